@@ -1,0 +1,20 @@
+# Every dependency is a Debian package; scripts/deps installs them.
+find_package(Threads REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(CURL REQUIRED)
+find_package(FlatBuffers REQUIRED)
+find_package(RapidJSON REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+find_program(FLATC_EXECUTABLE flatc REQUIRED)
+
+if(NOT TARGET RapidJSON::RapidJSON)
+  add_library(RapidJSON::RapidJSON INTERFACE IMPORTED)
+  set_target_properties(RapidJSON::RapidJSON PROPERTIES
+    INTERFACE_INCLUDE_DIRECTORIES "${RAPIDJSON_INCLUDE_DIRS}")
+endif()
+if(TARGET flatbuffers::flatbuffers)
+  set(ZUB_FLATBUFFERS_LIB flatbuffers::flatbuffers)
+else()
+  set(ZUB_FLATBUFFERS_LIB flatbuffers::flatbuffers_shared)
+endif()
