@@ -1,0 +1,35 @@
+#include "platform/runtime/main_thread_queue.h"
+
+namespace platform {
+
+MainThreadQueue& MainThreadQueue::getInstance() {
+    static MainThreadQueue instance;
+    return instance;
+}
+
+void MainThreadQueue::post(std::function<void()> fn) {
+    if (!fn) return;
+    std::lock_guard lock(mutex_);
+    queue_.push_back(std::move(fn));
+}
+
+void MainThreadQueue::drain() {
+    std::vector<std::function<void()>> batch;
+    {
+        std::lock_guard lock(mutex_);
+        batch.swap(queue_);
+    }
+    for (auto& fn : batch) fn();
+}
+
+std::size_t MainThreadQueue::pendingCount() const {
+    std::lock_guard lock(mutex_);
+    return queue_.size();
+}
+
+void MainThreadQueue::clear() {
+    std::lock_guard lock(mutex_);
+    queue_.clear();
+}
+
+}  // namespace platform
