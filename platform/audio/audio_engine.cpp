@@ -64,10 +64,6 @@ float AudioEngine::getVolume(int id) const {
     return clip ? clip->volume : 0.0f;
 }
 
-void AudioEngine::setLoop(int id, bool loop) {
-    if (Clip* clip = find(id)) clip->loop = loop;
-}
-
 bool AudioEngine::isLoop(int id) const {
     const Clip* clip = find(id);
     return clip && clip->loop;
@@ -81,11 +77,6 @@ AudioState AudioEngine::getState(int id) const {
 float AudioEngine::getCurrentTime(int id) const {
     const Clip* clip = find(id);
     return clip ? static_cast<float>(clip->time) : 0.0f;
-}
-
-float AudioEngine::getDuration(int id) const {
-    const Clip* clip = find(id);
-    return clip ? static_cast<float>(clip->duration) : 0.0f;
 }
 
 void AudioEngine::setFinishCallback(int id, FinishCallback callback) {

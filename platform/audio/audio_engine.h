@@ -22,8 +22,8 @@ public:
 
     static AudioEngine& getInstance();
 
-    // Ids count up from 0 and are never reused. A missing file gives kInvalidId. The volume is
-    // clamped to 0..1.
+    // Ids count up from 0 and are not reused before `reset`. A missing file gives kInvalidId. The
+    // volume is clamped to 0..1.
     int play2d(const std::string& path, bool loop = false, float volume = 1.0f);
     // Stopping ends a clip without its finish callback.
     void stop(int id);
@@ -35,11 +35,9 @@ public:
 
     void setVolume(int id, float volume);
     float getVolume(int id) const;  // 0 for an unknown id
-    void setLoop(int id, bool loop);
     bool isLoop(int id) const;
     AudioState getState(int id) const;  // Error for an id that is not (or no longer) a clip
     float getCurrentTime(int id) const;
-    float getDuration(int id) const;
     // Replaces the clip's callback; it runs once, at the end of a clip that does not loop.
     void setFinishCallback(int id, FinishCallback callback);
 
@@ -53,7 +51,7 @@ public:
     // reached their end (in id order), then the preload callbacks asked for before this call.
     void update(float dt);
 
-    // Clip lengths in seconds and missing files, for tests and the host.
+    // Clip lengths in seconds (1 s unless set) and missing files, for tests and the host.
     void setDefaultDuration(float seconds);
     void setClipDuration(const std::string& path, float seconds);
     void setFileMissing(const std::string& path, bool missing = true);

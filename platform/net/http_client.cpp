@@ -68,16 +68,6 @@ void HttpClient::setTimeoutForRead(int seconds) {
     timeouts_.readSeconds = seconds < 0 ? 0 : seconds;
 }
 
-int HttpClient::timeoutForConnect() const {
-    std::lock_guard lock(mutex_);
-    return timeouts_.connectSeconds;
-}
-
-int HttpClient::timeoutForRead() const {
-    std::lock_guard lock(mutex_);
-    return timeouts_.readSeconds;
-}
-
 HttpClient::Job HttpClient::makeJob(std::shared_ptr<HttpRequest> request) const {
     Job job;
     job.transfer.url = request->url();

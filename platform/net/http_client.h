@@ -31,11 +31,10 @@ public:
     // An empty transport restores libcurl. Transfers already running finish on the old one.
     void setTransport(std::shared_ptr<HttpTransport> transport);
 
-    // Read when a request is sent, so they apply to the requests sent after the call.
+    // In whole seconds, 0 for no limit. Read when a request is sent, so they apply to the requests
+    // sent after the call.
     void setTimeoutForConnect(int seconds);
     void setTimeoutForRead(int seconds);
-    int timeoutForConnect() const;
-    int timeoutForRead() const;
 
     void send(std::shared_ptr<HttpRequest> request);
     void sendImmediate(std::shared_ptr<HttpRequest> request);

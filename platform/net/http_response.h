@@ -22,7 +22,6 @@ public:
     // The HTTP status, or kNoAnswer when no complete HTTP answer arrived (refused, timed out,
     // connection dropped mid-answer).
     long responseCode() const { return responseCode_; }
-    bool answered() const { return responseCode_ != kNoAnswer; }
     const std::vector<char>& body() const { return body_; }
     // Why there was no answer; empty when there was one.
     const std::string& errorText() const { return errorText_; }

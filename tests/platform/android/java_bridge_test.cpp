@@ -25,15 +25,14 @@ TEST_F(JavaBridgeTest, DefinedMethodIsCalledWithItsArguments) {
 
     ASSERT_TRUE(bridge.callStatic(kActivity, "SendLocalNotifiaction",
                                   "(ILjava/lang/String;Ljava/lang/String;I)V",
-                                  {1000, std::string("title"), std::string("text"), 3600}));
+                                  {1000, "title", "text", 3600}));
     EXPECT_EQ(bridge.callStaticAs<std::string>(kActivity, "GetGameVersion", "()Ljava/lang/String;"), "1.4.2");
     EXPECT_EQ(bridge.callStaticAs<float>(kActivity, "GetBatteryLevel", "()F"), 0.37f);
 
     const std::vector<JavaCall> calls = bridge.callsTo("SendLocalNotifiaction");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].className, "com/zub/iab/ZubActivity");
-    EXPECT_EQ(calls[0].arguments,
-              (std::vector<JavaValue>{1000, std::string("title"), std::string("text"), 3600}));
+    EXPECT_EQ(calls[0].arguments, (std::vector<JavaValue>{1000, "title", "text", 3600}));
     EXPECT_EQ(bridge.calls().size(), 3u);
 }
 

@@ -67,6 +67,7 @@ TEST_F(AudioEngineTest, PausedLoopingAndStoppedClipsDoNotFinish) {
     EXPECT_EQ(audio.getState(paused), AudioState::Paused);
     EXPECT_EQ(audio.getCurrentTime(paused), 0.0f);
     EXPECT_EQ(audio.getState(looping), AudioState::Playing);
+    EXPECT_TRUE(audio.isLoop(looping));
     EXPECT_LT(audio.getCurrentTime(looping), 0.5f);
     EXPECT_EQ(audio.getState(stopped), AudioState::Error);
 
