@@ -9,8 +9,11 @@ MainThreadQueue& MainThreadQueue::getInstance() {
 
 void MainThreadQueue::post(std::function<void()> fn) {
     if (!fn) return;
-    std::lock_guard lock(mutex_);
-    queue_.push_back(std::move(fn));
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(fn));
+    }
+    posted_.notify_all();
 }
 
 void MainThreadQueue::drain() {
@@ -30,6 +33,11 @@ std::size_t MainThreadQueue::pendingCount() const {
 void MainThreadQueue::clear() {
     std::lock_guard lock(mutex_);
     queue_.clear();
+}
+
+bool MainThreadQueue::waitForPost(std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(mutex_);
+    return posted_.wait_for(lock, timeout, [this] { return !queue_.empty(); });
 }
 
 }  // namespace platform

@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <functional>
 #include <mutex>
@@ -18,9 +20,13 @@ public:
     void drain();
     std::size_t pendingCount() const;
     void clear();
+    // Blocks until something is queued or the time-out passes; true when work is waiting.
+    // For a host or test idling while another thread finishes its work.
+    bool waitForPost(std::chrono::milliseconds timeout) const;
 
 private:
     mutable std::mutex mutex_;
+    mutable std::condition_variable posted_;
     std::vector<std::function<void()>> queue_;
 };
 

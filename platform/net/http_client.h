@@ -1,0 +1,71 @@
+#pragma once
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "platform/net/http_request.h"
+#include "platform/net/http_response.h"
+#include "platform/net/http_transport.h"
+
+namespace platform {
+
+// Runs queued requests one after another on a single network thread; `sendImmediate` runs a
+// request on a thread of its own beside the queue. Every response reaches its request's handler
+// on the main thread, through the main-thread queue, at a drain after the transfer ended.
+class HttpClient {
+public:
+    static HttpClient& getInstance();
+
+    // An empty transport means libcurl.
+    explicit HttpClient(std::shared_ptr<HttpTransport> transport = nullptr);
+    // Cancels the transfers in flight, drops what is still queued and joins every thread; responses
+    // already posted but not yet drained are dropped too.
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // An empty transport restores libcurl. Transfers already running finish on the old one.
+    void setTransport(std::shared_ptr<HttpTransport> transport);
+
+    // In whole seconds, 0 for no limit. Read when a request is sent, so they apply to the requests
+    // sent after the call.
+    void setTimeoutForConnect(int seconds);
+    void setTimeoutForRead(int seconds);
+
+    void send(std::shared_ptr<HttpRequest> request);
+    void sendImmediate(std::shared_ptr<HttpRequest> request);
+
+private:
+    struct Job {
+        std::shared_ptr<HttpRequest> request;
+        HttpTransfer transfer;
+    };
+    struct ImmediateThread {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> finished;
+    };
+
+    Job makeJob(std::shared_ptr<HttpRequest> request) const;
+    void runQueue();
+    void run(Job job);
+    void deliver(std::shared_ptr<HttpRequest> request, HttpTransferResult result);
+    std::shared_ptr<HttpTransport> transport() const;
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> queue_;
+    std::list<ImmediateThread> immediate_;
+    std::shared_ptr<HttpTransport> transport_;
+    HttpTimeouts timeouts_;
+    std::atomic<bool> stopping_{false};
+    // Posted deliveries hold a weak reference, so a response drained after the client is gone is
+    // dropped rather than handed a dead client.
+    std::shared_ptr<HttpClient*> self_;
+    std::thread network_;
+};
+
+}  // namespace platform
