@@ -1,0 +1,122 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "toolkit/checked_format.h"
+
+// Static helpers for the texts, numbers and times every screen shows. The output forms are
+// what the player sees, so they are exact to the byte.
+class ZubUtils {
+public:
+    // Output forms of convertNumberToTime; any other value gives the FORM_UNIT form.
+    enum ConvertTimeType : int {
+        FORM_SS = -1,
+        FORM_MM_SS = 0,
+        FORM_HH_MM_SS = 1,
+        FORM_UNIT = 2,
+        FORM_UNIT_ALT = 3,
+        FORM_TEXT_HOURS_MINUTES = 4,
+        FORM_TEXT_DAYS_HOURS_MINUTES = 5,
+        FORM_TEXT_DAYS = 6,
+        FORM_MINUTES = 7,
+        FORM_SS_HUNDREDTHS = 8,
+        FORM_STOPWATCH = 9,
+        FORM_LAP_MILLISECONDS = 10,
+    };
+
+    // Fields of the local date and time read by GetTimeData.
+    enum E_TIME : int {
+        YEAR = 0,
+        MONTH = 1,
+        WEEK_OF_MONTH = 2,
+        DAY_OF_YEAR = 3,
+        WEEKDAY = 4,
+        DAY_OF_MONTH = 5,
+        HOUR = 6,
+        MINUTE = 7,
+        SECOND = 8,
+    };
+
+    // Character classes of IsStringType.
+    enum StringType : int {
+        TYPE_DIGIT = 0,
+        TYPE_HANGUL = 1,
+        TYPE_UPPER = 2,
+        TYPE_LOWER = 3,
+        TYPE_ASCII_OTHER = 4,
+        TYPE_KANA = 5,
+        TYPE_IDEOGRAPH = 6,
+        TYPE_OTHER = 7,
+    };
+
+    // Longest text format returns; longer results are cut without notice.
+    static constexpr std::size_t kFormatLimit = 102399;
+
+    ZubUtils() = delete;
+
+    // printf-style formatting that checks every conversion against the arguments actually
+    // given (see toolkit::checkedFormat): language texts used as formats cannot read past
+    // the arguments or write through %n. A null format gives an empty text.
+    template <typename... Args>
+    static std::string format(const char* fmt, const Args&... args) {
+        const std::array<toolkit::FormatArg, sizeof...(Args)> list{toolkit::FormatArg(args)...};
+        return formatChecked(fmt, list);
+    }
+
+    // Instances: int, unsigned int, long, long long, unsigned long, float, double, std::string,
+    // const char*. Numbers are written as a default output stream writes them.
+    template <typename T>
+    static std::string toString(T value) = delete;
+
+    static int toInt(const std::string& text);
+    static long long toLongLong(const std::string& text);
+    static std::string addCommaToString(std::string& text, int groupSize = 3, char separator = ',');
+    static std::string convertNumberToShort(std::string& text, bool flag = false);
+    static std::string doubleToString(double value);
+
+    static std::string convertNumberToTime(double value, ConvertTimeType type);
+    static std::string convertNumberToTime(double value, bool withHours);
+
+    static std::string TrimRight(const std::string& text, const std::string& set);
+    static std::vector<std::string> split(const std::string& text, char delimiter);
+    static std::string splitString(const std::vector<std::string>& list, char delimiter);
+    static void ReplaceString(std::string& text, const char* search, const char* replacement);
+    static std::string eraseCharcter(std::string& text, char c);
+    static std::string stripSymbols(std::string text);
+    static bool parseSymbol(const std::string& text, int& position);
+    static void AppendStringFinalConsonant(std::string& text, const std::string& withoutFinal,
+                                           const std::string& withFinal);
+    static bool IsStringFinalConsonant(const std::string& text);
+    static bool IsStringType(StringType type, const std::string& text);
+    static std::string MD5(const std::string& text);
+
+    static int GetTimeData(E_TIME field);
+    static int Get1970Day();
+    static int Get1970Week(int firstWeekday);
+    static void startCheckTime();
+    static double endCheckTime();
+
+private:
+    static std::string formatChecked(const char* fmt, std::span<const toolkit::FormatArg> args);
+};
+
+template <>
+std::string ZubUtils::toString<int>(int value);
+template <>
+std::string ZubUtils::toString<unsigned int>(unsigned int value);
+template <>
+std::string ZubUtils::toString<long>(long value);
+template <>
+std::string ZubUtils::toString<long long>(long long value);
+template <>
+std::string ZubUtils::toString<unsigned long>(unsigned long value);
+template <>
+std::string ZubUtils::toString<float>(float value);
+template <>
+std::string ZubUtils::toString<double>(double value);
+template <>
+std::string ZubUtils::toString<std::string>(std::string value);
+template <>
+std::string ZubUtils::toString<const char*>(const char* value);

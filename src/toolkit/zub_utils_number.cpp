@@ -1,0 +1,104 @@
+#include <cstdio>
+#include <locale>
+#include <sstream>
+
+#include "toolkit/zub_utils.h"
+
+namespace {
+
+template <typename T>
+std::string streamed(const T& value) {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << value;
+    return out.str();
+}
+
+// Stream extraction: leading blanks skipped, one sign, digits up to the first non-digit; an
+// out-of-range value leaves the type's nearest limit, text without digits leaves 0.
+template <typename T>
+T extracted(const std::string& text) {
+    T value = 0;
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    in >> value;
+    return value;
+}
+
+}  // namespace
+
+template <>
+std::string ZubUtils::toString<int>(int value) {
+    return streamed(value);
+}
+template <>
+std::string ZubUtils::toString<unsigned int>(unsigned int value) {
+    return streamed(value);
+}
+template <>
+std::string ZubUtils::toString<long>(long value) {
+    return streamed(value);
+}
+template <>
+std::string ZubUtils::toString<long long>(long long value) {
+    return streamed(value);
+}
+template <>
+std::string ZubUtils::toString<unsigned long>(unsigned long value) {
+    return streamed(value);
+}
+template <>
+std::string ZubUtils::toString<float>(float value) {
+    return streamed(value);
+}
+template <>
+std::string ZubUtils::toString<double>(double value) {
+    return streamed(value);
+}
+template <>
+std::string ZubUtils::toString<std::string>(std::string value) {
+    return value;
+}
+template <>
+std::string ZubUtils::toString<const char*>(const char* value) {
+    return value != nullptr ? std::string(value) : std::string();
+}
+
+int ZubUtils::toInt(const std::string& text) { return extracted<int>(text); }
+
+long long ZubUtils::toLongLong(const std::string& text) { return extracted<long long>(text); }
+
+std::string ZubUtils::addCommaToString(std::string& text, int groupSize, char separator) {
+    // A group size below 1 would never move the insertion point towards the start.
+    if (groupSize < 1) return text;
+    // An existing ',' marks the end of the integer part, whatever separator is asked for.
+    const std::size_t comma = text.find(',');
+    long long point = static_cast<long long>(comma != std::string::npos ? comma : text.size()) - groupSize;
+    while (point > 0) {
+        text.insert(static_cast<std::size_t>(point), 1, separator);
+        point -= groupSize;
+    }
+    return text;
+}
+
+std::string ZubUtils::convertNumberToShort(std::string& text, bool /*flag*/) {
+    // Digits are cut, never rounded: 1999 reads 1.9K.
+    if (text.size() >= 7) {
+        text.erase(text.size() - 5);
+        text.insert(text.size() - 1, 1, '.');
+        text += 'M';
+    } else if (text.size() >= 4) {
+        text.erase(text.size() - 2);
+        text.insert(text.size() - 1, 1, '.');
+        text += 'K';
+    }
+    return text;
+}
+
+std::string ZubUtils::doubleToString(double value) {
+    // printf rounds to the nearest whole number with exact halves to even (2.5 reads 2). The
+    // largest double needs 309 digits.
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, "%.0f", value);
+    return buffer;
+}
