@@ -4,10 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/geometry.h"
 #include "toolkit/checked_format.h"
 
-// Static helpers for the texts, numbers and times every screen shows. The output forms are
-// what the player sees, so they are exact to the byte.
+namespace platform {
+class Node;
+}
+class CellMonster;
+class CellMission;
+class CellMissionQuest;
+
+// Static helpers for the texts, numbers and times every screen shows (the output forms are
+// what the player sees, so they are exact to the byte), and for node trees, rotated boxes,
+// files, random draws and the key-value store.
 class ZubUtils {
 public:
     // Output forms of convertNumberToTime; any other value gives the FORM_UNIT form.
@@ -98,9 +107,67 @@ public:
     static void startCheckTime();
     static double endCheckTime();
 
+    // Distinct values of lowest..highest in the order drawn from the shared engine; a count
+    // above the size of the range draws every value once.
+    static std::vector<int> getRandom(int count, int lowest, int highest);
+    // Kept for the intro scene, which calls it once; there is nothing to set up.
+    static void setSimpleData();
+
+    // Angles are degrees clockwise from straight up. The flags change nothing.
+    static platform::Vec2 getPosition(const platform::Vec2& origin, float angle, float distance, bool flag);
+    static float getRotate(const platform::Vec2& from, const platform::Vec2& to, bool flag);
+
+    // Depth first: the node, then its children in list order.
+    static void PauseAll(platform::Node* node);
+    static void ResumeAll(platform::Node* node);
+    static void UnscheduleUpdateAll(platform::Node* node);
+    static void ScheduleUpdateAll(platform::Node* node);
+    // Each node's update runs before its children's. In both walks a child that an update
+    // removes from its parent is not walked, and none is walked twice.
+    static void UpdateAll(platform::Node* node, float dt);
+    // Children last to first.
+    static void CallAllUpdate(platform::Node* node, float dt);
+
+    // Rotated boxes, edges included. A node's box comes from its position, content size,
+    // anchor, scale and rotation.
+    static bool isCollisionCheck(const platform::Node* node, const platform::Vec2& point);
+    static bool isCollisionCheck(const platform::Rect& rect, float rotation, const platform::Vec2& point);
+    // Whether `other`, its centre turned with the box about the box's centre, meets the box.
+    static bool isCollisionCheck(const platform::Rect& rect, float rotation, const platform::Rect& other);
+
+    // Each writer first creates the folders of the path (see CheckFile) and answers false when
+    // the file could not be opened, written whole or closed.
+    static bool WriteTextFile(const std::string& path, const std::string& content);
+    // Appends the content up to its first NUL.
+    static bool WriteAddTextFile(const std::string& path, const std::string& content);
+    static bool WriteDataFile(const std::string& path, const std::vector<unsigned char>& content);
+    // Creates every folder named by the path up to a '/', except after a ':' (a URL's scheme)
+    // and at the very start; folders that exist or cannot be made are passed over.
+    static void CheckFile(const char* path);
+
+    // write false: the stored value, or `value` when the key has none of that type.
+    // write true: stores `value` and returns it.
+    static bool UserDefaultBool(const std::string& key, bool value, bool write);
+    static int UserDefaultInt(const std::string& key, int value, bool write);
+    static float UserDefaultFloat(const std::string& key, float value, bool write);
+    static double UserDefaultDouble(const std::string& key, double value, bool write);
+    // Enciphered values are kept as Base64 cipher text (ZubAes256) and read back as plain text;
+    // writing one returns the cipher text that was stored.
+    static std::string UserDefaultString(const std::string& key, const std::string& value, bool write,
+                                         bool enciphered);
+
+    // Ascending node tag, in place, from left to right inclusive; equal tags may swap.
+    // Instances: CellMonster*, CellMissionQuest*, CellMission*.
+    template <typename Cell>
+    static void quickSort(std::vector<Cell>& list, int left, int right);
+
 private:
     static std::string formatChecked(const char* fmt, std::span<const toolkit::FormatArg> args);
 };
+
+extern template void ZubUtils::quickSort<CellMonster*>(std::vector<CellMonster*>&, int, int);
+extern template void ZubUtils::quickSort<CellMissionQuest*>(std::vector<CellMissionQuest*>&, int, int);
+extern template void ZubUtils::quickSort<CellMission*>(std::vector<CellMission*>&, int, int);
 
 template <>
 std::string ZubUtils::toString<int>(int value);

@@ -1,0 +1,38 @@
+#include "platform/runtime/application.h"
+
+#include "platform/runtime/director.h"
+
+namespace platform {
+
+Application* Application::getInstance() {
+    static Application* instance = new Application;
+    return instance;
+}
+
+bool Application::launch() { return delegate_ && delegate_->applicationDidFinishLaunching(); }
+
+void Application::enterBackground() {
+    if (delegate_) delegate_->applicationDidEnterBackground();
+}
+
+void Application::enterForeground() {
+    if (delegate_) delegate_->applicationWillEnterForeground();
+}
+
+void Application::changeScreenSize(int width, int height) {
+    Director::getInstance()->setFrameSize(Size(static_cast<float>(width), static_cast<float>(height)));
+    if (delegate_) delegate_->applicationScreenSizeChanged(width, height);
+}
+
+bool Application::openURL(const std::string& url) {
+    openedUrls_.push_back(url);
+    return true;
+}
+
+void Application::reset() {
+    delegate_ = nullptr;
+    language_ = LanguageType::ENGLISH;
+    openedUrls_.clear();
+}
+
+}  // namespace platform
