@@ -18,7 +18,7 @@ Director* Director::getInstance() {
     return instance;
 }
 
-Director::Director() : frameSize_(kDefaultFrameSize), designSize_(kDefaultFrameSize) {
+Director::Director() : frameSize_(kDefaultFrameSize) {
     applyPolicy();
     registerActionManager();
 }
@@ -117,6 +117,7 @@ void Director::setDesignResolutionSize(float width, float height, ResolutionPoli
 }
 
 void Director::applyPolicy() {
+    // Until a design resolution is set, points are window pixels.
     if (designSize_.width <= 0.0f || designSize_.height <= 0.0f || frameSize_.width <= 0.0f ||
         frameSize_.height <= 0.0f) {
         winSize_ = frameSize_;
@@ -156,7 +157,7 @@ void Director::reset() {
     eventDispatcher_.reset();
 
     frameSize_ = kDefaultFrameSize;
-    designSize_ = kDefaultFrameSize;
+    designSize_ = Size::ZERO;
     policy_ = ResolutionPolicy::SHOW_ALL;
     applyPolicy();
     animationInterval_ = 1.0f / 60.0f;

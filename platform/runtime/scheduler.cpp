@@ -122,11 +122,11 @@ void Scheduler::update(float dt) {
     float scaled = dt * timeScale_;
     // Copies keep every callback alive while it runs, even if it unschedules itself.
     auto updates = updates_;
+    auto timers = timers_;
     for (auto& entry : updates) {
         if (entry->removed || paused_.count(entry->target)) continue;
         entry->callback(scaled);
     }
-    auto timers = timers_;
     for (auto& timer : timers) {
         if (timer->removed || paused_.count(timer->target)) continue;
         run(*timer, scaled);
