@@ -138,15 +138,17 @@ void Director::applyPolicy() {
 
 void Director::reset() {
     MainThreadQueue::getInstance().clear();
-    if (runningScene_) {
-        Scene* old = runningScene_;
-        runningScene_ = nullptr;
-        old->onExitTransitionDidStart();
-        old->onExit();
-        old->cleanup();
-        old->release();
+    Scene* running = runningScene_;
+    runningScene_ = nullptr;
+    if (running) {
+        running->onExitTransitionDidStart();
+        running->onExit();
+        running->cleanup();
     }
-    for (Scene* scene : scenes_) scene->cleanup();
+    for (Scene* scene : scenes_) {
+        if (scene != running) scene->cleanup();
+    }
+    if (running) running->release();
     scenes_.clear();
     nextScene_ = nullptr;
     sceneChangePending_ = false;
