@@ -429,14 +429,15 @@ ActionManager* Node::getActionManager() const { return Director::getInstance()->
 EventDispatcher* Node::getEventDispatcher() const { return Director::getInstance()->getEventDispatcher(); }
 
 std::string Node::getDescription() const {
-    char buffer[320];
-    std::snprintf(buffer, sizeof buffer,
-                  "%s tag=%d name=\"%s\" pos=(%g,%g) size=(%g,%g) anchor=(%g,%g) scale=(%g,%g) rot=%g z=%d "
-                  "opacity=%u%s",
-                  getTypeName(), tag_, name_.c_str(), position_.x, position_.y, contentSize_.width,
-                  contentSize_.height, anchorPoint_.x, anchorPoint_.y, scaleX_, scaleY_, rotation_, localZOrder_,
-                  static_cast<unsigned>(realOpacity_), visible_ ? "" : " hidden");
-    return buffer;
+    char geometry[256];
+    std::snprintf(geometry, sizeof geometry,
+                  " pos=(%g,%g) size=(%g,%g) anchor=(%g,%g) scale=(%g,%g) rot=%g z=%d opacity=%u", position_.x,
+                  position_.y, contentSize_.width, contentSize_.height, anchorPoint_.x, anchorPoint_.y, scaleX_,
+                  scaleY_, rotation_, localZOrder_, static_cast<unsigned>(realOpacity_));
+    std::string line = std::string(getTypeName()) + " tag=" + std::to_string(tag_) + " name=\"" + name_ + "\"";
+    line += geometry;
+    if (!visible_) line += " hidden";
+    return line;
 }
 
 std::string Node::dumpTree() const {
