@@ -48,7 +48,8 @@ public:
         platform::Size visible = director->getVisibleSize();
         float ratio = visible.width / visible.height;
         float designHeight = ratio < kNarrowRatio ? kDesignWidth / ratio : kDesignHeight;
-        director->setDesignResolutionSize(kDesignWidth, designHeight, platform::ResolutionPolicy::FIXED_HEIGHT);
+        director->setDesignResolutionSize(kDesignWidth, designHeight,
+                                          platform::ResolutionPolicy::FIXED_HEIGHT);
         director->setAnimationInterval(kFrame);
         director->setDisplayStats(false);
         director->runWithScene(makeScene());
@@ -68,9 +69,10 @@ private:
         mover->setContentSize(Size(100, 100));
         mover->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
         mover->setPosition(size.width / 2, size.height / 2);
-        mover->runAction(Sequence::create(EaseSineInOut::create(MoveBy::create(1.0f, Vec2(200, 0))),
-                                          Spawn::create(RotateBy::create(1.0f, 90), FadeTo::create(1.0f, 128)),
-                                          ScaleTo::create(0.5f, 1.5f), nullptr));
+        mover->runAction(
+            Sequence::create(EaseSineInOut::create(MoveBy::create(1.0f, Vec2(200, 0))),
+                             Spawn::create(RotateBy::create(1.0f, 90), FadeTo::create(1.0f, 128)),
+                             ScaleTo::create(0.5f, 1.5f), nullptr));
         scene->addChild(mover, 1);
         return scene;
     }
@@ -81,7 +83,8 @@ private:
 int main(int argc, char** argv) {
     Window window = parseWindow(argc, argv);
     auto* director = platform::Director::getInstance();
-    director->setFrameSize(platform::Size(static_cast<float>(window.width), static_cast<float>(window.height)));
+    director->setFrameSize(
+        platform::Size(static_cast<float>(window.width), static_cast<float>(window.height)));
 
     HostDelegate delegate;
     auto* app = platform::Application::getInstance();

@@ -161,7 +161,8 @@ void ActionManager::update(float dt) {
             if (!action) continue;
             action->retain();
             action->step(dt);
-            if (entry->target && i < entry->actions.size() && entry->actions[i] == action && action->isDone()) {
+            if (entry->target && i < entry->actions.size() && entry->actions[i] == action &&
+                action->isDone()) {
                 detach(*entry, i, true);
             }
             action->release();

@@ -37,7 +37,8 @@ void TintTo::update(float t) {
         target_->setColor(end_);
         return;
     }
-    target_->setColor(Color3B(blend(start_.r, end_.r, t), blend(start_.g, end_.g, t), blend(start_.b, end_.b, t)));
+    target_->setColor(
+        Color3B(blend(start_.r, end_.r, t), blend(start_.g, end_.g, t), blend(start_.b, end_.b, t)));
 }
 
 }  // namespace platform

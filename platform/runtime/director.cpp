@@ -126,7 +126,8 @@ void Director::applyPolicy() {
     }
     switch (policy_) {
         case ResolutionPolicy::SHOW_ALL:
-            contentScale_ = std::min(frameSize_.width / designSize_.width, frameSize_.height / designSize_.height);
+            contentScale_ =
+                std::min(frameSize_.width / designSize_.width, frameSize_.height / designSize_.height);
             winSize_ = designSize_;
             break;
         case ResolutionPolicy::FIXED_HEIGHT:

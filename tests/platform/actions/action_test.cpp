@@ -70,8 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
                 }},
         EndCase{"FadeTo", [] { return FadeTo::create(0.7f, 201); },
                 [](Node* n) { EXPECT_EQ(n->getOpacity(), 201); }},
-        EndCase{"FadeIn", [] { return FadeIn::create(0.7f); }, [](Node* n) { EXPECT_EQ(n->getOpacity(), 255); }},
-        EndCase{"FadeOut", [] { return FadeOut::create(0.7f); }, [](Node* n) { EXPECT_EQ(n->getOpacity(), 0); }},
+        EndCase{"FadeIn", [] { return FadeIn::create(0.7f); },
+                [](Node* n) { EXPECT_EQ(n->getOpacity(), 255); }},
+        EndCase{"FadeOut", [] { return FadeOut::create(0.7f); },
+                [](Node* n) { EXPECT_EQ(n->getOpacity(), 0); }},
         EndCase{"TintTo", [] { return TintTo::create(0.7f, 250, 1, 128); },
                 [](Node* n) { EXPECT_EQ(n->getColor(), Color3B(250, 1, 128)); }},
         EndCase{"RotateTo", [] { return RotateTo::create(0.7f, 271.1f); },
@@ -81,10 +83,14 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"JumpBy", [] { return JumpBy::create(0.7f, Vec2(50.5f, -20.2f), 80.0f, 3); },
                 [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(0.1f, 0.7f) + Vec2(50.5f, -20.2f)); }},
         EndCase{"BezierTo",
-                [] { return BezierTo::create(0.7f, {Vec2(10, 300), Vec2(200, -40), Vec2(77.7f, 88.8f)}); },
+                [] {
+                    return BezierTo::create(0.7f, {Vec2(10, 300), Vec2(200, -40), Vec2(77.7f, 88.8f)});
+                },
                 [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(77.7f, 88.8f)); }},
         EndCase{"BezierBy",
-                [] { return BezierBy::create(0.7f, {Vec2(10, 300), Vec2(200, -40), Vec2(77.7f, 88.8f)}); },
+                [] {
+                    return BezierBy::create(0.7f, {Vec2(10, 300), Vec2(200, -40), Vec2(77.7f, 88.8f)});
+                },
                 [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(0.1f, 0.7f) + Vec2(77.7f, 88.8f)); }},
         EndCase{"EaseBackOut", [] { return EaseBackOut::create(MoveTo::create(0.7f, Vec2(3.3f, 4.4f))); },
                 [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(3.3f, 4.4f)); }},
@@ -95,16 +101,17 @@ INSTANTIATE_TEST_SUITE_P(
                 [](Node* n) { EXPECT_EQ(n->getScale(), 2.2f); }},
         EndCase{"SequenceOfMoves",
                 [] {
-                    return Sequence::create(MoveTo::create(0.3f, Vec2(1.1f, 1.1f)), MoveBy::create(0.4f, Vec2(0.3f, 0.3f)),
-                                            nullptr);
+                    return Sequence::create(MoveTo::create(0.3f, Vec2(1.1f, 1.1f)),
+                                            MoveBy::create(0.4f, Vec2(0.3f, 0.3f)), nullptr);
                 },
                 [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(1.1f, 1.1f) + Vec2(0.3f, 0.3f)); }},
-        EndCase{"SpawnOfDifferentLengths",
-                [] { return Spawn::create(MoveTo::create(0.7f, Vec2(9.9f, 9.9f)), FadeTo::create(0.2f, 99)); },
-                [](Node* n) {
-                    EXPECT_EQ(n->getPosition(), Vec2(9.9f, 9.9f));
-                    EXPECT_EQ(n->getOpacity(), 99);
-                }},
+        EndCase{
+            "SpawnOfDifferentLengths",
+            [] { return Spawn::create(MoveTo::create(0.7f, Vec2(9.9f, 9.9f)), FadeTo::create(0.2f, 99)); },
+            [](Node* n) {
+                EXPECT_EQ(n->getPosition(), Vec2(9.9f, 9.9f));
+                EXPECT_EQ(n->getOpacity(), 99);
+            }},
         EndCase{"RepeatOfMoveBy", [] { return Repeat::create(MoveBy::create(0.1f, Vec2(1.0f, 0.0f)), 7); },
                 [](Node* n) { EXPECT_NEAR(n->getPositionX(), 7.1f, 1e-4f); }}),
     [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
@@ -143,24 +150,24 @@ TEST_P(EaseCurveTest, ShapesTimeAndEndsAtOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Eases, EaseCurveTest,
-    ::testing::Values(EaseCase{"In", [](ActionInterval* a) { return EaseIn::create(a, 2.0f); }, 0.0625f},
-                      EaseCase{"Out", [](ActionInterval* a) { return EaseOut::create(a, 2.0f); }, 0.5f},
-                      EaseCase{"InOut", [](ActionInterval* a) { return EaseInOut::create(a, 2.0f); }, 0.125f},
-                      EaseCase{"SineIn", [](ActionInterval* a) { return EaseSineIn::create(a); }, 0.0761205f},
-                      EaseCase{"SineOut", [](ActionInterval* a) { return EaseSineOut::create(a); }, 0.3826834f},
-                      EaseCase{"SineInOut", [](ActionInterval* a) { return EaseSineInOut::create(a); }, 0.1464466f},
-                      EaseCase{"BackIn", [](ActionInterval* a) { return EaseBackIn::create(a); }, -0.0641366f},
-                      EaseCase{"BackOut", [](ActionInterval* a) { return EaseBackOut::create(a); }, 0.8174097f},
-                      EaseCase{"BackInOut", [](ActionInterval* a) { return EaseBackInOut::create(a); }, -0.0996818f},
-                      EaseCase{"CubicIn", [](ActionInterval* a) { return EaseCubicIn::create(a); }, 0.015625f},
-                      EaseCase{"CubicOut", [](ActionInterval* a) { return EaseCubicOut::create(a); }, 0.578125f},
-                      EaseCase{"CubicInOut", [](ActionInterval* a) { return EaseCubicInOut::create(a); }, 0.0625f},
-                      EaseCase{"ExponentialIn", [](ActionInterval* a) { return EaseExponentialIn::create(a); },
-                               0.0055243f},
-                      EaseCase{"ExponentialOut", [](ActionInterval* a) { return EaseExponentialOut::create(a); },
-                               0.8232233f},
-                      EaseCase{"ExponentialInOut",
-                               [](ActionInterval* a) { return EaseExponentialInOut::create(a); }, 0.015625f}),
+    ::testing::Values(
+        EaseCase{"In", [](ActionInterval* a) { return EaseIn::create(a, 2.0f); }, 0.0625f},
+        EaseCase{"Out", [](ActionInterval* a) { return EaseOut::create(a, 2.0f); }, 0.5f},
+        EaseCase{"InOut", [](ActionInterval* a) { return EaseInOut::create(a, 2.0f); }, 0.125f},
+        EaseCase{"SineIn", [](ActionInterval* a) { return EaseSineIn::create(a); }, 0.0761205f},
+        EaseCase{"SineOut", [](ActionInterval* a) { return EaseSineOut::create(a); }, 0.3826834f},
+        EaseCase{"SineInOut", [](ActionInterval* a) { return EaseSineInOut::create(a); }, 0.1464466f},
+        EaseCase{"BackIn", [](ActionInterval* a) { return EaseBackIn::create(a); }, -0.0641366f},
+        EaseCase{"BackOut", [](ActionInterval* a) { return EaseBackOut::create(a); }, 0.8174097f},
+        EaseCase{"BackInOut", [](ActionInterval* a) { return EaseBackInOut::create(a); }, -0.0996818f},
+        EaseCase{"CubicIn", [](ActionInterval* a) { return EaseCubicIn::create(a); }, 0.015625f},
+        EaseCase{"CubicOut", [](ActionInterval* a) { return EaseCubicOut::create(a); }, 0.578125f},
+        EaseCase{"CubicInOut", [](ActionInterval* a) { return EaseCubicInOut::create(a); }, 0.0625f},
+        EaseCase{"ExponentialIn", [](ActionInterval* a) { return EaseExponentialIn::create(a); }, 0.0055243f},
+        EaseCase{"ExponentialOut", [](ActionInterval* a) { return EaseExponentialOut::create(a); },
+                 0.8232233f},
+        EaseCase{"ExponentialInOut", [](ActionInterval* a) { return EaseExponentialInOut::create(a); },
+                 0.015625f}),
     [](const ::testing::TestParamInfo<EaseCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ActionTest, TimeScaleSpeedsActionsUp) {
@@ -177,11 +184,10 @@ TEST_F(ActionTest, TimeScaleSpeedsActionsUp) {
 TEST_F(ActionTest, SequenceRunsStepsInOrderEvenWhenOneFrameSkipsPastSeveral) {
     Node* node = addNode();
     std::vector<std::string> order;
-    node->runAction(Sequence::create(CallFunc::create([&] { order.push_back("start"); }),
-                                     MoveTo::create(0.2f, Vec2(10.0f, 0.0f)),
-                                     CallFunc::create([&] { order.push_back(std::to_string(node->getPositionX())); }),
-                                     DelayTime::create(0.3f), Hide::create(),
-                                     CallFunc::create([&] { order.push_back("end"); }), nullptr));
+    node->runAction(Sequence::create(
+        CallFunc::create([&] { order.push_back("start"); }), MoveTo::create(0.2f, Vec2(10.0f, 0.0f)),
+        CallFunc::create([&] { order.push_back(std::to_string(node->getPositionX())); }),
+        DelayTime::create(0.3f), Hide::create(), CallFunc::create([&] { order.push_back("end"); }), nullptr));
     Director::getInstance()->step(5.0f);
     EXPECT_EQ(order, (std::vector<std::string>{"start", "10.000000", "end"}));
     EXPECT_FALSE(node->isVisible());

@@ -87,7 +87,8 @@ TEST_F(TouchDispatchTest, NonSwallowingClaimLetsTheTouchOnToTheNextClaimer) {
     addLayer(scene(), "back", Rect(0, 0, 400, 400), true);
     addLayer(scene(), "front", Rect(0, 0, 400, 400), false);
     drag(Vec2(10, 10), Vec2(20, 20));
-    EXPECT_EQ(log, (Log{"front began", "back began", "front moved", "back moved", "front ended", "back ended"}));
+    EXPECT_EQ(log,
+              (Log{"front began", "back began", "front moved", "back moved", "front ended", "back ended"}));
 }
 
 TEST_F(TouchDispatchTest, SwallowingCanBeSwitchedWhileATouchIsDown) {

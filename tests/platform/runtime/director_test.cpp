@@ -140,15 +140,25 @@ TEST_P(DesignResolutionTest, VisibleSizeFollowsThePolicy) {
     EXPECT_EQ(director()->getWinSize(), director()->getVisibleSize());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Director, DesignResolutionTest,
-    ::testing::Values(
-        ResolutionCase{"FixedHeightOnAWideScreenWidens", {1080, 1920}, {750, 1334}, ResolutionPolicy::FIXED_HEIGHT,
-                       {750.375f, 1334}},
-        ResolutionCase{"FixedHeightOnATallDesign", {1080, 2340}, {750, 1625}, ResolutionPolicy::FIXED_HEIGHT,
-                       {750, 1625}},
-        ResolutionCase{"ShowAllKeepsTheDesign", {1080, 2400}, {750, 1334}, ResolutionPolicy::SHOW_ALL, {750, 1334}}),
-    [](const ::testing::TestParamInfo<ResolutionCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Director, DesignResolutionTest,
+                         ::testing::Values(ResolutionCase{"FixedHeightOnAWideScreenWidens",
+                                                          {1080, 1920},
+                                                          {750, 1334},
+                                                          ResolutionPolicy::FIXED_HEIGHT,
+                                                          {750.375f, 1334}},
+                                           ResolutionCase{"FixedHeightOnATallDesign",
+                                                          {1080, 2340},
+                                                          {750, 1625},
+                                                          ResolutionPolicy::FIXED_HEIGHT,
+                                                          {750, 1625}},
+                                           ResolutionCase{"ShowAllKeepsTheDesign",
+                                                          {1080, 2400},
+                                                          {750, 1334},
+                                                          ResolutionPolicy::SHOW_ALL,
+                                                          {750, 1334}}),
+                         [](const ::testing::TestParamInfo<ResolutionCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(DirectorTest, WindowSizeIsTheVisibleSizeUntilADesignIsSet) {
     director()->setFrameSize(Size(1080, 2340));

@@ -40,8 +40,8 @@ TEST_P(IntervalRuleTest, TicksOnTheExpectedFrames) {
     int frame = 0;
     std::vector<int> ticks;  // frame numbers, counted from 1
     int owner = 0;
-    scheduler()->schedule([&](float) { ticks.push_back(frame); }, &owner, c.interval, c.repeat, c.delay, false,
-                          "timer");
+    scheduler()->schedule([&](float) { ticks.push_back(frame); }, &owner, c.interval, c.repeat, c.delay,
+                          false, "timer");
     for (frame = 1; frame <= c.framesToRun; ++frame) Director::getInstance()->step(kFrame);
     EXPECT_EQ(ticks, c.expectedFrames);
 }
@@ -101,7 +101,8 @@ TEST_F(SchedulerTest, NodeUpdatesFollowTheOrderTheyWereScheduledIn) {
         scene()->addChild(node);
     }
     // Registration order, not child order.
-    for (const char* name : {"hud", "battle", "scene", "field"}) scene()->getChildByName(name)->scheduleUpdate();
+    for (const char* name : {"hud", "battle", "scene", "field"})
+        scene()->getChildByName(name)->scheduleUpdate();
     Director::getInstance()->step(kFrame);
     EXPECT_EQ(order, (std::vector<std::string>{"hud", "battle", "scene", "field"}));
 }

@@ -113,7 +113,8 @@ TEST_F(NodeTest, AddingToARunningTreeEntersTheWholeSubtreeAndRemovingCleansUp) {
 
     log.clear();
     parent->removeFromParent();
-    EXPECT_EQ(log, (std::vector<std::string>{"exit parent", "exit child", "cleanup parent", "cleanup child"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"exit parent", "exit child", "cleanup parent", "cleanup child"}));
 }
 
 TEST_F(NodeTest, RemovalWithCleanupStopsActionsAndSchedulesButWithoutCleanupOnlyPausesThem) {
@@ -210,15 +211,27 @@ INSTANTIATE_TEST_SUITE_P(
     Node, NodeConversionTest,
     ::testing::Values(
         ConversionCase{"Plain", {10, 20}, {0, 0}, {100, 50}, 1, 1, 0, false, {5, 5}, {15, 25}},
-        ConversionCase{"CentredAnchor", {10, 20}, {0.5f, 0.5f}, {100, 50}, 1, 1, 0, false, {50, 25}, {10, 20}},
-        ConversionCase{"ScaleAroundAnchor", {0, 0}, {0.5f, 0.5f}, {100, 50}, 2, 3, 0, false, {100, 50}, {100, 75}},
+        ConversionCase{
+            "CentredAnchor", {10, 20}, {0.5f, 0.5f}, {100, 50}, 1, 1, 0, false, {50, 25}, {10, 20}},
+        ConversionCase{
+            "ScaleAroundAnchor", {0, 0}, {0.5f, 0.5f}, {100, 50}, 2, 3, 0, false, {100, 50}, {100, 75}},
         // Clockwise: the node's +x axis turns to point down.
         ConversionCase{"RotateClockwise", {0, 0}, {0, 0}, {100, 50}, 1, 1, 90, false, {10, 0}, {0, -10}},
-        ConversionCase{"RotateAroundCentre", {0, 0}, {0.5f, 0.5f}, {100, 50}, 1, 1, 90, false, {100, 25}, {0, -50}},
+        ConversionCase{
+            "RotateAroundCentre", {0, 0}, {0.5f, 0.5f}, {100, 50}, 1, 1, 90, false, {100, 25}, {0, -50}},
         ConversionCase{"MirroredX", {0, 0}, {0.5f, 0.5f}, {100, 50}, -1, 1, 0, false, {100, 25}, {-50, 0}},
-        ConversionCase{"IgnoreAnchorPlacesTheCorner", {10, 20}, {0.5f, 0.5f}, {100, 50}, 1, 1, 0, true, {0, 0},
+        ConversionCase{"IgnoreAnchorPlacesTheCorner",
+                       {10, 20},
+                       {0.5f, 0.5f},
+                       {100, 50},
+                       1,
+                       1,
+                       0,
+                       true,
+                       {0, 0},
                        {10, 20}},
-        ConversionCase{"AllTogether", {30, 40}, {0.5f, 0.5f}, {100, 50}, 2, 2, 180, false, {100, 50}, {-70, -10}}),
+        ConversionCase{
+            "AllTogether", {30, 40}, {0.5f, 0.5f}, {100, 50}, 2, 2, 180, false, {100, 50}, {-70, -10}}),
     [](const ::testing::TestParamInfo<ConversionCase>& info) { return std::string(info.param.name); });
 
 TEST_F(NodeTest, BoundingBoxCoversRotatedAndMirroredContent) {
