@@ -14,7 +14,7 @@ public:
     // Null arguments are skipped, so a trailing nullptr is harmless.
     template <typename... Actions>
     static Sequence* create(Actions... actions) {
-        return createWithVector({static_cast<FiniteTimeAction*>(actions)...});
+        return createWithVector(std::vector<FiniteTimeAction*>{actions...});
     }
     static Sequence* createWithVector(const std::vector<FiniteTimeAction*>& actions);
 

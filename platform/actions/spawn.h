@@ -12,7 +12,7 @@ public:
     // Null arguments are skipped, so a trailing nullptr is harmless.
     template <typename... Actions>
     static Spawn* create(Actions... actions) {
-        return createWithVector({static_cast<FiniteTimeAction*>(actions)...});
+        return createWithVector(std::vector<FiniteTimeAction*>{actions...});
     }
     static Spawn* createWithVector(const std::vector<FiniteTimeAction*>& actions);
 

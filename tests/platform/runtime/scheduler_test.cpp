@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/actions/move_actions.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/node.h"
 #include "support/frame_stepper.h"
@@ -185,17 +186,17 @@ TEST_F(SchedulerTest, PausedTargetsHoldTheirTimeUntilResumed) {
     EXPECT_EQ(ticks, 1);
 }
 
-TEST_F(SchedulerTest, UnscheduleAllKeepsTheActionManagerRunning) {
+TEST_F(SchedulerTest, UnscheduleAllSparesTheActionManager) {
     int owner = 0;
     int ticks = 0;
     scheduler()->schedule([&](float) { ++ticks; }, &owner, 0.0f, false, "t");
-    scheduler()->unscheduleAll();
     auto* node = Node::create();
     scene()->addChild(node);
-    node->scheduleOnce([&](float) { ++ticks; }, kFrame, "after");
+    node->runAction(MoveBy::create(2 * kFrame, Vec2(10.0f, 0.0f)));
+    scheduler()->unscheduleAll();
     stepFrames(2);
-    EXPECT_EQ(ticks, 1);
-    EXPECT_TRUE(scheduler()->isUpdateScheduled(Director::getInstance()->getActionManager()));
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(node->getPositionX(), 10.0f);
 }
 
 TEST_F(SchedulerTest, NodeSchedulesTickOnlyWhileTheNodeRuns) {
