@@ -188,9 +188,11 @@ void Node::addChild(Node* child, int localZOrder) {
         Log::error("Node::addChild: the child already has a parent");
         return;
     }
-    if (child == this) {
-        Log::error("Node::addChild: a node cannot be its own child");
-        return;
+    for (const Node* node = this; node; node = node->parent_) {
+        if (node == child) {
+            Log::error("Node::addChild: a node cannot become its own descendant");
+            return;
+        }
     }
     insertChild(child, localZOrder);
     child->parent_ = this;

@@ -294,6 +294,22 @@ TEST_F(ActionTest, ActionsWaitUntilTheNodeEntersTheRunningScene) {
     EXPECT_FLOAT_EQ(node->getPositionX(), 30.0f);
 }
 
+TEST_F(ActionTest, RunningActionIsNotSharedWithASecondNodeButMayRunAgainOnceDone) {
+    Node* a = addNode();
+    Node* b = addNode();
+    auto* move = MoveBy::create(kFrame, Vec2(5.0f, 0.0f));
+    move->retain();
+    a->runAction(move);
+    b->runAction(move);
+    EXPECT_EQ(b->getNumberOfRunningActions(), 0u);
+    stepFrames(1);
+    b->runAction(move);
+    stepFrames(1);
+    EXPECT_EQ(a->getPositionX(), 5.0f);
+    EXPECT_EQ(b->getPositionX(), 5.0f);
+    move->release();
+}
+
 TEST_F(ActionTest, CloneRunsIndependentlyOnAnotherNode) {
     Node* a = addNode();
     Node* b = addNode();

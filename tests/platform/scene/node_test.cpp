@@ -157,7 +157,7 @@ TEST_F(NodeTest, ExitHookMayRemoveSiblings) {
     EXPECT_EQ(scene()->getChildrenCount(), 0u);
 }
 
-TEST_F(NodeTest, NodeCannotJoinTwoParents) {
+TEST_F(NodeTest, NodeCannotJoinTwoParentsNorItsOwnSubtree) {
     Node* first = Node::create();
     Node* second = Node::create();
     Node* child = Node::create();
@@ -165,6 +165,10 @@ TEST_F(NodeTest, NodeCannotJoinTwoParents) {
     second->addChild(child);
     EXPECT_EQ(child->getParent(), first);
     EXPECT_EQ(second->getChildrenCount(), 0u);
+    child->addChild(first);
+    child->addChild(child);
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(child->getChildrenCount(), 0u);
 }
 
 struct ConversionCase {
