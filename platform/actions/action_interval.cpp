@@ -32,15 +32,4 @@ void ActionInterval::step(float dt) {
 
 bool ActionInterval::isDone() const { return done_; }
 
-void ActionInstant::startWithTarget(Node* target) {
-    FiniteTimeAction::startWithTarget(target);
-    done_ = false;
-}
-
-void ActionInstant::step(float dt) {
-    if (done_) return;
-    done_ = true;
-    update(1.0f);
-}
-
 }  // namespace platform

@@ -24,19 +24,4 @@ private:
     bool done_ = false;
 };
 
-// Completes on its first step.
-class ActionInstant : public FiniteTimeAction {
-public:
-    void startWithTarget(Node* target) override;
-    void step(float dt) override;
-    bool isDone() const override { return done_; }
-    ActionInstant* clone() const override = 0;
-
-protected:
-    ActionInstant() = default;
-
-private:
-    bool done_ = false;
-};
-
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/actions/action.h"
+#include "platform/core/log.h"
 #include "platform/scene/node.h"
 
 namespace platform {
@@ -24,6 +25,11 @@ ActionManager::Entry* ActionManager::find(const Node* target) const {
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
+    // One action object keeps one target's state; a second target needs a clone.
+    if (action->getTarget()) {
+        Log::error("ActionManager::addAction: the action is already running; run a clone instead");
+        return;
+    }
     Entry* entry = find(target);
     if (!entry) {
         entries_.push_back(std::make_shared<Entry>());
@@ -161,7 +167,8 @@ void ActionManager::update(float dt) {
             if (!action) continue;
             action->retain();
             action->step(dt);
-            if (entry->target && i < entry->actions.size() && entry->actions[i] == action && action->isDone()) {
+            if (entry->target && i < entry->actions.size() && entry->actions[i] == action &&
+                action->isDone()) {
                 detach(*entry, i, true);
             }
             action->release();

@@ -19,7 +19,8 @@ public:
     ActionManager& operator=(const ActionManager&) = delete;
     ~ActionManager();
 
-    // Starts the action on the target. With `paused` set, the target's actions wait for `resumeTarget`.
+    // Starts the action on the target. With `paused` set, the target's actions wait for `resumeTarget`;
+    // without it, a target paused before stays paused.
     void addAction(Action* action, Node* target, bool paused);
 
     // Removing stops the action.

@@ -27,12 +27,8 @@ Rect AffineTransform::apply(const Rect& r) const {
 }
 
 AffineTransform AffineTransform::concat(const AffineTransform& first) const {
-    return {a * first.a + c * first.b,
-            b * first.a + d * first.b,
-            a * first.c + c * first.d,
-            b * first.c + d * first.d,
-            a * first.tx + c * first.ty + tx,
-            b * first.tx + d * first.ty + ty};
+    return {a * first.a + c * first.b, b * first.a + d * first.b,        a * first.c + c * first.d,
+            b * first.c + d * first.d, a * first.tx + c * first.ty + tx, b * first.tx + d * first.ty + ty};
 }
 
 AffineTransform AffineTransform::inverse() const {

@@ -59,7 +59,9 @@ public:
     const_iterator begin() const { return items_.begin(); }
     const_iterator end() const { return items_.end(); }
 
-    bool contains(const T* object) const { return std::find(items_.begin(), items_.end(), object) != items_.end(); }
+    bool contains(const T* object) const {
+        return std::find(items_.begin(), items_.end(), object) != items_.end();
+    }
     // Index of the first occurrence, or -1.
     long getIndex(const T* object) const {
         auto it = std::find(items_.begin(), items_.end(), object);

@@ -86,7 +86,8 @@ void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) 
     RefVector<EventListener> all(listeners_);
     for (EventListener* listener : all) {
         Node* owner = listener->node_;
-        if (owner && (owner == node || (recursive && isDescendant(owner, node)))) removeEventListener(listener);
+        if (owner && (owner == node || (recursive && isDescendant(owner, node))))
+            removeEventListener(listener);
     }
 }
 

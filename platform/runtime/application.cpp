@@ -1,7 +1,5 @@
 #include "platform/runtime/application.h"
 
-#include "platform/runtime/director.h"
-
 namespace platform {
 
 Application* Application::getInstance() {
@@ -20,7 +18,6 @@ void Application::enterForeground() {
 }
 
 void Application::changeScreenSize(int width, int height) {
-    Director::getInstance()->setFrameSize(Size(static_cast<float>(width), static_cast<float>(height)));
     if (delegate_) delegate_->applicationScreenSizeChanged(width, height);
 }
 

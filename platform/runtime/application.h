@@ -24,7 +24,7 @@ public:
     bool launch();
     void enterBackground();
     void enterForeground();
-    // Resizes the director's window, then tells the delegate.
+    // Only tells the delegate: resizing the director's window is the delegate's decision.
     void changeScreenSize(int width, int height);
 
     LanguageType getCurrentLanguage() const { return language_; }

@@ -18,7 +18,7 @@ Director* Director::getInstance() {
     return instance;
 }
 
-Director::Director() : frameSize_(kDefaultFrameSize), designSize_(kDefaultFrameSize) {
+Director::Director() : frameSize_(kDefaultFrameSize) {
     applyPolicy();
     registerActionManager();
 }
@@ -117,6 +117,7 @@ void Director::setDesignResolutionSize(float width, float height, ResolutionPoli
 }
 
 void Director::applyPolicy() {
+    // Until a design resolution is set, points are window pixels.
     if (designSize_.width <= 0.0f || designSize_.height <= 0.0f || frameSize_.width <= 0.0f ||
         frameSize_.height <= 0.0f) {
         winSize_ = frameSize_;
@@ -125,7 +126,8 @@ void Director::applyPolicy() {
     }
     switch (policy_) {
         case ResolutionPolicy::SHOW_ALL:
-            contentScale_ = std::min(frameSize_.width / designSize_.width, frameSize_.height / designSize_.height);
+            contentScale_ =
+                std::min(frameSize_.width / designSize_.width, frameSize_.height / designSize_.height);
             winSize_ = designSize_;
             break;
         case ResolutionPolicy::FIXED_HEIGHT:
@@ -137,15 +139,17 @@ void Director::applyPolicy() {
 
 void Director::reset() {
     MainThreadQueue::getInstance().clear();
-    if (runningScene_) {
-        Scene* old = runningScene_;
-        runningScene_ = nullptr;
-        old->onExitTransitionDidStart();
-        old->onExit();
-        old->cleanup();
-        old->release();
+    Scene* running = runningScene_;
+    runningScene_ = nullptr;
+    if (running) {
+        running->onExitTransitionDidStart();
+        running->onExit();
+        running->cleanup();
     }
-    for (Scene* scene : scenes_) scene->cleanup();
+    for (Scene* scene : scenes_) {
+        if (scene != running) scene->cleanup();
+    }
+    if (running) running->release();
     scenes_.clear();
     nextScene_ = nullptr;
     sceneChangePending_ = false;
@@ -156,7 +160,7 @@ void Director::reset() {
     eventDispatcher_.reset();
 
     frameSize_ = kDefaultFrameSize;
-    designSize_ = kDefaultFrameSize;
+    designSize_ = Size::ZERO;
     policy_ = ResolutionPolicy::SHOW_ALL;
     applyPolicy();
     animationInterval_ = 1.0f / 60.0f;

@@ -37,13 +37,14 @@ public:
     Scene* getRunningScene() const { return runningScene_; }
     std::size_t getSceneCount() const { return scenes_.size(); }
 
-    // The window in pixels.
+    // The window in pixels; the host sets it before launch.
     void setFrameSize(const Size& size);
     const Size& getFrameSize() const { return frameSize_; }
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
     const Size& getDesignResolutionSize() const { return designSize_; }
     ResolutionPolicy getResolutionPolicy() const { return policy_; }
-    // The design area in points after the policy: what scenes lay out in.
+    // The design area in points after the policy: what scenes lay out in. The window size
+    // until a design resolution is set.
     const Size& getWinSize() const { return winSize_; }
     const Size& getVisibleSize() const { return winSize_; }
     Vec2 getVisibleOrigin() const { return Vec2::ZERO; }

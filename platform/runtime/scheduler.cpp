@@ -19,8 +19,9 @@ void Scheduler::scheduleUpdate(void* target, int priority, bool paused, Callback
     entry->priority = priority;
     entry->callback = std::move(callback);
     // Equal priorities keep registration order.
-    auto position = std::upper_bound(updates_.begin(), updates_.end(), priority,
-                                     [](int p, const std::shared_ptr<UpdateEntry>& e) { return p < e->priority; });
+    auto position =
+        std::upper_bound(updates_.begin(), updates_.end(), priority,
+                         [](int p, const std::shared_ptr<UpdateEntry>& e) { return p < e->priority; });
     updates_.insert(position, std::move(entry));
 }
 
@@ -36,8 +37,8 @@ bool Scheduler::isUpdateScheduled(const void* target) const {
                        [target](const auto& entry) { return !entry->removed && entry->target == target; });
 }
 
-void Scheduler::schedule(Callback callback, void* target, float interval, unsigned repeat, float delay, bool paused,
-                         const std::string& key) {
+void Scheduler::schedule(Callback callback, void* target, float interval, unsigned repeat, float delay,
+                         bool paused, const std::string& key) {
     if (!target || !callback) return;
     unschedule(key, target);
     if (paused) paused_.insert(target);
@@ -52,7 +53,8 @@ void Scheduler::schedule(Callback callback, void* target, float interval, unsign
     timers_.push_back(std::move(timer));
 }
 
-void Scheduler::schedule(Callback callback, void* target, float interval, bool paused, const std::string& key) {
+void Scheduler::schedule(Callback callback, void* target, float interval, bool paused,
+                         const std::string& key) {
     schedule(std::move(callback), target, interval, REPEAT_FOREVER, 0.0f, paused, key);
 }
 
@@ -122,11 +124,11 @@ void Scheduler::update(float dt) {
     float scaled = dt * timeScale_;
     // Copies keep every callback alive while it runs, even if it unschedules itself.
     auto updates = updates_;
+    auto timers = timers_;
     for (auto& entry : updates) {
         if (entry->removed || paused_.count(entry->target)) continue;
         entry->callback(scaled);
     }
-    auto timers = timers_;
     for (auto& timer : timers) {
         if (timer->removed || paused_.count(timer->target)) continue;
         run(*timer, scaled);

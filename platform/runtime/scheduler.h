@@ -44,6 +44,7 @@ public:
     // Everything except system-priority updates.
     void unscheduleAll();
 
+    // A paused target stays paused until resumed, whatever later schedule calls pass as `paused`.
     void pauseTarget(const void* target);
     void resumeTarget(const void* target);
     bool isTargetPaused(const void* target) const;

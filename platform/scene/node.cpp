@@ -82,9 +82,7 @@ bool Node::isVisibleInTree() const {
 
 void Node::setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchorPointForPosition_ = ignore; }
 
-Rect Node::getBoundingBox() const {
-    return getNodeToParentTransform().apply(Rect(Vec2::ZERO, contentSize_));
-}
+Rect Node::getBoundingBox() const { return getNodeToParentTransform().apply(Rect(Vec2::ZERO, contentSize_)); }
 
 AffineTransform Node::getNodeToParentTransform() const {
     // Scale and rotation act around the anchor; the anchor then lands on the position, or on
@@ -105,9 +103,13 @@ AffineTransform Node::getNodeToWorldTransform() const {
     return transform;
 }
 
-Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
+    return getWorldToNodeTransform().apply(worldPoint);
+}
 
-Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
+    return getNodeToWorldTransform().apply(nodePoint);
+}
 
 Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
     return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
@@ -117,7 +119,9 @@ Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
     return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
 }
 
-Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const { return convertToNodeSpace(touch->getLocation()); }
+Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const {
+    return convertToNodeSpace(touch->getLocation());
+}
 
 Vec2 Node::convertTouchToNodeSpaceAR(const Touch* touch) const {
     return convertToNodeSpaceAR(touch->getLocation());
@@ -151,7 +155,8 @@ void Node::setCascadeOpacityEnabled(bool enabled) {
 
 void Node::setColor(const Color3B& color) {
     realColor_ = color;
-    Color3B parentColor = parent_ && parent_->isCascadeColorEnabled() ? parent_->getDisplayedColor() : Color3B::WHITE;
+    Color3B parentColor =
+        parent_ && parent_->isCascadeColorEnabled() ? parent_->getDisplayedColor() : Color3B::WHITE;
     updateDisplayedColor(parentColor);
 }
 
@@ -183,9 +188,11 @@ void Node::addChild(Node* child, int localZOrder) {
         Log::error("Node::addChild: the child already has a parent");
         return;
     }
-    if (child == this) {
-        Log::error("Node::addChild: a node cannot be its own child");
-        return;
+    for (const Node* node = this; node; node = node->parent_) {
+        if (node == child) {
+            Log::error("Node::addChild: a node cannot become its own descendant");
+            return;
+        }
     }
     insertChild(child, localZOrder);
     child->parent_ = this;
@@ -429,14 +436,17 @@ ActionManager* Node::getActionManager() const { return Director::getInstance()->
 EventDispatcher* Node::getEventDispatcher() const { return Director::getInstance()->getEventDispatcher(); }
 
 std::string Node::getDescription() const {
-    char buffer[320];
-    std::snprintf(buffer, sizeof buffer,
-                  "%s tag=%d name=\"%s\" pos=(%g,%g) size=(%g,%g) anchor=(%g,%g) scale=(%g,%g) rot=%g z=%d "
-                  "opacity=%u%s",
-                  getTypeName(), tag_, name_.c_str(), position_.x, position_.y, contentSize_.width,
-                  contentSize_.height, anchorPoint_.x, anchorPoint_.y, scaleX_, scaleY_, rotation_, localZOrder_,
-                  static_cast<unsigned>(realOpacity_), visible_ ? "" : " hidden");
-    return buffer;
+    char geometry[256];
+    std::snprintf(geometry, sizeof geometry,
+                  " pos=(%g,%g) size=(%g,%g) anchor=(%g,%g) scale=(%g,%g) rot=%g z=%d opacity=%u",
+                  position_.x, position_.y, contentSize_.width, contentSize_.height, anchorPoint_.x,
+                  anchorPoint_.y, scaleX_, scaleY_, rotation_, localZOrder_,
+                  static_cast<unsigned>(realOpacity_));
+    std::string line =
+        std::string(getTypeName()) + " tag=" + std::to_string(tag_) + " name=\"" + name_ + "\"";
+    line += geometry;
+    if (!visible_) line += " hidden";
+    return line;
 }
 
 std::string Node::dumpTree() const {

@@ -1,0 +1,40 @@
+#pragma once
+#include "platform/actions/action_interval.h"
+
+namespace platform {
+
+// Turns the target to an angle (degrees clockwise) the short way round and ends on exactly the
+// angle asked for.
+class RotateTo : public ActionInterval {
+public:
+    static RotateTo* create(float duration, float degrees);
+
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+    RotateTo* clone() const override { return create(getDuration(), end_); }
+
+private:
+    RotateTo() = default;
+
+    float start_ = 0.0f;
+    float turn_ = 0.0f;
+    float end_ = 0.0f;
+};
+
+// Turns the target by an angle (degrees clockwise).
+class RotateBy : public ActionInterval {
+public:
+    static RotateBy* create(float duration, float degrees);
+
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+    RotateBy* clone() const override { return create(getDuration(), turn_); }
+
+private:
+    RotateBy() = default;
+
+    float start_ = 0.0f;
+    float turn_ = 0.0f;
+};
+
+}  // namespace platform
