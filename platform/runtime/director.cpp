@@ -1,5 +1,7 @@
 #include "platform/runtime/director.h"
 
+#include "platform/audio/audio_engine.h"
+
 #include <algorithm>
 
 #include "platform/core/autorelease_pool.h"
@@ -35,6 +37,8 @@ void Director::step(float dt) {
     MainThreadQueue::getInstance().drain();
     if (sceneChangePending_) setNextScene();
     scheduler_.update(dt);
+    // Sound plays in real time: the scheduler's time scale does not stretch it.
+    AudioEngine::getInstance().update(dt);
     if (runningScene_) runningScene_->visit();
     AutoreleasePool::getInstance().clear();
 }
