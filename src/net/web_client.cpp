@@ -35,7 +35,8 @@ GameWeb::data_onException readErrorRecord(const std::vector<char>& body) {
     if (body.size() < kSmallestErrorRecord) return record;
     const auto root = flatbuffers::ReadScalar<std::int32_t>(body.data());
     if (root <= 0 || static_cast<std::size_t>(root) > body.size() - 1) return record;
-    const proto_onException* table = ReplyReader::read<proto_onException>(body.data(), body.size(), "onException");
+    const proto_onException* table =
+        ReplyReader::read<proto_onException>(body.data(), body.size(), "onException");
     if (table == nullptr) return record;
     record.code = table->code();
     record.subCode = table->sub_code();
@@ -53,14 +54,14 @@ WebClient::~WebClient() {
     states.clear();
 }
 
-void WebClient::SendDirectRPC(const std::string& path, HttpMethod method, flatbuffers::FlatBufferBuilder& builder,
-                              Callback callback, bool immediate) {
+void WebClient::SendDirectRPC(const std::string& path, HttpMethod method,
+                              flatbuffers::FlatBufferBuilder& builder, Callback callback, bool immediate) {
     const std::string_view body(reinterpret_cast<const char*>(builder.GetBufferPointer()), builder.GetSize());
     requestAsync(path, method, nullptr, body, std::move(callback), immediate);
 }
 
-void WebClient::SendDirectRPC(const std::string& path, HttpMethod method, const std::vector<std::string>& parameters,
-                              Callback callback, bool immediate) {
+void WebClient::SendDirectRPC(const std::string& path, HttpMethod method,
+                              const std::vector<std::string>& parameters, Callback callback, bool immediate) {
     requestAsync(path, method, &parameters, {}, std::move(callback), immediate);
 }
 
@@ -69,8 +70,8 @@ void WebClient::SendDirectRead(const std::string& path, Callback callback, bool 
     requestAsync(path, HttpMethod::Get, &parameters, {}, std::move(callback), immediate);
 }
 
-void WebClient::SendDirectRead(const std::string& path, const std::vector<std::string>& parameters, Callback callback,
-                               bool immediate) {
+void WebClient::SendDirectRead(const std::string& path, const std::vector<std::string>& parameters,
+                               Callback callback, bool immediate) {
     requestAsync(path, HttpMethod::Get, &parameters, {}, std::move(callback), immediate);
 }
 
@@ -105,8 +106,9 @@ void WebClient::ClearPendingRequest() {
 
 bool WebClient::IsPendingRequest() const { return !pendingRequests.empty(); }
 
-void WebClient::requestAsync(const std::string& path, HttpMethod method, const std::vector<std::string>* parameters,
-                             std::string_view body, Callback callback, bool immediate) {
+void WebClient::requestAsync(const std::string& path, HttpMethod method,
+                             const std::vector<std::string>* parameters, std::string_view body,
+                             Callback callback, bool immediate) {
     HttpClient& client = HttpClient::getInstance();
     client.setTimeoutForConnect(timeout);
     client.setTimeoutForRead(timeout);
@@ -128,7 +130,8 @@ std::shared_ptr<HttpRequest> WebClient::makeHttpRequest(const std::string& path,
                                                         std::string_view body, EventStateInfo& state) {
     std::string target = path;
     if (parameters != nullptr) {
-        for (const std::string& parameter : *parameters) target.append("/").append(WebHelper::UrlEncode(parameter));
+        for (const std::string& parameter : *parameters)
+            target.append("/").append(WebHelper::UrlEncode(parameter));
     }
     state.url = baseUrl + target;
     state.queryString = makeHeaderQueryString();

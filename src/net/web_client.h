@@ -42,8 +42,7 @@ public:
                        flatbuffers::FlatBufferBuilder& builder, Callback callback, bool immediate = false);
     // Each parameter becomes one URL-encoded path segment; no body.
     void SendDirectRPC(const std::string& path, platform::HttpMethod method,
-                       const std::vector<std::string>& parameters, Callback callback,
-                       bool immediate = false);
+                       const std::vector<std::string>& parameters, Callback callback, bool immediate = false);
     // A GET whose one path parameter is the header's user index.
     void SendDirectRead(const std::string& path, Callback callback, bool immediate = false);
     void SendDirectRead(const std::string& path, const std::vector<std::string>& parameters,

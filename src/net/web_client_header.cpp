@@ -1,10 +1,9 @@
-#include "net/web_client.h"
-
 #include <charconv>
 #include <utility>
 
 #include "build_settings.h"
 #include "data/language.h"
+#include "net/web_client.h"
 #include "net/web_helper.h"
 #include "net/zub_aes256.h"
 #include "platform/io/user_default.h"

@@ -83,7 +83,8 @@ protected:
 
     std::size_t hitsOn(const std::string& path) const {
         std::size_t hits = 0;
-        for (const support::RecordedRequest& request : server.requests()) hits += request.path == path ? 1 : 0;
+        for (const support::RecordedRequest& request : server.requests())
+            hits += request.path == path ? 1 : 0;
         return hits;
     }
 
@@ -196,8 +197,8 @@ std::vector<ServerException> serverExceptions() {
     pastTheEnd[0] = static_cast<char>(0xE8);  // root offset 1000
     pastTheEnd[1] = 0x03;
     // Root at 12; a vtable with field 0 only, that field at the odd table offset 5.
-    const std::string oddField("\x0c\x00\x00\x00\x06\x00\x08\x00\x05\x00\x00\x00\x08\x00\x00\x00\x00\x07\x00\x00",
-                               20);
+    const std::string oddField(
+        "\x0c\x00\x00\x00\x06\x00\x08\x00\x05\x00\x00\x00\x08\x00\x00\x00\x00\x07\x00\x00", 20);
     return {
         {"RetryLaterIsParked", errorRecord(7, 2), {500, 7, 2}, true},
         {"FullRecord", errorRecord(4, 9), {500, 4, 9}, false},
@@ -248,7 +249,8 @@ TEST_P(SuccessBodyTest, OnlyAVerifiedBodyIsRead) {
     int calls = 0;
     client.SendDirectRead("v0/emblem", [&](const char* body, std::size_t length) {
         ++calls;
-        const auto* reply = ReplyReader::read<proto::proto_updateUserEmblem>(body, length, "updateUserEmblem");
+        const auto* reply =
+            ReplyReader::read<proto::proto_updateUserEmblem>(body, length, "updateUserEmblem");
         if (reply == nullptr) return false;
         emblem = reply->emblem_index();
         return true;
@@ -280,13 +282,15 @@ protected:
     void park(int count) {
         for (int i = 0; i < count; ++i) {
             const std::string index = std::to_string(i);
-            server.route("POST", "/v0/p/" + index, std::vector<ScriptedReply>{status(500, errorRecord(7, 0)), status(200)});
+            server.route("POST", "/v0/p/" + index,
+                         std::vector<ScriptedReply>{status(500, errorRecord(7, 0)), status(200)});
             client.SendDirectRPC("v0/p", HttpMethod::Post, {index}, [this, i](const char*, std::size_t) {
                 answered.push_back(i);
                 return true;
             });
         }
-        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return exceptions.size() == static_cast<std::size_t>(count); }));
+        ASSERT_TRUE(support::pumpMainThreadUntil(
+            [&] { return exceptions.size() == static_cast<std::size_t>(count); }));
         ASSERT_TRUE(client.IsPendingRequest());
     }
 
@@ -305,9 +309,10 @@ TEST_F(PendingQueueTest, NineteenAreSentAgainInOrderWithTheCurrentHeader) {
 
     const std::vector<support::RecordedRequest> requests = server.requests();
     ASSERT_EQ(requests.size(), 38u);
-    const std::string query = "version=1.0.0&&flatform=aos&&table_version=3&&useridx=6&&loginToken=10&&country=en"
-                              "&&server=1&&agent=" +
-                              std::to_string(10u ^ BuildSettings::kAgentConstant);
+    const std::string query =
+        "version=1.0.0&&flatform=aos&&table_version=3&&useridx=6&&loginToken=10&&country=en"
+        "&&server=1&&agent=" +
+        std::to_string(10u ^ BuildSettings::kAgentConstant);
     for (int i = 0; i < 19; ++i) {
         EXPECT_EQ(requests[19 + i].path, "/v0/p/" + std::to_string(i));
         EXPECT_EQ(requests[19 + i].query, query);
@@ -352,7 +357,8 @@ TEST_F(WebClientTest, RequestParkedAfterItsRetriesIsParkedAgainWithoutARetry) {
 }
 
 TEST_F(WebClientTest, RequestParkedByRetryLaterKeepsItsRetries) {
-    server.route("GET", "/v0/busy/0", std::vector<ScriptedReply>{status(500, errorRecord(7, 0)), status(503)});
+    server.route("GET", "/v0/busy/0",
+                 std::vector<ScriptedReply>{status(500, errorRecord(7, 0)), status(503)});
     client.SendDirectRead("v0/busy", nullptr);
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return exceptions.size() == 1; }));
 
