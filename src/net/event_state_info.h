@@ -1,0 +1,28 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/net/http_request.h"
+#include "platform/net/http_response.h"
+
+// One request from its first send until it is answered, dropped or cleared. The same request
+// object is sent again on every retry.
+struct EventStateInfo {
+    // Gets the body of a status-200 reply. Answers false when the body failed its reader's
+    // verification: the client then reports the reply as a failure.
+    using Callback = std::function<bool(const char* body, std::size_t length)>;
+
+    static constexpr int kRetries = 5;
+
+    Callback callback;
+    std::shared_ptr<platform::HttpRequest> request;
+    // The reply being handled; empty outside reply handling.
+    std::shared_ptr<platform::HttpResponse> response;
+    int retriesLeft = kRetries;
+    // Base URL, path and path parameters. The query string is kept apart because it carries the
+    // login token, and the URL is what gets logged.
+    std::string url;
+    std::string queryString;
+};
