@@ -6,7 +6,9 @@
 
 namespace {
 
-void postToMainThread(std::function<void()> task) { platform::MainThreadQueue::getInstance().post(std::move(task)); }
+void postToMainThread(std::function<void()> task) {
+    platform::MainThreadQueue::getInstance().post(std::move(task));
+}
 
 }  // namespace
 

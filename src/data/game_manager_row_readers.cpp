@@ -26,7 +26,8 @@ struct GameManager::RowReader {
         }
         if (value->IsNull()) {
             if (required) {
-                manager.loadErrorMessage = rowMessage(manager.loadRowNumber, key, "Null", manager.tableVersion);
+                manager.loadErrorMessage =
+                    rowMessage(manager.loadRowNumber, key, "Null", manager.tableVersion);
                 return false;
             }
             out = Out{};

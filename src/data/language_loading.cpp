@@ -98,7 +98,8 @@ void Language::LoadAllText() {
 
 void Language::ResetText() {
     LanguageState& state = LanguageState::get();
-    const std::optional<std::string> packaged = platform::FileUtils::getInstance().getContents(packagedTablePath());
+    const std::optional<std::string> packaged =
+        platform::FileUtils::getInstance().getContents(packagedTablePath());
     if (!packaged) {
         return;
     }

@@ -15,5 +15,6 @@ struct LanguageState {
     void install(Language::TextTable table);
 
     std::atomic<int> language{0};
-    std::atomic<std::shared_ptr<const Language::TextTable>> texts{std::make_shared<const Language::TextTable>()};
+    std::atomic<std::shared_ptr<const Language::TextTable>> texts{
+        std::make_shared<const Language::TextTable>()};
 };

@@ -43,7 +43,8 @@ protected:
 
     std::vector<int> prices() const {
         std::vector<int> all;
-        for (const InfoEquipGrade* record : manager.GetEquipGrade().records()) all.push_back(record->getPrice());
+        for (const InfoEquipGrade* record : manager.GetEquipGrade().records())
+            all.push_back(record->getPrice());
         return all;
     }
 

@@ -16,12 +16,8 @@ TEST(ConvertStringPositionTest, FirstTwoPartsReadAsAtoiReads) {
         char separator;
         platform::Vec2 expected;
     } cases[] = {
-        {"3,5", ',', {3, 5}},
-        {"-2,7,9", ',', {-2, 7}},
-        {"x,4", ',', {0, 4}},
-        {" 12,+8px", ',', {12, 8}},
-        {"640_-320", '_', {640, -320}},
-        {"3,5", '_', {3, 0}},
+        {"3,5", ',', {3, 5}},       {"-2,7,9", ',', {-2, 7}},       {"x,4", ',', {0, 4}},
+        {" 12,+8px", ',', {12, 8}}, {"640_-320", '_', {640, -320}}, {"3,5", '_', {3, 0}},
         {"", ',', {0, 0}},
     };
     for (const auto& c : cases) {
@@ -62,9 +58,13 @@ protected:
 
     void record() {
         manager.SetDataLoadingCallbacks(
-            [this](int done, int total) { calls.push_back("down " + std::to_string(done) + "/" + std::to_string(total)); },
+            [this](int done, int total) {
+                calls.push_back("down " + std::to_string(done) + "/" + std::to_string(total));
+            },
             [this](bool ok) { calls.push_back(std::string("down ") + (ok ? "ok" : "failed")); },
-            [this](int done, int total) { calls.push_back("load " + std::to_string(done) + "/" + std::to_string(total)); },
+            [this](int done, int total) {
+                calls.push_back("load " + std::to_string(done) + "/" + std::to_string(total));
+            },
             [this](bool ok) { calls.push_back(std::string("load ") + (ok ? "ok" : "failed")); });
     }
 

@@ -190,7 +190,8 @@ TEST_F(LanguageLoadTest, StoredTableComesBeforeThePackagedOne) {
 
 TEST_F(LanguageLoadTest, OlderInstallationsKeepTheTableUnderItsEncipheredName) {
     package(R"([{"idx": "a", "cn": "packaged"}])");
-    write(writable.path() + "data/" + ZubAes256::Encrypt("language") + ".txt", R"([{"idx": "a", "cn": "old name"}])");
+    write(writable.path() + "data/" + ZubAes256::Encrypt("language") + ".txt",
+          R"([{"idx": "a", "cn": "old name"}])");
     Language::LoadAllText();
     EXPECT_EQ(Language::Lang("a"), "old name");
 }
@@ -207,7 +208,8 @@ TEST_F(LanguageLoadTest, UnusableStoredTableFallsBackToThePackagedOne) {
     }
     // Not enciphered at all.
     Language::SetTextTable(2, {});
-    ASSERT_TRUE(files.writeStringToFile(R"([{"idx": "a", "cn": "plain"}])", writable.path() + "data/language.txt"));
+    ASSERT_TRUE(
+        files.writeStringToFile(R"([{"idx": "a", "cn": "plain"}])", writable.path() + "data/language.txt"));
     Language::LoadAllText();
     EXPECT_EQ(Language::Lang("a"), "packaged");
 }

@@ -50,19 +50,20 @@ const TableLoader<EquipGradeRow, InfoEquipGrade> kEquipGradeLoader{
         },
     .store =
         [](InfoEquipGrade& record, const EquipGradeRow& row) {
-            record.setEquipGradeData(row.grade, truncatedInt(row.reinforceItemCount), truncatedInt(row.reinforceGold),
-                                     truncatedInt(row.rareScrollCount), row.rareScroll2Count,
-                                     truncatedInt(row.optionScrollCount), truncatedInt(row.price),
-                                     row.dismantleCoreItemCount, row.dismantlePieceCount1, row.dismantlePieceGrade1,
-                                     row.equipMaterialBoxCount, row.relicMaterialBoxCount, row.equipTicketCount,
-                                     row.relicTicketCount, row.dismantlePieceCount2, row.dismantlePieceGrade2,
-                                     row.dismantlePieceCount3, row.dismantlePieceGrade3);
+            record.setEquipGradeData(
+                row.grade, truncatedInt(row.reinforceItemCount), truncatedInt(row.reinforceGold),
+                truncatedInt(row.rareScrollCount), row.rareScroll2Count, truncatedInt(row.optionScrollCount),
+                truncatedInt(row.price), row.dismantleCoreItemCount, row.dismantlePieceCount1,
+                row.dismantlePieceGrade1, row.equipMaterialBoxCount, row.relicMaterialBoxCount,
+                row.equipTicketCount, row.relicTicketCount, row.dismantlePieceCount2,
+                row.dismantlePieceGrade2, row.dismantlePieceCount3, row.dismantlePieceGrade3);
         },
 };
 
 }  // namespace
 
 bool GameManager::setDataEquipGrade(bool update, const JsonRow& row) {
-    return kEquipGradeLoader.load(equipGradeList, update, row,
-                                  [this](const EquipGradeRow& values) { return GetEquipGrade(values.grade, false); });
+    return kEquipGradeLoader.load(equipGradeList, update, row, [this](const EquipGradeRow& values) {
+        return GetEquipGrade(values.grade, false);
+    });
 }

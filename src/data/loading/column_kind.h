@@ -38,7 +38,8 @@ struct ColumnKind<float> {
     // A little inside the largest float, so narrowing an accepted double never overflows.
     static constexpr double kLimit = 3.4028234e38;
     static bool accepts(const JsonRow& value) {
-        return value.IsInt() || (value.IsDouble() && value.GetDouble() >= -kLimit && value.GetDouble() <= kLimit);
+        return value.IsInt() ||
+               (value.IsDouble() && value.GetDouble() >= -kLimit && value.GetDouble() <= kLimit);
     }
     static float convert(const JsonRow& value) { return static_cast<float>(value.GetDouble()); }
 };

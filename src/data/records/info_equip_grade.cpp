@@ -4,9 +4,10 @@ void InfoEquipGrade::setEquipGradeData(int gradeIn, int reinforceItemCountIn, in
                                        int rareScrollCountIn, int rareScroll2CountIn, int optionScrollCountIn,
                                        int priceIn, int dismantleCoreItemCountIn, int dismantlePieceCount1In,
                                        int dismantlePieceGrade1In, int equipMaterialBoxCountIn,
-                                       int relicMaterialBoxCountIn, int equipTicketCountIn, int relicTicketCountIn,
-                                       int dismantlePieceCount2In, int dismantlePieceGrade2In,
-                                       int dismantlePieceCount3In, int dismantlePieceGrade3In) {
+                                       int relicMaterialBoxCountIn, int equipTicketCountIn,
+                                       int relicTicketCountIn, int dismantlePieceCount2In,
+                                       int dismantlePieceGrade2In, int dismantlePieceCount3In,
+                                       int dismantlePieceGrade3In) {
     grade = gradeIn;
     reinforceItemCount = reinforceItemCountIn;
     reinforceGold = reinforceGoldIn;

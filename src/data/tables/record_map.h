@@ -63,7 +63,6 @@ public:
         std::shared_lock lock(mutex);
         return items.size();
     }
-    bool empty() const { return size() == 0; }
 
     // Releases every record now. Main thread, while no loader runs.
     void clear() {

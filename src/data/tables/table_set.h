@@ -1,5 +1,4 @@
 #pragma once
-#include <cstddef>
 #include <vector>
 
 // Every table container of the data manager enters itself here when it is built, so a full load
@@ -11,8 +10,6 @@ public:
     void add(Table& table) {
         tables.push_back({&table, [](void* entry) { static_cast<Table*>(entry)->clear(); }});
     }
-
-    std::size_t size() const { return tables.size(); }
 
     // Releases every record of every table now. Main thread, while no loader runs.
     void clearAll() {

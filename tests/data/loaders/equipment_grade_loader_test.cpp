@@ -34,7 +34,8 @@ std::string gradeRow(int grade, const Columns& changes = {}) {
         {"d_relic_ticket", "16"},
     };
     for (const auto& [name, value] : changes) {
-        auto it = std::find_if(columns.begin(), columns.end(), [&](const auto& c) { return c.first == name; });
+        auto it =
+            std::find_if(columns.begin(), columns.end(), [&](const auto& c) { return c.first == name; });
         if (it == columns.end()) {
             columns.emplace_back(name, value);
         } else {
@@ -66,7 +67,8 @@ protected:
 
     std::vector<int> grades() const {
         std::vector<int> all;
-        for (const InfoEquipGrade* record : manager.GetEquipGrade().records()) all.push_back(record->getGrade());
+        for (const InfoEquipGrade* record : manager.GetEquipGrade().records())
+            all.push_back(record->getGrade());
         return all;
     }
 

@@ -62,7 +62,8 @@ protected:
     }
 
     bool loadPlain(bool update, const std::string& json) {
-        return kPlainLoader.load(list, update, row(json), [this](const TestRow& values) { return byKey(values); });
+        return kPlainLoader.load(list, update, row(json),
+                                 [this](const TestRow& values) { return byKey(values); });
     }
 
     bool loadCounted(RunningCounter& counter, bool update, const std::string& json) {
@@ -161,8 +162,8 @@ TEST_F(TableLoaderTest, KeyedTableReplacesAndReleasesOnTheMainThread) {
 }
 
 TEST_F(TableLoaderTest, KeyedTableWalksInKeyOrder) {
-    for (const char* json : {R"({"key": 30, "name": "c"})", R"({"key": -4, "name": "a"})",
-                             R"({"key": 7, "name": "b"})"}) {
+    for (const char* json :
+         {R"({"key": 30, "name": "c"})", R"({"key": -4, "name": "a"})", R"({"key": 7, "name": "b"})"}) {
         ASSERT_TRUE(loadKeyed(false, json));
     }
     std::vector<std::string> walked;
