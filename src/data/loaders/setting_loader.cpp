@@ -11,8 +11,8 @@ struct SettingRow {
 };
 
 const RowColumns<SettingRow> kSettingColumns{
-    required<&SettingRow::idx>("idx"),
-    required<&SettingRow::value>("value"),
+    requiredColumn<&SettingRow::idx>("idx"),
+    requiredColumn<&SettingRow::value>("value"),
 };
 
 }  // namespace

@@ -34,7 +34,7 @@ using ValuesOf = typename MemberOf<decltype(Member)>::Values;
 
 // The column must hold a value of its type; a null fails the row.
 template <auto Member>
-constexpr Column<column_detail::ValuesOf<Member>> required(const char* name) {
+constexpr Column<column_detail::ValuesOf<Member>> requiredColumn(const char* name) {
     return {name, [](const JsonRow& row, const char* key, column_detail::ValuesOf<Member>& values) {
                 return GameManager::FindData(row, key, values.*Member, true);
             }};
@@ -42,16 +42,16 @@ constexpr Column<column_detail::ValuesOf<Member>> required(const char* name) {
 
 // The column must be present; a null reads as the type's zero.
 template <auto Member>
-constexpr Column<column_detail::ValuesOf<Member>> nullable(const char* name) {
+constexpr Column<column_detail::ValuesOf<Member>> nullableColumn(const char* name) {
     return {name, [](const JsonRow& row, const char* key, column_detail::ValuesOf<Member>& values) {
                 return GameManager::FindData(row, key, values.*Member, false);
             }};
 }
 
-// Older table files lack the column: when it is absent, null or of another kind the default
-// stays. Never fails the row and never touches the load-error message.
+// A table file may lack the column entirely: when it is absent, null or of another kind the
+// default stays. Never fails the row and never touches the load-error message.
 template <auto Member>
-constexpr Column<column_detail::ValuesOf<Member>> optional(const char* name) {
+constexpr Column<column_detail::ValuesOf<Member>> optionalColumn(const char* name) {
     return {name, [](const JsonRow& row, const char* key, column_detail::ValuesOf<Member>& values) {
                 using Type = std::remove_reference_t<decltype(values.*Member)>;
                 const JsonRow* value = findColumn(row, key);

@@ -17,10 +17,10 @@ struct Row {
 };
 
 const RowColumns<Row> kColumns{
-    required<&Row::level>("level"),
-    nullable<&Row::name>("name"),
-    optional<&Row::bonus>("bonus"),
-    required<&Row::rate>("rate"),
+    requiredColumn<&Row::level>("level"),
+    nullableColumn<&Row::name>("name"),
+    optionalColumn<&Row::bonus>("bonus"),
+    requiredColumn<&Row::rate>("rate"),
 };
 
 class RowColumnsTest : public ::testing::Test {

@@ -24,12 +24,12 @@ void storeRow(CountedRecord& record, const TestRow& row) {
 }
 
 const TableLoader<TestRow, CountedRecord> kPlainLoader{
-    .columns = {required<&TestRow::key>("key"), required<&TestRow::name>("name")},
+    .columns = {requiredColumn<&TestRow::key>("key"), requiredColumn<&TestRow::name>("name")},
     .store = storeRow,
 };
 
 const TableLoader<TestRow, CountedRecord> kCounterLoader{
-    .columns = {required<&TestRow::key>("key"), required<&TestRow::name>("name")},
+    .columns = {requiredColumn<&TestRow::key>("key"), requiredColumn<&TestRow::name>("name")},
     .store = storeRow,
     .countedBy = &TestRow::key,
     .rowNumber = &TestRow::number,
