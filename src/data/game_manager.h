@@ -2,16 +2,29 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/e_setting.h"
 #include "data/json_row.h"
 #include "data/setting_key_map.h"
+#include "data/tables/record_list.h"
+#include "data/tables/table_set.h"
+#include "platform/core/geometry.h"
+
+class InfoEquipGrade;
 
 // The data manager: owns the game tables, the numeric settings and the table pipeline's state.
 // Created on first use, from whichever thread asks first, and never destroyed.
 class GameManager {
 public:
+    using ProgressCallback = std::function<void(int done, int total)>;
+    using CompleteCallback = std::function<void(bool ok)>;
+
     static GameManager& getInstance();
 
     GameManager(const GameManager&) = delete;
@@ -39,8 +52,49 @@ public:
     // Recomputes the cached limit from the settings in force, for the end of a load that read "setting".
     static void UpdateDamageLimit();
 
-    // Loader of one "setting" row; the update flag plays no part.
+    // Empties every table and zeroes every setting before a full load. Main thread, before the
+    // loading thread starts; records that a screen or the player state retains live on detached.
+    static void InitAllData();
+
+    // The first two parts of "x<separator>y" as a point, each read as atoi reads; a missing part
+    // reads 0 and parts after the second are ignored.
+    static platform::Vec2 ConvertStringPosition(const std::string& text, char separator);
+
+    // Loaders: one row each, false when the row is rejected (the load-error message says why).
     bool setDataSetting(bool update, const JsonRow& row);
+    bool setDataEquipGrade(bool update, const JsonRow& row);
+
+    // Lookups hand out borrowed records, valid until their table is emptied.
+    // Grades below 1 count as 1; with fallback, a grade no record has gives the last record.
+    InfoEquipGrade* GetEquipGrade(int grade, bool fallback) const;
+    const RecordList<InfoEquipGrade>& GetEquipGrade() const { return equipGradeList; }
+    int GetEquipGradeMax() const;
+
+    // True when the table is in the load list of the current or last pass.
+    bool isLoadingData(const std::string& name) const;
+    // The load list is filled on the main thread before the loading thread starts.
+    void SetLoadList(std::vector<std::string> names) { loadList = std::move(names); }
+
+    // Tables a refresh reloaded: set on the loading thread, read and cleared by screens.
+    bool GetChangeData(const std::string& name) const;
+    void SetChangeData(const std::string& name, bool changed);
+
+    bool IsDataLoadingProgress() const { return dataLoadingProgress.load(); }
+    void SetDataLoadingProgress(bool progress) { dataLoadingProgress.store(progress); }
+    bool IsDataLoadingComplete() const { return dataLoadingComplete.load(); }
+    void SetDataLoadingComplete(bool complete) { dataLoadingComplete.store(complete); }
+
+    // Stored when a pass starts, on the main thread; an empty callback is skipped.
+    void SetDataLoadingCallbacks(ProgressCallback downProgress, CompleteCallback downComplete,
+                                 ProgressCallback loadProgress, CompleteCallback loadComplete);
+
+    // Notifications of a pass, from any thread: each posts a call of its stored callback to the
+    // main thread, where the calls run in posting order. A failed download ends the pass; a
+    // finished load records its result and ends it.
+    void callDownProgressCallback(int done, int total);
+    void callDownCompleteCallback(bool ok);
+    void callLoadProgressCallback(int done, int total);
+    void callLoadCompleteCallback(int result);
 
     const SettingKeyMap& getSettingKeyMap() const { return settingKeyMap; }
 
@@ -55,6 +109,10 @@ private:
 
     GameManager() = default;
 
+    // Declared before the tables, which enter themselves into it.
+    TableSet tables;
+    RecordList<InfoEquipGrade> equipGradeList{tables};
+
     std::array<std::atomic<float>, kSettingSlotCount> settings{};
     std::atomic<double> damageLimit{0.0};
     SettingKeyMap settingKeyMap;
@@ -62,4 +120,15 @@ private:
     std::int32_t tableVersion = 0;   // the table version in force, carried by every reader message
     std::int32_t loadRowNumber = 0;  // 1-based row of the table file being read
     std::string loadErrorMessage;    // body of the load-failure alert
+
+    std::vector<std::string> loadList;
+    mutable std::mutex changedTablesMutex;
+    std::map<std::string, bool, std::less<>> changedTables;
+
+    std::atomic<bool> dataLoadingProgress{false};
+    std::atomic<bool> dataLoadingComplete{false};
+    ProgressCallback downProgressCallback;
+    CompleteCallback downCompleteCallback;
+    ProgressCallback loadProgressCallback;
+    CompleteCallback loadCompleteCallback;
 };

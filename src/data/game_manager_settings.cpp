@@ -82,16 +82,3 @@ double GameManager::GetDamageLimit() {
 void GameManager::UpdateDamageLimit() {
     getInstance().damageLimit.store(computeDamageLimit(), std::memory_order_relaxed);
 }
-
-bool GameManager::setDataSetting(bool, const JsonRow& row) {
-    std::string key;
-    float value = 0.0f;
-    if (!FindData(row, "idx", key, true) || !FindData(row, "value", value, true)) {
-        return false;
-    }
-    if (settingKeyMap.empty()) {
-        settingKeyMap.fill();
-    }
-    SetSettingValue(settingKeyMap.resolve(key), value);
-    return true;
-}

@@ -2,23 +2,41 @@
 #include <string>
 #include <unordered_map>
 
-// The user-visible texts of the current language, looked up by key. The table is replaced
-// whole, never edited in place: the loading thread installs a new one while the main thread
-// keeps looking texts up, and each lookup sees either the old table or the new one.
+// The user-visible texts of the current language, looked up by key. The table is never edited in
+// place: a load builds the new table aside and installs it whole, so a lookup on another thread
+// sees either the old table or the new one.
 class Language {
 public:
     using TextTable = std::unordered_map<std::string, std::string>;
 
     Language() = delete;
 
+    // Settles the language from the device keys (the device's own language on the first start
+    // after an install that predates the keys), then merges the stored language table into the
+    // texts: keys are added or overwritten, never removed. Falls back to the packaged table when
+    // nothing usable is stored. Main thread at start-up, loading thread during a pass.
+    static void LoadAllText();
+    // Merges the packaged table into the texts.
+    static void ResetText();
+
     // An empty (or null) key gives an empty text, a missing key "NONETEXT", and a key whose
-    // text is "nonetext" the key itself.
+    // text is "nonetext" the key itself. With no texts at all it loads them first.
     static std::string Lang(const char* key);
-    // Two-letter code of the current language; "en" for numbers without a language of their own.
-    static std::string ShortLanguage();
+
+    // Stores the choice on the device; an unsupported number stores 0. The texts follow when the
+    // new language's table is loaded.
+    static void SetLanguage(int language);
     // The engine's language number: 0 English, 1 traditional Chinese, 2 simplified Chinese,
     // 4 French, 6 German, 7 Spanish, 10 Korean, 11 Japanese.
     static int GetLanguage();
-    // Makes language the current one with texts as its text table.
+    // Two-letter code of the current language; "en" for numbers without a language of their own.
+    static std::string ShortLanguage();
+    // One font serves every language.
+    static std::string CommonFont();
+
+    static TextTable GetLanguageMap();
+    static void ClearLoadText();
+
+    // Makes language the current one with texts as its text table, without touching the device.
     static void SetTextTable(int language, TextTable texts);
 };

@@ -3,18 +3,28 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <string>
 #include <thread>
 
+#include "net/zub_aes256.h"
+#include "platform/io/file_utils.h"
+#include "platform/io/user_default.h"
+#include "platform/runtime/application.h"
+#include "support/temp_dir.h"
+
 namespace {
 
-class LanguageTest : public ::testing::Test {
+// Plain lookups over a table put in place by hand.
+class LanguageLookupTest : public ::testing::Test {
 protected:
     void SetUp() override { Language::SetTextTable(0, {}); }
     void TearDown() override { Language::SetTextTable(0, {}); }
+
+    testing_support::WritableDir writable;
 };
 
-TEST_F(LanguageTest, LangRules) {
+TEST_F(LanguageLookupTest, LangRules) {
     Language::SetTextTable(10, {{"common_1733", "확인"},
                                 {"common_1", "nonetext"},
                                 {"common_2", "nonetextual"},
@@ -36,17 +46,7 @@ TEST_F(LanguageTest, LangRules) {
     for (const auto& c : cases) EXPECT_EQ(Language::Lang(c.key), c.expected) << (c.key ? c.key : "null");
 }
 
-TEST_F(LanguageTest, EmptyTableAnswersNoneText) { EXPECT_EQ(Language::Lang("common_1733"), "NONETEXT"); }
-
-TEST_F(LanguageTest, NewTableReplacesTheOldOneWhole) {
-    Language::SetTextTable(0, {{"a", "first"}, {"b", "only in first"}});
-    Language::SetTextTable(4, {{"a", "second"}});
-    EXPECT_EQ(Language::Lang("a"), "second");
-    EXPECT_EQ(Language::Lang("b"), "NONETEXT");
-    EXPECT_EQ(Language::GetLanguage(), 4);
-}
-
-TEST_F(LanguageTest, ShortLanguageByNumber) {
+TEST_F(LanguageLookupTest, ShortLanguageByNumber) {
     const struct {
         int language;
         const char* code;
@@ -59,8 +59,17 @@ TEST_F(LanguageTest, ShortLanguageByNumber) {
     }
 }
 
+TEST_F(LanguageLookupTest, MapCopyAndClear) {
+    Language::SetTextTable(0, {{"a", "1"}, {"b", "2"}});
+    Language::TextTable copy = Language::GetLanguageMap();
+    Language::ClearLoadText();
+    EXPECT_EQ(copy, (Language::TextTable{{"a", "1"}, {"b", "2"}}));
+    EXPECT_TRUE(Language::GetLanguageMap().empty());
+    EXPECT_EQ(Language::CommonFont(), "fonts/NotoSansCJKkr-Medium.otf");
+}
+
 // The loading thread installs the texts while screens on the main thread read them.
-TEST_F(LanguageTest, LookupsDuringASwapSeeOneWholeTable) {
+TEST_F(LanguageLookupTest, LookupsDuringASwapSeeOneWholeTable) {
     Language::SetTextTable(0, {{"k", "old"}});
     std::atomic<bool> done{false};
     std::atomic<int> torn{0};
@@ -76,6 +85,166 @@ TEST_F(LanguageTest, LookupsDuringASwapSeeOneWholeTable) {
     done.store(true);
     reader.join();
     EXPECT_EQ(torn.load(), 0);
+}
+
+// Loading from the stored and the packaged table files, on a fresh device.
+class LanguageLoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedRoot = files.getResourceRoot();
+        files.setResourceRoot(resources.path());
+        Language::SetTextTable(0, {});
+        platform::Application::getInstance()->setCurrentLanguage(platform::LanguageType::CHINESE_SIMPLIFIED);
+    }
+    void TearDown() override {
+        Language::SetTextTable(0, {});
+        files.setResourceRoot(savedRoot);
+        platform::Application::getInstance()->reset();
+    }
+
+    static void write(const std::string& path, const std::string& json) {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        ASSERT_TRUE(platform::FileUtils::getInstance().writeStringToFile(ZubAes256::Encrypt(json), path));
+    }
+    void package(const std::string& json) { write(resources.path() + "build_data/language.txt", json); }
+    void store(const std::string& json) { write(writable.path() + "data/language.txt", json); }
+
+    static platform::UserDefault& keys() { return platform::UserDefault::getInstance(); }
+
+    platform::FileUtils& files = platform::FileUtils::getInstance();
+    std::string savedRoot;
+    testing_support::WritableDir writable;
+    testing_support::TempDir resources;
+};
+
+TEST_F(LanguageLoadTest, FirstStartTakesSimplifiedChineseFromThePackagedTable) {
+    package(R"([{"idx": "common_1004", "en": "OK", "cn": "X"}, {"idx": "common_7", "cn": "nonetext"}])");
+
+    EXPECT_EQ(Language::Lang("common_1004"), "X");
+    EXPECT_EQ(keys().getIntegerForKey("LANNGUAGE_TYPE", -1), 2);
+    EXPECT_TRUE(keys().hasKey("LANNGUAGE_INIT"));
+    EXPECT_FALSE(keys().getBoolForKey("LANNGUAGE_INIT", true));
+    EXPECT_EQ(Language::GetLanguage(), 2);
+    EXPECT_EQ(Language::Lang("nope"), "NONETEXT");
+    EXPECT_EQ(Language::Lang("common_7"), "common_7");
+    EXPECT_EQ(Language::Lang(""), "");
+}
+
+TEST_F(LanguageLoadTest, EmptyKeyLoadsNothing) {
+    package(R"([{"idx": "a", "en": "A"}])");
+    EXPECT_EQ(Language::Lang(""), "");
+    EXPECT_FALSE(keys().hasKey("LANNGUAGE_TYPE"));
+    EXPECT_TRUE(Language::GetLanguageMap().empty());
+}
+
+TEST_F(LanguageLoadTest, DeviceLanguageIsTakenOnceWhenTheChoiceWasNeverSettled) {
+    const struct {
+        platform::LanguageType device;
+        int chosen;
+    } cases[] = {
+        {platform::LanguageType::FRENCH, 4},
+        {static_cast<platform::LanguageType>(5), 0},
+        {static_cast<platform::LanguageType>(12), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.device));
+        keys().setIntegerForKey("LANNGUAGE_TYPE", 7);
+        keys().deleteValueForKey("LANNGUAGE_INIT");
+        platform::Application::getInstance()->setCurrentLanguage(c.device);
+
+        Language::LoadAllText();
+        EXPECT_EQ(Language::GetLanguage(), c.chosen);
+        EXPECT_EQ(keys().getIntegerForKey("LANNGUAGE_TYPE", -1), c.chosen);
+        EXPECT_FALSE(keys().getBoolForKey("LANNGUAGE_INIT", true));
+    }
+    // Settled: the device no longer counts.
+    platform::Application::getInstance()->setCurrentLanguage(platform::LanguageType::KOREAN);
+    keys().setIntegerForKey("LANNGUAGE_TYPE", 6);
+    Language::LoadAllText();
+    EXPECT_EQ(Language::GetLanguage(), 6);
+}
+
+TEST_F(LanguageLoadTest, SetLanguageStoresOnlySupportedNumbers) {
+    Language::SetLanguage(9);
+    EXPECT_EQ(Language::GetLanguage(), 0);
+    EXPECT_EQ(keys().getIntegerForKey("LANNGUAGE_TYPE", -1), 0);
+    EXPECT_FALSE(keys().getBoolForKey("LANNGUAGE_INIT", true));
+
+    Language::SetLanguage(11);
+    EXPECT_EQ(keys().getIntegerForKey("LANNGUAGE_TYPE", -1), 11);
+    EXPECT_EQ(Language::ShortLanguage(), "jp");
+
+    // The choice survives a restart.
+    platform::UserDefault::destroyInstance();
+    Language::SetTextTable(0, {});
+    Language::LoadAllText();
+    EXPECT_EQ(Language::GetLanguage(), 11);
+}
+
+TEST_F(LanguageLoadTest, StoredTableComesBeforeThePackagedOne) {
+    package(R"([{"idx": "a", "cn": "packaged"}])");
+    store(R"([{"idx": "a", "cn": "downloaded"}])");
+    Language::LoadAllText();
+    EXPECT_EQ(Language::Lang("a"), "downloaded");
+}
+
+TEST_F(LanguageLoadTest, OlderInstallationsKeepTheTableUnderItsEncipheredName) {
+    package(R"([{"idx": "a", "cn": "packaged"}])");
+    write(writable.path() + "data/" + ZubAes256::Encrypt("language") + ".txt",
+          R"([{"idx": "a", "cn": "old name"}])");
+    Language::LoadAllText();
+    EXPECT_EQ(Language::Lang("a"), "old name");
+}
+
+TEST_F(LanguageLoadTest, UnusableStoredTableFallsBackToThePackagedOne) {
+    package(R"([{"idx": "a", "cn": "packaged"}])");
+    for (const std::string& stored : {std::string("0"), std::string("[]"), std::string("{\"idx\": \"a\"}"),
+                                      std::string("not json"), std::string(R"([{"idx": 5, "cn": "x"}])")}) {
+        SCOPED_TRACE(stored);
+        Language::SetTextTable(2, {});
+        store(stored);
+        Language::LoadAllText();
+        EXPECT_EQ(Language::Lang("a"), "packaged");
+    }
+    // Not enciphered at all.
+    Language::SetTextTable(2, {});
+    ASSERT_TRUE(
+        files.writeStringToFile(R"([{"idx": "a", "cn": "plain"}])", writable.path() + "data/language.txt"));
+    Language::LoadAllText();
+    EXPECT_EQ(Language::Lang("a"), "packaged");
+}
+
+TEST_F(LanguageLoadTest, SecondTableMergesIntoTheTexts) {
+    store(R"([{"idx": "a", "cn": "first a"}, {"idx": "b", "cn": "only in first"}, {"idx": "c", "cn": "c"}])");
+    Language::LoadAllText();
+    store(R"([{"idx": "a", "cn": "second a"}, {"idx": "c", "cn": 3}, {"idx": "d"}, {"cn": "no key"}])");
+    Language::LoadAllText();
+
+    EXPECT_EQ(Language::Lang("a"), "second a");
+    EXPECT_EQ(Language::Lang("b"), "only in first");
+    // A text that is no string leaves the text it had; a key without a text enters empty.
+    EXPECT_EQ(Language::Lang("c"), "c");
+    EXPECT_EQ(Language::Lang("d"), "");
+    EXPECT_EQ(Language::GetLanguageMap().size(), 4u);
+
+    // A table that cannot be read changes nothing of a filled table.
+    store("not json");
+    Language::LoadAllText();
+    EXPECT_EQ(Language::Lang("b"), "only in first");
+}
+
+TEST_F(LanguageLoadTest, TextsOfTheChosenLanguageColumn) {
+    keys().setIntegerForKey("LANNGUAGE_TYPE", 10);
+    keys().setBoolForKey("LANNGUAGE_INIT", false);
+    package(R"([{"idx": "a", "en": "yes", "ko": "네"}, {"idx": "b", "en": "no"}])");
+    EXPECT_EQ(Language::Lang("a"), "네");
+    EXPECT_EQ(Language::Lang("b"), "");
+}
+
+TEST_F(LanguageLoadTest, WithoutAnyTableEveryLookupTriesAgain) {
+    EXPECT_EQ(Language::Lang("a"), "NONETEXT");
+    package(R"([{"idx": "a", "cn": "found"}])");
+    EXPECT_EQ(Language::Lang("a"), "found");
 }
 
 }  // namespace

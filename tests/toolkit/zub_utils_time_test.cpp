@@ -9,6 +9,7 @@
 
 #include "data/language.h"
 #include "platform/core/wall_clock.h"
+#include "support/temp_dir.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -40,6 +41,8 @@ protected:
     std::chrono::system_clock::duration now_{};
     std::chrono::steady_clock::duration steady_{};
     std::optional<std::string> savedZone_;
+    // A lookup in an empty text table loads the language table, which settles the language keys.
+    testing_support::WritableDir writable_;
 };
 
 TEST_F(ZubUtilsTimeTest, ConvertNumberToTimeForms) {

@@ -1,0 +1,116 @@
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "data/json_row.h"
+#include "data/language.h"
+#include "data/language_state.h"
+#include "data/loading/column_kind.h"
+#include "net/zub_aes256.h"
+#include "platform/io/file_utils.h"
+#include "platform/runtime/application.h"
+#include "toolkit/zub_utils.h"
+
+namespace {
+
+// The keys' spelling is what installed games have stored.
+constexpr const char* kLanguageKey = "LANNGUAGE_TYPE";
+constexpr const char* kTakeDeviceLanguageKey = "LANNGUAGE_INIT";
+constexpr int kNeverChosen = -1;
+constexpr int kFirstStartLanguage = 2;
+constexpr const char* kTableName = "language";
+
+int deviceLanguage() { return static_cast<int>(platform::Application::getInstance()->getCurrentLanguage()); }
+
+int chooseLanguage() {
+    const int stored = ZubUtils::UserDefaultInt(kLanguageKey, kNeverChosen, false);
+    if (stored == kNeverChosen) {
+        ZubUtils::UserDefaultBool(kTakeDeviceLanguageKey, false, true);
+        return ZubUtils::UserDefaultInt(kLanguageKey, kFirstStartLanguage, true);
+    }
+    if (!ZubUtils::UserDefaultBool(kTakeDeviceLanguageKey, true, false)) {
+        return stored;
+    }
+    ZubUtils::UserDefaultBool(kTakeDeviceLanguageKey, false, true);
+    const int device = deviceLanguage();
+    return ZubUtils::UserDefaultInt(kLanguageKey, LanguageState::supported(device) ? device : 0, true);
+}
+
+std::string packagedTablePath() { return std::string("build_data/") + kTableName + ".txt"; }
+
+// The downloaded table, under its plain name or, on older installations, its enciphered one;
+// else the packaged copy. The first file found is used, readable or not.
+std::optional<std::string> storedTable() {
+    platform::FileUtils& files = platform::FileUtils::getInstance();
+    const std::string dataDir = files.getWritablePath() + "data/";
+    for (const std::string& path :
+         {dataDir + kTableName + ".txt", dataDir + ZubAes256::Encrypt(kTableName) + ".txt"}) {
+        if (files.isFileExist(path)) {
+            return files.getContents(path);
+        }
+    }
+    return files.getContents(packagedTablePath());
+}
+
+// Rows without a text "idx" are skipped; a row without a text in the language's column still
+// enters its key, with the text it had.
+void mergeRows(const std::string& json, int language, Language::TextTable& table) {
+    JsonDocument document;
+    document.Parse(json.data(), json.size());
+    if (document.HasParseError() || !document.IsArray()) {
+        return;
+    }
+    const char* column = LanguageState::code(language);
+    for (const JsonRow& row : document.GetArray()) {
+        const JsonRow* key = findColumn(row, "idx");
+        if (key == nullptr || !key->IsString()) {
+            continue;
+        }
+        std::string& text = table[key->GetString()];
+        const JsonRow* value = findColumn(row, column);
+        if (value != nullptr && value->IsString()) {
+            text = value->GetString();
+        }
+    }
+}
+
+}  // namespace
+
+void Language::LoadAllText() {
+    LanguageState& state = LanguageState::get();
+    const int language = chooseLanguage();
+    state.language.store(language);
+
+    const std::string text = ZubAes256::Decrypt(storedTable().value_or(std::string()));
+    // A table of just "0" stands for none: the packaged texts are taken.
+    if (text == "0") {
+        ResetText();
+        return;
+    }
+    TextTable table = *state.texts.load();
+    mergeRows(text, language, table);
+    if (table.empty()) {
+        ResetText();
+        return;
+    }
+    state.install(std::move(table));
+}
+
+void Language::ResetText() {
+    LanguageState& state = LanguageState::get();
+    const std::optional<std::string> packaged =
+        platform::FileUtils::getInstance().getContents(packagedTablePath());
+    if (!packaged) {
+        return;
+    }
+    TextTable table = *state.texts.load();
+    mergeRows(ZubAes256::Decrypt(*packaged), state.language.load(), table);
+    state.install(std::move(table));
+}
+
+void Language::SetLanguage(int language) {
+    ZubUtils::UserDefaultBool(kTakeDeviceLanguageKey, false, true);
+    const int chosen = LanguageState::supported(language) ? language : 0;
+    LanguageState::get().language.store(chosen);
+    ZubUtils::UserDefaultInt(kLanguageKey, chosen, true);
+}

@@ -1,0 +1,83 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "data/json_row.h"
+
+// Which JSON values a column of each C++ type accepts, and how they convert. The tests use
+// RapidJSON's classification of the parsed number, not its digits: 1.0 is a double and fails the
+// int column, 2147483648 is no int but an unsigned and a 64-bit integer.
+template <class T>
+struct ColumnKind;
+
+template <>
+struct ColumnKind<int> {
+    static constexpr std::string_view kWrongType = "Not Int";
+    static bool accepts(const JsonRow& value) { return value.IsInt(); }
+    static int convert(const JsonRow& value) { return value.GetInt(); }
+};
+
+template <>
+struct ColumnKind<unsigned int> {
+    static constexpr std::string_view kWrongType = "Not Uint";
+    static bool accepts(const JsonRow& value) { return value.IsUint(); }
+    static unsigned int convert(const JsonRow& value) { return value.GetUint(); }
+};
+
+template <>
+struct ColumnKind<std::string> {
+    static constexpr std::string_view kWrongType = "Not String";
+    static bool accepts(const JsonRow& value) { return value.IsString(); }
+    // A text ends at its first zero byte: whatever follows an escaped \u0000 is dropped.
+    static std::string convert(const JsonRow& value) { return value.GetString(); }
+};
+
+template <>
+struct ColumnKind<float> {
+    static constexpr std::string_view kWrongType = "Not Float";
+    // A little inside the largest float, so narrowing an accepted double never overflows.
+    static constexpr double kLimit = 3.4028234e38;
+    static bool accepts(const JsonRow& value) {
+        return value.IsInt() ||
+               (value.IsDouble() && value.GetDouble() >= -kLimit && value.GetDouble() <= kLimit);
+    }
+    static float convert(const JsonRow& value) { return static_cast<float>(value.GetDouble()); }
+};
+
+template <>
+struct ColumnKind<double> {
+    static constexpr std::string_view kWrongType = "Not Double";
+    static bool accepts(const JsonRow& value) { return value.IsDouble() || value.IsInt(); }
+    static double convert(const JsonRow& value) { return value.GetDouble(); }
+};
+
+template <>
+struct ColumnKind<bool> {
+    static constexpr std::string_view kWrongType = "Not Bool";
+    static bool accepts(const JsonRow& value) { return value.IsBool(); }
+    static bool convert(const JsonRow& value) { return value.GetBool(); }
+};
+
+template <>
+struct ColumnKind<long> {
+    static constexpr std::string_view kWrongType = "Not Long";
+    static bool accepts(const JsonRow& value) { return value.IsInt64(); }
+    static long convert(const JsonRow& value) { return value.GetInt64(); }
+};
+
+template <>
+struct ColumnKind<long long> {
+    static constexpr std::string_view kWrongType = "Not Int64";
+    static bool accepts(const JsonRow& value) { return value.IsInt64(); }
+    static long long convert(const JsonRow& value) { return value.GetInt64(); }
+};
+
+// The member's value, or null when the row is no object or lacks the member (RapidJSON would
+// assert on the lookup of a non-object).
+inline const JsonRow* findColumn(const JsonRow& row, const char* key) {
+    if (!row.IsObject()) {
+        return nullptr;
+    }
+    const auto member = row.FindMember(key);
+    return member == row.MemberEnd() ? nullptr : &member->value;
+}

@@ -1,0 +1,102 @@
+#pragma once
+#include <cstddef>
+#include <mutex>
+#include <shared_mutex>
+#include <vector>
+
+#include "data/tables/main_thread_release.h"
+#include "data/tables/table_set.h"
+#include "platform/core/ref.h"
+
+// What a lookup with the fallback flag answers when nothing matches.
+enum class Fallback { None, First, Last };
+
+// A table's records in row order, holding one reference to each. Lookups hand out borrowed
+// records. A refresh appends on the loading thread while the main thread scans, so every access
+// takes the lock; a borrowed record itself stays valid because removals release on the main
+// thread. Match functions run under the lock and must not reach back into the same table.
+//
+// The records are held as engine objects, so emptying the list needs no complete record class:
+// the data manager can hold every table while only loaders and lookups see the record headers.
+template <class Record>
+class RecordList {
+public:
+    RecordList() = default;
+    explicit RecordList(TableSet& set) { set.add(*this); }
+    RecordList(const RecordList&) = delete;
+    RecordList& operator=(const RecordList&) = delete;
+    ~RecordList() { releaseAll(take()); }
+
+    // The list takes its own reference; the caller keeps the one it had.
+    void append(Record* record) {
+        platform::Ref* object = record;
+        object->retain();
+        std::unique_lock lock(mutex);
+        items.push_back(object);
+    }
+
+    // The first record that matches, else the fallback record; null on an empty list.
+    template <class Match>
+    Record* find(Match match, Fallback fallback = Fallback::None) const {
+        std::shared_lock lock(mutex);
+        for (platform::Ref* object : items) {
+            if (match(static_cast<const Record&>(*object))) {
+                return static_cast<Record*>(object);
+            }
+        }
+        if (items.empty() || fallback == Fallback::None) {
+            return nullptr;
+        }
+        return static_cast<Record*>(fallback == Fallback::First ? items.front() : items.back());
+    }
+
+    // Every record that matches, in row order; the vector holds no references.
+    template <class Match>
+    std::vector<Record*> findAll(Match match) const {
+        std::vector<Record*> found;
+        std::shared_lock lock(mutex);
+        for (platform::Ref* object : items) {
+            if (match(static_cast<const Record&>(*object))) {
+                found.push_back(static_cast<Record*>(object));
+            }
+        }
+        return found;
+    }
+
+    // All records in row order; the vector holds no references.
+    std::vector<Record*> records() const {
+        return findAll([](const Record&) { return true; });
+    }
+
+    std::size_t size() const {
+        std::shared_lock lock(mutex);
+        return items.size();
+    }
+    bool empty() const { return size() == 0; }
+
+    // Releases every record now. Main thread, while no loader runs.
+    void clear() { releaseAll(take()); }
+
+    // For the tables the pipeline empties before every pass, refreshes included, on the loading
+    // thread: the records go at once, their release waits for the main thread.
+    void clearOnLoadingThread() { releaseOnMainThread(take()); }
+
+private:
+    std::vector<platform::Ref*> take() {
+        std::vector<platform::Ref*> taken;
+        std::unique_lock lock(mutex);
+        taken.swap(items);
+        // Keeps the storage, as the next load fills the list to about the same size.
+        items.reserve(taken.size());
+        return taken;
+    }
+
+    static void releaseAll(const std::vector<platform::Ref*>& objects) {
+        for (platform::Ref* object : objects) {
+            object->release();
+        }
+    }
+
+    mutable std::shared_mutex mutex;
+    std::vector<platform::Ref*> items;
+};

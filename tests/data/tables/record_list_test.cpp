@@ -1,0 +1,110 @@
+#include "data/tables/record_list.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "data/tables/counted_record.h"
+#include "platform/runtime/main_thread_queue.h"
+
+namespace {
+
+class RecordListTest : public ::testing::Test {
+protected:
+    void SetUp() override { platform::MainThreadQueue::getInstance().clear(); }
+    void TearDown() override {
+        list.clear();
+        platform::MainThreadQueue::getInstance().drain();
+        EXPECT_EQ(CountedRecord::liveCount.load(), 0);
+    }
+
+    // Filed as a loader files: the list keeps the only reference.
+    CountedRecord* file(int key, const char* name = "") {
+        auto* record = new CountedRecord();
+        record->key = key;
+        record->name = name;
+        list.append(record);
+        record->release();
+        return record;
+    }
+
+    static auto keyIs(int key) {
+        return [key](const CountedRecord& record) { return record.key == key; };
+    }
+
+    RecordList<CountedRecord> list;
+};
+
+TEST_F(RecordListTest, FirstMatchWinsElseTheFallbackRecord) {
+    CountedRecord* first = file(1, "first");
+    file(2);
+    file(1, "second");
+    CountedRecord* last = file(3);
+
+    EXPECT_EQ(list.find(keyIs(1)), first);
+    EXPECT_EQ(list.find(keyIs(9)), nullptr);
+    EXPECT_EQ(list.find(keyIs(9), Fallback::Last), last);
+    EXPECT_EQ(list.find(keyIs(9), Fallback::First), first);
+    EXPECT_EQ(list.findAll(keyIs(1)), (std::vector<CountedRecord*>{first, list.records()[2]}));
+    EXPECT_EQ(list.size(), 4u);
+}
+
+TEST_F(RecordListTest, EmptyListHasNoFallback) {
+    EXPECT_EQ(list.find(keyIs(1), Fallback::Last), nullptr);
+    EXPECT_EQ(list.find(keyIs(1), Fallback::First), nullptr);
+    EXPECT_TRUE(list.empty());
+}
+
+TEST_F(RecordListTest, ListHoldsTheOnlyReferenceAndClearReleasesIt) {
+    CountedRecord* kept = file(1);
+    file(2);
+    EXPECT_EQ(kept->getReferenceCount(), 1u);
+
+    kept->retain();
+    list.clear();
+    EXPECT_TRUE(list.empty());
+    // The retained one lives on, detached; the other is gone.
+    EXPECT_EQ(CountedRecord::liveCount.load(), 1);
+    EXPECT_EQ(kept->key, 1);
+    kept->release();
+}
+
+TEST_F(RecordListTest, ClearOnTheLoadingThreadReleasesOnTheMainThread) {
+    CountedRecord* borrowed = file(5, "still drawn");
+    list.clearOnLoadingThread();
+
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(list.find(keyIs(5)), nullptr);
+    // A frame that borrowed it before the clear may still read it.
+    EXPECT_EQ(borrowed->name, "still drawn");
+    EXPECT_EQ(CountedRecord::liveCount.load(), 1);
+
+    platform::MainThreadQueue::getInstance().drain();
+    EXPECT_EQ(CountedRecord::liveCount.load(), 0);
+}
+
+// A refresh appends on the loading thread while screens scan the same table.
+TEST_F(RecordListTest, ScansDuringAppendsSeeWholeRecords) {
+    constexpr int kRows = 20000;
+    std::atomic<bool> done{false};
+    std::thread loader([&] {
+        for (int key = 1; key <= kRows; ++key) {
+            file(key);
+        }
+        done.store(true);
+    });
+    int broken = 0;
+    while (!done.load()) {
+        for (CountedRecord* record : list.records()) {
+            if (record->key < 1 || record->key > kRows) ++broken;
+        }
+        list.find(keyIs(kRows));
+    }
+    loader.join();
+    EXPECT_EQ(broken, 0);
+    EXPECT_EQ(list.size(), static_cast<std::size_t>(kRows));
+}
+
+}  // namespace
