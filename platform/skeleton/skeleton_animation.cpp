@@ -40,8 +40,8 @@ SkeletonAnimation* SkeletonAnimation::createWithData(SkeletonData* data) {
     return finish(node, node->initWithData(data));
 }
 
-SkeletonAnimation* SkeletonAnimation::createWithJsonFile(const std::string& jsonFile, const std::string& atlasFile,
-                                                         float scale) {
+SkeletonAnimation* SkeletonAnimation::createWithJsonFile(const std::string& jsonFile,
+                                                         const std::string& atlasFile, float scale) {
     auto* node = new SkeletonAnimation;
     return finish(node, node->initWithJsonFile(jsonFile, atlasFile, scale));
 }
@@ -56,7 +56,8 @@ bool SkeletonAnimation::initWithData(SkeletonData* data) {
     return true;
 }
 
-bool SkeletonAnimation::initWithJsonFile(const std::string& jsonFile, const std::string& atlasFile, float scale) {
+bool SkeletonAnimation::initWithJsonFile(const std::string& jsonFile, const std::string& atlasFile,
+                                         float scale) {
     SkeletonData* data = SkeletonData::createWithJsonFile(jsonFile, atlasFile, scale);
     return data && initWithData(data);
 }
@@ -140,7 +141,8 @@ TrackEntry* SkeletonAnimation::addAnimation(int trackIndex, const std::string& n
 }
 
 TrackEntry* SkeletonAnimation::getCurrent(int trackIndex) const {
-    return trackIndex >= 0 && trackIndex < TRACK_COUNT ? tracks_[static_cast<std::size_t>(trackIndex)] : nullptr;
+    return trackIndex >= 0 && trackIndex < TRACK_COUNT ? tracks_[static_cast<std::size_t>(trackIndex)]
+                                                       : nullptr;
 }
 
 void SkeletonAnimation::clearTrack(int trackIndex) {

@@ -73,7 +73,8 @@ protected:
 
 private:
     bool validTrack(int trackIndex, const char* operation) const;
-    TrackEntry* newEntry(int trackIndex, const std::string& name, bool loop, float delay, const char* operation);
+    TrackEntry* newEntry(int trackIndex, const std::string& name, bool loop, float delay,
+                         const char* operation);
     void makeCurrent(TrackEntry* entry);
     void endChain(TrackEntry* entry);
     bool isCurrent(const TrackEntry* entry) const;

@@ -57,11 +57,17 @@ bool SkeletonData::initWithJson(std::string_view json, const std::string& atlasF
     return true;
 }
 
-const SkeletonBoneData* SkeletonData::findBone(const std::string& name) const { return findByName(bones_, name); }
+const SkeletonBoneData* SkeletonData::findBone(const std::string& name) const {
+    return findByName(bones_, name);
+}
 
-const SkeletonSlotData* SkeletonData::findSlot(const std::string& name) const { return findByName(slots_, name); }
+const SkeletonSlotData* SkeletonData::findSlot(const std::string& name) const {
+    return findByName(slots_, name);
+}
 
-const SkeletonSkinData* SkeletonData::findSkin(const std::string& name) const { return findByName(skins_, name); }
+const SkeletonSkinData* SkeletonData::findSkin(const std::string& name) const {
+    return findByName(skins_, name);
+}
 
 const SkeletonAnimationData* SkeletonData::findAnimation(const std::string& name) const {
     return findByName(animations_, name);

@@ -55,7 +55,8 @@ public:
     // bone positions and the size.
     static SkeletonData* createWithJsonFile(const std::string& jsonFile, const std::string& atlasFile,
                                             float scale = 1.0f);
-    static SkeletonData* createWithJson(std::string_view json, const std::string& atlasFile, float scale = 1.0f);
+    static SkeletonData* createWithJson(std::string_view json, const std::string& atlasFile,
+                                        float scale = 1.0f);
 
     bool initWithJsonFile(const std::string& jsonFile, const std::string& atlasFile, float scale);
     bool initWithJson(std::string_view json, const std::string& atlasFile, float scale);

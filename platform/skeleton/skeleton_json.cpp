@@ -28,7 +28,9 @@ struct Contents {
 
 std::string quoted(const std::string& name) { return "\"" + name + "\""; }
 
-std::string indexed(const char* list, rapidjson::SizeType i) { return std::string(list) + "[" + std::to_string(i) + "]"; }
+std::string indexed(const char* list, rapidjson::SizeType i) {
+    return std::string(list) + "[" + std::to_string(i) + "]";
+}
 
 const Value* member(const Value& object, const char* key) {
     auto it = object.FindMember(key);
@@ -62,7 +64,8 @@ private:
     bool name(const Value& object, const std::string& where, std::set<std::string>& seen, std::string& out);
     bool text(const Value& object, const char* key, const std::string& where, std::string& out);
     bool number(const Value& object, const char* key, const std::string& where, float& out);
-    bool numbers(const Value& object, const char* key, const std::string& where, float* out, rapidjson::SizeType count);
+    bool numbers(const Value& object, const char* key, const std::string& where, float* out,
+                 rapidjson::SizeType count);
 
     float scale_;
     std::string error_;
@@ -81,7 +84,8 @@ bool Parser::list(const Value& root, const char* key, const Value*& out) {
     return true;
 }
 
-bool Parser::name(const Value& object, const std::string& where, std::set<std::string>& seen, std::string& out) {
+bool Parser::name(const Value& object, const std::string& where, std::set<std::string>& seen,
+                  std::string& out) {
     if (!object.IsObject()) return fail(where, "not an object");
     const Value* value = member(object, "name");
     if (!value || !value->IsString() || value->GetStringLength() == 0) return fail(where, "needs a name");
@@ -111,7 +115,8 @@ bool Parser::numbers(const Value& object, const char* key, const std::string& wh
                      rapidjson::SizeType count) {
     const Value* value = member(object, key);
     if (!value) return true;
-    const std::string problem = std::string("\"") + key + "\" is not a list of " + std::to_string(count) + " numbers";
+    const std::string problem =
+        std::string("\"") + key + "\" is not a list of " + std::to_string(count) + " numbers";
     if (!value->IsArray() || value->Size() != count) return fail(where, problem);
     for (rapidjson::SizeType i = 0; i < count; ++i) {
         const Value& item = (*value)[i];
@@ -150,13 +155,14 @@ bool Parser::readBones(const Value& root, Contents& out) {
         if (!text(value, "parent", where, parent)) return false;
         if (member(value, "parent")) {
             auto it = indexes.find(parent);
-            if (it == indexes.end()) return fail(where, "parent " + quoted(parent) + " is not a bone listed before it");
+            if (it == indexes.end())
+                return fail(where, "parent " + quoted(parent) + " is not a bone listed before it");
             bone.parent = it->second;
         }
         float position[2] = {0.0f, 0.0f};
         float scale[2] = {1.0f, 1.0f};
-        if (!numbers(value, "position", where, position, 2) || !number(value, "rotation", where, bone.rotation) ||
-            !numbers(value, "scale", where, scale, 2)) {
+        if (!numbers(value, "position", where, position, 2) ||
+            !number(value, "rotation", where, bone.rotation) || !numbers(value, "scale", where, scale, 2)) {
             return false;
         }
         bone.x = position[0] * scale_;
@@ -222,7 +228,8 @@ bool Parser::readSkins(const Value& root, Contents& out) {
                 bool known = std::any_of(out.slots.begin(), out.slots.end(),
                                          [&slot](const SkeletonSlotData& s) { return s.name == slot; });
                 if (!known) return fail(where, quoted(slot) + " is not a slot");
-                if (!it->value.IsString()) return fail(where, "the attachment of " + quoted(slot) + " is not a string");
+                if (!it->value.IsString())
+                    return fail(where, "the attachment of " + quoted(slot) + " is not a string");
                 skin.attachments[slot].assign(it->value.GetString(), it->value.GetStringLength());
             }
         }

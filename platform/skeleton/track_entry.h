@@ -55,7 +55,8 @@ public:
 private:
     friend class SkeletonAnimation;
 
-    TrackEntry(SkeletonData* data, const SkeletonAnimationData& animation, int trackIndex, bool loop, float delay);
+    TrackEntry(SkeletonData* data, const SkeletonAnimationData& animation, int trackIndex, bool loop,
+               float delay);
     ~TrackEntry() override;
 
     // The played length; never negative.

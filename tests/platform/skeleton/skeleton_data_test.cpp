@@ -28,7 +28,8 @@ protected:
 };
 
 TEST_F(SkeletonDataTest, ReadsTheFileWithoutItsAtlas) {
-    SkeletonData* data = SkeletonData::createWithJsonFile(skeleton_test::heroJsonPath(), skeleton_test::kHeroAtlas);
+    SkeletonData* data =
+        SkeletonData::createWithJsonFile(skeleton_test::heroJsonPath(), skeleton_test::kHeroAtlas);
     ASSERT_NE(data, nullptr) << lastLine();
     EXPECT_EQ(data->getAtlasFile(), "hero.atlas");
     EXPECT_EQ(data->getJsonFile(), skeleton_test::heroJsonPath());
@@ -111,12 +112,14 @@ TEST_F(SkeletonDataTest, InvalidSkeletonsAreRefusedWithTheReason) {
         {"{\"bones\": [", "not valid JSON"},
         {"[]", "not a JSON object"},
         {R"({"bones": {"name": "root"}})", "bones: not an array"},
-        {R"({"bones": [{"name": "a", "parent": "b"}, {"name": "b"}]})", "parent \"b\" is not a bone listed before it"},
+        {R"({"bones": [{"name": "a", "parent": "b"}, {"name": "b"}]})",
+         "parent \"b\" is not a bone listed before it"},
         {R"({"bones": [{"name": "a"}, {"name": "a"}]})", "\"a\" is used twice"},
         {R"({"bones": [{"parent": "a"}]})", "bones[0]: needs a name"},
         {R"({"bones": [{"name": "a", "position": [1]}]})", "\"position\" is not a list of 2 numbers"},
         {R"({"bones": [{"name": "a", "rotation": "90"}]})", "\"rotation\" is not a finite number"},
-        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "b"}]})", "needs the name of one of the bones"},
+        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "b"}]})",
+         "needs the name of one of the bones"},
         {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "color": [1, 1, 1, 2]}]})",
          "colour components"},
         {R"({"skins": [{"name": "gold", "attachments": {"body": "x"}}]})", "\"body\" is not a slot"},
