@@ -81,7 +81,9 @@ void ZubHierarchy::rootExited(platform::Node* node) {
     node->autorelease();
 }
 
-platform::Node* ZubHierarchy::getSelectedNode() const { return selectedInfo ? selectedInfo->getNode() : nullptr; }
+platform::Node* ZubHierarchy::getSelectedNode() const {
+    return selectedInfo ? selectedInfo->getNode() : nullptr;
+}
 
 void ZubHierarchy::clearSelection() {
     if (selectedInfo) selectedInfo->release();

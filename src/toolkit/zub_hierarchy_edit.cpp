@@ -25,8 +25,8 @@ float readFloat(const std::string& text) {
 
 // Truncated towards zero; beyond int's range it saturates instead of being undefined.
 int truncatedToInt(float value) {
-    return static_cast<int>(std::clamp(static_cast<double>(value), static_cast<double>(INT_MIN),
-                                       static_cast<double>(INT_MAX)));
+    return static_cast<int>(
+        std::clamp(static_cast<double>(value), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 
 std::string twoDecimals(float value) { return ZubUtils::format("%.2f", value); }
@@ -72,7 +72,9 @@ platform::EditBox* ZubHierarchy::editBoxNamed(const std::string& name) const {
     return nullptr;
 }
 
-platform::Label* ZubHierarchy::labelToEdit() const { return dynamic_cast<platform::Label*>(getSelectedNode()); }
+platform::Label* ZubHierarchy::labelToEdit() const {
+    return dynamic_cast<platform::Label*>(getSelectedNode());
+}
 
 void ZubHierarchy::drawEditBox() {
     const platform::Node* node = getSelectedNode();
@@ -121,7 +123,8 @@ void ZubHierarchy::editBoxReturn(platform::EditBox* box) {
         node->setScaleY(readFloat(typed));
     } else if (name == "Opacity") {
         // The low 8 bits, as a byte store would keep them.
-        node->setOpacity(static_cast<std::uint8_t>(static_cast<unsigned>(truncatedToInt(readFloat(typed))) & 0xFFu));
+        node->setOpacity(
+            static_cast<std::uint8_t>(static_cast<unsigned>(truncatedToInt(readFloat(typed))) & 0xFFu));
     } else if (name == "ZOrder") {
         node->setLocalZOrder(ZubUtils::toInt(typed));
     } else if (name == "Text") {

@@ -80,8 +80,12 @@ bool ZubHierarchy::init() {
     listener->onTouchBegan = [this](platform::Touch* touch, platform::Event* event) {
         return onTouchBegan(touch, event);
     };
-    listener->onTouchMoved = [this](platform::Touch* touch, platform::Event* event) { onTouchMoved(touch, event); };
-    listener->onTouchEnded = [this](platform::Touch* touch, platform::Event* event) { onTouchEnded(touch, event); };
+    listener->onTouchMoved = [this](platform::Touch* touch, platform::Event* event) {
+        onTouchMoved(touch, event);
+    };
+    listener->onTouchEnded = [this](platform::Touch* touch, platform::Event* event) {
+        onTouchEnded(touch, event);
+    };
     listener->onTouchCancelled = [this](platform::Touch* touch, platform::Event* event) {
         onTouchCancelled(touch, event);
     };
@@ -106,9 +110,11 @@ bool ZubHierarchy::buildTitleBar() {
     panel->addChild(placed(titleBar, Vec2::ZERO, Vec2(0.0f, kPanelSize.height)));
     titleBar->addChild(placed(text("Move", 18.0f), Vec2::ANCHOR_MIDDLE, Vec2(250.0f, 20.0f)));
 
-    auto* close = platform::MenuItemLabel::create(text("[X]", 32.0f), [this](platform::Ref*) { setVisible(false); });
+    auto* close =
+        platform::MenuItemLabel::create(text("[X]", 32.0f), [this](platform::Ref*) { setVisible(false); });
     close->setPosition(480.0f, 22.0f);
-    auto* refresh = platform::MenuItemLabel::create(text("[R]", 22.0f), [this](platform::Ref*) { onClick_Refresh(); });
+    auto* refresh =
+        platform::MenuItemLabel::create(text("[R]", 22.0f), [this](platform::Ref*) { onClick_Refresh(); });
     refresh->setPosition(20.0f, 22.0f);
     auto* menu = platform::Menu::createWithArray({close, refresh});
     menu->setPosition(Vec2::ZERO);
@@ -139,7 +145,8 @@ bool ZubHierarchy::buildEditPanel() {
     const float visibleY = top - kVisibleRowDrop;
     editPanel->addChild(placed(text("VISIBLE", kEditTextSize), kLeftMiddle, Vec2(0.0f, visibleY)));
     visibleText = text("[TRUE]", kEditTextSize);
-    visibleButton = platform::MenuItemLabel::create(visibleText, [this](platform::Ref*) { onClick_Visible(); });
+    visibleButton =
+        platform::MenuItemLabel::create(visibleText, [this](platform::Ref*) { onClick_Visible(); });
     placed(visibleButton, kLeftMiddle, Vec2(kValueX, visibleY));
     auto* menu = platform::Menu::createWithArray({visibleButton});
     menu->setPosition(Vec2::ZERO);
