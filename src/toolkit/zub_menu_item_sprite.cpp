@@ -86,22 +86,12 @@ void ZubMenuItemSprite::setDisabledImage(Node* image) {
 
 void ZubMenuItemSprite::selected() {
     ZubMenuItem::selected();
-    if (!normalImage_) return;
-    if (disabledImage_) disabledImage_->setVisible(false);
-    if (selectedImage_) {
-        normalImage_->setVisible(false);
-        selectedImage_->setVisible(true);
-    } else {
-        normalImage_->setVisible(true);
-    }
+    images().showSelected();
 }
 
 void ZubMenuItemSprite::unselected() {
     ZubMenuItem::unselected();
-    if (!normalImage_) return;
-    normalImage_->setVisible(true);
-    if (selectedImage_) selectedImage_->setVisible(false);
-    if (disabledImage_) disabledImage_->setVisible(false);
+    images().showUnselected();
 }
 
 void ZubMenuItemSprite::setEnabled(bool enabled) {
@@ -110,11 +100,6 @@ void ZubMenuItemSprite::setEnabled(bool enabled) {
     updateImagesVisibility();
 }
 
-void ZubMenuItemSprite::updateImagesVisibility() {
-    bool showDisabled = !isEnabled() && disabledImage_;
-    if (normalImage_) normalImage_->setVisible(!showDisabled);
-    if (selectedImage_) selectedImage_->setVisible(false);
-    if (disabledImage_) disabledImage_->setVisible(showDisabled);
-}
+void ZubMenuItemSprite::updateImagesVisibility() { images().showForEnabled(isEnabled()); }
 
 }  // namespace ZubNode

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/item_images.h"
 #include "toolkit/zub_menu_item.h"
 
 namespace ZubNode {
@@ -44,6 +45,8 @@ private:
     bool accepts(const platform::Node* slot, const platform::Node* image) const;
     // Adds `image` (when given), then removes the image it replaces.
     void replace(platform::Node*& slot, platform::Node* image, int tag);
+
+    platform::ItemImages images() const { return {normalImage_, selectedImage_, disabledImage_}; }
 
     platform::Node* normalImage_ = nullptr;
     platform::Node* selectedImage_ = nullptr;
