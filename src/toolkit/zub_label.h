@@ -24,7 +24,8 @@ namespace ZubNode {
 //   "[-]"              back to the label's own colour, every link group closed
 //   "[rrggbb]"         hexadecimal colour
 //   "[rrrgggbbb]"      decimal colour, three digits per component
-//   "[cbN rrrgggbbb]"  link group N (1 to 3, shown as groups 0 to 2) in a decimal colour
+//   "[cbN rrrgggbbb]"  opens link group N - 1 (N from 1 to 3) in a decimal colour; any byte
+//                      may stand between N and the colour
 // Texts reach labels from chat and the server, so a tag cut short by the end of the text is
 // shown as written and nothing is read past the end.
 class ZubLabel : public platform::Label {
