@@ -1,7 +1,5 @@
 #include "platform/ui/menu.h"
 
-#include "platform/input/event_dispatcher.h"
-#include "platform/input/event_listener_touch.h"
 #include "platform/input/touch.h"
 #include "platform/runtime/director.h"
 
@@ -32,15 +30,7 @@ bool Menu::initWithArray(const RefVector<MenuItem>& items) {
     setCascadeColorEnabled(true);
     setCascadeOpacityEnabled(true);
 
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    // Through the virtual handlers, so that subclasses' overrides are the ones reached.
-    listener->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
-    listener->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
-    listener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
-    listener->onTouchCancelled = [this](Touch* touch, Event* event) { onTouchCancelled(touch, event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-    setTouchListener(listener);
+    registerTouchListener(true);
     return true;
 }
 

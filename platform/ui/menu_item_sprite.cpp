@@ -69,22 +69,12 @@ void MenuItemSprite::setDisabledImage(Node* image) {
 
 void MenuItemSprite::selected() {
     MenuItem::selected();
-    if (!normalImage_) return;
-    if (disabledImage_) disabledImage_->setVisible(false);
-    if (selectedImage_) {
-        normalImage_->setVisible(false);
-        selectedImage_->setVisible(true);
-    } else {
-        normalImage_->setVisible(true);
-    }
+    images().showSelected();
 }
 
 void MenuItemSprite::unselected() {
     MenuItem::unselected();
-    if (!normalImage_) return;
-    normalImage_->setVisible(true);
-    if (selectedImage_) selectedImage_->setVisible(false);
-    if (disabledImage_) disabledImage_->setVisible(false);
+    images().showUnselected();
 }
 
 void MenuItemSprite::setEnabled(bool enabled) {
@@ -93,11 +83,6 @@ void MenuItemSprite::setEnabled(bool enabled) {
     updateImagesVisibility();
 }
 
-void MenuItemSprite::updateImagesVisibility() {
-    bool showDisabled = !isEnabled() && disabledImage_;
-    if (normalImage_) normalImage_->setVisible(!showDisabled);
-    if (selectedImage_) selectedImage_->setVisible(false);
-    if (disabledImage_) disabledImage_->setVisible(showDisabled);
-}
+void MenuItemSprite::updateImagesVisibility() { images().showForEnabled(isEnabled()); }
 
 }  // namespace platform

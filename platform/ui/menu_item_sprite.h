@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/item_images.h"
 #include "platform/ui/menu_item.h"
 
 namespace platform {
@@ -38,6 +39,8 @@ protected:
 private:
     // Puts `image` in `slot`, replacing the image there; false when the image is refused.
     bool replaceImage(Node*& slot, Node* image);
+
+    platform::ItemImages images() const { return {normalImage_, selectedImage_, disabledImage_}; }
 
     Node* normalImage_ = nullptr;
     Node* selectedImage_ = nullptr;

@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "platform/core/log.h"
-#include "platform/input/event_dispatcher.h"
-#include "platform/input/event_listener_touch.h"
 #include "platform/input/touch.h"
 #include "platform/ui/scroll_view_delegate.h"
 
@@ -45,15 +43,7 @@ bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
     addChild(container_);
     setViewSize(viewSize);
 
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    // Through the virtual handlers, so that subclasses' overrides are the ones reached.
-    listener->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
-    listener->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
-    listener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
-    listener->onTouchCancelled = [this](Touch* touch, Event* event) { onTouchCancelled(touch, event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-    setTouchListener(listener);
+    registerTouchListener(true);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/scene/text_layout.h"
 #include "platform/ui/utf8_text.h"
 
 namespace platform {
@@ -33,7 +34,13 @@ void TextField::setString(const std::string& text) {
     text_ = cut ? std::string(utf8::prefix(text, static_cast<std::size_t>(maxLength_))) : text;
 }
 
-void TextField::send(EventType type) {
+Size TextField::getTextSize() const {
+    const std::string& shown = text_.empty() ? placeHolder_ : text_;
+    TextLayout layout = TextLayout::compute(shown, static_cast<float>(fontSize_), 0.0f, 0.0f);
+    return {layout.width, layout.height};
+}
+
+void TextField::dispatchEvent(EventType type) {
     if (!eventCallback_) return;
     // The listener may remove the field, and with it the listener itself.
     retain();
@@ -45,13 +52,13 @@ void TextField::send(EventType type) {
 void TextField::attachWithIME() {
     if (attached_) return;
     attached_ = true;
-    send(EventType::ATTACH_WITH_IME);
+    dispatchEvent(EventType::ATTACH_WITH_IME);
 }
 
 void TextField::detachWithIME() {
     if (!attached_) return;
     attached_ = false;
-    send(EventType::DETACH_WITH_IME);
+    dispatchEvent(EventType::DETACH_WITH_IME);
 }
 
 void TextField::insertText(const std::string& text) {
@@ -64,13 +71,13 @@ void TextField::insertText(const std::string& text) {
     }
     if (accepted.empty()) return;
     text_ += accepted;
-    send(EventType::INSERT_TEXT);
+    dispatchEvent(EventType::INSERT_TEXT);
 }
 
 void TextField::deleteBackward() {
     if (!attached_ || text_.empty()) return;
     text_ = std::string(utf8::dropLast(text_));
-    send(EventType::DELETE_BACKWARD);
+    dispatchEvent(EventType::DELETE_BACKWARD);
 }
 
 }  // namespace platform

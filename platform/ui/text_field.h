@@ -8,7 +8,7 @@ namespace platform {
 
 // A bare text input without a box of its own. Headless: it keeps its settings and text, and
 // tests drive the keyboard through `attachWithIME`, `insertText`, `deleteBackward` and
-// `detachWithIME`. Each of those tells the event listener at once.
+// `detachWithIME`. Each of those tells the event listener at once unless a subclass defers it.
 class TextField : public Node {
 public:
     enum class EventType { ATTACH_WITH_IME, DETACH_WITH_IME, INSERT_TEXT, DELETE_BACKWARD };
@@ -35,6 +35,10 @@ public:
     void setFontSize(int size) { fontSize_ = size; }
     int getFontSize() const { return fontSize_; }
 
+    // The size of what the field shows, measured as a label in its font size: the text, or the
+    // placeholder while the text is empty.
+    Size getTextSize() const;
+
     // In characters.
     void setMaxLengthEnabled(bool enabled) { maxLengthEnabled_ = enabled; }
     bool isMaxLengthEnabled() const { return maxLengthEnabled_; }
@@ -60,9 +64,11 @@ public:
 protected:
     TextField() = default;
 
-private:
-    void send(EventType type);
+    // Every keyboard event passes through here. The default tells the listener at once; a
+    // subclass may hold an event back and pass it on here later.
+    virtual void dispatchEvent(EventType type);
 
+private:
     std::string text_;
     std::string placeHolder_;
     Color4B placeHolderColor_{166, 166, 166, 255};

@@ -237,15 +237,21 @@ TEST_F(GameServerTest, EachRequestLogsOneLineWithoutTheTokenOrTheAgentValue) {
 
     const std::vector<std::string> lines = logLines();
     ASSERT_EQ(lines.size(), 3u) << log.str();
-    EXPECT_NE(lines[0].find("GET /v0/gameData/table/getGameTableUpperVersion/9295 "), std::string::npos)
-        << lines[0];
-    EXPECT_NE(lines[0].find("table_version=9295"), std::string::npos) << lines[0];
-    EXPECT_NE(lines[0].find("loginToken=(hidden)"), std::string::npos) << lines[0];
-    EXPECT_NE(lines[0].find("agent=(hidden)"), std::string::npos) << lines[0];
-    EXPECT_NE(lines[0].find("-> 200"), std::string::npos) << lines[0];
-    EXPECT_NE(lines[1].find("GET /tables/missing.json loginToken=(hidden) -> 404"), std::string::npos)
-        << lines[1];
-    EXPECT_NE(lines[2].find("GET /v0/x\\x0a[200] forged -> 404"), std::string::npos) << lines[2];
+    // Each request is logged by the worker that answered it, after its reply went out, so the
+    // lines of consecutive requests may come in either order.
+    auto lineWith = [&lines](const std::string& text) -> std::string {
+        for (const std::string& line : lines) {
+            if (line.find(text) != std::string::npos) return line;
+        }
+        return {};
+    };
+    const std::string versionLine = lineWith("GET /v0/gameData/table/getGameTableUpperVersion/9295 ");
+    EXPECT_NE(versionLine.find("table_version=9295"), std::string::npos) << log.str();
+    EXPECT_NE(versionLine.find("loginToken=(hidden)"), std::string::npos) << versionLine;
+    EXPECT_NE(versionLine.find("agent=(hidden)"), std::string::npos) << versionLine;
+    EXPECT_NE(versionLine.find("-> 200"), std::string::npos) << versionLine;
+    EXPECT_FALSE(lineWith("GET /tables/missing.json loginToken=(hidden) -> 404").empty()) << log.str();
+    EXPECT_FALSE(lineWith("GET /v0/x\\x0a[200] forged -> 404").empty()) << log.str();
     for (const std::string& line : lines) {
         EXPECT_EQ(line.find(std::to_string(kLoginToken)), std::string::npos) << line;
         EXPECT_EQ(line.find(agent), std::string::npos) << line;

@@ -57,6 +57,17 @@ TEST_F(TextFieldTest, MaximumLengthAppliesOnlyWhileEnabled) {
     EXPECT_EQ(field_->getString(), "wxy");
 }
 
+TEST_F(TextFieldTest, TextSizeMeasuresThePlaceholderWhileEmpty) {
+    EXPECT_FLOAT_EQ(field_->getTextSize().width, 52.0f);
+    EXPECT_FLOAT_EQ(field_->getTextSize().height, 31.2f);
+    field_->setString("abcdef");
+    EXPECT_FLOAT_EQ(field_->getTextSize().width, 78.0f);
+    EXPECT_FLOAT_EQ(field_->getTextSize().height, 31.2f);
+    field_->setString("");
+    field_->setPlaceHolder("");
+    EXPECT_EQ(field_->getTextSize(), platform::Size(0.0f, 0.0f));
+}
+
 TEST_F(TextFieldTest, ListenerMayRemoveTheField) {
     field_->addEventListener(
         [](platform::Ref* sender, EventType) { static_cast<TextField*>(sender)->removeFromParent(); });
