@@ -11,21 +11,7 @@
 #include "platform/ui/menu.h"
 #include "support/frame_stepper.h"
 #include "support/platform_test.h"
-
-namespace ZubNode {
-
-// Named the way the game's own widgets are, inside their namespace.
-class ZubProbeLabel : public platform::Label {
-public:
-    static ZubProbeLabel* create() {
-        auto* label = new ZubProbeLabel;
-        label->init();
-        label->autorelease();
-        return label;
-    }
-};
-
-}  // namespace ZubNode
+#include "toolkit/zub_label.h"
 
 // A global class whose own name ends in the letter that closes nested type names.
 class InspectorProbeNODE : public platform::Node {
@@ -61,7 +47,7 @@ TEST_F(InfoHierarchyTest, ClassNameIsTheBareRunTimeTypeName) {
         {[] { return platform::Label::createWithSystemFont("a", "Helvetica", 20); }, "Label"},
         {[] { return platform::Scale9Sprite::create(); }, "Scale9Sprite"},
         {[] { return platform::Menu::create(); }, "Menu"},
-        {[] { return ZubNode::ZubProbeLabel::create(); }, "ZubProbeLabel"},
+        {[] { return ZubNode::ZubLabel::createWithSystemFont("a", "Helvetica", 20); }, "ZubLabel"},
         {[] { return InfoHierarchy::create(); }, "InfoHierarchy"},
         {[] { return InspectorProbeNODE::create(); }, "InspectorProbeNODE"},
     };

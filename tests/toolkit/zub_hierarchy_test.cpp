@@ -18,6 +18,7 @@
 #include "support/frame_stepper.h"
 #include "support/platform_test.h"
 #include "support/resource_dir.h"
+#include "toolkit/zub_label.h"
 
 namespace {
 
@@ -319,6 +320,21 @@ TEST_F(ZubHierarchyTest, TextBoxEditsOnlyLabels) {
     EXPECT_FALSE(box("Text")->isVisible());
     enter("Text", "ignored");
     EXPECT_EQ(label->getString(), "New text");
+}
+
+TEST_F(ZubHierarchyTest, ListsTheGameLabelAsZubLabelAndEditsItsText) {
+    ZubNode::ZubLabel* label = ZubNode::ZubLabel::createWithSystemFont("Old", "Helvetica", 20);
+    scene()->addChild(label);
+    ZubHierarchy::Show(scene());
+    ASSERT_EQ(shownNames(), (std::vector<std::string>{"ZubLabel"}));
+    EXPECT_EQ(lineLabels(0).at(1)->getString(), "ZubLabel");
+
+    touchEntry(0);
+    EXPECT_EQ(inspector->getSelectedNode(), label);
+    ASSERT_TRUE(box("Text")->isVisible());
+    EXPECT_EQ(box("Text")->getText(), "Old");
+    enter("Text", "New");
+    EXPECT_EQ(label->getString(), "New");
 }
 
 TEST_F(ZubHierarchyTest, VisibilityButtonHidesTheNodeAndGreysItsLine) {
