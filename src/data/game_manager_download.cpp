@@ -43,6 +43,14 @@ void storeTableVersion(const std::string& version) {
 // files or speak other protocols.
 bool plainHttp(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
 
+// Server text goes into one log line: control and non-ASCII bytes show as '?'.
+std::string printable(std::string text) {
+    for (char& c : text) {
+        if (c < ' ' || c > '~') c = '?';
+    }
+    return text;
+}
+
 }  // namespace
 
 std::int32_t GameManager::packagedTableVersion() const {
@@ -110,7 +118,8 @@ bool GameManager::recvDataFileLoading(const char* body, std::size_t length) {
 
 bool GameManager::addDownload(const structData& entry) {
     if (findTableDispatch(entry.name) == nullptr || !plainHttp(entry.url)) {
-        platform::Log::error(ZubUtils::format("table download refused: \"%s\" from \"%s\"", entry.name, entry.url));
+        platform::Log::error(ZubUtils::format("table download refused: \"%s\" from \"%s\"", printable(entry.name),
+                                             printable(entry.url)));
         failDownload(entry.name, "[%s] File Download Failed");
         return false;
     }
@@ -160,8 +169,10 @@ void GameManager::downloadCallback(platform::HttpClient&, const std::shared_ptr<
     if (downloadedCount != total) return;
     storeTableVersion(std::to_string(tableVersion));
     web().SetHeaderTableVersion(static_cast<std::uint32_t>(tableVersion));
-    endedDownload();
+    // Posted before the loading thread starts, so the caller hears of the finished download before
+    // any load notification.
     callDownCompleteCallback(true);
+    endedDownload();
 }
 
 void GameManager::failDownload(const std::string& name, const char* why) {
