@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
-#include <cstddef>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -171,8 +171,8 @@ private:
     bool addDownload(const structData& entry);
     void startDownload();
     void download(const std::string& url, const std::string& name);
-    void downloadCallback(platform::HttpClient& client, const std::shared_ptr<platform::HttpResponse>& response,
-                          const std::string& name);
+    void downloadCallback(platform::HttpClient& client,
+                          const std::shared_ptr<platform::HttpResponse>& response, const std::string& name);
     void failDownload(const std::string& name, const char* why);
     void failReply(const char* reply);
     void endedDownload();

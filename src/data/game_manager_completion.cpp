@@ -51,22 +51,22 @@ std::optional<std::string> checkDungeons(const Tables& tables) {
             if (floor.fieldType == kBossFloor || floor.fieldType == kGuardedBossFloor) {
                 const int boss = floor.monsters[0];
                 if (!tables.hasBoss(boss)) {
-                    return ZubUtils::format("[[%d,%d,%d] %d DungeonBoss] Not Found", floor.dungeonIndex, floor.x,
-                                            floor.y, boss);
+                    return ZubUtils::format("[[%d,%d,%d] %d DungeonBoss] Not Found", floor.dungeonIndex,
+                                            floor.x, floor.y, boss);
                 }
             } else {
                 for (const int monster : floor.monsters) {
                     if (monster > 0 && !tables.hasMonster(monster)) {
-                        return ZubUtils::format("[[%d,%d,%d] %d DungeonMonster] Not Found", floor.dungeonIndex,
-                                                floor.x, floor.y, monster);
+                        return ZubUtils::format("[[%d,%d,%d] %d DungeonMonster] Not Found",
+                                                floor.dungeonIndex, floor.x, floor.y, monster);
                     }
                 }
             }
             for (int slot = 0; slot < Tables::kDropSlots; ++slot) {
                 const int item = floor.dropIndexes[slot];
                 if (floor.dropTypes[slot] > 0 && !tables.hasItem(item)) {
-                    return ZubUtils::format("[(%d,%d,%d) DropItem %d] Not Found", dungeon.index, floor.x, floor.y,
-                                            item);
+                    return ZubUtils::format("[(%d,%d,%d) DropItem %d] Not Found", dungeon.index, floor.x,
+                                            floor.y, item);
                 }
             }
         }
@@ -83,7 +83,8 @@ std::optional<std::string> checkWorldMap(const Tables& tables) {
                 }
                 break;
             case kTownField:
-                if (!tables.hasTown(tile.placeIndex)) return ZubUtils::format("[%d Town] Not Found", tile.placeIndex);
+                if (!tables.hasTown(tile.placeIndex))
+                    return ZubUtils::format("[%d Town] Not Found", tile.placeIndex);
                 break;
             case kBattleField:
                 for (int slot = 0; slot < kFieldMonsterSlots; ++slot) {
@@ -118,7 +119,8 @@ std::optional<std::string> checkMainQuests(const Tables& tables) {
 
 std::optional<std::string> checkNormalQuests(const Tables& tables) {
     for (const Tables::Quest& quest : tables.normalQuests()) {
-        const std::string owner = ZubUtils::format("%d,%d,%d", quest.townIndex, quest.npcNumber, quest.questNumber);
+        const std::string owner =
+            ZubUtils::format("%d,%d,%d", quest.townIndex, quest.npcNumber, quest.questNumber);
         for (const Tables::Reward& reward : quest.rewards) {
             if (std::optional<std::string> missing = missingReward(tables, owner, reward)) return missing;
         }
@@ -147,7 +149,7 @@ bool GameManager::loadingCompleteDataCheck(const LoadCheckTables& tables) {
         const char* title;
         std::optional<std::string> (*check)(const Tables&);
     } groups[] = {
-        {"common_532", checkDungeons},       {"common_1081", checkWorldMap},  {"common_648", checkMainQuests},
+        {"common_532", checkDungeons},      {"common_1081", checkWorldMap},  {"common_648", checkMainQuests},
         {"common_1197", checkNormalQuests}, {"common_1194", checkTownShops},
     };
     for (const auto& group : groups) {

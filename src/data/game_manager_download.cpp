@@ -54,12 +54,14 @@ std::string printable(std::string text) {
 }  // namespace
 
 std::int32_t GameManager::packagedTableVersion() const {
-    const std::optional<std::string> text = platform::FileUtils::getInstance().getContents(kPackagedVersionFile);
+    const std::optional<std::string> text =
+        platform::FileUtils::getInstance().getContents(kPackagedVersionFile);
     return ZubUtils::toInt(ZubAes256::Decrypt(text.value_or(std::string())));
 }
 
-void GameManager::StartDataFileLoading(bool full, ProgressCallback downProgress, CompleteCallback downComplete,
-                                       ProgressCallback loadProgress, CompleteCallback loadComplete) {
+void GameManager::StartDataFileLoading(bool full, ProgressCallback downProgress,
+                                       CompleteCallback downComplete, ProgressCallback loadProgress,
+                                       CompleteCallback loadComplete) {
     if (dataLoadingProgress.load()) return;
     dataLoadingProgress.store(true);
     dataLoadingComplete.store(false);
@@ -82,12 +84,11 @@ void GameManager::StartDataFileLoading(bool full, ProgressCallback downProgress,
     }
     web().SetHeaderTableVersion(static_cast<std::uint32_t>(tableVersion));
 
-    std::string version = std::to_string(tableVersion);
+    // Version 0 asks for every table once, after the player chose to reload the data.
     UserInfo& user = UserInfo::getInstance();
-    if (user.getIsReLoadData()) {
-        user.setIsReLoadData(false);
-        version = "0";
-    }
+    const bool everyTable = user.getIsReLoadData();
+    if (everyTable) user.setIsReLoadData(false);
+    const std::string version = everyTable ? std::string("0") : std::to_string(tableVersion);
     web().SendDirectRead(
         kVersionQuery, std::vector<std::string>{version},
         [this](const char* body, std::size_t length) { return recvDataFileLoading(body, length); }, false);
@@ -118,8 +119,8 @@ bool GameManager::recvDataFileLoading(const char* body, std::size_t length) {
 
 bool GameManager::addDownload(const structData& entry) {
     if (findTableDispatch(entry.name) == nullptr || !plainHttp(entry.url)) {
-        platform::Log::error(ZubUtils::format("table download refused: \"%s\" from \"%s\"", printable(entry.name),
-                                             printable(entry.url)));
+        platform::Log::error(ZubUtils::format("table download refused: \"%s\" from \"%s\"",
+                                              printable(entry.name), printable(entry.url)));
         failDownload(entry.name, "[%s] File Download Failed");
         return false;
     }
@@ -140,14 +141,15 @@ void GameManager::download(const std::string& url, const std::string& name) {
     request->setUrl(url);
     request->setMethod(platform::HttpMethod::Get);
     const std::uint32_t pass = downloadPass;
-    request->setResponseHandler(
-        [this, name, pass](platform::HttpClient& client, const std::shared_ptr<platform::HttpResponse>& response) {
-            if (pass == downloadPass) downloadCallback(client, response, name);
-        });
+    request->setResponseHandler([this, name, pass](platform::HttpClient& client,
+                                                   const std::shared_ptr<platform::HttpResponse>& response) {
+        if (pass == downloadPass) downloadCallback(client, response, name);
+    });
     platform::HttpClient::getInstance().send(std::move(request));
 }
 
-void GameManager::downloadCallback(platform::HttpClient&, const std::shared_ptr<platform::HttpResponse>& response,
+void GameManager::downloadCallback(platform::HttpClient&,
+                                   const std::shared_ptr<platform::HttpResponse>& response,
                                    const std::string& name) {
     if (!response || response->responseCode() != kStatusOk) {
         failDownload(name, "[%s] File Download Failed");

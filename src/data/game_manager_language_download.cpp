@@ -37,7 +37,8 @@ void GameManager::StartLanguageDataFileLoading(CompleteCallback done) {
     SetDataLoadingCallbacks({}, std::move(downComplete), {}, std::move(done));
     Global::Instance()->Web()->SendDirectRead(
         kLanguageQuery, std::vector<std::string>{},
-        [this](const char* body, std::size_t length) { return recvLanguageDataFileLoading(body, length); }, false);
+        [this](const char* body, std::size_t length) { return recvLanguageDataFileLoading(body, length); },
+        false);
 }
 
 bool GameManager::recvLanguageDataFileLoading(const char* body, std::size_t length) {

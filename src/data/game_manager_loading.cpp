@@ -18,7 +18,8 @@ constexpr const char* kLanguageTable = "language";
 // A row may name the application version it needs; rows for newer applications wait for them.
 bool rowForThisApplication(const JsonRow& row) {
     const JsonRow* version = findColumn(row, "table_version");
-    return version == nullptr || !version->IsString() || ZubNative::IsLessThanCurrVersion(version->GetString());
+    return version == nullptr || !version->IsString() ||
+           ZubNative::IsLessThanCurrVersion(version->GetString());
 }
 
 }  // namespace

@@ -118,7 +118,8 @@ TEST_F(LoadCheckTest, FirstBrokenReferenceNamesItsGroupAndRecord) {
     } cases[] = {
         {"floor monster", [](StandInTables& t) { t.monsters.erase(12); }, "Dungeon check",
          "[[7,3,4] 12 DungeonMonster] Not Found"},
-        {"boss", [](StandInTables& t) { t.bosses.clear(); }, "Dungeon check", "[[7,3,5] 90 DungeonBoss] Not Found"},
+        {"boss", [](StandInTables& t) { t.bosses.clear(); }, "Dungeon check",
+         "[[7,3,5] 90 DungeonBoss] Not Found"},
         {"floor drop", [](StandInTables& t) { t.dungeonList[0].floors[1].dropTypes[9] = 1; }, "Dungeon check",
          "[(7,3,5) DropItem 0] Not Found"},
         {"floor of another dungeon index",
@@ -127,7 +128,8 @@ TEST_F(LoadCheckTest, FirstBrokenReferenceNamesItsGroupAndRecord) {
              t.dungeonList[0].floors[0].dropIndexes[0] = 303;
          },
          "Dungeon check", "[(8,3,4) DropItem 303] Not Found"},
-        {"entrance", [](StandInTables& t) { t.dungeonIndexes.clear(); }, "World map check", "[7 Dungeon] Not Found"},
+        {"entrance", [](StandInTables& t) { t.dungeonIndexes.clear(); }, "World map check",
+         "[7 Dungeon] Not Found"},
         {"town", [](StandInTables& t) { t.towns.clear(); }, "World map check", "[1 Town] Not Found"},
         {"field monster", [](StandInTables& t) { t.tiles[0].monsters[4] = 13; }, "World map check",
          "[13 Monster] Not Found"},
@@ -135,14 +137,20 @@ TEST_F(LoadCheckTest, FirstBrokenReferenceNamesItsGroupAndRecord) {
          "[(10,20) DropItem 302] Not Found"},
         {"main quest unit", [](StandInTables& t) { t.characters.clear(); }, "Main quest check",
          "[1][101 Unit] Not Found"},
-        {"main quest item", [](StandInTables& t) { t.mainQuestList[0].rewards[1].index = 303; }, "Main quest check",
-         "[1][303 Item] Not Found"},
+        {"main quest item", [](StandInTables& t) { t.mainQuestList[0].rewards[1].index = 303; },
+         "Main quest check", "[1][303 Item] Not Found"},
         {"main quest equipment", [](StandInTables& t) { t.equips.clear(); }, "Main quest check",
          "[1][501 Equipment] Not Found"},
-        {"quest reward", [](StandInTables& t) { t.questList[0].rewards[2] = {5, 502}; }, "Quest check",
-         "[1,2,3][502 Equipment] Not Found"},
-        {"shop goods", [](StandInTables& t) { t.shopLists[0].goods.push_back({3, 304}); }, "Town shop check",
-         "[4,1,2][304 Item] Not Found"},
+        {"quest reward",
+         [](StandInTables& t) {
+             t.questList[0].rewards[2] = {5, 502};
+         },
+         "Quest check", "[1,2,3][502 Equipment] Not Found"},
+        {"shop goods",
+         [](StandInTables& t) {
+             t.shopLists[0].goods.push_back({3, 304});
+         },
+         "Town shop check", "[4,1,2][304 Item] Not Found"},
     };
     for (const auto& c : cases) {
         StandInTables tables = consistentTables();

@@ -61,8 +61,8 @@ TEST_F(TableDownloadTest, NewerTablesAreFetchedStoredCutAndLoadedAsARefresh) {
     start(false);
     runUntilEnded();
 
-    EXPECT_EQ(events, (std::vector<std::string>{"down 0/3", "down 1/3", "down 2/3", "down 3/3", "down ok", "load 0/3",
-                                                "load 1/3", "load 2/3", "load 3/3", "load ok"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"down 0/3", "down 1/3", "down 2/3", "down 3/3", "down ok",
+                                                "load 0/3", "load 1/3", "load 2/3", "load 3/3", "load ok"}));
     EXPECT_EQ(storedVersion(), "9500");
     EXPECT_EQ(requestsTo("/files/").size(), 3u);
     EXPECT_EQ(requestsTo("/files/")[0].query, "");
@@ -71,7 +71,8 @@ TEST_F(TableDownloadTest, NewerTablesAreFetchedStoredCutAndLoadedAsARefresh) {
     EXPECT_EQ(downloaded("item"), R"([{"idx": 1}])");
     EXPECT_EQ(downloaded("tutorial"), "[]");
     EXPECT_EQ(GameManager::GetSettingValue(E_SETTING::DAMAGE_LIMIT), 5.0f);
-    for (const char* name : {"setting", "equipment_grade", "item"}) EXPECT_TRUE(manager.GetChangeData(name)) << name;
+    for (const char* name : {"setting", "equipment_grade", "item"})
+        EXPECT_TRUE(manager.GetChangeData(name)) << name;
     EXPECT_FALSE(manager.GetChangeData("tutorial"));
 
     fence();
@@ -113,7 +114,8 @@ TEST_F(TableDownloadTest, UnusableAnswersFailWithAMessage) {
         {"server error", status(500), "[item] File Download Failed"},
         {"empty body", ok(""), "[item] File Download Failed"},
         {"only a zero byte", ok(std::string("\0[]", 3)), "[item] File Download Failed"},
-        {"connection dropped", [] {
+        {"connection dropped",
+         [] {
              support::ScriptedReply reply = ok("[]");
              reply.dropConnection = true;
              return reply;
@@ -161,16 +163,24 @@ TEST_F(TableDownloadTest, ForeignNamesAndAddressesFailBeforeAnythingIsFetched) {
         std::string name;
         std::string url;
     } cases[] = {
-        {"../x", ""},           {"../../etc/x", ""}, {"data/../x", ""},   {"", ""},
-        {"unknown_table", ""},  {"item.txt", ""},    {"ITEM", ""},        {"item\n", ""},
-        {"item", "file:///etc/hostname"},            {"item", "ftp://127.0.0.1/x"},
+        {"../x", ""},
+        {"../../etc/x", ""},
+        {"data/../x", ""},
+        {"", ""},
+        {"unknown_table", ""},
+        {"item.txt", ""},
+        {"ITEM", ""},
+        {"item\n", ""},
+        {"item", "file:///etc/hostname"},
+        {"item", "ftp://127.0.0.1/x"},
     };
     packageVersion("9295");
     setStoredVersion("9400");
     for (const auto& c : cases) {
         events.clear();
         const std::string url = c.url.empty() ? fileUrl("x") : c.url;
-        answerVersionQuery("9400", upperVersionReply({{9401, "setting", fileUrl("setting")}, {9402, c.name, url}}));
+        answerVersionQuery("9400",
+                           upperVersionReply({{9401, "setting", fileUrl("setting")}, {9402, c.name, url}}));
         start(false);
         runUntilEnded();
         EXPECT_EQ(events, (std::vector<std::string>{"down failed"})) << c.name;

@@ -64,15 +64,25 @@ TEST_F(LanguageDownloadTest, FileOfTheCurrentLanguageIsFetchedAndLoaded) {
     EXPECT_TRUE(events.empty());
 }
 
-TEST_F(LanguageDownloadTest, FailedDownloadTellsTheCallerOnce) {
-    loadTheGame();
-    server.route("GET", kLanguagePath, ok(languageReply({{9300, "language", fileUrl("language")}})));
-    serveFile("language_cn", status(404));
+// A refresh during play that fetched two tables; the language fetch fetches them again.
+TEST_F(LanguageDownloadTest, FailedDownloadsTellTheCallerOnce) {
+    setStoredVersion("9400");
+    answerVersionQuery("9400", pipeline_test::upperVersionReply(
+                                   {{9401, "setting", fileUrl("setting")}, {9402, "item", fileUrl("item")}}));
+    serveFile("setting", ok("[]"));
+    serveFile("item", ok("[]"));
+    start(false);
+    runUntilEnded();
+    ASSERT_EQ(events.back(), "load ok");
 
+    server.route("GET", kLanguagePath, ok(languageReply({{9300, "language", fileUrl("language")}})));
+    // The language file is not served either.
+    for (const char* name : {"setting", "item"}) serveFile(name, status(404));
     fetchLanguage();
     runUntilDone();
     fence();
 
+    EXPECT_EQ(requestsTo("/files/").size(), 5u);
     EXPECT_EQ(results, std::vector<bool>{false});
     EXPECT_EQ(manager.getLoadErrorTitle(), "[language] Error");
     EXPECT_EQ(manager.getLoadErrorMessage(), "[language] File Download Failed");
@@ -80,16 +90,21 @@ TEST_F(LanguageDownloadTest, FailedDownloadTellsTheCallerOnce) {
 }
 
 TEST_F(LanguageDownloadTest, ReplyWithoutEntryReloadsTheLastPassesTables) {
-    manager.SetLoadList({"setting"});
-    package("setting", R"([{"idx": "damage_limit", "value": 8}])");
-    server.route("GET", kLanguagePath, ok(languageReply(std::nullopt)));
+    setStoredVersion("9400");
+    answerVersionQuery("9400", pipeline_test::upperVersionReply({{9401, "setting", fileUrl("setting")}}));
+    serveFile("setting", ok(R"([{"idx": "damage_limit", "value": 8}])"));
+    start(false);
+    runUntilEnded();
+    ASSERT_EQ(events.back(), "load ok");
+    GameManager::SetSettingValue(E_SETTING::DAMAGE_LIMIT, 0.0f);
 
+    server.route("GET", kLanguagePath, ok(languageReply(std::nullopt)));
     fetchLanguage();
     runUntilDone();
 
     EXPECT_EQ(results, std::vector<bool>{true});
     EXPECT_EQ(GameManager::GetSettingValue(E_SETTING::DAMAGE_LIMIT), 8.0f);
-    EXPECT_TRUE(requestsTo("/files/").empty());
+    EXPECT_EQ(requestsTo("/files/").size(), 1u);
 }
 
 TEST_F(LanguageDownloadTest, ForeignNameOrUnverifiableReplyFails) {

@@ -36,13 +36,15 @@ protected:
     }
 
     static void setApplicationVersion(const std::string& version) {
-        platform::JavaBridge::getInstance().defineStaticMethod(platform::JavaBridge::kActivityClass, "GetGameVersion",
-                                                               "()Ljava/lang/String;", platform::JavaValue{version});
+        platform::JavaBridge::getInstance().defineStaticMethod(platform::JavaBridge::kActivityClass,
+                                                               "GetGameVersion", "()Ljava/lang/String;",
+                                                               platform::JavaValue{version});
     }
 
     std::vector<int> grades() const {
         std::vector<int> all;
-        for (const InfoEquipGrade* record : manager.GetEquipGrade().records()) all.push_back(record->getGrade());
+        for (const InfoEquipGrade* record : manager.GetEquipGrade().records())
+            all.push_back(record->getGrade());
         return all;
     }
 };
@@ -153,7 +155,8 @@ TEST_F(TableLoadingTest, TablesWithoutALoaderAreReadAndCounted) {
 
 TEST_F(TableLoadingTest, AdsDrawRewardFlagsAreClearedBeforeTheirTableIsRead) {
     UserInfo& user = UserInfo::getInstance();
-    for (std::size_t slot = 0; slot < UserInfo::kAdsDrawRewardSlots; ++slot) user.setAdsDrawRewardTaken(slot, true);
+    for (std::size_t slot = 0; slot < UserInfo::kAdsDrawRewardSlots; ++slot)
+        user.setAdsDrawRewardTaken(slot, true);
     packageAll();
     fullPass();
 
@@ -183,8 +186,8 @@ TEST_F(TableLoadingTest, RefreshRewritesRecordsInPlace) {
 
     events.clear();
     setStoredVersion("9400");
-    answerVersionQuery("9400", pipeline_test::upperVersionReply(
-                                   {{9401, "equipment_grade", fileUrl("equipment_grade")}}));
+    answerVersionQuery(
+        "9400", pipeline_test::upperVersionReply({{9401, "equipment_grade", fileUrl("equipment_grade")}}));
     serveFile("equipment_grade",
               pipeline_test::ok("[" + gradeRow(2, R"(, "d_sub_item_count3": 9)") + "," + gradeRow(3) + "]"));
     start(false);

@@ -13,7 +13,8 @@ bool loadSetting(GameManager& manager, const std::string&, RunningCounter&, bool
     return manager.setDataSetting(update, row);
 }
 
-bool loadEquipGrade(GameManager& manager, const std::string&, RunningCounter&, bool update, const JsonRow& row) {
+bool loadEquipGrade(GameManager& manager, const std::string&, RunningCounter&, bool update,
+                    const JsonRow& row) {
     return manager.setDataEquipGrade(update, row);
 }
 

@@ -19,7 +19,8 @@ GameManager::structData entryOf(const proto::proto_tableFileInfo& info) {
 
 bool TableReplies::readUpperVersion(const char* body, std::size_t length,
                                     std::vector<GameManager::structData>& entries) {
-    const auto* reply = ReplyReader::read<proto::proto_getGameTableUpperVersion>(body, length, "getGameTableUpperVersion");
+    const auto* reply =
+        ReplyReader::read<proto::proto_getGameTableUpperVersion>(body, length, "getGameTableUpperVersion");
     if (reply == nullptr) return false;
     entries.clear();
     if (reply->tables() == nullptr) return true;
@@ -29,8 +30,10 @@ bool TableReplies::readUpperVersion(const char* body, std::size_t length,
     return true;
 }
 
-bool TableReplies::readLanguage(const char* body, std::size_t length, std::optional<GameManager::structData>& entry) {
-    const auto* reply = ReplyReader::read<proto::proto_getLanguageDataTable>(body, length, "getLanguageDataTable");
+bool TableReplies::readLanguage(const char* body, std::size_t length,
+                                std::optional<GameManager::structData>& entry) {
+    const auto* reply =
+        ReplyReader::read<proto::proto_getLanguageDataTable>(body, length, "getLanguageDataTable");
     if (reply == nullptr) return false;
     entry.reset();
     if (reply->language() != nullptr) entry = entryOf(*reply->language());

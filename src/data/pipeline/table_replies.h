@@ -12,7 +12,9 @@ struct TableReplies {
 
     // The tables newer than the version asked for, in reply order; false for a body that fails
     // verification.
-    static bool readUpperVersion(const char* body, std::size_t length, std::vector<GameManager::structData>& entries);
+    static bool readUpperVersion(const char* body, std::size_t length,
+                                 std::vector<GameManager::structData>& entries);
     // The language table's entry, or none when the reply names nothing; false as above.
-    static bool readLanguage(const char* body, std::size_t length, std::optional<GameManager::structData>& entry);
+    static bool readLanguage(const char* body, std::size_t length,
+                             std::optional<GameManager::structData>& entry);
 };

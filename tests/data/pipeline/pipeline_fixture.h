@@ -38,8 +38,8 @@ inline std::string upperVersionReply(const std::vector<GameManager::structData>&
     flatbuffers::FlatBufferBuilder fbb(256);
     std::vector<flatbuffers::Offset<proto::proto_tableFileInfo>> infos;
     for (const GameManager::structData& entry : entries) {
-        infos.push_back(
-            proto::Createproto_tableFileInfoDirect(fbb, entry.version, entry.name.c_str(), entry.url.c_str()));
+        infos.push_back(proto::Createproto_tableFileInfoDirect(fbb, entry.version, entry.name.c_str(),
+                                                               entry.url.c_str()));
     }
     fbb.Finish(proto::Createproto_getGameTableUpperVersionDirect(fbb, &infos));
     return bufferText(fbb);
@@ -54,7 +54,9 @@ inline std::string noTablesReply() {
 inline std::string languageReply(std::optional<GameManager::structData> entry) {
     flatbuffers::FlatBufferBuilder fbb(256);
     flatbuffers::Offset<proto::proto_tableFileInfo> info;
-    if (entry) info = proto::Createproto_tableFileInfoDirect(fbb, entry->version, entry->name.c_str(), entry->url.c_str());
+    if (entry)
+        info = proto::Createproto_tableFileInfoDirect(fbb, entry->version, entry->name.c_str(),
+                                                      entry->url.c_str());
     fbb.Finish(proto::Createproto_getLanguageDataTable(fbb, info));
     return bufferText(fbb);
 }
@@ -160,7 +162,9 @@ protected:
         return store.hasKey("dt") ? ZubAes256::Decrypt(store.getStringForKey("dt")) : "<unset>";
     }
 
-    std::string fileUrl(const std::string& name) const { return server.baseUrl() + "files/" + name + ".json"; }
+    std::string fileUrl(const std::string& name) const {
+        return server.baseUrl() + "files/" + name + ".json";
+    }
     void serveFile(const std::string& name, support::ScriptedReply reply) {
         server.route("GET", "/files/" + name + ".json", std::move(reply));
     }
@@ -201,7 +205,9 @@ protected:
     }
 
     void note(std::string event) { events.push_back(std::move(event)); }
-    static std::string progress(int done, int total) { return std::to_string(done) + "/" + std::to_string(total); }
+    static std::string progress(int done, int total) {
+        return std::to_string(done) + "/" + std::to_string(total);
+    }
 
     GameManager& manager = GameManager::getInstance();
     platform::FileUtils& files = platform::FileUtils::getInstance();

@@ -43,8 +43,14 @@ TEST(TableFileTest, OnlyStrictJsonArraysParse) {
         const char* text;
         bool parses;
     } cases[] = {
-        {"[]", true},          {" [ {\"a\": 1} ] \n", true}, {"[1,]", false},         {"[] x", false},
-        {"[] /* c */", false}, {"{}", false},                {"null", false},          {"", false},
+        {"[]", true},
+        {" [ {\"a\": 1} ] \n", true},
+        {"[1,]", false},
+        {"[] x", false},
+        {"[] /* c */", false},
+        {"{}", false},
+        {"null", false},
+        {"", false},
         {"[\"\\u0000\"]", true},
     };
     for (const auto& c : cases) {

@@ -33,7 +33,8 @@ TEST(TableRepliesTest, VersionReplyEntriesInOrder) {
 
 TEST(TableRepliesTest, AbsentFieldsReadAsEmpty) {
     flatbuffers::FlatBufferBuilder fbb;
-    std::vector<flatbuffers::Offset<proto::proto_tableFileInfo>> infos{proto::Createproto_tableFileInfo(fbb, 7)};
+    std::vector<flatbuffers::Offset<proto::proto_tableFileInfo>> infos{
+        proto::Createproto_tableFileInfo(fbb, 7)};
     fbb.Finish(proto::Createproto_getGameTableUpperVersionDirect(fbb, &infos));
     const Body withEntry(pipeline_test::bufferText(fbb));
     std::vector<GameManager::structData> entries;
@@ -64,7 +65,8 @@ TEST(TableRepliesTest, LanguageReplyWithAndWithoutEntry) {
 TEST(TableRepliesTest, BodiesThatFailVerificationAreRefused) {
     std::string truncated = pipeline_test::upperVersionReply({{1, "item", "http://h/item"}});
     truncated.resize(truncated.size() / 2);
-    for (const std::string& text : {std::string(), std::string("garbage"), truncated, std::string(64, '\xff')}) {
+    for (const std::string& text :
+         {std::string(), std::string("garbage"), truncated, std::string(64, '\xff')}) {
         const Body body(text);
         std::vector<GameManager::structData> entries;
         std::optional<GameManager::structData> entry;
