@@ -115,7 +115,8 @@ public:
 
     // The cross-table checks of a finished load, run only while the frame statistics are shown;
     // true when they pass or do not run. The first failure names its group in the error title
-    // and the missing record in the error message.
+    // and the missing record in the error message. Without an argument it reads the data
+    // manager's own tables.
     bool loadingCompleteDataCheck();
     bool loadingCompleteDataCheck(const LoadCheckTables& tables);
     // The derived values of a finished load, each for a table the pass read.
