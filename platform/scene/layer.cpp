@@ -1,5 +1,6 @@
 #include "platform/scene/layer.h"
 
+#include "platform/input/event_dispatcher.h"
 #include "platform/input/event_listener_touch.h"
 #include "platform/runtime/director.h"
 
@@ -31,6 +32,19 @@ void Layer::setTouchListener(EventListenerTouchOneByOne* listener) {
     if (listener) listener->retain();
     if (touchListener_) touchListener_->release();
     touchListener_ = listener;
+}
+
+EventListenerTouchOneByOne* Layer::registerTouchListener(bool swallowTouches) {
+    if (touchListener_) getEventDispatcher()->removeEventListener(touchListener_);
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(swallowTouches);
+    listener->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
+    listener->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
+    listener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
+    listener->onTouchCancelled = [this](Touch* touch, Event* event) { onTouchCancelled(touch, event); };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    setTouchListener(listener);
+    return listener;
 }
 
 bool Layer::onTouchBegan(Touch* touch, Event* event) { return false; }

@@ -28,6 +28,11 @@ protected:
     Layer() = default;
     ~Layer() override;
 
+    // Registers a one-by-one listener at scene-graph priority for this layer, its handlers bound
+    // through the virtual ones above so that subclasses' overrides are reached, and keeps it in
+    // the slot. A listener already in the slot is unregistered first.
+    EventListenerTouchOneByOne* registerTouchListener(bool swallowTouches);
+
 private:
     EventListenerTouchOneByOne* touchListener_ = nullptr;
 };

@@ -328,6 +328,11 @@ void Node::onExitTransitionDidStart() {
 }
 
 void Node::onExit() {
+    if (onExitCallback_) {
+        // The callback may replace itself while it runs.
+        const std::function<void()> callback = onExitCallback_;
+        callback();
+    }
     pause();
     running_ = false;
     RefVector<Node> children(children_);

@@ -149,6 +149,9 @@ public:
     virtual void onEnterTransitionDidFinish();
     virtual void onExitTransitionDidStart();
     virtual void onExit();
+    // Runs first thing in onExit, before the children leave. One slot: a new callback replaces
+    // the old one, and an empty one clears it.
+    void setOnExitCallback(const std::function<void()>& callback) { onExitCallback_ = callback; }
     // Stops this node's actions and schedules and those of its descendants.
     virtual void cleanup();
     bool isRunning() const { return running_; }
@@ -238,6 +241,7 @@ private:
     void* userData_ = nullptr;
     Ref* userObject_ = nullptr;
     bool running_ = false;
+    std::function<void()> onExitCallback_;
 };
 
 }  // namespace platform

@@ -2,14 +2,12 @@
 
 #include "data/game_manager.h"
 #include "data/loading/column_kind.h"
+#include "toolkit/zub_utils.h"
 
 namespace {
 
 std::string rowMessage(int rowNumber, const char* key, std::string_view failure, int version) {
-    std::string message = "[" + std::to_string(rowNumber) + "][" + key + "] is ";
-    message += failure;
-    message += ", version " + std::to_string(version);
-    return message;
+    return ZubUtils::format("[%d][%s] is %s, version %d", rowNumber, key, std::string(failure).c_str(), version);
 }
 
 }  // namespace
@@ -21,7 +19,7 @@ struct GameManager::RowReader {
         const JsonRow* value = findColumn(row, key);
         if (value == nullptr) {
             manager.loadErrorMessage =
-                "[" + std::string(key) + "] is Not Found, version " + std::to_string(manager.tableVersion);
+                ZubUtils::format("[%s] is Not Found, version %d", key, manager.tableVersion);
             return false;
         }
         if (value->IsNull()) {

@@ -8,8 +8,10 @@
 #include "toolkit/checked_format.h"
 
 namespace platform {
+class Label;
 class Node;
-}
+struct Color3B;
+}  // namespace platform
 class CellMonster;
 class CellMission;
 class CellMissionQuest;
@@ -116,6 +118,12 @@ public:
     // Angles are degrees clockwise from straight up. The flags change nothing.
     static platform::Vec2 getPosition(const platform::Vec2& origin, float angle, float distance, bool flag);
     static float getRotate(const platform::Vec2& from, const platform::Vec2& to, bool flag);
+
+    // Colours the letters of the label's text that spell `text` (the first occurrence, or every
+    // one without overlaps), after giving every letter the label's own colour when `resetFirst`.
+    // Positions are UTF-16 units, as the label numbers its letters.
+    static void ChangeLabel(platform::Label* label, const std::string& text, const platform::Color3B& color,
+                            bool all, bool resetFirst);
 
     // Depth first: the node, then its children in list order.
     static void PauseAll(platform::Node* node);

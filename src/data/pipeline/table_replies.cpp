@@ -7,7 +7,7 @@ namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
 
-GameManager::structData entryOf(const proto::proto_tableFileInfo& info) {
+GameManager::structData entryOf(const proto::proto_gameTableInfo& info) {
     GameManager::structData entry;
     entry.version = info.version();
     if (info.name() != nullptr) entry.name = info.name()->str();
@@ -24,7 +24,7 @@ bool TableReplies::readUpperVersion(const char* body, std::size_t length,
     if (reply == nullptr) return false;
     entries.clear();
     if (reply->tables() == nullptr) return true;
-    for (const proto::proto_tableFileInfo* info : *reply->tables()) {
+    for (const proto::proto_gameTableInfo* info : *reply->tables()) {
         entries.push_back(entryOf(*info));
     }
     return true;
@@ -36,6 +36,6 @@ bool TableReplies::readLanguage(const char* body, std::size_t length,
         ReplyReader::read<proto::proto_getLanguageDataTable>(body, length, "getLanguageDataTable");
     if (reply == nullptr) return false;
     entry.reset();
-    if (reply->language() != nullptr) entry = entryOf(*reply->language());
+    if (reply->entry() != nullptr) entry = entryOf(*reply->entry());
     return true;
 }

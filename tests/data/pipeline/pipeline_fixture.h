@@ -36,9 +36,9 @@ inline std::string bufferText(const flatbuffers::FlatBufferBuilder& fbb) {
 
 inline std::string upperVersionReply(const std::vector<GameManager::structData>& entries) {
     flatbuffers::FlatBufferBuilder fbb(256);
-    std::vector<flatbuffers::Offset<proto::proto_tableFileInfo>> infos;
+    std::vector<flatbuffers::Offset<proto::proto_gameTableInfo>> infos;
     for (const GameManager::structData& entry : entries) {
-        infos.push_back(proto::Createproto_tableFileInfoDirect(fbb, entry.version, entry.name.c_str(),
+        infos.push_back(proto::Createproto_gameTableInfoDirect(fbb, entry.version, entry.name.c_str(),
                                                                entry.url.c_str()));
     }
     fbb.Finish(proto::Createproto_getGameTableUpperVersionDirect(fbb, &infos));
@@ -53,9 +53,9 @@ inline std::string noTablesReply() {
 
 inline std::string languageReply(std::optional<GameManager::structData> entry) {
     flatbuffers::FlatBufferBuilder fbb(256);
-    flatbuffers::Offset<proto::proto_tableFileInfo> info;
+    flatbuffers::Offset<proto::proto_gameTableInfo> info;
     if (entry)
-        info = proto::Createproto_tableFileInfoDirect(fbb, entry->version, entry->name.c_str(),
+        info = proto::Createproto_gameTableInfoDirect(fbb, entry->version, entry->name.c_str(),
                                                       entry->url.c_str());
     fbb.Finish(proto::Createproto_getLanguageDataTable(fbb, info));
     return bufferText(fbb);

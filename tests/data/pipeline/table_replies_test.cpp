@@ -33,8 +33,8 @@ TEST(TableRepliesTest, VersionReplyEntriesInOrder) {
 
 TEST(TableRepliesTest, AbsentFieldsReadAsEmpty) {
     flatbuffers::FlatBufferBuilder fbb;
-    std::vector<flatbuffers::Offset<proto::proto_tableFileInfo>> infos{
-        proto::Createproto_tableFileInfo(fbb, 7)};
+    std::vector<flatbuffers::Offset<proto::proto_gameTableInfo>> infos{
+        proto::Createproto_gameTableInfo(fbb, 7)};
     fbb.Finish(proto::Createproto_getGameTableUpperVersionDirect(fbb, &infos));
     const Body withEntry(pipeline_test::bufferText(fbb));
     std::vector<GameManager::structData> entries;

@@ -157,6 +157,33 @@ TEST_F(NodeTest, ExitHookMayRemoveSiblings) {
     EXPECT_EQ(scene()->getChildrenCount(), 0u);
 }
 
+TEST_F(NodeTest, ExitCallbackRunsBeforeTheChildrenLeaveAndOnlyTheLastOneSetRuns) {
+    std::vector<std::string> log;
+    Node* parent = named("parent");
+    parent->addChild(Tracer::create("child", &log));
+    parent->setOnExitCallback([&] { log.push_back("first"); });
+    parent->setOnExitCallback([&] { log.push_back("callback"); });
+    scene()->addChild(parent);
+    log.clear();
+
+    parent->removeFromParent();
+    EXPECT_EQ(log, (std::vector<std::string>{"callback", "exit child", "cleanup child"}));
+}
+
+TEST_F(NodeTest, ExitCallbackMayReplaceOrClearItself) {
+    Node* node = named("node");
+    int runs = 0;
+    node->setOnExitCallback([&] {
+        ++runs;
+        node->setOnExitCallback({});
+    });
+    scene()->addChild(node);
+    node->removeFromParentAndCleanup(false);
+    scene()->addChild(node);
+    node->removeFromParent();
+    EXPECT_EQ(runs, 1);
+}
+
 TEST_F(NodeTest, NodeCannotJoinTwoParentsNorItsOwnSubtree) {
     Node* first = Node::create();
     Node* second = Node::create();

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One table the server publishes.
+struct TableEntry {
+    std::string name;
+    std::int32_t version = 0;
+    std::string file;  // below the folder's "tables/"
+};
+
+// The folder the server answers from: "manifest.json" lists the published tables, in the order
+// the version query answers them; "tables/" holds the files as they are downloaded. The manifest
+// is read once, so a running server's answers do not change under a client mid-download; the
+// files are read at each request.
+class DataFolder {
+public:
+    // Empty when the manifest is missing or malformed, names a table twice, or names a file that
+    // is not of the served form or not there; error then says why.
+    static std::optional<DataFolder> open(const std::filesystem::path& root, std::string& error);
+
+    const std::vector<TableEntry>& tables() const { return tables_; }
+    // In manifest order.
+    std::vector<TableEntry> newerThan(std::int64_t version) const;
+    const TableEntry* find(std::string_view name) const;
+    // Empty unless the name is of the served form and such a file exists.
+    std::optional<std::string> readFile(std::string_view fileName) const;
+
+    // Letters, digits and underscores: what a client may turn into a file name of its own.
+    static bool isTableName(std::string_view name);
+    // A table name followed by ".json"; nothing that could climb out of the folder.
+    static bool isFileName(std::string_view name);
+
+private:
+    DataFolder(std::filesystem::path tablesDir, std::vector<TableEntry> tables);
+
+    std::filesystem::path tablesDir_;
+    std::vector<TableEntry> tables_;
+};

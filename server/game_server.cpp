@@ -1,0 +1,66 @@
+#include "game_server.h"
+
+#include <httplib.h>
+#include <sys/socket.h>
+
+#include <utility>
+
+#include "game_routes.h"
+
+namespace {
+
+constexpr const char* kHost = "127.0.0.1";
+// Only reads are served so far; nothing legitimate sends a body near this size.
+constexpr std::size_t kLargestBody = 1 << 20;
+// An idle kept-alive connection holds a worker this long, and so delays stop() as long.
+constexpr time_t kKeepAliveSeconds = 2;
+
+// The library's default adds SO_REUSEPORT, which would let a second server share the port and
+// take part of the requests. Address reuse alone still allows a quick restart.
+void reuseAddressOnly(int sock) {
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
+}  // namespace
+
+GameServer::GameServer(DataFolder data, std::ostream& log)
+    : data_(std::move(data)), log_(log), server_(std::make_unique<httplib::Server>()) {}
+
+GameServer::~GameServer() { stop(); }
+
+bool GameServer::start(int port, std::function<void()> onEnd) {
+    server_->set_socket_options(reuseAddressOnly);
+    server_->set_keep_alive_timeout(kKeepAliveSeconds);
+    server_->set_payload_max_length(kLargestBody);
+    server_->set_logger([this](const httplib::Request& request, const httplib::Response& response) {
+        log_.write(request, response);
+    });
+
+    if (port == 0) {
+        port_ = server_->bind_to_any_port(kHost);
+    } else {
+        port_ = server_->bind_to_port(kHost, port) ? port : -1;
+    }
+    if (port_ < 0) return false;
+    GameRoutes::install(*server_, data_, baseUrl());
+
+    listener_ = std::thread([this, onEnd = std::move(onEnd)] {
+        server_->listen_after_bind();
+        if (!stopping_) failed_ = true;
+        listenerDone_ = true;
+        if (onEnd) onEnd();
+    });
+    // stop() takes effect only once the accept loop runs. The socket already listens, so the
+    // wait is short and no connection is lost meanwhile.
+    while (!server_->is_running() && !listenerDone_) std::this_thread::yield();
+    return !failed_;
+}
+
+void GameServer::stop() {
+    stopping_ = true;
+    server_->stop();
+    if (listener_.joinable()) listener_.join();
+}
+
+std::string GameServer::baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }

@@ -1,0 +1,47 @@
+#pragma once
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <thread>
+
+#include "data_folder.h"
+#include "request_log.h"
+
+namespace httplib {
+class Server;
+}
+
+// The local game server: loopback only, answering from a data folder on a thread of its own,
+// one log line per request. Stops in its destructor.
+class GameServer {
+public:
+    GameServer(DataFolder data, std::ostream& log);
+    ~GameServer();
+    GameServer(const GameServer&) = delete;
+    GameServer& operator=(const GameServer&) = delete;
+
+    // Binds 127.0.0.1 at port (0: any free port) and returns once requests are being accepted;
+    // false when the port cannot be had. onEnd runs on the server's thread when it stops
+    // listening, for whatever reason.
+    bool start(int port, std::function<void()> onEnd = {});
+    // Waits for the requests in progress; safe to call twice.
+    void stop();
+
+    int port() const { return port_; }
+    // "http://127.0.0.1:<port>/"
+    std::string baseUrl() const;
+    // True when listening ended without stop().
+    bool failed() const { return failed_; }
+
+private:
+    DataFolder data_;
+    RequestLog log_;
+    std::unique_ptr<httplib::Server> server_;
+    int port_ = -1;
+    std::thread listener_;
+    std::atomic<bool> stopping_{false};
+    std::atomic<bool> listenerDone_{false};
+    std::atomic<bool> failed_{false};
+};

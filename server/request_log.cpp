@@ -1,0 +1,74 @@
+#include "request_log.h"
+
+#include <httplib.h>
+
+#include <array>
+#include <cctype>
+#include <string_view>
+
+namespace {
+
+// Longer texts are cut; a request line is at most a few hundred bytes in normal use.
+constexpr std::size_t kLongestText = 512;
+constexpr std::array<std::string_view, 2> kSecretKeys = {"loginToken", "agent"};
+
+void appendPrintable(std::string& line, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    const bool cut = text.size() > kLongestText;
+    for (const char c : text.substr(0, kLongestText)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte >= 0x7f || c == '\\') {
+            line += "\\x";
+            line += kHex[byte >> 4];
+            line += kHex[byte & 0x0f];
+        } else {
+            line += c;
+        }
+    }
+    if (cut) line += "...";
+}
+
+// Matched without regard to case: a differently spelt key must not slip its value into the log.
+bool isSecret(std::string_view key) {
+    for (const std::string_view secret : kSecretKeys) {
+        if (key.size() != secret.size()) continue;
+        bool same = true;
+        for (std::size_t i = 0; i < key.size() && same; ++i) {
+            same = std::tolower(static_cast<unsigned char>(key[i])) ==
+                   std::tolower(static_cast<unsigned char>(secret[i]));
+        }
+        if (same) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void RequestLog::write(const httplib::Request& request, const httplib::Response& response) {
+    const std::string line = format(request, response);
+    std::lock_guard lock(mutex_);
+    out_ << line << '\n' << std::flush;
+}
+
+std::string RequestLog::format(const httplib::Request& request, const httplib::Response& response) {
+    std::string line;
+    appendPrintable(line, request.method);
+    line += ' ';
+    appendPrintable(line, request.path);
+    for (const auto& [key, value] : request.params) {
+        line += ' ';
+        appendPrintable(line, key);
+        line += '=';
+        if (isSecret(key)) {
+            line += "(hidden)";
+        } else {
+            appendPrintable(line, value);
+        }
+    }
+    line += " -> ";
+    line += std::to_string(response.status);
+    line += " (";
+    line += std::to_string(response.body.size());
+    line += " bytes)";
+    return line;
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include <mutex>
+#include <ostream>
+#include <string>
+
+namespace httplib {
+struct Request;
+struct Response;
+}  // namespace httplib
+
+// One line per answered request. The query string carries the login token, and the agent value
+// is that token mixed with a constant of the build, so both values are left out.
+class RequestLog {
+public:
+    explicit RequestLog(std::ostream& out) : out_(out) {}
+
+    // Called from the server's worker threads.
+    void write(const httplib::Request& request, const httplib::Response& response);
+
+    // Method, path, query values (secret ones hidden), status and body size. Bytes a terminal
+    // could act on are written as \xNN, so a crafted path cannot forge or break lines.
+    static std::string format(const httplib::Request& request, const httplib::Response& response);
+
+private:
+    std::mutex mutex_;
+    std::ostream& out_;
+};

@@ -1,0 +1,36 @@
+#include "toolkit/touch_layer.h"
+
+#include "platform/input/event_dispatcher.h"
+#include "platform/input/event_listener_touch.h"
+#include "platform/input/touch.h"
+
+namespace ZubNode {
+
+TouchLayer* TouchLayer::create() {
+    auto* layer = new TouchLayer;
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    layer->setTouchEvent(true);
+    return layer;
+}
+
+void TouchLayer::setTouchEvent(bool on) {
+    if (!on) {
+        getEventDispatcher()->removeEventListener(getTouchListener());
+        setTouchListener(nullptr);
+    } else if (!getTouchListener()) {
+        registerTouchListener(true);
+    }
+}
+
+bool TouchLayer::onTouchBegan(platform::Touch* touch, platform::Event* event) {
+    if (!isVisibleInTree()) return false;
+    // The layer's own rectangle, in its own space, so that its position, scale and parents count.
+    return platform::Rect(platform::Vec2::ZERO, getContentSize())
+        .containsPoint(convertTouchToNodeSpace(touch));
+}
+
+}  // namespace ZubNode

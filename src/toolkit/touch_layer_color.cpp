@@ -1,0 +1,32 @@
+#include "toolkit/touch_layer_color.h"
+
+#include "platform/input/event_dispatcher.h"
+#include "platform/input/event_listener_touch.h"
+
+namespace ZubNode {
+
+TouchLayerColor* TouchLayerColor::create(const platform::Color4B& color) {
+    auto* layer = new TouchLayerColor;
+    if (!layer->initWithColor(color)) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    layer->setTouchEvent(true);
+    return layer;
+}
+
+void TouchLayerColor::setTouchEvent(bool on) {
+    if (!on) {
+        getEventDispatcher()->removeEventListener(getTouchListener());
+        setTouchListener(nullptr);
+    } else if (!getTouchListener()) {
+        registerTouchListener(true);
+    }
+}
+
+bool TouchLayerColor::onTouchBegan(platform::Touch* touch, platform::Event* event) {
+    return isVisibleInTree();
+}
+
+}  // namespace ZubNode

@@ -1,0 +1,67 @@
+#include "toolkit/zub_hold_button.h"
+
+#include <new>
+
+#include "platform/actions/actions.h"
+#include "platform/input/touch.h"
+
+namespace ZubNode {
+
+using platform::Event;
+using platform::Touch;
+
+ZubHoldButton* ZubHoldButton::create(const std::string& name, const Listener& callback) {
+    auto* button = new (std::nothrow) ZubHoldButton;
+    if (!button) return nullptr;
+    if (!button->initWithSprite(true, nullptr, name, name, name, callback)) {
+        delete button;
+        return nullptr;
+    }
+    button->autorelease();
+    return button;
+}
+
+void ZubHoldButton::setTouchEnabled(bool enabled, bool) { ZubSpriteButton::setTouchEnabled(enabled, true); }
+
+bool ZubHoldButton::onTouchBegan(Touch* t, Event*) {
+    if (!mayClaim(t)) return false;
+    retain();
+    beginPress(t);
+    holdCount = 1;
+    notify(clickListener);
+    setDelayTouchSetting();
+    release();
+    return true;
+}
+
+void ZubHoldButton::setDelayTouchSetting() {
+    if (!timerNode) return;
+    timerNode->stopAllActions();
+    float wait = holdDelay / static_cast<float>(holdCount);
+    if (wait < kMinimumWait) wait = kMinimumWait;
+    auto* next = platform::CallFunc::create([this] { repeatAction(); });
+    timerNode->runAction(platform::Sequence::create(platform::DelayTime::create(wait), next));
+}
+
+void ZubHoldButton::repeatAction() {
+    // A button disabled while held does not act again.
+    if (!isEnabled()) return;
+    retain();
+    notify(clickListener);
+    ++holdCount;
+    setDelayTouchSetting();
+    release();
+}
+
+void ZubHoldButton::onTouchEnded(Touch* t, Event*) {
+    retain();
+    touchLocation = t->getLocation();
+    notify(touchEndedListener);
+    if (pressed) {
+        pressed = false;
+        unselected();
+    }
+    release();
+}
+
+}  // namespace ZubNode

@@ -1,0 +1,301 @@
+#include "toolkit/zub_sprite_button.h"
+
+#include <cmath>
+#include <new>
+
+#include "platform/actions/actions.h"
+#include "platform/input/event_dispatcher.h"
+#include "platform/input/event_listener_touch.h"
+#include "platform/input/touch.h"
+#include "platform/ui/scroll_view.h"
+
+namespace ZubNode {
+
+using platform::Event;
+using platform::Touch;
+
+ZubSpriteButton* ZubSpriteButton::build(bool scale9, bool frames, platform::ScrollView* scrollView,
+                                        const std::string& normal, const std::string& selected,
+                                        const std::string& disabled, const Listener& callback) {
+    auto* button = new (std::nothrow) ZubSpriteButton;
+    if (!button) return nullptr;
+    button->useSpriteFrame = frames;
+    if (!button->initWithSprite(scale9, scrollView, normal, selected, disabled, callback)) {
+        delete button;
+        return nullptr;
+    }
+    button->autorelease();
+    return button;
+}
+
+ZubSpriteButton* ZubSpriteButton::create(const std::string& name, const Listener& callback) {
+    return build(true, false, nullptr, name, name, name, callback);
+}
+ZubSpriteButton* ZubSpriteButton::create(const std::string& normal, const std::string& selected,
+                                         const std::string& disabled, const Listener& callback) {
+    return build(true, false, nullptr, normal, selected, disabled, callback);
+}
+ZubSpriteButton* ZubSpriteButton::create(const std::string& normal, const std::string& selected,
+                                         const Listener& callback) {
+    return build(true, false, nullptr, normal, selected, selected, callback);
+}
+ZubSpriteButton* ZubSpriteButton::create(platform::ScrollView* scrollView, const std::string& name,
+                                         const Listener& callback) {
+    return build(true, false, scrollView, name, name, name, callback);
+}
+ZubSpriteButton* ZubSpriteButton::create(platform::ScrollView* scrollView, const std::string& normal,
+                                         const std::string& selected, const std::string& disabled,
+                                         const Listener& callback) {
+    return build(true, false, scrollView, normal, selected, disabled, callback);
+}
+ZubSpriteButton* ZubSpriteButton::create(platform::ScrollView* scrollView, const std::string& normal,
+                                         const std::string& selected, const Listener& callback) {
+    return build(true, false, scrollView, normal, selected, selected, callback);
+}
+ZubSpriteButton* ZubSpriteButton::createSprite(const std::string& name, const Listener& callback) {
+    return build(false, false, nullptr, name, name, name, callback);
+}
+ZubSpriteButton* ZubSpriteButton::createSprite(const std::string& normal, const std::string& selected,
+                                               const std::string& disabled, const Listener& callback) {
+    return build(false, false, nullptr, normal, selected, disabled, callback);
+}
+ZubSpriteButton* ZubSpriteButton::createSprite(const std::string& normal, const std::string& selected,
+                                               const Listener& callback) {
+    return build(false, false, nullptr, normal, selected, selected, callback);
+}
+ZubSpriteButton* ZubSpriteButton::createSprite(platform::ScrollView* scrollView, const std::string& name,
+                                               const Listener& callback) {
+    return build(false, false, scrollView, name, name, name, callback);
+}
+ZubSpriteButton* ZubSpriteButton::createSprite(platform::ScrollView* scrollView, const std::string& normal,
+                                               const std::string& selected, const std::string& disabled,
+                                               const Listener& callback) {
+    return build(false, false, scrollView, normal, selected, disabled, callback);
+}
+ZubSpriteButton* ZubSpriteButton::createSprite(platform::ScrollView* scrollView, const std::string& normal,
+                                               const std::string& selected, const Listener& callback) {
+    return build(false, false, scrollView, normal, selected, selected, callback);
+}
+ZubSpriteButton* ZubSpriteButton::createWithSpriteFrame(const std::string& name, const Listener& callback) {
+    return build(false, true, nullptr, name, name, name, callback);
+}
+ZubSpriteButton* ZubSpriteButton::createWithSpriteFrame(const std::string& normal,
+                                                        const std::string& selected,
+                                                        const std::string& disabled,
+                                                        const Listener& callback) {
+    return build(false, true, nullptr, normal, selected, disabled, callback);
+}
+ZubSpriteButton* ZubSpriteButton::createWithSpriteFrame(const std::string& normal,
+                                                        const std::string& selected,
+                                                        const Listener& callback) {
+    return build(false, true, nullptr, normal, selected, selected, callback);
+}
+ZubSpriteButton* ZubSpriteButton::createWithSpriteFrame(platform::ScrollView* scrollView,
+                                                        const std::string& name, const Listener& callback) {
+    return build(false, true, scrollView, name, name, name, callback);
+}
+ZubSpriteButton* ZubSpriteButton::createWithSpriteFrame(platform::ScrollView* scrollView,
+                                                        const std::string& normal,
+                                                        const std::string& selected,
+                                                        const std::string& disabled,
+                                                        const Listener& callback) {
+    return build(false, true, scrollView, normal, selected, disabled, callback);
+}
+ZubSpriteButton* ZubSpriteButton::createWithSpriteFrame(platform::ScrollView* scrollView,
+                                                        const std::string& normal,
+                                                        const std::string& selected,
+                                                        const Listener& callback) {
+    return build(false, true, scrollView, normal, selected, selected, callback);
+}
+ZubSpriteButton* ZubSpriteButton::createScale9Sprite(const std::string& name, const Listener& callback) {
+    return build(true, false, nullptr, name, name, name, callback);
+}
+ZubSpriteButton* ZubSpriteButton::createScale9Sprite(const std::string& normal, const std::string& selected,
+                                                     const std::string& disabled, const Listener& callback) {
+    return build(true, false, nullptr, normal, selected, disabled, callback);
+}
+ZubSpriteButton* ZubSpriteButton::createScale9Sprite(const std::string& normal, const std::string& selected,
+                                                     const Listener& callback) {
+    return build(true, false, nullptr, normal, selected, selected, callback);
+}
+ZubSpriteButton* ZubSpriteButton::createScale9Sprite(platform::ScrollView* scrollView,
+                                                     const std::string& name, const Listener& callback) {
+    return build(true, false, scrollView, name, name, name, callback);
+}
+ZubSpriteButton* ZubSpriteButton::createScale9Sprite(platform::ScrollView* scrollView,
+                                                     const std::string& normal, const std::string& selected,
+                                                     const std::string& disabled, const Listener& callback) {
+    return build(true, false, scrollView, normal, selected, disabled, callback);
+}
+ZubSpriteButton* ZubSpriteButton::createScale9Sprite(platform::ScrollView* scrollView,
+                                                     const std::string& normal, const std::string& selected,
+                                                     const Listener& callback) {
+    return build(true, false, scrollView, normal, selected, selected, callback);
+}
+ZubSpriteButton* ZubSpriteButton::createWithScale9Frame(const std::string& name, const Listener& callback) {
+    return build(true, true, nullptr, name, name, name, callback);
+}
+ZubSpriteButton* ZubSpriteButton::createWithScale9Frame(const std::string& normal,
+                                                        const std::string& selected,
+                                                        const std::string& disabled,
+                                                        const Listener& callback) {
+    return build(true, true, nullptr, normal, selected, disabled, callback);
+}
+ZubSpriteButton* ZubSpriteButton::createWithScale9Frame(const std::string& normal,
+                                                        const std::string& selected,
+                                                        const Listener& callback) {
+    return build(true, true, nullptr, normal, selected, selected, callback);
+}
+ZubSpriteButton* ZubSpriteButton::createWithScale9Frame(platform::ScrollView* scrollView,
+                                                        const std::string& name, const Listener& callback) {
+    return build(true, true, scrollView, name, name, name, callback);
+}
+ZubSpriteButton* ZubSpriteButton::createWithScale9Frame(platform::ScrollView* scrollView,
+                                                        const std::string& normal,
+                                                        const std::string& selected,
+                                                        const std::string& disabled,
+                                                        const Listener& callback) {
+    return build(true, true, scrollView, normal, selected, disabled, callback);
+}
+ZubSpriteButton* ZubSpriteButton::createWithScale9Frame(platform::ScrollView* scrollView,
+                                                        const std::string& normal,
+                                                        const std::string& selected,
+                                                        const Listener& callback) {
+    return build(true, true, scrollView, normal, selected, selected, callback);
+}
+
+ZubSpriteButton::~ZubSpriteButton() {
+    if (touchListener) {
+        getEventDispatcher()->removeEventListener(touchListener);
+        touchListener->release();
+    }
+}
+
+bool ZubSpriteButton::initWithSprite(bool scale9, platform::ScrollView* view, const std::string& normal,
+                                     const std::string& selected, const std::string& disabled,
+                                     const Listener& callback) {
+    if (!ZubButtonItem::initWithSprite(scale9, normal, selected, disabled, callback)) return false;
+    scrollView = view;
+    setTouchEnabled(true, view == nullptr);
+    timerNode = platform::Node::create();
+    addChild(timerNode);
+    return true;
+}
+
+void ZubSpriteButton::setTouchEnabled(bool enabled, bool swallow) {
+    if (touchListener) {
+        getEventDispatcher()->removeEventListener(touchListener);
+        touchListener->release();
+        touchListener = nullptr;
+    }
+    if (!enabled) return;
+    auto* listener = platform::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [this](Touch* t, Event* event) { return onTouchBegan(t, event); };
+    listener->onTouchMoved = [this](Touch* t, Event* event) { onTouchMoved(t, event); };
+    listener->onTouchEnded = [this](Touch* t, Event* event) { onTouchEnded(t, event); };
+    listener->onTouchCancelled = [this](Touch* t, Event* event) { onTouchCancelled(t, event); };
+    listener->setSwallowTouches(swallow);
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    // Held here too, so that a dispatcher reset cannot leave this pointing at a freed listener.
+    listener->retain();
+    touchListener = listener;
+}
+
+void ZubSpriteButton::setScrollView(platform::ScrollView* view) {
+    scrollView = view;
+    setTouchEnabled(true, view == nullptr);
+}
+
+bool ZubSpriteButton::isItemForTouch(Touch* t) const {
+    if (!isVisible() || !isEnabled() || !getParent()) return false;
+    return getBoundingBox().containsPoint(getParent()->convertTouchToNodeSpace(t));
+}
+
+bool ZubSpriteButton::isScrollForTouch(Touch* t) const {
+    if (!scrollView) return false;
+    const platform::Rect visible(platform::Vec2::ZERO, scrollView->getViewSize());
+    return visible.containsPoint(scrollView->convertTouchToNodeSpace(t));
+}
+
+bool ZubSpriteButton::mayClaim(Touch* t) const {
+    if (!isVisibleInTree() || !isEnabled() || !isItemForTouch(t)) return false;
+    // A button scrolled under the view's edge cannot be pressed there.
+    return !scrollView || isScrollForTouch(t);
+}
+
+void ZubSpriteButton::beginPress(Touch* t) {
+    longClicked = false;
+    touch = t;
+    touchLocation = touchBeganLocation = t->getLocation();
+    pressed = true;
+    selected();
+}
+
+void ZubSpriteButton::notify(const Listener& listener) {
+    if (!listener) return;
+    retain();
+    const Listener call = listener;
+    call(this);
+    release();
+}
+
+bool ZubSpriteButton::onTouchBegan(Touch* t, Event*) {
+    if (!mayClaim(t)) return false;
+    beginPress(t);
+    if (longClickListener && timerNode) {
+        timerNode->stopAllActions();
+        auto* fire = platform::CallFunc::create([this] {
+            longClicked = true;
+            notify(longClickListener);
+        });
+        timerNode->runAction(platform::Sequence::create(platform::DelayTime::create(kLongClickDelay), fire));
+    }
+    notify(touchBeganListener);
+    return true;
+}
+
+void ZubSpriteButton::onTouchMoved(Touch* t, Event*) {
+    retain();
+    touch = t;
+    touchLocation = t->getLocation();
+    notify(touchMovedListener);
+    if (pressed) {
+        if (scrollView && (std::fabs(touchBeganLocation.x - touchLocation.x) > touchDistance ||
+                           std::fabs(touchBeganLocation.y - touchLocation.y) > touchDistance)) {
+            pressed = false;
+            unselected();
+        }
+        if (!isItemForTouch(t)) {
+            pressed = false;
+            unselected();
+        } else {
+            notify(pressMovedListener);
+        }
+    }
+    release();
+}
+
+void ZubSpriteButton::onTouchEnded(Touch* t, Event*) {
+    retain();
+    touchLocation = t->getLocation();
+    notify(touchEndedListener);
+    if (pressed) {
+        pressed = false;
+        unselected();
+        if (isVisible() && isEnabled() && !longClicked) notify(clickListener);
+    }
+    release();
+}
+
+void ZubSpriteButton::onTouchCancelled(Touch* t, Event*) {
+    retain();
+    touchLocation = t->getLocation();
+    notify(touchEndedListener);
+    if (pressed) {
+        pressed = false;
+        unselected();
+    }
+    release();
+}
+
+}  // namespace ZubNode
