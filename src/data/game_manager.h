@@ -1,9 +1,11 @@
 #pragma once
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -16,7 +18,12 @@
 #include "data/tables/table_set.h"
 #include "platform/core/geometry.h"
 
+namespace platform {
+class HttpClient;
+class HttpResponse;
+}  // namespace platform
 class InfoEquipGrade;
+class LoadCheckTables;
 
 // The data manager: owns the game tables, the numeric settings and the table pipeline's state.
 // Created on first use, from whichever thread asks first, and never destroyed.
@@ -24,6 +31,22 @@ class GameManager {
 public:
     using ProgressCallback = std::function<void(int done, int total)>;
     using CompleteCallback = std::function<void(bool ok)>;
+
+    // One table file the server offers.
+    struct structData {
+        std::int32_t version = 0;
+        std::string name;
+        std::string url;
+    };
+
+    // Rows a load pass read from one table, for the summary after the pass.
+    struct TableLoadCount {
+        std::string name;
+        // Rows read, those for newer applications left out; for "language", the texts now held.
+        int rows = 0;
+        // False while the table's loader is not built: its rows are counted and ignored.
+        bool loaded = false;
+    };
 
     static GameManager& getInstance();
 
@@ -70,6 +93,38 @@ public:
     const RecordList<InfoEquipGrade>& GetEquipGrade() const { return equipGradeList; }
     int GetEquipGradeMax() const;
 
+    // Starts a pass on the main thread: settles the stored table version against the packaged
+    // copies, asks the server for the newer tables, downloads them and loads them on the loading
+    // thread. A full load empties every table first and loads all of them; otherwise only the
+    // tables the server lists are loaded, rewriting records in place. Ignored while a pass runs.
+    void StartDataFileLoading(bool full, ProgressCallback downProgress, CompleteCallback downComplete,
+                              ProgressCallback loadProgress, CompleteCallback loadComplete);
+    // Forgets the downloaded files and starts again with the last pass's kind and callbacks.
+    void RetryDataFileLoading();
+    // Fetches the language table of the current language and reloads the last pass's tables with
+    // it; `done` gets the result, failure included. A pass already running refuses it with failure.
+    void StartLanguageDataFileLoading(CompleteCallback done);
+
+    // Loads one table from its stored or packaged file on the loading thread; false when the file
+    // is missing, does not parse or a row is rejected (the error texts say which).
+    bool ParseJsonData(const std::string& name);
+    // The same for the enciphered text of a table file.
+    bool LoadTableText(const std::string& name, const std::string& enciphered);
+    // The same for a parsed table file, whose root is an array of rows.
+    bool LoadTableRows(const std::string& name, const JsonDocument& document);
+
+    // The cross-table checks of a finished load, run only while the frame statistics are shown;
+    // true when they pass or do not run. The first failure names its group in the error title
+    // and the missing record in the error message. Without an argument it reads the data
+    // manager's own tables.
+    bool loadingCompleteDataCheck();
+    bool loadingCompleteDataCheck(const LoadCheckTables& tables);
+    // The derived values of a finished load, each for a table the pass read.
+    void loadingCompleteDataSetting();
+
+    // The tables of the last pass, in load order. Main thread, once the pass has ended.
+    std::vector<TableLoadCount> GetLoadCounts() const;
+
     // True when the table is in the load list of the current or last pass.
     bool isLoadingData(const std::string& name) const;
     // The load list is filled on the main thread before the loading thread starts.
@@ -103,11 +158,28 @@ public:
     int getLoadRowNumber() const { return loadRowNumber; }
     void setLoadRowNumber(int row) { loadRowNumber = row; }
     const std::string& getLoadErrorMessage() const { return loadErrorMessage; }
+    const std::string& getLoadErrorTitle() const { return loadErrorTitle; }
 
 private:
     struct RowReader;
 
     GameManager() = default;
+
+    bool recvDataFileLoading(const char* body, std::size_t length);
+    bool recvLanguageDataFileLoading(const char* body, std::size_t length);
+    // Takes a reply's entry into the pass; false (the pass then fails) for a name that is not a
+    // table name or an address that is not plain HTTP.
+    bool addDownload(const structData& entry);
+    void startDownload();
+    void download(const std::string& url, const std::string& name);
+    void downloadCallback(platform::HttpClient& client,
+                          const std::shared_ptr<platform::HttpResponse>& response, const std::string& name);
+    void failDownload(const std::string& name, const char* why);
+    void failReply(const char* reply);
+    void endedDownload();
+    void loadingThreadCallback();
+
+    std::int32_t packagedTableVersion() const;
 
     // Declared before the tables, which enter themselves into it.
     TableSet tables;
@@ -119,7 +191,17 @@ private:
 
     std::int32_t tableVersion = 0;   // the table version in force, carried by every reader message
     std::int32_t loadRowNumber = 0;  // 1-based row of the table file being read
+    std::string loadErrorTitle;      // title of the load-failure alert: the step that failed
     std::string loadErrorMessage;    // body of the load-failure alert
+
+    bool fullLoad = false;
+    std::int32_t downloadedCount = 0;
+    // Every pass has a number of its own, so the file answers of an abandoned pass that arrive
+    // after a new one has started are dropped instead of being stored and counted in it.
+    std::uint32_t downloadPass = 0;
+    std::vector<structData> downloadList;
+    std::vector<TableLoadCount> loadCounts;
+    int tableRows = 0;  // rows of the table file last read
 
     std::vector<std::string> loadList;
     mutable std::mutex changedTablesMutex;

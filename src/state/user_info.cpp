@@ -13,3 +13,15 @@ bool UserInfo::isEvent(int type) const {
 }
 
 void UserInfo::setRunningEventTypes(std::vector<int> types) { runningEventTypes = std::move(types); }
+
+bool UserInfo::getAdsDrawRewardTaken(std::size_t slot) const {
+    return slot < adsDrawRewardTaken.size() && adsDrawRewardTaken[slot].load();
+}
+
+void UserInfo::setAdsDrawRewardTaken(std::size_t slot, bool taken) {
+    if (slot < adsDrawRewardTaken.size()) adsDrawRewardTaken[slot].store(taken);
+}
+
+void UserInfo::clearAdsDrawRewardTaken() {
+    for (std::atomic<bool>& taken : adsDrawRewardTaken) taken.store(false);
+}

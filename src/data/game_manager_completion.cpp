@@ -1,0 +1,167 @@
+#include <optional>
+#include <string>
+
+#include "data/game_manager.h"
+#include "data/language.h"
+#include "data/pipeline/load_check_tables.h"
+#include "platform/runtime/director.h"
+#include "toolkit/zub_utils.h"
+
+namespace {
+
+using Tables = LoadCheckTables;
+
+// Reward and goods kinds that name a record of another table; other kinds are not looked up.
+constexpr int kUnitReward = 2;
+constexpr int kItemReward = 3;
+constexpr int kEquipmentReward = 5;
+
+constexpr int kBattleField = 1;
+constexpr int kTownField = 2;
+constexpr int kDungeonEntrance = 3;
+constexpr int kBossFloor = 5;
+constexpr int kGuardedBossFloor = 6;
+// A battle field names its monsters in the first five slots only.
+constexpr int kFieldMonsterSlots = 5;
+
+// The message of the first reward that names a missing record, "[<owner>][<index> <Kind>] Not Found".
+std::optional<std::string> missingReward(const Tables& tables, const std::string& owner,
+                                         const Tables::Reward& reward) {
+    const char* kind = nullptr;
+    switch (reward.kind) {
+        case kUnitReward:
+            if (!tables.hasCharacter(reward.index)) kind = "Unit";
+            break;
+        case kItemReward:
+            if (!tables.hasItem(reward.index)) kind = "Item";
+            break;
+        case kEquipmentReward:
+            if (!tables.hasEquip(reward.index)) kind = "Equipment";
+            break;
+        default:
+            break;
+    }
+    if (kind == nullptr) return std::nullopt;
+    return ZubUtils::format("[%s][%d %s] Not Found", owner, reward.index, kind);
+}
+
+std::optional<std::string> checkDungeons(const Tables& tables) {
+    for (const Tables::Dungeon& dungeon : tables.dungeons()) {
+        for (const Tables::Tile& floor : dungeon.floors) {
+            if (floor.fieldType == kBossFloor || floor.fieldType == kGuardedBossFloor) {
+                const int boss = floor.monsters[0];
+                if (!tables.hasBoss(boss)) {
+                    return ZubUtils::format("[[%d,%d,%d] %d DungeonBoss] Not Found", floor.dungeonIndex,
+                                            floor.x, floor.y, boss);
+                }
+            } else {
+                for (const int monster : floor.monsters) {
+                    if (monster > 0 && !tables.hasMonster(monster)) {
+                        return ZubUtils::format("[[%d,%d,%d] %d DungeonMonster] Not Found",
+                                                floor.dungeonIndex, floor.x, floor.y, monster);
+                    }
+                }
+            }
+            for (int slot = 0; slot < Tables::kDropSlots; ++slot) {
+                const int item = floor.dropIndexes[slot];
+                if (floor.dropTypes[slot] > 0 && !tables.hasItem(item)) {
+                    return ZubUtils::format("[(%d,%d,%d) DropItem %d] Not Found", dungeon.index, floor.x,
+                                            floor.y, item);
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> checkWorldMap(const Tables& tables) {
+    for (const Tables::Tile& tile : tables.worldMap()) {
+        switch (tile.fieldType) {
+            case kDungeonEntrance:
+                if (!tables.hasDungeon(tile.placeIndex)) {
+                    return ZubUtils::format("[%d Dungeon] Not Found", tile.placeIndex);
+                }
+                break;
+            case kTownField:
+                if (!tables.hasTown(tile.placeIndex))
+                    return ZubUtils::format("[%d Town] Not Found", tile.placeIndex);
+                break;
+            case kBattleField:
+                for (int slot = 0; slot < kFieldMonsterSlots; ++slot) {
+                    const int monster = tile.monsters[slot];
+                    if (monster > 0 && !tables.hasMonster(monster)) {
+                        return ZubUtils::format("[%d Monster] Not Found", monster);
+                    }
+                }
+                for (int slot = 0; slot < Tables::kDropSlots; ++slot) {
+                    const int item = tile.dropIndexes[slot];
+                    if (tile.dropTypes[slot] > 0 && !tables.hasItem(item)) {
+                        return ZubUtils::format("[(%d,%d) DropItem %d] Not Found", tile.x, tile.y, item);
+                    }
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> checkMainQuests(const Tables& tables) {
+    for (const Tables::MainQuest& quest : tables.mainQuests()) {
+        const std::string owner = std::to_string(quest.index);
+        for (const Tables::Reward& reward : quest.rewards) {
+            if (std::optional<std::string> missing = missingReward(tables, owner, reward)) return missing;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> checkNormalQuests(const Tables& tables) {
+    for (const Tables::Quest& quest : tables.normalQuests()) {
+        const std::string owner =
+            ZubUtils::format("%d,%d,%d", quest.townIndex, quest.npcNumber, quest.questNumber);
+        for (const Tables::Reward& reward : quest.rewards) {
+            if (std::optional<std::string> missing = missingReward(tables, owner, reward)) return missing;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> checkTownShops(const Tables& tables) {
+    for (const Tables::ShopList& list : tables.townShopLists()) {
+        const std::string owner = ZubUtils::format("%d,%d,%d", list.shopType, list.townIndex, list.npcNumber);
+        for (const Tables::Reward& goods : list.goods) {
+            if (std::optional<std::string> missing = missingReward(tables, owner, goods)) return missing;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool GameManager::loadingCompleteDataCheck() { return loadingCompleteDataCheck(LoadCheckTables()); }
+
+bool GameManager::loadingCompleteDataCheck(const LoadCheckTables& tables) {
+    // A developer safeguard: the frame statistics are switched off at launch.
+    if (!platform::Director::getInstance()->isDisplayStats()) return true;
+    const struct {
+        const char* title;
+        std::optional<std::string> (*check)(const Tables&);
+    } groups[] = {
+        {"common_532", checkDungeons},      {"common_1081", checkWorldMap},  {"common_648", checkMainQuests},
+        {"common_1197", checkNormalQuests}, {"common_1194", checkTownShops},
+    };
+    for (const auto& group : groups) {
+        loadErrorTitle = Language::Lang(group.title);
+        if (std::optional<std::string> missing = group.check(tables)) {
+            loadErrorMessage = std::move(*missing);
+            return false;
+        }
+    }
+    return true;
+}
+
+void GameManager::loadingCompleteDataSetting() {
+    if (isLoadingData("setting")) UpdateDamageLimit();
+}

@@ -1,0 +1,203 @@
+#include <memory>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "data/game_manager.h"
+#include "data/pipeline/table_dispatch.h"
+#include "data/pipeline/table_file.h"
+#include "data/pipeline/table_replies.h"
+#include "net/global.h"
+#include "net/zub_aes256.h"
+#include "platform/core/log.h"
+#include "platform/io/file_utils.h"
+#include "platform/io/user_default.h"
+#include "platform/net/http_client.h"
+#include "state/user_info.h"
+#include "toolkit/zub_utils.h"
+
+namespace {
+
+constexpr const char* kTableVersionKey = "dt";
+// What an unset "dt" reads as, and what a device that takes the packaged copies stores.
+constexpr const char* kBaseTableVersion = "9295";
+constexpr const char* kPackagedVersionFile = "build_data/build_data_version.txt";
+constexpr const char* kVersionQuery = "v0/gameData/table/getGameTableUpperVersion";
+constexpr long kStatusOk = 200;
+
+WebClient& web() { return *Global::Instance()->Web(); }
+
+std::int32_t storedTableVersion() {
+    return ZubUtils::toInt(ZubUtils::UserDefaultString(kTableVersionKey, kBaseTableVersion, false, true));
+}
+
+void storeTableVersion(const std::string& version) {
+    ZubUtils::UserDefaultString(kTableVersionKey, version, true, true);
+    platform::UserDefault::getInstance().flush();
+}
+
+// The address comes from the server; another scheme would let it make the client read local
+// files or speak other protocols.
+bool plainHttp(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
+
+// Server text goes into one log line: control and non-ASCII bytes show as '?'.
+std::string printable(std::string text) {
+    for (char& c : text) {
+        if (c < ' ' || c > '~') c = '?';
+    }
+    return text;
+}
+
+}  // namespace
+
+std::int32_t GameManager::packagedTableVersion() const {
+    const std::optional<std::string> text =
+        platform::FileUtils::getInstance().getContents(kPackagedVersionFile);
+    return ZubUtils::toInt(ZubAes256::Decrypt(text.value_or(std::string())));
+}
+
+void GameManager::StartDataFileLoading(bool full, ProgressCallback downProgress,
+                                       CompleteCallback downComplete, ProgressCallback loadProgress,
+                                       CompleteCallback loadComplete) {
+    if (dataLoadingProgress.load()) return;
+    dataLoadingProgress.store(true);
+    dataLoadingComplete.store(false);
+    if (full) InitAllData();
+    loadList.clear();
+    downloadList.clear();
+    ++downloadPass;
+    fullLoad = full;
+    SetDataLoadingCallbacks(std::move(downProgress), std::move(downComplete), std::move(loadProgress),
+                            std::move(loadComplete));
+
+    const std::int32_t packaged = packagedTableVersion();
+    const std::int32_t stored = storedTableVersion();
+    tableVersion = stored;
+    // The packaged copies win a tie: the downloaded files are then no newer than they are.
+    if (stored <= packaged) {
+        tableVersion = packaged;
+        storeTableVersion(kBaseTableVersion);
+        platform::FileUtils::getInstance().removeDirectory(TableFile::dataFolder());
+    }
+    web().SetHeaderTableVersion(static_cast<std::uint32_t>(tableVersion));
+
+    // Version 0 asks for every table once, after the player chose to reload the data.
+    UserInfo& user = UserInfo::getInstance();
+    const bool everyTable = user.getIsReLoadData();
+    if (everyTable) user.setIsReLoadData(false);
+    const std::string version = everyTable ? std::string("0") : std::to_string(tableVersion);
+    web().SendDirectRead(
+        kVersionQuery, std::vector<std::string>{version},
+        [this](const char* body, std::size_t length) { return recvDataFileLoading(body, length); }, false);
+}
+
+void GameManager::RetryDataFileLoading() {
+    storeTableVersion("0");
+    StartDataFileLoading(fullLoad, downProgressCallback, downCompleteCallback, loadProgressCallback,
+                         loadCompleteCallback);
+}
+
+bool GameManager::recvDataFileLoading(const char* body, std::size_t length) {
+    std::vector<structData> entries;
+    if (!TableReplies::readUpperVersion(body, length, entries)) {
+        failReply("getGameTableUpperVersion");
+        return false;
+    }
+    for (const structData& entry : entries) {
+        if (!addDownload(entry)) return true;
+    }
+    if (downloadList.empty()) {
+        endedDownload();
+    } else {
+        startDownload();
+    }
+    return true;
+}
+
+bool GameManager::addDownload(const structData& entry) {
+    if (findTableDispatch(entry.name) == nullptr || !plainHttp(entry.url)) {
+        platform::Log::error(ZubUtils::format("table download refused: \"%s\" from \"%s\"",
+                                              printable(entry.name), printable(entry.url)));
+        failDownload(entry.name, "[%s] File Download Failed");
+        return false;
+    }
+    downloadList.push_back(entry);
+    loadList.push_back(entry.name);
+    if (entry.version > tableVersion) tableVersion = entry.version;
+    return true;
+}
+
+void GameManager::startDownload() {
+    downloadedCount = 0;
+    callDownProgressCallback(0, static_cast<int>(downloadList.size()));
+    for (const structData& entry : downloadList) download(entry.url, entry.name);
+}
+
+void GameManager::download(const std::string& url, const std::string& name) {
+    auto request = std::make_shared<platform::HttpRequest>();
+    request->setUrl(url);
+    request->setMethod(platform::HttpMethod::Get);
+    const std::uint32_t pass = downloadPass;
+    request->setResponseHandler([this, name, pass](platform::HttpClient& client,
+                                                   const std::shared_ptr<platform::HttpResponse>& response) {
+        if (pass == downloadPass) downloadCallback(client, response, name);
+    });
+    platform::HttpClient::getInstance().send(std::move(request));
+}
+
+void GameManager::downloadCallback(platform::HttpClient&,
+                                   const std::shared_ptr<platform::HttpResponse>& response,
+                                   const std::string& name) {
+    if (!response || response->responseCode() != kStatusOk) {
+        failDownload(name, "[%s] File Download Failed");
+        return;
+    }
+    const std::vector<char>& bytes = response->body();
+    const std::string_view body(bytes.data(), bytes.size());
+    if (body.substr(0, body.find('\0')).empty()) {
+        failDownload(name, "[%s] File Download Failed");
+        return;
+    }
+    if (!TableFile::store(name, TableFile::cutToRows(body))) {
+        failDownload(name, "[%s] File Writing Failed");
+        return;
+    }
+    ++downloadedCount;
+    const int total = static_cast<int>(downloadList.size());
+    callDownProgressCallback(downloadedCount, total);
+    if (downloadedCount != total) return;
+    storeTableVersion(std::to_string(tableVersion));
+    web().SetHeaderTableVersion(static_cast<std::uint32_t>(tableVersion));
+    // Posted before the loading thread starts, so the caller hears of the finished download before
+    // any load notification.
+    callDownCompleteCallback(true);
+    endedDownload();
+}
+
+void GameManager::failDownload(const std::string& name, const char* why) {
+    loadErrorTitle = ZubUtils::format("[%s] Error", name);
+    loadErrorMessage = ZubUtils::format(why, name);
+    callDownCompleteCallback(false);
+}
+
+void GameManager::failReply(const char* reply) {
+    loadErrorTitle = ZubUtils::format("[%s] Data Error", reply);
+    loadErrorMessage = ZubUtils::format("[%s] is Parse Error", reply);
+    callDownCompleteCallback(false);
+}
+
+void GameManager::endedDownload() {
+    if (fullLoad) loadList = fullTableList();
+    callLoadProgressCallback(0, static_cast<int>(loadList.size()));
+    try {
+        std::thread([this] { loadingThreadCallback(); }).detach();
+    } catch (const std::system_error& error) {
+        platform::Log::error(ZubUtils::format("table loading thread not started: %s", error.what()));
+        loadErrorTitle = "[loading] Error";
+        loadErrorMessage = "[loading] Thread Not Started";
+        callLoadCompleteCallback(0);
+    }
+}

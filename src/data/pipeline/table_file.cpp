@@ -1,0 +1,68 @@
+#include "data/pipeline/table_file.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "net/zub_aes256.h"
+#include "platform/io/file_utils.h"
+#include "toolkit/zub_utils.h"
+
+namespace {
+
+platform::FileUtils& files() { return platform::FileUtils::getInstance(); }
+
+}  // namespace
+
+std::string TableFile::dataFolder() { return ZubUtils::format("%sdata", files().getWritablePath()); }
+
+std::string TableFile::storedPath(const std::string& name) {
+    return ZubUtils::format("%sdata/%s.txt", files().getWritablePath(), name);
+}
+
+std::optional<std::string> TableFile::read(const std::string& name) {
+    const std::string writable = files().getWritablePath();
+    for (const std::string& path : {writable + ZubUtils::format("data/%s.txt", name),
+                                    writable + ZubUtils::format("data/%s.txt", ZubAes256::Encrypt(name))}) {
+        if (files().isFileExist(path)) return files().getContents(path).value_or(std::string());
+    }
+    const std::string packaged = ZubUtils::format("build_data/%s.txt", name);
+    if (!files().isFileExist(packaged)) return std::nullopt;
+    return files().getContents(packaged).value_or(std::string());
+}
+
+std::string TableFile::cutToRows(std::string_view body) {
+    body = body.substr(0, body.find('\0'));
+    const std::size_t last = body.rfind(']');
+    if (last != std::string_view::npos) body = body.substr(0, last + 1);
+    const std::size_t first = body.find('[');
+    if (first != std::string_view::npos) body = body.substr(first);
+    return std::string(body);
+}
+
+bool TableFile::store(const std::string& name, const std::string& rows) {
+    const std::string path = storedPath(name);
+    const std::string side = path + ".part";
+    if (!ZubUtils::WriteTextFile(side, ZubAes256::Encrypt(rows))) {
+        std::remove(side.c_str());
+        return false;
+    }
+    if (std::rename(side.c_str(), path.c_str()) != 0) {
+        std::remove(side.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string TableFile::languageUrl(std::string url, const std::string& code) {
+    constexpr std::string_view kJson = ".json";
+    if (url.find("language") == std::string::npos) return url;
+    const std::size_t json = url.find(kJson);
+    if (json == std::string::npos) return url;
+    url.erase(json, kJson.size());
+    return url + ZubUtils::format("_%s.json", code);
+}
+
+bool TableFile::parse(const std::string& text, JsonDocument& document) {
+    document.Parse(text.data(), text.size());
+    return !document.HasParseError() && document.IsArray();
+}

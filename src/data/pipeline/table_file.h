@@ -1,0 +1,38 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/json_row.h"
+
+// Where the table files live and how their text is read. Downloaded copies are kept enciphered
+// under the writable path; the packaged copies come with the application.
+struct TableFile {
+    TableFile() = delete;
+
+    // "<writable>data"
+    static std::string dataFolder();
+    // "<writable>data/<name>.txt"
+    static std::string storedPath(const std::string& name);
+
+    // The enciphered text of the table: the stored copy, then a stored copy under the enciphered
+    // name (older installations), then the packaged copy; nullopt when none exists. A file that
+    // exists but cannot be read gives an empty text.
+    static std::optional<std::string> read(const std::string& name);
+
+    // A downloaded body as it is stored: up to its first zero byte, without what follows the last
+    // ']' and what precedes the first '['.
+    static std::string cutToRows(std::string_view body);
+
+    // Enciphers `rows` into the table's stored copy. The text goes to a side file that replaces
+    // the copy only once it is written whole, so a failed write leaves the earlier copy intact.
+    static bool store(const std::string& name, const std::string& rows);
+
+    // The address of the language file of a language: a language address has its first ".json"
+    // replaced by "_<code>.json" at its end; any other address stays as it is.
+    static std::string languageUrl(std::string url, const std::string& code);
+
+    // Strict JSON (no comments, no trailing commas, nothing after the root) whose root is an
+    // array of rows.
+    static bool parse(const std::string& text, JsonDocument& document);
+};
