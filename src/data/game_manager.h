@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/e_goods.h"
 #include "data/e_setting.h"
 #include "data/json_row.h"
 #include "data/setting_key_map.h"
@@ -69,6 +70,9 @@ public:
     InfoEquipGrade* GetEquipGrade(int grade, bool fallback) const;
     const RecordList<InfoEquipGrade>& GetEquipGrade() const { return equipGradeList; }
     int GetEquipGradeMax() const;
+
+    // The currency's icon file; empty for a number that is no currency.
+    static std::string GetGoodsIconPath(E_GOODS goods, bool small);
 
     // True when the table is in the load list of the current or last pass.
     bool isLoadingData(const std::string& name) const;
