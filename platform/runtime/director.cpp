@@ -1,11 +1,13 @@
 #include "platform/runtime/director.h"
 
-#include "platform/audio/audio_engine.h"
-
 #include <algorithm>
 
+#include "platform/audio/audio_engine.h"
 #include "platform/core/autorelease_pool.h"
 #include "platform/core/log.h"
+#include "platform/render/gl_program_cache.h"
+#include "platform/render/sprite_frame_cache.h"
+#include "platform/render/texture_cache.h"
 #include "platform/runtime/main_thread_queue.h"
 
 namespace platform {
@@ -173,6 +175,10 @@ void Director::reset() {
     ended_ = false;
     deltaTime_ = 0.0f;
     totalFrames_ = 0;
+    // Frames hold their textures, so they go first.
+    SpriteFrameCache::getInstance().removeSpriteFrames();
+    TextureCache::getInstance().removeAllTextures();
+    GLProgramCache::getInstance().reset();
     AutoreleasePool::getInstance().clear();
 }
 

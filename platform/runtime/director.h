@@ -69,7 +69,8 @@ public:
     EventDispatcher* getEventDispatcher() { return &eventDispatcher_; }
 
     // A fresh world for the next test: scenes exited and cleaned up, schedules, actions,
-    // listeners and touches gone, settings back to their defaults, the pool drained.
+    // listeners and touches gone, settings back to their defaults, the texture and sprite-frame
+    // caches empty, only the built-in programs left, the pool drained.
     void reset();
 
 private:

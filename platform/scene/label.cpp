@@ -68,10 +68,6 @@ Label* Label::createWithBMFont(const std::string& fntFile, const std::string& te
     return finish(label, true);
 }
 
-Label::~Label() {
-    if (programState_) programState_->release();
-}
-
 bool Label::init() {
     if (!Node::init()) return false;
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
@@ -251,12 +247,6 @@ void Label::removeChild(Node* child, bool cleanup) {
         }
     }
     Node::removeChild(child, cleanup);
-}
-
-void Label::setGLProgramState(GLProgramState* state) {
-    if (state) state->retain();
-    if (programState_) programState_->release();
-    programState_ = state;
 }
 
 void Label::draw() { RenderTexture::recordDraw(this); }

@@ -9,7 +9,6 @@
 
 namespace platform {
 
-class GLProgramState;
 class Sprite;
 
 enum class TextHAlignment { LEFT, CENTER, RIGHT };
@@ -128,16 +127,13 @@ public:
 
     void removeChild(Node* child, bool cleanup = true) override;
 
-    virtual void setGLProgramState(GLProgramState* state);
-    GLProgramState* getGLProgramState() const { return programState_; }
-
     void draw() override;
     const char* getTypeName() const override { return "Label"; }
     std::string getDescription() const override;
 
 protected:
     Label() = default;
-    ~Label() override;
+    ~Label() override = default;
 
 private:
     static Label* finish(Label* created, bool ok);
@@ -173,7 +169,6 @@ private:
     std::vector<long> glyphOfLetter_;
     // Children of this label, by letter position.
     std::map<std::size_t, Sprite*> letters_;
-    GLProgramState* programState_ = nullptr;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/render/render_texture.h"
 #include "platform/runtime/director.h"
 
 namespace platform {
@@ -47,6 +48,8 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
     setContentSize(Size(width, height));
     return true;
 }
+
+void LayerColor::draw() { RenderTexture::recordDraw(this); }
 
 std::string LayerColor::getDescription() const {
     const Color3B& c = getColor();

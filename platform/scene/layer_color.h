@@ -19,6 +19,7 @@ public:
     void changeHeight(float height) { setContentSize(Size(getContentSize().width, height)); }
     void changeWidthAndHeight(float width, float height) { setContentSize(Size(width, height)); }
 
+    void draw() override;
     std::string getDescription() const override;
 
 protected:

@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/input/touch.h"
+#include "platform/render/gl_program_state.h"
 #include "platform/runtime/director.h"
 #include "platform/runtime/scheduler.h"
 
@@ -31,6 +32,7 @@ Node::~Node() {
     director->getEventDispatcher()->removeEventListenersForTarget(this);
     for (Node* child : children_) child->parent_ = nullptr;
     if (userObject_) userObject_->release();
+    if (programState_) programState_->release();
 }
 
 Node* Node::create() {
@@ -302,6 +304,12 @@ void Node::setUserObject(Ref* object) {
     if (object) object->retain();
     if (userObject_) userObject_->release();
     userObject_ = object;
+}
+
+void Node::setGLProgramState(GLProgramState* state) {
+    if (state) state->retain();
+    if (programState_) programState_->release();
+    programState_ = state;
 }
 
 void Node::onEnter() {

@@ -15,6 +15,7 @@ namespace platform {
 class Action;
 class ActionManager;
 class EventDispatcher;
+class GLProgramState;
 class Scheduler;
 class Touch;
 
@@ -36,6 +37,9 @@ public:
     void setPositionY(float y) { setPosition(Vec2(position_.x, y)); }
     float getPositionX() const { return position_.x; }
     float getPositionY() const { return position_.y; }
+    // Depth of the node's vertices; the 2D transforms ignore it.
+    virtual void setPositionZ(float z) { positionZ_ = z; }
+    float getPositionZ() const { return positionZ_; }
 
     virtual void setAnchorPoint(const Vec2& anchor);
     const Vec2& getAnchorPoint() const { return anchorPoint_; }
@@ -143,6 +147,11 @@ public:
     void setUserObject(Ref* object);
     Ref* getUserObject() const { return userObject_; }
 
+    // The program the node draws with, retained. Null until set; the drawing classes start with
+    // the shared state of the built-in textured program.
+    virtual void setGLProgramState(GLProgramState* state);
+    virtual GLProgramState* getGLProgramState() const { return programState_; }
+
     // Lifecycle. A node runs while it is in the running scene's tree; its schedules and actions
     // tick only then. Overrides must call the base.
     virtual void onEnter();
@@ -215,6 +224,7 @@ private:
     ScheduleCallback guarded(const ScheduleCallback& callback);
 
     Vec2 position_;
+    float positionZ_ = 0.0f;
     Vec2 anchorPoint_;
     Size contentSize_;
     float scaleX_ = 1.0f;
@@ -240,6 +250,7 @@ private:
     Node* parent_ = nullptr;
     void* userData_ = nullptr;
     Ref* userObject_ = nullptr;
+    GLProgramState* programState_ = nullptr;
     bool running_ = false;
     std::function<void()> onExitCallback_;
 };

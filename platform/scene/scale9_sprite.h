@@ -55,8 +55,8 @@ public:
     std::array<Rect, 9> getSliceRects() const;
 
     // Those of the inner sprite.
-    virtual void setGLProgramState(GLProgramState* state);
-    GLProgramState* getGLProgramState() const;
+    void setGLProgramState(GLProgramState* state) override;
+    GLProgramState* getGLProgramState() const override;
 
     void draw() override;
     const char* getTypeName() const override { return "Scale9Sprite"; }

@@ -67,7 +67,6 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
 Sprite::~Sprite() {
     if (texture_) texture_->release();
     if (spriteFrame_) spriteFrame_->release();
-    if (programState_) programState_->release();
 }
 
 bool Sprite::setUp() {
@@ -280,12 +279,6 @@ void Sprite::updateColor() {
     Color4B color(getDisplayedColor(), getDisplayedOpacity());
     quad_.bl.color = quad_.br.color = quad_.tl.color = quad_.tr.color = color;
     if (!customMesh_) mesh_.vertices = {quad_.bl, quad_.br, quad_.tl, quad_.tr};
-}
-
-void Sprite::setGLProgramState(GLProgramState* state) {
-    if (state) state->retain();
-    if (programState_) programState_->release();
-    programState_ = state;
 }
 
 void Sprite::draw() { RenderTexture::recordDraw(this); }

@@ -6,7 +6,6 @@
 
 namespace platform {
 
-class GLProgramState;
 class SpriteFrame;
 class Texture2D;
 
@@ -82,10 +81,6 @@ public:
     const TriangleMesh& getMesh() const { return mesh_; }
     bool hasCustomMesh() const { return customMesh_; }
 
-    // By default the shared state of the built-in textured program. The state is retained.
-    virtual void setGLProgramState(GLProgramState* state);
-    GLProgramState* getGLProgramState() const { return programState_; }
-
     void draw() override;
     const char* getTypeName() const override { return "Sprite"; }
     std::string getDescription() const override;
@@ -108,7 +103,6 @@ private:
 
     Texture2D* texture_ = nullptr;
     SpriteFrame* spriteFrame_ = nullptr;
-    GLProgramState* programState_ = nullptr;
     std::string fileName_;
     std::string spriteFrameName_;
 

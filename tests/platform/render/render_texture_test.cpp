@@ -4,6 +4,7 @@
 
 #include "platform/runtime/director.h"
 #include "platform/scene/label.h"
+#include "platform/scene/layer_color.h"
 #include "platform/scene/sprite.h"
 #include "support/resource_dir.h"
 
@@ -39,9 +40,11 @@ TEST_F(RenderTextureTest, RecordsWhatDrawsWhileBegun) {
     hidden->setVisible(false);
     hidden->addChild(Sprite::create("res/a.png"));
     auto* title = platform::Label::createWithTTF("x", "fonts/main.ttf", 10.0f);
+    auto* shade = platform::LayerColor::create(platform::Color4B(0, 0, 0, 128));
     root->addChild(back);
     root->addChild(hidden);
     root->addChild(title);
+    root->addChild(shade);
 
     root->visit();
     EXPECT_TRUE(target->getDrawnNodes().empty());
@@ -51,7 +54,7 @@ TEST_F(RenderTextureTest, RecordsWhatDrawsWhileBegun) {
     target->end();
     root->visit();
     EXPECT_FALSE(target->isRecording());
-    EXPECT_EQ(drawn(target), (std::vector<Node*>{back, title}));
+    EXPECT_EQ(drawn(target), (std::vector<Node*>{back, title, shade}));
 
     target->beginWithClear(0.0f, 0.0f, 0.0f, 1.0f);
     back->visit();

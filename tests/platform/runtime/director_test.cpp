@@ -7,9 +7,15 @@
 
 #include "platform/actions/actions.h"
 #include "platform/core/autorelease_pool.h"
+#include "platform/render/gl_program.h"
+#include "platform/render/gl_program_cache.h"
+#include "platform/render/sprite_frame.h"
+#include "platform/render/sprite_frame_cache.h"
+#include "platform/render/texture_cache.h"
 #include "platform/runtime/main_thread_queue.h"
 #include "support/frame_stepper.h"
 #include "support/platform_test.h"
+#include "support/resource_dir.h"
 
 namespace platform {
 namespace {
@@ -208,6 +214,24 @@ TEST_F(DirectorTest, ResetLeavesAFreshWorld) {
     node->runAction(MoveBy::create(kFrame, Vec2(1, 0)));
     director()->step(kFrame);
     EXPECT_EQ(node->getPositionX(), 1.0f);
+}
+
+TEST_F(DirectorTest, ResetEmptiesTheImageAndProgramCaches) {
+    testing_support::ResourceDir resources;
+    resources.writePng("res/a.png", 8, 8);
+    auto& textures = TextureCache::getInstance();
+    auto& frames = SpriteFrameCache::getInstance();
+    auto& programs = GLProgramCache::getInstance();
+    frames.addSpriteFrame(SpriteFrame::create("res/a.png", Rect(0, 0, 4, 4)), "a_part.png");
+    programs.addGLProgram(
+        GLProgram::createWithByteArrays("void main() {}", "uniform float u_x; void main() {}"), "effect");
+    ASSERT_EQ(textures.getTextureCount(), 1u);
+
+    director()->reset();
+    EXPECT_EQ(textures.getTextureCount(), 0u);
+    EXPECT_EQ(frames.getSpriteFrameByName("a_part.png"), nullptr);
+    EXPECT_EQ(programs.getGLProgram("effect"), nullptr);
+    EXPECT_NE(programs.getGLProgram(GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP), nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 
 #include "platform/actions/actions.h"
 #include "platform/core/autorelease_pool.h"
+#include "platform/render/gl_program.h"
+#include "platform/render/gl_program_cache.h"
+#include "platform/render/gl_program_state.h"
 #include "platform/scene/layer_color.h"
 #include "support/frame_stepper.h"
 #include "support/platform_test.h"
@@ -341,6 +344,22 @@ TEST_F(NodeTest, UserObjectIsRetainedAndReleased) {
     EXPECT_EQ(payload->getReferenceCount(), 1u);
     node->setUserObject(nullptr);
     node->release();
+}
+
+TEST_F(NodeTest, AnyNodeHoldsAProgramStateRetained) {
+    Node* node = LayerColor::create();
+    EXPECT_EQ(node->getGLProgramState(), nullptr);
+    auto* state = GLProgramState::create(
+        GLProgramCache::getInstance().getGLProgram(GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP));
+    node->retain();
+    state->retain();
+    node->setGLProgramState(state);
+    AutoreleasePool::getInstance().clear();
+    EXPECT_EQ(node->getGLProgramState(), state);
+    EXPECT_EQ(state->getReferenceCount(), 2u);
+    node->release();
+    EXPECT_EQ(state->getReferenceCount(), 1u);
+    state->release();
 }
 
 TEST_F(NodeTest, DumpShowsTheTreeIndented) {

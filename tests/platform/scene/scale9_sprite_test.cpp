@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/gl_program.h"
+#include "platform/render/gl_program_state.h"
 #include "platform/render/sprite_frame.h"
 #include "platform/render/sprite_frame_cache.h"
 #include "platform/render/texture_cache.h"
@@ -100,6 +102,16 @@ TEST_F(Scale9SpriteTest, TheImageShowsTheDisplayedColour) {
     parent->setColor(Color3B(255, 255, 0));
     EXPECT_EQ(panel->getSprite()->getColor(), Color3B(255, 0, 0));
     EXPECT_EQ(panel->getSprite()->getOpacity(), 102);
+}
+
+TEST_F(Scale9SpriteTest, AProgramStateSetOnTheNodeReachesTheImage) {
+    Scale9Sprite* panel = Scale9Sprite::create("res/panel.png");
+    ASSERT_NE(panel, nullptr);
+    auto* own = platform::GLProgramState::create(panel->getGLProgramState()->getGLProgram());
+    platform::Node* node = panel;
+    node->setGLProgramState(own);
+    EXPECT_EQ(panel->getSprite()->getGLProgramState(), own);
+    EXPECT_EQ(node->getGLProgramState(), own);
 }
 
 }  // namespace
