@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/e_goods.h"
 #include "data/e_setting.h"
 #include "data/json_row.h"
 #include "data/setting_key_map.h"
@@ -124,6 +125,9 @@ public:
 
     // The tables of the last pass, in load order. Main thread, once the pass has ended.
     std::vector<TableLoadCount> GetLoadCounts() const;
+
+    // The currency's icon file; empty for a number that is no currency.
+    static std::string GetGoodsIconPath(E_GOODS goods, bool small);
 
     // True when the table is in the load list of the current or last pass.
     bool isLoadingData(const std::string& name) const;

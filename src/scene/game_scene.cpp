@@ -1,0 +1,72 @@
+#include "scene/game_scene.h"
+
+#include "net/sound_manager.h"
+#include "platform/actions/actions.h"
+#include "platform/scene/scene.h"
+#include "scene/game_scene_ui.h"
+#include "toolkit/popup_manager.h"
+
+namespace {
+
+GameScene* instance = nullptr;
+
+// Over the field and the HUD (3000).
+constexpr int kCloudZOrder = 3002;
+constexpr int kControllerZOrder = 3000;
+
+}  // namespace
+
+platform::Scene* GameScene::createScene() {
+    platform::Scene* scene = platform::Scene::create();
+    auto* layer = new GameScene;
+    if (!layer->init()) {
+        delete layer;
+        return scene;
+    }
+    layer->autorelease();
+    scene->addChild(layer);
+    return scene;
+}
+
+GameScene* GameScene::getInstance() { return instance; }
+
+GameScene::GameScene() { instance = this; }
+
+GameScene::~GameScene() {
+    // A newer main scene may already have taken the slot.
+    if (instance == this) instance = nullptr;
+}
+
+bool GameScene::init() {
+    if (!initWithColor(platform::Color4B(0, 0, 0, 255))) return false;
+    PopupManager::getInstance()->initPopupManager(this);
+    // The intro's music must not play over the field.
+    SoundManager::SoundStop();
+    initUI();
+    return true;
+}
+
+void GameScene::initUI() {
+    hud = GameSceneUI::create();
+    if (hud) addChild(hud, kControllerZOrder);
+}
+
+void GameScene::initCloudAnimation() {
+    cloudLayer = platform::Layer::create();
+    cloudLayer->setPosition(0.0f, 0.0f);
+    cloudLayer->setVisible(false);
+    addChild(cloudLayer, kCloudZOrder);
+}
+
+void GameScene::readyCloudAnimation() {
+    if (!cloudLayer) initCloudAnimation();
+    cloudLayer->setVisible(true);
+}
+
+void GameScene::startCloudAnimation() {
+    if (!cloudLayer) return;
+    platform::Layer* lifting = cloudLayer;
+    auto* closed = platform::CallFunc::create([this] { cloudLayer = nullptr; });
+    auto* removed = platform::CallFunc::create([lifting] { lifting->removeFromParent(); });
+    lifting->runAction(platform::Sequence::create(platform::DelayTime::create(1.3f), closed, removed));
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include "platform/scene/layer_color.h"
+
+namespace platform {
+class Layer;
+class Scene;
+}  // namespace platform
+class GameSceneUI;
+
+// The main play scene: a colour layer alone in an engine scene. One exists while play runs.
+class GameScene : public platform::LayerColor {
+public:
+    // An engine scene holding a new main scene; empty when the main scene cannot be built.
+    static platform::Scene* createScene();
+    // Null outside the main scene.
+    static GameScene* getInstance();
+
+    bool init() override;
+    void initUI();
+
+    // Puts the cloud cover over the field, creating it on first need.
+    void readyCloudAnimation();
+    // Lifts the cloud cover; the cover is gone 1.3 s later.
+    void startCloudAnimation();
+    // Set from the moment the cloud is readied until it has lifted.
+    platform::Layer* getCloudLayer() const { return cloudLayer; }
+
+    const char* getTypeName() const override { return "GameScene"; }
+
+protected:
+    GameScene();
+    ~GameScene() override;
+
+private:
+    void initCloudAnimation();
+
+    platform::Layer* cloudLayer = nullptr;
+    GameSceneUI* hud = nullptr;
+};

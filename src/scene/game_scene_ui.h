@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/core/ref_vector.h"
+#include "platform/scene/layer.h"
+
+class PopupBase;
+
+// The head-up display of the main scene. One exists while the main scene does.
+class GameSceneUI : public platform::Layer {
+public:
+    static GameSceneUI* create();
+    // Null outside the main scene.
+    static GameSceneUI* getInstance();
+
+    const char* getTypeName() const override { return "GameSceneUI"; }
+
+    // The game popups, front = most recently shown; the list holds one reference to each.
+    platform::RefVector<PopupBase> popupList;
+
+protected:
+    GameSceneUI();
+    ~GameSceneUI() override;
+};

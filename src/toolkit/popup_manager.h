@@ -1,0 +1,137 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "data/e_goods.h"
+#include "platform/core/color.h"
+#include "platform/scene/node.h"
+
+class PLayerColor;
+class TextButton;
+namespace ZubNode {
+class ZubButtonItem;
+class ZubLabel;
+}  // namespace ZubNode
+
+// Owner of the system popups: one set of them is built into each scene that hands itself to
+// initPopupManager, over everything else in it, so a system popup always covers the game popups.
+// The manager outlives every scene; the popup layers belong to their scene. Main thread only.
+class PopupManager : public platform::Node {
+public:
+    // Button layouts of the alert and the error popup.
+    enum TYPE : int {
+        TYPE_ONE_BUTTON = 1,  // yes, centred
+        TYPE_TWO_BUTTON = 2,  // yes on the right, no on the left
+    };
+
+    using Callback = std::function<void()>;
+
+    // Z-order of the alert, error, loading and exit layers in their scene.
+    static constexpr int kPopupZOrder = 999999;
+
+    static PopupManager* getInstance();
+
+    // Set by each show; the visibility queries and the button handlers read them.
+    virtual bool getErrorAutoClose() const { return errorAutoClose; }
+    virtual void setErrorAutoClose(bool on) { errorAutoClose = on; }
+    virtual bool getAlertAutoClose() const { return alertAutoClose; }
+    virtual void setAlertAutoClose(bool on) { alertAutoClose = on; }
+    virtual bool getEditAutoClose() const { return editAutoClose; }
+    virtual void setEditAutoClose(bool on) { editAutoClose = on; }
+    virtual bool getSelectServerAutoClose() const { return selectServerAutoClose; }
+    virtual void setSelectServerAutoClose(bool on) { selectServerAutoClose = on; }
+    virtual bool getSelectLanguageAutoClose() const { return selectLanguageAutoClose; }
+    virtual void setSelectLanguageAutoClose(bool on) { selectLanguageAutoClose = on; }
+    virtual platform::Node* getCurrentScene() const { return currentScene; }
+    virtual void setCurrentScene(platform::Node* scene) { currentScene = scene; }
+
+    // Builds every system popup into the scene; the pointers to the previous scene's are dropped.
+    void initPopupManager(platform::Node* scene);
+    // Forgets the popup layers; the scene and the callbacks stay.
+    void deletePopupManager();
+
+    // Sticky: invisible, blocks touches, and goes only with a forced hide. Otherwise the spinner
+    // shows after 0.2 s (time 0), or the popup hides itself after `time` seconds (time above 0).
+    void showLoadingPopup(bool sticky, float time);
+    // The cancel button hides itself and runs the callback; the loading popup stays.
+    void showLoadingWithCancelPopup(Callback cancel, bool sticky);
+    // Without force a sticky loading popup stays.
+    void hideLoadingPopup(bool force);
+    bool isLoadingPopup() const;
+
+    // Exit confirmation: yes saves the local data and ends the application.
+    void showClosePopup();
+    void hideClosePopup();
+    bool isClosePopup() const;
+    void closePopupCB(ZubNode::ZubButtonItem* sender);
+
+    // With the countdown on (and both times above 0) the yes button reads the seconds left and
+    // is enabled when they run out. Showing over a shown alert replaces it.
+    void showAlertPopup(TYPE type, const std::string& title, const std::string& body, Callback yes,
+                        Callback no, bool countdown = false, double totalSeconds = 0.0,
+                        double stepSeconds = 0.0);
+    void showAlertPopup(TYPE type, const std::string& title, const std::string& body,
+                        const std::string& subText, const platform::Color3B& subTextColor, Callback yes,
+                        Callback no, bool countdown = false, double totalSeconds = 0.0,
+                        double stepSeconds = 0.0);
+    // E_GOODS::NONE: the plain yes button with that text; otherwise the price button in its place.
+    void setAlertButtonYes(const std::string& text, E_GOODS goods, int count);
+    void setAlertButtonNo(const std::string& text);
+    void hideAlertPopup();
+    bool isAlertPopup() const;
+    ZubNode::ZubButtonItem* getAlertButtonYes() const;
+    ZubNode::ZubLabel* getAlertButtonYesLable() const;
+    ZubNode::ZubLabel* getAlertTitleLable() const;
+    ZubNode::ZubLabel* getAlertContentLable() const;
+    void setAlertTitleFontSize(float size);
+    // Fits the panel's height to its texts.
+    void resizeAlertPopup();
+    void alertPopupCB(ZubNode::ZubButtonItem* sender);
+    void alertPopupTimerCounting();
+
+    // Shown once: a request while one is up is dropped, texts and callbacks included.
+    void showErrorPopup(TYPE type, const std::string& title, const std::string& body, Callback yes,
+                        Callback no);
+    void setErrorButtonYes(const std::string& text);
+    void setErrorButtonNo(const std::string& text);
+    // Runs once after the delay unless the popup closes first; set it after the show.
+    void setErrorTimeCallback(float delay, Callback callback);
+    void hideErrorPopup();
+    bool isErrorPopup() const;
+    void errorPopupCB(ZubNode::ZubButtonItem* sender);
+
+    const char* getTypeName() const override { return "PopupManager"; }
+
+protected:
+    PopupManager() = default;
+
+private:
+    void initAlertPopup();
+    void initLoadingPopup();
+    void initErrorPopup();
+    void initClosePopup();
+    void onLoadingCancel();
+
+    bool errorAutoClose = false;
+    bool alertAutoClose = false;
+    bool editAutoClose = false;
+    bool selectServerAutoClose = false;
+    bool selectLanguageAutoClose = false;
+    Callback alertYesCallback;
+    Callback alertNoCallback;
+    Callback errorYesCallback;
+    Callback errorNoCallback;
+    Callback errorTimeCallback;
+    // Seconds.
+    double alertCountdownStep = 0.0;
+    double alertCountdownRemaining = 0.0;
+    platform::Node* currentScene = nullptr;
+    // Children of the current scene, which owns them.
+    PLayerColor* alertLayer = nullptr;
+    PLayerColor* loadingLayer = nullptr;
+    PLayerColor* exitLayer = nullptr;
+    PLayerColor* errorLayer = nullptr;
+    ZubNode::ZubButtonItem* alertButtonYes = nullptr;
+    TextButton* loadingCancelButton = nullptr;
+    Callback loadingCancelCallback;
+};

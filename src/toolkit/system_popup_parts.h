@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/core/color.h"
+#include "platform/core/geometry.h"
+#include "toolkit/zub_button_item.h"
+
+namespace platform {
+class Node;
+class Scale9Sprite;
+}  // namespace platform
+namespace ZubNode {
+class ZubButton;
+class ZubLabel;
+}  // namespace ZubNode
+class PLayerColor;
+
+// The pieces every system popup is built from: its dim layer, its panel, its texts and its buttons. Missing
+// images leave empty sprites, so a popup still lays out and takes its buttons.
+namespace system_popup {
+
+inline constexpr int kPanelTag = 100;
+inline constexpr int kTitleTag = 1001;
+inline constexpr int kBodyTag = 1002;
+inline constexpr int kMenuTag = 1003;
+inline constexpr int kSubTextTag = 1004;
+inline constexpr int kYesTag = 1;
+inline constexpr int kNoTag = 2;
+
+inline constexpr platform::Color3B kTextColor{94, 72, 50};
+inline constexpr const char* kOpenSound = "sound/ui/ui_popup.mp3";
+inline constexpr const char* kButtonSound = "sound/ui/ui_button.mp3";
+inline constexpr const char* kButtonImage = "res/ui/common/common_btn_1.png";
+inline constexpr const char* kButtonOffImage = "res/ui/common/common_btn_1_off.png";
+
+// Full screen, black at that alpha, hidden, over everything else in the scene.
+PLayerColor* createLayer(platform::Node* scene, std::uint8_t alpha);
+// Centred in the layer. With insets the panel stretches to any size without distorting its frame.
+platform::Scale9Sprite* createPanel(PLayerColor* layer, bool insets);
+// In the popup font; null when the font is missing.
+ZubNode::ZubLabel* createLabel(const std::string& text, float fontSize, const platform::Color3B& color);
+// A standard button; the disabled image is the selected one unless given.
+ZubNode::ZubButtonItem* createButton(const platform::Size& size, int tag, const std::string& disabledImage,
+                                     const ZubNode::ZubButtonItem::Listener& listener);
+// Scaled and timed like the standard buttons.
+void pressEffect(ZubNode::ZubButtonItem& button);
+// Holds the buttons with its origin at the panel's origin, so button positions are panel points.
+ZubNode::ZubButton* createMenu(platform::Scale9Sprite* panel);
+// The title label of a standard button.
+void setButtonText(ZubNode::ZubButtonItem* button, const std::string& text);
+
+}  // namespace system_popup

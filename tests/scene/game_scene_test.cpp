@@ -1,0 +1,100 @@
+#include "scene/game_scene.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/runtime/director.h"
+#include "platform/scene/scene.h"
+#include "scene/game_scene_ui.h"
+#include "support/frame_stepper.h"
+#include "support/platform_test.h"
+#include "support/resource_dir.h"
+#include "toolkit/p_layer_color.h"
+#include "toolkit/popup_manager.h"
+#include "toolkit/zub_button_item.h"
+
+namespace {
+
+class GameSceneTest : public support::PlatformTest {
+protected:
+    void TearDown() override {
+        PopupManager::getInstance()->deletePopupManager();
+        PlatformTest::TearDown();
+    }
+
+    static GameScene* run() {
+        auto* director = platform::Director::getInstance();
+        director->replaceScene(GameScene::createScene());
+        director->step(0.0f);
+        return GameScene::getInstance();
+    }
+
+    // Nothing packaged: every image and the font are missing.
+    testing_support::ResourceDir resources;
+};
+
+TEST_F(GameSceneTest, HoldsTheHudAndTheSystemPopups) {
+    GameScene* game = run();
+    ASSERT_NE(game, nullptr);
+    platform::Scene* running = platform::Director::getInstance()->getRunningScene();
+    ASSERT_EQ(running->getChildrenCount(), 1u);
+    EXPECT_EQ(running->getChildren().at(0), game);
+    EXPECT_EQ(game->getOpacity(), 255);
+
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->getParent(), game);
+    EXPECT_EQ(hud->getLocalZOrder(), 3000);
+
+    EXPECT_EQ(PopupManager::getInstance()->getCurrentScene(), game);
+    int systemLayers = 0;
+    for (platform::Node* child : game->getChildren()) {
+        if (dynamic_cast<PLayerColor*>(child) && child->getLocalZOrder() == 999999) ++systemLayers;
+    }
+    EXPECT_EQ(systemLayers, 4);
+}
+
+TEST_F(GameSceneTest, InstancesGoWithTheScene) {
+    run();
+    auto* director = platform::Director::getInstance();
+    director->replaceScene(platform::Scene::create());
+    director->step(0.0f);
+    director->step(0.0f);
+    EXPECT_EQ(GameScene::getInstance(), nullptr);
+    EXPECT_EQ(GameSceneUI::getInstance(), nullptr);
+}
+
+TEST_F(GameSceneTest, CloudCoversTheFieldUntilItHasLifted) {
+    GameScene* game = run();
+    game->readyCloudAnimation();
+    platform::Layer* cloud = game->getCloudLayer();
+    ASSERT_NE(cloud, nullptr);
+    EXPECT_TRUE(cloud->isVisible());
+    EXPECT_EQ(cloud->getParent(), game);
+    EXPECT_EQ(cloud->getLocalZOrder(), 3002);
+    game->readyCloudAnimation();
+    EXPECT_EQ(game->getCloudLayer(), cloud);
+
+    game->startCloudAnimation();
+    support::stepFor(1.25f);
+    EXPECT_EQ(game->getCloudLayer(), cloud);
+    support::stepFor(0.1f);
+    EXPECT_EQ(game->getCloudLayer(), nullptr);
+    for (platform::Node* child : game->getChildren()) EXPECT_NE(child->getLocalZOrder(), 3002);
+}
+
+TEST_F(GameSceneTest, WithoutImagesOrFontAnAlertStillOpensAndCloses) {
+    run();
+    PopupManager* manager = PopupManager::getInstance();
+    int yes = 0;
+    manager->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, "title", "body", [&] { ++yes; }, {});
+    ZubNode::ZubButtonItem* button = manager->getAlertButtonYes();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(manager->getAlertTitleLable(), nullptr);
+    // The empty background takes the size it is given.
+    EXPECT_EQ(button->getContentSize(), platform::Size(230, 108));
+    tap(button->convertToWorldSpaceAR(platform::Vec2::ZERO));
+    EXPECT_EQ(yes, 1);
+    EXPECT_FALSE(manager->isAlertPopup());
+}
+
+}  // namespace
