@@ -129,6 +129,10 @@ public:
     // The currency's icon file; empty for a number that is no currency.
     static std::string GetGoodsIconPath(E_GOODS goods, bool small);
 
+    // The game server's display name; 0 names the server saved on the device. Numbers without a
+    // server give the prefix alone (or nothing).
+    std::string GetServerName(int server, bool prefix) const;
+
     // True when the table is in the load list of the current or last pass.
     bool isLoadingData(const std::string& name) const;
     // The load list is filled on the main thread before the loading thread starts.

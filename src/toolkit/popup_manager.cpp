@@ -14,6 +14,10 @@ void PopupManager::initPopupManager(platform::Node* scene) {
     setCurrentScene(scene);
     // Scene order decides the stacking of equal z-orders: later ones draw above the alert.
     initAlertPopup();
+    initNoticePopup();
+    initChatNoticePopup();
+    initSelectServerPopup();
+    initSelectLanguagePopup();
     initLoadingPopup();
     initErrorPopup();
     initClosePopup();
@@ -27,4 +31,10 @@ void PopupManager::deletePopupManager() {
     errorLayer = nullptr;
     alertButtonYes = nullptr;
     loadingCancelButton = nullptr;
+    noticeLayer = nullptr;
+    chatNoticeLayer = nullptr;
+    selectServerLayer = nullptr;
+    selectLanguageLayer = nullptr;
+    editLayer = nullptr;
+    editBox = nullptr;
 }

@@ -6,6 +6,10 @@
 #include "platform/core/color.h"
 #include "platform/scene/node.h"
 
+namespace platform {
+class EditBox;
+class Layer;
+}  // namespace platform
 class PLayerColor;
 class TextButton;
 namespace ZubNode {
@@ -65,6 +69,75 @@ public:
     bool isClosePopup() const;
     void closePopupCB(ZubNode::ZubButtonItem* sender);
 
+    // Notice banners near the top of the screen. With seconds they blink four times over that
+    // span, otherwise they show for 2.5 s. A sticky banner is replaced only by another sticky one
+    // and hidden only by force.
+    void showNoticePopup(const std::string& text, float seconds, bool sticky);
+    void hideNoticePopup(bool force);
+    bool isNoticePopup() const;
+    void showChathatNoticePopup(const std::string& text, float seconds, bool sticky);
+    void hideChatNoticePopup(bool force);
+    bool isChatNoticePopup() const;
+
+    using ServerCallback = std::function<void(int server)>;
+    using LanguageCallback = std::function<void(bool changed)>;
+    using TextCallback = std::function<void(const std::string& text)>;
+
+    // The selection popups only report: they hide the exit popup on a button and stay up
+    // themselves until their caller hides them. The callbacks get the ticked server, 0 for none.
+    void showSelectServerPopup(const std::string& title, int current, ServerCallback ok,
+                               ServerCallback cancel);
+    void hideSelectServerPopup(bool force);
+    bool isSelectServerPopup() const;
+    void checkSelectServer(ZubNode::ZubButtonItem* sender);
+    void selectServerPopupCB(ZubNode::ZubButtonItem* sender);
+    // Ok makes a newly chosen language the current one before telling the callback.
+    void showSelectLanguagePopup(const std::string& title, LanguageCallback ok, Callback cancel);
+    void hideSelectLanguagePopup(bool force);
+    bool isSelectLanguagePopup() const;
+    void checkSelectLanguage(ZubNode::ZubButtonItem* sender);
+    void selectLanguagePopupCB(ZubNode::ZubButtonItem* sender);
+
+    // One line of text, built into the scene on first use, one z-order below the other system
+    // popups. The callbacks get the text without its spaces, and the popup stays up. The same
+    // message as last time keeps the text typed then.
+    void showEditPopup(TYPE type, const std::string& title, const std::string& message,
+                       const std::string& placeholder, int maxLength, TextCallback yes, TextCallback no,
+                       bool closeButton);
+    // The company rename: its confirm button shows the rename price and delivers to `yes`.
+    void showEditCompanyNamePopup(TextCallback yes);
+    // Only once the popup has been built by a show.
+    void setEditButtonYes(const std::string& text, const std::string& image);
+    void setEditButtonNo(const std::string& text, const std::string& image);
+    void hideEditPopup();
+    bool isEditPopup() const;
+    void editPopupCB(ZubNode::ZubButtonItem* sender);
+
+private:
+    void initNoticePopup();
+    void initChatNoticePopup();
+    void initSelectServerPopup();
+    void initSelectLanguagePopup();
+    void initEditPopup();
+    void deliverEditText(const TextCallback& callback);
+    void onEditConfirm();
+
+    TextCallback editYesCallback;
+    TextCallback editNoCallback;
+    ServerCallback selectServerOkCallback;
+    ServerCallback selectServerCancelCallback;
+    LanguageCallback selectLanguageOkCallback;
+    Callback selectLanguageCancelCallback;
+    // Children of the current scene, which owns them; the edit layer is null until first use.
+    platform::Layer* noticeLayer = nullptr;
+    platform::Layer* chatNoticeLayer = nullptr;
+    PLayerColor* selectServerLayer = nullptr;
+    PLayerColor* selectLanguageLayer = nullptr;
+    PLayerColor* editLayer = nullptr;
+    platform::EditBox* editBox = nullptr;
+    int selectedLanguage = 0;
+
+public:
     // With the countdown on (and both times above 0) the yes button reads the seconds left and
     // is enabled when they run out. Showing over a shown alert replaces it.
     void showAlertPopup(TYPE type, const std::string& title, const std::string& body, Callback yes,

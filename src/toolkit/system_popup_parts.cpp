@@ -49,16 +49,20 @@ ZubNode::ZubButtonItem* createButton(const platform::Size& size, int tag, const 
                                      const ZubNode::ZubButtonItem::Listener& listener) {
     auto* button = ZubNode::ZubButtonItem::create(
         kButtonImage, kButtonImage, disabledImage.empty() ? kButtonImage : disabledImage, listener);
-    button->setTextureSize(size);
     button->setTag(tag);
-    pressEffect(*button);
-    button->createLabel("", Language::CommonFont(), 32.0f, kButtonTextColor);
-    if (ZubNode::ZubLabel* label = button->label) {
+    styleButton(*button, size);
+    return button;
+}
+
+void styleButton(ZubNode::ZubButtonItem& button, const platform::Size& size) {
+    button.setTextureSize(size);
+    pressEffect(button);
+    button.createLabel("", Language::CommonFont(), 32.0f, kButtonTextColor);
+    if (ZubNode::ZubLabel* label = button.label) {
         label->enableOutline(kButtonOutline, 1);
         label->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f), 0);
         label->setPosition(size.width * 0.5f, size.height * 0.55f);
     }
-    return button;
 }
 
 void pressEffect(ZubNode::ZubButtonItem& button) { button.actionScale(0.1f, 1.0f, 0.9f, 1.0f); }

@@ -43,6 +43,8 @@ ZubNode::ZubLabel* createLabel(const std::string& text, float fontSize, const pl
 // A standard button; the disabled image is the selected one unless given.
 ZubNode::ZubButtonItem* createButton(const platform::Size& size, int tag, const std::string& disabledImage,
                                      const ZubNode::ZubButtonItem::Listener& listener);
+// Gives a button of any kind the standard look at that size: background, press effect and title.
+void styleButton(ZubNode::ZubButtonItem& button, const platform::Size& size);
 // Scaled and timed like the standard buttons.
 void pressEffect(ZubNode::ZubButtonItem& button);
 // Holds the buttons with its origin at the panel's origin, so button positions are panel points.

@@ -50,7 +50,7 @@ TEST_F(GameSceneTest, HoldsTheHudAndTheSystemPopups) {
     for (platform::Node* child : game->getChildren()) {
         if (dynamic_cast<PLayerColor*>(child) && child->getLocalZOrder() == 999999) ++systemLayers;
     }
-    EXPECT_EQ(systemLayers, 4);
+    EXPECT_EQ(systemLayers, 6);
 }
 
 TEST_F(GameSceneTest, InstancesGoWithTheScene) {

@@ -64,7 +64,7 @@ protected:
     }
 
     // The manager's layers in the order it builds them.
-    enum Layer { ALERT = 0, LOADING = 1, ERROR = 2, EXIT = 3 };
+    enum Layer { ALERT = 0, SELECT_SERVER = 1, SELECT_LANGUAGE = 2, LOADING = 3, ERROR = 4, EXIT = 5 };
     static std::vector<PLayerColor*> systemLayers(const platform::Node* scene) {
         std::vector<PLayerColor*> layers;
         for (platform::Node* child : scene->getChildren()) {

@@ -18,7 +18,7 @@ TEST_F(PopupManagerTest, BuildsHiddenLayersOverEverythingInTheScene) {
     manager()->initPopupManager(scene());
     EXPECT_EQ(manager()->getCurrentScene(), scene());
     const auto layers = systemLayers(scene());
-    ASSERT_EQ(layers.size(), 4u);
+    ASSERT_EQ(layers.size(), 6u);
     for (PLayerColor* layer : layers) {
         EXPECT_EQ(layer->getLocalZOrder(), 999999);
         EXPECT_FALSE(layer->isVisible());
