@@ -47,6 +47,12 @@ EventListenerTouchOneByOne* Layer::registerTouchListener(bool swallowTouches) {
     return listener;
 }
 
+void Layer::unregisterTouchListener() {
+    if (!touchListener_) return;
+    getEventDispatcher()->removeEventListener(touchListener_);
+    setTouchListener(nullptr);
+}
+
 bool Layer::onTouchBegan(Touch* touch, Event* event) { return false; }
 
 void Layer::onTouchMoved(Touch* touch, Event* event) {}

@@ -32,6 +32,8 @@ protected:
     // through the virtual ones above so that subclasses' overrides are reached, and keeps it in
     // the slot. A listener already in the slot is unregistered first.
     EventListenerTouchOneByOne* registerTouchListener(bool swallowTouches);
+    // Unregisters the listener in the slot, if any, and empties the slot.
+    void unregisterTouchListener();
 
 private:
     EventListenerTouchOneByOne* touchListener_ = nullptr;

@@ -128,6 +128,9 @@ public:
 
     // The currency's icon file; empty for a number that is no currency.
     static std::string GetGoodsIconPath(E_GOODS goods, bool small);
+    // The display name of server 1 to 3; server 0 is the saved choice ("SERVER"). With prefix the
+    // name follows the servers' common title; a number with no server gives the prefix alone.
+    static std::string GetServerName(int server, bool prefix);
 
     // The game server's display name; 0 names the server saved on the device. Numbers without a
     // server give the prefix alone (or nothing).

@@ -1,10 +1,17 @@
 #include "scene/game_scene.h"
 
+#include <cstdint>
+
+#include "app/intro_scene.h"
+#include "net/global.h"
 #include "net/sound_manager.h"
 #include "platform/actions/actions.h"
+#include "platform/runtime/director.h"
 #include "platform/scene/scene.h"
 #include "scene/game_scene_ui.h"
+#include "state/user_info.h"
 #include "toolkit/popup_manager.h"
+#include "toolkit/zub_utils.h"
 
 namespace {
 
@@ -13,6 +20,11 @@ GameScene* instance = nullptr;
 // Over the field and the HUD (3000).
 constexpr int kCloudZOrder = 3002;
 constexpr int kControllerZOrder = 3000;
+
+// No login kind: the next intro offers the login panel instead of logging in by itself.
+constexpr int kNoLoginType = -1;
+// The server a signed-out player starts from.
+constexpr std::uint32_t kSignedOutServer = 3;
 
 }  // namespace
 
@@ -69,4 +81,24 @@ void GameScene::startCloudAnimation() {
     auto* closed = platform::CallFunc::create([this] { cloudLayer = nullptr; });
     auto* removed = platform::CallFunc::create([lifting] { lifting->removeFromParent(); });
     lifting->runAction(platform::Sequence::create(platform::DelayTime::create(1.3f), closed, removed));
+}
+
+void GameScene::OnSignOut(ZubPelkin::RESULT, const std::vector<std::string>*) {
+    ZubUtils::UserDefaultInt("AUTO_LOGIN_TYPE", kNoLoginType, true);
+    Global::Instance()->Web()->SetHeaderServer(kSignedOutServer);
+    resetPlayerForNewLogin();
+}
+
+void GameScene::OnDeleteOut(ZubPelkin::RESULT, const std::vector<std::string>*) {
+    ZubUtils::UserDefaultInt("AUTO_LOGIN_TYPE", kNoLoginType, true);
+    ZubUtils::UserDefaultBool("SERVER_CODE", true, true);
+    resetPlayerForNewLogin();
+}
+
+void GameScene::resetPlayerForNewLogin() {
+    UserInfo& user = UserInfo::getInstance();
+    user.saveLocalData();
+    user.setRestart(false);
+    user.setSelectedServer(false);
+    platform::Director::getInstance()->replaceScene(IntroScene::createScene());
 }

@@ -1,4 +1,8 @@
 #pragma once
+#include <string>
+#include <vector>
+
+#include "net/zub_pelkin.h"
 #include "platform/scene/layer_color.h"
 
 namespace platform {
@@ -25,6 +29,12 @@ public:
     // Set from the moment the cloud is readied until it has lifted.
     platform::Layer* getCloudLayer() const { return cloudLayer; }
 
+    // The kit signed the player out, or the account was deleted: forget the login and the
+    // server choice and start again at a new intro scene. Neither reads the kit's answer, and
+    // neither needs a running main scene: the kit may sign out during the intro's login.
+    static void OnSignOut(ZubPelkin::RESULT result, const std::vector<std::string>* strings);
+    static void OnDeleteOut(ZubPelkin::RESULT result, const std::vector<std::string>* strings);
+
     const char* getTypeName() const override { return "GameScene"; }
 
 protected:
@@ -33,6 +43,7 @@ protected:
 
 private:
     void initCloudAnimation();
+    static void resetPlayerForNewLogin();
 
     platform::Layer* cloudLayer = nullptr;
     GameSceneUI* hud = nullptr;

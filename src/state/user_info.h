@@ -2,6 +2,7 @@
 #include <array>
 #include <atomic>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "platform/core/geometry.h"
@@ -36,6 +37,19 @@ public:
 
     int getUserIdx() const { return userIdx; }
     void setUserIdx(int idx) { userIdx = idx; }
+    const std::string& getNickname() const { return nickname; }
+    void setNickname(const std::string& name) { nickname = name; }
+    int getAccountLevel() const { return accountLevel; }
+    void setAccountLevel(int level) { accountLevel = level; }
+
+    // True when the game came back to the intro to log in again by itself; every deliberate
+    // return (sign-out, account deletion) clears it first.
+    bool getRestart() const { return restart; }
+    void setRestart(bool again) { restart = again; }
+
+    // Whether a server was chosen for this account on this device; kept in the key-value store.
+    static bool isSelectedServer();
+    static void setSelectedServer(bool selected);
 
     // Device-kept play choices: changed in memory during play, written by saveLocalData.
     bool getLocalAutoBattle() const { return localAutoBattle; }
@@ -60,6 +74,9 @@ private:
     std::array<std::atomic<bool>, kAdsDrawRewardSlots> adsDrawRewardTaken{};
 
     int userIdx = 0;
+    std::string nickname;
+    int accountLevel = 0;
+    bool restart = true;
     bool localAutoBattle = false;
     int localLeaderEquip = 0;
     int localMoveDirection = 0;

@@ -8,7 +8,19 @@ namespace {
 constexpr int kFirstLabBoss = 30001;
 constexpr int kLastLabBoss = 30005;
 
+constexpr const char* kSelectedServerKey = "selecting_server";
+
 }  // namespace
+
+bool UserInfo::isSelectedServer() {
+    return platform::UserDefault::getInstance().getBoolForKey(kSelectedServerKey, false);
+}
+
+void UserInfo::setSelectedServer(bool selected) {
+    auto& store = platform::UserDefault::getInstance();
+    store.setBoolForKey(kSelectedServerKey, selected);
+    store.flush();
+}
 
 void UserInfo::saveLocalData() {
     if (localLeaderEquip == 0) return;

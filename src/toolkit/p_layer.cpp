@@ -17,8 +17,7 @@ PLayer* PLayer::create() {
 
 void PLayer::setTouchEvent(bool on) {
     if (!on) {
-        getEventDispatcher()->removeEventListener(getTouchListener());
-        setTouchListener(nullptr);
+        unregisterTouchListener();
     } else if (!getTouchListener()) {
         registerTouchListener(true);
     }

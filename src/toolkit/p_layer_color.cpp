@@ -17,8 +17,7 @@ PLayerColor* PLayerColor::create(const platform::Color4B& color) {
 
 void PLayerColor::setTouchEvent(bool on) {
     if (!on) {
-        getEventDispatcher()->removeEventListener(getTouchListener());
-        setTouchListener(nullptr);
+        unregisterTouchListener();
     } else if (!getTouchListener()) {
         registerTouchListener(true);
     }

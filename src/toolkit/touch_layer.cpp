@@ -19,8 +19,7 @@ TouchLayer* TouchLayer::create() {
 
 void TouchLayer::setTouchEvent(bool on) {
     if (!on) {
-        getEventDispatcher()->removeEventListener(getTouchListener());
-        setTouchListener(nullptr);
+        unregisterTouchListener();
     } else if (!getTouchListener()) {
         registerTouchListener(true);
     }

@@ -18,8 +18,7 @@ TouchLayerColor* TouchLayerColor::create(const platform::Color4B& color) {
 
 void TouchLayerColor::setTouchEvent(bool on) {
     if (!on) {
-        getEventDispatcher()->removeEventListener(getTouchListener());
-        setTouchListener(nullptr);
+        unregisterTouchListener();
     } else if (!getTouchListener()) {
         registerTouchListener(true);
     }

@@ -95,8 +95,7 @@ void ZubClippingLayer::setTouchEnabled(bool enable) {
         registerTouchListener(true);
         return;
     }
-    getEventDispatcher()->removeEventListener(getTouchListener());
-    setTouchListener(nullptr);
+    unregisterTouchListener();
 }
 
 bool ZubClippingLayer::onTouchBegan(platform::Touch* touch, platform::Event* event) {

@@ -164,6 +164,9 @@ public:
     static std::string UserDefaultString(const std::string& key, const std::string& value, bool write,
                                          bool enciphered);
 
+    // The publisher kit's last login: 1 for a publisher account, 0 for a guest.
+    static int UserAccountType();
+
     // Ascending node tag, in place, from left to right inclusive; equal tags may swap.
     // Instances: CellMonster*, CellMissionQuest*, CellMission*.
     template <typename Cell>

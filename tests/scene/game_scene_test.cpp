@@ -2,15 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "app/intro_scene.h"
+#include "net/zub_pelkin.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/scene.h"
 #include "scene/game_scene_ui.h"
+#include "state/user_info.h"
 #include "support/frame_stepper.h"
 #include "support/platform_test.h"
 #include "support/resource_dir.h"
+#include "support/temp_dir.h"
 #include "toolkit/p_layer_color.h"
 #include "toolkit/popup_manager.h"
 #include "toolkit/zub_button_item.h"
+#include "toolkit/zub_utils.h"
 
 namespace {
 
@@ -95,6 +102,55 @@ TEST_F(GameSceneTest, WithoutImagesOrFontAnAlertStillOpensAndCloses) {
     tap(button->convertToWorldSpaceAR(platform::Vec2::ZERO));
     EXPECT_EQ(yes, 1);
     EXPECT_FALSE(manager->isAlertPopup());
+}
+
+class GameSceneSignOutTest : public GameSceneTest {
+protected:
+    void TearDown() override {
+        UserInfo::getInstance().setLocalLeaderEquip(0);
+        UserInfo::getInstance().setRestart(true);
+        GameSceneTest::TearDown();
+    }
+
+    testing_support::WritableDir dir;
+};
+
+TEST_F(GameSceneSignOutTest, SignOutAndDeletionForgetTheLoginAndStartANewIntro) {
+    const struct {
+        const char* name;
+        std::function<void()> answer;
+        int server;
+        bool serverCode;
+    } cases[] = {
+        {"sign-out", [] { ZubPelkin::SignOutCallback(0, nullptr); }, 3, false},
+        {"deletion", [] { ZubPelkin::DeleteOutCallback(5, nullptr); }, 2, true},
+    };
+    auto* director = platform::Director::getInstance();
+    for (const auto& c : cases) {
+        ASSERT_NE(run(), nullptr);
+        ZubUtils::UserDefaultInt("AUTO_LOGIN_TYPE", 1, true);
+        ZubUtils::UserDefaultInt("SERVER", 2, true);
+        ZubUtils::UserDefaultBool("SERVER_CODE", false, true);
+        UserInfo::setSelectedServer(true);
+        UserInfo& user = UserInfo::getInstance();
+        user.setRestart(true);
+        user.setLocalLeaderEquip(4);
+
+        c.answer();
+        director->step(0.0f);
+        director->step(0.0f);
+        EXPECT_EQ(ZubUtils::UserDefaultInt("AUTO_LOGIN_TYPE", 0, false), -1) << c.name;
+        EXPECT_EQ(ZubUtils::UserDefaultInt("SERVER", 0, false), c.server) << c.name;
+        EXPECT_EQ(ZubUtils::UserDefaultBool("SERVER_CODE", false, false), c.serverCode) << c.name;
+        EXPECT_EQ(ZubUtils::UserDefaultInt("localLeaderEquipSlotIdx", 0, false), 4) << "local data not saved";
+        EXPECT_FALSE(UserInfo::isSelectedServer()) << c.name;
+        EXPECT_FALSE(user.getRestart()) << c.name;
+
+        EXPECT_EQ(GameScene::getInstance(), nullptr) << c.name;
+        IntroScene* intro = IntroScene::getInstance();
+        ASSERT_NE(intro, nullptr) << c.name;
+        EXPECT_EQ(intro->getParent(), director->getRunningScene());
+    }
 }
 
 }  // namespace
