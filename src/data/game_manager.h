@@ -132,10 +132,6 @@ public:
     // name follows the servers' common title; a number with no server gives the prefix alone.
     static std::string GetServerName(int server, bool prefix);
 
-    // The game server's display name; 0 names the server saved on the device. Numbers without a
-    // server give the prefix alone (or nothing).
-    std::string GetServerName(int server, bool prefix) const;
-
     // True when the table is in the load list of the current or last pass.
     bool isLoadingData(const std::string& name) const;
     // The load list is filled on the main thread before the loading thread starts.

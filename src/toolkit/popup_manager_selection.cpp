@@ -114,8 +114,8 @@ void PopupManager::initSelectServerPopup() {
         check->setPosition(size.width * 0.15f, size.height - 150.0f - 60.0f * static_cast<float>(server - 1));
         check->createIcon(kCheckMarkImage);
         check->icon->setVisible(false);
-        check->createLabel(GameManager::getInstance().GetServerName(server, false), Language::CommonFont(),
-                           32.0f, system_popup::kTextColor);
+        check->createLabel(GameManager::GetServerName(server, false), Language::CommonFont(), 32.0f,
+                           system_popup::kTextColor);
         if (check->label) {
             check->label->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
             check->label->setPosition(check->icon->getPositionX() + check->icon->getContentSize().width,
