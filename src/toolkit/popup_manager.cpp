@@ -14,12 +14,17 @@ void PopupManager::initPopupManager(platform::Node* scene) {
     setCurrentScene(scene);
     // Scene order decides the stacking of equal z-orders: later ones draw above the alert.
     initAlertPopup();
+    // The reward and conversion toasts live inside the toast layer.
+    initToastPopup();
+    initTouchToastRewardPopup();
+    initToastAutoConversionPopup();
     initLoadingPopup();
     initErrorPopup();
     initClosePopup();
 }
 
 void PopupManager::deletePopupManager() {
+    deleteToastPopups();
     removeAllChildrenWithCleanup(true);
     alertLayer = nullptr;
     loadingLayer = nullptr;
