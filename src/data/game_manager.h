@@ -22,7 +22,9 @@
 namespace platform {
 class HttpClient;
 class HttpResponse;
+class SkeletonData;
 }  // namespace platform
+class InfoEquip;
 class InfoEquipGrade;
 class LoadCheckTables;
 
@@ -93,6 +95,14 @@ public:
     InfoEquipGrade* GetEquipGrade(int grade, bool fallback) const;
     const RecordList<InfoEquipGrade>& GetEquipGrade() const { return equipGradeList; }
     int GetEquipGradeMax() const;
+
+    // The equipment table: a refresh rewrites the first record of the row's index in place.
+    bool setDataEquip(bool update, const JsonRow& row);
+    // The first record of that index, or null.
+    InfoEquip* GetEquip(int index) const;
+    // The box-opening effect's shared skeleton, read once and kept for the whole run; null while
+    // its file cannot be read. Main thread.
+    platform::SkeletonData* GetBoxOpenPieceSpineData();
 
     // Starts a pass on the main thread: settles the stored table version against the packaged
     // copies, asks the server for the newer tables, downloads them and loads them on the loading
@@ -191,6 +201,9 @@ private:
     // Declared before the tables, which enter themselves into it.
     TableSet tables;
     RecordList<InfoEquipGrade> equipGradeList{tables};
+    RecordList<InfoEquip> equipList{tables};
+    // Outlives the table resets, which only empty the tables.
+    platform::SkeletonData* boxOpenPieceSpineData = nullptr;
 
     std::array<std::atomic<float>, kSettingSlotCount> settings{};
     std::atomic<double> damageLimit{0.0};

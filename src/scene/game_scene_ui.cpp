@@ -1,5 +1,6 @@
 #include "scene/game_scene_ui.h"
 
+#include "state/user_info.h"
 #include "toolkit/popup_base.h"
 
 namespace {
@@ -25,4 +26,15 @@ GameSceneUI::GameSceneUI() { instance = this; }
 GameSceneUI::~GameSceneUI() {
     // A newer HUD may already have taken the slot.
     if (instance == this) instance = nullptr;
+}
+
+void GameSceneUI::startMainQuestAuto() {
+    // The HUD has no field to play the quest on yet.
+    endedMainQuestAuto();
+}
+
+void GameSceneUI::endedMainQuestAuto() { UserInfo::getInstance().setMainQuestAutoEnabled(false); }
+
+void GameSceneUI::showMailboxEffect() {
+    // Flies into the bottom menu, which this HUD does not build yet.
 }

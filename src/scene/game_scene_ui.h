@@ -11,6 +11,12 @@ public:
     // Null outside the main scene.
     static GameSceneUI* getInstance();
 
+    // Main-quest auto play. Starting needs the current field, so without one it ends instead.
+    virtual void startMainQuestAuto();
+    virtual void endedMainQuestAuto();
+    // The fly-in of a received reward towards the bottom menu.
+    virtual void showMailboxEffect();
+
     const char* getTypeName() const override { return "GameSceneUI"; }
 
     // The game popups, front = most recently shown; the list holds one reference to each.

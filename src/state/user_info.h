@@ -62,6 +62,13 @@ public:
     const platform::Vec2& getLocalFieldPosition() const { return localFieldPosition; }
     void setLocalFieldPosition(const platform::Vec2& position) { localFieldPosition = position; }
 
+    // Main-quest auto play; the previous state remembers that it was on when something stopped
+    // it for a while, so that it can be started again.
+    bool getMainQuestAutoEnabled() const { return mainQuestAutoEnabled; }
+    void setMainQuestAutoEnabled(bool on) { mainQuestAutoEnabled = on; }
+    bool getPrevMainQuestAutoState() const { return prevMainQuestAutoState; }
+    void setPrevMainQuestAutoState(bool on) { prevMainQuestAutoState = on; }
+
     // Writes the device-kept values to the key-value store. Nothing is written before they were
     // loaded once, so a save at start-up cannot overwrite the stored choices with blanks.
     void saveLocalData();
@@ -81,4 +88,6 @@ private:
     int localLeaderEquip = 0;
     int localMoveDirection = 0;
     platform::Vec2 localFieldPosition;
+    bool mainQuestAutoEnabled = false;
+    bool prevMainQuestAutoState = false;
 };

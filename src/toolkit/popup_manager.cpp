@@ -14,6 +14,11 @@ void PopupManager::initPopupManager(platform::Node* scene) {
     setCurrentScene(scene);
     // Scene order decides the stacking of equal z-orders: later ones draw above the alert.
     initAlertPopup();
+    // The reward and conversion toasts live inside the toast layer. The banners share its
+    // z-order and are added after it, so they draw over a toast.
+    initToastPopup();
+    initTouchToastRewardPopup();
+    initToastAutoConversionPopup();
     initNoticePopup();
     initChatNoticePopup();
     initSelectServerPopup();
@@ -24,6 +29,7 @@ void PopupManager::initPopupManager(platform::Node* scene) {
 }
 
 void PopupManager::deletePopupManager() {
+    deleteToastPopups();
     removeAllChildrenWithCleanup(true);
     alertLayer = nullptr;
     loadingLayer = nullptr;

@@ -1,14 +1,24 @@
 #pragma once
+#include <array>
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "data/e_goods.h"
 #include "platform/core/color.h"
+#include "platform/core/ref_vector.h"
 #include "platform/scene/node.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "ui/cell_item.h"
 
 namespace platform {
 class EditBox;
+class Event;
+class EventListenerTouchOneByOne;
 class Layer;
+class Touch;
 }  // namespace platform
 class PLayerColor;
 class TextButton;
@@ -207,4 +217,97 @@ private:
     ZubNode::ZubButtonItem* alertButtonYes = nullptr;
     TextButton* loadingCancelButton = nullptr;
     Callback loadingCancelCallback;
+
+    // Toasts, reward toasts and the conversion toast share one layer over every other system
+    // popup and never play a sound. Each show takes the layer over: the timing, touch listener
+    // and stored callback of whatever it showed before are dropped.
+public:
+    // Z-order of the toast layer in its scene.
+    static constexpr int kToastZOrder = 1000000;
+    // The reward toasts show at most this many rewards.
+    static constexpr int kRewardSlots = 12;
+
+    // Shows the text for 1.5 s and fades it out over 0.5 s, then runs the callback. Fitted, the
+    // background takes the text's height; otherwise it is 140 high.
+    void showToastPopup(const std::string& text, bool fit = false, Callback callback = {});
+    // Nothing on the screen takes a touch while it shows.
+    void showToastUntouchable(const std::string& text);
+    // Waits while a toast is on screen, at most three texts, the oldest dropped first; a toast
+    // shown by it is followed by the oldest waiting text.
+    void showToastQueue(const std::string& text);
+    void hideToastPopup();
+    bool isToastPopup() const;
+    // Stops the toasts' timing and leaves nothing of them showing inside the layer.
+    void initToastPopupAction();
+    // Drops the toasts' touch listeners, and the stored callbacks of the reward toasts they
+    // belong to without running them.
+    void touchEndCallAndDeleteOfListner();
+
+    // The three lists run in parallel; kind 0 is an empty entry, and at most twelve others are
+    // shown. With touch, a touch closes it once 1.5 s (3 s with the chapter effect) have passed;
+    // otherwise it closes itself then. Skip leaves out the reward fly-in and the conversion.
+    void showTouchToastRewardPopup(const std::string& title, const std::vector<int>& kinds,
+                                   const std::vector<int>& indices, const std::vector<int>& amounts,
+                                   bool chapter, bool skip, bool touch, Callback callback);
+    // Closed by a touch after 1.5 s; equipment above grade 4 is highlighted.
+    void showTouchToastRewardPopupForDungeon(const std::string& title, const std::vector<int>& kinds,
+                                             const std::vector<int>& indices, const std::vector<int>& amounts,
+                                             Callback callback);
+    // Lays out the first `count` reward slots, in one row up to `perRow`, else in two.
+    void setTouchToastRewardsPosition(int count, int perRow);
+    void onClick_touchDungeon(platform::Touch* touch, platform::Event* event);
+
+    // What the automatic conversion produced, gathered until the conversion toast shows it.
+    void addPieceCnt(int kind, int amount);
+    void addPartItemCnt(int kind, int amount);
+    void addPartPieceCnt(int kind, int amount);
+    void addPartReward(int kind, int amount);
+    // Shows the gathered counts and clears them; with nothing gathered it does nothing.
+    void showToastAutoConversionPopup();
+
+private:
+    // The counts of one group of the conversion toast.
+    struct ConversionCounts {
+        int piecesIn = 0;
+        int piecesOut = 0;
+        int partItems = 0;
+        int partPieces = 0;
+        int partRewards = 0;
+    };
+    enum ConversionGroup { GROUP_A = 0, GROUP_B = 1 };
+
+    // Marks the reward in that slot, of that kind and index, as it is filled.
+    using SlotHighlight = std::function<void(std::size_t slot, int kind, int index)>;
+
+    void initToastPopup();
+    void initTouchToastRewardPopup();
+    void initToastAutoConversionPopup();
+    void deleteToastPopups();
+    // The plain toast on screen with its text, before its timing; null without a toast layer.
+    platform::Node* startToast(const std::string& text, bool fit, bool untouchable);
+    // Swallows every touch while registered; held with a reference of its own.
+    platform::EventListenerTouchOneByOne* addToastListener();
+    void removeToastListener(platform::EventListenerTouchOneByOne*& listener);
+    // What both reward toasts show before their rewards; answers the reward panel.
+    platform::Node* startRewardToast(const std::string& title, std::size_t entries, float titleDrop,
+                                     bool clearEffects);
+    // Shows the non-empty entries in the slots, in order, and lays them out; answers how many.
+    std::size_t fillRewardSlots(const std::vector<int>& kinds, const std::vector<int>& indices,
+                                const std::vector<int>& amounts, const SlotHighlight& highlight);
+    platform::SkeletonAnimation* rewardEffect(std::size_t slot) const;
+
+    platform::Layer* toastLayer = nullptr;
+    bool touchRewardClosable = false;
+    platform::EventListenerTouchOneByOne* touchRewardListener = nullptr;
+    Callback touchRewardCallback;
+    bool dungeonRewardClosable = false;
+    platform::EventListenerTouchOneByOne* dungeonRewardListener = nullptr;
+    Callback dungeonRewardCallback;
+    platform::EventListenerTouchOneByOne* untouchableToastListener = nullptr;
+    platform::RefVector<CellItem> rewardCells;
+    // Empty when the box effect's skeleton cannot be read; otherwise one per reward cell.
+    platform::RefVector<platform::SkeletonAnimation> rewardEffects;
+    platform::SkeletonAnimation* levelUpEffect = nullptr;
+    std::deque<std::string> toastQueue;
+    std::array<ConversionCounts, 2> conversionCounts{};
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/scene/layer.h"
 #include "popup_fixture.h"
@@ -19,11 +20,15 @@ protected:
         resources.writePng("res/ui/common/common_text_bg_1.png", 200, 40);
         resources.writePng("res/ui/common/common_text_bg_6.png", 200, 40);
         manager()->initPopupManager(scene());
-        // The banners are the plain layers over everything, notice first.
+        // The banners are the last two plain layers over everything, notice first; the toast
+        // layer at the same z-order comes before them.
+        std::vector<platform::Node*> top;
         for (platform::Node* child : scene()->getChildren()) {
-            if (child->getLocalZOrder() != 1000000 || !dynamic_cast<platform::Layer*>(child)) continue;
-            (notice ? chat : notice) = child;
+            if (child->getLocalZOrder() == 1000000 && dynamic_cast<platform::Layer*>(child)) top.push_back(child);
         }
+        ASSERT_GE(top.size(), 2u);
+        notice = top[top.size() - 2];
+        chat = top.back();
         ASSERT_NE(notice, nullptr);
         ASSERT_NE(chat, nullptr);
     }

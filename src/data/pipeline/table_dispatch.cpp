@@ -13,6 +13,10 @@ bool loadSetting(GameManager& manager, const std::string&, RunningCounter&, bool
     return manager.setDataSetting(update, row);
 }
 
+bool loadEquip(GameManager& manager, const std::string&, RunningCounter&, bool update, const JsonRow& row) {
+    return manager.setDataEquip(update, row);
+}
+
 bool loadEquipGrade(GameManager& manager, const std::string&, RunningCounter&, bool update,
                     const JsonRow& row) {
     return manager.setDataEquipGrade(update, row);
@@ -28,7 +32,7 @@ constexpr std::array kTables = {
     TableDispatch{"language"},
     TableDispatch{"tutorial"},
     TableDispatch{"making"},
-    TableDispatch{"equipment"},
+    TableDispatch{"equipment", UpdateArgument::Given, true, loadEquip},
     TableDispatch{"item"},
     TableDispatch{"equipment_drop"},
     TableDispatch{"equipment_grade", UpdateArgument::Given, true, loadEquipGrade},

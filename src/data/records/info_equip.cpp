@@ -1,0 +1,53 @@
+#include "data/records/info_equip.h"
+
+namespace {
+
+InfoEquip::GradeValues orSlotValue(const InfoEquip::GradeValues& values, float slotValue) {
+    InfoEquip::GradeValues result = values;
+    for (float& value : result) {
+        if (value <= 0.0f) value = slotValue;
+    }
+    return result;
+}
+
+}  // namespace
+
+void InfoEquip::setEquipData(int idx, int mainTypeIn, int subTypeIn, int resourceIdx, const std::string& name,
+                             int gradeIn, float value, int statStartGradeIn,
+                             const std::array<float, kStats>& statsIn, int optionKind1, float optionValue1,
+                             int optionKind2, float optionValue2, const GradeValues& option1GradesIn,
+                             const GradeValues& option2GradesIn, int material) {
+    index = idx;
+    mainType = mainTypeIn;
+    subType = subTypeIn;
+    resourceIndex = resourceIdx;
+    nameKey = name;
+    // Owned pieces carry the server's grade, which a table refresh must not overwrite.
+    if (grade == 0) grade = gradeIn;
+    mainValue = value;
+    statStartGrade = statStartGradeIn == 0 ? 1000 : statStartGradeIn;
+    stats = statsIn;
+    optionKinds[0] = optionKind1;
+    optionValues[0] = optionValue1;
+    optionKinds[1] = optionKind2;
+    optionValues[1] = optionValue2;
+    option1Grades = orSlotValue(option1GradesIn, optionValue1);
+    option2Grades = orSlotValue(option2GradesIn, optionValue2);
+    canTransMaterial = material == 1;
+}
+
+float InfoEquip::getPureStatData(int n) const {
+    return n >= 1 && n <= kStats ? stats[static_cast<std::size_t>(n - 1)] : 0.0f;
+}
+
+int InfoEquip::getOptionKind(int slot) const {
+    return slot >= 0 && slot < kOptionSlots ? optionKinds[static_cast<std::size_t>(slot)] : 0;
+}
+
+float InfoEquip::getOptionSlotValue(int slot) const {
+    return slot >= 0 && slot < kOptionSlots ? optionValues[static_cast<std::size_t>(slot)] : 0.0f;
+}
+
+const InfoEquip::GradeValues& InfoEquip::getOptionGradeValues(int slot) const {
+    return slot == 1 ? option2Grades : option1Grades;
+}

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/game_manager.h"
+#include "data/records/info_equip.h"
+
+namespace {
+
+using Columns = std::vector<std::pair<std::string, std::string>>;
+
+// A row with every column of "equipment", distinct values, and `changes` applied: a change
+// replaces the column's value, or adds the column.
+std::string equipRow(int index, const Columns& changes = {}) {
+    Columns columns = {
+        {"idx", std::to_string(index)},
+        {"type_main", "2"},
+        {"type_sub", "7"},
+        {"resource_idx", "31"},
+        {"name", "\"equip_name_1\""},
+        {"grade", "6"},
+        {"st_level", "4.9"},
+        {"value", "120.5"},
+        {"sv1", "1.5"},
+        {"sv2", "2.5"},
+        {"sv3", "3"},
+        {"sv4", "4"},
+        {"pt1", "11.7"},
+        {"pt2", "12"},
+        {"pv1", "0.25"},
+        {"pv2", "0.5"},
+        {"pv1_7", "0.3"},
+        {"pv1_8", "0"},
+        {"pv1_9", "-1"},
+        {"pv1_10", "0.6"},
+        {"pv2_7", "null"},
+        {"pv2_8", "0.8"},
+        {"pv2_9", "0.9"},
+        {"pv2_10", "1.0"},
+        {"material", "1"},
+    };
+    for (const auto& [name, value] : changes) {
+        auto it =
+            std::find_if(columns.begin(), columns.end(), [&](const auto& c) { return c.first == name; });
+        if (it == columns.end()) {
+            columns.emplace_back(name, value);
+        } else {
+            it->second = value;
+        }
+    }
+    std::string json = "{";
+    for (const auto& [name, value] : columns) {
+        json += (json.size() > 1 ? ", \"" : "\"") + name + "\": " + value;
+    }
+    return json + "}";
+}
+
+class EquipmentLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameManager::InitAllData();
+        manager.setTableVersion(9300);
+        manager.setLoadRowNumber(1);
+    }
+    void TearDown() override { GameManager::InitAllData(); }
+
+    bool load(bool update, const std::string& json) {
+        JsonDocument row;
+        row.Parse(json.c_str());
+        EXPECT_FALSE(row.HasParseError()) << json;
+        return manager.setDataEquip(update, row);
+    }
+
+    GameManager& manager = GameManager::getInstance();
+};
+
+TEST_F(EquipmentLoaderTest, RowBecomesARecord) {
+    ASSERT_TRUE(load(false, equipRow(1001)));
+    const InfoEquip* record = manager.GetEquip(1001);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->getIndex(), 1001);
+    EXPECT_EQ(record->getMainType(), 2);
+    EXPECT_EQ(record->getSubType(), 7);
+    EXPECT_EQ(record->getResourceIndex(), 31);
+    EXPECT_EQ(record->getNameKey(), "equip_name_1");
+    EXPECT_EQ(record->getGrade(), 6);
+    EXPECT_EQ(record->getStatStartGrade(), 4);
+    EXPECT_FLOAT_EQ(record->getMainValueBase(), 120.5f);
+    EXPECT_FLOAT_EQ(record->getPureStatData(1), 1.5f);
+    EXPECT_FLOAT_EQ(record->getPureStatData(4), 4.0f);
+    EXPECT_EQ(record->getPureStatData(5), 0.0f);
+    EXPECT_EQ(record->getOptionKind(0), 11);
+    EXPECT_EQ(record->getOptionKind(1), 12);
+    EXPECT_EQ(record->getOptionKind(2), 0);
+    EXPECT_FLOAT_EQ(record->getOptionSlotValue(0), 0.25f);
+    EXPECT_FLOAT_EQ(record->getOptionSlotValue(1), 0.5f);
+    // Per-grade values of 0 or below, or null, are the slot's own value.
+    EXPECT_EQ(record->getOptionGradeValues(0), (InfoEquip::GradeValues{0.3f, 0.25f, 0.25f, 0.6f}));
+    EXPECT_EQ(record->getOptionGradeValues(1), (InfoEquip::GradeValues{0.5f, 0.8f, 0.9f, 1.0f}));
+    EXPECT_TRUE(record->getCanTransMaterial());
+    EXPECT_EQ(manager.GetEquip(1002), nullptr);
+}
+
+TEST_F(EquipmentLoaderTest, StatStartGradeZeroMeansNeverAndMaterialOtherThanOneIsNoTransfer) {
+    ASSERT_TRUE(load(false, equipRow(1, {{"st_level", "0"}, {"material", "2"}})));
+    EXPECT_EQ(manager.GetEquip(1)->getStatStartGrade(), 1000);
+    EXPECT_FALSE(manager.GetEquip(1)->getCanTransMaterial());
+}
+
+TEST_F(EquipmentLoaderTest, RejectedRowFilesNothing) {
+    const struct {
+        std::string json;
+        const char* message;
+    } cases[] = {
+        {R"({"idx": 1, "type_main": 1})", "[type_sub] is Not Found, version 9300"},
+        {equipRow(1, {{"name", "null"}}), "[1][name] is Null, version 9300"},
+        {equipRow(1, {{"grade", "6.5"}}), "[1][grade] is Not Int, version 9300"},
+        {equipRow(1, {{"material", "null"}}), "[1][material] is Null, version 9300"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        EXPECT_FALSE(load(false, c.json));
+        EXPECT_EQ(manager.getLoadErrorMessage(), c.message);
+    }
+    EXPECT_EQ(manager.GetEquip(1), nullptr);
+}
+
+TEST_F(EquipmentLoaderTest, RefreshRewritesTheRecordInPlaceButKeepsItsGrade) {
+    ASSERT_TRUE(load(false, equipRow(1)));
+    ASSERT_TRUE(load(false, equipRow(2)));
+    const InfoEquip* borrowed = manager.GetEquip(2);
+
+    ASSERT_TRUE(load(true, equipRow(2, {{"value", "7"}, {"grade", "9"}})));
+    EXPECT_EQ(manager.GetEquip(2), borrowed);
+    EXPECT_FLOAT_EQ(borrowed->getMainValueBase(), 7.0f);
+    EXPECT_EQ(borrowed->getGrade(), 6);
+
+    ASSERT_TRUE(load(true, equipRow(3)));
+    EXPECT_NE(manager.GetEquip(3), nullptr);
+}
+
+}  // namespace
