@@ -60,6 +60,8 @@ TEST_F(TableResetTest, SecondFullLoadLeavesOnlyItsOwnRecords) {
 
 TEST_F(TableResetTest, ResetEmptiesTablesAndZeroesEverySetting) {
     fullLoad(100);
+    // Other tests in this process may have entered unlisted keys; the reset must keep them all.
+    const std::size_t keysBefore = manager.getSettingKeyMap().size();
     GameManager::SetSettingValue(E_SETTING::UNLISTED, 4.0f);
     GameManager::SetSettingValue(E_SETTING::SERVER_OPEN_DEDOVIZ, 5.0f);
 
@@ -70,7 +72,8 @@ TEST_F(TableResetTest, ResetEmptiesTablesAndZeroesEverySetting) {
         EXPECT_EQ(GameManager::GetSettingValue(static_cast<E_SETTING>(number)), 0.0f) << number;
     }
     // The key map outlives the reset.
-    EXPECT_EQ(manager.getSettingKeyMap().size(), static_cast<std::size_t>(kSettingSlotCount - 1));
+    EXPECT_EQ(manager.getSettingKeyMap().size(), keysBefore);
+    EXPECT_GE(keysBefore, static_cast<std::size_t>(kSettingSlotCount - 1));
 }
 
 TEST_F(TableResetTest, RetainedRecordSurvivesDetached) {
