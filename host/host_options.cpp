@@ -1,0 +1,115 @@
+#include "host_options.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <filesystem>
+#include <string_view>
+
+#include "platform/runtime/language_type.h"
+
+namespace {
+
+using platform::LanguageType;
+
+constexpr std::array kLanguages = {LanguageType::ENGLISH,
+                                   LanguageType::CHINESE_TRADITIONAL,
+                                   LanguageType::CHINESE_SIMPLIFIED,
+                                   LanguageType::FRENCH,
+                                   LanguageType::GERMAN,
+                                   LanguageType::SPANISH,
+                                   LanguageType::KOREAN,
+                                   LanguageType::JAPANESE};
+
+std::optional<int> numberOf(std::string_view text) {
+    int number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return number;
+}
+
+bool shippedLanguage(int number) {
+    return std::any_of(kLanguages.begin(), kLanguages.end(),
+                       [number](LanguageType language) { return static_cast<int>(language) == number; });
+}
+
+bool plainHttpFolder(std::string_view url) {
+    return (url.starts_with("http://") || url.starts_with("https://")) && url.ends_with("/");
+}
+
+bool readWindow(std::string_view text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    const std::optional<int> w = numberOf(text.substr(0, x));
+    const std::optional<int> h = numberOf(text.substr(x + 1));
+    if (!w || !h || *w <= 0 || *h <= 0) return false;
+    width = *w;
+    height = *h;
+    return true;
+}
+
+}  // namespace
+
+std::optional<HostOptions> HostOptions::parse(int argc, const char* const* argv, std::string& error) {
+    HostOptions options;
+    bool haveServer = false, haveWritable = false, haveWindow = false, haveLanguage = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        if (i + 1 >= argc) {
+            error = "unexpected argument: " + std::string(option);
+            return std::nullopt;
+        }
+        const std::string_view value = argv[++i];
+        if (option == "--server") {
+            if (haveServer || !plainHttpFolder(value)) {
+                error = "--server needs one http:// or https:// address ending with \"/\"";
+                return std::nullopt;
+            }
+            options.serverUrl = value;
+            haveServer = true;
+        } else if (option == "--resources") {
+            std::error_code ec;
+            if (value.empty() || !std::filesystem::is_directory(value, ec)) {
+                error = "--resources needs an existing folder, not \"" + std::string(value) + "\"";
+                return std::nullopt;
+            }
+            options.resourceDirs.emplace_back(value);
+        } else if (option == "--writable") {
+            if (haveWritable || value.empty()) {
+                error = "--writable needs one folder";
+                return std::nullopt;
+            }
+            options.writableDir = value;
+            haveWritable = true;
+        } else if (option == "--window") {
+            if (haveWindow || !readWindow(value, options.windowWidth, options.windowHeight)) {
+                error = "--window needs one size WxH, both above 0";
+                return std::nullopt;
+            }
+            haveWindow = true;
+        } else if (option == "--language") {
+            const std::optional<int> language = numberOf(value);
+            if (haveLanguage || !language || !shippedLanguage(*language)) {
+                error = "--language needs one of 0, 1, 2, 4, 6, 7, 10, 11";
+                return std::nullopt;
+            }
+            options.language = *language;
+            haveLanguage = true;
+        } else {
+            error = "unexpected argument: " + std::string(option);
+            return std::nullopt;
+        }
+    }
+    if (!haveServer || options.resourceDirs.empty()) {
+        error = "both --server and --resources are needed";
+        return std::nullopt;
+    }
+    return options;
+}
+
+const char* HostOptions::usage() {
+    return "usage: game_host --server URL --resources DIR [--resources DIR ...] [--writable DIR]\n"
+           "                 [--window WxH] [--language N]\n"
+           "  the first --resources folder holds build_data/; later ones are searched first";
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+// game_host --server URL --resources DIR [--resources DIR ...] [--writable DIR] [--window WxH]
+//           [--language N]
+struct HostOptions {
+    std::string serverUrl;  // ends with "/"
+    // The first is the resource root, the packaged copies' folder; the others are search paths,
+    // looked through before it, in order.
+    std::vector<std::string> resourceDirs;
+    std::string writableDir;  // empty: a fresh folder for this run
+    int windowWidth = 750;
+    int windowHeight = 1334;
+    int language = 0;  // the engine's language number
+
+    // Empty, with the reason in error, for a missing or repeated option, a server address that is
+    // not plain HTTP ending in "/", a resource folder that is not there, a bad window size, a
+    // language the game does not ship, or anything else on the line.
+    static std::optional<HostOptions> parse(int argc, const char* const* argv, std::string& error);
+    static const char* usage();
+};

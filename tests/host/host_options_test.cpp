@@ -1,0 +1,84 @@
+#include "host_options.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+std::optional<HostOptions> parse(std::vector<std::string> args, std::string& error) {
+    args.insert(args.begin(), "game_host");
+    std::vector<const char*> argv;
+    for (const std::string& arg : args) argv.push_back(arg.c_str());
+    return HostOptions::parse(static_cast<int>(argv.size()), argv.data(), error);
+}
+
+class HostOptionsTest : public testing::Test {
+protected:
+    std::vector<std::string> line(std::vector<std::string> more) const {
+        std::vector<std::string> args = {"--server", "http://127.0.0.1:8080/", "--resources",
+                                         packaged.path()};
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    }
+
+    testing_support::TempDir packaged;
+    testing_support::TempDir assets;
+};
+
+TEST_F(HostOptionsTest, FullLineIsTakenAsGiven) {
+    std::string error;
+    const std::optional<HostOptions> options =
+        parse(line({"--resources", assets.path(), "--writable", "/tmp/device", "--window", "640x1136",
+                    "--language", "4"}),
+              error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->serverUrl, "http://127.0.0.1:8080/");
+    EXPECT_EQ(options->resourceDirs, (std::vector<std::string>{packaged.path(), assets.path()}));
+    EXPECT_EQ(options->writableDir, "/tmp/device");
+    EXPECT_EQ(options->windowWidth, 640);
+    EXPECT_EQ(options->windowHeight, 1136);
+    EXPECT_EQ(options->language, 4);
+}
+
+TEST_F(HostOptionsTest, LeftOutOptionsTakeTheirDefaults) {
+    std::string error;
+    const std::optional<HostOptions> options = parse(line({}), error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->writableDir, "");
+    EXPECT_EQ(options->windowWidth, 750);
+    EXPECT_EQ(options->windowHeight, 1334);
+    EXPECT_EQ(options->language, 0);
+}
+
+TEST_F(HostOptionsTest, BadLinesAreRefusedWithAReason) {
+    const std::vector<std::vector<std::string>> lines = {
+        {},
+        {"--server", "http://127.0.0.1:8080/"},
+        {"--resources", packaged.path()},
+        line({"--server", "http://127.0.0.1:8081/"}),
+        {"--server", "http://127.0.0.1:8080", "--resources", packaged.path()},
+        {"--server", "file:///etc/", "--resources", packaged.path()},
+        {"--server", "http://127.0.0.1:8080/", "--resources", packaged.path() + "none"},
+        line({"--window", "640"}),
+        line({"--window", "0x1136"}),
+        line({"--window", "640x1136x2"}),
+        line({"--language", "3"}),
+        line({"--language", "fr"}),
+        line({"--language", "4", "--language", "4"}),
+        line({"--writable", ""}),
+        line({"--verbose", "1"}),
+        line({"--window"}),
+    };
+    for (const std::vector<std::string>& args : lines) {
+        std::string error;
+        EXPECT_FALSE(parse(args, error)) << testing::PrintToString(args);
+        EXPECT_NE(error, "") << testing::PrintToString(args);
+    }
+}
+
+}  // namespace
