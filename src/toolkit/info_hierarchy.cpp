@@ -17,7 +17,8 @@ std::string classNameOf(const platform::Node& node) {
     std::string name = typeid(node).name();
     const bool nested = !name.empty() && name.front() == 'N';
     for (int length = 1; length <= 12; ++length) {
-        InfoHierarchy::ReplaceString(name, ("N" + std::to_string(length)).c_str(), "");
+        const std::string marker = ZubUtils::format("N%d", length);
+        InfoHierarchy::ReplaceString(name, marker.c_str(), "");
     }
     for (const char* space : kNamespaceNames) InfoHierarchy::ReplaceString(name, space, "");
     name.erase(0, name.find_first_not_of("0123456789"));
