@@ -3,60 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/core/unicode.h"
+
 namespace platform {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
 constexpr std::size_t kNoBreak = static_cast<std::size_t>(-1);
 // Widths are sums of floats; a line exactly as wide as the limit must still fit.
 constexpr float kWidthTolerance = 0.001f;
-
-// Decodes one code point at `pos` and moves past it; malformed input yields U+FFFD for one byte.
-char32_t decode(std::string_view text, std::size_t& pos) {
-    auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
-    std::uint8_t lead = byte(pos);
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
-    }
-    std::size_t length = 0;
-    char32_t value = 0;
-    char32_t minimum = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        value = lead & 0x1F;
-        minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        value = lead & 0x0F;
-        minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        value = lead & 0x07;
-        minimum = 0x10000;
-    } else {
-        ++pos;
-        return kReplacement;
-    }
-    if (pos + length > text.size()) {
-        ++pos;
-        return kReplacement;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        std::uint8_t next = byte(pos + i);
-        if ((next & 0xC0) != 0x80) {
-            ++pos;
-            return kReplacement;
-        }
-        value = (value << 6) | (next & 0x3F);
-    }
-    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-        ++pos;
-        return kReplacement;
-    }
-    pos += length;
-    return value;
-}
 
 bool isWide(char32_t c) {
     return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) || (c >= 0x3041 && c <= 0x33FF) ||
@@ -96,7 +50,7 @@ TextLayout TextLayout::compute(std::string_view utf8, float fontSize, float maxL
     std::size_t letter = 0;
 
     for (std::size_t pos = 0; pos < utf8.size();) {
-        char32_t c = decode(utf8, pos);
+        char32_t c = unicode::decodeUtf8(utf8, pos);
         std::size_t i = glyphs.size();
         Glyph glyph;
         glyph.letterIndex = letter;

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "toolkit/utf16_text.h"
+#include "platform/core/unicode.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
 
@@ -32,7 +32,7 @@ bool isContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0
 std::string typedPrefix(const std::u16string& text, std::size_t count) {
     std::u16string_view prefix(text.data(), std::min(count, text.size()));
     if (!prefix.empty() && prefix.back() >= 0xD800 && prefix.back() <= 0xDBFF) prefix.remove_suffix(1);
-    return toolkit::toUtf8(prefix);
+    return platform::unicode::toUtf8(prefix);
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ void ZubLabel::setString(std::string text, float duration, EaseType ease) {
 
 void ZubLabel::setString2(const std::string& text, float interval, EaseType ease) {
     startAnimation(TYPING, interval, ease);
-    animTextU16 = toolkit::toUtf16(text);
+    animTextU16 = platform::unicode::toUtf16(text);
     animFrom = 0.0f;
     animDelta = static_cast<float>(animTextU16.size());
     setString(std::string());
@@ -142,7 +142,7 @@ bool ZubLabel::stopString() {
             setString(animText);
             break;
         case TYPING:
-            animText = toolkit::toUtf8(animTextU16);
+            animText = platform::unicode::toUtf8(animTextU16);
             setString(animText);
             break;
         default:

@@ -3,7 +3,7 @@
 #include "platform/core/color.h"
 #include "platform/scene/label.h"
 #include "platform/scene/sprite.h"
-#include "toolkit/utf16_text.h"
+#include "platform/core/unicode.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -21,8 +21,8 @@ void ZubUtils::ChangeLabel(platform::Label* label, const std::string& text, cons
                            bool all, bool resetFirst) {
     if (label == nullptr) return;
     if (resetFirst) colorLetters(label, 0, label->getStringLength(), label->getColor());
-    const std::u16string shown = toolkit::toUtf16(label->getString());
-    const std::u16string wanted = toolkit::toUtf16(text);
+    const std::u16string shown = platform::unicode::toUtf16(label->getString());
+    const std::u16string wanted = platform::unicode::toUtf16(text);
     // An empty text would be found at every position without ever moving on.
     if (wanted.empty()) return;
     for (std::size_t at = shown.find(wanted); at != std::u16string::npos;

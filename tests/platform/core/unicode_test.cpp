@@ -1,4 +1,4 @@
-#include "toolkit/utf16_text.h"
+#include "platform/core/unicode.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@ namespace {
 TEST(Utf16TextTest, RoundTripsWellFormedText) {
     for (const std::string text :
          {"", "abc", "h\xC3\xA9", "\xED\x95\x9C\xEA\xB8\x80", "a\xF0\x9F\x98\x80z"}) {
-        EXPECT_EQ(toolkit::toUtf8(toolkit::toUtf16(text)), text);
+        EXPECT_EQ(platform::unicode::toUtf8(platform::unicode::toUtf16(text)), text);
     }
-    EXPECT_EQ(toolkit::toUtf16("a\xF0\x9F\x98\x80"), (std::u16string{u'a', 0xD83D, 0xDE00}));
+    EXPECT_EQ(platform::unicode::toUtf16("a\xF0\x9F\x98\x80"), (std::u16string{u'a', 0xD83D, 0xDE00}));
 }
 
 TEST(Utf16TextTest, CountsMalformedBytesAsTheLabelLayoutDoes) {
@@ -21,15 +21,15 @@ TEST(Utf16TextTest, CountsMalformedBytesAsTheLabelLayoutDoes) {
                                    "a\xFF"
                                    "b",
                                    "\xC0\xAF", "\xED\xA0\x80", "\x80\x80x", "\xF4\x90\x80\x80"}) {
-        const std::u16string units = toolkit::toUtf16(text);
+        const std::u16string units = platform::unicode::toUtf16(text);
         EXPECT_EQ(units.size(), platform::TextLayout::compute(text, 10.0f, 0.0f, 0.0f).letterCount) << text;
         EXPECT_NE(units.find(u'\xFFFD'), std::u16string::npos) << text;
     }
 }
 
 TEST(Utf16TextTest, LoneSurrogatesBecomeReplacementCharacters) {
-    EXPECT_EQ(toolkit::toUtf8(std::u16string{0xD83D}), "\xEF\xBF\xBD");
-    EXPECT_EQ(toolkit::toUtf8(std::u16string{0xDE00, u'a'}),
+    EXPECT_EQ(platform::unicode::toUtf8(std::u16string{0xD83D}), "\xEF\xBF\xBD");
+    EXPECT_EQ(platform::unicode::toUtf8(std::u16string{0xDE00, u'a'}),
               "\xEF\xBF\xBD"
               "a");
 }

@@ -1,14 +1,16 @@
-#include "toolkit/utf16_text.h"
+#include "platform/core/unicode.h"
 
 #include <cstdint>
 
-namespace toolkit {
+namespace platform::unicode {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
+bool isHigh(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool isLow(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
-// One code point at `pos`; malformed input gives U+FFFD and moves one byte.
-char32_t decode(std::string_view text, std::size_t& pos) {
+}  // namespace
+
+char32_t decodeUtf8(std::string_view text, std::size_t& pos) {
     const auto lead = static_cast<std::uint8_t>(text[pos]);
     if (lead < 0x80) {
         ++pos;
@@ -47,7 +49,7 @@ char32_t decode(std::string_view text, std::size_t& pos) {
     return value;
 }
 
-void append(std::string& out, char32_t c) {
+void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -65,16 +67,11 @@ void append(std::string& out, char32_t c) {
     }
 }
 
-bool isHigh(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool isLow(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
-}  // namespace
-
 std::u16string toUtf16(std::string_view utf8) {
     std::u16string out;
     out.reserve(utf8.size());
     for (std::size_t pos = 0; pos < utf8.size();) {
-        const char32_t c = decode(utf8, pos);
+        const char32_t c = decodeUtf8(utf8, pos);
         if (c < 0x10000) {
             out += static_cast<char16_t>(c);
         } else {
@@ -91,15 +88,15 @@ std::string toUtf8(std::u16string_view utf16) {
     for (std::size_t i = 0; i < utf16.size(); ++i) {
         const char16_t unit = utf16[i];
         if (isHigh(unit) && i + 1 < utf16.size() && isLow(utf16[i + 1])) {
-            append(out, 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (utf16[i + 1] - 0xDC00));
+            appendUtf8(out, 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (utf16[i + 1] - 0xDC00));
             ++i;
         } else if (isHigh(unit) || isLow(unit)) {
-            append(out, kReplacement);
+            appendUtf8(out, kReplacement);
         } else {
-            append(out, unit);
+            appendUtf8(out, unit);
         }
     }
     return out;
 }
 
-}  // namespace toolkit
+}  // namespace platform::unicode
