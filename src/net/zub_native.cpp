@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/android/java_bridge.h"
+#include "platform/runtime/application.h"
 #include "platform/runtime/main_thread_queue.h"
 #include "toolkit/zub_utils.h"
 
@@ -57,6 +58,11 @@ void ZubNative::SendEmail(const char* address, const char* subject, const char* 
 void ZubNative::SetLocalAlarm() { call("SetLocalAlarm", "()V"); }
 
 void ZubNative::ShowUpdateAlert() { call("ShowUpdateAlert", "()V"); }
+
+void ZubNative::OpenUrl(const char* url) {
+    if (url == nullptr) return;
+    platform::Application::getInstance()->openURL(url);
+}
 
 void ZubNative::CheckPermission(const int* kinds, int count, const char* message) {
     std::vector<std::int32_t> list;

@@ -18,6 +18,8 @@ public:
     static void SendEmail(const char* address, const char* subject, const char* body);
     static void SetLocalAlarm();
     static void ShowUpdateAlert();
+    // Asks the engine's application object to open the address; a null text opens nothing.
+    static void OpenUrl(const char* url);
     // A null list or a negative count sends an empty list.
     static void CheckPermission(const int* kinds, int count, const char* message);
 

@@ -10,6 +10,7 @@
 
 #include "platform/android/android_thread.h"
 #include "platform/android/java_bridge.h"
+#include "platform/runtime/application.h"
 #include "platform/runtime/main_thread_queue.h"
 
 namespace {
@@ -126,6 +127,15 @@ TEST_F(ZubNativeTest, CommandsPassTheirArgumentsInTheActivitysOrder) {
         EXPECT_EQ(calls[0].name, c.method);
         EXPECT_EQ(calls[0].arguments, c.arguments) << c.method;
     }
+}
+
+TEST_F(ZubNativeTest, OpenUrlGoesToTheApplication) {
+    platform::Application::getInstance()->reset();
+    ZubNative::OpenUrl("https://example.invalid/notice");
+    ZubNative::OpenUrl(nullptr);
+    EXPECT_EQ(platform::Application::getInstance()->getOpenedUrls(),
+              (std::vector<std::string>{"https://example.invalid/notice"}));
+    platform::Application::getInstance()->reset();
 }
 
 TEST_F(ZubNativeTest, NullTextsAndBadCountsSendEmptyValues) {
