@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "data/game_manager.h"
+#include "row_json.h"
 #include "data/records/info_equip.h"
 
 namespace {
 
-using Columns = std::vector<std::pair<std::string, std::string>>;
+using loader_test::Columns;
 
 // A row with every column of "equipment", distinct values, and `changes` applied: a change
 // replaces the column's value, or adds the column.
@@ -42,20 +42,7 @@ std::string equipRow(int index, const Columns& changes = {}) {
         {"pv2_10", "1.0"},
         {"material", "1"},
     };
-    for (const auto& [name, value] : changes) {
-        auto it =
-            std::find_if(columns.begin(), columns.end(), [&](const auto& c) { return c.first == name; });
-        if (it == columns.end()) {
-            columns.emplace_back(name, value);
-        } else {
-            it->second = value;
-        }
-    }
-    std::string json = "{";
-    for (const auto& [name, value] : columns) {
-        json += (json.size() > 1 ? ", \"" : "\"") + name + "\": " + value;
-    }
-    return json + "}";
+    return loader_test::rowJson(std::move(columns), changes);
 }
 
 class EquipmentLoaderTest : public ::testing::Test {
