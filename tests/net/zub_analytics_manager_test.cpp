@@ -40,6 +40,22 @@ TEST_F(ZubAnalyticsManagerTest, StartsTheKitWithTheBuildsKey) {
     EXPECT_EQ(calls[3].kind, AttributionKit::CallKind::Start);
 }
 
+// Both starts give the key before every start, so a repeated start never runs the kit keyless.
+TEST_F(ZubAnalyticsManagerTest, AttributionStartIsTheAnalyticsStart) {
+    ZubAnalyticsManager::initAttribution();
+    ZubAnalyticsManager::initAnalytics();
+    ZubAnalyticsManager::initAttribution();
+
+    const std::vector<AttributionKit::Call> calls = kit().calls();
+    ASSERT_EQ(calls.size(), 6u);
+    for (std::size_t i = 0; i < calls.size(); i += 2) {
+        EXPECT_EQ(calls[i].kind, AttributionKit::CallKind::SetDeveloperKey) << i;
+        EXPECT_EQ(calls[i].text, BuildSettings::kAttributionDevKey) << i;
+        EXPECT_EQ(calls[i + 1].kind, AttributionKit::CallKind::Start) << i;
+    }
+    EXPECT_TRUE(kit().eventNames().empty());
+}
+
 TEST_F(ZubAnalyticsManagerTest, SuffixDashesBecomeUnderscores) {
     const struct {
         const char* name;
