@@ -455,7 +455,8 @@ TEST_F(ZubGridViewTest, TopDownInsertFollowsTheNewLengthAndRemoveKeepsIt) {
     const auto expectTopDown = [this](std::int64_t count) {
         EXPECT_EQ(shown(), range(0, count - 1));
         for (std::int64_t i = 0; i < count; ++i) {
-            EXPECT_EQ(positionOf(i), Vec2(static_cast<float>(i % 3 * 100), static_cast<float>(240 - i / 3 * 120)))
+            EXPECT_EQ(positionOf(i),
+                      Vec2(static_cast<float>(i % 3 * 100), static_cast<float>(240 - i / 3 * 120)))
                 << "cell " << i;
         }
     };
