@@ -21,19 +21,21 @@ Bytes countingBytes(std::size_t size) {
 const Bytes kKey = {'z', 'u', 'b', '!'};
 
 // Published vectors, block halves as big-endian words.
+struct PublishedVector {
+    Bytes key;
+    std::uint32_t left, right;
+    std::uint32_t sealedLeft, sealedRight;
+};
+const PublishedVector kPublishedVectors[] = {
+    {Bytes(8, 0x00), 0x00000000, 0x00000000, 0x4EF99745, 0x6198DD78},
+    {Bytes(8, 0xFF), 0xFFFFFFFF, 0xFFFFFFFF, 0x51866FD5, 0xB85ECB8A},
+    {{0x30, 0, 0, 0, 0, 0, 0, 0}, 0x10000000, 0x00000001, 0x7D856F9A, 0x613063F2},
+    {{0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF}, 0x11111111, 0x11111111, 0x61F9C380, 0x2281B096},
+    {{0xFE, 0xDC, 0xBA, 0x98, 0x76, 0x54, 0x32, 0x10}, 0x01234567, 0x89ABCDEF, 0x0ACEAB0F, 0xC6A0A28D},
+};
+
 TEST(BlowfishTest, BlocksMatchThePublishedVectors) {
-    const struct {
-        Bytes key;
-        std::uint32_t left, right;
-        std::uint32_t sealedLeft, sealedRight;
-    } cases[] = {
-        {Bytes(8, 0x00), 0x00000000, 0x00000000, 0x4EF99745, 0x6198DD78},
-        {Bytes(8, 0xFF), 0xFFFFFFFF, 0xFFFFFFFF, 0x51866FD5, 0xB85ECB8A},
-        {{0x30, 0, 0, 0, 0, 0, 0, 0}, 0x10000000, 0x00000001, 0x7D856F9A, 0x613063F2},
-        {{0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF}, 0x11111111, 0x11111111, 0x61F9C380, 0x2281B096},
-        {{0xFE, 0xDC, 0xBA, 0x98, 0x76, 0x54, 0x32, 0x10}, 0x01234567, 0x89ABCDEF, 0x0ACEAB0F, 0xC6A0A28D},
-    };
-    for (const auto& c : cases) {
+    for (const PublishedVector& c : kPublishedVectors) {
         const Blowfish cipher(c.key);
         std::uint32_t left = c.left;
         std::uint32_t right = c.right;
@@ -59,16 +61,7 @@ std::vector<std::uint32_t> scheduledPArray(const Bytes& key) {
 // The sixteen rounds written out over Feistel meet the published vectors, so Feistel is the round
 // function of the keyed boxes, its bytes taken from the highest down.
 TEST(BlowfishTest, RoundsOverFeistelMeetThePublishedVectors) {
-    const struct {
-        Bytes key;
-        std::uint32_t left, right;
-        std::uint32_t sealedLeft, sealedRight;
-    } cases[] = {
-        {Bytes(8, 0x00), 0x00000000, 0x00000000, 0x4EF99745, 0x6198DD78},
-        {{0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF}, 0x11111111, 0x11111111, 0x61F9C380, 0x2281B096},
-        {{0xFE, 0xDC, 0xBA, 0x98, 0x76, 0x54, 0x32, 0x10}, 0x01234567, 0x89ABCDEF, 0x0ACEAB0F, 0xC6A0A28D},
-    };
-    for (const auto& c : cases) {
+    for (const PublishedVector& c : kPublishedVectors) {
         const Blowfish cipher(c.key);
         const std::vector<std::uint32_t> p = scheduledPArray(c.key);
         std::uint32_t left = c.left;

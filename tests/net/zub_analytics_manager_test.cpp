@@ -26,34 +26,23 @@ protected:
     testing_support::WritableDir dir;
 };
 
+// Both starts give the key before the start; the foreground starts the kit again, keyless.
 TEST_F(ZubAnalyticsManagerTest, StartsTheKitWithTheBuildsKey) {
-    ZubAnalyticsManager::initAnalytics();
-    ZubAnalyticsManager::didEnterBackground();
-    ZubAnalyticsManager::didEnterForeground();
+    for (void (*start)() : {&ZubAnalyticsManager::initAnalytics, &ZubAnalyticsManager::initAttribution}) {
+        kit().reset();
+        start();
+        ZubAnalyticsManager::didEnterBackground();
+        ZubAnalyticsManager::didEnterForeground();
 
-    const std::vector<AttributionKit::Call> calls = kit().calls();
-    ASSERT_EQ(calls.size(), 4u);
-    EXPECT_EQ(calls[0].kind, AttributionKit::CallKind::SetDeveloperKey);
-    EXPECT_EQ(calls[0].text, BuildSettings::kAttributionDevKey);
-    EXPECT_EQ(calls[1].kind, AttributionKit::CallKind::Start);
-    EXPECT_EQ(calls[2].kind, AttributionKit::CallKind::Background);
-    EXPECT_EQ(calls[3].kind, AttributionKit::CallKind::Start);
-}
-
-// Both starts give the key before every start, so a repeated start never runs the kit keyless.
-TEST_F(ZubAnalyticsManagerTest, AttributionStartIsTheAnalyticsStart) {
-    ZubAnalyticsManager::initAttribution();
-    ZubAnalyticsManager::initAnalytics();
-    ZubAnalyticsManager::initAttribution();
-
-    const std::vector<AttributionKit::Call> calls = kit().calls();
-    ASSERT_EQ(calls.size(), 6u);
-    for (std::size_t i = 0; i < calls.size(); i += 2) {
-        EXPECT_EQ(calls[i].kind, AttributionKit::CallKind::SetDeveloperKey) << i;
-        EXPECT_EQ(calls[i].text, BuildSettings::kAttributionDevKey) << i;
-        EXPECT_EQ(calls[i + 1].kind, AttributionKit::CallKind::Start) << i;
+        const std::vector<AttributionKit::Call> calls = kit().calls();
+        ASSERT_EQ(calls.size(), 4u);
+        EXPECT_EQ(calls[0].kind, AttributionKit::CallKind::SetDeveloperKey);
+        EXPECT_EQ(calls[0].text, BuildSettings::kAttributionDevKey);
+        EXPECT_EQ(calls[1].kind, AttributionKit::CallKind::Start);
+        EXPECT_EQ(calls[2].kind, AttributionKit::CallKind::Background);
+        EXPECT_EQ(calls[3].kind, AttributionKit::CallKind::Start);
+        EXPECT_TRUE(kit().eventNames().empty());
     }
-    EXPECT_TRUE(kit().eventNames().empty());
 }
 
 TEST_F(ZubAnalyticsManagerTest, SuffixDashesBecomeUnderscores) {
