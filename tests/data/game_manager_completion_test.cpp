@@ -246,6 +246,8 @@ TEST_F(ManagerTablesTest, CoreTypesAreDecidedWhenThePassReadTheEquipment) {
               (Types{EQUIP_CORE::HIGH_MATERIAL, EQUIP_CORE::HIGH_MATERIAL, EQUIP_CORE::MATERIAL}));
 
     // The data manager holds no crafting table yet: from its own tables no piece is a material.
+    manager.GetEquip(5001)->checkCoreItemType();
+    EXPECT_EQ(manager.GetEquip(5001)->getCoreType(), EQUIP_CORE::NONE);
     manager.loadingCompleteDataSetting();
     EXPECT_EQ(coreTypes(), Types(3, EQUIP_CORE::NONE));
 }

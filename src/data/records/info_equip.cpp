@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "data/game_manager.h"
+#include "data/pipeline/load_check_tables.h"
+
 namespace {
 
 bool startsARecipe(const std::vector<EquipRecipe>& recipes, int index) {
@@ -57,6 +60,11 @@ float InfoEquip::getOptionSlotValue(int slot) const {
 
 const InfoEquip::GradeValues& InfoEquip::getOptionGradeValues(int slot) const {
     return slot == 1 ? option2Grades : option1Grades;
+}
+
+void InfoEquip::checkCoreItemType() {
+    const GameManager& manager = GameManager::getInstance();
+    checkCoreItemType(ManagerCheckTables(manager).equipRecipes(), manager.GetEquipByGrade(5));
 }
 
 void InfoEquip::checkCoreItemType(const std::vector<EquipRecipe>& recipes,

@@ -48,8 +48,11 @@ public:
 
     EQUIP_CORE getCoreType() const { return coreType; }
     void setCoreType(EQUIP_CORE type) { coreType = type; }
-    // Decides the core type from the equipment crafting recipes, in table order, and the grade-5
-    // records of the equipment table. A piece no recipe starts from is no core material.
+    // Decides the core type from the data manager's equipment crafting recipes and the grade-5
+    // records of its equipment table.
+    void checkCoreItemType();
+    // The same from the recipes given, in table order, and those grade-5 records. A piece no
+    // recipe starts from is no core material.
     void checkCoreItemType(const std::vector<EquipRecipe>& recipes, const std::vector<InfoEquip*>& gradeFive);
 
     const char* getTypeName() const override { return "InfoEquip"; }
