@@ -26,7 +26,7 @@ void TouchLayer::setTouchEvent(bool on) {
 }
 
 bool TouchLayer::onTouchBegan(platform::Touch* touch, platform::Event* event) {
-    // The layer's own flag alone: whoever hides a parent also switches the layer's touch off.
+    // The layer's own flag alone: under a hidden parent it still blocks.
     if (!isVisible()) return false;
     // The layer's own rectangle, in its own space, so that its position, scale and parents count.
     return platform::Rect(platform::Vec2::ZERO, getContentSize())
