@@ -4,9 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "data/equipment/equipment_tables.h"
 #include "data/game_manager.h"
-#include "row_json.h"
+#include "data/loader_kit.h"
 #include "data/records/info_equip_grade.h"
+#include "platform/runtime/main_thread_queue.h"
 
 namespace {
 
@@ -14,8 +16,8 @@ using loader_test::Columns;
 
 // A row with every required column of "equipment_grade", distinct values, and `changes` applied:
 // a change replaces the column's value, or adds the column.
-std::string gradeRow(int grade, const Columns& changes = {}) {
-    Columns columns = {
+Columns gradeColumns(int grade) {
+    return {
         {"grade", std::to_string(grade)},
         {"r_order_count", "3.9"},
         {"r_gold", "1500"},
@@ -33,7 +35,34 @@ std::string gradeRow(int grade, const Columns& changes = {}) {
         {"d_equip_ticket", "15"},
         {"d_relic_ticket", "16"},
     };
-    return loader_test::rowJson(std::move(columns), changes);
+}
+
+std::string gradeRow(int key, const Columns& changes = {}) {
+    return loader_test::rowJson(gradeColumns(key), changes);
+}
+
+// Every field, the third piece's after the second's.
+std::vector<int> gradeFields(const InfoEquipGrade& record) {
+    return {
+        record.getGrade(),
+        record.getReinforceItemCount(),
+        record.getReinforceGold(),
+        record.getRareScrollCount(),
+        record.getRareScroll2Count(),
+        record.getOptionScrollCount(),
+        record.getPrice(),
+        record.getDismantleCoreItemCount(),
+        record.getDismantlePieceCount1(),
+        record.getDismantlePieceGrade1(),
+        record.getDismantlePieceCount2(),
+        record.getDismantlePieceGrade2(),
+        record.getDismantlePieceCount3(),
+        record.getDismantlePieceGrade3(),
+        record.getEquipMaterialBoxCount(),
+        record.getRelicMaterialBoxCount(),
+        record.getEquipTicketCount(),
+        record.getRelicTicketCount(),
+    };
 }
 
 class EquipmentGradeLoaderTest : public ::testing::Test {
@@ -49,44 +78,40 @@ protected:
         JsonDocument row;
         row.Parse(json.c_str());
         EXPECT_FALSE(row.HasParseError()) << json;
-        return manager.setDataEquipGrade(update, row);
+        return loadRow(update, row);
     }
 
     std::vector<int> grades() const {
         std::vector<int> all;
-        for (const InfoEquipGrade* record : manager.GetEquipGrade().records())
+        for (const InfoEquipGrade* record : tables.GetEquipGrade().records())
             all.push_back(record->getGrade());
         return all;
     }
 
+    // A refresh's rewrites reach the records at the main thread's next drain.
+    bool loadRow(bool update, const JsonRow& row) {
+        const bool accepted = manager.LoadTableRow("equipment_grade", update, row);
+        platform::MainThreadQueue::getInstance().drain();
+        return accepted;
+    }
+
     GameManager& manager = GameManager::getInstance();
+    EquipmentTables& tables = manager.equipment();
 };
 
-TEST_F(EquipmentGradeLoaderTest, RowBecomesARecordWithFloatCountsTruncated) {
-    ASSERT_TRUE(load(false, gradeRow(2, {{"d_sub_item_count3", "17"}, {"d_sub_item_grade3", "18"}})));
-    const InfoEquipGrade* record = manager.GetEquipGrade(2, false);
-    ASSERT_NE(record, nullptr);
-    const std::vector<int> fields = {
-        record->getGrade(),
-        record->getReinforceItemCount(),
-        record->getReinforceGold(),
-        record->getRareScrollCount(),
-        record->getRareScroll2Count(),
-        record->getOptionScrollCount(),
-        record->getPrice(),
-        record->getDismantleCoreItemCount(),
-        record->getDismantlePieceCount1(),
-        record->getDismantlePieceGrade1(),
-        record->getDismantlePieceCount2(),
-        record->getDismantlePieceGrade2(),
-        record->getDismantlePieceCount3(),
-        record->getDismantlePieceGrade3(),
-        record->getEquipMaterialBoxCount(),
-        record->getRelicMaterialBoxCount(),
-        record->getEquipTicketCount(),
-        record->getRelicTicketCount(),
-    };
-    EXPECT_EQ(fields, (std::vector<int>{2, 3, 1500, 2, 4, 5, 700, 8, 9, 10, 11, 12, 17, 18, 13, 14, 15, 16}));
+TEST_F(EquipmentGradeLoaderTest, LoaderKitWithFloatCountsTruncated) {
+    Columns row = gradeColumns(2);
+    row.emplace_back("d_sub_item_count3", "17");
+    row.emplace_back("d_sub_item_grade3", "18");
+    loader_kit::checkTable<InfoEquipGrade>({
+        "equipment_grade",
+        row,
+        [](GameManager& m) { return m.equipment().GetEquipGrade(2, false); },
+        [](const InfoEquipGrade& record) {
+            EXPECT_EQ(gradeFields(record),
+                      (std::vector<int>{2, 3, 1500, 2, 4, 5, 700, 8, 9, 10, 11, 12, 17, 18, 13, 14, 15, 16}));
+        },
+    });
 }
 
 TEST_F(EquipmentGradeLoaderTest, ThirdPieceColumnsAreOptional) {
@@ -97,9 +122,9 @@ TEST_F(EquipmentGradeLoaderTest, ThirdPieceColumnsAreOptional) {
     ASSERT_TRUE(load(false, gradeRow(2, {{"d_sub_item_count3", "6"}, {"d_sub_item_grade3", "\"5\""}})));
     EXPECT_EQ(manager.getLoadErrorMessage(), message);
 
-    EXPECT_EQ(manager.GetEquipGrade(1, false)->getDismantlePieceCount3(), 0);
-    EXPECT_EQ(manager.GetEquipGrade(2, false)->getDismantlePieceCount3(), 6);
-    EXPECT_EQ(manager.GetEquipGrade(2, false)->getDismantlePieceGrade3(), 0);
+    EXPECT_EQ(tables.GetEquipGrade(1, false)->getDismantlePieceCount3(), 0);
+    EXPECT_EQ(tables.GetEquipGrade(2, false)->getDismantlePieceCount3(), 6);
+    EXPECT_EQ(tables.GetEquipGrade(2, false)->getDismantlePieceGrade3(), 0);
 }
 
 TEST_F(EquipmentGradeLoaderTest, RejectedRowFilesNothing) {
@@ -117,31 +142,31 @@ TEST_F(EquipmentGradeLoaderTest, RejectedRowFilesNothing) {
         EXPECT_FALSE(load(false, c.json));
         EXPECT_EQ(manager.getLoadErrorMessage(), c.message);
     }
-    EXPECT_EQ(manager.GetEquipGradeMax(), 0);
+    EXPECT_EQ(tables.GetEquipGradeMax(), 0);
 }
 
 // Counts a table writes beyond the int range must not convert out of range.
 TEST_F(EquipmentGradeLoaderTest, HugeFloatCountsClampToTheIntRange) {
     ASSERT_TRUE(load(false, gradeRow(1, {{"price", "3e38"}, {"r_gold", "-3e38"}})));
-    EXPECT_EQ(manager.GetEquipGrade(1, false)->getPrice(), 2147483647);
-    EXPECT_EQ(manager.GetEquipGrade(1, false)->getReinforceGold(), -2147483647 - 1);
+    EXPECT_EQ(tables.GetEquipGrade(1, false)->getPrice(), 2147483647);
+    EXPECT_EQ(tables.GetEquipGrade(1, false)->getReinforceGold(), -2147483647 - 1);
 }
 
 TEST_F(EquipmentGradeLoaderTest, LookupClampsTheGradeAndFallsBackToTheLastRecord) {
-    EXPECT_EQ(manager.GetEquipGrade(1, true), nullptr);
+    EXPECT_EQ(tables.GetEquipGrade(1, true), nullptr);
 
     for (int grade : {1, 2, 3}) ASSERT_TRUE(load(false, gradeRow(grade)));
-    EXPECT_EQ(manager.GetEquipGrade(0, true)->getGrade(), 1);
-    EXPECT_EQ(manager.GetEquipGrade(-5, false)->getGrade(), 1);
-    EXPECT_EQ(manager.GetEquipGrade(99, true)->getGrade(), 3);
-    EXPECT_EQ(manager.GetEquipGrade(99, false), nullptr);
-    EXPECT_EQ(manager.GetEquipGradeMax(), 3);
+    EXPECT_EQ(tables.GetEquipGrade(0, true)->getGrade(), 1);
+    EXPECT_EQ(tables.GetEquipGrade(-5, false)->getGrade(), 1);
+    EXPECT_EQ(tables.GetEquipGrade(99, true)->getGrade(), 3);
+    EXPECT_EQ(tables.GetEquipGrade(99, false), nullptr);
+    EXPECT_EQ(tables.GetEquipGradeMax(), 3);
 }
 
 TEST_F(EquipmentGradeLoaderTest, RefreshRewritesTheGradeRecord) {
     ASSERT_TRUE(load(false, gradeRow(1)));
     ASSERT_TRUE(load(false, gradeRow(2)));
-    const InfoEquipGrade* borrowed = manager.GetEquipGrade(2, false);
+    const InfoEquipGrade* borrowed = tables.GetEquipGrade(2, false);
 
     ASSERT_TRUE(load(true, gradeRow(2, {{"price", "900"}})));
     EXPECT_EQ(borrowed->getPrice(), 900);
@@ -150,7 +175,7 @@ TEST_F(EquipmentGradeLoaderTest, RefreshRewritesTheGradeRecord) {
     // A full load keeps both rows of a grade; the lookup answers the first.
     ASSERT_TRUE(load(false, gradeRow(2, {{"price", "100"}})));
     EXPECT_EQ(grades(), (std::vector<int>{1, 2, 2}));
-    EXPECT_EQ(manager.GetEquipGrade(2, false)->getPrice(), 900);
+    EXPECT_EQ(tables.GetEquipGrade(2, false)->getPrice(), 900);
 }
 
 }  // namespace
