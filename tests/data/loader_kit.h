@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/game_manager.h"
@@ -49,6 +50,22 @@ inline std::string without(loader_test::Columns row, const std::string& column) 
 }
 
 inline void drain() { platform::MainThreadQueue::getInstance().drain(); }
+
+// Empties every table, with the releases the main thread owes.
+inline void reset() {
+    drain();
+    GameManager::InitAllData();
+    drain();
+}
+
+// One row of JSON text through the table's loader, as row 1 of its file.
+inline bool loadRow(const std::string& table, bool update, const std::string& json) {
+    JsonDocument row;
+    row.Parse(json.c_str());
+    EXPECT_FALSE(row.HasParseError()) << json;
+    GameManager::getInstance().setLoadRowNumber(1);
+    return GameManager::getInstance().LoadTableRow(table, update, row);
+}
 
 template <class Record>
 class Kit {
@@ -101,19 +118,7 @@ public:
     }
 
 private:
-    void reset() {
-        drain();
-        GameManager::InitAllData();
-        drain();
-    }
-
-    bool load(bool update, const std::string& json) {
-        JsonDocument row;
-        row.Parse(json.c_str());
-        EXPECT_FALSE(row.HasParseError()) << json;
-        manager.setLoadRowNumber(1);
-        return manager.LoadTableRow(c.table, update, row);
-    }
+    bool load(bool update, const std::string& json) { return loadRow(c.table, update, json); }
 
     void rejects(const std::string& json, const std::string& message, Record* none) {
         reset();
@@ -130,5 +135,40 @@ template <class Record>
 void checkTable(const TableCase<Record>& c) {
     Kit<Record>(c).run();
 }
+
+// The fixture of a table's own tests: emptied tables, and one-row loads whose refresh rewrites have
+// reached the records when they return.
+class TableTest : public ::testing::Test {
+protected:
+    explicit TableTest(std::string table) : table(std::move(table)) {}
+
+    void SetUp() override {
+        reset();
+        manager.setTableVersion(kVersion);
+    }
+    void TearDown() override { reset(); }
+
+    bool load(bool update, const std::string& json) {
+        const bool accepted = loadRow(table, update, json);
+        drain();
+        return accepted;
+    }
+
+    struct Rejection {
+        std::string json;
+        std::string message;
+    };
+    // Each row is rejected with its message.
+    void expectRejected(const std::vector<Rejection>& rows) {
+        for (const Rejection& row : rows) {
+            SCOPED_TRACE(row.json);
+            EXPECT_FALSE(load(false, row.json));
+            EXPECT_EQ(manager.getLoadErrorMessage(), row.message);
+        }
+    }
+
+    GameManager& manager = GameManager::getInstance();
+    const std::string table;
+};
 
 }  // namespace loader_kit

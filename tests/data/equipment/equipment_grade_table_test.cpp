@@ -8,7 +8,6 @@
 #include "data/game_manager.h"
 #include "data/loader_kit.h"
 #include "data/records/info_equip_grade.h"
-#include "platform/runtime/main_thread_queue.h"
 
 namespace {
 
@@ -65,21 +64,9 @@ std::vector<int> gradeFields(const InfoEquipGrade& record) {
     };
 }
 
-class EquipmentGradeLoaderTest : public ::testing::Test {
+class EquipmentGradeLoaderTest : public loader_kit::TableTest {
 protected:
-    void SetUp() override {
-        GameManager::InitAllData();
-        manager.setTableVersion(9300);
-        manager.setLoadRowNumber(1);
-    }
-    void TearDown() override { GameManager::InitAllData(); }
-
-    bool load(bool update, const std::string& json) {
-        JsonDocument row;
-        row.Parse(json.c_str());
-        EXPECT_FALSE(row.HasParseError()) << json;
-        return loadRow(update, row);
-    }
+    EquipmentGradeLoaderTest() : TableTest("equipment_grade") {}
 
     std::vector<int> grades() const {
         std::vector<int> all;
@@ -88,14 +75,6 @@ protected:
         return all;
     }
 
-    // A refresh's rewrites reach the records at the main thread's next drain.
-    bool loadRow(bool update, const JsonRow& row) {
-        const bool accepted = manager.LoadTableRow("equipment_grade", update, row);
-        platform::MainThreadQueue::getInstance().drain();
-        return accepted;
-    }
-
-    GameManager& manager = GameManager::getInstance();
     EquipmentTables& tables = manager.equipment();
 };
 
@@ -128,20 +107,12 @@ TEST_F(EquipmentGradeLoaderTest, ThirdPieceColumnsAreOptional) {
 }
 
 TEST_F(EquipmentGradeLoaderTest, RejectedRowFilesNothing) {
-    const struct {
-        std::string json;
-        const char* message;
-    } cases[] = {
+    expectRejected({
         {R"({"grade": 1, "r_order_count": 1})", "[r_gold] is Not Found, version 9300"},
         {gradeRow(1, {{"price", "null"}}), "[1][price] is Null, version 9300"},
         {gradeRow(1, {{"rare_scroll2", "4.5"}}), "[1][rare_scroll2] is Not Int, version 9300"},
         {gradeRow(1, {{"r_gold", "1e39"}}), "[1][r_gold] is Not Float, version 9300"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.json);
-        EXPECT_FALSE(load(false, c.json));
-        EXPECT_EQ(manager.getLoadErrorMessage(), c.message);
-    }
+    });
     EXPECT_EQ(tables.GetEquipGradeMax(), 0);
 }
 

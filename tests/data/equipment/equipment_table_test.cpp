@@ -8,7 +8,6 @@
 #include "data/game_manager.h"
 #include "data/loader_kit.h"
 #include "data/records/info_equip.h"
-#include "platform/runtime/main_thread_queue.h"
 
 namespace {
 
@@ -50,30 +49,10 @@ std::string equipRow(int key, const Columns& changes = {}) {
     return loader_test::rowJson(equipColumns(key), changes);
 }
 
-class EquipmentLoaderTest : public ::testing::Test {
+class EquipmentLoaderTest : public loader_kit::TableTest {
 protected:
-    void SetUp() override {
-        GameManager::InitAllData();
-        manager.setTableVersion(9300);
-        manager.setLoadRowNumber(1);
-    }
-    void TearDown() override { GameManager::InitAllData(); }
+    EquipmentLoaderTest() : TableTest("equipment") {}
 
-    bool load(bool update, const std::string& json) {
-        JsonDocument row;
-        row.Parse(json.c_str());
-        EXPECT_FALSE(row.HasParseError()) << json;
-        return loadRow(update, row);
-    }
-
-    // A refresh's rewrites reach the records at the main thread's next drain.
-    bool loadRow(bool update, const JsonRow& row) {
-        const bool accepted = manager.LoadTableRow("equipment", update, row);
-        platform::MainThreadQueue::getInstance().drain();
-        return accepted;
-    }
-
-    GameManager& manager = GameManager::getInstance();
     EquipmentTables& tables = manager.equipment();
 };
 
@@ -114,20 +93,12 @@ TEST_F(EquipmentLoaderTest, StatStartGradeZeroMeansNeverAndMaterialOtherThanOneI
 }
 
 TEST_F(EquipmentLoaderTest, RejectedRowFilesNothing) {
-    const struct {
-        std::string json;
-        const char* message;
-    } cases[] = {
+    expectRejected({
         {R"({"idx": 1, "type_main": 1})", "[type_sub] is Not Found, version 9300"},
         {equipRow(1, {{"name", "null"}}), "[1][name] is Null, version 9300"},
         {equipRow(1, {{"grade", "6.5"}}), "[1][grade] is Not Int, version 9300"},
         {equipRow(1, {{"material", "null"}}), "[1][material] is Null, version 9300"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.json);
-        EXPECT_FALSE(load(false, c.json));
-        EXPECT_EQ(manager.getLoadErrorMessage(), c.message);
-    }
+    });
     EXPECT_EQ(tables.GetEquip(1), nullptr);
 }
 
