@@ -74,6 +74,22 @@ struct Bind<Target> {
 
 template <class Record>
 struct Column {
+    // Reads the column of `row`. With `report` a failure writes the row readers' message;
+    // a null `record` only checks. False when the row is to be rejected.
+    using Read = bool (*)(const Column& column, const JsonRow& row, Record* record, bool report);
+
+    Column(const char* name, ColumnRule rule, int first, int last, FamilyEnd end, std::string_view wrongType,
+           Read read)
+        : name(name), rule(rule), first(first), last(last), end(end), wrongType(wrongType), read(read) {}
+
+    // A column bound to a field or setter of a base class of the record.
+    template <class Base>
+    requires(std::is_base_of_v<Base, Record> && !std::is_same_v<Base, Record>)
+        Column(const Column<Base>& base)  // NOLINT(google-explicit-constructor): lists mix both kinds
+        : Column(base.name, base.rule, base.first, base.last, base.end, base.wrongType, readAsBase<Base>) {
+        baseRead = reinterpret_cast<void (*)()>(base.read);
+    }
+
     const char* name;  // the column, or the family's name pattern
     ColumnRule rule = ColumnRule::Required;
     // Families only: the numbers of the first and last member, and how the family ends.
@@ -82,9 +98,19 @@ struct Column {
     FamilyEnd end = FamilyEnd::Fixed;
     // The row readers' name for a value of another kind ("Not Int").
     std::string_view wrongType;
-    // Reads the column of `row`. With `report` a failure writes the row readers' message;
-    // a null `record` only checks. False when the row is to be rejected.
-    bool (*read)(const Column& column, const JsonRow& row, Record* record, bool report) = nullptr;
+    Read read = nullptr;
+
+private:
+    template <class Base>
+    static bool readAsBase(const Column& column, const JsonRow& row, Record* record, bool report) {
+        const Column<Base> base(column.name, column.rule, column.first, column.last, column.end,
+                                column.wrongType,
+                                reinterpret_cast<typename Column<Base>::Read>(column.baseRead));
+        return base.read(base, row, record, report);
+    }
+
+    // The base class's reader, for readAsBase.
+    void (*baseRead)() = nullptr;
 };
 
 namespace column_detail {
@@ -150,10 +176,13 @@ using ValueOf = typename Bind<Target>::Value;
 
 template <auto Target, class As>
 constexpr Column<RecordOf<Target>> single(const char* name, ColumnRule rule) {
-    Column<RecordOf<Target>> column{name, rule};
-    column.wrongType = ColumnKind<typename As::Read>::kWrongType;
-    column.read = readSingle<Target, As>;
-    return column;
+    return {name,
+            rule,
+            0,
+            0,
+            FamilyEnd::Fixed,
+            ColumnKind<typename As::Read>::kWrongType,
+            readSingle<Target, As>};
 }
 
 }  // namespace column_detail
@@ -180,10 +209,13 @@ template <auto Target, class As = SameType<column_detail::ValueOf<Target>>>
 constexpr Column<column_detail::RecordOf<Target>> columnFamily(const char* pattern, int first, int last,
                                                                ColumnRule rule = ColumnRule::Required,
                                                                FamilyEnd end = FamilyEnd::Fixed) {
-    Column<column_detail::RecordOf<Target>> column{pattern, rule, first, last, end};
-    column.wrongType = ColumnKind<typename As::Read>::kWrongType;
-    column.read = column_detail::readFamily<Target, As>;
-    return column;
+    return {pattern,
+            rule,
+            first,
+            last,
+            end,
+            ColumnKind<typename As::Read>::kWrongType,
+            column_detail::readFamily<Target, As>};
 }
 
 // One column as a row sees it, a family's members each on their own.

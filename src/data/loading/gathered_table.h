@@ -19,6 +19,10 @@
 template <class Parent, class Child, class Container = RecordList<Parent>>
 struct GatheredTable {
     static constexpr bool kMapped = std::is_same_v<Container, RecordMap<Parent>>;
+    // A child that is a record itself (an NPC, a floor) is made with new and handed over with its
+    // creation reference, which the parent keeps; a plain child (a step) is handed over by value.
+    static constexpr bool kRecordChild = std::is_base_of_v<platform::Ref, Child>;
+    using Handed = std::conditional_t<kRecordChild, Child*, Child>;
 
     std::vector<const char*> names;
     TableRules rules{};
@@ -30,8 +34,11 @@ struct GatheredTable {
     const char* keyColumn = "idx";
     std::int32_t (*rowKey)(const JsonRow& row) = nullptr;
     int (Parent::*keyOf)() const = nullptr;
-    void (*add)(Parent& parent, Child child) = nullptr;
+    void (*add)(Parent& parent, Handed child) = nullptr;
+    // Releases the parent's children, on the main thread.
     void (*clearChildren)(Parent& parent) = nullptr;
+    // Record children only, when the row's columns choose the class: makes the empty child.
+    Child* (*makeChild)(const JsonRow& row) = nullptr;
 };
 
 namespace gathered_table_detail {
@@ -101,9 +108,15 @@ private:
     }
 
     void addChild(Parent& parent, const JsonRow& row) const {
-        Child child{};
-        write(spec.childColumns, row, child);
-        spec.add(parent, std::move(child));
+        if constexpr (Spec::kRecordChild) {
+            Child* child = spec.makeChild != nullptr ? spec.makeChild(row) : new Child();
+            write(spec.childColumns, row, *child);
+            spec.add(parent, child);
+        } else {
+            Child child{};
+            write(spec.childColumns, row, child);
+            spec.add(parent, std::move(child));
+        }
     }
 
     void stage(TableLoad& load, const JsonRow& row, std::int32_t key) const {

@@ -108,6 +108,38 @@ const GatheredTable<Group, Step> kGathered{
     .clearChildren = [](Group& group) { group.steps.clear(); },
 };
 
+// A town of NPCs: the children are records, of a class the row's type chooses.
+class Npc : public CountedRecord {};
+class ShopNpc : public Npc {};
+
+class Town : public platform::Ref {
+public:
+    ~Town() override { clear(); }
+    int getKey() const { return key; }
+    void clear() {
+        for (Npc* npc : npcs) npc->release();
+        npcs.clear();
+    }
+    int key = 0;
+    std::vector<Npc*> npcs;
+};
+
+RecordMap<Town> towns;
+
+const GatheredTable<Town, Npc, RecordMap<Town>> kTowns{
+    .names = {"test_towns"},
+    .parentColumns = {requiredColumn<&Town::key>("town")},
+    .childColumns = {requiredColumn<&Npc::name>("name")},
+    .table = [](GameManager&, std::string_view) -> RecordMap<Town>& { return towns; },
+    .keyColumn = "town",
+    .add = [](Town& town, Npc* npc) { town.npcs.push_back(npc); },
+    .clearChildren = [](Town& town) { town.clear(); },
+    .makeChild = [](const JsonRow& row) -> Npc* {
+        const JsonRow* type = findColumn(row, "type");
+        return type != nullptr && type->IsInt() && type->GetInt() == 2 ? new ShopNpc() : new Npc();
+    },
+};
+
 class RecordTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -115,7 +147,7 @@ protected:
         manager.setTableVersion(12);
         savedFullLoad = manager.IsFullLoad();
         for (const char* name : {"test_plain", "test_counter", "test_map", "test_by_a", "test_rebuilt",
-                                 "test_appended", "test_gathered"}) {
+                                 "test_appended", "test_gathered", "test_towns"}) {
             ASSERT_EQ(registry().find(name), nullptr) << name;
         }
         registerTable(registry(), kPlain);
@@ -125,10 +157,11 @@ protected:
         registerTable(registry(), kRebuilt);
         registerTable(registry(), kAppended);
         registerTable(registry(), kGathered);
+        registerTable(registry(), kTowns);
     }
     void TearDown() override {
         for (const char* name : {"test_plain", "test_counter", "test_map", "test_by_a", "test_rebuilt",
-                                 "test_appended", "test_gathered"}) {
+                                 "test_appended", "test_gathered", "test_towns"}) {
             registry().remove(name);
         }
         manager.SetFullLoad(savedFullLoad);
@@ -136,6 +169,7 @@ protected:
         otherList.clear();
         keyedMap.clear();
         groups.clear();
+        towns.clear();
         queue().drain();
         EXPECT_EQ(CountedRecord::liveCount.load(), 0);
     }
@@ -293,6 +327,25 @@ TEST_F(RecordTableTest, GatheredRowsFillOneParentAndARefreshReplacesItsChildren)
     EXPECT_EQ(first->steps, (std::vector<std::string>{"d", "f"}));
     EXPECT_EQ(groups.find([](const Group& g) { return g.key == 2; })->steps, (std::vector<std::string>{"b"}));
     EXPECT_EQ(groups.find([](const Group& g) { return g.key == 3; })->steps, (std::vector<std::string>{"e"}));
+}
+
+TEST_F(RecordTableTest, ChildRecordsOfTheRowsClassFileInsideTheirParent) {
+    ASSERT_TRUE(pass("test_towns", true, R"([{"town": 4, "name": "guard", "type": 1},
+        {"town": 4, "name": "seller", "type": 2}])"));
+    Town* town = towns.find(4);
+    ASSERT_NE(town, nullptr);
+    ASSERT_EQ(town->npcs.size(), 2u);
+    EXPECT_EQ(dynamic_cast<ShopNpc*>(town->npcs[0]), nullptr);
+    EXPECT_NE(dynamic_cast<ShopNpc*>(town->npcs[1]), nullptr);
+    EXPECT_EQ(town->npcs[1]->name, "seller");
+    EXPECT_EQ(town->npcs[1]->getReferenceCount(), 1u);
+
+    ASSERT_TRUE(pass("test_towns", false, R"([{"town": 4, "name": "smith", "type": 2}])"));
+    queue().drain();
+    ASSERT_EQ(town->npcs.size(), 1u);
+    EXPECT_EQ(town->npcs[0]->name, "smith");
+    // The replaced NPCs are gone: the guard, the seller, and no more.
+    EXPECT_EQ(CountedRecord::liveCount.load(), 1);
 }
 
 TEST_F(RecordTableTest, NameWithALoaderAlreadyIsRefused) {
