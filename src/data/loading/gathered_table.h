@@ -50,13 +50,13 @@ using record_table_detail::write;
 template <class Parent, class Child, class Container>
 class Loader final : public TableLoader {
 public:
-    using Spec = GatheredTable<Parent, Child, Container>;
+    using Descriptor = GatheredTable<Parent, Child, Container>;
 
-    explicit Loader(const Spec& spec) : TableLoader(spec.names, spec.rules), spec(spec) {}
+    explicit Loader(const Descriptor& descriptor) : TableLoader(descriptor.names, descriptor.rules), descriptor(descriptor) {}
 
     bool loadRow(TableLoad& load, const JsonRow& row) const override {
-        if (!check(spec.parentColumns, row) || !check(spec.childColumns, row)) return false;
-        const std::int32_t key = spec.rowKey != nullptr ? spec.rowKey(row) : intColumn(row, spec.keyColumn);
+        if (!check(descriptor.parentColumns, row) || !check(descriptor.childColumns, row)) return false;
+        const std::int32_t key = descriptor.rowKey != nullptr ? descriptor.rowKey(row) : intColumn(row, descriptor.keyColumn);
         for (const auto& [builtKey, built] : load.builtAside) {
             if (builtKey == key) {
                 addChild(*static_cast<Parent*>(built), row);
@@ -68,16 +68,16 @@ public:
             return true;
         }
         auto* parent = new Parent();
-        write(spec.parentColumns, row, *parent);
+        write(descriptor.parentColumns, row, *parent);
         addChild(*parent, row);
         load.builtAside.emplace_back(key, parent);
         return true;
     }
 
     void endTable(TableLoad& load) const override {
-        Container& table = spec.table(load.manager, load.table);
+        Container& table = descriptor.table(load.manager, load.table);
         for (const auto& [key, built] : load.builtAside) {
-            if constexpr (Spec::kMapped) {
+            if constexpr (Descriptor::kMapped) {
                 table.adopt(key, static_cast<Parent*>(built));
             } else {
                 table.adopt(static_cast<Parent*>(built));
@@ -87,35 +87,35 @@ public:
     }
 
     void empty(GameManager& manager, std::string_view name) const override {
-        spec.table(manager, name).clearOnLoadingThread();
+        descriptor.table(manager, name).clearOnLoadingThread();
     }
 
     std::vector<ColumnInfo> columns() const override {
         std::vector<ColumnInfo> info;
-        describeColumns(spec.parentColumns, info);
-        describeColumns(spec.childColumns, info);
+        describeColumns(descriptor.parentColumns, info);
+        describeColumns(descriptor.childColumns, info);
         return info;
     }
 
 private:
     Parent* find(GameManager& manager, std::string_view name, std::int32_t key) const {
-        const Container& table = spec.table(manager, name);
-        if constexpr (Spec::kMapped) {
+        const Container& table = descriptor.table(manager, name);
+        if constexpr (Descriptor::kMapped) {
             return table.find(key);
         } else {
-            return table.find([this, key](const Parent& parent) { return (parent.*spec.keyOf)() == key; });
+            return table.find([this, key](const Parent& parent) { return (parent.*descriptor.keyOf)() == key; });
         }
     }
 
     void addChild(Parent& parent, const JsonRow& row) const {
-        if constexpr (Spec::kRecordChild) {
-            Child* child = spec.makeChild != nullptr ? spec.makeChild(row) : new Child();
-            write(spec.childColumns, row, *child);
-            spec.add(parent, child);
+        if constexpr (Descriptor::kRecordChild) {
+            Child* child = descriptor.makeChild != nullptr ? descriptor.makeChild(row) : new Child();
+            write(descriptor.childColumns, row, *child);
+            descriptor.add(parent, child);
         } else {
             Child child{};
-            write(spec.childColumns, row, child);
-            spec.add(parent, std::move(child));
+            write(descriptor.childColumns, row, child);
+            descriptor.add(parent, std::move(child));
         }
     }
 
@@ -128,8 +128,8 @@ private:
                 Parent* parent = find(*manager, table, key);
                 if (parent == nullptr) return;
                 if (started->insert(key).second) {
-                    spec.clearChildren(*parent);
-                    write(spec.parentColumns, staged, *parent);
+                    descriptor.clearChildren(*parent);
+                    write(descriptor.parentColumns, staged, *parent);
                 }
                 addChild(*parent, staged);
             });
@@ -141,12 +141,12 @@ private:
         return load.startedParents;
     }
 
-    const Spec& spec;
+    const Descriptor& descriptor;
 };
 
 }  // namespace gathered_table_detail
 
 template <class Parent, class Child, class Container>
-void registerTable(TableRegistry& registry, const GatheredTable<Parent, Child, Container>& spec) {
-    registry.add(std::make_unique<gathered_table_detail::Loader<Parent, Child, Container>>(spec));
+void registerTable(TableRegistry& registry, const GatheredTable<Parent, Child, Container>& descriptor) {
+    registry.add(std::make_unique<gathered_table_detail::Loader<Parent, Child, Container>>(descriptor));
 }

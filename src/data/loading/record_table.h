@@ -75,20 +75,20 @@ void write(const std::vector<Column<Record>>& columns, const JsonRow& row, Recor
 }
 
 template <class Record, class Container>
-std::int32_t keyOfRow(const RecordTable<Record, Container>& spec, const JsonRow& row) {
-    return spec.rowKey != nullptr ? spec.rowKey(row) : intColumn(row, spec.keyColumn);
+std::int32_t keyOfRow(const RecordTable<Record, Container>& descriptor, const JsonRow& row) {
+    return descriptor.rowKey != nullptr ? descriptor.rowKey(row) : intColumn(row, descriptor.keyColumn);
 }
 
 template <class Record, class Container>
-Record* find(const RecordTable<Record, Container>& spec, GameManager& manager, Container& table,
+Record* find(const RecordTable<Record, Container>& descriptor, GameManager& manager, Container& table,
              std::int32_t key, int number) {
-    if (spec.existing != nullptr) return spec.existing(manager, key);
+    if (descriptor.existing != nullptr) return descriptor.existing(manager, key);
     if constexpr (RecordTable<Record, Container>::kMapped) {
         return table.find(key);
     } else {
-        return table.find([&spec, key, number](const Record& record) {
-            return (record.*spec.keyOf)() == key &&
-                   (spec.numberOf == nullptr || (record.*spec.numberOf)() == number);
+        return table.find([&descriptor, key, number](const Record& record) {
+            return (record.*descriptor.keyOf)() == key &&
+                   (descriptor.numberOf == nullptr || (record.*descriptor.numberOf)() == number);
         });
     }
 }
@@ -96,49 +96,49 @@ Record* find(const RecordTable<Record, Container>& spec, GameManager& manager, C
 template <class Record, class Container>
 class Loader final : public TableLoader {
 public:
-    explicit Loader(const RecordTable<Record, Container>& spec)
-        : TableLoader(spec.names, spec.rules), spec(spec) {}
+    explicit Loader(const RecordTable<Record, Container>& descriptor)
+        : TableLoader(descriptor.names, descriptor.rules), descriptor(descriptor) {}
 
     bool loadRow(TableLoad& load, const JsonRow& row) const override {
-        if (!check(spec.columns, row)) return false;
-        const std::int32_t key = keyOfRow(spec, row);
-        const int number = spec.setNumber != nullptr ? ++load.counter[key] : 0;
-        Container& table = spec.table(load.manager, load.table, key);
-        if (load.update && find(spec, load.manager, table, key, number) != nullptr) {
+        if (!check(descriptor.columns, row)) return false;
+        const std::int32_t key = keyOfRow(descriptor, row);
+        const int number = descriptor.setNumber != nullptr ? ++load.counter[key] : 0;
+        Container& table = descriptor.table(load.manager, load.table, key);
+        if (load.update && find(descriptor, load.manager, table, key, number) != nullptr) {
             stage(load, row, key, number, true);
             return true;
         }
         auto* record = new Record();
-        write(spec.columns, row, *record);
-        if (spec.setNumber != nullptr) (record->*spec.setNumber)(number);
-        if (spec.finish != nullptr) spec.finish(*record);
+        write(descriptor.columns, row, *record);
+        if (descriptor.setNumber != nullptr) (record->*descriptor.setNumber)(number);
+        if (descriptor.finish != nullptr) descriptor.finish(*record);
         if constexpr (RecordTable<Record, Container>::kMapped) {
             table.adopt(key, record);
         } else {
             table.adopt(record);
         }
-        if (load.update && spec.playerCopies != nullptr) stage(load, row, key, number, false);
+        if (load.update && descriptor.playerCopies != nullptr) stage(load, row, key, number, false);
         return true;
     }
 
     void empty(GameManager& manager, std::string_view name) const override {
-        if (spec.emptyTable != nullptr) {
-            spec.emptyTable(manager, name);
+        if (descriptor.emptyTable != nullptr) {
+            descriptor.emptyTable(manager, name);
         } else {
-            spec.table(manager, name, 0).clearOnLoadingThread();
+            descriptor.table(manager, name, 0).clearOnLoadingThread();
         }
     }
 
     std::vector<ColumnInfo> columns() const override {
         std::vector<ColumnInfo> info;
-        describeColumns(spec.columns, info);
+        describeColumns(descriptor.columns, info);
         return info;
     }
 
 private:
     void writeRecord(const JsonRow& row, Record& record) const {
-        write(spec.columns, row, record);
-        if (spec.finish != nullptr) spec.finish(record);
+        write(descriptor.columns, row, record);
+        if (descriptor.finish != nullptr) descriptor.finish(record);
     }
 
     // Main thread, later: the record is looked up again, as the table may have been emptied since.
@@ -147,22 +147,22 @@ private:
         load.batch.stage(row, [this, manager, table = std::string(load.table), key, number,
                                rewrite](const JsonRow& staged) {
             if (rewrite) {
-                if (Record* record = find(spec, *manager, spec.table(*manager, table, key), key, number)) {
+                if (Record* record = find(descriptor, *manager, descriptor.table(*manager, table, key), key, number)) {
                     writeRecord(staged, *record);
                 }
             }
-            if (spec.playerCopies != nullptr) {
-                for (Record* copy : spec.playerCopies(*manager, key)) writeRecord(staged, *copy);
+            if (descriptor.playerCopies != nullptr) {
+                for (Record* copy : descriptor.playerCopies(*manager, key)) writeRecord(staged, *copy);
             }
         });
     }
 
-    const RecordTable<Record, Container>& spec;
+    const RecordTable<Record, Container>& descriptor;
 };
 
 }  // namespace record_table_detail
 
 template <class Record, class Container>
-void registerTable(TableRegistry& registry, const RecordTable<Record, Container>& spec) {
-    registry.add(std::make_unique<record_table_detail::Loader<Record, Container>>(spec));
+void registerTable(TableRegistry& registry, const RecordTable<Record, Container>& descriptor) {
+    registry.add(std::make_unique<record_table_detail::Loader<Record, Container>>(descriptor));
 }

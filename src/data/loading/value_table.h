@@ -25,33 +25,33 @@ namespace value_table_detail {
 template <class Values>
 class Loader final : public TableLoader {
 public:
-    explicit Loader(const ValueTable<Values>& spec) : TableLoader(spec.names, spec.rules), spec(spec) {}
+    explicit Loader(const ValueTable<Values>& descriptor) : TableLoader(descriptor.names, descriptor.rules), descriptor(descriptor) {}
 
     bool loadRow(TableLoad& load, const JsonRow& row) const override {
         Values values{};
-        for (const Column<Values>& column : spec.columns) {
+        for (const Column<Values>& column : descriptor.columns) {
             if (!column.read(column, row, &values, true)) return false;
         }
-        return spec.consume(load.manager, values);
+        return descriptor.consume(load.manager, values);
     }
 
     void empty(GameManager& manager, std::string_view) const override {
-        if (spec.emptyTable != nullptr) spec.emptyTable(manager);
+        if (descriptor.emptyTable != nullptr) descriptor.emptyTable(manager);
     }
 
     std::vector<ColumnInfo> columns() const override {
         std::vector<ColumnInfo> info;
-        describeColumns(spec.columns, info);
+        describeColumns(descriptor.columns, info);
         return info;
     }
 
 private:
-    const ValueTable<Values>& spec;
+    const ValueTable<Values>& descriptor;
 };
 
 }  // namespace value_table_detail
 
 template <class Values>
-void registerTable(TableRegistry& registry, const ValueTable<Values>& spec) {
-    registry.add(std::make_unique<value_table_detail::Loader<Values>>(spec));
+void registerTable(TableRegistry& registry, const ValueTable<Values>& descriptor) {
+    registry.add(std::make_unique<value_table_detail::Loader<Values>>(descriptor));
 }
