@@ -12,7 +12,8 @@ class TableRegistry {
 public:
     // False, and nothing entered, when one of its names already has a loader.
     bool add(std::unique_ptr<TableLoader> loader);
-    // Takes the loader of that name out again; for tests that enter their own tables.
+    // Takes the loader of that name out again; for tests that enter their own tables, once the
+    // main thread has applied what its refreshes staged.
     void remove(std::string_view table);
     const TableLoader* find(std::string_view table) const;
     // Every table name that has a loader.

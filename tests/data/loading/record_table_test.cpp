@@ -160,6 +160,8 @@ protected:
         registerTable(registry(), kTowns);
     }
     void TearDown() override {
+        // Staged rewrites call into their loader.
+        queue().drain();
         for (const char* name : {"test_plain", "test_counter", "test_map", "test_by_a", "test_rebuilt",
                                  "test_appended", "test_gathered", "test_towns"}) {
             registry().remove(name);
