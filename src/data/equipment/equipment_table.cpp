@@ -19,34 +19,37 @@ struct IsOne {
     static bool to(int value) { return value == 1; }
 };
 
-const RecordTable<InfoEquip> kEquipment{
-    .names = {"equipment"},
-    .columns =
-        {
-            requiredColumn<&InfoEquip::setIndex>("idx"),
-            requiredColumn<&InfoEquip::setMainType>("type_main"),
-            requiredColumn<&InfoEquip::setSubType>("type_sub"),
-            requiredColumn<&InfoEquip::setResourceIndex>("resource_idx"),
-            requiredColumn<&InfoEquip::setNameKey>("name"),
-            requiredColumn<&InfoEquip::setTableGrade>("grade"),
-            requiredColumn<&InfoEquip::setStatStartGrade, StatStartGrade>("st_level"),
-            requiredColumn<&InfoEquip::setMainValueBase>("value"),
-            columnFamily<&InfoEquip::setPureStatData>("sv%d", 1, InfoEquip::kStats),
-            columnFamily<&InfoEquip::setBaseOptionKind, TruncatedFloat>("pt%d", 1, 2, ColumnRule::Nullable),
-            columnFamily<&InfoEquip::setBaseOptionValue>("pv%d", 1, 2, ColumnRule::Nullable),
-            columnFamily<&InfoEquip::setOption1GradeValue>("pv1_%d", 7, 10, ColumnRule::Nullable),
-            columnFamily<&InfoEquip::setOption2GradeValue>("pv2_%d", 7, 10, ColumnRule::Nullable),
-            requiredColumn<&InfoEquip::setCanTransMaterial, IsOne>("material"),
+RecordTable<InfoEquip> equipmentTable() {
+    return {
+        .names = {"equipment"},
+        .columns =
+            {
+                requiredColumn<&InfoEquip::setIndex>("idx"),
+                requiredColumn<&InfoEquip::setMainType>("type_main"),
+                requiredColumn<&InfoEquip::setSubType>("type_sub"),
+                requiredColumn<&InfoEquip::setResourceIndex>("resource_idx"),
+                requiredColumn<&InfoEquip::setNameKey>("name"),
+                requiredColumn<&InfoEquip::setTableGrade>("grade"),
+                requiredColumn<&InfoEquip::setStatStartGrade, StatStartGrade>("st_level"),
+                requiredColumn<&InfoEquip::setMainValueBase>("value"),
+                columnFamily<&InfoEquip::setPureStatData>("sv%d", 1, InfoEquip::kStats),
+                columnFamily<&InfoEquip::setBaseOptionKind, TruncatedFloat>("pt%d", 1, 2,
+                                                                            ColumnRule::Nullable),
+                columnFamily<&InfoEquip::setBaseOptionValue>("pv%d", 1, 2, ColumnRule::Nullable),
+                columnFamily<&InfoEquip::setOption1GradeValue>("pv1_%d", 7, 10, ColumnRule::Nullable),
+                columnFamily<&InfoEquip::setOption2GradeValue>("pv2_%d", 7, 10, ColumnRule::Nullable),
+                requiredColumn<&InfoEquip::setCanTransMaterial, IsOne>("material"),
+            },
+        .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<InfoEquip>& {
+            return manager.equipment().equipList;
         },
-    .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<InfoEquip>& {
-        return manager.equipment().equipList;
-    },
-    .keyOf = &InfoEquip::getIndex,
-    .finish = [](InfoEquip& record) { record.settleOptionGrades(); },
-    .playerCopies = [](GameManager& manager,
-                       std::int32_t index) { return manager.equipment().GetOwnedPieces(index); },
-};
+        .keyOf = &InfoEquip::getIndex,
+        .finish = [](InfoEquip& record) { record.settleOptionGrades(); },
+        .playerCopies = [](GameManager& manager,
+                           std::int32_t index) { return manager.equipment().GetOwnedPieces(index); },
+    };
+}
 
 }  // namespace
 
-GAME_TABLE(equipment_table) { registerTable(registry, kEquipment); }
+GAME_TABLE(equipment_table) { registerTable(registry, equipmentTable()); }

@@ -141,7 +141,7 @@ private:
         return load.startedParents;
     }
 
-    const Descriptor& descriptor;
+    const Descriptor descriptor;
 };
 
 }  // namespace gathered_table_detail

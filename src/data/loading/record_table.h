@@ -157,7 +157,7 @@ private:
         });
     }
 
-    const RecordTable<Record, Container>& descriptor;
+    const RecordTable<Record, Container> descriptor;
 };
 
 }  // namespace record_table_detail

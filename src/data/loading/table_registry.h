@@ -7,7 +7,9 @@
 
 // The loaders of every table, by table name. Each table's file defines its registration with
 // GAME_TABLE; the build collects those files and calls every registration once, when the data
-// manager is built, so a new table edits no shared list.
+// manager is built, so a new table edits no shared list. The loader keeps a copy of the descriptor
+// it is given: a file builds it in a function, so no order of static initialisation can hand the
+// registry one not built yet.
 class TableRegistry {
 public:
     // False, and nothing entered, when one of its names already has a loader.

@@ -46,7 +46,7 @@ public:
     }
 
 private:
-    const ValueTable<Values>& descriptor;
+    const ValueTable<Values> descriptor;
 };
 
 }  // namespace value_table_detail

@@ -12,21 +12,23 @@ struct SettingRow {
 
 // Not records: each row's value goes to the settings store under its key's number, so a refresh
 // overwrites the slots and the update flag is not read.
-const ValueTable<SettingRow> kSetting{
-    .names = {"setting"},
-    .rules = {.update = UpdateFlag::Ignored},
-    .columns =
-        {
-            requiredColumn<&SettingRow::idx>("idx"),
-            requiredColumn<&SettingRow::value>("value"),
-        },
-    .consume =
-        [](GameManager& manager, const SettingRow& row) {
-            manager.SetSettingValue(row.idx, row.value);
-            return true;
-        },
-};
+ValueTable<SettingRow> settingTable() {
+    return {
+        .names = {"setting"},
+        .rules = {.update = UpdateFlag::Ignored},
+        .columns =
+            {
+                requiredColumn<&SettingRow::idx>("idx"),
+                requiredColumn<&SettingRow::value>("value"),
+            },
+        .consume =
+            [](GameManager& manager, const SettingRow& row) {
+                manager.SetSettingValue(row.idx, row.value);
+                return true;
+            },
+    };
+}
 
 }  // namespace
 
-GAME_TABLE(setting_table) { registerTable(registry, kSetting); }
+GAME_TABLE(setting_table) { registerTable(registry, settingTable()); }
