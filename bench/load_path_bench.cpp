@@ -149,6 +149,8 @@ void BM_Dispatch(benchmark::State& state) {
             if (!manager.LoadTableRows(dataSet()[i].name, *documents[i]))
                 state.SkipWithError("a row was rejected");
         }
+        // A refresh's rewrites are the main thread's part of the work.
+        platform::MainThreadQueue::getInstance().drain();
     }
     countBytes(state);
 }
@@ -171,6 +173,7 @@ void BM_Whole(benchmark::State& state) {
         for (const Table& table : dataSet()) {
             if (!manager.ParseJsonData(table.name)) state.SkipWithError("a table failed to load");
         }
+        platform::MainThreadQueue::getInstance().drain();
     }
     countBytes(state);
     std::filesystem::remove_all(folder);

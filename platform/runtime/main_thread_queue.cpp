@@ -9,10 +9,10 @@ MainThreadQueue& MainThreadQueue::getInstance() {
 
 void MainThreadQueue::post(std::function<void()> fn) {
     if (!fn) return;
-    {
-        std::lock_guard lock(mutex_);
-        queue_.push_back(std::move(fn));
-    }
+    // Notified under the lock: once the poster lets go of it, it touches the queue no more, so the
+    // queue can go as soon as the last poster has returned.
+    std::lock_guard lock(mutex_);
+    queue_.push_back(std::move(fn));
     posted_.notify_all();
 }
 

@@ -2,12 +2,42 @@
 
 #include <vector>
 
+#include "data/equipment/equipment_tables.h"
+#include "data/loading/table_registry.h"
+#include "platform/runtime/main_thread_queue.h"
 #include "toolkit/zub_utils.h"
 
+namespace {
+
+// Joins the loading thread when the process exits, before the main-thread queue it posts to goes.
+struct LoadingThreadJoin {
+    GameManager& manager;
+    ~LoadingThreadJoin() { manager.WaitForLoadingThread(); }
+};
+
+}  // namespace
+
 GameManager& GameManager::getInstance() {
-    // Leaked on purpose: the detached loading thread may still use it while the process exits.
+    // Built first, so it is destroyed after the join below.
+    platform::MainThreadQueue::getInstance();
+    // Leaked on purpose: records that screens still hold outlive every static.
     static GameManager* const instance = new GameManager();
+    static const LoadingThreadJoin join{*instance};
     return *instance;
+}
+
+GameManager::GameManager()
+    : equipmentTables(std::make_unique<EquipmentTables>(tables)),
+      registry(std::make_unique<TableRegistry>()) {
+    registerGameTables(*registry);
+}
+
+GameManager::~GameManager() = default;
+
+void GameManager::WaitForLoadingThread() {
+    if (loadingThread.joinable() && loadingThread.get_id() != std::this_thread::get_id()) {
+        loadingThread.join();
+    }
 }
 
 platform::Vec2 GameManager::ConvertStringPosition(const std::string& text, char separator) {

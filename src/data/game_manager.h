@@ -8,6 +8,8 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -15,7 +17,6 @@
 #include "data/e_setting.h"
 #include "data/json_row.h"
 #include "data/setting_key_map.h"
-#include "data/tables/record_list.h"
 #include "data/tables/table_set.h"
 #include "platform/core/geometry.h"
 
@@ -24,12 +25,13 @@ class HttpClient;
 class HttpResponse;
 class SkeletonData;
 }  // namespace platform
-class InfoEquip;
-class InfoEquipGrade;
+class EquipmentTables;
 class LoadCheckTables;
+class TableRegistry;
 
 // The data manager: owns the game tables, the numeric settings and the table pipeline's state.
-// Created on first use, from whichever thread asks first, and never destroyed.
+// Created on first use, from whichever thread asks first, and never destroyed. The tables live in
+// one holder per family, with the family's lookups: GameManager::getInstance().equipment().GetEquip(i).
 class GameManager {
 public:
     using ProgressCallback = std::function<void(int done, int total)>;
@@ -86,22 +88,15 @@ public:
     // reads 0 and parts after the second are ignored.
     static platform::Vec2 ConvertStringPosition(const std::string& text, char separator);
 
-    // Loaders: one row each, false when the row is rejected (the load-error message says why).
-    bool setDataSetting(bool update, const JsonRow& row);
-    bool setDataEquipGrade(bool update, const JsonRow& row);
+    // The family holders. Each is built with the data manager and lives as long.
+    EquipmentTables& equipment() const { return *equipmentTables; }
 
-    // Lookups hand out borrowed records, valid until their table is emptied.
-    // Grades below 1 count as 1; with fallback, a grade no record has gives the last record.
-    InfoEquipGrade* GetEquipGrade(int grade, bool fallback) const;
-    const RecordList<InfoEquipGrade>& GetEquipGrade() const { return equipGradeList; }
-    int GetEquipGradeMax() const;
+    // The loaders of every table, by table name.
+    TableRegistry& tableRegistry() const { return *registry; }
 
-    // The equipment table: a refresh rewrites the first record of the row's index in place.
-    bool setDataEquip(bool update, const JsonRow& row);
-    // The first record of that index, or null.
-    InfoEquip* GetEquip(int index) const;
-    // Every record of that grade, in table order.
-    std::vector<InfoEquip*> GetEquipByGrade(int grade) const;
+    // The settings slot of a key text of the "setting" table; unlisted keys go to slot 0.
+    void SetSettingValue(const std::string& key, float value);
+
     // The box-opening effect's shared skeleton, read once and kept for the whole run; null while
     // its file cannot be read. Main thread.
     platform::SkeletonData* GetBoxOpenPieceSpineData();
@@ -125,6 +120,14 @@ public:
     bool LoadTableText(const std::string& name, const std::string& enciphered);
     // The same for a parsed table file, whose root is an array of rows.
     bool LoadTableRows(const std::string& name, const JsonDocument& document);
+    // One row through the table's loader with that update flag, as its own table pass; false
+    // for a rejected row or a table without a loader. The rewrites of a refresh reach the records
+    // at the next drain of the main-thread queue.
+    bool LoadTableRow(const std::string& name, bool update, const JsonRow& row);
+
+    // Waits for the loading thread of the last pass to end; main thread. Passes end with it, and
+    // the process joins it at exit.
+    void WaitForLoadingThread();
 
     // The cross-table checks of a finished load, run only while the frame statistics are shown;
     // true when they pass or do not run. The first failure names its group in the error title
@@ -148,6 +151,9 @@ public:
 
     // True when the table is in the load list of the current or last pass.
     bool isLoadingData(const std::string& name) const;
+    // Whether the pass empties every table first; set when a pass starts, before its thread.
+    bool IsFullLoad() const { return fullLoad; }
+    void SetFullLoad(bool full) { fullLoad = full; }
     // The load list is filled on the main thread before the loading thread starts.
     void SetLoadList(std::vector<std::string> names) { loadList = std::move(names); }
 
@@ -184,7 +190,8 @@ public:
 private:
     struct RowReader;
 
-    GameManager() = default;
+    GameManager();
+    ~GameManager();
 
     bool recvDataFileLoading(const char* body, std::size_t length);
     bool recvLanguageDataFileLoading(const char* body, std::size_t length);
@@ -204,8 +211,8 @@ private:
 
     // Declared before the tables, which enter themselves into it.
     TableSet tables;
-    RecordList<InfoEquipGrade> equipGradeList{tables};
-    RecordList<InfoEquip> equipList{tables};
+    std::unique_ptr<EquipmentTables> equipmentTables;
+    std::unique_ptr<TableRegistry> registry;
     // Outlives the table resets, which only empty the tables.
     platform::SkeletonData* boxOpenPieceSpineData = nullptr;
 
@@ -231,6 +238,8 @@ private:
     mutable std::mutex changedTablesMutex;
     std::map<std::string, bool, std::less<>> changedTables;
 
+    // Started for each load, on the main thread, which alone touches this object.
+    std::thread loadingThread;
     std::atomic<bool> dataLoadingProgress{false};
     std::atomic<bool> dataLoadingComplete{false};
     ProgressCallback downProgressCallback;

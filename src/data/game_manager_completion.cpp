@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "data/equipment/equipment_tables.h"
 #include "data/game_manager.h"
 #include "data/language.h"
 #include "data/pipeline/load_check_tables.h"
@@ -142,7 +143,7 @@ std::optional<std::string> checkTownShops(const Tables& tables) {
 
 }  // namespace
 
-bool ManagerCheckTables::hasEquip(int index) const { return manager.GetEquip(index) != nullptr; }
+bool ManagerCheckTables::hasEquip(int index) const { return manager.equipment().GetEquip(index) != nullptr; }
 
 bool GameManager::loadingCompleteDataCheck() { return loadingCompleteDataCheck(ManagerCheckTables(*this)); }
 
@@ -171,8 +172,8 @@ void GameManager::loadingCompleteDataSetting() { loadingCompleteDataSetting(Mana
 void GameManager::loadingCompleteDataSetting(const LoadCheckTables& tables) {
     if (isLoadingData("equipment")) {
         const std::vector<EquipRecipe> recipes = tables.equipRecipes();
-        const std::vector<InfoEquip*> gradeFive = GetEquipByGrade(5);
-        for (InfoEquip* piece : equipList.records()) piece->checkCoreItemType(recipes, gradeFive);
+        const std::vector<InfoEquip*> gradeFive = equipment().GetEquipByGrade(5);
+        for (InfoEquip* piece : equipment().equipList.records()) piece->checkCoreItemType(recipes, gradeFive);
     }
     if (isLoadingData("setting")) UpdateDamageLimit();
 }

@@ -192,8 +192,10 @@ void GameManager::failReply(const char* reply) {
 void GameManager::endedDownload() {
     if (fullLoad) loadList = fullTableList();
     callLoadProgressCallback(0, static_cast<int>(loadList.size()));
+    // The last pass's thread has posted its end already; at most its return is waited for.
+    WaitForLoadingThread();
     try {
-        std::thread([this] { loadingThreadCallback(); }).detach();
+        loadingThread = std::thread([this] { loadingThreadCallback(); });
     } catch (const std::system_error& error) {
         platform::Log::error(ZubUtils::format("table loading thread not started: %s", error.what()));
         loadErrorTitle = "[loading] Error";

@@ -4,6 +4,9 @@
 
 #include "data/game_manager.h"
 #include "data/language.h"
+#include "data/loading/column_kind.h"
+#include "data/loading/table_load.h"
+#include "data/loading/table_registry.h"
 #include "data/pipeline/table_dispatch.h"
 #include "data/pipeline/table_file.h"
 #include "net/zub_aes256.h"
@@ -21,6 +24,17 @@ bool rowForThisApplication(const JsonRow& row) {
     std::string version;
     return !GameManager::FindData(row, "table_version", version, false) ||
            ZubNative::IsLessThanCurrVersion(version);
+}
+
+bool emptiesFirst(EmptyFirst rule, bool update) {
+    return rule == EmptyFirst::EveryPass || (rule == EmptyFirst::OnRefresh && update);
+}
+
+// Files what the table built aside and hands its refresh to the main thread, before the pass
+// posts anything later, so the rewrites land before the completion step runs.
+void endTable(const TableLoader* loader, TableLoad& load) {
+    if (loader != nullptr) loader->endTable(load);
+    load.batch.post();
 }
 
 }  // namespace
@@ -44,8 +58,7 @@ void GameManager::loadingThreadCallback() {
             callLoadCompleteCallback(0);
             return;
         }
-        const TableDispatch* table = findTableDispatch(name);
-        loadCounts.push_back({name, tableRows, table != nullptr && table->loader != nullptr});
+        loadCounts.push_back({name, tableRows, registry->find(name) != nullptr});
     }
     if (!loadingCompleteDataCheck()) {
         callLoadCompleteCallback(0);
@@ -82,22 +95,37 @@ bool GameManager::LoadTableRows(const std::string& name, const JsonDocument& doc
         return false;
     }
     const TableDispatch* table = findTableDispatch(name);
+    const TableLoader* loader = registry->find(name);
     const bool update = !fullLoad;
     if (update) SetChangeData(name, true);
     if (table != nullptr && table->clearFirst != nullptr) table->clearFirst(*this);
-    const bool loaderUpdate = update && table != nullptr && table->update == UpdateArgument::Given;
-    const TableRowLoader loader = table != nullptr ? table->loader : nullptr;
+    if (loader != nullptr && emptiesFirst(loader->rules().empty, update)) loader->empty(*this, name);
 
-    RunningCounter counter;
+    TableLoad load{*this, name, update && loader != nullptr && loader->rules().update == UpdateFlag::Given};
     loadRowNumber = 0;
     tableRows = 0;
+    bool accepted = true;
     for (const JsonRow& row : document.GetArray()) {
         ++loadRowNumber;
         if (!rowForThisApplication(row)) continue;
         ++tableRows;
-        if (loader != nullptr && !loader(*this, name, counter, loaderUpdate, row)) return false;
+        if (loader != nullptr && !loader->loadRow(load, row)) {
+            accepted = false;
+            break;
+        }
     }
-    return true;
+    // The rows before a rejected one stay loaded.
+    endTable(loader, load);
+    return accepted;
+}
+
+bool GameManager::LoadTableRow(const std::string& name, bool update, const JsonRow& row) {
+    const TableLoader* loader = registry->find(name);
+    if (loader == nullptr) return false;
+    TableLoad load{*this, name, update && loader->rules().update == UpdateFlag::Given};
+    const bool accepted = loader->loadRow(load, row);
+    endTable(loader, load);
+    return accepted;
 }
 
 std::vector<GameManager::TableLoadCount> GameManager::GetLoadCounts() const { return loadCounts; }

@@ -67,6 +67,8 @@ void GameManager::callLoadCompleteCallback(int result) {
     dataLoadingComplete.store(result != 0);
     dataLoadingProgress.store(false);
     postToMainThread([this, result] {
+        // Posted last by the loading thread, which returns right after.
+        WaitForLoadingThread();
         if (loadCompleteCallback) {
             loadCompleteCallback(result != 0);
         }

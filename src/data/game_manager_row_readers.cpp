@@ -2,12 +2,14 @@
 
 #include "data/game_manager.h"
 #include "data/loading/column_kind.h"
+#include "data/loading/column_read.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
 
 std::string rowMessage(int rowNumber, const char* key, std::string_view failure, int version) {
-    return ZubUtils::format("[%d][%s] is %s, version %d", rowNumber, key, std::string(failure).c_str(), version);
+    return ZubUtils::format("[%d][%s] is %s, version %d", rowNumber, key, std::string(failure).c_str(),
+                            version);
 }
 
 }  // namespace
@@ -16,28 +18,23 @@ struct GameManager::RowReader {
     template <class Out>
     static bool read(const JsonRow& row, const char* key, Out& out, bool required) {
         GameManager& manager = getInstance();
-        const JsonRow* value = findColumn(row, key);
-        if (value == nullptr) {
-            manager.loadErrorMessage =
-                ZubUtils::format("[%s] is Not Found, version %d", key, manager.tableVersion);
-            return false;
-        }
-        if (value->IsNull()) {
-            if (required) {
+        switch (readColumnValue(row, key, out, required)) {
+            case ColumnRead::Read:
+                return true;
+            case ColumnRead::NotFound:
+                manager.loadErrorMessage =
+                    ZubUtils::format("[%s] is Not Found, version %d", key, manager.tableVersion);
+                return false;
+            case ColumnRead::Null:
                 manager.loadErrorMessage =
                     rowMessage(manager.loadRowNumber, key, "Null", manager.tableVersion);
                 return false;
-            }
-            out = Out{};
-            return true;
+            case ColumnRead::WrongType:
+                manager.loadErrorMessage =
+                    rowMessage(manager.loadRowNumber, key, ColumnKind<Out>::kWrongType, manager.tableVersion);
+                return false;
         }
-        if (!ColumnKind<Out>::accepts(*value)) {
-            manager.loadErrorMessage =
-                rowMessage(manager.loadRowNumber, key, ColumnKind<Out>::kWrongType, manager.tableVersion);
-            return false;
-        }
-        out = ColumnKind<Out>::convert(*value);
-        return true;
+        return false;
     }
 };
 

@@ -82,3 +82,10 @@ double GameManager::GetDamageLimit() {
 void GameManager::UpdateDamageLimit() {
     getInstance().damageLimit.store(computeDamageLimit(), std::memory_order_relaxed);
 }
+
+void GameManager::SetSettingValue(const std::string& key, float value) {
+    if (settingKeyMap.empty()) {
+        settingKeyMap.fill();
+    }
+    SetSettingValue(settingKeyMap.resolve(key), value);
+}

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <utility>
 
+#include "data/equipment/equipment_tables.h"
 #include "data/game_manager.h"
 #include "data/language.h"
 #include "data/records/info_equip.h"
@@ -259,7 +260,7 @@ void PopupManager::showTouchToastRewardPopupForDungeon(const std::string& title,
 
     fillRewardSlots(kinds, indices, amounts, [&](std::size_t slot, int kind, int index) {
         if (kind != kRewardEquipment) return;
-        const InfoEquip* equip = GameManager::getInstance().GetEquip(index);
+        const InfoEquip* equip = GameManager::getInstance().equipment().GetEquip(index);
         if (!equip || equip->getGrade() <= kHighlightedGradeAbove) return;
         if (platform::SkeletonAnimation* effect = rewardEffect(slot)) {
             effect->setAnimation(kEffectTrack, kPickAnimation, true);

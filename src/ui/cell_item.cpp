@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "data/equipment/equipment_tables.h"
 #include "data/game_manager.h"
 #include "platform/core/color.h"
 #include "platform/scene/sprite.h"
@@ -70,7 +71,7 @@ void CellItem::setReward(int type, int index, int count) {
     clear();
     if (type == 0) return;
     if (type == kRewardEquipment) {
-        if (!GameManager::getInstance().GetEquip(index)) return;
+        if (!GameManager::getInstance().equipment().GetEquip(index)) return;
         count = 0;
     }
     rewardType = type;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/equipment/equipment_tables.h"
 #include "data/game_manager.h"
 #include "data/language.h"
 #include "data/pipeline/load_check_tables.h"
@@ -210,7 +211,7 @@ protected:
         for (const auto& [index, grade] : {std::pair{5001, 5}, std::pair{4001, 4}, std::pair{3001, 3}}) {
             JsonDocument row;
             row.Parse(equipmentRow(index, grade).c_str());
-            ASSERT_TRUE(manager.setDataEquip(false, row)) << manager.getLoadErrorMessage();
+            ASSERT_TRUE(manager.LoadTableRow("equipment", false, row)) << manager.getLoadErrorMessage();
         }
     }
     void TearDown() override {
@@ -220,8 +221,8 @@ protected:
     }
 
     std::vector<EQUIP_CORE> coreTypes() const {
-        return {manager.GetEquip(5001)->getCoreType(), manager.GetEquip(4001)->getCoreType(),
-                manager.GetEquip(3001)->getCoreType()};
+        return {manager.equipment().GetEquip(5001)->getCoreType(), manager.equipment().GetEquip(4001)->getCoreType(),
+                manager.equipment().GetEquip(3001)->getCoreType()};
     }
 };
 
@@ -246,8 +247,8 @@ TEST_F(ManagerTablesTest, CoreTypesAreDecidedWhenThePassReadTheEquipment) {
               (Types{EQUIP_CORE::HIGH_MATERIAL, EQUIP_CORE::HIGH_MATERIAL, EQUIP_CORE::MATERIAL}));
 
     // The data manager holds no crafting table yet: from its own tables no piece is a material.
-    manager.GetEquip(5001)->checkCoreItemType();
-    EXPECT_EQ(manager.GetEquip(5001)->getCoreType(), EQUIP_CORE::NONE);
+    manager.equipment().GetEquip(5001)->checkCoreItemType();
+    EXPECT_EQ(manager.equipment().GetEquip(5001)->getCoreType(), EQUIP_CORE::NONE);
     manager.loadingCompleteDataSetting();
     EXPECT_EQ(coreTypes(), Types(3, EQUIP_CORE::NONE));
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/equipment/equipment_tables.h"
 #include "data/pipeline/pipeline_fixture.h"
 #include "data/records/info_equip_grade.h"
 #include "platform/android/java_bridge.h"
@@ -43,7 +44,7 @@ protected:
 
     std::vector<int> grades() const {
         std::vector<int> all;
-        for (const InfoEquipGrade* record : manager.GetEquipGrade().records())
+        for (const InfoEquipGrade* record : manager.equipment().GetEquipGrade().records())
             all.push_back(record->getGrade());
         return all;
     }
@@ -194,7 +195,7 @@ TEST_F(TableLoadingTest, RefreshRewritesRecordsInPlace) {
     package("equipment_grade", "[" + gradeRow(1) + "," + gradeRow(2) + "]");
     fullPass();
     ASSERT_EQ(events.back(), "load ok");
-    InfoEquipGrade* borrowed = manager.GetEquipGrade(2, false);
+    InfoEquipGrade* borrowed = manager.equipment().GetEquipGrade(2, false);
     ASSERT_NE(borrowed, nullptr);
 
     events.clear();
@@ -208,7 +209,7 @@ TEST_F(TableLoadingTest, RefreshRewritesRecordsInPlace) {
 
     ASSERT_EQ(events.back(), "load ok");
     EXPECT_EQ(grades(), (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(manager.GetEquipGrade(2, false), borrowed);
+    EXPECT_EQ(manager.equipment().GetEquipGrade(2, false), borrowed);
     EXPECT_EQ(borrowed->getDismantlePieceCount3(), 9);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/equipment/equipment_tables.h"
 #include "data/game_manager.h"
 #include "data/records/info_equip_grade.h"
 
@@ -26,10 +27,10 @@ protected:
     void fullLoad(int price) {
         GameManager::InitAllData();
         for (int grade = 1; grade <= 3; ++grade) {
-            ASSERT_TRUE(load([&](const JsonRow& row) { return manager.setDataEquipGrade(false, row); },
+            ASSERT_TRUE(load([&](const JsonRow& row) { return manager.LoadTableRow("equipment_grade", false, row); },
                              gradeRow(grade, price)));
         }
-        ASSERT_TRUE(load([&](const JsonRow& row) { return manager.setDataSetting(false, row); },
+        ASSERT_TRUE(load([&](const JsonRow& row) { return manager.LoadTableRow("setting", false, row); },
                          R"({"idx": "damage_limit", "value": )" + std::to_string(price) + "}"));
     }
 
@@ -43,7 +44,7 @@ protected:
 
     std::vector<int> prices() const {
         std::vector<int> all;
-        for (const InfoEquipGrade* record : manager.GetEquipGrade().records())
+        for (const InfoEquipGrade* record : manager.equipment().GetEquipGrade().records())
             all.push_back(record->getPrice());
         return all;
     }
@@ -66,8 +67,8 @@ TEST_F(TableResetTest, ResetEmptiesTablesAndZeroesEverySetting) {
     GameManager::SetSettingValue(E_SETTING::SERVER_OPEN_DEDOVIZ, 5.0f);
 
     GameManager::InitAllData();
-    EXPECT_EQ(manager.GetEquipGrade(1, true), nullptr);
-    EXPECT_EQ(manager.GetEquipGradeMax(), 0);
+    EXPECT_EQ(manager.equipment().GetEquipGrade(1, true), nullptr);
+    EXPECT_EQ(manager.equipment().GetEquipGradeMax(), 0);
     for (int number = 0; number < kSettingSlotCount; ++number) {
         EXPECT_EQ(GameManager::GetSettingValue(static_cast<E_SETTING>(number)), 0.0f) << number;
     }
@@ -78,13 +79,13 @@ TEST_F(TableResetTest, ResetEmptiesTablesAndZeroesEverySetting) {
 
 TEST_F(TableResetTest, RetainedRecordSurvivesDetached) {
     fullLoad(100);
-    InfoEquipGrade* kept = manager.GetEquipGrade(2, false);
+    InfoEquipGrade* kept = manager.equipment().GetEquipGrade(2, false);
     kept->retain();
 
     GameManager::InitAllData();
     EXPECT_EQ(kept->getPrice(), 100);
     EXPECT_EQ(kept->getReferenceCount(), 1u);
-    EXPECT_EQ(manager.GetEquipGrade(2, false), nullptr);
+    EXPECT_EQ(manager.equipment().GetEquipGrade(2, false), nullptr);
     kept->release();
 }
 

@@ -40,7 +40,7 @@ protected:
         JsonDocument row;
         row.Parse(json.c_str());
         EXPECT_FALSE(row.HasParseError()) << json;
-        return manager.setDataSetting(false, row);
+        return manager.LoadTableRow("setting", false, row);
     }
 
     GameManager& manager = GameManager::getInstance();

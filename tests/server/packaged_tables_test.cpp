@@ -146,7 +146,7 @@ TEST_F(PackagedTablesTest, EverySettingRowLoadsUnderAListedKey) {
     listed.fill();
     std::set<std::string> keys;
     for (const JsonRow& row : setting.GetArray()) {
-        ASSERT_TRUE(GameManager::getInstance().setDataSetting(false, row))
+        ASSERT_TRUE(GameManager::getInstance().LoadTableRow("setting", false, row))
             << GameManager::getInstance().getLoadErrorMessage();
         const std::string key = row["idx"].GetString();
         EXPECT_NE(listed.resolve(key), E_SETTING::UNLISTED) << key;

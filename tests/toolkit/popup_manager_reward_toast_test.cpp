@@ -61,7 +61,7 @@ protected:
                                  "pv1_10": 0, "pv2_7": 0, "pv2_8": 0, "pv2_9": 0, "pv2_10": 0, "material": 0})";
         JsonDocument row;
         row.Parse(json.c_str());
-        ASSERT_TRUE(GameManager::getInstance().setDataEquip(false, row));
+        ASSERT_TRUE(GameManager::getInstance().LoadTableRow("equipment", false, row));
     }
 
     RecordingHud* hud = nullptr;

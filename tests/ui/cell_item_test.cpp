@@ -80,7 +80,7 @@ TEST_F(CellItemTest, EquipmentShowsTheTableRecordWithoutACount) {
                   "st_level": 0, "value": 1, "sv1": 0, "sv2": 0, "sv3": 0, "sv4": 0, "pt1": 0, "pt2": 0,
                   "pv1": 0, "pv2": 0, "pv1_7": 0, "pv1_8": 0, "pv1_9": 0, "pv1_10": 0, "pv2_7": 0, "pv2_8": 0,
                   "pv2_9": 0, "pv2_10": 0, "material": 0})");
-    ASSERT_TRUE(GameManager::getInstance().setDataEquip(false, row));
+    ASSERT_TRUE(GameManager::getInstance().LoadTableRow("equipment", false, row));
     CellItem* cell = addCell();
     cell->setReward(5, 77, 9);
     EXPECT_EQ(cell->getRewardType(), 5);

@@ -7,35 +7,20 @@
 
 namespace {
 
-constexpr UpdateArgument kAlwaysFalse = UpdateArgument::AlwaysFalse;
-
-bool loadSetting(GameManager& manager, const std::string&, RunningCounter&, bool update, const JsonRow& row) {
-    return manager.setDataSetting(update, row);
-}
-
-bool loadEquip(GameManager& manager, const std::string&, RunningCounter&, bool update, const JsonRow& row) {
-    return manager.setDataEquip(update, row);
-}
-
-bool loadEquipGrade(GameManager& manager, const std::string&, RunningCounter&, bool update,
-                    const JsonRow& row) {
-    return manager.setDataEquipGrade(update, row);
-}
-
 // The slot flags are the player's, so they are cleared even when the table's rows set none again.
 void clearAdsDrawRewards(GameManager&) { UserInfo::getInstance().clearAdsDrawRewardTaken(); }
 
 // The full load list in its order, then the tables read only when a refresh lists them. Names are
 // letters, digits and underscores, as the file names on the device need. Tables without a loader
-// are read and their rows counted.
+// are read and their rows counted. A table's loading rules live with its loader.
 constexpr std::array kTables = {
     TableDispatch{"language"},
     TableDispatch{"tutorial"},
     TableDispatch{"making"},
-    TableDispatch{"equipment", UpdateArgument::Given, true, loadEquip},
+    TableDispatch{"equipment"},
     TableDispatch{"item"},
     TableDispatch{"equipment_drop"},
-    TableDispatch{"equipment_grade", UpdateArgument::Given, true, loadEquipGrade},
+    TableDispatch{"equipment_grade"},
     TableDispatch{"equipment_reinforce"},
     TableDispatch{"equipment_upgrade"},
     TableDispatch{"attendance"},
@@ -52,8 +37,8 @@ constexpr std::array kTables = {
     TableDispatch{"main_object"},
     TableDispatch{"quest_main"},
     TableDispatch{"quest_normal"},
-    TableDispatch{"quest_daily", kAlwaysFalse},
-    TableDispatch{"achievement", kAlwaysFalse},
+    TableDispatch{"quest_daily"},
+    TableDispatch{"achievement"},
     TableDispatch{"game_event"},
     TableDispatch{"summon"},
     TableDispatch{"summon_probability"},
@@ -68,10 +53,10 @@ constexpr std::array kTables = {
     TableDispatch{"pet_data_exp"},
     TableDispatch{"pet_data_evolution"},
     TableDispatch{"pet_data_maxlevel"},
-    TableDispatch{"check_string", kAlwaysFalse},
+    TableDispatch{"check_string"},
     TableDispatch{"event_mission_new"},
     TableDispatch{"shop_package"},
-    TableDispatch{"setting", kAlwaysFalse, true, loadSetting},
+    TableDispatch{"setting"},
     TableDispatch{"worldmap_object"},
     TableDispatch{"worldmap_pattern"},
     TableDispatch{"character_passive_skill"},
@@ -95,7 +80,7 @@ constexpr std::array kTables = {
     TableDispatch{"guild_quest"},
     TableDispatch{"guild_shop"},
     TableDispatch{"guild_skill"},
-    TableDispatch{"guild_invest", kAlwaysFalse},
+    TableDispatch{"guild_invest"},
     TableDispatch{"guild_raid_start"},
     TableDispatch{"guild_raid_reward"},
     TableDispatch{"guild_raid_boss"},
@@ -143,9 +128,9 @@ constexpr std::array kTables = {
     TableDispatch{"dungeon_tower"},
     TableDispatch{"new_timing_package"},
     TableDispatch{"event_ruins_expedition"},
-    TableDispatch{"event_daily_post", kAlwaysFalse},
-    TableDispatch{"event_daliy_pick_reward", kAlwaysFalse},
-    TableDispatch{"event_quest", kAlwaysFalse},
+    TableDispatch{"event_daily_post"},
+    TableDispatch{"event_daliy_pick_reward"},
+    TableDispatch{"event_quest"},
     TableDispatch{"event_tree_decoration"},
     TableDispatch{"event_roulette_probability"},
     TableDispatch{"event_select_buff"},
@@ -153,7 +138,7 @@ constexpr std::array kTables = {
     TableDispatch{"event_select_buff_pattern"},
     TableDispatch{"character_artifact"},
     TableDispatch{"pension_card_bonus"},
-    TableDispatch{"piru_pub_object", kAlwaysFalse},
+    TableDispatch{"piru_pub_object"},
     TableDispatch{"piru_pub"},
     TableDispatch{"piru_pub_contribute"},
     TableDispatch{"piru_pub_hero_exchange"},
@@ -164,16 +149,16 @@ constexpr std::array kTables = {
     TableDispatch{"piru_pub_guest_quest"},
     TableDispatch{"piru_pub_guest_reward"},
     TableDispatch{"character_recommend"},
-    TableDispatch{"piru_pub_dungeon", kAlwaysFalse},
-    TableDispatch{"piru_pub_dungeon_info", kAlwaysFalse},
-    TableDispatch{"piru_pub_dungeon_monster", kAlwaysFalse},
-    TableDispatch{"piru_pub_dungeon_buff", kAlwaysFalse},
+    TableDispatch{"piru_pub_dungeon"},
+    TableDispatch{"piru_pub_dungeon_info"},
+    TableDispatch{"piru_pub_dungeon_monster"},
+    TableDispatch{"piru_pub_dungeon_buff"},
     TableDispatch{"piru_pub_dungeon_reward"},
     TableDispatch{"chapter_pass_info"},
     TableDispatch{"chapter_pass_mission"},
     TableDispatch{"event_ancient_boss"},
     TableDispatch{"event_ancient_boss_rank"},
-    TableDispatch{"event_ads_draw_reward", UpdateArgument::Given, true, nullptr, clearAdsDrawRewards},
+    TableDispatch{"event_ads_draw_reward", true, clearAdsDrawRewards},
     TableDispatch{"event_halloween_dungeon"},
     TableDispatch{"event_halloween_dungeon_reward"},
     TableDispatch{"legend_character_skill"},
@@ -182,21 +167,21 @@ constexpr std::array kTables = {
     TableDispatch{"event_mirror_map"},
     TableDispatch{"event_mirror_map_reward"},
     TableDispatch{"timing_package_payback"},
-    TableDispatch{"timing_package_payback_reward", kAlwaysFalse},
-    TableDispatch{"zuvuvor_dungeon", kAlwaysFalse},
-    TableDispatch{"zuvuvor_groth", kAlwaysFalse},
-    TableDispatch{"event_indiana_main", kAlwaysFalse},
-    TableDispatch{"event_indiana_random", kAlwaysFalse},
-    TableDispatch{"event_indiana_buff", kAlwaysFalse},
-    TableDispatch{"seedtribe_stage", kAlwaysFalse},
-    TableDispatch{"seedtribe_enemy", kAlwaysFalse},
-    TableDispatch{"seedtribe_reward", kAlwaysFalse},
-    TableDispatch{"seedtribe_info", kAlwaysFalse},
-    TableDispatch{"character_enforce_skill", kAlwaysFalse},
-    TableDispatch{"custom_package_details", kAlwaysFalse},
-    TableDispatch{"equip_change_essence", kAlwaysFalse},
-    TableDispatch{"special_event", UpdateArgument::Given, false},
-    TableDispatch{"character_data_skill", UpdateArgument::Given, false},
+    TableDispatch{"timing_package_payback_reward"},
+    TableDispatch{"zuvuvor_dungeon"},
+    TableDispatch{"zuvuvor_groth"},
+    TableDispatch{"event_indiana_main"},
+    TableDispatch{"event_indiana_random"},
+    TableDispatch{"event_indiana_buff"},
+    TableDispatch{"seedtribe_stage"},
+    TableDispatch{"seedtribe_enemy"},
+    TableDispatch{"seedtribe_reward"},
+    TableDispatch{"seedtribe_info"},
+    TableDispatch{"character_enforce_skill"},
+    TableDispatch{"custom_package_details"},
+    TableDispatch{"equip_change_essence"},
+    TableDispatch{"special_event", false},
+    TableDispatch{"character_data_skill", false},
 };
 
 }  // namespace

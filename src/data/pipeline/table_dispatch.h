@@ -3,27 +3,16 @@
 #include <string_view>
 #include <vector>
 
-#include "data/json_row.h"
-#include "data/loading/running_counter.h"
-
 class GameManager;
 
-// What a table's loader is told about updating: the pass's own flag, or always "no update" for
-// loaders that build every row anew.
-enum class UpdateArgument { Given, AlwaysFalse };
-
-// One row loader of any of the three loader forms; the form decides which of table name and
-// counter it reads.
-using TableRowLoader = bool (*)(GameManager& manager, const std::string& table, RunningCounter& counter,
-                                bool update, const JsonRow& row);
-// Empties what a table's loader only ever appends to, before its rows are read.
+// Empties state that belongs to a table but not to its loader, before the table's rows are read.
 using TableClear = void (*)(GameManager& manager);
 
+// A table the pipeline knows: the server may offer it, and a refresh may list it. Its loader, when
+// built, is entered into the data manager's table registry by the table's own file.
 struct TableDispatch {
     const char* name;
-    UpdateArgument update = UpdateArgument::Given;
     bool inFullList = true;
-    TableRowLoader loader = nullptr;
     TableClear clearFirst = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/equipment/equipment_tables.h"
 #include "data/game_manager.h"
 #include "data/pipeline/load_check_tables.h"
 
@@ -12,38 +13,45 @@ bool startsARecipe(const std::vector<EquipRecipe>& recipes, int index) {
                        [index](const EquipRecipe& recipe) { return recipe.firstMaterial == index; });
 }
 
-InfoEquip::GradeValues orSlotValue(const InfoEquip::GradeValues& values, float slotValue) {
-    InfoEquip::GradeValues result = values;
-    for (float& value : result) {
-        if (value <= 0.0f) value = slotValue;
-    }
-    return result;
+// Index of grade 7 to 10 in a per-grade list; -1 for another grade.
+int gradeSlot(int grade) {
+    const int slot = grade - InfoEquip::kFirstOptionGrade;
+    return slot >= 0 && slot < InfoEquip::kOptionGrades ? slot : -1;
 }
 
 }  // namespace
 
-void InfoEquip::setEquipData(int idx, int mainTypeIn, int subTypeIn, int resourceIdx, const std::string& name,
-                             int gradeIn, float value, int statStartGradeIn,
-                             const std::array<float, kStats>& statsIn, int optionKind1, float optionValue1,
-                             int optionKind2, float optionValue2, const GradeValues& option1GradesIn,
-                             const GradeValues& option2GradesIn, int material) {
-    index = idx;
-    mainType = mainTypeIn;
-    subType = subTypeIn;
-    resourceIndex = resourceIdx;
-    nameKey = name;
-    // Owned pieces carry the server's grade, which a table refresh must not overwrite.
-    if (grade == 0) grade = gradeIn;
-    mainValue = value;
-    statStartGrade = statStartGradeIn == 0 ? 1000 : statStartGradeIn;
-    stats = statsIn;
-    optionKinds[0] = optionKind1;
-    optionValues[0] = optionValue1;
-    optionKinds[1] = optionKind2;
-    optionValues[1] = optionValue2;
-    option1Grades = orSlotValue(option1GradesIn, optionValue1);
-    option2Grades = orSlotValue(option2GradesIn, optionValue2);
-    canTransMaterial = material == 1;
+void InfoEquip::setTableGrade(int value) {
+    if (grade == 0) grade = value;
+}
+
+void InfoEquip::setPureStatData(int n, float value) {
+    if (n >= 1 && n <= kStats) stats[static_cast<std::size_t>(n - 1)] = value;
+}
+
+void InfoEquip::setBaseOptionKind(int n, int kind) {
+    if (n == 1 || n == 2) optionKinds[static_cast<std::size_t>(n - 1)] = kind;
+}
+
+void InfoEquip::setBaseOptionValue(int n, float value) {
+    if (n == 1 || n == 2) optionValues[static_cast<std::size_t>(n - 1)] = value;
+}
+
+void InfoEquip::setOption1GradeValue(int grade, float value) {
+    if (const int slot = gradeSlot(grade); slot >= 0) option1Grades[static_cast<std::size_t>(slot)] = value;
+}
+
+void InfoEquip::setOption2GradeValue(int grade, float value) {
+    if (const int slot = gradeSlot(grade); slot >= 0) option2Grades[static_cast<std::size_t>(slot)] = value;
+}
+
+void InfoEquip::settleOptionGrades() {
+    for (float& value : option1Grades) {
+        if (value <= 0.0f) value = optionValues[0];
+    }
+    for (float& value : option2Grades) {
+        if (value <= 0.0f) value = optionValues[1];
+    }
 }
 
 float InfoEquip::getPureStatData(int n) const {
@@ -64,7 +72,7 @@ const InfoEquip::GradeValues& InfoEquip::getOptionGradeValues(int slot) const {
 
 void InfoEquip::checkCoreItemType() {
     const GameManager& manager = GameManager::getInstance();
-    checkCoreItemType(ManagerCheckTables(manager).equipRecipes(), manager.GetEquipByGrade(5));
+    checkCoreItemType(ManagerCheckTables(manager).equipRecipes(), manager.equipment().GetEquipByGrade(5));
 }
 
 void InfoEquip::checkCoreItemType(const std::vector<EquipRecipe>& recipes,

@@ -22,12 +22,27 @@ public:
 
     InfoEquip() = default;
 
-    // The argument order is the table's. The grade is written only while it is 0, a stat start
-    // grade of 0 means 1000, and a per-grade value of 0 or below falls back to its slot's value.
-    void setEquipData(int idx, int mainType, int subType, int resourceIdx, const std::string& name, int grade,
-                      float value, int statStartGrade, const std::array<float, kStats>& stats,
-                      int optionKind1, float optionValue1, int optionKind2, float optionValue2,
-                      const GradeValues& option1Grades, const GradeValues& option2Grades, int material);
+    // Written by the table's columns. The grade is written only while it is 0: owned pieces carry
+    // the server's grade, which a table refresh must not overwrite.
+    void setIndex(int value) { index = value; }
+    void setMainType(int value) { mainType = value; }
+    void setSubType(int value) { subType = value; }
+    void setResourceIndex(int value) { resourceIndex = value; }
+    void setNameKey(const std::string& key) { nameKey = key; }
+    void setTableGrade(int value);
+    void setMainValueBase(float value) { mainValue = value; }
+    void setStatStartGrade(int value) { statStartGrade = value; }
+    // Stats 1 to 4; any other number is ignored.
+    void setPureStatData(int n, float value);
+    // The table's two base options, 1 in slot 0 and 2 in slot 1; other numbers are ignored.
+    void setBaseOptionKind(int n, int kind);
+    void setBaseOptionValue(int n, float value);
+    // Per-grade values of base option 1 or 2 for grades 7 to 10, as the table gives them.
+    void setOption1GradeValue(int grade, float value);
+    void setOption2GradeValue(int grade, float value);
+    void setCanTransMaterial(bool can) { canTransMaterial = can; }
+    // Once the row is written: a per-grade value of 0 or below falls back to its slot's value.
+    void settleOptionGrades();
 
     int getIndex() const { return index; }
     int getMainType() const { return mainType; }

@@ -6,14 +6,6 @@ class InfoEquipGrade : public platform::Ref {
 public:
     InfoEquipGrade() = default;
 
-    // The argument order is the table's, not the field order.
-    void setEquipGradeData(int grade, int reinforceItemCount, int reinforceGold, int rareScrollCount,
-                           int rareScroll2Count, int optionScrollCount, int price, int dismantleCoreItemCount,
-                           int dismantlePieceCount1, int dismantlePieceGrade1, int equipMaterialBoxCount,
-                           int relicMaterialBoxCount, int equipTicketCount, int relicTicketCount,
-                           int dismantlePieceCount2, int dismantlePieceGrade2, int dismantlePieceCount3,
-                           int dismantlePieceGrade3);
-
     int getGrade() const { return grade; }
     // Per reinforce step.
     int getReinforceItemCount() const { return reinforceItemCount; }
@@ -36,6 +28,26 @@ public:
     int getRelicMaterialBoxCount() const { return relicMaterialBoxCount; }
     int getEquipTicketCount() const { return equipTicketCount; }
     int getRelicTicketCount() const { return relicTicketCount; }
+
+    // Written by the table's columns.
+    void setGrade(int value) { grade = value; }
+    void setReinforceItemCount(int value) { reinforceItemCount = value; }
+    void setReinforceGold(int value) { reinforceGold = value; }
+    void setRareScrollCount(int value) { rareScrollCount = value; }
+    void setRareScroll2Count(int value) { rareScroll2Count = value; }
+    void setOptionScrollCount(int value) { optionScrollCount = value; }
+    void setPrice(int value) { price = value; }
+    void setDismantleCoreItemCount(int value) { dismantleCoreItemCount = value; }
+    void setDismantlePieceCount1(int value) { dismantlePieceCount1 = value; }
+    void setDismantlePieceGrade1(int value) { dismantlePieceGrade1 = value; }
+    void setDismantlePieceCount2(int value) { dismantlePieceCount2 = value; }
+    void setDismantlePieceGrade2(int value) { dismantlePieceGrade2 = value; }
+    void setDismantlePieceCount3(int value) { dismantlePieceCount3 = value; }
+    void setDismantlePieceGrade3(int value) { dismantlePieceGrade3 = value; }
+    void setEquipMaterialBoxCount(int value) { equipMaterialBoxCount = value; }
+    void setRelicMaterialBoxCount(int value) { relicMaterialBoxCount = value; }
+    void setEquipTicketCount(int value) { equipTicketCount = value; }
+    void setRelicTicketCount(int value) { relicTicketCount = value; }
 
 private:
     int grade = 0;

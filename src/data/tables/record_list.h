@@ -12,9 +12,10 @@
 enum class Fallback { None, First, Last };
 
 // A table's records in row order, holding one reference to each. Lookups hand out borrowed
-// records. A refresh appends on the loading thread while the main thread scans, so every access
-// takes the lock; a borrowed record itself stays valid because removals release on the main
-// thread. Match functions run under the lock and must not reach back into the same table.
+// records. A refresh files new records on the loading thread while the main thread scans, so every
+// access takes the lock; a borrowed record itself stays valid because removals release on the main
+// thread, and its fields are rewritten only there. Match functions run under the lock and must not reach back
+// into the same table.
 //
 // The records are held as engine objects, so emptying the list needs no complete record class:
 // the data manager can hold every table while only loaders and lookups see the record headers.
@@ -27,10 +28,10 @@ public:
     RecordList& operator=(const RecordList&) = delete;
     ~RecordList() { releaseAll(take()); }
 
-    // The list takes its own reference; the caller keeps the one it had.
-    void append(Record* record) {
+    // The list takes over the reference the caller holds, as a loader files the record it has just
+    // made: the count is never touched, so no thread but the main one changes it.
+    void adopt(Record* record) {
         platform::Ref* object = record;
-        object->retain();
         std::unique_lock lock(mutex);
         items.push_back(object);
     }

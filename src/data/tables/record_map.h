@@ -24,11 +24,10 @@ public:
     RecordMap& operator=(const RecordMap&) = delete;
     ~RecordMap() { clear(); }
 
-    // Takes its own reference. A record already filed under the key leaves the map and is
-    // released on the main thread: a refresh runs on the loading thread while screens hold it.
-    void insert(Key key, Record* record) {
+    // Takes over the caller's reference. A record already filed under the key leaves the map and
+    // is released on the main thread: a load runs on the loading thread while screens hold it.
+    void adopt(Key key, Record* record) {
         platform::Ref* object = record;
-        object->retain();
         platform::Ref* replaced = nullptr;
         {
             std::unique_lock lock(mutex);
@@ -66,17 +65,28 @@ public:
 
     // Releases every record now. Main thread, while no loader runs.
     void clear() {
+        for (platform::Ref* object : take()) {
+            object->release();
+        }
+    }
+
+    // For a table emptied before its rows on the loading thread: the records go at once, their
+    // release waits for the main thread.
+    void clearOnLoadingThread() { releaseOnMainThread(take()); }
+
+private:
+    std::vector<platform::Ref*> take() {
         std::map<Key, platform::Ref*> taken;
         {
             std::unique_lock lock(mutex);
             taken.swap(items);
         }
-        for (const auto& [key, object] : taken) {
-            object->release();
-        }
+        std::vector<platform::Ref*> objects;
+        objects.reserve(taken.size());
+        for (const auto& [key, object] : taken) objects.push_back(object);
+        return objects;
     }
 
-private:
     mutable std::shared_mutex mutex;
     std::map<Key, platform::Ref*> items;
 };

@@ -92,6 +92,8 @@ protected:
     }
 
     void TearDown() override {
+        // A pass the test left running ends before its folders and server go.
+        manager.WaitForLoadingThread();
         // Every file request still on its way is answered before the server and folders go.
         fence();
         queue.clear();

@@ -4,6 +4,10 @@
 
 #include <set>
 #include <string>
+#include <string_view>
+
+#include "data/game_manager.h"
+#include "data/loading/table_registry.h"
 
 namespace {
 
@@ -36,16 +40,67 @@ TEST(TableDispatchTest, RefreshOnlyTablesAndExactNames) {
     EXPECT_NE(findTableDispatch("event_GM_raid"), nullptr);
 }
 
-TEST(TableDispatchTest, UpdateArgumentOfTheLoadersThatBuildEveryRowAnew) {
-    EXPECT_EQ(findTableDispatch("setting")->update, UpdateArgument::AlwaysFalse);
-    EXPECT_EQ(findTableDispatch("quest_daily")->update, UpdateArgument::AlwaysFalse);
-    EXPECT_EQ(findTableDispatch("equip_change_essence")->update, UpdateArgument::AlwaysFalse);
-    EXPECT_EQ(findTableDispatch("equipment_grade")->update, UpdateArgument::Given);
-    int alwaysFalse = 0;
-    for (const std::string& name : fullTableList()) {
-        alwaysFalse += findTableDispatch(name)->update == UpdateArgument::AlwaysFalse ? 1 : 0;
+// The loaders that never read the update flag; the first three gather the rows of a key into
+// one record, and "setting" overwrites its slots, so only the others must be emptied in a refresh.
+const std::set<std::string> kFlagIgnored = {
+    "quest_daily",
+    "achievement",
+    "timing_package_payback_reward",
+    "setting",
+    "check_string",
+    "guild_invest",
+    "event_daily_post",
+    "event_daliy_pick_reward",
+    "event_quest",
+    "piru_pub_object",
+    "piru_pub_dungeon",
+    "piru_pub_dungeon_info",
+    "piru_pub_dungeon_monster",
+    "piru_pub_dungeon_buff",
+    "zuvuvor_dungeon",
+    "zuvuvor_groth",
+    "event_indiana_main",
+    "event_indiana_random",
+    "event_indiana_buff",
+    "seedtribe_stage",
+    "seedtribe_enemy",
+    "seedtribe_reward",
+    "seedtribe_info",
+    "character_enforce_skill",
+    "custom_package_details",
+    "equip_change_essence",
+};
+const std::set<std::string> kRowsRead = {"quest_daily", "achievement", "timing_package_payback_reward",
+                                         "setting"};
+// Emptied before their rows in every pass, refreshes included.
+const std::set<std::string> kEmptiedEveryPass = {
+    "check_string",          "guild_invest",          "shop_package",          "piru_pub_object",
+    "piru_pub_dungeon",      "piru_pub_dungeon_info", "piru_pub_dungeon_buff", "piru_pub_dungeon_monster",
+    "event_ads_draw_reward",
+};
+
+TEST(TableDispatchTest, LoadersDeclareTheRulesOfTheirTables) {
+    ASSERT_EQ(kFlagIgnored.size(), 26u);
+    const TableRegistry& registry = GameManager::getInstance().tableRegistry();
+    for (const char* name : {"setting", "equipment", "equipment_grade"}) {
+        EXPECT_NE(registry.find(name), nullptr) << name;
     }
-    EXPECT_EQ(alwaysFalse, 26);
+    // Every loader serves tables the pipeline knows, so a misspelt name cannot hide a loader.
+    for (const std::string_view name : registry.names()) {
+        EXPECT_NE(findTableDispatch(name), nullptr) << name;
+    }
+    for (const std::string_view name : registry.names()) {
+        const TableRules& rules = registry.find(name)->rules();
+        const std::string table(name);
+        EXPECT_EQ(rules.update == UpdateFlag::Ignored, kFlagIgnored.contains(table)) << table;
+        if (kEmptiedEveryPass.contains(table)) {
+            EXPECT_EQ(rules.empty, EmptyFirst::EveryPass) << table;
+        } else if (kFlagIgnored.contains(table) && !kRowsRead.contains(table)) {
+            EXPECT_EQ(rules.empty, EmptyFirst::OnRefresh) << table;
+        } else {
+            EXPECT_EQ(rules.empty, EmptyFirst::Never) << table;
+        }
+    }
 }
 
 }  // namespace

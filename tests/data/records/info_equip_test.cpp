@@ -15,7 +15,8 @@ protected:
 
     InfoEquip* piece(int index, int grade) {
         auto* made = new InfoEquip;
-        made->setEquipData(index, 1, 1, 0, "", grade, 0.0f, 0, {}, 0, 0.0f, 0, 0.0f, {}, {}, 0);
+        made->setIndex(index);
+        made->setTableGrade(grade);
         pieces.push_back(made);
         return made;
     }

@@ -10,6 +10,10 @@ public:
     CountedRecord() { ++liveCount; }
     ~CountedRecord() override { --liveCount; }
 
+    int getKey() const { return key; }
+    int getNumber() const { return number; }
+    void setNumber(int value) { number = value; }
+
     // Records may be created on another thread than the one that checks.
     static inline std::atomic<int> liveCount{0};
 

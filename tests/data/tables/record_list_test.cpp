@@ -20,13 +20,12 @@ protected:
         EXPECT_EQ(CountedRecord::liveCount.load(), 0);
     }
 
-    // Filed as a loader files: the list keeps the only reference.
+    // Filed as a loader files: the list adopts the creation reference and holds the only one.
     CountedRecord* file(int key, const char* name = "") {
         auto* record = new CountedRecord();
         record->key = key;
         record->name = name;
-        list.append(record);
-        record->release();
+        list.adopt(record);
         return record;
     }
 

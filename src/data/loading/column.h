@@ -1,0 +1,243 @@
+#pragma once
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "data/game_manager.h"
+#include "data/json_row.h"
+#include "data/loading/column_kind.h"
+#include "data/loading/column_read.h"
+#include "data/loading/truncated_int.h"
+
+// One column of a table, bound straight to the record field or named setter that receives it.
+// The same column list checks a row on the loading thread and writes it into a record, there or
+// later on the main thread, so a table names each column once.
+enum class ColumnRule {
+    Required,  // must hold a value of its type; a null fails the row
+    Nullable,  // must be present; a null reads as the type's zero
+    Optional,  // may be absent, null or of another kind: the record keeps its default, no message
+};
+
+// How a numbered family ("m%d", "reward%d_cnt") ends.
+enum class FamilyEnd {
+    Fixed,         // every member from first to last is read with the family's rule
+    UntilMissing,  // members are read while present, up to the last
+    UntilFailed,   // members are read until one fails; the failure ends the family, not the row,
+                   // and its message stays in the load-error detail
+};
+
+// Tables write some counts as floats that the records keep as ints.
+struct TruncatedFloat {
+    using Read = float;
+    static int to(float value) { return truncatedInt(value); }
+};
+
+template <class Value>
+struct SameType {
+    using Read = Value;
+    static Value to(Value value) { return value; }
+};
+
+namespace column_detail {
+
+template <auto Target>
+struct Bind;
+
+// A field of the record.
+template <class Owner, class Type, Type Owner::*Target>
+requires(!std::is_function_v<Type>) struct Bind<Target> {
+    using Record = Owner;
+    using Value = Type;
+    static void set(Record& record, Value value) { record.*Target = std::move(value); }
+};
+
+// A setter of one value.
+template <class Owner, class Arg, void (Owner::*Target)(Arg)>
+struct Bind<Target> {
+    using Record = Owner;
+    using Value = std::remove_cvref_t<Arg>;
+    static void set(Record& record, Value value) { (record.*Target)(std::move(value)); }
+};
+
+// A setter of one member of a numbered family, given the member's number.
+template <class Owner, class Arg, void (Owner::*Target)(int, Arg)>
+struct Bind<Target> {
+    using Record = Owner;
+    using Value = std::remove_cvref_t<Arg>;
+    static void set(Record& record, int number, Value value) { (record.*Target)(number, std::move(value)); }
+};
+
+}  // namespace column_detail
+
+template <class Record>
+struct Column {
+    // Reads the column of `row`. With `report` a failure writes the row readers' message;
+    // a null `record` only checks. False when the row is to be rejected.
+    using Read = bool (*)(const Column& column, const JsonRow& row, Record* record, bool report);
+
+    Column(const char* name, ColumnRule rule, int first, int last, FamilyEnd end, std::string_view wrongType,
+           Read read)
+        : name(name), rule(rule), first(first), last(last), end(end), wrongType(wrongType), read(read) {}
+
+    // A column bound to a field or setter of a base class of the record.
+    template <class Base>
+    requires(std::is_base_of_v<Base, Record> && !std::is_same_v<Base, Record>)
+        Column(const Column<Base>& base)  // NOLINT(google-explicit-constructor): lists mix both kinds
+        : Column(base.name, base.rule, base.first, base.last, base.end, base.wrongType, readAsBase<Base>) {
+        baseRead = reinterpret_cast<void (*)()>(base.read);
+    }
+
+    const char* name;  // the column, or the family's name pattern
+    ColumnRule rule = ColumnRule::Required;
+    // Families only: the numbers of the first and last member, and how the family ends.
+    int first = 0;
+    int last = 0;
+    FamilyEnd end = FamilyEnd::Fixed;
+    // The row readers' name for a value of another kind ("Not Int").
+    std::string_view wrongType;
+    Read read = nullptr;
+
+private:
+    template <class Base>
+    static bool readAsBase(const Column& column, const JsonRow& row, Record* record, bool report) {
+        const Column<Base> base(column.name, column.rule, column.first, column.last, column.end,
+                                column.wrongType,
+                                reinterpret_cast<typename Column<Base>::Read>(column.baseRead));
+        return base.read(base, row, record, report);
+    }
+
+    // The base class's reader, for readAsBase.
+    void (*baseRead)() = nullptr;
+};
+
+namespace column_detail {
+
+// One value by the rule; false when the row is to be rejected.
+template <class Read>
+bool readValue(const JsonRow& row, const char* key, ColumnRule rule, bool report, Read& value, bool& taken) {
+    taken = false;
+    if (rule == ColumnRule::Optional) {
+        const JsonRow* found = findColumn(row, key);
+        if (found != nullptr && ColumnKind<Read>::accepts(*found)) {
+            value = ColumnKind<Read>::convert(*found);
+            taken = true;
+        }
+        return true;
+    }
+    const bool required = rule == ColumnRule::Required;
+    taken = report ? GameManager::FindData(row, key, value, required)
+                   : readColumnValue(row, key, value, required) == ColumnRead::Read;
+    return taken;
+}
+
+template <auto Target, class As>
+bool readSingle(const Column<typename Bind<Target>::Record>& column, const JsonRow& row,
+                typename Bind<Target>::Record* record, bool report) {
+    typename As::Read value{};
+    bool taken = false;
+    if (!readValue(row, column.name, column.rule, report, value, taken)) {
+        return false;
+    }
+    if (taken && record != nullptr) {
+        Bind<Target>::set(*record, As::to(value));
+    }
+    return true;
+}
+
+template <auto Target, class As>
+bool readFamily(const Column<typename Bind<Target>::Record>& column, const JsonRow& row,
+                typename Bind<Target>::Record* record, bool report) {
+    char key[64];
+    for (int number = column.first; number <= column.last; ++number) {
+        std::snprintf(key, sizeof key, column.name, number);
+        if (column.end == FamilyEnd::UntilMissing && findColumn(row, key) == nullptr) {
+            return true;
+        }
+        typename As::Read value{};
+        bool taken = false;
+        if (!readValue(row, key, column.rule, report, value, taken)) {
+            return column.end == FamilyEnd::UntilFailed;
+        }
+        if (taken && record != nullptr) {
+            Bind<Target>::set(*record, number, As::to(value));
+        }
+    }
+    return true;
+}
+
+template <auto Target>
+using RecordOf = typename Bind<Target>::Record;
+
+template <auto Target>
+using ValueOf = typename Bind<Target>::Value;
+
+template <auto Target, class As>
+constexpr Column<RecordOf<Target>> single(const char* name, ColumnRule rule) {
+    return {name,
+            rule,
+            0,
+            0,
+            FamilyEnd::Fixed,
+            ColumnKind<typename As::Read>::kWrongType,
+            readSingle<Target, As>};
+}
+
+}  // namespace column_detail
+
+// A column bound to a field or setter; `As` names the JSON type when the record keeps another.
+template <auto Target, class As = SameType<column_detail::ValueOf<Target>>>
+constexpr Column<column_detail::RecordOf<Target>> requiredColumn(const char* name) {
+    return column_detail::single<Target, As>(name, ColumnRule::Required);
+}
+
+template <auto Target, class As = SameType<column_detail::ValueOf<Target>>>
+constexpr Column<column_detail::RecordOf<Target>> nullableColumn(const char* name) {
+    return column_detail::single<Target, As>(name, ColumnRule::Nullable);
+}
+
+template <auto Target, class As = SameType<column_detail::ValueOf<Target>>>
+constexpr Column<column_detail::RecordOf<Target>> optionalColumn(const char* name) {
+    return column_detail::single<Target, As>(name, ColumnRule::Optional);
+}
+
+// The members `pattern` formats with first to last ("sv%d", 1, 4), bound to a setter that takes
+// the member's number and its value.
+template <auto Target, class As = SameType<column_detail::ValueOf<Target>>>
+constexpr Column<column_detail::RecordOf<Target>> columnFamily(const char* pattern, int first, int last,
+                                                               ColumnRule rule = ColumnRule::Required,
+                                                               FamilyEnd end = FamilyEnd::Fixed) {
+    return {pattern,
+            rule,
+            first,
+            last,
+            end,
+            ColumnKind<typename As::Read>::kWrongType,
+            column_detail::readFamily<Target, As>};
+}
+
+// One column as a row sees it, a family's members each on their own.
+struct ColumnInfo {
+    std::string name;
+    ColumnRule rule = ColumnRule::Required;
+    std::string_view wrongType;
+    // False for the members of a family that ends early, which a row may lack.
+    bool mustBePresent = true;
+};
+
+template <class Record>
+void describeColumns(const std::vector<Column<Record>>& columns, std::vector<ColumnInfo>& out) {
+    for (const Column<Record>& column : columns) {
+        if (column.first == 0 && column.last == 0) {
+            out.push_back({column.name, column.rule, column.wrongType, true});
+            continue;
+        }
+        char key[64];
+        for (int number = column.first; number <= column.last; ++number) {
+            std::snprintf(key, sizeof key, column.name, number);
+            out.push_back({key, column.rule, column.wrongType, column.end == FamilyEnd::Fixed});
+        }
+    }
+}

@@ -1,0 +1,152 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "data/loading/record_table.h"
+
+// The descriptor of a table whose rows gather under one parent record per key: the first row of a
+// key makes the parent, and every row adds one child to it (a step of a quest, an NPC of a town, a
+// floor of a dungeon, a tile of a group). The gathering holds whatever the update flag says. A
+// parent made by this pass is filed when the table ends; a refresh that meets a filed parent
+// rewrites it on the main thread, where the first row of the pass for it replaces its children,
+// so a refresh never adds them twice.
+template <class Parent, class Child, class Container = RecordList<Parent>>
+struct GatheredTable {
+    static constexpr bool kMapped = std::is_same_v<Container, RecordMap<Parent>>;
+    // A child that is a record itself (an NPC, a floor) is made with new and handed over with its
+    // creation reference, which the parent keeps; a plain child (a step) is handed over by value.
+    static constexpr bool kRecordChild = std::is_base_of_v<platform::Ref, Child>;
+    using Handed = std::conditional_t<kRecordChild, Child*, Child>;
+
+    std::vector<const char*> names;
+    TableRules rules{};
+    // Written into the parent by the first row of its key, and by each rewrite.
+    std::vector<Column<Parent>> parentColumns;
+    // Written into a fresh child for every row; in reading order after the parent's.
+    std::vector<Column<Child>> childColumns;
+    Container& (*table)(GameManager& manager, std::string_view name) = nullptr;
+    const char* keyColumn = "idx";
+    std::int32_t (*rowKey)(const JsonRow& row) = nullptr;
+    int (Parent::*keyOf)() const = nullptr;
+    void (*add)(Parent& parent, Handed child) = nullptr;
+    // Releases the parent's children, on the main thread.
+    void (*clearChildren)(Parent& parent) = nullptr;
+    // Record children only, when the row's columns choose the class: makes the empty child.
+    Child* (*makeChild)(const JsonRow& row) = nullptr;
+};
+
+namespace gathered_table_detail {
+
+using record_table_detail::check;
+using record_table_detail::intColumn;
+using record_table_detail::write;
+
+template <class Parent, class Child, class Container>
+class Loader final : public TableLoader {
+public:
+    using Descriptor = GatheredTable<Parent, Child, Container>;
+
+    explicit Loader(const Descriptor& descriptor) : TableLoader(descriptor.names, descriptor.rules), descriptor(descriptor) {}
+
+    bool loadRow(TableLoad& load, const JsonRow& row) const override {
+        if (!check(descriptor.parentColumns, row) || !check(descriptor.childColumns, row)) return false;
+        const std::int32_t key = descriptor.rowKey != nullptr ? descriptor.rowKey(row) : intColumn(row, descriptor.keyColumn);
+        for (const auto& [builtKey, built] : load.builtAside) {
+            if (builtKey == key) {
+                addChild(*static_cast<Parent*>(built), row);
+                return true;
+            }
+        }
+        if (find(load.manager, load.table, key) != nullptr) {
+            stage(load, row, key);
+            return true;
+        }
+        auto* parent = new Parent();
+        write(descriptor.parentColumns, row, *parent);
+        addChild(*parent, row);
+        load.builtAside.emplace_back(key, parent);
+        return true;
+    }
+
+    void endTable(TableLoad& load) const override {
+        Container& table = descriptor.table(load.manager, load.table);
+        for (const auto& [key, built] : load.builtAside) {
+            if constexpr (Descriptor::kMapped) {
+                table.adopt(key, static_cast<Parent*>(built));
+            } else {
+                table.adopt(static_cast<Parent*>(built));
+            }
+        }
+        load.builtAside.clear();
+    }
+
+    void empty(GameManager& manager, std::string_view name) const override {
+        descriptor.table(manager, name).clearOnLoadingThread();
+    }
+
+    std::vector<ColumnInfo> columns() const override {
+        std::vector<ColumnInfo> info;
+        describeColumns(descriptor.parentColumns, info);
+        describeColumns(descriptor.childColumns, info);
+        return info;
+    }
+
+private:
+    Parent* find(GameManager& manager, std::string_view name, std::int32_t key) const {
+        const Container& table = descriptor.table(manager, name);
+        if constexpr (Descriptor::kMapped) {
+            return table.find(key);
+        } else {
+            return table.find([this, key](const Parent& parent) { return (parent.*descriptor.keyOf)() == key; });
+        }
+    }
+
+    void addChild(Parent& parent, const JsonRow& row) const {
+        if constexpr (Descriptor::kRecordChild) {
+            Child* child = descriptor.makeChild != nullptr ? descriptor.makeChild(row) : new Child();
+            write(descriptor.childColumns, row, *child);
+            descriptor.add(parent, child);
+        } else {
+            Child child{};
+            write(descriptor.childColumns, row, child);
+            descriptor.add(parent, std::move(child));
+        }
+    }
+
+    void stage(TableLoad& load, const JsonRow& row, std::int32_t key) const {
+        // The parents this batch has already started over; shared by the batch's rows.
+        auto& started = startedParents(load);
+        GameManager* manager = &load.manager;
+        load.batch.stage(
+            row, [this, manager, table = std::string(load.table), key, started](const JsonRow& staged) {
+                Parent* parent = find(*manager, table, key);
+                if (parent == nullptr) return;
+                if (started->insert(key).second) {
+                    descriptor.clearChildren(*parent);
+                    write(descriptor.parentColumns, staged, *parent);
+                }
+                addChild(*parent, staged);
+            });
+    }
+
+    // One set per table pass, kept alive by the batch's tasks that share it.
+    static std::shared_ptr<std::set<std::int32_t>>& startedParents(TableLoad& load) {
+        if (!load.startedParents) load.startedParents = std::make_shared<std::set<std::int32_t>>();
+        return load.startedParents;
+    }
+
+    const Descriptor descriptor;
+};
+
+}  // namespace gathered_table_detail
+
+template <class Parent, class Child, class Container>
+void registerTable(TableRegistry& registry, const GatheredTable<Parent, Child, Container>& descriptor) {
+    registry.add(std::make_unique<gathered_table_detail::Loader<Parent, Child, Container>>(descriptor));
+}

@@ -1,0 +1,168 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "data/json_row.h"
+#include "data/loading/column.h"
+#include "data/loading/table_loader.h"
+#include "data/loading/table_registry.h"
+#include "data/tables/record_list.h"
+#include "data/tables/record_map.h"
+
+// What a table file declares: the descriptor of a table whose rows are records. One record per
+// row, filed in a record list or under its key in a record map; counter tables number the rows of
+// each key; by-table loaders serve several names and pick the container from the name or the key.
+//
+// A full load files every row as a new record. A refresh rewrites the record the table's lookup
+// finds for the row's key, and the player's own copies of it: the loading thread checks the row and
+// stages it, the main thread writes it (refresh_batch.h), so a record borrowed before the refresh
+// shows the new values after. A row whose key has no record in a refresh is filed as new.
+template <class Record, class Container = RecordList<Record>>
+struct RecordTable {
+    static constexpr bool kMapped = std::is_same_v<Container, RecordMap<Record>>;
+
+    std::vector<const char*> names;
+    TableRules rules{};
+    // In the table's reading order: a row fails at the first column that fails.
+    std::vector<Column<Record>> columns;
+    // The container of a row, chosen by the name it was dispatched under or by its key.
+    Container& (*table)(GameManager& manager, std::string_view name, std::int32_t key) = nullptr;
+    // The row's key: the integer column of this name, or, when set, what `rowKey` makes of the row.
+    const char* keyColumn = "idx";
+    std::int32_t (*rowKey)(const JsonRow& row) = nullptr;
+    // Lists: the record's key, for the lookup of the first record of a key ...
+    int (Record::*keyOf)() const = nullptr;
+    // ... unless the table's own lookup without fallback finds it.
+    Record* (*existing)(GameManager& manager, std::int32_t key) = nullptr;
+    // Counter tables: the record's 1-based number among the rows of its key.
+    void (Record::*setNumber)(int number) = nullptr;
+    int (Record::*numberOf)() const = nullptr;
+    // After the columns: values that depend on several columns.
+    void (*finish)(Record& record) = nullptr;
+    // In a refresh, the player's own copies of the row's key, written with the record (main thread).
+    std::vector<Record*> (*playerCopies)(GameManager& manager, std::int32_t key) = nullptr;
+    // Empties every container of the table; by default the one of key 0.
+    void (*emptyTable)(GameManager& manager, std::string_view name) = nullptr;
+};
+
+namespace record_table_detail {
+
+inline std::int32_t intColumn(const JsonRow& row, const char* key) {
+    int value = 0;
+    readColumnValue(row, key, value, false);
+    return value;
+}
+
+// Checks the row with the row readers' messages; nothing is written.
+template <class Record>
+bool check(const std::vector<Column<Record>>& columns, const JsonRow& row) {
+    for (const Column<Record>& column : columns) {
+        if (!column.read(column, row, nullptr, true)) return false;
+    }
+    return true;
+}
+
+// Writes a checked row; no message, as it may run on the main thread while a load goes on.
+template <class Record>
+void write(const std::vector<Column<Record>>& columns, const JsonRow& row, Record& record) {
+    for (const Column<Record>& column : columns) column.read(column, row, &record, false);
+}
+
+template <class Record, class Container>
+std::int32_t keyOfRow(const RecordTable<Record, Container>& descriptor, const JsonRow& row) {
+    return descriptor.rowKey != nullptr ? descriptor.rowKey(row) : intColumn(row, descriptor.keyColumn);
+}
+
+template <class Record, class Container>
+Record* find(const RecordTable<Record, Container>& descriptor, GameManager& manager, Container& table,
+             std::int32_t key, int number) {
+    if (descriptor.existing != nullptr) return descriptor.existing(manager, key);
+    if constexpr (RecordTable<Record, Container>::kMapped) {
+        return table.find(key);
+    } else {
+        return table.find([&descriptor, key, number](const Record& record) {
+            return (record.*descriptor.keyOf)() == key &&
+                   (descriptor.numberOf == nullptr || (record.*descriptor.numberOf)() == number);
+        });
+    }
+}
+
+template <class Record, class Container>
+class Loader final : public TableLoader {
+public:
+    explicit Loader(const RecordTable<Record, Container>& descriptor)
+        : TableLoader(descriptor.names, descriptor.rules), descriptor(descriptor) {}
+
+    bool loadRow(TableLoad& load, const JsonRow& row) const override {
+        if (!check(descriptor.columns, row)) return false;
+        const std::int32_t key = keyOfRow(descriptor, row);
+        const int number = descriptor.setNumber != nullptr ? ++load.counter[key] : 0;
+        Container& table = descriptor.table(load.manager, load.table, key);
+        if (load.update && find(descriptor, load.manager, table, key, number) != nullptr) {
+            stage(load, row, key, number, true);
+            return true;
+        }
+        auto* record = new Record();
+        write(descriptor.columns, row, *record);
+        if (descriptor.setNumber != nullptr) (record->*descriptor.setNumber)(number);
+        if (descriptor.finish != nullptr) descriptor.finish(*record);
+        if constexpr (RecordTable<Record, Container>::kMapped) {
+            table.adopt(key, record);
+        } else {
+            table.adopt(record);
+        }
+        if (load.update && descriptor.playerCopies != nullptr) stage(load, row, key, number, false);
+        return true;
+    }
+
+    void empty(GameManager& manager, std::string_view name) const override {
+        if (descriptor.emptyTable != nullptr) {
+            descriptor.emptyTable(manager, name);
+        } else {
+            descriptor.table(manager, name, 0).clearOnLoadingThread();
+        }
+    }
+
+    std::vector<ColumnInfo> columns() const override {
+        std::vector<ColumnInfo> info;
+        describeColumns(descriptor.columns, info);
+        return info;
+    }
+
+private:
+    void writeRecord(const JsonRow& row, Record& record) const {
+        write(descriptor.columns, row, record);
+        if (descriptor.finish != nullptr) descriptor.finish(record);
+    }
+
+    // Main thread, later: the record is looked up again, as the table may have been emptied since.
+    void stage(TableLoad& load, const JsonRow& row, std::int32_t key, int number, bool rewrite) const {
+        GameManager* manager = &load.manager;
+        load.batch.stage(row, [this, manager, table = std::string(load.table), key, number,
+                               rewrite](const JsonRow& staged) {
+            if (rewrite) {
+                if (Record* record = find(descriptor, *manager, descriptor.table(*manager, table, key), key, number)) {
+                    writeRecord(staged, *record);
+                }
+            }
+            if (descriptor.playerCopies != nullptr) {
+                for (Record* copy : descriptor.playerCopies(*manager, key)) writeRecord(staged, *copy);
+            }
+        });
+    }
+
+    const RecordTable<Record, Container> descriptor;
+};
+
+}  // namespace record_table_detail
+
+template <class Record, class Container>
+void registerTable(TableRegistry& registry, const RecordTable<Record, Container>& descriptor) {
+    registry.add(std::make_unique<record_table_detail::Loader<Record, Container>>(descriptor));
+}

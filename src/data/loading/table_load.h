@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "data/loading/refresh_batch.h"
+#include "data/loading/running_counter.h"
+#include "platform/core/ref.h"
+
+class GameManager;
+
+// What one table's loading pass hands its loader, row after row, on the loading thread.
+struct TableLoad {
+    GameManager& manager;
+    std::string_view table;  // the name the rows were dispatched under
+    bool update = false;     // the update flag the loader is told
+    RunningCounter counter;  // counter loaders only
+    RefreshBatch batch;      // rewrites of live records, for the main thread
+    // Records built aside under their key, filed when the table ends (gathered tables), so no
+    // other thread sees one before its last row is in.
+    std::vector<std::pair<std::int32_t, platform::Ref*>> builtAside;
+    // Gathered tables: the keys whose filed parent this pass has started over, on the main thread.
+    std::shared_ptr<std::set<std::int32_t>> startedParents;
+};

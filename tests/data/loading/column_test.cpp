@@ -1,0 +1,184 @@
+#include "data/loading/column.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/game_manager.h"
+
+namespace {
+
+struct Row {
+    int level = 7;
+    std::string name = "default";
+    int bonus = 11;
+    float rate = 1.5f;
+};
+
+const std::vector<Column<Row>> kColumns{
+    requiredColumn<&Row::level>("level"),
+    nullableColumn<&Row::name>("name"),
+    optionalColumn<&Row::bonus>("bonus"),
+    requiredColumn<&Row::rate>("rate"),
+};
+
+// The row's values, or nullopt at the first column that fails.
+template <class Values>
+std::optional<Values> readAll(const std::vector<Column<Values>>& columns, const JsonRow& row,
+                              bool report = true) {
+    Values values{};
+    for (const Column<Values>& column : columns) {
+        if (!column.read(column, row, &values, report)) return std::nullopt;
+    }
+    return values;
+}
+
+class ColumnTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        manager.setTableVersion(77);
+        manager.setLoadRowNumber(3);
+    }
+
+    template <class Values = Row>
+    std::optional<Values> read(const char* json, const std::vector<Column<Values>>& columns = kColumns,
+                               bool report = true) {
+        JsonDocument row;
+        row.Parse(json);
+        EXPECT_FALSE(row.HasParseError()) << json;
+        return readAll(columns, row, report);
+    }
+
+    GameManager& manager = GameManager::getInstance();
+};
+
+TEST_F(ColumnTest, ReadsEveryColumnInto) {
+    const std::optional<Row> row = read(R"({"level": 4, "name": "sword", "bonus": 2, "rate": 0.25})");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->level, 4);
+    EXPECT_EQ(row->name, "sword");
+    EXPECT_EQ(row->bonus, 2);
+    EXPECT_EQ(row->rate, 0.25f);
+}
+
+TEST_F(ColumnTest, RejectedRowsNameTheirFirstFailingColumn) {
+    const struct {
+        const char* json;
+        const char* message;
+    } cases[] = {
+        {R"({"name": "a", "rate": 1})", "[level] is Not Found, version 77"},
+        {R"({"level": null, "name": "a", "rate": 1})", "[3][level] is Null, version 77"},
+        {R"({"level": 1.5, "name": "a", "rate": 1})", "[3][level] is Not Int, version 77"},
+        // Present is still a must for a column that may be null.
+        {R"({"level": 1, "rate": 1})", "[name] is Not Found, version 77"},
+        {R"({"level": 1, "name": 5, "rate": 1})", "[3][name] is Not String, version 77"},
+        // Reading stops at the first failure, so the later fault is not the one reported.
+        {R"({"level": "x", "name": "a"})", "[3][level] is Not Int, version 77"},
+        {R"({"level": 1, "name": "a", "bonus": 1})", "[rate] is Not Found, version 77"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        EXPECT_FALSE(read(c.json));
+        EXPECT_EQ(manager.getLoadErrorMessage(), c.message);
+    }
+}
+
+TEST_F(ColumnTest, NullInANullableColumnReadsEmpty) {
+    const std::optional<Row> row = read(R"({"level": 1, "name": null, "rate": 2})");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->name, "");
+}
+
+TEST_F(ColumnTest, OptionalColumnKeepsItsDefaultAndWritesNoMessage) {
+    ASSERT_FALSE(read(R"({"name": "a", "rate": 1})"));
+    const std::string before = manager.getLoadErrorMessage();
+    for (const char* json : {
+             R"({"level": 1, "name": "a", "rate": 1})",
+             R"({"level": 1, "name": "a", "bonus": null, "rate": 1})",
+             R"({"level": 1, "name": "a", "bonus": "2", "rate": 1})",
+             R"({"level": 1, "name": "a", "bonus": 2.5, "rate": 1})",
+             R"({"level": 1, "name": "a", "bonus": 4294967296, "rate": 1})",
+         }) {
+        SCOPED_TRACE(json);
+        const std::optional<Row> row = read(json);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->bonus, 11);
+        EXPECT_EQ(manager.getLoadErrorMessage(), before);
+    }
+}
+
+TEST_F(ColumnTest, RowThatIsNoObjectIsRejected) {
+    EXPECT_FALSE(read("[1, 2]"));
+    EXPECT_EQ(manager.getLoadErrorMessage(), "[level] is Not Found, version 77");
+}
+
+// A record that takes its values through setters, one of them for a numbered family.
+class Slots {
+public:
+    void setLevel(int value) { level = value; }
+    void setSlot(int n, int value) {
+        if (n >= 1 && n <= 4) slots[static_cast<std::size_t>(n - 1)] = value;
+    }
+    void setCount(int value) { count = value; }
+
+    int level = 0;
+    std::array<int, 4> slots{-1, -1, -1, -1};
+    int count = 0;
+};
+
+TEST_F(ColumnTest, SettersTakeTheValuesAndAConversionNamesTheReadType) {
+    const std::vector<Column<Slots>> columns{
+        requiredColumn<&Slots::setLevel>("level"),
+        requiredColumn<&Slots::setCount, TruncatedFloat>("count"),
+    };
+    const std::optional<Slots> slots = read(R"({"level": 3, "count": 9.9})", columns);
+    ASSERT_TRUE(slots);
+    EXPECT_EQ(slots->level, 3);
+    EXPECT_EQ(slots->count, 9);
+    // The count is a float column: an integer is fine, a text is not.
+    EXPECT_TRUE(read(R"({"level": 3, "count": 4})", columns));
+    EXPECT_FALSE(read(R"({"level": 3, "count": "4"})", columns));
+    EXPECT_EQ(manager.getLoadErrorMessage(), "[3][count] is Not Float, version 77");
+}
+
+TEST_F(ColumnTest, NumberedFamiliesEndAsDeclared) {
+    const std::vector<Column<Slots>> fixed{columnFamily<&Slots::setSlot>("m%d", 1, 3)};
+    const std::vector<Column<Slots>> untilMissing{
+        columnFamily<&Slots::setSlot>("m%d", 1, 4, ColumnRule::Required, FamilyEnd::UntilMissing)};
+    const std::vector<Column<Slots>> untilFailed{
+        columnFamily<&Slots::setSlot>("m%d", 1, 4, ColumnRule::Required, FamilyEnd::UntilFailed)};
+
+    std::optional<Slots> slots = read(R"({"m1": 5, "m2": 6, "m3": 7, "m4": 8})", fixed);
+    ASSERT_TRUE(slots);
+    EXPECT_EQ(slots->slots, (std::array<int, 4>{5, 6, 7, -1}));
+    EXPECT_FALSE(read(R"({"m1": 5, "m3": 7})", fixed));
+    EXPECT_EQ(manager.getLoadErrorMessage(), "[m2] is Not Found, version 77");
+
+    // A missing member ends the family; one of the wrong kind still fails the row.
+    slots = read(R"({"m1": 5, "m2": 6, "m4": 8})", untilMissing);
+    ASSERT_TRUE(slots);
+    EXPECT_EQ(slots->slots, (std::array<int, 4>{5, 6, -1, -1}));
+    EXPECT_FALSE(read(R"({"m1": 5, "m2": 6.5})", untilMissing));
+    EXPECT_EQ(manager.getLoadErrorMessage(), "[3][m2] is Not Int, version 77");
+
+    // Any failed read ends the family and the row is accepted, its message left behind.
+    slots = read(R"({"m1": 5, "m2": null, "m3": 7})", untilFailed);
+    ASSERT_TRUE(slots);
+    EXPECT_EQ(slots->slots, (std::array<int, 4>{5, -1, -1, -1}));
+    EXPECT_EQ(manager.getLoadErrorMessage(), "[3][m2] is Null, version 77");
+}
+
+TEST_F(ColumnTest, WritingACheckedRowLeavesTheMessageAlone) {
+    ASSERT_FALSE(read(R"({"name": "a", "rate": 1})"));
+    const std::string before = manager.getLoadErrorMessage();
+    const std::optional<Row> row = read(R"({"level": 2, "name": null, "rate": 2})", kColumns, false);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->level, 2);
+    EXPECT_FALSE(read(R"({"level": null, "name": "a", "rate": 1})", kColumns, false));
+    EXPECT_EQ(manager.getLoadErrorMessage(), before);
+}
+
+}  // namespace

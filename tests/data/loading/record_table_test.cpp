@@ -1,0 +1,362 @@
+#include "data/loading/record_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/game_manager.h"
+#include "data/loading/gathered_table.h"
+#include "data/tables/counted_record.h"
+#include "platform/runtime/main_thread_queue.h"
+
+namespace {
+
+// The containers of the test tables; the descriptors reach them as game tables reach their family.
+RecordList<CountedRecord> plainList;
+RecordList<CountedRecord> otherList;
+RecordMap<CountedRecord> keyedMap;
+
+const std::vector<Column<CountedRecord>> kColumns{
+    requiredColumn<&CountedRecord::key>("key"),
+    requiredColumn<&CountedRecord::name>("name"),
+};
+
+RecordList<CountedRecord>& plainTable(GameManager&, std::string_view, std::int32_t) { return plainList; }
+
+const RecordTable<CountedRecord> kPlain{
+    .names = {"test_plain"},
+    .columns = kColumns,
+    .table = plainTable,
+    .keyColumn = "key",
+    .keyOf = &CountedRecord::getKey,
+};
+
+const RecordTable<CountedRecord> kCounter{
+    .names = {"test_counter"},
+    .columns = kColumns,
+    .table = plainTable,
+    .keyColumn = "key",
+    .keyOf = &CountedRecord::getKey,
+    .setNumber = &CountedRecord::setNumber,
+    .numberOf = &CountedRecord::getNumber,
+};
+
+const RecordTable<CountedRecord, RecordMap<CountedRecord>> kMapped{
+    .names = {"test_map"},
+    .columns = kColumns,
+    .table = [](GameManager&, std::string_view, std::int32_t) -> RecordMap<CountedRecord>& {
+        return keyedMap;
+    },
+    .keyColumn = "key",
+};
+
+// Rows of "test_by_b", and keys above 999 of either name, go to the other list.
+const RecordTable<CountedRecord> kByTable{
+    .names = {"test_by_a", "test_by_b"},
+    .columns = kColumns,
+    .table = [](GameManager&, std::string_view name, std::int32_t key) -> RecordList<CountedRecord>& {
+        return name == "test_by_b" || key > 999 ? otherList : plainList;
+    },
+    .keyColumn = "key",
+    .keyOf = &CountedRecord::getKey,
+};
+
+const RecordTable<CountedRecord> kRebuilt{
+    .names = {"test_rebuilt"},
+    .rules = {.update = UpdateFlag::Ignored, .empty = EmptyFirst::OnRefresh},
+    .columns = kColumns,
+    .table = plainTable,
+    .keyColumn = "key",
+    .keyOf = &CountedRecord::getKey,
+};
+
+// What the pipeline did before: the flag is ignored and nothing empties the table.
+const RecordTable<CountedRecord> kAppended{
+    .names = {"test_appended"},
+    .rules = {.update = UpdateFlag::Ignored},
+    .columns = kColumns,
+    .table = plainTable,
+    .keyColumn = "key",
+    .keyOf = &CountedRecord::getKey,
+};
+
+// A parent per key gathering one step per row.
+class Group : public platform::Ref {
+public:
+    int getKey() const { return key; }
+    int key = 0;
+    std::string title;
+    std::vector<std::string> steps;
+};
+
+struct Step {
+    std::string name;
+};
+
+RecordList<Group> groups;
+
+const GatheredTable<Group, Step> kGathered{
+    .names = {"test_gathered"},
+    .rules = {.update = UpdateFlag::Ignored},
+    .parentColumns = {requiredColumn<&Group::key>("key"), requiredColumn<&Group::title>("title")},
+    .childColumns = {requiredColumn<&Step::name>("name")},
+    .table = [](GameManager&, std::string_view) -> RecordList<Group>& { return groups; },
+    .keyColumn = "key",
+    .keyOf = &Group::getKey,
+    .add = [](Group& group, Step step) { group.steps.push_back(step.name); },
+    .clearChildren = [](Group& group) { group.steps.clear(); },
+};
+
+// A town of NPCs: the children are records, of a class the row's type chooses.
+class Npc : public CountedRecord {};
+class ShopNpc : public Npc {};
+
+class Town : public platform::Ref {
+public:
+    ~Town() override { clear(); }
+    int getKey() const { return key; }
+    void clear() {
+        for (Npc* npc : npcs) npc->release();
+        npcs.clear();
+    }
+    int key = 0;
+    std::vector<Npc*> npcs;
+};
+
+RecordMap<Town> towns;
+
+const GatheredTable<Town, Npc, RecordMap<Town>> kTowns{
+    .names = {"test_towns"},
+    .parentColumns = {requiredColumn<&Town::key>("town")},
+    .childColumns = {requiredColumn<&Npc::name>("name")},
+    .table = [](GameManager&, std::string_view) -> RecordMap<Town>& { return towns; },
+    .keyColumn = "town",
+    .add = [](Town& town, Npc* npc) { town.npcs.push_back(npc); },
+    .clearChildren = [](Town& town) { town.clear(); },
+    .makeChild = [](const JsonRow& row) -> Npc* {
+        const JsonRow* type = findColumn(row, "type");
+        return type != nullptr && type->IsInt() && type->GetInt() == 2 ? new ShopNpc() : new Npc();
+    },
+};
+
+class RecordTableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        queue().clear();
+        manager.setTableVersion(12);
+        savedFullLoad = manager.IsFullLoad();
+        for (const char* name : {"test_plain", "test_counter", "test_map", "test_by_a", "test_rebuilt",
+                                 "test_appended", "test_gathered", "test_towns"}) {
+            ASSERT_EQ(registry().find(name), nullptr) << name;
+        }
+        registerTable(registry(), kPlain);
+        registerTable(registry(), kCounter);
+        registerTable(registry(), kMapped);
+        registerTable(registry(), kByTable);
+        registerTable(registry(), kRebuilt);
+        registerTable(registry(), kAppended);
+        registerTable(registry(), kGathered);
+        registerTable(registry(), kTowns);
+    }
+    void TearDown() override {
+        // Staged rewrites call into their loader.
+        queue().drain();
+        for (const char* name : {"test_plain", "test_counter", "test_map", "test_by_a", "test_rebuilt",
+                                 "test_appended", "test_gathered", "test_towns"}) {
+            registry().remove(name);
+        }
+        manager.SetFullLoad(savedFullLoad);
+        plainList.clear();
+        otherList.clear();
+        keyedMap.clear();
+        groups.clear();
+        towns.clear();
+        queue().drain();
+        EXPECT_EQ(CountedRecord::liveCount.load(), 0);
+    }
+
+    static platform::MainThreadQueue& queue() { return platform::MainThreadQueue::getInstance(); }
+    TableRegistry& registry() { return manager.tableRegistry(); }
+
+    bool row(const char* table, bool update, const std::string& json) {
+        JsonDocument document;
+        document.Parse(json.c_str());
+        EXPECT_FALSE(document.HasParseError()) << json;
+        manager.setLoadRowNumber(1);
+        return manager.LoadTableRow(table, update, document);
+    }
+
+    // A whole table file as one pass of the given kind.
+    bool pass(const char* table, bool full, const std::string& json) {
+        JsonDocument document;
+        document.Parse(json.c_str());
+        EXPECT_FALSE(document.HasParseError()) << json;
+        manager.SetFullLoad(full);
+        return manager.LoadTableRows(table, document);
+    }
+
+    template <class Table>
+    static std::vector<std::string> names(const Table& table) {
+        std::vector<std::string> all;
+        for (const CountedRecord* record : table.records()) all.push_back(record->name);
+        return all;
+    }
+
+    GameManager& manager = GameManager::getInstance();
+    bool savedFullLoad = false;
+};
+
+TEST_F(RecordTableTest, RefreshRewritesTheFirstRecordOfTheKeyOnTheMainThread) {
+    ASSERT_TRUE(row("test_plain", false, R"({"key": 1, "name": "a"})"));
+    ASSERT_TRUE(row("test_plain", false, R"({"key": 1, "name": "b"})"));
+    EXPECT_EQ(names(plainList), (std::vector<std::string>{"a", "b"}));
+    CountedRecord* borrowed = plainList.find([](const CountedRecord& r) { return r.key == 1; });
+    ASSERT_EQ(borrowed->getReferenceCount(), 1u);
+
+    ASSERT_TRUE(row("test_plain", true, R"({"key": 1, "name": "c"})"));
+    // Staged: the live record changes only when the main thread drains.
+    EXPECT_EQ(borrowed->name, "a");
+    queue().drain();
+    EXPECT_EQ(borrowed->name, "c");
+    EXPECT_EQ(names(plainList), (std::vector<std::string>{"c", "b"}));
+
+    // A key without a record is new, filed at once after the others.
+    ASSERT_TRUE(row("test_plain", true, R"({"key": 2, "name": "d"})"));
+    EXPECT_EQ(names(plainList), (std::vector<std::string>{"c", "b", "d"}));
+    EXPECT_EQ(queue().pendingCount(), 0u);
+}
+
+TEST_F(RecordTableTest, RejectedRowChangesNothingAndStagesNothing) {
+    ASSERT_TRUE(row("test_plain", false, R"({"key": 1, "name": "a"})"));
+    EXPECT_FALSE(row("test_plain", true, R"({"key": 1, "name": null})"));
+    EXPECT_EQ(manager.getLoadErrorMessage(), "[1][name] is Null, version 12");
+    EXPECT_FALSE(row("test_plain", false, R"({"key": 2})"));
+    EXPECT_EQ(queue().pendingCount(), 0u);
+    EXPECT_EQ(names(plainList), (std::vector<std::string>{"a"}));
+}
+
+TEST_F(RecordTableTest, RefreshFindsTheRecordAgainWhenItIsApplied) {
+    ASSERT_TRUE(row("test_plain", false, R"({"key": 1, "name": "a"})"));
+    ASSERT_TRUE(row("test_plain", true, R"({"key": 1, "name": "b"})"));
+    // A full load empties the table before the staged rewrite lands: it has nothing left to write.
+    plainList.clear();
+    queue().drain();
+    EXPECT_TRUE(plainList.empty());
+}
+
+TEST_F(RecordTableTest, CounterNumbersTheRowsOfEachKey) {
+    ASSERT_TRUE(pass("test_counter", true, R"([{"key": 7, "name": "a"}, {"key": 3, "name": "b"},
+        {"key": 7, "name": "c"}, {"key": 7, "name": "d"}])"));
+    std::vector<int> numbers;
+    for (const CountedRecord* record : plainList.records()) numbers.push_back(record->number);
+    EXPECT_EQ(numbers, (std::vector<int>{1, 1, 2, 3}));
+
+    // A refresh matches the key and the number: the second row of key 7 rewrites "c".
+    ASSERT_TRUE(pass("test_counter", false, R"([{"key": 3, "name": "b2"}, {"key": 7, "name": "a2"},
+        {"key": 7, "name": "c2"}])"));
+    queue().drain();
+    EXPECT_EQ(names(plainList), (std::vector<std::string>{"a2", "b2", "c2", "d"}));
+}
+
+TEST_F(RecordTableTest, MapReplacesTheKeyInAFullLoadAndRewritesItInARefresh) {
+    ASSERT_TRUE(row("test_map", false, R"({"key": 5, "name": "a"})"));
+    CountedRecord* first = keyedMap.find(5);
+    first->retain();
+    ASSERT_TRUE(row("test_map", false, R"({"key": 5, "name": "b"})"));
+    CountedRecord* second = keyedMap.find(5);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(keyedMap.size(), 1u);
+    // The replaced record is released on the main thread.
+    EXPECT_EQ(first->getReferenceCount(), 2u);
+    queue().drain();
+    EXPECT_EQ(first->getReferenceCount(), 1u);
+    first->release();
+
+    ASSERT_TRUE(row("test_map", true, R"({"key": 5, "name": "c"})"));
+    queue().drain();
+    EXPECT_EQ(keyedMap.find(5), second);
+    EXPECT_EQ(second->name, "c");
+}
+
+TEST_F(RecordTableTest, ByTableLoaderPicksTheContainerByNameOrKey) {
+    ASSERT_TRUE(row("test_by_a", false, R"({"key": 1, "name": "a"})"));
+    ASSERT_TRUE(row("test_by_a", false, R"({"key": 1000, "name": "summoned"})"));
+    ASSERT_TRUE(row("test_by_b", false, R"({"key": 2, "name": "b"})"));
+    EXPECT_EQ(names(plainList), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(names(otherList), (std::vector<std::string>{"summoned", "b"}));
+
+    ASSERT_TRUE(row("test_by_b", true, R"({"key": 2, "name": "b2"})"));
+    queue().drain();
+    EXPECT_EQ(names(otherList), (std::vector<std::string>{"summoned", "b2"}));
+}
+
+TEST_F(RecordTableTest, FlagIgnoringTableEmptiedOnRefreshHoldsItsRowsOnce) {
+    const std::string rows = R"([{"key": 1, "name": "a"}, {"key": 2, "name": "b"}])";
+    ASSERT_TRUE(pass("test_rebuilt", true, rows));
+    CountedRecord* borrowed = plainList.find([](const CountedRecord& r) { return r.key == 1; });
+    ASSERT_TRUE(pass("test_rebuilt", false, rows));
+    EXPECT_EQ(names(plainList), (std::vector<std::string>{"a", "b"}));
+    // The emptied records stay readable until the main thread drains.
+    EXPECT_EQ(borrowed->name, "a");
+    EXPECT_EQ(CountedRecord::liveCount.load(), 4);
+    queue().drain();
+    EXPECT_EQ(CountedRecord::liveCount.load(), 2);
+
+    // Without the emptying the refresh holds every row twice.
+    plainList.clear();
+    ASSERT_TRUE(pass("test_appended", true, rows));
+    ASSERT_TRUE(pass("test_appended", false, rows));
+    EXPECT_EQ(plainList.size(), 4u);
+}
+
+TEST_F(RecordTableTest, GatheredRowsFillOneParentAndARefreshReplacesItsChildren) {
+    ASSERT_TRUE(pass("test_gathered", true, R"([{"key": 1, "title": "one", "name": "a"},
+        {"key": 2, "title": "two", "name": "b"}, {"key": 1, "title": "ignored", "name": "c"}])"));
+    ASSERT_EQ(groups.size(), 2u);
+    Group* first = groups.find([](const Group& g) { return g.key == 1; });
+    EXPECT_EQ(first->title, "one");
+    EXPECT_EQ(first->steps, (std::vector<std::string>{"a", "c"}));
+
+    ASSERT_TRUE(pass("test_gathered", false, R"([{"key": 1, "title": "uno", "name": "d"},
+        {"key": 3, "title": "three", "name": "e"}, {"key": 1, "title": "x", "name": "f"}])"));
+    // The new parent is filed at the end of the table; the filed one waits for the main thread.
+    ASSERT_EQ(groups.size(), 3u);
+    EXPECT_EQ(first->steps, (std::vector<std::string>{"a", "c"}));
+    queue().drain();
+    EXPECT_EQ(groups.find([](const Group& g) { return g.key == 1; }), first);
+    EXPECT_EQ(first->title, "uno");
+    EXPECT_EQ(first->steps, (std::vector<std::string>{"d", "f"}));
+    EXPECT_EQ(groups.find([](const Group& g) { return g.key == 2; })->steps, (std::vector<std::string>{"b"}));
+    EXPECT_EQ(groups.find([](const Group& g) { return g.key == 3; })->steps, (std::vector<std::string>{"e"}));
+}
+
+TEST_F(RecordTableTest, ChildRecordsOfTheRowsClassFileInsideTheirParent) {
+    ASSERT_TRUE(pass("test_towns", true, R"([{"town": 4, "name": "guard", "type": 1},
+        {"town": 4, "name": "seller", "type": 2}])"));
+    Town* town = towns.find(4);
+    ASSERT_NE(town, nullptr);
+    ASSERT_EQ(town->npcs.size(), 2u);
+    EXPECT_EQ(dynamic_cast<ShopNpc*>(town->npcs[0]), nullptr);
+    EXPECT_NE(dynamic_cast<ShopNpc*>(town->npcs[1]), nullptr);
+    EXPECT_EQ(town->npcs[1]->name, "seller");
+    EXPECT_EQ(town->npcs[1]->getReferenceCount(), 1u);
+
+    ASSERT_TRUE(pass("test_towns", false, R"([{"town": 4, "name": "smith", "type": 2}])"));
+    queue().drain();
+    ASSERT_EQ(town->npcs.size(), 1u);
+    EXPECT_EQ(town->npcs[0]->name, "smith");
+    // The replaced NPCs are gone: the guard, the seller, and no more.
+    EXPECT_EQ(CountedRecord::liveCount.load(), 1);
+}
+
+TEST_F(RecordTableTest, NameWithALoaderAlreadyIsRefused) {
+    const RecordTable<CountedRecord> again{.names = {"test_other", "test_plain"},
+                                           .columns = kColumns,
+                                           .table = plainTable,
+                                           .keyOf = &CountedRecord::getKey};
+    registerTable(registry(), again);
+    EXPECT_EQ(registry().find("test_other"), nullptr);
+}
+
+}  // namespace
