@@ -9,10 +9,32 @@
 #include "data/language.h"
 #include "data/pipeline/table_file.h"
 #include "data/pipeline/table_replies.h"
+#include "net/frame/message_frame.h"
 #include "platform/core/log.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     platform::Log::setSink([](const platform::LogLine&) {});
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::vector<char> body(data, data + size);
+
+    namespace proto = GameWeb::Document::Protocol::Definition;
+    MessageFrame::replyHandler(TableReplies::kUpperVersion,
+                               [](const VerifiedReply<proto::proto_getGameTableUpperVersion>& reply) {
+                                   for (const GameManager::structData& entry : TableReplies::entriesOf(*reply)) {
+                                       volatile std::size_t seen = entry.name.size() + entry.url.size();
+                                       (void)seen;
+                                   }
+                               })(body.data(), body.size());
+    MessageFrame::replyHandler(
+        TableReplies::kLanguage, [](const VerifiedReply<proto::proto_getLanguageDataTable>& reply) {
+            const std::optional<GameManager::structData> entry = TableReplies::entryOf(*reply);
+            if (!entry) return;
+            volatile std::size_t seen = TableFile::languageUrl(entry->url, Language::ShortLanguage()).size();
+            (void)seen;
+        })(body.data(), body.size());
     return 0;
 }
 
