@@ -37,7 +37,8 @@ std::uint32_t serverOf(const RouteRequest& request) {
     const std::string text = request.queryValue("server");
     std::uint32_t server = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), server);
-    return error == std::errc() && end == text.data() + text.size() && !text.empty() ? server : kDefaultServer;
+    return error == std::errc() && end == text.data() + text.size() && !text.empty() ? server
+                                                                                     : kDefaultServer;
 }
 
 template <class Table>
@@ -58,16 +59,19 @@ bool AccountRoutes::add(RouteTable& routes, PlayerStore& players, std::string& e
     const auto refused = [](const char* why) { return RouteReply::text(400, why); };
     return routes.add({"POST", "v1/user/account/isMembership", "proto_checkUserMembership",
                        [&players, refused](const RouteRequest& request) -> std::optional<RouteReply> {
-                           const std::string_view id = textOf(bodyOf<proto::proto_checkUserMembership>(request)->user_id());
+                           const std::string_view id =
+                               textOf(bodyOf<proto::proto_checkUserMembership>(request)->user_id());
                            if (!usableAccountId(id)) return refused("the account id is empty or too long");
                            return standing(players.find(id), serverOf(request));
                        }},
                       error) &&
            routes.add({"POST", "v0/user/account", "proto_createUserAccount",
                        [&players, refused](const RouteRequest& request) -> std::optional<RouteReply> {
-                           const std::string_view id = textOf(bodyOf<proto::proto_createUserAccount>(request)->account_id());
+                           const std::string_view id =
+                               textOf(bodyOf<proto::proto_createUserAccount>(request)->account_id());
                            if (!usableAccountId(id)) return refused("the account id is empty or too long");
-                           const std::optional<PlayerAccount> account = players.createAccount(id, serverOf(request));
+                           const std::optional<PlayerAccount> account =
+                               players.createAccount(id, serverOf(request));
                            if (!account) return RouteReply::text(500, "the player store refused the account");
                            return standing(account, account->server);
                        }},

@@ -43,8 +43,8 @@ bool isPath(std::string_view path) {
     return true;
 }
 
-std::optional<FixtureRoute> readEntry(const rapidjson::Value& row, std::size_t position, MessageSchema& schema,
-                                      std::string& error) {
+std::optional<FixtureRoute> readEntry(const rapidjson::Value& row, std::size_t position,
+                                      MessageSchema& schema, std::string& error) {
     const std::string where = "route " + std::to_string(position);
     if (!row.IsObject()) {
         error = where + " is not an object";
@@ -65,8 +65,9 @@ std::optional<FixtureRoute> readEntry(const rapidjson::Value& row, std::size_t p
     if (!optionalInt(row, "status", 100, 599, fixture.status) ||
         !optionalInt(row, "times", 1, 1 << 30, fixture.times) ||
         !optionalInt(row, "parameters", 0, 64, fixture.parameters)) {
-        error = where + ": \"status\" is a status from 100 to 599, \"times\" a count above 0 and "
-                        "\"parameters\" one from 0 to 64";
+        error = where +
+                ": \"status\" is a status from 100 to 599, \"times\" a count above 0 and "
+                "\"parameters\" one from 0 to 64";
         return std::nullopt;
     }
     std::string json = "{}";
@@ -93,8 +94,8 @@ std::optional<FixtureRoute> readEntry(const rapidjson::Value& row, std::size_t p
 
 }  // namespace
 
-std::optional<std::vector<FixtureRoute>> FixtureRoutes::read(const std::filesystem::path& file, MessageSchema& schema,
-                                                             std::string& error) {
+std::optional<std::vector<FixtureRoute>> FixtureRoutes::read(const std::filesystem::path& file,
+                                                             MessageSchema& schema, std::string& error) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return std::vector<FixtureRoute>{};
     std::ifstream in(file, std::ios::binary);
@@ -130,11 +131,12 @@ Route FixtureRoutes::routeOf(const FixtureRoute& fixture) {
     auto answered = std::make_shared<std::atomic<int>>(0);
     RouteReply reply{fixture.status, fixture.body, "application/octet-stream"};
     const int times = fixture.times;
-    Route route{fixture.method, fixture.path, fixture.requestTable,
-                [answered, reply = std::move(reply), times](const RouteRequest&) -> std::optional<RouteReply> {
-                    if (times > 0 && answered->fetch_add(1) >= times) return std::nullopt;
-                    return reply;
-                }};
+    Route route{
+        fixture.method, fixture.path, fixture.requestTable,
+        [answered, reply = std::move(reply), times](const RouteRequest&) -> std::optional<RouteReply> {
+            if (times > 0 && answered->fetch_add(1) >= times) return std::nullopt;
+            return reply;
+        }};
     route.fewestParameters = fixture.parameters < 0 ? 0 : static_cast<std::size_t>(fixture.parameters);
     route.mostParameters = fixture.parameters < 0 ? std::numeric_limits<std::size_t>::max()
                                                   : static_cast<std::size_t>(fixture.parameters);

@@ -23,15 +23,15 @@ struct FixtureRoute {
 
 // "routes.json" of the data folder: {"routes": [{"method": "GET", "path": "v0/...",
 // "request": "proto_x", "status": 500, "reply": "proto_onException", "body": {"code": 3},
-// "times": 1, "parameters": 1}, ...]}. Only "method", "path" and "reply" are needed. These routes come before the
-// server's own, so they can stand in for them.
+// "times": 1, "parameters": 1}, ...]}. Only "method", "path" and "reply" are needed. These routes come before
+// the server's own, so they can stand in for them.
 struct FixtureRoutes {
     static constexpr const char* kFileName = "routes.json";
 
     // No file: no fixtures. Empty, with the reason in error, for a malformed file or an entry whose
     // tables are unknown or whose body does not fit its reply table.
-    static std::optional<std::vector<FixtureRoute>> read(const std::filesystem::path& file, MessageSchema& schema,
-                                                         std::string& error);
+    static std::optional<std::vector<FixtureRoute>> read(const std::filesystem::path& file,
+                                                         MessageSchema& schema, std::string& error);
     // The route that answers as the fixture says. Its count of answers is its own.
     static Route routeOf(const FixtureRoute& fixture);
 };

@@ -29,21 +29,29 @@ bool isDecimal(std::string_view text) {
 
 RouteReply flatBuffer(std::string body) { return {200, std::move(body), kFlatBuffers}; }
 
-bool addTableQueries(RouteTable& routes, const DataFolder& data, const std::string& baseUrl, std::string& error) {
-    Route upperVersion{"GET", "v0/gameData/table/getGameTableUpperVersion", "",
+bool addTableQueries(RouteTable& routes, const DataFolder& data, const std::string& baseUrl,
+                     std::string& error) {
+    Route upperVersion{"GET",
+                       "v0/gameData/table/getGameTableUpperVersion",
+                       "",
                        [&data, baseUrl](const RouteRequest& request) -> std::optional<RouteReply> {
                            const std::optional<std::int64_t> version = versionOf(request.parameters[0]);
                            if (!version) return RouteReply::text(400, "the table version is not a number");
                            return flatBuffer(TableReplies::upperVersion(baseUrl, data.newerThan(*version)));
                        },
-                       1, 1};
+                       1,
+                       1};
     // Asked without a path parameter, or with the user index when sent as a plain read.
-    Route language{"GET", "v0/gameData/table/getLanguageDataTable", "",
+    Route language{"GET",
+                   "v0/gameData/table/getLanguageDataTable",
+                   "",
                    [&data, baseUrl](const RouteRequest& request) -> std::optional<RouteReply> {
-                       if (!request.parameters.empty() && !isDecimal(request.parameters[0])) return std::nullopt;
+                       if (!request.parameters.empty() && !isDecimal(request.parameters[0]))
+                           return std::nullopt;
                        return flatBuffer(TableReplies::languageTable(baseUrl, data.find("language")));
                    },
-                   0, 1};
+                   0,
+                   1};
     return routes.add(std::move(upperVersion), error) && routes.add(std::move(language), error);
 }
 

@@ -25,7 +25,10 @@ void reuseAddressOnly(int sock) {
 }  // namespace
 
 GameServer::GameServer(DataFolder data, std::ostream& log)
-    : data_(std::move(data)), log_(log), routes_(data_.schema()), server_(std::make_unique<httplib::Server>()) {}
+    : data_(std::move(data)),
+      log_(log),
+      routes_(data_.schema()),
+      server_(std::make_unique<httplib::Server>()) {}
 
 GameServer::~GameServer() { stop(); }
 

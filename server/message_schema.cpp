@@ -81,14 +81,17 @@ bool MessageSchema::verify(std::string_view table, std::string_view body) const 
     std::vector<std::uint64_t> aligned((body.size() + sizeof(std::uint64_t) - 1) / sizeof(std::uint64_t));
     std::copy(body.begin(), body.end(), reinterpret_cast<char*>(aligned.data()));
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(aligned.data());
-    if (body.size() < sizeof(flatbuffers::uoffset_t) || body.size() >= FLATBUFFERS_MAX_BUFFER_SIZE) return false;
+    if (body.size() < sizeof(flatbuffers::uoffset_t) || body.size() >= FLATBUFFERS_MAX_BUFFER_SIZE)
+        return false;
     // The schema-driven verifier reads the root table without checking the root offset first.
     const flatbuffers::Verifier rootCheck(bytes, body.size());
     if (rootCheck.VerifyOffset(0) == 0) return false;
-    return flatbuffers::Verify(*reflection::GetSchema(binarySchema_.data()), *found->second, bytes, body.size());
+    return flatbuffers::Verify(*reflection::GetSchema(binarySchema_.data()), *found->second, bytes,
+                               body.size());
 }
 
-std::optional<std::string> MessageSchema::build(std::string_view table, const std::string& json, std::string& error) {
+std::optional<std::string> MessageSchema::build(std::string_view table, const std::string& json,
+                                                std::string& error) {
     const auto found = tables_.find(table);
     if (found == tables_.end()) {
         error = "no table named " + std::string(table);

@@ -24,9 +24,10 @@ public:
     std::int64_t integer(int column) { return sqlite3_column_int64(statement_, column); }
     std::string text(int column) {
         const auto* bytes = sqlite3_column_text(statement_, column);
-        return bytes == nullptr ? std::string()
-                                : std::string(reinterpret_cast<const char*>(bytes),
-                                              static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
+        return bytes == nullptr
+                   ? std::string()
+                   : std::string(reinterpret_cast<const char*>(bytes),
+                                 static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
     }
 
 private:
@@ -51,8 +52,8 @@ PlayerStore::~PlayerStore() { sqlite3_close(db_); }
 
 std::unique_ptr<PlayerStore> PlayerStore::open(const std::filesystem::path& file, std::string& error) {
     sqlite3* db = nullptr;
-    const int opened = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |
-                                                              SQLITE_OPEN_FULLMUTEX, nullptr);
+    const int opened = sqlite3_open_v2(
+        file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
     std::unique_ptr<PlayerStore> store(new PlayerStore(db));
     if (opened != SQLITE_OK) {
         error = file.string() + ": " + (db != nullptr ? sqlite3_errmsg(db) : "cannot open");
@@ -81,7 +82,8 @@ bool PlayerStore::migrate(std::string& error) {
     const int version = read.ready() && read.step() == SQLITE_ROW ? static_cast<int>(read.integer(0)) : -1;
     if (version < 0 || version > kSchemaVersion) {
         execute("ROLLBACK", error);
-        error = version < 0 ? "not a player store" : "written by a newer server (schema " + std::to_string(version) + ")";
+        error = version < 0 ? "not a player store"
+                            : "written by a newer server (schema " + std::to_string(version) + ")";
         return false;
     }
     for (int step = version; step < kSchemaVersion; ++step) {
@@ -102,7 +104,8 @@ bool PlayerStore::migrate(std::string& error) {
 }
 
 std::optional<PlayerAccount> PlayerStore::findLocked(std::string_view accountId) {
-    Statement query(db_, "SELECT user_index, account_id, server, nickname FROM players WHERE account_id = ?1");
+    Statement query(db_,
+                    "SELECT user_index, account_id, server, nickname FROM players WHERE account_id = ?1");
     if (!query.ready()) return std::nullopt;
     query.bind(1, accountId);
     if (query.step() != SQLITE_ROW) return std::nullopt;
@@ -117,7 +120,8 @@ std::optional<PlayerAccount> PlayerStore::find(std::string_view accountId) {
 
 std::optional<PlayerAccount> PlayerStore::createAccount(std::string_view accountId, std::uint32_t server) {
     std::lock_guard lock(mutex_);
-    Statement insert(db_, "INSERT INTO players (account_id, server) VALUES (?1, ?2) ON CONFLICT(account_id) DO NOTHING");
+    Statement insert(
+        db_, "INSERT INTO players (account_id, server) VALUES (?1, ?2) ON CONFLICT(account_id) DO NOTHING");
     if (!insert.ready()) return std::nullopt;
     insert.bind(1, accountId);
     insert.bind(2, static_cast<std::int64_t>(server));

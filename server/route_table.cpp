@@ -31,7 +31,9 @@ std::string RouteRequest::queryValue(std::string_view key) const {
     return found == query.end() ? std::string() : found->second;
 }
 
-RouteReply RouteReply::text(int status, std::string message) { return {status, std::move(message), "text/plain"}; }
+RouteReply RouteReply::text(int status, std::string message) {
+    return {status, std::move(message), "text/plain"};
+}
 
 bool RouteTable::add(Route route, std::string& error) {
     bool known = false;
@@ -49,12 +51,14 @@ bool RouteTable::add(Route route, std::string& error) {
 }
 
 RouteReply RouteTable::answer(std::string_view method, std::string_view path,
-                              const std::multimap<std::string, std::string>& query, std::string_view body) const {
+                              const std::multimap<std::string, std::string>& query,
+                              std::string_view body) const {
     if (path.starts_with("/")) path.remove_prefix(1);
     for (const Route& route : routes_) {
         if (route.method != method) continue;
         std::optional<std::vector<std::string>> parameters = parametersAfter(route.path, path);
-        if (!parameters || parameters->size() < route.fewestParameters || parameters->size() > route.mostParameters)
+        if (!parameters || parameters->size() < route.fewestParameters ||
+            parameters->size() > route.mostParameters)
             continue;
         if (!route.requestTable.empty() && !schema_.verify(route.requestTable, body))
             return RouteReply::text(400, "the body is not a " + route.requestTable);

@@ -31,7 +31,8 @@ void GameManager::StartLanguageDataFileLoading(CompleteCallback done) {
     SetDataLoadingCallbacks({}, std::move(downComplete), {}, std::move(done));
     MessageFrame::send(
         TableReplies::kLanguage, {},
-        [this](const VerifiedReply<GameWeb::Document::Protocol::Definition::proto_getLanguageDataTable>& reply) {
+        [this](
+            const VerifiedReply<GameWeb::Document::Protocol::Definition::proto_getLanguageDataTable>& reply) {
             recvLanguageDataFileLoading(TableReplies::entryOf(*reply));
         },
         queryOptions("getLanguageDataTable"));

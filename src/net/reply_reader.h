@@ -32,5 +32,6 @@ struct ReplyReader {
         return flatbuffers::GetRoot<Table>(bytes);
     }
 
-    static void refuse(std::string_view reply, std::string_view path, std::size_t length, std::string_view why);
+    static void refuse(std::string_view reply, std::string_view path, std::size_t length,
+                       std::string_view why);
 };

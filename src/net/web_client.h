@@ -90,8 +90,9 @@ public:
         flatbuffers::FlatBufferBuilder& builder) const;
 
 private:
-    void send(const std::string& path, platform::HttpMethod method, const std::vector<std::string>* parameters,
-              std::string_view body, Callback callback, bool immediate, Dropped dropped);
+    void send(const std::string& path, platform::HttpMethod method,
+              const std::vector<std::string>* parameters, std::string_view body, Callback callback,
+              bool immediate, Dropped dropped);
     std::shared_ptr<platform::HttpRequest> makeHttpRequest(const std::string& path,
                                                            platform::HttpMethod method,
                                                            const std::vector<std::string>* parameters,

@@ -318,7 +318,8 @@ protected:
 
     void start() {
         manager.StartDataFileLoading(
-            true, {}, [this](bool ok) { downloads.push_back(ok); }, {}, [this](bool ok) { loads.push_back(ok); });
+            true, {}, [this](bool ok) { downloads.push_back(ok); }, {},
+            [this](bool ok) { loads.push_back(ok); });
     }
 
     bool passEnded() { return !manager.IsDataLoadingProgress() && (!downloads.empty() || !loads.empty()); }

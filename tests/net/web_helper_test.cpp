@@ -40,7 +40,7 @@ TEST(WebHelper, CompareIsByteForByte) {
         const char* right;
         bool equal;
     } cases[] = {
-        {"abc", "abc", true}, {"abc", "abd", false}, {"abc", "ab", false},   {"", "", true},
+        {"abc", "abc", true}, {"abc", "abd", false},    {"abc", "ab", false}, {"", "", true},
         {"A", "a", false},    {nullptr, nullptr, true}, {nullptr, "", false}, {"Ã©", "Ã©", true},
     };
     for (const auto& c : cases) {

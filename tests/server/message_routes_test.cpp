@@ -39,17 +39,22 @@ std::string finished(Fill fill) {
 }
 
 std::string membershipBody(const std::string& id) {
-    return finished([&](auto& fbb) { return proto::Createproto_checkUserMembershipDirect(fbb, id.c_str(), "", "phone", ""); });
+    return finished([&](auto& fbb) {
+        return proto::Createproto_checkUserMembershipDirect(fbb, id.c_str(), "", "phone", "");
+    });
 }
 
 std::string accountBody(const std::string& id) {
     return finished([&](auto& fbb) {
-        return proto::Createproto_createUserAccountDirect(fbb, 0, id.c_str(), "PELKIN", "", "phone", "aos", "1.0.0");
+        return proto::Createproto_createUserAccountDirect(fbb, 0, id.c_str(), "PELKIN", "", "phone", "aos",
+                                                          "1.0.0");
     });
 }
 
 std::string nicknameBody(const std::string& id, const std::string& nickname) {
-    return finished([&](auto& fbb) { return proto::Createproto_createUserNicknameDirect(fbb, id.c_str(), nickname.c_str()); });
+    return finished([&](auto& fbb) {
+        return proto::Createproto_createUserNicknameDirect(fbb, id.c_str(), nickname.c_str());
+    });
 }
 
 struct Standing {
@@ -93,7 +98,8 @@ protected:
         client->set_read_timeout(5);
     }
 
-    httplib::Result post(const std::string& path, const std::string& body, const std::string& query = "?server=2") {
+    httplib::Result post(const std::string& path, const std::string& body,
+                         const std::string& query = "?server=2") {
         return client->Post((path + query).c_str(), body, "application/octet-stream");
     }
 
@@ -187,12 +193,16 @@ TEST(FixtureRoutesTest, UnusableRoutesAreRefusedWithAReason) {
         {"[", "routes.json: "},
         {R"({"routes": {}})", "a \"routes\" array"},
         {R"({"routes": [{"path": "v0/x", "reply": "proto_onException"}]})", "needs a text \"method\""},
-        {R"({"routes": [{"method": "PATCH", "path": "v0/x", "reply": "proto_onException"}]})", "unknown method"},
-        {R"({"routes": [{"method": "GET", "path": "../x", "reply": "proto_onException"}]})", "not a message path"},
-        {R"({"routes": [{"method": "GET", "path": "v0/x", "reply": "proto_nothing"}]})", "no table named proto_nothing"},
+        {R"({"routes": [{"method": "PATCH", "path": "v0/x", "reply": "proto_onException"}]})",
+         "unknown method"},
+        {R"({"routes": [{"method": "GET", "path": "../x", "reply": "proto_onException"}]})",
+         "not a message path"},
+        {R"({"routes": [{"method": "GET", "path": "v0/x", "reply": "proto_nothing"}]})",
+         "no table named proto_nothing"},
         {R"({"routes": [{"method": "GET", "path": "v0/x", "reply": "proto_onException", "body": {"cod": 1}}]})",
          "the body is not a proto_onException"},
-        {R"({"routes": [{"method": "GET", "path": "v0/x", "reply": "proto_onException", "status": 99}]})", "\"status\""},
+        {R"({"routes": [{"method": "GET", "path": "v0/x", "reply": "proto_onException", "status": 99}]})",
+         "\"status\""},
         {R"({"routes": [{"method": "POST", "path": "v0/x", "request": "proto_none", "reply": "proto_onException"}]})",
          "no request table proto_none"},
     };

@@ -38,8 +38,10 @@ SampleDataFolder::SampleDataFolder(std::vector<Table> tables) : tables_(std::mov
     writeManifest(manifest);
     const std::filesystem::path schema = std::filesystem::path(path()) / "schema";
     std::filesystem::create_directories(schema);
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(ZUB_SOURCE_DIR) / "schema")) {
-        if (entry.path().extension() == ".fbs") std::filesystem::copy_file(entry.path(), schema / entry.path().filename());
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(ZUB_SOURCE_DIR) / "schema")) {
+        if (entry.path().extension() == ".fbs")
+            std::filesystem::copy_file(entry.path(), schema / entry.path().filename());
     }
     std::filesystem::copy_file(ZUB_TEST_SCHEMA, schema / std::filesystem::path(ZUB_TEST_SCHEMA).filename());
 }

@@ -14,7 +14,8 @@ GameManager::structData entryOfInfo(const proto::proto_gameTableInfo& info) {
 
 }  // namespace
 
-std::vector<GameManager::structData> TableReplies::entriesOf(const proto::proto_getGameTableUpperVersion& reply) {
+std::vector<GameManager::structData> TableReplies::entriesOf(
+    const proto::proto_getGameTableUpperVersion& reply) {
     std::vector<GameManager::structData> entries;
     if (reply.tables() == nullptr) return entries;
     for (const proto::proto_gameTableInfo* info : *reply.tables()) entries.push_back(entryOfInfo(*info));

@@ -17,7 +17,8 @@ struct TableReplies {
                       platform::HttpMethod::Get};
     // Asked without path parameters.
     static constexpr Message<NoBody, GameWeb::Document::Protocol::Definition::proto_getLanguageDataTable>
-        kLanguage{"getLanguageDataTable", "v0/gameData/table/getLanguageDataTable", platform::HttpMethod::Get};
+        kLanguage{"getLanguageDataTable", "v0/gameData/table/getLanguageDataTable",
+                  platform::HttpMethod::Get};
 
     // The tables newer than the version asked for, in reply order.
     static std::vector<GameManager::structData> entriesOf(

@@ -28,32 +28,34 @@ public:
     // A message with a body: `fill(builder, header)` builds the values and returns the request
     // table, with the header (null when the message has none) in field 0.
     template <class Request, class Reply, class Fill, class Handler>
-        requires(!std::same_as<Request, NoBody>)
-    static void send(const Message<Request, Reply>& message, Fill&& fill, Handler handler, Options options = {}) {
+    requires(!std::same_as<Request, NoBody>) static void send(const Message<Request, Reply>& message,
+                                                              Fill&& fill, Handler handler,
+                                                              Options options = {}) {
         WebClient& web = *Global::Instance()->Web();
         flatbuffers::FlatBufferBuilder builder(kInitialBuilderSize, Global::Instance()->MemPool());
         const HeaderOffset header = message.header ? web.getHeaderOffset(builder) : HeaderOffset();
         const flatbuffers::Offset<Request> root = std::forward<Fill>(fill)(builder, header);
         builder.Finish(root);
         web.SendDirectRPC(std::string(message.path), message.method, builder,
-                          replyHandler(message, std::move(handler), options), false, std::move(options.dropped));
+                          replyHandler(message, std::move(handler), options), false,
+                          std::move(options.dropped));
     }
 
     // A message without a body: each parameter becomes one path segment.
     template <class Reply, class Handler>
     static void send(const Message<NoBody, Reply>& message, const std::vector<std::string>& parameters,
                      Handler handler, Options options = {}) {
-        Global::Instance()->Web()->SendDirectRPC(
-            std::string(message.path), message.method, parameters,
-            replyHandler(message, std::move(handler), options), false, std::move(options.dropped));
+        Global::Instance()->Web()->SendDirectRPC(std::string(message.path), message.method, parameters,
+                                                 replyHandler(message, std::move(handler), options), false,
+                                                 std::move(options.dropped));
     }
 
     // A read whose one path parameter is the player's user index.
     template <class Reply, class Handler>
     static void sendForUser(const Message<NoBody, Reply>& message, Handler handler, Options options = {}) {
-        Global::Instance()->Web()->SendDirectRead(
-            std::string(message.path), replyHandler(message, std::move(handler), options), false,
-            std::move(options.dropped));
+        Global::Instance()->Web()->SendDirectRead(std::string(message.path),
+                                                  replyHandler(message, std::move(handler), options), false,
+                                                  std::move(options.dropped));
     }
 
     // The transport callback of a message: verifies the body, reads the result field, asks the

@@ -9,7 +9,8 @@
 template <class Table>
 class VerifiedReply {
 public:
-    VerifiedReply(const Table& table, const char* body, std::size_t size, ResultKind kind, std::int32_t result)
+    VerifiedReply(const Table& table, const char* body, std::size_t size, ResultKind kind,
+                  std::int32_t result)
         : table_(table), body_(body), size_(size), kind_(kind), result_(result) {}
 
     const Table& operator*() const { return table_; }

@@ -15,7 +15,8 @@ void PacketManager::initData() {
 }
 
 std::string PacketManager::gen_uuid(const std::string& prefix) {
-    return ZubUtils::format("%s_%lld", prefix, static_cast<long long>(platform::WallClock::nowMilliseconds()));
+    return ZubUtils::format("%s_%lld", prefix,
+                            static_cast<long long>(platform::WallClock::nowMilliseconds()));
 }
 
 void PacketManager::reportFailure(std::span<const ResultText> known, std::int32_t code) {

@@ -45,8 +45,8 @@ public:
 
     // The sending forms of every message, with the scene gate added.
     template <class Request, class Reply, class Fill, class Handler>
-        requires(!std::same_as<Request, NoBody>)
-    static void send(const Message<Request, Reply>& message, Fill&& fill, Handler handler) {
+    requires(!std::same_as<Request, NoBody>) static void send(const Message<Request, Reply>& message,
+                                                              Fill&& fill, Handler handler) {
         MessageFrame::send(message, std::forward<Fill>(fill), std::move(handler), options());
     }
     template <class Reply, class Handler>

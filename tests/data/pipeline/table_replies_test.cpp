@@ -23,19 +23,17 @@ struct Body {
 
 // Reads a body the way the pipeline's queries do: through the message frame.
 bool readUpperVersion(const Body& body, std::vector<GameManager::structData>& entries) {
-    return MessageFrame::replyHandler(
-        TableReplies::kUpperVersion,
-        [&](const VerifiedReply<proto::proto_getGameTableUpperVersion>& reply) {
-            entries = TableReplies::entriesOf(*reply);
-        })(body.data(), body.size());
+    return MessageFrame::replyHandler(TableReplies::kUpperVersion,
+                                      [&](const VerifiedReply<proto::proto_getGameTableUpperVersion>& reply) {
+                                          entries = TableReplies::entriesOf(*reply);
+                                      })(body.data(), body.size());
 }
 
 bool readLanguage(const Body& body, std::optional<GameManager::structData>& entry) {
-    return MessageFrame::replyHandler(
-        TableReplies::kLanguage,
-        [&](const VerifiedReply<proto::proto_getLanguageDataTable>& reply) {
-            entry = TableReplies::entryOf(*reply);
-        })(body.data(), body.size());
+    return MessageFrame::replyHandler(TableReplies::kLanguage,
+                                      [&](const VerifiedReply<proto::proto_getLanguageDataTable>& reply) {
+                                          entry = TableReplies::entryOf(*reply);
+                                      })(body.data(), body.size());
 }
 
 TEST(TableRepliesTest, VersionReplyEntriesInOrder) {

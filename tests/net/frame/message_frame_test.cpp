@@ -32,8 +32,8 @@ constexpr Message<ft::proto_testRequest, ft::proto_testByteReply> kLevelUp{
     "levelUp", "v0/test/hero/levelUp", HttpMethod::Post, ResultKind::OneByte, false, true, kLevelUpFailures};
 constexpr Message<NoBody, ft::proto_testIntReply> kReadGold{"readGold", "v0/test/gold", HttpMethod::Get,
                                                             ResultKind::Int32};
-constexpr Message<NoBody, ft::proto_testIntReply> kSceneGold{"sceneGold", "v0/test/sceneGold", HttpMethod::Get,
-                                                             ResultKind::Int32, true};
+constexpr Message<NoBody, ft::proto_testIntReply> kSceneGold{"sceneGold", "v0/test/sceneGold",
+                                                             HttpMethod::Get, ResultKind::Int32, true};
 
 template <class Fill>
 std::string finished(Fill fill) {
@@ -185,10 +185,11 @@ TEST_F(MessageFrameTest, RefusedReplyReachesNeitherHandlerNorScreenAndNamesTheMe
     int handled = 0;
     int screens = 0;
     const PacketManager::ReplyCallback screen = [&](const char*) { ++screens; };
-    PacketManager::send(kReadGold, {"1", "2"}, [&, screen](const VerifiedReply<ft::proto_testIntReply>& reply) {
-        ++handled;
-        screen(reply.body());
-    });
+    PacketManager::send(kReadGold, {"1", "2"},
+                        [&, screen](const VerifiedReply<ft::proto_testIntReply>& reply) {
+                            ++handled;
+                            screen(reply.body());
+                        });
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !exceptions.empty(); }));
     EXPECT_EQ(handled, 0);
     EXPECT_EQ(screens, 0);
@@ -202,7 +203,9 @@ TEST_F(MessageFrameTest, SceneGateDropsTheRepliesOfMessagesThatNeedTheScene) {
     bool sceneUp = false;
     PacketManager::getInstance()->setSceneGate([&] { return sceneUp; });
     std::vector<std::uint32_t> golds;
-    const auto keep = [&](const VerifiedReply<ft::proto_testIntReply>& reply) { golds.push_back(reply->gold()); };
+    const auto keep = [&](const VerifiedReply<ft::proto_testIntReply>& reply) {
+        golds.push_back(reply->gold());
+    };
 
     PacketManager::sendForUser(kSceneGold, keep);
     PacketManager::sendForUser(kReadGold, keep);
@@ -260,8 +263,9 @@ TEST_F(MessageFrameTest, ResultCodesMapToTextsThroughTheOneTable) {
             result = reply.result();
             succeeded = reply.succeeded();
         };
-        const bool accepted = c.byteKind ? MessageFrame::replyHandler(kLevelUp, keep)(body.bytes.data(), body.bytes.size())
-                                         : MessageFrame::replyHandler(kReadGold, keep)(body.bytes.data(), body.bytes.size());
+        const bool accepted =
+            c.byteKind ? MessageFrame::replyHandler(kLevelUp, keep)(body.bytes.data(), body.bytes.size())
+                       : MessageFrame::replyHandler(kReadGold, keep)(body.bytes.data(), body.bytes.size());
         ASSERT_TRUE(accepted) << c.what;
         ASSERT_TRUE(result.has_value()) << c.what;
         EXPECT_EQ(*result, c.result) << c.what;
@@ -281,15 +285,15 @@ TEST_F(MessageFrameTest, ResultCodesMapToTextsThroughTheOneTable) {
 TEST_F(MessageFrameTest, ResultFieldNarrowerThanItsKindIsRefused) {
     // A 32-bit declaration over a reply whose first field is one byte.
     constexpr Message<NoBody, ft::proto_testByteReply> kMisdeclared{"misdeclared", "v0/test/misdeclared",
-                                                                   HttpMethod::Get, ResultKind::Int32};
+                                                                    HttpMethod::Get, ResultKind::Int32};
     const Body body(byteReply(3, 1));
     int handled = 0;
     int refused = 0;
     MessageOptions options;
     options.refused = [&] { ++refused; };
     EXPECT_FALSE(MessageFrame::replyHandler(
-        kMisdeclared, [&](const VerifiedReply<ft::proto_testByteReply>&) { ++handled; },
-        options)(body.bytes.data(), body.bytes.size()));
+        kMisdeclared, [&](const VerifiedReply<ft::proto_testByteReply>&) { ++handled; }, options)(
+        body.bytes.data(), body.bytes.size()));
     EXPECT_EQ(handled, 0);
     EXPECT_EQ(refused, 1);
     EXPECT_TRUE(logHas("reply misdeclared of v0/test/misdeclared refused"));
