@@ -102,6 +102,8 @@ public:
     bool setDataEquip(bool update, const JsonRow& row);
     // The first record of that index, or null.
     InfoEquip* GetEquip(int index) const;
+    // Every record of that grade, in table order.
+    std::vector<InfoEquip*> GetEquipByGrade(int grade) const;
     // The box-opening effect's shared skeleton, read once and kept for the whole run; null while
     // its file cannot be read. Main thread.
     platform::SkeletonData* GetBoxOpenPieceSpineData();
@@ -132,8 +134,10 @@ public:
     // manager's own tables.
     bool loadingCompleteDataCheck();
     bool loadingCompleteDataCheck(const LoadCheckTables& tables);
-    // The derived values of a finished load, each for a table the pass read.
+    // The derived values of a finished load, each for a table the pass read. Without an argument
+    // it reads the data manager's own tables.
     void loadingCompleteDataSetting();
+    void loadingCompleteDataSetting(const LoadCheckTables& tables);
 
     // The tables of the last pass, in load order. Main thread, once the pass has ended.
     std::vector<TableLoadCount> GetLoadCounts() const;

@@ -1,9 +1,11 @@
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/game_manager.h"
 #include "data/language.h"
 #include "data/pipeline/load_check_tables.h"
+#include "data/records/info_equip.h"
 #include "platform/runtime/director.h"
 #include "toolkit/zub_utils.h"
 
@@ -140,7 +142,9 @@ std::optional<std::string> checkTownShops(const Tables& tables) {
 
 }  // namespace
 
-bool GameManager::loadingCompleteDataCheck() { return loadingCompleteDataCheck(LoadCheckTables()); }
+bool ManagerCheckTables::hasEquip(int index) const { return manager.GetEquip(index) != nullptr; }
+
+bool GameManager::loadingCompleteDataCheck() { return loadingCompleteDataCheck(ManagerCheckTables(*this)); }
 
 bool GameManager::loadingCompleteDataCheck(const LoadCheckTables& tables) {
     // A developer safeguard: the frame statistics are switched off at launch.
@@ -162,6 +166,13 @@ bool GameManager::loadingCompleteDataCheck(const LoadCheckTables& tables) {
     return true;
 }
 
-void GameManager::loadingCompleteDataSetting() {
+void GameManager::loadingCompleteDataSetting() { loadingCompleteDataSetting(ManagerCheckTables(*this)); }
+
+void GameManager::loadingCompleteDataSetting(const LoadCheckTables& tables) {
+    if (isLoadingData("equipment")) {
+        const std::vector<EquipRecipe> recipes = tables.equipRecipes();
+        const std::vector<InfoEquip*> gradeFive = GetEquipByGrade(5);
+        for (InfoEquip* piece : equipList.records()) piece->checkCoreItemType(recipes, gradeFive);
+    }
     if (isLoadingData("setting")) UpdateDamageLimit();
 }

@@ -4,7 +4,6 @@
 
 #include "data/game_manager.h"
 #include "data/language.h"
-#include "data/loading/column_kind.h"
 #include "data/pipeline/table_dispatch.h"
 #include "data/pipeline/table_file.h"
 #include "net/zub_aes256.h"
@@ -16,10 +15,12 @@ namespace {
 constexpr const char* kLanguageTable = "language";
 
 // A row may name the application version it needs; rows for newer applications wait for them.
+// The text reader that loaders use reads it, so a row without one, or with one that is no text,
+// leaves that reader's message behind as the last load-error text.
 bool rowForThisApplication(const JsonRow& row) {
-    const JsonRow* version = findColumn(row, "table_version");
-    return version == nullptr || !version->IsString() ||
-           ZubNative::IsLessThanCurrVersion(version->GetString());
+    std::string version;
+    return !GameManager::FindData(row, "table_version", version, false) ||
+           ZubNative::IsLessThanCurrVersion(version);
 }
 
 }  // namespace

@@ -58,6 +58,16 @@ void Blowfish::DecryptBlock(std::uint32_t& left, std::uint32_t& right) const {
 
 #pragma GCC diagnostic pop
 
+std::uint32_t Blowfish::Feistel(std::uint32_t word) const {
+    // The schedule leaves the four boxes one after the other.
+    const BF_LONG* boxes = key_.S;
+    const std::uint32_t s1 = boxes[word >> 24];
+    const std::uint32_t s2 = boxes[256 + ((word >> 16) & 0xFF)];
+    const std::uint32_t s3 = boxes[512 + ((word >> 8) & 0xFF)];
+    const std::uint32_t s4 = boxes[768 + (word & 0xFF)];
+    return ((s1 + s2) ^ s3) + s4;
+}
+
 void Blowfish::cipherBlock(std::uint8_t* block, bool encrypting) const {
     std::uint32_t left = readLittleEndian(block);
     std::uint32_t right = readLittleEndian(block + 4);

@@ -23,6 +23,10 @@ public:
     void EncryptBlock(std::uint32_t& left, std::uint32_t& right) const;
     void DecryptBlock(std::uint32_t& left, std::uint32_t& right) const;
 
+    // The round function over the keyed S-boxes: ((S1[a] + S2[b]) ^ S3[c]) + S4[d] modulo 2^32,
+    // a the word's highest byte and d its lowest.
+    std::uint32_t Feistel(std::uint32_t word) const;
+
 private:
     void cipherBlock(std::uint8_t* block, bool encrypting) const;
 

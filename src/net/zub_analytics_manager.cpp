@@ -24,6 +24,8 @@ void ZubAnalyticsManager::initAnalytics() {
     kit().start();
 }
 
+void ZubAnalyticsManager::initAttribution() { initAnalytics(); }
+
 void ZubAnalyticsManager::didEnterBackground() { kit().notifyBackground(); }
 
 void ZubAnalyticsManager::didEnterForeground() { kit().start(); }

@@ -11,6 +11,8 @@ public:
 
     // Gives the kit the build's developer key and starts it; called once the terms are accepted.
     static void initAnalytics();
+    // The same start, under the kit's own name.
+    static void initAttribution();
     static void didEnterBackground();
     // The kit has no foreground notice: it is started again.
     static void didEnterForeground();

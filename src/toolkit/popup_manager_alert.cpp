@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "data/language.h"
@@ -29,6 +30,12 @@ constexpr platform::Color3B kDefaultSubTextColor{255, 106, 73};
 constexpr float kButtonY = 120.0f;
 // A countdown this close to 0 has run out; repeated subtraction of steps like 0.1 leaves crumbs.
 constexpr double kCountdownSlack = 1e-9;
+
+// Ticks of a countdown: the total over the step, to the nearest whole number. A step that does not
+// divide the total stops the ticks before the time is used up, and the yes button stays as it is.
+unsigned countdownTicks(double totalSeconds, double stepSeconds) {
+    return static_cast<unsigned>(std::llround(totalSeconds / stepSeconds));
+}
 
 // Text heights are whole points.
 int textHeight(const ZubNode::ZubLabel* label) {
@@ -142,12 +149,10 @@ void PopupManager::showAlertPopup(TYPE type, const std::string& title, const std
         alertCountdownStep = stepSeconds;
         alertButtonYes->setEnabled(false);
         system_popup::setButtonText(alertButtonYes, ZubUtils::toString(alertCountdownRemaining));
-        // The counting stops the layer's actions once the time is up. A fixed count of total / step ticks
-        // would stop short of 0 whenever the step does not divide the total.
         auto* tick =
             platform::Sequence::create(platform::DelayTime::create(static_cast<float>(stepSeconds)),
                                        platform::CallFunc::create([this] { alertPopupTimerCounting(); }));
-        alertLayer->runAction(platform::RepeatForever::create(tick));
+        alertLayer->runAction(platform::Repeat::create(tick, countdownTicks(totalSeconds, stepSeconds)));
     } else {
         alertButtonYes->setEnabled(true);
         system_popup::setButtonText(alertButtonYes, Language::Lang("common_1733"));

@@ -26,7 +26,8 @@ void TouchLayer::setTouchEvent(bool on) {
 }
 
 bool TouchLayer::onTouchBegan(platform::Touch* touch, platform::Event* event) {
-    if (!isVisibleInTree()) return false;
+    // The layer's own flag alone: under a hidden parent it still blocks.
+    if (!isVisible()) return false;
     // The layer's own rectangle, in its own space, so that its position, scale and parents count.
     return platform::Rect(platform::Vec2::ZERO, getContentSize())
         .containsPoint(convertTouchToNodeSpace(touch));

@@ -25,7 +25,8 @@ void TouchLayerColor::setTouchEvent(bool on) {
 }
 
 bool TouchLayerColor::onTouchBegan(platform::Touch* touch, platform::Event* event) {
-    return isVisibleInTree();
+    // The layer's own flag alone, as for the plain touch layer.
+    return isVisible();
 }
 
 }  // namespace ZubNode

@@ -338,11 +338,11 @@ void ZubButtonItem::selected() {
 }
 
 void ZubButtonItem::unselected() {
-    // Timers are not part of the look: a locked button must still stop a pending long click or
-    // hold repeat when its press ends.
-    if (timerNode) timerNode->stopAllActions();
+    // A locked button leaves its timers running too: a long click or hold repeat armed by the
+    // press still fires after the release.
     if (stateLocked) return;
     runEffects(Look::NORMAL);
+    if (timerNode) timerNode->stopAllActions();
     MenuItem::unselected();
     changeTexture();
 }

@@ -99,9 +99,13 @@ void ZubClippingLayer::setTouchEnabled(bool enable) {
 }
 
 bool ZubClippingLayer::onTouchBegan(platform::Touch* touch, platform::Event* event) {
-    if (!isVisibleInTree()) return false;
-    // The stencil decides, so a touch passes exactly where the tint is cut away.
-    return !clipping_->isInStencil(touch->getLocation());
+    // A hole's box passes the touch, whatever of it is drawn: a button's corners and shadow count.
+    // Holes sit at their targets' own positions, so the boxes are taken as world rectangles.
+    const platform::Vec2 location = touch->getLocation();
+    for (const Node* hole : holes_) {
+        if (hole->getBoundingBox().containsPoint(location)) return false;
+    }
+    return true;
 }
 
 void ZubClippingLayer::clearClipping() {

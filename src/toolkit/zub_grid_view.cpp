@@ -303,13 +303,16 @@ void ZubGridView::insertCellAtIndex(std::int64_t index) {
             cell->setIdx(cell->getIdx() + 1);
         }
     }
-    TableViewCell* added = dataSource->tableCellAtIndex(this, index);
-    if (added) {
+    if (TableViewCell* added = dataSource->tableCellAtIndex(this, index)) {
         added->setIdx(index);
         _addCellIfNecessary(added);
     }
     rebuildShownIndexes();
-    relayoutShownCells();
+    _updateCellPositions();
+    _updateContentSize();
+    // Placed on the new offsets: the old ones hold nothing for the index past the old last cell
+    // of an unfilled line, and a top-down grid that grew a line moves every cell down.
+    for (TableViewCell* cell : cellsShown) _setIndexForCell(cell->getIdx(), cell);
 }
 
 void ZubGridView::removeCellAtIndex(std::int64_t index) {
@@ -320,19 +323,14 @@ void ZubGridView::removeCellAtIndex(std::int64_t index) {
     if (!found) return;
     const auto place = static_cast<std::size_t>(cellsShown.getIndex(found));
     _moveCellOutOfSight(found);
+    _updateCellPositions();
+    // Every later cell moves down one index, the one right after the gap too: leaving it would
+    // give it and its successor the same index and keep the gap open. The content keeps its size.
     for (std::size_t i = place; i < cellsShown.size(); ++i) {
         TableViewCell* cell = cellsShown.at(i);
-        cell->setIdx(cell->getIdx() - 1);
+        _setIndexForCell(cell->getIdx() - 1, cell);
     }
     rebuildShownIndexes();
-    relayoutShownCells();
-}
-
-void ZubGridView::relayoutShownCells() {
-    _updateCellPositions();
-    _updateContentSize();
-    // A changed content height moves every cell of a top-down grid, not only the renumbered ones.
-    for (TableViewCell* cell : cellsShown) _setIndexForCell(cell->getIdx(), cell);
 }
 
 bool ZubGridView::onTouchBegan(platform::Touch* touch, platform::Event* event) {

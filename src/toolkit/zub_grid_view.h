@@ -84,8 +84,6 @@ private:
     void sortShownCells();
     // After cells were given new indexes in place.
     void rebuildShownIndexes();
-    // Lays the cells out for the data source's new count and places every shown cell again.
-    void relayoutShownCells();
     void unhighlightTouchedCell();
 
     int cellsPerLine = 1;

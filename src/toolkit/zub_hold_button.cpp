@@ -44,8 +44,8 @@ void ZubHoldButton::setDelayTouchSetting() {
 }
 
 void ZubHoldButton::repeatAction() {
-    // A button disabled while held does not act again.
-    if (!isEnabled()) return;
+    // Disabling the button shows the disabled look but does not end the press: the repeats go on
+    // until the finger lifts or leaves.
     retain();
     notify(clickListener);
     ++holdCount;

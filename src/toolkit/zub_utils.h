@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@ struct Color3B;
 class CellMonster;
 class CellMission;
 class CellMissionQuest;
+// The message schema's slot type, declared here by its underlying type alone: its numbers are all
+// the helpers need, and the schema's headers stay out of the toolkit.
+namespace GameWeb::Document::Protocol::Definition {
+enum class E_SlotType : std::uint8_t;
+}  // namespace GameWeb::Document::Protocol::Definition
 
 // Static helpers for the texts, numbers and times every screen shows (the output forms are
 // what the player sees, so they are exact to the byte), and for node trees, rotated boxes,
@@ -77,7 +83,8 @@ public:
     }
 
     // Instances: int, unsigned int, long, long long, unsigned long, float, double, std::string,
-    // const char*. Numbers are written as a default output stream writes them.
+    // const char*, and the schema's E_SlotType as its number. Numbers are written as a default
+    // output stream writes them.
     template <typename T>
     static std::string toString(T value) = delete;
 
@@ -198,3 +205,6 @@ template <>
 std::string ZubUtils::toString<std::string>(std::string value);
 template <>
 std::string ZubUtils::toString<const char*>(const char* value);
+template <>
+std::string ZubUtils::toString<GameWeb::Document::Protocol::Definition::E_SlotType>(
+    GameWeb::Document::Protocol::Definition::E_SlotType value);

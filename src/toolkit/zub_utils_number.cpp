@@ -64,6 +64,13 @@ std::string ZubUtils::toString<const char*>(const char* value) {
     return value != nullptr ? std::string(value) : std::string();
 }
 
+template <>
+std::string ZubUtils::toString<GameWeb::Document::Protocol::Definition::E_SlotType>(
+    GameWeb::Document::Protocol::Definition::E_SlotType value) {
+    // Widened first: a one-byte number would be streamed as a character.
+    return streamed(static_cast<unsigned int>(value));
+}
+
 int ZubUtils::toInt(const std::string& text) { return extracted<int>(text); }
 
 long long ZubUtils::toLongLong(const std::string& text) { return extracted<long long>(text); }

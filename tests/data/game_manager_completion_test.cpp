@@ -3,11 +3,13 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/game_manager.h"
 #include "data/language.h"
 #include "data/pipeline/load_check_tables.h"
+#include "data/records/info_equip.h"
 #include "platform/runtime/director.h"
 
 namespace {
@@ -187,6 +189,84 @@ TEST(LoadSettingTest, DamageLimitFollowsTheSettingsOnlyWhenTheyWereLoaded) {
     manager.SetLoadList({});
     GameManager::InitAllData();
     GameManager::UpdateDamageLimit();
+}
+
+// An "equipment" row of that index and grade, its other columns plain.
+std::string equipmentRow(int index, int grade) {
+    return R"({"idx": )" + std::to_string(index) + R"(, "type_main": 1, "type_sub": 1, "resource_idx": 1,
+        "name": "n", "grade": )" +
+           std::to_string(grade) + R"(, "st_level": 1, "value": 1, "sv1": 1, "sv2": 1,
+        "sv3": 1, "sv4": 1, "pt1": null, "pt2": null, "pv1": null, "pv2": null, "pv1_7": null,
+        "pv1_8": null, "pv1_9": null, "pv1_10": null, "pv2_7": null, "pv2_8": null, "pv2_9": null,
+        "pv2_10": null, "material": 0})";
+}
+
+// The data manager's equipment table, with pieces 5001 (grade 5), 4001 (grade 4) and 3001 (grade 3).
+class ManagerTablesTest : public LoadCheckTest {
+protected:
+    void SetUp() override {
+        LoadCheckTest::SetUp();
+        GameManager::InitAllData();
+        for (const auto& [index, grade] : {std::pair{5001, 5}, std::pair{4001, 4}, std::pair{3001, 3}}) {
+            JsonDocument row;
+            row.Parse(equipmentRow(index, grade).c_str());
+            ASSERT_TRUE(manager.setDataEquip(false, row)) << manager.getLoadErrorMessage();
+        }
+    }
+    void TearDown() override {
+        manager.SetLoadList({});
+        GameManager::InitAllData();
+        LoadCheckTest::TearDown();
+    }
+
+    std::vector<EQUIP_CORE> coreTypes() const {
+        return {manager.GetEquip(5001)->getCoreType(), manager.GetEquip(4001)->getCoreType(),
+                manager.GetEquip(3001)->getCoreType()};
+    }
+};
+
+// The manager's tables with crafting recipes the data manager does not hold yet.
+struct WithRecipes : ManagerCheckTables {
+    using ManagerCheckTables::ManagerCheckTables;
+    std::vector<EquipRecipe> equipRecipes() const override {
+        return {{6001, 5001}, {5001, 4001}, {4003, 3001}};
+    }
+};
+
+TEST_F(ManagerTablesTest, CoreTypesAreDecidedWhenThePassReadTheEquipment) {
+    const WithRecipes tables(manager);
+    using Types = std::vector<EQUIP_CORE>;
+    manager.SetLoadList({"item", "setting"});
+    manager.loadingCompleteDataSetting(tables);
+    EXPECT_EQ(coreTypes(), Types(3, EQUIP_CORE::NONE));
+
+    manager.SetLoadList({"item", "equipment"});
+    manager.loadingCompleteDataSetting(tables);
+    EXPECT_EQ(coreTypes(),
+              (Types{EQUIP_CORE::HIGH_MATERIAL, EQUIP_CORE::HIGH_MATERIAL, EQUIP_CORE::MATERIAL}));
+
+    // The data manager holds no crafting table yet: from its own tables no piece is a material.
+    manager.GetEquip(5001)->checkCoreItemType();
+    EXPECT_EQ(manager.GetEquip(5001)->getCoreType(), EQUIP_CORE::NONE);
+    manager.loadingCompleteDataSetting();
+    EXPECT_EQ(coreTypes(), Types(3, EQUIP_CORE::NONE));
+}
+
+// The equipment rewards are checked against the equipment table itself.
+TEST_F(ManagerTablesTest, EquipmentRewardsAreLookedUpInTheEquipmentTable) {
+    struct WithQuest : ManagerCheckTables {
+        using ManagerCheckTables::ManagerCheckTables;
+        std::vector<MainQuest> mainQuests() const override {
+            return {{1, {{{5, 5001}, {5, reward}, {4, 1}}}}};
+        }
+        int reward = 3001;
+    };
+    WithQuest tables(manager);
+    EXPECT_TRUE(manager.loadingCompleteDataCheck(tables));
+    tables.reward = 999;
+    EXPECT_FALSE(manager.loadingCompleteDataCheck(tables));
+    EXPECT_EQ(manager.getLoadErrorTitle(), "Main quest check");
+    EXPECT_EQ(manager.getLoadErrorMessage(), "[1][999 Equipment] Not Found");
 }
 
 }  // namespace

@@ -133,6 +133,19 @@ TEST_F(TableLoadingTest, RowsForANewerApplicationAreSkipped) {
             EXPECT_TRUE(count.loaded);
         }
     }
+    // The version is read as any text column: a number is no text, so its row is loaded and the
+    // reader's message is left behind although the pass succeeded.
+    EXPECT_EQ(manager.getLoadErrorMessage(), "[5][table_version] is Not String, version 9295");
+}
+
+// A row without a version leaves the text reader's Not Found message; a null reads as no version.
+TEST_F(TableLoadingTest, RowsWithoutAVersionLeaveTheReadersMessage) {
+    packageAll();
+    package("equipment_grade", "[" + gradeRow(1) + "," + gradeRow(2, R"(, "table_version": null)") + "]");
+    fullPass();
+    ASSERT_EQ(events.back(), "load ok");
+    EXPECT_EQ(grades(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(manager.getLoadErrorMessage(), "[table_version] is Not Found, version 9295");
 }
 
 TEST_F(TableLoadingTest, TablesWithoutALoaderAreReadAndCounted) {

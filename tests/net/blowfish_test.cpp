@@ -1,8 +1,11 @@
 #include "net/blowfish.h"
 
 #include <gtest/gtest.h>
+#include <openssl/blowfish.h>
 
 #include <cstdint>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -18,19 +21,21 @@ Bytes countingBytes(std::size_t size) {
 const Bytes kKey = {'z', 'u', 'b', '!'};
 
 // Published vectors, block halves as big-endian words.
+struct PublishedVector {
+    Bytes key;
+    std::uint32_t left, right;
+    std::uint32_t sealedLeft, sealedRight;
+};
+const PublishedVector kPublishedVectors[] = {
+    {Bytes(8, 0x00), 0x00000000, 0x00000000, 0x4EF99745, 0x6198DD78},
+    {Bytes(8, 0xFF), 0xFFFFFFFF, 0xFFFFFFFF, 0x51866FD5, 0xB85ECB8A},
+    {{0x30, 0, 0, 0, 0, 0, 0, 0}, 0x10000000, 0x00000001, 0x7D856F9A, 0x613063F2},
+    {{0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF}, 0x11111111, 0x11111111, 0x61F9C380, 0x2281B096},
+    {{0xFE, 0xDC, 0xBA, 0x98, 0x76, 0x54, 0x32, 0x10}, 0x01234567, 0x89ABCDEF, 0x0ACEAB0F, 0xC6A0A28D},
+};
+
 TEST(BlowfishTest, BlocksMatchThePublishedVectors) {
-    const struct {
-        Bytes key;
-        std::uint32_t left, right;
-        std::uint32_t sealedLeft, sealedRight;
-    } cases[] = {
-        {Bytes(8, 0x00), 0x00000000, 0x00000000, 0x4EF99745, 0x6198DD78},
-        {Bytes(8, 0xFF), 0xFFFFFFFF, 0xFFFFFFFF, 0x51866FD5, 0xB85ECB8A},
-        {{0x30, 0, 0, 0, 0, 0, 0, 0}, 0x10000000, 0x00000001, 0x7D856F9A, 0x613063F2},
-        {{0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF}, 0x11111111, 0x11111111, 0x61F9C380, 0x2281B096},
-        {{0xFE, 0xDC, 0xBA, 0x98, 0x76, 0x54, 0x32, 0x10}, 0x01234567, 0x89ABCDEF, 0x0ACEAB0F, 0xC6A0A28D},
-    };
-    for (const auto& c : cases) {
+    for (const PublishedVector& c : kPublishedVectors) {
         const Blowfish cipher(c.key);
         std::uint32_t left = c.left;
         std::uint32_t right = c.right;
@@ -41,6 +46,53 @@ TEST(BlowfishTest, BlocksMatchThePublishedVectors) {
         EXPECT_EQ(left, c.left);
         EXPECT_EQ(right, c.right);
     }
+}
+
+// The P-array of a key as the published schedule leaves it, read from the library's own tables.
+std::vector<std::uint32_t> scheduledPArray(const Bytes& key) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    BF_KEY schedule;
+    BF_set_key(&schedule, static_cast<int>(key.size()), key.data());
+#pragma GCC diagnostic pop
+    return std::vector<std::uint32_t>(std::begin(schedule.P), std::end(schedule.P));
+}
+
+// The sixteen rounds written out over Feistel meet the published vectors, so Feistel is the round
+// function of the keyed boxes, its bytes taken from the highest down.
+TEST(BlowfishTest, RoundsOverFeistelMeetThePublishedVectors) {
+    for (const PublishedVector& c : kPublishedVectors) {
+        const Blowfish cipher(c.key);
+        const std::vector<std::uint32_t> p = scheduledPArray(c.key);
+        std::uint32_t left = c.left;
+        std::uint32_t right = c.right;
+        for (int round = 0; round < 16; ++round) {
+            left ^= p[round];
+            right ^= cipher.Feistel(left);
+            std::swap(left, right);
+        }
+        std::swap(left, right);
+        right ^= p[16];
+        left ^= p[17];
+        EXPECT_EQ(left, c.sealedLeft);
+        EXPECT_EQ(right, c.sealedRight);
+    }
+}
+
+// The boxes are the key's: another key, or a key set again, changes what Feistel answers.
+TEST(BlowfishTest, FeistelFollowsTheKeyInForce) {
+    Blowfish cipher(Bytes(8, 0x00));
+    const std::uint32_t words[] = {0x00000000, 0x01020304, 0xFFFFFFFF, 0x80000001};
+    std::vector<std::uint32_t> zeroKey;
+    for (std::uint32_t word : words) zeroKey.push_back(cipher.Feistel(word));
+    cipher.SetKey(kKey.data(), static_cast<unsigned>(kKey.size()));
+    std::vector<std::uint32_t> otherKey;
+    for (std::uint32_t word : words) otherKey.push_back(cipher.Feistel(word));
+    EXPECT_NE(zeroKey, otherKey);
+
+    const Bytes zeros(8, 0x00);
+    cipher.SetKey(zeros.data(), static_cast<unsigned>(zeros.size()));
+    for (std::size_t i = 0; i < std::size(words); ++i) EXPECT_EQ(cipher.Feistel(words[i]), zeroKey[i]);
 }
 
 // Byte 0 is the low byte of the left half, byte 4 the low byte of the right half.

@@ -26,18 +26,23 @@ protected:
     testing_support::WritableDir dir;
 };
 
+// Both starts give the key before the start; the foreground starts the kit again, keyless.
 TEST_F(ZubAnalyticsManagerTest, StartsTheKitWithTheBuildsKey) {
-    ZubAnalyticsManager::initAnalytics();
-    ZubAnalyticsManager::didEnterBackground();
-    ZubAnalyticsManager::didEnterForeground();
+    for (void (*start)() : {&ZubAnalyticsManager::initAnalytics, &ZubAnalyticsManager::initAttribution}) {
+        kit().reset();
+        start();
+        ZubAnalyticsManager::didEnterBackground();
+        ZubAnalyticsManager::didEnterForeground();
 
-    const std::vector<AttributionKit::Call> calls = kit().calls();
-    ASSERT_EQ(calls.size(), 4u);
-    EXPECT_EQ(calls[0].kind, AttributionKit::CallKind::SetDeveloperKey);
-    EXPECT_EQ(calls[0].text, BuildSettings::kAttributionDevKey);
-    EXPECT_EQ(calls[1].kind, AttributionKit::CallKind::Start);
-    EXPECT_EQ(calls[2].kind, AttributionKit::CallKind::Background);
-    EXPECT_EQ(calls[3].kind, AttributionKit::CallKind::Start);
+        const std::vector<AttributionKit::Call> calls = kit().calls();
+        ASSERT_EQ(calls.size(), 4u);
+        EXPECT_EQ(calls[0].kind, AttributionKit::CallKind::SetDeveloperKey);
+        EXPECT_EQ(calls[0].text, BuildSettings::kAttributionDevKey);
+        EXPECT_EQ(calls[1].kind, AttributionKit::CallKind::Start);
+        EXPECT_EQ(calls[2].kind, AttributionKit::CallKind::Background);
+        EXPECT_EQ(calls[3].kind, AttributionKit::CallKind::Start);
+        EXPECT_TRUE(kit().eventNames().empty());
+    }
 }
 
 TEST_F(ZubAnalyticsManagerTest, SuffixDashesBecomeUnderscores) {

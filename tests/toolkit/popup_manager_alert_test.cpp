@@ -156,18 +156,29 @@ TEST_F(AlertPopupTest, CountdownKeepsYesDisabledUntilItRunsOut) {
     EXPECT_EQ(yesCalls, 1);
 }
 
-TEST_F(AlertPopupTest, CountdownEndsWhenTheStepDoesNotDivideTheTotal) {
+// The countdown ticks total / step times, rounded to the nearest whole number: a step that does not
+// divide the total either runs past 0 (the yes text) or stops short of it, leaving yes disabled.
+TEST_F(AlertPopupTest, CountdownTicksTheRoundedNumberOfSteps) {
     const struct {
         double total;
         double step;
-        float runFor;
-    } cases[] = {{3.3, 1.0, 4.05f}, {0.3, 0.1, 0.35f}, {0.2, 1.0, 1.05f}};
+        std::vector<std::string> shown;  // after each step, the last one held for good
+        bool enabledAtEnd;
+    } cases[] = {
+        {2.4, 1.0, {"2.4", "1.4", "0.4"}, false},
+        {3.6, 1.0, {"3.6", "2.6", "1.6", "0.6", "COMMON_1733"}, true},
+        {0.3, 0.1, {"0.3", "0.2", "0.1", "COMMON_1733"}, true},
+        {0.2, 1.0, {"0.2"}, false},
+    };
     for (const auto& c : cases) {
         manager()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, "t", "b", {}, {}, true, c.total, c.step);
-        EXPECT_FALSE(yes()->isEnabled()) << c.total << "/" << c.step;
-        support::stepFor(c.runFor);
-        EXPECT_TRUE(yes()->isEnabled()) << c.total << "/" << c.step;
-        EXPECT_EQ(yesText(), "COMMON_1733");
+        for (const std::string& shown : c.shown) {
+            EXPECT_EQ(yesText(), shown) << c.total << "/" << c.step;
+            support::stepFor(static_cast<float>(c.step));
+        }
+        support::stepFor(3.0f);
+        EXPECT_EQ(yesText(), c.shown.back()) << c.total << "/" << c.step;
+        EXPECT_EQ(yes()->isEnabled(), c.enabledAtEnd) << c.total << "/" << c.step;
     }
 }
 

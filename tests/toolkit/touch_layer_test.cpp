@@ -40,16 +40,23 @@ TEST_F(TouchLayerTest, HiddenColourLayerLetsEveryTouchThrough) {
     EXPECT_EQ(backstopTouches(), 5);
 }
 
-// A blocker inside a hidden popup must not block a screen the player cannot see it on.
-TEST_F(TouchLayerTest, LayersUnderAHiddenAncestorLetTouchesThrough) {
+// Only a layer's own visible flag counts: under a hidden parent it still blocks, and hiding the layer
+// itself lets the touches through.
+TEST_F(TouchLayerTest, LayersTestTheirOwnVisibilityOnly) {
     platform::Node* popup = platform::Node::create();
     scene()->addChild(popup);
-    popup->addChild(TouchLayerColor::create(Color4B(0, 0, 0, 128)));
-    popup->addChild(TouchLayer::create());
+    auto* colour = TouchLayerColor::create(Color4B(0, 0, 0, 128));
+    auto* plain = TouchLayer::create();
+    popup->addChild(colour);
+    popup->addChild(plain);
     popup->setVisible(false);
     tap(Vec2(375, 667));
-    EXPECT_EQ(backstopTouches(), 1);
-    popup->setVisible(true);
+    EXPECT_EQ(backstopTouches(), 0);
+
+    colour->setVisible(false);
+    tap(Vec2(375, 667));
+    EXPECT_EQ(backstopTouches(), 0);  // the plain layer still takes it
+    plain->setVisible(false);
     tap(Vec2(375, 667));
     EXPECT_EQ(backstopTouches(), 1);
 }

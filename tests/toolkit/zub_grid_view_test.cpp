@@ -439,11 +439,40 @@ TEST_F(ZubGridViewTest, InsertAndRemoveKeepEveryShownCellOnItsOwnIndex) {
     expectUniformLayout(7);
     EXPECT_EQ(grid->cellAtIndex(3), fourth);
 
+    // A removal leaves the content as long as it was: the emptied last line stays.
     screen.count = 6;
     grid->removeCellAtIndex(0);
     expectUniformLayout(6);
     EXPECT_EQ(grid->cellAtIndex(2), fourth);
-    EXPECT_EQ(grid->getContainerSize().height, 240.0f);
+    EXPECT_EQ(grid->getContainerSize().height, 360.0f);
+}
+
+// Top-down cells hang from the container's top. An insertion that opens a line lengthens the
+// content and every cell follows it down; a removal keeps the length, and the cells their places.
+TEST_F(ZubGridViewTest, TopDownInsertFollowsTheNewLengthAndRemoveKeepsIt) {
+    screen.count = 6;
+    makeGrid(Size(400, 500), 3, Order::TOP_DOWN);
+    const auto expectTopDown = [this](std::int64_t count) {
+        EXPECT_EQ(shown(), range(0, count - 1));
+        for (std::int64_t i = 0; i < count; ++i) {
+            EXPECT_EQ(positionOf(i),
+                      Vec2(static_cast<float>(i % 3 * 100), static_cast<float>(240 - i / 3 * 120)))
+                << "cell " << i;
+        }
+    };
+    TableViewCell* first = grid->cellAtIndex(0);
+
+    screen.count = 7;
+    grid->insertCellAtIndex(0);
+    EXPECT_EQ(grid->getContainerSize().height, 360.0f);
+    expectTopDown(7);
+    EXPECT_EQ(grid->cellAtIndex(1), first);
+
+    screen.count = 6;
+    grid->removeCellAtIndex(0);
+    EXPECT_EQ(grid->getContainerSize().height, 360.0f);
+    expectTopDown(6);
+    EXPECT_EQ(grid->cellAtIndex(0), first);
 }
 
 TEST_F(ZubGridViewTest, LineNeedsAtLeastOneCell) {

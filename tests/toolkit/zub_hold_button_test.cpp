@@ -84,20 +84,32 @@ TEST_F(ZubHoldButtonTest, LeavingTheButtonStopsTheRepeats) {
     EXPECT_EQ(runs_.size(), 1u);
 }
 
-TEST_F(ZubHoldButtonTest, ALockedLookStillStopsTheRepeatsOnRelease) {
+// A locked look leaves the repeats running past the release; the next unlocked release stops them.
+TEST_F(ZubHoldButtonTest, ALockedButtonKeepsRepeatingAfterRelease) {
     button_->stateLocked = true;
     held(0.7f);
     up(Vec2(200, 200));
-    stepFor(2.0f);
     EXPECT_EQ(runs_.size(), 2u);
+    stepFor(0.6f);  // the runs at 0.9, 1.1 and 1.25 s after the press
+    EXPECT_EQ(runs_.size(), 5u);
+
+    button_->stateLocked = false;
+    down(Vec2(200, 200));
+    up(Vec2(200, 200));
+    const std::size_t afterUnlocked = runs_.size();
+    stepFor(2.0f);
+    EXPECT_EQ(runs_.size(), afterUnlocked);
 }
 
-TEST_F(ZubHoldButtonTest, ADisabledButtonStopsActing) {
+// Disabling the held button shows its disabled look and leaves the press and its repeats alone.
+TEST_F(ZubHoldButtonTest, ADisabledButtonRepeatsUntilReleased) {
     held(0.1f);
     button_->setEnabled(false);
-    stepFor(2.0f);
+    stepFor(0.9f);  // the runs at 0.6 and 0.9 s
+    EXPECT_EQ(runs_.size(), 3u);
     up(Vec2(200, 200));
-    EXPECT_EQ(runs_.size(), 1u);
+    stepFor(2.0f);
+    EXPECT_EQ(runs_.size(), 3u);
 }
 
 TEST_F(ZubHoldButtonTest, ItSwallowsEvenWhenAskedNotTo) {

@@ -103,6 +103,21 @@ TEST_F(ZubSpriteButtonTest, ReleasingBeforeTheSecondClicksAndCancelsTheLongClick
     EXPECT_EQ(trace_, (Trace{"began", "ended", "click"}));
 }
 
+// A locked look freezes the whole state change, the long-click timer's cancelling included: the
+// release clicks, and the long click armed by the press still fires at 1 s.
+TEST_F(ZubSpriteButtonTest, ALockedButtonsReleaseLeavesTheLongClickArmed) {
+    ZubSpriteButton* button = standalone();
+    button->stateLocked = true;
+    down(Vec2(200, 200));
+    stepFrames(30);
+    up(Vec2(200, 200));
+    EXPECT_EQ(trace_, (Trace{"began", "ended", "click"}));
+    stepFrames(30);
+    EXPECT_EQ(trace_, (Trace{"began", "ended", "click", "long"}));
+    stepFrames(120);
+    EXPECT_EQ(trace_.size(), 4u);
+}
+
 TEST_F(ZubSpriteButtonTest, LeavingTheButtonGivesThePressUp) {
     ZubSpriteButton* button = standalone();
     down(Vec2(200, 200));

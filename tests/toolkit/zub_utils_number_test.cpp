@@ -4,6 +4,7 @@
 #include <climits>
 #include <string>
 
+#include "common_generated.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -126,6 +127,24 @@ TEST(ZubUtilsNumberTest, ToStringWritesDefaultStreamForms) {
         {ZubUtils::toString(static_cast<const char*>(nullptr)), ""},
     };
     for (const auto& c : cases) EXPECT_EQ(c.actual, c.expected);
+}
+
+// Slot types go out as their numbers, also the ones that name no content, never as characters.
+TEST(ZubUtilsNumberTest, SlotTypesAreWrittenAsTheirNumbers) {
+    using GameWeb::Document::Protocol::Definition::E_SlotType;
+    const struct {
+        E_SlotType value;
+        const char* expected;
+    } cases[] = {
+        {E_SlotType::WORLD, "0"},
+        {E_SlotType::ARENA, "1"},
+        {E_SlotType::GUILD_ARENA, "12"},
+        {E_SlotType::CONTAMINATED_LAB_30002, "18"},
+        {E_SlotType::TRIBE_TOWER, "30"},
+        {static_cast<E_SlotType>(13), "13"},
+        {static_cast<E_SlotType>(255), "255"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ZubUtils::toString(c.value), c.expected);
 }
 
 }  // namespace

@@ -4,3 +4,7 @@
 InfoEquip* GameManager::GetEquip(int index) const {
     return equipList.find([index](const InfoEquip& record) { return record.getIndex() == index; });
 }
+
+std::vector<InfoEquip*> GameManager::GetEquipByGrade(int grade) const {
+    return equipList.findAll([grade](const InfoEquip& record) { return record.getGrade() == grade; });
+}

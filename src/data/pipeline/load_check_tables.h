@@ -2,8 +2,13 @@
 #include <array>
 #include <vector>
 
-// What the cross-table checks at the end of a load read, as plain values. This base answers for
-// tables the data manager does not hold yet: no records, nothing found.
+#include "data/records/equip_recipe.h"
+
+class GameManager;
+
+// What the end of a load reads of the tables, for the cross-table checks and the derived values,
+// as plain values. This base answers for tables the data manager does not hold yet: no records,
+// nothing found.
 class LoadCheckTables {
 public:
     static constexpr int kMonsterSlots = 10;
@@ -63,4 +68,18 @@ public:
     virtual bool hasEquip(int index) const { return false; }
     // An item of the item list with that index.
     virtual bool hasItem(int index) const { return false; }
+
+    // The equipment crafting recipes, in table order.
+    virtual std::vector<EquipRecipe> equipRecipes() const { return {}; }
+};
+
+// The data manager's own tables where it holds them, the base's answers for the rest.
+class ManagerCheckTables : public LoadCheckTables {
+public:
+    explicit ManagerCheckTables(const GameManager& manager) : manager(manager) {}
+
+    bool hasEquip(int index) const override;
+
+private:
+    const GameManager& manager;
 };

@@ -1,6 +1,16 @@
 #include "data/records/info_equip.h"
 
+#include <algorithm>
+
+#include "data/game_manager.h"
+#include "data/pipeline/load_check_tables.h"
+
 namespace {
+
+bool startsARecipe(const std::vector<EquipRecipe>& recipes, int index) {
+    return std::any_of(recipes.begin(), recipes.end(),
+                       [index](const EquipRecipe& recipe) { return recipe.firstMaterial == index; });
+}
 
 InfoEquip::GradeValues orSlotValue(const InfoEquip::GradeValues& values, float slotValue) {
     InfoEquip::GradeValues result = values;
@@ -50,4 +60,31 @@ float InfoEquip::getOptionSlotValue(int slot) const {
 
 const InfoEquip::GradeValues& InfoEquip::getOptionGradeValues(int slot) const {
     return slot == 1 ? option2Grades : option1Grades;
+}
+
+void InfoEquip::checkCoreItemType() {
+    const GameManager& manager = GameManager::getInstance();
+    checkCoreItemType(ManagerCheckTables(manager).equipRecipes(), manager.GetEquipByGrade(5));
+}
+
+void InfoEquip::checkCoreItemType(const std::vector<EquipRecipe>& recipes,
+                                  const std::vector<InfoEquip*>& gradeFive) {
+    if (!startsARecipe(recipes, index)) {
+        coreType = EQUIP_CORE::NONE;
+    } else if (grade == 5) {
+        coreType = EQUIP_CORE::HIGH_MATERIAL;
+    } else if (grade == 4) {
+        // A grade-4 material counts high when it is what a grade-5 material is made from.
+        const auto madeFromThis = [&](const InfoEquip* product) {
+            if (!startsARecipe(recipes, product->getIndex())) return false;
+            const auto recipe = std::find_if(recipes.begin(), recipes.end(), [product](const EquipRecipe& r) {
+                return r.product == product->getIndex();
+            });
+            return recipe != recipes.end() && recipe->firstMaterial == index;
+        };
+        coreType = std::any_of(gradeFive.begin(), gradeFive.end(), madeFromThis) ? EQUIP_CORE::HIGH_MATERIAL
+                                                                                 : EQUIP_CORE::MATERIAL;
+    } else {
+        coreType = EQUIP_CORE::MATERIAL;
+    }
 }

@@ -1,7 +1,10 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
+#include "data/e_equip_core.h"
+#include "data/records/equip_recipe.h"
 #include "platform/scene/node.h"
 
 // One row of the "equipment" table, an engine node like the owned pieces the player state copies
@@ -43,9 +46,19 @@ public:
     const GradeValues& getOptionGradeValues(int slot) const;
     bool getCanTransMaterial() const { return canTransMaterial; }
 
+    EQUIP_CORE getCoreType() const { return coreType; }
+    void setCoreType(EQUIP_CORE type) { coreType = type; }
+    // Decides the core type from the data manager's equipment crafting recipes and the grade-5
+    // records of its equipment table.
+    void checkCoreItemType();
+    // The same from the recipes given, in table order, and those grade-5 records. A piece no
+    // recipe starts from is no core material.
+    void checkCoreItemType(const std::vector<EquipRecipe>& recipes, const std::vector<InfoEquip*>& gradeFive);
+
     const char* getTypeName() const override { return "InfoEquip"; }
 
 private:
+    EQUIP_CORE coreType = EQUIP_CORE::NONE;
     bool canTransMaterial = false;
     int grade = 0;
     int index = 0;
