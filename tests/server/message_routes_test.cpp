@@ -238,7 +238,7 @@ TEST(PlayerStoreTest, FileOfANewerServerIsRefused) {
 // The frame's own test message, declared as a message area declares one, against the local server
 // answering it from a fixture route.
 constexpr Message<ft::proto_testRequest, ft::proto_testByteReply> kLevelUp{
-    "levelUp", "v0/test/hero/levelUp", platform::HttpMethod::Post, ResultKind::OneByte};
+    .name = "levelUp", .path = "v0/test/hero/levelUp", .result = ResultKind::OneByte};
 
 class FrameAgainstServerTest : public testing::Test {
 protected:

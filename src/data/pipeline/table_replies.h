@@ -13,12 +13,14 @@ struct TableReplies {
 
     // Asked with the table version in force as its one path parameter, "0" for every table.
     static constexpr Message<NoBody, GameWeb::Document::Protocol::Definition::proto_getGameTableUpperVersion>
-        kUpperVersion{"getGameTableUpperVersion", "v0/gameData/table/getGameTableUpperVersion",
-                      platform::HttpMethod::Get};
+        kUpperVersion{.name = "getGameTableUpperVersion",
+                      .path = "v0/gameData/table/getGameTableUpperVersion",
+                      .method = platform::HttpMethod::Get};
     // Asked without path parameters.
     static constexpr Message<NoBody, GameWeb::Document::Protocol::Definition::proto_getLanguageDataTable>
-        kLanguage{"getLanguageDataTable", "v0/gameData/table/getLanguageDataTable",
-                  platform::HttpMethod::Get};
+        kLanguage{.name = "getLanguageDataTable",
+                  .path = "v0/gameData/table/getLanguageDataTable",
+                  .method = platform::HttpMethod::Get};
 
     // The tables newer than the version asked for, in reply order.
     static std::vector<GameManager::structData> entriesOf(

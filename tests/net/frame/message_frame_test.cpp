@@ -28,12 +28,20 @@ constexpr std::uint32_t kLoginToken = 4242;
 
 // The declarations a message needs, as the message areas write them.
 constexpr ResultText kLevelUpFailures[] = {{3, "test_level_low"}, {4, "test_no_hero", ResultReport::Alert}};
-constexpr Message<ft::proto_testRequest, ft::proto_testByteReply> kLevelUp{
-    "levelUp", "v0/test/hero/levelUp", HttpMethod::Post, ResultKind::OneByte, false, true, kLevelUpFailures};
-constexpr Message<NoBody, ft::proto_testIntReply> kReadGold{"readGold", "v0/test/gold", HttpMethod::Get,
-                                                            ResultKind::Int32};
-constexpr Message<NoBody, ft::proto_testIntReply> kSceneGold{"sceneGold", "v0/test/sceneGold",
-                                                             HttpMethod::Get, ResultKind::Int32, true};
+constexpr Message<ft::proto_testRequest, ft::proto_testByteReply> kLevelUp{.name = "levelUp",
+                                                                           .path = "v0/test/hero/levelUp",
+                                                                           .result = ResultKind::OneByte,
+                                                                           .failures = kLevelUpFailures};
+constexpr Message<NoBody, ft::proto_testIntReply> kReadGold{
+    .name = "readGold", .path = "v0/test/gold", .method = HttpMethod::Get, .result = ResultKind::Int32};
+constexpr Message<NoBody, ft::proto_testIntReply> kSceneGold{.name = "sceneGold",
+                                                             .path = "v0/test/sceneGold",
+                                                             .method = HttpMethod::Get,
+                                                             .result = ResultKind::Int32,
+                                                             .needsScene = true};
+// Sent before the player has a user index.
+constexpr Message<ft::proto_testRequest, ft::proto_testByteReply> kHeaderless{
+    .name = "headerless", .path = "v0/test/headerless", .result = ResultKind::OneByte, .header = false};
 
 template <class Fill>
 std::string finished(Fill fill) {
@@ -160,6 +168,24 @@ TEST_F(MessageFrameTest, BodyMessageGoesOutExactlyAndItsHandlerGetsTheTypedReply
     EXPECT_EQ(request->header()->user_index(), kUserIndex);
     EXPECT_EQ(request->hero_index(), 5u);
     EXPECT_EQ(request->name()->str(), "Aria");
+}
+
+TEST_F(MessageFrameTest, MessageWithoutHeaderStartsWithItsFirstValue) {
+    server.route("POST", "/v0/test/headerless", ok(byteReply(0, 1)));
+    bool answered = false;
+    PacketManager::send(
+        kHeaderless,
+        [](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return ft::Createproto_testRequestDirect(fbb, header, 9, "Noa");
+        },
+        [&](const VerifiedReply<ft::proto_testByteReply>&) { answered = true; });
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return answered; }));
+    const std::string body = server.requests().at(0).body;
+    const auto* request = flatbuffers::GetRoot<ft::proto_testRequest>(body.data());
+    flatbuffers::Verifier verifier(reinterpret_cast<const std::uint8_t*>(body.data()), body.size());
+    ASSERT_TRUE(verifier.VerifyBuffer<ft::proto_testRequest>(nullptr));
+    EXPECT_EQ(request->header(), nullptr);
+    EXPECT_EQ(request->hero_index(), 9u);
 }
 
 TEST_F(MessageFrameTest, ReadCarriesTheUserIndexAsItsPathParameter) {
