@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -219,6 +220,31 @@ TEST(FixtureRoutesTest, UnusableRoutesAreRefusedWithAReason) {
             error = server.error();
         }
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.text << "\n" << error;
+    }
+}
+
+TEST(MessageSchemaTest, MissingOrBrokenSchemaIsRefusedWithAReason) {
+    const struct {
+        const char* file;  // written into "schema/", or removed when text is null
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {nullptr, nullptr, "no schema files in"},
+        {"broken.fbs", "table proto_broken { x:nothing; }", "broken.fbs"},
+        {"twice.fbs", "namespace Other; table proto_onException { code:ushort; }",
+         "two tables are named proto_onException"},
+    };
+    for (const auto& c : cases) {
+        const SampleDataFolder sample;
+        const std::filesystem::path schema = std::filesystem::path(sample.path()) / "schema";
+        if (c.text == nullptr) {
+            std::filesystem::remove_all(schema);
+        } else {
+            std::ofstream(schema / c.file) << c.text;
+        }
+        std::string error;
+        EXPECT_FALSE(DataFolder::open(sample.path(), error)) << (c.file ? c.file : "none");
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
 }
 
