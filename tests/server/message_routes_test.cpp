@@ -18,6 +18,7 @@
 #include "net/messages/packet_manager.h"
 #include "player_store.h"
 #include "server/sample_data_folder.h"
+#include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
 #include "support/temp_dir.h"
 #include "test_messages_generated.h"
@@ -32,28 +33,21 @@ constexpr const char* kMembership = "/v1/user/account/isMembership";
 constexpr const char* kCreateAccount = "/v0/user/account";
 constexpr const char* kCreateNickname = "/v0/user/resource";
 
-template <class Fill>
-std::string finished(Fill fill) {
-    flatbuffers::FlatBufferBuilder fbb(128);
-    fbb.Finish(fill(fbb));
-    return {reinterpret_cast<const char*>(fbb.GetBufferPointer()), fbb.GetSize()};
-}
-
 std::string membershipBody(const std::string& id) {
-    return finished([&](auto& fbb) {
+    return support::finishedBuffer([&](auto& fbb) {
         return proto::Createproto_checkUserMembershipDirect(fbb, id.c_str(), "", "phone", "");
     });
 }
 
 std::string accountBody(const std::string& id) {
-    return finished([&](auto& fbb) {
+    return support::finishedBuffer([&](auto& fbb) {
         return proto::Createproto_createUserAccountDirect(fbb, 0, id.c_str(), "PELKIN", "", "phone", "aos",
                                                           "1.0.0");
     });
 }
 
 std::string nicknameBody(const std::string& id, const std::string& nickname) {
-    return finished([&](auto& fbb) {
+    return support::finishedBuffer([&](auto& fbb) {
         return proto::Createproto_createUserNicknameDirect(fbb, id.c_str(), nickname.c_str());
     });
 }

@@ -12,6 +12,7 @@
 #include "net/messages/frame/result_texts.h"
 #include "net/messages/packet_manager.h"
 #include "platform/core/log.h"
+#include "support/finished_buffer.h"
 #include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
 #include "support/temp_dir.h"
@@ -43,15 +44,8 @@ constexpr Message<NoBody, ft::proto_testIntReply> kSceneGold{.name = "sceneGold"
 constexpr Message<ft::proto_testRequest, ft::proto_testByteReply> kHeaderless{
     .name = "headerless", .path = "v0/test/headerless", .result = ResultKind::OneByte, .header = false};
 
-template <class Fill>
-std::string finished(Fill fill) {
-    flatbuffers::FlatBufferBuilder fbb(128);
-    fbb.Finish(fill(fbb));
-    return {reinterpret_cast<const char*>(fbb.GetBufferPointer()), fbb.GetSize()};
-}
-
 std::string byteReply(std::optional<std::uint8_t> result, std::int32_t level) {
-    return finished([&](flatbuffers::FlatBufferBuilder& fbb) {
+    return support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
         ft::proto_testByteReplyBuilder reply(fbb);
         if (result) fbb.AddElement<std::uint8_t>(ft::proto_testByteReply::VT_RESULT, *result);
         reply.add_level(level);
@@ -60,7 +54,7 @@ std::string byteReply(std::optional<std::uint8_t> result, std::int32_t level) {
 }
 
 std::string intReply(std::optional<std::int32_t> result, std::uint32_t gold) {
-    return finished([&](flatbuffers::FlatBufferBuilder& fbb) {
+    return support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
         ft::proto_testIntReplyBuilder reply(fbb);
         if (result) fbb.AddElement<std::int32_t>(ft::proto_testIntReply::VT_RESULT, *result);
         reply.add_gold(gold);
@@ -69,7 +63,7 @@ std::string intReply(std::optional<std::int32_t> result, std::uint32_t gold) {
 }
 
 std::string errorRecord(std::uint16_t code) {
-    return finished([&](flatbuffers::FlatBufferBuilder& fbb) {
+    return support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
         return GameWeb::Document::Protocol::Definition::Createproto_onException(fbb, code, 0);
     });
 }
