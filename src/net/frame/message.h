@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -26,6 +27,10 @@ struct ResultText {
 
 // The request type of a message sent without a body: its values travel as path parameters.
 struct NoBody {};
+
+// A request table that travels as the body.
+template <class T>
+concept BodyTable = !std::same_as<T, NoBody>;
 
 // One server message: everything the frame needs to build, send and check it. Declared once per
 // message as a constant; the method that sends it adds only its values and its handler.

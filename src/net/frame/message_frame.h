@@ -27,10 +27,9 @@ public:
 
     // A message with a body: `fill(builder, header)` builds the values and returns the request
     // table, with the header (null when the message has none) in field 0.
-    template <class Request, class Reply, class Fill, class Handler>
-    requires(!std::same_as<Request, NoBody>) static void send(const Message<Request, Reply>& message,
-                                                              Fill&& fill, Handler handler,
-                                                              Options options = {}) {
+    template <BodyTable Request, class Reply, class Fill, class Handler>
+    static void send(const Message<Request, Reply>& message, Fill&& fill, Handler handler,
+                     Options options = {}) {
         WebClient& web = *Global::Instance()->Web();
         flatbuffers::FlatBufferBuilder builder(kInitialBuilderSize, Global::Instance()->MemPool());
         const HeaderOffset header = message.header ? web.getHeaderOffset(builder) : HeaderOffset();

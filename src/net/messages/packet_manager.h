@@ -44,9 +44,8 @@ public:
     void setSceneGate(std::function<bool()> gate) { sceneGate = std::move(gate); }
 
     // The sending forms of every message, with the scene gate added.
-    template <class Request, class Reply, class Fill, class Handler>
-    requires(!std::same_as<Request, NoBody>) static void send(const Message<Request, Reply>& message,
-                                                              Fill&& fill, Handler handler) {
+    template <BodyTable Request, class Reply, class Fill, class Handler>
+    static void send(const Message<Request, Reply>& message, Fill&& fill, Handler handler) {
         MessageFrame::send(message, std::forward<Fill>(fill), std::move(handler), options());
     }
     template <class Reply, class Handler>
