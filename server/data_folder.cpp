@@ -55,8 +55,13 @@ std::optional<TableEntry> readEntry(const rapidjson::Value& row, std::size_t pos
 
 }  // namespace
 
-DataFolder::DataFolder(std::filesystem::path tablesDir, std::vector<TableEntry> tables)
-    : tablesDir_(std::move(tablesDir)), tables_(std::move(tables)) {}
+DataFolder::DataFolder(std::filesystem::path root, std::vector<TableEntry> tables, MessageSchema schema,
+                       std::vector<FixtureRoute> fixtures)
+    : root_(std::move(root)),
+      tablesDir_(root_ / "tables"),
+      tables_(std::move(tables)),
+      schema_(std::move(schema)),
+      fixtures_(std::move(fixtures)) {}
 
 std::optional<DataFolder> DataFolder::open(const std::filesystem::path& root, std::string& error) {
     const std::filesystem::path manifestPath = root / "manifest.json";
@@ -94,7 +99,12 @@ std::optional<DataFolder> DataFolder::open(const std::filesystem::path& root, st
         }
         tables.push_back(std::move(*entry));
     }
-    return DataFolder(tablesDir, std::move(tables));
+    std::optional<MessageSchema> schema = MessageSchema::load(root / "schema", error);
+    if (!schema) return std::nullopt;
+    std::optional<std::vector<FixtureRoute>> fixtures =
+        FixtureRoutes::read(root / FixtureRoutes::kFileName, *schema, error);
+    if (!fixtures) return std::nullopt;
+    return DataFolder(root, std::move(tables), std::move(*schema), std::move(*fixtures));
 }
 
 std::vector<TableEntry> DataFolder::newerThan(std::int64_t version) const {

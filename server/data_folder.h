@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "fixture_routes.h"
+#include "message_schema.h"
+
 // One table the server publishes.
 struct TableEntry {
     std::string name;
@@ -14,16 +17,21 @@ struct TableEntry {
 };
 
 // The folder the server answers from: "manifest.json" lists the published tables, in the order
-// the version query answers them; "tables/" holds the files as they are downloaded. The manifest
-// is read once, so a running server's answers do not change under a client mid-download; the
-// files are read at each request.
+// the version query answers them; "tables/" holds the files as they are downloaded; "schema/" the
+// message schema; "routes.json", when there, the fixture routes; and the server keeps its players
+// in "players.sqlite". The manifest and the routes are read once, so a running server's answers do
+// not change under a client mid-download; the table files are read at each request.
 class DataFolder {
 public:
     // Empty when the manifest is missing or malformed, names a table twice, or names a file that
-    // is not of the served form or not there; error then says why.
+    // is not of the served form or not there, or when the schema or the routes are unusable; error
+    // then says why.
     static std::optional<DataFolder> open(const std::filesystem::path& root, std::string& error);
 
     const std::vector<TableEntry>& tables() const { return tables_; }
+    const MessageSchema& schema() const { return schema_; }
+    const std::vector<FixtureRoute>& fixtures() const { return fixtures_; }
+    std::filesystem::path playerFile() const { return root_ / "players.sqlite"; }
     // In manifest order.
     std::vector<TableEntry> newerThan(std::int64_t version) const;
     const TableEntry* find(std::string_view name) const;
@@ -36,8 +44,12 @@ public:
     static bool isFileName(std::string_view name);
 
 private:
-    DataFolder(std::filesystem::path tablesDir, std::vector<TableEntry> tables);
+    DataFolder(std::filesystem::path root, std::vector<TableEntry> tables, MessageSchema schema,
+               std::vector<FixtureRoute> fixtures);
 
+    std::filesystem::path root_;
     std::filesystem::path tablesDir_;
     std::vector<TableEntry> tables_;
+    MessageSchema schema_;
+    std::vector<FixtureRoute> fixtures_;
 };

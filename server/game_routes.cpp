@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "account_routes.h"
 #include "table_replies.h"
 
 namespace {
@@ -22,28 +23,53 @@ std::optional<std::int64_t> versionOf(const std::string& text) {
     return version;
 }
 
+bool isDecimal(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+RouteReply flatBuffer(std::string body) { return {200, std::move(body), kFlatBuffers}; }
+
+bool addTableQueries(RouteTable& routes, const DataFolder& data, const std::string& baseUrl,
+                     std::string& error) {
+    Route upperVersion{"GET",
+                       "v0/gameData/table/getGameTableUpperVersion",
+                       "",
+                       [&data, baseUrl](const RouteRequest& request) -> std::optional<RouteReply> {
+                           const std::optional<std::int64_t> version = versionOf(request.parameters[0]);
+                           if (!version) return RouteReply::text(400, "the table version is not a number");
+                           return flatBuffer(TableReplies::upperVersion(baseUrl, data.newerThan(*version)));
+                       },
+                       1,
+                       1};
+    // Asked without a path parameter, or with the user index when sent as a plain read.
+    Route language{"GET",
+                   "v0/gameData/table/getLanguageDataTable",
+                   "",
+                   [&data, baseUrl](const RouteRequest& request) -> std::optional<RouteReply> {
+                       if (!request.parameters.empty() && !isDecimal(request.parameters[0]))
+                           return std::nullopt;
+                       return flatBuffer(TableReplies::languageTable(baseUrl, data.find("language")));
+                   },
+                   0,
+                   1};
+    return routes.add(std::move(upperVersion), error) && routes.add(std::move(language), error);
+}
+
+std::multimap<std::string, std::string> queryOf(const httplib::Request& request) {
+    return {request.params.begin(), request.params.end()};
+}
+
 }  // namespace
 
-void GameRoutes::install(httplib::Server& server, const DataFolder& data, std::string baseUrl) {
-    server.Get(R"(/v0/gameData/table/getGameTableUpperVersion/([^/]+))",
-               [&data, baseUrl](const httplib::Request& request, httplib::Response& response) {
-                   const std::optional<std::int64_t> version = versionOf(request.matches[1].str());
-                   if (!version) {
-                       response.status = 400;
-                       response.set_content("the table version is not a number", "text/plain");
-                       return;
-                   }
-                   response.set_content(TableReplies::upperVersion(baseUrl, data.newerThan(*version)),
-                                        kFlatBuffers);
-               });
+bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string baseUrl,
+                       std::string& error) {
+    for (const FixtureRoute& fixture : data.fixtures()) {
+        if (!routes.add(FixtureRoutes::routeOf(fixture), error)) return false;
+    }
+    return addTableQueries(routes, data, baseUrl, error) && AccountRoutes::add(routes, players, error);
+}
 
-    // Asked without a path parameter, or with the user index when sent as a plain read.
-    server.Get(R"(/v0/gameData/table/getLanguageDataTable(/[0-9]+)?)",
-               [&data, baseUrl](const httplib::Request&, httplib::Response& response) {
-                   response.set_content(TableReplies::languageTable(baseUrl, data.find("language")),
-                                        kFlatBuffers);
-               });
-
+void GameRoutes::install(httplib::Server& server, const DataFolder& data, const RouteTable& routes) {
     // The path arrives percent-decoded; the pattern, and the folder again, allow nothing but a
     // plain file name below "tables/".
     server.Get(R"(/tables/([A-Za-z0-9_]+\.json))",
@@ -55,4 +81,14 @@ void GameRoutes::install(httplib::Server& server, const DataFolder& data, std::s
                    }
                    response.set_content(*file, "application/json");
                });
+
+    const auto answer = [&routes](const httplib::Request& request, httplib::Response& response) {
+        RouteReply reply = routes.answer(request.method, request.path, queryOf(request), request.body);
+        response.status = reply.status;
+        response.set_content(std::move(reply.body), reply.contentType);
+    };
+    server.Get(".*", answer);
+    server.Post(".*", answer);
+    server.Put(".*", answer);
+    server.Delete(".*", answer);
 }

@@ -2,13 +2,21 @@
 #include <string>
 
 #include "data_folder.h"
+#include "player_store.h"
+#include "route_table.h"
 
 namespace httplib {
 class Server;
 }
 
-// The routes of the game server. Unmatched paths get the server library's 404.
+// The routes of the game server.
 struct GameRoutes {
-    // data must outlive server; baseUrl is this server's own address, ending with "/".
-    static void install(httplib::Server& server, const DataFolder& data, std::string baseUrl);
+    // The message routes: the data folder's fixtures first, so they can stand in for the others,
+    // then the table queries and the account routes. data and players must outlive routes;
+    // baseUrl is this server's own address, ending with "/".
+    static bool build(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string baseUrl,
+                      std::string& error);
+    // Serves the table files and hands every other request to the message routes. data and routes
+    // must outlive server.
+    static void install(httplib::Server& server, const DataFolder& data, const RouteTable& routes);
 };

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr const char* kHost = "127.0.0.1";
-// Only reads are served so far; nothing legitimate sends a body near this size.
+// Request tables are small; nothing legitimate sends a body near this size.
 constexpr std::size_t kLargestBody = 1 << 20;
 // An idle kept-alive connection holds a worker this long, and so delays stop() as long.
 constexpr time_t kKeepAliveSeconds = 2;
@@ -25,11 +25,16 @@ void reuseAddressOnly(int sock) {
 }  // namespace
 
 GameServer::GameServer(DataFolder data, std::ostream& log)
-    : data_(std::move(data)), log_(log), server_(std::make_unique<httplib::Server>()) {}
+    : data_(std::move(data)),
+      log_(log),
+      routes_(data_.schema()),
+      server_(std::make_unique<httplib::Server>()) {}
 
 GameServer::~GameServer() { stop(); }
 
 bool GameServer::start(int port, std::function<void()> onEnd) {
+    players_ = PlayerStore::open(data_.playerFile(), error_);
+    if (!players_) return false;
     server_->set_socket_options(reuseAddressOnly);
     server_->set_keep_alive_timeout(kKeepAliveSeconds);
     server_->set_payload_max_length(kLargestBody);
@@ -42,8 +47,12 @@ bool GameServer::start(int port, std::function<void()> onEnd) {
     } else {
         port_ = server_->bind_to_port(kHost, port) ? port : -1;
     }
-    if (port_ < 0) return false;
-    GameRoutes::install(*server_, data_, baseUrl());
+    if (port_ < 0) {
+        error_ = "cannot listen on 127.0.0.1:" + std::to_string(port);
+        return false;
+    }
+    if (!GameRoutes::build(routes_, data_, *players_, baseUrl(), error_)) return false;
+    GameRoutes::install(*server_, data_, routes_);
 
     listener_ = std::thread([this, onEnd = std::move(onEnd)] {
         server_->listen_after_bind();

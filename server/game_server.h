@@ -7,14 +7,16 @@
 #include <thread>
 
 #include "data_folder.h"
+#include "player_store.h"
 #include "request_log.h"
+#include "route_table.h"
 
 namespace httplib {
 class Server;
 }
 
-// The local game server: loopback only, answering from a data folder on a thread of its own,
-// one log line per request. Stops in its destructor.
+// The local game server: loopback only, answering from a data folder and its player store on a
+// thread of its own, one log line per request. Stops in its destructor.
 class GameServer {
 public:
     GameServer(DataFolder data, std::ostream& log);
@@ -22,9 +24,10 @@ public:
     GameServer(const GameServer&) = delete;
     GameServer& operator=(const GameServer&) = delete;
 
-    // Binds 127.0.0.1 at port (0: any free port) and returns once requests are being accepted;
-    // false when the port cannot be had. onEnd runs on the server's thread when it stops
-    // listening, for whatever reason.
+    // Opens the player store, binds 127.0.0.1 at port (0: any free port) and returns once
+    // requests are being accepted; false, with the reason in error(), when the store or the port
+    // cannot be had. onEnd runs on the server's thread when it stops listening, for whatever
+    // reason. Starts once.
     bool start(int port, std::function<void()> onEnd = {});
     // Waits for the requests in progress; safe to call twice.
     void stop();
@@ -34,10 +37,14 @@ public:
     std::string baseUrl() const;
     // True when listening ended without stop().
     bool failed() const { return failed_; }
+    const std::string& error() const { return error_; }
 
 private:
     DataFolder data_;
     RequestLog log_;
+    std::unique_ptr<PlayerStore> players_;
+    RouteTable routes_;
+    std::string error_;
     std::unique_ptr<httplib::Server> server_;
     int port_ = -1;
     std::thread listener_;

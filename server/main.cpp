@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     const pthread_t mainThread = pthread_self();
     // A listener that ends by itself wakes the wait as a stop signal would.
     if (!server.start(line->port, [mainThread] { pthread_kill(mainThread, SIGTERM); })) {
-        std::cerr << "game_server: cannot listen on 127.0.0.1:" << line->port << '\n';
+        std::cerr << "game_server: " << server.error() << '\n';
         return 1;
     }
     // Scripts read the port from this first line.

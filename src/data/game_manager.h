@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -18,6 +19,7 @@
 #include "data/json_row.h"
 #include "data/setting_key_map.h"
 #include "data/tables/table_set.h"
+#include "net/frame/message.h"
 #include "platform/core/geometry.h"
 
 namespace platform {
@@ -193,8 +195,9 @@ private:
     GameManager();
     ~GameManager();
 
-    bool recvDataFileLoading(const char* body, std::size_t length);
-    bool recvLanguageDataFileLoading(const char* body, std::size_t length);
+    // The verified entries of the version and language replies.
+    void recvDataFileLoading(const std::vector<structData>& entries);
+    void recvLanguageDataFileLoading(std::optional<structData> entry);
     // Takes a reply's entry into the pass; false (the pass then fails) for a name that is not a
     // table name or an address that is not plain HTTP.
     bool addDownload(const structData& entry);
@@ -204,6 +207,10 @@ private:
                           const std::shared_ptr<platform::HttpResponse>& response, const std::string& name);
     void failDownload(const std::string& name, const char* why);
     void failReply(const char* reply);
+    // The query of the pass was given up by the transport without a reply.
+    void failQuery(const char* reply);
+    // What the frame does with a refused or dropped table query of the current pass.
+    MessageOptions queryOptions(const char* reply);
     void endedDownload();
     void loadingThreadCallback();
 

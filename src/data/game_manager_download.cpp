@@ -10,6 +10,7 @@
 #include "data/pipeline/table_dispatch.h"
 #include "data/pipeline/table_file.h"
 #include "data/pipeline/table_replies.h"
+#include "net/frame/message_frame.h"
 #include "net/global.h"
 #include "net/zub_aes256.h"
 #include "platform/core/log.h"
@@ -21,11 +22,12 @@
 
 namespace {
 
+namespace proto = GameWeb::Document::Protocol::Definition;
+
 constexpr const char* kTableVersionKey = "dt";
 // What an unset "dt" reads as, and what a device that takes the packaged copies stores.
 constexpr const char* kBaseTableVersion = "9295";
 constexpr const char* kPackagedVersionFile = "build_data/build_data_version.txt";
-constexpr const char* kVersionQuery = "v0/gameData/table/getGameTableUpperVersion";
 constexpr long kStatusOk = 200;
 
 WebClient& web() { return *Global::Instance()->Web(); }
@@ -89,9 +91,12 @@ void GameManager::StartDataFileLoading(bool full, ProgressCallback downProgress,
     const bool everyTable = user.getIsReLoadData();
     if (everyTable) user.setIsReLoadData(false);
     const std::string version = everyTable ? std::string("0") : std::to_string(tableVersion);
-    web().SendDirectRead(
-        kVersionQuery, std::vector<std::string>{version},
-        [this](const char* body, std::size_t length) { return recvDataFileLoading(body, length); }, false);
+    MessageFrame::send(
+        TableReplies::kUpperVersion, {version},
+        [this](const VerifiedReply<proto::proto_getGameTableUpperVersion>& reply) {
+            recvDataFileLoading(TableReplies::entriesOf(*reply));
+        },
+        queryOptions("getGameTableUpperVersion"));
 }
 
 void GameManager::RetryDataFileLoading() {
@@ -100,21 +105,28 @@ void GameManager::RetryDataFileLoading() {
                          loadCompleteCallback);
 }
 
-bool GameManager::recvDataFileLoading(const char* body, std::size_t length) {
-    std::vector<structData> entries;
-    if (!TableReplies::readUpperVersion(body, length, entries)) {
-        failReply("getGameTableUpperVersion");
-        return false;
-    }
+MessageOptions GameManager::queryOptions(const char* reply) {
+    // Both end the pass, so a retry can start another; a later pass ignores them.
+    const std::uint32_t pass = downloadPass;
+    MessageOptions options;
+    options.refused = [this, pass, reply] {
+        if (pass == downloadPass) failReply(reply);
+    };
+    options.dropped = [this, pass, reply] {
+        if (pass == downloadPass) failQuery(reply);
+    };
+    return options;
+}
+
+void GameManager::recvDataFileLoading(const std::vector<structData>& entries) {
     for (const structData& entry : entries) {
-        if (!addDownload(entry)) return true;
+        if (!addDownload(entry)) return;
     }
     if (downloadList.empty()) {
         endedDownload();
     } else {
         startDownload();
     }
-    return true;
 }
 
 bool GameManager::addDownload(const structData& entry) {
@@ -186,6 +198,12 @@ void GameManager::failDownload(const std::string& name, const char* why) {
 void GameManager::failReply(const char* reply) {
     loadErrorTitle = ZubUtils::format("[%s] Data Error", reply);
     loadErrorMessage = ZubUtils::format("[%s] is Parse Error", reply);
+    callDownCompleteCallback(false);
+}
+
+void GameManager::failQuery(const char* reply) {
+    loadErrorTitle = ZubUtils::format("[%s] Error", reply);
+    loadErrorMessage = ZubUtils::format("[%s] Request Failed", reply);
     callDownCompleteCallback(false);
 }
 

@@ -8,14 +8,8 @@
 #include "data/language.h"
 #include "data/pipeline/table_file.h"
 #include "data/pipeline/table_replies.h"
-#include "net/global.h"
+#include "net/frame/message_frame.h"
 #include "platform/runtime/main_thread_queue.h"
-
-namespace {
-
-constexpr const char* kLanguageQuery = "v0/gameData/table/getLanguageDataTable";
-
-}  // namespace
 
 void GameManager::StartLanguageDataFileLoading(CompleteCallback done) {
     if (dataLoadingProgress.load()) {
@@ -35,23 +29,20 @@ void GameManager::StartLanguageDataFileLoading(CompleteCallback done) {
         if (done) done(false);
     };
     SetDataLoadingCallbacks({}, std::move(downComplete), {}, std::move(done));
-    Global::Instance()->Web()->SendDirectRead(
-        kLanguageQuery, std::vector<std::string>{},
-        [this](const char* body, std::size_t length) { return recvLanguageDataFileLoading(body, length); },
-        false);
+    MessageFrame::send(
+        TableReplies::kLanguage, {},
+        [this](
+            const VerifiedReply<GameWeb::Document::Protocol::Definition::proto_getLanguageDataTable>& reply) {
+            recvLanguageDataFileLoading(TableReplies::entryOf(*reply));
+        },
+        queryOptions("getLanguageDataTable"));
 }
 
-bool GameManager::recvLanguageDataFileLoading(const char* body, std::size_t length) {
-    std::optional<structData> entry;
-    if (!TableReplies::readLanguage(body, length, entry)) {
-        failReply("getLanguageDataTable");
-        return false;
-    }
+void GameManager::recvLanguageDataFileLoading(std::optional<structData> entry) {
     if (!entry) {
         endedDownload();
-        return true;
+        return;
     }
     entry->url = TableFile::languageUrl(std::move(entry->url), Language::ShortLanguage());
     if (addDownload(*entry)) startDownload();
-    return true;
 }

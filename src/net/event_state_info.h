@@ -14,9 +14,13 @@ struct EventStateInfo {
     // verification: the client then reports the reply as a failure.
     using Callback = std::function<bool(const char* body, std::size_t length)>;
 
+    // Told that the request was given up without a reply; runs after the state is gone.
+    using Dropped = std::function<void()>;
+
     static constexpr int kRetries = 5;
 
     Callback callback;
+    Dropped dropped;
     std::shared_ptr<platform::HttpRequest> request;
     // The reply being handled; empty outside reply handling.
     std::shared_ptr<platform::HttpResponse> response;

@@ -29,14 +29,14 @@ constexpr std::uint16_t kParkCode = 7;
 constexpr std::size_t kSmallestErrorRecord = 12;
 
 // The code and sub-code of a status-500 body; both 0 when the body holds no readable record.
-GameWeb::data_onException readErrorRecord(const std::vector<char>& body) {
+GameWeb::data_onException readErrorRecord(const std::vector<char>& body, const std::string& url) {
     GameWeb::data_onException record;
     record.responseCode = kStatusServerException;
     if (body.size() < kSmallestErrorRecord) return record;
     const auto root = flatbuffers::ReadScalar<std::int32_t>(body.data());
     if (root <= 0 || static_cast<std::size_t>(root) > body.size() - 1) return record;
     const proto_onException* table =
-        ReplyReader::read<proto_onException>(body.data(), body.size(), "onException");
+        ReplyReader::read<proto_onException>(body.data(), body.size(), "onException", url);
     if (table == nullptr) return record;
     record.code = table->code();
     record.subCode = table->sub_code();
@@ -55,24 +55,43 @@ WebClient::~WebClient() {
 }
 
 void WebClient::SendDirectRPC(const std::string& path, HttpMethod method,
-                              flatbuffers::FlatBufferBuilder& builder, Callback callback, bool immediate) {
+                              flatbuffers::FlatBufferBuilder& builder, Callback callback, bool immediate,
+                              Dropped dropped) {
     const std::string_view body(reinterpret_cast<const char*>(builder.GetBufferPointer()), builder.GetSize());
-    requestAsync(path, method, nullptr, body, std::move(callback), immediate);
+    requestAsync(path, method, body, std::move(callback), immediate, std::move(dropped));
 }
 
 void WebClient::SendDirectRPC(const std::string& path, HttpMethod method,
-                              const std::vector<std::string>& parameters, Callback callback, bool immediate) {
-    requestAsync(path, method, &parameters, {}, std::move(callback), immediate);
+                              const std::vector<std::string>& parameters, Callback callback, bool immediate,
+                              Dropped dropped) {
+    requestAsync(path, method, parameters, std::move(callback), immediate, std::move(dropped));
 }
 
-void WebClient::SendDirectRead(const std::string& path, Callback callback, bool immediate) {
+void WebClient::SendDirectRead(const std::string& path, Callback callback, bool immediate, Dropped dropped) {
     const std::vector<std::string> parameters{WebHelper::ToString(userIndexValue())};
-    requestAsync(path, HttpMethod::Get, &parameters, {}, std::move(callback), immediate);
+    requestAsync(path, HttpMethod::Get, parameters, std::move(callback), immediate, std::move(dropped));
 }
 
 void WebClient::SendDirectRead(const std::string& path, const std::vector<std::string>& parameters,
-                               Callback callback, bool immediate) {
-    requestAsync(path, HttpMethod::Get, &parameters, {}, std::move(callback), immediate);
+                               Callback callback, bool immediate, Dropped dropped) {
+    requestAsync(path, HttpMethod::Get, parameters, std::move(callback), immediate, std::move(dropped));
+}
+
+void WebClient::requestAsync(const std::string& path, HttpMethod method, std::string_view body,
+                             Callback callback, bool immediate, Dropped dropped) {
+    send(path, method, nullptr, body, std::move(callback), immediate, std::move(dropped));
+}
+
+void WebClient::requestAsync(const std::string& path, HttpMethod method,
+                             const std::vector<std::string>& parameters, Callback callback, bool immediate,
+                             Dropped dropped) {
+    send(path, method, &parameters, {}, std::move(callback), immediate, std::move(dropped));
+}
+
+void WebClient::requestAsync(const std::string& path, HttpMethod method,
+                             const std::vector<std::string>& parameters, std::string_view body,
+                             Callback callback, bool immediate, Dropped dropped) {
+    send(path, method, &parameters, body, std::move(callback), immediate, std::move(dropped));
 }
 
 void WebClient::SetException(ExceptionHandler handler) { exceptionHandler = std::move(handler); }
@@ -97,24 +116,27 @@ void WebClient::SendPendingRequest() {
 }
 
 void WebClient::ClearPendingRequest() {
-    while (!pendingRequests.empty()) {
-        EventStateInfo* state = pendingRequests.front();
-        pendingRequests.pop_front();
-        deleteStateInfo(state);
+    // Taken out first: a sender told of its dropped request may park or clear again.
+    std::deque<EventStateInfo*> dropping;
+    dropping.swap(pendingRequests);
+    const std::weak_ptr<WebClient*> alive = self;
+    for (EventStateInfo* state : dropping) {
+        if (alive.expired()) return;
+        drop(state);
     }
 }
 
 bool WebClient::IsPendingRequest() const { return !pendingRequests.empty(); }
 
-void WebClient::requestAsync(const std::string& path, HttpMethod method,
-                             const std::vector<std::string>* parameters, std::string_view body,
-                             Callback callback, bool immediate) {
+void WebClient::send(const std::string& path, HttpMethod method, const std::vector<std::string>* parameters,
+                     std::string_view body, Callback callback, bool immediate, Dropped dropped) {
     HttpClient& client = HttpClient::getInstance();
     client.setTimeoutForConnect(timeout);
     client.setTimeoutForRead(timeout);
 
     auto owned = std::make_unique<EventStateInfo>();
     owned->callback = std::move(callback);
+    owned->dropped = std::move(dropped);
     EventStateInfo& state = *owned;
     states.emplace(&state, std::move(owned));
     state.request = makeHttpRequest(path, method, parameters, body, state);
@@ -176,7 +198,7 @@ void WebClient::onHttpRequestCompleted(HttpClient& client, const std::shared_ptr
         park(state, GameWeb::data_onException{status, 0, 0});
         return;
     }
-    const GameWeb::data_onException record = readErrorRecord(response->body());
+    const GameWeb::data_onException record = readErrorRecord(response->body(), state.url);
     state.response.reset();
     onServerException(state, record);
 }
@@ -198,8 +220,9 @@ void WebClient::onServerException(EventStateInfo& state, const GameWeb::data_onE
         park(state, record);
         return;
     }
-    deleteStateInfo(&state);
-    report(record);
+    const std::weak_ptr<WebClient*> alive = self;
+    drop(&state);
+    if (!alive.expired()) report(record);
 }
 
 void WebClient::park(EventStateInfo& state, const GameWeb::data_onException& record) {
@@ -224,4 +247,11 @@ std::unique_ptr<EventStateInfo> WebClient::take(EventStateInfo* state) {
 void WebClient::deleteStateInfo(EventStateInfo* state) {
     if (state == nullptr) return;
     states.erase(state);
+}
+
+void WebClient::drop(EventStateInfo* state) {
+    if (state == nullptr) return;
+    const Dropped dropped = std::move(state->dropped);
+    deleteStateInfo(state);
+    if (dropped) dropped();
 }

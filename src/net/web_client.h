@@ -21,6 +21,7 @@
 class WebClient {
 public:
     using Callback = EventStateInfo::Callback;
+    using Dropped = EventStateInfo::Dropped;
     using ExceptionHandler = std::function<void(const GameWeb::data_onException&)>;
 
     // A retry offered by the exception hook finds 20 or more parked requests only after the
@@ -37,16 +38,32 @@ public:
     WebClient(const WebClient&) = delete;
     WebClient& operator=(const WebClient&) = delete;
 
-    // The body is copied, so the caller may destroy its finished builder on return.
+    // The body is copied, so the caller may destroy its finished builder on return. `dropped`, when
+    // set, runs instead of the callback if the request is given up without a reply: a status-500
+    // record not asking to park it, ClearPendingRequest or the overflow of SendPendingRequest.
     void SendDirectRPC(const std::string& path, platform::HttpMethod method,
-                       flatbuffers::FlatBufferBuilder& builder, Callback callback, bool immediate = false);
+                       flatbuffers::FlatBufferBuilder& builder, Callback callback, bool immediate = false,
+                       Dropped dropped = {});
     // Each parameter becomes one URL-encoded path segment; no body.
     void SendDirectRPC(const std::string& path, platform::HttpMethod method,
-                       const std::vector<std::string>& parameters, Callback callback, bool immediate = false);
+                       const std::vector<std::string>& parameters, Callback callback, bool immediate = false,
+                       Dropped dropped = {});
     // A GET whose one path parameter is the header's user index.
-    void SendDirectRead(const std::string& path, Callback callback, bool immediate = false);
+    void SendDirectRead(const std::string& path, Callback callback, bool immediate = false,
+                        Dropped dropped = {});
     void SendDirectRead(const std::string& path, const std::vector<std::string>& parameters,
-                        Callback callback, bool immediate = false);
+                        Callback callback, bool immediate = false, Dropped dropped = {});
+
+    // The three sending forms: a body, path parameters, or both. The parameter forms carry the
+    // form content-type line, with a body too.
+    void requestAsync(const std::string& path, platform::HttpMethod method, std::string_view body,
+                      Callback callback, bool immediate, Dropped dropped = {});
+    void requestAsync(const std::string& path, platform::HttpMethod method,
+                      const std::vector<std::string>& parameters, Callback callback, bool immediate,
+                      Dropped dropped = {});
+    void requestAsync(const std::string& path, platform::HttpMethod method,
+                      const std::vector<std::string>& parameters, std::string_view body, Callback callback,
+                      bool immediate, Dropped dropped = {});
 
     void SetException(ExceptionHandler handler);
     // Sends every parked request again with a freshly built query string, or drops them all when
@@ -59,6 +76,7 @@ public:
                    std::uint32_t tableVersion, std::uint32_t loginToken);
     void SetHeaderUserData(std::uint32_t userIndex, std::uint32_t loginToken);
     void SetHeaderTableVersion(std::uint32_t tableVersion);
+    void SetHeaderGameVersion(std::string gameVersion);
     // Also kept on the device under "SERVER" for the next start.
     void SetHeaderServer(std::uint32_t server);
     void SetBaseUrl(std::string url);
@@ -72,9 +90,9 @@ public:
         flatbuffers::FlatBufferBuilder& builder) const;
 
 private:
-    void requestAsync(const std::string& path, platform::HttpMethod method,
-                      const std::vector<std::string>* parameters, std::string_view body, Callback callback,
-                      bool immediate);
+    void send(const std::string& path, platform::HttpMethod method,
+              const std::vector<std::string>* parameters, std::string_view body, Callback callback,
+              bool immediate, Dropped dropped);
     std::shared_ptr<platform::HttpRequest> makeHttpRequest(const std::string& path,
                                                            platform::HttpMethod method,
                                                            const std::vector<std::string>* parameters,
@@ -87,6 +105,8 @@ private:
     void report(const GameWeb::data_onException& record) const;
     std::unique_ptr<EventStateInfo> take(EventStateInfo* state);
     void deleteStateInfo(EventStateInfo* state);
+    // Deletes a state given up without a reply, then tells its sender.
+    void drop(EventStateInfo* state);
     std::uint32_t userIndexValue() const;
     std::uint32_t loginTokenValue() const;
 

@@ -43,6 +43,8 @@ void WebClient::SetHeaderUserData(std::uint32_t userIndex, std::uint32_t loginTo
 
 void WebClient::SetHeaderTableVersion(std::uint32_t tableVersion) { header.tableVersion = tableVersion; }
 
+void WebClient::SetHeaderGameVersion(std::string gameVersion) { header.gameVersion = std::move(gameVersion); }
+
 void WebClient::SetHeaderServer(std::uint32_t server) {
     header.server = server;
     // Written through to the device at once.

@@ -6,7 +6,7 @@
 #include "data/game_manager.h"
 #include "data/language.h"
 #include "data/records/info_equip.h"
-#include "net/messages/packet_manager.h"
+#include "net/messages/packet_manager_item.h"
 #include "platform/actions/actions.h"
 #include "platform/core/log.h"
 #include "platform/input/event_listener_touch.h"
@@ -63,7 +63,7 @@ void showHint(platform::Node* dim) {
 
 void afterEffects() {
     if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->showMailboxEffect();
-    PacketManager::getInstance()->autoConversion({}, false);
+    PacketManager::Item::autoConversion({}, false);
 }
 
 }  // namespace
@@ -288,7 +288,7 @@ void PopupManager::onClick_touchDungeon(platform::Touch*, platform::Event*) {
     if (!dungeonRewardClosable) return;
     removeToastListener(dungeonRewardListener);
     hideToastPopup();
-    PacketManager::getInstance()->autoConversion({}, false);
+    PacketManager::Item::autoConversion({}, false);
     const Callback done = std::exchange(dungeonRewardCallback, nullptr);
     if (done) done();
 }

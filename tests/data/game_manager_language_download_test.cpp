@@ -123,6 +123,20 @@ TEST_F(LanguageDownloadTest, ForeignNameOrUnverifiableReplyFails) {
     EXPECT_TRUE(requestsTo("/files/").empty());
 }
 
+TEST_F(LanguageDownloadTest, QueryTheTransportGivesUpFailsAndFreesThePass) {
+    flatbuffers::FlatBufferBuilder fbb(64);
+    fbb.Finish(pipeline_test::proto::Createproto_onException(fbb, 3, 0));
+    support::ScriptedReply failure = ok(pipeline_test::bufferText(fbb));
+    failure.status = 500;
+    server.route("GET", kLanguagePath, failure);
+    fetchLanguage();
+    runUntilDone();
+    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_EQ(manager.getLoadErrorTitle(), "[getLanguageDataTable] Error");
+    EXPECT_EQ(manager.getLoadErrorMessage(), "[getLanguageDataTable] Request Failed");
+    EXPECT_FALSE(manager.IsDataLoadingProgress());
+}
+
 TEST_F(LanguageDownloadTest, RefusedWhileAnotherPassRuns) {
     start(true);
     fetchLanguage();

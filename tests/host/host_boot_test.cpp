@@ -299,4 +299,75 @@ TEST_F(HostBootTest, UnreadableVersionReplyFailsWithThePipelinesTextsNotTheTrans
     EXPECT_EQ(linesOf(progress.str()), std::vector<std::string>{"download failed"});
 }
 
+// The local server told, through its data folder's routes, to answer the version query once with
+// a status 500 and an error record of the given code; the pass is then driven by hand.
+class ServerErrorPassTest : public HostBootTest {
+protected:
+    void serveVersionFailure(int code) {
+        const std::string dir = copyOf(kServerData, dataCopy);
+        std::ofstream(dir + "routes.json")
+            << R"({"routes": [{"method": "GET", "path": "v0/gameData/table/getGameTableUpperVersion",)"
+            << R"( "status": 500, "reply": "proto_onException", "body": {"code": )" << code
+            << R"(}, "times": 1}]})";
+        serve(dir);
+        host = std::make_unique<HostBoot>(options(server->baseUrl()), progress);
+        ASSERT_TRUE(host->launch());
+        Global::Instance()->Web()->SetException(
+            [this](const GameWeb::data_onException& record) { exceptions.push_back(record); });
+    }
+
+    void start() {
+        manager.StartDataFileLoading(
+            true, {}, [this](bool ok) { downloads.push_back(ok); }, {},
+            [this](bool ok) { loads.push_back(ok); });
+    }
+
+    bool passEnded() { return !manager.IsDataLoadingProgress() && (!downloads.empty() || !loads.empty()); }
+
+    GameManager& manager = GameManager::getInstance();
+    testing_support::TempDir dataCopy;
+    std::unique_ptr<HostBoot> host;
+    std::vector<GameWeb::data_onException> exceptions;
+    std::vector<bool> downloads;
+    std::vector<bool> loads;
+};
+
+TEST_F(ServerErrorPassTest, DroppedVersionQueryEndsThePassAndARetryLoadsTheTables) {
+    serveVersionFailure(3);
+    start();
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return passEnded(); }));
+    EXPECT_EQ(downloads, std::vector<bool>{false});
+    EXPECT_TRUE(loads.empty());
+    EXPECT_EQ(manager.getLoadErrorTitle(), "[getGameTableUpperVersion] Error");
+    EXPECT_EQ(manager.getLoadErrorMessage(), "[getGameTableUpperVersion] Request Failed");
+    ASSERT_EQ(exceptions.size(), 1u);
+    EXPECT_EQ(exceptions[0].responseCode, 500);
+    EXPECT_EQ(exceptions[0].code, 3);
+    EXPECT_FALSE(Global::Instance()->Web()->IsPendingRequest());
+
+    downloads.clear();
+    manager.RetryDataFileLoading();
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return passEnded() && !loads.empty(); }, 600));
+    EXPECT_EQ(downloads, std::vector<bool>{true});
+    EXPECT_EQ(loads, std::vector<bool>{true});
+    EXPECT_TRUE(manager.IsDataLoadingComplete());
+}
+
+TEST_F(ServerErrorPassTest, QueryParkedByTheServerIsSentAgainAndThePassGoesOn) {
+    serveVersionFailure(7);
+    start();
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !exceptions.empty(); }));
+    EXPECT_EQ(exceptions[0].code, 7);
+    // Parked, the query may still be answered: the pass waits for it.
+    EXPECT_TRUE(manager.IsDataLoadingProgress());
+    EXPECT_TRUE(Global::Instance()->Web()->IsPendingRequest());
+
+    Global::Instance()->Web()->SendPendingRequest();
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return passEnded() && !loads.empty(); }, 600));
+    EXPECT_EQ(downloads, std::vector<bool>{true});
+    EXPECT_EQ(loads, std::vector<bool>{true});
+    EXPECT_TRUE(manager.IsDataLoadingComplete());
+    EXPECT_EQ(exceptions.size(), 1u);
+}
+
 }  // namespace

@@ -130,6 +130,18 @@ TEST_F(WebClientTest, ReadCarriesUserIndexQueryStringAndFormContentType) {
     for (const std::string& line : log()) EXPECT_EQ(line.find("loginToken"), std::string::npos) << line;
 }
 
+TEST_F(WebClientTest, ParametersWithABodyCarryBothUnderTheFormContentType) {
+    client.SetHeaderGameVersion("2.3.4");
+    server.route("PUT", "/v0/both/7", status(200));
+    int calls = 0;
+    client.requestAsync("v0/both", HttpMethod::Put, {"7"}, emblemReply(9), counting(calls), false);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return calls == 1; }));
+    const support::RecordedRequest request = server.requests().at(0);
+    EXPECT_EQ(request.header("Content-Type"), "x-www-form-urlencoded");
+    EXPECT_EQ(request.body, emblemReply(9));
+    EXPECT_EQ(request.query.rfind("version=2.3.4&&flatform=aos&&", 0), 0u) << request.query;
+}
+
 TEST_F(WebClientTest, PathParametersArePercentEncoded) {
     server.route("POST", "/v0/find/a%20b%2Fc/%C3%A9", status(200));
     int calls = 0;
@@ -215,9 +227,10 @@ class ServerExceptionTest : public WebClientTest, public testing::WithParamInter
 TEST_P(ServerExceptionTest, IsReportedOnceAndNeverReachesTheCallback) {
     server.route("POST", "/v0/user/act", status(500, GetParam().body));
     int calls = 0;
+    int dropped = 0;
     flatbuffers::FlatBufferBuilder fbb(128);
     fbb.Finish(proto::Createproto_updateUserEmblem(fbb, client.getHeaderOffset(fbb), 7, 1));
-    client.SendDirectRPC("v0/user/act", HttpMethod::Post, fbb, counting(calls));
+    client.SendDirectRPC("v0/user/act", HttpMethod::Post, fbb, counting(calls), false, [&] { ++dropped; });
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !exceptions.empty(); }));
     fence();
 
@@ -228,6 +241,8 @@ TEST_P(ServerExceptionTest, IsReportedOnceAndNeverReachesTheCallback) {
     EXPECT_EQ(exceptions[0].subCode, GetParam().expected.subCode);
     EXPECT_EQ(client.IsPendingRequest(), GetParam().parked);
     EXPECT_EQ(calls, 0);
+    // A parked request may still be answered; any other is given up and its sender told.
+    EXPECT_EQ(dropped, GetParam().parked ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Status500, ServerExceptionTest, testing::ValuesIn(serverExceptions()),
@@ -284,10 +299,13 @@ protected:
             const std::string index = std::to_string(i);
             server.route("POST", "/v0/p/" + index,
                          std::vector<ScriptedReply>{status(500, errorRecord(7, 0)), status(200)});
-            client.SendDirectRPC("v0/p", HttpMethod::Post, {index}, [this, i](const char*, std::size_t) {
-                answered.push_back(i);
-                return true;
-            });
+            client.SendDirectRPC(
+                "v0/p", HttpMethod::Post, {index},
+                [this, i](const char*, std::size_t) {
+                    answered.push_back(i);
+                    return true;
+                },
+                false, [this, i] { dropped.push_back(i); });
         }
         ASSERT_TRUE(support::pumpMainThreadUntil(
             [&] { return exceptions.size() == static_cast<std::size_t>(count); }));
@@ -295,6 +313,7 @@ protected:
     }
 
     std::vector<int> answered;
+    std::vector<int> dropped;
 };
 
 TEST_F(PendingQueueTest, NineteenAreSentAgainInOrderWithTheCurrentHeader) {
@@ -329,6 +348,8 @@ TEST_F(PendingQueueTest, TwentyAreDroppedAndPlayReturnsToTheIntro) {
 
     EXPECT_EQ(server.requestCount(), 21u);
     EXPECT_TRUE(answered.empty());
+    ASSERT_EQ(dropped.size(), 20u);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(dropped[i], i);
     EXPECT_EQ(logCount(std::string("return to intro: ") + kLostConnection), 1u);
 }
 
@@ -340,6 +361,25 @@ TEST_F(PendingQueueTest, ClearDropsEveryParkedRequest) {
     fence();
     EXPECT_EQ(server.requestCount(), 4u);
     EXPECT_TRUE(answered.empty());
+    EXPECT_EQ(dropped, (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(PendingQueueTest, SenderToldOfItsDropMayClearTheClientAgain) {
+    // The first parked sender clears again while the client is still clearing: the ones behind
+    // it are still dropped, each told once.
+    std::vector<int> told;
+    server.route("POST", "/v0/q", status(500, errorRecord(7, 0)));
+    client.SendDirectRPC("v0/q", HttpMethod::Post, std::vector<std::string>{}, {}, false, [&] {
+        told.push_back(-1);
+        client.ClearPendingRequest();
+    });
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return client.IsPendingRequest(); }));
+    exceptions.clear();
+    park(2);
+    client.ClearPendingRequest();
+    EXPECT_FALSE(client.IsPendingRequest());
+    EXPECT_EQ(told, std::vector<int>{-1});
+    EXPECT_EQ(dropped, (std::vector<int>{0, 1}));
 }
 
 TEST_F(WebClientTest, RequestParkedAfterItsRetriesIsParkedAgainWithoutARetry) {

@@ -36,6 +36,14 @@ SampleDataFolder::SampleDataFolder(std::vector<Table> tables) : tables_(std::mov
     }
     manifest += "]}\n";
     writeManifest(manifest);
+    const std::filesystem::path schema = std::filesystem::path(path()) / "schema";
+    std::filesystem::create_directories(schema);
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(ZUB_SOURCE_DIR) / "schema")) {
+        if (entry.path().extension() == ".fbs")
+            std::filesystem::copy_file(entry.path(), schema / entry.path().filename());
+    }
+    std::filesystem::copy_file(ZUB_TEST_SCHEMA, schema / std::filesystem::path(ZUB_TEST_SCHEMA).filename());
 }
 
 void SampleDataFolder::addFile(const std::string& name, const std::string& body) const {
@@ -44,6 +52,10 @@ void SampleDataFolder::addFile(const std::string& name, const std::string& body)
 
 void SampleDataFolder::writeManifest(const std::string& text) const {
     writeFile(std::filesystem::path(path()) / "manifest.json", text);
+}
+
+void SampleDataFolder::writeRoutes(const std::string& text) const {
+    writeFile(std::filesystem::path(path()) / "routes.json", text);
 }
 
 }  // namespace server_testing

@@ -7,7 +7,8 @@
 
 namespace server_testing {
 
-// A data folder of a few tables, laid out as the build lays out the real one.
+// A data folder of a few tables, laid out as the build lays out the real one, with the game's
+// schema and the frame tests' messages in "schema/".
 class SampleDataFolder {
 public:
     struct Table {
@@ -27,6 +28,8 @@ public:
     void addFile(const std::string& name, const std::string& body) const;
     // Replaces "manifest.json".
     void writeManifest(const std::string& text) const;
+    // Writes "routes.json", the fixture routes.
+    void writeRoutes(const std::string& text) const;
 
 private:
     testing_support::TempDir dir_;

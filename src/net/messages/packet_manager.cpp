@@ -1,11 +1,34 @@
 #include "net/messages/packet_manager.h"
 
+#include "net/messages/frame/result_texts.h"
+#include "platform/core/wall_clock.h"
+#include "toolkit/zub_utils.h"
+
 PacketManager* PacketManager::getInstance() {
     static PacketManager* const instance = new PacketManager();
     return instance;
 }
 
-void PacketManager::autoConversion(const ReplyCallback& callback, bool callBackWhenOff) {
-    // The player has no conversion switches to turn conversion on.
-    if (callBackWhenOff && callback) callback(nullptr);
+void PacketManager::initData() {
+    mainQuestFinishPending = false;
+    noAnswerCount = 0;
+}
+
+std::string PacketManager::gen_uuid(const std::string& prefix) {
+    return ZubUtils::format("%s_%lld", prefix,
+                            static_cast<long long>(platform::WallClock::nowMilliseconds()));
+}
+
+void PacketManager::reportFailure(std::span<const ResultText> known, std::int32_t code) {
+    ResultTexts::show(ResultTexts::reportOf(known, code));
+}
+
+MessageOptions PacketManager::options() {
+    MessageOptions options;
+    // Asked when the reply arrives, so a gate installed later still counts.
+    options.sceneGate = [] {
+        const std::function<bool()>& gate = getInstance()->sceneGate;
+        return !gate || gate();
+    };
+    return options;
 }

@@ -1,22 +1,88 @@
 #pragma once
+#include <cstddef>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
-// The game's server messages, one method each. Main thread only.
+#include "common_generated.h"
+#include "net/frame/message_frame.h"
+
+// The game's server messages. The singleton keeps the few values shared by all of them; the
+// messages themselves are declared per area in their own headers (packet_manager_<area>.h), so
+// adding one rebuilds only the callers of its area. Main thread only.
 class PacketManager {
 public:
-    // Receives the reply body, or null when nothing was sent.
+    // Receives the verified reply body, or null when nothing was sent.
     using ReplyCallback = std::function<void(const char* reply)>;
+    using SlotType = GameWeb::Document::Protocol::Definition::E_SlotType;
+
+    // The message areas, each declared in packet_manager_<area>.h.
+    class Item;
 
     static PacketManager* getInstance();
 
+    virtual ~PacketManager() = default;
     PacketManager(const PacketManager&) = delete;
     PacketManager& operator=(const PacketManager&) = delete;
 
-    // Trades the surplus pieces and parts the player chose to convert and toasts the result.
-    // With conversion off it calls back at once with null when asked to, and otherwise does
-    // nothing.
-    void autoConversion(const ReplyCallback& callback, bool callBackWhenOff);
+    virtual SlotType getCurrentEquipmentSlot() const { return currentEquipmentSlot; }
+    virtual void setCurrentEquipmentSlot(SlotType slot) { currentEquipmentSlot = slot; }
+
+    // Each scene calls it when it starts.
+    void initData();
+    // prefix, "_" and the milliseconds since the Unix epoch.
+    static std::string gen_uuid(const std::string& prefix);
+
+    bool isMainQuestFinishPending() const { return mainQuestFinishPending; }
+    void setMainQuestFinishPending(bool pending) { mainQuestFinishPending = pending; }
+    int getNoAnswerCount() const { return noAnswerCount; }
+    void setNoAnswerCount(int count) { noAnswerCount = count; }
+
+    // Installed by the scene layer: whether the main scene and the HUD exist. Messages that need
+    // them drop their replies while it answers false.
+    void setSceneGate(std::function<bool()> gate) { sceneGate = std::move(gate); }
+
+    // The sending forms of every message, with the scene gate added.
+    template <BodyTable Request, class Reply, class Fill, class Handler>
+    static void send(const Message<Request, Reply>& message, Fill&& fill, Handler handler) {
+        MessageFrame::send(message, std::forward<Fill>(fill), std::move(handler), options());
+    }
+    template <class Reply, class Handler>
+    static void send(const Message<NoBody, Reply>& message, const std::vector<std::string>& parameters,
+                     Handler handler) {
+        MessageFrame::send(message, parameters, std::move(handler), options());
+    }
+    template <class Reply, class Handler>
+    static void sendForUser(const Message<NoBody, Reply>& message, Handler handler) {
+        MessageFrame::sendForUser(message, std::move(handler), options());
+    }
+
+    // A handler that only hands the reply on: the screen reads it.
+    template <class Reply>
+    static auto passThrough(ReplyCallback callback) {
+        return [callback = std::move(callback)](const VerifiedReply<Reply>& reply) {
+            if (callback) callback(reply.body());
+        };
+    }
+
+    // True for a successful result; otherwise shows the failure through the message's known codes.
+    template <class Request, class Reply>
+    static bool checkResult(const Message<Request, Reply>& message, const VerifiedReply<Reply>& reply) {
+        if (reply.succeeded()) return true;
+        reportFailure(message.failures, reply.result());
+        return false;
+    }
+    static void reportFailure(std::span<const ResultText> known, std::int32_t code);
 
 private:
     PacketManager() = default;
+
+    static MessageOptions options();
+
+    bool mainQuestFinishPending = false;
+    // Server exceptions of the no-answer kind since the last reset; the exception hook counts.
+    int noAnswerCount = 0;
+    SlotType currentEquipmentSlot{};
+    std::function<bool()> sceneGate;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/pipeline/pipeline_fixture.h"
+#include "net/frame/message_frame.h"
 
 namespace {
 
@@ -20,10 +21,25 @@ struct Body {
     std::vector<char> bytes;
 };
 
+// Reads a body the way the pipeline's queries do: through the message frame.
+bool readUpperVersion(const Body& body, std::vector<GameManager::structData>& entries) {
+    return MessageFrame::replyHandler(TableReplies::kUpperVersion,
+                                      [&](const VerifiedReply<proto::proto_getGameTableUpperVersion>& reply) {
+                                          entries = TableReplies::entriesOf(*reply);
+                                      })(body.data(), body.size());
+}
+
+bool readLanguage(const Body& body, std::optional<GameManager::structData>& entry) {
+    return MessageFrame::replyHandler(TableReplies::kLanguage,
+                                      [&](const VerifiedReply<proto::proto_getLanguageDataTable>& reply) {
+                                          entry = TableReplies::entryOf(*reply);
+                                      })(body.data(), body.size());
+}
+
 TEST(TableRepliesTest, VersionReplyEntriesInOrder) {
     const Body body(pipeline_test::upperVersionReply({{9300, "item", "http://h/item"}, {-1, "", ""}}));
     std::vector<GameManager::structData> entries{{1, "stale", "x"}};
-    ASSERT_TRUE(TableReplies::readUpperVersion(body.data(), body.size(), entries));
+    ASSERT_TRUE(readUpperVersion(body, entries));
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].version, 9300);
     EXPECT_EQ(entries[0].name, "item");
@@ -38,27 +54,27 @@ TEST(TableRepliesTest, AbsentFieldsReadAsEmpty) {
     fbb.Finish(proto::Createproto_getGameTableUpperVersionDirect(fbb, &infos));
     const Body withEntry(pipeline_test::bufferText(fbb));
     std::vector<GameManager::structData> entries;
-    ASSERT_TRUE(TableReplies::readUpperVersion(withEntry.data(), withEntry.size(), entries));
+    ASSERT_TRUE(readUpperVersion(withEntry, entries));
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].version, 7);
     EXPECT_EQ(entries[0].name, "");
     EXPECT_EQ(entries[0].url, "");
 
     const Body none(pipeline_test::noTablesReply());
-    ASSERT_TRUE(TableReplies::readUpperVersion(none.data(), none.size(), entries));
+    ASSERT_TRUE(readUpperVersion(none, entries));
     EXPECT_TRUE(entries.empty());
 }
 
 TEST(TableRepliesTest, LanguageReplyWithAndWithoutEntry) {
     std::optional<GameManager::structData> entry;
     const Body with(pipeline_test::languageReply({{5, "language", "http://h/language.json"}}));
-    ASSERT_TRUE(TableReplies::readLanguage(with.data(), with.size(), entry));
+    ASSERT_TRUE(readLanguage(with, entry));
     ASSERT_TRUE(entry.has_value());
     EXPECT_EQ(entry->name, "language");
     EXPECT_EQ(entry->url, "http://h/language.json");
 
     const Body without(pipeline_test::languageReply(std::nullopt));
-    ASSERT_TRUE(TableReplies::readLanguage(without.data(), without.size(), entry));
+    ASSERT_TRUE(readLanguage(without, entry));
     EXPECT_FALSE(entry.has_value());
 }
 
@@ -70,8 +86,8 @@ TEST(TableRepliesTest, BodiesThatFailVerificationAreRefused) {
         const Body body(text);
         std::vector<GameManager::structData> entries;
         std::optional<GameManager::structData> entry;
-        EXPECT_FALSE(TableReplies::readUpperVersion(body.data(), body.size(), entries)) << text.size();
-        EXPECT_FALSE(TableReplies::readLanguage(body.data(), body.size(), entry)) << text.size();
+        EXPECT_FALSE(readUpperVersion(body, entries)) << text.size();
+        EXPECT_FALSE(readLanguage(body, entry)) << text.size();
     }
 }
 

@@ -1,0 +1,91 @@
+#include "account_routes.h"
+
+#include <flatbuffers/flatbuffers.h>
+
+#include <charconv>
+#include <optional>
+
+#include "account_generated.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+// Longer texts are refused rather than stored.
+constexpr std::size_t kLongestAccountId = 128;
+constexpr std::size_t kLongestNickname = 64;
+constexpr std::uint32_t kDefaultServer = 1;
+
+constexpr char kHasCharacter = 'g';
+constexpr char kNoCharacter = 'f';
+constexpr char kNoAccount = 'e';
+
+RouteReply membership(char letter, std::uint32_t server) {
+    flatbuffers::FlatBufferBuilder fbb(64);
+    fbb.Finish(proto::Createproto_userMembership(fbb, static_cast<std::int8_t>(letter), server));
+    return {200, std::string(reinterpret_cast<const char*>(fbb.GetBufferPointer()), fbb.GetSize()),
+            "application/octet-stream"};
+}
+
+RouteReply standing(const std::optional<PlayerAccount>& account, std::uint32_t server) {
+    if (!account) return membership(kNoAccount, server);
+    return membership(account->nickname.empty() ? kNoCharacter : kHasCharacter, account->server);
+}
+
+// The "server" of the query string; the default server when it is absent or not a number.
+std::uint32_t serverOf(const RouteRequest& request) {
+    const std::string text = request.queryValue("server");
+    std::uint32_t server = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), server);
+    return error == std::errc() && end == text.data() + text.size() && !text.empty() ? server
+                                                                                     : kDefaultServer;
+}
+
+template <class Table>
+const Table* bodyOf(const RouteRequest& request) {
+    // The route verified the body before the handler runs.
+    return flatbuffers::GetRoot<Table>(request.body.data());
+}
+
+std::string_view textOf(const flatbuffers::String* text) {
+    return text == nullptr ? std::string_view() : text->string_view();
+}
+
+bool usableAccountId(std::string_view id) { return !id.empty() && id.size() <= kLongestAccountId; }
+
+}  // namespace
+
+bool AccountRoutes::add(RouteTable& routes, PlayerStore& players, std::string& error) {
+    const auto refused = [](const char* why) { return RouteReply::text(400, why); };
+    return routes.add({"POST", "v1/user/account/isMembership", "proto_checkUserMembership",
+                       [&players, refused](const RouteRequest& request) -> std::optional<RouteReply> {
+                           const std::string_view id =
+                               textOf(bodyOf<proto::proto_checkUserMembership>(request)->user_id());
+                           if (!usableAccountId(id)) return refused("the account id is empty or too long");
+                           return standing(players.find(id), serverOf(request));
+                       }},
+                      error) &&
+           routes.add({"POST", "v0/user/account", "proto_createUserAccount",
+                       [&players, refused](const RouteRequest& request) -> std::optional<RouteReply> {
+                           const std::string_view id =
+                               textOf(bodyOf<proto::proto_createUserAccount>(request)->account_id());
+                           if (!usableAccountId(id)) return refused("the account id is empty or too long");
+                           const std::optional<PlayerAccount> account =
+                               players.createAccount(id, serverOf(request));
+                           if (!account) return RouteReply::text(500, "the player store refused the account");
+                           return standing(account, account->server);
+                       }},
+                      error) &&
+           routes.add({"POST", "v0/user/resource", "proto_createUserNickname",
+                       [&players, refused](const RouteRequest& request) -> std::optional<RouteReply> {
+                           const auto* body = bodyOf<proto::proto_createUserNickname>(request);
+                           const std::string_view id = textOf(body->account_id());
+                           const std::string_view nickname = textOf(body->nickname());
+                           if (!usableAccountId(id)) return refused("the account id is empty or too long");
+                           if (nickname.empty() || nickname.size() > kLongestNickname)
+                               return refused("the nickname is empty or too long");
+                           players.setNickname(id, nickname);
+                           return standing(players.find(id), serverOf(request));
+                       }},
+                      error);
+}

@@ -1,0 +1,139 @@
+#include "player_store.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+// Owns one prepared statement.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) {
+        if (sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr) != SQLITE_OK) statement_ = nullptr;
+    }
+    ~Statement() { sqlite3_finalize(statement_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool ready() const { return statement_ != nullptr; }
+    void bind(int index, std::string_view text) {
+        sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    void bind(int index, std::int64_t value) { sqlite3_bind_int64(statement_, index, value); }
+    // SQLITE_ROW or SQLITE_DONE on success.
+    int step() { return sqlite3_step(statement_); }
+    std::int64_t integer(int column) { return sqlite3_column_int64(statement_, column); }
+    std::string text(int column) {
+        const auto* bytes = sqlite3_column_text(statement_, column);
+        return bytes == nullptr
+                   ? std::string()
+                   : std::string(reinterpret_cast<const char*>(bytes),
+                                 static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
+    }
+
+private:
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+// Version 0 is a file just created; each step brings it one version further.
+constexpr const char* kMigrations[] = {
+    "CREATE TABLE players ("
+    " user_index INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " account_id TEXT NOT NULL UNIQUE,"
+    " server INTEGER NOT NULL,"
+    " nickname TEXT NOT NULL DEFAULT '')",
+};
+static_assert(std::size(kMigrations) == PlayerStore::kSchemaVersion);
+
+}  // namespace
+
+PlayerStore::PlayerStore(sqlite3* db) : db_(db) {}
+
+PlayerStore::~PlayerStore() { sqlite3_close(db_); }
+
+std::unique_ptr<PlayerStore> PlayerStore::open(const std::filesystem::path& file, std::string& error) {
+    sqlite3* db = nullptr;
+    const int opened = sqlite3_open_v2(
+        file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    std::unique_ptr<PlayerStore> store(new PlayerStore(db));
+    if (opened != SQLITE_OK) {
+        error = file.string() + ": " + (db != nullptr ? sqlite3_errmsg(db) : "cannot open");
+        return nullptr;
+    }
+    // Another server on the same file waits for a writer instead of failing at once.
+    sqlite3_busy_timeout(db, 2000);
+    if (!store->migrate(error)) {
+        error = file.string() + ": " + error;
+        return nullptr;
+    }
+    return store;
+}
+
+bool PlayerStore::execute(const char* sql, std::string& error) {
+    char* message = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+    error = message != nullptr ? message : sqlite3_errmsg(db_);
+    sqlite3_free(message);
+    return false;
+}
+
+bool PlayerStore::migrate(std::string& error) {
+    if (!execute("BEGIN IMMEDIATE", error)) return false;
+    Statement read(db_, "PRAGMA user_version");
+    const int version = read.ready() && read.step() == SQLITE_ROW ? static_cast<int>(read.integer(0)) : -1;
+    if (version < 0 || version > kSchemaVersion) {
+        execute("ROLLBACK", error);
+        error = version < 0 ? "not a player store"
+                            : "written by a newer server (schema " + std::to_string(version) + ")";
+        return false;
+    }
+    for (int step = version; step < kSchemaVersion; ++step) {
+        if (!execute(kMigrations[step], error)) {
+            std::string ignored;
+            execute("ROLLBACK", ignored);
+            return false;
+        }
+    }
+    // The pragma takes no bound value; the number is this build's own constant.
+    const std::string setVersion = "PRAGMA user_version = " + std::to_string(kSchemaVersion);
+    if (!execute(setVersion.c_str(), error) || !execute("COMMIT", error)) {
+        std::string ignored;
+        execute("ROLLBACK", ignored);
+        return false;
+    }
+    return true;
+}
+
+std::optional<PlayerAccount> PlayerStore::findLocked(std::string_view accountId) {
+    Statement query(db_,
+                    "SELECT user_index, account_id, server, nickname FROM players WHERE account_id = ?1");
+    if (!query.ready()) return std::nullopt;
+    query.bind(1, accountId);
+    if (query.step() != SQLITE_ROW) return std::nullopt;
+    return PlayerAccount{static_cast<std::uint32_t>(query.integer(0)), query.text(1),
+                         static_cast<std::uint32_t>(query.integer(2)), query.text(3)};
+}
+
+std::optional<PlayerAccount> PlayerStore::find(std::string_view accountId) {
+    std::lock_guard lock(mutex_);
+    return findLocked(accountId);
+}
+
+std::optional<PlayerAccount> PlayerStore::createAccount(std::string_view accountId, std::uint32_t server) {
+    std::lock_guard lock(mutex_);
+    Statement insert(
+        db_, "INSERT INTO players (account_id, server) VALUES (?1, ?2) ON CONFLICT(account_id) DO NOTHING");
+    if (!insert.ready()) return std::nullopt;
+    insert.bind(1, accountId);
+    insert.bind(2, static_cast<std::int64_t>(server));
+    if (insert.step() != SQLITE_DONE) return std::nullopt;
+    return findLocked(accountId);
+}
+
+bool PlayerStore::setNickname(std::string_view accountId, std::string_view nickname) {
+    std::lock_guard lock(mutex_);
+    Statement update(db_, "UPDATE players SET nickname = ?2 WHERE account_id = ?1");
+    if (!update.ready()) return false;
+    update.bind(1, accountId);
+    update.bind(2, nickname);
+    return update.step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
+}

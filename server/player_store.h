@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// One account of the local server.
+struct PlayerAccount {
+    std::uint32_t userIndex = 0;
+    std::string accountId;
+    std::uint32_t server = 0;
+    std::string nickname;  // empty until the character is created
+};
+
+// The players of the local server, in an SQLite file that outlives the server. The file's schema
+// carries its version, so a later server can bring an older file up to date. Every statement is
+// prepared with bound values; nothing a client sends becomes SQL text. Safe from any thread.
+class PlayerStore {
+public:
+    // Schema version of the files this server writes.
+    static constexpr int kSchemaVersion = 1;
+
+    // Creates the file with its tables on first use. Empty, with the reason in error, when the file
+    // cannot be opened or was written by a newer server.
+    static std::unique_ptr<PlayerStore> open(const std::filesystem::path& file, std::string& error);
+    ~PlayerStore();
+    PlayerStore(const PlayerStore&) = delete;
+    PlayerStore& operator=(const PlayerStore&) = delete;
+
+    std::optional<PlayerAccount> find(std::string_view accountId);
+    // The account, created on the server first named for it.
+    std::optional<PlayerAccount> createAccount(std::string_view accountId, std::uint32_t server);
+    // False when there is no such account.
+    bool setNickname(std::string_view accountId, std::string_view nickname);
+
+private:
+    explicit PlayerStore(sqlite3* db);
+
+    bool migrate(std::string& error);
+    bool execute(const char* sql, std::string& error);
+    std::optional<PlayerAccount> findLocked(std::string_view accountId);
+
+    std::mutex mutex_;
+    sqlite3* db_;
+};

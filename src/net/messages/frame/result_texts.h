@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "net/frame/message.h"
+
+// The one way a failure code becomes what the player reads: the message's known codes first, then
+// the text of "common_1004" used as a format with the code.
+struct ResultTexts {
+    struct Report {
+        ResultReport report = ResultReport::Toast;
+        std::string title;  // empty for toasts
+        std::string text;
+    };
+
+    ResultTexts() = delete;
+
+    static Report reportOf(std::span<const ResultText> known, std::int32_t code);
+    // A toast, or a one-button alert.
+    static void show(const Report& report);
+};

@@ -1,0 +1,313 @@
+#include <flatbuffers/flatbuffers.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "account_generated.h"
+#include "data/language.h"
+#include "data_folder.h"
+#include "game_server.h"
+#include "net/messages/packet_manager.h"
+#include "player_store.h"
+#include "server/sample_data_folder.h"
+#include "support/finished_buffer.h"
+#include "support/main_thread_pump.h"
+#include "support/temp_dir.h"
+#include "test_messages_generated.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+namespace ft = FrameTest;
+using server_testing::SampleDataFolder;
+
+constexpr const char* kMembership = "/v1/user/account/isMembership";
+constexpr const char* kCreateAccount = "/v0/user/account";
+constexpr const char* kCreateNickname = "/v0/user/resource";
+
+std::string membershipBody(const std::string& id) {
+    return support::finishedBuffer([&](auto& fbb) {
+        return proto::Createproto_checkUserMembershipDirect(fbb, id.c_str(), "", "phone", "");
+    });
+}
+
+std::string accountBody(const std::string& id) {
+    return support::finishedBuffer([&](auto& fbb) {
+        return proto::Createproto_createUserAccountDirect(fbb, 0, id.c_str(), "PELKIN", "", "phone", "aos",
+                                                          "1.0.0");
+    });
+}
+
+std::string nicknameBody(const std::string& id, const std::string& nickname) {
+    return support::finishedBuffer([&](auto& fbb) {
+        return proto::Createproto_createUserNicknameDirect(fbb, id.c_str(), nickname.c_str());
+    });
+}
+
+struct Standing {
+    char letter;
+    std::uint32_t server;
+    bool operator==(const Standing&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Standing& standing) {
+    return out << "'" << standing.letter << "' on " << standing.server;
+}
+
+std::optional<Standing> standingOf(const httplib::Result& result) {
+    if (!result || result->status != 200) return std::nullopt;
+    const std::string& body = result->body;
+    flatbuffers::Verifier verifier(reinterpret_cast<const std::uint8_t*>(body.data()), body.size());
+    if (!verifier.VerifyBuffer<proto::proto_userMembership>(nullptr)) return std::nullopt;
+    const auto* reply = flatbuffers::GetRoot<proto::proto_userMembership>(body.data());
+    return Standing{static_cast<char>(reply->membership()), reply->server()};
+}
+
+DataFolder openFolder(const SampleDataFolder& sample) {
+    std::string error;
+    std::optional<DataFolder> folder = DataFolder::open(sample.path(), error);
+    if (!folder) throw std::runtime_error(error);
+    return std::move(*folder);
+}
+
+// A server over a sample folder that can be stopped and started again on the same folder.
+class MessageRoutesTest : public testing::Test {
+protected:
+    void SetUp() override { restart(); }
+
+    void restart() {
+        client.reset();
+        server.reset();
+        server = std::make_unique<GameServer>(openFolder(sample), log);
+        ASSERT_TRUE(server->start(0)) << server->error();
+        client = std::make_unique<httplib::Client>("127.0.0.1", server->port());
+        client->set_connection_timeout(5);
+        client->set_read_timeout(5);
+    }
+
+    httplib::Result post(const std::string& path, const std::string& body,
+                         const std::string& query = "?server=2") {
+        return client->Post((path + query).c_str(), body, "application/octet-stream");
+    }
+
+    SampleDataFolder sample;
+    std::ostringstream log;
+    std::unique_ptr<GameServer> server;
+    std::unique_ptr<httplib::Client> client;
+};
+
+TEST_F(MessageRoutesTest, PlayerKeepsItsStandingAcrossARestartOfTheServer) {
+    EXPECT_EQ(standingOf(post(kMembership, membershipBody("acc-1"))), (Standing{'e', 2}));
+    EXPECT_EQ(standingOf(post(kCreateAccount, accountBody("acc-1"))), (Standing{'f', 2}));
+    // A second creation, even asked for another server, keeps the account where it is.
+    EXPECT_EQ(standingOf(post(kCreateAccount, accountBody("acc-1"), "?server=5")), (Standing{'f', 2}));
+    EXPECT_EQ(standingOf(post(kCreateNickname, nicknameBody("acc-1", "Aria"))), (Standing{'g', 2}));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(sample.path()) / "players.sqlite"));
+
+    restart();
+    EXPECT_EQ(standingOf(post(kMembership, membershipBody("acc-1"), "?server=3")), (Standing{'g', 2}));
+    EXPECT_EQ(standingOf(post(kMembership, membershipBody("acc-2"), "?server=3")), (Standing{'e', 3}));
+}
+
+TEST_F(MessageRoutesTest, AccountIdsAreStoredAsGivenNeverRunAsStatements) {
+    const std::string hostile = "x'); DROP TABLE players; --";
+    EXPECT_EQ(standingOf(post(kCreateAccount, accountBody(hostile))), (Standing{'f', 2}));
+    EXPECT_EQ(standingOf(post(kCreateAccount, accountBody("plain"))), (Standing{'f', 2}));
+    restart();
+    EXPECT_EQ(standingOf(post(kMembership, membershipBody(hostile))), (Standing{'f', 2}));
+    EXPECT_EQ(standingOf(post(kMembership, membershipBody("plain"))), (Standing{'f', 2}));
+}
+
+TEST_F(MessageRoutesTest, CorruptOrUnusableBodiesAnswer400) {
+    std::string truncated = accountBody("acc-1");
+    truncated.resize(truncated.size() / 2);
+    const struct {
+        const char* what;
+        const char* path;
+        std::string body;
+    } cases[] = {
+        {"empty", kCreateAccount, ""},
+        {"garbage", kCreateAccount, "not a flatbuffer at all"},
+        {"truncated", kCreateAccount, truncated},
+        {"all ones", kMembership, std::string(64, '\xff')},
+        {"root past the end", kCreateNickname, std::string("\xff\xff\x00\x00\x00\x00\x00\x00", 8)},
+        {"empty account id", kCreateAccount, accountBody("")},
+        {"long account id", kMembership, membershipBody(std::string(129, 'a'))},
+        {"long nickname", kCreateNickname, nicknameBody("acc-1", std::string(65, 'n'))},
+    };
+    for (const auto& c : cases) {
+        const httplib::Result result = post(c.path, c.body);
+        ASSERT_TRUE(result) << c.what;
+        EXPECT_EQ(result->status, 400) << c.what;
+    }
+    // The server is still there and stored nothing.
+    EXPECT_EQ(standingOf(post(kMembership, membershipBody("acc-1"))), (Standing{'e', 2}));
+    const httplib::Result unknown = post("/v0/user/resource/updateUserName", nicknameBody("acc-1", "Aria"));
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->status, 404);
+}
+
+TEST_F(MessageRoutesTest, FixtureRoutesStandInForTheServersOwnForTheirCount) {
+    sample.writeRoutes(R"({"routes": [
+        {"method": "POST", "path": "v1/user/account/isMembership", "request": "proto_checkUserMembership",
+         "status": 500, "reply": "proto_onException", "body": {"code": 3, "sub_code": 9}, "times": 2}]})");
+    restart();
+    for (int i = 0; i < 2; ++i) {
+        const httplib::Result failed = post(kMembership, membershipBody("acc-1"));
+        ASSERT_TRUE(failed);
+        EXPECT_EQ(failed->status, 500);
+        const std::string& body = failed->body;
+        flatbuffers::Verifier verifier(reinterpret_cast<const std::uint8_t*>(body.data()), body.size());
+        ASSERT_TRUE(verifier.VerifyBuffer<proto::proto_onException>(nullptr));
+        const auto* record = flatbuffers::GetRoot<proto::proto_onException>(body.data());
+        EXPECT_EQ(record->code(), 3);
+        EXPECT_EQ(record->sub_code(), 9);
+    }
+    EXPECT_EQ(standingOf(post(kMembership, membershipBody("acc-1"))), (Standing{'e', 2}));
+    // The fixture names a request table, so a corrupt body is still refused.
+    sample.writeRoutes(R"({"routes": [{"method": "POST", "path": "v1/user/account/isMembership",
+        "request": "proto_checkUserMembership", "reply": "proto_userMembership", "body": {"membership": 103}}]})");
+    restart();
+    EXPECT_EQ(post(kMembership, "garbage")->status, 400);
+    EXPECT_EQ(standingOf(post(kMembership, membershipBody("acc-1"))), (Standing{'g', 0}));
+}
+
+TEST(FixtureRoutesTest, UnusableRoutesAreRefusedWithAReason) {
+    const struct {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"[", "routes.json: "},
+        {R"({"routes": {}})", "a \"routes\" array"},
+        {R"({"routes": [{"path": "v0/x", "reply": "proto_onException"}]})", "needs a text \"method\""},
+        {R"({"routes": [{"method": "PATCH", "path": "v0/x", "reply": "proto_onException"}]})",
+         "unknown method"},
+        {R"({"routes": [{"method": "GET", "path": "../x", "reply": "proto_onException"}]})",
+         "not a message path"},
+        {R"({"routes": [{"method": "GET", "path": "v0/x", "reply": "proto_nothing"}]})",
+         "no table named proto_nothing"},
+        {R"({"routes": [{"method": "GET", "path": "v0/x", "reply": "proto_onException", "body": {"cod": 1}}]})",
+         "the body is not a proto_onException"},
+        {R"({"routes": [{"method": "GET", "path": "v0/x", "reply": "proto_onException", "status": 99}]})",
+         "\"status\""},
+        {R"({"routes": [{"method": "POST", "path": "v0/x", "request": "proto_none", "reply": "proto_onException"}]})",
+         "no request table proto_none"},
+    };
+    for (const auto& c : cases) {
+        const SampleDataFolder sample;
+        sample.writeRoutes(c.text);
+        std::string error;
+        std::optional<DataFolder> folder = DataFolder::open(sample.path(), error);
+        if (folder) {
+            // Route tables are checked when the server builds its routes.
+            std::ostringstream log;
+            GameServer server(std::move(*folder), log);
+            EXPECT_FALSE(server.start(0)) << c.text;
+            error = server.error();
+        }
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.text << "\n" << error;
+    }
+}
+
+TEST(MessageSchemaTest, MissingOrBrokenSchemaIsRefusedWithAReason) {
+    const struct {
+        const char* file;  // written into "schema/", or removed when text is null
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {nullptr, nullptr, "no schema files in"},
+        {"broken.fbs", "table proto_broken { x:nothing; }", "broken.fbs"},
+        {"twice.fbs", "namespace Other; table proto_onException { code:ushort; }",
+         "two tables are named proto_onException"},
+    };
+    for (const auto& c : cases) {
+        const SampleDataFolder sample;
+        const std::filesystem::path schema = std::filesystem::path(sample.path()) / "schema";
+        if (c.text == nullptr) {
+            std::filesystem::remove_all(schema);
+        } else {
+            std::ofstream(schema / c.file) << c.text;
+        }
+        std::string error;
+        EXPECT_FALSE(DataFolder::open(sample.path(), error)) << (c.file ? c.file : "none");
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}
+
+TEST(PlayerStoreTest, FileOfANewerServerIsRefused) {
+    const testing_support::TempDir dir;
+    const std::string file = dir.path() + "players.sqlite";
+    std::string error;
+    ASSERT_NE(PlayerStore::open(file, error), nullptr) << error;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA user_version = 99", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    EXPECT_EQ(PlayerStore::open(file, error), nullptr);
+    EXPECT_NE(error.find("newer server"), std::string::npos) << error;
+}
+
+// The frame's own test message, declared as a message area declares one, against the local server
+// answering it from a fixture route.
+constexpr Message<ft::proto_testRequest, ft::proto_testByteReply> kLevelUp{
+    .name = "levelUp", .path = "v0/test/hero/levelUp", .result = ResultKind::OneByte};
+
+class FrameAgainstServerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        sample.writeRoutes(R"({"routes": [{"method": "POST", "path": "v0/test/hero/levelUp",
+            "request": "proto_testRequest", "reply": "proto_testByteReply", "body": {"level": 12}}]})");
+        server = std::make_unique<GameServer>(openFolder(sample), log);
+        ASSERT_TRUE(server->start(0)) << server->error();
+        web().SetBaseUrl(server->baseUrl());
+        web().SetHeader(31, "1.0.0", "aos", 9295, 4242);
+        web().SetException([this](const GameWeb::data_onException& record) { exceptions.push_back(record); });
+    }
+    void TearDown() override { Global::Close(); }
+
+    static WebClient& web() { return *Global::Instance()->Web(); }
+
+    std::vector<std::string> logLines() {
+        server->stop();
+        std::vector<std::string> lines;
+        std::istringstream in(log.str());
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+
+    testing_support::WritableDir writable;
+    SampleDataFolder sample;
+    std::ostringstream log;
+    std::unique_ptr<GameServer> server;
+    std::vector<GameWeb::data_onException> exceptions;
+};
+
+TEST_F(FrameAgainstServerTest, TestMessageReachesTheServerVerifiedAndItsHandlerGetsTheTypedReply) {
+    std::optional<std::int32_t> level;
+    PacketManager::send(
+        kLevelUp,
+        [](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return ft::Createproto_testRequestDirect(fbb, header, 5, "Aria");
+        },
+        [&](const VerifiedReply<ft::proto_testByteReply>& reply) { level = reply->level(); });
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return level.has_value(); }));
+    EXPECT_EQ(*level, 12);
+    EXPECT_TRUE(exceptions.empty());
+    const std::vector<std::string> lines = logLines();
+    ASSERT_EQ(lines.size(), 1u);
+    // The server parsed the query string the transport built; the token stays out of its log.
+    EXPECT_EQ(lines[0].rfind("POST /v0/test/hero/levelUp", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find("useridx=31"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("table_version=9295"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("-> 200"), std::string::npos) << lines[0];
+}
+
+}  // namespace
