@@ -100,6 +100,7 @@ public:
     bool setDataEquip(bool update, const JsonRow& row);
     // The first record of that index, or null.
     InfoEquip* GetEquip(int index) const;
+    const RecordList<InfoEquip>& GetEquip() const { return equipList; }
     // Every record of that grade, in table order.
     std::vector<InfoEquip*> GetEquipByGrade(int grade) const;
     // The box-opening effect's shared skeleton, read once and kept for the whole run; null while
