@@ -6,6 +6,7 @@
 #include "data/language.h"
 #include "data/records/info_equip.h"
 #include "data/records/info_equip_grade.h"
+#include "quoted_text.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -25,13 +26,15 @@ std::string settingSample() {
                             GameManager::GetSettingValue(E_SETTING::QUEST_INITIALIZE_GEM));
 }
 
-std::string languageSample() { return "common_1017 \"" + Language::Lang("common_1017") + "\""; }
+std::string languageSample() {
+    return ZubUtils::format("common_1017 %s", quotedText(Language::Lang("common_1017")));
+}
 
 std::string equipSample() {
     const InfoEquip* equip = firstOf(GameManager::getInstance().GetEquip());
     if (equip == nullptr) return {};
-    return ZubUtils::format("%d \"%s\", grade %d, slot %d, main value %g", equip->getIndex(),
-                            Language::Lang(equip->getNameKey().c_str()), equip->getGrade(),
+    return ZubUtils::format("%d %s, grade %d, slot %d, main value %g", equip->getIndex(),
+                            quotedText(Language::Lang(equip->getNameKey().c_str())), equip->getGrade(),
                             equip->getMainType(), equip->getMainValueBase());
 }
 

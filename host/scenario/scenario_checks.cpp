@@ -3,12 +3,14 @@
 #include <optional>
 #include <vector>
 
+#include "quoted_text.h"
 #include "scene_query.h"
 #include "state_keys.h"
+#include "toolkit/zub_utils.h"
 
 namespace {
 
-using Kind = ScenarioCheck::Kind;
+using CheckKind = ScenarioCheck::Kind;
 
 // A message lists this many texts at most.
 constexpr std::size_t kListedTexts = 12;
@@ -17,17 +19,17 @@ constexpr std::size_t kListedTexts = 12;
 
 ScenarioChecks::Result ScenarioChecks::test(const ScenarioCheck& check) {
     switch (check.kind) {
-        case Kind::Text:
+        case CheckKind::Text:
             if (SceneQuery::findText(check.subject) != nullptr) return {true, {}};
             return {false, shownTexts()};
-        case Kind::Visible:
-        case Kind::Hidden: {
+        case CheckKind::Visible:
+        case CheckKind::Hidden: {
             const platform::Node* node = SceneQuery::find(check.subject);
             const bool shown = node != nullptr && SceneQuery::shown(*node);
-            if (shown == (check.kind == Kind::Visible)) return {true, {}};
+            if (shown == (check.kind == CheckKind::Visible)) return {true, {}};
             return {false, nodeState(check.subject)};
         }
-        case Kind::State: {
+        case CheckKind::State: {
             const std::optional<std::string> value = StateKeys::read(check.subject);
             if (value && *value == check.value) return {true, {}};
             return {false, value ? check.subject + " is " + *value : "no state key " + check.subject};
@@ -38,13 +40,13 @@ ScenarioChecks::Result ScenarioChecks::test(const ScenarioCheck& check) {
 
 std::string ScenarioChecks::describe(const ScenarioCheck& check) {
     switch (check.kind) {
-        case Kind::Text:
-            return "text \"" + check.subject + "\" shown";
-        case Kind::Visible:
+        case CheckKind::Text:
+            return ZubUtils::format("text %s shown", quotedText(check.subject));
+        case CheckKind::Visible:
             return check.subject + " shown";
-        case Kind::Hidden:
+        case CheckKind::Hidden:
             return check.subject + " hidden or gone";
-        case Kind::State:
+        case CheckKind::State:
             return check.subject + " is " + check.value;
     }
     return "an unknown check";
@@ -55,7 +57,8 @@ std::string ScenarioChecks::shownTexts() {
     if (texts.empty()) return "no text on screen";
     std::string out = "texts on screen:";
     for (std::size_t i = 0; i < texts.size() && i < kListedTexts; ++i) {
-        out += (i == 0 ? " \"" : ", \"") + texts[i] + "\"";
+        out += i == 0 ? " " : ", ";
+        out += quotedText(texts[i]);
     }
     if (texts.size() > kListedTexts) out += " and " + std::to_string(texts.size() - kListedTexts) + " more";
     return out;

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <sstream>
 
+#include "quoted_text.h"
 #include "state_keys.h"
+#include "toolkit/zub_utils.h"
 
 namespace {
 
-using Kind = ScenarioStep::Kind;
+using StepKind = ScenarioStep::Kind;
 using CheckKind = ScenarioCheck::Kind;
 
 // Points are in design points; anything this far out is a typing slip.
@@ -70,7 +72,7 @@ bool splitWords(std::string_view line, std::vector<Word>& words, std::string& er
     return true;
 }
 
-std::optional<double> numberOf(const Word& word) {
+std::optional<double> decimalOf(const Word& word) {
     if (word.quoted) return std::nullopt;
     double value = 0.0;
     const char* end = word.text.data() + word.text.size();
@@ -91,7 +93,7 @@ bool isPath(const Word& word, std::string& error) {
         const std::size_t slash = rest.find('/');
         const std::string_view part = rest.substr(0, slash);
         if (part.empty()) {
-            error = "\"" + word.text + "\" has an empty part";
+            error = quotedText(word.text) + " has an empty part";
             return false;
         }
         if (part.front() == '#') {
@@ -99,7 +101,7 @@ bool isPath(const Word& word, std::string& error) {
             const char* end = part.data() + part.size();
             const auto [stop, failure] = std::from_chars(part.data() + 1, end, tag);
             if (part.size() == 1 || failure != std::errc() || stop != end) {
-                error = "\"" + std::string(part) + "\" is not a tag: # and a whole number";
+                error = quotedText(part) + " is not a tag: # and a whole number";
                 return false;
             }
         }
@@ -116,35 +118,35 @@ public:
         const std::string& name = words[0].text;
         if (words[0].quoted) return fail("a step starts with its name, such as wait or tap");
         if (name == "wait") {
-            step.kind = Kind::Wait;
+            step.kind = StepKind::Wait;
             return count(2) && seconds(1, false, step);
         }
         if (name == "tap") return tap(step);
         if (name == "drag") return drag(step);
         if (name == "type") {
-            step.kind = Kind::Type;
+            step.kind = StepKind::Type;
             if (!count(2) || !words[1].quoted) return fail("type needs one text in quotes");
             step.text = words[1].text;
             return true;
         }
         if (name == "back") {
-            step.kind = Kind::Back;
+            step.kind = StepKind::Back;
             return count(1);
         }
         if (name == "dump") {
-            step.kind = Kind::Dump;
+            step.kind = StepKind::Dump;
             return count(1);
         }
         if (name == "expect") {
-            step.kind = Kind::Expect;
+            step.kind = StepKind::Expect;
             return check(1, words.size(), false, step.check);
         }
         if (name == "until") {
-            step.kind = Kind::Until;
+            step.kind = StepKind::Until;
             if (words.size() < 3) return fail("until needs what to wait for and a limit in seconds");
             return check(1, words.size() - 1, true, step.check) && seconds(words.size() - 1, true, step);
         }
-        return fail("unknown step \"" + name + "\"; game_host --help lists the steps");
+        return fail(ZubUtils::format("unknown step %s; game_host --help lists the steps", quotedText(name)));
     }
 
 private:
@@ -161,7 +163,7 @@ private:
 
     // Appends the word at `at` as a time in seconds, above 0 when `positive`.
     bool seconds(std::size_t at, bool positive, ScenarioStep& step) {
-        const std::optional<double> value = numberOf(words[at]);
+        const std::optional<double> value = decimalOf(words[at]);
         if (!value || *value < 0.0 || (positive && *value == 0.0) || *value > ScenarioParser::kMaxSeconds) {
             return fail(secondsReason(words[at].text, positive));
         }
@@ -171,16 +173,16 @@ private:
 
     static std::string secondsReason(const std::string& text, bool positive) {
         std::ostringstream out;
-        out << "\"" << text << "\" is not a time in seconds from " << (positive ? "above 0" : "0") << " to "
+        out << quotedText(text) << " is not a time in seconds from " << (positive ? "above 0" : "0") << " to "
             << ScenarioParser::kMaxSeconds;
         return out.str();
     }
 
     bool point(std::size_t at, ScenarioStep& step) {
         for (std::size_t i = at; i < at + 2; ++i) {
-            const std::optional<double> value = numberOf(words[i]);
+            const std::optional<double> value = decimalOf(words[i]);
             if (!value || std::abs(*value) > kMaxCoordinate) {
-                return fail("\"" + words[i].text + "\" is not a coordinate in design points");
+                return fail(quotedText(words[i].text) + " is not a coordinate in design points");
             }
             step.numbers.push_back(*value);
         }
@@ -189,21 +191,21 @@ private:
 
     bool tap(ScenarioStep& step) {
         if (words.size() == 3) {
-            step.kind = Kind::TapPoint;
+            step.kind = StepKind::TapPoint;
             return point(1, step);
         }
         if (words.size() != 2) return fail("tap takes a text in quotes, a node path, or X Y");
         step.text = words[1].text;
         if (words[1].quoted) {
-            step.kind = Kind::TapText;
+            step.kind = StepKind::TapText;
             return true;
         }
-        step.kind = Kind::TapPath;
+        step.kind = StepKind::TapPath;
         return isPath(words[1], error);
     }
 
     bool drag(ScenarioStep& step) {
-        step.kind = Kind::Drag;
+        step.kind = StepKind::Drag;
         if (words.size() != 5 && words.size() != 6) return fail("drag takes X1 Y1 X2 Y2 and maybe seconds");
         if (!point(1, step) || !point(3, step)) return false;
         if (words.size() == 5) {
@@ -237,8 +239,8 @@ private:
         if (first.text == "state") {
             if (n != 3) return fail("state needs a key and a value");
             if (!StateKeys::known(words[from + 1].text)) {
-                return fail("unknown state key \"" + words[from + 1].text +
-                            "\"; game_host --help lists them");
+                return fail(ZubUtils::format("unknown state key %s; game_host --help lists them",
+                                             quotedText(words[from + 1].text)));
             }
             out = {CheckKind::State, words[from + 1].text, words[from + 2].text};
             return true;
@@ -247,7 +249,7 @@ private:
             out = {CheckKind::Visible, first.text, {}};
             return isPath(first, error);
         }
-        return fail("\"" + first.text + "\" is not text, visible, hidden or state");
+        return fail(quotedText(first.text) + " is not text, visible, hidden or state");
     }
 
     std::vector<Word> words;

@@ -10,6 +10,7 @@
 #include "platform/scene/label.h"
 #include "platform/ui/edit_box.h"
 #include "platform/ui/text_field.h"
+#include "quoted_text.h"
 #include "scenario_checks.h"
 #include "scene_query.h"
 #include "toolkit/zub_utils.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-using Kind = ScenarioStep::Kind;
+using StepKind = ScenarioStep::Kind;
 
 // The scenario's one finger.
 constexpr int kTouchId = 0;
@@ -42,29 +43,29 @@ std::optional<ScenarioFailure> ScenarioRunner::run(const std::vector<ScenarioSte
 std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step) {
     const std::vector<double>& n = step.numbers;
     switch (step.kind) {
-        case Kind::Wait:
+        case StepKind::Wait:
             if (!frames.advance(n[0])) return stall("the clock stepped " + seconds(n[0]));
             return std::nullopt;
-        case Kind::TapText:
+        case StepKind::TapText:
             return tapText(step.text);
-        case Kind::TapPath:
+        case StepKind::TapPath:
             return tapPath(step.text);
-        case Kind::TapPoint:
+        case StepKind::TapPoint:
             return tapPoint(static_cast<float>(n[0]), static_cast<float>(n[1]));
-        case Kind::Drag:
+        case StepKind::Drag:
             return drag(n);
-        case Kind::Type:
+        case StepKind::Type:
             return type(step.text);
-        case Kind::Back:
+        case StepKind::Back:
             return back();
-        case Kind::Until:
+        case StepKind::Until:
             return until(step.check, n[0]);
-        case Kind::Expect: {
+        case StepKind::Expect: {
             const ScenarioChecks::Result result = ScenarioChecks::test(step.check);
             if (result.holds) return std::nullopt;
             return Miss{ScenarioChecks::describe(step.check), result.found};
         }
-        case Kind::Dump:
+        case StepKind::Dump:
             return dump();
     }
     return Miss{"a known step", "an unknown one"};
@@ -72,7 +73,9 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
 
 std::optional<ScenarioRunner::Miss> ScenarioRunner::tapText(const std::string& text) {
     const platform::Label* label = SceneQuery::findText(text);
-    if (label == nullptr) return Miss{"text \"" + text + "\" shown, to tap", ScenarioChecks::shownTexts()};
+    if (label == nullptr)
+        return Miss{ZubUtils::format("text %s shown, to tap", quotedText(text)),
+                    ScenarioChecks::shownTexts()};
     const platform::Vec2 at = SceneQuery::centreOf(*label);
     return tapPoint(at.x, at.y);
 }

@@ -3,27 +3,12 @@
 #include "platform/scene/label.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "quoted_text.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
 
 using platform::Node;
-
-// In double quotes, with quotes, backslashes and line breaks escaped, so a line stays one line.
-std::string quoted(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (c == '\n') {
-            out += "\\n";
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
 
 std::size_t descendants(const Node& node) {
     std::size_t count = 0;
@@ -32,8 +17,8 @@ std::size_t descendants(const Node& node) {
 }
 
 std::string imageOf(const platform::Sprite& sprite) {
-    if (!sprite.getSpriteFrameName().empty()) return " frame " + quoted(sprite.getSpriteFrameName());
-    if (!sprite.getFileName().empty()) return " file " + quoted(sprite.getFileName());
+    if (!sprite.getSpriteFrameName().empty()) return " frame " + quotedText(sprite.getSpriteFrameName());
+    if (!sprite.getFileName().empty()) return " file " + quotedText(sprite.getFileName());
     return {};
 }
 
@@ -49,7 +34,7 @@ std::string lineOf(const Node& node) {
     line += ZubUtils::format(" (%g,%g) %gx%g", at.x, at.y, size.width, size.height);
     if (!node.isVisible()) line += " hidden";
     if (const auto* label = dynamic_cast<const platform::Label*>(&node))
-        line += " text " + quoted(label->getString());
+        line += " text " + quotedText(label->getString());
     if (const auto* sprite = dynamic_cast<const platform::Sprite*>(&node)) line += imageOf(*sprite);
     if (const auto* nine = dynamic_cast<const platform::Scale9Sprite*>(&node)) {
         if (nine->getSprite() != nullptr) line += imageOf(*nine->getSprite());
