@@ -45,11 +45,14 @@ bool splitWords(std::string_view line, std::vector<Word>& words, std::string& er
                 }
                 if (line[i] == '"') break;
                 if (line[i] == '\\') {
-                    if (i + 1 >= line.size() || (line[i + 1] != '"' && line[i + 1] != '\\')) {
-                        error = "only \\\" and \\\\ may follow \\ in a text";
+                    const char next = i + 1 < line.size() ? line[i + 1] : '\0';
+                    if (next != '"' && next != '\\' && next != 'n') {
+                        error = "only \\\", \\\\ and \\n may follow \\ in a text";
                         return false;
                     }
                     ++i;
+                    word.text += next == 'n' ? '\n' : next;
+                    continue;
                 }
                 word.text += line[i];
             }
@@ -300,7 +303,7 @@ std::optional<std::vector<ScenarioStep>> ScenarioParser::parse(std::string_view 
 std::string ScenarioParser::help() {
     std::ostringstream out;
     out << "scenario steps, one a line; a '#' first on a line or followed by a space starts a comment;\n"
-           "texts are in double quotes, with \\\" and \\\\ inside:\n"
+           "texts are in double quotes, with \\\", \\\\ and \\n (a line break) inside:\n"
            "  wait SECONDS                 step the clock\n"
            "  tap \"TEXT\"                   tap the shown label with that text\n"
            "  tap NAME/PATH                tap a node: names or #TAG, each found below the one before\n"

@@ -8,7 +8,7 @@
 
 // Reads a scenario: one step a line, blank lines skipped. Outside quotes, a '#' first on its line
 // or followed by a space or the line's end starts a comment; elsewhere it is part of a word, as
-// in the tag part "#7" of a node path. Texts are in double quotes, with \" and \\ inside;
+// in the tag part "#7" of a node path. Texts are in double quotes, with \", \\ and \n inside;
 // numbers are plain decimals.
 class ScenarioParser {
 public:
