@@ -59,6 +59,7 @@ bool HostBoot::launch() {
 }
 
 void HostBoot::startTables() {
+    started = true;
     // Files still on their way when a download fails report too; the pass is over by then.
     GameManager::getInstance().StartDataFileLoading(
         true,
@@ -88,6 +89,12 @@ BootOutcome HostBoot::loadTables() {
     // A refused reply reaches the exception hook after the pipeline posted its own failure.
     if (exception) frameDriver.frame();
     return outcome();
+}
+
+std::string HostBoot::tablePass() const {
+    if (!started) return "idle";
+    if (!passEnded()) return "running";
+    return outcome().ok ? "complete" : "failed";
 }
 
 bool HostBoot::backgroundBusy() const {

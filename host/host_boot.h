@@ -36,6 +36,8 @@ public:
     BootOutcome loadTables();
 
     bool passEnded() const { return loadEnded || downloadFailed || exception.has_value(); }
+    // "idle" before startTables, then "running", then "complete" or "failed".
+    std::string tablePass() const;
     // What the pass came to; a pass still running reads as timed out.
     BootOutcome outcome() const;
 
@@ -51,6 +53,7 @@ private:
     std::ostream& progress;
     GameApplication application;
     FrameDriver frameDriver;
+    bool started = false;
     bool loadEnded = false;
     bool loadOk = false;
     bool downloadFailed = false;

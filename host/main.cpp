@@ -52,7 +52,7 @@ int loadAndSummarise(HostBoot& boot, const HostOptions& options) {
 int play(HostBoot& boot, const std::string& file, const std::vector<ScenarioStep>& steps) {
     // The intro scene does not start the table pass yet, so the host does.
     boot.startTables();
-    ScenarioRunner runner(boot.frames(), std::cout);
+    ScenarioRunner runner(boot.frames(), std::cout, {[&boot] { return boot.tablePass(); }});
     const std::optional<ScenarioFailure> failure = runner.run(steps);
     std::cout.flush();
     if (!failure) {

@@ -17,7 +17,7 @@ constexpr std::size_t kListedTexts = 12;
 
 }  // namespace
 
-ScenarioChecks::Result ScenarioChecks::test(const ScenarioCheck& check) {
+ScenarioChecks::Result ScenarioChecks::test(const ScenarioCheck& check, const HostState& host) {
     switch (check.kind) {
         case CheckKind::Text:
             if (SceneQuery::findText(check.subject) != nullptr) return {true, {}};
@@ -30,7 +30,7 @@ ScenarioChecks::Result ScenarioChecks::test(const ScenarioCheck& check) {
             return {false, nodeState(check.subject)};
         }
         case CheckKind::State: {
-            const std::optional<std::string> value = StateKeys::read(check.subject);
+            const std::optional<std::string> value = StateKeys::read(check.subject, host);
             if (value && *value == check.value) return {true, {}};
             return {false, value ? check.subject + " is " + *value : "no state key " + check.subject};
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "frame_driver.h"
 #include "platform/input/event.h"
@@ -29,7 +30,8 @@ std::string seconds(double value) { return ZubUtils::format("%g s", value); }
 
 }  // namespace
 
-ScenarioRunner::ScenarioRunner(FrameDriver& frames, std::ostream& out) : frames(frames), out(out) {}
+ScenarioRunner::ScenarioRunner(FrameDriver& frames, std::ostream& out, HostState host)
+    : frames(frames), out(out), host(std::move(host)) {}
 
 std::optional<ScenarioFailure> ScenarioRunner::run(const std::vector<ScenarioStep>& steps) {
     for (const ScenarioStep& step : steps) {
@@ -61,7 +63,7 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
         case StepKind::Until:
             return until(step.check, n[0]);
         case StepKind::Expect: {
-            const ScenarioChecks::Result result = ScenarioChecks::test(step.check);
+            const ScenarioChecks::Result result = ScenarioChecks::test(step.check, host);
             if (result.holds) return std::nullopt;
             return Miss{ScenarioChecks::describe(step.check), result.found};
         }
@@ -136,7 +138,7 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::until(const ScenarioCheck& c
     const double start = frames.elapsed();
     const std::string expected = ScenarioChecks::describe(check) + " within " + seconds(limit);
     while (true) {
-        const ScenarioChecks::Result result = ScenarioChecks::test(check);
+        const ScenarioChecks::Result result = ScenarioChecks::test(check, host);
         if (result.holds) return std::nullopt;
         if (frames.elapsed() - start >= limit - 1e-6) return Miss{expected, result.found};
         if (!frames.frame()) return stall(expected);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "scenario_step.h"
+#include "state_keys.h"
 
 class FrameDriver;
 
@@ -20,8 +21,8 @@ struct ScenarioFailure {
 // director's event dispatcher, time only through the frame driver. Main thread.
 class ScenarioRunner {
 public:
-    // Dumps go to out.
-    ScenarioRunner(FrameDriver& frames, std::ostream& out);
+    // Dumps go to out; the state keys that need the host read host.
+    ScenarioRunner(FrameDriver& frames, std::ostream& out, HostState host = {});
 
     // The steps in order, up to the first that fails.
     std::optional<ScenarioFailure> run(const std::vector<ScenarioStep>& steps);
@@ -47,4 +48,5 @@ private:
 
     FrameDriver& frames;
     std::ostream& out;
+    HostState host;
 };

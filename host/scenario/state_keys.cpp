@@ -13,7 +13,7 @@ struct StateKey {
     const char* key;
     const char* help;
     // Receives what follows a family's "."; empty for a plain key.
-    std::string (*read)(const std::string& argument);
+    std::string (*read)(const std::string& argument, const HostState& host);
 };
 
 // The table pass writes its counts on the loading thread; they are read once it has ended.
@@ -21,23 +21,25 @@ constexpr const char* kRunning = "running";
 
 bool passRunning() { return GameManager::getInstance().IsDataLoadingProgress(); }
 
-std::string tableVersion(const std::string&) {
+std::string tableVersion(const std::string&, const HostState&) {
     return std::to_string(GameManager::getInstance().getTableVersion());
 }
 
-std::string tablesComplete(const std::string&) {
-    return GameManager::getInstance().IsDataLoadingComplete() ? "true" : "false";
+// The game's own completion flag is set on the loading thread before the main thread hears of
+// the end, so the pass is read as the host's main thread saw it.
+std::string tablePass(const std::string&, const HostState& host) {
+    return host.tablePass ? host.tablePass() : "unknown";
 }
 
-std::string tablesLoaded(const std::string&) {
+std::string tablesLoaded(const std::string&, const HostState&) {
     return passRunning() ? kRunning : std::to_string(BootSummary::totals().tables);
 }
 
-std::string tablesWithLoader(const std::string&) {
+std::string tablesWithLoader(const std::string&, const HostState&) {
     return passRunning() ? kRunning : std::to_string(BootSummary::totals().withLoader);
 }
 
-std::string tableRows(const std::string& table) {
+std::string tableRows(const std::string& table, const HostState&) {
     if (passRunning()) return kRunning;
     for (const GameManager::TableLoadCount& count : GameManager::getInstance().GetLoadCounts()) {
         if (count.name == table) return std::to_string(count.rows);
@@ -45,11 +47,11 @@ std::string tableRows(const std::string& table) {
     return "absent";
 }
 
-std::string language(const std::string&) { return std::to_string(Language::GetLanguage()); }
+std::string language(const std::string&, const HostState&) { return std::to_string(Language::GetLanguage()); }
 
 constexpr StateKey kKeys[] = {
     {"table_version", "the table version the game holds", tableVersion},
-    {"tables_complete", "true once a table pass has loaded every table", tablesComplete},
+    {"table_pass", "the host's table pass: idle, running, complete or failed", tablePass},
     {"tables_loaded", "tables of the last pass (\"running\" during one)", tablesLoaded},
     {"tables_with_loader", "tables of the last pass that have a loader", tablesWithLoader},
     {"rows.", "rows the last pass read from TABLE (\"absent\" when not in it)", tableRows},
@@ -79,11 +81,11 @@ bool StateKeys::known(const std::string& key) {
     return entryFor(key, argument) != nullptr;
 }
 
-std::optional<std::string> StateKeys::read(const std::string& key) {
+std::optional<std::string> StateKeys::read(const std::string& key, const HostState& host) {
     std::string argument;
     const StateKey* entry = entryFor(key, argument);
     if (entry == nullptr) return std::nullopt;
-    return entry->read(argument);
+    return entry->read(argument, host);
 }
 
 std::string StateKeys::help() {

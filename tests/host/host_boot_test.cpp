@@ -309,6 +309,29 @@ TEST_F(HostBootTest, EveryShippedEquipmentPieceLoadsWithItsGradeAndName) {
               static_cast<int>(shippedTable("equipment_grade").GetArray().Size()));
 }
 
+// The game sets its own completion flag on the loading thread, before the main thread hears of it;
+// the host's account of the pass follows its main thread.
+TEST_F(HostBootTest, TablePassReadsAsTheMainThreadSawIt) {
+    serve(kServerData);
+    {
+        HostBoot host(options(server->baseUrl()), progress);
+        EXPECT_EQ(host.tablePass(), "idle");
+        ASSERT_TRUE(host.launch());
+        host.startTables();
+        EXPECT_EQ(host.tablePass(), "running");
+        while (!host.passEnded() && host.frames().frame()) {
+        }
+        EXPECT_EQ(host.tablePass(), "complete");
+    }
+    testing_support::TempDir packaged;
+    copyOf(kPackaged, packaged);
+    fs::remove(packaged.path() + "build_data/tutorial.txt");
+    HostBoot failing(options(server->baseUrl(), packaged.path()), progress);
+    ASSERT_TRUE(failing.launch());
+    EXPECT_FALSE(failing.loadTables().ok);
+    EXPECT_EQ(failing.tablePass(), "failed");
+}
+
 TEST_F(HostBootTest, MissingPackagedTableFailsTheLoad) {
     testing_support::TempDir packaged;
     copyOf(kPackaged, packaged);

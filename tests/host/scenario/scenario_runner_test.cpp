@@ -46,7 +46,7 @@ protected:
             ADD_FAILURE() << error;
             return ScenarioFailure{};
         }
-        ScenarioRunner runner(frames, out);
+        ScenarioRunner runner(frames, out, host);
         return runner.run(*steps);
     }
 
@@ -78,6 +78,7 @@ protected:
     std::uint64_t framesRun() const { return platform::Director::getInstance()->getTotalFrames(); }
 
     FrameDriver frames{[] { return false; }};
+    HostState host;
     std::ostringstream out;
     std::vector<TouchSeen> touches;
 };
@@ -234,6 +235,19 @@ TEST_F(ScenarioRunnerTest, ExpectsTextsByKeyNodesAndStateValues) {
         EXPECT_EQ(failure->expected, c.expected);
         EXPECT_EQ(failure->found, c.found);
     }
+}
+
+TEST_F(ScenarioRunnerTest, HostValuesAreReadFromTheHostEachTime) {
+    std::string pass = "running";
+    host.tablePass = [&pass] { return pass; };
+    EXPECT_FALSE(play("expect state table_pass running"));
+    pass = "complete";
+    EXPECT_FALSE(play("expect state table_pass complete"));
+
+    host = {};
+    const std::optional<ScenarioFailure> failure = play("expect state table_pass complete");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->found, "table_pass is unknown");
 }
 
 TEST_F(ScenarioRunnerTest, DumpPrintsTheRunningScene) {
