@@ -98,8 +98,7 @@ std::string HostBoot::tablePass() const {
 }
 
 bool HostBoot::backgroundBusy() const {
-    return platform::HttpClient::getInstance().getRequestsInFlight() > 0 ||
-           (GameManager::getInstance().IsDataLoadingProgress() && !passEnded());
+    return platform::HttpClient::getInstance().getRequestsInFlight() > 0 || (started && !passEnded());
 }
 
 // One line at the start, at every tenth of the tables and at the end, instead of one per table.

@@ -44,8 +44,9 @@ public:
     FrameDriver& frames() { return frameDriver; }
 
 private:
-    // HTTP requests in flight, or the table pass running. The pass's own flag stays up after the
-    // server refused it, so the host stops waiting on it once it has seen the pass end.
+    // HTTP requests in flight, or a table pass whose end has not reached the main thread yet. The
+    // game's own flags change on the loading thread before the end is posted, and stay up after
+    // the server refused a pass, so the host goes by its own callbacks.
     bool backgroundBusy() const;
     void printLoadProgress(int done, int total);
 
