@@ -211,8 +211,22 @@ TEST_F(ScenarioRunnerTest, ExpectsTextsByKeyNodesAndStateValues) {
     gone->setVisible(false);
     scene()->addChild(gone);
 
+    // A path's part may lie any depth below the part before.
+    platform::Node* outer = platform::Node::create();
+    outer->setName("outer");
+    scene()->addChild(outer);
+    platform::Node* unnamed = platform::Node::create();
+    outer->addChild(unnamed);
+    platform::Node* deep = platform::Node::create();
+    deep->setName("deep");
+    unnamed->addChild(deep, 0, 9);
+
     EXPECT_FALSE(
-        play("expect text \"common_354\"\n"
+        play("expect visible outer/deep\n"
+             "expect visible deep\n"
+             "expect visible outer/#9\n"
+             "expect hidden deep/outer\n"
+             "expect text \"common_354\"\n"
              "expect text \"Do you want to quit the game?\"\n"
              "expect hidden gone\n"
              "expect hidden never_made\n"
