@@ -41,13 +41,15 @@ bool HostBoot::launch() {
     files.setResourceRoot(options.resourceDirs.front());
     files.setSearchPaths({options.resourceDirs.begin() + 1, options.resourceDirs.end()});
 
+    // The player's choice is on the device before the game starts, so the texts the launch builds
+    // are in that language.
+    Language::SetLanguage(options.language);
     platform::Director::getInstance()->setFrameSize(
         platform::Size(static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight)));
     platform::Application* app = platform::Application::getInstance();
     app->setDelegate(&application);
     if (!app->launch()) return false;
 
-    Language::SetLanguage(options.language);
     WebClient& client = web();
     client.SetBaseUrl(options.serverUrl);
     // The host listens beside the game's own hook, to end a boot the server refused.

@@ -332,6 +332,16 @@ TEST_F(HostBootTest, TablePassReadsAsTheMainThreadSawIt) {
     EXPECT_EQ(failing.tablePass(), "failed");
 }
 
+// The launch builds the intro's popups, whose texts load the text table: the device's language is
+// chosen by then.
+TEST_F(HostBootTest, TextsTheLaunchLoadsAreInTheDevicesLanguage) {
+    serve(kServerData);
+    HostBoot host(options(server->baseUrl()), progress);
+    ASSERT_TRUE(host.launch());
+    EXPECT_EQ(Language::GetLanguage(), kFrench);
+    EXPECT_EQ(Language::Lang("common_959"), shippedText(shippedTable("language"), "common_959", "fr"));
+}
+
 TEST_F(HostBootTest, MissingPackagedTableFailsTheLoad) {
     testing_support::TempDir packaged;
     copyOf(kPackaged, packaged);
