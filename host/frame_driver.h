@@ -10,8 +10,8 @@
 // Main thread only.
 class FrameDriver {
 public:
-    // The main-thread queue is waited on for this long at most at a time, so an idle host does
-    // not spin.
+    // One wait on the main-thread queue for outstanding work lasts this long at most; a wait that
+    // ends with nothing posted counts as quiet.
     static constexpr std::chrono::milliseconds kIdleWait{100};
     // Outstanding work that posts nothing for this many waits in a row is given up: no request
     // outlives the HTTP client's time-outs by that much.
@@ -25,7 +25,7 @@ public:
     // One frame of the director's animation interval; false, without a frame, once outstanding
     // work has been quiet for the given number of waits (and from then on).
     bool frame();
-    // Frames until at least `seconds` more have passed on the stepped clock.
+    // Frames until at least `seconds` more have passed on the stepped clock; false as frame.
     bool advance(double seconds);
 
     // Stepped seconds since the driver was made.
