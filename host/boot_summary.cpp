@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <sstream>
-#include <vector>
 
 #include "data/game_manager.h"
 #include "data/language.h"
+#include "table_samples.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -37,27 +37,34 @@ std::string number(double value) {
 
 }  // namespace
 
+BootSummary::TableTotals BootSummary::totals() {
+    TableTotals totals;
+    for (const GameManager::TableLoadCount& table : GameManager::getInstance().GetLoadCounts()) {
+        ++totals.tables;
+        if (table.loaded) {
+            ++totals.withLoader;
+        } else {
+            totals.ignoredRows += table.rows;
+        }
+    }
+    return totals;
+}
+
 std::string BootSummary::text() {
     const GameManager& manager = GameManager::getInstance();
-    const std::vector<GameManager::TableLoadCount> counts = manager.GetLoadCounts();
+    const TableTotals totals = BootSummary::totals();
     std::ostringstream out;
     out << "table version " << manager.getTableVersion() << "\n";
-
-    int built = 0;
-    int ignoredRows = 0;
-    std::ostringstream loaders;
-    for (const GameManager::TableLoadCount& table : counts) {
-        if (!table.loaded) {
-            ignoredRows += table.rows;
-            continue;
-        }
-        ++built;
-        loaders << "  " << table.name << ": " << table.rows << (table.name == "language" ? " texts" : " rows")
-                << "\n";
+    out << "tables loaded: " << totals.tables << ", " << totals.withLoader << " with a loader\n";
+    for (const GameManager::TableLoadCount& table : manager.GetLoadCounts()) {
+        if (!table.loaded) continue;
+        out << "  " << table.name << ": " << table.rows << (table.name == "language" ? " texts" : " rows");
+        const std::string sample = TableSamples::of(table.name);
+        if (!sample.empty()) out << ", e.g. " << sample;
+        out << "\n";
     }
-    out << "tables loaded: " << counts.size() << ", " << built << " with a loader\n" << loaders.str();
-    out << "tables without a loader yet: " << counts.size() - static_cast<std::size_t>(built) << ", "
-        << ignoredRows << " rows read and ignored\n";
+    out << "tables without a loader yet: " << totals.tables - totals.withLoader << ", " << totals.ignoredRows
+        << " rows read and ignored\n";
 
     out << "settings:\n";
     for (const NamedSetting& entry : kSettings) {

@@ -4,16 +4,15 @@
 #include <system_error>
 #include <utility>
 
-#include "app/game_application.h"
+#include "boot_summary.h"
 #include "data/game_manager.h"
 #include "data/language.h"
 #include "net/global.h"
-#include "net/zub_native.h"
 #include "platform/io/file_utils.h"
 #include "platform/io/user_default.h"
+#include "platform/net/http_client.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/director.h"
-#include "platform/runtime/main_thread_queue.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -23,7 +22,7 @@ WebClient& web() { return *Global::Instance()->Web(); }
 }  // namespace
 
 HostBoot::HostBoot(HostOptions options, std::ostream& progress)
-    : options(std::move(options)), progress(progress) {}
+    : options(std::move(options)), progress(progress), frameDriver([this] { return backgroundBusy(); }) {}
 
 HostBoot::~HostBoot() {
     // The stored callbacks point at this boot; posted calls read them when they run.
@@ -42,17 +41,18 @@ bool HostBoot::launch() {
     files.setResourceRoot(options.resourceDirs.front());
     files.setSearchPaths({options.resourceDirs.begin() + 1, options.resourceDirs.end()});
 
-    auto* director = platform::Director::getInstance();
-    director->setFrameSize(
+    // The player's choice is on the device before the game starts, so the texts the launch builds
+    // are in that language.
+    Language::SetLanguage(options.language);
+    platform::Director::getInstance()->setFrameSize(
         platform::Size(static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight)));
     platform::Application* app = platform::Application::getInstance();
-    app->setDelegate(&delegate);
+    app->setDelegate(&application);
     if (!app->launch()) return false;
 
-    Language::SetLanguage(options.language);
     WebClient& client = web();
     client.SetBaseUrl(options.serverUrl);
-    client.SetHeader(0, ZubNative::GetGameVersion(), ZubNative::GetDeivcePlatform(), 0, 0);
+    // The host listens beside the game's own hook, to end a boot the server refused.
     client.SetException([this](const GameWeb::data_onException& record) {
         GameApplication::SetException(record);
         exception = record;
@@ -60,10 +60,10 @@ bool HostBoot::launch() {
     return true;
 }
 
-BootOutcome HostBoot::loadTables() {
-    GameManager& manager = GameManager::getInstance();
+void HostBoot::startTables() {
+    started = true;
     // Files still on their way when a download fails report too; the pass is over by then.
-    manager.StartDataFileLoading(
+    GameManager::getInstance().StartDataFileLoading(
         true,
         [this](int done, int total) {
             if (!passEnded()) progress << "download " << done << "/" << total << "\n";
@@ -80,23 +80,27 @@ BootOutcome HostBoot::loadTables() {
             progress << "load " << (ok ? "complete" : "failed") << "\n";
             loadEnded = true;
             loadOk = ok;
+            if (ok) progress << BootSummary::text();
         });
+}
 
-    auto* director = platform::Director::getInstance();
-    platform::MainThreadQueue& queue = platform::MainThreadQueue::getInstance();
-    int quietWaits = 0;
-    while (!passEnded()) {
-        director->step(HostDelegate::kFrame);
-        if (passEnded()) break;
-        if (queue.waitForPost(kIdleWait)) {
-            quietWaits = 0;
-        } else if (++quietWaits >= kQuietWaits) {
-            break;
-        }
+BootOutcome HostBoot::loadTables() {
+    startTables();
+    while (!passEnded() && frameDriver.frame()) {
     }
     // A refused reply reaches the exception hook after the pipeline posted its own failure.
-    if (exception) director->step(HostDelegate::kFrame);
+    if (exception) frameDriver.frame();
     return outcome();
+}
+
+std::string HostBoot::tablePass() const {
+    if (!started) return "idle";
+    if (!passEnded()) return "running";
+    return outcome().ok ? "complete" : "failed";
+}
+
+bool HostBoot::backgroundBusy() const {
+    return platform::HttpClient::getInstance().getRequestsInFlight() > 0 || (started && !passEnded());
 }
 
 // One line at the start, at every tenth of the tables and at the end, instead of one per table.
@@ -123,5 +127,5 @@ BootOutcome HostBoot::outcome() const {
     }
     return {false, "Timed Out",
             ZubUtils::format("the table pass posted nothing for %lld ms",
-                             static_cast<long long>(kIdleWait.count()) * kQuietWaits)};
+                             static_cast<long long>(frameDriver.stallMilliseconds()))};
 }

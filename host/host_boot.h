@@ -1,10 +1,10 @@
 #pragma once
-#include <chrono>
 #include <optional>
 #include <ostream>
 #include <string>
 
-#include "host_delegate.h"
+#include "app/game_application.h"
+#include "frame_driver.h"
 #include "host_options.h"
 #include "net/data_on_exception.h"
 
@@ -15,38 +15,46 @@ struct BootOutcome {
     std::string errorMessage;
 };
 
-// Boots the game library headless as a device starts it: the platform, the device's folders and
-// language, the game server, then a full table pass stepped one frame at a time. Drives process-wide
-// singletons, so one boot at a time; main thread only.
+// Boots the game library headless as a device starts it: the window, the device's folders and
+// language, the game's own launch, the game server, then a full table pass stepped one frame at a
+// time. Drives process-wide singletons, so one boot at a time; main thread only.
 class HostBoot {
 public:
-    // The main-thread queue is waited on between frames for this long at most, so an idle host
-    // does not spin.
-    static constexpr std::chrono::milliseconds kIdleWait{100};
-    // A pass that posts nothing for this many waits in a row is given up: no request of the pass
-    // outlives the HTTP client's time-outs by that much.
-    static constexpr int kQuietWaits = 600;
-
-    // Progress lines go to progress. The options' writable folder must be set.
+    // Progress lines, and the summary once the pass has ended well, go to progress. The options'
+    // writable folder must be set.
     HostBoot(HostOptions options, std::ostream& progress);
     ~HostBoot();
     HostBoot(const HostBoot&) = delete;
     HostBoot& operator=(const HostBoot&) = delete;
 
-    // The window, the resource and writable folders, the language and the web client; false when
-    // the application refuses to launch.
+    // The window, the resource and writable folders, the game's launch, the language and the
+    // game server's address; false when the application refuses to launch.
     bool launch();
-    // The version check, the downloads and the loading of every table, to the pass's end.
+    // Starts the version check, the downloads and the loading of every table; the frames run them.
+    void startTables();
+    // startTables, then frames to the pass's end.
     BootOutcome loadTables();
 
-private:
     bool passEnded() const { return loadEnded || downloadFailed || exception.has_value(); }
-    void printLoadProgress(int done, int total);
+    // "idle" before startTables, then "running", then "complete" or "failed".
+    std::string tablePass() const;
+    // What the pass came to; a pass still running reads as timed out.
     BootOutcome outcome() const;
+
+    FrameDriver& frames() { return frameDriver; }
+
+private:
+    // HTTP requests in flight, or a table pass whose end has not reached the main thread yet. The
+    // game's own flags change on the loading thread before the end is posted, and stay up after
+    // the server refused a pass, so the host goes by its own callbacks.
+    bool backgroundBusy() const;
+    void printLoadProgress(int done, int total);
 
     HostOptions options;
     std::ostream& progress;
-    HostDelegate delegate;
+    GameApplication application;
+    FrameDriver frameDriver;
+    bool started = false;
     bool loadEnded = false;
     bool loadOk = false;
     bool downloadFailed = false;

@@ -55,6 +55,12 @@ std::optional<HostOptions> HostOptions::parse(int argc, const char* const* argv,
     HostOptions options;
     bool haveServer = false, haveWritable = false, haveWindow = false, haveLanguage = false;
     for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--help") {
+            options.help = true;
+            return options;
+        }
+    }
+    for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
         if (i + 1 >= argc) {
             error = "unexpected argument: " + std::string(option);
@@ -96,6 +102,12 @@ std::optional<HostOptions> HostOptions::parse(int argc, const char* const* argv,
             }
             options.language = *language;
             haveLanguage = true;
+        } else if (option == "--scenario") {
+            if (!options.scenarioFile.empty() || value.empty()) {
+                error = "--scenario needs one file";
+                return std::nullopt;
+            }
+            options.scenarioFile = value;
         } else {
             error = "unexpected argument: " + std::string(option);
             return std::nullopt;
@@ -110,6 +122,8 @@ std::optional<HostOptions> HostOptions::parse(int argc, const char* const* argv,
 
 const char* HostOptions::usage() {
     return "usage: game_host --server URL --resources DIR [--resources DIR ...] [--writable DIR]\n"
-           "                 [--window WxH] [--language N]\n"
-           "  the first --resources folder holds build_data/; later ones are searched first";
+           "                 [--window WxH] [--language N] [--scenario FILE]\n"
+           "       game_host --help\n"
+           "  the first --resources folder holds build_data/; later ones are searched first\n"
+           "  without a scenario the host loads the tables and prints what the game holds";
 }

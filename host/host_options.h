@@ -4,7 +4,7 @@
 #include <vector>
 
 // game_host --server URL --resources DIR [--resources DIR ...] [--writable DIR] [--window WxH]
-//           [--language N]
+//           [--language N] [--scenario FILE], or game_host --help
 struct HostOptions {
     std::string serverUrl;  // ends with "/"
     // The first is the resource root, the packaged copies' folder; the others are search paths,
@@ -13,7 +13,9 @@ struct HostOptions {
     std::string writableDir;  // empty: a fresh folder for this run
     int windowWidth = 750;
     int windowHeight = 1334;
-    int language = 0;  // the engine's language number
+    int language = 0;          // the engine's language number
+    std::string scenarioFile;  // empty: load the tables and print the summary
+    bool help = false;         // --help anywhere: nothing else is read
 
     // Empty, with the reason in error, for a missing or repeated option, a server address that is
     // not plain HTTP ending in "/", a resource folder that is not there, a bad window size, a

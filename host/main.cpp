@@ -1,14 +1,75 @@
-// Headless host: boots the game library against a game server, loads every table and prints what
-// the game then holds.
+// Headless host: boots the game library against a game server, then either loads every table and
+// prints what the game holds, or plays a scenario against it.
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "boot_summary.h"
 #include "host_boot.h"
 #include "host_options.h"
 #include "platform/runtime/director.h"
+#include "scenario/scenario_parser.h"
+#include "scenario/scenario_runner.h"
 #include "scratch_folder.h"
+
+namespace {
+
+// The file's steps; empty, with the reason in error, when it cannot be read or holds a bad line.
+std::optional<std::vector<ScenarioStep>> readScenario(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read the scenario";
+        return std::nullopt;
+    }
+    std::string text;
+    text.resize(ScenarioParser::kMaxBytes + 1);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) {
+        error = "cannot read the scenario";
+        return std::nullopt;
+    }
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return ScenarioParser::parse(text, error);
+}
+
+int loadAndSummarise(HostBoot& boot, const HostOptions& options) {
+    const BootOutcome outcome = boot.loadTables();
+    if (!outcome.ok) {
+        std::cout.flush();
+        std::cerr << "game_host: " << outcome.errorTitle << '\n'
+                  << "game_host: " << outcome.errorMessage << '\n';
+        return 1;
+    }
+    const auto* director = platform::Director::getInstance();
+    const platform::Size& visible = director->getVisibleSize();
+    std::cout << "window " << options.windowWidth << "x" << options.windowHeight << ", visible "
+              << visible.width << "x" << visible.height << ", " << director->getTotalFrames() << " frames\n";
+    return 0;
+}
+
+int play(HostBoot& boot, const std::string& file, const std::vector<ScenarioStep>& steps) {
+    // The intro scene does not start the table pass yet, so the host does.
+    boot.startTables();
+    ScenarioRunner runner(boot.frames(), std::cout, {[&boot] { return boot.tablePass(); }});
+    const std::optional<ScenarioFailure> failure = runner.run(steps);
+    std::cout.flush();
+    if (!failure) {
+        std::cout << "scenario " << file << ": " << steps.size() << " steps passed\n";
+        return 0;
+    }
+    std::cerr << "game_host: " << file << ":" << failure->line << ": " << failure->step << '\n'
+              << "game_host:   expected: " << failure->expected << '\n'
+              << "game_host:   found: " << failure->found << '\n';
+    if (boot.passEnded()) {
+        const BootOutcome outcome = boot.outcome();
+        if (!outcome.ok) std::cerr << "game_host: the table pass failed: " << outcome.errorMessage << '\n';
+    }
+    return 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -16,6 +77,18 @@ int main(int argc, char** argv) {
     if (!options) {
         std::cerr << "game_host: " << error << '\n' << HostOptions::usage() << '\n';
         return 2;
+    }
+    if (options->help) {
+        std::cout << HostOptions::usage() << "\n\n" << ScenarioParser::help();
+        return 0;
+    }
+    std::optional<std::vector<ScenarioStep>> steps;
+    if (!options->scenarioFile.empty()) {
+        steps = readScenario(options->scenarioFile, error);
+        if (!steps) {
+            std::cerr << "game_host: " << options->scenarioFile << ": " << error << '\n';
+            return 2;
+        }
     }
     std::optional<ScratchFolder> scratch;
     if (options->writableDir.empty()) {
@@ -32,18 +105,5 @@ int main(int argc, char** argv) {
         std::cerr << "game_host: launch failed\n";
         return 1;
     }
-    const BootOutcome outcome = boot.loadTables();
-    if (!outcome.ok) {
-        std::cout.flush();
-        std::cerr << "game_host: " << outcome.errorTitle << '\n'
-                  << "game_host: " << outcome.errorMessage << '\n';
-        return 1;
-    }
-    std::cout << BootSummary::text();
-
-    const auto* director = platform::Director::getInstance();
-    const platform::Size& visible = director->getVisibleSize();
-    std::cout << "window " << options->windowWidth << "x" << options->windowHeight << ", visible "
-              << visible.width << "x" << visible.height << ", " << director->getTotalFrames() << " frames\n";
-    return 0;
+    return steps ? play(boot, options->scenarioFile, *steps) : loadAndSummarise(boot, *options);
 }

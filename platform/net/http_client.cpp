@@ -89,6 +89,7 @@ void HttpClient::send(std::shared_ptr<HttpRequest> request) {
         std::lock_guard lock(mutex_);
         if (stopping_) return;
         queue_.push_back(std::move(job));
+        ++inFlight_;
     }
     wake_.notify_one();
 }
@@ -105,6 +106,7 @@ void HttpClient::sendImmediate(std::shared_ptr<HttpRequest> request) {
             if (it->finished->load()) finished.splice(finished.end(), immediate_, it);
             it = next;
         }
+        ++inFlight_;
         auto done = std::make_shared<std::atomic<bool>>(false);
         std::thread thread([this, done, job = std::move(job)]() mutable {
             run(std::move(job));
@@ -137,8 +139,9 @@ void HttpClient::run(Job job) {
     } else {
         result = transport()->perform(job.transfer, stopping_);
     }
-    if (stopping_) return;
-    deliver(std::move(job.request), std::move(result));
+    // Posted before it stops counting, so a count of 0 never hides an answer on its way.
+    if (!stopping_) deliver(std::move(job.request), std::move(result));
+    --inFlight_;
 }
 
 void HttpClient::deliver(std::shared_ptr<HttpRequest> request, HttpTransferResult result) {

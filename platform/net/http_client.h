@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <list>
 #include <memory>
@@ -39,6 +40,11 @@ public:
     void send(std::shared_ptr<HttpRequest> request);
     void sendImmediate(std::shared_ptr<HttpRequest> request);
 
+    // Requests sent whose response is not yet on the main-thread queue. Once it reads 0, every
+    // answer so far is queued or already handled, so a host stepping the clock knows when there
+    // is nothing left to wait for.
+    std::size_t getRequestsInFlight() const { return inFlight_.load(); }
+
 private:
     struct Job {
         std::shared_ptr<HttpRequest> request;
@@ -62,6 +68,7 @@ private:
     std::shared_ptr<HttpTransport> transport_;
     HttpTimeouts timeouts_;
     std::atomic<bool> stopping_{false};
+    std::atomic<std::size_t> inFlight_{0};
     // Posted deliveries hold a weak reference, so a response drained after the client is gone is
     // dropped rather than handed a dead client.
     std::shared_ptr<HttpClient*> self_;

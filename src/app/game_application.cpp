@@ -1,7 +1,47 @@
 #include "app/game_application.h"
 
+#include "app/intro_scene.h"
+#include "net/global.h"
+#include "net/zub_native.h"
 #include "platform/core/log.h"
+#include "platform/runtime/director.h"
 #include "toolkit/zub_utils.h"
+
+namespace {
+
+GameApplication* instance = nullptr;
+
+// 750 / 1334 as a float: narrower screens get a taller design area instead of side bars.
+constexpr float kNarrowRatio = 0.5622189f;
+
+}  // namespace
+
+GameApplication::GameApplication() { instance = this; }
+
+GameApplication::~GameApplication() {
+    if (instance == this) instance = nullptr;
+    Global::Close();
+}
+
+GameApplication* GameApplication::GetGameApplication() { return instance; }
+
+bool GameApplication::applicationDidFinishLaunching() {
+    auto* director = platform::Director::getInstance();
+    const platform::Size& visible = director->getVisibleSize();
+    const float ratio = visible.width / visible.height;
+    const float designHeight = ratio < kNarrowRatio ? kDesignWidth / ratio : kDesignHeight;
+    director->setDesignResolutionSize(kDesignWidth, designHeight, platform::ResolutionPolicy::FIXED_HEIGHT);
+    director->setAnimationInterval(kFrameInterval);
+
+    WebClient& web = *Global::Instance()->Web();
+    web.SetException(&GameApplication::SetException);
+    web.SetHeader(0, ZubNative::GetGameVersion(), ZubNative::GetDeivcePlatform(), 0, 0);
+
+    // The statistics display doubles as the developer switch; it stays off.
+    director->setDisplayStats(false);
+    director->runWithScene(IntroScene::createScene());
+    return true;
+}
 
 void GameApplication::SetException(const GameWeb::data_onException& exception) {
     platform::Log::warning(ZubUtils::format(

@@ -8,15 +8,19 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/intro_scene.h"
 #include "boot_summary.h"
+#include "data/equipment/equipment_tables.h"
 #include "data/game_manager.h"
 #include "data/json_row.h"
 #include "data/language.h"
 #include "data/pipeline/table_dispatch.h"
+#include "data/records/info_equip.h"
 #include "data_folder.h"
 #include "game_server.h"
 #include "net/global.h"
@@ -30,6 +34,7 @@
 #include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
 #include "support/temp_dir.h"
+#include "toolkit/zub_utils.h"
 
 namespace {
 
@@ -186,13 +191,19 @@ TEST_F(HostBootTest, FreshDeviceDownloadsTheNewerTablesAndLoadsEveryTable) {
     const BootOutcome outcome = boot(options(server->baseUrl()));
     ASSERT_TRUE(outcome.ok) << outcome.errorTitle << ": " << outcome.errorMessage << "\n" << progress.str();
 
-    EXPECT_EQ(
-        linesOf(progress.str()),
-        (std::vector<std::string>{"download 0/3", "download 1/3", "download 2/3", "download 3/3",
-                                  "download complete", "load 0/166", "load 17/166", "load 34/166",
-                                  "load 50/166", "load 67/166", "load 83/166", "load 100/166", "load 117/166",
-                                  "load 133/166", "load 150/166", "load 166/166", "load complete"}));
+    const std::vector<std::string> pass = {
+        "download 0/3", "download 1/3", "download 2/3", "download 3/3", "download complete", "load 0/166",
+        "load 17/166",  "load 34/166",  "load 50/166",  "load 67/166",  "load 83/166",       "load 100/166",
+        "load 117/166", "load 133/166", "load 150/166", "load 166/166", "load complete"};
+    std::vector<std::string> printed = linesOf(progress.str());
+    ASSERT_GE(printed.size(), pass.size()) << progress.str();
+    EXPECT_EQ(std::vector<std::string>(printed.begin(), printed.begin() + pass.size()), pass);
+    // The summary follows the pass at once.
+    EXPECT_EQ(std::vector<std::string>(printed.begin() + pass.size(), printed.end()),
+              linesOf(BootSummary::text()));
     EXPECT_EQ(platform::Director::getInstance()->getVisibleSize().height, 1334.0f);
+    // Started through the game's own launch, which runs the intro scene.
+    EXPECT_NE(IntroScene::getInstance(), nullptr);
 
     // Stored enciphered, exactly as served.
     EXPECT_EQ(filesIn(writable.path() + "data"),
@@ -227,15 +238,40 @@ TEST_F(HostBootTest, SummaryTellsTheTablesSettingsAndTextsInTheChosenLanguage) {
 
     const JsonDocument language = shippedTable("language");
     const JsonDocument setting = shippedTable("setting");
+    const JsonDocument equipment = shippedTable("equipment");
+    const JsonDocument grades = shippedTable("equipment_grade");
     const std::vector<std::string> lines = linesOf(BootSummary::text());
     const auto has = [&lines](const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     };
+    const auto rows = [](const JsonDocument& table) { return std::to_string(table.GetArray().Size()); };
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], "table version 9302");
     EXPECT_EQ(lines[1].rfind("tables loaded: 166, ", 0), 0u) << lines[1];
-    EXPECT_TRUE(has("  language: " + std::to_string(language.GetArray().Size()) + " texts"));
-    EXPECT_TRUE(has("  setting: " + std::to_string(setting.GetArray().Size()) + " rows"));
+    // Each table with a loader: its rows and its first record.
+    const JsonRow& equip = equipment.GetArray()[0];
+    const JsonRow& grade = grades.GetArray()[0];
+    for (const std::string& line : {
+             "  language: " + rows(language) + " texts, e.g. common_1017 \"" +
+                 shippedText(language, "common_1017", "fr") + "\"",
+             ZubUtils::format("  equipment: %s rows, e.g. %d \"%s\", grade %d, slot %d, main value %g",
+                              rows(equipment), equip["idx"].GetInt(),
+                              shippedText(language, equip["name"].GetString(), "fr"), equip["grade"].GetInt(),
+                              equip["type_main"].GetInt(), equip["value"].GetDouble()),
+             ZubUtils::format("  equipment_grade: %s rows, e.g. grade %d: reinforce %d gold, sells for %d",
+                              rows(grades), grade["grade"].GetInt(), grade["r_gold"].GetInt(),
+                              grade["price"].GetInt()),
+             "  setting: " + rows(setting) +
+                 " rows, e.g. quest_initialize_gem = " + shippedSetting(setting, "quest_initialize_gem"),
+         }) {
+        EXPECT_TRUE(has(line)) << line << "\n" << BootSummary::text();
+    }
+    // A loader that lands brings its sample along.
+    const std::size_t tablesWithLoader = static_cast<std::size_t>(BootSummary::totals().withLoader);
+    ASSERT_GE(lines.size(), 2 + tablesWithLoader);
+    for (std::size_t i = 2; i < 2 + tablesWithLoader; ++i) {
+        EXPECT_NE(lines[i].find(", e.g. "), std::string::npos) << lines[i];
+    }
     for (const char* key :
          {"quest_initialize_gem", "boss_respawn_count", "hero_revive_gem", "hero_return_time"}) {
         EXPECT_TRUE(has(std::string("  ") + key + " = " + shippedSetting(setting, key))) << key;
@@ -244,6 +280,67 @@ TEST_F(HostBootTest, SummaryTellsTheTablesSettingsAndTextsInTheChosenLanguage) {
     for (const char* key : {"common_1017", "common_354", "common_959"}) {
         EXPECT_TRUE(has(std::string("  ") + key + ": " + shippedText(language, key, "fr"))) << key;
     }
+}
+
+// The shipped world hangs together: every piece loads, with a grade row for its grade and a name
+// in every shipped language.
+TEST_F(HostBootTest, EveryShippedEquipmentPieceLoadsWithItsGradeAndName) {
+    serve(kServerData);
+    ASSERT_TRUE(boot(options(server->baseUrl())).ok) << progress.str();
+
+    const GameManager& manager = GameManager::getInstance();
+    const JsonDocument language = shippedTable("language");
+    const JsonDocument equipment = shippedTable("equipment");
+    ASSERT_GE(equipment.GetArray().Size(), 12u);
+    std::set<int> slots;
+    for (const JsonRow& row : equipment.GetArray()) {
+        const int idx = row["idx"].GetInt();
+        const InfoEquip* piece = manager.equipment().GetEquip(idx);
+        ASSERT_NE(piece, nullptr) << idx;
+        EXPECT_EQ(piece->getGrade(), row["grade"].GetInt()) << idx;
+        EXPECT_NE(manager.equipment().GetEquipGrade(piece->getGrade(), false), nullptr) << idx;
+        for (const char* code : {"en", "cn", "fr"}) {
+            EXPECT_NE(shippedText(language, piece->getNameKey(), code), "<missing>") << idx << " " << code;
+        }
+        slots.insert(piece->getMainType());
+    }
+    EXPECT_EQ(slots, (std::set<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(manager.equipment().GetEquip().size(), equipment.GetArray().Size());
+    EXPECT_EQ(manager.equipment().GetEquipGradeMax(),
+              static_cast<int>(shippedTable("equipment_grade").GetArray().Size()));
+}
+
+// The game sets its own completion flag on the loading thread, before the main thread hears of it;
+// the host's account of the pass follows its main thread.
+TEST_F(HostBootTest, TablePassReadsAsTheMainThreadSawIt) {
+    serve(kServerData);
+    {
+        HostBoot host(options(server->baseUrl()), progress);
+        EXPECT_EQ(host.tablePass(), "idle");
+        ASSERT_TRUE(host.launch());
+        host.startTables();
+        EXPECT_EQ(host.tablePass(), "running");
+        while (!host.passEnded() && host.frames().frame()) {
+        }
+        EXPECT_EQ(host.tablePass(), "complete");
+    }
+    testing_support::TempDir packaged;
+    copyOf(kPackaged, packaged);
+    fs::remove(packaged.path() + "build_data/tutorial.txt");
+    HostBoot failing(options(server->baseUrl(), packaged.path()), progress);
+    ASSERT_TRUE(failing.launch());
+    EXPECT_FALSE(failing.loadTables().ok);
+    EXPECT_EQ(failing.tablePass(), "failed");
+}
+
+// The launch builds the intro's popups, whose texts load the text table: the device's language is
+// chosen by then.
+TEST_F(HostBootTest, TextsTheLaunchLoadsAreInTheDevicesLanguage) {
+    serve(kServerData);
+    HostBoot host(options(server->baseUrl()), progress);
+    ASSERT_TRUE(host.launch());
+    EXPECT_EQ(Language::GetLanguage(), kFrench);
+    EXPECT_EQ(Language::Lang("common_959"), shippedText(shippedTable("language"), "common_959", "fr"));
 }
 
 TEST_F(HostBootTest, MissingPackagedTableFailsTheLoad) {

@@ -34,7 +34,7 @@ TEST_F(HostOptionsTest, FullLineIsTakenAsGiven) {
     std::string error;
     const std::optional<HostOptions> options =
         parse(line({"--resources", assets.path(), "--writable", "/tmp/device", "--window", "640x1136",
-                    "--language", "4"}),
+                    "--language", "4", "--scenario", "walk.txt"}),
               error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->serverUrl, "http://127.0.0.1:8080/");
@@ -43,6 +43,18 @@ TEST_F(HostOptionsTest, FullLineIsTakenAsGiven) {
     EXPECT_EQ(options->windowWidth, 640);
     EXPECT_EQ(options->windowHeight, 1136);
     EXPECT_EQ(options->language, 4);
+    EXPECT_EQ(options->scenarioFile, "walk.txt");
+    EXPECT_FALSE(options->help);
+}
+
+TEST_F(HostOptionsTest, HelpAnywhereNeedsNothingElse) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, line({"--help"}), {"--verbose", "--help", "--window"}}) {
+        std::string error;
+        const std::optional<HostOptions> options = parse(args, error);
+        ASSERT_TRUE(options) << testing::PrintToString(args) << ": " << error;
+        EXPECT_TRUE(options->help);
+    }
 }
 
 TEST_F(HostOptionsTest, LeftOutOptionsTakeTheirDefaults) {
@@ -53,6 +65,7 @@ TEST_F(HostOptionsTest, LeftOutOptionsTakeTheirDefaults) {
     EXPECT_EQ(options->windowWidth, 750);
     EXPECT_EQ(options->windowHeight, 1334);
     EXPECT_EQ(options->language, 0);
+    EXPECT_EQ(options->scenarioFile, "");
 }
 
 TEST_F(HostOptionsTest, BadLinesAreRefusedWithAReason) {
@@ -73,6 +86,8 @@ TEST_F(HostOptionsTest, BadLinesAreRefusedWithAReason) {
         line({"--writable", ""}),
         line({"--verbose", "1"}),
         line({"--window"}),
+        line({"--scenario", ""}),
+        line({"--scenario", "a.txt", "--scenario", "b.txt"}),
     };
     for (const std::vector<std::string>& args : lines) {
         std::string error;

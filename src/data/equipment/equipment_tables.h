@@ -21,6 +21,7 @@ public:
     // Lookups hand out borrowed records, valid until their table is emptied.
     // The first record of that index, or null.
     InfoEquip* GetEquip(int index) const;
+    const RecordList<InfoEquip>& GetEquip() const { return equipList; }
     // Every record of that grade, in table order.
     std::vector<InfoEquip*> GetEquipByGrade(int grade) const;
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -100,6 +102,51 @@ TEST_F(HttpClientScriptTest, ResponsesOfAGoneClientAreDropped) {
     }
     MainThreadQueue::getInstance().drain();
     EXPECT_TRUE(responses.empty());
+}
+
+// Holds every transfer until opened, so a test sees the client while its requests are on their way.
+class GatedTransport : public HttpTransport {
+public:
+    void open() {
+        {
+            std::lock_guard lock(mutex);
+            opened = true;
+        }
+        openedChanged.notify_all();
+    }
+
+    HttpTransferResult perform(const HttpTransfer&, const std::atomic<bool>&) override {
+        std::unique_lock lock(mutex);
+        openedChanged.wait(lock, [this] { return opened; });
+        return {200, {}, {}};
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable openedChanged;
+    bool opened = false;
+};
+
+TEST_F(HttpClientScriptTest, CountsRequestsUntilTheirAnswersAreQueued) {
+    auto gate = std::make_shared<GatedTransport>();
+    HttpClient client(gate);
+    // Opened before the client joins its threads, whatever the test does.
+    struct OpenOnExit {
+        GatedTransport& gate;
+        ~OpenOnExit() { gate.open(); }
+    } openOnExit{*gate};
+    EXPECT_EQ(client.getRequestsInFlight(), 0u);
+
+    client.send(request("http://host/queued"));
+    client.sendImmediate(request("http://host/now"));
+    EXPECT_EQ(client.getRequestsInFlight(), 2u);
+
+    MainThreadQueue::getInstance().drain();
+    EXPECT_EQ(client.getRequestsInFlight(), 2u);
+
+    gate->open();
+    ASSERT_TRUE(support::pumpMainThreadUntil(
+        [&] { return responses.size() == 2 && client.getRequestsInFlight() == 0; }));
 }
 
 // The process-wide client lives until exit; this also runs its shutdown under the sanitizers.

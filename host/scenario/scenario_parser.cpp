@@ -1,0 +1,329 @@
+#include "scenario_parser.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "quoted_text.h"
+#include "state_keys.h"
+#include "toolkit/zub_utils.h"
+
+namespace {
+
+using StepKind = ScenarioStep::Kind;
+using CheckKind = ScenarioCheck::Kind;
+
+// Points are in design points; anything this far out is a typing slip.
+constexpr double kMaxCoordinate = 1e6;
+
+struct Word {
+    std::string text;
+    bool quoted = false;
+};
+
+// Splits a line into words and quoted texts; false with the reason in error.
+bool splitWords(std::string_view line, std::vector<Word>& words, std::string& error) {
+    std::size_t i = 0;
+    while (i < line.size()) {
+        const char c = line[i];
+        if (c == ' ' || c == '\t') {
+            ++i;
+            continue;
+        }
+        // A comment; "#7" is a tag in a path.
+        if (c == '#' && (i + 1 == line.size() || line[i + 1] == ' ' || line[i + 1] == '\t' ||
+                         line.find_first_not_of(" \t") == i)) {
+            return true;
+        }
+        Word word;
+        if (c == '"') {
+            word.quoted = true;
+            for (++i;; ++i) {
+                if (i >= line.size()) {
+                    error = "a text is not closed with \"";
+                    return false;
+                }
+                if (line[i] == '"') break;
+                if (line[i] == '\\') {
+                    const char next = i + 1 < line.size() ? line[i + 1] : '\0';
+                    if (next != '"' && next != '\\' && next != 'n') {
+                        error = "only \\\", \\\\ and \\n may follow \\ in a text";
+                        return false;
+                    }
+                    ++i;
+                    word.text += next == 'n' ? '\n' : next;
+                    continue;
+                }
+                word.text += line[i];
+            }
+            ++i;
+            if (i < line.size() && line[i] != ' ' && line[i] != '\t') {
+                error = "a text must be followed by a space";
+                return false;
+            }
+        } else {
+            for (; i < line.size() && line[i] != ' ' && line[i] != '\t'; ++i) {
+                if (line[i] == '"') {
+                    error = "a quote inside a word";
+                    return false;
+                }
+                word.text += line[i];
+            }
+        }
+        words.push_back(std::move(word));
+    }
+    return true;
+}
+
+std::optional<double> decimalOf(const Word& word) {
+    if (word.quoted) return std::nullopt;
+    double value = 0.0;
+    const char* end = word.text.data() + word.text.size();
+    const auto [stop, failure] = std::from_chars(word.text.data(), end, value);
+    if (word.text.empty() || failure != std::errc() || stop != end || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// A node path: names or "#TAG" parts joined by "/".
+bool isPath(const Word& word, std::string& error) {
+    if (word.quoted) {
+        error = "a node path is written without quotes";
+        return false;
+    }
+    std::string_view rest = word.text;
+    while (true) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view part = rest.substr(0, slash);
+        if (part.empty()) {
+            error = quotedText(word.text) + " has an empty part";
+            return false;
+        }
+        if (part.front() == '#') {
+            int tag = 0;
+            const char* end = part.data() + part.size();
+            const auto [stop, failure] = std::from_chars(part.data() + 1, end, tag);
+            if (part.size() == 1 || failure != std::errc() || stop != end) {
+                error = quotedText(part) + " is not a tag: # and a whole number";
+                return false;
+            }
+        }
+        if (slash == std::string_view::npos) return true;
+        rest = rest.substr(slash + 1);
+    }
+}
+
+class LineParser {
+public:
+    LineParser(std::vector<Word> words, std::string& error) : words(std::move(words)), error(error) {}
+
+    bool parse(ScenarioStep& step) {
+        const std::string& name = words[0].text;
+        if (words[0].quoted) return fail("a step starts with its name, such as wait or tap");
+        if (name == "wait") {
+            step.kind = StepKind::Wait;
+            return count(2) && seconds(1, false, step);
+        }
+        if (name == "tap") return tap(step);
+        if (name == "drag") return drag(step);
+        if (name == "type") {
+            step.kind = StepKind::Type;
+            if (!count(2) || !words[1].quoted) return fail("type needs one text in quotes");
+            step.text = words[1].text;
+            return true;
+        }
+        if (name == "back") {
+            step.kind = StepKind::Back;
+            return count(1);
+        }
+        if (name == "dump") {
+            step.kind = StepKind::Dump;
+            return count(1);
+        }
+        if (name == "expect") {
+            step.kind = StepKind::Expect;
+            return check(1, words.size(), false, step.check);
+        }
+        if (name == "until") {
+            step.kind = StepKind::Until;
+            if (words.size() < 3) return fail("until needs what to wait for and a limit in seconds");
+            return check(1, words.size() - 1, true, step.check) && seconds(words.size() - 1, true, step);
+        }
+        return fail(ZubUtils::format("unknown step %s; game_host --help lists the steps", quotedText(name)));
+    }
+
+private:
+    bool fail(std::string reason) {
+        error = std::move(reason);
+        return false;
+    }
+
+    bool count(std::size_t expected) {
+        if (words.size() == expected) return true;
+        return fail(words[0].text + (expected == 1 ? " takes nothing after it"
+                                                   : " takes " + std::to_string(expected - 1) + " value(s)"));
+    }
+
+    // Appends the word at `at` as a time in seconds, above 0 when `positive`.
+    bool seconds(std::size_t at, bool positive, ScenarioStep& step) {
+        const std::optional<double> value = decimalOf(words[at]);
+        if (!value || *value < 0.0 || (positive && *value == 0.0) || *value > ScenarioParser::kMaxSeconds) {
+            return fail(secondsReason(words[at].text, positive));
+        }
+        step.numbers.push_back(*value);
+        return true;
+    }
+
+    static std::string secondsReason(const std::string& text, bool positive) {
+        std::ostringstream out;
+        out << quotedText(text) << " is not a time in seconds from " << (positive ? "above 0" : "0") << " to "
+            << ScenarioParser::kMaxSeconds;
+        return out.str();
+    }
+
+    bool point(std::size_t at, ScenarioStep& step) {
+        for (std::size_t i = at; i < at + 2; ++i) {
+            const std::optional<double> value = decimalOf(words[i]);
+            if (!value || std::abs(*value) > kMaxCoordinate) {
+                return fail(quotedText(words[i].text) + " is not a coordinate in design points");
+            }
+            step.numbers.push_back(*value);
+        }
+        return true;
+    }
+
+    bool tap(ScenarioStep& step) {
+        if (words.size() == 3) {
+            step.kind = StepKind::TapPoint;
+            return point(1, step);
+        }
+        if (words.size() != 2) return fail("tap takes a text in quotes, a node path, or X Y");
+        step.text = words[1].text;
+        if (words[1].quoted) {
+            step.kind = StepKind::TapText;
+            return true;
+        }
+        step.kind = StepKind::TapPath;
+        return isPath(words[1], error);
+    }
+
+    bool drag(ScenarioStep& step) {
+        step.kind = StepKind::Drag;
+        if (words.size() != 5 && words.size() != 6) return fail("drag takes X1 Y1 X2 Y2 and maybe seconds");
+        if (!point(1, step) || !point(3, step)) return false;
+        if (words.size() == 5) {
+            step.numbers.push_back(ScenarioParser::kDragSeconds);
+            return true;
+        }
+        return seconds(5, true, step);
+    }
+
+    // Reads the check in words [from, to). An until may name a bare node path: the node showing.
+    bool check(std::size_t from, std::size_t to, bool bareNode, ScenarioCheck& out) {
+        const std::size_t n = to - from;
+        if (n == 0) return fail(words[0].text + " needs what to check");
+        const Word& first = words[from];
+        if (n == 1 && first.quoted) {
+            out = {CheckKind::Text, first.text, {}};
+            return true;
+        }
+        if (first.quoted) return fail("a text to check stands alone or after \"text\"");
+        if (first.text == "text") {
+            if (n != 2 || !words[from + 1].quoted) return fail("text needs one text in quotes");
+            out = {CheckKind::Text, words[from + 1].text, {}};
+            return true;
+        }
+        if (first.text == "visible" || first.text == "hidden") {
+            if (n != 2) return fail(first.text + " needs one node path");
+            out = {
+                first.text == "visible" ? CheckKind::Visible : CheckKind::Hidden, words[from + 1].text, {}};
+            return isPath(words[from + 1], error);
+        }
+        if (first.text == "state") {
+            if (n != 3) return fail("state needs a key and a value");
+            if (!StateKeys::known(words[from + 1].text)) {
+                return fail(ZubUtils::format("unknown state key %s; game_host --help lists them",
+                                             quotedText(words[from + 1].text)));
+            }
+            out = {CheckKind::State, words[from + 1].text, words[from + 2].text};
+            return true;
+        }
+        if (n == 1 && bareNode) {
+            out = {CheckKind::Visible, first.text, {}};
+            return isPath(first, error);
+        }
+        return fail(quotedText(first.text) + " is not text, visible, hidden or state");
+    }
+
+    std::vector<Word> words;
+    std::string& error;
+};
+
+std::string_view trimmed(std::string_view line) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return line.substr(first, line.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
+
+std::optional<std::vector<ScenarioStep>> ScenarioParser::parse(std::string_view text, std::string& error) {
+    if (text.size() > kMaxBytes) {
+        error = "the scenario is longer than " + std::to_string(kMaxBytes) + " bytes";
+        return std::nullopt;
+    }
+    std::vector<ScenarioStep> steps;
+    int lineNumber = 0;
+    while (!text.empty()) {
+        ++lineNumber;
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+
+        std::string reason;
+        for (const char c : line) {
+            if (static_cast<unsigned char>(c) < 0x20 && c != '\t') reason = "a control character";
+        }
+        std::vector<Word> words;
+        if (reason.empty() && splitWords(line, words, reason) && words.empty()) continue;
+        ScenarioStep step;
+        if (reason.empty() && LineParser(std::move(words), reason).parse(step)) {
+            step.line = lineNumber;
+            step.source = std::string(trimmed(line));
+            steps.push_back(std::move(step));
+            continue;
+        }
+        error = "line " + std::to_string(lineNumber) + ": " + reason;
+        return std::nullopt;
+    }
+    return steps;
+}
+
+std::string ScenarioParser::help() {
+    std::ostringstream out;
+    out << "scenario steps, one a line; a '#' first on a line or followed by a space starts a comment;\n"
+           "texts are in double quotes, with \\\", \\\\ and \\n (a line break) inside:\n"
+           "  wait SECONDS                 step the clock\n"
+           "  tap \"TEXT\"                   tap the shown label with that text\n"
+           "  tap NAME/PATH                tap a node: names or #TAG, each found below the one before\n"
+           "  tap X Y                      tap a point, in design points from the lower left\n"
+           "  drag X1 Y1 X2 Y2 [SECONDS]   drag from one point to another (default "
+        << kDragSeconds
+        << " s)\n"
+           "  type \"TEXT\"                  type into the focused edit box\n"
+           "  back                         press the back key\n"
+           "  until \"TEXT\" LIMIT           step the clock until the text shows, LIMIT seconds at most\n"
+           "  until NAME/PATH LIMIT        ... until the node shows\n"
+           "  until CHECK LIMIT            ... until an expect's check holds: until state table_pass "
+           "complete 10\n"
+           "  expect text \"TEXT\"           a shown label has the text\n"
+           "  expect visible NAME/PATH     the node is there and shown\n"
+           "  expect hidden NAME/PATH      the node is not shown (or not there)\n"
+           "  expect state KEY VALUE       a state value, as text\n"
+           "  dump                         print the running scene's tree\n"
+           "a TEXT that is a text key also matches its text in the current language\n"
+           "state keys:\n"
+        << StateKeys::help();
+    return out.str();
+}

@@ -1,0 +1,162 @@
+#include "scenario_runner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "frame_driver.h"
+#include "platform/input/event.h"
+#include "platform/input/event_dispatcher.h"
+#include "platform/runtime/director.h"
+#include "platform/scene/label.h"
+#include "platform/ui/edit_box.h"
+#include "platform/ui/text_field.h"
+#include "quoted_text.h"
+#include "scenario_checks.h"
+#include "scene_query.h"
+#include "toolkit/zub_utils.h"
+#include "tree_printer.h"
+
+namespace {
+
+using StepKind = ScenarioStep::Kind;
+
+// The scenario's one finger.
+constexpr int kTouchId = 0;
+
+platform::EventDispatcher& input() { return *platform::Director::getInstance()->getEventDispatcher(); }
+
+std::string seconds(double value) { return ZubUtils::format("%g s", value); }
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(FrameDriver& frames, std::ostream& out, HostState host)
+    : frames(frames), out(out), host(std::move(host)) {}
+
+std::optional<ScenarioFailure> ScenarioRunner::run(const std::vector<ScenarioStep>& steps) {
+    for (const ScenarioStep& step : steps) {
+        if (std::optional<Miss> miss = run(step)) {
+            return ScenarioFailure{step.line, step.source, std::move(miss->expected), std::move(miss->found)};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step) {
+    const std::vector<double>& n = step.numbers;
+    switch (step.kind) {
+        case StepKind::Wait:
+            if (!frames.advance(n[0])) return stall("the clock stepped " + seconds(n[0]));
+            return std::nullopt;
+        case StepKind::TapText:
+            return tapText(step.text);
+        case StepKind::TapPath:
+            return tapPath(step.text);
+        case StepKind::TapPoint:
+            return tapPoint(static_cast<float>(n[0]), static_cast<float>(n[1]));
+        case StepKind::Drag:
+            return drag(n);
+        case StepKind::Type:
+            return type(step.text);
+        case StepKind::Back:
+            return back();
+        case StepKind::Until:
+            return until(step.check, n[0]);
+        case StepKind::Expect: {
+            const ScenarioChecks::Result result = ScenarioChecks::test(step.check, host);
+            if (result.holds) return std::nullopt;
+            return Miss{ScenarioChecks::describe(step.check), result.found};
+        }
+        case StepKind::Dump:
+            return dump();
+    }
+    return Miss{"a known step", "an unknown one"};
+}
+
+std::optional<ScenarioRunner::Miss> ScenarioRunner::tapText(const std::string& text) {
+    const platform::Label* label = SceneQuery::findText(text);
+    if (label == nullptr)
+        return Miss{ZubUtils::format("text %s shown, to tap", quotedText(text)),
+                    ScenarioChecks::shownTexts()};
+    const platform::Vec2 at = SceneQuery::centreOf(*label);
+    return tapPoint(at.x, at.y);
+}
+
+std::optional<ScenarioRunner::Miss> ScenarioRunner::tapPath(const std::string& path) {
+    const platform::Node* node = SceneQuery::find(path);
+    if (node == nullptr || !SceneQuery::shown(*node)) {
+        return Miss{path + " shown, to tap", ScenarioChecks::nodeState(path)};
+    }
+    const platform::Vec2 at = SceneQuery::centreOf(*node);
+    return tapPoint(at.x, at.y);
+}
+
+std::optional<ScenarioRunner::Miss> ScenarioRunner::tapPoint(float x, float y) {
+    input().injectTouchBegan(kTouchId, platform::Vec2(x, y));
+    input().injectTouchEnded(kTouchId, platform::Vec2(x, y));
+    return settle("the tap");
+}
+
+// The finger goes down, moves once a frame in even steps, and lifts at the end point.
+std::optional<ScenarioRunner::Miss> ScenarioRunner::drag(const std::vector<double>& n) {
+    const platform::Vec2 from(static_cast<float>(n[0]), static_cast<float>(n[1]));
+    const platform::Vec2 to(static_cast<float>(n[2]), static_cast<float>(n[3]));
+    const double frame = platform::Director::getInstance()->getAnimationInterval();
+    const int moves = std::max(1, static_cast<int>(std::ceil(n[4] / frame - 1e-6)));
+    input().injectTouchBegan(kTouchId, from);
+    for (int i = 1; i <= moves; ++i) {
+        if (!frames.frame()) {
+            input().injectTouchCancelled(kTouchId, from);
+            return stall("the drag's frames");
+        }
+        const float share = static_cast<float>(i) / static_cast<float>(moves);
+        input().injectTouchMoved(kTouchId, from + (to - from) * share);
+    }
+    input().injectTouchEnded(kTouchId, to);
+    return settle("the drag");
+}
+
+std::optional<ScenarioRunner::Miss> ScenarioRunner::type(const std::string& text) {
+    platform::Node* focused = SceneQuery::focusedInput();
+    if (auto* box = dynamic_cast<platform::EditBox*>(focused)) {
+        box->typeText(text);
+    } else if (auto* field = dynamic_cast<platform::TextField*>(focused)) {
+        field->insertText(text);
+    } else {
+        return Miss{"an edit box with the keyboard, to type into", "none has it"};
+    }
+    return settle("the typing");
+}
+
+std::optional<ScenarioRunner::Miss> ScenarioRunner::back() {
+    input().injectKeyPressed(platform::EventKeyboard::KeyCode::Back);
+    input().injectKeyReleased(platform::EventKeyboard::KeyCode::Back);
+    return settle("the back key");
+}
+
+std::optional<ScenarioRunner::Miss> ScenarioRunner::until(const ScenarioCheck& check, double limit) {
+    const double start = frames.elapsed();
+    const std::string expected = ScenarioChecks::describe(check) + " within " + seconds(limit);
+    while (true) {
+        const ScenarioChecks::Result result = ScenarioChecks::test(check, host);
+        if (result.holds) return std::nullopt;
+        if (frames.elapsed() - start >= limit - 1e-6) return Miss{expected, result.found};
+        if (!frames.frame()) return stall(expected);
+    }
+}
+
+std::optional<ScenarioRunner::Miss> ScenarioRunner::dump() {
+    const platform::Node* root = SceneQuery::root();
+    out << (root != nullptr ? TreePrinter::print(*root) : "no running scene\n");
+    return std::nullopt;
+}
+
+std::optional<ScenarioRunner::Miss> ScenarioRunner::settle(const char* what) {
+    if (frames.frame()) return std::nullopt;
+    return stall(std::string("a frame after ") + what);
+}
+
+ScenarioRunner::Miss ScenarioRunner::stall(const std::string& expected) const {
+    return Miss{expected, ZubUtils::format("the game's background work posted nothing for %lld ms",
+                                           static_cast<long long>(frames.stallMilliseconds()))};
+}

@@ -1,0 +1,52 @@
+#pragma once
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "scenario_step.h"
+#include "state_keys.h"
+
+class FrameDriver;
+
+// Where a scenario stopped: the step's line and text, what it expected and what it found.
+struct ScenarioFailure {
+    int line = 0;
+    std::string step;
+    std::string expected;
+    std::string found;
+};
+
+// Plays scenario steps against the running game as a player would: input goes through the
+// director's event dispatcher, time only through the frame driver. Main thread.
+class ScenarioRunner {
+public:
+    // Dumps go to out; the state keys that need the host read host.
+    ScenarioRunner(FrameDriver& frames, std::ostream& out, HostState host = {});
+
+    // The steps in order, up to the first that fails.
+    std::optional<ScenarioFailure> run(const std::vector<ScenarioStep>& steps);
+
+private:
+    struct Miss {
+        std::string expected;
+        std::string found;
+    };
+
+    std::optional<Miss> run(const ScenarioStep& step);
+    std::optional<Miss> tapText(const std::string& text);
+    std::optional<Miss> tapPath(const std::string& path);
+    std::optional<Miss> tapPoint(float x, float y);
+    std::optional<Miss> drag(const std::vector<double>& numbers);
+    std::optional<Miss> type(const std::string& text);
+    std::optional<Miss> back();
+    std::optional<Miss> until(const ScenarioCheck& check, double limit);
+    std::optional<Miss> dump();
+    // One frame after an input, so what it set going has a frame to show.
+    std::optional<Miss> settle(const char* what);
+    Miss stall(const std::string& expected) const;
+
+    FrameDriver& frames;
+    std::ostream& out;
+    HostState host;
+};

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// What a scenario checks: a shown text, a node's visibility or a state value.
+struct ScenarioCheck {
+    enum class Kind { Text, Visible, Hidden, State };
+
+    Kind kind = Kind::Text;
+    // The text, the node path or the state key.
+    std::string subject;
+    // The state value; empty for the others.
+    std::string value;
+};
+
+// One line of a scenario, as read.
+struct ScenarioStep {
+    enum class Kind { Wait, TapText, TapPath, TapPoint, Drag, Type, Back, Until, Expect, Dump };
+
+    Kind kind = Kind::Wait;
+    int line = 0;
+    // The line as written, for messages.
+    std::string source;
+    // The text or path of a tap, the text to type.
+    std::string text;
+    // In order: the seconds of a wait; the point of a tap; both points and the seconds of a drag;
+    // the limit of an until.
+    std::vector<double> numbers;
+    // Of an until or an expect.
+    ScenarioCheck check;
+};

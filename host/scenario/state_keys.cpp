@@ -1,0 +1,100 @@
+#include "state_keys.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "boot_summary.h"
+#include "data/game_manager.h"
+#include "data/language.h"
+
+namespace {
+
+struct StateKey {
+    const char* key;
+    const char* help;
+    // Receives what follows a family's "."; empty for a plain key.
+    std::string (*read)(const std::string& argument, const HostState& host);
+};
+
+// The table pass writes its counts on the loading thread; they are read once it has ended.
+constexpr const char* kRunning = "running";
+
+bool passRunning() { return GameManager::getInstance().IsDataLoadingProgress(); }
+
+std::string tableVersion(const std::string&, const HostState&) {
+    return std::to_string(GameManager::getInstance().getTableVersion());
+}
+
+// The game's own completion flag is set on the loading thread before the main thread hears of
+// the end, so the pass is read as the host's main thread saw it.
+std::string tablePass(const std::string&, const HostState& host) {
+    return host.tablePass ? host.tablePass() : "unknown";
+}
+
+std::string tablesLoaded(const std::string&, const HostState&) {
+    return passRunning() ? kRunning : std::to_string(BootSummary::totals().tables);
+}
+
+std::string tablesWithLoader(const std::string&, const HostState&) {
+    return passRunning() ? kRunning : std::to_string(BootSummary::totals().withLoader);
+}
+
+std::string tableRows(const std::string& table, const HostState&) {
+    if (passRunning()) return kRunning;
+    for (const GameManager::TableLoadCount& count : GameManager::getInstance().GetLoadCounts()) {
+        if (count.name == table) return std::to_string(count.rows);
+    }
+    return "absent";
+}
+
+std::string language(const std::string&, const HostState&) { return std::to_string(Language::GetLanguage()); }
+
+constexpr StateKey kKeys[] = {
+    {"table_version", "the table version the game holds", tableVersion},
+    {"table_pass", "the host's table pass: idle, running, complete or failed", tablePass},
+    {"tables_loaded", "tables of the last pass (\"running\" during one)", tablesLoaded},
+    {"tables_with_loader", "tables of the last pass that have a loader", tablesWithLoader},
+    {"rows.", "rows the last pass read from TABLE (\"absent\" when not in it)", tableRows},
+    {"language", "the language number of the texts", language},
+};
+
+const StateKey* entryFor(const std::string& key, std::string& argument) {
+    for (const StateKey& entry : kKeys) {
+        const std::string_view name = entry.key;
+        if (name.ends_with('.')) {
+            if (key.size() > name.size() && key.starts_with(name)) {
+                argument = key.substr(name.size());
+                return &entry;
+            }
+        } else if (key == name) {
+            argument.clear();
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool StateKeys::known(const std::string& key) {
+    std::string argument;
+    return entryFor(key, argument) != nullptr;
+}
+
+std::optional<std::string> StateKeys::read(const std::string& key, const HostState& host) {
+    std::string argument;
+    const StateKey* entry = entryFor(key, argument);
+    if (entry == nullptr) return std::nullopt;
+    return entry->read(argument, host);
+}
+
+std::string StateKeys::help() {
+    std::string out;
+    for (const StateKey& entry : kKeys) {
+        std::string name = entry.key;
+        if (name.ends_with('.')) name += "TABLE";
+        name.resize(std::max<std::size_t>(name.size() + 1, 29), ' ');
+        out += "  " + name + entry.help + "\n";
+    }
+    return out;
+}

@@ -1,0 +1,91 @@
+#include "app/game_application.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/intro_scene.h"
+#include "net/global.h"
+#include "net/zub_native.h"
+#include "platform/runtime/application.h"
+#include "platform/runtime/director.h"
+#include "support/platform_test.h"
+#include "support/resource_dir.h"
+#include "support/temp_dir.h"
+#include "toolkit/popup_manager.h"
+
+namespace {
+
+class GameApplicationTest : public support::PlatformTest {
+protected:
+    void TearDown() override {
+        PopupManager::getInstance()->deletePopupManager();
+        Global::Close();
+        PlatformTest::TearDown();
+    }
+
+    // The device's launch on a screen of that many pixels, with no scene running yet.
+    static bool launchOn(GameApplication& game, float width, float height) {
+        auto* director = platform::Director::getInstance();
+        director->reset();
+        director->setDisplayStats(true);
+        director->setFrameSize({width, height});
+        platform::Application* app = platform::Application::getInstance();
+        app->setDelegate(&game);
+        const bool launched = app->launch();
+        app->setDelegate(nullptr);
+        return launched;
+    }
+
+    testing_support::WritableDir dir;
+    testing_support::ResourceDir resources;
+};
+
+TEST_F(GameApplicationTest, NarrowScreensGetATallerDesignAreaOthersKeepTheirHeight) {
+    struct Case {
+        float width, height, designHeight;
+    };
+    for (const Case& c :
+         {Case{1080, 1920, 1334}, Case{1080, 2340, 1625}, Case{750, 1334, 1334}, Case{1536, 2048, 1334}}) {
+        GameApplication game;
+        ASSERT_TRUE(launchOn(game, c.width, c.height));
+        const auto* director = platform::Director::getInstance();
+        EXPECT_EQ(director->getDesignResolutionSize().width, 750.0f);
+        EXPECT_FLOAT_EQ(director->getDesignResolutionSize().height, c.designHeight)
+            << c.width << "x" << c.height;
+        EXPECT_EQ(director->getResolutionPolicy(), platform::ResolutionPolicy::FIXED_HEIGHT);
+    }
+}
+
+TEST_F(GameApplicationTest, LaunchSetsTheFrameTheHeaderAndRunsTheIntro) {
+    GameApplication game;
+    EXPECT_EQ(GameApplication::GetGameApplication(), &game);
+    ASSERT_TRUE(launchOn(game, 1080, 1920));
+    auto* director = platform::Director::getInstance();
+
+    EXPECT_FLOAT_EQ(director->getAnimationInterval(), 1.0f / 60.0f);
+    EXPECT_FALSE(director->isDisplayStats());
+    EXPECT_EQ(director->getRunningScene(), nullptr);
+    const std::string query = Global::Instance()->Web()->makeHeaderQueryString();
+    EXPECT_EQ(query.rfind("?version=" + ZubNative::GetGameVersion() + "&&flatform=" +
+                              ZubNative::GetDeivcePlatform() + "&&table_version=0&&useridx=0&&loginToken=0&&",
+                          0),
+              0u)
+        << query;
+
+    director->step(0.0f);
+    ASSERT_NE(IntroScene::getInstance(), nullptr);
+    EXPECT_EQ(IntroScene::getInstance()->getParent(), director->getRunningScene());
+}
+
+TEST_F(GameApplicationTest, TheWebClientGoesWithTheApplication) {
+    {
+        GameApplication game;
+        ASSERT_TRUE(launchOn(game, 750, 1334));
+        Global::Instance()->Web()->SetBaseUrl("http://127.0.0.1:1/");
+    }
+    EXPECT_EQ(GameApplication::GetGameApplication(), nullptr);
+    EXPECT_NE(Global::Instance()->Web()->GetBaseUrl(), "http://127.0.0.1:1/");
+}
+
+}  // namespace

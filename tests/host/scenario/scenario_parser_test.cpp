@@ -1,0 +1,170 @@
+#include "scenario/scenario_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Kind = ScenarioStep::Kind;
+using CheckKind = ScenarioCheck::Kind;
+
+struct GoodLine {
+    std::string line;
+    Kind kind;
+    std::string text;
+    std::vector<double> numbers;
+    ScenarioCheck check;
+};
+
+std::optional<ScenarioStep> only(const std::string& text, std::string& error) {
+    const std::optional<std::vector<ScenarioStep>> steps = ScenarioParser::parse(text, error);
+    if (!steps || steps->size() != 1) return std::nullopt;
+    return steps->front();
+}
+
+TEST(ScenarioParserTest, ReadsEveryStep) {
+    const std::vector<GoodLine> lines = {
+        {"wait 2.5", Kind::Wait, "", {2.5}, {}},
+        {"wait 0", Kind::Wait, "", {0}, {}},
+        {"  tap \"Start\"   # the title's button", Kind::TapText, "Start", {}, {}},
+        {"tap IntroScene/#3/ok", Kind::TapPath, "IntroScene/#3/ok", {}, {}},
+        {"tap 375 -0.5", Kind::TapPoint, "", {375, -0.5}, {}},
+        {"drag 1 2 3 4", Kind::Drag, "", {1, 2, 3, 4, ScenarioParser::kDragSeconds}, {}},
+        {"drag 1 2 3 4 1.5", Kind::Drag, "", {1, 2, 3, 4, 1.5}, {}},
+        {"type \"say \\\"hi\\\" \\\\ # not a comment\"", Kind::Type, "say \"hi\" \\ # not a comment", {}, {}},
+        {"type \"\"", Kind::Type, "", {}, {}},
+        {"expect text \"two\\nlines\"", Kind::Expect, "", {}, {CheckKind::Text, "two\nlines", ""}},
+        {"back", Kind::Back, "", {}, {}},
+        {"dump\t# tree", Kind::Dump, "", {}, {}},
+        {"tap #7 #", Kind::TapPath, "#7", {}, {}},
+        {"until \"common_354\" 10", Kind::Until, "", {10}, {CheckKind::Text, "common_354", ""}},
+        {"until popup/ok 0.5", Kind::Until, "", {0.5}, {CheckKind::Visible, "popup/ok", ""}},
+        {"until text \"A\" 1", Kind::Until, "", {1}, {CheckKind::Text, "A", ""}},
+        {"until hidden #7 2", Kind::Until, "", {2}, {CheckKind::Hidden, "#7", ""}},
+        {"until state table_pass complete 30",
+         Kind::Until,
+         "",
+         {30},
+         {CheckKind::State, "table_pass", "complete"}},
+        {"expect text \"Hi\"", Kind::Expect, "", {}, {CheckKind::Text, "Hi", ""}},
+        {"expect \"Hi\"", Kind::Expect, "", {}, {CheckKind::Text, "Hi", ""}},
+        {"expect visible a/b", Kind::Expect, "", {}, {CheckKind::Visible, "a/b", ""}},
+        {"expect hidden a", Kind::Expect, "", {}, {CheckKind::Hidden, "a", ""}},
+        {"expect state table_version 9302",
+         Kind::Expect,
+         "",
+         {},
+         {CheckKind::State, "table_version", "9302"}},
+        {"expect state rows.equipment \"12\"",
+         Kind::Expect,
+         "",
+         {},
+         {CheckKind::State, "rows.equipment", "12"}},
+    };
+    for (const GoodLine& good : lines) {
+        std::string error;
+        const std::optional<ScenarioStep> step = only(good.line, error);
+        ASSERT_TRUE(step) << good.line << ": " << error;
+        EXPECT_EQ(step->kind, good.kind) << good.line;
+        EXPECT_EQ(step->text, good.text) << good.line;
+        EXPECT_EQ(step->numbers, good.numbers) << good.line;
+        EXPECT_EQ(step->check.kind, good.check.kind) << good.line;
+        EXPECT_EQ(step->check.subject, good.check.subject) << good.line;
+        EXPECT_EQ(step->check.value, good.check.value) << good.line;
+        EXPECT_EQ(step->line, 1) << good.line;
+    }
+}
+
+TEST(ScenarioParserTest, BadLinesNameTheirLineAndReason) {
+    const std::vector<std::string> lines = {
+        "jump",
+        "\"wait\" 1",
+        "wait",
+        "wait 1 2",
+        "wait -1",
+        "wait abc",
+        "wait 1e9",
+        "wait nan",
+        "wait inf",
+        "wait 0x10",
+        "wait 1 #2",
+        "tap",
+        "tap 1 2 3",
+        "tap 1e7 2",
+        "tap \"open",
+        "tap \"a\"b",
+        "tap a//b",
+        "tap a/",
+        "tap #x",
+        "tap #",
+        "ty\"pe \"a\"",
+        "type abc",
+        "type \"a\" \"b\"",
+        "type \"bad \\t escape\"",
+        "back now",
+        "dump all",
+        "drag 1 2 3",
+        "drag 1 2 3 4 0",
+        "drag 1 2 3 4 5 6",
+        "until \"x\"",
+        "until \"x\" 0",
+        "until \"x\" -1",
+        "until state table_pass complete",
+        "until colour red 1",
+        "expect",
+        "expect a/b",
+        "expect text Hi",
+        "expect visible \"a\"",
+        "expect hidden",
+        "expect state nope 1",
+        "expect state rows. 1",
+        "expect state table_version",
+        "expect colour red",
+        std::string("wait\x01 1"),
+    };
+    for (const std::string& line : lines) {
+        std::string error;
+        EXPECT_FALSE(ScenarioParser::parse("# first\n\n" + line + "\nwait 1\n", error)) << line;
+        EXPECT_EQ(error.rfind("line 3: ", 0), 0u) << line << " -> " << error;
+        EXPECT_GT(error.size(), 8u) << line;
+    }
+}
+
+TEST(ScenarioParserTest, CountsLinesPastCommentsBlanksAndCarriageReturns) {
+    std::string error;
+    const std::optional<std::vector<ScenarioStep>> steps = ScenarioParser::parse(
+        "# boot\r\n\r\n   \n\twait 1   \r\n  #more\nexpect text \"A # B\" # shown\ndump", error);
+    ASSERT_TRUE(steps) << error;
+    ASSERT_EQ(steps->size(), 3u);
+    EXPECT_EQ((*steps)[0].line, 4);
+    EXPECT_EQ((*steps)[0].source, "wait 1");
+    EXPECT_EQ((*steps)[1].line, 6);
+    EXPECT_EQ((*steps)[1].check.subject, "A # B");
+    EXPECT_EQ((*steps)[1].source, "expect text \"A # B\" # shown");
+    EXPECT_EQ((*steps)[2].line, 7);
+
+    EXPECT_TRUE(ScenarioParser::parse("", error).value().empty());
+    EXPECT_TRUE(ScenarioParser::parse("# nothing to do\n", error).value().empty());
+}
+
+TEST(ScenarioParserTest, RefusesAnOverlongFile) {
+    std::string error;
+    EXPECT_FALSE(ScenarioParser::parse(std::string(ScenarioParser::kMaxBytes + 1, '\n'), error));
+    EXPECT_NE(error, "");
+    EXPECT_TRUE(ScenarioParser::parse(std::string(ScenarioParser::kMaxBytes, '\n'), error));
+}
+
+TEST(ScenarioParserTest, HelpListsEveryStepAndStateKey) {
+    const std::string help = ScenarioParser::help();
+    for (const char* word :
+         {"wait SECONDS", "tap \"TEXT\"", "tap NAME/PATH", "tap X Y", "drag X1 Y1 X2 Y2", "type \"TEXT\"",
+          "back", "until \"TEXT\" LIMIT", "expect text", "expect visible", "expect hidden",
+          "expect state KEY VALUE", "dump", "table_version", "tables_loaded", "rows.TABLE"}) {
+        EXPECT_NE(help.find(word), std::string::npos) << word;
+    }
+}
+
+}  // namespace

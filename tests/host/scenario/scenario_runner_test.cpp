@@ -1,0 +1,286 @@
+#include "scenario/scenario_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/language.h"
+#include "frame_driver.h"
+#include "platform/input/event_listener_keyboard.h"
+#include "platform/input/event_listener_touch.h"
+#include "platform/input/touch.h"
+#include "platform/runtime/director.h"
+#include "platform/scene/label.h"
+#include "platform/ui/edit_box.h"
+#include "scenario/scenario_parser.h"
+#include "support/platform_test.h"
+
+namespace {
+
+using platform::Vec2;
+
+struct TouchSeen {
+    char phase;  // 'b'egan, 'm'oved, 'e'nded
+    Vec2 at;
+};
+
+// The steps against a scene built by each test, on a clock no background work holds up.
+class ScenarioRunnerTest : public support::PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        Language::SetTextTable(0, {{"common_354", "Do you want to quit the game?"}});
+    }
+    void TearDown() override {
+        Language::SetTextTable(0, {});
+        PlatformTest::TearDown();
+    }
+
+    std::optional<ScenarioFailure> play(const std::string& text) {
+        std::string error;
+        const std::optional<std::vector<ScenarioStep>> steps = ScenarioParser::parse(text, error);
+        if (!steps) {
+            ADD_FAILURE() << error;
+            return ScenarioFailure{};
+        }
+        ScenarioRunner runner(frames, out, host);
+        return runner.run(*steps);
+    }
+
+    platform::Label* label(const std::string& text, platform::Node* parent = nullptr) {
+        platform::Label* made = platform::Label::create();
+        made->setString(text);
+        made->setPosition(200, 300);
+        (parent != nullptr ? parent : scene())->addChild(made);
+        return made;
+    }
+
+    // Records the touches that reach the node's area.
+    void listen(platform::Node* node) {
+        auto* listener = platform::EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [this, node](platform::Touch* touch, platform::Event*) {
+            if (!node->hitTest(touch->getLocation())) return false;
+            touches.push_back({'b', touch->getLocation()});
+            return true;
+        };
+        listener->onTouchMoved = [this](platform::Touch* touch, platform::Event*) {
+            touches.push_back({'m', touch->getLocation()});
+        };
+        listener->onTouchEnded = [this](platform::Touch* touch, platform::Event*) {
+            touches.push_back({'e', touch->getLocation()});
+        };
+        node->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+    }
+
+    std::uint64_t framesRun() const { return platform::Director::getInstance()->getTotalFrames(); }
+
+    FrameDriver frames{[] { return false; }};
+    HostState host;
+    std::ostringstream out;
+    std::vector<TouchSeen> touches;
+};
+
+TEST_F(ScenarioRunnerTest, WaitStepsTheClockByWholeFrames) {
+    const std::uint64_t before = framesRun();
+    EXPECT_FALSE(play("wait 0.5\nwait 0"));
+    EXPECT_EQ(framesRun() - before, 30u);
+    EXPECT_NEAR(frames.elapsed(), 0.5, 1e-5);
+}
+
+TEST_F(ScenarioRunnerTest, TapsALabelByItsTextANodeByItsPathAndAPoint) {
+    platform::Node* panel = platform::Node::create();
+    panel->setName("panel");
+    scene()->addChild(panel);
+    platform::Node* button = platform::Node::create();
+    button->setContentSize({100, 40});
+    button->setPosition(50, 60);
+    panel->addChild(button, 0, 4);
+    platform::Label* start = label("Start", button);
+    start->setPosition(50, 20);
+    listen(button);
+
+    EXPECT_FALSE(play("tap \"Start\"\ntap panel/#4\ntap 60 70\ntap 10 10"));
+    ASSERT_EQ(touches.size(), 6u);
+    const Vec2 middle = button->convertToWorldSpace(Vec2(50, 20));
+    for (int i : {0, 1, 2, 3}) EXPECT_EQ(touches[i].at, middle) << i;
+    EXPECT_EQ(touches[4].phase, 'b');
+    EXPECT_EQ(touches[4].at, Vec2(60, 70));
+    EXPECT_EQ(touches[5].phase, 'e');
+}
+
+TEST_F(ScenarioRunnerTest, TapOnWhatIsNotShownFailsAtItsLine) {
+    platform::Node* hidden = platform::Node::create();
+    hidden->setName("popup");
+    hidden->setVisible(false);
+    scene()->addChild(hidden);
+    label("Close", hidden);
+    label("Title");
+
+    struct Case {
+        std::string step;
+        std::string found;
+    };
+    for (const Case& c :
+         {Case{"tap \"Close\"", "texts on screen: \"Title\""}, Case{"tap popup", "popup is there but hidden"},
+          Case{"tap popup/nothing", "no node at popup/nothing"}}) {
+        const std::optional<ScenarioFailure> failure = play("wait 0.1\n" + c.step + "\ndump");
+        ASSERT_TRUE(failure) << c.step;
+        EXPECT_EQ(failure->line, 2);
+        EXPECT_EQ(failure->step, c.step);
+        EXPECT_EQ(failure->found, c.found);
+    }
+    EXPECT_TRUE(touches.empty());
+    // The run stopped before its dump.
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(ScenarioRunnerTest, DragMovesOnceAFrameToItsEnd) {
+    platform::Node* area = platform::Node::create();
+    area->setContentSize({750, 1334});
+    scene()->addChild(area);
+    listen(area);
+    const std::uint64_t before = framesRun();
+
+    EXPECT_FALSE(play("drag 100 100 100 400 0.05"));
+    // 0.05 s is three frames, and one more after the finger lifts.
+    EXPECT_EQ(framesRun() - before, 4u);
+    std::string phases;
+    for (const TouchSeen& seen : touches) phases += seen.phase;
+    EXPECT_EQ(phases, "bmmme");
+    EXPECT_EQ(touches[1].at, Vec2(100, 200));
+    EXPECT_EQ(touches[3].at, Vec2(100, 400));
+    EXPECT_EQ(touches[4].at, Vec2(100, 400));
+}
+
+TEST_F(ScenarioRunnerTest, TypesIntoTheBoxThatHasTheKeyboard) {
+    platform::EditBox* name = platform::EditBox::create({300, 60}, "box.png");
+    platform::EditBox* other = platform::EditBox::create({300, 60}, "box.png");
+    scene()->addChild(other);
+    scene()->addChild(name);
+
+    std::optional<ScenarioFailure> failure = play("type \"Ann\"");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->found, "none has it");
+
+    name->openKeyboard();
+    EXPECT_FALSE(play("type \"Ann\"\ntype \"a\""));
+    EXPECT_EQ(name->getText(), "Anna");
+    EXPECT_EQ(other->getText(), "");
+}
+
+TEST_F(ScenarioRunnerTest, BackPressesAndReleasesTheBackKey) {
+    std::string keys;
+    auto* listener = platform::EventListenerKeyboard::create();
+    listener->onKeyPressed = [&keys](platform::EventKeyboard::KeyCode key, platform::Event*) {
+        if (key == platform::EventKeyboard::KeyCode::Back) keys += "down ";
+    };
+    listener->onKeyReleased = [&keys](platform::EventKeyboard::KeyCode key, platform::Event*) {
+        if (key == platform::EventKeyboard::KeyCode::Back) keys += "up";
+    };
+    scene()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, scene());
+    EXPECT_FALSE(play("back"));
+    EXPECT_EQ(keys, "down up");
+}
+
+TEST_F(ScenarioRunnerTest, UntilWaitsOnTheSteppedClockForWhatShows) {
+    platform::Label* later = label("Touch to start");
+    later->setVisible(false);
+    scene()->scheduleOnce([later](float) { later->setVisible(true); }, 1.0f, "show");
+
+    EXPECT_FALSE(play("until \"Touch to start\" 5\nexpect text \"Touch to start\""));
+    EXPECT_NEAR(frames.elapsed(), 1.0, 0.05);
+}
+
+TEST_F(ScenarioRunnerTest, UntilFailsOnceItsLimitHasPassed) {
+    label("Title");
+    const std::optional<ScenarioFailure> failure = play("# wait\nuntil \"Touch to start\" 2");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->line, 2);
+    EXPECT_EQ(failure->expected, "text \"Touch to start\" shown within 2 s");
+    EXPECT_EQ(failure->found, "texts on screen: \"Title\"");
+    EXPECT_NEAR(frames.elapsed(), 2.0, 1e-5);
+}
+
+TEST_F(ScenarioRunnerTest, ExpectsTextsByKeyNodesAndStateValues) {
+    label("Do you want to quit the game?");
+    platform::Node* gone = platform::Node::create();
+    gone->setName("gone");
+    gone->setVisible(false);
+    scene()->addChild(gone);
+
+    // A path's part may lie any depth below the part before.
+    platform::Node* outer = platform::Node::create();
+    outer->setName("outer");
+    scene()->addChild(outer);
+    platform::Node* unnamed = platform::Node::create();
+    outer->addChild(unnamed);
+    platform::Node* deep = platform::Node::create();
+    deep->setName("deep");
+    unnamed->addChild(deep, 0, 9);
+
+    EXPECT_FALSE(
+        play("expect visible outer/deep\n"
+             "expect visible deep\n"
+             "expect visible outer/#9\n"
+             "expect hidden deep/outer\n"
+             "expect text \"common_354\"\n"
+             "expect text \"Do you want to quit the game?\"\n"
+             "expect hidden gone\n"
+             "expect hidden never_made\n"
+             "expect state language 0\n"
+             "until state language 0 1"));
+
+    struct Case {
+        std::string step;
+        std::string expected;
+        std::string found;
+    };
+    for (const Case& c : {Case{"expect text \"common_356\"", "text \"common_356\" shown",
+                               "texts on screen: \"Do you want to quit the game?\""},
+                          Case{"expect visible gone", "gone shown", "gone is there but hidden"},
+                          Case{"expect visible never_made", "never_made shown", "no node at never_made"},
+                          Case{"expect state language 4", "language is 4", "language is 0"}}) {
+        const std::optional<ScenarioFailure> failure = play(c.step);
+        ASSERT_TRUE(failure) << c.step;
+        EXPECT_EQ(failure->line, 1);
+        EXPECT_EQ(failure->expected, c.expected);
+        EXPECT_EQ(failure->found, c.found);
+    }
+}
+
+TEST_F(ScenarioRunnerTest, HostValuesAreReadFromTheHostEachTime) {
+    std::string pass = "running";
+    host.tablePass = [&pass] { return pass; };
+    EXPECT_FALSE(play("expect state table_pass running"));
+    pass = "complete";
+    EXPECT_FALSE(play("expect state table_pass complete"));
+
+    host = {};
+    const std::optional<ScenarioFailure> failure = play("expect state table_pass complete");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->found, "table_pass is unknown");
+}
+
+TEST_F(ScenarioRunnerTest, DumpPrintsTheRunningScene) {
+    label("Hello");
+    EXPECT_FALSE(play("dump"));
+    EXPECT_NE(out.str().find("\n  Label (200,300) "), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find(" text \"Hello\"\n"), std::string::npos) << out.str();
+}
+
+TEST(ScenarioRunnerStallTest, StepsFailOnceTheBackgroundWorkGoesQuiet) {
+    FrameDriver stalled([] { return true; }, 1);
+    std::ostringstream out;
+    ScenarioRunner runner(stalled, out);
+    std::string error;
+    const std::optional<ScenarioFailure> failure =
+        runner.run(ScenarioParser::parse("dump\nwait 1\ndump", error).value());
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->line, 2);
+    EXPECT_EQ(failure->found, "the game's background work posted nothing for 100 ms");
+}
+
+}  // namespace
