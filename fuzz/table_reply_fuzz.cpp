@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "data/game_manager.h"
-#include "data/language.h"
 #include "data/pipeline/table_file.h"
 #include "data/pipeline/table_replies.h"
 #include "platform/core/log.h"
+#include "toolkit/language.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     platform::Log::setSink([](const platform::LogLine&) {});

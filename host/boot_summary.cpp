@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/game_manager.h"
-#include "data/language.h"
+#include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
 namespace {

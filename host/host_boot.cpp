@@ -6,7 +6,6 @@
 
 #include "app/game_application.h"
 #include "data/game_manager.h"
-#include "data/language.h"
 #include "net/global.h"
 #include "net/zub_native.h"
 #include "platform/io/file_utils.h"
@@ -14,6 +13,7 @@
 #include "platform/runtime/application.h"
 #include "platform/runtime/director.h"
 #include "platform/runtime/main_thread_queue.h"
+#include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -29,6 +29,7 @@ HostBoot::~HostBoot() {
     // The stored callbacks point at this boot; posted calls read them when they run.
     GameManager::getInstance().SetDataLoadingCallbacks({}, {}, {}, {});
     web().SetException({});
+    web().SetMoveIntro({});
     platform::Application::getInstance()->setDelegate(nullptr);
 }
 
@@ -57,6 +58,7 @@ bool HostBoot::launch() {
         GameApplication::SetException(record);
         exception = record;
     });
+    client.SetMoveIntro(&GameApplication::ExceptionProcessMoveIntroPopup);
     return true;
 }
 

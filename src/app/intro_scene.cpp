@@ -3,12 +3,13 @@
 #include <string>
 
 #include "build_settings.h"
-#include "data/language.h"
 #include "net/zub_analytics_manager.h"
 #include "net/zub_native.h"
 #include "platform/scene/scene.h"
-#include "toolkit/popup_manager.h"
+#include "scene/game_scene.h"
+#include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
+#include "ui/popup_manager.h"
 
 namespace {
 
@@ -17,6 +18,12 @@ IntroScene* instance = nullptr;
 // True until the permission has been asked for once on this installation.
 constexpr const char* kPermissionKey = "permission";
 constexpr int kPermissionKind = 2;
+
+// A signed-out main scene starts again at a new intro.
+const bool introAfterSignOut = [] {
+    GameScene::SetIntroSceneFactory(&IntroScene::createScene);
+    return true;
+}();
 
 }  // namespace
 

@@ -2,9 +2,9 @@
 #include <string>
 
 #include "data/game_manager.h"
-#include "data/language.h"
 #include "data/pipeline/load_check_tables.h"
 #include "platform/runtime/director.h"
+#include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
 namespace {

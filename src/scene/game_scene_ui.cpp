@@ -1,7 +1,7 @@
 #include "scene/game_scene_ui.h"
 
+#include "scene/popup_base.h"
 #include "state/user_info.h"
-#include "toolkit/popup_base.h"
 
 namespace {
 

@@ -7,9 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/zub_pelkin.h"
 #include "build_settings.h"
-#include "data/language.h"
-#include "net/zub_pelkin.h"
 #include "platform/android/android_thread.h"
 #include "platform/android/java_bridge.h"
 #include "platform/kits/attribution_kit.h"
@@ -18,8 +17,9 @@
 #include "support/platform_test.h"
 #include "support/resource_dir.h"
 #include "support/temp_dir.h"
-#include "toolkit/popup_manager.h"
+#include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
+#include "ui/popup_manager.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "data/game_manager.h"
-#include "data/language.h"
 #include "data/pipeline/load_check_tables.h"
 #include "platform/runtime/director.h"
+#include "toolkit/language.h"
 
 namespace {
 

@@ -15,12 +15,10 @@
 #include "boot_summary.h"
 #include "data/game_manager.h"
 #include "data/json_row.h"
-#include "data/language.h"
 #include "data/pipeline/table_dispatch.h"
 #include "data_folder.h"
 #include "game_server.h"
 #include "net/global.h"
-#include "net/zub_aes256.h"
 #include "platform/io/file_utils.h"
 #include "platform/io/user_default.h"
 #include "platform/net/http_client.h"
@@ -30,6 +28,8 @@
 #include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
 #include "support/temp_dir.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_aes256.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "data/json_row.h"
 #include "data/setting_key_map.h"
 #include "data_folder.h"
-#include "net/zub_aes256.h"
+#include "toolkit/zub_aes256.h"
 
 namespace {
 
