@@ -60,6 +60,9 @@ protected:
     std::vector<PopupBase*> list() const { return {hud->popupList.begin(), hud->popupList.end()}; }
 
     GameSceneUI* hud = nullptr;
+    // Owned by the fixture: a popup still in the list when the test body ends is destroyed with
+    // the scene, after the body's locals are gone.
+    bool destroyed = false;
 };
 
 TEST_F(PopupBaseTest, StartsHiddenAndDimmed) {
@@ -166,7 +169,6 @@ TEST_F(PopupBaseTest, HideCallbackMayArmTheNextOne) {
 }
 
 TEST_F(PopupBaseTest, RemoveFlagRunsTheCallbackThenTakesThePopupAway) {
-    bool destroyed = false;
     TestPopup* popup = addPopup(&destroyed);
     TestPopup* other = addPopup();
     popup->showPopup();
@@ -183,7 +185,6 @@ TEST_F(PopupBaseTest, RemoveFlagRunsTheCallbackThenTakesThePopupAway) {
 }
 
 TEST_F(PopupBaseTest, PopupHeldOnlyByTheListSurvivesItsMoves) {
-    bool destroyed = false;
     TestPopup* popup = TestPopup::create(&destroyed);
     popup->showPopup();
     support::stepFrames(1);  // the creation reference is gone
