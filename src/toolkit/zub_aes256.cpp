@@ -6,7 +6,7 @@
 
 std::string ZubAes256::Encrypt(std::string text) { return ZubEncrypt::getInstance()->encrypt(text, true); }
 
-std::string ZubAes256::Decrypt(std::string text) { return ZubEncrypt::getInstance()->decrypt(text, true); }
+std::string ZubAes256::Decrypt(std::string_view text) { return ZubEncrypt::getInstance()->decrypt(text, true); }
 
 std::string ZubAes256::URLEncode(std::string text) {
     static constexpr std::string_view kUnreserved =

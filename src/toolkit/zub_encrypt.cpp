@@ -74,19 +74,20 @@ std::string ZubEncrypt::encrypt(const std::string& text, bool base64) {
     return base64 ? platform::Base64::encode(cipher) : cipher;
 }
 
-std::string ZubEncrypt::decrypt(const std::string& data, bool base64) {
-    std::string cipher = base64 ? platform::Base64::decode(data) : data;
-    if (cipher.empty()) {
+std::string ZubEncrypt::decrypt(std::string_view data, bool base64) {
+    // One buffer all the way: the Base64 decoder's output is deciphered in place and cut at the
+    // end of its text, so a table of many megabytes is never copied whole.
+    std::string plain = base64 ? platform::Base64::decode(data) : std::string(data);
+    if (plain.empty()) {
         if (!data.empty()) platform::Log::warning("cipher: enciphered text is not Base64");
         return {};
     }
-    const std::size_t m = cipher.size();
+    const std::size_t m = plain.size();
     if (m % kBlock != 0) {
         platform::Log::warning("cipher: enciphered data is not a whole number of blocks");
         return {};
     }
-    std::string plain(m, '\0');
-    if (!cbc(false, bytes(cipher), bytes(plain), m)) {
+    if (!cbc(false, bytes(plain), bytes(plain), m)) {
         platform::Log::error("cipher: deciphering failed");
         return {};
     }
@@ -94,10 +95,12 @@ std::string ZubEncrypt::decrypt(const std::string& data, bool base64) {
     if (v >= 1 && v <= kLargestPadding && v <= m) {
         for (std::size_t k = 1; k <= v; ++k) {
             if (static_cast<unsigned char>(plain[m - k]) != v) return {};
-            plain[m - k] = '\0';
         }
+        plain.resize(m - v);
     }
-    return plain.substr(0, plain.find('\0'));
+    const std::size_t end = plain.find('\0');
+    if (end != std::string::npos) plain.resize(end);
+    return plain;
 }
 
 std::string ZubEncrypt::encrypt(int value) { return encrypt(std::to_string(value), true); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // State of a counter-mode stream.
 struct ctr_state {
@@ -27,7 +28,7 @@ public:
     std::string encrypt(const std::string& text, bool base64);
     // The plaintext up to its first zero byte; empty for input that is not Base64 (with base64
     // set), not whole blocks, or whose padding does not check out.
-    std::string decrypt(const std::string& data, bool base64);
+    std::string decrypt(std::string_view data, bool base64);
     // The signed decimal text of value, enciphered with Base64 output.
     std::string encrypt(int value);
 
