@@ -13,7 +13,7 @@
 
 namespace {
 
-IntroScene* instance = nullptr;
+IntroScene* currentIntro = nullptr;
 
 // True until the permission has been asked for once on this installation.
 constexpr const char* kPermissionKey = "permission";
@@ -43,13 +43,13 @@ IntroScene* IntroScene::create() {
     return intro;
 }
 
-IntroScene* IntroScene::getInstance() { return instance; }
+IntroScene* IntroScene::getInstance() { return currentIntro; }
 
-IntroScene::IntroScene() { instance = this; }
+IntroScene::IntroScene() { currentIntro = this; }
 
 IntroScene::~IntroScene() {
     // The next intro is built before this one is released.
-    if (instance == this) instance = nullptr;
+    if (currentIntro == this) currentIntro = nullptr;
 }
 
 bool IntroScene::init() {

@@ -13,7 +13,7 @@
 
 namespace {
 
-GameScene* instance = nullptr;
+GameScene* currentGameScene = nullptr;
 // Plain pointers, set during static initialisation by the layers that provide them.
 GameScene::PopupInstaller popupInstaller = nullptr;
 GameScene::SceneFactory introSceneFactory = nullptr;
@@ -41,13 +41,13 @@ platform::Scene* GameScene::createScene() {
     return scene;
 }
 
-GameScene* GameScene::getInstance() { return instance; }
+GameScene* GameScene::getInstance() { return currentGameScene; }
 
-GameScene::GameScene() { instance = this; }
+GameScene::GameScene() { currentGameScene = this; }
 
 GameScene::~GameScene() {
     // A newer main scene may already have taken the slot.
-    if (instance == this) instance = nullptr;
+    if (currentGameScene == this) currentGameScene = nullptr;
 }
 
 bool GameScene::init() {

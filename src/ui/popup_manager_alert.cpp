@@ -24,9 +24,7 @@ using system_popup::kTitleTag;
 
 constexpr std::uint8_t kAlertDim = 100;
 const platform::Size kPanelSize(658.0f, 488.0f);
-const platform::Size kButtonSize(230.0f, 108.0f);
 constexpr platform::Color3B kDefaultSubTextColor{255, 106, 73};
-constexpr float kButtonY = 120.0f;
 // A countdown this close to 0 has run out; repeated subtraction of steps like 0.1 leaves crumbs.
 constexpr double kCountdownSlack = 1e-9;
 
@@ -78,10 +76,10 @@ void PopupManager::initAlertPopup() {
     }
 
     const auto handler = [this](ZubNode::ZubButtonItem* sender) { alertPopupCB(sender); };
-    alertButtonYes = system_popup::createButton(kButtonSize, system_popup::kYesTag,
+    alertButtonYes = system_popup::createButton(system_popup::kTallButtonSize, system_popup::kYesTag,
                                                 system_popup::kButtonOffImage, handler);
-    ZubNode::ZubButtonItem* no = system_popup::createButton(kButtonSize, system_popup::kNoTag, "", handler);
-    PriceButton* price = PriceButton::create(PriceButton::TYPE_PRICE_PURPLE, kButtonSize, handler);
+    ZubNode::ZubButtonItem* no = system_popup::createButton(system_popup::kTallButtonSize, system_popup::kNoTag, "", handler);
+    PriceButton* price = PriceButton::create(PriceButton::TYPE_PRICE_PURPLE, system_popup::kTallButtonSize, handler);
     price->setTag(system_popup::kYesTag);
     system_popup::pressEffect(*price);
     ZubNode::ZubButton* menu = system_popup::createMenu(panel);
@@ -183,7 +181,7 @@ void PopupManager::resizeAlertPopup() {
     if (body) body->setPositionY(static_cast<float>(m + 200 - t) - static_cast<float>(b) / 2.0f);
     if (subShown) sub->setPositionY(static_cast<float>(s + 180));
     for (platform::Node* button : panel->getChildByTag(kMenuTag)->getChildren())
-        button->setPositionY(kButtonY);
+        button->setPositionY(system_popup::kButtonY);
 }
 
 void PopupManager::setAlertButtonYes(const std::string& text, E_GOODS goods, int count) {

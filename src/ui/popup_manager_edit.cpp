@@ -24,16 +24,13 @@ using system_popup::kPanelTag;
 
 // Under the other system popups, so an alert about the typed text covers the edit popup.
 constexpr int kEditZOrder = 999998;
-constexpr std::uint8_t kDim = 100;
 constexpr int kCloseTag = 3;
 constexpr int kConfirmTag = 4;
 enum ButtonIndex : std::size_t { YES = 0, NO = 1, CLOSE = 2, CONFIRM = 3 };
 
 constexpr int kDefaultMaxLength = 8;
 constexpr int kCompanyNameMaxLength = 10;
-const platform::Size kButtonSize(230.0f, 84.0f);
 const platform::Size kWideButtonSize(230.0f, 108.0f);
-constexpr float kButtonY = 120.0f;
 constexpr platform::Color3B kMessageColor{187, 114, 61};
 
 platform::Node* panelOf(PLayerColor* layer) { return layer->getChildByTag(kPanelTag); }
@@ -62,7 +59,7 @@ void relabel(ZubNode::ZubButtonItem* button, const std::string& text, const std:
 }  // namespace
 
 void PopupManager::initEditPopup() {
-    editLayer = PLayerColor::create(platform::Color4B(0, 0, 0, kDim));
+    editLayer = PLayerColor::create(platform::Color4B(0, 0, 0, system_popup::kDim));
     editLayer->setVisible(false);
     currentScene->addChild(editLayer, kEditZOrder);
     platform::Scale9Sprite* panel = system_popup::createPanel(editLayer, false);
@@ -98,8 +95,8 @@ void PopupManager::initEditPopup() {
 
     const auto handler = [this](ZubNode::ZubButtonItem* sender) { editPopupCB(sender); };
     ZubNode::ZubButton* menu = system_popup::createMenu(panel);
-    menu->addChild(system_popup::createButton(kButtonSize, system_popup::kYesTag, "", handler), YES);
-    menu->addChild(system_popup::createButton(kButtonSize, system_popup::kNoTag, "", handler), NO);
+    menu->addChild(system_popup::createButton(system_popup::kButtonSize, system_popup::kYesTag, "", handler), YES);
+    menu->addChild(system_popup::createButton(system_popup::kButtonSize, system_popup::kNoTag, "", handler), NO);
 
     auto* close = ZubNode::ZubSpriteButton::create("res/ui/common/popup/common_popup_x.png", handler);
     close->setTag(kCloseTag);
@@ -153,12 +150,12 @@ void PopupManager::showEditPopup(TYPE type, const std::string& title, const std:
     yesButton->setVisible(true);
     // Only one and two buttons exist; anything else gets the one, so the popup can always answer.
     if (type == TYPE_TWO_BUTTON) {
-        yesButton->setPosition(width * 0.3f, kButtonY);
-        noButton->setPosition(width * 0.7f, kButtonY);
+        yesButton->setPosition(width * 0.3f, system_popup::kButtonY);
+        noButton->setPosition(width * 0.7f, system_popup::kButtonY);
         noButton->setVisible(true);
         buttonOf(editLayer, CLOSE)->setVisible(closeButton);
     } else {
-        yesButton->setPosition(width * 0.5f, kButtonY);
+        yesButton->setPosition(width * 0.5f, system_popup::kButtonY);
         noButton->setVisible(false);
         buttonOf(editLayer, CLOSE)->setVisible(false);
     }
@@ -191,11 +188,11 @@ void PopupManager::showEditCompanyNamePopup(TextCallback yes) {
     const float width = panel->getContentSize().width;
     buttonOf(editLayer, YES)->setVisible(false);
     ZubNode::ZubButtonItem* noButton = buttonOf(editLayer, NO);
-    noButton->setPosition(width * 0.3f, kButtonY);
+    noButton->setPosition(width * 0.3f, system_popup::kButtonY);
     noButton->setVisible(true);
     buttonOf(editLayer, CLOSE)->setVisible(true);
     ZubNode::ZubButtonItem* confirm = buttonOf(editLayer, CONFIRM);
-    confirm->setPosition(width * 0.7f, kButtonY);
+    confirm->setPosition(width * 0.7f, system_popup::kButtonY);
     confirm->setVisible(true);
 
     SoundManager::SoundEffectStart(system_popup::kOpenSound);
@@ -213,7 +210,7 @@ void PopupManager::setEditButtonNo(const std::string& text, const std::string& i
     if (!editLayer) return;
     ZubNode::ZubButtonItem* no = buttonOf(editLayer, NO);
     relabel(no, text, image);
-    resizeButton(no, kButtonSize);
+    resizeButton(no, system_popup::kButtonSize);
 }
 
 void PopupManager::hideEditPopup() {

@@ -21,8 +21,6 @@ using system_popup::kTitleTag;
 
 constexpr std::uint8_t kErrorDim = 100;
 const platform::Size kPanelSize(658.0f, 488.0f);
-const platform::Size kButtonSize(230.0f, 84.0f);
-constexpr float kButtonY = 120.0f;
 
 int textHeight(const ZubNode::ZubLabel* label) {
     if (!label) return 0;
@@ -60,8 +58,8 @@ void PopupManager::initErrorPopup() {
 
     const auto handler = [this](ZubNode::ZubButtonItem* sender) { errorPopupCB(sender); };
     ZubNode::ZubButton* menu = system_popup::createMenu(panel);
-    menu->addChild(system_popup::createButton(kButtonSize, system_popup::kYesTag, "", handler), 0);
-    menu->addChild(system_popup::createButton(kButtonSize, system_popup::kNoTag, "", handler), 1);
+    menu->addChild(system_popup::createButton(system_popup::kButtonSize, system_popup::kYesTag, "", handler), 0);
+    menu->addChild(system_popup::createButton(system_popup::kButtonSize, system_popup::kNoTag, "", handler), 1);
 }
 
 void PopupManager::showErrorPopup(TYPE type, const std::string& title, const std::string& body, Callback yes,
@@ -102,8 +100,8 @@ void PopupManager::showErrorPopup(TYPE type, const std::string& title, const std
     panel->setContentSize(platform::Size(width, static_cast<float>(t + b + 290)));
     if (titleLabel) titleLabel->setPositionY(static_cast<float>(t + b + 230));
     if (bodyLabel) bodyLabel->setPositionY(200.0f + static_cast<float>(b) / 2.0f);
-    yesButton->setPositionY(kButtonY);
-    noButton->setPositionY(kButtonY);
+    yesButton->setPositionY(system_popup::kButtonY);
+    noButton->setPositionY(system_popup::kButtonY);
 }
 
 void PopupManager::setErrorButtonYes(const std::string& text) {

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kSticky = 1;
-constexpr int kNotSticky = 0;
 constexpr int kSpinnerTag = 100;
 // Requests answered sooner never show the spinner.
 constexpr float kSpinnerDelay = 0.2f;
@@ -25,7 +23,7 @@ platform::Node* spinnerOf(PLayerColor* layer) { return layer->getChildByTag(kSpi
 
 void PopupManager::initLoadingPopup() {
     loadingLayer = system_popup::createLayer(currentScene, kShownDim);
-    loadingLayer->setTag(kNotSticky);
+    loadingLayer->setTag(system_popup::kNotSticky);
     const platform::Size& size = loadingLayer->getContentSize();
     const platform::Vec2 centre(size.width * 0.5f, size.height * 0.5f);
 
@@ -45,9 +43,9 @@ void PopupManager::initLoadingPopup() {
 
 void PopupManager::showLoadingPopup(bool sticky, float time) {
     if (!loadingLayer) return;
-    if (loadingLayer->getTag() == kSticky && !sticky) return;
+    if (loadingLayer->getTag() == system_popup::kSticky && !sticky) return;
     loadingLayer->setVisible(true);
-    loadingLayer->setTag(sticky ? kSticky : kNotSticky);
+    loadingLayer->setTag(sticky ? system_popup::kSticky : system_popup::kNotSticky);
     loadingCancelButton->setVisible(false);
     platform::Node* spinner = spinnerOf(loadingLayer);
     if (sticky) {
@@ -86,10 +84,10 @@ void PopupManager::onLoadingCancel() {
 
 void PopupManager::hideLoadingPopup(bool force) {
     if (!loadingLayer) return;
-    if (loadingLayer->getTag() == kSticky && !force) return;
+    if (loadingLayer->getTag() == system_popup::kSticky && !force) return;
     loadingLayer->stopAllActions();
     loadingLayer->setVisible(false);
-    loadingLayer->setTag(kNotSticky);
+    loadingLayer->setTag(system_popup::kNotSticky);
 }
 
 bool PopupManager::isLoadingPopup() const { return loadingLayer && loadingLayer->isVisible(); }

@@ -7,14 +7,13 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "ui/popup_manager.h"
+#include "ui/system_popup_parts.h"
 
 // A banner layer's tag marks a sticky banner, which only a forced hide or another sticky banner
 // ends.
 
 namespace {
 
-constexpr int kSticky = 1;
-constexpr int kNotSticky = 0;
 // With the toasts, over every other system popup.
 constexpr int kBannerZOrder = 1000000;
 constexpr const char* kBackgroundName = "bg";
@@ -28,7 +27,7 @@ platform::Layer* buildBanner(platform::Node* scene, const char* image, bool chat
     platform::Layer* layer = platform::Layer::create();
     layer->setCascadeOpacityEnabled(true);
     layer->setVisible(false);
-    layer->setTag(kNotSticky);
+    layer->setTag(system_popup::kNotSticky);
     scene->addChild(layer, kBannerZOrder);
     const platform::Size& size = layer->getContentSize();
 
@@ -61,7 +60,7 @@ platform::Layer* buildBanner(platform::Node* scene, const char* image, bool chat
 
 void showBanner(platform::Layer* layer, const std::string& text, float seconds, bool sticky) {
     if (!layer) return;
-    if (layer->getTag() == kSticky && !sticky) return;
+    if (layer->getTag() == system_popup::kSticky && !sticky) return;
     platform::Node* background = layer->getChildByName(kBackgroundName);
     auto* contents = background->getChildByName<ZubNode::ZubLabel>(kContentsName);
     background->setOpacity(0);
@@ -73,14 +72,14 @@ void showBanner(platform::Layer* layer, const std::string& text, float seconds, 
     background->setContentSize(platform::Size(width, height));
     if (contents) contents->setPosition(width * 0.5f, height * 0.5f);
     layer->setVisible(true);
-    layer->setTag(sticky ? kSticky : kNotSticky);
+    layer->setTag(sticky ? system_popup::kSticky : system_popup::kNotSticky);
 
     // The layer owns the background running this, so the pointer lives as long as the step can run.
     auto* end = platform::CallFunc::create([layer, sticky] {
         // A sticky banner that took over from this one stays.
-        if (!sticky && layer->getTag() == kSticky) return;
+        if (!sticky && layer->getTag() == system_popup::kSticky) return;
         layer->setVisible(false);
-        layer->setTag(kNotSticky);
+        layer->setTag(system_popup::kNotSticky);
     });
     if (seconds != 0.0f) {
         const float fade = seconds / 8.0f;
@@ -96,9 +95,9 @@ void showBanner(platform::Layer* layer, const std::string& text, float seconds, 
 
 void hideBanner(platform::Layer* layer, bool force) {
     if (!layer) return;
-    if (layer->getTag() == kSticky && !force) return;
+    if (layer->getTag() == system_popup::kSticky && !force) return;
     layer->setVisible(false);
-    layer->setTag(kNotSticky);
+    layer->setTag(system_popup::kNotSticky);
 }
 
 }  // namespace

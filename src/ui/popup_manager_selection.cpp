@@ -21,9 +21,6 @@
 
 namespace {
 
-constexpr std::uint8_t kDim = 100;
-constexpr int kNotSticky = 0;
-constexpr int kSticky = 1;
 
 constexpr int kServerPanelTag = 130;
 constexpr int kServerTitleTag = 131;
@@ -54,8 +51,6 @@ constexpr std::array<LanguageEntry, 8> kLanguages{{{"한국어", 10},
                                                    {"Español", 7},
                                                    {"français", 4}}};
 
-const platform::Size kButtonSize(230.0f, 108.0f);
-constexpr float kButtonY = 120.0f;
 constexpr platform::Color3B kAccentColor{187, 114, 61};
 
 ZubNode::ZubLabel* addTitle(platform::Node* panel, int tag, const platform::Color3B& color) {
@@ -78,8 +73,8 @@ void placeOkAndCancel(platform::Node* panel, int menuTag) {
     const float width = panel->getContentSize().width;
     auto* ok = static_cast<ZubNode::ZubButtonItem*>(menu->getChildByTag(system_popup::kYesTag));
     auto* cancel = static_cast<ZubNode::ZubButtonItem*>(menu->getChildByTag(system_popup::kNoTag));
-    ok->setPosition(width * 0.7f, kButtonY);
-    cancel->setPosition(width * 0.3f, kButtonY);
+    ok->setPosition(width * 0.7f, system_popup::kButtonY);
+    cancel->setPosition(width * 0.3f, system_popup::kButtonY);
     ok->setVisible(true);
     cancel->setVisible(true);
     system_popup::setButtonText(ok, Language::Lang("common_1733"));
@@ -87,15 +82,15 @@ void placeOkAndCancel(platform::Node* panel, int menuTag) {
 }
 
 void hideSelection(PLayerColor* layer, bool force) {
-    if (!layer || (layer->getTag() == kSticky && !force)) return;
+    if (!layer || (layer->getTag() == system_popup::kSticky && !force)) return;
     layer->setVisible(false);
-    layer->setTag(kNotSticky);
+    layer->setTag(system_popup::kNotSticky);
 }
 
 }  // namespace
 
 void PopupManager::initSelectServerPopup() {
-    selectServerLayer = system_popup::createLayer(currentScene, kDim);
+    selectServerLayer = system_popup::createLayer(currentScene, system_popup::kDim);
     platform::Scale9Sprite* panel = system_popup::createPanel(selectServerLayer, false);
     panel->setTag(kServerPanelTag);
     const platform::Size& size = panel->getContentSize();
@@ -128,8 +123,8 @@ void PopupManager::initSelectServerPopup() {
     const auto handler = [this](ZubNode::ZubButtonItem* sender) { selectServerPopupCB(sender); };
     ZubNode::ZubButton* menu = system_popup::createMenu(panel);
     menu->setTag(kServerMenuTag);
-    menu->addChild(system_popup::createButton(kButtonSize, system_popup::kYesTag, "", handler), 0);
-    menu->addChild(system_popup::createButton(kButtonSize, system_popup::kNoTag, "", handler), 1);
+    menu->addChild(system_popup::createButton(system_popup::kTallButtonSize, system_popup::kYesTag, "", handler), 0);
+    menu->addChild(system_popup::createButton(system_popup::kTallButtonSize, system_popup::kNoTag, "", handler), 1);
 }
 
 void PopupManager::showSelectServerPopup(const std::string& title, int current, ServerCallback ok,
@@ -180,7 +175,7 @@ bool PopupManager::isSelectServerPopup() const {
 }
 
 void PopupManager::initSelectLanguagePopup() {
-    selectLanguageLayer = system_popup::createLayer(currentScene, kDim);
+    selectLanguageLayer = system_popup::createLayer(currentScene, system_popup::kDim);
     platform::Scale9Sprite* panel = system_popup::createPanel(selectLanguageLayer, true);
     panel->setTag(kLanguagePanelTag);
     panel->setContentSize(platform::Size(panel->getContentSize().width, kLanguagePanelHeight));
@@ -218,7 +213,7 @@ void PopupManager::initSelectLanguagePopup() {
     for (const int tag : {system_popup::kYesTag, system_popup::kNoTag}) {
         auto* button = ZubNode::ZubSpriteButton::create(
             system_popup::kButtonImage, system_popup::kButtonImage, system_popup::kButtonOffImage, handler);
-        system_popup::styleButton(*button, kButtonSize);
+        system_popup::styleButton(*button, system_popup::kTallButtonSize);
         button->setTag(tag);
         menu->addChild(button, tag - 1);
     }

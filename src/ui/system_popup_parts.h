@@ -27,6 +27,17 @@ inline constexpr int kMenuTag = 1003;
 inline constexpr int kSubTextTag = 1004;
 inline constexpr int kYesTag = 1;
 inline constexpr int kNoTag = 2;
+// A layer's tag tells whether it was shown sticky.
+inline constexpr int kNotSticky = 0;
+inline constexpr int kSticky = 1;
+
+// Alpha of the dim behind the edit and selection popups.
+inline constexpr std::uint8_t kDim = 100;
+// The standard button, and the taller one of the alert and the selections; rows of buttons sit
+// this high in their panel.
+inline const platform::Size kButtonSize{230.0f, 84.0f};
+inline const platform::Size kTallButtonSize{230.0f, 108.0f};
+inline constexpr float kButtonY = 120.0f;
 
 inline constexpr platform::Color3B kTextColor{94, 72, 50};
 inline constexpr const char* kOpenSound = "sound/ui/ui_popup.mp3";

@@ -26,7 +26,6 @@ namespace {
 using platform::JavaBridge;
 using platform::JavaValue;
 
-constexpr const char* kActivity = JavaBridge::kActivityClass;
 
 class IntroSceneTest : public support::PlatformTest {
 protected:
@@ -38,7 +37,7 @@ protected:
              {std::pair{"PelkinAcceptAgreement", "(Z)V"}, std::pair{"getPelkinDeviceId", "()V"},
               std::pair{"CheckPermission", "([ILjava/lang/String;)V"},
               std::pair{"initRewardAdvert", "(Ljava/lang/String;)V"}}) {
-            bridge().defineStaticMethod(kActivity, name, signature);
+            bridge().defineStaticMethod(JavaBridge::kActivityClass, name, signature);
         }
         Language::SetTextTable(0, {{"common_355", "Allow storage"}});
     }

@@ -29,7 +29,6 @@ using platform::JavaBridge;
 using platform::JavaValue;
 using Strings = std::vector<std::string>;
 
-constexpr const char* kActivity = JavaBridge::kActivityClass;
 
 struct Answer {
     int result;
@@ -131,7 +130,7 @@ TEST_F(ZubPelkinTest, RequestsReachTheirActivityMethods) {
         {[] { ZubPelkin::ShowRewardedVideo(nullptr); }, "showRewardAdvert", "()V", {}},
         {[] { ZubPelkin::InitDeviceId(nullptr); }, "getPelkinDeviceId", "()V", {}},
     };
-    for (const auto& c : cases) bridge().defineStaticMethod(kActivity, c.method, c.signature);
+    for (const auto& c : cases) bridge().defineStaticMethod(JavaBridge::kActivityClass, c.method, c.signature);
     for (const auto& c : cases) {
         bridge().clearCalls();
         c.request();
@@ -251,7 +250,7 @@ TEST_F(ZubPelkinTest, LoginAnswerThreeSignsOutInsteadOfAnsweringTheRequester) {
 }
 
 TEST_F(ZubPelkinTest, RoleReportOfANewPlayerOnNoServer) {
-    bridge().defineStaticMethod(kActivity, "PelkinSetRole", "(Ljava/lang/String;I)V");
+    bridge().defineStaticMethod(JavaBridge::kActivityClass, "PelkinSetRole", "(Ljava/lang/String;I)V");
     UserInfo& user = UserInfo::getInstance();
     user.setUserIdx(1234);
     user.setNickname("Abc");
@@ -270,7 +269,7 @@ TEST_F(ZubPelkinTest, RoleReportOfANewPlayerOnNoServer) {
 }
 
 TEST_F(ZubPelkinTest, RoleReportEscapesTheNicknameAndNamesTheSavedServer) {
-    bridge().defineStaticMethod(kActivity, "PelkinSetRole", "(Ljava/lang/String;I)V");
+    bridge().defineStaticMethod(JavaBridge::kActivityClass, "PelkinSetRole", "(Ljava/lang/String;I)V");
     Language::SetTextTable(0, {{"common_2375", "Server \"B\""}});
     ZubUtils::UserDefaultInt("SERVER", 2, true);
     const std::string nickname = "Say \"hi\"\\ \n\x01 done";
