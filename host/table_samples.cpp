@@ -4,7 +4,7 @@
 
 #include "data/equipment/equipment_tables.h"
 #include "data/game_manager.h"
-#include "data/language.h"
+#include "toolkit/language.h"
 #include "data/records/info_equip.h"
 #include "data/records/info_equip_grade.h"
 #include "quoted_text.h"

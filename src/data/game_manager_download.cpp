@@ -12,12 +12,12 @@
 #include "data/pipeline/table_replies.h"
 #include "net/frame/message_frame.h"
 #include "net/global.h"
-#include "net/zub_aes256.h"
 #include "platform/core/log.h"
 #include "platform/io/file_utils.h"
 #include "platform/io/user_default.h"
 #include "platform/net/http_client.h"
 #include "state/user_info.h"
+#include "toolkit/zub_aes256.h"
 #include "toolkit/zub_utils.h"
 
 namespace {

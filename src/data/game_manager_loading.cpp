@@ -3,14 +3,14 @@
 #include <string>
 
 #include "data/game_manager.h"
-#include "data/language.h"
 #include "data/loading/column_kind.h"
 #include "data/loading/table_load.h"
 #include "data/loading/table_registry.h"
 #include "data/pipeline/table_dispatch.h"
 #include "data/pipeline/table_file.h"
-#include "net/zub_aes256.h"
 #include "net/zub_native.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_aes256.h"
 #include "toolkit/zub_utils.h"
 
 namespace {

@@ -18,13 +18,11 @@
 #include "data/equipment/equipment_tables.h"
 #include "data/game_manager.h"
 #include "data/json_row.h"
-#include "data/language.h"
 #include "data/pipeline/table_dispatch.h"
 #include "data/records/info_equip.h"
 #include "data_folder.h"
 #include "game_server.h"
 #include "net/global.h"
-#include "net/zub_aes256.h"
 #include "platform/io/file_utils.h"
 #include "platform/io/user_default.h"
 #include "platform/net/http_client.h"
@@ -34,6 +32,8 @@
 #include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
 #include "support/temp_dir.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_aes256.h"
 #include "toolkit/zub_utils.h"
 
 namespace {

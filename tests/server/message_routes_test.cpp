@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "account_generated.h"
-#include "data/language.h"
+#include "toolkit/language.h"
 #include "data_folder.h"
 #include "game_server.h"
 #include "net/messages/packet_manager.h"
