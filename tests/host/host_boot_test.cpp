@@ -147,7 +147,12 @@ protected:
         return host.loadTables();
     }
 
-    void serve(const std::string& dataDir) { server = startServer(dataDir, serverLog); }
+    // The server writes its player store into its data folder, so each test serves a copy of its
+    // own: tests in other processes copy the build's folder at the same time.
+    void serve(const std::string& dataDir) {
+        servedData.push_back(std::make_unique<testing_support::TempDir>());
+        server = startServer(copyOf(dataDir, *servedData.back()), serverLog);
+    }
 
     // The file downloads share the HTTP client's one queue: once a request sent last is answered,
     // the pass's stragglers are too.
@@ -182,6 +187,7 @@ protected:
     std::vector<std::string> savedSearchPaths;
     testing_support::TempDir writable;
     std::ostringstream serverLog;
+    std::vector<std::unique_ptr<testing_support::TempDir>> servedData;
     std::unique_ptr<GameServer> server;
     std::ostringstream progress;
 };
@@ -359,8 +365,8 @@ TEST_F(HostBootTest, MissingPackagedTableFailsTheLoad) {
 TEST_F(HostBootTest, ListedFileTheServerNoLongerHasFailsTheDownload) {
     testing_support::TempDir data;
     copyOf(kServerData, data);
-    serve(data.path());
     fs::remove(data.path() + "tables/setting.json");
+    serve(data.path());
 
     const BootOutcome outcome = boot(options(server->baseUrl()));
     EXPECT_FALSE(outcome.ok);
