@@ -149,9 +149,12 @@ protected:
 
     // The server writes its player store into its data folder, so each test serves a copy of its
     // own: tests in other processes copy the build's folder at the same time.
-    void serve(const std::string& dataDir) {
+    // Returns the folder served.
+    std::string serve(const std::string& dataDir) {
         servedData.push_back(std::make_unique<testing_support::TempDir>());
-        server = startServer(copyOf(dataDir, *servedData.back()), serverLog);
+        const std::string served = copyOf(dataDir, *servedData.back());
+        server = startServer(served, serverLog);
+        return served;
     }
 
     // The file downloads share the HTTP client's one queue: once a request sent last is answered,
@@ -363,10 +366,8 @@ TEST_F(HostBootTest, MissingPackagedTableFailsTheLoad) {
 }
 
 TEST_F(HostBootTest, ListedFileTheServerNoLongerHasFailsTheDownload) {
-    testing_support::TempDir data;
-    copyOf(kServerData, data);
-    fs::remove(data.path() + "tables/setting.json");
-    serve(data.path());
+    const std::string served = serve(kServerData);
+    fs::remove(served + "tables/setting.json");
 
     const BootOutcome outcome = boot(options(server->baseUrl()));
     EXPECT_FALSE(outcome.ok);
