@@ -1,19 +1,5 @@
 #pragma once
-#include "platform/core/ref.h"
+#include "data/growth/info_data_unit_level.h"
 
-// What the hero skill level-up at its level costs.
-class InfoDataUnitSkill : public platform::Ref {
-public:
-    int getLevel() const { return level; }
-    int getCount() const { return count; }
-    int getGold() const { return gold; }
-
-    void setLevel(int value) { level = value; }
-    void setCount(int value) { count = value; }
-    void setGold(int value) { gold = value; }
-
-private:
-    int level = 0;
-    int count = 0;
-    int gold = 0;
-};
+// What the hero skill level-up at its level costs: the same columns as a level cost.
+class InfoDataUnitSkill : public InfoDataUnitLevel {};

@@ -12,9 +12,9 @@ RecordTable<InfoDataUnitReinforce> unitReinforceTable() {
         .names = {"character_data_reinforce"},
         .columns =
             {
-                requiredColumn<&InfoDataUnitReinforce::setLevel>("level"),
-                requiredColumn<&InfoDataUnitReinforce::setPiece>("piece"),
-                requiredColumn<&InfoDataUnitReinforce::setGold>("gold"),
+                requiredColumn<&InfoDataUnitEvolution::setLevel>("level"),
+                requiredColumn<&InfoDataUnitEvolution::setPiece>("piece"),
+                requiredColumn<&InfoDataUnitEvolution::setGold>("gold"),
             },
         .table = [](GameManager& manager, std::string_view, std::int32_t)
             -> RecordList<InfoDataUnitReinforce>& { return manager.growth().unitReinforceList; },

@@ -12,9 +12,9 @@ RecordTable<InfoDataUnitSkill> unitSkillCostTable() {
         .names = {"character_data_skill"},
         .columns =
             {
-                requiredColumn<&InfoDataUnitSkill::setLevel>("level"),
-                requiredColumn<&InfoDataUnitSkill::setCount>("count"),
-                requiredColumn<&InfoDataUnitSkill::setGold>("gold"),
+                requiredColumn<&InfoDataUnitLevel::setLevel>("level"),
+                requiredColumn<&InfoDataUnitLevel::setCount>("count"),
+                requiredColumn<&InfoDataUnitLevel::setGold>("gold"),
             },
         .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<InfoDataUnitSkill>& {
             return manager.growth().unitSkillList;
