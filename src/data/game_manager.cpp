@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "data/equipment/equipment_tables.h"
+#include "data/growth/growth_tables.h"
 #include "data/loading/table_registry.h"
+#include "data/skills/skill_tables.h"
 #include "platform/runtime/main_thread_queue.h"
 #include "toolkit/zub_utils.h"
 
@@ -28,6 +30,8 @@ GameManager& GameManager::getInstance() {
 
 GameManager::GameManager()
     : equipmentTables(std::make_unique<EquipmentTables>(tables)),
+      growthTables(std::make_unique<GrowthTables>(tables)),
+      skillTables(std::make_unique<SkillTables>(tables)),
       registry(std::make_unique<TableRegistry>()) {
     registerGameTables(*registry);
 }

@@ -28,7 +28,9 @@ class HttpResponse;
 class SkeletonData;
 }  // namespace platform
 class EquipmentTables;
+class GrowthTables;
 class LoadCheckTables;
+class SkillTables;
 class TableRegistry;
 
 // The data manager: owns the game tables, the numeric settings and the table pipeline's state.
@@ -92,6 +94,8 @@ public:
 
     // The family holders. Each is built with the data manager and lives as long.
     EquipmentTables& equipment() const { return *equipmentTables; }
+    GrowthTables& growth() const { return *growthTables; }
+    SkillTables& skills() const { return *skillTables; }
 
     // The loaders of every table, by table name.
     TableRegistry& tableRegistry() const { return *registry; }
@@ -219,6 +223,8 @@ private:
     // Declared before the tables, which enter themselves into it.
     TableSet tables;
     std::unique_ptr<EquipmentTables> equipmentTables;
+    std::unique_ptr<GrowthTables> growthTables;
+    std::unique_ptr<SkillTables> skillTables;
     std::unique_ptr<TableRegistry> registry;
     // Outlives the table resets, which only empty the tables.
     platform::SkeletonData* boxOpenPieceSpineData = nullptr;

@@ -154,6 +154,21 @@ protected:
         return accepted;
     }
 
+    // A whole pass of `table` over a JSON array of rows, a full load or a refresh, with the
+    // pipeline's emptying first; the rewrites have reached the records when it returns.
+    bool loadPass(const std::string& name, bool full, const std::string& rows) {
+        JsonDocument document;
+        document.Parse(rows.c_str());
+        EXPECT_FALSE(document.HasParseError()) << rows;
+        const bool wasFull = manager.IsFullLoad();
+        manager.SetFullLoad(full);
+        const bool accepted = manager.LoadTableRows(name, document);
+        manager.SetFullLoad(wasFull);
+        manager.SetChangeData(name, false);
+        drain();
+        return accepted;
+    }
+
     struct Rejection {
         std::string json;
         std::string message;

@@ -40,6 +40,9 @@ struct RecordTable {
     int (Record::*keyOf)() const = nullptr;
     // ... unless the table's own lookup without fallback finds it.
     Record* (*existing)(GameManager& manager, std::int32_t key) = nullptr;
+    // ... or, for tables keyed by more than one column or serving several names, the lookup of the
+    // row's keys in the table of that name.
+    Record* (*existingRow)(GameManager& manager, std::string_view name, const JsonRow& row) = nullptr;
     // Counter tables: the record's 1-based number among the rows of its key.
     void (Record::*setNumber)(int number) = nullptr;
     int (Record::*numberOf)() const = nullptr;
@@ -80,8 +83,9 @@ std::int32_t keyOfRow(const RecordTable<Record, Container>& descriptor, const Js
 }
 
 template <class Record, class Container>
-Record* find(const RecordTable<Record, Container>& descriptor, GameManager& manager, Container& table,
-             std::int32_t key, int number) {
+Record* find(const RecordTable<Record, Container>& descriptor, GameManager& manager, std::string_view name,
+             const JsonRow& row, Container& table, std::int32_t key, int number) {
+    if (descriptor.existingRow != nullptr) return descriptor.existingRow(manager, name, row);
     if (descriptor.existing != nullptr) return descriptor.existing(manager, key);
     if constexpr (RecordTable<Record, Container>::kMapped) {
         return table.find(key);
@@ -104,7 +108,7 @@ public:
         const std::int32_t key = keyOfRow(descriptor, row);
         const int number = descriptor.setNumber != nullptr ? ++load.counter[key] : 0;
         Container& table = descriptor.table(load.manager, load.table, key);
-        if (load.update && find(descriptor, load.manager, table, key, number) != nullptr) {
+        if (load.update && find(descriptor, load.manager, load.table, row, table, key, number) != nullptr) {
             stage(load, row, key, number, true);
             return true;
         }
@@ -147,7 +151,8 @@ private:
         load.batch.stage(row, [this, manager, table = std::string(load.table), key, number,
                                rewrite](const JsonRow& staged) {
             if (rewrite) {
-                if (Record* record = find(descriptor, *manager, descriptor.table(*manager, table, key), key, number)) {
+                if (Record* record = find(descriptor, *manager, table, staged,
+                                          descriptor.table(*manager, table, key), key, number)) {
                     writeRecord(staged, *record);
                 }
             }
