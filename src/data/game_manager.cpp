@@ -3,6 +3,10 @@
 #include <vector>
 
 #include "data/equipment/equipment_tables.h"
+#include "data/event_rewards/event_reward_tables.h"
+#include "data/shop/package_tables.h"
+#include "data/shop/shop_tables.h"
+#include "data/summon/summon_tables.h"
 #include "data/loading/table_registry.h"
 #include "platform/runtime/main_thread_queue.h"
 #include "toolkit/zub_utils.h"
@@ -28,6 +32,10 @@ GameManager& GameManager::getInstance() {
 
 GameManager::GameManager()
     : equipmentTables(std::make_unique<EquipmentTables>(tables)),
+      shopTables(std::make_unique<ShopTables>(tables)),
+      packageTables(std::make_unique<PackageTables>(tables)),
+      summonTables(std::make_unique<SummonTables>(tables)),
+      eventRewardTables(std::make_unique<EventRewardTables>(tables)),
       registry(std::make_unique<TableRegistry>()) {
     registerGameTables(*registry);
 }

@@ -28,7 +28,11 @@ class HttpResponse;
 class SkeletonData;
 }  // namespace platform
 class EquipmentTables;
+class EventRewardTables;
 class LoadCheckTables;
+class PackageTables;
+class ShopTables;
+class SummonTables;
 class TableRegistry;
 
 // The data manager: owns the game tables, the numeric settings and the table pipeline's state.
@@ -71,6 +75,9 @@ public:
     static bool FindData(const JsonRow& row, const char* key, bool& out, bool required);
     static bool FindData(const JsonRow& row, const char* key, long& out, bool required);
     static bool FindData(const JsonRow& row, const char* key, long long& out, bool required);
+    // A value the readers took that the table cannot use: the load-error message names the row,
+    // the key and the failure ("[3][day] is Out Of Range, version 9300").
+    static void RejectColumn(const char* key, std::string_view failure);
 
     // Settings are written on the loading thread and read on the main thread, each slot whole.
     // Numbers outside 0 to 510 are ignored on write and read as 0.
@@ -92,6 +99,10 @@ public:
 
     // The family holders. Each is built with the data manager and lives as long.
     EquipmentTables& equipment() const { return *equipmentTables; }
+    ShopTables& shop() const { return *shopTables; }
+    PackageTables& packages() const { return *packageTables; }
+    SummonTables& summons() const { return *summonTables; }
+    EventRewardTables& eventRewards() const { return *eventRewardTables; }
 
     // The loaders of every table, by table name.
     TableRegistry& tableRegistry() const { return *registry; }
@@ -219,6 +230,10 @@ private:
     // Declared before the tables, which enter themselves into it.
     TableSet tables;
     std::unique_ptr<EquipmentTables> equipmentTables;
+    std::unique_ptr<ShopTables> shopTables;
+    std::unique_ptr<PackageTables> packageTables;
+    std::unique_ptr<SummonTables> summonTables;
+    std::unique_ptr<EventRewardTables> eventRewardTables;
     std::unique_ptr<TableRegistry> registry;
     // Outlives the table resets, which only empty the tables.
     platform::SkeletonData* boxOpenPieceSpineData = nullptr;

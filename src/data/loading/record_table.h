@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -49,6 +51,17 @@ struct RecordTable {
     std::vector<Record*> (*playerCopies)(GameManager& manager, std::int32_t key) = nullptr;
     // Empties every container of the table; by default the one of key 0.
     void (*emptyTable)(GameManager& manager, std::string_view name) = nullptr;
+    // Rows the table accepts and files nowhere (a withdrawn good), asked once the first `skipAfter`
+    // columns have passed: the columns after those need not be in such a row.
+    bool (*skipRow)(const JsonRow& row) = nullptr;
+    std::size_t skipAfter = std::numeric_limits<std::size_t>::max();
+    // When more than the key decides them (a package's type and week, a drop's event and field):
+    // the row's container, null to file the row nowhere, and its record. In place of `table` and
+    // `existing`.
+    Container* (*tableOfRow)(GameManager& manager, const JsonRow& row) = nullptr;
+    Record* (*existingOfRow)(GameManager& manager, const JsonRow& row) = nullptr;
+    // On the main thread once the row is filed or rewritten: what the row writes outside its table.
+    void (*afterRow)(GameManager& manager, const JsonRow& row) = nullptr;
 };
 
 namespace record_table_detail {
@@ -68,6 +81,21 @@ bool check(const std::vector<Column<Record>>& columns, const JsonRow& row) {
     return true;
 }
 
+enum class RowCheck { Rejected, Skipped, Passed };
+
+template <class Record, class Container>
+RowCheck checkRow(const RecordTable<Record, Container>& descriptor, const JsonRow& row) {
+    const std::vector<Column<Record>>& columns = descriptor.columns;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (i == descriptor.skipAfter && descriptor.skipRow != nullptr && descriptor.skipRow(row))
+            return RowCheck::Skipped;
+        if (!columns[i].read(columns[i], row, nullptr, true)) return RowCheck::Rejected;
+    }
+    if (descriptor.skipAfter >= columns.size() && descriptor.skipRow != nullptr && descriptor.skipRow(row))
+        return RowCheck::Skipped;
+    return RowCheck::Passed;
+}
+
 // Writes a checked row; no message, as it may run on the main thread while a load goes on.
 template <class Record>
 void write(const std::vector<Column<Record>>& columns, const JsonRow& row, Record& record) {
@@ -80,8 +108,16 @@ std::int32_t keyOfRow(const RecordTable<Record, Container>& descriptor, const Js
 }
 
 template <class Record, class Container>
+Container* containerOf(const RecordTable<Record, Container>& descriptor, GameManager& manager, std::string_view name,
+                       std::int32_t key, const JsonRow& row) {
+    if (descriptor.tableOfRow != nullptr) return descriptor.tableOfRow(manager, row);
+    return &descriptor.table(manager, name, key);
+}
+
+template <class Record, class Container>
 Record* find(const RecordTable<Record, Container>& descriptor, GameManager& manager, Container& table,
-             std::int32_t key, int number) {
+             std::int32_t key, int number, const JsonRow& row) {
+    if (descriptor.existingOfRow != nullptr) return descriptor.existingOfRow(manager, row);
     if (descriptor.existing != nullptr) return descriptor.existing(manager, key);
     if constexpr (RecordTable<Record, Container>::kMapped) {
         return table.find(key);
@@ -100,11 +136,14 @@ public:
         : TableLoader(descriptor.names, descriptor.rules), descriptor(descriptor) {}
 
     bool loadRow(TableLoad& load, const JsonRow& row) const override {
-        if (!check(descriptor.columns, row)) return false;
+        const RowCheck checked = checkRow(descriptor, row);
+        if (checked != RowCheck::Passed) return checked == RowCheck::Skipped;
         const std::int32_t key = keyOfRow(descriptor, row);
         const int number = descriptor.setNumber != nullptr ? ++load.counter[key] : 0;
-        Container& table = descriptor.table(load.manager, load.table, key);
-        if (load.update && find(descriptor, load.manager, table, key, number) != nullptr) {
+        Container* const chosen = containerOf(descriptor, load.manager, load.table, key, row);
+        if (chosen == nullptr) return true;
+        Container& table = *chosen;
+        if (load.update && find(descriptor, load.manager, table, key, number, row) != nullptr) {
             stage(load, row, key, number, true);
             return true;
         }
@@ -117,7 +156,8 @@ public:
         } else {
             table.adopt(record);
         }
-        if (load.update && descriptor.playerCopies != nullptr) stage(load, row, key, number, false);
+        if ((load.update && descriptor.playerCopies != nullptr) || descriptor.afterRow != nullptr)
+            stage(load, row, key, number, false);
         return true;
     }
 
@@ -144,16 +184,18 @@ private:
     // Main thread, later: the record is looked up again, as the table may have been emptied since.
     void stage(TableLoad& load, const JsonRow& row, std::int32_t key, int number, bool rewrite) const {
         GameManager* manager = &load.manager;
-        load.batch.stage(row, [this, manager, table = std::string(load.table), key, number,
-                               rewrite](const JsonRow& staged) {
+        load.batch.stage(row, [this, manager, table = std::string(load.table), key, number, rewrite,
+                               update = load.update](const JsonRow& staged) {
             if (rewrite) {
-                if (Record* record = find(descriptor, *manager, descriptor.table(*manager, table, key), key, number)) {
-                    writeRecord(staged, *record);
-                }
+                Container* container = containerOf(descriptor, *manager, table, key, staged);
+                Record* record =
+                    container != nullptr ? find(descriptor, *manager, *container, key, number, staged) : nullptr;
+                if (record != nullptr) writeRecord(staged, *record);
             }
-            if (descriptor.playerCopies != nullptr) {
+            if (update && descriptor.playerCopies != nullptr) {
                 for (Record* copy : descriptor.playerCopies(*manager, key)) writeRecord(staged, *copy);
             }
+            if (descriptor.afterRow != nullptr) descriptor.afterRow(*manager, staged);
         });
     }
 
