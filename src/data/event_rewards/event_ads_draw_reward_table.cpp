@@ -5,11 +5,13 @@
 
 namespace {
 
-// Each loaded slot is offered in the player state, on the main thread that owns it.
+// Emptied before every pass, refreshes included. Each loaded slot is offered in the player state,
+// on the main thread that owns it.
 RecordTable<InfoEventADSDrawReward> eventAdsDrawRewardTable() {
     using Slot = InfoEventADSDrawReward;
     return {
         .names = {"event_ads_draw_reward"},
+        .rules = {.empty = EmptyFirst::EveryPass},
         .columns =
             {
                 requiredColumn<&Slot::setIdx>("idx"),

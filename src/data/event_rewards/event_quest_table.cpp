@@ -8,8 +8,8 @@ namespace {
 // The newcomer event's quests come from elsewhere; its rows are accepted and kept nowhere.
 constexpr int kNewcomerEvent = 46;
 
-// Every row is a quest of its own, numbered among the rows of its index, so that a refresh
-// rewrites each quest in place, keeping the player's progress, instead of adding it again.
+// A quest is known by its event and its index: a refresh rewrites it in place, keeping the
+// player's progress and reward flag, instead of adding it again.
 RecordTable<InfoEventQuest> eventQuestTable() {
     using Quest = InfoEventQuest;
     return {
@@ -32,11 +32,12 @@ RecordTable<InfoEventQuest> eventQuestTable() {
         .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<Quest>& {
             return manager.eventRewards().eventQuestList;
         },
-        .keyOf = &Quest::getIdx,
-        .setNumber = &Quest::setNumber,
-        .numberOf = &Quest::getNumber,
         .skipRow = [](const JsonRow& row) { return record_table_detail::intColumn(row, "eventidx") == kNewcomerEvent; },
         .skipAfter = 1,
+        .existingOfRow = [](GameManager& manager, const JsonRow& row) {
+            return manager.eventRewards().GetInfoEventQuest(record_table_detail::intColumn(row, "eventidx"),
+                                                             record_table_detail::intColumn(row, "idx"));
+        },
     };
 }
 

@@ -9,6 +9,11 @@ InfoPurchaseReward* EventRewardTables::GetInfoPurchaseReward(int amount) const {
     return purchaseRewardList.find([amount](const InfoPurchaseReward& record) { return record.getValue() > amount; });
 }
 
+InfoEventQuest* EventRewardTables::GetInfoEventQuest(int eventIdx, int idx) const {
+    return eventQuestList.find(
+        [eventIdx, idx](const InfoEventQuest& record) { return record.getEventIdx() == eventIdx && record.getIdx() == idx; });
+}
+
 InfoEventDropItem* EventRewardTables::GetInfoEventDropItem(int idx, int fieldType, int fieldIdx) const {
     return eventDropItemList.find([idx, fieldType, fieldIdx](const InfoEventDropItem& record) {
         return record.getIdx() == idx && record.getFieldType() == fieldType && record.getFieldIdx() == fieldIdx;

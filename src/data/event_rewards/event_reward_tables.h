@@ -25,6 +25,8 @@ public:
     // The first purchase-reward tier above the amount, or null.
     InfoPurchaseReward* GetInfoPurchaseReward(int amount) const;
     const RecordList<InfoEventQuest>& GetInfoEventQuest() const { return eventQuestList; }
+    // The first quest of that event and index, or null.
+    InfoEventQuest* GetInfoEventQuest(int eventIdx, int idx) const;
     // No table fills the newcomer quests; the list stays empty.
     const RecordList<InfoEventQuest>& GetInfoInternQuest() const { return internQuestList; }
     const RecordList<InfoEventDropItem>& GetInfoEventDropItem() const { return eventDropItemList; }

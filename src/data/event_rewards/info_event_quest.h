@@ -24,8 +24,6 @@ public:
     int getRewardCount() const { return rewardCount; }
     int getCurrentCount() const { return currentCount; }
     bool getIsReward() const { return isReward; }
-    // The row's number among the table's rows of its index, which a refresh finds it by.
-    int getNumber() const { return number; }
 
     void setIdx(int value) { idx = value; }
     void setEventIdx(int value) { eventIdx = value; }
@@ -41,7 +39,6 @@ public:
     void setRewardCount(int value) { rewardCount = value; }
     void setCurrentCount(int value) { currentCount = value; }
     void setIsReward(bool value) { isReward = value; }
-    void setNumber(int value) { number = value; }
 
 private:
     int idx = 0;
@@ -58,5 +55,4 @@ private:
     int rewardCount = 0;
     int currentCount = 0;
     bool isReward = false;
-    int number = 0;
 };

@@ -5,12 +5,13 @@
 
 namespace {
 
-// Rows of one index are never merged: each is its own record, numbered among the rows of its index
-// so that a refresh rewrites each one in place instead of adding it again.
+// Rows of one index are never merged: each is its own record. The loader ignores the update flag,
+// so a refresh empties the table first rather than add every row again.
 RecordTable<InfoCustomPackageDetail> customPackageDetailsTable() {
     using Detail = InfoCustomPackageDetail;
     return {
         .names = {"custom_package_details"},
+        .rules = {.update = UpdateFlag::Ignored, .empty = EmptyFirst::OnRefresh},
         .columns = columnsInOrder<Detail>({
             {requiredColumn<&Detail::setIdx>("idx")},
             interleaved<Detail>({
@@ -22,9 +23,6 @@ RecordTable<InfoCustomPackageDetail> customPackageDetailsTable() {
         .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<Detail>& {
             return manager.packages().customPackageDetailList;
         },
-        .keyOf = &Detail::getIdx,
-        .setNumber = &Detail::setNumber,
-        .numberOf = &Detail::getNumber,
     };
 }
 

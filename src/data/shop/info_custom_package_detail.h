@@ -13,9 +13,6 @@ public:
 
     int getIdx() const { return idx; }
     void setIdx(int value) { idx = value; }
-    // The table's row number among the rows of its index, which a refresh finds it by.
-    int getNumber() const { return number; }
-    void setNumber(int value) { number = value; }
 
     // Options 1 to 10; any other number reads 0, or is ignored.
     int getItemType(int n) const { return itemType.get(n); }
@@ -27,7 +24,6 @@ public:
 
 private:
     int idx = 0;
-    int number = 0;
     NumberedValues<int, kOptions> itemType{};
     NumberedValues<int, kOptions> itemIdx{};
     NumberedValues<int, kOptions> itemCount{};

@@ -19,6 +19,7 @@ struct PayBackDayNumber {
 GatheredTable<InfoRubyPayBackReward, PayBackDay> timingPackagePaybackRewardTable() {
     return {
         .names = {"timing_package_payback_reward"},
+        .rules = {.update = UpdateFlag::Ignored},
         .parentColumns = {requiredColumn<&InfoRubyPayBackReward::setIdx>("idx")},
         .childColumns =
             {

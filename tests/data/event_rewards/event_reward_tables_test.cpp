@@ -66,7 +66,7 @@ TEST_F(EventRewardLoaderTest, LoaderKits) {
     loader_kit::checkTable<InfoEventQuest>({
         "event_quest",
         questColumns(12, 3),
-        [](GameManager&) { return eventTables().GetInfoEventQuest().find([](const InfoEventQuest&) { return true; }); },
+        [](GameManager&) { return eventTables().GetInfoEventQuest(12, 3); },
         [](const InfoEventQuest& r) {
             EXPECT_EQ((std::vector<int>{r.getEventIdx(), r.getIdx(), r.getCategory(), r.getQuestType(),
                                         r.getQuestIdx1(), r.getQuestIdx2(), r.getQuestCount(), r.getRewardType(),
@@ -128,12 +128,20 @@ TEST_F(EventRewardLoaderTest, RefreshRewritesQuestsAndKeepsTheirProgress) {
     quests[1]->setCurrentCount(4);
     quests[1]->setIsReward(true);
 
+    // The same quests in another order, one of them changed: each rewrites its own record.
+    JsonDocument refresh;
+    refresh.Parse(("[" + loader_test::rowJson(questColumns(12, 2), {}) + "," +
+                   loader_test::rowJson(questColumns(13, 1), {{"quest_count", "9"}}) + "," +
+                   loader_test::rowJson(questColumns(12, 1), {}) + "]")
+                      .c_str());
     manager.SetFullLoad(false);
-    ASSERT_TRUE(manager.LoadTableRows("event_quest", file));
-    ASSERT_TRUE(manager.LoadTableRows("event_quest", file));
+    ASSERT_TRUE(manager.LoadTableRows("event_quest", refresh));
+    ASSERT_TRUE(manager.LoadTableRows("event_quest", refresh));
     loader_kit::drain();
     EXPECT_EQ(tables.GetInfoEventQuest().records(), quests);
     EXPECT_EQ(quests[1]->getEventIdx(), 13);
+    EXPECT_EQ(quests[1]->getQuestCount(), 9);
+    EXPECT_EQ(quests[0]->getQuestCount(), 5);
     EXPECT_EQ(quests[1]->getCurrentCount(), 4);
     EXPECT_TRUE(quests[1]->getIsReward());
 }

@@ -260,11 +260,9 @@ TEST_F(TimedPackageTest, CustomDetailsOfOneIndexStaySeparateAndARefreshAddsNone)
     EXPECT_EQ(manager.getLoadErrorMessage(), "[1][item_idx5] is Null, version 9300");
     EXPECT_EQ(tables.GetInfoCustomPackageDetail(2), nullptr);
 
-    const InfoCustomPackageDetail* first = tables.GetInfoCustomPackageDetail(1);
     ASSERT_TRUE(loadFile(table, false, {detailColumns(1, 7), detailColumns(1, 8)}));
     EXPECT_EQ(tables.customPackageDetailList.size(), 2u);
-    EXPECT_EQ(tables.GetInfoCustomPackageDetail(1), first);
-    EXPECT_EQ(first->getItemType(1), 7);
+    EXPECT_EQ(tables.GetInfoCustomPackageDetail(1)->getItemType(1), 7);
     EXPECT_EQ(tables.customPackageDetailList.records().back()->getItemType(1), 8);
 }
 
