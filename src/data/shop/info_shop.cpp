@@ -30,18 +30,6 @@ std::string InfoShop::getName() const { return Language::Lang(nameKey.c_str()); 
 
 std::string InfoShop::getDesc() const { return Language::Lang(descKey.c_str()); }
 
-void InfoShop::setProductId(const std::string& aos, const std::string& other) {
-    productId = ZubNative::GetDeivcePlatform() == "aos" ? aos : other;
-}
-
-void InfoShop::setProductIdAos(const std::string& key) {
-    if (ZubNative::GetDeivcePlatform() == "aos") productId = key;
-}
-
-void InfoShop::setProductIdIos(const std::string& key) {
-    if (ZubNative::GetDeivcePlatform() != "aos") productId = key;
-}
-
 void InfoShop::settlePrice() {
     price = static_cast<float>(priceType < 3 ? languagePriceNumber(priceSource) : leadingPriceNumber(priceSource));
 }
@@ -52,7 +40,7 @@ std::string InfoShop::getPriceText() const {
         case 0: {
             const std::string platform = ZubNative::GetDeivcePlatform();
             if (platform != "aos" && platform != "ios") return "null";
-            return storePriceText(shop.GetInfoPurchase(productId), platform);
+            return storePriceText(shop.GetInfoPurchase(productId.get()), platform);
         }
         case 1:
             return ZubUtils::format("%.0f", price);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/records/numbered_values.h"
+#include "data/shop/store_product_key.h"
 #include "platform/core/ref.h"
 
 // One good of the "shop" table. `day` and the monthly-card fields are the player's and are written
@@ -28,7 +29,7 @@ public:
     const std::string& getDescKey() const { return descKey; }
     // The price column as the table holds it: a language key, "0", or the number itself.
     const std::string& getPriceSource() const { return priceSource; }
-    std::string getProductId() const { return productId; }
+    std::string getProductId() const { return productId.get(); }
     std::string getName() const;
     std::string getDesc() const;
 
@@ -47,9 +48,9 @@ public:
     void setDescKey(std::string key) { descKey = std::move(key); }
     void setPriceSource(std::string text) { priceSource = std::move(text); }
     // The store key of the device's platform: the first on "aos", the second elsewhere.
-    void setProductId(const std::string& aos, const std::string& other);
-    void setProductIdAos(const std::string& key);
-    void setProductIdIos(const std::string& key);
+    void setProductId(const std::string& aos, const std::string& other) { productId.set(aos, other); }
+    void setProductIdAos(const std::string& key) { productId.setAos(key); }
+    void setProductIdIos(const std::string& key) { productId.setOther(key); }
     // Once the row is written: the price number from the price column, read by the price type.
     void settlePrice();
 
@@ -88,5 +89,5 @@ private:
     std::string nameKey;
     std::string descKey;
     std::string priceSource;
-    std::string productId;
+    StoreProductKey productId;
 };

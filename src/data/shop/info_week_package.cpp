@@ -8,20 +8,8 @@
 #include "data/shop/store_price_text.h"
 #include "net/zub_native.h"
 
-void InfoWeekPackage::setProductId(const std::string& aos, const std::string& other) {
-    productId = ZubNative::GetDeivcePlatform() == "aos" ? aos : other;
-}
-
-void InfoWeekPackage::setProductIdAos(const std::string& key) {
-    if (ZubNative::GetDeivcePlatform() == "aos") productId = key;
-}
-
-void InfoWeekPackage::setProductIdIos(const std::string& key) {
-    if (ZubNative::GetDeivcePlatform() != "aos") productId = key;
-}
-
 void InfoWeekPackage::setPrice(float aos, float other) {
-    price = ZubNative::GetDeivcePlatform() == "aos" ? aos : other;
+    price = sellsOnAndroidStore() ? aos : other;
 }
 
 void InfoWeekPackage::settle() {
@@ -35,7 +23,7 @@ void InfoWeekPackage::settle() {
 std::string InfoWeekPackage::getName() const { return Language::Lang(packageTitle.c_str()); }
 
 std::string InfoWeekPackage::getPriceText() const {
-    return storePriceText(GameManager::getInstance().shop().GetInfoPurchase(productId),
+    return storePriceText(GameManager::getInstance().shop().GetInfoPurchase(productId.get()),
                           ZubNative::GetDeivcePlatform());
 }
 

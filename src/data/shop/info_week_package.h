@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/records/numbered_values.h"
+#include "data/shop/store_product_key.h"
 #include "platform/core/ref.h"
 
 // One package of "shop_package": up to ten contents, a sale limit and condition, a store key and a
@@ -22,7 +23,7 @@ public:
     int getSellCount() const { return sellCount; }
     int getSellConditionLv() const { return sellConditionLv; }
     float getPrice() const { return price; }
-    const std::string& getProductId() const { return productId; }
+    const std::string& getProductId() const { return productId.get(); }
     // Slots 1 to 10; any other number reads 0.
     int getItemType(int n) const { return itemType.get(n); }
     int getItemIdx(int n) const { return itemIdx.get(n); }
@@ -49,9 +50,9 @@ public:
     void setBonusImageType(int value) { bonusImageType = value; }
     void setGash(int value) { gash = value; }
     // The store key and the price of the device's platform: the first on "aos", the second elsewhere.
-    void setProductId(const std::string& aos, const std::string& other);
-    void setProductIdAos(const std::string& key);
-    void setProductIdIos(const std::string& key);
+    void setProductId(const std::string& aos, const std::string& other) { productId.set(aos, other); }
+    void setProductIdAos(const std::string& key) { productId.setAos(key); }
+    void setProductIdIos(const std::string& key) { productId.setOther(key); }
     void setPrice(float aos, float other);
     // The price columns: "price_aos" a language key (or "0"), "price_ios" the number itself.
     void setPriceAos(std::string text) { priceAos = std::move(text); }
@@ -75,7 +76,7 @@ private:
     int sellCount = 0;
     int sellConditionLv = 0;
     float price = 0.0f;
-    std::string productId;
+    StoreProductKey productId;
     NumberedValues<int, kSlots> itemType{};
     NumberedValues<int, kSlots> itemIdx{};
     NumberedValues<int, kSlots> itemCount{};

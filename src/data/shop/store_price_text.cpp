@@ -4,6 +4,7 @@
 
 #include "data/language.h"
 #include "data/shop/info_purchase.h"
+#include "net/zub_native.h"
 #include "toolkit/zub_utils.h"
 
 std::string storePriceText(const InfoPurchase* product, const std::string& platform) {
@@ -13,6 +14,8 @@ std::string storePriceText(const InfoPurchase* product, const std::string& platf
     }
     return ZubUtils::format("CNY %s", product->getPrice());
 }
+
+bool sellsOnAndroidStore() { return ZubNative::GetDeivcePlatform() == "aos"; }
 
 int leadingPriceNumber(const std::string& text) { return ZubUtils::toInt(text); }
 

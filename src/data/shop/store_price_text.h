@@ -8,6 +8,9 @@ class InfoPurchase;
 // ("USD 4.99"), any other price as "CNY <price>".
 std::string storePriceText(const InfoPurchase* product, const std::string& platform);
 
+// The device sells through the Android store, whose product keys and prices the tables give first.
+bool sellsOnAndroidStore();
+
 // The leading decimal integer of a price text, 0 when it starts with no number.
 int leadingPriceNumber(const std::string& text);
 
