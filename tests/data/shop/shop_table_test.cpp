@@ -100,6 +100,14 @@ TEST_F(ShopLoaderTest, WithdrawnGoodsNeedNoColumnsAfterTheFlag) {
     EXPECT_EQ(tables.GetShopVecInfo().size(), 0u);
 }
 
+// The two contents are read content by content, so the first missing column named is content 1's.
+TEST_F(ShopLoaderTest, ContentsAreReadContentByContent) {
+    Columns row = shopColumns(1);
+    std::erase_if(row, [](const auto& column) { return column.first == "reward_type2" || column.first == "count1"; });
+    expectRejected({{loader_test::rowJson(row, {}), "[count1] is Not Found, version 9300"}});
+    EXPECT_EQ(tables.GetShopVecInfo().size(), 0u);
+}
+
 TEST_F(ShopLoaderTest, PriceComesFromThePriceColumnByPriceType) {
     struct PriceCase {
         int priceType;

@@ -30,7 +30,7 @@ Columns probabilityColumns(int idx, int num) {
             {"i_idx", "1201"},           {"i_count", "2"},             {"i_per", "0.25"}};
 }
 
-Columns gradeColumns() {
+Columns gachaGradeValues() {
     return {{"rainbow_rate", "0.01"}, {"gold_rate", "0.09"},   {"normal_rate", "0.9"},    {"rainbow_bonus", "5"},
             {"gold_bonus", "2"},      {"normal", "10"},        {"1_price", "300"},        {"10_price", "2700"},
             {"1_discount", "150"},    {"10_discount", "2000"}, {"1_discount_times", "1"}, {"10_discount_times", "2"}};
@@ -38,14 +38,14 @@ Columns gradeColumns() {
 
 Columns pickupColumns(int idx) {
     Columns row = {{"idx", std::to_string(idx)}, {"type", "1"}};
-    for (const auto& column : gradeColumns()) row.push_back(column);
+    for (const auto& column : gachaGradeValues()) row.push_back(column);
     return row;
 }
 
 Columns zuvuvorColumns(int idx) {
     Columns row = {{"idx", std::to_string(idx)}, {"type", "3"}};
     for (int n = 1; n <= 5; ++n) row.emplace_back("per_" + std::to_string(n), std::to_string(0.5 * n));
-    for (const auto& column : gradeColumns()) row.push_back(column);
+    for (const auto& column : gachaGradeValues()) row.push_back(column);
     return row;
 }
 
