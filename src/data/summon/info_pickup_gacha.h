@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <limits>
 
 #include "data/records/numbered_values.h"
 #include "platform/core/ref.h"
@@ -18,8 +20,8 @@ public:
     int getBonus1() const { return bonus1; }
     int getBonus2() const { return bonus2; }
     // The amounts of a rainbow, a gold and a normal result.
-    int getCount1() const { return count3 + bonus1; }
-    int getCount2() const { return count3 + bonus2; }
+    int getCount1() const { return withBonus(bonus1); }
+    int getCount2() const { return withBonus(bonus2); }
     int getCount3() const { return count3; }
     int getPriceOne() const { return priceOne; }
     int getPriceTen() const { return priceTen; }
@@ -45,6 +47,12 @@ public:
     void setEventCountTen(int value) { eventCountTen = value; }
 
 private:
+    // Table values near the int limits must not overflow the sum.
+    int withBonus(int bonus) const {
+        const long long sum = static_cast<long long>(count3) + bonus;
+        return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
+
     int index = 0;
     int type = 0;
     float rate1 = 0.0f;

@@ -125,6 +125,13 @@ TEST_F(SummonLoaderTest, NullableSummonColumnsReadZeroButMustBePresent) {
     EXPECT_EQ(tables.GetSummonInfo(2), nullptr);
 }
 
+TEST_F(SummonLoaderTest, GradeAmountsStayInTheIntRange) {
+    ASSERT_TRUE(load("select_summon_hero", false, pickupColumns(1),
+                     {{"normal", "2147483647"}, {"rainbow_bonus", "5"}, {"gold_bonus", "-2147483648"}}));
+    EXPECT_EQ(tables.GetInfoPickupGacha(1, false)->getCount1(), 2147483647);
+    EXPECT_EQ(tables.GetInfoPickupGacha(1, false)->getCount2(), -1);
+}
+
 TEST_F(SummonLoaderTest, GachaLookupsFallBackToTheFirstRecord) {
     EXPECT_EQ(tables.GetInfoPickupGacha(1, true), nullptr);
     EXPECT_EQ(tables.GetInfoZuvuvorGacha(1, true), nullptr);
