@@ -34,8 +34,8 @@ public:
     const RecordList<InfoEventADSDrawReward>& GetInfoEventAdsDrawReward() const { return adsDrawRewardList; }
     InfoEventADSDrawReward* GetInfoEventAdsDrawReward(int idx) const;
 
-    // Set by the player state; unset, a loaded slot marks nothing.
-    void SetAdsDrawSlot(AdsDrawSlot mark) { adsDrawSlot = std::move(mark); }
+    // Set by the player state; unset, a loaded slot marks nothing. Answers the one it replaces.
+    AdsDrawSlot SetAdsDrawSlot(AdsDrawSlot mark) { return std::exchange(adsDrawSlot, std::move(mark)); }
     // Slot numbers 1 to 3 mark the player state's slot flag number - 1; others mark nothing.
     void MarkAdsDrawSlot(int idx) const;
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -49,9 +51,16 @@ protected:
     EventRewardLoaderTest() : TableTest("") {}
 
     void TearDown() override {
-        tables.SetAdsDrawSlot(nullptr);
+        if (playerSlots) tables.SetAdsDrawSlot(std::move(*playerSlots));
         TableTest::TearDown();
     }
+
+    // Marks the slots here instead of in the player state, until the test ends.
+    void markSlotsInto(std::vector<std::size_t>& marked) {
+        playerSlots = tables.SetAdsDrawSlot([&marked](std::size_t slot) { marked.push_back(slot); });
+    }
+
+    std::optional<EventRewardTables::AdsDrawSlot> playerSlots;
 
     bool load(const std::string& name, bool update, const Columns& row, const Columns& changes = {}) {
         const bool accepted = loader_kit::loadRow(name, update, loader_test::rowJson(row, changes));
@@ -177,7 +186,7 @@ TEST_F(EventRewardLoaderTest, DropsAreKnownByEventAndField) {
 
 TEST_F(EventRewardLoaderTest, DrawSlotsAreOfferedOnTheMainThread) {
     std::vector<std::size_t> marked;
-    tables.SetAdsDrawSlot([&marked](std::size_t slot) { marked.push_back(slot); });
+    markSlotsInto(marked);
     for (int idx : {2, 4, 0, 1, 3}) {
         ASSERT_TRUE(loader_kit::loadRow("event_ads_draw_reward", false, loader_test::rowJson(drawColumns(idx), {})));
     }
