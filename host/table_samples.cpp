@@ -4,6 +4,11 @@
 #include <vector>
 
 #include "data/equipment/equipment_tables.h"
+#include "data/event_rewards/event_reward_tables.h"
+#include "data/event_rewards/info_event_ads_draw_reward.h"
+#include "data/event_rewards/info_event_drop_item.h"
+#include "data/event_rewards/info_event_quest.h"
+#include "data/event_rewards/info_purchase_reward.h"
 #include "data/game_manager.h"
 #include "data/growth/growth_tables.h"
 #include "data/growth/info_account_data.h"
@@ -21,6 +26,22 @@
 #include "data/skills/info_job_skill.h"
 #include "data/skills/info_skill.h"
 #include "data/skills/skill_tables.h"
+#include "data/shop/info_bill_code.h"
+#include "data/shop/info_custom_package_detail.h"
+#include "data/shop/info_new_timing_package.h"
+#include "data/shop/info_purchase.h"
+#include "data/shop/info_ruby_pay_back.h"
+#include "data/shop/info_ruby_pay_back_reward.h"
+#include "data/shop/info_select_pension_bonus.h"
+#include "data/shop/info_shop.h"
+#include "data/shop/info_special_package.h"
+#include "data/shop/info_week_package.h"
+#include "data/shop/package_tables.h"
+#include "data/shop/shop_tables.h"
+#include "data/summon/info_pickup_gacha.h"
+#include "data/summon/info_summon.h"
+#include "data/summon/info_summon_probability.h"
+#include "data/summon/summon_tables.h"
 #include "quoted_text.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
@@ -176,6 +197,132 @@ std::string characterRandomSkillSample() {
                             random->getEffectValue());
 }
 
+std::string purchaseSample() {
+    const InfoPurchase* product = firstOf(GameManager::getInstance().shop().GetInfoPurchase());
+    if (product == nullptr) return {};
+    return ZubUtils::format("%s: %s %s", product->getPid(), product->getPriceCode(), product->getPrice());
+}
+
+std::string billCodeSample() {
+    const InfoBillCode* code = firstOf(GameManager::getInstance().shop().billCodeList);
+    if (code == nullptr) return {};
+    return ZubUtils::format("package %d: %s", code->getIdx(), GameManager::getInstance().shop().GetBillCode(code->getIdx()));
+}
+
+std::string shopSample() {
+    const InfoShop* good = firstOf(GameManager::getInstance().shop().GetShopVecInfo());
+    if (good == nullptr) return {};
+    return ZubUtils::format("%d %s, category %d, price %s", good->getIdx(), quotedText(good->getName()),
+                            good->getShopType(), good->getPriceText());
+}
+
+std::string shopPackageSample() {
+    const InfoWeekPackage* package = firstOf(GameManager::getInstance().packages().GetPackageFixed());
+    if (package == nullptr) return {};
+    return ZubUtils::format("fixed %d %s, %d contents, price %s", package->getPackageIdx(),
+                            quotedText(package->getName()), package->getAvailableRewardCount(),
+                            package->getPriceText());
+}
+
+std::string timingPackageSample() {
+    const InfoNewTimingPackage* offer = firstOf(GameManager::getInstance().packages().GetInfoNewTimingPackage());
+    if (offer == nullptr) return {};
+    return ZubUtils::format("%d %s sells package %d for %d minutes", offer->getIdx(), quotedText(offer->getName()),
+                            offer->getPackageID(), offer->getMinute());
+}
+
+std::string payBackRewardSample() {
+    const InfoRubyPayBackReward* reward = firstOf(GameManager::getInstance().packages().rubyPayBackRewardList);
+    if (reward == nullptr) return {};
+    return ZubUtils::format("pay-back %d: %d days", reward->getIdx(), static_cast<int>(reward->getItemCount().size()));
+}
+
+std::string summonSample() {
+    const InfoSummon* summon = firstOf(GameManager::getInstance().summons().summonList);
+    if (summon == nullptr) return {};
+    return ZubUtils::format("%d: %d pulls from group %d (%d results)", summon->getIdx(), summon->getCount(),
+                            summon->getEdIdx(),
+                            static_cast<int>(GameManager::getInstance().summons().GetSummonProbabilityInfo(summon->getEdIdx()).size()));
+}
+
+std::string pickupGachaSample() {
+    const InfoPickupGacha* gacha = firstOf(GameManager::getInstance().summons().GetInfoPickupGacha());
+    if (gacha == nullptr) return {};
+    return ZubUtils::format("%d: rainbow %g gives %d, ten for %d", gacha->getIndex(), gacha->getRate1(),
+                            gacha->getCount1(), gacha->getPriceTen());
+}
+
+std::string eventQuestSample() {
+    const InfoEventQuest* quest = firstOf(GameManager::getInstance().eventRewards().GetInfoEventQuest());
+    if (quest == nullptr) return {};
+    return ZubUtils::format("event %d quest %d: type %d x%d", quest->getEventIdx(), quest->getIdx(),
+                            quest->getQuestType(), quest->getQuestCount());
+}
+
+std::string purchaseRewardSample() {
+    const InfoPurchaseReward* tier = GameManager::getInstance().eventRewards().GetInfoPurchaseReward(0);
+    if (tier == nullptr) return {};
+    return ZubUtils::format("first tier at %d: reward %d x%d", tier->getValue(), tier->getRewardType(1),
+                            tier->getRewardCount(1));
+}
+
+std::string specialPackageSample() {
+    const InfoSpecialPackage* package = firstOf(GameManager::getInstance().packages().specialPackageList);
+    if (package == nullptr) return {};
+    return ZubUtils::format("type %d package %d: %d buys, reward %d x%d", package->getPackageType(),
+                            package->getIdx(), package->getBuyCount(), package->getRewardType(1),
+                            package->getRewardCount(1));
+}
+
+std::string payBackSample() {
+    const InfoRubyPayBack* payBack = firstOf(GameManager::getInstance().packages().GetInfoRubyPayBack());
+    if (payBack == nullptr) return {};
+    return ZubUtils::format("%d: package %d pays back from %d", payBack->getIdx(), payBack->getPackageId(),
+                            payBack->getPayIdx());
+}
+
+std::string pensionBonusSample() {
+    const InfoSelectPensionBonus* bonus = firstOf(GameManager::getInstance().packages().GetInfoSelectPensionBonus());
+    if (bonus == nullptr) return {};
+    return ZubUtils::format("day %d: type %d %g, type %d %g", bonus->getIdx(), static_cast<int>(bonus->getType()),
+                            bonus->getValue(), static_cast<int>(bonus->getType2()), bonus->getValue2());
+}
+
+std::string customDetailSample() {
+    const InfoCustomPackageDetail* detail = firstOf(GameManager::getInstance().packages().customPackageDetailList);
+    if (detail == nullptr) return {};
+    return ZubUtils::format("%d: first option %d/%d x%d", detail->getIdx(), detail->getItemType(1),
+                            detail->getItemIdx(1), detail->getItemCount(1));
+}
+
+std::string summonProbabilitySample() {
+    const InfoSummonProbability* result = firstOf(GameManager::getInstance().summons().summonProbabilityList);
+    if (result == nullptr) return {};
+    return ZubUtils::format("group %d #%d: %d/%d x%d at %g", result->getIdx(), result->getNum(), result->getIType(),
+                            result->getIIdx(), result->getICount(), result->getIPer());
+}
+
+std::string zuvuvorGachaSample() {
+    const InfoZuvuvorGacha* gacha = firstOf(GameManager::getInstance().summons().GetInfoZuvuvorGacha());
+    if (gacha == nullptr) return {};
+    return ZubUtils::format("%d: per %g .. %g, one for %d", gacha->getIndex(), gacha->getPer1(), gacha->getPer5(),
+                            gacha->getPriceOne());
+}
+
+std::string eventDropSample() {
+    const InfoEventDropItem* drop = firstOf(GameManager::getInstance().eventRewards().GetInfoEventDropItem());
+    if (drop == nullptr) return {};
+    return ZubUtils::format("event %d field %d/%d drops %d x%d at %g", drop->getIdx(), drop->getFieldType(),
+                            drop->getFieldIdx(), drop->getDropIdx(), drop->getDropCount(), drop->getDropProb());
+}
+
+std::string adsDrawSample() {
+    const InfoEventADSDrawReward* slot = firstOf(GameManager::getInstance().eventRewards().GetInfoEventAdsDrawReward());
+    if (slot == nullptr) return {};
+    return ZubUtils::format("slot %d: %d/%d x%d", slot->getIdx(), slot->getRewardType(), slot->getRewardIdx(),
+                            slot->getRewardCount());
+}
+
 constexpr Sample kSamples[] = {
     {"language", languageSample},
     {"setting", settingSample},
@@ -206,6 +353,24 @@ constexpr Sample kSamples[] = {
     {"character_passive_skill", characterPassiveSample},
     {"legend_character_passive_skill", legendCharacterPassiveSample},
     {"character_random_skill", characterRandomSkillSample},
+    {"purchase", purchaseSample},
+    {"billcode_watch", billCodeSample},
+    {"shop", shopSample},
+    {"shop_package", shopPackageSample},
+    {"new_timing_package", timingPackageSample},
+    {"timing_package_payback_reward", payBackRewardSample},
+    {"summon", summonSample},
+    {"select_summon_hero", pickupGachaSample},
+    {"event_quest", eventQuestSample},
+    {"event_purchase_reward", purchaseRewardSample},
+    {"special_package", specialPackageSample},
+    {"timing_package_payback", payBackSample},
+    {"pension_card_bonus", pensionBonusSample},
+    {"custom_package_details", customDetailSample},
+    {"summon_probability", summonProbabilitySample},
+    {"zuvuvor_summon", zuvuvorGachaSample},
+    {"event_drop_item", eventDropSample},
+    {"event_ads_draw_reward", adsDrawSample},
 };
 
 }  // namespace

@@ -3,7 +3,11 @@
 #include <vector>
 
 #include "data/equipment/equipment_tables.h"
+#include "data/event_rewards/event_reward_tables.h"
 #include "data/growth/growth_tables.h"
+#include "data/shop/package_tables.h"
+#include "data/shop/shop_tables.h"
+#include "data/summon/summon_tables.h"
 #include "data/loading/table_registry.h"
 #include "data/skills/skill_tables.h"
 #include "platform/runtime/main_thread_queue.h"
@@ -32,6 +36,10 @@ GameManager::GameManager()
     : equipmentTables(std::make_unique<EquipmentTables>(tables)),
       growthTables(std::make_unique<GrowthTables>(tables)),
       skillTables(std::make_unique<SkillTables>(tables)),
+      shopTables(std::make_unique<ShopTables>(tables)),
+      packageTables(std::make_unique<PackageTables>(tables)),
+      summonTables(std::make_unique<SummonTables>(tables)),
+      eventRewardTables(std::make_unique<EventRewardTables>(tables)),
       registry(std::make_unique<TableRegistry>()) {
     registerGameTables(*registry);
 }

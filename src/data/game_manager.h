@@ -28,9 +28,13 @@ class HttpResponse;
 class SkeletonData;
 }  // namespace platform
 class EquipmentTables;
+class EventRewardTables;
 class GrowthTables;
 class LoadCheckTables;
+class PackageTables;
+class ShopTables;
 class SkillTables;
+class SummonTables;
 class TableRegistry;
 
 // The data manager: owns the game tables, the numeric settings and the table pipeline's state.
@@ -73,6 +77,9 @@ public:
     static bool FindData(const JsonRow& row, const char* key, bool& out, bool required);
     static bool FindData(const JsonRow& row, const char* key, long& out, bool required);
     static bool FindData(const JsonRow& row, const char* key, long long& out, bool required);
+    // A value the readers took that the table cannot use: the load-error message names the row,
+    // the key and the failure ("[3][day] is Out Of Range, version 9300").
+    static void RejectColumn(const char* key, std::string_view failure);
 
     // Settings are written on the loading thread and read on the main thread, each slot whole.
     // Numbers outside 0 to 510 are ignored on write and read as 0.
@@ -96,6 +103,10 @@ public:
     EquipmentTables& equipment() const { return *equipmentTables; }
     GrowthTables& growth() const { return *growthTables; }
     SkillTables& skills() const { return *skillTables; }
+    ShopTables& shop() const { return *shopTables; }
+    PackageTables& packages() const { return *packageTables; }
+    SummonTables& summons() const { return *summonTables; }
+    EventRewardTables& eventRewards() const { return *eventRewardTables; }
 
     // The loaders of every table, by table name.
     TableRegistry& tableRegistry() const { return *registry; }
@@ -225,6 +236,10 @@ private:
     std::unique_ptr<EquipmentTables> equipmentTables;
     std::unique_ptr<GrowthTables> growthTables;
     std::unique_ptr<SkillTables> skillTables;
+    std::unique_ptr<ShopTables> shopTables;
+    std::unique_ptr<PackageTables> packageTables;
+    std::unique_ptr<SummonTables> summonTables;
+    std::unique_ptr<EventRewardTables> eventRewardTables;
     std::unique_ptr<TableRegistry> registry;
     // Outlives the table resets, which only empty the tables.
     platform::SkeletonData* boxOpenPieceSpineData = nullptr;

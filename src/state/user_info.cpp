@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "data/event_rewards/event_reward_tables.h"
+#include "data/game_manager.h"
+
 namespace {
 
 // The table code finds the player state through the interface of its own layer.
@@ -14,7 +17,13 @@ const bool playerStateRegistered = [] {
 }  // namespace
 
 UserInfo& UserInfo::getInstance() {
-    static UserInfo* const instance = new UserInfo();
+    static UserInfo* const instance = [] {
+        auto* info = new UserInfo();
+        // The ad-draw table offers its loaded slots here, on the main thread.
+        GameManager::getInstance().eventRewards().SetAdsDrawSlot(
+            [info](std::size_t slot) { info->setAdsDrawRewardTaken(slot, true); });
+        return info;
+    }();
     return *instance;
 }
 

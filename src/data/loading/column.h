@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -133,12 +134,28 @@ bool readValue(const JsonRow& row, const char* key, ColumnRule rule, bool report
     return taken;
 }
 
+// A converter may bound the values it takes (`valid`, with `kInvalid` the row readers' word for the
+// failure): a value outside fails the row, as it would index outside the record's lists.
+template <class As, class Read>
+bool withinBounds(const char* key, const Read& value, bool report) {
+    if constexpr (requires { As::valid(value); }) {
+        if (!As::valid(value)) {
+            if (report) GameManager::RejectColumn(key, As::kInvalid);
+            return false;
+        }
+    }
+    return true;
+}
+
 template <auto Target, class As>
 bool readSingle(const Column<typename Bind<Target>::Record>& column, const JsonRow& row,
                 typename Bind<Target>::Record* record, bool report) {
     typename As::Read value{};
     bool taken = false;
     if (!readValue(row, column.name, column.rule, report, value, taken)) {
+        return false;
+    }
+    if (taken && !withinBounds<As>(column.name, value, report)) {
         return false;
     }
     if (taken && record != nullptr) {
@@ -158,7 +175,8 @@ bool readFamily(const Column<typename Bind<Target>::Record>& column, const JsonR
         }
         typename As::Read value{};
         bool taken = false;
-        if (!readValue(row, key, column.rule, report, value, taken)) {
+        if (!readValue(row, key, column.rule, report, value, taken) ||
+            (taken && !withinBounds<As>(key, value, report))) {
             return column.end == FamilyEnd::UntilFailed;
         }
         if (taken && record != nullptr) {
@@ -216,6 +234,33 @@ constexpr Column<column_detail::RecordOf<Target>> columnFamily(const char* patte
             end,
             ColumnKind<typename As::Read>::kWrongType,
             column_detail::readFamily<Target, As>};
+}
+
+// Families a table reads member by member, each member of every family before the next number
+// ("item_type1", "item_idx1", "item_count1", "item_type2", ...): one column per member, in that
+// order. The families share their numbers.
+template <class Record>
+std::vector<Column<Record>> interleaved(std::initializer_list<Column<Record>> families) {
+    std::vector<Column<Record>> members;
+    if (families.size() == 0) return members;
+    const Column<Record>& first = *families.begin();
+    for (int number = first.first; number <= first.last; ++number) {
+        for (const Column<Record>& family : families) {
+            Column<Record> member = family;
+            member.first = number;
+            member.last = number;
+            members.push_back(member);
+        }
+    }
+    return members;
+}
+
+// The columns of a table in reading order, from single columns and runs of them.
+template <class Record>
+std::vector<Column<Record>> columnsInOrder(std::initializer_list<std::vector<Column<Record>>> runs) {
+    std::vector<Column<Record>> all;
+    for (const std::vector<Column<Record>>& run : runs) all.insert(all.end(), run.begin(), run.end());
+    return all;
 }
 
 // One column as a row sees it, a family's members each on their own.

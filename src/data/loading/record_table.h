@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -40,8 +42,8 @@ struct RecordTable {
     int (Record::*keyOf)() const = nullptr;
     // ... unless the table's own lookup without fallback finds it.
     Record* (*existing)(GameManager& manager, std::int32_t key) = nullptr;
-    // ... or, for tables keyed by more than one column or serving several names, the lookup of the
-    // row's keys in the table of that name.
+    // ... or, for tables keyed by more than one column or serving several names, or filed by
+    // `tableOfRow`, the lookup of the row's keys in the table of that name.
     Record* (*existingRow)(GameManager& manager, std::string_view name, const JsonRow& row) = nullptr;
     // Counter tables: the record's 1-based number among the rows of its key.
     void (Record::*setNumber)(int number) = nullptr;
@@ -52,6 +54,15 @@ struct RecordTable {
     std::vector<Record*> (*playerCopies)(GameManager& manager, std::int32_t key) = nullptr;
     // Empties every container of the table; by default the one of key 0.
     void (*emptyTable)(GameManager& manager, std::string_view name) = nullptr;
+    // Rows the table accepts and files nowhere (a withdrawn good), asked once the first `skipAfter`
+    // columns have passed: the columns after those need not be in such a row.
+    bool (*skipRow)(const JsonRow& row) = nullptr;
+    std::size_t skipAfter = std::numeric_limits<std::size_t>::max();
+    // When more than the key decides it (a package's type and week): the row's container, null to
+    // file the row nowhere. In place of `table`; its record is found with `existingRow`.
+    Container* (*tableOfRow)(GameManager& manager, const JsonRow& row) = nullptr;
+    // On the main thread once the row is filed or rewritten: what the row writes outside its table.
+    void (*afterRow)(GameManager& manager, const JsonRow& row) = nullptr;
 };
 
 namespace record_table_detail {
@@ -71,6 +82,21 @@ bool check(const std::vector<Column<Record>>& columns, const JsonRow& row) {
     return true;
 }
 
+enum class RowCheck { Rejected, Skipped, Passed };
+
+template <class Record, class Container>
+RowCheck checkRow(const RecordTable<Record, Container>& descriptor, const JsonRow& row) {
+    const std::vector<Column<Record>>& columns = descriptor.columns;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (i == descriptor.skipAfter && descriptor.skipRow != nullptr && descriptor.skipRow(row))
+            return RowCheck::Skipped;
+        if (!columns[i].read(columns[i], row, nullptr, true)) return RowCheck::Rejected;
+    }
+    if (descriptor.skipAfter >= columns.size() && descriptor.skipRow != nullptr && descriptor.skipRow(row))
+        return RowCheck::Skipped;
+    return RowCheck::Passed;
+}
+
 // Writes a checked row; no message, as it may run on the main thread while a load goes on.
 template <class Record>
 void write(const std::vector<Column<Record>>& columns, const JsonRow& row, Record& record) {
@@ -83,8 +109,15 @@ std::int32_t keyOfRow(const RecordTable<Record, Container>& descriptor, const Js
 }
 
 template <class Record, class Container>
+Container* containerOf(const RecordTable<Record, Container>& descriptor, GameManager& manager, std::string_view name,
+                       std::int32_t key, const JsonRow& row) {
+    if (descriptor.tableOfRow != nullptr) return descriptor.tableOfRow(manager, row);
+    return &descriptor.table(manager, name, key);
+}
+
+template <class Record, class Container>
 Record* find(const RecordTable<Record, Container>& descriptor, GameManager& manager, std::string_view name,
-             const JsonRow& row, Container& table, std::int32_t key, int number) {
+             Container& table, std::int32_t key, int number, const JsonRow& row) {
     if (descriptor.existingRow != nullptr) return descriptor.existingRow(manager, name, row);
     if (descriptor.existing != nullptr) return descriptor.existing(manager, key);
     if constexpr (RecordTable<Record, Container>::kMapped) {
@@ -104,11 +137,14 @@ public:
         : TableLoader(descriptor.names, descriptor.rules), descriptor(descriptor) {}
 
     bool loadRow(TableLoad& load, const JsonRow& row) const override {
-        if (!check(descriptor.columns, row)) return false;
+        const RowCheck checked = checkRow(descriptor, row);
+        if (checked != RowCheck::Passed) return checked == RowCheck::Skipped;
         const std::int32_t key = keyOfRow(descriptor, row);
         const int number = descriptor.setNumber != nullptr ? ++load.counter[key] : 0;
-        Container& table = descriptor.table(load.manager, load.table, key);
-        if (load.update && find(descriptor, load.manager, load.table, row, table, key, number) != nullptr) {
+        Container* const chosen = containerOf(descriptor, load.manager, load.table, key, row);
+        if (chosen == nullptr) return true;
+        Container& table = *chosen;
+        if (load.update && find(descriptor, load.manager, load.table, table, key, number, row) != nullptr) {
             stage(load, row, key, number, true);
             return true;
         }
@@ -121,7 +157,8 @@ public:
         } else {
             table.adopt(record);
         }
-        if (load.update && descriptor.playerCopies != nullptr) stage(load, row, key, number, false);
+        if ((load.update && descriptor.playerCopies != nullptr) || descriptor.afterRow != nullptr)
+            stage(load, row, key, number, false);
         return true;
     }
 
@@ -148,17 +185,19 @@ private:
     // Main thread, later: the record is looked up again, as the table may have been emptied since.
     void stage(TableLoad& load, const JsonRow& row, std::int32_t key, int number, bool rewrite) const {
         GameManager* manager = &load.manager;
-        load.batch.stage(row, [this, manager, table = std::string(load.table), key, number,
-                               rewrite](const JsonRow& staged) {
+        load.batch.stage(row, [this, manager, table = std::string(load.table), key, number, rewrite,
+                               update = load.update](const JsonRow& staged) {
             if (rewrite) {
-                if (Record* record = find(descriptor, *manager, table, staged,
-                                          descriptor.table(*manager, table, key), key, number)) {
-                    writeRecord(staged, *record);
-                }
+                Container* container = containerOf(descriptor, *manager, table, key, staged);
+                Record* record = container != nullptr
+                                     ? find(descriptor, *manager, table, *container, key, number, staged)
+                                     : nullptr;
+                if (record != nullptr) writeRecord(staged, *record);
             }
-            if (descriptor.playerCopies != nullptr) {
+            if (update && descriptor.playerCopies != nullptr) {
                 for (Record* copy : descriptor.playerCopies(*manager, key)) writeRecord(staged, *copy);
             }
+            if (descriptor.afterRow != nullptr) descriptor.afterRow(*manager, staged);
         });
     }
 

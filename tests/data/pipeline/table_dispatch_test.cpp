@@ -51,7 +51,6 @@ const std::set<std::string> kFlagIgnored = {
     "guild_invest",
     "event_daily_post",
     "event_daliy_pick_reward",
-    "event_quest",
     "piru_pub_object",
     "piru_pub_dungeon",
     "piru_pub_dungeon_info",
@@ -74,13 +73,14 @@ const std::set<std::string> kRowsRead = {"quest_daily", "achievement", "timing_p
                                          "setting"};
 // Emptied before their rows in every pass, refreshes included.
 const std::set<std::string> kEmptiedEveryPass = {
-    "check_string",          "guild_invest",          "shop_package",          "piru_pub_object",
-    "piru_pub_dungeon",      "piru_pub_dungeon_info", "piru_pub_dungeon_buff", "piru_pub_dungeon_monster",
-    "event_ads_draw_reward",
+    "check_string",          "guild_invest",          "piru_pub_object",          "piru_pub_dungeon",
+    "piru_pub_dungeon_info", "piru_pub_dungeon_buff", "piru_pub_dungeon_monster", "event_ads_draw_reward",
 };
+// "event_quest" and "shop_package" hear the update flag and are never emptied: a refresh rewrites
+// their records, so the player's quest progress and package purchase counts stay.
 
 TEST(TableDispatchTest, LoadersDeclareTheRulesOfTheirTables) {
-    ASSERT_EQ(kFlagIgnored.size(), 26u);
+    ASSERT_EQ(kFlagIgnored.size(), 25u);
     const TableRegistry& registry = GameManager::getInstance().tableRegistry();
     for (const char* name : {"setting", "equipment", "equipment_grade"}) {
         EXPECT_NE(registry.find(name), nullptr) << name;

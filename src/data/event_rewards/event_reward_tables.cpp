@@ -1,0 +1,29 @@
+#include "data/event_rewards/event_reward_tables.h"
+
+#include "data/event_rewards/info_event_ads_draw_reward.h"
+#include "data/event_rewards/info_event_drop_item.h"
+#include "data/event_rewards/info_event_quest.h"
+#include "data/event_rewards/info_purchase_reward.h"
+
+InfoPurchaseReward* EventRewardTables::GetInfoPurchaseReward(int amount) const {
+    return purchaseRewardList.find([amount](const InfoPurchaseReward& record) { return record.getValue() > amount; });
+}
+
+InfoEventQuest* EventRewardTables::GetInfoEventQuest(int eventIdx, int idx) const {
+    return eventQuestList.find(
+        [eventIdx, idx](const InfoEventQuest& record) { return record.getEventIdx() == eventIdx && record.getIdx() == idx; });
+}
+
+InfoEventDropItem* EventRewardTables::GetInfoEventDropItem(int idx, int fieldType, int fieldIdx) const {
+    return eventDropItemList.find([idx, fieldType, fieldIdx](const InfoEventDropItem& record) {
+        return record.getIdx() == idx && record.getFieldType() == fieldType && record.getFieldIdx() == fieldIdx;
+    });
+}
+
+InfoEventADSDrawReward* EventRewardTables::GetInfoEventAdsDrawReward(int idx) const {
+    return adsDrawRewardList.find([idx](const InfoEventADSDrawReward& record) { return record.getIdx() == idx; });
+}
+
+void EventRewardTables::MarkAdsDrawSlot(int idx) const {
+    if (idx >= 1 && idx <= InfoEventADSDrawReward::kSlots && adsDrawSlot) adsDrawSlot(static_cast<std::size_t>(idx - 1));
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <utility>
+
+#include "data/tables/record_list.h"
+#include "data/tables/table_set.h"
+
+class InfoEventADSDrawReward;
+class InfoEventDropItem;
+class InfoEventQuest;
+class InfoPurchaseReward;
+
+// The quest and reward tables of events, reached as GameManager::getInstance().eventRewards().
+class EventRewardTables {
+public:
+    // Marks an ad-draw slot (0 to 2) of the player state as offered. Main thread.
+    using AdsDrawSlot = std::function<void(std::size_t slot)>;
+
+    explicit EventRewardTables(TableSet& set)
+        : eventQuestList(set), internQuestList(set), eventDropItemList(set), purchaseRewardList(set),
+          adsDrawRewardList(set) {}
+
+    // Lookups hand out borrowed records, valid until their table is emptied; the first match wins.
+    // The first purchase-reward tier above the amount, or null.
+    InfoPurchaseReward* GetInfoPurchaseReward(int amount) const;
+    const RecordList<InfoEventQuest>& GetInfoEventQuest() const { return eventQuestList; }
+    // The first quest of that event and index, or null.
+    InfoEventQuest* GetInfoEventQuest(int eventIdx, int idx) const;
+    // No table fills the newcomer quests; the list stays empty.
+    const RecordList<InfoEventQuest>& GetInfoInternQuest() const { return internQuestList; }
+    const RecordList<InfoEventDropItem>& GetInfoEventDropItem() const { return eventDropItemList; }
+    InfoEventDropItem* GetInfoEventDropItem(int idx, int fieldType, int fieldIdx) const;
+    const RecordList<InfoEventADSDrawReward>& GetInfoEventAdsDrawReward() const { return adsDrawRewardList; }
+    InfoEventADSDrawReward* GetInfoEventAdsDrawReward(int idx) const;
+
+    // Set by the player state; unset, a loaded slot marks nothing. Answers the one it replaces.
+    AdsDrawSlot SetAdsDrawSlot(AdsDrawSlot mark) { return std::exchange(adsDrawSlot, std::move(mark)); }
+    // Slot numbers 1 to 3 mark the player state's slot flag number - 1; others mark nothing.
+    void MarkAdsDrawSlot(int idx) const;
+
+    // The containers, for the table descriptors.
+    RecordList<InfoEventQuest> eventQuestList;
+    RecordList<InfoEventQuest> internQuestList;
+    RecordList<InfoEventDropItem> eventDropItemList;
+    RecordList<InfoPurchaseReward> purchaseRewardList;
+    RecordList<InfoEventADSDrawReward> adsDrawRewardList;
+
+private:
+    AdsDrawSlot adsDrawSlot;
+};
