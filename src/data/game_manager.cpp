@@ -3,6 +3,10 @@
 #include <vector>
 
 #include "data/equipment/equipment_tables.h"
+#include "data/guild/guild_tables.h"
+#include "data/passes/pass_tables.h"
+#include "data/quests/quest_tables.h"
+#include "data/rankings/ranking_tables.h"
 #include "data/loading/table_registry.h"
 #include "platform/runtime/main_thread_queue.h"
 #include "toolkit/zub_utils.h"
@@ -28,6 +32,10 @@ GameManager& GameManager::getInstance() {
 
 GameManager::GameManager()
     : equipmentTables(std::make_unique<EquipmentTables>(tables)),
+      questTables(std::make_unique<QuestTables>(tables)),
+      guildTables(std::make_unique<GuildTables>(tables)),
+      passTables(std::make_unique<PassTables>(tables)),
+      rankingTables(std::make_unique<RankingTables>(tables)),
       registry(std::make_unique<TableRegistry>()) {
     registerGameTables(*registry);
 }

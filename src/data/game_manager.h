@@ -28,6 +28,10 @@ class HttpResponse;
 class SkeletonData;
 }  // namespace platform
 class EquipmentTables;
+class GuildTables;
+class PassTables;
+class QuestTables;
+class RankingTables;
 class LoadCheckTables;
 class TableRegistry;
 
@@ -92,6 +96,10 @@ public:
 
     // The family holders. Each is built with the data manager and lives as long.
     EquipmentTables& equipment() const { return *equipmentTables; }
+    QuestTables& quests() const { return *questTables; }
+    GuildTables& guild() const { return *guildTables; }
+    PassTables& passes() const { return *passTables; }
+    RankingTables& rankings() const { return *rankingTables; }
 
     // The loaders of every table, by table name.
     TableRegistry& tableRegistry() const { return *registry; }
@@ -219,6 +227,10 @@ private:
     // Declared before the tables, which enter themselves into it.
     TableSet tables;
     std::unique_ptr<EquipmentTables> equipmentTables;
+    std::unique_ptr<QuestTables> questTables;
+    std::unique_ptr<GuildTables> guildTables;
+    std::unique_ptr<PassTables> passTables;
+    std::unique_ptr<RankingTables> rankingTables;
     std::unique_ptr<TableRegistry> registry;
     // Outlives the table resets, which only empty the tables.
     platform::SkeletonData* boxOpenPieceSpineData = nullptr;

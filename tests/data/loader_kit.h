@@ -154,6 +154,19 @@ protected:
         return accepted;
     }
 
+    // The table's rows as one file of a full load or a refresh, its rewrites applied on return.
+    bool pass(bool full, const std::string& json) {
+        JsonDocument document;
+        document.Parse(json.c_str());
+        EXPECT_FALSE(document.HasParseError()) << json;
+        const bool saved = manager.IsFullLoad();
+        manager.SetFullLoad(full);
+        const bool accepted = manager.LoadTableRows(table, document);
+        manager.SetFullLoad(saved);
+        drain();
+        return accepted;
+    }
+
     struct Rejection {
         std::string json;
         std::string message;

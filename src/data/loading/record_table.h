@@ -38,6 +38,9 @@ struct RecordTable {
     std::int32_t (*rowKey)(const JsonRow& row) = nullptr;
     // Lists: the record's key, for the lookup of the first record of a key ...
     int (Record::*keyOf)() const = nullptr;
+    // ... or, for records known by several columns, whether a record is the row's: the first that
+    // is gets rewritten ...
+    bool (*sameRow)(const Record& record, const JsonRow& row) = nullptr;
     // ... unless the table's own lookup without fallback finds it.
     Record* (*existing)(GameManager& manager, std::int32_t key) = nullptr;
     // Counter tables: the record's 1-based number among the rows of its key.
@@ -45,6 +48,8 @@ struct RecordTable {
     int (Record::*numberOf)() const = nullptr;
     // After the columns: values that depend on several columns.
     void (*finish)(Record& record) = nullptr;
+    // A new record only, after `finish`: values a refresh leaves to the player.
+    void (*fresh)(Record& record) = nullptr;
     // In a refresh, the player's own copies of the row's key, written with the record (main thread).
     std::vector<Record*> (*playerCopies)(GameManager& manager, std::int32_t key) = nullptr;
     // Empties every container of the table; by default the one of key 0.
@@ -81,11 +86,14 @@ std::int32_t keyOfRow(const RecordTable<Record, Container>& descriptor, const Js
 
 template <class Record, class Container>
 Record* find(const RecordTable<Record, Container>& descriptor, GameManager& manager, Container& table,
-             std::int32_t key, int number) {
+             const JsonRow& row, std::int32_t key, int number) {
     if (descriptor.existing != nullptr) return descriptor.existing(manager, key);
     if constexpr (RecordTable<Record, Container>::kMapped) {
         return table.find(key);
     } else {
+        if (descriptor.sameRow != nullptr) {
+            return table.find([&descriptor, &row](const Record& record) { return descriptor.sameRow(record, row); });
+        }
         return table.find([&descriptor, key, number](const Record& record) {
             return (record.*descriptor.keyOf)() == key &&
                    (descriptor.numberOf == nullptr || (record.*descriptor.numberOf)() == number);
@@ -104,7 +112,7 @@ public:
         const std::int32_t key = keyOfRow(descriptor, row);
         const int number = descriptor.setNumber != nullptr ? ++load.counter[key] : 0;
         Container& table = descriptor.table(load.manager, load.table, key);
-        if (load.update && find(descriptor, load.manager, table, key, number) != nullptr) {
+        if (load.update && find(descriptor, load.manager, table, row, key, number) != nullptr) {
             stage(load, row, key, number, true);
             return true;
         }
@@ -112,6 +120,7 @@ public:
         write(descriptor.columns, row, *record);
         if (descriptor.setNumber != nullptr) (record->*descriptor.setNumber)(number);
         if (descriptor.finish != nullptr) descriptor.finish(*record);
+        if (descriptor.fresh != nullptr) descriptor.fresh(*record);
         if constexpr (RecordTable<Record, Container>::kMapped) {
             table.adopt(key, record);
         } else {
@@ -147,7 +156,8 @@ private:
         load.batch.stage(row, [this, manager, table = std::string(load.table), key, number,
                                rewrite](const JsonRow& staged) {
             if (rewrite) {
-                if (Record* record = find(descriptor, *manager, descriptor.table(*manager, table, key), key, number)) {
+                if (Record* record =
+                        find(descriptor, *manager, descriptor.table(*manager, table, key), staged, key, number)) {
                     writeRecord(staged, *record);
                 }
             }
