@@ -18,6 +18,8 @@
 #include "data/quests/info_week_mission.h"
 #include "data/quests/quest_tables.h"
 #include "data/rankings/info_rank_reward.h"
+#include "data/rankings/ranking_records.h"
+#include "data/rankings/ranking_tables.h"
 #include "data/records/info_equip.h"
 #include "data/records/info_equip_grade.h"
 #include "quoted_text.h"
@@ -186,6 +188,42 @@ std::string guildBanSample() {
     return ZubUtils::format("%d: %d bans", ban->getIdx(), static_cast<int>(ban->getBanTypes().size()));
 }
 
+RankingTables& rankingTables() { return GameManager::getInstance().rankings(); }
+
+std::string arenaSample() {
+    const InfoArena* grade = firstOf(rankingTables().GetArenaInfo());
+    if (grade == nullptr) return {};
+    return ZubUtils::format("kind %d grade %d %s: score %d", grade->getType(), grade->getIdx(),
+                            quotedText(grade->getName()), grade->getScore());
+}
+
+std::string rankRewardText(const InfoRankReward* reward) {
+    if (reward == nullptr) return {};
+    return ZubUtils::format("week %d type %d idx %d rank %d: %d x%d", reward->getWeekIdx(), reward->getType(),
+                            reward->getIdx(), reward->getRankType(), reward->getRewardType(0),
+                            reward->getRewardCount(0));
+}
+
+std::string seasonRankRewardSample() {
+    return rankRewardText(rankingTables().rankRewardList.find(
+        [](const InfoRankReward& reward) { return reward.getWeekIdx() != -1; }));
+}
+
+std::string eventBossRaidSample() {
+    const InfoRankReward* level = rankingTables().GetRankReward(-1, 8, 1);
+    if (level == nullptr) return {};
+    return ZubUtils::format("level %d: hp %d", level->getIdx(), level->getHp());
+}
+
+std::string labRankRewardSample() { return rankRewardText(firstOf(rankingTables().labRankRewardList)); }
+
+std::string raidDailyRewardSample() {
+    const InfoRaidDailyReward* step = firstOf(rankingTables().raidDailyRewardList);
+    if (step == nullptr) return {};
+    return ZubUtils::format("step %d %s: %d x%d", step->getLevel(), quotedText(step->getTitle()),
+                            step->getRewardType(), step->getRewardCount());
+}
+
 constexpr Sample kSamples[] = {
     {"language", languageSample},
     {"setting", settingSample},
@@ -208,6 +246,11 @@ constexpr Sample kSamples[] = {
     {"guild_raid_reward", guildRaidRewardSample},
     {"guild_raid_boss", guildRaidBossSample},
     {"guild_ban", guildBanSample},
+    {"arena", arenaSample},
+    {"season_rank_reward", seasonRankRewardSample},
+    {"event_boss_raid", eventBossRaidSample},
+    {"dungeon_lab_rank_reward", labRankRewardSample},
+    {"event_boss_raid_quest", raidDailyRewardSample},
 };
 
 }  // namespace
