@@ -56,6 +56,17 @@ InfoGuildRaidBoss* GuildTables::GetGuildRaidBossInfo(int idx, int tile, bool fal
         guildFallback(fallback));
 }
 
+int GuildTables::GetGuildExpToLevel(int exp) const {
+    const std::vector<InfoGuildExp*> levels = guildExpList.records();
+    if (levels.empty()) return 1;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (levels[i]->getExp() > exp) return static_cast<int>(i) + 1;
+    }
+    const int count = static_cast<int>(levels.size());
+    const int last = levels.back()->getLevel();
+    return last <= count ? last : count + 1;
+}
+
 std::string GuildTables::GetGuildRewardIconPath(int type, bool small) {
     if (type == 2) return small ? "res/ui/guild/guild_point_s.png" : "res/ui/guild/guild_point.png";
     return small ? "res/ui/guild/guild_exp_s.png" : "res/ui/guild/guild_exp.png";

@@ -48,12 +48,22 @@ public:
     const RecordList<InfoGuildRaidBoss>& GetGuildRaidBossInfo() const { return guildRaidBossList; }
     InfoGuildRaidBoss* GetGuildRaidBossInfo(int idx, int tile, bool fallback) const;
 
+    // The guild level of a total guild exp: the position of the first level whose exp is above it;
+    // past the last, that level's, at most one past the table. 1 on an empty table.
+    int GetGuildExpToLevel(int exp) const;
+
     // Type 2 is guild points, any other guild exp.
     static std::string GetGuildRewardIconPath(int type, bool small);
 
     // Set by the player state: whether the player's guild raid is in its phase. Unset, it is not.
     void SetRaidPhase(std::function<bool()> phase) { raidPhase = std::move(phase); }
     bool IsRaidPhase() const { return raidPhase && raidPhase(); }
+    // Set by the main scene: re-tests a portrait condition with two values. Unset, nothing happens.
+    using PortraitCheck = std::function<void(int condition, int value, int extra)>;
+    void SetPortraitCheck(PortraitCheck check) { portraitCheck = std::move(check); }
+    void CheckPortraitCondition(int condition, int value, int extra) const {
+        if (portraitCheck) portraitCheck(condition, value, extra);
+    }
 
     // The containers, for the table descriptors.
     RecordList<InfoGuildExp> guildExpList;
@@ -68,4 +78,5 @@ public:
 
 private:
     std::function<bool()> raidPhase;
+    PortraitCheck portraitCheck;
 };
