@@ -15,7 +15,7 @@ namespace {
 
 using loader_test::rowJson;
 
-GuildTables& guild() { return GameManager::getInstance().guild(); }
+GuildTables& guildOfRecords() { return GameManager::getInstance().guild(); }
 
 class InfoGuildTest : public ::testing::Test {
 protected:
@@ -24,7 +24,7 @@ protected:
         GameManager::getInstance().setTableVersion(loader_kit::kVersion);
     }
     void TearDown() override {
-        guild().SetPortraitCheck({});
+        guildOfRecords().SetPortraitCheck({});
         Language::SetTextTable(0, {});
         loader_kit::reset();
     }
@@ -89,7 +89,7 @@ TEST_F(InfoGuildTest, EmptyNoticeReadsTheStandInText) {
 
 TEST_F(InfoGuildTest, PointsAskForThePortraitCheck) {
     std::vector<std::tuple<int, int, int>> checks;
-    guild().SetPortraitCheck([&](int condition, int value, int extra) { checks.emplace_back(condition, value, extra); });
+    guildOfRecords().SetPortraitCheck([&](int condition, int value, int extra) { checks.emplace_back(condition, value, extra); });
     InfoGuild info;
     info.setPoint(300);
     EXPECT_EQ(info.getPoint(), 300);

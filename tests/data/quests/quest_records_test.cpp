@@ -15,21 +15,21 @@
 
 namespace {
 
-QuestTables& quests() { return GameManager::getInstance().quests(); }
+QuestTables& playerQuests() { return GameManager::getInstance().quests(); }
 
 // The player values the records read, set as the state layer would.
 class QuestPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         loader_kit::reset();
-        quests().SetPlayerValues({
+        playerQuests().SetPlayerValues({
             .gold = [this] { return gold; },
             .weekMissionCounter = [this](std::uint8_t type) { return type == 1 ? counter : 0; },
             .missionWeek = [this] { return week; },
         });
     }
     void TearDown() override {
-        quests().SetPlayerValues({});
+        playerQuests().SetPlayerValues({});
         loader_kit::reset();
     }
 
@@ -115,19 +115,19 @@ TEST_F(WeekMissionPlayerTest, CurrentWeekListsCloseOnceTheSettingIsBelowTheWeek)
     }
     week = 5;
     GameManager::SetSettingValue(E_SETTING::WEEKLY_EVENT_CLOSE, 5);
-    EXPECT_EQ(quests().GetWeekMission().size(), 3u);
-    ASSERT_EQ(quests().GetWeekMission(std::uint8_t{1}).size(), 2u);
-    EXPECT_EQ(quests().GetWeekMission(std::uint8_t{1})[1]->getEventIdx(), 2);
+    EXPECT_EQ(playerQuests().GetWeekMission().size(), 3u);
+    ASSERT_EQ(playerQuests().GetWeekMission(std::uint8_t{1}).size(), 2u);
+    EXPECT_EQ(playerQuests().GetWeekMission(std::uint8_t{1})[1]->getEventIdx(), 2);
 
     GameManager::SetSettingValue(E_SETTING::WEEKLY_EVENT_CLOSE, 4);
-    EXPECT_TRUE(quests().GetWeekMission().empty());
-    EXPECT_TRUE(quests().GetWeekMission(std::uint8_t{1}).empty());
+    EXPECT_TRUE(playerQuests().GetWeekMission().empty());
+    EXPECT_TRUE(playerQuests().GetWeekMission(std::uint8_t{1}).empty());
     // The single lookups do not ask the setting.
-    InfoWeekMission* found = quests().GetWeekMission(std::uint8_t{1}, 2);
+    InfoWeekMission* found = playerQuests().GetWeekMission(std::uint8_t{1}, 2);
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->getWeekIdx(), 5);
-    EXPECT_EQ(quests().GetWeekMission(4, 1, 2)->getWeekIdx(), 4);
-    EXPECT_EQ(quests().GetWeekMission(4, 2, 1), nullptr);
+    EXPECT_EQ(playerQuests().GetWeekMission(4, 1, 2)->getWeekIdx(), 4);
+    EXPECT_EQ(playerQuests().GetWeekMission(4, 2, 1), nullptr);
 }
 
 TEST(QuestTablesReset, ResetEmptiesEveryQuestTable) {
@@ -140,11 +140,11 @@ TEST(QuestTablesReset, ResetEmptiesEveryQuestTable) {
     ASSERT_TRUE(loader_kit::loadRow("event_mission_new", false, rowJson(quest_rows::weekMission(1, 1, 1), {})));
     ASSERT_TRUE(loader_kit::loadRow("event_level_reward", false, rowJson(quest_rows::levelReward(1), {})));
     loader_kit::reset();
-    EXPECT_TRUE(quests().GetQuestNormal().empty());
-    EXPECT_TRUE(quests().GetQuestDaily().empty());
-    EXPECT_TRUE(quests().GetAchievement().empty());
-    EXPECT_TRUE(quests().weekMissionList.empty());
-    EXPECT_TRUE(quests().GetLevelupRewardInfo().empty());
+    EXPECT_TRUE(playerQuests().GetQuestNormal().empty());
+    EXPECT_TRUE(playerQuests().GetQuestDaily().empty());
+    EXPECT_TRUE(playerQuests().GetAchievement().empty());
+    EXPECT_TRUE(playerQuests().weekMissionList.empty());
+    EXPECT_TRUE(playerQuests().GetLevelupRewardInfo().empty());
 }
 
 }  // namespace
