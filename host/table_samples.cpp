@@ -76,7 +76,8 @@ std::string questDailySample() {
     const InfoQuestDaily* quest = firstOf(questTables().GetQuestDaily());
     if (quest == nullptr) return {};
     return ZubUtils::format("%d (period %d): %d levels, first goal %lld", quest->getIdx(),
-                            static_cast<int>(quest->getDailyType()), static_cast<int>(quest->getLevels().size()),
+                            static_cast<int>(quest->getDailyType()),
+                            static_cast<int>(quest->getLevels().size()),
                             static_cast<long long>(quest->getLevels().front().questCount));
 }
 
@@ -144,8 +145,8 @@ std::string guildQuestSample() {
 std::string guildShopSample() {
     const InfoGuildShopItem* item = firstOf(guildTables().GetGuildShopItemInfo());
     if (item == nullptr) return {};
-    return ZubUtils::format("%d: %d points for %d x%d", item->getIdx(), item->getPCount(), item->getRewardIdx(),
-                            item->getRewardCount());
+    return ZubUtils::format("%d: %d points for %d x%d", item->getIdx(), item->getPCount(),
+                            item->getRewardIdx(), item->getRewardCount());
 }
 
 std::string guildSkillSample() {
@@ -173,13 +174,15 @@ std::string guildRaidRewardSample() {
     const InfoRankReward* reward = firstOf(guildTables().GetGuildRaidRewardInfo());
     if (reward == nullptr) return {};
     return ZubUtils::format("raid %d rank %d %s: %d x%d", reward->getIdx(), reward->getRankType(),
-                            quotedText(reward->getName()), reward->getRewardType(0), reward->getRewardCount(0));
+                            quotedText(reward->getName()), reward->getRewardType(0),
+                            reward->getRewardCount(0));
 }
 
 std::string guildRaidBossSample() {
     const InfoGuildRaidBoss* boss = firstOf(guildTables().GetGuildRaidBossInfo());
     if (boss == nullptr) return {};
-    return ZubUtils::format("raid %d tile %d: form %d", boss->getIdx(), boss->getTile(), boss->getBossIndex());
+    return ZubUtils::format("raid %d tile %d: form %d", boss->getIdx(), boss->getTile(),
+                            boss->getBossIndex());
 }
 
 std::string guildBanSample() {

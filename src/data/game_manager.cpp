@@ -4,10 +4,10 @@
 
 #include "data/equipment/equipment_tables.h"
 #include "data/guild/guild_tables.h"
+#include "data/loading/table_registry.h"
 #include "data/passes/pass_tables.h"
 #include "data/quests/quest_tables.h"
 #include "data/rankings/ranking_tables.h"
-#include "data/loading/table_registry.h"
 #include "platform/runtime/main_thread_queue.h"
 #include "toolkit/zub_utils.h"
 

@@ -18,7 +18,8 @@ RecordTable<InfoGuildBan> guildBanTable() {
         .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<InfoGuildBan>& {
             return manager.guild().guildBanList;
         },
-        .existing = [](GameManager& manager, std::int32_t idx) { return manager.guild().GetGuildBanInfo(idx); },
+        .existing = [](GameManager& manager,
+                       std::int32_t idx) { return manager.guild().GetGuildBanInfo(idx); },
         .finish = [](InfoGuildBan& ban) { ban.settleBans(); },
     };
 }

@@ -8,12 +8,14 @@ namespace {
 RecordTable<InfoGuildExp> guildExpTable() {
     return {
         .names = {"guild_exp"},
-        .columns = {requiredColumn<&InfoGuildExp::setLevel>("level"), requiredColumn<&InfoGuildExp::setExp>("exp")},
+        .columns = {requiredColumn<&InfoGuildExp::setLevel>("level"),
+                    requiredColumn<&InfoGuildExp::setExp>("exp")},
         .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<InfoGuildExp>& {
             return manager.guild().guildExpList;
         },
         .keyColumn = "level",
-        .existing = [](GameManager& manager, std::int32_t level) { return manager.guild().GetGuildExpInfo(level); },
+        .existing = [](GameManager& manager,
+                       std::int32_t level) { return manager.guild().GetGuildExpInfo(level); },
     };
 }
 

@@ -18,9 +18,8 @@ RecordTable<InfoGuildInvestItem> guildInvestTable() {
                 requiredColumn<&Item::setCount>("count"),
                 requiredColumn<&Item::setGuildMoney>("get_guildmoney"),
             },
-        .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<InfoGuildInvestItem>& {
-            return manager.guild().guildInvestList;
-        },
+        .table = [](GameManager& manager, std::string_view, std::int32_t)
+            -> RecordList<InfoGuildInvestItem>& { return manager.guild().guildInvestList; },
         .keyColumn = "item_idx",
         .keyOf = &InfoGuildInvestItem::getItemIdx,
     };

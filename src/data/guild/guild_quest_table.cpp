@@ -24,7 +24,8 @@ RecordTable<InfoGuildQuest> guildQuestTable() {
         .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<InfoGuildQuest>& {
             return manager.guild().guildQuestList;
         },
-        .existing = [](GameManager& manager, std::int32_t idx) { return manager.guild().GetGuildQuestInfo(idx); },
+        .existing = [](GameManager& manager,
+                       std::int32_t idx) { return manager.guild().GetGuildQuestInfo(idx); },
         .finish = [](InfoGuildQuest& quest) { quest.settleRewards(); },
         .fresh = [](InfoGuildQuest& quest) { quest.setReceived(false); },
     };

@@ -25,7 +25,8 @@ RecordTable<InfoRankReward> guildRaidRewardTable() {
         .sameRow =
             [](const InfoRankReward& reward, const JsonRow& row) {
                 using record_table_detail::intColumn;
-                return reward.getIdx() == intColumn(row, "idx") && reward.getRankType() == intColumn(row, "rank_type");
+                return reward.getIdx() == intColumn(row, "idx") &&
+                       reward.getRankType() == intColumn(row, "rank_type");
             },
     };
 }

@@ -11,7 +11,8 @@ std::string InfoGuildQuest::getDesc() const { return Language::Lang(descKey.c_st
 void InfoGuildQuest::settleRewards() { slots.listFilled(rewardTypes, rewardIdxs, rewardCounts); }
 
 void InfoGuildSkill::setGuildSkillData(int skillKind, std::string name, std::string desc, int conditionValue,
-                                       int maxLevelValue, float base, float step, int basePrice, int priceStep) {
+                                       int maxLevelValue, float base, float step, int basePrice,
+                                       int priceStep) {
     skill = skillKind;
     nameKey = std::move(name);
     descKey = std::move(desc);
@@ -72,7 +73,8 @@ bool InfoGuildRaidBoss::inSecondForm() const {
 int InfoGuildRaidBoss::getBossIndex() const { return inSecondForm() ? kSecondForm : kFirstForm; }
 
 std::string InfoGuildRaidBoss::getName() const {
-    const std::string key = ZubUtils::format("str_guild_raid_boss_%s%d", inSecondForm() ? "after" : "before", tile);
+    const std::string key =
+        ZubUtils::format("str_guild_raid_boss_%s%d", inSecondForm() ? "after" : "before", tile);
     return Language::Lang(key.c_str());
 }
 

@@ -20,7 +20,8 @@ RecordTable<InfoGuildShopItem> guildShopTable() {
         .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<InfoGuildShopItem>& {
             return manager.guild().guildShopList;
         },
-        .existing = [](GameManager& manager, std::int32_t idx) { return manager.guild().GetGuildShopItemInfo(idx); },
+        .existing = [](GameManager& manager,
+                       std::int32_t idx) { return manager.guild().GetGuildShopItemInfo(idx); },
     };
 }
 

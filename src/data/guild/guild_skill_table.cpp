@@ -25,7 +25,8 @@ RecordTable<InfoGuildSkill> guildSkillTable() {
             return manager.guild().guildSkillList;
         },
         .keyColumn = "passive_skill",
-        .existing = [](GameManager& manager, std::int32_t kind) { return manager.guild().GetGuildSkillInfo(kind); },
+        .existing = [](GameManager& manager,
+                       std::int32_t kind) { return manager.guild().GetGuildSkillInfo(kind); },
     };
 }
 

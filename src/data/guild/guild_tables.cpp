@@ -42,12 +42,15 @@ InfoGuildRaidLevel* GuildTables::GetGuildRaidLevelInfo(int idx, bool fallback) c
 
 InfoRankReward* GuildTables::GetGuildRaidRewardInfo(int idx, int rankType, bool fallback) const {
     return guildRaidRewardList.find(
-        [&](const InfoRankReward& reward) { return reward.getIdx() == idx && reward.getRankType() == rankType; },
+        [&](const InfoRankReward& reward) {
+            return reward.getIdx() == idx && reward.getRankType() == rankType;
+        },
         guildFallback(fallback));
 }
 
 std::vector<InfoRankReward*> GuildTables::GetGuildRaidRewardInfo(int idx) const {
-    return guildRaidRewardList.findAll([idx](const InfoRankReward& reward) { return reward.getIdx() == idx; });
+    return guildRaidRewardList.findAll(
+        [idx](const InfoRankReward& reward) { return reward.getIdx() == idx; });
 }
 
 InfoGuildRaidBoss* GuildTables::GetGuildRaidBossInfo(int idx, int tile, bool fallback) const {

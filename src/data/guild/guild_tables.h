@@ -22,8 +22,15 @@ class InfoRankReward;
 class GuildTables {
 public:
     explicit GuildTables(TableSet& set)
-        : guildExpList(set), guildQuestList(set), guildShopList(set), guildSkillList(set), guildInvestList(set),
-          guildRaidLevelList(set), guildRaidRewardList(set), guildRaidBossList(set), guildBanList(set) {}
+        : guildExpList(set),
+          guildQuestList(set),
+          guildShopList(set),
+          guildSkillList(set),
+          guildInvestList(set),
+          guildRaidLevelList(set),
+          guildRaidRewardList(set),
+          guildRaidBossList(set),
+          guildBanList(set) {}
 
     const RecordList<InfoGuildExp>& GetGuildExpInfo() const { return guildExpList; }
     InfoGuildExp* GetGuildExpInfo(int level) const;

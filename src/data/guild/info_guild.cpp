@@ -30,9 +30,9 @@ InfoGuild::InfoGuild() {
     setAlarmRaid(false);
 }
 
-void InfoGuild::setData(int idxValue, std::string nameValue, std::string introValue, int logo1, int logo2, int logo3,
-                        std::uint32_t expValue, int pointValue, int count, int max, int extra, int join,
-                        int masterTimeValue) {
+void InfoGuild::setData(int idxValue, std::string nameValue, std::string introValue, int logo1, int logo2,
+                        int logo3, std::uint32_t expValue, int pointValue, int count, int max, int extra,
+                        int join, int masterTimeValue) {
     idx = idxValue;
     name = std::move(nameValue);
     intro = std::move(introValue);

@@ -37,8 +37,9 @@ public:
     virtual bool getStanbyMember() const { return stanbyMember; }
     virtual void setStanbyMember(bool value) { stanbyMember = value; }
 
-    void setData(int idx, std::string name, std::string intro, int logo1, int logo2, int logo3, std::uint32_t exp,
-                 int point, int memberCount, int memberMax, int memberExtra, int joinType, int masterTime);
+    void setData(int idx, std::string name, std::string intro, int logo1, int logo2, int logo3,
+                 std::uint32_t exp, int point, int memberCount, int memberMax, int memberExtra, int joinType,
+                 int masterTime);
     void setIdx(int value) { idx = value; }
     void setExp(std::uint32_t value) { exp = value; }
     void setName(std::string value) { name = std::move(value); }
@@ -139,11 +140,23 @@ private:
 // A member of a guild, with totals and weekly counters, as the guild member reply lists it.
 class InfoGuildUser : public platform::Ref {
 public:
-    InfoGuildUser(int idx, std::string name, int level, int emblem, int contri, int grade, int logoutTime, int donate,
-                  int attend, int invest, int weekContri, int weekDonate, int weekAttend, int weekInvest)
-        : idx(idx), level(level), emblem(emblem), grade(grade), logoutTime(logoutTime), contri(contri),
-          donate(donate), attend(attend), weekContri(weekContri), weekDonate(weekDonate), weekAttend(weekAttend),
-          invest(invest), weekInvest(weekInvest), name(std::move(name)) {}
+    InfoGuildUser(int idx, std::string name, int level, int emblem, int contri, int grade, int logoutTime,
+                  int donate, int attend, int invest, int weekContri, int weekDonate, int weekAttend,
+                  int weekInvest)
+        : idx(idx),
+          level(level),
+          emblem(emblem),
+          grade(grade),
+          logoutTime(logoutTime),
+          contri(contri),
+          donate(donate),
+          attend(attend),
+          weekContri(weekContri),
+          weekDonate(weekDonate),
+          weekAttend(weekAttend),
+          invest(invest),
+          weekInvest(weekInvest),
+          name(std::move(name)) {}
 
     void setGuildGrade(int value) { grade = value; }
     void setLogoutTime(int value) { logoutTime = value; }

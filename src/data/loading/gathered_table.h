@@ -60,8 +60,9 @@ public:
         if (!check(descriptor.parentColumns, row) || !check(descriptor.childColumns, row)) return false;
         const std::int32_t key = descriptor.rowKey != nullptr ? descriptor.rowKey(row) : intColumn(row, descriptor.keyColumn);
         for (const auto& [builtKey, built] : load.builtAside) {
-            if (descriptor.sameRow != nullptr ? descriptor.sameRow(*static_cast<Parent*>(built), row) : builtKey == key) {
-                addChild(*static_cast<Parent*>(built), row);
+            Parent& parent = *static_cast<Parent*>(built);
+            if (descriptor.sameRow != nullptr ? descriptor.sameRow(parent, row) : builtKey == key) {
+                addChild(parent, row);
                 return true;
             }
         }
@@ -106,7 +107,8 @@ private:
             return table.find(key);
         } else {
             if (descriptor.sameRow != nullptr) {
-                return table.find([this, &row](const Parent& parent) { return descriptor.sameRow(parent, row); });
+                const auto same = descriptor.sameRow;
+                return table.find([same, &row](const Parent& one) { return same(one, row); });
             }
             return table.find([this, key](const Parent& parent) { return (parent.*descriptor.keyOf)() == key; });
         }

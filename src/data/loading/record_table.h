@@ -92,7 +92,8 @@ Record* find(const RecordTable<Record, Container>& descriptor, GameManager& mana
         return table.find(key);
     } else {
         if (descriptor.sameRow != nullptr) {
-            return table.find([&descriptor, &row](const Record& record) { return descriptor.sameRow(record, row); });
+            const auto same = descriptor.sameRow;
+            return table.find([same, &row](const Record& one) { return same(one, row); });
         }
         return table.find([&descriptor, key, number](const Record& record) {
             return (record.*descriptor.keyOf)() == key &&
@@ -156,8 +157,8 @@ private:
         load.batch.stage(row, [this, manager, table = std::string(load.table), key, number,
                                rewrite](const JsonRow& staged) {
             if (rewrite) {
-                if (Record* record =
-                        find(descriptor, *manager, descriptor.table(*manager, table, key), staged, key, number)) {
+                Container& list = descriptor.table(*manager, table, key);
+                if (Record* record = find(descriptor, *manager, list, staged, key, number)) {
                     writeRecord(staged, *record);
                 }
             }

@@ -26,7 +26,8 @@ RecordTable<InfoChapterPass> chapterPassTable() {
             return manager.passes().chapterPassList;
         },
         .keyColumn = "pass_type",
-        .existing = [](GameManager& manager, std::int32_t type) { return manager.passes().GetInfoChapterPass(type); },
+        .existing = [](GameManager& manager,
+                       std::int32_t type) { return manager.passes().GetInfoChapterPass(type); },
     };
 }
 

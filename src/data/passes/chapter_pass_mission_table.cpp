@@ -19,9 +19,8 @@ RecordTable<InfoChapterPassMission> chapterPassMissionTable() {
                 requiredColumn<&Step::setRewardIdx>("reward_idx"),
                 requiredColumn<&Step::setRewardCount>("reward_count"),
             },
-        .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<InfoChapterPassMission>& {
-            return manager.passes().chapterPassMissionList;
-        },
+        .table = [](GameManager& manager, std::string_view, std::int32_t)
+            -> RecordList<InfoChapterPassMission>& { return manager.passes().chapterPassMissionList; },
         // A step is known by its chapter pass and its place in it.
         .sameRow =
             [](const InfoChapterPassMission& step, const JsonRow& row) {

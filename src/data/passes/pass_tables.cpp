@@ -5,7 +5,8 @@
 #include "data/passes/info_pass.h"
 
 InfoPass* PassTables::GetInfoPass(int idx, int order) const {
-    return passList.find([&](const InfoPass& pass) { return pass.getIdx() == idx && pass.getOrder() == order; });
+    return passList.find(
+        [&](const InfoPass& pass) { return pass.getIdx() == idx && pass.getOrder() == order; });
 }
 
 InfoChapterPass* PassTables::GetInfoChapterPass(int type) const {

@@ -26,7 +26,8 @@ GatheredTable<InfoAchievement, AchievementLevel> achievementTable() {
             return manager.quests().achievementList;
         },
         .keyOf = &InfoAchievement::getIdx,
-        .add = [](InfoAchievement& achievement, AchievementLevel level) { achievement.addLevel(std::move(level)); },
+        .add = [](InfoAchievement& achievement,
+                  AchievementLevel level) { achievement.addLevel(std::move(level)); },
         .clearChildren = [](InfoAchievement& achievement) { achievement.clearLevels(); },
     };
 }

@@ -9,7 +9,8 @@
 
 InfoQuestNormal* QuestTables::GetQuestNormal(int townIdx, int npcNum, int questNum) const {
     return questNormalList.find([&](const InfoQuestNormal& quest) {
-        return quest.getTownIdx() == townIdx && quest.getNpcNum() == npcNum && quest.getQuestNum() == questNum;
+        return quest.getTownIdx() == townIdx && quest.getNpcNum() == npcNum &&
+               quest.getQuestNum() == questNum;
     });
 }
 
@@ -20,12 +21,15 @@ InfoQuestDaily* QuestTables::GetQuestDaily(int idx, TODO_QUEST_DAILY_TYPE dailyT
 }
 
 std::vector<InfoQuestDaily*> QuestTables::GetQuestDaily(TODO_QUEST_DAILY_TYPE dailyType) const {
-    return questDailyList.findAll([&](const InfoQuestDaily& quest) { return quest.getDailyType() == dailyType; });
+    return questDailyList.findAll(
+        [&](const InfoQuestDaily& quest) { return quest.getDailyType() == dailyType; });
 }
 
-std::vector<InfoQuestDaily*> QuestTables::GetQuestDaily(E_Event_Type eventType, TODO_QUEST_DAILY_TYPE dailyType) const {
+std::vector<InfoQuestDaily*> QuestTables::GetQuestDaily(E_Event_Type eventType,
+                                                        TODO_QUEST_DAILY_TYPE dailyType) const {
     return questDailyList.findAll([&](const InfoQuestDaily& quest) {
-        return quest.getQuestType() == static_cast<std::uint16_t>(eventType) && quest.getDailyType() == dailyType;
+        return quest.getQuestType() == static_cast<std::uint16_t>(eventType) &&
+               quest.getDailyType() == dailyType;
     });
 }
 
@@ -34,18 +38,22 @@ std::vector<InfoQuestDaily*> QuestTables::GetQuestDaily(int idx) const {
 }
 
 InfoAchievement* QuestTables::GetAchievement(int idx) const {
-    return achievementList.find([idx](const InfoAchievement& achievement) { return achievement.getIdx() == idx; });
+    return achievementList.find(
+        [idx](const InfoAchievement& achievement) { return achievement.getIdx() == idx; });
 }
 
 std::vector<InfoWeekMission*> QuestTables::GetWeekMission() const {
     const int week = GetMissionWeek();
     if (GameManager::GetSettingValue(E_SETTING::WEEKLY_EVENT_CLOSE) < static_cast<float>(week)) return {};
-    return weekMissionList.findAll([week](const InfoWeekMission& mission) { return mission.getWeekIdx() == week; });
+    return weekMissionList.findAll(
+        [week](const InfoWeekMission& mission) { return mission.getWeekIdx() == week; });
 }
 
 std::vector<InfoWeekMission*> QuestTables::GetWeekMission(std::uint8_t eventType) const {
     std::vector<InfoWeekMission*> missions = GetWeekMission();
-    std::erase_if(missions, [eventType](const InfoWeekMission* mission) { return mission->getEventType() != eventType; });
+    std::erase_if(missions, [eventType](const InfoWeekMission* mission) {
+        return mission->getEventType() != eventType;
+    });
     return missions;
 }
 
@@ -61,5 +69,6 @@ InfoWeekMission* QuestTables::GetWeekMission(int weekIdx, std::uint8_t eventType
 }
 
 InfoLevelReward* QuestTables::GetLevelupRewardInfo(int level) const {
-    return levelRewardList.find([level](const InfoLevelReward& reward) { return reward.getLevel() == level; });
+    return levelRewardList.find(
+        [level](const InfoLevelReward& reward) { return reward.getLevel() == level; });
 }

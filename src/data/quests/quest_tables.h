@@ -27,7 +27,10 @@ public:
     };
 
     explicit QuestTables(TableSet& set)
-        : questNormalList(set), questDailyList(set), achievementList(set), weekMissionList(set),
+        : questNormalList(set),
+          questDailyList(set),
+          achievementList(set),
+          weekMissionList(set),
           levelRewardList(set) {}
 
     const RecordList<InfoQuestNormal>& GetQuestNormal() const { return questNormalList; }

@@ -18,11 +18,11 @@ RecordTable<InfoRaidDailyReward> raidDailyRewardTable() {
                 requiredColumn<&Step::setRewardIdx>("reward_idx"),
                 requiredColumn<&Step::setRewardCount>("reward_count"),
             },
-        .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<InfoRaidDailyReward>& {
-            return manager.rankings().raidDailyRewardList;
-        },
+        .table = [](GameManager& manager, std::string_view, std::int32_t)
+            -> RecordList<InfoRaidDailyReward>& { return manager.rankings().raidDailyRewardList; },
         .keyColumn = "level",
-        .existing = [](GameManager& manager, std::int32_t level) { return manager.rankings().GetRaidDailyReward(level); },
+        .existing = [](GameManager& manager,
+                       std::int32_t level) { return manager.rankings().GetRaidDailyReward(level); },
         .finish = [](InfoRaidDailyReward& step) { step.settleTitle(); },
     };
 }

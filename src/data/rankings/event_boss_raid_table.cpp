@@ -26,8 +26,10 @@ RecordTable<InfoRankReward> eventBossRaidTable() {
             return manager.rankings().rankRewardList;
         },
         .keyColumn = "level",
-        .existing = [](GameManager& manager,
-                       std::int32_t level) { return manager.rankings().GetRankReward(kRaidWeek, kRaidType, level); },
+        .existing =
+            [](GameManager& manager, std::int32_t level) {
+                return manager.rankings().GetRankReward(kRaidWeek, kRaidType, level);
+            },
         .finish =
             [](InfoRankReward& reward) {
                 reward.setWeekIdx(kRaidWeek);

@@ -35,7 +35,9 @@ public:
     // Entry `number` from 1, as the numbered columns give it.
     void setRewardTypeOf(int number, int value) { rewardType[static_cast<std::size_t>(number - 1)] = value; }
     void setRewardIdxOf(int number, int value) { rewardIdx[static_cast<std::size_t>(number - 1)] = value; }
-    void setRewardCountOf(int number, int value) { rewardCount[static_cast<std::size_t>(number - 1)] = value; }
+    void setRewardCountOf(int number, int value) {
+        rewardCount[static_cast<std::size_t>(number - 1)] = value;
+    }
 
 private:
     static bool inRange(int i) { return i >= 0 && i < kRewards; }

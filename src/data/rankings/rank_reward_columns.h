@@ -7,9 +7,11 @@
 // The reward entries 1 to `count` of a rank-reward row, 0 when null.
 inline void addRankRewardColumns(std::vector<Column<InfoRankReward>>& columns, int count) {
     using Reward = InfoRankReward;
-    columns.push_back(columnFamily<&Reward::setRewardTypeOf>("reward_type%d", 1, count, ColumnRule::Nullable));
+    columns.push_back(
+        columnFamily<&Reward::setRewardTypeOf>("reward_type%d", 1, count, ColumnRule::Nullable));
     columns.push_back(columnFamily<&Reward::setRewardIdxOf>("reward_idx%d", 1, count, ColumnRule::Nullable));
-    columns.push_back(columnFamily<&Reward::setRewardCountOf>("reward_count%d", 1, count, ColumnRule::Nullable));
+    columns.push_back(
+        columnFamily<&Reward::setRewardCountOf>("reward_count%d", 1, count, ColumnRule::Nullable));
 }
 
 // Whether a rank-reward record is the row's: its week (or boss) column, its type and its idx.

@@ -17,7 +17,8 @@ InfoRankReward* findRankReward(const RecordList<InfoRankReward>& list, int weekI
 
 InfoArena* RankingTables::GetArenaInfo(int kind, int idx) const {
     return arenaList.find([&](const InfoArena& grade) {
-        return grade.getIdx() == idx && static_cast<std::int16_t>(grade.getType()) == static_cast<std::int16_t>(kind);
+        return grade.getIdx() == idx &&
+               static_cast<std::int16_t>(grade.getType()) == static_cast<std::int16_t>(kind);
     });
 }
 
@@ -30,5 +31,6 @@ InfoRankReward* RankingTables::GetLabRankReward(int bossIdx, int type, int idx) 
 }
 
 InfoRaidDailyReward* RankingTables::GetRaidDailyReward(int level) const {
-    return raidDailyRewardList.find([level](const InfoRaidDailyReward& step) { return step.getLevel() == level; });
+    return raidDailyRewardList.find(
+        [level](const InfoRaidDailyReward& step) { return step.getLevel() == level; });
 }

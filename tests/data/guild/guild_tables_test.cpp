@@ -1,3 +1,5 @@
+#include "data/guild/guild_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -6,7 +8,6 @@
 
 #include "data/game_manager.h"
 #include "data/guild/guild_records.h"
-#include "data/guild/guild_tables.h"
 #include "data/language.h"
 #include "data/loader_kit.h"
 #include "data/rankings/info_rank_reward.h"
@@ -19,7 +20,8 @@ using loader_test::rowJson;
 GuildTables& guild() { return GameManager::getInstance().guild(); }
 
 // Numbered reward columns "<type>%d" etc. from 1 to count, values from base.
-void addNumbered(Columns& row, const char* typeKey, const char* idxKey, const char* countKey, int count, int base) {
+void addNumbered(Columns& row, const char* typeKey, const char* idxKey, const char* countKey, int count,
+                 int base) {
     char key[32];
     for (int i = 1; i <= count; ++i) {
         std::snprintf(key, sizeof key, typeKey, i);
@@ -33,28 +35,36 @@ void addNumbered(Columns& row, const char* typeKey, const char* idxKey, const ch
 }
 
 Columns questColumns(int idx) {
-    Columns row{{"idx", std::to_string(idx)}, {"title", R"("gq_title")"}, {"desc", R"("gq_desc")"},
-                {"count", "30"},              {"grade", "2"}};
+    Columns row{{"idx", std::to_string(idx)},
+                {"title", R"("gq_title")"},
+                {"desc", R"("gq_desc")"},
+                {"count", "30"},
+                {"grade", "2"}};
     addNumbered(row, "reward%d_type", "reward%d_idx", "reward%d_cnt", 5, 0);
     return row;
 }
 
 Columns raidLevelColumns(int idx, long long hp) {
-    Columns row{{"idx", std::to_string(idx)}, {"price", "100"}, {"level", "40"}, {"e_level", "3"},
-                {"r_level", "5"},             {"hp", std::to_string(hp)}};
+    Columns row{
+        {"idx", std::to_string(idx)}, {"price", "100"}, {"level", "40"}, {"e_level", "3"}, {"r_level", "5"},
+        {"hp", std::to_string(hp)}};
     addNumbered(row, "r_type%d", "r_idx%d", "r_cnt%d", 2, 0);
     return row;
 }
 
 Columns raidRewardColumns(int idx, int rankType) {
-    Columns row{{"idx", std::to_string(idx)}, {"rank_type", std::to_string(rankType)}, {"name", R"("rr_name")"}};
+    Columns row{
+        {"idx", std::to_string(idx)}, {"rank_type", std::to_string(rankType)}, {"name", R"("rr_name")"}};
     addNumbered(row, "r_type%d", "r_idx%d", "r_cnt%d", 8, 0);
     return row;
 }
 
 Columns bossColumns(int idx, int tile) {
-    return {{"idx", std::to_string(idx)}, {"tile", std::to_string(tile)}, {"limit_type", "1"},
-            {"limit_index", "2"},         {"limit_count", "3"}};
+    return {{"idx", std::to_string(idx)},
+            {"tile", std::to_string(tile)},
+            {"limit_type", "1"},
+            {"limit_index", "2"},
+            {"limit_count", "3"}};
 }
 
 Columns banColumns(int idx, int base) {
@@ -64,26 +74,32 @@ Columns banColumns(int idx, int base) {
 }
 
 Columns skillColumns(int kind) {
-    return {{"passive_skill", std::to_string(kind)}, {"name", R"("gs_name")"}, {"desc", R"("gs_desc")"},
-            {"condition", "2"}, {"max_lv", "10"}, {"value", "2.0"}, {"value_add", "0.5"}, {"price", "100"},
+    return {{"passive_skill", std::to_string(kind)},
+            {"name", R"("gs_name")"},
+            {"desc", R"("gs_desc")"},
+            {"condition", "2"},
+            {"max_lv", "10"},
+            {"value", "2.0"},
+            {"value_add", "0.5"},
+            {"price", "100"},
             {"price_add", "50"}};
 }
 
 TEST(GuildLoaderKit, EveryGuildTableFilesItsRow) {
-    loader_kit::checkTable<InfoGuildExp>({"guild_exp", {{"level", "3"}, {"exp", "900"}},
+    loader_kit::checkTable<InfoGuildExp>({"guild_exp",
+                                          {{"level", "3"}, {"exp", "900"}},
                                           [](GameManager&) { return guild().GetGuildExpInfo(3); },
                                           [](const InfoGuildExp& exp) { EXPECT_EQ(exp.getExp(), 900); }});
-    loader_kit::checkTable<InfoGuildQuest>({"guild_quest", questColumns(4),
-                                            [](GameManager&) { return guild().GetGuildQuestInfo(4); },
-                                            [](const InfoGuildQuest& quest) {
-                                                EXPECT_EQ(quest.getTitleKey(), "gq_title");
-                                                EXPECT_EQ(quest.getDescKey(), "gq_desc");
-                                                EXPECT_EQ(quest.getCount(), 30);
-                                                EXPECT_EQ(quest.getGrade(), 2);
-                                                EXPECT_FALSE(quest.isReceived());
-                                                EXPECT_EQ(quest.getRewardCounts(),
-                                                          (std::vector<int>{21, 22, 23, 24, 25}));
-                                            }});
+    loader_kit::checkTable<InfoGuildQuest>(
+        {"guild_quest", questColumns(4), [](GameManager&) { return guild().GetGuildQuestInfo(4); },
+         [](const InfoGuildQuest& quest) {
+             EXPECT_EQ(quest.getTitleKey(), "gq_title");
+             EXPECT_EQ(quest.getDescKey(), "gq_desc");
+             EXPECT_EQ(quest.getCount(), 30);
+             EXPECT_EQ(quest.getGrade(), 2);
+             EXPECT_FALSE(quest.isReceived());
+             EXPECT_EQ(quest.getRewardCounts(), (std::vector<int>{21, 22, 23, 24, 25}));
+         }});
     loader_kit::checkTable<InfoGuildShopItem>(
         {"guild_shop",
          {{"idx", "5"}, {"p_count", "60"}, {"r_type", "1"}, {"r_idx", "2"}, {"r_cnt", "3"}},
@@ -111,30 +127,32 @@ TEST(GuildLoaderKit, EveryGuildTableFilesItsRow) {
              EXPECT_EQ(item.getCount(), 1000);
              EXPECT_EQ(item.getGuildMoney(), 10);
          }});
-    loader_kit::checkTable<InfoGuildRaidLevel>({"guild_raid_start", raidLevelColumns(6, 5000000000LL),
-                                                [](GameManager&) { return guild().GetGuildRaidLevelInfo(6, false); },
-                                                [](const InfoGuildRaidLevel& level) {
-                                                    EXPECT_EQ(level.getMaxHp(), 5000000000LL);
-                                                    EXPECT_EQ(level.getEvolutionLevel(), 3);
-                                                    EXPECT_EQ(level.getRewardType(1), 2);
-                                                    EXPECT_EQ(level.getRewardIndex(1), 12);
-                                                    EXPECT_EQ(level.getRewardCount(1), 22);
-                                                }});
-    loader_kit::checkTable<InfoRankReward>({"guild_raid_reward", raidRewardColumns(7, 2),
-                                            [](GameManager&) { return guild().GetGuildRaidRewardInfo(7, 2, false); },
-                                            [](const InfoRankReward& reward) {
-                                                EXPECT_EQ(reward.getNameKey(), "rr_name");
-                                                EXPECT_EQ(reward.getWeekIdx(), 0);
-                                                EXPECT_EQ(reward.getType(), 0);
-                                                EXPECT_EQ(reward.getRewardCount(7), 28);
-                                            }});
-    loader_kit::checkTable<InfoGuildRaidBoss>({"guild_raid_boss", bossColumns(8, 12),
-                                               [](GameManager&) { return guild().GetGuildRaidBossInfo(8, 12, false); },
-                                               [](const InfoGuildRaidBoss& boss) {
-                                                   EXPECT_EQ(std::vector<int>({boss.getLimitType(), boss.getLimitIndex(),
-                                                                               boss.getLimitCount()}),
-                                                             (std::vector<int>{1, 2, 3}));
-                                               }});
+    loader_kit::checkTable<InfoGuildRaidLevel>(
+        {"guild_raid_start", raidLevelColumns(6, 5000000000LL),
+         [](GameManager&) { return guild().GetGuildRaidLevelInfo(6, false); },
+         [](const InfoGuildRaidLevel& level) {
+             EXPECT_EQ(level.getMaxHp(), 5000000000LL);
+             EXPECT_EQ(level.getEvolutionLevel(), 3);
+             EXPECT_EQ(level.getRewardType(1), 2);
+             EXPECT_EQ(level.getRewardIndex(1), 12);
+             EXPECT_EQ(level.getRewardCount(1), 22);
+         }});
+    loader_kit::checkTable<InfoRankReward>(
+        {"guild_raid_reward", raidRewardColumns(7, 2),
+         [](GameManager&) { return guild().GetGuildRaidRewardInfo(7, 2, false); },
+         [](const InfoRankReward& reward) {
+             EXPECT_EQ(reward.getNameKey(), "rr_name");
+             EXPECT_EQ(reward.getWeekIdx(), 0);
+             EXPECT_EQ(reward.getType(), 0);
+             EXPECT_EQ(reward.getRewardCount(7), 28);
+         }});
+    loader_kit::checkTable<InfoGuildRaidBoss>(
+        {"guild_raid_boss", bossColumns(8, 12),
+         [](GameManager&) { return guild().GetGuildRaidBossInfo(8, 12, false); },
+         [](const InfoGuildRaidBoss& boss) {
+             EXPECT_EQ(std::vector<int>({boss.getLimitType(), boss.getLimitIndex(), boss.getLimitCount()}),
+                       (std::vector<int>{1, 2, 3}));
+         }});
     loader_kit::checkTable<InfoGuildBan>({"guild_ban", banColumns(9, 0),
                                           [](GameManager&) { return guild().GetGuildBanInfo(9); },
                                           [](const InfoGuildBan& ban) {
@@ -177,7 +195,8 @@ protected:
 };
 
 TEST_F(GuildRowsTest, RaidBossTakesItsSecondFormBelowHalfTheLevelsHpInThePhase) {
-    Language::SetTextTable(0, {{"str_guild_raid_boss_after12", "Enraged"}, {"str_guild_raid_boss_before12", "Calm"}});
+    Language::SetTextTable(
+        0, {{"str_guild_raid_boss_after12", "Enraged"}, {"str_guild_raid_boss_before12", "Calm"}});
     ASSERT_TRUE(row("guild_raid_start", false, raidLevelColumns(1, 1000)));
     ASSERT_TRUE(row("guild_raid_boss", false, bossColumns(1, 12)));
     InfoGuildRaidBoss* boss = guild().GetGuildRaidBossInfo(1, 12, false);
@@ -190,7 +209,9 @@ TEST_F(GuildRowsTest, RaidBossTakesItsSecondFormBelowHalfTheLevelsHpInThePhase) 
         int index;
         const char* name;
     };
-    const Case cases[] = {{true, 499, 20002, "Enraged"}, {true, 500, 20001, "Calm"}, {false, 10, 20001, "Calm"},
+    const Case cases[] = {{true, 499, 20002, "Enraged"},
+                          {true, 500, 20001, "Calm"},
+                          {false, 10, 20001, "Calm"},
                           {true, 0, 20002, "Enraged"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hp);
@@ -253,12 +274,14 @@ TEST_F(GuildRowsTest, ResetEmptiesEveryGuildTable) {
     ASSERT_TRUE(row("guild_exp", false, {{"level", "1"}, {"exp", "0"}}));
     ASSERT_TRUE(row("guild_quest", false, questColumns(1)));
     ASSERT_TRUE(row("guild_skill", false, skillColumns(1)));
-    ASSERT_TRUE(row("guild_invest", false, {{"item_type", "3"}, {"item_idx", "0"}, {"count", "1"}, {"get_guildmoney", "1"}}));
+    ASSERT_TRUE(row("guild_invest", false,
+                    {{"item_type", "3"}, {"item_idx", "0"}, {"count", "1"}, {"get_guildmoney", "1"}}));
     ASSERT_TRUE(row("guild_raid_start", false, raidLevelColumns(1, 1)));
     ASSERT_TRUE(row("guild_raid_reward", false, raidRewardColumns(1, 1)));
     ASSERT_TRUE(row("guild_raid_boss", false, bossColumns(1, 1)));
     ASSERT_TRUE(row("guild_ban", false, banColumns(1, 0)));
-    ASSERT_TRUE(row("guild_shop", false, {{"idx", "5"}, {"p_count", "60"}, {"r_type", "1"}, {"r_idx", "2"}, {"r_cnt", "3"}}));
+    ASSERT_TRUE(row("guild_shop", false,
+                    {{"idx", "5"}, {"p_count", "60"}, {"r_type", "1"}, {"r_idx", "2"}, {"r_cnt", "3"}}));
     loader_kit::reset();
     EXPECT_TRUE(guild().GetGuildExpInfo().empty());
     EXPECT_TRUE(guild().GetGuildQuestInfo().empty());
@@ -278,8 +301,9 @@ TEST(GuildRewardIcon, PointsHaveTheirIconAndEveryOtherTypeTheExpIcon) {
         bool small;
         const char* path;
     };
-    for (const Case& c : {Case{2, true, "res/ui/guild/guild_point_s.png"}, Case{2, false, "res/ui/guild/guild_point.png"},
-                          Case{1, true, "res/ui/guild/guild_exp_s.png"}, Case{3, false, "res/ui/guild/guild_exp.png"}}) {
+    for (const Case& c :
+         {Case{2, true, "res/ui/guild/guild_point_s.png"}, Case{2, false, "res/ui/guild/guild_point.png"},
+          Case{1, true, "res/ui/guild/guild_exp_s.png"}, Case{3, false, "res/ui/guild/guild_exp.png"}}) {
         EXPECT_EQ(GuildTables::GetGuildRewardIconPath(c.type, c.small), c.path);
     }
 }

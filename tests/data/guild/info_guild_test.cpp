@@ -29,16 +29,22 @@ protected:
         loader_kit::reset();
     }
     static void skill(int kind) {
-        ASSERT_TRUE(loader_kit::loadRow(
-            "guild_skill", false,
-            rowJson({{"passive_skill", std::to_string(kind)}, {"name", R"("n")"}, {"desc", R"("d")"},
-                     {"condition", "0"}, {"max_lv", "10"}, {"value", "2.0"}, {"value_add", "0.5"},
-                     {"price", "100"}, {"price_add", "50"}},
-                    {})));
+        ASSERT_TRUE(loader_kit::loadRow("guild_skill", false,
+                                        rowJson({{"passive_skill", std::to_string(kind)},
+                                                 {"name", R"("n")"},
+                                                 {"desc", R"("d")"},
+                                                 {"condition", "0"},
+                                                 {"max_lv", "10"},
+                                                 {"value", "2.0"},
+                                                 {"value_add", "0.5"},
+                                                 {"price", "100"},
+                                                 {"price_add", "50"}},
+                                                {})));
     }
     static void expLevel(int level, int exp) {
-        ASSERT_TRUE(loader_kit::loadRow("guild_exp", false,
-                                        rowJson({{"level", std::to_string(level)}, {"exp", std::to_string(exp)}}, {})));
+        ASSERT_TRUE(loader_kit::loadRow(
+            "guild_exp", false,
+            rowJson({{"level", std::to_string(level)}, {"exp", std::to_string(exp)}}, {})));
     }
 };
 
@@ -89,7 +95,8 @@ TEST_F(InfoGuildTest, EmptyNoticeReadsTheStandInText) {
 
 TEST_F(InfoGuildTest, PointsAskForThePortraitCheck) {
     std::vector<std::tuple<int, int, int>> checks;
-    guildOfRecords().SetPortraitCheck([&](int condition, int value, int extra) { checks.emplace_back(condition, value, extra); });
+    guildOfRecords().SetPortraitCheck(
+        [&](int condition, int value, int extra) { checks.emplace_back(condition, value, extra); });
     InfoGuild info;
     info.setPoint(300);
     EXPECT_EQ(info.getPoint(), 300);
@@ -115,9 +122,10 @@ TEST(InfoGuildDefaults, NewGuildStartsInRaidStateOneWithNoFlags) {
     EXPECT_FALSE(info.getAlarmRaid());
     EXPECT_FALSE(info.isRaidPhase());
     const InfoGuildUser user(7, "Ann", 30, 2, 100, 1, 55, 3, 4, 5, 6, 7, 8, 9);
-    EXPECT_EQ(std::vector<int>({user.getIdx(), user.getLevel(), user.getEmblem(), user.getContri(), user.getGuildGrade(),
-                                user.getLogoutTime(), user.getDonate(), user.getAttend(), user.getInvest(),
-                                user.getWeekContri(), user.getWeekDonate(), user.getWeekAttend(), user.getWeekInvest()}),
+    EXPECT_EQ(std::vector<int>({user.getIdx(), user.getLevel(), user.getEmblem(), user.getContri(),
+                                user.getGuildGrade(), user.getLogoutTime(), user.getDonate(),
+                                user.getAttend(), user.getInvest(), user.getWeekContri(),
+                                user.getWeekDonate(), user.getWeekAttend(), user.getWeekInvest()}),
               (std::vector<int>{7, 30, 2, 100, 1, 55, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(user.getName(), "Ann");
 }

@@ -1,3 +1,5 @@
+#include "data/passes/pass_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +10,6 @@
 #include "data/passes/info_chapter_pass.h"
 #include "data/passes/info_chapter_pass_mission.h"
 #include "data/passes/info_pass.h"
-#include "data/passes/pass_tables.h"
 
 namespace {
 
@@ -60,10 +61,11 @@ TEST(PassLoaderKit, SeasonPassStepFillsEveryColumn) {
         passColumns(2, 3),
         [](GameManager&) { return passes().GetInfoPass(2, 3); },
         [](const InfoPass& pass) {
-            EXPECT_EQ(std::vector<int>({pass.getQuestType(), pass.getQuestCount(), pass.getRewardType(),
-                                        pass.getRewardIdx(), pass.getRewardCount(), pass.getPassRewardType(),
-                                        pass.getPassRewardIdx(), pass.getPassRewardCount(), pass.getMainReward()}),
-                      (std::vector<int>{3, 40, 5, 6, 7, 8, 9, 10, 1}));
+            EXPECT_EQ(
+                std::vector<int>({pass.getQuestType(), pass.getQuestCount(), pass.getRewardType(),
+                                  pass.getRewardIdx(), pass.getRewardCount(), pass.getPassRewardType(),
+                                  pass.getPassRewardIdx(), pass.getPassRewardCount(), pass.getMainReward()}),
+                (std::vector<int>{3, 40, 5, 6, 7, 8, 9, 10, 1}));
             EXPECT_EQ(pass.getQuestTitle(), "pass_title");
         },
     });
@@ -104,7 +106,8 @@ protected:
 };
 
 TEST_F(SeasonPassLoaderTest, RefreshRewritesTheStepAndKeepsTheProgressMade) {
-    ASSERT_TRUE(pass(true, "[" + rowJson(passColumns(1, 1), {}) + "," + rowJson(passColumns(1, 2), {}) + "]"));
+    ASSERT_TRUE(
+        pass(true, "[" + rowJson(passColumns(1, 1), {}) + "," + rowJson(passColumns(1, 2), {}) + "]"));
     InfoPass* step = passes().GetInfoPass(1, 2);
     ASSERT_NE(step, nullptr);
     step->setQuestCurrent(17);
@@ -133,7 +136,8 @@ TEST_F(ChapterPassLoaderTest, SameTypeGivesTwoPassesInAFullLoadAndRewritesTheFir
     InfoChapterPass* first = passes().GetInfoChapterPass(1);
     EXPECT_EQ(first->getIdx(), 10);
 
-    ASSERT_TRUE(pass(false, "[" + rowJson(chapterColumns(1, 30), {}) + "," + rowJson(chapterColumns(1, 40), {}) + "]"));
+    ASSERT_TRUE(pass(
+        false, "[" + rowJson(chapterColumns(1, 30), {}) + "," + rowJson(chapterColumns(1, 40), {}) + "]"));
     EXPECT_EQ(passes().GetInfoChapterPassList().size(), 2u);
     EXPECT_EQ(passes().GetInfoChapterPass(1), first);
     EXPECT_EQ(first->getIdx(), 40);

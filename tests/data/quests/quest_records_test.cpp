@@ -48,11 +48,12 @@ TEST_F(QuestNormalGoalTest, GoldGoalReadsThePlayersGoldAndOtherGoalsTheProgress)
         bool reached;
     };
     const Case cases[] = {
-        {6, 5000, 0, true},      {6, 4999, 9000, false}, {6, 6000, 0, true},
-        {1, 9000, 4999, false},  {1, 0, 5000, true},
+        {6, 5000, 0, true},     {6, 4999, 9000, false}, {6, 6000, 0, true},
+        {1, 9000, 4999, false}, {1, 0, 5000, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "type " << c.questType << " gold " << c.gold << " progress " << c.progress);
+        SCOPED_TRACE(testing::Message()
+                     << "type " << c.questType << " gold " << c.gold << " progress " << c.progress);
         InfoQuestNormal quest;
         quest.setQuestType(c.questType);
         quest.setQuestCount(5000);
@@ -97,7 +98,8 @@ TEST_F(WeekMissionPlayerTest, PercentIsTheCounterOverTheGoalUncapped) {
         int goal;
         float percent;
     };
-    const Case cases[] = {{30, 20, 150.0f}, {5, 20, 25.0f}, {0, 20, 0.0f}, {30, 0, 0.0f}, {1, 3, 100.0f / 3.0f}};
+    const Case cases[] = {
+        {30, 20, 150.0f}, {5, 20, 25.0f}, {0, 20, 0.0f}, {30, 0, 0.0f}, {1, 3, 100.0f / 3.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.counter << "/" << c.goal);
         InfoWeekMission mission;
@@ -137,7 +139,8 @@ TEST(QuestTablesReset, ResetEmptiesEveryQuestTable) {
     ASSERT_TRUE(loader_kit::loadRow("quest_normal", false, rowJson(quest_rows::questNormal(1, 1, 1), {})));
     ASSERT_TRUE(loader_kit::loadRow("quest_daily", false, rowJson(quest_rows::questDaily(1, 0, 1), {})));
     ASSERT_TRUE(loader_kit::loadRow("achievement", false, rowJson(quest_rows::achievement(1, 1), {})));
-    ASSERT_TRUE(loader_kit::loadRow("event_mission_new", false, rowJson(quest_rows::weekMission(1, 1, 1), {})));
+    ASSERT_TRUE(
+        loader_kit::loadRow("event_mission_new", false, rowJson(quest_rows::weekMission(1, 1, 1), {})));
     ASSERT_TRUE(loader_kit::loadRow("event_level_reward", false, rowJson(quest_rows::levelReward(1), {})));
     loader_kit::reset();
     EXPECT_TRUE(playerQuests().GetQuestNormal().empty());

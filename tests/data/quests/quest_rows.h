@@ -22,10 +22,14 @@ inline void addRewards(Columns& row, int count, const char* countPattern, int ba
 }
 
 inline Columns questNormal(int town, int npc, int num) {
-    Columns row{{"town_idx", std::to_string(town)}, {"npc_num", std::to_string(npc)},
-                {"quest_num", std::to_string(num)}, {"quest_title", R"("qn_title")"},
-                {"quest_desc", R"("qn_desc")"},     {"rare", "2"},
-                {"quest_type", "1"},                 {"quest_count", "40"},
+    Columns row{{"town_idx", std::to_string(town)},
+                {"npc_num", std::to_string(npc)},
+                {"quest_num", std::to_string(num)},
+                {"quest_title", R"("qn_title")"},
+                {"quest_desc", R"("qn_desc")"},
+                {"rare", "2"},
+                {"quest_type", "1"},
+                {"quest_count", "40"},
                 {"quest_idx", "77"}};
     addRewards(row, 3, "reward%d_count", 100);
     return row;
@@ -52,14 +56,22 @@ inline Columns achievement(int idx, long long count) {
 }
 
 inline Columns weekMission(int week, int type, int idx) {
-    return {{"week_idx", std::to_string(week)}, {"event_type", std::to_string(type)},
-            {"event_idx", std::to_string(idx)}, {"event_title", R"("wm_title")"},
-            {"event_count", "20"},              {"reward_type", "1"},
-            {"reward_idx", "2"},                {"reward_count", "3"},
-            {"reward_type2", "4"},              {"reward_idx2", "5"},
-            {"reward_count2", "6"},             {"reward_type3", "7"},
-            {"reward_idx3", "8"},               {"reward_count3", "9"},
-            {"url_1", R"("u1")"},               {"url_2", R"("u2")"}};
+    return {{"week_idx", std::to_string(week)},
+            {"event_type", std::to_string(type)},
+            {"event_idx", std::to_string(idx)},
+            {"event_title", R"("wm_title")"},
+            {"event_count", "20"},
+            {"reward_type", "1"},
+            {"reward_idx", "2"},
+            {"reward_count", "3"},
+            {"reward_type2", "4"},
+            {"reward_idx2", "5"},
+            {"reward_count2", "6"},
+            {"reward_type3", "7"},
+            {"reward_idx3", "8"},
+            {"reward_count3", "9"},
+            {"url_1", R"("u1")"},
+            {"url_2", R"("u2")"}};
 }
 
 inline Columns levelReward(int level) {

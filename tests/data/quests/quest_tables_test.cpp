@@ -1,3 +1,5 @@
+#include "data/quests/quest_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +14,6 @@
 #include "data/quests/info_quest_normal.h"
 #include "data/quests/info_week_mission.h"
 #include "data/quests/quest_rows.h"
-#include "data/quests/quest_tables.h"
 
 namespace {
 
@@ -29,7 +30,9 @@ std::string rows(const std::vector<std::string>& each) {
 class QuestTextsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Language::SetTextTable(0, {{"qn_title", "Bring wood"}, {"qn_desc", "Ten logs"}, {"qd_title", "Hunt"},
+        Language::SetTextTable(0, {{"qn_title", "Bring wood"},
+                                   {"qn_desc", "Ten logs"},
+                                   {"qd_title", "Hunt"},
                                    {"qd_desc", "Hunt monsters"}});
     }
     void TearDown() override { Language::SetTextTable(0, {}); }
@@ -176,7 +179,8 @@ TEST_F(QuestDailyLoaderTest, RowsGatherByIndexAndPeriodAndARefreshNeverDuplicate
 
 TEST_F(QuestDailyLoaderTest, RejectedLevelLeavesTheQuestWithoutIt) {
     ASSERT_TRUE(pass(true, rows({dailyRow(6, 0, 10)})));
-    EXPECT_FALSE(pass(false, rows({dailyRow(6, 0, 12), rowJson(quest_rows::questDaily(6, 0, 22), {{"quest_type", "null"}})})));
+    EXPECT_FALSE(pass(false, rows({dailyRow(6, 0, 12),
+                                   rowJson(quest_rows::questDaily(6, 0, 22), {{"quest_type", "null"}})})));
     // The first row of the refresh replaced the levels; the rejected one added nothing.
     EXPECT_EQ(counts(quests().GetQuestDaily(6, TODO_QUEST_DAILY_TYPE::DAILY)), (std::vector<long long>{12}));
 }
@@ -188,7 +192,8 @@ protected:
 
 TEST_F(AchievementLoaderTest, LevelsGatherByIndexAndARefreshKeepsThePlayersLevel) {
     const auto file = [](int base) {
-        return rows({rowJson(quest_rows::achievement(1, base), {}), rowJson(quest_rows::achievement(2, base), {}),
+        return rows({rowJson(quest_rows::achievement(1, base), {}),
+                     rowJson(quest_rows::achievement(2, base), {}),
                      rowJson(quest_rows::achievement(1, base + 1), {})});
     };
     ASSERT_TRUE(pass(true, file(10)));

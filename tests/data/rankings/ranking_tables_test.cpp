@@ -1,3 +1,5 @@
+#include "data/rankings/ranking_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,7 +13,6 @@
 #include "data/loader_kit.h"
 #include "data/rankings/info_rank_reward.h"
 #include "data/rankings/ranking_records.h"
-#include "data/rankings/ranking_tables.h"
 
 namespace {
 
@@ -33,7 +34,10 @@ void addRewards(Columns& row, const char* prefix, int count, int base) {
 }
 
 Columns arenaColumns(int idx, int type) {
-    Columns row{{"idx", std::to_string(idx)}, {"icon", "4"}, {"score", "1200"}, {"name", R"("arena_grade")"},
+    Columns row{{"idx", std::to_string(idx)},
+                {"icon", "4"},
+                {"score", "1200"},
+                {"name", R"("arena_grade")"},
                 {"type", std::to_string(type)}};
     addRewards(row, "c_", 2, 0);
     addRewards(row, "s_", 2, 100);
@@ -41,15 +45,21 @@ Columns arenaColumns(int idx, int type) {
 }
 
 Columns seasonColumns(int week, int type, int idx) {
-    Columns row{{"week_idx", std::to_string(week)}, {"type", std::to_string(type)}, {"idx", std::to_string(idx)},
-                {"rank_type", "2"}, {"name", R"("season_reward")"}};
+    Columns row{{"week_idx", std::to_string(week)},
+                {"type", std::to_string(type)},
+                {"idx", std::to_string(idx)},
+                {"rank_type", "2"},
+                {"name", R"("season_reward")"}};
     addRewards(row, "", 4, 0);
     return row;
 }
 
 Columns labColumns(int boss, int type, int idx) {
-    Columns row{{"bossidx", std::to_string(boss)}, {"type", std::to_string(type)}, {"idx", std::to_string(idx)},
-                {"rank_type", "3"}, {"name", R"("lab_reward")"}};
+    Columns row{{"bossidx", std::to_string(boss)},
+                {"type", std::to_string(type)},
+                {"idx", std::to_string(idx)},
+                {"rank_type", "3"},
+                {"name", R"("lab_reward")"}};
     addRewards(row, "", 6, 0);
     return row;
 }
@@ -61,14 +71,19 @@ Columns bossRaidColumns(int level) {
 }
 
 Columns raidQuestColumns(int level, int count) {
-    return {{"level", std::to_string(level)}, {"quest_title", R"("raid_quest")"}, {"quest_count", std::to_string(count)},
-            {"reward_type", "3"}, {"reward_idx", "0"}, {"reward_count", "40"}};
+    return {{"level", std::to_string(level)},
+            {"quest_title", R"("raid_quest")"},
+            {"quest_count", std::to_string(count)},
+            {"reward_type", "3"},
+            {"reward_idx", "0"},
+            {"reward_count", "40"}};
 }
 
 class RankingTextsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Language::SetTextTable(0, {{"arena_grade", "Bronze"}, {"raid_quest", "Deal damage %d times"}, {"plain", "Win"}});
+        Language::SetTextTable(
+            0, {{"arena_grade", "Bronze"}, {"raid_quest", "Deal damage %d times"}, {"plain", "Win"}});
     }
     void TearDown() override { Language::SetTextTable(0, {}); }
 };
@@ -99,19 +114,21 @@ TEST_F(RankingLoaderKitTest, RankRewardTablesFillTheirOwnEntries) {
     };
     const Case cases[] = {
         {"season_rank_reward", seasonColumns(2, 1, 5), [] { return rankings().GetRankReward(2, 1, 5); }, 4},
-        {"dungeon_lab_rank_reward", labColumns(7, 1, 5), [] { return rankings().GetLabRankReward(7, 1, 5); }, 6},
+        {"dungeon_lab_rank_reward", labColumns(7, 1, 5), [] { return rankings().GetLabRankReward(7, 1, 5); },
+         6},
         {"event_boss_raid", bossRaidColumns(3), [] { return rankings().GetRankReward(-1, 8, 3); }, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
-        loader_kit::checkTable<InfoRankReward>({c.table, c.row, [&c](GameManager&) { return c.find(); },
-                                                [&c](const InfoRankReward& reward) {
-                                                    for (int i = 0; i < InfoRankReward::kRewards; ++i) {
-                                                        const bool filled = i < c.entries;
-                                                        EXPECT_EQ(reward.getRewardType(i), filled ? i + 1 : 0) << i;
-                                                        EXPECT_EQ(reward.getRewardCount(i), filled ? i + 21 : 0) << i;
-                                                    }
-                                                }});
+        loader_kit::checkTable<InfoRankReward>(
+            {c.table, c.row, [&c](GameManager&) { return c.find(); },
+             [&c](const InfoRankReward& reward) {
+                 for (int i = 0; i < InfoRankReward::kRewards; ++i) {
+                     const bool filled = i < c.entries;
+                     EXPECT_EQ(reward.getRewardType(i), filled ? i + 1 : 0) << i;
+                     EXPECT_EQ(reward.getRewardCount(i), filled ? i + 21 : 0) << i;
+                 }
+             }});
     }
 }
 
@@ -128,13 +145,14 @@ TEST_F(RankingLoaderKitTest, EventBossRaidLevelIsItsIndexAndRankType) {
 }
 
 TEST_F(RankingLoaderKitTest, RaidQuestTitleIsTheTextFormattedWithTheCount) {
-    loader_kit::checkTable<InfoRaidDailyReward>({"event_boss_raid_quest", raidQuestColumns(2, 5),
-                                                 [](GameManager&) { return rankings().GetRaidDailyReward(2); },
-                                                 [](const InfoRaidDailyReward& step) {
-                                                     EXPECT_EQ(step.getTitle(), "Deal damage 5 times");
-                                                     EXPECT_EQ(step.getQuestCount(), 5);
-                                                     EXPECT_EQ(step.getRewardCount(), 40);
-                                                 }});
+    loader_kit::checkTable<InfoRaidDailyReward>(
+        {"event_boss_raid_quest", raidQuestColumns(2, 5),
+         [](GameManager&) { return rankings().GetRaidDailyReward(2); },
+         [](const InfoRaidDailyReward& step) {
+             EXPECT_EQ(step.getTitle(), "Deal damage 5 times");
+             EXPECT_EQ(step.getQuestCount(), 5);
+             EXPECT_EQ(step.getRewardCount(), 40);
+         }});
     loader_kit::reset();
     ASSERT_TRUE(loader_kit::loadRow("event_boss_raid_quest", false,
                                     rowJson(raidQuestColumns(3, 5), {{"quest_title", R"("plain")"}})));
@@ -165,7 +183,8 @@ TEST(ArenaLocation, CellsArePlacedColumnByColumn) {
         int x;
         int y;
     };
-    const Case cases[] = {{7, 1, 1, 1}, {7, 7, 1, 7}, {7, 8, 2, 1}, {7, 49, 7, 7}, {7.9f, 8, 2, 1}, {0, 5, 1, 5}};
+    const Case cases[] = {{7, 1, 1, 1},  {7, 7, 1, 7},    {7, 8, 2, 1},
+                          {7, 49, 7, 7}, {7.9f, 8, 2, 1}, {0, 5, 1, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.height << " " << c.location);
         GameManager::SetSettingValue(E_SETTING::ARENA_PLACE_COUNT_Y, c.height);
