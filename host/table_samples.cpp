@@ -6,7 +6,6 @@
 #include "data/game_manager.h"
 #include "data/guild/guild_records.h"
 #include "data/guild/guild_tables.h"
-#include "data/language.h"
 #include "data/passes/info_chapter_pass.h"
 #include "data/passes/info_chapter_pass_mission.h"
 #include "data/passes/info_pass.h"
@@ -23,6 +22,7 @@
 #include "data/records/info_equip.h"
 #include "data/records/info_equip_grade.h"
 #include "quoted_text.h"
+#include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
 namespace {

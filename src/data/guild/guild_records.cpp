@@ -2,8 +2,8 @@
 
 #include "data/game_manager.h"
 #include "data/guild/guild_tables.h"
-#include "data/language.h"
 #include "data/loading/truncated_int.h"
+#include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
 std::string InfoGuildQuest::getTitle() const { return Language::Lang(titleKey.c_str()); }

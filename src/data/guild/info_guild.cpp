@@ -5,7 +5,7 @@
 #include "data/game_manager.h"
 #include "data/guild/guild_records.h"
 #include "data/guild/guild_tables.h"
-#include "data/language.h"
+#include "toolkit/language.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "data/language.h"
+#include "toolkit/language.h"
 
 // A column that holds a language key, kept as the text of the current language.
 struct TranslatedText {

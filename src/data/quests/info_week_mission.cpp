@@ -1,8 +1,8 @@
 #include "data/quests/info_week_mission.h"
 
 #include "data/game_manager.h"
-#include "data/language.h"
 #include "data/quests/quest_tables.h"
+#include "toolkit/language.h"
 
 float InfoWeekMission::getPercent() const {
     const int counter = GameManager::getInstance().quests().GetWeekMissionCounter(eventType);

@@ -1,5 +1,5 @@
 #include "data/rankings/info_rank_reward.h"
 
-#include "data/language.h"
+#include "toolkit/language.h"
 
 std::string InfoRankReward::getName() const { return Language::Lang(name.c_str()); }

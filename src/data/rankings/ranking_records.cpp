@@ -2,8 +2,8 @@
 
 #include "data/e_setting.h"
 #include "data/game_manager.h"
-#include "data/language.h"
 #include "data/loading/truncated_int.h"
+#include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include "data/game_manager.h"
 #include "data/guild/guild_records.h"
-#include "data/language.h"
 #include "data/loader_kit.h"
 #include "data/rankings/info_rank_reward.h"
+#include "toolkit/language.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "data/game_manager.h"
 #include "data/guild/guild_tables.h"
-#include "data/language.h"
 #include "data/loader_kit.h"
+#include "toolkit/language.h"
 
 namespace {
 

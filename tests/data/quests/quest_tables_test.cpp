@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "data/game_manager.h"
-#include "data/language.h"
 #include "data/loader_kit.h"
 #include "data/quests/info_achievement.h"
 #include "data/quests/info_level_reward.h"
@@ -14,6 +13,7 @@
 #include "data/quests/info_quest_normal.h"
 #include "data/quests/info_week_mission.h"
 #include "data/quests/quest_rows.h"
+#include "toolkit/language.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ using loader_test::rowJson;
 
 QuestTables& quests() { return GameManager::getInstance().quests(); }
 
-std::string rows(const std::vector<std::string>& each) {
+std::string questFile(const std::vector<std::string>& each) {
     std::string json = "[";
     for (const std::string& row : each) json += (json.size() > 1 ? "," : "") + row;
     return json + "]";
@@ -148,7 +148,7 @@ protected:
 };
 
 TEST_F(QuestDailyLoaderTest, RowsGatherByIndexAndPeriodAndARefreshNeverDuplicatesLevels) {
-    const std::string file = rows({dailyRow(5, 0, 10), dailyRow(5, 0, 20), dailyRow(5, 1, 30)});
+    const std::string file = questFile({dailyRow(5, 0, 10), dailyRow(5, 0, 20), dailyRow(5, 1, 30)});
     ASSERT_TRUE(pass(true, file));
     ASSERT_EQ(quests().GetQuestDaily().size(), 2u);
     InfoQuestDaily* daily = quests().GetQuestDaily(5, TODO_QUEST_DAILY_TYPE::DAILY);
@@ -162,7 +162,7 @@ TEST_F(QuestDailyLoaderTest, RowsGatherByIndexAndPeriodAndARefreshNeverDuplicate
 
     // Both periods share the index; each keeps its own levels once, and the player's values.
     for (int refresh = 0; refresh < 2; ++refresh) {
-        ASSERT_TRUE(pass(false, rows({dailyRow(5, 0, 11), dailyRow(5, 0, 21), dailyRow(5, 1, 31)})));
+        ASSERT_TRUE(pass(false, questFile({dailyRow(5, 0, 11), dailyRow(5, 0, 21), dailyRow(5, 1, 31)})));
         EXPECT_EQ(quests().GetQuestDaily().size(), 2u);
         EXPECT_EQ(quests().GetQuestDaily(5, TODO_QUEST_DAILY_TYPE::DAILY), daily);
         EXPECT_EQ(counts(daily), (std::vector<long long>{11, 21}));
@@ -178,9 +178,9 @@ TEST_F(QuestDailyLoaderTest, RowsGatherByIndexAndPeriodAndARefreshNeverDuplicate
 }
 
 TEST_F(QuestDailyLoaderTest, RejectedLevelLeavesTheQuestWithoutIt) {
-    ASSERT_TRUE(pass(true, rows({dailyRow(6, 0, 10)})));
-    EXPECT_FALSE(pass(false, rows({dailyRow(6, 0, 12),
-                                   rowJson(quest_rows::questDaily(6, 0, 22), {{"quest_type", "null"}})})));
+    ASSERT_TRUE(pass(true, questFile({dailyRow(6, 0, 10)})));
+    EXPECT_FALSE(pass(false, questFile({dailyRow(6, 0, 12), rowJson(quest_rows::questDaily(6, 0, 22),
+                                                                    {{"quest_type", "null"}})})));
     // The first row of the refresh replaced the levels; the rejected one added nothing.
     EXPECT_EQ(counts(quests().GetQuestDaily(6, TODO_QUEST_DAILY_TYPE::DAILY)), (std::vector<long long>{12}));
 }
@@ -192,9 +192,9 @@ protected:
 
 TEST_F(AchievementLoaderTest, LevelsGatherByIndexAndARefreshKeepsThePlayersLevel) {
     const auto file = [](int base) {
-        return rows({rowJson(quest_rows::achievement(1, base), {}),
-                     rowJson(quest_rows::achievement(2, base), {}),
-                     rowJson(quest_rows::achievement(1, base + 1), {})});
+        return questFile({rowJson(quest_rows::achievement(1, base), {}),
+                          rowJson(quest_rows::achievement(2, base), {}),
+                          rowJson(quest_rows::achievement(1, base + 1), {})});
     };
     ASSERT_TRUE(pass(true, file(10)));
     InfoAchievement* first = quests().GetAchievement(1);

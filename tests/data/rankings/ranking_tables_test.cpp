@@ -9,10 +9,10 @@
 
 #include "data/e_setting.h"
 #include "data/game_manager.h"
-#include "data/language.h"
 #include "data/loader_kit.h"
 #include "data/rankings/info_rank_reward.h"
 #include "data/rankings/ranking_records.h"
+#include "toolkit/language.h"
 
 namespace {
 
