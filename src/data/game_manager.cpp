@@ -5,11 +5,15 @@
 #include "data/equipment/equipment_tables.h"
 #include "data/event_rewards/event_reward_tables.h"
 #include "data/growth/growth_tables.h"
+#include "data/guild/guild_tables.h"
+#include "data/loading/table_registry.h"
+#include "data/passes/pass_tables.h"
+#include "data/quests/quest_tables.h"
+#include "data/rankings/ranking_tables.h"
 #include "data/shop/package_tables.h"
 #include "data/shop/shop_tables.h"
-#include "data/summon/summon_tables.h"
-#include "data/loading/table_registry.h"
 #include "data/skills/skill_tables.h"
+#include "data/summon/summon_tables.h"
 #include "platform/runtime/main_thread_queue.h"
 #include "toolkit/zub_utils.h"
 
@@ -40,6 +44,10 @@ GameManager::GameManager()
       packageTables(std::make_unique<PackageTables>(tables)),
       summonTables(std::make_unique<SummonTables>(tables)),
       eventRewardTables(std::make_unique<EventRewardTables>(tables)),
+      questTables(std::make_unique<QuestTables>(tables)),
+      guildTables(std::make_unique<GuildTables>(tables)),
+      passTables(std::make_unique<PassTables>(tables)),
+      rankingTables(std::make_unique<RankingTables>(tables)),
       registry(std::make_unique<TableRegistry>()) {
     registerGameTables(*registry);
 }

@@ -30,6 +30,10 @@ class SkeletonData;
 class EquipmentTables;
 class EventRewardTables;
 class GrowthTables;
+class GuildTables;
+class PassTables;
+class QuestTables;
+class RankingTables;
 class LoadCheckTables;
 class PackageTables;
 class ShopTables;
@@ -107,6 +111,10 @@ public:
     PackageTables& packages() const { return *packageTables; }
     SummonTables& summons() const { return *summonTables; }
     EventRewardTables& eventRewards() const { return *eventRewardTables; }
+    QuestTables& quests() const { return *questTables; }
+    GuildTables& guild() const { return *guildTables; }
+    PassTables& passes() const { return *passTables; }
+    RankingTables& rankings() const { return *rankingTables; }
 
     // The loaders of every table, by table name.
     TableRegistry& tableRegistry() const { return *registry; }
@@ -240,6 +248,10 @@ private:
     std::unique_ptr<PackageTables> packageTables;
     std::unique_ptr<SummonTables> summonTables;
     std::unique_ptr<EventRewardTables> eventRewardTables;
+    std::unique_ptr<QuestTables> questTables;
+    std::unique_ptr<GuildTables> guildTables;
+    std::unique_ptr<PassTables> passTables;
+    std::unique_ptr<RankingTables> rankingTables;
     std::unique_ptr<TableRegistry> registry;
     // Outlives the table resets, which only empty the tables.
     platform::SkeletonData* boxOpenPieceSpineData = nullptr;

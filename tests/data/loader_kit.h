@@ -168,6 +168,8 @@ protected:
         drain();
         return accepted;
     }
+    // The fixture's own table as one file of a full load or a refresh.
+    bool pass(bool full, const std::string& json) { return loadPass(table, full, json); }
 
     struct Rejection {
         std::string json;

@@ -34,6 +34,8 @@ struct GatheredTable {
     const char* keyColumn = "idx";
     std::int32_t (*rowKey)(const JsonRow& row) = nullptr;
     int (Parent::*keyOf)() const = nullptr;
+    // For parents known by several columns: whether a parent is the row's, in place of the key.
+    bool (*sameRow)(const Parent& parent, const JsonRow& row) = nullptr;
     void (*add)(Parent& parent, Handed child) = nullptr;
     // Releases the parent's children, on the main thread.
     void (*clearChildren)(Parent& parent) = nullptr;
@@ -58,12 +60,13 @@ public:
         if (!check(descriptor.parentColumns, row) || !check(descriptor.childColumns, row)) return false;
         const std::int32_t key = descriptor.rowKey != nullptr ? descriptor.rowKey(row) : intColumn(row, descriptor.keyColumn);
         for (const auto& [builtKey, built] : load.builtAside) {
-            if (builtKey == key) {
-                addChild(*static_cast<Parent*>(built), row);
+            Parent& parent = *static_cast<Parent*>(built);
+            if (descriptor.sameRow != nullptr ? descriptor.sameRow(parent, row) : builtKey == key) {
+                addChild(parent, row);
                 return true;
             }
         }
-        if (find(load.manager, load.table, key) != nullptr) {
+        if (find(load.manager, load.table, row, key) != nullptr) {
             stage(load, row, key);
             return true;
         }
@@ -98,11 +101,15 @@ public:
     }
 
 private:
-    Parent* find(GameManager& manager, std::string_view name, std::int32_t key) const {
+    Parent* find(GameManager& manager, std::string_view name, const JsonRow& row, std::int32_t key) const {
         const Container& table = descriptor.table(manager, name);
         if constexpr (Descriptor::kMapped) {
             return table.find(key);
         } else {
+            if (descriptor.sameRow != nullptr) {
+                const auto same = descriptor.sameRow;
+                return table.find([same, &row](const Parent& one) { return same(one, row); });
+            }
             return table.find([this, key](const Parent& parent) { return (parent.*descriptor.keyOf)() == key; });
         }
     }
@@ -125,9 +132,9 @@ private:
         GameManager* manager = &load.manager;
         load.batch.stage(
             row, [this, manager, table = std::string(load.table), key, started](const JsonRow& staged) {
-                Parent* parent = find(*manager, table, key);
+                Parent* parent = find(*manager, table, staged, key);
                 if (parent == nullptr) return;
-                if (started->insert(key).second) {
+                if (started->insert(parent).second) {
                     descriptor.clearChildren(*parent);
                     write(descriptor.parentColumns, staged, *parent);
                 }
@@ -136,8 +143,8 @@ private:
     }
 
     // One set per table pass, kept alive by the batch's tasks that share it.
-    static std::shared_ptr<std::set<std::int32_t>>& startedParents(TableLoad& load) {
-        if (!load.startedParents) load.startedParents = std::make_shared<std::set<std::int32_t>>();
+    static std::shared_ptr<std::set<const platform::Ref*>>& startedParents(TableLoad& load) {
+        if (!load.startedParents) load.startedParents = std::make_shared<std::set<const platform::Ref*>>();
         return load.startedParents;
     }
 

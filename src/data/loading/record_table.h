@@ -40,6 +40,9 @@ struct RecordTable {
     std::int32_t (*rowKey)(const JsonRow& row) = nullptr;
     // Lists: the record's key, for the lookup of the first record of a key ...
     int (Record::*keyOf)() const = nullptr;
+    // ... or, for records known by several columns, whether a record is the row's: the first that
+    // is gets rewritten ...
+    bool (*sameRow)(const Record& record, const JsonRow& row) = nullptr;
     // ... unless the table's own lookup without fallback finds it.
     Record* (*existing)(GameManager& manager, std::int32_t key) = nullptr;
     // ... or, for tables keyed by more than one column or serving several names, or filed by
@@ -50,6 +53,8 @@ struct RecordTable {
     int (Record::*numberOf)() const = nullptr;
     // After the columns: values that depend on several columns.
     void (*finish)(Record& record) = nullptr;
+    // A new record only, after `finish`: values a refresh leaves to the player.
+    void (*fresh)(Record& record) = nullptr;
     // In a refresh, the player's own copies of the row's key, written with the record (main thread).
     std::vector<Record*> (*playerCopies)(GameManager& manager, std::int32_t key) = nullptr;
     // Empties every container of the table; by default the one of key 0.
@@ -123,6 +128,10 @@ Record* find(const RecordTable<Record, Container>& descriptor, GameManager& mana
     if constexpr (RecordTable<Record, Container>::kMapped) {
         return table.find(key);
     } else {
+        if (descriptor.sameRow != nullptr) {
+            const auto same = descriptor.sameRow;
+            return table.find([same, &row](const Record& one) { return same(one, row); });
+        }
         return table.find([&descriptor, key, number](const Record& record) {
             return (record.*descriptor.keyOf)() == key &&
                    (descriptor.numberOf == nullptr || (record.*descriptor.numberOf)() == number);
@@ -152,6 +161,7 @@ public:
         write(descriptor.columns, row, *record);
         if (descriptor.setNumber != nullptr) (record->*descriptor.setNumber)(number);
         if (descriptor.finish != nullptr) descriptor.finish(*record);
+        if (descriptor.fresh != nullptr) descriptor.fresh(*record);
         if constexpr (RecordTable<Record, Container>::kMapped) {
             table.adopt(key, record);
         } else {

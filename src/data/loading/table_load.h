@@ -22,6 +22,6 @@ struct TableLoad {
     // Records built aside under their key, filed when the table ends (gathered tables), so no
     // other thread sees one before its last row is in.
     std::vector<std::pair<std::int32_t, platform::Ref*>> builtAside;
-    // Gathered tables: the keys whose filed parent this pass has started over, on the main thread.
-    std::shared_ptr<std::set<std::int32_t>> startedParents;
+    // Gathered tables: the filed parents this pass has started over, on the main thread.
+    std::shared_ptr<std::set<const platform::Ref*>> startedParents;
 };
