@@ -38,8 +38,11 @@ struct RecordTable {
     std::int32_t (*rowKey)(const JsonRow& row) = nullptr;
     // Lists: the record's key, for the lookup of the first record of a key ...
     int (Record::*keyOf)() const = nullptr;
-    // ... unless the table's own lookup without fallback finds it.
+    // ... unless the table's own lookup without fallback finds it ...
     Record* (*existing)(GameManager& manager, std::int32_t key) = nullptr;
+    // ... or, for tables whose records are found by more than one column, its lookup by the row's
+    // values (the row has passed its checks).
+    Record* (*existingForRow)(GameManager& manager, std::string_view name, const JsonRow& row) = nullptr;
     // Counter tables: the record's 1-based number among the rows of its key.
     void (Record::*setNumber)(int number) = nullptr;
     int (Record::*numberOf)() const = nullptr;
@@ -80,8 +83,9 @@ std::int32_t keyOfRow(const RecordTable<Record, Container>& descriptor, const Js
 }
 
 template <class Record, class Container>
-Record* find(const RecordTable<Record, Container>& descriptor, GameManager& manager, Container& table,
-             std::int32_t key, int number) {
+Record* find(const RecordTable<Record, Container>& descriptor, GameManager& manager, std::string_view name,
+             Container& table, const JsonRow& row, std::int32_t key, int number) {
+    if (descriptor.existingForRow != nullptr) return descriptor.existingForRow(manager, name, row);
     if (descriptor.existing != nullptr) return descriptor.existing(manager, key);
     if constexpr (RecordTable<Record, Container>::kMapped) {
         return table.find(key);
@@ -104,7 +108,7 @@ public:
         const std::int32_t key = keyOfRow(descriptor, row);
         const int number = descriptor.setNumber != nullptr ? ++load.counter[key] : 0;
         Container& table = descriptor.table(load.manager, load.table, key);
-        if (load.update && find(descriptor, load.manager, table, key, number) != nullptr) {
+        if (load.update && find(descriptor, load.manager, load.table, table, row, key, number) != nullptr) {
             stage(load, row, key, number, true);
             return true;
         }
@@ -147,7 +151,8 @@ private:
         load.batch.stage(row, [this, manager, table = std::string(load.table), key, number,
                                rewrite](const JsonRow& staged) {
             if (rewrite) {
-                if (Record* record = find(descriptor, *manager, descriptor.table(*manager, table, key), key, number)) {
+                if (Record* record = find(descriptor, *manager, table, descriptor.table(*manager, table, key), staged,
+                                           key, number)) {
                     writeRecord(staged, *record);
                 }
             }
