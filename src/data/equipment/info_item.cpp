@@ -22,20 +22,6 @@ bool isStoneItem(int idx) { return std::find(kStoneItems.begin(), kStoneItems.en
 
 }  // namespace
 
-void InfoItem::setItemData(int idx_, int type_, const std::string& name, const std::string& desc, float value_,
-                           int price_, int inventype, int gainItemType_, int gainItemIdx_, int useConditionLv_) {
-    idx = idx_;
-    type = type_;
-    nameKey = name;
-    descKey = desc;
-    value = value_;
-    price = price_;
-    invenType = inventype;
-    gainItemType = gainItemType_;
-    gainItemIdx = gainItemIdx_;
-    useConditionLv = useConditionLv_;
-}
-
 std::string InfoItem::getName() const { return Language::Lang(nameKey.c_str()); }
 
 std::string InfoItem::getDesc() const { return Language::Lang(descKey.c_str()); }

@@ -14,8 +14,6 @@ public:
     InfoItem() = default;
 
     // The table's columns.
-    void setItemData(int idx, int type, const std::string& name, const std::string& desc, float value, int price,
-                     int inventype, int gainItemType, int gainItemIdx, int useConditionLv);
     int getIdx() const { return idx; }
     void setIdx(int value) { idx = value; }
     int getType() const { return type; }

@@ -3,20 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "data/equipment/equipment_rows.h"
 #include "data/equipment/equipment_tables.h"
 #include "data/game_manager.h"
 #include "data/loader_kit.h"
 #include "data/records/info_equip.h"
 
 namespace {
-
-std::string lookupPieceRow(int index, int typeMain, int subType, int grade) {
-    return R"({"idx": )" + std::to_string(index) + R"(, "type_main": )" + std::to_string(typeMain) +
-           R"(, "type_sub": )" + std::to_string(subType) + R"(, "resource_idx": 1, "name": "n", "grade": )" +
-           std::to_string(grade) + R"(, "st_level": 1, "value": 1, "sv1": 1, "sv2": 1, "sv3": 1, "sv4": 1,
-           "pt1": 0, "pt2": 0, "pv1": 0, "pv2": 0, "pv1_7": 0, "pv1_8": 0, "pv1_9": 0, "pv1_10": 0,
-           "pv2_7": 0, "pv2_8": 0, "pv2_9": 0, "pv2_10": 0, "material": 0})";
-}
 
 std::vector<int> indexes(const std::vector<InfoEquip*>& pieces) {
     std::vector<int> all;
@@ -52,10 +45,10 @@ TEST(EquipmentClassTest, WeaponsAndArmourAdmitOneClassTheRestAll) {
 }
 
 TEST_F(EquipmentLookupsTest, ListsByMainTypeGradeAndClass) {
-    ASSERT_TRUE(load(false, lookupPieceRow(1, 1, 1, 5)));
-    ASSERT_TRUE(load(false, lookupPieceRow(2, 2, 7, 5)));
-    ASSERT_TRUE(load(false, lookupPieceRow(3, 0x201, 11, 3)));
-    ASSERT_TRUE(load(false, lookupPieceRow(4, 5, 13, 11)));
+    ASSERT_TRUE(load(false, equipment_rows::piece(1, 1, 1, 5, 0)));
+    ASSERT_TRUE(load(false, equipment_rows::piece(2, 2, 7, 5, 0)));
+    ASSERT_TRUE(load(false, equipment_rows::piece(3, 0x201, 11, 3, 0)));
+    ASSERT_TRUE(load(false, equipment_rows::piece(4, 5, 13, 11, 0)));
     EXPECT_EQ(indexes(tables.GetEquipByEquipType(1)), (std::vector<int>{1, 3}));
     EXPECT_EQ(indexes(tables.GetEquipByEquipType(0x301)), (std::vector<int>{1, 3}));
     EXPECT_EQ(indexes(tables.GetEquipByGrade(5)), (std::vector<int>{1, 2}));
@@ -79,8 +72,8 @@ TEST_F(EquipmentLookupsTest, AddedOptionCountsByGrade) {
         EXPECT_EQ(EquipmentTables::GetEquipAddOption(c.grade), c.count) << c.grade;
         EXPECT_EQ(EquipmentTables::IsEquipAddOption(c.grade), c.adds) << c.grade;
     }
-    ASSERT_TRUE(load(false, lookupPieceRow(1, 1, 1, 3)));
-    ASSERT_TRUE(load(false, lookupPieceRow(2, 6, 14, 3)));
+    ASSERT_TRUE(load(false, equipment_rows::piece(1, 1, 1, 3, 0)));
+    ASSERT_TRUE(load(false, equipment_rows::piece(2, 6, 14, 3, 0)));
     EXPECT_EQ(EquipmentTables::GetEquipAddOption(tables.GetEquip(1)), 2);
     EXPECT_EQ(EquipmentTables::GetEquipAddOption(tables.GetEquip(2)), 0) << "relics carry no added options";
     EXPECT_EQ(EquipmentTables::GetEquipAddOption(nullptr), 0);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/equipment/equipment_rows.h"
 #include "data/equipment/equipment_tables.h"
 #include "data/equipment/info_item.h"
 #include "data/game_manager.h"
@@ -11,34 +12,6 @@
 #include "data/records/info_equip.h"
 
 namespace {
-
-std::string pieceRow(int index, int typeMain, int subType, int grade, int material = 1) {
-    return R"({"idx": )" + std::to_string(index) + R"(, "type_main": )" + std::to_string(typeMain) +
-           R"(, "type_sub": )" + std::to_string(subType) + R"(, "resource_idx": 1, "name": "n", "grade": )" +
-           std::to_string(grade) + R"(, "st_level": 1, "value": 1, "sv1": 1, "sv2": 1, "sv3": 1, "sv4": 1,
-           "pt1": 0, "pt2": 0, "pv1": 0, "pv2": 0, "pv1_7": 0, "pv1_8": 0, "pv1_9": 0, "pv1_10": 0,
-           "pv2_7": 0, "pv2_8": 0, "pv2_9": 0, "pv2_10": 0, "material": )" +
-           std::to_string(material) + "}";
-}
-
-std::string gradeRow(int grade, int rareScroll2) {
-    return R"({"grade": )" + std::to_string(grade) + R"(, "r_order_count": 3, "r_gold": 500, "rare_scroll": 2,
-        "rare_scroll2": )" + std::to_string(rareScroll2) + R"(, "option_scroll": 1, "price": 1, "d_core_item_count": 0,
-        "d_sub_item_count1": 0, "d_sub_item_grade1": 0, "d_sub_item_count2": 0, "d_sub_item_grade2": 0,
-        "d_equip_material_box_count": 0, "d_relic_material_box_count": 0, "d_equip_ticket": 0, "d_relic_ticket": 0})";
-}
-
-std::string reinforceRow(int level) {
-    std::string row = R"({"r_level": )" + std::to_string(level) + R"(, "r_item": 301, "r_per": 1, "p_per": 0)";
-    for (int grade = 6; grade <= 15; ++grade) row += ", \"grade" + std::to_string(grade) + "_r_cost\": 1";
-    return row + "}";
-}
-
-std::string itemRow(int index) {
-    return R"({"idx": )" + std::to_string(index) + R"(, "type": 1, "inventype": 1, "name": "n", "desc": "d",
-        "value": 0, "price": 0, "continuity_type": 0, "gain_item_type": 0, "gain_item_idx": 0, "is_piece": 0,
-        "use_condition_lv": 0, "is_sell": 0, "is_find": 0})";
-}
 
 std::string upgradeRow(int upgraded, int grade, int firstGrade, int firstCount, int secondType, int secondGrade,
                        int secondCount) {
@@ -103,7 +76,7 @@ protected:
 };
 
 TEST_F(InfoEquipReadinessTest, DeckTextsWearAPieceByItsSlotAndUniqueId) {
-    ASSERT_TRUE(load(false, pieceRow(1, 2, 6, 6)));
+    ASSERT_TRUE(load(false, equipment_rows::piece(1, 2, 6, 6)));
     InfoEquip* armour = own(1, 6, 77);
     struct Case {
         const char* json;
@@ -132,11 +105,11 @@ TEST_F(InfoEquipReadinessTest, DeckTextsWearAPieceByItsSlotAndUniqueId) {
 }
 
 TEST_F(InfoEquipReadinessTest, ReinforceNeedsLevelsGradeItemsAndGold) {
-    ASSERT_TRUE(load(false, pieceRow(1, 1, 1, 6)));
-    ASSERT_TRUE(load(false, pieceRow(2, 5, 13, 6)));
-    for (int level = 0; level < 3; ++level) ASSERT_TRUE(loader_kit::loadRow("equipment_reinforce", false, reinforceRow(level)));
-    ASSERT_TRUE(loader_kit::loadRow("equipment_grade", false, gradeRow(6, 0)));
-    ASSERT_TRUE(loader_kit::loadRow("item", false, itemRow(301)));
+    ASSERT_TRUE(load(false, equipment_rows::piece(1, 1, 1, 6)));
+    ASSERT_TRUE(load(false, equipment_rows::piece(2, 5, 13, 6)));
+    for (int level = 0; level < 3; ++level) ASSERT_TRUE(loader_kit::loadRow("equipment_reinforce", false, equipment_rows::reinforce(level)));
+    ASSERT_TRUE(loader_kit::loadRow("equipment_grade", false, equipment_rows::grade(6, 1, 0)));
+    ASSERT_TRUE(loader_kit::loadRow("item", false, equipment_rows::item(301)));
     GameManager::SetSettingValue(E_SETTING::EQUIPMENT_REINFORCE_LIMIT, 2.0f);
     InfoEquip* weapon = own(1, 6, 1);
     InfoEquip* relic = own(2, 6, 2);
@@ -166,12 +139,12 @@ TEST_F(InfoEquipReadinessTest, ReinforceNeedsLevelsGradeItemsAndGold) {
 }
 
 TEST_F(InfoEquipReadinessTest, RareStepsUseTheSecondScrollForTheFifth) {
-    ASSERT_TRUE(load(false, pieceRow(1, 1, 1, 6)));
-    ASSERT_TRUE(load(false, pieceRow(2, 1, 1, 7)));
-    ASSERT_TRUE(loader_kit::loadRow("equipment_grade", false, gradeRow(6, 0)));
-    ASSERT_TRUE(loader_kit::loadRow("equipment_grade", false, gradeRow(7, 4)));
-    ASSERT_TRUE(loader_kit::loadRow("item", false, itemRow(401)));
-    ASSERT_TRUE(loader_kit::loadRow("item", false, itemRow(402)));
+    ASSERT_TRUE(load(false, equipment_rows::piece(1, 1, 1, 6)));
+    ASSERT_TRUE(load(false, equipment_rows::piece(2, 1, 1, 7)));
+    ASSERT_TRUE(loader_kit::loadRow("equipment_grade", false, equipment_rows::grade(6, 1, 0)));
+    ASSERT_TRUE(loader_kit::loadRow("equipment_grade", false, equipment_rows::grade(7, 1, 4)));
+    ASSERT_TRUE(loader_kit::loadRow("item", false, equipment_rows::item(401)));
+    ASSERT_TRUE(loader_kit::loadRow("item", false, equipment_rows::item(402)));
     GameManager::SetSettingValue(E_SETTING::EQUIPMENT_RARE_SCROLL, 401.0f);
     GameManager::SetSettingValue(E_SETTING::EQUIPMENT_RARE_SCROLL2, 402.0f);
     InfoEquip* capped = own(1, 6, 1);
@@ -197,9 +170,9 @@ TEST_F(InfoEquipReadinessTest, RareStepsUseTheSecondScrollForTheFifth) {
 }
 
 TEST_F(InfoEquipReadinessTest, TranscendenceCountsOtherOwnedPiecesOfTheRecipe) {
-    ASSERT_TRUE(load(false, pieceRow(10, 1, 2, 5)));
-    ASSERT_TRUE(load(false, pieceRow(20, 1, 4, 5)));
-    ASSERT_TRUE(load(false, pieceRow(30, 2, 7, 5)));
+    ASSERT_TRUE(load(false, equipment_rows::piece(10, 1, 2, 5)));
+    ASSERT_TRUE(load(false, equipment_rows::piece(20, 1, 4, 5)));
+    ASSERT_TRUE(load(false, equipment_rows::piece(30, 2, 7, 5)));
     // Grade 6 of piece 10 takes one more piece 10 of grade 5 and two weapons of grade 5 besides.
     ASSERT_TRUE(loader_kit::loadRow("equipment_upgrade", false, upgradeRow(10, 6, 5, 1, 102, 5, 2)));
     InfoEquip* piece = own(10, 5, 1);
@@ -217,7 +190,7 @@ TEST_F(InfoEquipReadinessTest, TranscendenceCountsOtherOwnedPiecesOfTheRecipe) {
 }
 
 TEST_F(InfoEquipReadinessTest, TransferMaterialIsAnOwnedFreeGradeFivePiece) {
-    ASSERT_TRUE(load(false, pieceRow(1, 1, 1, 5)));
+    ASSERT_TRUE(load(false, equipment_rows::piece(1, 1, 1, 5)));
     InfoEquip* piece = own(1, 5, 8);
     piece->setCanTransMaterial(true);
     EXPECT_TRUE(piece->predicateTransMaterial(1));

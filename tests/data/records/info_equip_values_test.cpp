@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/equipment/equipment_rows.h"
 #include "data/equipment/equipment_tables.h"
 #include "data/game_manager.h"
 #include "data/loader_kit.h"
@@ -22,31 +23,6 @@ Columns pieceColumns(int index, int grade, int subType) {
         {"pv2_7", "-1"}, {"pv2_8", "0.8"}, {"pv2_9", "0.9"}, {"pv2_10", "1.0"},
         {"material", "1"},
     };
-}
-
-std::string gradeRow(int grade, int price) {
-    std::string row = R"({"grade": )" + std::to_string(grade) + R"(, "r_order_count": 2, "r_gold": 500, "rare_scroll": 1,
-        "rare_scroll2": 0, "option_scroll": 1, "price": )" + std::to_string(price) + R"(, "d_core_item_count": 0,
-        "d_sub_item_count1": 0, "d_sub_item_grade1": 0, "d_sub_item_count2": 0, "d_sub_item_grade2": 0,
-        "d_equip_material_box_count": 0, "d_relic_material_box_count": 0, "d_equip_ticket": 0, "d_relic_ticket": 0})";
-    return row;
-}
-
-std::string reinforceRow(int level, const char* priceFactor) {
-    std::string row = R"({"r_level": )" + std::to_string(level) + R"(, "r_item": 301, "r_per": 1, "p_per": )" + priceFactor;
-    for (int grade = 6; grade <= 15; ++grade) row += ", \"grade" + std::to_string(grade) + "_r_cost\": 1";
-    return row + "}";
-}
-
-std::string makingRow(int makingType, int made, int firstMaterial) {
-    std::string row = R"({"idx": )" + std::to_string(makingType) + R"(, "e_idx": )" + std::to_string(made) +
-                      R"(, "price_type": 1, "price": 1, "count": 1, "m_per": 1)";
-    for (int n = 1; n <= 5; ++n) {
-        const std::string number = std::to_string(n);
-        row += ", \"mtype" + number + "\": 5, \"midx" + number + "\": " + std::to_string(n == 1 ? firstMaterial : 0) +
-               ", \"mcnt" + number + "\": 1";
-    }
-    return row + "}";
 }
 
 class InfoEquipValuesTest : public loader_kit::TableTest {
@@ -76,11 +52,11 @@ protected:
 TEST_F(InfoEquipValuesTest, SellPriceIsGradePriceRaisedByTheReinforceFactorTruncated) {
     InfoEquip* piece = loadPiece(1, 3);
     EXPECT_EQ(piece->getSellPrice(), 0) << "no grade or reinforce rows";
-    ASSERT_TRUE(loader_kit::loadRow("equipment_grade", false, gradeRow(1, 100)));
-    ASSERT_TRUE(loader_kit::loadRow("equipment_grade", false, gradeRow(3, 333)));
-    ASSERT_TRUE(loader_kit::loadRow("equipment_reinforce", false, reinforceRow(0, "0")));
-    ASSERT_TRUE(loader_kit::loadRow("equipment_reinforce", false, reinforceRow(1, "0.1")));
-    ASSERT_TRUE(loader_kit::loadRow("equipment_reinforce", false, reinforceRow(2, "0.5")));
+    ASSERT_TRUE(loader_kit::loadRow("equipment_grade", false, equipment_rows::grade(1, 100)));
+    ASSERT_TRUE(loader_kit::loadRow("equipment_grade", false, equipment_rows::grade(3, 333)));
+    ASSERT_TRUE(loader_kit::loadRow("equipment_reinforce", false, equipment_rows::reinforce(0, "0")));
+    ASSERT_TRUE(loader_kit::loadRow("equipment_reinforce", false, equipment_rows::reinforce(1, "0.1")));
+    ASSERT_TRUE(loader_kit::loadRow("equipment_reinforce", false, equipment_rows::reinforce(2, "0.5")));
     struct Case {
         int grade;
         int reinforce;
@@ -283,10 +259,10 @@ TEST_F(InfoEquipValuesTest, CoreTypeFromTheLoadedCraftingRecipes) {
     InfoEquip* four = loadPiece(1050401, 4);
     InfoEquip* three = loadPiece(1030301, 3);
     InfoEquip* none = loadPiece(1010101, 1);
-    ASSERT_TRUE(loader_kit::loadRow("making", false, makingRow(5, 1120501, 1020501)));
-    ASSERT_TRUE(loader_kit::loadRow("making", false, makingRow(5, 1020501, 1050401)));
-    ASSERT_TRUE(loader_kit::loadRow("making", false, makingRow(6, 1040201, 1030301)));
-    ASSERT_TRUE(loader_kit::loadRow("making", false, makingRow(2, 601, 1010101)));  // item crafting counts not
+    ASSERT_TRUE(loader_kit::loadRow("making", false, equipment_rows::making(5, 1120501, 1020501)));
+    ASSERT_TRUE(loader_kit::loadRow("making", false, equipment_rows::making(5, 1020501, 1050401)));
+    ASSERT_TRUE(loader_kit::loadRow("making", false, equipment_rows::making(6, 1040201, 1030301)));
+    ASSERT_TRUE(loader_kit::loadRow("making", false, equipment_rows::making(2, 601, 1010101)));  // item crafting counts not
     struct Case {
         InfoEquip* piece;
         EQUIP_CORE core;
