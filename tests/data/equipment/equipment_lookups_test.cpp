@@ -11,7 +11,7 @@
 
 namespace {
 
-std::vector<int> indexes(const std::vector<InfoEquip*>& pieces) {
+std::vector<int> lookupIndexes(const std::vector<InfoEquip*>& pieces) {
     std::vector<int> all;
     for (const InfoEquip* piece : pieces) all.push_back(piece->getIndex());
     return all;
@@ -49,11 +49,11 @@ TEST_F(EquipmentLookupsTest, ListsByMainTypeGradeAndClass) {
     ASSERT_TRUE(load(false, equipment_rows::piece(2, 2, 7, 5, 0)));
     ASSERT_TRUE(load(false, equipment_rows::piece(3, 0x201, 11, 3, 0)));
     ASSERT_TRUE(load(false, equipment_rows::piece(4, 5, 13, 11, 0)));
-    EXPECT_EQ(indexes(tables.GetEquipByEquipType(1)), (std::vector<int>{1, 3}));
-    EXPECT_EQ(indexes(tables.GetEquipByEquipType(0x301)), (std::vector<int>{1, 3}));
-    EXPECT_EQ(indexes(tables.GetEquipByGrade(5)), (std::vector<int>{1, 2}));
-    EXPECT_EQ(indexes(tables.GetEquipByClassType(1)), (std::vector<int>{1, 3, 4}));
-    EXPECT_EQ(indexes(tables.GetEquipByClassType(2)), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(lookupIndexes(tables.GetEquipByEquipType(1)), (std::vector<int>{1, 3}));
+    EXPECT_EQ(lookupIndexes(tables.GetEquipByEquipType(0x301)), (std::vector<int>{1, 3}));
+    EXPECT_EQ(lookupIndexes(tables.GetEquipByGrade(5)), (std::vector<int>{1, 2}));
+    EXPECT_EQ(lookupIndexes(tables.GetEquipByClassType(1)), (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(lookupIndexes(tables.GetEquipByClassType(2)), (std::vector<int>{2, 3, 4}));
     EXPECT_EQ(tables.GetEquip().size(), 4u);
 }
 

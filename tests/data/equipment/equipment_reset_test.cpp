@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string numbered(const char* pattern, int first, int last, const char* value) {
+std::string resetFamilyColumns(const char* pattern, int first, int last, const char* value) {
     std::string columns;
     for (int n = first; n <= last; ++n) {
         char key[32];
@@ -27,12 +27,12 @@ TEST(EquipmentResetTest, TheTableResetEmptiesEveryTableOfTheFamily) {
         std::string row;
         std::function<std::size_t(const EquipmentTables&)> size;
     };
-    const std::string materials = numbered("mtype%d", 1, 5, "1") + numbered("midx%d", 1, 5, "2") +
-                                  numbered("mcnt%d", 1, 5, "3");
+    const std::string materials = resetFamilyColumns("mtype%d", 1, 5, "1") + resetFamilyColumns("midx%d", 1, 5, "2") +
+                                  resetFamilyColumns("mcnt%d", 1, 5, "3");
     const Case cases[] = {
-        {"equipment_reinforce", R"({"r_level": 0, "r_item": 1, "r_per": 1, "p_per": 0)" + numbered("grade%d_r_cost", 6, 15, "1") + "}",
+        {"equipment_reinforce", R"({"r_level": 0, "r_item": 1, "r_per": 1, "p_per": 0)" + resetFamilyColumns("grade%d_r_cost", 6, 15, "1") + "}",
          [](const EquipmentTables& t) { return t.equipReinforceList.size(); }},
-        {"equipment_drop", R"({"idx": 1)" + numbered("eg_per%d", 1, 6, "0.1") + "}",
+        {"equipment_drop", R"({"idx": 1)" + resetFamilyColumns("eg_per%d", 1, 6, "0.1") + "}",
          [](const EquipmentTables& t) { return t.equipDropList.size(); }},
         {"equip_exp", R"({"type_main": 1, "grade": 1, "exp": 1})", [](const EquipmentTables& t) { return t.equipExpList.size(); }},
         {"equip_change_essence", R"({"type_main": 1, "grade": 1, "idx": 1, "count": 1})",
