@@ -60,7 +60,8 @@ std::string equipReinforceSample() {
     const InfoEquipReinforce* level = firstOf(equipmentFamily().GetEquipReinforce());
     if (level == nullptr) return {};
     return ZubUtils::format("level %d: item %d, success %g, %d levels in use", level->getReinforceLevel(),
-                            level->getUseItem(), level->getSuccessRate(), equipmentFamily().GetEquipReinforceMax());
+                            level->getUseItem(), level->getSuccessRate(),
+                            equipmentFamily().GetEquipReinforceMax());
 }
 
 std::string equipDropSample() {
@@ -73,35 +74,37 @@ std::string equipDropSample() {
 std::string equipExpSample() {
     const InfoEquipExp* exp = firstOf(equipmentFamily().equipExpList);
     if (exp == nullptr) return {};
-    return ZubUtils::format("slot %d grade %d gives %d exp", exp->getTypeMain(), exp->getGrade(), exp->getExp());
+    return ZubUtils::format("slot %d grade %d gives %d exp", exp->getTypeMain(), exp->getGrade(),
+                            exp->getExp());
 }
 
 std::string equipEssenceSample() {
     const InfoEquipChangeEssence* essence = firstOf(equipmentFamily().equipChangeEssenceList);
     if (essence == nullptr) return {};
-    return ZubUtils::format("slot %d grade %d turns into %d x item %d", essence->getTypeMain(), essence->getGrade(),
-                            essence->getResultItemCount(), essence->getResultItemIdx());
+    return ZubUtils::format("slot %d grade %d turns into %d x item %d", essence->getTypeMain(),
+                            essence->getGrade(), essence->getResultItemCount(), essence->getResultItemIdx());
 }
 
 std::string itemSample() {
     const InfoItem* item = firstOf(equipmentFamily().GetItemInfo());
     if (item == nullptr) return {};
-    return ZubUtils::format("%d %s, type %d, sells for %d", item->getIdx(), quotedText(item->getName()), item->getType(),
-                            item->getPrice());
+    return ZubUtils::format("%d %s, type %d, sells for %d", item->getIdx(), quotedText(item->getName()),
+                            item->getType(), item->getPrice());
 }
 
 std::string makingSample() {
     const InfoMaking* recipe = firstOf(equipmentFamily().GetMakingEquip());
     if (recipe == nullptr) recipe = firstOf(equipmentFamily().GetMakingItem());
     if (recipe == nullptr) return {};
-    return ZubUtils::format("makes %d from %d x %d, price %d", recipe->getResultIdx(), recipe->getMaterialCount(1),
-                            recipe->getMaterialIdx(1), recipe->getPrice());
+    return ZubUtils::format("makes %d from %d x %d, price %d", recipe->getResultIdx(),
+                            recipe->getMaterialCount(1), recipe->getMaterialIdx(1), recipe->getPrice());
 }
 
 std::string equipUpgradeSample() {
     const InfoMaking* recipe = firstOf(equipmentFamily().GetMakingEquipUpgrade());
     if (recipe == nullptr) return {};
-    return ZubUtils::format("%d to grade %d, price %d", recipe->getResultIdx(), recipe->getGrade(), recipe->getPrice());
+    return ZubUtils::format("%d to grade %d, price %d", recipe->getResultIdx(), recipe->getGrade(),
+                            recipe->getPrice());
 }
 
 std::string dataChipSample() {

@@ -146,7 +146,9 @@ std::optional<std::string> checkTownShops(const Tables& tables) {
 
 bool ManagerCheckTables::hasEquip(int index) const { return manager.equipment().GetEquip(index) != nullptr; }
 
-bool ManagerCheckTables::hasItem(int index) const { return manager.equipment().GetItemInfo(index) != nullptr; }
+bool ManagerCheckTables::hasItem(int index) const {
+    return manager.equipment().GetItemInfo(index) != nullptr;
+}
 
 std::vector<EquipRecipe> ManagerCheckTables::equipRecipes() const {
     std::vector<EquipRecipe> recipes;

@@ -19,9 +19,8 @@ RecordTable<InfoEquipChangeEssence> equipChangeEssenceTable() {
                 requiredColumn<&Essence::setResultItemIdx>("idx"),
                 requiredColumn<&Essence::setResultItemCount>("count"),
             },
-        .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<InfoEquipChangeEssence>& {
-            return manager.equipment().equipChangeEssenceList;
-        },
+        .table = [](GameManager& manager, std::string_view, std::int32_t)
+            -> RecordList<InfoEquipChangeEssence>& { return manager.equipment().equipChangeEssenceList; },
     };
 }
 

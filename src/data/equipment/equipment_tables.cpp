@@ -36,7 +36,8 @@ std::vector<InfoEquip*> EquipmentTables::GetEquipByGrade(int grade) const {
 
 std::vector<InfoEquip*> EquipmentTables::GetEquipByEquipType(int type) const {
     const int lowByte = type & 0xFF;
-    return equipList.findAll([lowByte](const InfoEquip& record) { return (record.getMainType() & 0xFF) == lowByte; });
+    return equipList.findAll(
+        [lowByte](const InfoEquip& record) { return (record.getMainType() & 0xFF) == lowByte; });
 }
 
 std::vector<InfoEquip*> EquipmentTables::GetEquipByCoreType(EQUIP_CORE core) const {
@@ -66,7 +67,9 @@ int EquipmentTables::GetEquipAddOption(const InfoEquip* piece) {
     return GetEquipAddOption(piece->getGrade());
 }
 
-bool EquipmentTables::IsEquipAddOption(int grade) { return GetEquipAddOption(grade) > GetEquipAddOption(grade - 1); }
+bool EquipmentTables::IsEquipAddOption(int grade) {
+    return GetEquipAddOption(grade) > GetEquipAddOption(grade - 1);
+}
 
 InfoEquipGrade* EquipmentTables::GetEquipGrade(int grade, bool fallback) const {
     const int key = std::max(grade, 1);
@@ -79,7 +82,8 @@ int EquipmentTables::GetEquipGradeMax() const { return static_cast<int>(equipGra
 InfoEquipReinforce* EquipmentTables::GetEquipReinforce(int level, bool fallback) const {
     const int key = std::max(level, 0);
     return equipReinforceList.find(
-        [key](const InfoEquipReinforce& record) { return record.getReinforceLevel() == key; }, lastIf(fallback));
+        [key](const InfoEquipReinforce& record) { return record.getReinforceLevel() == key; },
+        lastIf(fallback));
 }
 
 int EquipmentTables::GetEquipReinforceMax() const {
@@ -110,12 +114,14 @@ InfoEquipChangeEssence* EquipmentTables::GetInfoEquipChangeEssence(int typeMain,
 }
 
 InfoEquipDataChip* EquipmentTables::GetInfoEquipDataChip(int index) const {
-    return equipDataChipList.find([index](const InfoEquipDataChip& record) { return record.getIdx() == index; });
+    return equipDataChipList.find(
+        [index](const InfoEquipDataChip& record) { return record.getIdx() == index; });
 }
 
 InfoDataChipGacha* EquipmentTables::GetInfoDataChipGacha(int index, bool fallback) const {
-    return dataChipGachaList.find([index](const InfoDataChipGacha& record) { return record.getIdx() == index; },
-                                  fallback ? Fallback::First : Fallback::None);
+    return dataChipGachaList.find(
+        [index](const InfoDataChipGacha& record) { return record.getIdx() == index; },
+        fallback ? Fallback::First : Fallback::None);
 }
 
 InfoItem* EquipmentTables::GetItemInfo(int index) const {
@@ -132,7 +138,8 @@ unsigned int EquipmentTables::GetItemCount(int index) const {
 }
 
 InfoMaking* EquipmentTables::GetMakingItem(int resultIdx) const {
-    return makingItemList.find([resultIdx](const InfoMaking& record) { return record.getResultIdx() == resultIdx; });
+    return makingItemList.find(
+        [resultIdx](const InfoMaking& record) { return record.getResultIdx() == resultIdx; });
 }
 
 InfoMaking* EquipmentTables::GetMakingItem(int resultIdx, int firstMaterial) const {
@@ -147,15 +154,18 @@ std::vector<InfoMaking*> EquipmentTables::GetMakingItemList(int resultIdx) const
 }
 
 std::vector<InfoMaking*> EquipmentTables::GetMakingItemFromMakingType(int type) const {
-    return makingItemList.findAll([type](const InfoMaking& record) { return record.getMakingType() == type; });
+    return makingItemList.findAll(
+        [type](const InfoMaking& record) { return record.getMakingType() == type; });
 }
 
 InfoMaking* EquipmentTables::GetMakingEquip(int resultIdx) const {
-    return makingEquipList.find([resultIdx](const InfoMaking& record) { return record.getResultIdx() == resultIdx; });
+    return makingEquipList.find(
+        [resultIdx](const InfoMaking& record) { return record.getResultIdx() == resultIdx; });
 }
 
 std::vector<InfoMaking*> EquipmentTables::GetMakingEquipFromMakingType(int type) const {
-    return makingEquipList.findAll([type](const InfoMaking& record) { return record.getMakingType() == type; });
+    return makingEquipList.findAll(
+        [type](const InfoMaking& record) { return record.getMakingType() == type; });
 }
 
 int EquipmentTables::GetMakingEquipIdx(int firstMaterial) const {

@@ -10,19 +10,21 @@ namespace {
 RecordTable<InfoMaking> equipmentUpgradeTable() {
     return {
         .names = {"equipment_upgrade"},
-        .columns = withMakingColumns(sharedMakingColumns(),
-                                     {
-                                         columnFamily<&InfoMaking::setMaterialGrade>(
-                                             "mgrade%d", 1, InfoMaking::kMaterialGrades, ColumnRule::Nullable),
-                                         requiredColumn<&InfoMaking::setGrade>("grade"),
-                                     }),
+        .columns =
+            withMakingColumns(sharedMakingColumns(),
+                              {
+                                  columnFamily<&InfoMaking::setMaterialGrade>(
+                                      "mgrade%d", 1, InfoMaking::kMaterialGrades, ColumnRule::Nullable),
+                                  requiredColumn<&InfoMaking::setGrade>("grade"),
+                              }),
         .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<InfoMaking>& {
             return manager.equipment().makingEquipUpgradeList;
         },
         .existingForRow =
             [](GameManager& manager, std::string_view, const JsonRow& row) {
-                return manager.equipment().GetMakingEquipUpgrade(record_table_detail::intColumn(row, "e_idx"),
-                                                                 record_table_detail::intColumn(row, "grade"));
+                return manager.equipment().GetMakingEquipUpgrade(
+                    record_table_detail::intColumn(row, "e_idx"),
+                    record_table_detail::intColumn(row, "grade"));
             },
     };
 }

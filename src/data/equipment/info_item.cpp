@@ -18,7 +18,9 @@ constexpr std::array<int, 6> kStoneItems = {220, 221, 223, 224, 261, 263};
 
 bool isPieceItem(int idx) { return idx == 201 || idx == 202 || (idx >= 208 && idx <= 215); }
 
-bool isStoneItem(int idx) { return std::find(kStoneItems.begin(), kStoneItems.end(), idx) != kStoneItems.end(); }
+bool isStoneItem(int idx) {
+    return std::find(kStoneItems.begin(), kStoneItems.end(), idx) != kStoneItems.end();
+}
 
 }  // namespace
 

@@ -11,9 +11,11 @@ inline std::vector<Column<InfoMaking>> sharedMakingColumns() {
         requiredColumn<&InfoMaking::setPrice>("price"),
         requiredColumn<&InfoMaking::setCount>("count"),
         ifPresentColumn<&InfoMaking::setExp>("exp"),
-        columnFamily<&InfoMaking::setMaterialType>("mtype%d", 1, InfoMaking::kMaterials, ColumnRule::Nullable),
+        columnFamily<&InfoMaking::setMaterialType>("mtype%d", 1, InfoMaking::kMaterials,
+                                                   ColumnRule::Nullable),
         columnFamily<&InfoMaking::setMaterialIdx>("midx%d", 1, InfoMaking::kMaterials, ColumnRule::Nullable),
-        columnFamily<&InfoMaking::setMaterialCount>("mcnt%d", 1, InfoMaking::kMaterials, ColumnRule::Nullable),
+        columnFamily<&InfoMaking::setMaterialCount>("mcnt%d", 1, InfoMaking::kMaterials,
+                                                    ColumnRule::Nullable),
     };
 }
 

@@ -18,7 +18,8 @@ RecordTable<InfoMaking> makingTable() {
                                          requiredColumn<&InfoMaking::setSuccessRate>("m_per"),
                                          requiredColumn<&InfoMaking::setPriceType>("price_type"),
                                      }),
-        .table = [](GameManager& manager, std::string_view, std::int32_t makingType) -> RecordList<InfoMaking>& {
+        .table = [](GameManager& manager, std::string_view,
+                    std::int32_t makingType) -> RecordList<InfoMaking>& {
             EquipmentTables& tables = manager.equipment();
             return InfoMaking::isItemMaking(makingType) ? tables.makingItemList : tables.makingEquipList;
         },

@@ -16,9 +16,9 @@
 // The same column list checks a row on the loading thread and writes it into a record, there or
 // later on the main thread, so a table names each column once.
 enum class ColumnRule {
-    Required,  // must hold a value of its type; a null fails the row
-    Nullable,  // must be present; a null reads as the type's zero
-    Optional,  // may be absent, null or of another kind: the record keeps its default, no message
+    Required,   // must hold a value of its type; a null fails the row
+    Nullable,   // must be present; a null reads as the type's zero
+    Optional,   // may be absent, null or of another kind: the record keeps its default, no message
     IfPresent,  // may be absent, and the record keeps its default; when present, read as required
 };
 
@@ -247,7 +247,8 @@ void describeColumns(const std::vector<Column<Record>>& columns, std::vector<Col
         char key[64];
         for (int number = column.first; number <= column.last; ++number) {
             std::snprintf(key, sizeof key, column.name, number);
-            out.push_back({key, column.rule, column.wrongType, column.end == FamilyEnd::Fixed});
+            out.push_back({key, column.rule, column.wrongType,
+                           column.end == FamilyEnd::Fixed && column.rule != ColumnRule::IfPresent});
         }
     }
 }

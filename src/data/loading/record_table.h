@@ -151,8 +151,8 @@ private:
         load.batch.stage(row, [this, manager, table = std::string(load.table), key, number,
                                rewrite](const JsonRow& staged) {
             if (rewrite) {
-                if (Record* record = find(descriptor, *manager, table, descriptor.table(*manager, table, key), staged,
-                                           key, number)) {
+                if (Record* record = find(descriptor, *manager, table, descriptor.table(*manager, table, key),
+                                          staged, key, number)) {
                     writeRecord(staged, *record);
                 }
             }

@@ -1,8 +1,8 @@
 #include "data/records/info_equip.h"
 
-#include <algorithm>
-
 #include <rapidjson/document.h>
+
+#include <algorithm>
 
 #include "data/equipment/equipment_tables.h"
 #include "data/equipment/info_making.h"

@@ -1,7 +1,7 @@
+#include <rapidjson/document.h>
+
 #include <algorithm>
 #include <string>
-
-#include <rapidjson/document.h>
 
 #include "data/equipment/equipment_tables.h"
 #include "data/equipment/info_equip_reinforce.h"
@@ -26,7 +26,9 @@ Result askPlayer(const std::function<Result(Args...)>& ask, Result none, Args...
     return ask ? ask(args...) : none;
 }
 
-int rareCap(const InfoEquipGrade* gradeRow) { return gradeRow != nullptr && gradeRow->getRareScroll2Count() != 0 ? 5 : 4; }
+int rareCap(const InfoEquipGrade* gradeRow) {
+    return gradeRow != nullptr && gradeRow->getRareScroll2Count() != 0 ? 5 : 4;
+}
 
 unsigned int heldOfSetting(E_SETTING item) {
     return readinessTables().GetItemCount(static_cast<int>(GameManager::GetSettingValue(item)));
@@ -54,7 +56,9 @@ bool InfoEquip::isReinforceEnabled() const {
                static_cast<unsigned long long>(static_cast<unsigned int>(gradeRow->getReinforceGold()));
 }
 
-bool InfoEquip::isRareMax() const { return rareLevel >= rareCap(readinessTables().GetEquipGrade(grade, true)); }
+bool InfoEquip::isRareMax() const {
+    return rareLevel >= rareCap(readinessTables().GetEquipGrade(grade, true));
+}
 
 bool InfoEquip::isRareEnabled() const {
     const InfoEquipGrade* gradeRow = readinessTables().GetEquipGrade(grade, true);
@@ -63,10 +67,13 @@ bool InfoEquip::isRareEnabled() const {
         return heldOfSetting(E_SETTING::EQUIPMENT_RARE_SCROLL2) >=
                static_cast<unsigned int>(gradeRow->getRareScroll2Count());
     }
-    return heldOfSetting(E_SETTING::EQUIPMENT_RARE_SCROLL) >= static_cast<unsigned int>(gradeRow->getRareScrollCount());
+    return heldOfSetting(E_SETTING::EQUIPMENT_RARE_SCROLL) >=
+           static_cast<unsigned int>(gradeRow->getRareScrollCount());
 }
 
-bool InfoEquip::isGradeMax() const { return readinessTables().GetMakingEquipUpgrade(index, grade + 1) == nullptr; }
+bool InfoEquip::isGradeMax() const {
+    return readinessTables().GetMakingEquipUpgrade(index, grade + 1) == nullptr;
+}
 
 bool InfoEquip::isTranscendence() const {
     const EquipmentTables& tables = readinessTables();
@@ -86,12 +93,14 @@ bool InfoEquip::isTranscendence() const {
             ++second;
         }
     }
-    return first >= recipe->getMaterialCount(1) && second - recipe->getMaterialCount(1) >= recipe->getMaterialCount(2);
+    return first >= recipe->getMaterialCount(1) &&
+           second - recipe->getMaterialCount(1) >= recipe->getMaterialCount(2);
 }
 
 bool InfoEquip::predicateTransMaterial(int kind) const {
     const EquipmentTables::Player& player = readinessTables().GetPlayer();
-    if (askPlayer<InfoEquip*>(player.piece, nullptr, static_cast<unsigned int>(uniqueId)) == nullptr) return false;
+    if (askPlayer<InfoEquip*>(player.piece, nullptr, static_cast<unsigned int>(uniqueId)) == nullptr)
+        return false;
     return (mainType & 0xFF) == (kind & 0xFF) && grade == 5 && !isEquipedEquipment() && !storage && !lock &&
            canTransMaterial;
 }
@@ -99,7 +108,8 @@ bool InfoEquip::predicateTransMaterial(int kind) const {
 bool InfoEquip::isEquipedEquipment() const {
     const std::vector<std::string> decks =
         askPlayer<std::vector<std::string>>(readinessTables().GetPlayer().deckEquipments, {});
-    return std::any_of(decks.begin(), decks.end(), [this](const std::string& deck) { return isUsingInDeck(deck); });
+    return std::any_of(decks.begin(), decks.end(),
+                       [this](const std::string& deck) { return isUsingInDeck(deck); });
 }
 
 bool InfoEquip::isUsingInDeck(const std::string& json) const {
@@ -143,7 +153,8 @@ bool sortByLevels(const InfoEquip* a, const InfoEquip* b, bool higherFirst) {
     if (a->getNew() != b->getNew()) return a->getNew();
     const auto before = [higherFirst](int x, int y) { return higherFirst ? x > y : x < y; };
     if (a->getGrade() != b->getGrade()) return before(a->getGrade(), b->getGrade());
-    if (a->getReinforceLevel() != b->getReinforceLevel()) return before(a->getReinforceLevel(), b->getReinforceLevel());
+    if (a->getReinforceLevel() != b->getReinforceLevel())
+        return before(a->getReinforceLevel(), b->getReinforceLevel());
     if (a->getIndex() != b->getIndex()) return before(a->getIndex(), b->getIndex());
     return before(a->getRareLevel(), b->getRareLevel());
 }
@@ -152,8 +163,18 @@ bool sortByLevels(const InfoEquip* a, const InfoEquip* b, bool higherFirst) {
 
 bool InfoEquip::sortDown(const InfoEquip* a, const InfoEquip* b) { return sortByLevels(a, b, false); }
 bool InfoEquip::sortUp(const InfoEquip* a, const InfoEquip* b) { return sortByLevels(a, b, true); }
-bool InfoEquip::sortPointTanker(const InfoEquip* a, const InfoEquip* b) { return a->getPoint(1) > b->getPoint(1); }
-bool InfoEquip::sortPointDealer(const InfoEquip* a, const InfoEquip* b) { return a->getPoint(2) > b->getPoint(2); }
-bool InfoEquip::sortPointRanger(const InfoEquip* a, const InfoEquip* b) { return a->getPoint(3) > b->getPoint(3); }
-bool InfoEquip::sortPointCaster(const InfoEquip* a, const InfoEquip* b) { return a->getPoint(4) > b->getPoint(4); }
-bool InfoEquip::sortPointHealer(const InfoEquip* a, const InfoEquip* b) { return a->getPoint(5) > b->getPoint(5); }
+bool InfoEquip::sortPointTanker(const InfoEquip* a, const InfoEquip* b) {
+    return a->getPoint(1) > b->getPoint(1);
+}
+bool InfoEquip::sortPointDealer(const InfoEquip* a, const InfoEquip* b) {
+    return a->getPoint(2) > b->getPoint(2);
+}
+bool InfoEquip::sortPointRanger(const InfoEquip* a, const InfoEquip* b) {
+    return a->getPoint(3) > b->getPoint(3);
+}
+bool InfoEquip::sortPointCaster(const InfoEquip* a, const InfoEquip* b) {
+    return a->getPoint(4) > b->getPoint(4);
+}
+bool InfoEquip::sortPointHealer(const InfoEquip* a, const InfoEquip* b) {
+    return a->getPoint(5) > b->getPoint(5);
+}

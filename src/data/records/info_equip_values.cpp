@@ -15,17 +15,23 @@ namespace {
 // `number` is outside first..last.
 float settingInRun(E_SETTING firstSetting, int first, int last, int number) {
     if (number < first || number > last) return 0.0f;
-    return GameManager::GetSettingValue(static_cast<E_SETTING>(static_cast<int>(firstSetting) + number - first));
+    return GameManager::GetSettingValue(
+        static_cast<E_SETTING>(static_cast<int>(firstSetting) + number - first));
 }
 
-float equipGradeIncrement(int grade) { return settingInRun(E_SETTING::EQUIPMENT_GRADE_INCREMENT7, 7, 15, grade); }
+float equipGradeIncrement(int grade) {
+    return settingInRun(E_SETTING::EQUIPMENT_GRADE_INCREMENT7, 7, 15, grade);
+}
 
-float relicGradeIncrement(int grade) { return settingInRun(E_SETTING::RELIC_GRADE_INCREMENT12, 12, 15, grade); }
+float relicGradeIncrement(int grade) {
+    return settingInRun(E_SETTING::RELIC_GRADE_INCREMENT12, 12, 15, grade);
+}
 
 float rareIncrement(int rare) { return settingInRun(E_SETTING::EQUIP_RARE_INCREMENT1, 1, 5, rare); }
 
 float reinforceFactor(int reinforce) {
-    return 1.0f + GameManager::GetSettingValue(E_SETTING::EQUIP_REINFORCE_INCREMENT) * static_cast<float>(reinforce);
+    return 1.0f +
+           GameManager::GetSettingValue(E_SETTING::EQUIP_REINFORCE_INCREMENT) * static_cast<float>(reinforce);
 }
 
 bool isRelicSubType(int subType) { return subType == 13 || subType == 14; }
@@ -58,7 +64,8 @@ float InfoEquip::getStatValue(int n, NextValueType type, int value) const {
     } else {
         gradeFactor = equipGradeIncrement(levels.grade);
     }
-    return base * (1.0f + gradeFactor) * (1.0f + rareIncrement(levels.rare)) * reinforceFactor(levels.reinforce);
+    return base * (1.0f + gradeFactor) * (1.0f + rareIncrement(levels.rare)) *
+           reinforceFactor(levels.reinforce);
 }
 
 float InfoEquip::getMainValue(NextValueType type, int value) const {

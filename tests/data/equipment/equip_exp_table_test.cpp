@@ -12,7 +12,9 @@ namespace {
 using loader_test::Columns;
 
 Columns expColumns(int typeMain, int grade, int exp) {
-    return {{"type_main", std::to_string(typeMain)}, {"grade", std::to_string(grade)}, {"exp", std::to_string(exp)}};
+    return {{"type_main", std::to_string(typeMain)},
+            {"grade", std::to_string(grade)},
+            {"exp", std::to_string(exp)}};
 }
 
 class EquipExpLoaderTest : public loader_kit::TableTest {

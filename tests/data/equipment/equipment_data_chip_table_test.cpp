@@ -14,17 +14,29 @@ using loader_test::Columns;
 
 Columns chipColumns(int index) {
     return {
-        {"idx", std::to_string(index)}, {"type_main", "2"},     {"grade", "3"},
-        {"passive_type", "104"},        {"p_pvp1", "1"},        {"effect_icon", "9"},
-        {"passive_value", "0.05"},      {"resource_idx", "\"chip_3\""}, {"option_change_prob", "0.25"},
+        {"idx", std::to_string(index)},
+        {"type_main", "2"},
+        {"grade", "3"},
+        {"passive_type", "104"},
+        {"p_pvp1", "1"},
+        {"effect_icon", "9"},
+        {"passive_value", "0.05"},
+        {"resource_idx", "\"chip_3\""},
+        {"option_change_prob", "0.25"},
     };
 }
 
 Columns gachaColumns(int index, int priceOne = 100) {
     return {
-        {"idx", std::to_string(index)}, {"type", "1"},           {"itemidx", "701"},
-        {"1_price", std::to_string(priceOne)}, {"10_price", "900"}, {"1_discount", "50"},
-        {"10_discount", "450"},         {"1_discount_times", "2"}, {"10_discount_times", "1"},
+        {"idx", std::to_string(index)},
+        {"type", "1"},
+        {"itemidx", "701"},
+        {"1_price", std::to_string(priceOne)},
+        {"10_price", "900"},
+        {"1_discount", "50"},
+        {"10_discount", "450"},
+        {"1_discount_times", "2"},
+        {"10_discount_times", "1"},
     };
 }
 
@@ -80,9 +92,11 @@ TEST_F(DataChipLoaderTest, ANumberForTheResourceFailsTheRow) {
 }
 
 TEST_F(DataChipLoaderTest, RefreshOfANewSummonAppendsAndLeavesTheFirstAlone) {
-    ASSERT_TRUE(loader_kit::loadRow("equipment_data_chip_summon", false, loader_test::rowJson(gachaColumns(1), {})));
+    ASSERT_TRUE(
+        loader_kit::loadRow("equipment_data_chip_summon", false, loader_test::rowJson(gachaColumns(1), {})));
     InfoDataChipGacha* first = tables.GetInfoDataChipGacha(1, false);
-    ASSERT_TRUE(loader_kit::loadRow("equipment_data_chip_summon", true, loader_test::rowJson(gachaColumns(2, 300), {})));
+    ASSERT_TRUE(loader_kit::loadRow("equipment_data_chip_summon", true,
+                                    loader_test::rowJson(gachaColumns(2, 300), {})));
     loader_kit::drain();
     EXPECT_EQ(tables.dataChipGachaList.size(), 2u);
     EXPECT_EQ(first->getPriceOne(), 100);
@@ -98,8 +112,8 @@ TEST(InfoEquipDataChipTest, WhereTheBonusApplies) {
         bool inPvp;
         bool outsidePvp;
     };
-    for (const Case& c : {Case{0, true, true}, Case{1, true, false}, Case{2, false, true}, Case{3, false, false},
-                          Case{-1, false, false}}) {
+    for (const Case& c : {Case{0, true, true}, Case{1, true, false}, Case{2, false, true},
+                          Case{3, false, false}, Case{-1, false, false}}) {
         InfoEquipDataChip chip;
         chip.setPVP1(c.pvp1);
         EXPECT_EQ(chip.appliesIn(true), c.inPvp) << c.pvp1;

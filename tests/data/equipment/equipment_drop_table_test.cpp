@@ -13,7 +13,7 @@ using loader_test::Columns;
 
 Columns dropColumns(int index) {
     return {
-        {"idx", std::to_string(index)}, {"eg_per1", "0.5"}, {"eg_per2", "0.25"}, {"eg_per3", "0.125"},
+        {"idx", std::to_string(index)}, {"eg_per1", "0.5"},  {"eg_per2", "0.25"}, {"eg_per3", "0.125"},
         {"eg_per4", "0.0625"},          {"eg_per5", "0.03"}, {"eg_per6", "0.01"},
     };
 }
@@ -40,7 +40,8 @@ TEST_F(EquipmentDropLoaderTest, LoaderKit) {
 }
 
 TEST_F(EquipmentDropLoaderTest, NullChancesReadZeroAndTheLookupClampsTheIndex) {
-    ASSERT_TRUE(load(false, loader_test::rowJson(dropColumns(1), {{"eg_per3", "null"}, {"eg_per6", "null"}})));
+    ASSERT_TRUE(
+        load(false, loader_test::rowJson(dropColumns(1), {{"eg_per3", "null"}, {"eg_per6", "null"}})));
     ASSERT_TRUE(load(false, loader_test::rowJson(dropColumns(4), {})));
     const InfoEquipDrop* first = tables.GetEquipDrop(1, false);
     EXPECT_EQ(first->getGradeChance(3), 0.0f);

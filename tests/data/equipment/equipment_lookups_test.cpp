@@ -28,7 +28,8 @@ protected:
 
     static void setAddOptions(int grade, float count) {
         GameManager::SetSettingValue(
-            static_cast<E_SETTING>(static_cast<int>(E_SETTING::EQUIP_SUBOPTION_COUNT_GRADE1) + grade - 1), count);
+            static_cast<E_SETTING>(static_cast<int>(E_SETTING::EQUIP_SUBOPTION_COUNT_GRADE1) + grade - 1),
+            count);
     }
 
     EquipmentTables& tables = manager.equipment();
@@ -39,8 +40,15 @@ TEST(EquipmentClassTest, WeaponsAndArmourAdmitOneClassTheRestAll) {
         int subType;
         std::vector<int> classes;
     };
-    const Case cases[] = {{1, {1}}, {6, {1}},  {2, {2}},  {7, {2}},           {5, {5}},
-                          {10, {5}}, {11, {1, 2, 3, 4, 5}}, {12, {1, 2, 3, 4, 5}}, {0, {1, 2, 3, 4, 5}}};
+    const Case cases[] = {{1, {1}},
+                          {6, {1}},
+                          {2, {2}},
+                          {7, {2}},
+                          {5, {5}},
+                          {10, {5}},
+                          {11, {1, 2, 3, 4, 5}},
+                          {12, {1, 2, 3, 4, 5}},
+                          {0, {1, 2, 3, 4, 5}}};
     for (const Case& c : cases) EXPECT_EQ(EquipmentTables::GetEquipClass(c.subType), c.classes) << c.subType;
 }
 
@@ -67,8 +75,8 @@ TEST_F(EquipmentLookupsTest, AddedOptionCountsByGrade) {
         int count;
         bool adds;
     };
-    for (const Case& c : {Case{0, 0, false}, Case{1, 1, true}, Case{2, 1, false}, Case{3, 2, true}, Case{9, 0, false},
-                          Case{10, 4, true}, Case{11, 0, false}}) {
+    for (const Case& c : {Case{0, 0, false}, Case{1, 1, true}, Case{2, 1, false}, Case{3, 2, true},
+                          Case{9, 0, false}, Case{10, 4, true}, Case{11, 0, false}}) {
         EXPECT_EQ(EquipmentTables::GetEquipAddOption(c.grade), c.count) << c.grade;
         EXPECT_EQ(EquipmentTables::IsEquipAddOption(c.grade), c.adds) << c.grade;
     }

@@ -18,7 +18,8 @@ Columns reinforceColumns(int level) {
         {"r_per", "0.75"},
         {"p_per", "0.5"},
     };
-    for (int grade = 6; grade <= 15; ++grade) row.emplace_back("grade" + std::to_string(grade) + "_r_cost", std::to_string(grade * 10));
+    for (int grade = 6; grade <= 15; ++grade)
+        row.emplace_back("grade" + std::to_string(grade) + "_r_cost", std::to_string(grade * 10));
     return row;
 }
 
@@ -53,7 +54,8 @@ TEST_F(EquipmentReinforceLoaderTest, LoaderKit) {
 // A row that fails at one of its costs files no record with only part of them.
 TEST_F(EquipmentReinforceLoaderTest, RowWithoutOneGradeCostFilesNothing) {
     expectRejected({
-        {loader_kit::without(reinforceColumns(1), "grade12_r_cost"), "[grade12_r_cost] is Not Found, version 9300"},
+        {loader_kit::without(reinforceColumns(1), "grade12_r_cost"),
+         "[grade12_r_cost] is Not Found, version 9300"},
     });
     EXPECT_EQ(tables.GetEquipReinforce().size(), 0u);
 

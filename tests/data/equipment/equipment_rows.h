@@ -20,7 +20,8 @@ inline std::string costs(const char* pattern, int first, int last, const std::st
 inline std::string piece(int index, int typeMain, int subType, int grade, int material = 1) {
     return R"({"idx": )" + std::to_string(index) + R"(, "type_main": )" + std::to_string(typeMain) +
            R"(, "type_sub": )" + std::to_string(subType) + R"(, "resource_idx": 1, "name": "n", "grade": )" +
-           std::to_string(grade) + R"(, "st_level": 1, "value": 100, "sv1": 10, "sv2": 20, "sv3": 30, "sv4": 40,
+           std::to_string(grade) +
+           R"(, "st_level": 1, "value": 100, "sv1": 10, "sv2": 20, "sv3": 30, "sv4": 40,
            "pt1": 0, "pt2": 0, "pv1": 0, "pv2": 0, "pv1_7": 0, "pv1_8": 0, "pv1_9": 0, "pv1_10": 0,
            "pv2_7": 0, "pv2_8": 0, "pv2_9": 0, "pv2_10": 0, "material": )" +
            std::to_string(material) + "}";
@@ -29,16 +30,17 @@ inline std::string piece(int index, int typeMain, int subType, int grade, int ma
 // Reinforcing takes 3 items and 500 gold, a rare step 2 scrolls.
 inline std::string grade(int grade, int price, int rareScroll2 = 0) {
     return R"({"grade": )" + std::to_string(grade) + R"(, "r_order_count": 3, "r_gold": 500, "rare_scroll": 2,
-        "rare_scroll2": )" + std::to_string(rareScroll2) + R"(, "option_scroll": 1, "price": )" +
-           std::to_string(price) + R"(, "d_core_item_count": 0, "d_sub_item_count1": 0, "d_sub_item_grade1": 0,
+        "rare_scroll2": )" +
+           std::to_string(rareScroll2) + R"(, "option_scroll": 1, "price": )" + std::to_string(price) +
+           R"(, "d_core_item_count": 0, "d_sub_item_count1": 0, "d_sub_item_grade1": 0,
         "d_sub_item_count2": 0, "d_sub_item_grade2": 0, "d_equip_material_box_count": 0,
         "d_relic_material_box_count": 0, "d_equip_ticket": 0, "d_relic_ticket": 0})";
 }
 
 // A step from this level uses item 301.
 inline std::string reinforce(int level, const std::string& priceFactor = "0") {
-    return R"({"r_level": )" + std::to_string(level) + R"(, "r_item": 301, "r_per": 1, "p_per": )" + priceFactor +
-           costs("grade%d_r_cost", 6, 15, "1") + "}";
+    return R"({"r_level": )" + std::to_string(level) + R"(, "r_item": 301, "r_per": 1, "p_per": )" +
+           priceFactor + costs("grade%d_r_cost", 6, 15, "1") + "}";
 }
 
 inline std::string item(int index) {

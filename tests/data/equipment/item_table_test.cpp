@@ -32,7 +32,9 @@ Columns itemColumns(int index) {
     };
 }
 
-std::string itemRow(int index, const Columns& changes = {}) { return loader_test::rowJson(itemColumns(index), changes); }
+std::string itemRow(int index, const Columns& changes = {}) {
+    return loader_test::rowJson(itemColumns(index), changes);
+}
 
 class ItemLoaderTest : public loader_kit::TableTest {
 protected:
@@ -78,9 +80,11 @@ TEST_F(ItemLoaderTest, FlagsReadTheirOwnRules) {
         bool sell;
     };
     int index = 1;
-    for (const Case& c : {Case{"0", "1", false, true}, Case{"-1", "2", true, false}, Case{"1", "0", true, false}}) {
+    for (const Case& c :
+         {Case{"0", "1", false, true}, Case{"-1", "2", true, false}, Case{"1", "0", true, false}}) {
         SCOPED_TRACE(index);
-        ASSERT_TRUE(load(false, itemRow(index, {{"is_piece", c.isPiece}, {"is_sell", c.isSell}, {"is_find", c.isSell}})));
+        ASSERT_TRUE(load(
+            false, itemRow(index, {{"is_piece", c.isPiece}, {"is_sell", c.isSell}, {"is_find", c.isSell}})));
         EXPECT_EQ(tables.GetItemInfo(index)->getIsPiece(), c.piece);
         EXPECT_EQ(tables.GetItemInfo(index)->getIsSell(), c.sell);
         EXPECT_EQ(tables.GetItemInfo(index)->getIsFind(), c.sell);
@@ -140,7 +144,7 @@ TEST_F(ItemLoaderTest, ConversionCountGrowsOnlyForItemsTheSwitchesConvert) {
         int count;  // after setConversionCount(2), then (n)
     };
     const Case cases[] = {
-        {210, {0, 105}, 4, 6}, {210, {0, 106}, 4, 0}, {210, {105}, 4, 0},   {201, {0, 105}, 1, 3},
+        {210, {0, 105}, 4, 6}, {210, {0, 106}, 4, 0}, {210, {105}, 4, 0},    {201, {0, 105}, 1, 3},
         {216, {0, 105}, 1, 0}, {263, {0, 106}, 2, 4}, {222, {0, 106}, 2, 0}, {210, {0, 105}, 0, 0},
     };
     for (const Case& c : cases) {

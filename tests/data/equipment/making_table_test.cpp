@@ -24,17 +24,24 @@ Columns materialColumns(int firstMaterial) {
 }
 
 Columns makingColumns(int makingType, int made, int firstMaterial = 201) {
-    Columns row = {{"idx", std::to_string(makingType)}, {"e_idx", std::to_string(made)},
-                   {"price_type", "2"},                  {"price", "500"},
-                   {"count", "1"},                       {"exp", "30"},
+    Columns row = {{"idx", std::to_string(makingType)},
+                   {"e_idx", std::to_string(made)},
+                   {"price_type", "2"},
+                   {"price", "500"},
+                   {"count", "1"},
+                   {"exp", "30"},
                    {"m_per", "0.75"}};
     for (auto& column : materialColumns(firstMaterial)) row.push_back(column);
     return row;
 }
 
 Columns upgradeColumns(int upgraded, int grade) {
-    Columns row = {{"e_idx", std::to_string(upgraded)}, {"grade", std::to_string(grade)}, {"price", "9000"},
-                   {"count", "1"},                       {"mgrade1", "5"},                  {"mgrade2", "4"}};
+    Columns row = {{"e_idx", std::to_string(upgraded)},
+                   {"grade", std::to_string(grade)},
+                   {"price", "9000"},
+                   {"count", "1"},
+                   {"mgrade1", "5"},
+                   {"mgrade2", "4"}};
     for (auto& column : materialColumns(upgraded)) row.push_back(column);
     return row;
 }
@@ -98,7 +105,8 @@ TEST_F(MakingLoaderTest, MakingTypeChoosesTheList) {
         bool item;
     };
     int made = 1;
-    for (const Case& c : {Case{1, true}, Case{3, true}, Case{4, true}, Case{0, false}, Case{5, false}, Case{-1, false}}) {
+    for (const Case& c :
+         {Case{1, true}, Case{3, true}, Case{4, true}, Case{0, false}, Case{5, false}, Case{-1, false}}) {
         SCOPED_TRACE(c.makingType);
         ASSERT_TRUE(load(false, loader_test::rowJson(makingColumns(c.makingType, made), {})));
         EXPECT_EQ(tables.GetMakingItem(made) != nullptr, c.item);
@@ -119,7 +127,8 @@ TEST_F(MakingLoaderTest, ExpMayBeAbsentButMaterialsMustBePresent) {
         {loader_test::rowJson(makingColumns(3, 603), {{"exp", "null"}}), "[1][exp] is Null, version 9300"},
     });
     EXPECT_EQ(tables.GetMakingItem(603), nullptr);
-    EXPECT_FALSE(loader_kit::loadRow("equipment_upgrade", false, loader_kit::without(upgradeColumns(7, 6), "grade")));
+    EXPECT_FALSE(
+        loader_kit::loadRow("equipment_upgrade", false, loader_kit::without(upgradeColumns(7, 6), "grade")));
     EXPECT_EQ(manager.getLoadErrorMessage(), "[grade] is Not Found, version 9300");
     EXPECT_EQ(tables.GetMakingEquipUpgrade().size(), 0u);
 }

@@ -112,7 +112,8 @@ TEST_F(ColumnTest, OptionalColumnKeepsItsDefaultAndWritesNoMessage) {
 
 // Absent, the column keeps its default; present, it is read as a required one.
 TEST_F(ColumnTest, IfPresentColumnIsReadOnlyWhenTheRowHasIt) {
-    const std::vector<Column<Row>> columns{requiredColumn<&Row::level>("level"), ifPresentColumn<&Row::bonus>("bonus")};
+    const std::vector<Column<Row>> columns{requiredColumn<&Row::level>("level"),
+                                           ifPresentColumn<&Row::bonus>("bonus")};
     struct Case {
         const char* json;
         std::optional<int> bonus;  // nullopt: rejected

@@ -13,15 +13,15 @@
 
 namespace {
 
-std::string upgradeRow(int upgraded, int grade, int firstGrade, int firstCount, int secondType, int secondGrade,
-                       int secondCount) {
+std::string upgradeRow(int upgraded, int grade, int firstGrade, int firstCount, int secondType,
+                       int secondGrade, int secondCount) {
     return R"({"e_idx": )" + std::to_string(upgraded) + R"(, "grade": )" + std::to_string(grade) +
-           R"(, "price": 1, "count": 1, "mtype1": 5, "midx1": )" + std::to_string(upgraded) + R"(, "mcnt1": )" +
-           std::to_string(firstCount) + R"(, "mtype2": )" + std::to_string(secondType) +
+           R"(, "price": 1, "count": 1, "mtype1": 5, "midx1": )" + std::to_string(upgraded) +
+           R"(, "mcnt1": )" + std::to_string(firstCount) + R"(, "mtype2": )" + std::to_string(secondType) +
            R"(, "midx2": 0, "mcnt2": )" + std::to_string(secondCount) +
            R"(, "mtype3": 0, "midx3": 0, "mcnt3": 0, "mtype4": 0, "midx4": 0, "mcnt4": 0, "mtype5": 0, "midx5": 0,
-           "mcnt5": 0, "mgrade1": )" + std::to_string(firstGrade) + R"(, "mgrade2": )" +
-           std::to_string(secondGrade) + "}";
+           "mcnt5": 0, "mgrade1": )" +
+           std::to_string(firstGrade) + R"(, "mgrade2": )" + std::to_string(secondGrade) + "}";
 }
 
 class InfoEquipReadinessTest : public loader_kit::TableTest {
@@ -39,7 +39,10 @@ protected:
             },
             .deckEquipments = [this] { return decks; },
             .gold = [this] { return gold; },
-            .autoConversion = [this](int type) { return std::find(switches.begin(), switches.end(), type) != switches.end(); },
+            .autoConversion =
+                [this](int type) {
+                    return std::find(switches.begin(), switches.end(), type) != switches.end();
+                },
         });
         tables.SetOwnedPieces([this](int index) {
             std::vector<InfoEquip*> of;
@@ -107,7 +110,8 @@ TEST_F(InfoEquipReadinessTest, DeckTextsWearAPieceByItsSlotAndUniqueId) {
 TEST_F(InfoEquipReadinessTest, ReinforceNeedsLevelsGradeItemsAndGold) {
     ASSERT_TRUE(load(false, equipment_rows::piece(1, 1, 1, 6)));
     ASSERT_TRUE(load(false, equipment_rows::piece(2, 5, 13, 6)));
-    for (int level = 0; level < 3; ++level) ASSERT_TRUE(loader_kit::loadRow("equipment_reinforce", false, equipment_rows::reinforce(level)));
+    for (int level = 0; level < 3; ++level)
+        ASSERT_TRUE(loader_kit::loadRow("equipment_reinforce", false, equipment_rows::reinforce(level)));
     ASSERT_TRUE(loader_kit::loadRow("equipment_grade", false, equipment_rows::grade(6, 1, 0)));
     ASSERT_TRUE(loader_kit::loadRow("item", false, equipment_rows::item(301)));
     GameManager::SetSettingValue(E_SETTING::EQUIPMENT_REINFORCE_LIMIT, 2.0f);
@@ -218,11 +222,16 @@ TEST_F(InfoEquipReadinessTest, ConversionMarkFollowsTheFirstSwitchThatMatches) {
         bool mark;
     };
     const Case cases[] = {
-        {{0, 1}, 1, 1, 5, EQUIP_CORE::NONE, true},         {{1}, 1, 1, 5, EQUIP_CORE::NONE, false},
-        {{0, 1}, 1, 1, 5, EQUIP_CORE::MATERIAL, false},    {{0, 2}, 1, 5, 5, EQUIP_CORE::NONE, true},
-        {{0, 101}, 1, 4, 3, EQUIP_CORE::NONE, true},       {{0, 102}, 1, 1, 3, EQUIP_CORE::MATERIAL, true},
-        {{0, 102}, 1, 1, 4, EQUIP_CORE::MATERIAL, false},  {{0, 103}, 1, 6, 4, EQUIP_CORE::NONE, true},
-        {{0, 104}, 2100302, 6, 9, EQUIP_CORE::HIGH_MATERIAL, true}, {{0, 104}, 2100303, 6, 9, EQUIP_CORE::NONE, false},
+        {{0, 1}, 1, 1, 5, EQUIP_CORE::NONE, true},
+        {{1}, 1, 1, 5, EQUIP_CORE::NONE, false},
+        {{0, 1}, 1, 1, 5, EQUIP_CORE::MATERIAL, false},
+        {{0, 2}, 1, 5, 5, EQUIP_CORE::NONE, true},
+        {{0, 101}, 1, 4, 3, EQUIP_CORE::NONE, true},
+        {{0, 102}, 1, 1, 3, EQUIP_CORE::MATERIAL, true},
+        {{0, 102}, 1, 1, 4, EQUIP_CORE::MATERIAL, false},
+        {{0, 103}, 1, 6, 4, EQUIP_CORE::NONE, true},
+        {{0, 104}, 2100302, 6, 9, EQUIP_CORE::HIGH_MATERIAL, true},
+        {{0, 104}, 2100303, 6, 9, EQUIP_CORE::NONE, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index * 100 + c.grade);

@@ -15,12 +15,30 @@ using loader_test::Columns;
 
 Columns pieceColumns(int index, int grade, int subType) {
     return {
-        {"idx", std::to_string(index)}, {"type_main", "1"}, {"type_sub", std::to_string(subType)},
-        {"resource_idx", "1"}, {"name", "\"equip_name\""}, {"grade", std::to_string(grade)},
-        {"st_level", "1"}, {"value", "100"}, {"sv1", "10"}, {"sv2", "20"}, {"sv3", "30"}, {"sv4", "40"},
-        {"pt1", "101"}, {"pt2", "102"}, {"pv1", "0.1"}, {"pv2", "0.2"},
-        {"pv1_7", "0.3"}, {"pv1_8", "0"}, {"pv1_9", "0.5"}, {"pv1_10", "0.6"},
-        {"pv2_7", "-1"}, {"pv2_8", "0.8"}, {"pv2_9", "0.9"}, {"pv2_10", "1.0"},
+        {"idx", std::to_string(index)},
+        {"type_main", "1"},
+        {"type_sub", std::to_string(subType)},
+        {"resource_idx", "1"},
+        {"name", "\"equip_name\""},
+        {"grade", std::to_string(grade)},
+        {"st_level", "1"},
+        {"value", "100"},
+        {"sv1", "10"},
+        {"sv2", "20"},
+        {"sv3", "30"},
+        {"sv4", "40"},
+        {"pt1", "101"},
+        {"pt2", "102"},
+        {"pv1", "0.1"},
+        {"pv2", "0.2"},
+        {"pv1_7", "0.3"},
+        {"pv1_8", "0"},
+        {"pv1_9", "0.5"},
+        {"pv1_10", "0.6"},
+        {"pv2_7", "-1"},
+        {"pv2_8", "0.8"},
+        {"pv2_9", "0.9"},
+        {"pv2_10", "1.0"},
         {"material", "1"},
     };
 }
@@ -63,7 +81,8 @@ TEST_F(InfoEquipValuesTest, SellPriceIsGradePriceRaisedByTheReinforceFactorTrunc
         int price;
     };
     // 333 + 33.3 = 366.3; a missing grade or level falls back to the last row.
-    for (const Case& c : {Case{3, 0, 333}, Case{3, 1, 366}, Case{1, 2, 150}, Case{9, 1, 366}, Case{3, 8, 499}}) {
+    for (const Case& c :
+         {Case{3, 0, 333}, Case{3, 1, 366}, Case{1, 2, 150}, Case{9, 1, 366}, Case{3, 8, 499}}) {
         SCOPED_TRACE(c.grade * 100 + c.reinforce);
         piece->setGrade(c.grade);
         piece->setReinforceLevel(c.reinforce);
@@ -110,9 +129,13 @@ TEST_F(InfoEquipValuesTest, RefreshKeepsAnOwnedPiecesGradeAndTheOptionsTheServer
     owned.setGrade(9);
     owned.addOption(1, 120, 0.07f);  // slot 0, which the table leaves empty
     owned.addOption(2, 121, 0.08f);  // slot 2
-    tables.SetOwnedPieces([&owned](int index) { return index == 1 ? std::vector<InfoEquip*>{&owned} : std::vector<InfoEquip*>{}; });
+    tables.SetOwnedPieces([&owned](int index) {
+        return index == 1 ? std::vector<InfoEquip*>{&owned} : std::vector<InfoEquip*>{};
+    });
 
-    ASSERT_TRUE(load(true, loader_test::rowJson(pieceColumns(1, 1, 1), {{"pt1", "101"}, {"pv1", "0.4"}, {"pv2", "0.25"}, {"value", "7"}})));
+    ASSERT_TRUE(
+        load(true, loader_test::rowJson(pieceColumns(1, 1, 1),
+                                        {{"pt1", "101"}, {"pv1", "0.4"}, {"pv2", "0.25"}, {"value", "7"}})));
     EXPECT_EQ(owned.getGrade(), 9);
     EXPECT_FLOAT_EQ(owned.getMainValueBase(), 7.0f);
     EXPECT_EQ(owned.getOptionKind(0), 120);
@@ -150,9 +173,9 @@ TEST(InfoEquipSocketTest, SocketsReadFromAJsonObjectText) {
         int socket1;
         int socket2;
     };
-    for (const Case& c : {Case{R"({"socket1": 12, "socket2": 30})", 12, 30}, Case{R"({"socket2": 5})", 0, 5},
-                          Case{"", 0, 0}, Case{"{broken", 0, 0}, Case{"[1, 2]", 0, 0},
-                          Case{R"({"socket1": "12", "socket2": 1.5})", 0, 0}}) {
+    for (const Case& c :
+         {Case{R"({"socket1": 12, "socket2": 30})", 12, 30}, Case{R"({"socket2": 5})", 0, 5}, Case{"", 0, 0},
+          Case{"{broken", 0, 0}, Case{"[1, 2]", 0, 0}, Case{R"({"socket1": "12", "socket2": 1.5})", 0, 0}}) {
         InfoEquip piece;
         piece.setSocket(R"({"socket1": 9, "socket2": 9})");
         piece.setSocket(c.json);
@@ -207,8 +230,8 @@ TEST_F(InfoEquipValuesTest, AccessoriesAddTheStatOfTheClassToTheirPower) {
         int heroClass;
         float point;
     };
-    for (const Case& c : {Case{1, 100.0f + 500.0f}, Case{2, 100.0f + 1000.0f}, Case{3, 1100.0f}, Case{4, 1600.0f},
-                          Case{5, 1600.0f}}) {
+    for (const Case& c : {Case{1, 100.0f + 500.0f}, Case{2, 100.0f + 1000.0f}, Case{3, 1100.0f},
+                          Case{4, 1600.0f}, Case{5, 1600.0f}}) {
         EXPECT_FLOAT_EQ(accessory->getPoint(c.heroClass), c.point) << c.heroClass;
         EXPECT_FLOAT_EQ(weapon->getPoint(c.heroClass), 100.0f);
     }
@@ -262,7 +285,8 @@ TEST_F(InfoEquipValuesTest, CoreTypeFromTheLoadedCraftingRecipes) {
     ASSERT_TRUE(loader_kit::loadRow("making", false, equipment_rows::making(5, 1120501, 1020501)));
     ASSERT_TRUE(loader_kit::loadRow("making", false, equipment_rows::making(5, 1020501, 1050401)));
     ASSERT_TRUE(loader_kit::loadRow("making", false, equipment_rows::making(6, 1040201, 1030301)));
-    ASSERT_TRUE(loader_kit::loadRow("making", false, equipment_rows::making(2, 601, 1010101)));  // item crafting counts not
+    ASSERT_TRUE(loader_kit::loadRow("making", false,
+                                    equipment_rows::making(2, 601, 1010101)));  // item crafting counts not
     struct Case {
         InfoEquip* piece;
         EQUIP_CORE core;
