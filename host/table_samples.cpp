@@ -12,7 +12,7 @@
 #include "data/equipment/info_item.h"
 #include "data/equipment/info_making.h"
 #include "data/game_manager.h"
-#include "data/language.h"
+#include "toolkit/language.h"
 #include "data/records/info_equip.h"
 #include "data/records/info_equip_grade.h"
 #include "quoted_text.h"
