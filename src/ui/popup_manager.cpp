@@ -1,12 +1,17 @@
 #include "ui/popup_manager.h"
 
+#include <string>
+
+#include "data/equipment/equipment_tables.h"
+#include "data/game_manager.h"
 #include "scene/game_scene.h"
 
 namespace {
 
 // Every new main scene gets the system popups over it.
 const bool popupsOverMainScene = [] {
-    GameScene::SetPopupInstaller([](platform::Node* scene) { PopupManager::getInstance()->initPopupManager(scene); });
+    GameScene::SetPopupInstaller(
+        [](platform::Node* scene) { PopupManager::getInstance()->initPopupManager(scene); });
     return true;
 }();
 
@@ -29,6 +34,9 @@ void PopupManager::initPopupManager(platform::Node* scene) {
     // The reward and conversion toasts live inside the toast layer. The banners share its
     // z-order and are added after it, so they draw over a toast.
     initToastPopup();
+    // An item whose holding reaches its limit says so with a toast.
+    GameManager::getInstance().equipment().SetCountLimitNotice(
+        [this](const std::string& text) { showToastPopup(text); });
     initTouchToastRewardPopup();
     initToastAutoConversionPopup();
     initNoticePopup();

@@ -120,6 +120,15 @@ public:
     InfoMaking* GetMakingEquipUpgrade(int resultIdx, int grade) const;
     const RecordList<InfoMaking>& GetMakingEquipUpgrade() const { return makingEquipUpgradeList; }
 
+    // Shows a text to the player as a toast; set by the popups, which live in a higher layer.
+    // Unset, the text is dropped.
+    using Notice = std::function<void(const std::string& text)>;
+    void SetCountLimitNotice(Notice show) { countLimitNotice = std::move(show); }
+    // Tells the player that an item's holding reached its limit.
+    void NoticeCountLimit(const std::string& text) const {
+        if (countLimitNotice) countLimitNotice(text);
+    }
+
     // Set by the player state; unset, a refresh finds no owned pieces.
     void SetOwnedPieces(OwnedPieces find) { ownedPieces = std::move(find); }
     std::vector<InfoEquip*> GetOwnedPieces(int index) const;
@@ -143,4 +152,5 @@ public:
 private:
     OwnedPieces ownedPieces;
     Player player;
+    Notice countLimitNotice;
 };

@@ -5,8 +5,7 @@
 
 #include "data/equipment/equipment_tables.h"
 #include "data/game_manager.h"
-#include "data/language.h"
-#include "toolkit/popup_manager.h"
+#include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -33,9 +32,7 @@ void InfoItem::addCount(std::uint32_t n) {
         count = kMaxCount;
         // The text is a language text used as a format, so it goes through the checked formatter.
         const std::string format = Language::Lang("common_44");
-        if (PopupManager* popups = PopupManager::getInstance()) {
-            popups->showToastPopup(ZubUtils::format(format.c_str(), getName()));
-        }
+        GameManager::getInstance().equipment().NoticeCountLimit(ZubUtils::format(format.c_str(), getName()));
         return;
     }
     count += n;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "data/equipment/info_item.h"
-#include "data/language.h"
-#include "toolkit/toast_fixture.h"
+#include "toast_fixture.h"
+#include "toolkit/language.h"
 
 namespace {
 
