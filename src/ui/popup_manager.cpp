@@ -10,8 +10,7 @@ namespace {
 
 // Every new main scene gets the system popups over it.
 const bool popupsOverMainScene = [] {
-    GameScene::SetPopupInstaller(
-        [](platform::Node* scene) { PopupManager::getInstance()->initPopupManager(scene); });
+    GameScene::SetPopupInstaller([](platform::Node* scene) { PopupManager::getInstance()->initPopupManager(scene); });
     return true;
 }();
 
