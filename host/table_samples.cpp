@@ -9,6 +9,14 @@
 #include "data/event_rewards/info_event_drop_item.h"
 #include "data/event_rewards/info_event_quest.h"
 #include "data/event_rewards/info_purchase_reward.h"
+#include "data/equipment/info_data_chip_gacha.h"
+#include "data/equipment/info_equip_change_essence.h"
+#include "data/equipment/info_equip_data_chip.h"
+#include "data/equipment/info_equip_drop.h"
+#include "data/equipment/info_equip_exp.h"
+#include "data/equipment/info_equip_reinforce.h"
+#include "data/equipment/info_item.h"
+#include "data/equipment/info_making.h"
 #include "data/game_manager.h"
 #include "data/growth/growth_tables.h"
 #include "data/growth/info_account_data.h"
@@ -504,6 +512,73 @@ std::string raidDailyRewardSample() {
                             step->getRewardType(), step->getRewardCount());
 }
 
+EquipmentTables& equipmentFamily() { return GameManager::getInstance().equipment(); }
+
+std::string equipReinforceSample() {
+    const InfoEquipReinforce* level = firstOf(equipmentFamily().GetEquipReinforce());
+    if (level == nullptr) return {};
+    return ZubUtils::format("level %d: item %d, success %g, %d levels in use", level->getReinforceLevel(),
+                            level->getUseItem(), level->getSuccessRate(),
+                            equipmentFamily().GetEquipReinforceMax());
+}
+
+std::string equipDropSample() {
+    const InfoEquipDrop* drop = firstOf(equipmentFamily().GetEquipDrop());
+    if (drop == nullptr) return {};
+    return ZubUtils::format("drop %d: grade 1 %g, grade 6 %g", drop->getIndex(), drop->getGradeChance(1),
+                            drop->getGradeChance(6));
+}
+
+std::string equipExpSample() {
+    const InfoEquipExp* exp = firstOf(equipmentFamily().equipExpList);
+    if (exp == nullptr) return {};
+    return ZubUtils::format("slot %d grade %d gives %d exp", exp->getTypeMain(), exp->getGrade(),
+                            exp->getExp());
+}
+
+std::string equipEssenceSample() {
+    const InfoEquipChangeEssence* essence = firstOf(equipmentFamily().equipChangeEssenceList);
+    if (essence == nullptr) return {};
+    return ZubUtils::format("slot %d grade %d turns into %d x item %d", essence->getTypeMain(),
+                            essence->getGrade(), essence->getResultItemCount(), essence->getResultItemIdx());
+}
+
+std::string itemSample() {
+    const InfoItem* item = firstOf(equipmentFamily().GetItemInfo());
+    if (item == nullptr) return {};
+    return ZubUtils::format("%d %s, type %d, sells for %d", item->getIdx(), quotedText(item->getName()),
+                            item->getType(), item->getPrice());
+}
+
+std::string makingSample() {
+    const InfoMaking* recipe = firstOf(equipmentFamily().GetMakingEquip());
+    if (recipe == nullptr) recipe = firstOf(equipmentFamily().GetMakingItem());
+    if (recipe == nullptr) return {};
+    return ZubUtils::format("makes %d from %d x %d, price %d", recipe->getResultIdx(),
+                            recipe->getMaterialCount(1), recipe->getMaterialIdx(1), recipe->getPrice());
+}
+
+std::string equipUpgradeSample() {
+    const InfoMaking* recipe = firstOf(equipmentFamily().GetMakingEquipUpgrade());
+    if (recipe == nullptr) return {};
+    return ZubUtils::format("%d to grade %d, price %d", recipe->getResultIdx(), recipe->getGrade(),
+                            recipe->getPrice());
+}
+
+std::string dataChipSample() {
+    const InfoEquipDataChip* chip = firstOf(equipmentFamily().equipDataChipList);
+    if (chip == nullptr) return {};
+    return ZubUtils::format("chip %d %s: passive %d + %g", chip->getIdx(), quotedText(chip->getResourceIdx()),
+                            chip->getPassiveType(), chip->getPassiveValue());
+}
+
+std::string dataChipSummonSample() {
+    const InfoDataChipGacha* summon = firstOf(equipmentFamily().dataChipGachaList);
+    if (summon == nullptr) return {};
+    return ZubUtils::format("summon %d: %d x item %d, ten for %d", summon->getIdx(), summon->getPriceOne(),
+                            summon->getItemIdx(), summon->getPriceTen());
+}
+
 constexpr Sample kSamples[] = {
     {"language", languageSample},
     {"setting", settingSample},
@@ -574,6 +649,15 @@ constexpr Sample kSamples[] = {
     {"event_boss_raid", eventBossRaidSample},
     {"dungeon_lab_rank_reward", labRankRewardSample},
     {"event_boss_raid_quest", raidDailyRewardSample},
+    {"equipment_reinforce", equipReinforceSample},
+    {"equipment_drop", equipDropSample},
+    {"equip_exp", equipExpSample},
+    {"equip_change_essence", equipEssenceSample},
+    {"item", itemSample},
+    {"making", makingSample},
+    {"equipment_upgrade", equipUpgradeSample},
+    {"equipment_data_chip", dataChipSample},
+    {"equipment_data_chip_summon", dataChipSummonSample},
 };
 
 }  // namespace

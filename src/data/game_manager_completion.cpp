@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/equipment/equipment_tables.h"
+#include "data/equipment/info_making.h"
 #include "data/game_manager.h"
 #include "data/pipeline/load_check_tables.h"
 #include "data/records/info_equip.h"
@@ -144,6 +145,18 @@ std::optional<std::string> checkTownShops(const Tables& tables) {
 }  // namespace
 
 bool ManagerCheckTables::hasEquip(int index) const { return manager.equipment().GetEquip(index) != nullptr; }
+
+bool ManagerCheckTables::hasItem(int index) const {
+    return manager.equipment().GetItemInfo(index) != nullptr;
+}
+
+std::vector<EquipRecipe> ManagerCheckTables::equipRecipes() const {
+    std::vector<EquipRecipe> recipes;
+    for (const InfoMaking* recipe : manager.equipment().GetMakingEquip().records()) {
+        recipes.push_back({recipe->getResultIdx(), recipe->getMaterialIdx(1)});
+    }
+    return recipes;
+}
 
 bool GameManager::loadingCompleteDataCheck() { return loadingCompleteDataCheck(ManagerCheckTables(*this)); }
 

@@ -1,5 +1,9 @@
 #include "ui/popup_manager.h"
 
+#include <string>
+
+#include "data/equipment/equipment_tables.h"
+#include "data/game_manager.h"
 #include "scene/game_scene.h"
 
 namespace {
@@ -29,6 +33,9 @@ void PopupManager::initPopupManager(platform::Node* scene) {
     // The reward and conversion toasts live inside the toast layer. The banners share its
     // z-order and are added after it, so they draw over a toast.
     initToastPopup();
+    // An item whose holding reaches its limit says so with a toast.
+    GameManager::getInstance().equipment().SetCountLimitNotice(
+        [this](const std::string& text) { showToastPopup(text); });
     initTouchToastRewardPopup();
     initToastAutoConversionPopup();
     initNoticePopup();

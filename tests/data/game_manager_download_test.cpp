@@ -56,7 +56,12 @@ TEST_F(TableDownloadTest, NewerTablesAreFetchedStoredCutAndLoadedAsARefresh) {
                                                   {9410, "item", fileUrl("item")}}));
     serveFile("setting", ok(R"(<pre>[{"idx": "damage_limit", "value": 5}]</pre>)"));
     serveFile("equipment_grade", ok("[]\n"));
-    serveFile("item", ok(R"(x[{"idx": 1}]y)"));
+    // A whole row, as the item table's loader takes it.
+    const std::string itemRows =
+        R"([{"idx": 1, "type": 1, "inventype": 1, "name": "n", "desc": "d", "value": 0, "price": 0, )"
+        R"("continuity_type": 0, "gain_item_type": 0, "gain_item_idx": 0, "is_piece": 0, "use_condition_lv": 0, )"
+        R"("is_sell": 0, "is_find": 0}])";
+    serveFile("item", ok("x" + itemRows + "y"));
 
     start(false);
     runUntilEnded();
@@ -68,7 +73,7 @@ TEST_F(TableDownloadTest, NewerTablesAreFetchedStoredCutAndLoadedAsARefresh) {
     EXPECT_EQ(requestsTo("/files/")[0].query, "");
     EXPECT_EQ(downloaded("setting"), R"([{"idx": "damage_limit", "value": 5}])");
     EXPECT_EQ(downloaded("equipment_grade"), "[]");
-    EXPECT_EQ(downloaded("item"), R"([{"idx": 1}])");
+    EXPECT_EQ(downloaded("item"), itemRows);
     EXPECT_EQ(downloaded("tutorial"), "[]");
     EXPECT_EQ(GameManager::GetSettingValue(E_SETTING::DAMAGE_LIMIT), 5.0f);
     for (const char* name : {"setting", "equipment_grade", "item"})

@@ -102,9 +102,13 @@ public:
                 }
                 continue;
             }
-            if (column.mustBePresent)
+            if (column.mustBePresent) {
                 rejects(without(c.row, column.name), "[" + column.name + "] is Not Found", none);
-            if (column.rule == ColumnRule::Required) {
+            } else if (column.rule == ColumnRule::IfPresent) {
+                reset();
+                EXPECT_TRUE(load(false, without(c.row, column.name)));
+            }
+            if (column.rule == ColumnRule::Required || column.rule == ColumnRule::IfPresent) {
                 rejects(loader_test::rowJson(c.row, {{column.name, "null"}}),
                         "[1][" + column.name + "] is Null", none);
             } else {

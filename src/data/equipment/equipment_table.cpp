@@ -1,3 +1,4 @@
+#include "data/equipment/column_flags.h"
 #include "data/equipment/equipment_tables.h"
 #include "data/game_manager.h"
 #include "data/loading/record_table.h"
@@ -12,11 +13,6 @@ struct StatStartGrade {
         const int grade = truncatedInt(value);
         return grade == 0 ? 1000 : grade;
     }
-};
-
-struct IsOne {
-    using Read = int;
-    static bool to(int value) { return value == 1; }
 };
 
 RecordTable<InfoEquip> equipmentTable() {
@@ -38,7 +34,7 @@ RecordTable<InfoEquip> equipmentTable() {
                 columnFamily<&InfoEquip::setBaseOptionValue>("pv%d", 1, 2, ColumnRule::Nullable),
                 columnFamily<&InfoEquip::setOption1GradeValue>("pv1_%d", 7, 10, ColumnRule::Nullable),
                 columnFamily<&InfoEquip::setOption2GradeValue>("pv2_%d", 7, 10, ColumnRule::Nullable),
-                requiredColumn<&InfoEquip::setCanTransMaterial, IsOne>("material"),
+                requiredColumn<&InfoEquip::setCanTransMaterial, IsOneFlag>("material"),
             },
         .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<InfoEquip>& {
             return manager.equipment().equipList;

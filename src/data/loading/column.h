@@ -17,9 +17,10 @@
 // The same column list checks a row on the loading thread and writes it into a record, there or
 // later on the main thread, so a table names each column once.
 enum class ColumnRule {
-    Required,  // must hold a value of its type; a null fails the row
-    Nullable,  // must be present; a null reads as the type's zero
-    Optional,  // may be absent, null or of another kind: the record keeps its default, no message
+    Required,   // must hold a value of its type; a null fails the row
+    Nullable,   // must be present; a null reads as the type's zero
+    Optional,   // may be absent, null or of another kind: the record keeps its default, no message
+    IfPresent,  // may be absent, and the record keeps its default; when present, read as required
 };
 
 // How a numbered family ("m%d", "reward%d_cnt") ends.
@@ -128,7 +129,10 @@ bool readValue(const JsonRow& row, const char* key, ColumnRule rule, bool report
         }
         return true;
     }
-    const bool required = rule == ColumnRule::Required;
+    if (rule == ColumnRule::IfPresent && findColumn(row, key) == nullptr) {
+        return true;
+    }
+    const bool required = rule == ColumnRule::Required || rule == ColumnRule::IfPresent;
     taken = report ? GameManager::FindData(row, key, value, required)
                    : readColumnValue(row, key, value, required) == ColumnRead::Read;
     return taken;
@@ -221,6 +225,11 @@ constexpr Column<column_detail::RecordOf<Target>> optionalColumn(const char* nam
     return column_detail::single<Target, As>(name, ColumnRule::Optional);
 }
 
+template <auto Target, class As = SameType<column_detail::ValueOf<Target>>>
+constexpr Column<column_detail::RecordOf<Target>> ifPresentColumn(const char* name) {
+    return column_detail::single<Target, As>(name, ColumnRule::IfPresent);
+}
+
 // The members `pattern` formats with first to last ("sv%d", 1, 4), bound to a setter that takes
 // the member's number and its value.
 template <auto Target, class As = SameType<column_detail::ValueOf<Target>>>
@@ -268,7 +277,8 @@ struct ColumnInfo {
     std::string name;
     ColumnRule rule = ColumnRule::Required;
     std::string_view wrongType;
-    // False for the members of a family that ends early, which a row may lack.
+    // False for the members of a family that ends early, and for columns read only when present,
+    // which a row may lack.
     bool mustBePresent = true;
 };
 
@@ -276,13 +286,14 @@ template <class Record>
 void describeColumns(const std::vector<Column<Record>>& columns, std::vector<ColumnInfo>& out) {
     for (const Column<Record>& column : columns) {
         if (column.first == 0 && column.last == 0) {
-            out.push_back({column.name, column.rule, column.wrongType, true});
+            out.push_back({column.name, column.rule, column.wrongType, column.rule != ColumnRule::IfPresent});
             continue;
         }
         char key[64];
         for (int number = column.first; number <= column.last; ++number) {
             std::snprintf(key, sizeof key, column.name, number);
-            out.push_back({key, column.rule, column.wrongType, column.end == FamilyEnd::Fixed});
+            out.push_back({key, column.rule, column.wrongType,
+                           column.end == FamilyEnd::Fixed && column.rule != ColumnRule::IfPresent});
         }
     }
 }

@@ -79,6 +79,8 @@ public:
     explicit ManagerCheckTables(const GameManager& manager) : manager(manager) {}
 
     bool hasEquip(int index) const override;
+    bool hasItem(int index) const override;
+    std::vector<EquipRecipe> equipRecipes() const override;
 
 private:
     const GameManager& manager;

@@ -1,8 +1,11 @@
 #include "data/records/info_equip.h"
 
+#include <rapidjson/document.h>
+
 #include <algorithm>
 
 #include "data/equipment/equipment_tables.h"
+#include "data/equipment/info_making.h"
 #include "data/game_manager.h"
 #include "data/pipeline/load_check_tables.h"
 
@@ -19,7 +22,33 @@ int gradeSlot(int grade) {
     return slot >= 0 && slot < InfoEquip::kOptionGrades ? slot : -1;
 }
 
+int socketMember(const rapidjson::Document& socket, const char* name) {
+    const auto member = socket.FindMember(name);
+    return member != socket.MemberEnd() && member->value.IsInt() ? member->value.GetInt() : 0;
+}
+
 }  // namespace
+
+InfoEquip::InfoEquip(const InfoEquip* source)
+    : coreType(source->getCoreType()),
+      grade(source->grade),
+      index(source->index),
+      mainType(source->mainType),
+      subType(source->subType),
+      resourceIndex(source->resourceIndex),
+      nameKey(source->nameKey),
+      reinforceLevel(source->reinforceLevel),
+      rareLevel(source->rareLevel),
+      statStartGrade(source->statStartGrade),
+      optionValues(source->optionValues),
+      stats(source->stats),
+      optionKinds(source->optionKinds),
+      option1Grades(source->option1Grades),
+      option2Grades(source->option2Grades),
+      mainValue(source->mainValue),
+      socket1(source->socket1),
+      socket2(source->socket2),
+      optionMarks(source->optionMarks) {}
 
 void InfoEquip::setTableGrade(int value) {
     if (grade == 0) grade = value;
@@ -30,11 +59,46 @@ void InfoEquip::setPureStatData(int n, float value) {
 }
 
 void InfoEquip::setBaseOptionKind(int n, int kind) {
-    if (n == 1 || n == 2) optionKinds[static_cast<std::size_t>(n - 1)] = kind;
+    if ((n == 1 || n == 2) && !isAddOption(n - 1)) optionKinds[static_cast<std::size_t>(n - 1)] = kind;
 }
 
 void InfoEquip::setBaseOptionValue(int n, float value) {
-    if (n == 1 || n == 2) optionValues[static_cast<std::size_t>(n - 1)] = value;
+    if ((n == 1 || n == 2) && !isAddOption(n - 1)) optionValues[static_cast<std::size_t>(n - 1)] = value;
+}
+
+void InfoEquip::setOption(int slot, int mark, int kind, float value) {
+    if (slot < 0 || slot >= kOptionSlots) return;
+    const auto at = static_cast<std::size_t>(slot);
+    optionMarks[at] = mark;
+    optionKinds[at] = kind;
+    optionValues[at] = value;
+}
+
+void InfoEquip::addOption(int mark, int kind, float value) {
+    if (kind == 0 || value == 0.0f) return;
+    for (int slot = 0; slot < kOptionSlots; ++slot) {
+        const auto at = static_cast<std::size_t>(slot);
+        if (optionKinds[at] == 0 || optionValues[at] == 0.0f) {
+            setOption(slot, mark, kind, value);
+            return;
+        }
+    }
+}
+
+int InfoEquip::getOptionMark(int slot) const {
+    return slot >= 0 && slot < kOptionSlots ? optionMarks[static_cast<std::size_t>(slot)] : 0;
+}
+
+bool InfoEquip::isAddOption() const {
+    return std::any_of(optionMarks.begin(), optionMarks.end(), [](int mark) { return mark > 0; });
+}
+
+void InfoEquip::setSocket(const std::string& json) {
+    rapidjson::Document socket;
+    socket.Parse(json.c_str(), json.size());
+    const bool readable = !socket.HasParseError() && socket.IsObject();
+    socket1 = readable ? socketMember(socket, "socket1") : 0;
+    socket2 = readable ? socketMember(socket, "socket2") : 0;
 }
 
 void InfoEquip::setOption1GradeValue(int grade, float value) {
@@ -68,6 +132,19 @@ float InfoEquip::getOptionSlotValue(int slot) const {
 
 const InfoEquip::GradeValues& InfoEquip::getOptionGradeValues(int slot) const {
     return slot == 1 ? option2Grades : option1Grades;
+}
+
+bool InfoEquip::isCoreItem() const { return isCoreItem(index); }
+
+bool InfoEquip::isCoreItem(int idx) const {
+    return GameManager::getInstance().equipment().GetMakingEquip().find(
+               [idx](const InfoMaking& recipe) { return recipe.getMaterialIdx(1) == idx; }) != nullptr;
+}
+
+int InfoEquip::getCoreItemIdx() const {
+    if (grade < 6) return -1;
+    const InfoMaking* recipe = GameManager::getInstance().equipment().GetMakingEquip(index);
+    return recipe != nullptr ? recipe->getMaterialIdx(1) : -1;
 }
 
 void InfoEquip::checkCoreItemType() {

@@ -110,6 +110,30 @@ TEST_F(ColumnTest, OptionalColumnKeepsItsDefaultAndWritesNoMessage) {
     }
 }
 
+// Absent, the column keeps its default; present, it is read as a required one.
+TEST_F(ColumnTest, IfPresentColumnIsReadOnlyWhenTheRowHasIt) {
+    const std::vector<Column<Row>> columns{requiredColumn<&Row::level>("level"),
+                                           ifPresentColumn<&Row::bonus>("bonus")};
+    struct Case {
+        const char* json;
+        std::optional<int> bonus;  // nullopt: rejected
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"level": 1})", 11, nullptr},
+        {R"({"level": 1, "bonus": 4})", 4, nullptr},
+        {R"({"level": 1, "bonus": null})", std::nullopt, "[3][bonus] is Null, version 77"},
+        {R"({"level": 1, "bonus": 2.5})", std::nullopt, "[3][bonus] is Not Int, version 77"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        const std::optional<Row> row = read(c.json, columns);
+        ASSERT_EQ(row.has_value(), c.bonus.has_value());
+        if (row) EXPECT_EQ(row->bonus, *c.bonus);
+        if (c.message != nullptr) EXPECT_EQ(manager.getLoadErrorMessage(), c.message);
+    }
+}
+
 TEST_F(ColumnTest, RowThatIsNoObjectIsRejected) {
     EXPECT_FALSE(read("[1, 2]"));
     EXPECT_EQ(manager.getLoadErrorMessage(), "[level] is Not Found, version 77");

@@ -1,0 +1,27 @@
+#pragma once
+#include <vector>
+
+#include "data/equipment/info_making.h"
+#include "data/loading/column.h"
+
+// The columns "making" and "equipment_upgrade" share, in reading order; each table's own follow.
+inline std::vector<Column<InfoMaking>> sharedMakingColumns() {
+    return {
+        requiredColumn<&InfoMaking::setResultIdx>("e_idx"),
+        requiredColumn<&InfoMaking::setPrice>("price"),
+        requiredColumn<&InfoMaking::setCount>("count"),
+        ifPresentColumn<&InfoMaking::setExp>("exp"),
+        columnFamily<&InfoMaking::setMaterialType>("mtype%d", 1, InfoMaking::kMaterials,
+                                                   ColumnRule::Nullable),
+        columnFamily<&InfoMaking::setMaterialIdx>("midx%d", 1, InfoMaking::kMaterials, ColumnRule::Nullable),
+        columnFamily<&InfoMaking::setMaterialCount>("mcnt%d", 1, InfoMaking::kMaterials,
+                                                    ColumnRule::Nullable),
+    };
+}
+
+// A column list followed by more columns.
+inline std::vector<Column<InfoMaking>> withMakingColumns(std::vector<Column<InfoMaking>> columns,
+                                                         std::initializer_list<Column<InfoMaking>> more) {
+    columns.insert(columns.end(), more);
+    return columns;
+}
