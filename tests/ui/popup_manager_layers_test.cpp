@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "counting_popup.h"
 #include "popup_fixture.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
@@ -15,25 +16,9 @@
 
 namespace {
 
-using platform::Vec2;
+using popup_testing::CountingPopup;
 
-// A game popup that counts the touches it claims.
-class CountingPopup : public PopupBase {
-public:
-    static CountingPopup* create() {
-        auto* popup = new CountingPopup;
-        popup->init();
-        popup->autorelease();
-        return popup;
-    }
-    void initUI() override {}
-    bool onTouchBegan(platform::Touch* touch, platform::Event* event) override {
-        const bool claimed = PopupBase::onTouchBegan(touch, event);
-        if (claimed) ++touches;
-        return claimed;
-    }
-    int touches = 0;
-};
+using platform::Vec2;
 
 using SystemLayersTest = toolkit_test::ToastTest;
 

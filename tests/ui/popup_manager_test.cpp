@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "counting_popup.h"
 #include "popup_fixture.h"
 #include "scene/game_scene_ui.h"
 #include "scene/popup_base.h"
@@ -9,6 +10,8 @@
 #include "toolkit/zub_button_item.h"
 
 namespace {
+
+using popup_testing::CountingPopup;
 
 using platform::Vec2;
 
@@ -62,24 +65,6 @@ TEST_F(PopupManagerTest, WithoutPopupsEveryOperationIsIgnored) {
     EXPECT_FALSE(manager()->isErrorPopup());
     EXPECT_EQ(manager()->getAlertButtonYes(), nullptr);
 }
-
-// A game popup that counts the touches it claims.
-class CountingPopup : public PopupBase {
-public:
-    static CountingPopup* create() {
-        auto* popup = new CountingPopup;
-        popup->init();
-        popup->autorelease();
-        return popup;
-    }
-    void initUI() override {}
-    bool onTouchBegan(platform::Touch* touch, platform::Event* event) override {
-        const bool claimed = PopupBase::onTouchBegan(touch, event);
-        if (claimed) ++touches;
-        return claimed;
-    }
-    int touches = 0;
-};
 
 TEST_F(PopupManagerTest, SystemPopupsCoverTheGamePopupsForTouches) {
     GameScene* game = runGameScene();
