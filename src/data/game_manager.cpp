@@ -4,6 +4,7 @@
 
 #include "data/equipment/equipment_tables.h"
 #include "data/loading/table_registry.h"
+#include "data/world/world_tables.h"
 #include "platform/runtime/main_thread_queue.h"
 #include "toolkit/zub_utils.h"
 
@@ -28,6 +29,7 @@ GameManager& GameManager::getInstance() {
 
 GameManager::GameManager()
     : equipmentTables(std::make_unique<EquipmentTables>(tables)),
+      worldTables(std::make_unique<WorldTables>(tables)),
       registry(std::make_unique<TableRegistry>()) {
     registerGameTables(*registry);
 }

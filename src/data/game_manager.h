@@ -30,6 +30,7 @@ class SkeletonData;
 class EquipmentTables;
 class LoadCheckTables;
 class TableRegistry;
+class WorldTables;
 
 // The data manager: owns the game tables, the numeric settings and the table pipeline's state.
 // Created on first use, from whichever thread asks first, and never destroyed. The tables live in
@@ -71,6 +72,9 @@ public:
     static bool FindData(const JsonRow& row, const char* key, bool& out, bool required);
     static bool FindData(const JsonRow& row, const char* key, long& out, bool required);
     static bool FindData(const JsonRow& row, const char* key, long long& out, bool required);
+    // Rejects the row being read for a value of `key` that the readers took but the table cannot
+    // use: the load-error message becomes "[<row>][<key>] is <why>".
+    static void RejectRow(const char* key, std::string_view why);
 
     // Settings are written on the loading thread and read on the main thread, each slot whole.
     // Numbers outside 0 to 510 are ignored on write and read as 0.
@@ -92,6 +96,7 @@ public:
 
     // The family holders. Each is built with the data manager and lives as long.
     EquipmentTables& equipment() const { return *equipmentTables; }
+    WorldTables& world() const { return *worldTables; }
 
     // The loaders of every table, by table name.
     TableRegistry& tableRegistry() const { return *registry; }
@@ -219,6 +224,7 @@ private:
     // Declared before the tables, which enter themselves into it.
     TableSet tables;
     std::unique_ptr<EquipmentTables> equipmentTables;
+    std::unique_ptr<WorldTables> worldTables;
     std::unique_ptr<TableRegistry> registry;
     // Outlives the table resets, which only empty the tables.
     platform::SkeletonData* boxOpenPieceSpineData = nullptr;

@@ -38,6 +38,11 @@ struct GameManager::RowReader {
     }
 };
 
+void GameManager::RejectRow(const char* key, std::string_view why) {
+    GameManager& manager = getInstance();
+    manager.loadErrorMessage = rowMessage(manager.loadRowNumber, key, why, manager.tableVersion);
+}
+
 bool GameManager::FindData(const JsonRow& row, const char* key, int& out, bool required) {
     return RowReader::read(row, key, out, required);
 }
