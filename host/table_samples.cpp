@@ -7,6 +7,14 @@
 #include "data/language.h"
 #include "data/records/info_equip.h"
 #include "data/records/info_equip_grade.h"
+#include "data/world/info_dungeon.h"
+#include "data/world/info_dungeon_equip.h"
+#include "data/world/info_npc_shop_list.h"
+#include "data/world/info_town.h"
+#include "data/world/info_world_map.h"
+#include "data/world/info_world_map_object.h"
+#include "data/world/info_world_map_pattern.h"
+#include "data/world/world_tables.h"
 #include "quoted_text.h"
 #include "toolkit/zub_utils.h"
 
@@ -46,11 +54,80 @@ std::string equipGradeSample() {
                             grade->getReinforceGold(), grade->getPrice());
 }
 
+std::string worldMapSample() {
+    const std::vector<InfoWorldMap*> fields = GameManager::getInstance().world().GetWorldMapInfo().records();
+    if (fields.empty()) return {};
+    const InfoWorldMap* field = fields.front();
+    return ZubUtils::format("(%d,%d) %s, kind %d, level %d", field->getX(), field->getY(),
+                            quotedText(field->getFieldName()), field->getFieldType(), field->getLevel());
+}
+
+std::string dungeonSample() {
+    const std::vector<InfoDungeon*> dungeons = GameManager::getInstance().world().GetDungeonInfo().records();
+    if (dungeons.empty()) return {};
+    const InfoDungeon* dungeon = dungeons.front();
+    return ZubUtils::format("%d %s at (%d,%d), %d floors", dungeon->getIdx(),
+                            quotedText(Language::Lang(dungeon->getNameKey().c_str())), dungeon->getX(),
+                            dungeon->getY(), static_cast<int>(dungeon->getFloors().size()));
+}
+
+std::string townSample() {
+    const std::vector<InfoTown*> towns = GameManager::getInstance().world().GetTownInfo().records();
+    if (towns.empty()) return {};
+    const InfoTown* town = towns.front();
+    return ZubUtils::format("%d %s at (%d,%d), %d NPCs", town->getTownIdx(), quotedText(town->getTownName()),
+                            town->getWorldX(), town->getWorldY(), static_cast<int>(town->getNpcs().size()));
+}
+
+std::string townShopSample() {
+    const InfoNpcShopList* list = firstOf(GameManager::getInstance().world().GetNpcShopListInfo());
+    if (list == nullptr) return {};
+    return ZubUtils::format("town %d NPC %d, %d slots", list->getTownIdx(), list->getNpcNum(),
+                            static_cast<int>(list->getItems().size()));
+}
+
+std::string worldMapPatternSample() {
+    const InfoWorldMapPattern* row = firstOf(GameManager::getInstance().world().worldMapPatternList);
+    if (row == nullptr) return {};
+    return ZubUtils::format("pattern %d row %d: slot %d at cell %d", row->getIdx(), row->getNum(),
+                            row->getMonsterId(), row->getPosition());
+}
+
+std::string worldMapObjectSample() {
+    const InfoWorldMapObject* object = firstOf(GameManager::getInstance().world().worldMapObjectList);
+    if (object == nullptr) return {};
+    return ZubUtils::format("set %d object %d: %s at (%g,%g)", object->getIdx(), object->getNum(),
+                            quotedText(object->getObj()), object->getX(), object->getY());
+}
+
+std::string dungeonEquipSample() {
+    const InfoDungeonEquip* piece = firstOf(GameManager::getInstance().world().dungeonEquipList);
+    if (piece == nullptr) return {};
+    return ZubUtils::format("dungeon %d yields equipment %d", piece->getDungeonIdx(), piece->getEquipIdx());
+}
+
+std::string townTotalShopSample() {
+    const InfoNpcShopList* list = GameManager::getInstance().world().GetNpcShopListInfo().find(
+        [](const InfoNpcShopList& shop) { return shop.getShopType() != E_NpcShopType::NONE; });
+    if (list == nullptr || list->getItems().empty()) return {};
+    const InfoNpcShopList::ShopListItem& slot = list->getItems().front();
+    return ZubUtils::format("kind %d, %d slots, paid in %d of %d", static_cast<int>(list->getShopType()),
+                            static_cast<int>(list->getItems().size()), slot.price, slot.priceIdx);
+}
+
 constexpr Sample kSamples[] = {
     {"language", languageSample},
     {"setting", settingSample},
     {"equipment", equipSample},
     {"equipment_grade", equipGradeSample},
+    {"worldmap", worldMapSample},
+    {"dungeon", dungeonSample},
+    {"town", townSample},
+    {"town_shop", townShopSample},
+    {"worldmap_pattern", worldMapPatternSample},
+    {"worldmap_object", worldMapObjectSample},
+    {"dungeon_attribution_item", dungeonEquipSample},
+    {"town_total_shop", townTotalShopSample},
 };
 
 }  // namespace
