@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "data/equipment/equipment_tables.h"
+#include "data/guide/guide_tables.h"
 #include "data/loading/table_registry.h"
+#include "data/story/story_tables.h"
 #include "data/world/world_tables.h"
 #include "platform/runtime/main_thread_queue.h"
 #include "toolkit/zub_utils.h"
@@ -30,6 +32,8 @@ GameManager& GameManager::getInstance() {
 GameManager::GameManager()
     : equipmentTables(std::make_unique<EquipmentTables>(tables)),
       worldTables(std::make_unique<WorldTables>(tables)),
+      storyTables(std::make_unique<StoryTables>(tables)),
+      guideTables(std::make_unique<GuideTables>(tables)),
       registry(std::make_unique<TableRegistry>()) {
     registerGameTables(*registry);
 }

@@ -28,7 +28,9 @@ class HttpResponse;
 class SkeletonData;
 }  // namespace platform
 class EquipmentTables;
+class GuideTables;
 class LoadCheckTables;
+class StoryTables;
 class TableRegistry;
 class WorldTables;
 
@@ -97,6 +99,8 @@ public:
     // The family holders. Each is built with the data manager and lives as long.
     EquipmentTables& equipment() const { return *equipmentTables; }
     WorldTables& world() const { return *worldTables; }
+    StoryTables& story() const { return *storyTables; }
+    GuideTables& guide() const { return *guideTables; }
 
     // The loaders of every table, by table name.
     TableRegistry& tableRegistry() const { return *registry; }
@@ -225,6 +229,8 @@ private:
     TableSet tables;
     std::unique_ptr<EquipmentTables> equipmentTables;
     std::unique_ptr<WorldTables> worldTables;
+    std::unique_ptr<StoryTables> storyTables;
+    std::unique_ptr<GuideTables> guideTables;
     std::unique_ptr<TableRegistry> registry;
     // Outlives the table resets, which only empty the tables.
     platform::SkeletonData* boxOpenPieceSpineData = nullptr;

@@ -38,8 +38,10 @@ struct RecordTable {
     std::int32_t (*rowKey)(const JsonRow& row) = nullptr;
     // Lists: the record's key, for the lookup of the first record of a key ...
     int (Record::*keyOf)() const = nullptr;
-    // ... unless the table's own lookup without fallback finds it.
+    // ... unless the table's own lookup without fallback finds it, by the key or, for records
+    // matched on several columns, by the row.
     Record* (*existing)(GameManager& manager, std::int32_t key) = nullptr;
+    Record* (*existingRow)(GameManager& manager, const JsonRow& row) = nullptr;
     // Counter tables: the record's 1-based number among the rows of its key.
     void (Record::*setNumber)(int number) = nullptr;
     int (Record::*numberOf)() const = nullptr;
@@ -81,7 +83,8 @@ std::int32_t keyOfRow(const RecordTable<Record, Container>& descriptor, const Js
 
 template <class Record, class Container>
 Record* find(const RecordTable<Record, Container>& descriptor, GameManager& manager, Container& table,
-             std::int32_t key, int number) {
+             const JsonRow& row, std::int32_t key, int number) {
+    if (descriptor.existingRow != nullptr) return descriptor.existingRow(manager, row);
     if (descriptor.existing != nullptr) return descriptor.existing(manager, key);
     if constexpr (RecordTable<Record, Container>::kMapped) {
         return table.find(key);
@@ -104,7 +107,7 @@ public:
         const std::int32_t key = keyOfRow(descriptor, row);
         const int number = descriptor.setNumber != nullptr ? ++load.counter[key] : 0;
         Container& table = descriptor.table(load.manager, load.table, key);
-        if (load.update && find(descriptor, load.manager, table, key, number) != nullptr) {
+        if (load.update && find(descriptor, load.manager, table, row, key, number) != nullptr) {
             stage(load, row, key, number, true);
             return true;
         }
@@ -147,7 +150,8 @@ private:
         load.batch.stage(row, [this, manager, table = std::string(load.table), key, number,
                                rewrite](const JsonRow& staged) {
             if (rewrite) {
-                if (Record* record = find(descriptor, *manager, descriptor.table(*manager, table, key), key, number)) {
+                if (Record* record =
+                        find(descriptor, *manager, descriptor.table(*manager, table, key), staged, key, number)) {
                     writeRecord(staged, *record);
                 }
             }
