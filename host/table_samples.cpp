@@ -4,9 +4,16 @@
 
 #include "data/equipment/equipment_tables.h"
 #include "data/game_manager.h"
+#include "data/guide/guide_tables.h"
+#include "data/guide/info_content_lock.h"
+#include "data/guide/info_tutorial.h"
 #include "data/language.h"
 #include "data/records/info_equip.h"
 #include "data/records/info_equip_grade.h"
+#include "data/story/info_main_event.h"
+#include "data/story/info_main_object.h"
+#include "data/story/info_main_quest.h"
+#include "data/story/story_tables.h"
 #include "data/world/info_dungeon.h"
 #include "data/world/info_dungeon_equip.h"
 #include "data/world/info_npc_shop_list.h"
@@ -115,6 +122,47 @@ std::string townTotalShopSample() {
                             static_cast<int>(list->getItems().size()), slot.price, slot.priceIdx);
 }
 
+std::string mainQuestSample() {
+    const InfoMainQuest* quest = firstOf(GameManager::getInstance().story().GetMainQuest());
+    if (quest == nullptr) return {};
+    return ZubUtils::format("%d %s, chapter %d step %d, goal %d of %d", quest->getIdx(), quotedText(quest->getTitle()),
+                            quest->getChapterIdx(), quest->getChapterNum(), quest->getQuestCount(),
+                            quest->getQuestIdx());
+}
+
+std::string mainEventSample() {
+    const InfoMainEvent* line = firstOf(GameManager::getInstance().story().GetMainEvent());
+    if (line == nullptr) return {};
+    return ZubUtils::format("quest %d scene %d line %d: %s", line->getIdx(), line->getType(), line->getNum(),
+                            quotedText(line->getDesc()));
+}
+
+std::string mainObjectSample() {
+    const InfoMainObject* object = firstOf(GameManager::getInstance().story().GetMainObject());
+    if (object == nullptr) return {};
+    return ZubUtils::format("%s on (%d,%d), object %d of the tile", quotedText(object->getName()), object->getX(),
+                            object->getY(), object->getNum());
+}
+
+std::string contentLockSample() {
+    const InfoContentLock* lock = firstOf(GameManager::getInstance().guide().GetInfoContentLock());
+    if (lock == nullptr) return {};
+    return ZubUtils::format("content %d unlocks by kind %d at %d", lock->getIdx(), lock->getUnlock_type(),
+                            lock->getUnlock_idx());
+}
+
+std::string tutorialSample() {
+    const InfoTutorial* step = firstOf(GameManager::getInstance().guide().GetTutorial());
+    if (step == nullptr) return {};
+    return ZubUtils::format("tutorial %d step %d: %s", step->getIdx(), step->getStep(), quotedText(step->getText()));
+}
+
+std::string checkStringSample() {
+    const std::vector<std::string> words = GameManager::getInstance().guide().checkStringList.texts();
+    if (words.empty()) return {};
+    return ZubUtils::format("%s", quotedText(words.front()));
+}
+
 constexpr Sample kSamples[] = {
     {"language", languageSample},
     {"setting", settingSample},
@@ -128,6 +176,12 @@ constexpr Sample kSamples[] = {
     {"worldmap_object", worldMapObjectSample},
     {"dungeon_attribution_item", dungeonEquipSample},
     {"town_total_shop", townTotalShopSample},
+    {"quest_main", mainQuestSample},
+    {"main_event", mainEventSample},
+    {"main_object", mainObjectSample},
+    {"content_lock", contentLockSample},
+    {"tutorial", tutorialSample},
+    {"check_string", checkStringSample},
 };
 
 }  // namespace
