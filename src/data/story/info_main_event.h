@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "data/records/numbered_values.h"
 #include "platform/core/ref.h"
 
 // One line of a scripted story scene ("main_event").
@@ -32,10 +33,8 @@ public:
     int getTargetLr() const { return targetLr; }
     void setTargetLr(int side) { targetLr = side; }
     // States 1 to 3 of the scene's characters; other numbers read 0 and are not written.
-    int getObjState(int n) const { return n >= 1 && n <= kStates ? objState[n - 1] : 0; }
-    void setObjState(int n, int state) {
-        if (n >= 1 && n <= kStates) objState[n - 1] = state;
-    }
+    int getObjState(int n) const { return numberedValue(objState, n); }
+    void setObjState(int n, int state) { setNumberedValue(objState, n, state); }
     int getIllustration() const { return illustration; }
     void setIllustration(int number) { illustration = number; }
     // The speaker's emotion; 0 none.

@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "data/records/numbered_values.h"
 #include "platform/core/ref.h"
 
 // One story object on a world tile ("main_object").
@@ -29,10 +30,8 @@ public:
     int getQuestIdx() const { return questIdx; }
     void setQuestIdx(int index) { questIdx = index; }
     // States 1 to 3; other numbers read 0 and are not written.
-    int getQuestState(int n) const { return n >= 1 && n <= kQuestStates ? questState[n - 1] : 0; }
-    void setQuestState(int n, int state) {
-        if (n >= 1 && n <= kQuestStates) questState[n - 1] = state;
-    }
+    int getQuestState(int n) const { return numberedValue(questState, n); }
+    void setQuestState(int n, int state) { setNumberedValue(questState, n, state); }
     float getPosX() const { return posX; }
     float getPosY() const { return posY; }
     // "x_y" on the tile.

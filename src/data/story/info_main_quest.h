@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "data/records/numbered_values.h"
 #include "platform/core/ref.h"
 
 // One goal of the story line ("quest_main"). Its texts are kept translated, in the language of
@@ -42,18 +43,12 @@ public:
     int getCompleteY() const { return completeY; }
     void setCompleteY(int y) { completeY = y; }
     // Rewards 1 to 3; other numbers read 0 and are not written.
-    int getRewardType(int n) const { return isReward(n) ? rewardType[n - 1] : 0; }
-    void setRewardType(int n, int type) {
-        if (isReward(n)) rewardType[n - 1] = type;
-    }
-    int getRewardIdx(int n) const { return isReward(n) ? rewardIdx[n - 1] : 0; }
-    void setRewardIdx(int n, int index) {
-        if (isReward(n)) rewardIdx[n - 1] = index;
-    }
-    int getRewardCount(int n) const { return isReward(n) ? rewardCount[n - 1] : 0; }
-    void setRewardCount(int n, int count) {
-        if (isReward(n)) rewardCount[n - 1] = count;
-    }
+    int getRewardType(int n) const { return numberedValue(rewardType, n); }
+    void setRewardType(int n, int type) { setNumberedValue(rewardType, n, type); }
+    int getRewardIdx(int n) const { return numberedValue(rewardIdx, n); }
+    void setRewardIdx(int n, int index) { setNumberedValue(rewardIdx, n, index); }
+    int getRewardCount(int n) const { return numberedValue(rewardCount, n); }
+    void setRewardCount(int n, int count) { setNumberedValue(rewardCount, n, count); }
     int getChapterIdx() const { return chapterIdx; }
     void setChapterIdx(int index) { chapterIdx = index; }
     int getChapterNum() const { return chapterNum; }
@@ -65,8 +60,6 @@ public:
     void setMobAtk(float change) { mobAtk = change; }
 
 private:
-    static bool isReward(int n) { return n >= 1 && n <= kRewards; }
-
     int idx = 0;
     std::string title;
     std::string desc;

@@ -2,29 +2,20 @@
 
 #include "data/game_manager.h"
 #include "data/language.h"
+#include "data/records/numbered_values.h"
 
 namespace {
 
-bool fieldIsNumber(int n, int count) { return n >= 1 && n <= count; }
-
-template <class Values>
-auto fieldNumbered(const Values& values, int n) -> typename Values::value_type {
-    return fieldIsNumber(n, static_cast<int>(values.size())) ? values[n - 1] : typename Values::value_type{};
-}
-
-template <class Values>
-void setFieldNumbered(Values& values, int n, typename Values::value_type value) {
-    if (fieldIsNumber(n, static_cast<int>(values.size()))) values[n - 1] = value;
-}
+bool fieldIsTier(int tier) { return tier >= 1 && tier <= InfoWorldMap::kLapTiers; }
 
 template <class Rewards>
 int fieldLapReward(const Rewards& rewards, int tier, int n) {
-    return fieldIsNumber(tier, InfoWorldMap::kLapTiers) ? fieldNumbered(rewards[tier - 1], n) : 0;
+    return fieldIsTier(tier) ? numberedValue(rewards[tier - 1], n) : 0;
 }
 
 template <class Rewards>
 void setFieldLapReward(Rewards& rewards, int tier, int n, int value) {
-    if (fieldIsNumber(tier, InfoWorldMap::kLapTiers)) setFieldNumbered(rewards[tier - 1], n, value);
+    if (fieldIsTier(tier)) setNumberedValue(rewards[tier - 1], n, value);
 }
 
 }  // namespace
@@ -47,16 +38,16 @@ bool InfoWorldMap::isRecvLapTimeReward(const std::array<float, kLapTiers>& limit
     return false;
 }
 
-int InfoWorldMap::getMonster(int slot) const { return fieldNumbered(monsters, slot); }
-void InfoWorldMap::setMonster(int slot, int monster) { setFieldNumbered(monsters, slot, monster); }
-int InfoWorldMap::getDropType(int n) const { return fieldNumbered(dropType, n); }
-void InfoWorldMap::setDropType(int n, int type) { setFieldNumbered(dropType, n, type); }
-int InfoWorldMap::getDropIdx(int n) const { return fieldNumbered(dropIdx, n); }
-void InfoWorldMap::setDropIdx(int n, int index) { setFieldNumbered(dropIdx, n, index); }
-int InfoWorldMap::getDropCount(int n) const { return fieldNumbered(dropCount, n); }
-void InfoWorldMap::setDropCount(int n, int count) { setFieldNumbered(dropCount, n, count); }
-float InfoWorldMap::getDropProb(int n) const { return fieldNumbered(dropProb, n); }
-void InfoWorldMap::setDropProb(int n, float prob) { setFieldNumbered(dropProb, n, prob); }
+int InfoWorldMap::getMonster(int slot) const { return numberedValue(monsters, slot); }
+void InfoWorldMap::setMonster(int slot, int monster) { setNumberedValue(monsters, slot, monster); }
+int InfoWorldMap::getDropType(int n) const { return numberedValue(dropType, n); }
+void InfoWorldMap::setDropType(int n, int type) { setNumberedValue(dropType, n, type); }
+int InfoWorldMap::getDropIdx(int n) const { return numberedValue(dropIdx, n); }
+void InfoWorldMap::setDropIdx(int n, int index) { setNumberedValue(dropIdx, n, index); }
+int InfoWorldMap::getDropCount(int n) const { return numberedValue(dropCount, n); }
+void InfoWorldMap::setDropCount(int n, int count) { setNumberedValue(dropCount, n, count); }
+float InfoWorldMap::getDropProb(int n) const { return numberedValue(dropProb, n); }
+void InfoWorldMap::setDropProb(int n, float prob) { setNumberedValue(dropProb, n, prob); }
 
 int InfoWorldMap::getLapRewardType(int tier, int n) const { return fieldLapReward(lapRewardType, tier, n); }
 void InfoWorldMap::setLapRewardType(int tier, int n, int type) { setFieldLapReward(lapRewardType, tier, n, type); }
@@ -65,5 +56,5 @@ void InfoWorldMap::setLapRewardIdx(int tier, int n, int index) { setFieldLapRewa
 int InfoWorldMap::getLapRewardCount(int tier, int n) const { return fieldLapReward(lapRewardCount, tier, n); }
 void InfoWorldMap::setLapRewardCount(int tier, int n, int count) { setFieldLapReward(lapRewardCount, tier, n, count); }
 
-bool InfoWorldMap::getLapRewardReceived(int tier) const { return fieldNumbered(lapRewardReceived, tier); }
-void InfoWorldMap::setLapRewardReceived(int tier, bool received) { setFieldNumbered(lapRewardReceived, tier, received); }
+bool InfoWorldMap::getLapRewardReceived(int tier) const { return numberedValue(lapRewardReceived, tier); }
+void InfoWorldMap::setLapRewardReceived(int tier, bool received) { setNumberedValue(lapRewardReceived, tier, received); }
