@@ -86,7 +86,7 @@ Columns objectColumns(const std::string& xy) {
     };
 }
 
-std::string json(const Columns& row, const Columns& changes = {}) { return loader_test::rowJson(row, changes); }
+std::string storyJson(const Columns& row, const Columns& changes = {}) { return loader_test::rowJson(row, changes); }
 
 TEST_F(StoryTableTest, QuestLoaderKit) {
     loader_kit::checkTable<InfoMainQuest>({
@@ -163,14 +163,14 @@ TEST_F(StoryTableTest, ObjectLoaderKit) {
 
 TEST_F(StoryTableTest, ObjectsAreNumberedPerTile) {
     ASSERT_TRUE(pass("main_object", true,
-                     {json(objectColumns("3_7")), json(objectColumns("3_7")), json(objectColumns("3_8")),
-                      json(objectColumns("3_7"), {{"idx", "34"}})}));
+                     {storyJson(objectColumns("3_7")), storyJson(objectColumns("3_7")), storyJson(objectColumns("3_8")),
+                      storyJson(objectColumns("3_7"), {{"idx", "34"}})}));
     const std::vector<InfoMainObject*> tile = story.GetMainObject(platform::Vec2(3, 7));
     ASSERT_EQ(tile.size(), 3u);
     for (int n = 1; n <= 3; ++n) EXPECT_EQ(tile[n - 1]->getNum(), n);
     EXPECT_EQ(story.GetMainObject(platform::Vec2(3, 8), 1)->getNum(), 1);
 
-    ASSERT_TRUE(pass("main_object", false, {json(objectColumns("3_7")), json(objectColumns("3_7"), {{"talk", "9"}})}));
+    ASSERT_TRUE(pass("main_object", false, {storyJson(objectColumns("3_7")), storyJson(objectColumns("3_7"), {{"talk", "9"}})}));
     EXPECT_EQ(story.GetMainObject(platform::Vec2(3, 7)), tile);
     EXPECT_EQ(tile[1]->getTalk(), 9);
     EXPECT_EQ(tile[2]->getIdx(), 34);
@@ -178,33 +178,33 @@ TEST_F(StoryTableTest, ObjectsAreNumberedPerTile) {
 
 TEST_F(StoryTableTest, TileOutsideTheKeyRangeIsRejected) {
     expectRejected({
-        {json(objectColumns("3_10000")), "[1][xy] is Out of Range, version 9300"},
-        {json(objectColumns("-1_7")), "[1][xy] is Out of Range, version 9300"},
+        {storyJson(objectColumns("3_10000")), "[1][xy] is Out of Range, version 9300"},
+        {storyJson(objectColumns("-1_7")), "[1][xy] is Out of Range, version 9300"},
     });
     EXPECT_TRUE(story.GetMainObject().empty());
 }
 
 TEST_F(StoryTableTest, EventNameMayBeNullButTheLineMayNot) {
-    ASSERT_TRUE(loader_kit::loadRow("main_event", false, json(eventColumns(1, 1, 1), {{"name", "null"}})));
+    ASSERT_TRUE(loader_kit::loadRow("main_event", false, storyJson(eventColumns(1, 1, 1), {{"name", "null"}})));
     EXPECT_EQ(story.GetMainEvent(1, 1, 1)->getNameKey(), "");
-    EXPECT_FALSE(loader_kit::loadRow("main_event", false, json(eventColumns(1, 1, 2), {{"desc", "null"}})));
+    EXPECT_FALSE(loader_kit::loadRow("main_event", false, storyJson(eventColumns(1, 1, 2), {{"desc", "null"}})));
     EXPECT_EQ(story.GetMainEvent(1, 1, 2), nullptr);
 }
 
 TEST_F(StoryTableTest, EventLinesOfAScene) {
     ASSERT_TRUE(pass("main_event", true,
-                     {json(eventColumns(1, 1, 1)), json(eventColumns(1, 2, 1)), json(eventColumns(1, 1, 2)),
-                      json(eventColumns(2, 1, 1))}));
+                     {storyJson(eventColumns(1, 1, 1)), storyJson(eventColumns(1, 2, 1)), storyJson(eventColumns(1, 1, 2)),
+                      storyJson(eventColumns(2, 1, 1))}));
     const std::vector<InfoMainEvent*> scene = story.GetMainEvent(1, 1);
     ASSERT_EQ(scene.size(), 2u);
     EXPECT_EQ(scene[1]->getNum(), 2);
-    ASSERT_TRUE(pass("main_event", false, {json(eventColumns(1, 1, 2), {{"feel", "8"}})}));
+    ASSERT_TRUE(pass("main_event", false, {storyJson(eventColumns(1, 1, 2), {{"feel", "8"}})}));
     EXPECT_EQ(scene[1]->getFeel(), 8);
     EXPECT_EQ(story.GetMainEvent().size(), 4u);
 }
 
 TEST_F(StoryTableTest, TextsStayInTheLanguageOfTheLoad) {
-    ASSERT_TRUE(loader_kit::loadRow("quest_main", false, json(questColumns(1))));
+    ASSERT_TRUE(loader_kit::loadRow("quest_main", false, storyJson(questColumns(1))));
     Language::SetTextTable(0, {{"quest_title_1", "La Porte"}});
     EXPECT_EQ(story.GetMainQuest(1)->getTitle(), "The Gate");
 }

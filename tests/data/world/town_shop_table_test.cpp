@@ -37,7 +37,7 @@ Columns totalShopColumns(int kind, int slots) {
     return slotColumns({{"shop_type", std::to_string(kind)}}, slots, false);
 }
 
-std::string json(const Columns& row, const Columns& changes = {}) { return loader_test::rowJson(row, changes); }
+std::string shopJson(const Columns& row, const Columns& changes = {}) { return loader_test::rowJson(row, changes); }
 
 class TownShopTableTest : public loader_kit::TableTest {
 protected:
@@ -90,9 +90,9 @@ TEST_F(TownShopTableTest, LoaderKitForATotalShop) {
 TEST_F(TownShopTableTest, SlotsEndAtTheFirstMissingType) {
     Columns row = npcShopColumns(12, 3, 4);
     std::erase_if(row, [](const auto& column) { return column.first == "i_type3"; });
-    ASSERT_TRUE(load(false, json(row, {{"i_idx4", "\"never read\""}})));
+    ASSERT_TRUE(load(false, shopJson(row, {{"i_idx4", "\"never read\""}})));
     EXPECT_EQ(world.GetNpcShopListInfo(E_NpcShopType::NONE, 12, 3)->getItems().size(), 2u);
-    ASSERT_TRUE(load(false, json({{"town_idx", "13"}, {"npc_num", "1"}})));
+    ASSERT_TRUE(load(false, shopJson({{"town_idx", "13"}, {"npc_num", "1"}})));
     EXPECT_TRUE(world.GetNpcShopListInfo(E_NpcShopType::NONE, 13, 1)->getItems().empty());
 }
 
@@ -100,7 +100,7 @@ TEST_F(TownShopTableTest, MissingSiblingOfAnOpenSlotRejectsTheRow) {
     expectRejected({
         {loader_kit::without(npcShopColumns(12, 3, 2), "i_price2"), "[i_price2] is Not Found, version 9300"},
         {loader_kit::without(npcShopColumns(12, 3, 2), "i_pricetype1"), "[i_pricetype1] is Not Found, version 9300"},
-        {json(npcShopColumns(12, 3, 1), {{"npc_num", "10000"}}), "[1][npc_num] is Out of Range, version 9300"},
+        {shopJson(npcShopColumns(12, 3, 1), {{"npc_num", "10000"}}), "[1][npc_num] is Out of Range, version 9300"},
     });
     EXPECT_TRUE(world.GetNpcShopListInfo().empty());
 }
@@ -118,16 +118,16 @@ TEST_F(TownShopTableTest, TotalShopsArePricedByTheirKind) {
         const auto kind = static_cast<E_NpcShopType>(c.kind);
         EXPECT_EQ(WorldTables::GetTownShopPriceType(kind), c.priceType);
         EXPECT_EQ(WorldTables::GetTownShopPriceIndex(kind), c.priceIdx);
-        ASSERT_TRUE(pass("town_total_shop", true, {json(totalShopColumns(c.kind, 2))}));
+        ASSERT_TRUE(pass("town_total_shop", true, {shopJson(totalShopColumns(c.kind, 2))}));
         expectSlots(*world.GetNpcShopListInfo(kind, 0, 0), 2, c.priceType, c.priceIdx);
     }
-    EXPECT_FALSE(loader_kit::loadRow("town_total_shop", false, json(totalShopColumns(0, 1))));
+    EXPECT_FALSE(loader_kit::loadRow("town_total_shop", false, shopJson(totalShopColumns(0, 1))));
     EXPECT_EQ(manager.getLoadErrorMessage(), "[1][shop_type] is Out of Range, version 9300");
 }
 
 TEST_F(TownShopTableTest, LookupIgnoresTownAndNpcForATotalShop) {
-    ASSERT_TRUE(pass("town_total_shop", true, {json(totalShopColumns(5, 1)), json(totalShopColumns(5, 2))}));
-    ASSERT_TRUE(pass("town_shop", true, {json(npcShopColumns(11, 3, 1)), json(npcShopColumns(12, 3, 3))}));
+    ASSERT_TRUE(pass("town_total_shop", true, {shopJson(totalShopColumns(5, 1)), shopJson(totalShopColumns(5, 2))}));
+    ASSERT_TRUE(pass("town_shop", true, {shopJson(npcShopColumns(11, 3, 1)), shopJson(npcShopColumns(12, 3, 3))}));
     const InfoNpcShopList* total = world.GetNpcShopListInfo(static_cast<E_NpcShopType>(5), 12, 3);
     ASSERT_NE(total, nullptr);
     EXPECT_EQ(total->getItems().size(), 1u);
@@ -139,9 +139,9 @@ TEST_F(TownShopTableTest, LookupIgnoresTownAndNpcForATotalShop) {
 }
 
 TEST_F(TownShopTableTest, RefreshRewritesTheFirstSlotsAndKeepsTheRest) {
-    ASSERT_TRUE(pass("town_shop", true, {json(npcShopColumns(12, 3, 3))}));
+    ASSERT_TRUE(pass("town_shop", true, {shopJson(npcShopColumns(12, 3, 3))}));
     InfoNpcShopList* list = world.GetNpcShopListInfo(E_NpcShopType::NONE, 12, 3);
-    ASSERT_TRUE(pass("town_shop", false, {json(npcShopColumns(12, 3, 1), {{"i_idx1", "777"}})}));
+    ASSERT_TRUE(pass("town_shop", false, {shopJson(npcShopColumns(12, 3, 1), {{"i_idx1", "777"}})}));
     EXPECT_EQ(world.GetNpcShopListInfo().records(), (std::vector<InfoNpcShopList*>{list}));
     ASSERT_EQ(list->getItems().size(), 3u);
     EXPECT_EQ(list->getItems()[0].rewardIdx, 777);
