@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -19,10 +21,10 @@
 #include "data/game_manager.h"
 #include "data/pipeline/table_dispatch.h"
 #include "data/pipeline/table_file.h"
-#include "net/zub_aes256.h"
 #include "platform/core/base64.h"
 #include "platform/io/file_utils.h"
 #include "platform/runtime/main_thread_queue.h"
+#include "toolkit/zub_aes256.h"
 
 namespace {
 
@@ -46,33 +48,95 @@ private:
     std::uint32_t state = 12345u;
 };
 
-std::string gradeRow(int grade, Numbers& numbers) {
-    std::string row = "{\"grade\": " + std::to_string(grade);
-    for (const char* column : {"r_order_count", "r_gold", "rare_scroll", "option_scroll", "price"}) {
-        row += ", \"" + std::string(column) + "\": " + std::to_string(numbers.next() % 1000) + ".5";
-    }
-    for (const char* column : {"rare_scroll2", "d_core_item_count", "d_sub_item_count1", "d_sub_item_grade1",
-                               "d_sub_item_count2", "d_sub_item_grade2", "d_equip_material_box_count",
-                               "d_relic_material_box_count", "d_equip_ticket", "d_relic_ticket"}) {
-        row += ", \"" + std::string(column) + "\": " + std::to_string(numbers.next() % 100);
-    }
-    return row + "}";
+// What a generated column holds.
+// A row's table version is empty: the row is for every application version.
+enum class Kind { Index, Int, Float, Text, Version };
+
+struct Column {
+    const char* name;
+    Kind kind;
+};
+
+// The columns of one table's rows, and how many rows it gets (0: as many as its share of the
+// data set takes).
+struct RowShape {
+    std::vector<Column> columns;
+    int rows = 0;
+};
+
+std::vector<Column> columnsOf(Kind kind, std::initializer_list<const char*> names) {
+    std::vector<Column> columns;
+    for (const char* name : names) columns.push_back({name, kind});
+    return columns;
 }
 
-// Rows of the shape most tables have: an index, a few numbers, texts and a reward triple.
-std::string genericRow(int index, Numbers& numbers) {
-    std::string row = "{\"idx\": " + std::to_string(index);
-    row += ", \"name\": \"text_" + std::to_string(numbers.next() % 100000) + "\"";
-    row += ", \"type\": " + std::to_string(numbers.next() % 16);
-    row += ", \"value\": " + std::to_string(numbers.next() % 100000) + "." +
-           std::to_string(numbers.next() % 100);
-    for (int n = 1; n <= 3; ++n) {
-        row += ", \"reward_type" + std::to_string(n) + "\": " + std::to_string(numbers.next() % 8);
-        row += ", \"reward_idx" + std::to_string(n) + "\": " + std::to_string(numbers.next() % 50000);
-        row += ", \"reward_count" + std::to_string(n) + "\": " + std::to_string(numbers.next() % 1000);
+std::vector<Column> join(std::initializer_list<std::vector<Column>> parts) {
+    std::vector<Column> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// Rows that every built loader accepts. A table whose loader lands gets its shape here, with
+// the columns its loader requires; the others take the shape most tables have: an index, a few
+// numbers, texts and a reward triple.
+const std::map<std::string, RowShape>& rowShapes() {
+    static const std::map<std::string, RowShape> shapes = {
+        {"equipment",
+         {join({{{"idx", Kind::Index}},
+                 columnsOf(Kind::Int, {"type_main", "type_sub", "resource_idx"}),
+                 {{"name", Kind::Text}, {"grade", Kind::Int}},
+                 columnsOf(Kind::Float, {"st_level", "value", "sv1", "sv2", "sv3", "sv4", "pt1", "pt2",
+                                         "pv1", "pv2", "pv1_7", "pv1_8", "pv1_9", "pv1_10", "pv2_7",
+                                         "pv2_8", "pv2_9", "pv2_10"}),
+                 {{"material", Kind::Int}}})}},
+        {"equipment_grade",
+         {join({{{"grade", Kind::Index}},
+                columnsOf(Kind::Float, {"r_order_count", "r_gold", "rare_scroll", "option_scroll", "price"}),
+                columnsOf(Kind::Int, {"rare_scroll2", "d_core_item_count", "d_sub_item_count1",
+                                      "d_sub_item_grade1", "d_sub_item_count2", "d_sub_item_grade2",
+                                      "d_equip_material_box_count", "d_relic_material_box_count",
+                                      "d_equip_ticket", "d_relic_ticket"})}),
+          20}},
+        // As many rows as there are settings; their keys are unlisted, so all land in slot 0.
+        {"setting", {{{"idx", Kind::Text}, {"value", Kind::Int}}, kSettingSlotCount - 1}},
+    };
+    return shapes;
+}
+
+const RowShape& genericShape() {
+    static const RowShape shape{
+        join({{{"idx", Kind::Index}, {"name", Kind::Text}, {"type", Kind::Int}, {"value", Kind::Float}},
+              columnsOf(Kind::Int, {"reward_type1", "reward_idx1", "reward_count1", "reward_type2",
+                                    "reward_idx2", "reward_count2", "reward_type3", "reward_idx3",
+                                    "reward_count3"}),
+              {{"desc", Kind::Text}, {"table_version", Kind::Version}}})};
+    return shape;
+}
+
+std::string rowJson(const RowShape& shape, int index, Numbers& numbers) {
+    std::string row = "{";
+    for (const Column& column : shape.columns) {
+        if (row.size() > 1) row += ", ";
+        row += "\"" + std::string(column.name) + "\": ";
+        switch (column.kind) {
+            case Kind::Index:
+                row += std::to_string(index);
+                break;
+            case Kind::Int:
+                row += std::to_string(numbers.next() % 1000);
+                break;
+            case Kind::Float:
+                row += std::to_string(numbers.next() % 100000) + "." + std::to_string(numbers.next() % 100);
+                break;
+            case Kind::Text:
+                row += "\"text_" + std::to_string(numbers.next() % 100000) + "\"";
+                break;
+            case Kind::Version:
+                row += "\"\"";
+                break;
+        }
     }
-    row += ", \"desc\": \"desc_" + std::to_string(numbers.next()) + "\", \"table_version\": \"\"}";
-    return row;
+    return row + "}";
 }
 
 std::vector<Table> makeDataSet() {
@@ -84,20 +148,11 @@ std::vector<Table> makeDataSet() {
     }
     const std::size_t perTable = kDataSetBytes / names.size();
     for (const std::string& name : names) {
+        const auto found = rowShapes().find(name);
+        const RowShape& shape = found != rowShapes().end() ? found->second : genericShape();
         std::string json = "[";
-        if (name == "setting") {
-            // As many rows as there are settings; their keys are unlisted, so all land in slot 0.
-            for (int number = 1; number <= kSettingSlotCount - 1; ++number) {
-                json += (number > 1 ? "," : "") + std::string("{\"idx\": \"bench_") + std::to_string(number) +
-                        "\", \"value\": " + std::to_string(numbers.next() % 1000) + "}";
-            }
-        } else if (name == "equipment_grade") {
-            for (int grade = 1; grade <= 20; ++grade)
-                json += (grade > 1 ? "," : "") + gradeRow(grade, numbers);
-        } else {
-            for (int index = 1; json.size() < perTable; ++index) {
-                json += (index > 1 ? ",\n" : "\n") + genericRow(index, numbers);
-            }
+        for (int index = 1; shape.rows > 0 ? index <= shape.rows : json.size() < perTable; ++index) {
+            json += (index > 1 ? ",\n" : "\n") + rowJson(shape, index, numbers);
         }
         json += "]";
         tables.push_back({name, json, ZubAes256::Encrypt(json)});
@@ -202,6 +257,19 @@ void BM_RawAes256Cbc(benchmark::State& state) {
     countBytes(state);
 }
 
+void BM_RawBase64Decode(benchmark::State& state) {
+    std::string bytes;
+    for (auto _ : state) {
+        for (const Table& table : dataSet()) {
+            bytes.resize(table.enciphered.size() / 4 * 3);
+            benchmark::DoNotOptimize(EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
+                                                     reinterpret_cast<const unsigned char*>(table.enciphered.data()),
+                                                     static_cast<int>(table.enciphered.size())));
+        }
+    }
+    countBytes(state);
+}
+
 void BM_RawRapidJsonParse(benchmark::State& state) {
     for (auto _ : state) {
         for (const Table& table : dataSet()) {
@@ -217,8 +285,42 @@ BENCHMARK(BM_Decipher)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Parse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dispatch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Whole)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawBase64Decode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawAes256Cbc)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawRapidJsonParse)->Unit(benchmark::kMillisecond);
+
+// The console output, plus the time per iteration of each benchmark and whether any failed.
+class RecordingReporter : public benchmark::ConsoleReporter {
+public:
+    RecordingReporter() : ConsoleReporter(OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.error_occurred) failed = true;
+            if (run.iterations > 0)
+                seconds[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    bool failed = false;
+    std::map<std::string, double> seconds;
+};
+
+// The whole load against what its steps cannot beat: OpenSSL's Base64 decoder and AES-256-CBC
+// and RapidJSON's parse alone, over the same bytes.
+void printLoadRatio(const RecordingReporter& reporter) {
+    const auto time = [&](const char* name) {
+        const auto found = reporter.seconds.find(name);
+        return found == reporter.seconds.end() ? 0.0 : found->second;
+    };
+    const double limits = time("BM_RawBase64Decode") + time("BM_RawAes256Cbc") + time("BM_RawRapidJsonParse");
+    const double whole = time("BM_Whole");
+    if (limits <= 0.0 || whole <= 0.0) return;
+    std::printf("whole load %.1f ms, limits %.1f ms (Base64 %.1f + AES %.1f + parse %.1f): ratio %.2f, goal 1.5\n",
+                whole * 1e3, limits * 1e3, time("BM_RawBase64Decode") * 1e3, time("BM_RawAes256Cbc") * 1e3,
+                time("BM_RawRapidJsonParse") * 1e3, whole / limits);
+}
 
 }  // namespace
 
@@ -227,9 +329,11 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     std::printf("data set: %zu tables, %.1f MB of rows\n", dataSet().size(),
                 static_cast<double>(plainBytes()) / (1 << 20));
-    benchmark::RunSpecifiedBenchmarks();
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    printLoadRatio(reporter);
     // Records the refreshes replaced wait for the main thread to release them.
     platform::MainThreadQueue::getInstance().drain();
     benchmark::Shutdown();
-    return 0;
+    return reporter.failed ? 1 : 0;
 }

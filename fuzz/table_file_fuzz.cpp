@@ -9,9 +9,9 @@
 #include "data/game_manager.h"
 #include "data/pipeline/table_dispatch.h"
 #include "data/pipeline/table_file.h"
-#include "net/zub_aes256.h"
 #include "platform/core/log.h"
 #include "platform/runtime/main_thread_queue.h"
+#include "toolkit/zub_aes256.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "data/game_manager.h"
-#include "data/language.h"
 #include "data/pipeline/table_file.h"
 #include "data/pipeline/table_replies.h"
 #include "net/frame/message_frame.h"
 #include "platform/core/log.h"
+#include "toolkit/language.h"
 
 namespace {
 

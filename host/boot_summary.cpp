@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "data/game_manager.h"
-#include "data/language.h"
 #include "table_samples.h"
+#include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
 namespace {

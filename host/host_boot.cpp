@@ -6,13 +6,14 @@
 
 #include "boot_summary.h"
 #include "data/game_manager.h"
-#include "data/language.h"
 #include "net/global.h"
 #include "platform/io/file_utils.h"
 #include "platform/io/user_default.h"
 #include "platform/net/http_client.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/director.h"
+#include "platform/runtime/main_thread_queue.h"
+#include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -28,6 +29,7 @@ HostBoot::~HostBoot() {
     // The stored callbacks point at this boot; posted calls read them when they run.
     GameManager::getInstance().SetDataLoadingCallbacks({}, {}, {}, {});
     web().SetException({});
+    web().SetMoveIntro({});
     platform::Application::getInstance()->setDelegate(nullptr);
 }
 

@@ -7,7 +7,6 @@
 #include "data/guide/guide_tables.h"
 #include "data/guide/info_content_lock.h"
 #include "data/guide/info_tutorial.h"
-#include "data/language.h"
 #include "data/records/info_equip.h"
 #include "data/records/info_equip_grade.h"
 #include "data/story/info_main_event.h"
@@ -23,6 +22,7 @@
 #include "data/world/info_world_map_pattern.h"
 #include "data/world/world_tables.h"
 #include "quoted_text.h"
+#include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
 namespace {

@@ -20,9 +20,9 @@
 #include <string_view>
 
 #include "language_files.h"
-#include "net/zub_aes256.h"
 #include "table_files.h"
 #include "table_manifest.h"
+#include "toolkit/zub_aes256.h"
 
 namespace fs = std::filesystem;
 

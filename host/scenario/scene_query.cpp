@@ -4,7 +4,7 @@
 #include <functional>
 #include <string_view>
 
-#include "data/language.h"
+#include "toolkit/language.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/label.h"
 #include "platform/ui/edit_box.h"

@@ -5,7 +5,7 @@
 
 #include "boot_summary.h"
 #include "data/game_manager.h"
-#include "data/language.h"
+#include "toolkit/language.h"
 
 namespace {
 

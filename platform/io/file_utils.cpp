@@ -77,8 +77,20 @@ bool FileUtils::isDirectoryExist(const std::string& path) const {
 std::optional<std::string> FileUtils::getContents(const std::string& name) const {
     std::string path = fullPathForFilename(name);
     if (path.empty()) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
+    // Read at its size in one go: table files run to megabytes, and a growing stream buffer
+    // would copy them several times over.
+    const std::streamoff size = in.tellg();
+    if (size >= 0) {
+        std::string contents(static_cast<std::size_t>(size), '\0');
+        in.seekg(0);
+        if (in.read(contents.data(), size) && in.peek() == std::ifstream::traits_type::eof())
+            return contents;
+        if (in.bad()) return std::nullopt;
+        in.clear();
+        in.seekg(0);
+    }
     std::ostringstream out;
     out << in.rdbuf();
     if (in.bad()) return std::nullopt;

@@ -1,6 +1,7 @@
 #include "app/game_application.h"
 
 #include "app/intro_scene.h"
+#include "app/result_popups.h"
 #include "net/global.h"
 #include "net/zub_native.h"
 #include "platform/core/log.h"
@@ -35,7 +36,9 @@ bool GameApplication::applicationDidFinishLaunching() {
 
     WebClient& web = *Global::Instance()->Web();
     web.SetException(&GameApplication::SetException);
+    web.SetMoveIntro(&GameApplication::ExceptionProcessMoveIntroPopup);
     web.SetHeader(0, ZubNative::GetGameVersion(), ZubNative::GetDeivcePlatform(), 0, 0);
+    InstallResultPopups();
 
     // The statistics display doubles as the developer switch; it stays off.
     director->setDisplayStats(false);

@@ -3,20 +3,27 @@
 #include <string>
 
 #include "build_settings.h"
-#include "data/language.h"
 #include "net/zub_analytics_manager.h"
 #include "net/zub_native.h"
 #include "platform/scene/scene.h"
-#include "toolkit/popup_manager.h"
+#include "scene/game_scene.h"
+#include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
+#include "ui/popup_manager.h"
 
 namespace {
 
-IntroScene* instance = nullptr;
+IntroScene* currentIntro = nullptr;
 
 // True until the permission has been asked for once on this installation.
 constexpr const char* kPermissionKey = "permission";
 constexpr int kPermissionKind = 2;
+
+// A signed-out main scene starts again at a new intro.
+const bool introAfterSignOut = [] {
+    GameScene::SetIntroSceneFactory(&IntroScene::createScene);
+    return true;
+}();
 
 }  // namespace
 
@@ -36,13 +43,13 @@ IntroScene* IntroScene::create() {
     return intro;
 }
 
-IntroScene* IntroScene::getInstance() { return instance; }
+IntroScene* IntroScene::getInstance() { return currentIntro; }
 
-IntroScene::IntroScene() { instance = this; }
+IntroScene::IntroScene() { currentIntro = this; }
 
 IntroScene::~IntroScene() {
     // The next intro is built before this one is released.
-    if (instance == this) instance = nullptr;
+    if (currentIntro == this) currentIntro = nullptr;
 }
 
 bool IntroScene::init() {

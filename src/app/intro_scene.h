@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "net/zub_pelkin.h"
+#include "app/zub_pelkin.h"
 #include "platform/scene/layer.h"
 
 namespace platform {

@@ -4,11 +4,11 @@
 
 #include "data/equipment/equipment_tables.h"
 #include "data/game_manager.h"
-#include "data/language.h"
 #include "data/pipeline/load_check_tables.h"
 #include "data/records/info_equip.h"
 #include "data/world/world_tables.h"
 #include "platform/runtime/director.h"
+#include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
 namespace {

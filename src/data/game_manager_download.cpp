@@ -10,14 +10,14 @@
 #include "data/pipeline/table_dispatch.h"
 #include "data/pipeline/table_file.h"
 #include "data/pipeline/table_replies.h"
+#include "data/player_state.h"
 #include "net/frame/message_frame.h"
 #include "net/global.h"
-#include "net/zub_aes256.h"
 #include "platform/core/log.h"
 #include "platform/io/file_utils.h"
 #include "platform/io/user_default.h"
 #include "platform/net/http_client.h"
-#include "state/user_info.h"
+#include "toolkit/zub_aes256.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -87,7 +87,7 @@ void GameManager::StartDataFileLoading(bool full, ProgressCallback downProgress,
     web().SetHeaderTableVersion(static_cast<std::uint32_t>(tableVersion));
 
     // Version 0 asks for every table once, after the player chose to reload the data.
-    UserInfo& user = UserInfo::getInstance();
+    PlayerState& user = PlayerState::get();
     const bool everyTable = user.getIsReLoadData();
     if (everyTable) user.setIsReLoadData(false);
     const std::string version = everyTable ? std::string("0") : std::to_string(tableVersion);

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "data/game_manager.h"
-#include "data/language.h"
 #include "data/pipeline/table_file.h"
 #include "data/pipeline/table_replies.h"
 #include "net/frame/message_frame.h"
 #include "platform/runtime/main_thread_queue.h"
+#include "toolkit/language.h"
 
 void GameManager::StartLanguageDataFileLoading(CompleteCallback done) {
     if (dataLoadingProgress.load()) {

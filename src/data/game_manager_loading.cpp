@@ -3,14 +3,15 @@
 #include <string>
 
 #include "data/game_manager.h"
-#include "data/language.h"
 #include "data/loading/column_kind.h"
 #include "data/loading/table_load.h"
 #include "data/loading/table_registry.h"
 #include "data/pipeline/table_dispatch.h"
 #include "data/pipeline/table_file.h"
-#include "net/zub_aes256.h"
 #include "net/zub_native.h"
+#include "platform/runtime/main_thread_queue.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_aes256.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -64,7 +65,9 @@ void GameManager::loadingThreadCallback() {
         callLoadCompleteCallback(0);
         return;
     }
-    loadingCompleteDataSetting();
+    // The post-load steps rewrite live records, which the main thread reads: they run there, after
+    // the tables' refresh batches and before the completion is heard.
+    platform::MainThreadQueue::getInstance().post([this] { loadingCompleteDataSetting(); });
     callLoadCompleteCallback(1);
 }
 

@@ -2,7 +2,7 @@
 #include <cstddef>
 
 #include "data/game_manager.h"
-#include "state/user_info.h"
+#include "data/player_state.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ float GameManager::GetSettingValue(E_SETTING setting) {
     float value = getInstance().settings[static_cast<std::size_t>(setting)].load(std::memory_order_relaxed);
     // The number is tested first: loaders read settings on the loading thread, which must never reach
     // the player state.
-    if (halvedDuringEvent(setting) && UserInfo::getInstance().isEvent(kHalfRetryCostEvent)) {
+    if (halvedDuringEvent(setting) && PlayerState::get().isEvent(kHalfRetryCostEvent)) {
         value *= 0.5f;
     }
     return value;

@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "data/json_row.h"
-#include "data/language.h"
-#include "data/language_state.h"
 #include "data/loading/column_kind.h"
-#include "net/zub_aes256.h"
 #include "platform/io/file_utils.h"
 #include "platform/runtime/application.h"
+#include "toolkit/language.h"
+#include "toolkit/language_state.h"
+#include "toolkit/zub_aes256.h"
 #include "toolkit/zub_utils.h"
 
 namespace {

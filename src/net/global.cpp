@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/game_url_setting.h"
 #include "build_settings.h"
+#include "net/game_url_setting.h"
 #include "platform/android/android_log.h"
 #include "toolkit/zub_utils.h"
 

@@ -2,11 +2,10 @@
 
 #include <utility>
 
-#include "app/game_application.h"
-#include "data/language.h"
 #include "net/reply_reader.h"
 #include "net/web_helper.h"
 #include "platform/core/log.h"
+#include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -96,11 +95,15 @@ void WebClient::requestAsync(const std::string& path, HttpMethod method,
 
 void WebClient::SetException(ExceptionHandler handler) { exceptionHandler = std::move(handler); }
 
+void WebClient::SetMoveIntro(MoveIntroHandler handler) { moveIntroHandler = std::move(handler); }
+
 void WebClient::SendPendingRequest() {
     if (pendingRequests.empty()) return;
     if (pendingRequests.size() >= kPendingLimit) {
         ClearPendingRequest();
-        GameApplication::ExceptionProcessMoveIntroPopup(Language::Lang("common_1180"));
+        // A copy, so the handler may install another one while it runs.
+        const MoveIntroHandler handler = moveIntroHandler;
+        if (handler) handler(Language::Lang("common_1180"));
         return;
     }
     HttpClient& client = HttpClient::getInstance();

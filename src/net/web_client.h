@@ -23,6 +23,8 @@ public:
     using Callback = EventStateInfo::Callback;
     using Dropped = EventStateInfo::Dropped;
     using ExceptionHandler = std::function<void(const GameWeb::data_onException&)>;
+    // Leaves play for the intro behind an error popup with this message.
+    using MoveIntroHandler = std::function<void(const std::string& message)>;
 
     // A retry offered by the exception hook finds 20 or more parked requests only after the
     // connection has been gone for long; those are dropped and play restarts at the intro.
@@ -66,6 +68,8 @@ public:
                       bool immediate, Dropped dropped = {});
 
     void SetException(ExceptionHandler handler);
+    // What dropping the parked requests hands play to; nothing without one.
+    void SetMoveIntro(MoveIntroHandler handler);
     // Sends every parked request again with a freshly built query string, or drops them all when
     // there are kPendingLimit or more.
     void SendPendingRequest();
@@ -113,6 +117,7 @@ private:
     std::deque<EventStateInfo*> pendingRequests;
     std::string baseUrl;
     ExceptionHandler exceptionHandler;
+    MoveIntroHandler moveIntroHandler;
     int timeout = kTimeoutSeconds;
     GameWeb::data_header header;
     // Owns every state, parked or in flight, so a reply can only reach a state that still exists.

@@ -2,11 +2,11 @@
 #include <utility>
 
 #include "build_settings.h"
-#include "data/language.h"
 #include "net/web_client.h"
 #include "net/web_helper.h"
-#include "net/zub_aes256.h"
 #include "platform/io/user_default.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_aes256.h"
 #include "toolkit/zub_utils.h"
 
 namespace {

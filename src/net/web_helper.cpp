@@ -4,7 +4,7 @@
 #include <cstring>
 #include <new>
 
-#include "net/zub_aes256.h"
+#include "toolkit/zub_aes256.h"
 #include "toolkit/checked_format.h"
 
 namespace {

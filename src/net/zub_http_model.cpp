@@ -1,6 +1,6 @@
 #include "net/zub_http_model.h"
 
-#include "net/zub_aes256.h"
+#include "toolkit/zub_aes256.h"
 #include "toolkit/zub_utils.h"
 
 void ZubHttpModel::setData(const std::string& key, const std::string& value) {

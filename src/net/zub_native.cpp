@@ -117,8 +117,11 @@ void ZubNative::SetDayOfWeekLocalNotification(int id, const char* title, const c
 void ZubNative::CancelLocalNotification(int id) { call("deleteNotification", "(I)V", {std::int32_t{id}}); }
 
 bool ZubNative::IsLessThanCurrVersion(const std::string& version) {
+    // Asked before the bridge: the loading thread asks for every table row, and most rows have
+    // no version.
+    if (version.empty()) return true;
     const std::string current = GetGameVersion();
-    if (version.empty() || version == current) return true;
+    if (version == current) return true;
     const std::vector<std::string> mine = ZubUtils::split(version, '.');
     const std::vector<std::string> application = ZubUtils::split(current, '.');
     const std::size_t length = std::max(mine.size(), application.size());

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "app/intro_scene.h"
 #include "net/global.h"
 #include "net/sound_manager.h"
 #include "platform/actions/actions.h"
@@ -10,12 +9,14 @@
 #include "platform/scene/scene.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
-#include "toolkit/popup_manager.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
 
-GameScene* instance = nullptr;
+GameScene* currentGameScene = nullptr;
+// Plain pointers, set during static initialisation by the layers that provide them.
+GameScene::PopupInstaller popupInstaller = nullptr;
+GameScene::SceneFactory introSceneFactory = nullptr;
 
 // Over the field and the HUD (3000).
 constexpr int kCloudZOrder = 3002;
@@ -40,18 +41,18 @@ platform::Scene* GameScene::createScene() {
     return scene;
 }
 
-GameScene* GameScene::getInstance() { return instance; }
+GameScene* GameScene::getInstance() { return currentGameScene; }
 
-GameScene::GameScene() { instance = this; }
+GameScene::GameScene() { currentGameScene = this; }
 
 GameScene::~GameScene() {
     // A newer main scene may already have taken the slot.
-    if (instance == this) instance = nullptr;
+    if (currentGameScene == this) currentGameScene = nullptr;
 }
 
 bool GameScene::init() {
     if (!initWithColor(platform::Color4B(0, 0, 0, 255))) return false;
-    PopupManager::getInstance()->initPopupManager(this);
+    if (popupInstaller) popupInstaller(this);
     // The intro's music must not play over the field.
     SoundManager::SoundStop();
     initUI();
@@ -83,13 +84,13 @@ void GameScene::startCloudAnimation() {
     lifting->runAction(platform::Sequence::create(platform::DelayTime::create(1.3f), closed, removed));
 }
 
-void GameScene::OnSignOut(ZubPelkin::RESULT, const std::vector<std::string>*) {
+void GameScene::OnSignOut(int, const std::vector<std::string>*) {
     ZubUtils::UserDefaultInt("AUTO_LOGIN_TYPE", kNoLoginType, true);
     Global::Instance()->Web()->SetHeaderServer(kSignedOutServer);
     resetPlayerForNewLogin();
 }
 
-void GameScene::OnDeleteOut(ZubPelkin::RESULT, const std::vector<std::string>*) {
+void GameScene::OnDeleteOut(int, const std::vector<std::string>*) {
     ZubUtils::UserDefaultInt("AUTO_LOGIN_TYPE", kNoLoginType, true);
     ZubUtils::UserDefaultBool("SERVER_CODE", true, true);
     resetPlayerForNewLogin();
@@ -100,5 +101,9 @@ void GameScene::resetPlayerForNewLogin() {
     user.saveLocalData();
     user.setRestart(false);
     user.setSelectedServer(false);
-    platform::Director::getInstance()->replaceScene(IntroScene::createScene());
+    if (introSceneFactory) platform::Director::getInstance()->replaceScene(introSceneFactory());
 }
+
+void GameScene::SetPopupInstaller(PopupInstaller installer) { popupInstaller = installer; }
+
+void GameScene::SetIntroSceneFactory(SceneFactory factory) { introSceneFactory = factory; }

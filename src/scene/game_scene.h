@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "net/zub_pelkin.h"
 #include "platform/scene/layer_color.h"
 
 namespace platform {
 class Layer;
+class Node;
 class Scene;
 }  // namespace platform
 class GameSceneUI;
@@ -32,8 +32,16 @@ public:
     // The kit signed the player out, or the account was deleted: forget the login and the
     // server choice and start again at a new intro scene. Neither reads the kit's answer, and
     // neither needs a running main scene: the kit may sign out during the intro's login.
-    static void OnSignOut(ZubPelkin::RESULT result, const std::vector<std::string>* strings);
-    static void OnDeleteOut(ZubPelkin::RESULT result, const std::vector<std::string>* strings);
+    // The result is the kit's answer code (ZubPelkin::RESULT).
+    static void OnSignOut(int result, const std::vector<std::string>* strings);
+    static void OnDeleteOut(int result, const std::vector<std::string>* strings);
+
+    // What the layers above give the main scene, each registered once as the program starts: the
+    // system popups a new main scene builds over itself, and the scene play starts again at.
+    using PopupInstaller = void (*)(platform::Node* scene);
+    using SceneFactory = platform::Scene* (*)();
+    static void SetPopupInstaller(PopupInstaller installer);
+    static void SetIntroSceneFactory(SceneFactory factory);
 
     const char* getTypeName() const override { return "GameScene"; }
 

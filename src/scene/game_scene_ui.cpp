@@ -1,11 +1,11 @@
 #include "scene/game_scene_ui.h"
 
+#include "scene/popup_base.h"
 #include "state/user_info.h"
-#include "toolkit/popup_base.h"
 
 namespace {
 
-GameSceneUI* instance = nullptr;
+GameSceneUI* currentHud = nullptr;
 
 }  // namespace
 
@@ -19,13 +19,13 @@ GameSceneUI* GameSceneUI::create() {
     return hud;
 }
 
-GameSceneUI* GameSceneUI::getInstance() { return instance; }
+GameSceneUI* GameSceneUI::getInstance() { return currentHud; }
 
-GameSceneUI::GameSceneUI() { instance = this; }
+GameSceneUI::GameSceneUI() { currentHud = this; }
 
 GameSceneUI::~GameSceneUI() {
     // A newer HUD may already have taken the slot.
-    if (instance == this) instance = nullptr;
+    if (currentHud == this) currentHud = nullptr;
 }
 
 void GameSceneUI::startMainQuestAuto() {

@@ -3,6 +3,16 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// The table code finds the player state through the interface of its own layer.
+const bool playerStateRegistered = [] {
+    PlayerState::SetSource([]() -> PlayerState& { return UserInfo::getInstance(); });
+    return true;
+}();
+
+}  // namespace
+
 UserInfo& UserInfo::getInstance() {
     static UserInfo* const instance = new UserInfo();
     return *instance;

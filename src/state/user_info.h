@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "data/player_state.h"
 #include "platform/core/geometry.h"
 
 // The player's state on the client. Main thread only, except the ads-draw reward flags, which the
 // table loading thread writes.
-class UserInfo {
+class UserInfo final : public PlayerState {
 public:
     // Reward slots of the ads-draw event.
     static constexpr std::size_t kAdsDrawRewardSlots = 3;
@@ -20,22 +21,22 @@ public:
     UserInfo& operator=(const UserInfo&) = delete;
 
     // True while an event of that kind runs.
-    bool isEvent(int type) const;
+    bool isEvent(int type) const override;
 
     // The event list reply replaces the running kinds whole.
     void setRunningEventTypes(std::vector<int> types);
 
     // Set by the options' data reload; the next table-version query asks for every table and
     // clears it.
-    bool getIsReLoadData() const { return isReLoadData; }
-    void setIsReLoadData(bool reload) { isReLoadData = reload; }
+    bool getIsReLoadData() const override { return isReLoadData; }
+    void setIsReLoadData(bool reload) override { isReLoadData = reload; }
 
     // Slots 0 to 2; any other slot reads false and is not written.
     bool getAdsDrawRewardTaken(std::size_t slot) const;
     void setAdsDrawRewardTaken(std::size_t slot, bool taken);
-    void clearAdsDrawRewardTaken();
+    void clearAdsDrawRewardTaken() override;
 
-    int getUserIdx() const { return userIdx; }
+    int getUserIdx() const override { return userIdx; }
     void setUserIdx(int idx) { userIdx = idx; }
     const std::string& getNickname() const { return nickname; }
     void setNickname(const std::string& name) { nickname = name; }

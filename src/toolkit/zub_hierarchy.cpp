@@ -8,7 +8,7 @@
 namespace {
 
 // Not retained: the parent given to Init owns the inspector, whose destructor clears this.
-ZubHierarchy* instance = nullptr;
+ZubHierarchy* currentHierarchy = nullptr;
 
 // The panel's top may come no nearer the screen's top than the title bar's height.
 constexpr float kTitleHeight = 40.0f;
@@ -18,7 +18,7 @@ float truncated(float value) { return static_cast<float>(static_cast<int>(value)
 }  // namespace
 
 void ZubHierarchy::Init(platform::Node* parent) {
-    if (instance || !parent) return;
+    if (currentHierarchy || !parent) return;
     auto* made = new ZubHierarchy;
     if (!made->init()) {
         delete made;
@@ -26,21 +26,21 @@ void ZubHierarchy::Init(platform::Node* parent) {
         return;
     }
     made->autorelease();
-    instance = made;
+    currentHierarchy = made;
     made->setVisible(false);
     parent->addChild(made, kLocalZOrder);
 }
 
 void ZubHierarchy::Show(platform::Node* root) {
-    if (!instance) return;
-    instance->changeNode(root);
-    instance->setVisible(true);
+    if (!currentHierarchy) return;
+    currentHierarchy->changeNode(root);
+    currentHierarchy->setVisible(true);
 }
 
-ZubHierarchy* ZubHierarchy::getInstance() { return instance; }
+ZubHierarchy* ZubHierarchy::getInstance() { return currentHierarchy; }
 
 ZubHierarchy::~ZubHierarchy() {
-    if (instance == this) instance = nullptr;
+    if (currentHierarchy == this) currentHierarchy = nullptr;
     if (grid) {
         grid->setDelegate(nullptr);
         grid->setDataSource(nullptr);

@@ -1,8 +1,10 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/geometry.h"
@@ -13,9 +15,6 @@ class Label;
 class Node;
 struct Color3B;
 }  // namespace platform
-class CellMonster;
-class CellMission;
-class CellMissionQuest;
 // The message schema's slot type, declared here by its underlying type alone: its numbers are all
 // the helpers need, and the schema's headers stay out of the toolkit.
 namespace GameWeb::Document::Protocol::Definition {
@@ -174,8 +173,8 @@ public:
     // The publisher kit's last login: 1 for a publisher account, 0 for a guest.
     static int UserAccountType();
 
-    // Ascending node tag, in place, from left to right inclusive; equal tags may swap.
-    // Instances: CellMonster*, CellMissionQuest*, CellMission*.
+    // Ascending node tag, in place, from left to right inclusive; equal tags may swap. Cell is a
+    // pointer to a node (CellMonster*, CellMissionQuest*, CellMission*, ...).
     template <typename Cell>
     static void quickSort(std::vector<Cell>& list, int left, int right);
 
@@ -183,9 +182,31 @@ private:
     static std::string formatChecked(const char* fmt, std::span<const toolkit::FormatArg> args);
 };
 
-extern template void ZubUtils::quickSort<CellMonster*>(std::vector<CellMonster*>&, int, int);
-extern template void ZubUtils::quickSort<CellMissionQuest*>(std::vector<CellMissionQuest*>&, int, int);
-extern template void ZubUtils::quickSort<CellMission*>(std::vector<CellMission*>&, int, int);
+// Defined here rather than instantiated in the toolkit, which cannot see the cells of higher layers.
+template <typename Cell>
+void ZubUtils::quickSort(std::vector<Cell>& list, int left, int right) {
+    // Indexes outside the list are pulled in rather than read past its ends.
+    left = std::max(left, 0);
+    right = std::min(right, static_cast<int>(list.size()) - 1);
+    if (right < 1 || left >= right) return;
+    while (true) {
+        const int pivot = list[static_cast<std::size_t>((left + right) / 2)]->getTag();
+        int i = left;
+        int j = right;
+        while (i <= j) {
+            while (list[static_cast<std::size_t>(i)]->getTag() < pivot) ++i;
+            while (list[static_cast<std::size_t>(j)]->getTag() > pivot) --j;
+            if (i <= j) {
+                std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(j)]);
+                ++i;
+                --j;
+            }
+        }
+        if (left < j) quickSort(list, left, j);
+        left = i;
+        if (left >= right) return;
+    }
+}
 
 template <>
 std::string ZubUtils::toString<int>(int value);

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <ctime>
 
-#include "data/language.h"
 #include "platform/core/wall_clock.h"
+#include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "net/zub_aes256.h"
+#include "toolkit/zub_aes256.h"
 #include "platform/io/user_default.h"
 #include "toolkit/zub_utils.h"
 

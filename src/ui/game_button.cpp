@@ -3,9 +3,9 @@
 #include <new>
 
 #include "data/game_manager.h"
-#include "data/language.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "ui/button_look.h"
 

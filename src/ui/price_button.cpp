@@ -4,8 +4,8 @@
 #include <new>
 
 #include "data/game_manager.h"
-#include "data/language.h"
 #include "platform/scene/sprite.h"
+#include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "ui/button_look.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <new>
 
-#include "data/language.h"
+#include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "ui/button_look.h"
 

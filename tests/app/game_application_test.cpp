@@ -12,7 +12,7 @@
 #include "support/platform_test.h"
 #include "support/resource_dir.h"
 #include "support/temp_dir.h"
-#include "toolkit/popup_manager.h"
+#include "ui/popup_manager.h"
 
 namespace {
 

@@ -7,9 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/zub_pelkin.h"
 #include "build_settings.h"
-#include "data/language.h"
-#include "net/zub_pelkin.h"
 #include "platform/android/android_thread.h"
 #include "platform/android/java_bridge.h"
 #include "platform/kits/attribution_kit.h"
@@ -18,15 +17,15 @@
 #include "support/platform_test.h"
 #include "support/resource_dir.h"
 #include "support/temp_dir.h"
-#include "toolkit/popup_manager.h"
+#include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
+#include "ui/popup_manager.h"
 
 namespace {
 
 using platform::JavaBridge;
 using platform::JavaValue;
 
-constexpr const char* kActivity = JavaBridge::kActivityClass;
 
 class IntroSceneTest : public support::PlatformTest {
 protected:
@@ -38,7 +37,7 @@ protected:
              {std::pair{"PelkinAcceptAgreement", "(Z)V"}, std::pair{"getPelkinDeviceId", "()V"},
               std::pair{"CheckPermission", "([ILjava/lang/String;)V"},
               std::pair{"initRewardAdvert", "(Ljava/lang/String;)V"}}) {
-            bridge().defineStaticMethod(kActivity, name, signature);
+            bridge().defineStaticMethod(JavaBridge::kActivityClass, name, signature);
         }
         Language::SetTextTable(0, {{"common_355", "Allow storage"}});
     }

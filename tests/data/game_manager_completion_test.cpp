@@ -8,10 +8,10 @@
 
 #include "data/equipment/equipment_tables.h"
 #include "data/game_manager.h"
-#include "data/language.h"
 #include "data/pipeline/load_check_tables.h"
 #include "data/records/info_equip.h"
 #include "platform/runtime/director.h"
+#include "toolkit/language.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "data/language.h"
+#include "toolkit/language.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 #include <string>
 #include <thread>
 
-#include "net/zub_aes256.h"
 #include "platform/io/file_utils.h"
 #include "platform/io/user_default.h"
 #include "platform/runtime/application.h"
 #include "support/temp_dir.h"
+#include "toolkit/zub_aes256.h"
 
 namespace {
 

@@ -18,13 +18,11 @@
 #include "data/equipment/equipment_tables.h"
 #include "data/game_manager.h"
 #include "data/json_row.h"
-#include "data/language.h"
 #include "data/pipeline/table_dispatch.h"
 #include "data/records/info_equip.h"
 #include "data_folder.h"
 #include "game_server.h"
 #include "net/global.h"
-#include "net/zub_aes256.h"
 #include "platform/io/file_utils.h"
 #include "platform/io/user_default.h"
 #include "platform/net/http_client.h"
@@ -34,6 +32,8 @@
 #include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
 #include "support/temp_dir.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_aes256.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -147,7 +147,15 @@ protected:
         return host.loadTables();
     }
 
-    void serve(const std::string& dataDir) { server = startServer(dataDir, serverLog); }
+    // The server writes its player store into its data folder, so each test serves a copy of its
+    // own: tests in other processes copy the build's folder at the same time.
+    // Returns the folder served.
+    std::string serve(const std::string& dataDir) {
+        servedData.push_back(std::make_unique<testing_support::TempDir>());
+        const std::string served = copyOf(dataDir, *servedData.back());
+        server = startServer(served, serverLog);
+        return served;
+    }
 
     // The file downloads share the HTTP client's one queue: once a request sent last is answered,
     // the pass's stragglers are too.
@@ -182,6 +190,7 @@ protected:
     std::vector<std::string> savedSearchPaths;
     testing_support::TempDir writable;
     std::ostringstream serverLog;
+    std::vector<std::unique_ptr<testing_support::TempDir>> servedData;
     std::unique_ptr<GameServer> server;
     std::ostringstream progress;
 };
@@ -357,10 +366,8 @@ TEST_F(HostBootTest, MissingPackagedTableFailsTheLoad) {
 }
 
 TEST_F(HostBootTest, ListedFileTheServerNoLongerHasFailsTheDownload) {
-    testing_support::TempDir data;
-    copyOf(kServerData, data);
-    serve(data.path());
-    fs::remove(data.path() + "tables/setting.json");
+    const std::string served = serve(kServerData);
+    fs::remove(served + "tables/setting.json");
 
     const BootOutcome outcome = boot(options(server->baseUrl()));
     EXPECT_FALSE(outcome.ok);

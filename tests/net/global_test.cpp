@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "account_generated.h"
-#include "app/game_url_setting.h"
 #include "build_settings.h"
+#include "net/game_url_setting.h"
 #include "platform/core/log.h"
 #include "support/loopback_server.h"
 #include "support/main_thread_pump.h"

@@ -31,7 +31,7 @@ namespace {
 using namespace GameWeb::Document::Protocol::Definition;
 namespace fb = flatbuffers;
 
-constexpr std::uint32_t kUserIndex = 5;
+constexpr std::uint32_t kRequestUserIndex = 5;
 
 // The server reads these structs as raw blocks inside vectors and tables.
 static_assert(sizeof(proto_dungeonMonsterInfo) == 20 && alignof(proto_dungeonMonsterInfo) == 4);
@@ -88,7 +88,7 @@ public:
 
     fb::Offset<proto_header> header() {
         expected_.push_back({0, Kind::Header, 0, {}});
-        return values_ ? Createproto_header(fbb_, kUserIndex) : 0;
+        return values_ ? Createproto_header(fbb_, kRequestUserIndex) : 0;
     }
     template <class E>
     Exactly<E> byte(int slot) {
@@ -675,7 +675,7 @@ void expectField(const fb::Table* table, const Expected& e) {
     ASSERT_NE(table->GetOptionalFieldOffset(field), 0) << "field missing";
     switch (e.kind) {
         case Kind::Header:
-            EXPECT_EQ(table->GetPointer<const proto_header*>(field)->user_index(), kUserIndex);
+            EXPECT_EQ(table->GetPointer<const proto_header*>(field)->user_index(), kRequestUserIndex);
             break;
         case Kind::Byte:
         case Kind::Bool:
@@ -758,7 +758,7 @@ fb::Offset<proto_header> headerFor(fb::FlatBufferBuilder& fbb, std::uint32_t use
 
 TEST(RequestTables, EmblemWithZeroCountCarriesOnlyHeaderAndEmblem) {
     fb::FlatBufferBuilder fbb(128);
-    const auto header = headerFor(fbb, kUserIndex);
+    const auto header = headerFor(fbb, kRequestUserIndex);
     fbb.Finish(Createproto_updateUserEmblem(fbb, header, 7, 0));
     const auto* table = fb::GetRoot<fb::Table>(fbb.GetBufferPointer());
     const std::uint8_t* headerAt = fbb.GetBufferPointer() + fbb.GetSize() - header.o;
@@ -784,7 +784,7 @@ void expectDirectArrayHandling(Build buildDirect) {
         SCOPED_TRACE(empty ? "empty array" : "no array");
         fb::FlatBufferBuilder fbb(128);
         const std::vector<Struct> none;
-        const auto header = headerFor(fbb, kUserIndex);
+        const auto header = headerFor(fbb, kRequestUserIndex);
         fbb.Finish(buildDirect(fbb, header, 9u, empty ? &none : nullptr));
         fb::Verifier verifier(fbb.GetBufferPointer(), fbb.GetSize());
         ASSERT_TRUE(verifier.VerifyBuffer<Root>(nullptr));
@@ -816,7 +816,7 @@ TEST(RequestTables, DirectBuildersSendAnEmptyArrayButNotAMissingOne) {
 TEST(RequestTables, BattlePowerEntryIsPositionThenPaddingThenPower) {
     fb::FlatBufferBuilder fbb(128);
     const std::vector<proto_BattlePowerInfo> powers{proto_BattlePowerInfo(3, 0x01020304)};
-    fbb.Finish(Createproto_updateUserHeroBattlePower_v2Direct(fbb, headerFor(fbb, kUserIndex), 1, &powers));
+    fbb.Finish(Createproto_updateUserHeroBattlePower_v2Direct(fbb, headerFor(fbb, kRequestUserIndex), 1, &powers));
     const auto* table = fb::GetRoot<fb::Table>(fbb.GetBufferPointer());
     const auto* vector = table->GetPointer<const fb::Vector<std::uint8_t>*>(vtableOffset(2));
     ASSERT_EQ(vector->size(), 1u);

@@ -6,10 +6,10 @@
 
 #include "build_settings.h"
 #include "common_generated.h"
-#include "data/language.h"
 #include "net/web_client.h"
 #include "platform/io/user_default.h"
 #include "support/temp_dir.h"
+#include "toolkit/language.h"
 
 namespace {
 

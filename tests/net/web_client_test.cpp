@@ -13,12 +13,12 @@
 #include "account_generated.h"
 #include "build_settings.h"
 #include "common_generated.h"
-#include "data/language.h"
 #include "net/reply_reader.h"
 #include "platform/core/log.h"
 #include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
 #include "support/temp_dir.h"
+#include "toolkit/language.h"
 
 namespace {
 
@@ -341,6 +341,8 @@ TEST_F(PendingQueueTest, NineteenAreSentAgainInOrderWithTheCurrentHeader) {
 }
 
 TEST_F(PendingQueueTest, TwentyAreDroppedAndPlayReturnsToTheIntro) {
+    std::vector<std::string> movedToIntro;
+    client.SetMoveIntro([&](const std::string& message) { movedToIntro.push_back(message); });
     park(20);
     client.SendPendingRequest();
     EXPECT_FALSE(client.IsPendingRequest());
@@ -350,7 +352,7 @@ TEST_F(PendingQueueTest, TwentyAreDroppedAndPlayReturnsToTheIntro) {
     EXPECT_TRUE(answered.empty());
     ASSERT_EQ(dropped.size(), 20u);
     for (int i = 0; i < 20; ++i) EXPECT_EQ(dropped[i], i);
-    EXPECT_EQ(logCount(std::string("return to intro: ") + kLostConnection), 1u);
+    EXPECT_EQ(movedToIntro, std::vector<std::string>{kLostConnection});
 }
 
 TEST_F(PendingQueueTest, ClearDropsEveryParkedRequest) {

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "app/intro_scene.h"
-#include "net/zub_pelkin.h"
+#include "app/zub_pelkin.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/scene.h"
 #include "scene/game_scene_ui.h"
@@ -15,9 +15,9 @@
 #include "support/resource_dir.h"
 #include "support/temp_dir.h"
 #include "toolkit/p_layer_color.h"
-#include "toolkit/popup_manager.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_utils.h"
+#include "ui/popup_manager.h"
 
 namespace {
 

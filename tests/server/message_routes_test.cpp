@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "account_generated.h"
-#include "data/language.h"
+#include "toolkit/language.h"
 #include "data_folder.h"
 #include "game_server.h"
 #include "net/messages/packet_manager.h"
@@ -71,7 +71,7 @@ std::optional<Standing> standingOf(const httplib::Result& result) {
     return Standing{static_cast<char>(reply->membership()), reply->server()};
 }
 
-DataFolder openFolder(const SampleDataFolder& sample) {
+DataFolder openRoutesFolder(const SampleDataFolder& sample) {
     std::string error;
     std::optional<DataFolder> folder = DataFolder::open(sample.path(), error);
     if (!folder) throw std::runtime_error(error);
@@ -86,7 +86,7 @@ protected:
     void restart() {
         client.reset();
         server.reset();
-        server = std::make_unique<GameServer>(openFolder(sample), log);
+        server = std::make_unique<GameServer>(openRoutesFolder(sample), log);
         ASSERT_TRUE(server->start(0)) << server->error();
         client = std::make_unique<httplib::Client>("127.0.0.1", server->port());
         client->set_connection_timeout(5);
@@ -265,7 +265,7 @@ protected:
     void SetUp() override {
         sample.writeRoutes(R"({"routes": [{"method": "POST", "path": "v0/test/hero/levelUp",
             "request": "proto_testRequest", "reply": "proto_testByteReply", "body": {"level": 12}}]})");
-        server = std::make_unique<GameServer>(openFolder(sample), log);
+        server = std::make_unique<GameServer>(openRoutesFolder(sample), log);
         ASSERT_TRUE(server->start(0)) << server->error();
         web().SetBaseUrl(server->baseUrl());
         web().SetHeader(31, "1.0.0", "aos", 9295, 4242);

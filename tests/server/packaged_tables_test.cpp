@@ -13,7 +13,7 @@
 #include "data/json_row.h"
 #include "data/setting_key_map.h"
 #include "data_folder.h"
-#include "net/zub_aes256.h"
+#include "toolkit/zub_aes256.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ const std::string kAssets = ZUB_SOURCE_DIR "/assets/";
 const std::string kBuildData = ZUB_BINARY_DIR "/resources/build_data/";
 const std::string kServerData = ZUB_BINARY_DIR "/server_data/";
 
-std::optional<std::string> readFile(const std::string& path) {
+std::optional<std::string> readOptionalFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -33,7 +33,7 @@ struct Manifest {
 };
 
 Manifest assetManifest() {
-    const std::optional<std::string> text = readFile(kAssets + "table_manifest.json");
+    const std::optional<std::string> text = readOptionalFile(kAssets + "table_manifest.json");
     rapidjson::Document document;
     document.Parse(text.value_or("").c_str());
     Manifest manifest;
@@ -47,7 +47,7 @@ Manifest assetManifest() {
 
 JsonDocument parsedTable(const std::string& name) {
     JsonDocument document;
-    document.Parse(readFile(kAssets + "tables/" + name + ".json").value_or("").c_str());
+    document.Parse(readOptionalFile(kAssets + "tables/" + name + ".json").value_or("").c_str());
     return document;
 }
 
@@ -69,15 +69,15 @@ TEST_F(PackagedTablesTest, ManifestListsEveryTableOnceLanguageFirst) {
 TEST_F(PackagedTablesTest, PackagedCopiesDecipherToTheTablesAndTheServerHoldsThemPlain) {
     ASSERT_FALSE(manifest.tables.empty());
     for (const auto& [name, version] : manifest.tables) {
-        const std::optional<std::string> plain = readFile(kAssets + "tables/" + name + ".json");
+        const std::optional<std::string> plain = readOptionalFile(kAssets + "tables/" + name + ".json");
         ASSERT_TRUE(plain) << name;
-        const std::optional<std::string> packaged = readFile(kBuildData + name + ".txt");
+        const std::optional<std::string> packaged = readOptionalFile(kBuildData + name + ".txt");
         ASSERT_TRUE(packaged) << name;
         EXPECT_NE(*packaged, *plain) << name;
         EXPECT_EQ(ZubAes256::Decrypt(*packaged), *plain) << name;
-        EXPECT_EQ(readFile(kServerData + "tables/" + name + ".json"), plain) << name;
+        EXPECT_EQ(readOptionalFile(kServerData + "tables/" + name + ".json"), plain) << name;
     }
-    const std::optional<std::string> version = readFile(kBuildData + "build_data_version.txt");
+    const std::optional<std::string> version = readOptionalFile(kBuildData + "build_data_version.txt");
     ASSERT_TRUE(version);
     EXPECT_EQ(ZubAes256::Decrypt(*version), std::to_string(manifest.buildDataVersion));
 }
@@ -103,7 +103,7 @@ TEST_F(PackagedTablesTest, EachLanguageFileHoldsOnlyItsColumn) {
         for (const JsonRow& row : language.GetArray()) {
             if (row.HasMember(code)) expected[row["idx"].GetString()] = row[code].GetString();
         }
-        const std::optional<std::string> text = readFile(kServerData + "tables/language_" + code + ".json");
+        const std::optional<std::string> text = readOptionalFile(kServerData + "tables/language_" + code + ".json");
         ASSERT_TRUE(text) << code;
         JsonDocument file;
         file.Parse(text->c_str());

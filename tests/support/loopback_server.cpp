@@ -82,6 +82,14 @@ std::size_t LoopbackServer::requestCount() const {
     return requests_.size();
 }
 
+void LoopbackServer::release() {
+    {
+        std::lock_guard lock(mutex_);
+        released_ = true;
+    }
+    stopping_.notify_all();
+}
+
 ScriptedReply LoopbackServer::replyFor(const std::string& method, const std::string& path) {
     auto it = routes_.find({method, path});
     if (it == routes_.end()) it = routes_.find({"*", path});
@@ -112,7 +120,7 @@ void LoopbackServer::handle(const httplib::Request& request, httplib::Response& 
         std::unique_lock lock(mutex_);
         reply = replyFor(recorded.method, recorded.path);
         requests_.push_back(std::move(recorded));
-        if (reply.delay.count() > 0) stopping_.wait_for(lock, reply.delay, [this] { return stopped_; });
+        if (reply.held) stopping_.wait(lock, [this] { return stopped_ || released_; });
     }
     response.status = reply.status;
     if (reply.dropConnection) {

@@ -37,8 +37,8 @@ struct ScriptedReply {
     int status = 200;
     std::string body;
     std::string contentType = "application/octet-stream";
-    // Held back this long before answering (cut short when the server stops).
-    std::chrono::milliseconds delay{0};
+    // Held back until release() or until the server stops; time plays no part.
+    bool held = false;
     // Sends the status line and headers, then closes the connection instead of the body.
     bool dropConnection = false;
 };
@@ -68,6 +68,9 @@ public:
     std::vector<RecordedRequest> requests() const;
     std::size_t requestCount() const;
 
+    // Lets every held reply go, those waiting now and any that come later.
+    void release();
+
 private:
     struct Route {
         std::vector<ScriptedReply> replies;
@@ -82,10 +85,12 @@ private:
     std::thread listener_;
     std::atomic<bool> listenerDone_{false};
     mutable std::mutex mutex_;
+    // Wakes held replies.
     std::condition_variable stopping_;
     bool stopped_ = false;
+    bool released_ = false;
     std::map<std::pair<std::string, std::string>, Route> routes_;
-    ScriptedReply fallback_{404, "", "text/plain", std::chrono::milliseconds{0}, false};
+    ScriptedReply fallback_{404, "", "text/plain", false, false};
     std::vector<RecordedRequest> requests_;
 };
 

@@ -7,6 +7,13 @@
 
 namespace toolkit_test {
 
+// An empty node of that size, standing in for an image.
+inline platform::Node* image(float width, float height) {
+    platform::Node* node = platform::Node::create();
+    node->setContentSize(platform::Size(width, height));
+    return node;
+}
+
 // A running scene with touches injected one step at a time, and a backstop behind everything
 // that counts the touches nothing in front of it swallowed.
 class TouchTest : public support::PlatformTest {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "toolkit/touch_fixture.h"
 #include "platform/core/log.h"
 #include "support/platform_test.h"
 
@@ -13,11 +14,7 @@ using platform::Size;
 using platform::Vec2;
 using ZubNode::ZubMenuItemSprite;
 
-Node* image(float width, float height) {
-    Node* node = Node::create();
-    node->setContentSize(Size(width, height));
-    return node;
-}
+using toolkit_test::image;
 
 class ZubMenuItemSpriteTest : public support::PlatformTest {
 protected:

@@ -20,11 +20,7 @@ using ZubNode::ZubMenu;
 using ZubNode::ZubMenuItem;
 using ZubNode::ZubMenuItemSprite;
 
-Node* image(float width, float height) {
-    Node* node = Node::create();
-    node->setContentSize(Size(width, height));
-    return node;
-}
+using toolkit_test::image;
 
 class ZubMenuTest : public toolkit_test::TouchTest {
 protected:

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "data/language.h"
 #include "platform/core/wall_clock.h"
 #include "support/temp_dir.h"
+#include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "net/zub_aes256.h"
 #include "platform/core/base64.h"
 #include "platform/io/user_default.h"
 #include "support/temp_dir.h"
+#include "toolkit/zub_aes256.h"
 #include "toolkit/zub_utils.h"
 
 namespace {

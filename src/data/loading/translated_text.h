@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "data/language.h"
+#include "toolkit/language.h"
 
 // A column of language keys that the record keeps translated, in the language of the load.
 struct TranslatedText {

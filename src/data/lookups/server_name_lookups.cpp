@@ -1,7 +1,7 @@
 #include <string>
 
 #include "data/game_manager.h"
-#include "data/language.h"
+#include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
 std::string GameManager::GetServerName(int server, bool prefix) {

@@ -3,12 +3,12 @@
 #include <array>
 
 #include "data/game_manager.h"
-#include "state/user_info.h"
+#include "data/player_state.h"
 
 namespace {
 
 // The slot flags are the player's, so they are cleared even when the table's rows set none again.
-void clearAdsDrawRewards(GameManager&) { UserInfo::getInstance().clearAdsDrawRewardTaken(); }
+void clearAdsDrawRewards(GameManager&) { PlayerState::get().clearAdsDrawRewardTaken(); }
 
 // The full load list in its order, then the tables read only when a refresh lists them. Names are
 // letters, digits and underscores, as the file names on the device need. Tables without a loader

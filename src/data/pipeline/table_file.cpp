@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "net/zub_aes256.h"
 #include "platform/io/file_utils.h"
+#include "toolkit/zub_aes256.h"
 #include "toolkit/zub_utils.h"
 
 namespace {

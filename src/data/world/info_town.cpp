@@ -1,6 +1,6 @@
 #include "data/world/info_town.h"
 
-#include "data/language.h"
+#include "toolkit/language.h"
 
 InfoTown::~InfoTown() { clearNpcs(); }
 

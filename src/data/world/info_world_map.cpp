@@ -1,7 +1,7 @@
 #include "data/world/info_world_map.h"
 
 #include "data/game_manager.h"
-#include "data/language.h"
+#include "toolkit/language.h"
 #include "data/records/numbered_values.h"
 
 namespace {

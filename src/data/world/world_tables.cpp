@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/game_manager.h"
+#include "data/player_state.h"
 #include "data/world/info_dungeon.h"
 #include "data/world/info_dungeon_equip.h"
 #include "data/world/info_town.h"
@@ -57,7 +58,7 @@ std::string WorldTables::bookmarkTimeKey(int userIndex, int x, int y) {
 }
 
 std::vector<InfoWorldMap*> WorldTables::GetBookmarkedWorldMapInfo() const {
-    const int user = userIndex ? userIndex() : 0;
+    const int user = PlayerState::get().getUserIdx();
     platform::UserDefault& store = platform::UserDefault::getInstance();
     std::vector<InfoWorldMap*> fields;
     std::vector<double> times;

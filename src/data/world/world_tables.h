@@ -1,7 +1,5 @@
 #pragma once
-#include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "data/tables/record_list.h"
@@ -21,9 +19,6 @@ class InfoWorldMapPattern;
 // the towns with their NPCs and the town shop lists. Reached as GameManager::getInstance().world().
 class WorldTables {
 public:
-    // The signed-in player's user index, for the device-kept bookmarks.
-    using UserIndex = std::function<int()>;
-
     explicit WorldTables(TableSet& set)
         : worldMap(set),
           worldMapPatternList(set),
@@ -46,7 +41,7 @@ public:
     std::vector<InfoWorldMap*> GetWorldMapTileInfo(bool bestOnly, int fieldType, int tileNum) const;
     // The display name of the first field of that kind and number; empty when none.
     std::string GetWorldMapFieldName(int fieldType, int tileNum) const;
-    // The fields bookmarked on this device, oldest bookmark first. Main thread.
+    // The fields the signed-in player bookmarked on this device, oldest bookmark first. Main thread.
     std::vector<InfoWorldMap*> GetBookmarkedWorldMapInfo() const;
     // The device store's keys of a field's bookmark and of its moment.
     static std::string bookmarkKey(int userIndex, int x, int y);
@@ -80,9 +75,6 @@ public:
     // field's name key and dungeon entrances the dungeon's.
     void settleWorldPlaces();
 
-    // Set by the player state; unset, no field is bookmarked.
-    void SetUserIndex(UserIndex index) { userIndex = std::move(index); }
-
     // The containers, for the table descriptors.
     RecordMap<InfoWorldMap> worldMap;
     RecordList<InfoWorldMapPattern> worldMapPatternList;
@@ -91,7 +83,4 @@ public:
     RecordList<InfoDungeonEquip> dungeonEquipList;
     RecordMap<InfoTown> townMap;
     RecordList<InfoNpcShopList> npcShopList;
-
-private:
-    UserIndex userIndex;
 };

@@ -1,6 +1,7 @@
 #include "net/messages/packet_manager.h"
 
 #include "net/messages/frame/result_texts.h"
+#include "platform/core/log.h"
 #include "platform/core/wall_clock.h"
 #include "toolkit/zub_utils.h"
 
@@ -20,7 +21,13 @@ std::string PacketManager::gen_uuid(const std::string& prefix) {
 }
 
 void PacketManager::reportFailure(std::span<const ResultText> known, std::int32_t code) {
-    ResultTexts::show(ResultTexts::reportOf(known, code));
+    const ResultTexts::Report report = ResultTexts::reportOf(known, code);
+    const FailureShow& show = getInstance()->failureShow;
+    if (show) {
+        show(report);
+    } else {
+        platform::Log::warning(ZubUtils::format("message failed with code %d: %s", code, report.text));
+    }
 }
 
 MessageOptions PacketManager::options() {

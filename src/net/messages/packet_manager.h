@@ -7,6 +7,7 @@
 
 #include "common_generated.h"
 #include "net/frame/message_frame.h"
+#include "net/messages/frame/result_texts.h"
 
 // The game's server messages. The singleton keeps the few values shared by all of them; the
 // messages themselves are declared per area in their own headers (packet_manager_<area>.h), so
@@ -42,6 +43,10 @@ public:
     // Installed by the scene layer: whether the main scene and the HUD exist. Messages that need
     // them drop their replies while it answers false.
     void setSceneGate(std::function<bool()> gate) { sceneGate = std::move(gate); }
+    // Installed by the application: shows a failure as a toast or an alert. Unset, failures are
+    // only logged.
+    using FailureShow = std::function<void(const ResultTexts::Report&)>;
+    void setFailureShow(FailureShow show) { failureShow = std::move(show); }
 
     // The sending forms of every message, with the scene gate added.
     template <BodyTable Request, class Reply, class Fill, class Handler>
@@ -85,4 +90,5 @@ private:
     int noAnswerCount = 0;
     SlotType currentEquipmentSlot{};
     std::function<bool()> sceneGate;
+    FailureShow failureShow;
 };

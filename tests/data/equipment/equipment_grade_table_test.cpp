@@ -15,7 +15,7 @@ using loader_test::Columns;
 
 // A row with every required column of "equipment_grade", distinct values, and `changes` applied:
 // a change replaces the column's value, or adds the column.
-Columns gradeColumns(int grade) {
+Columns equipmentGradeColumns(int grade) {
     return {
         {"grade", std::to_string(grade)},
         {"r_order_count", "3.9"},
@@ -36,8 +36,8 @@ Columns gradeColumns(int grade) {
     };
 }
 
-std::string gradeRow(int key, const Columns& changes = {}) {
-    return loader_test::rowJson(gradeColumns(key), changes);
+std::string equipmentGradeRow(int key, const Columns& changes = {}) {
+    return loader_test::rowJson(equipmentGradeColumns(key), changes);
 }
 
 // Every field, the third piece's after the second's.
@@ -79,7 +79,7 @@ protected:
 };
 
 TEST_F(EquipmentGradeLoaderTest, LoaderKitWithFloatCountsTruncated) {
-    Columns row = gradeColumns(2);
+    Columns row = equipmentGradeColumns(2);
     row.emplace_back("d_sub_item_count3", "17");
     row.emplace_back("d_sub_item_grade3", "18");
     loader_kit::checkTable<InfoEquipGrade>({
@@ -97,8 +97,8 @@ TEST_F(EquipmentGradeLoaderTest, ThirdPieceColumnsAreOptional) {
     ASSERT_FALSE(load(false, R"({"grade": 1})"));
     const std::string message = manager.getLoadErrorMessage();
 
-    ASSERT_TRUE(load(false, gradeRow(1)));
-    ASSERT_TRUE(load(false, gradeRow(2, {{"d_sub_item_count3", "6"}, {"d_sub_item_grade3", "\"5\""}})));
+    ASSERT_TRUE(load(false, equipmentGradeRow(1)));
+    ASSERT_TRUE(load(false, equipmentGradeRow(2, {{"d_sub_item_count3", "6"}, {"d_sub_item_grade3", "\"5\""}})));
     EXPECT_EQ(manager.getLoadErrorMessage(), message);
 
     EXPECT_EQ(tables.GetEquipGrade(1, false)->getDismantlePieceCount3(), 0);
@@ -109,16 +109,16 @@ TEST_F(EquipmentGradeLoaderTest, ThirdPieceColumnsAreOptional) {
 TEST_F(EquipmentGradeLoaderTest, RejectedRowFilesNothing) {
     expectRejected({
         {R"({"grade": 1, "r_order_count": 1})", "[r_gold] is Not Found, version 9300"},
-        {gradeRow(1, {{"price", "null"}}), "[1][price] is Null, version 9300"},
-        {gradeRow(1, {{"rare_scroll2", "4.5"}}), "[1][rare_scroll2] is Not Int, version 9300"},
-        {gradeRow(1, {{"r_gold", "1e39"}}), "[1][r_gold] is Not Float, version 9300"},
+        {equipmentGradeRow(1, {{"price", "null"}}), "[1][price] is Null, version 9300"},
+        {equipmentGradeRow(1, {{"rare_scroll2", "4.5"}}), "[1][rare_scroll2] is Not Int, version 9300"},
+        {equipmentGradeRow(1, {{"r_gold", "1e39"}}), "[1][r_gold] is Not Float, version 9300"},
     });
     EXPECT_EQ(tables.GetEquipGradeMax(), 0);
 }
 
 // Counts a table writes beyond the int range must not convert out of range.
 TEST_F(EquipmentGradeLoaderTest, HugeFloatCountsClampToTheIntRange) {
-    ASSERT_TRUE(load(false, gradeRow(1, {{"price", "3e38"}, {"r_gold", "-3e38"}})));
+    ASSERT_TRUE(load(false, equipmentGradeRow(1, {{"price", "3e38"}, {"r_gold", "-3e38"}})));
     EXPECT_EQ(tables.GetEquipGrade(1, false)->getPrice(), 2147483647);
     EXPECT_EQ(tables.GetEquipGrade(1, false)->getReinforceGold(), -2147483647 - 1);
 }
@@ -126,7 +126,7 @@ TEST_F(EquipmentGradeLoaderTest, HugeFloatCountsClampToTheIntRange) {
 TEST_F(EquipmentGradeLoaderTest, LookupClampsTheGradeAndFallsBackToTheLastRecord) {
     EXPECT_EQ(tables.GetEquipGrade(1, true), nullptr);
 
-    for (int grade : {1, 2, 3}) ASSERT_TRUE(load(false, gradeRow(grade)));
+    for (int grade : {1, 2, 3}) ASSERT_TRUE(load(false, equipmentGradeRow(grade)));
     EXPECT_EQ(tables.GetEquipGrade(0, true)->getGrade(), 1);
     EXPECT_EQ(tables.GetEquipGrade(-5, false)->getGrade(), 1);
     EXPECT_EQ(tables.GetEquipGrade(99, true)->getGrade(), 3);
@@ -135,16 +135,16 @@ TEST_F(EquipmentGradeLoaderTest, LookupClampsTheGradeAndFallsBackToTheLastRecord
 }
 
 TEST_F(EquipmentGradeLoaderTest, RefreshRewritesTheGradeRecord) {
-    ASSERT_TRUE(load(false, gradeRow(1)));
-    ASSERT_TRUE(load(false, gradeRow(2)));
+    ASSERT_TRUE(load(false, equipmentGradeRow(1)));
+    ASSERT_TRUE(load(false, equipmentGradeRow(2)));
     const InfoEquipGrade* borrowed = tables.GetEquipGrade(2, false);
 
-    ASSERT_TRUE(load(true, gradeRow(2, {{"price", "900"}})));
+    ASSERT_TRUE(load(true, equipmentGradeRow(2, {{"price", "900"}})));
     EXPECT_EQ(borrowed->getPrice(), 900);
     EXPECT_EQ(grades(), (std::vector<int>{1, 2}));
 
     // A full load keeps both rows of a grade; the lookup answers the first.
-    ASSERT_TRUE(load(false, gradeRow(2, {{"price", "100"}})));
+    ASSERT_TRUE(load(false, equipmentGradeRow(2, {{"price", "100"}})));
     EXPECT_EQ(grades(), (std::vector<int>{1, 2, 2}));
     EXPECT_EQ(tables.GetEquipGrade(2, false)->getPrice(), 900);
 }

@@ -17,7 +17,7 @@ RecordList<CountedRecord> plainList;
 RecordList<CountedRecord> otherList;
 RecordMap<CountedRecord> keyedMap;
 
-const std::vector<Column<CountedRecord>> kColumns{
+const std::vector<Column<CountedRecord>> kCountedColumns{
     requiredColumn<&CountedRecord::key>("key"),
     requiredColumn<&CountedRecord::name>("name"),
 };
@@ -26,7 +26,7 @@ RecordList<CountedRecord>& plainTable(GameManager&, std::string_view, std::int32
 
 const RecordTable<CountedRecord> kPlain{
     .names = {"test_plain"},
-    .columns = kColumns,
+    .columns = kCountedColumns,
     .table = plainTable,
     .keyColumn = "key",
     .keyOf = &CountedRecord::getKey,
@@ -34,7 +34,7 @@ const RecordTable<CountedRecord> kPlain{
 
 const RecordTable<CountedRecord> kCounter{
     .names = {"test_counter"},
-    .columns = kColumns,
+    .columns = kCountedColumns,
     .table = plainTable,
     .keyColumn = "key",
     .keyOf = &CountedRecord::getKey,
@@ -44,7 +44,7 @@ const RecordTable<CountedRecord> kCounter{
 
 const RecordTable<CountedRecord, RecordMap<CountedRecord>> kMapped{
     .names = {"test_map"},
-    .columns = kColumns,
+    .columns = kCountedColumns,
     .table = [](GameManager&, std::string_view, std::int32_t) -> RecordMap<CountedRecord>& {
         return keyedMap;
     },
@@ -54,7 +54,7 @@ const RecordTable<CountedRecord, RecordMap<CountedRecord>> kMapped{
 // Rows of "test_by_b", and keys above 999 of either name, go to the other list.
 const RecordTable<CountedRecord> kByTable{
     .names = {"test_by_a", "test_by_b"},
-    .columns = kColumns,
+    .columns = kCountedColumns,
     .table = [](GameManager&, std::string_view name, std::int32_t key) -> RecordList<CountedRecord>& {
         return name == "test_by_b" || key > 999 ? otherList : plainList;
     },
@@ -65,7 +65,7 @@ const RecordTable<CountedRecord> kByTable{
 const RecordTable<CountedRecord> kRebuilt{
     .names = {"test_rebuilt"},
     .rules = {.update = UpdateFlag::Ignored, .empty = EmptyFirst::OnRefresh},
-    .columns = kColumns,
+    .columns = kCountedColumns,
     .table = plainTable,
     .keyColumn = "key",
     .keyOf = &CountedRecord::getKey,
@@ -75,7 +75,7 @@ const RecordTable<CountedRecord> kRebuilt{
 const RecordTable<CountedRecord> kAppended{
     .names = {"test_appended"},
     .rules = {.update = UpdateFlag::Ignored},
-    .columns = kColumns,
+    .columns = kCountedColumns,
     .table = plainTable,
     .keyColumn = "key",
     .keyOf = &CountedRecord::getKey,
@@ -412,7 +412,7 @@ TEST_F(RecordTableTest, ChildrenTheRowFindsAreRewrittenInPlace) {
 
 TEST_F(RecordTableTest, NameWithALoaderAlreadyIsRefused) {
     const RecordTable<CountedRecord> again{.names = {"test_other", "test_plain"},
-                                           .columns = kColumns,
+                                           .columns = kCountedColumns,
                                            .table = plainTable,
                                            .keyOf = &CountedRecord::getKey};
     registerTable(registry(), again);

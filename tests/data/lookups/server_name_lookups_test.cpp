@@ -3,8 +3,8 @@
 #include <string>
 
 #include "data/game_manager.h"
-#include "data/language.h"
 #include "support/temp_dir.h"
+#include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
 namespace {

@@ -11,11 +11,9 @@
 #include <vector>
 
 #include "data/game_manager.h"
-#include "data/language.h"
 #include "data/pipeline/table_dispatch.h"
 #include "game_data_generated.h"
 #include "net/global.h"
-#include "net/zub_aes256.h"
 #include "platform/io/file_utils.h"
 #include "platform/io/user_default.h"
 #include "platform/runtime/director.h"
@@ -24,6 +22,8 @@
 #include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
 #include "support/temp_dir.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_aes256.h"
 #include "toolkit/zub_utils.h"
 
 namespace pipeline_test {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/game_manager.h"
-#include "data/language.h"
+#include "toolkit/language.h"
 #include "data/loader_kit.h"
 #include "data/story/info_main_event.h"
 #include "data/story/info_main_object.h"

@@ -11,6 +11,7 @@
 #include "data/world/world_rows.h"
 #include "data/world/world_tables.h"
 #include "platform/io/user_default.h"
+#include "state/user_info.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ protected:
 
     void TearDown() override {
         for (const std::string& key : storedKeys) platform::UserDefault::getInstance().deleteValueForKey(key);
-        world.SetUserIndex(nullptr);
+        UserInfo::getInstance().setUserIdx(savedUser);
         TableTest::TearDown();
     }
 
@@ -38,6 +39,7 @@ protected:
     static constexpr int kUser = 8812;
     WorldTables& world = manager.world();
     std::vector<std::string> storedKeys;
+    const int savedUser = UserInfo::getInstance().getUserIdx();
 };
 
 TEST_F(WorldLookupTest, MonsterLookupSkipsHiddenLevelFields) {
@@ -80,7 +82,7 @@ TEST_F(WorldLookupTest, TileLookupsFilterByKindAndNumberOrBestLap) {
 }
 
 TEST_F(WorldLookupTest, BookmarksComeBackOldestFirst) {
-    world.SetUserIndex([] { return kUser; });
+    UserInfo::getInstance().setUserIdx(kUser);
     ASSERT_TRUE(pass("worldmap", true, {field(1, 1), field(2, 1), field(3, 1), field(4, 1)}));
     EXPECT_TRUE(world.GetBookmarkedWorldMapInfo().empty());
     bookmark(1, 1, 300);
@@ -90,7 +92,7 @@ TEST_F(WorldLookupTest, BookmarksComeBackOldestFirst) {
     for (const InfoWorldMap* found : world.GetBookmarkedWorldMapInfo()) xs.push_back(found->getX());
     EXPECT_EQ(xs, (std::vector<int>{2, 4, 1}));
     // Another player's bookmarks on this device are not theirs.
-    world.SetUserIndex([] { return kUser + 1; });
+    UserInfo::getInstance().setUserIdx(kUser + 1);
     EXPECT_TRUE(world.GetBookmarkedWorldMapInfo().empty());
 }
 

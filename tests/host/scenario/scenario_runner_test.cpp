@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/language.h"
+#include "toolkit/language.h"
 #include "frame_driver.h"
 #include "platform/input/event_listener_keyboard.h"
 #include "platform/input/event_listener_touch.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/language.h"
+#include "toolkit/language.h"
 #include "net/messages/frame/result_texts.h"
 #include "net/messages/packet_manager.h"
 #include "platform/core/log.h"

@@ -6,10 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "support/frame_stepper.h"
+
 namespace platform {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using support::kFrame;
 
 class AudioEngineTest : public ::testing::Test {
 protected:

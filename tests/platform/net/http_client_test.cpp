@@ -58,7 +58,7 @@ protected:
 };
 
 TEST_F(HttpClientTest, QueuedRequestsRunOneAfterAnother) {
-    server.route("GET", "/first", ScriptedReply{200, "1", "text/plain", 300ms});
+    server.route("GET", "/first", ScriptedReply{200, "1", "text/plain", true});
     server.route("GET", "/second", ScriptedReply{200, "2"});
     server.route("GET", "/third", ScriptedReply{200, "3"});
 
@@ -66,8 +66,10 @@ TEST_F(HttpClientTest, QueuedRequestsRunOneAfterAnother) {
     client.send(request("second", "second"));
     client.send(request("third", "third"));
 
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return server.requestCount() >= 1; }));
+    server.release();
     ASSERT_TRUE(waitForOutcomes(3));
-    // Had the slow first request run beside the others, it would have answered last.
+    // Had the held first request run beside the others, it would have answered last.
     ASSERT_EQ(outcomes.size(), 3u);
     EXPECT_EQ(outcomes[0].tag, "first");
     EXPECT_EQ(outcomes[1].tag, "second");
@@ -136,7 +138,7 @@ TEST_F(HttpClientTest, NoAnswerGivesMinusOneWithAReason) {
         LoopbackServer gone;
         closedPort = gone.port();
     }
-    server.route("GET", "/drop", ScriptedReply{200, "never seen", "text/plain", 0ms, true});
+    server.route("GET", "/drop", ScriptedReply{200, "never seen", "text/plain", false, true});
 
     auto refused = request("refused", "");
     refused->setUrl("http://127.0.0.1:" + std::to_string(closedPort) + "/x");
@@ -153,9 +155,10 @@ TEST_F(HttpClientTest, NoAnswerGivesMinusOneWithAReason) {
 }
 
 TEST_F(HttpClientTest, ReadTimeOutEndsAStalledAnswer) {
-    // The stalled reply would come only when the server stops; the quick one well inside the limit.
-    server.route("GET", "/stalled", ScriptedReply{200, "late", "text/plain", 60s});
-    server.route("GET", "/quick", ScriptedReply{200, "on time", "text/plain", 200ms});
+    // The stalled reply comes only when the server stops; the quick one at once, a whole second
+    // inside the limit however busy the machine.
+    server.route("GET", "/stalled", ScriptedReply{200, "late", "text/plain", true});
+    server.route("GET", "/quick", ScriptedReply{200, "on time", "text/plain"});
     client.setTimeoutForConnect(1);
     client.setTimeoutForRead(1);
     client.send(request("stalled", "stalled"));
@@ -183,7 +186,7 @@ TEST_F(HttpClientTest, DeliversOnlyWhenTheMainThreadDrains) {
 }
 
 TEST_F(HttpClientTest, SendImmediateDoesNotWaitBehindTheQueue) {
-    server.route("GET", "/stalled", ScriptedReply{200, "late", "text/plain", 60s});
+    server.route("GET", "/stalled", ScriptedReply{200, "late", "text/plain", true});
     server.route("GET", "/now", ScriptedReply{200, "now"});
     client.send(request("stalled", "stalled"));
     client.send(request("queued", "now"));
@@ -212,7 +215,7 @@ TEST_F(HttpClientTest, HandlerCanSendTheSameRequestAgainThroughTheClient) {
 }
 
 TEST_F(HttpClientTest, DestroyingAClientMidTransferDeliversNothing) {
-    server.route("GET", "/stalled", ScriptedReply{200, "late", "text/plain", 60s});
+    server.route("GET", "/stalled", ScriptedReply{200, "late", "text/plain", true});
     {
         HttpClient doomed;
         doomed.send(request("stalled", "stalled"));

@@ -1,7 +1,6 @@
 #include "net/messages/frame/result_texts.h"
 
-#include "data/language.h"
-#include "toolkit/popup_manager.h"
+#include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -19,13 +18,4 @@ ResultTexts::Report ResultTexts::reportOf(std::span<const ResultText> known, std
         return report;
     }
     return {ResultReport::Toast, {}, ZubUtils::format(Language::Lang(kUnknownCode).c_str(), code)};
-}
-
-void ResultTexts::show(const Report& report) {
-    PopupManager& popups = *PopupManager::getInstance();
-    if (report.report == ResultReport::Alert) {
-        popups.showAlertPopup(PopupManager::TYPE_ONE_BUTTON, report.title, report.text, {}, {});
-    } else {
-        popups.showToastPopup(report.text);
-    }
 }

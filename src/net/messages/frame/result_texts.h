@@ -17,6 +17,4 @@ struct ResultTexts {
     ResultTexts() = delete;
 
     static Report reportOf(std::span<const ResultText> known, std::int32_t code);
-    // A toast, or a one-button alert.
-    static void show(const Report& report);
 };

@@ -1,0 +1,25 @@
+#include "data/player_state.h"
+
+namespace {
+
+// A plain pointer, set during static initialisation by the layer that holds the state.
+PlayerState::Source playerSource = nullptr;
+
+class FreshPlayer final : public PlayerState {
+public:
+    bool isEvent(int) const override { return false; }
+    bool getIsReLoadData() const override { return false; }
+    void setIsReLoadData(bool) override {}
+    void clearAdsDrawRewardTaken() override {}
+    int getUserIdx() const override { return 0; }
+};
+
+}  // namespace
+
+PlayerState& PlayerState::get() {
+    if (playerSource) return playerSource();
+    static FreshPlayer fresh;
+    return fresh;
+}
+
+void PlayerState::SetSource(Source source) { playerSource = source; }

@@ -1,0 +1,58 @@
+#include "ui/popup_manager.h"
+
+#include "scene/game_scene.h"
+
+namespace {
+
+// Every new main scene gets the system popups over it.
+const bool popupsOverMainScene = [] {
+    GameScene::SetPopupInstaller([](platform::Node* scene) { PopupManager::getInstance()->initPopupManager(scene); });
+    return true;
+}();
+
+}  // namespace
+
+PopupManager* PopupManager::getInstance() {
+    static PopupManager* const instance = [] {
+        auto* manager = new PopupManager;
+        manager->init();
+        return manager;
+    }();
+    return instance;
+}
+
+void PopupManager::initPopupManager(platform::Node* scene) {
+    deletePopupManager();
+    setCurrentScene(scene);
+    // Scene order decides the stacking of equal z-orders: later ones draw above the alert.
+    initAlertPopup();
+    // The reward and conversion toasts live inside the toast layer. The banners share its
+    // z-order and are added after it, so they draw over a toast.
+    initToastPopup();
+    initTouchToastRewardPopup();
+    initToastAutoConversionPopup();
+    initNoticePopup();
+    initChatNoticePopup();
+    initSelectServerPopup();
+    initSelectLanguagePopup();
+    initLoadingPopup();
+    initErrorPopup();
+    initClosePopup();
+}
+
+void PopupManager::deletePopupManager() {
+    deleteToastPopups();
+    removeAllChildrenWithCleanup(true);
+    alertLayer = nullptr;
+    loadingLayer = nullptr;
+    exitLayer = nullptr;
+    errorLayer = nullptr;
+    alertButtonYes = nullptr;
+    loadingCancelButton = nullptr;
+    noticeLayer = nullptr;
+    chatNoticeLayer = nullptr;
+    selectServerLayer = nullptr;
+    selectLanguageLayer = nullptr;
+    editLayer = nullptr;
+    editBox = nullptr;
+}
