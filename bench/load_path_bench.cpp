@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <initializer_list>
 #include <map>
@@ -50,7 +51,8 @@ private:
 
 // What a generated column holds.
 // A row's table version is empty: the row is for every application version.
-enum class Kind { Index, Int, Float, Text, Version };
+// A tile is a text of two small whole numbers joined by "_".
+enum class Kind { Index, Int, Float, Text, Version, Tile };
 
 struct Column {
     const char* name;
@@ -76,6 +78,53 @@ std::vector<Column> join(std::initializer_list<std::vector<Column>> parts) {
     return all;
 }
 
+// Column names made at start-up, kept as long as the shapes.
+const char* keptName(std::string name) {
+    static std::deque<std::string> names;
+    return names.emplace_back(std::move(name)).c_str();
+}
+
+// The members first to last of each pattern, the patterns of one number together.
+std::vector<Column> numbered(Kind kind, std::initializer_list<const char*> patterns, int first, int last) {
+    std::vector<Column> columns;
+    char name[64];
+    for (int n = first; n <= last; ++n) {
+        for (const char* pattern : patterns) {
+            std::snprintf(name, sizeof name, pattern, n);
+            columns.push_back({keptName(name), kind});
+        }
+    }
+    return columns;
+}
+
+// A field's or a floor's monsters, drops, equipment drop and levels.
+std::vector<Column> fieldDropColumns() {
+    return join({numbered(Kind::Int, {"m%d"}, 1, 5), numbered(Kind::Int, {"d_type%d", "d_idx%d", "d_cnt%d"}, 1, 10),
+                 numbered(Kind::Float, {"d_prob%d"}, 1, 10), {{"ep", Kind::Float}},
+                 columnsOf(Kind::Int, {"ed_idx", "level", "e_level", "r_level"})});
+}
+
+std::vector<Column> lapRewardColumns() {
+    std::vector<Column> columns;
+    for (int tier = 1; tier <= 3; ++tier) {
+        for (int n = 1; n <= 2; ++n) {
+            for (const char* kind : {"type", "idx", "count"}) {
+                columns.push_back({keptName("lap_reward_" + std::string(kind) + std::to_string(tier) + "_" +
+                                            std::to_string(n)),
+                                   Kind::Int});
+            }
+        }
+    }
+    return columns;
+}
+
+// Two slots of a town shop row.
+std::vector<Column> shopSlotColumns(bool withPriceType) {
+    return join({numbered(Kind::Int, {"i_type%d", "i_idx%d", "i_count%d", "i_price%d"}, 1, 2),
+                 withPriceType ? numbered(Kind::Int, {"i_pricetype%d"}, 1, 2) : std::vector<Column>{},
+                 numbered(Kind::Float, {"i_per%d"}, 1, 2)});
+}
+
 // Rows that every built loader accepts. A table whose loader lands gets its shape here, with
 // the columns its loader requires; the others take the shape most tables have: an index, a few
 // numbers, texts and a reward triple.
@@ -97,6 +146,53 @@ const std::map<std::string, RowShape>& rowShapes() {
                                       "d_equip_material_box_count", "d_relic_material_box_count",
                                       "d_equip_ticket", "d_relic_ticket"})}),
           20}},
+        {"worldmap",
+         {join({{{"x", Kind::Index}, {"y", Kind::Int}, {"_name", Kind::Text}},
+                columnsOf(Kind::Int, {"obj_num", "tile_num", "f_type", "f_idx", "d_gold", "d_exp",
+                                      "laptime_best_reward"}),
+                fieldDropColumns(), lapRewardColumns()})}},
+        {"worldmap_pattern", {columnsOf(Kind::Int, {"idx", "position", "monster_id"})}},
+        {"worldmap_object",
+         {join({{{"idx", Kind::Int}, {"res", Kind::Text}, {"obj", Kind::Text}},
+                columnsOf(Kind::Int, {"fix", "building"}), columnsOf(Kind::Float, {"x", "y"}),
+                columnsOf(Kind::Int, {"z", "type"})})}},
+        {"dungeon",
+         {join({{{"idx", Kind::Int}, {"num", Kind::Index}, {"_name", Kind::Text}},
+                columnsOf(Kind::Int, {"x", "y", "obj_num", "tile_num", "f_type", "f_idx"}), fieldDropColumns()})}},
+        {"dungeon_attribution_item", {columnsOf(Kind::Int, {"dungeon_idx", "equipment_idx"})}},
+        {"town",
+         {join({columnsOf(Kind::Int, {"town_idx", "npc_type", "npc_num"}), {{"npc_name", Kind::Text}},
+                columnsOf(Kind::Int, {"airship_target", "spine_id"}), {{"npc_pos", Kind::Tile}},
+                {{"npc_order", Kind::Int}}})}},
+        {"town_shop", {join({columnsOf(Kind::Int, {"town_idx", "npc_num"}), shopSlotColumns(true)})}},
+        // One row per shop kind.
+        {"town_total_shop", {join({{{"shop_type", Kind::Index}}, shopSlotColumns(false)}), 11}},
+        {"quest_main",
+         {join({{{"idx", Kind::Index}}, columnsOf(Kind::Int, {"chapter_idx", "chapter_num"}),
+                columnsOf(Kind::Text, {"quest_title", "quest_desc", "quest_desc2"}),
+                columnsOf(Kind::Int, {"quest_type", "quest_idx", "quest_count"}), {{"quest_per", Kind::Float}},
+                columnsOf(Kind::Int, {"quest_x", "quest_y", "complete_type", "complete_idx", "complete_x",
+                                      "complete_y"}),
+                columnsOf(Kind::Float, {"mob_hp", "mob_atk"}),
+                numbered(Kind::Int, {"reward%d_type", "reward%d_idx", "reward%d_count"}, 1, 3)})}},
+        {"main_event",
+         {join({{{"idx", Kind::Int}, {"type", Kind::Int}, {"num", Kind::Index}},
+                columnsOf(Kind::Int, {"target_type", "target_idx", "target_lr", "obj_state1", "obj_state2",
+                                      "obj_state3"}),
+                {{"name", Kind::Text}, {"feel", Kind::Int}, {"desc", Kind::Text}, {"obj_illustraition", Kind::Int}}})}},
+        {"main_object",
+         {join({{{"xy", Kind::Tile}, {"type", Kind::Int}, {"talk", Kind::Int}, {"idx", Kind::Index}},
+                {{"quest_idx", Kind::Int}, {"name", Kind::Text}, {"pos", Kind::Tile}},
+                numbered(Kind::Int, {"quest_state%d"}, 1, 3)})}},
+        {"content_lock",
+         {join({{{"idx", Kind::Index}},
+                columnsOf(Kind::Int, {"order", "week_order", "month_order", "unlock_type", "unlock_idx"}),
+                {{"unlock_toast", Kind::Text}},
+                columnsOf(Kind::Int, {"tutorial_idx", "quest_idx", "tile_open", "tile_x", "tile_y"})})}},
+        {"tutorial",
+         {join({{{"idx", Kind::Int}, {"type", Kind::Int}},
+                columnsOf(Kind::Text, {"restart_key", "text_ko", "text_en"})})}},
+        {"check_string", {{{"text", Kind::Text}}}},
         // As many rows as there are settings; their keys are unlisted, so all land in slot 0.
         {"setting", {{{"idx", Kind::Text}, {"value", Kind::Int}}, kSettingSlotCount - 1}},
     };
@@ -133,6 +229,9 @@ std::string rowJson(const RowShape& shape, int index, Numbers& numbers) {
                 break;
             case Kind::Version:
                 row += "\"\"";
+                break;
+            case Kind::Tile:
+                row += "\"" + std::to_string(numbers.next() % 100) + "_" + std::to_string(numbers.next() % 100) + "\"";
                 break;
         }
     }
@@ -201,8 +300,10 @@ void BM_Dispatch(benchmark::State& state) {
     GameManager& manager = GameManager::getInstance();
     for (auto _ : state) {
         for (std::size_t i = 0; i < documents.size(); ++i) {
-            if (!manager.LoadTableRows(dataSet()[i].name, *documents[i]))
-                state.SkipWithError("a row was rejected");
+            if (!manager.LoadTableRows(dataSet()[i].name, *documents[i])) {
+                state.SkipWithError(("a row of " + dataSet()[i].name + " was rejected: " + manager.getLoadErrorMessage())
+                                        .c_str());
+            }
         }
         // A refresh's rewrites are the main thread's part of the work.
         platform::MainThreadQueue::getInstance().drain();

@@ -5,6 +5,7 @@
 #include "data/equipment/equipment_tables.h"
 #include "data/event_rewards/event_reward_tables.h"
 #include "data/growth/growth_tables.h"
+#include "data/guide/guide_tables.h"
 #include "data/guild/guild_tables.h"
 #include "data/loading/table_registry.h"
 #include "data/passes/pass_tables.h"
@@ -13,7 +14,9 @@
 #include "data/shop/package_tables.h"
 #include "data/shop/shop_tables.h"
 #include "data/skills/skill_tables.h"
+#include "data/story/story_tables.h"
 #include "data/summon/summon_tables.h"
+#include "data/world/world_tables.h"
 #include "platform/runtime/main_thread_queue.h"
 #include "toolkit/zub_utils.h"
 
@@ -48,6 +51,9 @@ GameManager::GameManager()
       guildTables(std::make_unique<GuildTables>(tables)),
       passTables(std::make_unique<PassTables>(tables)),
       rankingTables(std::make_unique<RankingTables>(tables)),
+      worldTables(std::make_unique<WorldTables>(tables)),
+      storyTables(std::make_unique<StoryTables>(tables)),
+      guideTables(std::make_unique<GuideTables>(tables)),
       registry(std::make_unique<TableRegistry>()) {
     registerGameTables(*registry);
 }

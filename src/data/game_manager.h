@@ -30,16 +30,19 @@ class SkeletonData;
 class EquipmentTables;
 class EventRewardTables;
 class GrowthTables;
+class GuideTables;
 class GuildTables;
+class LoadCheckTables;
+class PackageTables;
 class PassTables;
 class QuestTables;
 class RankingTables;
-class LoadCheckTables;
-class PackageTables;
 class ShopTables;
 class SkillTables;
+class StoryTables;
 class SummonTables;
 class TableRegistry;
+class WorldTables;
 
 // The data manager: owns the game tables, the numeric settings and the table pipeline's state.
 // Created on first use, from whichever thread asks first, and never destroyed. The tables live in
@@ -115,6 +118,9 @@ public:
     GuildTables& guild() const { return *guildTables; }
     PassTables& passes() const { return *passTables; }
     RankingTables& rankings() const { return *rankingTables; }
+    WorldTables& world() const { return *worldTables; }
+    StoryTables& story() const { return *storyTables; }
+    GuideTables& guide() const { return *guideTables; }
 
     // The loaders of every table, by table name.
     TableRegistry& tableRegistry() const { return *registry; }
@@ -252,6 +258,9 @@ private:
     std::unique_ptr<GuildTables> guildTables;
     std::unique_ptr<PassTables> passTables;
     std::unique_ptr<RankingTables> rankingTables;
+    std::unique_ptr<WorldTables> worldTables;
+    std::unique_ptr<StoryTables> storyTables;
+    std::unique_ptr<GuideTables> guideTables;
     std::unique_ptr<TableRegistry> registry;
     // Outlives the table resets, which only empty the tables.
     platform::SkeletonData* boxOpenPieceSpineData = nullptr;

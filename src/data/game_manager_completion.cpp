@@ -7,6 +7,7 @@
 #include "data/game_manager.h"
 #include "data/pipeline/load_check_tables.h"
 #include "data/records/info_equip.h"
+#include "data/world/world_tables.h"
 #include "platform/runtime/director.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
@@ -189,4 +190,5 @@ void GameManager::loadingCompleteDataSetting(const LoadCheckTables& tables) {
         for (InfoEquip* piece : equipment().equipList.records()) piece->checkCoreItemType(recipes, gradeFive);
     }
     if (isLoadingData("setting")) UpdateDamageLimit();
+    if (isLoadingData("worldmap")) world().settleWorldPlaces();
 }

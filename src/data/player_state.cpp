@@ -11,6 +11,7 @@ public:
     bool getIsReLoadData() const override { return false; }
     void setIsReLoadData(bool) override {}
     void clearAdsDrawRewardTaken() override {}
+    int getUserIdx() const override { return 0; }
 };
 
 }  // namespace

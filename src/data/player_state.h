@@ -17,6 +17,8 @@ public:
     virtual void setIsReLoadData(bool reload) = 0;
     // Read again from the ads-draw reward table.
     virtual void clearAdsDrawRewardTaken() = 0;
+    // The signed-in player's user index, which keys the player's device-kept values; 0 before.
+    virtual int getUserIdx() const = 0;
 
 protected:
     PlayerState() = default;

@@ -36,7 +36,7 @@ public:
     void setAdsDrawRewardTaken(std::size_t slot, bool taken);
     void clearAdsDrawRewardTaken() override;
 
-    int getUserIdx() const { return userIdx; }
+    int getUserIdx() const override { return userIdx; }
     void setUserIdx(int idx) { userIdx = idx; }
     const std::string& getNickname() const { return nickname; }
     void setNickname(const std::string& name) { nickname = name; }

@@ -29,12 +29,24 @@ enum class FamilyEnd {
     UntilMissing,  // members are read while present, up to the last
     UntilFailed,   // members are read until one fails; the failure ends the family, not the row,
                    // and its message stays in the load-error detail
+    WhileLead,     // members are read, with the family's rule, while the lead family's member of
+                   // the same number is present ("i_idx%d" as far as "i_type%d" goes)
 };
 
 // Tables write some counts as floats that the records keep as ints.
 struct TruncatedFloat {
     using Read = float;
     static int to(float value) { return truncatedInt(value); }
+};
+
+// An int that must lie in [Low, High], as a value a record uses as an index or packs into a key;
+// any other rejects the row ("is Out of Range").
+template <int Low, int High>
+struct IntInRange {
+    using Read = int;
+    static int to(int value) { return value; }
+    static constexpr std::string_view kInvalid = "Out of Range";
+    static bool valid(int value) { return value >= Low && value <= High; }
 };
 
 template <class Value>
@@ -89,6 +101,7 @@ struct Column {
     requires(std::is_base_of_v<Base, Record> && !std::is_same_v<Base, Record>)
         Column(const Column<Base>& base)  // NOLINT(google-explicit-constructor): lists mix both kinds
         : Column(base.name, base.rule, base.first, base.last, base.end, base.wrongType, readAsBase<Base>) {
+        lead = base.lead;
         baseRead = reinterpret_cast<void (*)()>(base.read);
     }
 
@@ -98,6 +111,8 @@ struct Column {
     int first = 0;
     int last = 0;
     FamilyEnd end = FamilyEnd::Fixed;
+    // WhileLead only: the lead family's name pattern.
+    const char* lead = nullptr;
     // The row readers' name for a value of another kind ("Not Int").
     std::string_view wrongType;
     Read read = nullptr;
@@ -105,9 +120,9 @@ struct Column {
 private:
     template <class Base>
     static bool readAsBase(const Column& column, const JsonRow& row, Record* record, bool report) {
-        const Column<Base> base(column.name, column.rule, column.first, column.last, column.end,
-                                column.wrongType,
-                                reinterpret_cast<typename Column<Base>::Read>(column.baseRead));
+        Column<Base> base(column.name, column.rule, column.first, column.last, column.end, column.wrongType,
+                          reinterpret_cast<typename Column<Base>::Read>(column.baseRead));
+        base.lead = column.lead;
         return base.read(base, row, record, report);
     }
 
@@ -176,6 +191,11 @@ bool readFamily(const Column<typename Bind<Target>::Record>& column, const JsonR
         std::snprintf(key, sizeof key, column.name, number);
         if (column.end == FamilyEnd::UntilMissing && findColumn(row, key) == nullptr) {
             return true;
+        }
+        if (column.end == FamilyEnd::WhileLead) {
+            char leadKey[64];
+            std::snprintf(leadKey, sizeof leadKey, column.lead, number);
+            if (findColumn(row, leadKey) == nullptr) return true;
         }
         typename As::Read value{};
         bool taken = false;
@@ -270,6 +290,17 @@ std::vector<Column<Record>> columnsInOrder(std::initializer_list<std::vector<Col
     std::vector<Column<Record>> all;
     for (const std::vector<Column<Record>>& run : runs) all.insert(all.end(), run.begin(), run.end());
     return all;
+}
+
+// The members of `pattern` read while the lead family's member of the same number is present; the
+// lead itself is a family that ends UntilMissing.
+template <auto Target, class As = SameType<column_detail::ValueOf<Target>>>
+Column<column_detail::RecordOf<Target>> columnFamilyLedBy(const char* pattern, const char* lead, int first,
+                                                          int last, ColumnRule rule = ColumnRule::Required) {
+    Column<column_detail::RecordOf<Target>> column =
+        columnFamily<Target, As>(pattern, first, last, rule, FamilyEnd::WhileLead);
+    column.lead = lead;
+    return column;
 }
 
 // One column as a row sees it, a family's members each on their own.

@@ -15,7 +15,9 @@
 // floor of a dungeon, a tile of a group). The gathering holds whatever the update flag says. A
 // parent made by this pass is filed when the table ends; a refresh that meets a filed parent
 // rewrites it on the main thread, where the first row of the pass for it replaces its children,
-// so a refresh never adds them twice.
+// so a refresh never adds them twice. A table whose children the player's progress is written into
+// (a dungeon's floors, a town's NPCs) names how a row finds its child instead: a refresh then
+// rewrites that child in place and adds a child only for a row that finds none.
 template <class Parent, class Child, class Container = RecordList<Parent>>
 struct GatheredTable {
     static constexpr bool kMapped = std::is_same_v<Container, RecordMap<Parent>>;
@@ -41,6 +43,14 @@ struct GatheredTable {
     void (*clearChildren)(Parent& parent) = nullptr;
     // Record children only, when the row's columns choose the class: makes the empty child.
     Child* (*makeChild)(const JsonRow& row) = nullptr;
+    // Refreshes only, when set: the parent's child the row rewrites, or null for a new one.
+    Child* (*findChild)(const Parent& parent, const JsonRow& row) = nullptr;
+    // Every row writes the parent's columns, not only its first, so the last row's values stay.
+    bool parentFromEveryRow = false;
+    // After the parent's columns are written.
+    void (*finishParent)(Parent& parent) = nullptr;
+    // After a child's columns are written: values that come from other tables.
+    void (*finishChild)(Child& child) = nullptr;
 };
 
 namespace gathered_table_detail {
@@ -62,7 +72,8 @@ public:
         for (const auto& [builtKey, built] : load.builtAside) {
             Parent& parent = *static_cast<Parent*>(built);
             if (descriptor.sameRow != nullptr ? descriptor.sameRow(parent, row) : builtKey == key) {
-                addChild(parent, row);
+                if (descriptor.parentFromEveryRow) writeParent(parent, row);
+                putChild(parent, row, load.update);
                 return true;
             }
         }
@@ -71,7 +82,7 @@ public:
             return true;
         }
         auto* parent = new Parent();
-        write(descriptor.parentColumns, row, *parent);
+        writeParent(*parent, row);
         addChild(*parent, row);
         load.builtAside.emplace_back(key, parent);
         return true;
@@ -114,32 +125,53 @@ private:
         }
     }
 
+    void writeParent(Parent& parent, const JsonRow& row) const {
+        write(descriptor.parentColumns, row, parent);
+        if (descriptor.finishParent != nullptr) descriptor.finishParent(parent);
+    }
+
+    void writeChild(Child& child, const JsonRow& row) const {
+        write(descriptor.childColumns, row, child);
+        if (descriptor.finishChild != nullptr) descriptor.finishChild(child);
+    }
+
     void addChild(Parent& parent, const JsonRow& row) const {
         if constexpr (Descriptor::kRecordChild) {
             Child* child = descriptor.makeChild != nullptr ? descriptor.makeChild(row) : new Child();
-            write(descriptor.childColumns, row, *child);
+            writeChild(*child, row);
             descriptor.add(parent, child);
         } else {
             Child child{};
-            write(descriptor.childColumns, row, child);
+            writeChild(child, row);
             descriptor.add(parent, std::move(child));
         }
+    }
+
+    // A refresh rewrites the child the row finds, when the table finds children; otherwise the row
+    // adds one.
+    void putChild(Parent& parent, const JsonRow& row, bool update) const {
+        if (update && descriptor.findChild != nullptr) {
+            if (Child* child = descriptor.findChild(parent, row)) {
+                writeChild(*child, row);
+                return;
+            }
+        }
+        addChild(parent, row);
     }
 
     void stage(TableLoad& load, const JsonRow& row, std::int32_t key) const {
         // The parents this batch has already started over; shared by the batch's rows.
         auto& started = startedParents(load);
         GameManager* manager = &load.manager;
-        load.batch.stage(
-            row, [this, manager, table = std::string(load.table), key, started](const JsonRow& staged) {
-                Parent* parent = find(*manager, table, staged, key);
-                if (parent == nullptr) return;
-                if (started->insert(parent).second) {
-                    descriptor.clearChildren(*parent);
-                    write(descriptor.parentColumns, staged, *parent);
-                }
-                addChild(*parent, staged);
-            });
+        load.batch.stage(row, [this, manager, table = std::string(load.table), key, started,
+                               update = load.update](const JsonRow& staged) {
+            Parent* parent = find(*manager, table, staged, key);
+            if (parent == nullptr) return;
+            const bool first = started->insert(parent).second;
+            if (first && descriptor.findChild == nullptr) descriptor.clearChildren(*parent);
+            if (first || descriptor.parentFromEveryRow) writeParent(*parent, staged);
+            putChild(*parent, staged, update);
+        });
     }
 
     // One set per table pass, kept alive by the batch's tasks that share it.

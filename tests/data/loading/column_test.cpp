@@ -195,6 +195,39 @@ TEST_F(ColumnTest, NumberedFamiliesEndAsDeclared) {
     EXPECT_EQ(manager.getLoadErrorMessage(), "[3][m2] is Null, version 77");
 }
 
+TEST_F(ColumnTest, LedFamilyGoesAsFarAsItsLead) {
+    const std::vector<Column<Slots>> led{
+        columnFamily<&Slots::setSlot>("t%d", 1, 4, ColumnRule::Required, FamilyEnd::UntilMissing),
+        columnFamilyLedBy<&Slots::setSlot>("m%d", "t%d", 1, 4),
+    };
+    // The members' values land after the lead's: only m1 and m2 are read.
+    std::optional<Slots> slots = read(R"({"t1": 1, "t2": 1, "m1": 5, "m2": 6, "m3": "never read", "t4": 1})", led);
+    ASSERT_TRUE(slots);
+    EXPECT_EQ(slots->slots, (std::array<int, 4>{5, 6, -1, -1}));
+    // A member the lead opens must be there.
+    EXPECT_FALSE(read(R"({"t1": 1, "t2": 1, "m1": 5})", led));
+    EXPECT_EQ(manager.getLoadErrorMessage(), "[m2] is Not Found, version 77");
+}
+
+TEST_F(ColumnTest, BoundedValuesOutsideTheirRangeRejectTheRow) {
+    const std::vector<Column<Slots>> bounded{requiredColumn<&Slots::setLevel, IntInRange<0, 9>>("level")};
+    const struct {
+        const char* json;
+        bool accepted;
+    } cases[] = {{R"({"level": 0})", true}, {R"({"level": 9})", true}, {R"({"level": 10})", false},
+                 {R"({"level": -1})", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        EXPECT_EQ(read(c.json, bounded).has_value(), c.accepted);
+        if (!c.accepted) EXPECT_EQ(manager.getLoadErrorMessage(), "[3][level] is Out of Range, version 77");
+    }
+    // Without reporting, the row fails and the message stays as it was.
+    EXPECT_FALSE(read(R"({"level": 99})", bounded));
+    const std::string before = manager.getLoadErrorMessage();
+    EXPECT_FALSE(read(R"({"level": 12})", bounded, false));
+    EXPECT_EQ(manager.getLoadErrorMessage(), before);
+}
+
 TEST_F(ColumnTest, WritingACheckedRowLeavesTheMessageAlone) {
     ASSERT_FALSE(read(R"({"name": "a", "rate": 1})"));
     const std::string before = manager.getLoadErrorMessage();

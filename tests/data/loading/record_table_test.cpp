@@ -140,6 +140,35 @@ const GatheredTable<Town, Npc, RecordMap<Town>> kTowns{
     },
 };
 
+// A town whose NPCs carry the player's state: a refresh rewrites the NPC of the row's number in
+// place, and every row writes the town's title.
+class KeptTown : public Town {
+public:
+    std::string title;
+    int rows = 0;
+};
+
+RecordMap<KeptTown> keptTowns;
+
+const GatheredTable<KeptTown, Npc, RecordMap<KeptTown>> kKeptTowns{
+    .names = {"test_kept_towns"},
+    .parentColumns = {requiredColumn<&KeptTown::key>("town"), requiredColumn<&KeptTown::title>("title")},
+    .childColumns = {requiredColumn<&Npc::number>("number"), requiredColumn<&Npc::name>("name")},
+    .table = [](GameManager&, std::string_view) -> RecordMap<KeptTown>& { return keptTowns; },
+    .keyColumn = "town",
+    .add = [](KeptTown& town, Npc* npc) { town.npcs.push_back(npc); },
+    .clearChildren = [](KeptTown& town) { town.clear(); },
+    .findChild = [](const KeptTown& town, const JsonRow& row) -> Npc* {
+        const int number = record_table_detail::intColumn(row, "number");
+        for (Npc* npc : town.npcs) {
+            if (npc->number == number) return npc;
+        }
+        return nullptr;
+    },
+    .parentFromEveryRow = true,
+    .finishParent = [](KeptTown& town) { ++town.rows; },
+};
+
 class RecordTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -147,7 +176,7 @@ protected:
         manager.setTableVersion(12);
         savedFullLoad = manager.IsFullLoad();
         for (const char* name : {"test_plain", "test_counter", "test_map", "test_by_a", "test_rebuilt",
-                                 "test_appended", "test_gathered", "test_towns"}) {
+                                 "test_appended", "test_gathered", "test_towns", "test_kept_towns"}) {
             ASSERT_EQ(registry().find(name), nullptr) << name;
         }
         registerTable(registry(), kPlain);
@@ -158,12 +187,13 @@ protected:
         registerTable(registry(), kAppended);
         registerTable(registry(), kGathered);
         registerTable(registry(), kTowns);
+        registerTable(registry(), kKeptTowns);
     }
     void TearDown() override {
         // Staged rewrites call into their loader.
         queue().drain();
         for (const char* name : {"test_plain", "test_counter", "test_map", "test_by_a", "test_rebuilt",
-                                 "test_appended", "test_gathered", "test_towns"}) {
+                                 "test_appended", "test_gathered", "test_towns", "test_kept_towns"}) {
             registry().remove(name);
         }
         manager.SetFullLoad(savedFullLoad);
@@ -172,6 +202,7 @@ protected:
         keyedMap.clear();
         groups.clear();
         towns.clear();
+        keptTowns.clear();
         queue().drain();
         EXPECT_EQ(CountedRecord::liveCount.load(), 0);
     }
@@ -348,6 +379,35 @@ TEST_F(RecordTableTest, ChildRecordsOfTheRowsClassFileInsideTheirParent) {
     EXPECT_EQ(town->npcs[0]->name, "smith");
     // The replaced NPCs are gone: the guard, the seller, and no more.
     EXPECT_EQ(CountedRecord::liveCount.load(), 1);
+}
+
+TEST_F(RecordTableTest, ChildrenTheRowFindsAreRewrittenInPlace) {
+    ASSERT_TRUE(pass("test_kept_towns", true, R"([{"town": 4, "title": "a", "number": 1, "name": "guard"},
+        {"town": 4, "title": "b", "number": 1, "name": "twin"}, {"town": 4, "title": "c", "number": 2, "name": "seller"}])"));
+    KeptTown* town = keptTowns.find(4);
+    ASSERT_NE(town, nullptr);
+    // A full load adds a child per row, even for a number the town has.
+    ASSERT_EQ(town->npcs.size(), 3u);
+    EXPECT_EQ(town->title, "c");
+    EXPECT_EQ(town->rows, 3);
+    Npc* guard = town->npcs[0];
+
+    // A refresh: a new town gets one child per number, a filed one keeps its children and adds
+    // only what it lacks.
+    ASSERT_TRUE(pass("test_kept_towns", false, R"([{"town": 4, "title": "d", "number": 1, "name": "captain"},
+        {"town": 5, "title": "e", "number": 1, "name": "x"}, {"town": 5, "title": "f", "number": 1, "name": "y"},
+        {"town": 4, "title": "g", "number": 3, "name": "smith"}])"));
+    EXPECT_EQ(town->npcs[0], guard);
+    EXPECT_EQ(guard->name, "guard");  // still waiting for the main thread
+    queue().drain();
+    ASSERT_EQ(town->npcs.size(), 4u);
+    EXPECT_EQ(town->npcs[0], guard);
+    EXPECT_EQ(guard->name, "captain");
+    EXPECT_EQ(town->npcs[3]->name, "smith");
+    EXPECT_EQ(town->title, "g");
+    ASSERT_EQ(keptTowns.find(5)->npcs.size(), 1u);
+    EXPECT_EQ(keptTowns.find(5)->npcs[0]->name, "y");
+    EXPECT_EQ(keptTowns.find(5)->title, "f");
 }
 
 TEST_F(RecordTableTest, NameWithALoaderAlreadyIsRefused) {
