@@ -14,6 +14,8 @@
 #include "data/game_manager.h"
 #include "data/records/info_equip.h"
 #include "data/records/info_equip_grade.h"
+#include "data/skills/info_character_passive.h"
+#include "data/skills/skill_tables.h"
 
 namespace {
 
@@ -28,6 +30,15 @@ Fallback lastIf(bool fallback) { return fallback ? Fallback::Last : Fallback::No
 
 InfoEquip* EquipmentTables::GetEquip(int index) const {
     return equipList.find([index](const InfoEquip& record) { return record.getIndex() == index; });
+}
+
+std::vector<InfoCharacterPassive*> EquipmentTables::GetAvailableEquipOption() const {
+    std::vector<InfoCharacterPassive*> options = GameManager::getInstance().skills().GetCharacterPassive().findAll(
+        [](const InfoCharacterPassive& passive) { return passive.getProb() > 0.0f; });
+    std::sort(options.begin(), options.end(), [](const InfoCharacterPassive* a, const InfoCharacterPassive* b) {
+        return a->getIdx() > b->getIdx();
+    });
+    return options;
 }
 
 std::vector<InfoEquip*> EquipmentTables::GetEquipByGrade(int grade) const {

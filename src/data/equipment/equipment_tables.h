@@ -9,6 +9,7 @@
 #include "data/tables/table_set.h"
 
 class InfoDataChipGacha;
+class InfoCharacterPassive;
 class InfoEquip;
 class InfoEquipChangeEssence;
 class InfoEquipDataChip;
@@ -64,6 +65,9 @@ public:
     const RecordList<InfoEquip>& GetEquip() const { return equipList; }
     // Every record of that grade.
     std::vector<InfoEquip*> GetEquipByGrade(int grade) const;
+    // The passives an equipment option can roll: the character passives whose chance is above 0,
+    // highest index first.
+    std::vector<InfoCharacterPassive*> GetAvailableEquipOption() const;
     // Compares the low byte of the main type.
     std::vector<InfoEquip*> GetEquipByEquipType(int type) const;
     std::vector<InfoEquip*> GetEquipByCoreType(EQUIP_CORE core) const;

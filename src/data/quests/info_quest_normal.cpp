@@ -4,6 +4,8 @@
 
 #include "data/game_manager.h"
 #include "data/quests/quest_tables.h"
+#include "data/world/info_town.h"
+#include "data/world/world_tables.h"
 
 bool InfoQuestNormal::isMaxQuestCount() const {
     if (questType == kGoldGoal) {
@@ -12,4 +14,9 @@ bool InfoQuestNormal::isMaxQuestCount() const {
         return gold >= static_cast<std::uint32_t>(questCount);
     }
     return progress >= questCount;
+}
+
+std::string InfoQuestNormal::getTownName() const {
+    const InfoTown* town = GameManager::getInstance().world().GetTownInfo(townIdx);
+    return town != nullptr ? town->getTownName() : std::string();
 }

@@ -23,6 +23,8 @@ public:
     // Translated when the row was loaded.
     const std::string& getTitle() const { return title; }
     const std::string& getDesc() const { return desc; }
+    // The display name of the quest's town; empty when the town table has no such town.
+    std::string getTownName() const;
     int getRare() const { return rare; }
     // Reward i from 0.
     int getRewardType(int i) const { return rewards.at(i).type; }

@@ -13,6 +13,9 @@
 #include "data/quests/info_quest_normal.h"
 #include "data/quests/info_week_mission.h"
 #include "data/quests/quest_rows.h"
+#include "data/world/info_town.h"
+#include "data/world/world_rows.h"
+#include "data/world/world_tables.h"
 #include "toolkit/language.h"
 
 namespace {
@@ -229,6 +232,19 @@ TEST_F(QuestNormalLoaderTest, NullGoalTargetReadsZeroAndARefreshKeepsProgress) {
     EXPECT_EQ(quests().GetQuestNormal(1, 1, 1), quest);
     EXPECT_EQ(quest->getQuestCount(), 60);
     EXPECT_EQ(quest->getProgress(), 8);
+}
+
+// The quest's town name is the text of its town's name key; a quest of a town the table lacks has none.
+TEST_F(QuestNormalLoaderTest, TownNameIsTheTextOfTheQuestsTown) {
+    ASSERT_TRUE(loadPass("town", true, "[" + world_rows::npc(101, 1, 1) + "]")) << manager.getLoadErrorMessage();
+    InfoTown* town = manager.world().GetTownInfo(101);
+    ASSERT_NE(town, nullptr);
+    town->setNameKey("equip_name_1010101");
+    ASSERT_TRUE(load(false, rowJson(quest_rows::questNormal(101, 1, 1), {})));
+    ASSERT_TRUE(load(false, rowJson(quest_rows::questNormal(102, 1, 1), {})));
+
+    EXPECT_EQ(quests().GetQuestNormal(101, 1, 1)->getTownName(), Language::Lang("equip_name_1010101"));
+    EXPECT_EQ(quests().GetQuestNormal(102, 1, 1)->getTownName(), "");
 }
 
 class WeekMissionLoaderTest : public loader_kit::TableTest {

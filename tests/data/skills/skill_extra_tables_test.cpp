@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/equipment/equipment_tables.h"
 #include "data/game_manager.h"
 #include "data/loader_kit.h"
 #include "data/skills/info_boss_skill_flow.h"
@@ -284,6 +285,28 @@ TEST_F(SkillExtraTablesTest, EnforceRowsAreFiledWholeAndARefreshHoldsThemOnce) {
                          "[" + loader_test::rowJson(enforceColumns(3), {{"add_value", "2"}}) + "]"));
     EXPECT_EQ(skills.enforceSkillList.size(), 1u);
     EXPECT_FLOAT_EQ(skills.GetInfoEnforceSkill(3)->getAddValue(), 2.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The passives an equipment option can roll: those with a chance, highest index first.
+TEST_F(SkillExtraTablesTest, EquipmentOptionsAreThePassivesWithAChanceHighestIndexFirst) {
+    const struct {
+        int idx;
+        const char* prob;
+    } passives[] = {{2601, "0.5"}, {2605, "0"}, {2603, "0.25"}, {2602, "-1"}, {2609, "0.1"}};
+    std::string rows;
+    for (const auto& passive : passives) {
+        rows += (rows.empty() ? "[" : ",") + loader_test::rowJson(passiveColumns(passive.idx), {{"prob", passive.prob}});
+    }
+    ASSERT_TRUE(loadPass("character_passive_skill", true, rows + "]")) << manager.getLoadErrorMessage();
+    std::vector<int> order;
+    for (const InfoCharacterPassive* option : manager.equipment().GetAvailableEquipOption()) {
+        order.push_back(option->getIdx());
+    }
+    EXPECT_EQ(order, (std::vector<int>{2609, 2603, 2601}));
 }
 
 }  // namespace
