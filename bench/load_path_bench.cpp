@@ -20,11 +20,15 @@
 
 #include "build_settings.h"
 #include "data/game_manager.h"
+#include "data/loading/column.h"
+#include "data/loading/table_loader.h"
+#include "data/loading/table_registry.h"
 #include "data/pipeline/table_dispatch.h"
 #include "data/pipeline/table_file.h"
 #include "platform/core/base64.h"
 #include "platform/io/file_utils.h"
 #include "platform/runtime/main_thread_queue.h"
+#include "toolkit/language.h"
 #include "toolkit/zub_aes256.h"
 
 namespace {
@@ -52,7 +56,7 @@ private:
 // What a generated column holds.
 // A row's table version is empty: the row is for every application version.
 // A tile is a text of two small whole numbers joined by "_".
-enum class Kind { Index, Int, Float, Text, Version, Tile };
+enum class Kind { Index, Int, Float, Text, Version, Tile, Bool };
 
 struct Column {
     const char* name;
@@ -209,6 +213,29 @@ const RowShape& genericShape() {
     return shape;
 }
 
+// A table without a shape of its own: the columns its loader declares, each with a value of the
+// kind its reader takes, and "idx" counting the rows.
+Kind kindOf(const ColumnInfo& column) {
+    if (column.name == "idx") return Kind::Index;
+    const std::string_view type = column.wrongType;
+    if (type == "Not Float" || type == "Not Double") return Kind::Float;
+    if (type == "Not String") return Kind::Text;
+    if (type == "Not Bool") return Kind::Bool;
+    return Kind::Int;
+}
+
+const RowShape* declaredShape(const std::string& table) {
+    static std::map<std::string, RowShape> shapes;
+    if (const auto found = shapes.find(table); found != shapes.end()) return &found->second;
+    const TableLoader* loader = GameManager::getInstance().tableRegistry().find(table);
+    if (loader == nullptr) return nullptr;
+    RowShape shape;
+    for (const ColumnInfo& column : loader->columns()) {
+        shape.columns.push_back({keptName(column.name), kindOf(column)});
+    }
+    return &shapes.emplace(table, std::move(shape)).first->second;
+}
+
 std::string rowJson(const RowShape& shape, int index, Numbers& numbers) {
     std::string row = "{";
     for (const Column& column : shape.columns) {
@@ -219,7 +246,8 @@ std::string rowJson(const RowShape& shape, int index, Numbers& numbers) {
                 row += std::to_string(index);
                 break;
             case Kind::Int:
-                row += std::to_string(numbers.next() % 1000);
+                // Small and above 0, inside the ranges the tables check (days, kinds, slots).
+                row += std::to_string(1 + numbers.next() % 200);
                 break;
             case Kind::Float:
                 row += std::to_string(numbers.next() % 100000) + "." + std::to_string(numbers.next() % 100);
@@ -232,6 +260,9 @@ std::string rowJson(const RowShape& shape, int index, Numbers& numbers) {
                 break;
             case Kind::Tile:
                 row += "\"" + std::to_string(numbers.next() % 100) + "_" + std::to_string(numbers.next() % 100) + "\"";
+                break;
+            case Kind::Bool:
+                row += numbers.next() % 2 == 0 ? "true" : "false";
                 break;
         }
     }
@@ -248,7 +279,9 @@ std::vector<Table> makeDataSet() {
     const std::size_t perTable = kDataSetBytes / names.size();
     for (const std::string& name : names) {
         const auto found = rowShapes().find(name);
-        const RowShape& shape = found != rowShapes().end() ? found->second : genericShape();
+        const RowShape* declared = found == rowShapes().end() ? declaredShape(name) : nullptr;
+        const RowShape& shape =
+            found != rowShapes().end() ? found->second : declared != nullptr ? *declared : genericShape();
         std::string json = "[";
         for (int index = 1; shape.rows > 0 ? index <= shape.rows : json.size() < perTable; ++index) {
             json += (index > 1 ? ",\n" : "\n") + rowJson(shape, index, numbers);
@@ -291,6 +324,18 @@ void BM_Parse(benchmark::State& state) {
     countBytes(state);
 }
 
+// A full load, as at a first start: every table emptied before the pass, outside the timing.
+void startFullLoad(benchmark::State& state, GameManager& manager) {
+    state.PauseTiming();
+    // The texts are in before the other tables, as in a pass; an empty text table would be read
+    // from its file again at every lookup.
+    Language::SetTextTable(0, {{"common_1", "text"}});
+    manager.SetFullLoad(true);
+    GameManager::InitAllData();
+    platform::MainThreadQueue::getInstance().drain();
+    state.ResumeTiming();
+}
+
 void BM_Dispatch(benchmark::State& state) {
     std::vector<std::unique_ptr<JsonDocument>> documents;
     for (const Table& table : dataSet()) {
@@ -299,13 +344,13 @@ void BM_Dispatch(benchmark::State& state) {
     }
     GameManager& manager = GameManager::getInstance();
     for (auto _ : state) {
+        startFullLoad(state, manager);
         for (std::size_t i = 0; i < documents.size(); ++i) {
             if (!manager.LoadTableRows(dataSet()[i].name, *documents[i])) {
                 state.SkipWithError(("a row of " + dataSet()[i].name + " was rejected: " + manager.getLoadErrorMessage())
                                         .c_str());
             }
         }
-        // A refresh's rewrites are the main thread's part of the work.
         platform::MainThreadQueue::getInstance().drain();
     }
     countBytes(state);
@@ -326,6 +371,7 @@ void BM_Whole(benchmark::State& state) {
     }
     GameManager& manager = GameManager::getInstance();
     for (auto _ : state) {
+        startFullLoad(state, manager);
         for (const Table& table : dataSet()) {
             if (!manager.ParseJsonData(table.name)) state.SkipWithError("a table failed to load");
         }
