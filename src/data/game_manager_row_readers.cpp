@@ -1,15 +1,22 @@
+#include <string>
 #include <string_view>
 
 #include "data/game_manager.h"
 #include "data/loading/column_kind.h"
 #include "data/loading/column_read.h"
-#include "toolkit/zub_utils.h"
 
 namespace {
 
+// Built by hand rather than through the formatter: rows without an optional column write these
+// messages once a row, which made formatting a measurable part of a table load.
 std::string rowMessage(int rowNumber, const char* key, std::string_view failure, int version) {
-    return ZubUtils::format("[%d][%s] is %s, version %d", rowNumber, key, std::string(failure).c_str(),
-                            version);
+    std::string message = "[" + std::to_string(rowNumber) + "][" + key + "] is ";
+    message.append(failure);
+    return message + ", version " + std::to_string(version);
+}
+
+std::string notFoundMessage(const char* key, int version) {
+    return std::string("[") + key + "] is Not Found, version " + std::to_string(version);
 }
 
 }  // namespace
@@ -22,8 +29,7 @@ struct GameManager::RowReader {
             case ColumnRead::Read:
                 return true;
             case ColumnRead::NotFound:
-                manager.loadErrorMessage =
-                    ZubUtils::format("[%s] is Not Found, version %d", key, manager.tableVersion);
+                manager.loadErrorMessage = notFoundMessage(key, manager.tableVersion);
                 return false;
             case ColumnRead::Null:
                 manager.loadErrorMessage =
