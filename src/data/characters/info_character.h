@@ -1,10 +1,12 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "data/characters/e_character.h"
 #include "platform/core/ref.h"
 
+class InfoEquip;
 class InfoSkill;
 
 // What the table gives a character, as `setTableData` takes it.
@@ -125,6 +127,19 @@ public:
     // The skill of slot 1..5, borrowed from the skill tables; null for an empty slot or a number
     // outside 1..5.
     InfoSkill* getInfoSkill(E_CHARACTER_SKILL skill) const { return getInfoSkill(static_cast<int>(skill)); }
+
+    // Worn equipment by slot: 1 weapon, 2 armour, 3 and 4 accessories, 5 and 6 relics; only the
+    // slot's low byte counts, and another slot holds nothing. The pieces are borrowed from the
+    // player's equipment list.
+    static constexpr int kEquipmentSlots = 6;
+    bool isEquipment(int slot) const { return getEquipment(slot) != nullptr; }
+    InfoEquip* getEquipment(int slot) const;
+    // Wears the piece, or empties the slot for null. A piece worn by someone or kept in storage is
+    // refused and nothing changes.
+    void setEquipment(int slot, InfoEquip* piece);
+    // The worn piece's unique id and wearer index; 0 for an empty slot.
+    std::uint32_t getEquipmentUniqueIndex(int slot) const;
+    int getEquipmentUnitIndex(int slot) const;
     InfoSkill* getInfoSkill(int skill) const;
 
     // Skill levels: heroes and creatures from the evolution step, pets as stored.
@@ -217,6 +232,7 @@ private:
     int reinforce = 0;
     int costumeIdx = 0;
     std::array<InfoSkill*, kSkillSlots> skills{};
+    std::array<InfoEquip*, kEquipmentSlots> equipment{};
     int piece = 0;
     int tribe = 0;
     int order = 0;
