@@ -67,6 +67,22 @@ inline bool loadRow(const std::string& table, bool update, const std::string& js
     return GameManager::getInstance().LoadTableRow(table, update, row);
 }
 
+// A whole pass of `table` over a JSON array of rows, a full load or a refresh, with the pipeline's
+// emptying first; the rewrites have reached the records when it returns.
+inline bool loadPass(const std::string& table, bool full, const std::string& rows) {
+    JsonDocument document;
+    document.Parse(rows.c_str());
+    EXPECT_FALSE(document.HasParseError()) << rows;
+    GameManager& manager = GameManager::getInstance();
+    const bool wasFull = manager.IsFullLoad();
+    manager.SetFullLoad(full);
+    const bool accepted = manager.LoadTableRows(table, document);
+    manager.SetFullLoad(wasFull);
+    manager.SetChangeData(table, false);
+    drain();
+    return accepted;
+}
+
 template <class Record>
 class Kit {
 public:
@@ -161,16 +177,7 @@ protected:
     // A whole pass of `table` over a JSON array of rows, a full load or a refresh, with the
     // pipeline's emptying first; the rewrites have reached the records when it returns.
     bool loadPass(const std::string& name, bool full, const std::string& rows) {
-        JsonDocument document;
-        document.Parse(rows.c_str());
-        EXPECT_FALSE(document.HasParseError()) << rows;
-        const bool wasFull = manager.IsFullLoad();
-        manager.SetFullLoad(full);
-        const bool accepted = manager.LoadTableRows(name, document);
-        manager.SetFullLoad(wasFull);
-        manager.SetChangeData(name, false);
-        drain();
-        return accepted;
+        return loader_kit::loadPass(name, full, rows);
     }
     // The fixture's own table as one file of a full load or a refresh.
     bool pass(bool full, const std::string& json) { return loadPass(table, full, json); }

@@ -111,17 +111,7 @@ inline std::string pattern(int idx, int position, int monster) {
 inline bool passOfRows(const std::string& table, bool full, const std::vector<std::string>& rows) {
     std::string json = "[";
     for (const std::string& row : rows) json += (json.size() > 1 ? ", " : "") + row;
-    json += "]";
-    JsonDocument document;
-    document.Parse(json.c_str());
-    EXPECT_FALSE(document.HasParseError()) << json;
-    GameManager& manager = GameManager::getInstance();
-    const bool wasFull = manager.IsFullLoad();
-    manager.SetFullLoad(full);
-    const bool accepted = manager.LoadTableRows(table, document);
-    manager.SetFullLoad(wasFull);
-    loader_kit::drain();
-    return accepted;
+    return loader_kit::loadPass(table, full, json + "]");
 }
 
 }  // namespace world_rows
