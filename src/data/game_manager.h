@@ -29,6 +29,7 @@ class SkeletonData;
 }  // namespace platform
 class EquipmentTables;
 class EventRewardTables;
+class EventTables;
 class GrowthTables;
 class GuideTables;
 class GuildTables;
@@ -114,6 +115,7 @@ public:
     PackageTables& packages() const { return *packageTables; }
     SummonTables& summons() const { return *summonTables; }
     EventRewardTables& eventRewards() const { return *eventRewardTables; }
+    EventTables& events() const { return *eventTables; }
     QuestTables& quests() const { return *questTables; }
     GuildTables& guild() const { return *guildTables; }
     PassTables& passes() const { return *passTables; }
@@ -254,6 +256,7 @@ private:
     std::unique_ptr<PackageTables> packageTables;
     std::unique_ptr<SummonTables> summonTables;
     std::unique_ptr<EventRewardTables> eventRewardTables;
+    std::unique_ptr<EventTables> eventTables;
     std::unique_ptr<QuestTables> questTables;
     std::unique_ptr<GuildTables> guildTables;
     std::unique_ptr<PassTables> passTables;
