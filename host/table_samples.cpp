@@ -9,6 +9,24 @@
 #include "data/event_rewards/info_event_drop_item.h"
 #include "data/event_rewards/info_event_quest.h"
 #include "data/event_rewards/info_purchase_reward.h"
+#include "data/events/daily_pick_reward.h"
+#include "data/events/day_of_week_local_push.h"
+#include "data/events/event_tables.h"
+#include "data/events/info_attend.h"
+#include "data/events/info_daily_event.h"
+#include "data/events/info_dungeon_event.h"
+#include "data/events/info_event_attend.h"
+#include "data/events/info_event_data.h"
+#include "data/events/info_event_hand.h"
+#include "data/events/info_event_marble.h"
+#include "data/events/info_event_pull_item.h"
+#include "data/events/info_event_tile_map.h"
+#include "data/events/info_event_tile_map_data.h"
+#include "data/events/info_event_tile_map_reward.h"
+#include "data/events/info_event_vote.h"
+#include "data/events/info_newbee_attend.h"
+#include "data/events/info_roulette.h"
+#include "data/events/info_tree_decoration.h"
 #include "data/equipment/info_data_chip_gacha.h"
 #include "data/equipment/info_equip_change_essence.h"
 #include "data/equipment/info_equip_data_chip.h"
@@ -698,6 +716,140 @@ std::string checkStringSample() {
     return ZubUtils::format("%s", quotedText(words.front()));
 }
 
+EventTables& eventTables() { return GameManager::getInstance().events(); }
+
+// The first record of a list a lookup hands out, or null.
+template <class Record>
+const Record* firstIn(const std::vector<Record*>& list) {
+    return list.empty() ? nullptr : list.front();
+}
+
+std::string eventListSample() {
+    const InfoEventData* event = eventTables().GetEventData(1);
+    if (event == nullptr) return {};
+    return ZubUtils::format("event 1 (%d): button %d, category %d, reward %d/%d at %d,%d", event->getEventIdx(),
+                            event->getButtonPosition(), event->getCategory(), event->getRewardType(),
+                            event->getRewardIdx(), event->getPositionX(), event->getPositionY());
+}
+
+std::string dailyEventSample() {
+    const InfoDailyEvent* daily = firstOf(eventTables().GetDailyEventInfo());
+    if (daily == nullptr) return {};
+    return ZubUtils::format("%d: reward %d/%d, %s", daily->getIdx(), daily->getType(), daily->getRidx(),
+                            quotedText(daily->getDesc()));
+}
+
+std::string localPushSample() {
+    const std::vector<DayOfWeekLocalPush*> schedule = eventTables().GetDayOfWeekLocalPush();
+    if (schedule.empty()) return {};
+    const DayOfWeekLocalPush* last = schedule.back();
+    return ZubUtils::format("%d notifications, last %d on weekday %d at %02d:%02d", static_cast<int>(schedule.size()),
+                            last->getNotiIdx() + DayOfWeekLocalPush::kIdBase, last->getWeekIdx(), last->getHours(),
+                            last->getMinutes());
+}
+
+std::string dungeonEventSample() {
+    const InfoDungeonEvent* level = eventTables().GetDungeonEventInfo(0, true);
+    if (level == nullptr) return {};
+    return ZubUtils::format("last LV %d: boss %d, clear %d x%d and %d x%d", level->getLevel(), level->getBossIdx(),
+                            level->getClearRewardType(1), level->getClearRewardCount(1),
+                            level->getClearRewardType(2), level->getClearRewardCount(2));
+}
+
+std::string attendSample() {
+    const InfoAttend* day = eventTables().GetAttend(7);
+    if (day == nullptr) return {};
+    return ZubUtils::format("%d days, day 7: %d/%d x%d", static_cast<int>(eventTables().GetAttend().size()),
+                            day->getRewardType(), day->getRewardIdx(), day->getRewardCount());
+}
+
+std::string newbeeAttendSample() {
+    const InfoNewbeeAttend* newcomer = eventTables().GetNewbeeAttendInfo(3);
+    const InfoNewbeeAttend* returning = eventTables().GetReturnsAttendInfo(3);
+    if (newcomer == nullptr || returning == nullptr) return {};
+    return ZubUtils::format("day 3: newcomer %d x%d, returning %d/%d x%d", newcomer->getRewardType(),
+                            newcomer->getRewardCount(), returning->getRewardType(), returning->getRewardIdx(),
+                            returning->getRewardCount());
+}
+
+std::string eventAttendSample() {
+    const InfoEventAttend* day = firstOf(eventTables().eventAttendList);
+    if (day == nullptr) return {};
+    return ZubUtils::format("event %d week %d day %d: %d x%d", day->getEventIdx(), day->getWeek(), day->getOrder(),
+                            day->getRewardType(), day->getRewardCount());
+}
+
+std::string pullItemSample() {
+    const InfoEventPullItem* item = firstOf(eventTables().pullItemList);
+    if (item == nullptr) return {};
+    return ZubUtils::format("day %d: %d/%d x%d at %g%%, at most %d", item->getDay(), item->getRewardType(),
+                            item->getRewardIdx(), item->getRewardCount(), item->getPercent(), item->getMaxCount());
+}
+
+std::string dailyPickRewardSample() {
+    const DailyPickReward* step = firstIn(eventTables().GetDailyPickReward());
+    if (step == nullptr) return {};
+    return ZubUtils::format("step %d at %d picks: %d x%d", step->getIdx(), step->getCount(), step->getRewardType(),
+                            step->getRewardCount());
+}
+
+std::string voteSample() {
+    const InfoEventVote* vote = eventTables().GetEventVote(1, 1);
+    if (vote == nullptr) return {};
+    return ZubUtils::format("day 1 vote 1: %s, %s or %s", vote->getQuestion().c_str(), vote->getAnswer1().c_str(),
+                            vote->getAnswer2().c_str());
+}
+
+std::string boardGameSample() {
+    const InfoEventMarble* slot = eventTables().GetEventMarble(1, 3);
+    if (slot == nullptr) return {};
+    return ZubUtils::format("group 1 slot 3, kind %d: %d x%d and %d x%d", slot->getSlotType(), slot->getRewardType(1),
+                            slot->getRewardCount(1), slot->getRewardType(2), slot->getRewardCount(2));
+}
+
+std::string handGameSample() {
+    const InfoEventHand* slot = eventTables().GetEventHand(1);
+    if (slot == nullptr) return {};
+    return ZubUtils::format("slot 1: mission %d x%d, %d x%d at %g", slot->getMissionType(), slot->getMissionCount(),
+                            slot->getRewardType(), slot->getRewardCount(), slot->getRewardProb());
+}
+
+std::string tileMapSample() {
+    const InfoEventTileMap* tile = eventTables().GetInfoEventTileMap(1);
+    if (tile == nullptr) return {};
+    return ZubUtils::format("tile 1: field %d, monsters %d %d %d", tile->getFIdx(), tile->getMIdx1(), tile->getMIdx2(),
+                            tile->getMIdx3());
+}
+
+std::string tileMapRewardSample() {
+    const InfoEventTileMapReward* reward = eventTables().GetInfoEventTileMapReward(1);
+    if (reward == nullptr) return {};
+    return ZubUtils::format("reward 1, kind %d: %d/%d x%d", reward->getType(), reward->getRewardType(),
+                            reward->getRewardIdx(), reward->getRewardCount());
+}
+
+std::string tileMapLevelSample() {
+    const InfoEventTileMapData* stage = eventTables().GetInfoEventTileMapData(1);
+    if (stage == nullptr) return {};
+    return ZubUtils::format("stage 1: monsters level %d, evolution %d, reinforce %d", stage->getMLevel(),
+                            stage->getMELevel(), stage->getMRLevel());
+}
+
+std::string rouletteSample() {
+    const std::vector<InfoRoulette*> slots = eventTables().GetInfoRouletteType(1);
+    if (slots.empty()) return {};
+    return ZubUtils::format("type 1: %d slots, first %d x%d at %g", static_cast<int>(slots.size()),
+                            slots.front()->getRewardType(), slots.front()->getRewardCount(), slots.front()->getProb());
+}
+
+std::string treeDecorationSample() {
+    const InfoTreeDecoration* decoration = firstOf(eventTables().GetInfoTreeDecoration());
+    if (decoration == nullptr) return {};
+    return ZubUtils::format("%d at %d,%d: costs %d x%d, gives %d x%d", decoration->getIdx(), decoration->getPosX(),
+                            decoration->getPosY(), decoration->getCostItemIdx(), decoration->getCostCount(),
+                            decoration->getRewardType1(), decoration->getRewardCount1());
+}
+
 constexpr Sample kSamples[] = {
     {"language", languageSample},
     {"setting", settingSample},
@@ -746,6 +898,23 @@ constexpr Sample kSamples[] = {
     {"zuvuvor_summon", zuvuvorGachaSample},
     {"event_drop_item", eventDropSample},
     {"event_ads_draw_reward", adsDrawSample},
+    {"event", eventListSample},
+    {"game_event", dailyEventSample},
+    {"event_daily_post", localPushSample},
+    {"event_dungeon", dungeonEventSample},
+    {"attendance", attendSample},
+    {"attendance_first", newbeeAttendSample},
+    {"event_attendance_check", eventAttendSample},
+    {"event_daliy_pick_probability", pullItemSample},
+    {"event_daliy_pick_reward", dailyPickRewardSample},
+    {"event_vote", voteSample},
+    {"event_zub_board_game", boardGameSample},
+    {"event_hand_game_reward", handGameSample},
+    {"event_minimap_tile", tileMapSample},
+    {"event_minimap_reward", tileMapRewardSample},
+    {"event_minimap_level", tileMapLevelSample},
+    {"event_roulette_probability", rouletteSample},
+    {"event_tree_decoration", treeDecorationSample},
     {"quest_normal", questNormalSample},
     {"quest_daily", questDailySample},
     {"achievement", achievementSample},

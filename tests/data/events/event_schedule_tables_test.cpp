@@ -17,6 +17,7 @@
 #include "data/events/info_special_event.h"
 #include "data/game_manager.h"
 #include "data/loader_kit.h"
+#include "toolkit/language.h"
 
 namespace {
 
@@ -28,6 +29,11 @@ EventTables& eventTables() { return GameManager::getInstance().events(); }
 class EventScheduleTablesTest : public loader_kit::TableTest {
 protected:
     EventScheduleTablesTest() : TableTest("") {}
+
+    void TearDown() override {
+        Language::SetTextTable(0, {});
+        TableTest::TearDown();
+    }
 
     bool load(const std::string& name, bool update, const Columns& row, const Columns& changes = {}) {
         const bool accepted = loader_kit::loadRow(name, update, rowJson(row, changes));
@@ -283,6 +289,16 @@ TEST_F(EventScheduleTablesTest, DungeonLevelDataFillsTwoRewardsSlotBySlot) {
     EXPECT_EQ(level.getClearRewardType(3), 0);
     EXPECT_EQ(level.getClearRewardType(0), 0);
     EXPECT_EQ(level.getClearRewardType(2), 4);
+}
+
+// The row keeps the key: the text follows the language the player picks after the load.
+TEST_F(EventScheduleTablesTest, DailyEventDescriptionIsReadInTheCurrentLanguage) {
+    Language::SetTextTable(0, {{"game_event_desc_1", "Log in for gems"}});
+    ASSERT_TRUE(load("game_event", false, event_rows::dailyEvent(1)));
+    const InfoDailyEvent* daily = tables.GetDailyEventInfo(1);
+    EXPECT_EQ(daily->getDesc(), "Log in for gems");
+    Language::SetTextTable(4, {{"game_event_desc_1", "Connectez-vous"}});
+    EXPECT_EQ(daily->getDesc(), "Connectez-vous");
 }
 
 TEST_F(EventScheduleTablesTest, PickChanceWrittenAsAnIntegerIsTakenAsThatNumber) {
