@@ -24,7 +24,7 @@ namespace {
 using loader_test::Columns;
 using loader_test::rowJson;
 
-EventTables& eventTables() { return GameManager::getInstance().events(); }
+EventTables& scheduleTables() { return GameManager::getInstance().events(); }
 
 class EventScheduleTablesTest : public loader_kit::TableTest {
 protected:
@@ -47,14 +47,14 @@ protected:
         return loadPass(name, full, event_rows::file(json));
     }
 
-    EventTables& tables = eventTables();
+    EventTables& tables = scheduleTables();
 };
 
 TEST_F(EventScheduleTablesTest, LoaderKits) {
     loader_kit::checkTable<InfoEventData>({
         "event",
         event_rows::event(8),
-        [](GameManager&) { return eventTables().GetEventData(8); },
+        [](GameManager&) { return scheduleTables().GetEventData(8); },
         [](const InfoEventData& r) {
             EXPECT_EQ((std::vector<int>{r.getIdx(), r.getEventIdx(), r.getButtonPosition(), r.getCategory(),
                                         r.getRewardType(), r.getRewardIdx(), r.getPositionX(), r.getPositionY()}),
@@ -66,7 +66,7 @@ TEST_F(EventScheduleTablesTest, LoaderKits) {
     loader_kit::checkTable<InfoDailyEvent>({
         "game_event",
         event_rows::dailyEvent(4),
-        [](GameManager&) { return eventTables().GetDailyEventInfo(4); },
+        [](GameManager&) { return scheduleTables().GetDailyEventInfo(4); },
         [](const InfoDailyEvent& r) {
             EXPECT_EQ((std::vector<int>{r.getIdx(), r.getType(), r.getRidx()}), (std::vector<int>{4, 1, 3}));
             EXPECT_EQ(r.getDescKey(), "game_event_desc_1");
@@ -75,7 +75,7 @@ TEST_F(EventScheduleTablesTest, LoaderKits) {
     loader_kit::checkTable<InfoSpecialEvent>({
         "special_event",
         event_rows::specialEvent(21),
-        [](GameManager&) { return eventTables().GetSpecialEventInfo(21); },
+        [](GameManager&) { return scheduleTables().GetSpecialEventInfo(21); },
         [](const InfoSpecialEvent& r) {
             EXPECT_EQ((std::vector<int>{r.getStartDate(), r.getEndDate(), r.getInitializeTermDay(), r.getEventType(),
                                         r.getEventIdx(), r.getEventCount(), r.getRewardType(), r.getRewardIdx(),
@@ -88,7 +88,7 @@ TEST_F(EventScheduleTablesTest, LoaderKits) {
         "event_daily_post",
         event_rows::localPush(5, "21:05"),
         [](GameManager&) {
-            const std::vector<DayOfWeekLocalPush*> schedule = eventTables().GetDayOfWeekLocalPush();
+            const std::vector<DayOfWeekLocalPush*> schedule = scheduleTables().GetDayOfWeekLocalPush();
             return schedule.empty() ? nullptr : schedule.front();
         },
         [](const DayOfWeekLocalPush& r) {
@@ -101,7 +101,7 @@ TEST_F(EventScheduleTablesTest, LoaderKits) {
     loader_kit::checkTable<InfoDungeonEvent>({
         "event_dungeon",
         event_rows::dungeonLevel(6),
-        [](GameManager&) { return eventTables().GetDungeonEventInfo(6, false); },
+        [](GameManager&) { return scheduleTables().GetDungeonEventInfo(6, false); },
         [](const InfoDungeonEvent& r) {
             EXPECT_EQ((std::vector<int>{r.getLevel(), r.getELevel(), r.getRLevel(), r.getBossIdx()}),
                       (std::vector<int>{6, 3, 5, 7001}));
@@ -113,7 +113,7 @@ TEST_F(EventScheduleTablesTest, LoaderKits) {
     loader_kit::checkTable<InfoAttend>({
         "attendance",
         event_rows::attend(2),
-        [](GameManager&) { return eventTables().GetAttend(2); },
+        [](GameManager&) { return scheduleTables().GetAttend(2); },
         [](const InfoAttend& r) {
             EXPECT_EQ((std::vector<int>{r.getDay(), r.getRewardType(), r.getRewardIdx(), r.getRewardCount()}),
                       (std::vector<int>{2, 1, 2, 100}));
@@ -122,7 +122,7 @@ TEST_F(EventScheduleTablesTest, LoaderKits) {
     loader_kit::checkTable<InfoNewbeeAttend>({
         "attendance_first",
         event_rows::firstAttend(3, InfoNewbeeAttend::kReturning),
-        [](GameManager&) { return eventTables().GetReturnsAttendInfo(3); },
+        [](GameManager&) { return scheduleTables().GetReturnsAttendInfo(3); },
         [](const InfoNewbeeAttend& r) {
             EXPECT_EQ((std::vector<int>{r.getDay(), r.getType(), r.getRewardType(), r.getRewardIdx(),
                                         r.getRewardCount()}),
@@ -132,7 +132,7 @@ TEST_F(EventScheduleTablesTest, LoaderKits) {
     loader_kit::checkTable<InfoEventAttend>({
         "event_attendance_check",
         event_rows::eventAttend(9),
-        [](GameManager&) { return eventTables().GetInfoEventAttendByIdx(9); },
+        [](GameManager&) { return scheduleTables().GetInfoEventAttendByIdx(9); },
         [](const InfoEventAttend& r) {
             EXPECT_EQ((std::vector<int>{r.getIdx(), r.getEventIdx(), r.getWeek(), r.getOrder(), r.getRewardType(),
                                         r.getRewardIdx(), r.getRewardCount()}),
@@ -142,7 +142,7 @@ TEST_F(EventScheduleTablesTest, LoaderKits) {
     loader_kit::checkTable<InfoEventPullItem>({
         "event_daliy_pick_probability",
         event_rows::pullItem(14),
-        [](GameManager&) { return eventTables().GetInfoEventPullItemByIdx(14); },
+        [](GameManager&) { return scheduleTables().GetInfoEventPullItemByIdx(14); },
         [](const InfoEventPullItem& r) {
             EXPECT_EQ((std::vector<int>{r.getIdx(), r.getDay(), r.getRewardType(), r.getRewardIdx(),
                                         r.getRewardCount(), r.getMaxCount()}),
@@ -154,7 +154,7 @@ TEST_F(EventScheduleTablesTest, LoaderKits) {
         "event_daliy_pick_reward",
         event_rows::pickStep(1),
         [](GameManager&) {
-            const std::vector<DailyPickReward*> steps = eventTables().GetDailyPickReward();
+            const std::vector<DailyPickReward*> steps = scheduleTables().GetDailyPickReward();
             return steps.empty() ? nullptr : steps.front();
         },
         [](const DailyPickReward& r) {
