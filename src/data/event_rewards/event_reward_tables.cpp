@@ -18,7 +18,8 @@ InfoEventQuest* EventRewardTables::GetInfoEventQuest(int eventIdx, int idx) cons
 
 std::vector<InfoEventQuest*> EventRewardTables::GetInfoEventQuest(E_Event_Type event) const {
     const int eventIdx = static_cast<std::uint16_t>(event);
-    return eventQuestList.findAll([eventIdx](const InfoEventQuest& record) { return record.getEventIdx() == eventIdx; });
+    return eventQuestList.findAll(
+        [eventIdx](const InfoEventQuest& record) { return record.getEventIdx() == eventIdx; });
 }
 
 std::vector<InfoEventQuest*> EventRewardTables::GetInfoEventQuestCategory(E_Event_Type event, int category) const {

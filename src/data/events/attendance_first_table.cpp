@@ -22,10 +22,11 @@ RecordTable<InfoNewbeeAttend> attendanceFirstTable() {
         .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<Attend>& {
             return manager.events().newbeeAttendList;
         },
-        .sameRow = [](const Attend& record, const JsonRow& row) {
-            return record.getDay() == record_table_detail::intColumn(row, "day") &&
-                   record.getType() == record_table_detail::intColumn(row, "type");
-        },
+        .sameRow =
+            [](const Attend& record, const JsonRow& row) {
+                return record.getDay() == record_table_detail::intColumn(row, "day") &&
+                       record.getType() == record_table_detail::intColumn(row, "type");
+            },
     };
 }
 

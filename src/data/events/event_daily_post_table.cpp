@@ -1,8 +1,8 @@
 #include <string>
 #include <string_view>
 
-#include "data/events/event_tables.h"
 #include "data/events/day_of_week_local_push.h"
+#include "data/events/event_tables.h"
 #include "data/game_manager.h"
 #include "data/loading/record_table.h"
 

@@ -1,5 +1,5 @@
-#include "data/events/event_tables.h"
 #include "data/events/daily_pick_reward.h"
+#include "data/events/event_tables.h"
 #include "data/game_manager.h"
 #include "data/loading/record_table.h"
 

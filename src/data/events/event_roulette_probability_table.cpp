@@ -24,10 +24,11 @@ RecordTable<InfoRoulette> eventRouletteProbabilityTable() {
         .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<Slot>& {
             return manager.events().rouletteList;
         },
-        .existingRow = [](GameManager& manager, std::string_view, const JsonRow& row) {
-            return manager.events().GetInfoRoulette(record_table_detail::intColumn(row, "type"),
-                                                    record_table_detail::intColumn(row, "idx"));
-        },
+        .existingRow =
+            [](GameManager& manager, std::string_view, const JsonRow& row) {
+                return manager.events().GetInfoRoulette(record_table_detail::intColumn(row, "type"),
+                                                        record_table_detail::intColumn(row, "idx"));
+            },
     };
 }
 

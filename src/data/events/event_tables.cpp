@@ -28,13 +28,16 @@ Record* firstEventRecord(const RecordList<Record>& list, int (Record::*key)() co
 }
 
 InfoNewbeeAttend* attendOfSeries(const RecordList<InfoNewbeeAttend>& list, int day, int series) {
-    return list.find(
-        [day, series](const InfoNewbeeAttend& record) { return record.getDay() == day && record.getType() == series; });
+    return list.find([day, series](const InfoNewbeeAttend& record) {
+        return record.getDay() == day && record.getType() == series;
+    });
 }
 
 }  // namespace
 
-InfoEventData* EventTables::GetEventData(int idx) const { return firstEventRecord(eventList, &InfoEventData::getIdx, idx); }
+InfoEventData* EventTables::GetEventData(int idx) const {
+    return firstEventRecord(eventList, &InfoEventData::getIdx, idx);
+}
 
 InfoDailyEvent* EventTables::GetDailyEventInfo(int idx) const {
     return firstEventRecord(dailyEventList, &InfoDailyEvent::getIdx, idx);
@@ -44,14 +47,19 @@ InfoSpecialEvent* EventTables::GetSpecialEventInfo(int eventIdx) const {
     return firstEventRecord(specialEventList, &InfoSpecialEvent::getEventIdx, eventIdx);
 }
 
-std::vector<DayOfWeekLocalPush*> EventTables::GetDayOfWeekLocalPush() const { return localPushList.records(); }
-
-InfoDungeonEvent* EventTables::GetDungeonEventInfo(int level, bool lastIfMissing) const {
-    return dungeonEventList.find([level](const InfoDungeonEvent& record) { return record.getLevel() == level; },
-                                 lastIfMissing ? Fallback::Last : Fallback::None);
+std::vector<DayOfWeekLocalPush*> EventTables::GetDayOfWeekLocalPush() const {
+    return localPushList.records();
 }
 
-InfoAttend* EventTables::GetAttend(int day) const { return firstEventRecord(attendList, &InfoAttend::getDay, day); }
+InfoDungeonEvent* EventTables::GetDungeonEventInfo(int level, bool lastIfMissing) const {
+    return dungeonEventList.find(
+        [level](const InfoDungeonEvent& record) { return record.getLevel() == level; },
+        lastIfMissing ? Fallback::Last : Fallback::None);
+}
+
+InfoAttend* EventTables::GetAttend(int day) const {
+    return firstEventRecord(attendList, &InfoAttend::getDay, day);
+}
 
 InfoNewbeeAttend* EventTables::GetNewbeeAttendInfo(int day) const {
     return attendOfSeries(newbeeAttendList, day, InfoNewbeeAttend::kNewcomer);
@@ -69,10 +77,13 @@ InfoEventPullItem* EventTables::GetInfoEventPullItemByIdx(int idx) const {
     return firstEventRecord(pullItemList, &InfoEventPullItem::getIdx, idx);
 }
 
-std::vector<DailyPickReward*> EventTables::GetDailyPickReward() const { return dailyPickRewardList.records(); }
+std::vector<DailyPickReward*> EventTables::GetDailyPickReward() const {
+    return dailyPickRewardList.records();
+}
 
 InfoEventVote* EventTables::GetEventVote(int day, int idx) const {
-    return voteList.find([day, idx](const InfoEventVote& record) { return record.getDay() == day && record.getIdx() == idx; });
+    return voteList.find(
+        [day, idx](const InfoEventVote& record) { return record.getDay() == day && record.getIdx() == idx; });
 }
 
 InfoEventMarble* EventTables::GetEventMarble(int group, int slot) const {
@@ -81,7 +92,9 @@ InfoEventMarble* EventTables::GetEventMarble(int group, int slot) const {
     });
 }
 
-InfoEventHand* EventTables::GetEventHand(int slot) const { return firstEventRecord(handList, &InfoEventHand::getIndex, slot); }
+InfoEventHand* EventTables::GetEventHand(int slot) const {
+    return firstEventRecord(handList, &InfoEventHand::getIndex, slot);
+}
 
 InfoEventTileMap* EventTables::GetInfoEventTileMap(int idx) const {
     return firstEventRecord(tileMapList, &InfoEventTileMap::getIdx, idx);
@@ -96,10 +109,14 @@ InfoEventTileMapData* EventTables::GetInfoEventTileMapData(int idx) const {
 }
 
 InfoRoulette* EventTables::GetInfoRoulette(int type, int idx) const {
-    return rouletteList.find([type, idx](const InfoRoulette& record) { return record.getType() == type && record.getIdx() == idx; });
+    return rouletteList.find([type, idx](const InfoRoulette& record) {
+        return record.getType() == type && record.getIdx() == idx;
+    });
 }
 
-InfoRoulette* EventTables::GetInfoRoulette(int type) const { return firstEventRecord(rouletteList, &InfoRoulette::getType, type); }
+InfoRoulette* EventTables::GetInfoRoulette(int type) const {
+    return firstEventRecord(rouletteList, &InfoRoulette::getType, type);
+}
 
 std::vector<InfoRoulette*> EventTables::GetInfoRouletteType(int type) const {
     return rouletteList.findAll([type](const InfoRoulette& record) { return record.getType() == type; });

@@ -28,10 +28,24 @@ class InfoTreeDecoration;
 class EventTables {
 public:
     explicit EventTables(TableSet& set)
-        : eventList(set), dailyEventList(set), specialEventList(set), localPushList(set), dungeonEventList(set),
-          attendList(set), newbeeAttendList(set), eventAttendList(set), pullItemList(set), dailyPickRewardList(set),
-          voteList(set), marbleList(set), handList(set), tileMapList(set), tileMapRewardList(set),
-          tileMapDataList(set), rouletteList(set), treeDecorationList(set) {}
+        : eventList(set),
+          dailyEventList(set),
+          specialEventList(set),
+          localPushList(set),
+          dungeonEventList(set),
+          attendList(set),
+          newbeeAttendList(set),
+          eventAttendList(set),
+          pullItemList(set),
+          dailyPickRewardList(set),
+          voteList(set),
+          marbleList(set),
+          handList(set),
+          tileMapList(set),
+          tileMapRewardList(set),
+          tileMapDataList(set),
+          rouletteList(set),
+          treeDecorationList(set) {}
 
     // Lookups hand out borrowed records, valid until their table is emptied; the first match in
     // row order wins, and null means none. Lists hold no references.

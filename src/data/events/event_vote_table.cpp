@@ -22,10 +22,11 @@ RecordTable<InfoEventVote> eventVoteTable() {
         .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<Vote>& {
             return manager.events().voteList;
         },
-        .existingRow = [](GameManager& manager, std::string_view, const JsonRow& row) {
-            return manager.events().GetEventVote(record_table_detail::intColumn(row, "day"),
-                                                 record_table_detail::intColumn(row, "idx"));
-        },
+        .existingRow =
+            [](GameManager& manager, std::string_view, const JsonRow& row) {
+                return manager.events().GetEventVote(record_table_detail::intColumn(row, "day"),
+                                                     record_table_detail::intColumn(row, "idx"));
+            },
     };
 }
 

@@ -17,15 +17,17 @@ RecordTable<InfoEventMarble> eventZubBoardGameTable() {
                 requiredColumn<&Slot::setSlotType>("slot_type"),
                 columnFamily<&Slot::setRewardType>("reward_type%d", 1, Slot::kRewards, ColumnRule::Nullable),
                 columnFamily<&Slot::setRewardIdx>("reward_idx%d", 1, Slot::kRewards, ColumnRule::Nullable),
-                columnFamily<&Slot::setRewardCount>("reward_count%d", 1, Slot::kRewards, ColumnRule::Nullable),
+                columnFamily<&Slot::setRewardCount>("reward_count%d", 1, Slot::kRewards,
+                                                    ColumnRule::Nullable),
             },
         .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<Slot>& {
             return manager.events().marbleList;
         },
-        .existingRow = [](GameManager& manager, std::string_view, const JsonRow& row) {
-            return manager.events().GetEventMarble(record_table_detail::intColumn(row, "group_idx"),
-                                                   record_table_detail::intColumn(row, "slot_idx"));
-        },
+        .existingRow =
+            [](GameManager& manager, std::string_view, const JsonRow& row) {
+                return manager.events().GetEventMarble(record_table_detail::intColumn(row, "group_idx"),
+                                                       record_table_detail::intColumn(row, "slot_idx"));
+            },
     };
 }
 

@@ -29,8 +29,8 @@ public:
     void setClearRewardIdx(int number, int value) { clearRewardIdx.set(number, value); }
     void setClearRewardCount(int number, int value) { clearRewardCount.set(number, value); }
 
-    void setDungeonEventData(int levelValue, int eLevelValue, int rLevelValue, int bossIdxValue, int type1, int idx1,
-                             int count1, int type2, int idx2, int count2) {
+    void setDungeonEventData(int levelValue, int eLevelValue, int rLevelValue, int bossIdxValue, int type1,
+                             int idx1, int count1, int type2, int idx2, int count2) {
         level = levelValue;
         eLevel = eLevelValue;
         rLevel = rLevelValue;

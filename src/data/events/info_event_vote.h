@@ -23,8 +23,8 @@ public:
     void setAnswer1(std::string text) { answer1 = std::move(text); }
     void setAnswer2(std::string text) { answer2 = std::move(text); }
 
-    void setEventVoteData(int dayValue, int idxValue, int typeValue, std::string questionText, std::string first,
-                          std::string second) {
+    void setEventVoteData(int dayValue, int idxValue, int typeValue, std::string questionText,
+                          std::string first, std::string second) {
         day = dayValue;
         idx = idxValue;
         type = typeValue;

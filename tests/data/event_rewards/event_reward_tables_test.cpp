@@ -189,7 +189,8 @@ TEST_F(EventRewardLoaderTest, DropsAreKnownByEventAndField) {
 TEST_F(EventRewardLoaderTest, QuestsOfAnEventAndOfItsCategories) {
     for (const auto& [event, idx, category] : std::vector<std::tuple<int, int, int>>{
              {12, 1, 2}, {13, 1, 2}, {12, 2, 3}, {12, 3, 2}, {65535, 1, 2}}) {
-        ASSERT_TRUE(load("event_quest", false, questColumns(event, idx), {{"category_idx", std::to_string(category)}}));
+        ASSERT_TRUE(
+            load("event_quest", false, questColumns(event, idx), {{"category_idx", std::to_string(category)}}));
     }
     struct Case {
         int event;

@@ -66,8 +66,8 @@ TEST_F(EventGameTablesTest, LoaderKits) {
         event_rows::handSlot(6),
         [](GameManager&) { return gameTables().GetEventHand(6); },
         [](const InfoEventHand& r) {
-            EXPECT_EQ((std::vector<int>{r.getMissionType(), r.getIndex(), r.getMissionCount(), r.getRewardType(),
-                                        r.getRewardIndex(), r.getRewardCount()}),
+            EXPECT_EQ((std::vector<int>{r.getMissionType(), r.getIndex(), r.getMissionCount(),
+                                        r.getRewardType(), r.getRewardIndex(), r.getRewardCount()}),
                       (std::vector<int>{3, 6, 4, 1, 2, 60}));
             EXPECT_FLOAT_EQ(r.getRewardProb(), 0.25f);
         },
@@ -118,10 +118,11 @@ TEST_F(EventGameTablesTest, LoaderKits) {
         event_rows::decoration(7),
         [](GameManager&) { return gameTables().GetInfoTreeDecoration(7); },
         [](const InfoTreeDecoration& r) {
-            EXPECT_EQ((std::vector<int>{r.getIdx(), r.getPosX(), r.getPosY(), r.getCostItemIdx(), r.getCostCount(),
-                                        r.getRewardType1(), r.getRewardIdx1(), r.getRewardCount1(),
-                                        r.getRewardType2(), r.getRewardIdx2(), r.getRewardCount2()}),
-                      (std::vector<int>{7, 40, -12, 1601, 3, 1, 2, 90, 4, 1501, 1}));
+            EXPECT_EQ(
+                (std::vector<int>{r.getIdx(), r.getPosX(), r.getPosY(), r.getCostItemIdx(), r.getCostCount(),
+                                  r.getRewardType1(), r.getRewardIdx1(), r.getRewardCount1(),
+                                  r.getRewardType2(), r.getRewardIdx2(), r.getRewardCount2()}),
+                (std::vector<int>{7, 40, -12, 1601, 3, 1, 2, 90, 4, 1501, 1}));
             EXPECT_EQ(r.getImg(), "tree_deco_1");
             EXPECT_FALSE(r.getRewardState());
         },
@@ -179,7 +180,8 @@ TEST_F(EventGameTablesTest, RouletteSlotsAreKnownByTypeAndNumber) {
     ASSERT_TRUE(load("event_roulette_probability", false, event_rows::rouletteSlot(1, 1)));
     ASSERT_TRUE(load("event_roulette_probability", false, event_rows::rouletteSlot(1, 2)));
     InfoRoulette* first = tables.GetInfoRoulette(1, 1);
-    ASSERT_TRUE(load("event_roulette_probability", true, event_rows::rouletteSlot(1, 1), {{"reward_count", "81"}}));
+    ASSERT_TRUE(
+        load("event_roulette_probability", true, event_rows::rouletteSlot(1, 1), {{"reward_count", "81"}}));
     ASSERT_TRUE(load("event_roulette_probability", true, event_rows::rouletteSlot(2, 1)));
 
     EXPECT_EQ(tables.GetInfoRoulette().size(), 3u);
@@ -204,13 +206,21 @@ TEST_F(EventGameTablesTest, KeyedRefreshRewritesInPlaceAndAFullLoadKeepsEveryRow
     };
     const std::vector<Case> cases = {
         {"event_vote", event_rows::vote(1, 1), {{"type", "2"}}, [] { return gameTables().voteList.size(); }},
-        {"event_zub_board_game", event_rows::boardSlot(1, 1), {{"slot_type", "3"}},
+        {"event_zub_board_game",
+         event_rows::boardSlot(1, 1),
+         {{"slot_type", "3"}},
          [] { return gameTables().marbleList.size(); }},
-        {"event_hand_game_reward", event_rows::handSlot(1), {{"mission_count", "8"}},
+        {"event_hand_game_reward",
+         event_rows::handSlot(1),
+         {{"mission_count", "8"}},
          [] { return gameTables().handList.size(); }},
-        {"event_minimap_reward", event_rows::tileReward(1), {{"reward_count", "71"}},
+        {"event_minimap_reward",
+         event_rows::tileReward(1),
+         {{"reward_count", "71"}},
          [] { return gameTables().tileMapRewardList.size(); }},
-        {"event_minimap_level", event_rows::tileLevel(1), {{"m_level", "41"}},
+        {"event_minimap_level",
+         event_rows::tileLevel(1),
+         {{"m_level", "41"}},
          [] { return gameTables().tileMapDataList.size(); }},
     };
     for (const Case& c : cases) {

@@ -56,9 +56,10 @@ TEST_F(EventScheduleTablesTest, LoaderKits) {
         event_rows::event(8),
         [](GameManager&) { return scheduleTables().GetEventData(8); },
         [](const InfoEventData& r) {
-            EXPECT_EQ((std::vector<int>{r.getIdx(), r.getEventIdx(), r.getButtonPosition(), r.getCategory(),
-                                        r.getRewardType(), r.getRewardIdx(), r.getPositionX(), r.getPositionY()}),
-                      (std::vector<int>{8, 31, 2, 4, 1, 2, 120, -40}));
+            EXPECT_EQ(
+                (std::vector<int>{r.getIdx(), r.getEventIdx(), r.getButtonPosition(), r.getCategory(),
+                                  r.getRewardType(), r.getRewardIdx(), r.getPositionX(), r.getPositionY()}),
+                (std::vector<int>{8, 31, 2, 4, 1, 2, 120, -40}));
             EXPECT_EQ(r.getUrl1(), "https://example.test/a");
             EXPECT_EQ(r.getUrl2(), "https://example.test/b");
         },
@@ -77,9 +78,9 @@ TEST_F(EventScheduleTablesTest, LoaderKits) {
         event_rows::specialEvent(21),
         [](GameManager&) { return scheduleTables().GetSpecialEventInfo(21); },
         [](const InfoSpecialEvent& r) {
-            EXPECT_EQ((std::vector<int>{r.getStartDate(), r.getEndDate(), r.getInitializeTermDay(), r.getEventType(),
-                                        r.getEventIdx(), r.getEventCount(), r.getRewardType(), r.getRewardIdx(),
-                                        r.getRewardCount()}),
+            EXPECT_EQ((std::vector<int>{r.getStartDate(), r.getEndDate(), r.getInitializeTermDay(),
+                                        r.getEventType(), r.getEventIdx(), r.getEventCount(),
+                                        r.getRewardType(), r.getRewardIdx(), r.getRewardCount()}),
                       (std::vector<int>{20260101, 20260131, 7, 2, 21, 10, 1, 2, 500}));
             EXPECT_EQ(r.getEventTitle(), "special_event_1");
         },
@@ -105,9 +106,10 @@ TEST_F(EventScheduleTablesTest, LoaderKits) {
         [](const InfoDungeonEvent& r) {
             EXPECT_EQ((std::vector<int>{r.getLevel(), r.getELevel(), r.getRLevel(), r.getBossIdx()}),
                       (std::vector<int>{6, 3, 5, 7001}));
-            EXPECT_EQ((std::vector<int>{r.getClearRewardType(1), r.getClearRewardIdx(1), r.getClearRewardCount(1),
-                                        r.getClearRewardType(2), r.getClearRewardIdx(2), r.getClearRewardCount(2)}),
-                      (std::vector<int>{1, 2, 300, 4, 1501, 2}));
+            EXPECT_EQ(
+                (std::vector<int>{r.getClearRewardType(1), r.getClearRewardIdx(1), r.getClearRewardCount(1),
+                                  r.getClearRewardType(2), r.getClearRewardIdx(2), r.getClearRewardCount(2)}),
+                (std::vector<int>{1, 2, 300, 4, 1501, 2}));
         },
     });
     loader_kit::checkTable<InfoAttend>({
@@ -134,8 +136,8 @@ TEST_F(EventScheduleTablesTest, LoaderKits) {
         event_rows::eventAttend(9),
         [](GameManager&) { return scheduleTables().GetInfoEventAttendByIdx(9); },
         [](const InfoEventAttend& r) {
-            EXPECT_EQ((std::vector<int>{r.getIdx(), r.getEventIdx(), r.getWeek(), r.getOrder(), r.getRewardType(),
-                                        r.getRewardIdx(), r.getRewardCount()}),
+            EXPECT_EQ((std::vector<int>{r.getIdx(), r.getEventIdx(), r.getWeek(), r.getOrder(),
+                                        r.getRewardType(), r.getRewardIdx(), r.getRewardCount()}),
                       (std::vector<int>{9, 12, 2, 5, 1, 2, 50}));
         },
     });
@@ -171,7 +173,8 @@ TEST_F(EventScheduleTablesTest, NotificationTimeGivesHourAndMinute) {
         int hours;
         int minutes;
     };
-    for (const Case& c : std::vector<Case>{{"21:05", 21, 5}, {"7", 7, 0}, {"10:30:15", 10, 30}, {"0:00", 0, 0}}) {
+    for (const Case& c :
+         std::vector<Case>{{"21:05", 21, 5}, {"7", 7, 0}, {"10:30:15", 10, 30}, {"0:00", 0, 0}}) {
         SCOPED_TRACE(c.time);
         loader_kit::reset();
         ASSERT_TRUE(load("event_daily_post", false, event_rows::localPush(1, c.time)));
@@ -194,7 +197,8 @@ TEST_F(EventScheduleTablesTest, RefreshOfAppendOnlyTablesKeepsOneRowEach) {
     for (int refresh = 0; refresh < 2; ++refresh) {
         ASSERT_TRUE(passOf("event_daily_post", false,
                            {event_rows::localPush(1, "9:00"), event_rows::localPush(2, "21:30")}));
-        ASSERT_TRUE(passOf("event_daliy_pick_reward", false, {event_rows::pickStep(1), event_rows::pickStep(2)}));
+        ASSERT_TRUE(
+            passOf("event_daliy_pick_reward", false, {event_rows::pickStep(1), event_rows::pickStep(2)}));
     }
     const std::vector<DayOfWeekLocalPush*> schedule = tables.GetDayOfWeekLocalPush();
     ASSERT_EQ(schedule.size(), 2u);

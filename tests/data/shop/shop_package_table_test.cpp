@@ -118,7 +118,8 @@ TEST_F(PackageLoaderTest, TypeAndIndexChooseTheList) {
 }
 
 TEST_F(PackageLoaderTest, SpecialEventGroupsFindTheirOwnPackages) {
-    for (const auto& [type, idx] : std::vector<std::pair<int, int>>{{4, 41}, {6, 61}, {7, 71}, {8, 861031}, {8, 861032}}) {
+    const std::vector<std::pair<int, int>> packages = {{4, 41}, {6, 61}, {7, 71}, {8, 861031}, {8, 861032}};
+    for (const auto& [type, idx] : packages) {
         ASSERT_TRUE(load(false, packageRow(type, idx))) << manager.getLoadErrorMessage();
     }
     using Keyed = InfoWeekPackage* (PackageTables::*)(int) const;
