@@ -10,9 +10,12 @@
 #include "data/characters/info_monster.h"
 #include "data/characters/info_pet.h"
 #include "data/characters/player_double.h"
+#include "data/equipment/equipment_rows.h"
+#include "data/equipment/equipment_tables.h"
 #include "data/game_manager.h"
 #include "data/growth/growth_tables.h"
 #include "data/loader_kit.h"
+#include "data/records/info_equip.h"
 
 namespace {
 
@@ -174,6 +177,23 @@ TEST_F(GrowthRecordTest, AHeroOutsideTheMainTeamNeverReportsBetterEquipmentAndMa
     hero->setReinforceMaterialIndex(2, 101);
     EXPECT_EQ(hero->getUpgradeReinforceUnit(1), hero);
     EXPECT_EQ(hero->getUpgradeReinforceUnit(5), first);
+}
+
+TEST_F(GrowthRecordTest, AFreePieceTheClassMayWearIsBetterThanAnEmptySlot) {
+    row("equipment", equipment_rows::piece(1001, 1, 1, 1));
+    row("equipment", equipment_rows::piece(1002, 1, 2, 1));
+    InfoEquip* otherClass = manager.equipment().GetEquip(1001);
+    InfoEquip* ownClass = manager.equipment().GetEquip(1002);
+    std::vector<InfoEquip*> owned = {otherClass};
+    manager.equipment().SetPlayer({.allPieces = [&owned] { return owned; }});
+    InfoUnit* hero = player.addHero(101, 0, 2);
+    player.teams[0] = {0, 101};
+    EXPECT_FALSE(hero->isHigherEquipExist()) << "a class-1 weapon does not fit a class-2 hero";
+    owned.push_back(ownClass);
+    EXPECT_TRUE(hero->isHigherEquipExist());
+    ownClass->setStorage(true);
+    EXPECT_FALSE(hero->isHigherEquipExist()) << "a stored piece is not offered";
+    manager.equipment().SetPlayer({});
 }
 
 TEST_F(GrowthRecordTest, AHeroWithoutIllustrationFilesHasNone) {
