@@ -10,7 +10,9 @@ bool deckSlotInside(int slot, std::size_t size) { return slot >= 0 && static_cas
 
 }  // namespace
 
-DeckInfo::DeckInfo(int unitEntries) : units(static_cast<std::size_t>(unitEntries), 0) { units[0] = kFirstHero; }
+DeckInfo::DeckInfo(int unitEntries) : units(static_cast<std::size_t>(unitEntries), 0) {
+    units[0] = kFirstHero;
+}
 
 int DeckInfo::getUnit(int slot) const {
     return deckSlotInside(slot, units.size()) ? units[static_cast<std::size_t>(slot)] : 0;

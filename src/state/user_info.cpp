@@ -36,7 +36,8 @@ constexpr int kClosedTodoState = -1;
 // What the tables read of the player, offered once the state exists.
 void offerPlayerToTables(UserInfo& info) {
     GameManager& manager = GameManager::getInstance();
-    manager.eventRewards().SetAdsDrawSlot([&info](std::size_t slot) { info.setAdsDrawRewardTaken(slot, true); });
+    manager.eventRewards().SetAdsDrawSlot(
+        [&info](std::size_t slot) { info.setAdsDrawRewardTaken(slot, true); });
     EquipmentTables& equipment = manager.equipment();
     equipment.SetOwnedPieces([&info](int index) {
         std::vector<InfoEquip*> pieces = info.getEquipList(index);
@@ -59,8 +60,9 @@ void offerPlayerToTables(UserInfo& info) {
     };
     player.gold = [&info] { return static_cast<long long>(info.getGoods(static_cast<int>(E_GOODS::GOLD))); };
     equipment.SetPlayer(std::move(player));
-    manager.growth().SetPurse({[&info](int item) { return static_cast<std::int64_t>(info.getItemCount(item)); },
-                               [&info] { return static_cast<std::int64_t>(info.getGoods(static_cast<int>(E_GOODS::GOLD))); }});
+    manager.growth().SetPurse(
+        {[&info](int item) { return static_cast<std::int64_t>(info.getItemCount(item)); },
+         [&info] { return static_cast<std::int64_t>(info.getGoods(static_cast<int>(E_GOODS::GOLD))); }});
     manager.shop().SetCoolTime([&info](int kind) { return static_cast<double>(info.getCoolTime(kind)); });
 }
 

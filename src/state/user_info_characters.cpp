@@ -27,14 +27,20 @@ Record* characterWithId(const std::vector<Record*>& records, int id) {
     return found == records.end() ? nullptr : *found;
 }
 
-std::string sealKey(int zuvuvorId, int seal) { return ZubUtils::format("zuvuvor_%d_seal_%d_fail", zuvuvorId, seal); }
+std::string sealKey(int zuvuvorId, int seal) {
+    return ZubUtils::format("zuvuvor_%d_seal_%d_fail", zuvuvorId, seal);
+}
 std::string dungeonFailKey(int stage) { return ZubUtils::format("dungeon_zuvuvor_%d_fail", stage); }
 
 }  // namespace
 
-void UserInfo::setCharacters(std::vector<InfoUnit*> records) { replaceRecords(characters, std::move(records)); }
+void UserInfo::setCharacters(std::vector<InfoUnit*> records) {
+    replaceRecords(characters, std::move(records));
+}
 void UserInfo::setPets(std::vector<InfoPet*> records) { replaceRecords(pets, std::move(records)); }
-void UserInfo::setZuvuvors(std::vector<InfoMonster*> records) { replaceRecords(zuvuvors, std::move(records)); }
+void UserInfo::setZuvuvors(std::vector<InfoMonster*> records) {
+    replaceRecords(zuvuvors, std::move(records));
+}
 
 InfoUnit* UserInfo::getCharacter(int id) const { return characterWithId(characters, id); }
 InfoPet* UserInfo::getPet(int id) const { return characterWithId(pets, id); }

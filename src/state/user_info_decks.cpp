@@ -22,7 +22,9 @@ constexpr int kZuvuvorDungeon = 28;
 constexpr int kTribeTower = 30;
 
 bool deckSlotTypeInside(int slotType) { return slotType >= 0 && slotType < UserInfo::kSlotTypes; }
-bool usesArenaDeck(int slotType) { return slotType == kGrandArenaFirstHalf || slotType == kGrandArenaSecondHalf; }
+bool usesArenaDeck(int slotType) {
+    return slotType == kGrandArenaFirstHalf || slotType == kGrandArenaSecondHalf;
+}
 bool keepsNoPetOrZuvuvor(int slotType) { return slotType == kMonsterPark || slotType == kTribeTower; }
 
 // The park's positions are 1..5; any other reads and writes the first.
@@ -56,7 +58,8 @@ std::vector<DeckInfo*> UserInfo::getDeckInfos() const {
 
 void UserInfo::setContentDeckIdx(int slotType, int deckIdx) {
     if (!deckSlotTypeInside(slotType)) {
-        platform::Log::warning("player state: a deck index for slot type " + std::to_string(slotType) + " ignored");
+        platform::Log::warning("player state: a deck index for slot type " + std::to_string(slotType) +
+                               " ignored");
         return;
     }
     contentDeckIdx[static_cast<std::size_t>(slotType)] = deckIdx;
@@ -241,7 +244,9 @@ InfoMonster* UserInfo::getEquipZuvuvorByDeckIdx(int deckIdx) {
 
 InfoMonster* UserInfo::getEquipMonPark(int position) const { return getZuvuvor(getMonParkSlot(position)); }
 
-InfoMonster* UserInfo::getEquipZuvuvorDungeon(int slot) const { return getZuvuvor(getZuvuvorDungeonSlot(slot)); }
+InfoMonster* UserInfo::getEquipZuvuvorDungeon(int slot) const {
+    return getZuvuvor(getZuvuvorDungeonSlot(slot));
+}
 
 std::vector<InfoUnit*> UserInfo::unitsOf(DeckInfo* deck, int slots) {
     std::vector<InfoUnit*> members;
@@ -270,7 +275,8 @@ std::vector<InfoUnit*> UserInfo::supportersOf(DeckInfo* deck) {
 }
 
 std::vector<InfoUnit*> UserInfo::getEquipUnitList(int slotType) {
-    if (slotType == kGrandArenaFirstHalf) return unitsOf(getDeckInfo10Arena(), DeckInfo10Arena::kArenaUnitSlots);
+    if (slotType == kGrandArenaFirstHalf)
+        return unitsOf(getDeckInfo10Arena(), DeckInfo10Arena::kArenaUnitSlots);
     if (slotType == kMonsterPark) return {};
     std::vector<InfoUnit*> members;
     if (slotType == kZuvuvorDungeon) {

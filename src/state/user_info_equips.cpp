@@ -40,8 +40,9 @@ std::vector<InfoEquip*> UserInfo::ownedPiecesWhere(Match match) const {
 }
 
 InfoEquip* UserInfo::getEquip(std::uint32_t uniqueId) const {
-    const auto found = std::find_if(equips.begin(), equips.end(),
-                                    [uniqueId](const InfoEquip* piece) { return piece->getUniqueId() == uniqueId; });
+    const auto found = std::find_if(equips.begin(), equips.end(), [uniqueId](const InfoEquip* piece) {
+        return piece->getUniqueId() == uniqueId;
+    });
     return found == equips.end() ? nullptr : *found;
 }
 
@@ -50,8 +51,9 @@ std::vector<InfoEquip*> UserInfo::getEquipList(int equipIdx) const {
 }
 
 std::vector<InfoEquip*> UserInfo::getEquipByGrade(int grade, int storage) const {
-    return ownedPiecesWhere(
-        [grade, storage](const InfoEquip& piece) { return piece.getGrade() == grade && passesStorage(storage, piece); });
+    return ownedPiecesWhere([grade, storage](const InfoEquip& piece) {
+        return piece.getGrade() == grade && passesStorage(storage, piece);
+    });
 }
 
 std::vector<InfoEquip*> UserInfo::getEquipByReinforce(int level, int storage) const {
@@ -61,8 +63,9 @@ std::vector<InfoEquip*> UserInfo::getEquipByReinforce(int level, int storage) co
 }
 
 std::vector<InfoEquip*> UserInfo::getEquipByEquipType(int type, int storage) const {
-    return ownedPiecesWhere(
-        [type, storage](const InfoEquip& piece) { return piece.getMainType() == type && passesStorage(storage, piece); });
+    return ownedPiecesWhere([type, storage](const InfoEquip& piece) {
+        return piece.getMainType() == type && passesStorage(storage, piece);
+    });
 }
 
 std::vector<InfoEquip*> UserInfo::getEquipByCoreType(int coreType, int storage) const {
@@ -74,7 +77,8 @@ std::vector<InfoEquip*> UserInfo::getEquipByCoreType(int coreType, int storage) 
 std::vector<InfoEquip*> UserInfo::getEquipByClassType(int heroClass, int storage) const {
     return ownedPiecesWhere([heroClass, storage](const InfoEquip& piece) {
         const std::vector<int> classes = EquipmentTables::GetEquipClass(piece.getSubType());
-        return std::find(classes.begin(), classes.end(), heroClass) != classes.end() && passesStorage(storage, piece);
+        return std::find(classes.begin(), classes.end(), heroClass) != classes.end() &&
+               passesStorage(storage, piece);
     });
 }
 

@@ -153,8 +153,8 @@ void UserInfo::setTimer(int type, int coolTime, int totalTime, int useCount) {
     if (totalTime != kKeepTimerValue) timer->setTotalTime(totalTime);
     if (useCount == kKeepTimerValue) return;
     if (type == kGiftBoxTimer || type == kItemPackTimer) {
-        const E_SETTING limit = type == kGiftBoxTimer ? E_SETTING::ADS_GIFTBOX_DAILY_LIMIT
-                                                      : E_SETTING::ADS_ITEMPACK_DAILY_LIMIT;
+        const E_SETTING limit =
+            type == kGiftBoxTimer ? E_SETTING::ADS_GIFTBOX_DAILY_LIMIT : E_SETTING::ADS_ITEMPACK_DAILY_LIMIT;
         useCount = static_cast<int>(GameManager::GetSettingValue(limit) - static_cast<float>(useCount));
     }
     timer->setUseCount(useCount);
@@ -165,9 +165,11 @@ void UserInfo::addCoolTimer(int type, int seconds) {
 }
 
 void UserInfo::subCoolTimer(int type, int seconds) {
-    if (ContentsTimer* timer = getTimer(type)) timer->setCoolTime(std::max(timer->getCoolTime() - seconds, 0));
+    if (ContentsTimer* timer = getTimer(type))
+        timer->setCoolTime(std::max(timer->getCoolTime() - seconds, 0));
 }
 
 void UserInfo::subTotalTimer(int type, int seconds) {
-    if (ContentsTimer* timer = getTimer(type)) timer->setTotalTime(std::max(timer->getTotalTime() - seconds, 0));
+    if (ContentsTimer* timer = getTimer(type))
+        timer->setTotalTime(std::max(timer->getTotalTime() - seconds, 0));
 }

@@ -259,8 +259,10 @@ TEST(PlayerStoreTest, FileOfANewerServerIsRefused) {
 // answering it from a fixture route.
 constexpr Message<ft::proto_testRequest, ft::proto_testByteReply> kLevelUp{
     .name = "levelUp", .path = "v0/test/hero/levelUp", .result = ResultKind::OneByte};
-constexpr Message<NoBody, ft::proto_testIntReply> kReadGold{
-    .name = "readGold", .path = "v0/test/gold", .method = platform::HttpMethod::Get, .result = ResultKind::Int32};
+constexpr Message<NoBody, ft::proto_testIntReply> kReadGold{.name = "readGold",
+                                                            .path = "v0/test/gold",
+                                                            .method = platform::HttpMethod::Get,
+                                                            .result = ResultKind::Int32};
 
 class FrameAgainstServerTest : public testing::Test {
 protected:

@@ -9,8 +9,8 @@
 #include "data/characters/info_pet.h"
 #include "data/characters/info_unit.h"
 #include "data/game_manager.h"
-#include "data/records/info_equip.h"
 #include "data/loader_kit.h"
+#include "data/records/info_equip.h"
 #include "state/deck_info.h"
 #include "state/deck_info_10_arena.h"
 #include "state/user_info.h"
@@ -45,7 +45,8 @@ protected:
         DeckInfo10Arena* arena = info.getDeckInfo10Arena();
         for (int slot = 0; slot < DeckInfo10Arena::kUnitEntries; ++slot) arena->setUnit(slot, 0);
         for (int slot = 0; slot < DeckInfo::kSupporterSlots; ++slot) arena->setSupporter(slot, 0);
-        for (int position = 1; position <= UserInfo::kMonParkSlots; ++position) info.setMonParkSlot(position, 0);
+        for (int position = 1; position <= UserInfo::kMonParkSlots; ++position)
+            info.setMonParkSlot(position, 0);
         for (int slot = 0; slot < UserInfo::kZuvuvorDungeonSlots; ++slot) info.setZuvuvorDungeonSlot(slot, 0);
         info.setSelectedTribeTower(0);
         info.setPortraitCheck({});

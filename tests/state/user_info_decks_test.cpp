@@ -90,7 +90,8 @@ TEST_F(UserInfoDecksTest, MemberListsFollowTheSlotsWithTheirPositions) {
     EXPECT_EQ(user().findUnitSlot(kArenaFirstHalf, 205), 7);
 
     // Every returned list gave its references back.
-    for (const InfoUnit* hero : user().getCharacter()) EXPECT_EQ(hero->getReferenceCount(), 1u) << hero->getIdx();
+    for (const InfoUnit* hero : user().getCharacter())
+        EXPECT_EQ(hero->getReferenceCount(), 1u) << hero->getIdx();
 }
 
 TEST_F(UserInfoDecksTest, TheParkTheCreatureDungeonAndTheTribeTowerKeepTheirOwnSlots) {

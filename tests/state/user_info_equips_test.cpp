@@ -25,7 +25,8 @@ protected:
         tables().equipList.adopt(record);
     }
 
-    static UserInfo::OwnedPiece piece(int index, std::uint32_t uniqueId, int grade = 1, bool storage = false) {
+    static UserInfo::OwnedPiece piece(int index, std::uint32_t uniqueId, int grade = 1,
+                                      bool storage = false) {
         UserInfo::OwnedPiece given;
         given.equipIdx = index;
         given.uniqueId = uniqueId;
@@ -148,12 +149,12 @@ TEST_F(UserInfoEquipsTest, EquipmentExperienceCountsOnlyFreeMaterialsOfTheResult
     recipe.setExp(7);
     EXPECT_EQ(user().getAllEquipExp(recipe), 7);
 
-    user().addEquip(piece(1002, 1, 1));         // counts 10
-    user().addEquip(piece(1002, 2, 2));         // counts 20
-    user().addEquip(piece(1001, 3, 1));         // the core material
-    user().addEquip(piece(1002, 4, 5));         // above the grade limit
-    user().addEquip(piece(1002, 5, 1, true));   // stored
-    user().addEquip(piece(2001, 6, 1));         // another type
+    user().addEquip(piece(1002, 1, 1));        // counts 10
+    user().addEquip(piece(1002, 2, 2));        // counts 20
+    user().addEquip(piece(1001, 3, 1));        // the core material
+    user().addEquip(piece(1002, 4, 5));        // above the grade limit
+    user().addEquip(piece(1002, 5, 1, true));  // stored
+    user().addEquip(piece(2001, 6, 1));        // another type
     user().addEquip(piece(1002, 7, 1));
     user().getEquip(7)->setLock(true);
     user().addEquip(piece(1002, 8, 1));

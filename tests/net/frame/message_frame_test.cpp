@@ -189,9 +189,9 @@ TEST_F(MessageFrameTest, HeaderTableHoldsTheUserIndexOnlyOnceThePlayerHasOne) {
         ASSERT_NE(header, nullptr);
         EXPECT_EQ(header->user_index(), userIndex);
         // The index is the header's only field, and 0 is its default: the table stays empty.
+        using Header = GameWeb::Document::Protocol::Definition::proto_header;
         const auto* headerTable = reinterpret_cast<const flatbuffers::Table*>(header);
-        const bool written =
-            headerTable->GetOptionalFieldOffset(GameWeb::Document::Protocol::Definition::proto_header::VT_USER_INDEX) != 0;
+        const bool written = headerTable->GetOptionalFieldOffset(Header::VT_USER_INDEX) != 0;
         EXPECT_EQ(written, userIndex != 0) << userIndex;
     }
 }
