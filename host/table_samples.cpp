@@ -3,6 +3,15 @@
 #include <cmath>
 #include <vector>
 
+#include "data/characters/character_tables.h"
+#include "data/characters/info_character_artifact.h"
+#include "data/characters/info_character_recommend.h"
+#include "data/characters/info_costume.h"
+#include "data/characters/info_deck_passive.h"
+#include "data/characters/info_monster.h"
+#include "data/characters/info_pet.h"
+#include "data/characters/info_portrait.h"
+#include "data/characters/info_unit.h"
 #include "data/equipment/equipment_tables.h"
 #include "data/event_rewards/event_reward_tables.h"
 #include "data/event_rewards/info_event_ads_draw_reward.h"
@@ -850,6 +859,73 @@ std::string treeDecorationSample() {
                             decoration->getRewardType1(), decoration->getRewardCount1());
 }
 
+CharacterTables& characterTables() { return GameManager::getInstance().characters(); }
+
+std::string unitText(const InfoCharacter* unit) {
+    if (unit == nullptr) return {};
+    return ZubUtils::format("%d %s, class %d, stats %d/%d/%d/%d, moves %g", unit->getIdx(),
+                            quotedText(Language::Lang(unit->getNameKey().c_str())), unit->getClassType(),
+                            unit->getBaseStat(1), unit->getBaseStat(2), unit->getBaseStat(3), unit->getBaseStat(4),
+                            unit->getMoveSpeed());
+}
+
+std::string characterSample() { return unitText(firstOf(characterTables().GetCharacterInfo())); }
+std::string petSample() { return unitText(firstOf(characterTables().GetPetInfo())); }
+std::string monsterSample() { return unitText(firstOf(characterTables().GetMonsterInfo())); }
+std::string bossSample() { return unitText(firstOf(characterTables().GetBossInfo())); }
+
+std::string zuvuvorSample() {
+    const InfoMonster* creature = firstOf(characterTables().GetZuvuvorInfo());
+    if (creature == nullptr) return {};
+    return ZubUtils::format("%s, rarity %d, order %d, seals %d", unitText(creature), creature->getRarity(),
+                            creature->getOrder(), creature->getSealCount());
+}
+
+std::string legendCharacterSample() {
+    const InfoUnit* legend = characterTables().GetLegendCharacterInfo(101);
+    if (legend == nullptr) return {};
+    return ZubUtils::format("%s, legend form %d", unitText(legend), legend->getRid());
+}
+
+std::string costumeSample() {
+    const InfoCostume* costume = firstOf(characterTables().GetCharacterCostume());
+    if (costume == nullptr) return {};
+    return ZubUtils::format("%d of hero %d, skin %s, bonus %d at level 1: %g", costume->getIdx(),
+                            costume->getCharacterId(), quotedText(costume->getRidx()), costume->getPassive(1),
+                            costume->getOptionValue(costume->getPassive(1), -1));
+}
+
+std::string portraitSample() {
+    const InfoPortrait* portrait = characterTables().GetPortrait(142);
+    if (portrait == nullptr) return {};
+    return ZubUtils::format("%d %s, icon %s", portrait->getIdx(), quotedText(portrait->getQuestTitle()),
+                            characterTables().GetPortraitIconName(portrait->getIdx()));
+}
+
+std::string artifactSample() {
+    const InfoCharacterArtifact* artifact = characterTables().GetInfoCharacterArtifact(101, 10);
+    if (artifact == nullptr) return {};
+    return ZubUtils::format("hero %d level %d: %d x item %d, stat1 +%d, unique +%d", artifact->getCharacterIdx(),
+                            artifact->getELevel(), artifact->getMCount(1), artifact->getMIdx(1),
+                            artifact->getStatValue(1), artifact->getUniqueValue(1));
+}
+
+std::string recommendSample() {
+    const InfoCharacterRecommend* team = characterTables().GetInfoCharacterRecommend(1, 1);
+    if (team == nullptr) return {};
+    return ZubUtils::format("rank %d of kind %d (%d teams): %d %d %d %d %d", team->getRank(), team->getType(),
+                            characterTables().GetCountCharacterRecommend(team->getType()), team->getIdx(1),
+                            team->getIdx(2), team->getIdx(3), team->getIdx(4), team->getIdx(5));
+}
+
+std::string deckPassiveSample() {
+    const InfoDeckPassive* passive = firstOf(characterTables().GetDeckPassiveInfo());
+    if (passive == nullptr) return {};
+    return ZubUtils::format("%d kind %d from %d heroes: bonus %d of %g + %g a level", passive->getIdx(),
+                            passive->getType(), passive->getMin(), passive->getActivePassiveIdx(0),
+                            passive->getActivePassiveValue(0), passive->getActivePassiveAdd(0));
+}
+
 constexpr Sample kSamples[] = {
     {"language", languageSample},
     {"setting", settingSample},
@@ -960,6 +1036,17 @@ constexpr Sample kSamples[] = {
     {"content_lock", contentLockSample},
     {"tutorial", tutorialSample},
     {"check_string", checkStringSample},
+    {"character", characterSample},
+    {"pet", petSample},
+    {"monster", monsterSample},
+    {"boss", bossSample},
+    {"zuvuvor", zuvuvorSample},
+    {"legend_character", legendCharacterSample},
+    {"character_costume", costumeSample},
+    {"portrait", portraitSample},
+    {"character_artifact", artifactSample},
+    {"character_recommend", recommendSample},
+    {"deck_passive", deckPassiveSample},
 };
 
 }  // namespace

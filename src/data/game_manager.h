@@ -27,6 +27,7 @@ class HttpClient;
 class HttpResponse;
 class SkeletonData;
 }  // namespace platform
+class CharacterTables;
 class EquipmentTables;
 class EventRewardTables;
 class EventTables;
@@ -123,6 +124,7 @@ public:
     WorldTables& world() const { return *worldTables; }
     StoryTables& story() const { return *storyTables; }
     GuideTables& guide() const { return *guideTables; }
+    CharacterTables& characters() const { return *characterTables; }
 
     // The loaders of every table, by table name.
     TableRegistry& tableRegistry() const { return *registry; }
@@ -264,6 +266,7 @@ private:
     std::unique_ptr<WorldTables> worldTables;
     std::unique_ptr<StoryTables> storyTables;
     std::unique_ptr<GuideTables> guideTables;
+    std::unique_ptr<CharacterTables> characterTables;
     std::unique_ptr<TableRegistry> registry;
     // Outlives the table resets, which only empty the tables.
     platform::SkeletonData* boxOpenPieceSpineData = nullptr;

@@ -152,14 +152,14 @@ TEST_F(TableLoadingTest, RowsWithoutAVersionLeaveTheReadersMessage) {
 TEST_F(TableLoadingTest, TablesWithoutALoaderAreReadAndCounted) {
     packageAll();
     package("piru_pub_guest_reward", R"([{"a": 1}, {"a": 2}])");
-    package("monster", R"([{"id": 1}, {"id": 2}, {"id": 3}])");
+    package("event_indiana_random", R"([{"id": 1}, {"id": 2}, {"id": 3}])");
     fullPass();
 
     ASSERT_EQ(events.back(), "load ok");
     int checked = 0;
     for (const GameManager::TableLoadCount& count : manager.GetLoadCounts()) {
-        if (count.name == "piru_pub_guest_reward" || count.name == "monster") {
-            EXPECT_EQ(count.rows, count.name == "monster" ? 3 : 2) << count.name;
+        if (count.name == "piru_pub_guest_reward" || count.name == "event_indiana_random") {
+            EXPECT_EQ(count.rows, count.name == "event_indiana_random" ? 3 : 2) << count.name;
             EXPECT_FALSE(count.loaded) << count.name;
             ++checked;
         }
