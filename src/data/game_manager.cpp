@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/equipment/equipment_tables.h"
+#include "data/event_battles/event_battle_tables.h"
 #include "data/event_rewards/event_reward_tables.h"
 #include "data/growth/growth_tables.h"
 #include "data/guide/guide_tables.h"
@@ -47,6 +48,7 @@ GameManager::GameManager()
       packageTables(std::make_unique<PackageTables>(tables)),
       summonTables(std::make_unique<SummonTables>(tables)),
       eventRewardTables(std::make_unique<EventRewardTables>(tables)),
+      eventBattleTables(std::make_unique<EventBattleTables>(tables)),
       questTables(std::make_unique<QuestTables>(tables)),
       guildTables(std::make_unique<GuildTables>(tables)),
       passTables(std::make_unique<PassTables>(tables)),

@@ -28,6 +28,7 @@ class HttpResponse;
 class SkeletonData;
 }  // namespace platform
 class EquipmentTables;
+class EventBattleTables;
 class EventRewardTables;
 class GrowthTables;
 class GuideTables;
@@ -114,6 +115,7 @@ public:
     PackageTables& packages() const { return *packageTables; }
     SummonTables& summons() const { return *summonTables; }
     EventRewardTables& eventRewards() const { return *eventRewardTables; }
+    EventBattleTables& eventBattles() const { return *eventBattleTables; }
     QuestTables& quests() const { return *questTables; }
     GuildTables& guild() const { return *guildTables; }
     PassTables& passes() const { return *passTables; }
@@ -254,6 +256,7 @@ private:
     std::unique_ptr<PackageTables> packageTables;
     std::unique_ptr<SummonTables> summonTables;
     std::unique_ptr<EventRewardTables> eventRewardTables;
+    std::unique_ptr<EventBattleTables> eventBattleTables;
     std::unique_ptr<QuestTables> questTables;
     std::unique_ptr<GuildTables> guildTables;
     std::unique_ptr<PassTables> passTables;

@@ -250,6 +250,24 @@ constexpr Column<column_detail::RecordOf<Target>> ifPresentColumn(const char* na
     return column_detail::single<Target, As>(name, ColumnRule::IfPresent);
 }
 
+namespace column_detail {
+
+template <class Record, class Read>
+bool readUnkept(const Column<Record>& column, const JsonRow& row, Record*, bool report) {
+    Read value{};
+    bool taken = false;
+    return readValue(row, column.name, column.rule, report, value, taken);
+}
+
+}  // namespace column_detail
+
+// A column the row must carry, read by the rule, that the record does not keep: its value picks
+// the record's container or key.
+template <class Record, class Read = int>
+Column<Record> unkeptColumn(const char* name, ColumnRule rule = ColumnRule::Required) {
+    return {name, rule, 0, 0, FamilyEnd::Fixed, ColumnKind<Read>::kWrongType, column_detail::readUnkept<Record, Read>};
+}
+
 // The members `pattern` formats with first to last ("sv%d", 1, 4), bound to a setter that takes
 // the member's number and its value.
 template <auto Target, class As = SameType<column_detail::ValueOf<Target>>>

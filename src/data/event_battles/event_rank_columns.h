@@ -1,0 +1,24 @@
+#pragma once
+#include <vector>
+
+#include "data/event_battles/event_rank_tier.h"
+#include "data/loading/column.h"
+
+// The columns every event rank tier starts with: index, ranks, then each reward's type, index and
+// count in turn ("reward_type1", "reward_idx1", "reward_count1", "reward_type2", ...).
+template <class Tier>
+std::vector<Column<Tier>> eventRankTierColumns() {
+    std::vector<Column<Tier>> columns = {
+        requiredColumn<&EventRankTier::setIdx>("idx"),
+        requiredColumn<&EventRankTier::setRankMin>("rank_min"),
+        requiredColumn<&EventRankTier::setRankMax>("rank_max"),
+    };
+    for (const Column<EventRankTier>& reward : interleaved<EventRankTier>({
+             columnFamily<&EventRankTier::setRewardType>("reward_type%d", 1, EventRankTier::kRewards),
+             columnFamily<&EventRankTier::setRewardIdx>("reward_idx%d", 1, EventRankTier::kRewards),
+             columnFamily<&EventRankTier::setRewardCount>("reward_count%d", 1, EventRankTier::kRewards),
+         })) {
+        columns.push_back(reward);
+    }
+    return columns;
+}
