@@ -12,11 +12,7 @@ RecordTable<InfoHalloweenDungeonReward> eventHalloweenDungeonRewardTable() {
         .names = {"event_halloween_dungeon_reward"},
         .columns = columnsInOrder<Reward>({
             {requiredColumn<&Reward::setIdx>("idx"), requiredColumn<&Reward::setPoint>("point")},
-            interleaved<Reward>({
-                columnFamily<&Reward::setRewardType>("reward%d_type", 1, Reward::kRewards),
-                columnFamily<&Reward::setRewardIdx>("reward%d_idx", 1, Reward::kRewards),
-                columnFamily<&Reward::setRewardCount>("reward%d_count", 1, Reward::kRewards),
-            }),
+            Reward::columns<Reward>("reward%d_type", "reward%d_idx", "reward%d_count"),
         }),
         .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<Reward>& {
             return manager.eventBattles().halloweenDungeonRewardList;

@@ -21,11 +21,7 @@ RecordTable<InfoIndianaRandom> eventIndianaRandomTable() {
                 requiredColumn<&Tile::setTileType>("f_type"),
                 requiredColumn<&Tile::setFIdx>("f_idx"),
             },
-            interleaved<Tile>({
-                columnFamily<&Tile::setRewardType>("reward%d_type", 1, Tile::kRewards),
-                columnFamily<&Tile::setRewardIdx>("reward%d_idx", 1, Tile::kRewards),
-                columnFamily<&Tile::setRewardCount>("reward%d_count", 1, Tile::kRewards),
-            }),
+            Tile::columns<Tile>("reward%d_type", "reward%d_idx", "reward%d_count"),
         }),
         .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<Tile>& {
             return manager.eventBattles().indianaRandomList;

@@ -11,7 +11,6 @@ using record_table_detail::intColumn;
 // its index within that list.
 RecordTable<InfoMirrorMapReward> eventMirrorMapRewardTable() {
     using Reward = InfoMirrorMapReward;
-    constexpr ColumnRule kNullable = ColumnRule::Nullable;
     return {
         .names = {"event_mirror_map_reward"},
         .columns = columnsInOrder<Reward>({
@@ -20,11 +19,7 @@ RecordTable<InfoMirrorMapReward> eventMirrorMapRewardTable() {
                 unkeptColumn<Reward>("level"),
                 requiredColumn<&Reward::setPoint>("point"),
             },
-            interleaved<Reward>({
-                columnFamily<&Reward::setRewardType>("reward_type%d", 1, Reward::kRewards, kNullable),
-                columnFamily<&Reward::setRewardIdx>("reward_idx%d", 1, Reward::kRewards, kNullable),
-                columnFamily<&Reward::setRewardCount>("reward_count%d", 1, Reward::kRewards, kNullable),
-            }),
+            Reward::columns<Reward>("reward_type%d", "reward_idx%d", "reward_count%d", ColumnRule::Nullable),
         }),
         .table = [](GameManager& manager, std::string_view, std::int32_t level) -> RecordList<Reward>& {
             EventBattleTables& tables = manager.eventBattles();

@@ -13,12 +13,8 @@ std::vector<Column<Tier>> eventRankTierColumns() {
         requiredColumn<&EventRankTier::setRankMin>("rank_min"),
         requiredColumn<&EventRankTier::setRankMax>("rank_max"),
     };
-    for (const Column<EventRankTier>& reward : interleaved<EventRankTier>({
-             columnFamily<&EventRankTier::setRewardType>("reward_type%d", 1, EventRankTier::kRewards),
-             columnFamily<&EventRankTier::setRewardIdx>("reward_idx%d", 1, EventRankTier::kRewards),
-             columnFamily<&EventRankTier::setRewardCount>("reward_count%d", 1, EventRankTier::kRewards),
-         })) {
+    for (const Column<Tier>& reward :
+         EventRankTier::columns<Tier>("reward_type%d", "reward_idx%d", "reward_count%d"))
         columns.push_back(reward);
-    }
     return columns;
 }
