@@ -1,4 +1,5 @@
 #include "data/event_battles/event_battle_tables.h"
+#include "data/event_battles/event_reward_columns.h"
 #include "data/event_battles/info_halloween_dungeon_reward.h"
 #include "data/game_manager.h"
 #include "data/loading/record_table.h"
@@ -12,7 +13,7 @@ RecordTable<InfoHalloweenDungeonReward> eventHalloweenDungeonRewardTable() {
         .names = {"event_halloween_dungeon_reward"},
         .columns = columnsInOrder<Reward>({
             {requiredColumn<&Reward::setIdx>("idx"), requiredColumn<&Reward::setPoint>("point")},
-            Reward::columns<Reward>("reward%d_type", "reward%d_idx", "reward%d_count"),
+            eventRewardColumns<Reward>("reward%d_type", "reward%d_idx", "reward%d_count"),
         }),
         .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<Reward>& {
             return manager.eventBattles().halloweenDungeonRewardList;

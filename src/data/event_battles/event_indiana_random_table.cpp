@@ -1,4 +1,5 @@
 #include "data/event_battles/event_battle_tables.h"
+#include "data/event_battles/event_reward_columns.h"
 #include "data/event_battles/info_indiana_random.h"
 #include "data/game_manager.h"
 #include "data/loading/record_table.h"
@@ -21,7 +22,7 @@ RecordTable<InfoIndianaRandom> eventIndianaRandomTable() {
                 requiredColumn<&Tile::setTileType>("f_type"),
                 requiredColumn<&Tile::setFIdx>("f_idx"),
             },
-            Tile::columns<Tile>("reward%d_type", "reward%d_idx", "reward%d_count"),
+            eventRewardColumns<Tile>("reward%d_type", "reward%d_idx", "reward%d_count"),
         }),
         .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<Tile>& {
             return manager.eventBattles().indianaRandomList;

@@ -1,4 +1,5 @@
 #include "data/event_battles/event_battle_tables.h"
+#include "data/event_battles/event_reward_columns.h"
 #include "data/event_battles/info_mirror_map_reward.h"
 #include "data/game_manager.h"
 #include "data/loading/record_table.h"
@@ -19,7 +20,8 @@ RecordTable<InfoMirrorMapReward> eventMirrorMapRewardTable() {
                 unkeptColumn<Reward>("level"),
                 requiredColumn<&Reward::setPoint>("point"),
             },
-            Reward::columns<Reward>("reward_type%d", "reward_idx%d", "reward_count%d", ColumnRule::Nullable),
+            eventRewardColumns<Reward>("reward_type%d", "reward_idx%d", "reward_count%d",
+                                       ColumnRule::Nullable),
         }),
         .table = [](GameManager& manager, std::string_view, std::int32_t level) -> RecordList<Reward>& {
             EventBattleTables& tables = manager.eventBattles();

@@ -1,7 +1,5 @@
 #pragma once
-#include <vector>
 
-#include "data/loading/column.h"
 #include "data/records/numbered_values.h"
 #include "platform/core/ref.h"
 
@@ -10,6 +8,7 @@ template <int N, class Count = int>
 class EventRewardSlots : public platform::Ref {
 public:
     static constexpr int kRewards = N;
+    using Slots = EventRewardSlots;
 
     // Rewards 1 to N; any other number reads 0.
     int getRewardType(int n) const { return rewardType.get(n); }
@@ -18,22 +17,6 @@ public:
     void setRewardIdx(int n, int value) { rewardIdx.set(n, value); }
     Count getRewardCount(int n) const { return rewardCount.get(n); }
     void setRewardCount(int n, Count value) { rewardCount.set(n, value); }
-
-    // The reward columns of `Record` in reading order: each reward's type, index and count in
-    // turn, named by the three patterns ("reward_type%d" or "reward%d_type").
-    template <class Record>
-    static std::vector<Column<Record>> columns(const char* type, const char* idx, const char* count,
-                                               ColumnRule rule = ColumnRule::Required) {
-        std::vector<Column<Record>> all;
-        for (const Column<EventRewardSlots>& reward : interleaved<EventRewardSlots>({
-                 columnFamily<&EventRewardSlots::setRewardType>(type, 1, N, rule),
-                 columnFamily<&EventRewardSlots::setRewardIdx>(idx, 1, N, rule),
-                 columnFamily<&EventRewardSlots::setRewardCount>(count, 1, N, rule),
-             })) {
-            all.push_back(reward);
-        }
-        return all;
-    }
 
 protected:
     EventRewardSlots() = default;
