@@ -13,6 +13,20 @@
 #include "data/characters/info_portrait.h"
 #include "data/characters/info_unit.h"
 #include "data/equipment/equipment_tables.h"
+#include "data/event_battles/event_battle_tables.h"
+#include "data/event_battles/info_buff_select.h"
+#include "data/event_battles/info_buff_select_pattern.h"
+#include "data/event_battles/info_buff_select_reward.h"
+#include "data/event_battles/info_event_ancient_boss.h"
+#include "data/event_battles/info_event_ancient_boss_rank.h"
+#include "data/event_battles/info_halloween_dungeon.h"
+#include "data/event_battles/info_halloween_dungeon_reward.h"
+#include "data/event_battles/info_indiana_buff.h"
+#include "data/event_battles/info_indiana_main.h"
+#include "data/event_battles/info_indiana_random.h"
+#include "data/event_battles/info_mirror_map.h"
+#include "data/event_battles/info_mirror_map_reward.h"
+#include "data/event_battles/info_ruins_expedition.h"
 #include "data/event_rewards/event_reward_tables.h"
 #include "data/event_rewards/info_event_ads_draw_reward.h"
 #include "data/event_rewards/info_event_drop_item.h"
@@ -388,6 +402,110 @@ std::string adsDrawSample() {
     if (slot == nullptr) return {};
     return ZubUtils::format("slot %d: %d/%d x%d", slot->getIdx(), slot->getRewardType(), slot->getRewardIdx(),
                             slot->getRewardCount());
+}
+
+EventBattleTables& eventBattleTables() { return GameManager::getInstance().eventBattles(); }
+
+std::string buffSelectSample() {
+    const InfoBuffSelect* wave = firstOf(eventBattleTables().GetInfoBuffSelect());
+    if (wave == nullptr) return {};
+    return ZubUtils::format("wave %d: level %d monsters %d %d %d %d %d, reward %d/%d x%d", wave->getWaveIdx(),
+                            wave->getLv(), wave->getMonM1(), wave->getMonM2(), wave->getMonM3(), wave->getMonM4(),
+                            wave->getMonM5(), wave->getRewardType(), wave->getRewardIdx(), wave->getRewardCount());
+}
+
+std::string buffSelectPatternSample() {
+    const InfoBuffSelectPattern* spawn = firstOf(eventBattleTables().GetInfoBuffSelectPattern());
+    if (spawn == nullptr) return {};
+    return ZubUtils::format("wave %d has %d spawns; spawn %d at %d is monster %d after %gs", spawn->getWaveIdx(),
+                            static_cast<int>(eventBattleTables().GetInfoBuffSelectPattern(spawn->getWaveIdx()).size()),
+                            spawn->getNum(), spawn->getPos(), spawn->getMon(), spawn->getTime());
+}
+
+std::string rankTierText(const EventRankTier* tier) {
+    if (tier == nullptr) return {};
+    return ZubUtils::format("tier %d: ranks %d-%d, first reward %d/%d x%d", tier->getIdx(), tier->getRankMin(),
+                            tier->getRankMax(), tier->getRewardType(1), tier->getRewardIdx(1), tier->getRewardCount(1));
+}
+
+std::string buffSelectRewardSample() {
+    const InfoBuffSelectReward* tier = firstOf(eventBattleTables().GetInfoBuffSelectReward());
+    if (tier == nullptr) return {};
+    return quotedText(tier->getName()) + " " + rankTierText(tier);
+}
+
+std::string ancientBossRankSample() { return rankTierText(firstOf(eventBattleTables().GetInfoEventAncientBossRank())); }
+
+std::string ancientBossSample() {
+    const InfoEventAncientBoss* level = firstOf(eventBattleTables().GetInfoEventAncientBoss());
+    if (level == nullptr) return {};
+    return ZubUtils::format("level %d of %d: boss %d at level %d, time limit %d", level->getDLevel(),
+                            eventBattleTables().GetInfoEventAnicentBossMaxLevel(), level->getM1(), level->getBLevel(),
+                            level->getTimeLimit());
+}
+
+std::string ruinsExpeditionSample() {
+    const InfoRuinsExpedition* plate = firstOf(eventBattleTables().GetInfoRuinsExpedition());
+    if (plate == nullptr) return {};
+    return ZubUtils::format("plate %d in row %d: field %d/%d, opens %d %d %d", plate->getIdx(), plate->getGroup(),
+                            plate->getFieldType(), plate->getFieldIdx(), plate->getNextIdx1(), plate->getNextIdx2(),
+                            plate->getNextIdx3());
+}
+
+std::string halloweenDungeonSample() {
+    const InfoHalloweenDungeon* wave = firstOf(eventBattleTables().halloweenDungeonList);
+    if (wave == nullptr) return {};
+    const int idx = wave->getIdx();
+    return ZubUtils::format("dungeon %d: %d waves, last wave %d", idx,
+                            static_cast<int>(eventBattleTables().GetVecInfoHalloweenDungeon(idx).size()),
+                            eventBattleTables().GetHalloweenDungeonLastWave(idx));
+}
+
+std::string halloweenDungeonRewardSample() {
+    const std::vector<InfoHalloweenDungeonReward*> rewards = eventBattleTables().GetInfoHalloweenDungeonReward();
+    if (rewards.empty()) return {};
+    const InfoHalloweenDungeonReward* reward = rewards.front();
+    return ZubUtils::format("reward %d at %d points: %d/%d x%u", reward->getIdx(), reward->getPoint(),
+                            reward->getRewardType(1), reward->getRewardIdx(1), reward->getRewardCount(1));
+}
+
+std::string mirrorMapSample() {
+    const std::vector<InfoMirrorMap*> tiles = eventBattleTables().GetInfoMirrorMap();
+    const InfoMirrorMap* tile = tiles.empty() ? nullptr : tiles.back();
+    if (tile == nullptr) return {};
+    return ZubUtils::format("%d tiles; (%d, %d) %s: field %d/%d, level %d to %d%s", static_cast<int>(tiles.size()),
+                            tile->getX(), tile->getY(), quotedText(tile->getName()), tile->getFType(),
+                            tile->getFIdx(), tile->getLevel(MIRROR_LEVEL_0), tile->getLevel(MIRROR_LEVEL_3),
+                            tile->getBestReward() ? ", best reward" : "");
+}
+
+std::string mirrorMapRewardSample() {
+    const InfoMirrorMapReward* reward = firstOf(eventBattleTables().GetInfoMirrorMapReward(MIRROR_LEVEL_0));
+    if (reward == nullptr) return {};
+    return ZubUtils::format("difficulty 0 reward %d at %d points: %d/%d x%d", reward->getIdx(), reward->getPoint(),
+                            reward->getRewardType(1), reward->getRewardIdx(1), reward->getRewardCount(1));
+}
+
+std::string indianaMainSample() {
+    const InfoIndianaMain* stage = firstOf(eventBattleTables().indianaMainList);
+    if (stage == nullptr) return {};
+    return ZubUtils::format("stage %d: %d keys, %gs, monsters at level %d, first boss slot %d", stage->getStageIdx(),
+                            stage->getKeyNum(), stage->getTime(), stage->getLevel(),
+                            stage->getMonster(InfoIndianaMain::kFirstBossSlot));
+}
+
+std::string indianaRandomSample() {
+    const InfoIndianaRandom* tile = firstOf(eventBattleTables().indianaRandomList);
+    if (tile == nullptr) return {};
+    return ZubUtils::format("stage %d layout %d: %d tiles", tile->getStageIdx(), tile->getGroup(),
+                            static_cast<int>(eventBattleTables().GetInfoIndianaRandom(tile->getStageIdx(),
+                                                                                       tile->getGroup()).size()));
+}
+
+std::string indianaBuffSample() {
+    const InfoIndianaBuff* buff = firstOf(eventBattleTables().indianaBuffList);
+    if (buff == nullptr) return {};
+    return ZubUtils::format("buff %d: %g at chance %g", buff->getBuffIdx(), buff->getBuffVal(), buff->getBuffProb());
 }
 
 QuestTables& questTables() { return GameManager::getInstance().quests(); }
@@ -991,6 +1109,19 @@ constexpr Sample kSamples[] = {
     {"event_minimap_level", tileMapLevelSample},
     {"event_roulette_probability", rouletteSample},
     {"event_tree_decoration", treeDecorationSample},
+    {"event_select_buff", buffSelectSample},
+    {"event_select_buff_pattern", buffSelectPatternSample},
+    {"event_select_buff_rank_reward", buffSelectRewardSample},
+    {"event_ancient_boss", ancientBossSample},
+    {"event_ancient_boss_rank", ancientBossRankSample},
+    {"event_ruins_expedition", ruinsExpeditionSample},
+    {"event_halloween_dungeon", halloweenDungeonSample},
+    {"event_halloween_dungeon_reward", halloweenDungeonRewardSample},
+    {"event_mirror_map", mirrorMapSample},
+    {"event_mirror_map_reward", mirrorMapRewardSample},
+    {"event_indiana_main", indianaMainSample},
+    {"event_indiana_random", indianaRandomSample},
+    {"event_indiana_buff", indianaBuffSample},
     {"quest_normal", questNormalSample},
     {"quest_daily", questDailySample},
     {"achievement", achievementSample},

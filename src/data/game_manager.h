@@ -29,6 +29,7 @@ class SkeletonData;
 }  // namespace platform
 class CharacterTables;
 class EquipmentTables;
+class EventBattleTables;
 class EventRewardTables;
 class EventTables;
 class GrowthTables;
@@ -117,6 +118,7 @@ public:
     SummonTables& summons() const { return *summonTables; }
     EventRewardTables& eventRewards() const { return *eventRewardTables; }
     EventTables& events() const { return *eventTables; }
+    EventBattleTables& eventBattles() const { return *eventBattleTables; }
     QuestTables& quests() const { return *questTables; }
     GuildTables& guild() const { return *guildTables; }
     PassTables& passes() const { return *passTables; }
@@ -259,6 +261,7 @@ private:
     std::unique_ptr<SummonTables> summonTables;
     std::unique_ptr<EventRewardTables> eventRewardTables;
     std::unique_ptr<EventTables> eventTables;
+    std::unique_ptr<EventBattleTables> eventBattleTables;
     std::unique_ptr<QuestTables> questTables;
     std::unique_ptr<GuildTables> guildTables;
     std::unique_ptr<PassTables> passTables;
