@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/equipment/equipment_tables.h"
+#include "data/loading/table_registry.h"
 #include "data/pipeline/pipeline_fixture.h"
 #include "data/records/info_equip_grade.h"
 #include "platform/android/java_bridge.h"
@@ -150,10 +151,11 @@ TEST_F(TableLoadingTest, RowsWithoutAVersionLeaveTheReadersMessage) {
 }
 
 TEST_F(TableLoadingTest, TablesWithoutALoaderAreReadAndCounted) {
-    // Two tables of the load list that no loader serves yet, whichever they are.
+    // Two tables of the load list that no loader serves yet, whichever they are; the texts are
+    // read by their own loader.
     std::vector<std::string> unserved;
     for (const std::string& name : fullTableList()) {
-        if (manager.tableRegistry().find(name) == nullptr) unserved.push_back(name);
+        if (name != "language" && manager.tableRegistry().find(name) == nullptr) unserved.push_back(name);
     }
     if (unserved.size() < 2) GTEST_SKIP() << "every listed table has a loader";
     unserved.resize(2);
