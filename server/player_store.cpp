@@ -2,37 +2,9 @@
 
 #include <sqlite3.h>
 
+#include "sql_statement.h"
+
 namespace {
-
-// Owns one prepared statement.
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) {
-        if (sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr) != SQLITE_OK) statement_ = nullptr;
-    }
-    ~Statement() { sqlite3_finalize(statement_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    bool ready() const { return statement_ != nullptr; }
-    void bind(int index, std::string_view text) {
-        sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-    }
-    void bind(int index, std::int64_t value) { sqlite3_bind_int64(statement_, index, value); }
-    // SQLITE_ROW or SQLITE_DONE on success.
-    int step() { return sqlite3_step(statement_); }
-    std::int64_t integer(int column) { return sqlite3_column_int64(statement_, column); }
-    std::string text(int column) {
-        const auto* bytes = sqlite3_column_text(statement_, column);
-        return bytes == nullptr
-                   ? std::string()
-                   : std::string(reinterpret_cast<const char*>(bytes),
-                                 static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
-    }
-
-private:
-    sqlite3_stmt* statement_ = nullptr;
-};
 
 // Version 0 is a file just created; each step brings it one version further.
 constexpr const char* kMigrations[] = {
@@ -41,6 +13,18 @@ constexpr const char* kMigrations[] = {
     " account_id TEXT NOT NULL UNIQUE,"
     " server INTEGER NOT NULL,"
     " nickname TEXT NOT NULL DEFAULT '')",
+    "CREATE TABLE tiles ("
+    " user_index INTEGER NOT NULL, x INTEGER NOT NULL, y INTEGER NOT NULL,"
+    " state INTEGER NOT NULL DEFAULT 0, lap_time INTEGER NOT NULL DEFAULT 0,"
+    " tier_1 INTEGER NOT NULL DEFAULT 0, tier_2 INTEGER NOT NULL DEFAULT 0, tier_3 INTEGER NOT NULL DEFAULT 0,"
+    " PRIMARY KEY (user_index, x, y));"
+    "CREATE TABLE positions ("
+    " user_index INTEGER PRIMARY KEY, dungeon INTEGER NOT NULL, x INTEGER NOT NULL, y INTEGER NOT NULL,"
+    " hunt_x INTEGER NOT NULL DEFAULT 0, hunt_y INTEGER NOT NULL DEFAULT 0);"
+    "CREATE TABLE timers ("
+    " user_index INTEGER NOT NULL, type INTEGER NOT NULL, use_count INTEGER NOT NULL,"
+    " cool_time INTEGER NOT NULL, total_time INTEGER NOT NULL, PRIMARY KEY (user_index, type));"
+    "CREATE TABLE tutorials (user_index INTEGER PRIMARY KEY, list TEXT NOT NULL)",
 };
 static_assert(std::size(kMigrations) == PlayerStore::kSchemaVersion);
 
@@ -66,6 +50,11 @@ std::unique_ptr<PlayerStore> PlayerStore::open(const std::filesystem::path& file
         return nullptr;
     }
     return store;
+}
+
+bool PlayerStore::run(const std::function<bool(sqlite3*)>& work) {
+    std::lock_guard lock(mutex_);
+    return work(db_);
 }
 
 bool PlayerStore::execute(const char* sql, std::string& error) {

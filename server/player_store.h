@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -24,7 +25,7 @@ struct PlayerAccount {
 class PlayerStore {
 public:
     // Schema version of the files this server writes.
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
 
     // Creates the file with its tables on first use. Empty, with the reason in error, when the file
     // cannot be opened or was written by a newer server.
@@ -38,6 +39,8 @@ public:
     std::optional<PlayerAccount> createAccount(std::string_view accountId, std::uint32_t server);
     // False when there is no such account.
     bool setNickname(std::string_view accountId, std::string_view nickname);
+    // Runs the work on the store's connection, one caller at a time; what the areas' stores use.
+    bool run(const std::function<bool(sqlite3*)>& work);
 
 private:
     explicit PlayerStore(sqlite3* db);

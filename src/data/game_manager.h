@@ -96,6 +96,23 @@ public:
     static void SetSettingValue(E_SETTING setting, float value);
     static float GetSettingValue(E_SETTING setting);
 
+    // Creature seals (zazidudi_rules.cpp). Slots are 0..2; a seal value names a "zuvuvor_groth" row.
+    // Whether the player's creature has evolved far enough to open the slot.
+    static bool IsUnlockZazidudi(int zuvuvorId, int slot);
+    // The slot of the creature's table record that holds the seal value; -1 when none does.
+    static int getZazidudiIdx(int zuvuvorId, int sealValue);
+    static float GetZazidudiValue(int sealValue, int level);
+    // Base chance of levelling a seal that stands at the level.
+    static float GetZazidudiGrothProb(int sealValue, int level);
+    // Percent points the food items add, no more than the settings' cap.
+    static int GetZazidudiGrothAddProb(int foodCount);
+    static int GetMaxZazidudiUseBreadCount();
+    // 1..4 by the seal's level against the two grade settings; the frame grade is 1..3.
+    static int GetZazidudiGrade(int zuvuvorId, int slot);
+    static int GetZazidudiFrameGrade(int zuvuvorId, int slot);
+    static std::string GetZazidudiGradePath(int zuvuvorId, int slot);
+    static std::string GetZazidudiIconPath(int first, int second);
+
     // The cap on the damage of a single hit; cached at first use while it is not 0.
     static double GetDamageLimit();
     // Recomputes the cached limit from the settings in force, for the end of a load that read "setting".

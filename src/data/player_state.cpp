@@ -12,6 +12,9 @@ public:
     void setIsReLoadData(bool) override {}
     void clearAdsDrawRewardTaken() override {}
     int getUserIdx() const override { return 0; }
+    int getZuvuvorSealLevel(int, int) const override { return 0; }
+    bool getIndianaTileUnlocked(int) const override { return false; }
+    bool getIndianaTileCleared(int) const override { return false; }
 };
 
 }  // namespace

@@ -19,6 +19,11 @@ public:
     virtual void clearAdsDrawRewardTaken() = 0;
     // The signed-in player's user index, which keys the player's device-kept values; 0 before.
     virtual int getUserIdx() const = 0;
+    // The level of a creature's seal slot 0..2; 0 when not levelled.
+    virtual int getZuvuvorSealLevel(int zuvuvor, int slot) const = 0;
+    // Indiana board tiles 0..24.
+    virtual bool getIndianaTileUnlocked(int tile) const = 0;
+    virtual bool getIndianaTileCleared(int tile) const = 0;
 
 protected:
     PlayerState() = default;

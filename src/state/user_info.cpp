@@ -17,6 +17,7 @@
 #include "state/contents_timer.h"
 #include "state/deck_info.h"
 #include "state/deck_info_10_arena.h"
+#include "state/info_event.h"
 #include "state/record_refs.h"
 
 namespace {
@@ -114,17 +115,13 @@ UserInfo::~UserInfo() {
     releaseRecords(pets);
     releaseRecords(contentsTimers);
     releaseRecords(deckInfos);
+    releaseRecords(events);
+    releaseRecords(nextEvents);
 }
 
 void UserInfo::checkPortrait(int condition) const {
     if (portraitCheck) portraitCheck(condition, 0, 0);
 }
-
-bool UserInfo::isEvent(int type) const {
-    return std::find(runningEventTypes.begin(), runningEventTypes.end(), type) != runningEventTypes.end();
-}
-
-void UserInfo::setRunningEventTypes(std::vector<int> types) { runningEventTypes = std::move(types); }
 
 bool UserInfo::getAdsDrawRewardTaken(std::size_t slot) const {
     return slot < adsDrawRewardTaken.size() && adsDrawRewardTaken[slot].load();

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstddef>
@@ -19,6 +20,7 @@ class DeckInfo;
 class DeckInfo10Arena;
 class InfoContaminatedLabBuff;
 class InfoEquip;
+class InfoEvent;
 class InfoEventTileMap;
 class InfoItem;
 class InfoMaking;
@@ -70,11 +72,38 @@ public:
 
     // --- Events and table reloads ---
 
+    // --- Running and upcoming events (user_info_events.cpp) ---
+
+    // Each list keeps one record per kind; lookups take the first record of a kind. Adding finds
+    // or appends the kind's record and copies its "event" row.
+    void addEvent(int idx, int type, bool flag, int seconds);
+    void addNextEvent(int idx, int type, bool flag, int seconds);
+    // Releases and empties the list, for an event list read that replaces it.
+    void clearEvents();
+    void clearNextEvents();
+    const std::vector<InfoEvent*>& getEvent() const { return events; }
+    InfoEvent* getEvent(int type) const;
+    const std::vector<InfoEvent*>& getNextEvent() const { return nextEvents; }
+    InfoEvent* getNextEvent(int type) const;
     // True while an event of that kind runs.
     bool isEvent(int type) const override;
-
-    // The event list reply replaces the running kinds whole.
-    void setRunningEventTypes(std::vector<int> types);
+    int getEventTime(int type) const;
+    int getNextEventTime(int type) const;
+    // A running event whose button sits outside the event list; null otherwise.
+    InfoEvent* getOutsideEvent(int type) const;
+    // Whether some running event has a reward waiting: drives the alarm mark of the event button.
+    bool isEventReward() const;
+    // The reward test of the legend quests (58) and the missions (2) alone; false for other kinds.
+    bool isEventReward(int type) const;
+    bool canGetMirrorMapReward() const;
+    // Whether a reward of the list, walked by rising point threshold, can be taken with the points.
+    template <class Reward>
+    static bool canGetMirrorMapReward(const std::vector<Reward*>& rewards, const std::vector<int>& received,
+                                      int points);
+    // Whether a content lock is open; set by the layer that judges content locks. Unset, every
+    // lock reads closed.
+    using ContentLockCheck = std::function<bool(int lockIdx)>;
+    void setContentLockCheck(ContentLockCheck check) { contentLockCheck = std::move(check); }
 
     // Set by the options' data reload; the next table-version query asks for every table and
     // clears it.
@@ -413,8 +442,106 @@ public:
     std::vector<IndianaTile> indianaTiles;
     std::vector<int> adsDrawRewardCounts;
     std::vector<bool> adsDrawRewardReceived;
+    // Indices of the Halloween dungeon rewards already taken.
+    std::vector<int> halloweenDungeonRewards;
     std::array<std::array<bool, kTodoEntries>, kTodoTypes> todoOpen{};
     std::array<std::array<int, kTodoEntries>, kTodoTypes> todoState{};
+
+
+    // --- Event contents: advert draw, Halloween dungeon, mirror map, Indiana board
+    // (user_info_event_contents.cpp) ---
+
+    // Every finished rewarded advert counts one draw.
+    void addDrawCount();
+    // Kept on the device; stage 1 until one was chosen.
+    static int getSelectHalloweenDungeonStage();
+    static void setSelectHalloweenDungeonStage(int stage);
+    void initHalloweenDungeonScore() { halloweenDungeonScores.clear(); }
+    void setHalloweenDungeonWaveAndScore(int stage, int wave, int score);
+    // (wave, score); (0, 0) for a stage the server did not report.
+    std::pair<int, int> getHalloweenDungeonWaveAndScore(int stage) const;
+    // Levels 0..3; any other reads 0 or an empty list.
+    int getMirrorMapTotalPoint(int level) const;
+    const std::vector<int>& getMirrorMapRewards(int level) const;
+    // The device keeps the tile last entered per level; (20, 20) until one was.
+    static void setLastEnterMirrorMap(int level, int x, int y);
+    static platform::Vec2 getLastEnterMirrorMap(int level);
+    const std::vector<platform::Vec2>& getMirrorMapBattleXY() const { return mirrorMapBattleXY; }
+    void pushMirrorMapBattleXY(int x, int y);
+    // -1 when the tile was not fought in this run.
+    int getIdxInMirrorMapBattleXY(int x, int y) const;
+    int getMirrorMapBattleXYTotalCount() const { return static_cast<int>(mirrorMapBattleXY.size()); }
+    // Cuts the run back to its first `index` tiles and returns the tiles cut, in order; nothing is
+    // cut for an index at or past the end.
+    std::vector<platform::Vec2> removeAllMirrorMapBattleXYAfterIdx(int index);
+    // Tiles 0..24; any other reads false and is not written.
+    void setIndianaTileClosed(int tile, bool on);
+    void setIndianaTileOpened(int tile, bool on);
+    void setIndianaTileUnlocked(int tile, bool on);
+    void setIndianaTileCleared(int tile, bool on);
+    bool getIndianaTileClosed(int tile) const;
+    bool getIndianaTileOpened(int tile) const;
+    bool getIndianaTileUnlocked(int tile) const override;
+    bool getIndianaTileCleared(int tile) const override;
+    // Health left in percent of the maximum, 0 dead.
+    void setIndianaDiedList(int heroId, int health) { indianaDiedList[heroId] = health; }
+    std::map<int, int> getIndianaDiedList() const { return indianaDiedList; }
+    void clearIndianaDiedList() { indianaDiedList.clear(); }
+    void addIndianaBuff(int id, float value) { indianaBuffs.emplace_back(id, value); }
+    std::vector<std::pair<int, float>> getIndianaBuffList() const { return indianaBuffs; }
+    void clearIndianaBuffList() { indianaBuffs.clear(); }
+
+    // --- Creature seals, creature-dungeon floors, tribe tower (user_info_seals.cpp) ---
+
+    static constexpr int kZuvuvorSealSlots = 3;
+    static constexpr int kTribes = 12;
+    // Levels and fail counts of the three seals of one creature.
+    struct ZuvuvorSeal {
+        int zuvuvor = 0;
+        std::array<int, kZuvuvorSealSlots> level{};
+        std::array<int, kZuvuvorSealSlots> fail{};
+    };
+    // Stages count from 1, ten floors to a chapter, five chapters; later stages stay on floor 10
+    // of chapter 5.
+    static int getZuvuvorChapter(int stage);
+    static int getZuvuvorFloor(int stage);
+    int getDungeonZuvuvorFailCount(int stage) const;
+    // Slots 0..2; others read 0 and are not written. A level creates the creature's record; a
+    // fail count is kept only once the record exists.
+    void setZuvuvorSealLevel(int zuvuvor, int slot, int level);
+    int getZuvuvorSealLevel(int zuvuvor, int slot) const override;
+    void setZuvuvorSealFail(int zuvuvor, int slot, int count);
+    int getZuvuvorSealFail(int zuvuvor, int slot) const;
+    // The stat bonus of a levelled seal in an open slot; 0 otherwise.
+    float getZuvuvorSealPassiveVal(int zuvuvor, int sealValue, int slot) const;
+    void clearZuvuvorSealLevel() { zuvuvorSeals.clear(); }
+
+    void setTribeTowerMaxFloor(int tribe, int floor) { tribeTowerMaxFloor[tribe] = floor; }
+    int getTribeTowerMaxFloor(int tribe) const;
+    void clearTribeTowerMaxFloor() { tribeTowerMaxFloor.clear(); }
+    // 1 the next floor to play, 0 locked, 2 cleared.
+    int getTribeTowerState(int tribe, int floor) const;
+    // The floor after the chosen tower's highest, no further than the tower's last.
+    int getTribeTowerNextFloor() const;
+    void setTribeTowerFreeCount(int tribe, int count) { tribeTowerFreeCount[tribe] = count; }
+    // The daily free entries while the server has not said otherwise.
+    int getTribeTowerFreeCount(int tribe) const;
+    void setTribeTowerPaidCount(int tribe, int count) { tribeTowerPaidCount[tribe] = count; }
+    int getTribeTowerPaidCount(int tribe) const;
+    void clearTribeTowerEnterCount();
+    void setTribeTowerDiedList(int heroId, int health) { tribeTowerDiedList[heroId] = health; }
+    std::map<int, int> getTribeTowerDiedList() const { return tribeTowerDiedList; }
+    int getTribeTowerDiedList(int heroId) const;
+    // A hero the tower has not seen yet counts as fallen.
+    bool isDieInTribeTower(int heroId) const;
+    // Heals every hero already listed; lists none anew.
+    void clearTribeTowerDiedList();
+    // (hero id, health) of the tribe's first five heroes in hero-list order.
+    std::vector<std::pair<int, int>> getTribeTowerSlotList(int tribe) const;
+    // Takes the first five heroes of every tribe off the tower team.
+    void clearTribeTowerSlot();
+
+    std::map<int, ZuvuvorSeal> zuvuvorSeals;
 
 private:
     UserInfo();
@@ -425,7 +552,8 @@ private:
     std::vector<InfoUnit*> unitsOf(DeckInfo* deck, int slots);
     std::vector<InfoUnit*> supportersOf(DeckInfo* deck);
     // The first five heroes of the chosen tribe tower, in hero list order.
-    std::vector<InfoUnit*> tribeTowerHeroes() const;
+    std::vector<InfoUnit*> tribeTowerHeroes() const { return firstHeroesOfTribe(getSelectedTribeTower()); }
+    std::vector<InfoUnit*> firstHeroesOfTribe(int tribe) const;
     // Whether a piece passes the storage argument of the equipment filters.
     static bool passesStorage(int storage, const InfoEquip& piece);
     template <class Match>
@@ -433,7 +561,9 @@ private:
 
     PortraitCheck portraitCheck;
 
-    std::vector<int> runningEventTypes;
+    std::vector<InfoEvent*> events;
+    std::vector<InfoEvent*> nextEvents;
+    ContentLockCheck contentLockCheck;
     bool isReLoadData = false;
     std::array<std::atomic<bool>, kAdsDrawRewardSlots> adsDrawRewardTaken{};
 
@@ -468,3 +598,13 @@ private:
     std::vector<InfoMonster*> zuvuvors;
     std::vector<InfoEquip*> equips;
 };
+
+template <class Reward>
+bool UserInfo::canGetMirrorMapReward(const std::vector<Reward*>& rewards, const std::vector<int>& received,
+                                     int points) {
+    for (const Reward* reward : rewards) {
+        if (reward->getPoint() > points || received.empty()) return reward->getPoint() <= points;
+        if (std::find(received.begin(), received.end(), reward->getIdx()) == received.end()) return true;
+    }
+    return false;
+}

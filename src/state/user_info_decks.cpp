@@ -140,9 +140,8 @@ void UserInfo::convertSlotNumber(int& slot) {
     if (slot < 1 || slot > DeckInfo10Arena::kArenaUnitSlots) slot = 1;
 }
 
-std::vector<InfoUnit*> UserInfo::tribeTowerHeroes() const {
+std::vector<InfoUnit*> UserInfo::firstHeroesOfTribe(int tribe) const {
     std::vector<InfoUnit*> heroes;
-    const int tribe = getSelectedTribeTower();
     for (InfoUnit* hero : characters) {
         if (heroes.size() == static_cast<std::size_t>(DeckInfo::kUnitSlots)) break;
         if (hero->getTribe() == tribe) heroes.push_back(hero);

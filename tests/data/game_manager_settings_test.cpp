@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,14 @@ protected:
             GameManager::SetSettingValue(setting(number), 0.0f);
         }
         GameManager::UpdateDamageLimit();
-        UserInfo::getInstance().setRunningEventTypes({});
+        UserInfo::getInstance().clearEvents();
+    }
+
+    // Only these kinds run.
+    static void runEvents(std::initializer_list<int> types) {
+        UserInfo& info = UserInfo::getInstance();
+        info.clearEvents();
+        for (const int type : types) info.addEvent(0, type, false, 60);
     }
 
     bool load(const std::string& json) {
@@ -50,10 +58,10 @@ TEST_F(SettingsTest, RowIsStoredUnderItsNumberAndHalvedDuringEvent9) {
     ASSERT_TRUE(load(R"({"idx": "boss_respawn_gem", "value": 100})"));
     EXPECT_EQ(GameManager::GetSettingValue(E_SETTING::BOSS_RESPAWN_GEM), 100.0f);
 
-    UserInfo::getInstance().setRunningEventTypes({3, 9});
+    runEvents({3, 9});
     EXPECT_EQ(GameManager::GetSettingValue(setting(8)), 50.0f);
 
-    UserInfo::getInstance().setRunningEventTypes({8, 10});
+    runEvents({8, 10});
     EXPECT_EQ(GameManager::GetSettingValue(setting(8)), 100.0f);
 }
 
@@ -68,7 +76,7 @@ TEST_F(SettingsTest, OnlyRetryGemCostsAreHalved) {
         {327, true},  {328, true},  {0, false},   {7, false},   {10, false},  {13, false},
         {141, false}, {195, false}, {326, false}, {329, false}, {410, false}, {510, false},
     };
-    UserInfo::getInstance().setRunningEventTypes({9});
+    runEvents({9});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
         GameManager::SetSettingValue(setting(c.number), 30.0f);

@@ -22,11 +22,19 @@ std::string PacketManager::gen_uuid(const std::string& prefix) {
 
 void PacketManager::reportFailure(std::span<const ResultText> known, std::int32_t code) {
     const ResultTexts::Report report = ResultTexts::reportOf(known, code);
-    const FailureShow& show = getInstance()->failureShow;
-    if (show) {
-        show(report);
-    } else {
+    if (!getInstance()->failureShow) {
         platform::Log::warning(ZubUtils::format("message failed with code %d: %s", code, report.text));
+        return;
+    }
+    show(report);
+}
+
+void PacketManager::show(const ResultTexts::Report& report) {
+    const FailureShow& installed = getInstance()->failureShow;
+    if (installed) {
+        installed(report);
+    } else {
+        platform::Log::warning(ZubUtils::format("message report: %s", report.text));
     }
 }
 

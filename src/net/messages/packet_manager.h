@@ -7,6 +7,7 @@
 
 #include "common_generated.h"
 #include "net/frame/message_frame.h"
+#include "net/messages/frame/message_screens.h"
 #include "net/messages/frame/result_texts.h"
 
 // The game's server messages. The singleton keeps the few values shared by all of them; the
@@ -20,6 +21,9 @@ public:
 
     // The message areas, each declared in packet_manager_<area>.h.
     class Item;
+    class World;
+    class Timers;
+    class Event;
 
     static PacketManager* getInstance();
 
@@ -47,6 +51,10 @@ public:
     // only logged.
     using FailureShow = std::function<void(const ResultTexts::Report&)>;
     void setFailureShow(FailureShow show) { failureShow = std::move(show); }
+    // Shows a report through the installed show; unset, it is only logged.
+    static void show(const ResultTexts::Report& report);
+    // What the handlers reach above this layer; the layers above fill it at start.
+    static MessageScreens& screens() { return getInstance()->messageScreens; }
 
     // The sending forms of every message, with the scene gate added.
     template <BodyTable Request, class Reply, class Fill, class Handler>
@@ -91,4 +99,5 @@ private:
     SlotType currentEquipmentSlot{};
     std::function<bool()> sceneGate;
     FailureShow failureShow;
+    MessageScreens messageScreens;
 };

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "net/messages/packet_manager.h"
+
+// Timers back in step with the server, the completed tutorials, the push token, ticket use and the
+// fire-and-forget reports.
+class PacketManager::Timers {
+public:
+    Timers() = delete;
+
+    // The resync after the background, the main scene's first data and an arena match: the event
+    // list, then the buff times and content timers, then the advert times; with the offline
+    // reward, the HUD's offline-hunt popup asks for its reward.
+    static void readBackground(ReplyCallback callback, bool withOfflineReward);
+    static void readAllAdsTime(ReplyCallback callback);
+    static void readAdsTime(int resourceTimeType, ReplyCallback callback);
+    static void readTutorialInfo(ReplyCallback callback);
+    static void updateTutorialInfo(ReplyCallback callback);
+    static void readUserSeason(ReplyCallback callback);
+    // Calls back only when the ticket was used.
+    static void sendUseTicket(int ticketItemIdx, ReplyCallback callback);
+    static void updateUserPushToken(ReplyCallback callback);
+    // The callback is never called.
+    static void updateDebugLog(const std::string& text, int number, ReplyCallback callback);
+    static void sendSystemNoti(int noticeKind);
+    static void sendUserSkipLog(int skipKind);
+
+    // The completed tutorials as the request carries them: a compact JSON array, "[]" for none.
+    static std::string tutorialsText();
+    // Applies one resync entry of seconds to the content timers.
+    static void resyncTimer(int type, int seconds);
+};

@@ -1,0 +1,31 @@
+#pragma once
+#include "net/messages/packet_manager.h"
+#include "platform/core/geometry.h"
+
+// The world-map messages: tile states and lap times, the player's position, lap-time rewards,
+// the offline-hunt tile and tiles opened by content locks.
+class PacketManager::World {
+public:
+    World() = delete;
+
+    // The longest lap the server takes, in milliseconds.
+    static constexpr double kLongestLapTime = 300000.0;
+
+    // Writes every reported tile's state, best lap and reward tiers to its world-map record, and
+    // its bookmark from the device.
+    static void readTileInfo(ReplyCallback callback);
+    // The player's current field and position, with the state just stored for a tile entered for
+    // the first time (0 otherwise).
+    static void updateCurrentPosition(int tileState, ReplyCallback callback);
+    static void updateLapTime(double lapTimeMs, int x, int y, ReplyCallback callback);
+    static void rewardLapTime(int x, int y, int tier, ReplyCallback callback);
+    // Claims the tile's lap-time rewards into the mailbox and marks the tiers its best lap earned.
+    static void rewardTileLapTime(const platform::Vec2& tile, ReplyCallback callback);
+    static void readUserOfflineHunt(ReplyCallback callback);
+    static void updateUserOfflineHunt(const platform::Vec2& tile, ReplyCallback callback);
+    // Opens the tile of a passed content lock; calls back only when the server opened one.
+    static void sendContentLockTileOpen(unsigned int contentLockIdx, ReplyCallback callback);
+
+    // The lap time as the request carries it: at most five minutes, never below 0.
+    static unsigned int lapTimeOfRequest(double lapTimeMs);
+};
