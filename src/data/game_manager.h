@@ -113,6 +113,11 @@ public:
     static std::string GetZazidudiGradePath(int zuvuvorId, int slot);
     static std::string GetZazidudiIconPath(int first, int second);
 
+    // The Indiana board (indiana_rules.cpp). The stage index of the last stage row; 0 without rows.
+    static int GetMaxIndianaStageIdx();
+    // True while a reward tile of the stage's group is unlocked and not yet cleared.
+    static bool GetIndianaRemainReward(int stageIdx, int group);
+
     // The cap on the damage of a single hit; cached at first use while it is not 0.
     static double GetDamageLimit();
     // Recomputes the cached limit from the settings in force, for the end of a load that read "setting".

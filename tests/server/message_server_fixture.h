@@ -1,0 +1,121 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/game_manager.h"
+#include "data/loader_kit.h"
+#include "game_server.h"
+#include "net/global.h"
+#include "net/messages/packet_manager.h"
+#include "progress_store.h"
+#include "server/sample_data_folder.h"
+#include "state/user_info.h"
+#include "support/main_thread_pump.h"
+#include "support/temp_dir.h"
+#include "toolkit/language.h"
+
+// The game's messages against the local server in this process: the transport signed in as
+// player 123, a fresh player store, and the reports and screen calls the handlers make recorded.
+class MessageServerFixture : public testing::Test {
+protected:
+    static constexpr std::uint32_t kUser = 123;
+
+    void SetUp() override {
+        Language::SetTextTable(0, {{"common_1004", "Error %d"},
+                                   {"common_1070", "Claimed"},
+                                   {"common_2722", "No lap"},
+                                   {"common_1135", "Claimed before"},
+                                   {"common_994", "Ticket"},
+                                   {"common_1007", "Not used"}});
+        loader_kit::reset();
+        PacketManager::getInstance()->setFailureShow(
+            [this](const ResultTexts::Report& report) { reports.push_back(report.title + "|" + report.text); });
+        MessageScreens& screens = PacketManager::screens();
+        screens.toast = [this](const std::string& text) { reports.push_back("|" + text); };
+        screens.showLoading = [this] { calls.push_back("showLoading"); };
+        screens.hideLoading = [this] { calls.push_back("hideLoading"); };
+        screens.setMailAlarm = [this](bool on) { calls.push_back(on ? "mailAlarm" : "mailAlarmOff"); };
+        screens.refreshWorldMapLapTime = [this] { calls.push_back("worldMap"); };
+        screens.drawMiniMap = [this] { calls.push_back("miniMap"); };
+        screens.setLaptimeUI = [this] { calls.push_back("lapTimeUI"); };
+        screens.sendOfflineHuntReward = [this] { calls.push_back("offlineHunt"); };
+        screens.addEventQuestCount = [this](int type, int key, int kind, int amount) {
+            calls.push_back("eventQuest " + std::to_string(type) + " " + std::to_string(key) + " " +
+                            std::to_string(kind) + " " + std::to_string(amount));
+        };
+        screens.addInternQuestCount = [this](int type, int key, int kind, int amount) {
+            calls.push_back("internQuest " + std::to_string(type) + " " + std::to_string(key) + " " +
+                            std::to_string(kind) + " " + std::to_string(amount));
+        };
+        UserInfo::getInstance().setUserIdx(static_cast<int>(kUser));
+    }
+
+    void TearDown() override {
+        if (server) server->stop();
+        PacketManager::screens() = {};
+        PacketManager::getInstance()->setFailureShow({});
+        UserInfo::getInstance().setUserIdx(0);
+        Global::Close();
+        loader_kit::reset();
+        Language::SetTextTable(0, {});
+    }
+
+    // Starts the server; what the store holds before that, seed() writes.
+    void start() {
+        std::string error;
+        std::optional<DataFolder> folder = DataFolder::open(sample.path(), error);
+        ASSERT_TRUE(folder) << error;
+        server = std::make_unique<GameServer>(std::move(*folder), log);
+        ASSERT_TRUE(server->start(0)) << server->error();
+        WebClient& web = *Global::Instance()->Web();
+        web.SetBaseUrl(server->baseUrl());
+        web.SetHeader(kUser, "1.0.0", "aos", 9295, 4242);
+    }
+
+    std::unique_ptr<PlayerStore> openStore() {
+        std::string error;
+        std::unique_ptr<PlayerStore> store =
+            PlayerStore::open(std::filesystem::path(sample.path()) / "players.sqlite", error);
+        EXPECT_TRUE(store) << error;
+        return store;
+    }
+
+    // Sends through `send(callback)` and waits for the callback; false when it never came.
+    template <class Send>
+    bool answered(Send send) {
+        bool called = false;
+        send([&called](const char*) { called = true; });
+        return support::pumpMainThreadUntil([&called] { return called; }, 50);
+    }
+
+    // The log lines of the requests answered, once the server has stopped: its workers write the
+    // log, so it is read only when they are done.
+    std::vector<std::string> stoppedLog() {
+        server->stop();
+        std::vector<std::string> lines;
+        std::istringstream in(log.str());
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+    // How many answered requests were of that method and path.
+    static std::size_t countOf(const std::vector<std::string>& lines, const std::string& methodAndPath) {
+        std::size_t count = 0;
+        for (const std::string& line : lines) {
+            if (line.find(methodAndPath + " ") != std::string::npos) ++count;
+        }
+        return count;
+    }
+
+    testing_support::WritableDir writable;
+    server_testing::SampleDataFolder sample;
+    std::ostringstream log;
+    std::unique_ptr<GameServer> server;
+    std::vector<std::string> reports;
+    std::vector<std::string> calls;
+};

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "data/world/info_world_map.h"
+#include "data/world/world_tables.h"
+#include "net/messages/packet_manager_world.h"
+#include "server/message_server_fixture.h"
+
+namespace {
+
+using World = PacketManager::World;
+
+class WorldMessagesTest : public MessageServerFixture {
+protected:
+    void SetUp() override {
+        MessageServerFixture::SetUp();
+        GameManager::SetSettingValue(E_SETTING::LAPTIME_REWARD_LIMIT_1, 30.0f);
+        GameManager::SetSettingValue(E_SETTING::LAPTIME_REWARD_LIMIT_2, 60.0f);
+        GameManager::SetSettingValue(E_SETTING::LAPTIME_REWARD_LIMIT_3, 90.0f);
+    }
+    void TearDown() override {
+        for (E_SETTING limit : {E_SETTING::LAPTIME_REWARD_LIMIT_1, E_SETTING::LAPTIME_REWARD_LIMIT_2,
+                                E_SETTING::LAPTIME_REWARD_LIMIT_3})
+            GameManager::SetSettingValue(limit, 0.0f);
+        MessageServerFixture::TearDown();
+    }
+
+    // A world-map field of the table at (x, y).
+    static InfoWorldMap& addField(int x, int y) {
+        auto* field = new InfoWorldMap();
+        field->setX(x);
+        field->setY(y);
+        GameManager::getInstance().world().worldMap.adopt(WorldTables::positionKey(x, y), field);
+        return *field;
+    }
+
+    static std::array<bool, 3> tiersOf(const InfoWorldMap& field) {
+        return {field.getLapRewardReceived(1), field.getLapRewardReceived(2), field.getLapRewardReceived(3)};
+    }
+};
+
+TEST(WorldLapTimeTest, RequestsCarryAtMostFiveMinutesAndNothingBelowZero) {
+    const struct {
+        double lapMs;
+        unsigned int sent;
+    } cases[] = {{400000.0, 300000}, {300000.0, 300000}, {299999.9, 299999}, {1234.0, 1234},
+                 {0.0, 0},           {-5.0, 0},          {-1e12, 0}};
+    for (const auto& c : cases) EXPECT_EQ(World::lapTimeOfRequest(c.lapMs), c.sent) << c.lapMs;
+}
+
+TEST_F(WorldMessagesTest, LapTimeSentIsTheTileStateReadBackWithItsBookmark) {
+    start();
+    InfoWorldMap& bookmarked = addField(3, 4);
+    InfoWorldMap& plain = addField(5, 6);
+    UserInfo::setSaveBoolValue("123_3_4", true);
+    UserInfo& info = UserInfo::getInstance();
+    info.fieldDungeonIdx = 0;
+    info.fieldX = 5;
+    info.fieldY = 6;
+
+    ASSERT_TRUE(answered([](auto done) { World::updateLapTime(400000.0, 3, 4, done); }));
+    // A slower lap keeps the best one.
+    ASSERT_TRUE(answered([](auto done) { World::updateLapTime(350000.0, 3, 4, done); }));
+    ASSERT_TRUE(answered([](auto done) { World::updateCurrentPosition(2, done); }));
+    ASSERT_TRUE(answered([](auto done) { World::rewardLapTime(3, 4, 2, done); }));
+    ASSERT_TRUE(answered([](auto done) { World::readTileInfo(done); }));
+
+    EXPECT_EQ(bookmarked.getLapTime(), 300000);
+    EXPECT_EQ(bookmarked.getState(), 0);
+    EXPECT_EQ(tiersOf(bookmarked), (std::array<bool, 3>{false, true, false}));
+    EXPECT_TRUE(bookmarked.getBookmarked());
+    EXPECT_EQ(plain.getState(), 2);
+    EXPECT_EQ(plain.getLapTime(), 0);
+    EXPECT_FALSE(plain.getBookmarked());
+
+    const std::vector<std::string> lines = stoppedLog();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(countOf(lines, "POST /v0/user/tile/updateUserTileLapTime"), 2u);
+    EXPECT_EQ(countOf(lines, "POST /v0/user/resource/saveCurrentPosition"), 1u);
+    EXPECT_EQ(countOf(lines, "POST /v0/user/tile/getUserTileLapTimeReward"), 1u);
+    EXPECT_EQ(countOf(lines, "GET /v1/user/tile/123"), 1u);
+    for (const std::string& line : lines) EXPECT_NE(line.find("useridx=123"), std::string::npos) << line;
+}
+
+TEST_F(WorldMessagesTest, AClaimMarksTheTiersItsBestLapEarnsAndOnlyAFirstClaimCountsForTheQuests) {
+    start();
+    const struct {
+        const char* what;
+        int lapMs;
+        std::array<bool, 3> before;
+        std::array<bool, 3> after;
+        bool counted;
+    } cases[] = {
+        {"first claim under every limit", 20000, {false, false, false}, {true, true, true}, true},
+        {"third tier taken before", 20000, {false, false, true}, {true, true, true}, false},
+        {"first tier taken before", 20000, {true, false, false}, {true, true, true}, false},
+        {"only under the third limit", 70000, {false, false, false}, {false, false, true}, false},
+        {"under the second limit", 45000, {false, false, false}, {false, true, true}, true},
+        {"limits are strict", 30000, {false, false, false}, {false, true, true}, true},
+    };
+    int x = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++x;
+        InfoWorldMap& field = addField(x, 1);
+        ASSERT_TRUE(answered([&](auto done) { World::updateLapTime(c.lapMs, x, 1, done); }));
+        field.setLapTime(c.lapMs);
+        for (int tier = 1; tier <= 3; ++tier) field.setLapRewardReceived(tier, c.before[tier - 1]);
+        calls.clear();
+        reports.clear();
+        ASSERT_TRUE(answered([&](auto done) { World::rewardTileLapTime(platform::Vec2(x + 0.7f, 1.2f), done); }));
+        EXPECT_EQ(tiersOf(field), c.after);
+        std::vector<std::string> expected;
+        if (c.counted) expected = {"eventQuest 7 0 0 1", "internQuest 7 0 0 1"};
+        for (const char* call : {"mailAlarm", "worldMap", "miniMap", "lapTimeUI"}) expected.push_back(call);
+        EXPECT_EQ(calls, expected);
+        EXPECT_EQ(reports, (std::vector<std::string>{"|Claimed"}));
+    }
+}
+
+TEST_F(WorldMessagesTest, AClaimWithoutALapIsReportedAndChangesNoTier) {
+    start();
+    InfoWorldMap& field = addField(8, 8);
+    field.setLapTime(10000);
+    ASSERT_TRUE(answered([](auto done) { World::rewardTileLapTime(platform::Vec2(8, 8), done); }));
+    EXPECT_EQ(reports, (std::vector<std::string>{"|No lap"}));
+    EXPECT_EQ(tiersOf(field), (std::array<bool, 3>{false, false, false}));
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(WorldMessagesTest, AContentLockThatOpensNoTileHidesTheLoadingAndNeverCallsBack) {
+    start();
+    bool called = false;
+    World::sendContentLockTileOpen(12, [&called](const char*) { called = true; });
+    EXPECT_EQ(calls, (std::vector<std::string>{"showLoading"}));
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return calls.size() == 2; }, 50));
+    EXPECT_EQ(calls.back(), "hideLoading");
+    EXPECT_FALSE(called);
+}
+
+TEST_F(WorldMessagesTest, OfflineHuntReadsAndMovesGoOutForThePlayer) {
+    start();
+    ASSERT_TRUE(answered([](auto done) { World::updateUserOfflineHunt(platform::Vec2(12.9f, 7.1f), done); }));
+    ASSERT_TRUE(answered([](auto done) { World::readUserOfflineHunt(done); }));
+    const std::vector<std::string> lines = stoppedLog();
+    EXPECT_EQ(countOf(lines, "POST /v1/user/tile/updateUserOfflineHunt"), 1u);
+    EXPECT_EQ(countOf(lines, "GET /v0/user/tile/readUserOfflineHunt/123"), 1u);
+}
+
+}  // namespace
