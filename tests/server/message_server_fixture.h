@@ -37,6 +37,7 @@ protected:
         PacketManager::getInstance()->setFailureShow(
             [this](const ResultTexts::Report& report) { reports.push_back(report.title + "|" + report.text); });
         MessageScreens& screens = PacketManager::screens();
+        installedScreens = screens;
         screens.toast = [this](const std::string& text) { reports.push_back("|" + text); };
         screens.showLoading = [this] { calls.push_back("showLoading"); };
         screens.hideLoading = [this] { calls.push_back("hideLoading"); };
@@ -58,7 +59,7 @@ protected:
 
     void TearDown() override {
         if (server) server->stop();
-        PacketManager::screens() = {};
+        PacketManager::screens() = installedScreens;
         PacketManager::getInstance()->setFailureShow({});
         UserInfo::getInstance().setUserIdx(0);
         Global::Close();
@@ -118,4 +119,6 @@ protected:
     std::unique_ptr<GameServer> server;
     std::vector<std::string> reports;
     std::vector<std::string> calls;
+    // What the layers registered at start, put back after the test.
+    MessageScreens installedScreens;
 };

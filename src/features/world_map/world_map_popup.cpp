@@ -1,0 +1,53 @@
+#include "features/world_map/world_map_popup.h"
+
+#include "data/game_manager.h"
+#include "data/world/info_world_map.h"
+#include "data/world/world_tables.h"
+#include "net/messages/packet_manager.h"
+#include "scene/game_scene_ui.h"
+#include "state/user_info.h"
+
+namespace {
+
+// The replies find the shown popup through the message layer's screen entries.
+const bool worldMapPopupRegistered = [] {
+    PacketManager::screens().refreshWorldMapLapTime = [] {
+        if (WorldMapPopup* popup = WorldMapPopup::getShown()) {
+            popup->checkLapTimeRedDot();
+            popup->drawInfo();
+        }
+    };
+    return true;
+}();
+
+}  // namespace
+
+WorldMapPopup* WorldMapPopup::create() {
+    auto* popup = new WorldMapPopup;
+    if (!popup->init()) {
+        delete popup;
+        return nullptr;
+    }
+    popup->autorelease();
+    return popup;
+}
+
+WorldMapPopup* WorldMapPopup::getShown() {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    if (hud == nullptr) return nullptr;
+    for (PopupBase* popup : hud->popupList) {
+        auto* worldMap = dynamic_cast<WorldMapPopup*>(popup);
+        if (worldMap != nullptr && worldMap->isVisible()) return worldMap;
+    }
+    return nullptr;
+}
+
+// The contents come with the world-map screens; until then there is nothing to draw.
+void WorldMapPopup::drawInfo() {}
+
+void WorldMapPopup::checkLapTimeRedDot() {
+    // The selected tile is the player's current field.
+    const UserInfo& info = UserInfo::getInstance();
+    const InfoWorldMap* field = GameManager::getInstance().world().GetWorldMapInfo(info.fieldX, info.fieldY);
+    lapTimeRedDot = field != nullptr && field->isRecvLapTimeReward();
+}
