@@ -68,8 +68,9 @@ RouteReply tileList(const std::vector<Tile>& tiles, bool contentLockReply) {
     std::vector<proto::proto_userTileInfo> entries;
     entries.reserve(tiles.size());
     for (const Tile& tile : tiles) {
-        entries.emplace_back(tile.x, tile.y, tile.state, tile.lapTime, static_cast<std::uint8_t>(tile.tiers[0]),
-                             static_cast<std::uint8_t>(tile.tiers[1]), static_cast<std::uint8_t>(tile.tiers[2]));
+        entries.emplace_back(
+            tile.x, tile.y, tile.state, tile.lapTime, static_cast<std::uint8_t>(tile.tiers[0]),
+            static_cast<std::uint8_t>(tile.tiers[1]), static_cast<std::uint8_t>(tile.tiers[2]));
     }
     const auto vector = fbb.CreateVectorOfStructs(entries);
     if (contentLockReply) {
@@ -82,7 +83,8 @@ RouteReply tileList(const std::vector<Tile>& tiles, bool contentLockReply) {
 
 RouteReply emptyEventList() {
     flatbuffers::FlatBufferBuilder fbb(32);
-    fbb.Finish(proto::Createproto_eventListReply(fbb, fbb.CreateVector(std::vector<flatbuffers::Offset<proto::proto_eventInfo>>())));
+    fbb.Finish(proto::Createproto_eventListReply(
+        fbb, fbb.CreateVector(std::vector<flatbuffers::Offset<proto::proto_eventInfo>>())));
     return replyOf(fbb);
 }
 
@@ -92,12 +94,15 @@ proto::proto_contentsTimerInfo timerEntry(const ProgressStore::Timer& timer) {
 
 // A read answered whatever it names, once its user parameter is sound.
 Route userRead(const char* path, RouteReply (*answer)()) {
-    return {"GET", path, "",
+    return {"GET",
+            path,
+            "",
             [answer](const RouteRequest& request) -> std::optional<RouteReply> {
                 if (!userOfPath(request)) return refused("the user index is not a number");
                 return answer();
             },
-            1, 1};
+            1,
+            1};
 }
 
 std::vector<Route> worldRoutes(ProgressStore store) {
@@ -136,7 +141,8 @@ std::vector<Route> worldRoutes(ProgressStore store) {
                           const auto* body = progressBody<proto::proto_getUserTileLapTimeReward>(request);
                           const std::optional<std::uint32_t> user = userOfBody(*body);
                           if (!user) return refused("the request carries no user index");
-                          if (body->level() < 1 || body->level() > 3) return refused("the tier is not 1 to 3");
+                          if (body->level() < 1 || body->level() > 3)
+                              return refused("the tier is not 1 to 3");
                           store.markTier(*user, signedOf(body->x()), signedOf(body->y()),
                                          static_cast<int>(body->level()));
                           return unreadReply();
@@ -146,7 +152,8 @@ std::vector<Route> worldRoutes(ProgressStore store) {
                           const auto* body = progressBody<proto::proto_rewardUserTileLapTime>(request);
                           const std::optional<std::uint32_t> user = userOfBody(*body);
                           if (!user) return refused("the request carries no user index");
-                          const std::optional<Tile> tile = store.tile(*user, signedOf(body->x()), signedOf(body->y()));
+                          const std::optional<Tile> tile =
+                              store.tile(*user, signedOf(body->x()), signedOf(body->y()));
                           flatbuffers::FlatBufferBuilder fbb(32);
                           fbb.Finish(proto::Createproto_rewardTileLapTimeReply(
                               fbb, tile && tile->lapTime > 0 ? kSucceeded : kNoLapToClaim));
@@ -192,7 +199,8 @@ std::vector<Route> timerRoutes(ProgressStore store) {
                           for (const ProgressStore::Timer& timer : store.timers(*user))
                               entries.push_back(timerEntry(timer));
                           flatbuffers::FlatBufferBuilder fbb(128);
-                          fbb.Finish(proto::Createproto_beforeAdsAllReply(fbb, fbb.CreateVectorOfStructs(entries)));
+                          fbb.Finish(
+                              proto::Createproto_beforeAdsAllReply(fbb, fbb.CreateVectorOfStructs(entries)));
                           return replyOf(fbb);
                       },
                       1, 1});
@@ -216,7 +224,8 @@ std::vector<Route> timerRoutes(ProgressStore store) {
                           const std::optional<std::uint32_t> user = userOfPath(request);
                           if (!user) return refused("the user index is not a number");
                           flatbuffers::FlatBufferBuilder fbb(128);
-                          fbb.Finish(proto::Createproto_readUserTutorialInfoReplyDirect(fbb, store.tutorials(*user).c_str()));
+                          fbb.Finish(proto::Createproto_readUserTutorialInfoReplyDirect(
+                              fbb, store.tutorials(*user).c_str()));
                           return replyOf(fbb);
                       },
                       1, 1});
@@ -227,7 +236,8 @@ std::vector<Route> timerRoutes(ProgressStore store) {
                           if (!user) return refused("the request carries no user index");
                           const std::string_view list =
                               body->tutorials() != nullptr ? body->tutorials()->string_view() : "[]";
-                          if (list.size() > kLongestTutorialList) return refused("the tutorial list is too long");
+                          if (list.size() > kLongestTutorialList)
+                              return refused("the tutorial list is too long");
                           store.setTutorials(*user, list);
                           return unreadReply();
                       }});
@@ -254,7 +264,8 @@ std::vector<Route> timerRoutes(ProgressStore store) {
     // The local server runs no events.
     for (const char* path : {"v4/user/event", "v0/user/event/readNoticeEventList"}) {
         routes.push_back({"GET", path, "",
-                          [](const RouteRequest&) -> std::optional<RouteReply> { return emptyEventList(); }, 0, 1});
+                          [](const RouteRequest&) -> std::optional<RouteReply> { return emptyEventList(); },
+                          0, 1});
     }
     return routes;
 }

@@ -10,9 +10,12 @@ using Timer = ProgressStore::Timer;
 constexpr const char* kTileColumns = "SELECT x, y, state, lap_time, tier_1, tier_2, tier_3 FROM tiles";
 constexpr const char* kTimerColumns = "SELECT type, use_count, cool_time, total_time FROM timers";
 // Inserts the tile with its defaults when the player has not reached it yet.
-constexpr const char* kReachTile = "INSERT INTO tiles (user_index, x, y) VALUES (?1, ?2, ?3) ON CONFLICT DO NOTHING";
+constexpr const char* kReachTile =
+    "INSERT INTO tiles (user_index, x, y) VALUES (?1, ?2, ?3) ON CONFLICT DO NOTHING";
 
-std::int32_t column32(Statement& query, int column) { return static_cast<std::int32_t>(query.integer(column)); }
+std::int32_t column32(Statement& query, int column) {
+    return static_cast<std::int32_t>(query.integer(column));
+}
 
 Tile tileOf(Statement& query) {
     Tile tile{column32(query, 0), column32(query, 1), column32(query, 2), column32(query, 3), {}};
@@ -58,7 +61,8 @@ std::vector<Tile> ProgressStore::tiles(std::uint32_t user) {
 std::optional<Tile> ProgressStore::tile(std::uint32_t user, std::int32_t x, std::int32_t y) {
     std::optional<Tile> found;
     players_.run([&](sqlite3* db) {
-        Statement query(db, (std::string(kTileColumns) + " WHERE user_index = ?1 AND x = ?2 AND y = ?3").c_str());
+        Statement query(db,
+                        (std::string(kTileColumns) + " WHERE user_index = ?1 AND x = ?2 AND y = ?3").c_str());
         if (!query.ready()) return false;
         query.bind(1, static_cast<std::int64_t>(user));
         query.bind(2, static_cast<std::int64_t>(x));
@@ -71,8 +75,9 @@ std::optional<Tile> ProgressStore::tile(std::uint32_t user, std::int32_t x, std:
 
 bool ProgressStore::enterTile(std::uint32_t user, std::int32_t x, std::int32_t y, std::int32_t state) {
     return players_.run([&](sqlite3* db) {
-        return updateTile(db, "UPDATE tiles SET state = MAX(state, ?4) WHERE user_index = ?1 AND x = ?2 AND y = ?3",
-                          user, x, y, state);
+        return updateTile(
+            db, "UPDATE tiles SET state = MAX(state, ?4) WHERE user_index = ?1 AND x = ?2 AND y = ?3", user,
+            x, y, state);
     });
 }
 
@@ -111,9 +116,10 @@ bool ProgressStore::savePosition(std::uint32_t user, std::int32_t dungeon, std::
 
 bool ProgressStore::saveOfflineHunt(std::uint32_t user, std::int32_t x, std::int32_t y) {
     return players_.run([&](sqlite3* db) {
-        Statement upsert(db,
-                         "INSERT INTO positions (user_index, dungeon, x, y, hunt_x, hunt_y) VALUES (?1, 0, 0, 0, ?2, ?3)"
-                         " ON CONFLICT(user_index) DO UPDATE SET hunt_x = ?2, hunt_y = ?3");
+        Statement upsert(
+            db,
+            "INSERT INTO positions (user_index, dungeon, x, y, hunt_x, hunt_y) VALUES (?1, 0, 0, 0, ?2, ?3)"
+            " ON CONFLICT(user_index) DO UPDATE SET hunt_x = ?2, hunt_y = ?3");
         if (!upsert.ready()) return false;
         upsert.bind(1, static_cast<std::int64_t>(user));
         upsert.bind(2, static_cast<std::int64_t>(x));

@@ -447,7 +447,6 @@ public:
     std::array<std::array<bool, kTodoEntries>, kTodoTypes> todoOpen{};
     std::array<std::array<int, kTodoEntries>, kTodoTypes> todoState{};
 
-
     // --- Event contents: advert draw, Halloween dungeon, mirror map, Indiana board
     // (user_info_event_contents.cpp) ---
 

@@ -59,8 +59,10 @@ void UserInfo::setLastEnterMirrorMap(int level, int x, int y) {
 
 platform::Vec2 UserInfo::getLastEnterMirrorMap(int level) {
     auto& store = platform::UserDefault::getInstance();
-    return {static_cast<float>(store.getIntegerForKey(ZubUtils::format(kMirrorMapXKey, level), kMirrorMapStartTile)),
-            static_cast<float>(store.getIntegerForKey(ZubUtils::format(kMirrorMapYKey, level), kMirrorMapStartTile))};
+    return {static_cast<float>(
+                store.getIntegerForKey(ZubUtils::format(kMirrorMapXKey, level), kMirrorMapStartTile)),
+            static_cast<float>(
+                store.getIntegerForKey(ZubUtils::format(kMirrorMapYKey, level), kMirrorMapStartTile))};
 }
 
 void UserInfo::pushMirrorMapBattleXY(int x, int y) {
@@ -69,8 +71,9 @@ void UserInfo::pushMirrorMapBattleXY(int x, int y) {
 
 int UserInfo::getIdxInMirrorMapBattleXY(int x, int y) const {
     const platform::Vec2 tile(static_cast<float>(x), static_cast<float>(y));
-    const auto found = std::find_if(mirrorMapBattleXY.begin(), mirrorMapBattleXY.end(),
-                                    [&tile](const platform::Vec2& p) { return p.x == tile.x && p.y == tile.y; });
+    const auto found =
+        std::find_if(mirrorMapBattleXY.begin(), mirrorMapBattleXY.end(),
+                     [&tile](const platform::Vec2& p) { return p.x == tile.x && p.y == tile.y; });
     return found == mirrorMapBattleXY.end() ? -1 : static_cast<int>(found - mirrorMapBattleXY.begin());
 }
 

@@ -35,8 +35,8 @@ constexpr std::uint8_t kBingoBoardWithReward = 1;
 
 InfoEvent* firstOfKind(const std::vector<InfoEvent*>& list, int type) {
     const auto kind = static_cast<std::uint16_t>(type);
-    const auto found =
-        std::find_if(list.begin(), list.end(), [kind](const InfoEvent* event) { return event->type == kind; });
+    const auto found = std::find_if(list.begin(), list.end(),
+                                    [kind](const InfoEvent* event) { return event->type == kind; });
     return found == list.end() ? nullptr : *found;
 }
 
@@ -85,14 +85,16 @@ bool missionRewardWaiting() {
 }
 
 bool growthDiaryRewardWaiting() {
-    const auto quests =
-        GameManager::getInstance().eventRewards().GetInfoEventQuest(static_cast<E_Event_Type>(kGrowthDiaryEvent));
-    return std::any_of(quests.begin(), quests.end(), [](const InfoEventQuest* quest) { return questWaiting(*quest); });
+    const auto quests = GameManager::getInstance().eventRewards().GetInfoEventQuest(
+        static_cast<E_Event_Type>(kGrowthDiaryEvent));
+    return std::any_of(quests.begin(), quests.end(),
+                       [](const InfoEventQuest* quest) { return questWaiting(*quest); });
 }
 
 // Newcomer quests open tab by tab: a received quest of the tab kind opens the tab after it.
 bool newcomerRewardWaiting() {
-    const std::vector<InfoEventQuest*> quests = GameManager::getInstance().eventRewards().GetInfoInternQuest().records();
+    const std::vector<InfoEventQuest*> quests =
+        GameManager::getInstance().eventRewards().GetInfoInternQuest().records();
     int openTab = kFirstNewcomerTab;
     for (const InfoEventQuest* quest : quests) {
         if (quest->getIsReward() && quest->getQuestType() == kNewcomerTabQuest)
@@ -108,8 +110,8 @@ bool legendRewardWaiting(const UserInfo::ContentLockCheck& lockOpen) {
     if (!lockOpen || !lockOpen(kLegendContentLock)) return false;
     const auto quests =
         GameManager::getInstance().eventRewards().GetInfoEventQuest(static_cast<E_Event_Type>(kLegendEvent));
-    const auto first =
-        std::find_if(quests.begin(), quests.end(), [](const InfoEventQuest* quest) { return !quest->getIsReward(); });
+    const auto first = std::find_if(quests.begin(), quests.end(),
+                                    [](const InfoEventQuest* quest) { return !quest->getIsReward(); });
     if (first == quests.end()) return false;
     const int group = (*first)->getCategory();
     return std::any_of(quests.begin(), quests.end(), [group](const InfoEventQuest* quest) {
@@ -119,7 +121,9 @@ bool legendRewardWaiting(const UserInfo::ContentLockCheck& lockOpen) {
 
 }  // namespace
 
-void UserInfo::addEvent(int idx, int type, bool flag, int seconds) { addOrUpdateEvent(events, idx, type, flag, seconds); }
+void UserInfo::addEvent(int idx, int type, bool flag, int seconds) {
+    addOrUpdateEvent(events, idx, type, flag, seconds);
+}
 
 void UserInfo::addNextEvent(int idx, int type, bool flag, int seconds) {
     addOrUpdateEvent(nextEvents, idx, type, flag, seconds);
@@ -180,8 +184,8 @@ bool UserInfo::isEventReward() const {
                 for (const InfoHalloweenDungeonReward* reward :
                      GameManager::getInstance().eventBattles().GetInfoHalloweenDungeonReward()) {
                     if (reward->getPoint() > total) continue;
-                    if (std::find(halloweenDungeonRewards.begin(), halloweenDungeonRewards.end(), reward->getIdx()) !=
-                        halloweenDungeonRewards.end())
+                    if (std::find(halloweenDungeonRewards.begin(), halloweenDungeonRewards.end(),
+                                  reward->getIdx()) != halloweenDungeonRewards.end())
                         continue;
                     waiting = true;
                     break;

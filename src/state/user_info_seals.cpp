@@ -29,7 +29,8 @@ int storedOr(const std::map<int, int>& values, int key, int fallback) {
 int UserInfo::getZuvuvorChapter(int stage) { return zuvuvorChapterIndex(stage) + 1; }
 
 int UserInfo::getZuvuvorFloor(int stage) {
-    return std::clamp(stage - kZuvuvorFloorsPerChapter * zuvuvorChapterIndex(stage), 1, kZuvuvorFloorsPerChapter);
+    return std::clamp(stage - kZuvuvorFloorsPerChapter * zuvuvorChapterIndex(stage), 1,
+                      kZuvuvorFloorsPerChapter);
 }
 
 int UserInfo::getDungeonZuvuvorFailCount(int stage) const { return storedOr(zuvuvorDungeonFails, stage, 0); }
@@ -49,7 +50,8 @@ int UserInfo::getZuvuvorSealLevel(int zuvuvor, int slot) const {
 
 void UserInfo::setZuvuvorSealFail(int zuvuvor, int slot, int count) {
     const auto found = zuvuvorSeals.find(zuvuvor);
-    if (sealSlotInside(slot) && found != zuvuvorSeals.end()) found->second.fail[static_cast<std::size_t>(slot)] = count;
+    if (sealSlotInside(slot) && found != zuvuvorSeals.end())
+        found->second.fail[static_cast<std::size_t>(slot)] = count;
 }
 
 int UserInfo::getZuvuvorSealFail(int zuvuvor, int slot) const {

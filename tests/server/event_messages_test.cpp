@@ -29,7 +29,8 @@ TEST_F(EventMessagesTest, ListsReplaceTheirEventsAndKeepOnlyKnownKinds) {
         {"method": "GET", "path": "v4/user/event", "reply": "proto_eventListReply", "body": {"events": )") +
                        kEventRows + R"(}},
         {"method": "GET", "path": "v0/user/event/readNoticeEventList", "reply": "proto_eventListReply",
-         "body": {"events": )" + kEventRows + "}}]}");
+         "body": {"events": )" +
+                       kEventRows + "}}]}");
     start();
     UserInfo& info = UserInfo::getInstance();
     info.addEvent(1, 3, false, 10);

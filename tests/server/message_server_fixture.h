@@ -34,8 +34,9 @@ protected:
                                    {"common_994", "Ticket"},
                                    {"common_1007", "Not used"}});
         loader_kit::reset();
-        PacketManager::getInstance()->setFailureShow(
-            [this](const ResultTexts::Report& report) { reports.push_back(report.title + "|" + report.text); });
+        PacketManager::getInstance()->setFailureShow([this](const ResultTexts::Report& report) {
+            reports.push_back(report.title + "|" + report.text);
+        });
         MessageScreens& screens = PacketManager::screens();
         installedScreens = screens;
         screens.toast = [this](const std::string& text) { reports.push_back("|" + text); };

@@ -44,7 +44,8 @@ TEST_F(TimerMessagesTest, ResyncReadsTheEventsThenTheSecondsThenTheAdvertTimes) 
 
     ASSERT_TRUE(answered([](auto done) { Timers::readBackground(done, true); }));
     // The advert times arrive after the callback; their total time is the server's.
-    ASSERT_TRUE(support::pumpMainThreadUntil([&info] { return info.getTimer(5)->getTotalTime() == 600; }, 50));
+    ASSERT_TRUE(
+        support::pumpMainThreadUntil([&info] { return info.getTimer(5)->getTotalTime() == 600; }, 50));
 
     EXPECT_EQ(info.getCoolTime(5), 40);
     EXPECT_EQ(info.getTimer(5)->getUseCount(), 2);
@@ -171,7 +172,8 @@ TEST_F(TimerMessagesTest, ReportsGoOutAsPathPartsForThePlayer) {
     EXPECT_EQ(countOf(lines, "POST /v0/user/push"), 1u);
     EXPECT_EQ(countOf(lines, "GET /v0/user/resource/systemNotice/123/2"), 1u);
     EXPECT_EQ(countOf(lines, "GET /v0/user/resource/updateUserTutorialSkip/123/3"), 1u);
-    EXPECT_EQ(countOf(lines, "GET /v0/updateLogClientData/Error Battle::generateLabMonster Mon idx =  40017"), 1u);
+    EXPECT_EQ(countOf(lines, "GET /v0/updateLogClientData/Error Battle::generateLabMonster Mon idx =  40017"),
+              1u);
 }
 
 }  // namespace

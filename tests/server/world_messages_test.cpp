@@ -109,7 +109,8 @@ TEST_F(WorldMessagesTest, AClaimMarksTheTiersItsBestLapEarnsAndOnlyAFirstClaimCo
         for (int tier = 1; tier <= 3; ++tier) field.setLapRewardReceived(tier, c.before[tier - 1]);
         calls.clear();
         reports.clear();
-        ASSERT_TRUE(answered([&](auto done) { World::rewardTileLapTime(platform::Vec2(x + 0.7f, 1.2f), done); }));
+        ASSERT_TRUE(
+            answered([&](auto done) { World::rewardTileLapTime(platform::Vec2(x + 0.7f, 1.2f), done); }));
         EXPECT_EQ(tiersOf(field), c.after);
         std::vector<std::string> expected;
         if (c.counted) expected = {"eventQuest 7 0 0 1", "internQuest 7 0 0 1"};

@@ -30,12 +30,9 @@ TEST(UserInfoEventContentsTest, MirrorRewardWalkStopsAtTheFirstUntakenRewardWith
         int points;
         bool takeable;
     } cases[] = {
-        {{1}, 25, true},    // reward 2 is within the points and not taken
+        {{1}, 25, true},      // reward 2 is within the points and not taken
         {{1, 2}, 25, false},  // reward 3 is past the points
-        {{}, 5, false},
-        {{}, 10, true},
-        {{1, 2, 3}, 40, false},
-        {{2}, 15, true},  // reward 1 not taken
+        {{}, 5, false},      {{}, 10, true}, {{1, 2, 3}, 40, false}, {{2}, 15, true},  // reward 1 not taken
     };
     for (const auto& c : cases) {
         EXPECT_EQ(UserInfo::canGetMirrorMapReward(rewards.list, c.received, c.points), c.takeable)
@@ -82,7 +79,8 @@ TEST(UserInfoEventContentsTest, IndianaFlagsAreIndependentAndOnlyTheBoardsTilesA
     EXPECT_FALSE(info.getIndianaTileClosed(24));
     EXPECT_FALSE(info.getIndianaTileCleared(25));
     EXPECT_FALSE(info.getIndianaTileCleared(-1));
-    for (int tile = 0; tile < UserInfo::kIndianaTiles - 1; ++tile) EXPECT_FALSE(info.getIndianaTileUnlocked(tile));
+    for (int tile = 0; tile < UserInfo::kIndianaTiles - 1; ++tile)
+        EXPECT_FALSE(info.getIndianaTileUnlocked(tile));
     info.setIndianaTileUnlocked(24, false);
 }
 

@@ -63,10 +63,12 @@ protected:
         return record;
     }
     static void addEventQuests(int event, std::initializer_list<Quest> quests) {
-        for (const Quest& values : quests) GameManager::getInstance().eventRewards().eventQuestList.adopt(quest(values, event));
+        for (const Quest& values : quests)
+            GameManager::getInstance().eventRewards().eventQuestList.adopt(quest(values, event));
     }
     static void addNewcomerQuests(std::initializer_list<Quest> quests) {
-        for (const Quest& values : quests) GameManager::getInstance().eventRewards().internQuestList.adopt(quest(values, 46));
+        for (const Quest& values : quests)
+            GameManager::getInstance().eventRewards().internQuestList.adopt(quest(values, 46));
     }
 
     // Only this event runs.

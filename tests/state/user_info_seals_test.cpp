@@ -24,7 +24,8 @@ TEST_F(UserInfoSealsTest, StagesFallIntoTenFloorChaptersUpToTheFifth) {
         int stage;
         int chapter;
         int floor;
-    } cases[] = {{1, 1, 1}, {10, 1, 10}, {11, 2, 1}, {50, 5, 10}, {57, 5, 10}, {0, 1, 1}, {-15, 1, 1}, {41, 5, 1}};
+    } cases[] = {{1, 1, 1},   {10, 1, 10}, {11, 2, 1},  {50, 5, 10},
+                 {57, 5, 10}, {0, 1, 1},   {-15, 1, 1}, {41, 5, 1}};
     for (const auto& c : cases) {
         EXPECT_EQ(UserInfo::getZuvuvorChapter(c.stage), c.chapter) << c.stage;
         EXPECT_EQ(UserInfo::getZuvuvorFloor(c.stage), c.floor) << c.stage;
@@ -84,7 +85,12 @@ TEST_F(UserInfoSealsTest, HealthOfTheTowerTeam) {
     info.clearTribeTowerDiedList();
     EXPECT_TRUE(info.getTribeTowerDiedList().empty());
 
-    giveHeroes({{11, 1, 0, 2}, {12, 1, 0, 3}, {13, 1, 0, 2}, {14, 1, 0, 2}, {15, 1, 0, 2}, {16, 1, 0, 2},
+    giveHeroes({{11, 1, 0, 2},
+                {12, 1, 0, 3},
+                {13, 1, 0, 2},
+                {14, 1, 0, 2},
+                {15, 1, 0, 2},
+                {16, 1, 0, 2},
                 {17, 1, 0, 2}});
     info.setTribeTowerDiedList(11, 40);
     info.setTribeTowerDiedList(13, 0);

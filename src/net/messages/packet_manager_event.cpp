@@ -25,18 +25,19 @@ bool keptEventType(const proto::proto_eventInfo& event) {
 }  // namespace
 
 void PacketManager::Event::sendEventList(ReplyCallback callback) {
-    send(kEventList, {}, [callback = std::move(callback)](const VerifiedReply<proto::proto_eventListReply>& reply) {
-        UserInfo& info = UserInfo::getInstance();
-        info.clearEvents();
-        if (const auto* events = reply->events()) {
-            for (const proto::proto_eventInfo* event : *events) {
-                if (!keptEventType(*event)) continue;
-                info.addEvent(event->event_index(), event->event_type(), event->outside(),
-                              static_cast<int>(event->remaining_seconds()));
-            }
-        }
-        if (callback) callback(reply.body());
-    });
+    send(kEventList, {},
+         [callback = std::move(callback)](const VerifiedReply<proto::proto_eventListReply>& reply) {
+             UserInfo& info = UserInfo::getInstance();
+             info.clearEvents();
+             if (const auto* events = reply->events()) {
+                 for (const proto::proto_eventInfo* event : *events) {
+                     if (!keptEventType(*event)) continue;
+                     info.addEvent(event->event_index(), event->event_type(), event->outside(),
+                                   static_cast<int>(event->remaining_seconds()));
+                 }
+             }
+             if (callback) callback(reply.body());
+         });
 }
 
 void PacketManager::Event::getNextEventList(ReplyCallback callback) {

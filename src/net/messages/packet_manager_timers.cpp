@@ -86,7 +86,8 @@ void PacketManager::Timers::resyncTimer(int type, int seconds) {
     const int keep = UserInfo::kKeepTimerValue;
     if (type == kOfflineRewardTimer) {
         // The server counts the time since the last offline reward; the client counts down.
-        const double limit = static_cast<double>(GameManager::GetSettingValue(E_SETTING::OFFLINE_REWARD_LIMIT_TIME));
+        const double limit =
+            static_cast<double>(GameManager::GetSettingValue(E_SETTING::OFFLINE_REWARD_LIMIT_TIME));
         info.setTimer(type, static_cast<int>(limit * 60.0 - seconds), keep, keep);
     } else if (type == kAdvertTimer) {
         info.setTimer(kAdvertFollowerTimer, seconds, keep, keep);
@@ -110,7 +111,8 @@ void PacketManager::Timers::readBackground(ReplyCallback callback, bool withOffl
             [](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
                 return proto::Createproto_getSecondOfAllUpdateDate(fbb, header);
             },
-            [callback, withOfflineReward](const VerifiedReply<proto::proto_getSecondOfAllUpdateDateReply>& reply) {
+            [callback,
+             withOfflineReward](const VerifiedReply<proto::proto_getSecondOfAllUpdateDateReply>& reply) {
                 applyResync(reply);
                 readAllAdsTime({});
                 if (GameManager::GetSettingValue(E_SETTING::OFFLINE_HUNT_ONOFF) != 0.0f && withOfflineReward)
@@ -125,7 +127,8 @@ void PacketManager::Timers::readAllAdsTime(ReplyCallback callback) {
                 [callback = std::move(callback)](const VerifiedReply<proto::proto_beforeAdsAllReply>& reply) {
                     if (const auto* timers = reply->timers()) {
                         // Last to first: where a kind comes twice, the first entry wins.
-                        for (auto index = timers->size(); index > 0; --index) storeTimer(*timers->Get(index - 1));
+                        for (auto index = timers->size(); index > 0; --index)
+                            storeTimer(*timers->Get(index - 1));
                     }
                     if (callback) callback(reply.body());
                 });

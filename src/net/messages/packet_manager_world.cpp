@@ -37,8 +37,8 @@ constexpr Message<NoBody, proto::proto_unreadReply> kReadUserOfflineHunt{
     .name = "readUserOfflineHunt", .path = "v0/user/tile/readUserOfflineHunt", .method = HttpMethod::Get};
 constexpr Message<proto::proto_updateUserOfflineHunt, proto::proto_unreadReply> kUpdateUserOfflineHunt{
     .name = "updateUserOfflineHunt", .path = "v1/user/tile/updateUserOfflineHunt"};
-constexpr Message<proto::proto_contentLockTileOpen, proto::proto_contentLockTileOpenReply> kContentLockTileOpen{
-    .name = "sendContentLockTileOpen", .path = "v0/user/tile/contentLockTileOpen"};
+constexpr Message<proto::proto_contentLockTileOpen, proto::proto_contentLockTileOpenReply>
+    kContentLockTileOpen{.name = "sendContentLockTileOpen", .path = "v0/user/tile/contentLockTileOpen"};
 
 unsigned int tileCoordinate(float value) { return static_cast<unsigned int>(static_cast<int>(value)); }
 
@@ -84,20 +84,20 @@ unsigned int PacketManager::World::lapTimeOfRequest(double lapTimeMs) {
 }
 
 void PacketManager::World::readTileInfo(ReplyCallback callback) {
-    sendForUser(kReadTileInfo, [callback = std::move(callback)](
-                                   const VerifiedReply<proto::proto_readTileInfoReply>& reply) {
-        const int userIdx = UserInfo::getInstance().getUserIdx();
-        if (const auto* tiles = reply->tiles()) {
-            for (const proto::proto_userTileInfo* tile : *tiles) {
-                InfoWorldMap* field = fieldAt(tile->x(), tile->y());
-                if (field == nullptr) continue;
-                writeTile(*field, *tile);
-                field->setBookmarked(
-                    UserInfo::getSaveBoolValue(WorldTables::bookmarkKey(userIdx, field->getX(), field->getY())));
-            }
-        }
-        if (callback) callback(reply.body());
-    });
+    sendForUser(kReadTileInfo,
+                [callback = std::move(callback)](const VerifiedReply<proto::proto_readTileInfoReply>& reply) {
+                    const int userIdx = UserInfo::getInstance().getUserIdx();
+                    if (const auto* tiles = reply->tiles()) {
+                        for (const proto::proto_userTileInfo* tile : *tiles) {
+                            InfoWorldMap* field = fieldAt(tile->x(), tile->y());
+                            if (field == nullptr) continue;
+                            writeTile(*field, *tile);
+                            field->setBookmarked(UserInfo::getSaveBoolValue(
+                                WorldTables::bookmarkKey(userIdx, field->getX(), field->getY())));
+                        }
+                    }
+                    if (callback) callback(reply.body());
+                });
 }
 
 void PacketManager::World::updateCurrentPosition(int tileState, ReplyCallback callback) {
@@ -146,7 +146,8 @@ void PacketManager::World::rewardTileLapTime(const platform::Vec2& tile, ReplyCa
         },
         [=, callback = std::move(callback)](const VerifiedReply<proto::proto_rewardTileLapTimeReply>& reply) {
             if (checkResult(kRewardTileLapTime, reply)) {
-                if (InfoWorldMap* field = fieldAt(static_cast<int>(x), static_cast<int>(y))) markEarnedTiers(*field);
+                if (InfoWorldMap* field = fieldAt(static_cast<int>(x), static_cast<int>(y)))
+                    markEarnedTiers(*field);
                 const MessageScreens& screens = PacketManager::screens();
                 // The rewards wait in the mailbox.
                 MessageScreens::call(screens.setMailAlarm, true);

@@ -150,7 +150,7 @@ TEST_F(IndianaRulesTest, AGroupHoldsARewardWhileAnUnlockedRewardTileIsNotCleared
     addTile(1, 2, 5, 1);
     UserInfo& info = user();
     EXPECT_FALSE(GameManager::GetIndianaRemainReward(1, 2));  // all still locked
-    info.setIndianaTileUnlocked(4, true);  // a plain tile
+    info.setIndianaTileUnlocked(4, true);                     // a plain tile
     EXPECT_FALSE(GameManager::GetIndianaRemainReward(1, 2));
     info.setIndianaTileUnlocked(3, true);
     EXPECT_TRUE(GameManager::GetIndianaRemainReward(1, 2));

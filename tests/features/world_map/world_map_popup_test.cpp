@@ -86,7 +86,8 @@ TEST_F(WorldMapPopupTest, LapTimeRepliesRedrawOnlyAShownWorldMap) {
     auto* field = new InfoWorldMap();
     field->setLapTime(20000);
     UserInfo& info = UserInfo::getInstance();
-    GameManager::getInstance().world().worldMap.adopt(WorldTables::positionKey(info.fieldX, info.fieldY), field);
+    GameManager::getInstance().world().worldMap.adopt(WorldTables::positionKey(info.fieldX, info.fieldY),
+                                                      field);
     GameManager::SetSettingValue(E_SETTING::LAPTIME_REWARD_LIMIT_1, 30.0f);
     popup->showPopup();
     MessageScreens::call(PacketManager::screens().refreshWorldMapLapTime);
