@@ -1,6 +1,8 @@
 #include "net/messages/packet_manager_event.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "event_generated.h"
 #include "state/user_info.h"
@@ -18,41 +20,38 @@ constexpr Message<NoBody, proto::proto_eventListReply> kEventList{
 constexpr Message<NoBody, proto::proto_eventListReply> kNextEventList{
     .name = "getNextEventList", .path = "v0/user/event/readNoticeEventList", .method = HttpMethod::Get};
 
-bool keptEventType(const proto::proto_eventInfo& event) {
-    return static_cast<std::uint32_t>(event.event_type()) <= PacketManager::Event::kLastEventType;
+using EventListReply = VerifiedReply<proto::proto_eventListReply>;
+using AddEvent = void (UserInfo::*)(int idx, int type, bool flag, int seconds);
+
+// Adds each kept row of the reply to a list the caller has emptied, its kind cut to 16 bits.
+void addListedEvents(const EventListReply& reply, AddEvent add, bool announcedOnly) {
+    const auto* events = reply->events();
+    if (events == nullptr) return;
+    UserInfo& info = UserInfo::getInstance();
+    for (const proto::proto_eventInfo* event : *events) {
+        if (static_cast<std::uint32_t>(event->event_type()) > PacketManager::Event::kLastEventType) continue;
+        const auto kind = static_cast<std::uint16_t>(event->event_type());
+        if (announcedOnly && kind == kUnannouncedEvent) continue;
+        const auto seconds =
+            std::min<std::uint32_t>(event->remaining_seconds(), std::numeric_limits<int>::max());
+        (info.*add)(event->event_index(), kind, event->outside(), static_cast<int>(seconds));
+    }
 }
 
 }  // namespace
 
 void PacketManager::Event::sendEventList(ReplyCallback callback) {
-    send(kEventList, {},
-         [callback = std::move(callback)](const VerifiedReply<proto::proto_eventListReply>& reply) {
-             UserInfo& info = UserInfo::getInstance();
-             info.clearEvents();
-             if (const auto* events = reply->events()) {
-                 for (const proto::proto_eventInfo* event : *events) {
-                     if (!keptEventType(*event)) continue;
-                     info.addEvent(event->event_index(), event->event_type(), event->outside(),
-                                   static_cast<int>(event->remaining_seconds()));
-                 }
-             }
-             if (callback) callback(reply.body());
-         });
+    send(kEventList, {}, [callback = std::move(callback)](const EventListReply& reply) {
+        UserInfo::getInstance().clearEvents();
+        addListedEvents(reply, &UserInfo::addEvent, false);
+        if (callback) callback(reply.body());
+    });
 }
 
 void PacketManager::Event::getNextEventList(ReplyCallback callback) {
-    send(kNextEventList, {},
-         [callback = std::move(callback)](const VerifiedReply<proto::proto_eventListReply>& reply) {
-             UserInfo& info = UserInfo::getInstance();
-             info.clearNextEvents();
-             if (const auto* events = reply->events()) {
-                 for (const proto::proto_eventInfo* event : *events) {
-                     const auto kind = static_cast<std::uint16_t>(event->event_type());
-                     if (!keptEventType(*event) || kind == kUnannouncedEvent) continue;
-                     info.addNextEvent(event->event_index(), kind, event->outside(),
-                                       static_cast<int>(event->remaining_seconds()));
-                 }
-             }
-             if (callback) callback(reply.body());
-         });
+    send(kNextEventList, {}, [callback = std::move(callback)](const EventListReply& reply) {
+        UserInfo::getInstance().clearNextEvents();
+        addListedEvents(reply, &UserInfo::addNextEvent, true);
+        if (callback) callback(reply.body());
+    });
 }
