@@ -22,21 +22,21 @@ using Tile = ProgressStore::Tile;
 constexpr std::int32_t kSucceeded = 127;
 // "Nothing to claim" of the lap-time claim.
 constexpr std::int32_t kNoLapToClaim = 8;
-// Longer tutorial lists are refused rather than stored.
+// Longer tutorial lists are progressRefused rather than stored.
 constexpr std::size_t kLongestTutorialList = 4096;
 
-RouteReply replyOf(flatbuffers::FlatBufferBuilder& fbb) {
+RouteReply progressReplyOf(flatbuffers::FlatBufferBuilder& fbb) {
     return {200, std::string(reinterpret_cast<const char*>(fbb.GetBufferPointer()), fbb.GetSize()),
             "application/octet-stream"};
 }
 
-RouteReply unreadReply() {
+RouteReply progressUnreadReply() {
     flatbuffers::FlatBufferBuilder fbb(32);
     fbb.Finish(proto::Createproto_unreadReply(fbb));
-    return replyOf(fbb);
+    return progressReplyOf(fbb);
 }
 
-RouteReply refused(const char* why) { return RouteReply::text(400, why); }
+RouteReply progressRefused(const char* why) { return RouteReply::text(400, why); }
 
 // The user index of a read: its first path parameter, in decimal.
 std::optional<std::uint32_t> userOfPath(const RouteRequest& request) {
@@ -48,7 +48,7 @@ std::optional<std::uint32_t> userOfPath(const RouteRequest& request) {
     return user;
 }
 
-std::int32_t signedOf(std::uint32_t value) { return static_cast<std::int32_t>(value); }
+std::int32_t progressSigned(std::uint32_t value) { return static_cast<std::int32_t>(value); }
 
 // A POST of a signed-in player: `answer(body, user)` runs once the body's header names the player.
 template <class Table, class Answer>
@@ -56,7 +56,7 @@ Route playerBody(const char* path, const char* table, Answer answer) {
     return {"POST", path, table, [answer](const RouteRequest& request) mutable -> std::optional<RouteReply> {
                 const Table& body = *request.table<Table>();
                 if (body.header() == nullptr || body.header()->user_index() == 0)
-                    return refused("the request carries no user index");
+                    return progressRefused("the request carries no user index");
                 return answer(body, body.header()->user_index());
             }};
 }
@@ -70,7 +70,7 @@ Route playerRead(const char* path, Answer answer, std::size_t parameters = 1) {
             "",
             [answer](const RouteRequest& request) mutable -> std::optional<RouteReply> {
                 const std::optional<std::uint32_t> user = userOfPath(request);
-                if (!user) return refused("the user index is not a number");
+                if (!user) return progressRefused("the user index is not a number");
                 return answer(request, *user);
             },
             parameters,
@@ -98,20 +98,20 @@ RouteReply tileList(const std::vector<Tile>& tiles) {
     typename Reply::Builder reply(fbb);
     reply.add_tiles(vector);
     fbb.Finish(reply.Finish());
-    return replyOf(fbb);
+    return progressReplyOf(fbb);
 }
 
 RouteReply emptyEventList() {
     flatbuffers::FlatBufferBuilder fbb(32);
     fbb.Finish(proto::Createproto_eventListReply(
         fbb, fbb.CreateVector(std::vector<flatbuffers::Offset<proto::proto_eventInfo>>())));
-    return replyOf(fbb);
+    return progressReplyOf(fbb);
 }
 
 RouteReply ticketUsed() {
     flatbuffers::FlatBufferBuilder fbb(32);
     fbb.Finish(proto::Createproto_useTicketReply(fbb, kSucceeded));
-    return replyOf(fbb);
+    return progressReplyOf(fbb);
 }
 
 // The local server's content locks open no tiles: the reply says nothing was opened.
@@ -130,43 +130,46 @@ std::vector<Route> worldRoutes(ProgressStore store) {
         playerBody<proto::proto_saveCurrentPosition>(
             "v0/user/resource/saveCurrentPosition", "proto_saveCurrentPosition",
             [store](const proto::proto_saveCurrentPosition& body, std::uint32_t user) mutable {
-                store.savePosition(user, signedOf(body.dungeon_index()), signedOf(body.x()),
-                                   signedOf(body.y()));
+                store.savePosition(user, progressSigned(body.dungeon_index()), progressSigned(body.x()),
+                                   progressSigned(body.y()));
                 // Tiles of the world map only: a dungeon floor is no tile.
                 if (body.tile_state() != 0 && body.dungeon_index() == 0)
-                    store.enterTile(user, signedOf(body.x()), signedOf(body.y()),
-                                    signedOf(body.tile_state()));
-                return unreadReply();
+                    store.enterTile(user, progressSigned(body.x()), progressSigned(body.y()),
+                                    progressSigned(body.tile_state()));
+                return progressUnreadReply();
             }),
         playerBody<proto::proto_updateUserTileLapTime>(
             "v0/user/tile/updateUserTileLapTime", "proto_updateUserTileLapTime",
             [store](const proto::proto_updateUserTileLapTime& body, std::uint32_t user) mutable {
-                store.recordLap(user, signedOf(body.x()), signedOf(body.y()), signedOf(body.lap_time_ms()));
-                return unreadReply();
+                store.recordLap(user, progressSigned(body.x()), progressSigned(body.y()),
+                                progressSigned(body.lap_time_ms()));
+                return progressUnreadReply();
             }),
         playerBody<proto::proto_getUserTileLapTimeReward>(
             "v0/user/tile/getUserTileLapTimeReward", "proto_getUserTileLapTimeReward",
             [store](const proto::proto_getUserTileLapTimeReward& body, std::uint32_t user) mutable {
-                if (body.level() < 1 || body.level() > 3) return refused("the tier is not 1 to 3");
-                store.markTier(user, signedOf(body.x()), signedOf(body.y()), static_cast<int>(body.level()));
-                return unreadReply();
+                if (body.level() < 1 || body.level() > 3) return progressRefused("the tier is not 1 to 3");
+                store.markTier(user, progressSigned(body.x()), progressSigned(body.y()),
+                               static_cast<int>(body.level()));
+                return progressUnreadReply();
             }),
         playerBody<proto::proto_rewardUserTileLapTime>(
             "v1/user/tile/rewardUserTileLapTime", "proto_rewardUserTileLapTime",
             [store](const proto::proto_rewardUserTileLapTime& body, std::uint32_t user) mutable {
-                const std::optional<Tile> tile = store.tile(user, signedOf(body.x()), signedOf(body.y()));
+                const std::optional<Tile> tile =
+                    store.tile(user, progressSigned(body.x()), progressSigned(body.y()));
                 flatbuffers::FlatBufferBuilder fbb(32);
                 fbb.Finish(proto::Createproto_rewardTileLapTimeReply(
                     fbb, tile && tile->lapTime > 0 ? kSucceeded : kNoLapToClaim));
-                return replyOf(fbb);
+                return progressReplyOf(fbb);
             }),
         playerRead("v0/user/tile/readUserOfflineHunt",
-                   [](const RouteRequest&, std::uint32_t) { return unreadReply(); }),
+                   [](const RouteRequest&, std::uint32_t) { return progressUnreadReply(); }),
         playerBody<proto::proto_updateUserOfflineHunt>(
             "v1/user/tile/updateUserOfflineHunt", "proto_updateUserOfflineHunt",
             [store](const proto::proto_updateUserOfflineHunt& body, std::uint32_t user) mutable {
-                store.saveOfflineHunt(user, signedOf(body.x()), signedOf(body.y()));
-                return unreadReply();
+                store.saveOfflineHunt(user, progressSigned(body.x()), progressSigned(body.y()));
+                return progressUnreadReply();
             }),
         fixedReply("POST", "v0/user/tile/contentLockTileOpen", "proto_contentLockTileOpen", noTileOpened),
     };
@@ -185,7 +188,7 @@ std::vector<Route> timerRoutes(ProgressStore store) {
                 proto::proto_getSecondOfAllUpdateDateReplyBuilder reply(fbb);
                 reply.add_timers(timers);
                 fbb.Finish(reply.Finish());
-                return replyOf(fbb);
+                return progressReplyOf(fbb);
             }),
         playerRead("v1/user/resource/beforeAdsAll",
                    [store](const RouteRequest&, std::uint32_t user) mutable {
@@ -195,7 +198,7 @@ std::vector<Route> timerRoutes(ProgressStore store) {
                        flatbuffers::FlatBufferBuilder fbb(128);
                        fbb.Finish(
                            proto::Createproto_beforeAdsAllReply(fbb, fbb.CreateVectorOfStructs(entries)));
-                       return replyOf(fbb);
+                       return progressReplyOf(fbb);
                    }),
         playerBody<proto::proto_beforeAds>(
             "v1/user/resource/beforeAds", "proto_beforeAds",
@@ -208,34 +211,35 @@ std::vector<Route> timerRoutes(ProgressStore store) {
                 proto::proto_beforeAdsReplyBuilder reply(fbb);
                 if (entry) reply.add_timer(&*entry);
                 fbb.Finish(reply.Finish());
-                return replyOf(fbb);
+                return progressReplyOf(fbb);
             }),
         playerRead("v0/user/resource/readUserTutorialInfo",
                    [store](const RouteRequest&, std::uint32_t user) mutable {
                        flatbuffers::FlatBufferBuilder fbb(128);
                        fbb.Finish(proto::Createproto_readUserTutorialInfoReplyDirect(
                            fbb, store.tutorials(user).c_str()));
-                       return replyOf(fbb);
+                       return progressReplyOf(fbb);
                    }),
         playerBody<proto::proto_updateUserTutorialInfo>(
             "v0/user/resource/updateUserTutorialInfo", "proto_updateUserTutorialInfo",
             [store](const proto::proto_updateUserTutorialInfo& body, std::uint32_t user) mutable {
                 const std::string_view list =
                     body.tutorials() != nullptr ? body.tutorials()->string_view() : "[]";
-                if (list.size() > kLongestTutorialList) return refused("the tutorial list is too long");
+                if (list.size() > kLongestTutorialList)
+                    return progressRefused("the tutorial list is too long");
                 store.setTutorials(user, list);
-                return unreadReply();
+                return progressUnreadReply();
             }),
-        fixedReply("GET", "v0/user/season", "", unreadReply),
+        fixedReply("GET", "v0/user/season", "", progressUnreadReply),
         fixedReply("POST", "v0/user/item/useTicket", "proto_useTicket", ticketUsed),
-        fixedReply("POST", "v0/user/push", "proto_push", unreadReply),
-        fixedReply("GET", "v0/updateLogClientData", "", unreadReply, 1),
+        fixedReply("POST", "v0/user/push", "proto_push", progressUnreadReply),
+        fixedReply("GET", "v0/updateLogClientData", "", progressUnreadReply, 1),
         playerRead(
-            "v0/user/resource/systemNotice", [](const RouteRequest&, std::uint32_t) { return unreadReply(); },
-            2),
+            "v0/user/resource/systemNotice",
+            [](const RouteRequest&, std::uint32_t) { return progressUnreadReply(); }, 2),
         playerRead(
             "v0/user/resource/updateUserTutorialSkip",
-            [](const RouteRequest&, std::uint32_t) { return unreadReply(); }, 2),
+            [](const RouteRequest&, std::uint32_t) { return progressUnreadReply(); }, 2),
         // The local server runs no events.
         fixedReply("GET", "v4/user/event", "", emptyEventList, 1),
         fixedReply("GET", "v0/user/event/readNoticeEventList", "", emptyEventList, 1),

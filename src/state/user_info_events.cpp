@@ -66,7 +66,7 @@ bool questComplete(const InfoEventQuest& quest) { return quest.getCurrentCount()
 
 bool questWaiting(const InfoEventQuest& quest) { return !quest.getIsReward() && questComplete(quest); }
 
-int settingInt(E_SETTING setting) { return static_cast<int>(GameManager::GetSettingValue(setting)); }
+int eventSettingInt(E_SETTING setting) { return static_cast<int>(GameManager::GetSettingValue(setting)); }
 
 // A mission of the daily, weekly or monthly list whose current step is done. A step below 1 is
 // corrected to 1 in the record itself.
@@ -171,10 +171,10 @@ bool UserInfo::isEventReward() const {
                 waiting = getBingoBoadType() == kBingoBoardWithReward || getBingoRewardAble();
                 break;
             case kAdsDrawEvent: {
-                const int most = settingInt(E_SETTING::EVENT_ADS_DRAW_REWARD_MAXIMUM);
+                const int most = eventSettingInt(E_SETTING::EVENT_ADS_DRAW_REWARD_MAXIMUM);
                 for (std::size_t step = 0; step < adsDrawRewardCounts.size() && !waiting; ++step)
                     waiting = adsDrawRewardCounts[step] >= most && !adsDrawRewardReceived[step];
-                const int perDraw = settingInt(E_SETTING::EVENT_ADS_DRAW_REWARD_COUNT);
+                const int perDraw = eventSettingInt(E_SETTING::EVENT_ADS_DRAW_REWARD_COUNT);
                 if (!waiting && perDraw != 0) waiting = static_cast<int>(getADSDrawCount()) / perDraw >= 1;
                 break;
             }

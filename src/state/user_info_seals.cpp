@@ -19,7 +19,7 @@ int zuvuvorChapterIndex(int stage) {
     return std::clamp((stage - 1) / kZuvuvorFloorsPerChapter, 0, kZuvuvorLastChapter);
 }
 
-int storedOr(const std::map<int, int>& values, int key, int fallback) {
+int sealStoredOr(const std::map<int, int>& values, int key, int fallback) {
     const auto found = values.find(key);
     return found == values.end() ? fallback : found->second;
 }
@@ -33,7 +33,9 @@ int UserInfo::getZuvuvorFloor(int stage) {
                       kZuvuvorFloorsPerChapter);
 }
 
-int UserInfo::getDungeonZuvuvorFailCount(int stage) const { return storedOr(zuvuvorDungeonFails, stage, 0); }
+int UserInfo::getDungeonZuvuvorFailCount(int stage) const {
+    return sealStoredOr(zuvuvorDungeonFails, stage, 0);
+}
 
 void UserInfo::setZuvuvorSealLevel(int zuvuvor, int slot, int level) {
     if (!sealSlotInside(slot)) return;
@@ -66,7 +68,7 @@ float UserInfo::getZuvuvorSealPassiveVal(int zuvuvor, int sealValue, int slot) c
     return level < 1 ? 0.0f : GameManager::GetZazidudiValue(sealValue, level);
 }
 
-int UserInfo::getTribeTowerMaxFloor(int tribe) const { return storedOr(tribeTowerMaxFloor, tribe, 0); }
+int UserInfo::getTribeTowerMaxFloor(int tribe) const { return sealStoredOr(tribeTowerMaxFloor, tribe, 0); }
 
 int UserInfo::getTribeTowerState(int tribe, int floor) const {
     const int highest = getTribeTowerMaxFloor(tribe);
@@ -80,18 +82,18 @@ int UserInfo::getTribeTowerNextFloor() const {
 }
 
 int UserInfo::getTribeTowerFreeCount(int tribe) const {
-    return storedOr(tribeTowerFreeCount, tribe,
-                    static_cast<int>(GameManager::GetSettingValue(E_SETTING::SEED_DAILY_ENTRANCE)));
+    return sealStoredOr(tribeTowerFreeCount, tribe,
+                        static_cast<int>(GameManager::GetSettingValue(E_SETTING::SEED_DAILY_ENTRANCE)));
 }
 
-int UserInfo::getTribeTowerPaidCount(int tribe) const { return storedOr(tribeTowerPaidCount, tribe, 0); }
+int UserInfo::getTribeTowerPaidCount(int tribe) const { return sealStoredOr(tribeTowerPaidCount, tribe, 0); }
 
 void UserInfo::clearTribeTowerEnterCount() {
     tribeTowerFreeCount.clear();
     tribeTowerPaidCount.clear();
 }
 
-int UserInfo::getTribeTowerDiedList(int heroId) const { return storedOr(tribeTowerDiedList, heroId, 0); }
+int UserInfo::getTribeTowerDiedList(int heroId) const { return sealStoredOr(tribeTowerDiedList, heroId, 0); }
 
 bool UserInfo::isDieInTribeTower(int heroId) const { return getTribeTowerDiedList(heroId) == 0; }
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-using Event = PacketManager::Event;
+using EventMessages = PacketManager::Event;
 
 class EventMessagesTest : public MessageServerFixture {
 protected:
@@ -36,8 +36,8 @@ TEST_F(EventMessagesTest, ListsReplaceTheirEventsAndKeepOnlyKnownKinds) {
     info.addEvent(1, 3, false, 10);
     info.addNextEvent(1, 3, false, 10);
 
-    ASSERT_TRUE(answered([](auto done) { Event::sendEventList(done); }));
-    ASSERT_TRUE(answered([](auto done) { Event::getNextEventList(done); }));
+    ASSERT_TRUE(answered([](auto done) { EventMessages::sendEventList(done); }));
+    ASSERT_TRUE(answered([](auto done) { EventMessages::getNextEventList(done); }));
 
     std::vector<int> running;
     for (const InfoEvent* event : info.getEvent()) running.push_back(event->type);
@@ -54,7 +54,7 @@ TEST_F(EventMessagesTest, ListsReplaceTheirEventsAndKeepOnlyKnownKinds) {
 TEST_F(EventMessagesTest, TheLocalServerRunsNoEvents) {
     start();
     UserInfo::getInstance().addEvent(1, 3, false, 10);
-    ASSERT_TRUE(answered([](auto done) { Event::sendEventList(done); }));
+    ASSERT_TRUE(answered([](auto done) { EventMessages::sendEventList(done); }));
     EXPECT_TRUE(UserInfo::getInstance().getEvent().empty());
 }
 

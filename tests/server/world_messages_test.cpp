@@ -64,6 +64,8 @@ TEST_F(WorldMessagesTest, LapTimeSentIsTheTileStateReadBackWithItsBookmark) {
     ASSERT_TRUE(answered([](auto done) { World::updateLapTime(350000.0, 3, 4, done); }));
     ASSERT_TRUE(answered([](auto done) { World::updateCurrentPosition(2, done); }));
     ASSERT_TRUE(answered([](auto done) { World::rewardLapTime(3, 4, 2, done); }));
+    // A tile the world map does not have is skipped.
+    ASSERT_TRUE(answered([](auto done) { World::updateLapTime(5000.0, 99, 99, done); }));
     ASSERT_TRUE(answered([](auto done) { World::readTileInfo(done); }));
 
     EXPECT_EQ(bookmarked.getLapTime(), 300000);
@@ -75,8 +77,8 @@ TEST_F(WorldMessagesTest, LapTimeSentIsTheTileStateReadBackWithItsBookmark) {
     EXPECT_FALSE(plain.getBookmarked());
 
     const std::vector<std::string> lines = stoppedLog();
-    ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(countOf(lines, "POST /v0/user/tile/updateUserTileLapTime"), 2u);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(countOf(lines, "POST /v0/user/tile/updateUserTileLapTime"), 3u);
     EXPECT_EQ(countOf(lines, "POST /v0/user/resource/saveCurrentPosition"), 1u);
     EXPECT_EQ(countOf(lines, "POST /v0/user/tile/getUserTileLapTimeReward"), 1u);
     EXPECT_EQ(countOf(lines, "GET /v1/user/tile/123"), 1u);

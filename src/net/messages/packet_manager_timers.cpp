@@ -59,14 +59,14 @@ constexpr Message<NoBody, proto::proto_unreadReply> kSystemNotice{
 constexpr Message<NoBody, proto::proto_unreadReply> kSkipLog{
     .name = "sendUserSkipLog", .path = "v0/user/resource/updateUserTutorialSkip", .method = HttpMethod::Get};
 
-void storeTimer(const proto::proto_contentsTimerInfo& timer) {
+void storeContentsTimer(const proto::proto_contentsTimerInfo& timer) {
     UserInfo::getInstance().setTimer(timer.resource_time_type(), timer.cool_time(), timer.total_time(),
                                      timer.use_count());
 }
 
-void ignoreReply(const VerifiedReply<proto::proto_unreadReply>&) {}
+void ignoreTimerReply(const VerifiedReply<proto::proto_unreadReply>&) {}
 
-std::string userPart() { return std::to_string(UserInfo::getInstance().getUserIdx()); }
+std::string timerUserPart() { return std::to_string(UserInfo::getInstance().getUserIdx()); }
 
 void applyResync(const VerifiedReply<proto::proto_getSecondOfAllUpdateDateReply>& reply) {
     UserInfo& info = UserInfo::getInstance();
@@ -128,7 +128,7 @@ void PacketManager::Timers::readAllAdsTime(ReplyCallback callback) {
                     if (const auto* timers = reply->timers()) {
                         // Last to first: where a kind comes twice, the first entry wins.
                         for (auto index = timers->size(); index > 0; --index)
-                            storeTimer(*timers->Get(index - 1));
+                            storeContentsTimer(*timers->Get(index - 1));
                     }
                     if (callback) callback(reply.body());
                 });
@@ -142,7 +142,7 @@ void PacketManager::Timers::readAdsTime(int resourceTimeType, ReplyCallback call
             return proto::Createproto_beforeAds(fbb, header, type);
         },
         [callback = std::move(callback)](const VerifiedReply<proto::proto_beforeAdsReply>& reply) {
-            if (const proto::proto_contentsTimerInfo* timer = reply->timer()) storeTimer(*timer);
+            if (const proto::proto_contentsTimerInfo* timer = reply->timer()) storeContentsTimer(*timer);
             if (callback) callback(reply.body());
         });
 }
@@ -217,13 +217,13 @@ void PacketManager::Timers::updateUserPushToken(ReplyCallback callback) {
 }
 
 void PacketManager::Timers::updateDebugLog(const std::string& text, int number, ReplyCallback) {
-    send(kDebugLog, {ZubUtils::format("%s %d", text, number)}, ignoreReply);
+    send(kDebugLog, {ZubUtils::format("%s %d", text, number)}, ignoreTimerReply);
 }
 
 void PacketManager::Timers::sendSystemNoti(int noticeKind) {
-    send(kSystemNotice, {userPart(), std::to_string(noticeKind)}, ignoreReply);
+    send(kSystemNotice, {timerUserPart(), std::to_string(noticeKind)}, ignoreTimerReply);
 }
 
 void PacketManager::Timers::sendUserSkipLog(int skipKind) {
-    send(kSkipLog, {userPart(), std::to_string(skipKind)}, ignoreReply);
+    send(kSkipLog, {timerUserPart(), std::to_string(skipKind)}, ignoreTimerReply);
 }

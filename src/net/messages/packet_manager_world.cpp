@@ -40,9 +40,9 @@ constexpr Message<proto::proto_updateUserOfflineHunt, proto::proto_unreadReply> 
 constexpr Message<proto::proto_contentLockTileOpen, proto::proto_contentLockTileOpenReply>
     kContentLockTileOpen{.name = "sendContentLockTileOpen", .path = "v0/user/tile/contentLockTileOpen"};
 
-unsigned int tileCoordinate(float value) { return static_cast<unsigned int>(static_cast<int>(value)); }
+unsigned int worldTileCoordinate(float value) { return static_cast<unsigned int>(static_cast<int>(value)); }
 
-void writeTile(InfoWorldMap& field, const proto::proto_userTileInfo& tile) {
+void writeWorldTile(InfoWorldMap& field, const proto::proto_userTileInfo& tile) {
     field.setState(tile.tile_state());
     field.setLapTime(tile.lap_time_ms());
     field.setLapRewardReceived(1, tile.tier_1() != 0);
@@ -50,7 +50,7 @@ void writeTile(InfoWorldMap& field, const proto::proto_userTileInfo& tile) {
     field.setLapRewardReceived(3, tile.tier_3() != 0);
 }
 
-InfoWorldMap* fieldAt(int x, int y) { return GameManager::getInstance().world().GetWorldMapInfo(x, y); }
+InfoWorldMap* worldFieldAt(int x, int y) { return GameManager::getInstance().world().GetWorldMapInfo(x, y); }
 
 // Marks the tiers the best lap earned; answers whether this was the tile's first claim, the one
 // that counts for the quests.
@@ -89,9 +89,9 @@ void PacketManager::World::readTileInfo(ReplyCallback callback) {
                     const int userIdx = UserInfo::getInstance().getUserIdx();
                     if (const auto* tiles = reply->tiles()) {
                         for (const proto::proto_userTileInfo* tile : *tiles) {
-                            InfoWorldMap* field = fieldAt(tile->x(), tile->y());
+                            InfoWorldMap* field = worldFieldAt(tile->x(), tile->y());
                             if (field == nullptr) continue;
-                            writeTile(*field, *tile);
+                            writeWorldTile(*field, *tile);
                             field->setBookmarked(UserInfo::getSaveBoolValue(
                                 WorldTables::bookmarkKey(userIdx, field->getX(), field->getY())));
                         }
@@ -137,8 +137,8 @@ void PacketManager::World::rewardLapTime(int x, int y, int tier, ReplyCallback c
 }
 
 void PacketManager::World::rewardTileLapTime(const platform::Vec2& tile, ReplyCallback callback) {
-    const unsigned int x = tileCoordinate(tile.x);
-    const unsigned int y = tileCoordinate(tile.y);
+    const unsigned int x = worldTileCoordinate(tile.x);
+    const unsigned int y = worldTileCoordinate(tile.y);
     send(
         kRewardTileLapTime,
         [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
@@ -146,7 +146,7 @@ void PacketManager::World::rewardTileLapTime(const platform::Vec2& tile, ReplyCa
         },
         [=, callback = std::move(callback)](const VerifiedReply<proto::proto_rewardTileLapTimeReply>& reply) {
             if (checkResult(kRewardTileLapTime, reply)) {
-                if (InfoWorldMap* field = fieldAt(static_cast<int>(x), static_cast<int>(y)))
+                if (InfoWorldMap* field = worldFieldAt(static_cast<int>(x), static_cast<int>(y)))
                     markEarnedTiers(*field);
                 const MessageScreens& screens = PacketManager::screens();
                 // The rewards wait in the mailbox.
@@ -165,8 +165,8 @@ void PacketManager::World::readUserOfflineHunt(ReplyCallback callback) {
 }
 
 void PacketManager::World::updateUserOfflineHunt(const platform::Vec2& tile, ReplyCallback callback) {
-    const unsigned int x = tileCoordinate(tile.x);
-    const unsigned int y = tileCoordinate(tile.y);
+    const unsigned int x = worldTileCoordinate(tile.x);
+    const unsigned int y = worldTileCoordinate(tile.y);
     send(
         kUpdateUserOfflineHunt,
         [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
@@ -189,7 +189,7 @@ void PacketManager::World::sendContentLockTileOpen(unsigned int contentLockIdx, 
             const proto::proto_userTileInfo& tile = *tiles->Get(0);
             // An all-zero tile is the server's way of saying nothing was opened.
             if (tile.x() == 0 && tile.y() == 0 && tile.tile_state() == 0 && tile.lap_time_ms() == 0) return;
-            if (InfoWorldMap* field = fieldAt(tile.x(), tile.y())) writeTile(*field, tile);
+            if (InfoWorldMap* field = worldFieldAt(tile.x(), tile.y())) writeWorldTile(*field, tile);
             if (callback) callback(reply.body());
         });
 }
