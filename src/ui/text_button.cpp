@@ -10,12 +10,12 @@
 
 namespace {
 
-struct Images {
+struct TextButtonImages {
     const char* normal;
     const char* disabled;
 };
 
-Images imagesOf(TextButton::TYPE type) {
+TextButtonImages textButtonImagesOf(TextButton::TYPE type) {
     switch (type) {
         case TextButton::TYPE_GREEN:
             return {"res/ui/common/common_btn_1.png", "res/ui/common/common_btn_1_off.png"};
@@ -33,7 +33,7 @@ Images imagesOf(TextButton::TYPE type) {
 TextButton* TextButton::create(TYPE type, const platform::Size& size, const Listener& callback) {
     auto* button = new (std::nothrow) TextButton;
     if (!button) return nullptr;
-    const Images images = imagesOf(type);
+    const TextButtonImages images = textButtonImagesOf(type);
     if (!button->initWithSprite(true, nullptr, images.normal, images.normal, images.disabled, callback)) {
         delete button;
         return nullptr;
