@@ -9,6 +9,7 @@
 #include "data/guild/guild_tables.h"
 #include "data/loading/table_registry.h"
 #include "data/passes/pass_tables.h"
+#include "data/pub/pub_tables.h"
 #include "data/quests/quest_tables.h"
 #include "data/rankings/ranking_tables.h"
 #include "data/shop/package_tables.h"
@@ -54,6 +55,7 @@ GameManager::GameManager()
       worldTables(std::make_unique<WorldTables>(tables)),
       storyTables(std::make_unique<StoryTables>(tables)),
       guideTables(std::make_unique<GuideTables>(tables)),
+      pubTables(std::make_unique<PubTables>(tables)),
       registry(std::make_unique<TableRegistry>()) {
     registerGameTables(*registry);
 }

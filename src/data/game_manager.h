@@ -35,6 +35,7 @@ class GuildTables;
 class LoadCheckTables;
 class PackageTables;
 class PassTables;
+class PubTables;
 class QuestTables;
 class RankingTables;
 class ShopTables;
@@ -121,6 +122,7 @@ public:
     WorldTables& world() const { return *worldTables; }
     StoryTables& story() const { return *storyTables; }
     GuideTables& guide() const { return *guideTables; }
+    PubTables& pub() const { return *pubTables; }
 
     // The loaders of every table, by table name.
     TableRegistry& tableRegistry() const { return *registry; }
@@ -261,6 +263,7 @@ private:
     std::unique_ptr<WorldTables> worldTables;
     std::unique_ptr<StoryTables> storyTables;
     std::unique_ptr<GuideTables> guideTables;
+    std::unique_ptr<PubTables> pubTables;
     std::unique_ptr<TableRegistry> registry;
     // Outlives the table resets, which only empty the tables.
     platform::SkeletonData* boxOpenPieceSpineData = nullptr;

@@ -45,6 +45,9 @@ struct GatheredTable {
     Child* (*makeChild)(const JsonRow& row) = nullptr;
     // Refreshes only, when set: the parent's child the row rewrites, or null for a new one.
     Child* (*findChild)(const Parent& parent, const JsonRow& row) = nullptr;
+    // `findChild` in every pass, not only in refreshes: rows that find the same child (a tile of a
+    // group at one position) rewrite it instead of adding another.
+    bool mergeChildren = false;
     // Every row writes the parent's columns, not only its first, so the last row's values stay.
     bool parentFromEveryRow = false;
     // After the parent's columns are written.
@@ -147,10 +150,10 @@ private:
         }
     }
 
-    // A refresh rewrites the child the row finds, when the table finds children; otherwise the row
-    // adds one.
+    // A refresh, or every pass of a table that merges children, rewrites the child the row finds,
+    // when the table finds children; otherwise the row adds one.
     void putChild(Parent& parent, const JsonRow& row, bool update) const {
-        if (update && descriptor.findChild != nullptr) {
+        if ((update || descriptor.mergeChildren) && descriptor.findChild != nullptr) {
             if (Child* child = descriptor.findChild(parent, row)) {
                 writeChild(*child, row);
                 return;
