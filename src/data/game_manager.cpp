@@ -9,6 +9,7 @@
 #include "data/guild/guild_tables.h"
 #include "data/loading/table_registry.h"
 #include "data/passes/pass_tables.h"
+#include "data/pipeline/release_data_export.h"
 #include "data/pub/pub_tables.h"
 #include "data/quests/quest_tables.h"
 #include "data/rankings/ranking_tables.h"
@@ -56,7 +57,8 @@ GameManager::GameManager()
       storyTables(std::make_unique<StoryTables>(tables)),
       guideTables(std::make_unique<GuideTables>(tables)),
       pubTables(std::make_unique<PubTables>(tables)),
-      registry(std::make_unique<TableRegistry>()) {
+      registry(std::make_unique<TableRegistry>()),
+      releaseData(std::make_unique<ReleaseDataExport>()) {
     registerGameTables(*registry);
 }
 

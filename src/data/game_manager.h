@@ -36,6 +36,7 @@ class LoadCheckTables;
 class PackageTables;
 class PassTables;
 class PubTables;
+struct ReleaseDataExport;
 class QuestTables;
 class RankingTables;
 class ShopTables;
@@ -142,6 +143,14 @@ public:
                               ProgressCallback loadProgress, CompleteCallback loadComplete);
     // Forgets the downloaded files and starts again with the last pass's kind and callbacks.
     void RetryDataFileLoading();
+    // The developer's release-data export: asks the server for every table as of version 0 and
+    // writes each one, enciphered, into the packaged copies' folder (TableFile::releaseFolder),
+    // which it empties first, then the version file. `done` hears whether every file was written;
+    // a failed download or write ends the export and is reported as a failed download. Main thread.
+    void ReleaseDataLoadStart(CompleteCallback done = {});
+    // Shows (true) or hides the loading overlay around the export; set by the popups. Unset, no
+    // overlay shows.
+    void SetReleaseDataOverlay(std::function<void(bool shown)> overlay);
     // Fetches the language table of the current language and reloads the last pass's tables with
     // it; `done` gets the result, failure included. A pass already running refuses it with failure.
     void StartLanguageDataFileLoading(CompleteCallback done);
@@ -243,6 +252,15 @@ private:
     // What the frame does with a refused or dropped table query of the current pass.
     MessageOptions queryOptions(const char* reply);
     void endedDownload();
+    // The release-data export's steps: the version reply, the downloads, one downloaded table.
+    void releaseDataLoading(const std::vector<structData>& entries);
+    void releaseDataLoadStartDownload();
+    void releaseDataLoadDownload(const std::string& url, const std::string& name);
+    void releaseDataLoadDownloadCallback(platform::HttpClient& client,
+                                         const std::shared_ptr<platform::HttpResponse>& response,
+                                         const std::string& name);
+    void releaseDataFail(const std::string& name, const char* why);
+    void releaseDataEnd(bool ok);
     void loadingThreadCallback();
 
     std::int32_t packagedTableVersion() const;
@@ -265,6 +283,7 @@ private:
     std::unique_ptr<GuideTables> guideTables;
     std::unique_ptr<PubTables> pubTables;
     std::unique_ptr<TableRegistry> registry;
+    std::unique_ptr<ReleaseDataExport> releaseData;
     // Outlives the table resets, which only empty the tables.
     platform::SkeletonData* boxOpenPieceSpineData = nullptr;
 
