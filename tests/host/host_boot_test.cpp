@@ -479,8 +479,9 @@ TEST_F(ServerErrorPassTest, QueryParkedByTheServerIsSentAgainAndThePassGoesOn) {
 // bodies carry text around their rows, into a resource folder of the test's own.
 class ReleaseDataExportTest : public HostBootTest {
 protected:
-    // Serves tables "t12", "t57" and "t3" of those versions, in that order.
-    std::string serveThreeTables() {
+    // Serves tables "t12", "t57" and "t3" of those versions, in that order, with the fixture
+    // routes given.
+    std::string serveThreeTables(const std::string& routes = {}) {
         servedData.push_back(std::make_unique<testing_support::TempDir>());
         const std::string dir = servedData.back()->path();
         fs::copy(kServerData + "schema", dir + "schema", fs::copy_options::recursive);
@@ -493,6 +494,7 @@ protected:
                         "\", \"version\": " + std::to_string(version) + ", \"file\": \"" + name + ".json\"}";
         }
         std::ofstream(dir + "manifest.json") << manifest << "]}";
+        if (!routes.empty()) std::ofstream(dir + "routes.json") << routes;
         server = startServer(dir, serverLog);
         return dir;
     }
@@ -574,5 +576,36 @@ TEST_F(ReleaseDataExportTest, AnAnswerOtherThan200WritesNothing) {
     EXPECT_TRUE(filesIn(resources.path() + "build_data").empty());
     EXPECT_EQ(readFile(resources.path() + "beside.txt"), "kept");
 }
+
+// A version reply offering a name that is no file name, or an address that is not plain HTTP:
+// the export refuses it before it downloads anything.
+struct RefusedEntry {
+    const char* name;
+    const char* url;
+};
+
+class ReleaseDataRefusalTest : public ReleaseDataExportTest, public testing::WithParamInterface<RefusedEntry> {};
+
+TEST_P(ReleaseDataRefusalTest, RefusesTheReplyAndWritesNothing) {
+    const RefusedEntry entry = GetParam();
+    serveThreeTables(std::string(R"({"routes": [{"method": "GET", "path": "v0/gameData/table/getGameTableUpperVersion",)") +
+                     R"( "parameters": 1, "status": 200, "reply": "proto_getGameTableUpperVersion", "body": {"tables": [)" +
+                     R"({"version": 12, "name": "t12", "url": "http://127.0.0.1:9/tables/t12.json"},)" +
+                     R"({"version": 57, "name": ")" + entry.name + R"(", "url": ")" + entry.url + R"("}]}}]})");
+    launch();
+    ASSERT_TRUE(exportData());
+
+    EXPECT_FALSE(*result);
+    EXPECT_EQ(GameManager::getInstance().getLoadErrorMessage(),
+              std::string("[") + entry.name + "] File Download Failed");
+    EXPECT_TRUE(filesIn(resources.path() + "build_data").empty());
+    EXPECT_EQ(serverLog.str().find("GET /tables/"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, ReleaseDataRefusalTest,
+                         testing::Values(RefusedEntry{"../t3", "http://127.0.0.1:9/tables/t3.json"},
+                                         RefusedEntry{"t 3", "http://127.0.0.1:9/tables/t3.json"},
+                                         RefusedEntry{"", "http://127.0.0.1:9/tables/t3.json"},
+                                         RefusedEntry{"t3", "file:///etc/passwd"}));
 
 }  // namespace
