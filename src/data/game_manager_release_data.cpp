@@ -103,7 +103,8 @@ void GameManager::releaseDataLoadDownload(const std::string& url, const std::str
     const std::uint32_t pass = releaseData->pass;
     request->setResponseHandler([this, name, pass](platform::HttpClient& client,
                                                    const std::shared_ptr<platform::HttpResponse>& response) {
-        if (pass == releaseData->pass && releaseData->running) releaseDataLoadDownloadCallback(client, response, name);
+        if (pass == releaseData->pass && releaseData->running)
+            releaseDataLoadDownloadCallback(client, response, name);
     });
     platform::HttpClient::getInstance().send(std::move(request));
 }
@@ -133,8 +134,10 @@ void GameManager::releaseDataLoadDownloadCallback(platform::HttpClient&,
     }
     ++state.written;
     if (state.written != static_cast<int>(state.downloads.size())) return;
-    if (!ZubUtils::WriteTextFile(folder + kReleaseVersionFile, ZubAes256::Encrypt(std::to_string(tableVersion)))) {
-        platform::Log::error(ZubUtils::format("release-data export: cannot write %s%s", folder, kReleaseVersionFile));
+    if (!ZubUtils::WriteTextFile(folder + kReleaseVersionFile,
+                                 ZubAes256::Encrypt(std::to_string(tableVersion)))) {
+        platform::Log::error(
+            ZubUtils::format("release-data export: cannot write %s%s", folder, kReleaseVersionFile));
         releaseDataFail("build_data_version", "[%s] File Writing Failed");
         return;
     }

@@ -543,8 +543,9 @@ TEST_F(ReleaseDataExportTest, WritesEveryTableEncipheredAndTheHighestVersion) {
     // Asked as of version 0; every address the reply gave is on this server.
     std::vector<std::string> downloads = tableDownloads();
     std::sort(downloads.begin(), downloads.end());
-    EXPECT_EQ(downloads, (std::vector<std::string>{"GET /tables/t12.json -> 200", "GET /tables/t3.json -> 200",
-                                                   "GET /tables/t57.json -> 200"}));
+    EXPECT_EQ(downloads,
+              (std::vector<std::string>{"GET /tables/t12.json -> 200", "GET /tables/t3.json -> 200",
+                                        "GET /tables/t57.json -> 200"}));
     EXPECT_NE(serverLog.str().find("GET /v0/gameData/table/getGameTableUpperVersion/0 "), std::string::npos);
 }
 
@@ -584,14 +585,17 @@ struct RefusedEntry {
     const char* url;
 };
 
-class ReleaseDataRefusalTest : public ReleaseDataExportTest, public testing::WithParamInterface<RefusedEntry> {};
+class ReleaseDataRefusalTest : public ReleaseDataExportTest,
+                               public testing::WithParamInterface<RefusedEntry> {};
 
 TEST_P(ReleaseDataRefusalTest, RefusesTheReplyAndWritesNothing) {
     const RefusedEntry entry = GetParam();
-    serveThreeTables(std::string(R"({"routes": [{"method": "GET", "path": "v0/gameData/table/getGameTableUpperVersion",)") +
-                     R"( "parameters": 1, "status": 200, "reply": "proto_getGameTableUpperVersion", "body": {"tables": [)" +
-                     R"({"version": 12, "name": "t12", "url": "http://127.0.0.1:9/tables/t12.json"},)" +
-                     R"({"version": 57, "name": ")" + entry.name + R"(", "url": ")" + entry.url + R"("}]}}]})");
+    serveThreeTables(
+        std::string(
+            R"({"routes": [{"method": "GET", "path": "v0/gameData/table/getGameTableUpperVersion",)") +
+        R"( "parameters": 1, "status": 200, "reply": "proto_getGameTableUpperVersion", "body": {"tables": [)" +
+        R"({"version": 12, "name": "t12", "url": "http://127.0.0.1:9/tables/t12.json"},)" +
+        R"({"version": 57, "name": ")" + entry.name + R"(", "url": ")" + entry.url + R"("}]}}]})");
     launch();
     ASSERT_TRUE(exportData());
 

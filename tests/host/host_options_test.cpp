@@ -72,8 +72,8 @@ TEST_F(HostOptionsTest, LeftOutOptionsTakeTheirDefaults) {
 TEST_F(HostOptionsTest, ReleaseDataExportIsAFlagAnywhereOnTheLine) {
     for (const std::vector<std::string>& args :
          {line({"--export-release-data"}), line({"--export-release-data", "--language", "4"}),
-          std::vector<std::string>{"--export-release-data", "--server", "http://127.0.0.1:8080/", "--resources",
-                                   packaged.path()}}) {
+          std::vector<std::string>{"--export-release-data", "--server", "http://127.0.0.1:8080/",
+                                   "--resources", packaged.path()}}) {
         std::string error;
         const std::optional<HostOptions> options = parse(args, error);
         ASSERT_TRUE(options) << testing::PrintToString(args) << ": " << error;

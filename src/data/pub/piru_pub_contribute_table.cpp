@@ -20,12 +20,13 @@ RecordTable<InfoPubContribute> piruPubContributeTable() {
         .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<Contribute>& {
             return manager.pub().pubContributeList;
         },
-        .existingRow = [](GameManager& manager, std::string_view, const JsonRow& row) {
-            unsigned int itemIdx = 0;
-            readColumnValue(row, "item_idx", itemIdx, false);
-            return manager.pub().GetInfoPubContribute(record_table_detail::intColumn(row, "item_type"),
-                                                      static_cast<int>(itemIdx));
-        },
+        .existingRow =
+            [](GameManager& manager, std::string_view, const JsonRow& row) {
+                unsigned int itemIdx = 0;
+                readColumnValue(row, "item_idx", itemIdx, false);
+                return manager.pub().GetInfoPubContribute(record_table_detail::intColumn(row, "item_type"),
+                                                          static_cast<int>(itemIdx));
+            },
     };
 }
 

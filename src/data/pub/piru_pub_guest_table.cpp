@@ -22,10 +22,11 @@ RecordTable<InfoPubGuest> piruPubGuestTable() {
         .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<Guest>& {
             return manager.pub().pubGuestList;
         },
-        .existingRow = [](GameManager& manager, std::string_view, const JsonRow& row) {
-            return manager.pub().GetInfoPubGuest(record_table_detail::intColumn(row, "pub_npc_type"),
-                                                 record_table_detail::intColumn(row, "pub_npc_idx"));
-        },
+        .existingRow =
+            [](GameManager& manager, std::string_view, const JsonRow& row) {
+                return manager.pub().GetInfoPubGuest(record_table_detail::intColumn(row, "pub_npc_type"),
+                                                     record_table_detail::intColumn(row, "pub_npc_idx"));
+            },
     };
 }
 

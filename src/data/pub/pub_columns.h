@@ -10,7 +10,9 @@ namespace pub_columns {
 // "120_340": x, an underscore, y.
 struct UnderscorePosition {
     using Read = std::string;
-    static platform::Vec2 to(const std::string& text) { return GameManager::ConvertStringPosition(text, '_'); }
+    static platform::Vec2 to(const std::string& text) {
+        return GameManager::ConvertStringPosition(text, '_');
+    }
 };
 
 }  // namespace pub_columns

@@ -52,7 +52,8 @@ InfoPubGuest* PubTables::GetInfoPubGuest(int npcType, int npcIdx) const {
 }
 
 std::vector<InfoPubGuest*> PubTables::GetInfoPubGuest(int npcType) const {
-    return pubGuestList.findAll([npcType](const InfoPubGuest& record) { return record.getNpcType() == npcType; });
+    return pubGuestList.findAll(
+        [npcType](const InfoPubGuest& record) { return record.getNpcType() == npcType; });
 }
 
 InfoPubGuestQuest* PubTables::GetInfoPubGuestQuest(int idx) const {
@@ -74,8 +75,9 @@ std::vector<InfoPubDungeon*> PubTables::getInfoPubDungeon(int idx) const {
 }
 
 InfoPubDungeon* PubTables::getInfoPubDungeon(int idx, int num) const {
-    return pubDungeonList.find(
-        [idx, num](const InfoPubDungeon& record) { return record.getIdx() == idx && record.getNum() == num; });
+    return pubDungeonList.find([idx, num](const InfoPubDungeon& record) {
+        return record.getIdx() == idx && record.getNum() == num;
+    });
 }
 
 int PubTables::GetInfoPubDungeonMaxStage() const {

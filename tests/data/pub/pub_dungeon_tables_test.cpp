@@ -23,18 +23,29 @@ using loader_test::Columns;
 using loader_test::rowJson;
 
 Columns floorColumns(int stage, int num) {
-    Columns row = {{"idx", std::to_string(stage)}, {"num", std::to_string(num)}, {"obj_num", "2"},
-                   {"tile_num", "6"},              {"level", "11"},               {"e_level", "1"},
-                   {"r_level", "2"},               {"hp_boost", "20"}};
+    Columns row = {{"idx", std::to_string(stage)},
+                   {"num", std::to_string(num)},
+                   {"obj_num", "2"},
+                   {"tile_num", "6"},
+                   {"level", "11"},
+                   {"e_level", "1"},
+                   {"r_level", "2"},
+                   {"hp_boost", "20"}};
     for (int slot = 1; slot <= InfoPubDungeon::kMonsters; ++slot)
         row.emplace_back("m" + std::to_string(slot), std::to_string(2000 + slot));
     return row;
 }
 
 Columns tileColumns(int type, int idx, int x, int y, int num, int wave) {
-    Columns row = {{"type", std::to_string(type)}, {"idx", std::to_string(idx)}, {"x", std::to_string(x)},
-                   {"y", std::to_string(y)},       {"num", std::to_string(num)}, {"wave_idx", std::to_string(wave)},
-                   {"f_type", "1"},                {"f_idx", "7"},               {"buff_type", "2"}};
+    Columns row = {{"type", std::to_string(type)},
+                   {"idx", std::to_string(idx)},
+                   {"x", std::to_string(x)},
+                   {"y", std::to_string(y)},
+                   {"num", std::to_string(num)},
+                   {"wave_idx", std::to_string(wave)},
+                   {"f_type", "1"},
+                   {"f_idx", "7"},
+                   {"buff_type", "2"}};
     for (int n = 1; n <= InfoPubDungeonTile::kRewards; ++n)
         row.emplace_back("reward_idx" + std::to_string(n), std::to_string(10 + n));
     return row;
@@ -86,19 +97,20 @@ TEST_F(PubDungeonTablesTest, LoaderKitOfEveryPubDungeonTable) {
                                                 EXPECT_EQ(r.getMonster(10), 2010);
                                                 EXPECT_EQ(r.getMonster(11), 0);
                                             }});
-    loader_kit::checkTable<InfoPubDungeonTile>({"piru_pub_dungeon_info", tileColumns(1, 7, 3, 2, 4, 12),
-                                                [](GameManager& m) { return m.pub().GetInfoPubDungeonTile(1, 7, 4); },
-                                                [](const InfoPubDungeonTile& r) {
-                                                    EXPECT_EQ(r.getX(), 3);
-                                                    EXPECT_EQ(r.getY(), 2);
-                                                    EXPECT_EQ(r.getNum(), 4);
-                                                    EXPECT_EQ(r.getWaveIdx(), 12);
-                                                    EXPECT_EQ(r.getFType(), 1);
-                                                    EXPECT_EQ(r.getFIdx(), 7);
-                                                    EXPECT_EQ(r.getBuffType(), 2);
-                                                    EXPECT_EQ(r.getRewardIdx(1), 11);
-                                                    EXPECT_EQ(r.getRewardIdx(5), 15);
-                                                }});
+    loader_kit::checkTable<InfoPubDungeonTile>(
+        {"piru_pub_dungeon_info", tileColumns(1, 7, 3, 2, 4, 12),
+         [](GameManager& m) { return m.pub().GetInfoPubDungeonTile(1, 7, 4); },
+         [](const InfoPubDungeonTile& r) {
+             EXPECT_EQ(r.getX(), 3);
+             EXPECT_EQ(r.getY(), 2);
+             EXPECT_EQ(r.getNum(), 4);
+             EXPECT_EQ(r.getWaveIdx(), 12);
+             EXPECT_EQ(r.getFType(), 1);
+             EXPECT_EQ(r.getFIdx(), 7);
+             EXPECT_EQ(r.getBuffType(), 2);
+             EXPECT_EQ(r.getRewardIdx(1), 11);
+             EXPECT_EQ(r.getRewardIdx(5), 15);
+         }});
     loader_kit::checkTable<InfoPubDungeonMonster>(
         {"piru_pub_dungeon_monster",
          {{"wave_idx", "12"}, {"time", "4"}, {"pos", "2"}, {"mon", "2011"}},
@@ -115,24 +127,27 @@ TEST_F(PubDungeonTablesTest, LoaderKitOfEveryPubDungeonTable) {
     loader_kit::checkTable<InfoPubDungeonBuff>(
         {"piru_pub_dungeon_buff",
          {{"buff_type", "1"}, {"buff_idx", "3"}, {"buff_val", "0.25"}, {"buff_prob", "0.5"}},
-         [](GameManager& m) { return m.pub().pubDungeonBuffList.find([](const InfoPubDungeonBuff&) { return true; }); },
+         [](GameManager& m) {
+             return m.pub().pubDungeonBuffList.find([](const InfoPubDungeonBuff&) { return true; });
+         },
          [](const InfoPubDungeonBuff& r) {
              EXPECT_EQ(r.getBuffType(), 1);
              EXPECT_EQ(r.getBuffIdx(), 3);
              EXPECT_FLOAT_EQ(r.getBuffVal(), 0.25f);
              EXPECT_FLOAT_EQ(r.getBuffProb(), 0.5f);
          }});
-    loader_kit::checkTable<InfoPubDungeonReward>({"piru_pub_dungeon_reward", rewardColumns(4, 5),
-                                                  [](GameManager& m) { return m.pub().GetInfoPubDungeonReward(4); },
-                                                  [](const InfoPubDungeonReward& r) {
-                                                      EXPECT_EQ(r.getRewardIdx(), 4);
-                                                      EXPECT_EQ(r.getType(1), 3);
-                                                      EXPECT_EQ(r.getIdx(5), 1005);
-                                                      EXPECT_EQ(r.getCount(1), 5);
-                                                      EXPECT_EQ(r.getCount(5), 9);
-                                                      EXPECT_FLOAT_EQ(r.getProb(3), 0.25f);
-                                                      EXPECT_EQ(r.getCount(6), 0);
-                                                  }});
+    loader_kit::checkTable<InfoPubDungeonReward>(
+        {"piru_pub_dungeon_reward", rewardColumns(4, 5),
+         [](GameManager& m) { return m.pub().GetInfoPubDungeonReward(4); },
+         [](const InfoPubDungeonReward& r) {
+             EXPECT_EQ(r.getRewardIdx(), 4);
+             EXPECT_EQ(r.getType(1), 3);
+             EXPECT_EQ(r.getIdx(5), 1005);
+             EXPECT_EQ(r.getCount(1), 5);
+             EXPECT_EQ(r.getCount(5), 9);
+             EXPECT_FLOAT_EQ(r.getProb(3), 0.25f);
+             EXPECT_EQ(r.getCount(6), 0);
+         }});
 }
 
 TEST_F(PubDungeonTablesTest, TilesOfOneGroupAtOnePositionMergeIntoOneTile) {
@@ -173,8 +188,8 @@ TEST_F(PubDungeonTablesTest, TilesMergeAcrossSingleRowLoadsToo) {
 TEST_F(PubDungeonTablesTest, MaxStageIsTheStageOfTheLastFloor) {
     EXPECT_EQ(pub.GetInfoPubDungeonMaxStage(), 0);
     ASSERT_TRUE(loadPass("piru_pub_dungeon", true,
-                         rowsOf({floorColumns(1, 1), floorColumns(1, 2), floorColumns(2, 1), floorColumns(3, 1),
-                                 floorColumns(3, 2)})));
+                         rowsOf({floorColumns(1, 1), floorColumns(1, 2), floorColumns(2, 1),
+                                 floorColumns(3, 1), floorColumns(3, 2)})));
     EXPECT_EQ(pub.GetInfoPubDungeonMaxStage(), 3);
     EXPECT_EQ(pub.getInfoPubDungeon(1).size(), 2u);
     EXPECT_EQ(pub.getInfoPubDungeon(3, 2)->getNum(), 2);
@@ -194,9 +209,11 @@ TEST_F(PubDungeonTablesTest, AFloorLackingItsTenthMonsterFilesNothing) {
 }
 
 TEST_F(PubDungeonTablesTest, ARefreshRewritesTheRewardSetInPlace) {
-    ASSERT_TRUE(loadPass("piru_pub_dungeon_reward", true, rowsOf({rewardColumns(1, 5), rewardColumns(2, 6)})));
+    ASSERT_TRUE(
+        loadPass("piru_pub_dungeon_reward", true, rowsOf({rewardColumns(1, 5), rewardColumns(2, 6)})));
     InfoPubDungeonReward* first = pub.GetInfoPubDungeonReward(1);
-    ASSERT_TRUE(loadPass("piru_pub_dungeon_reward", false, rowsOf({rewardColumns(1, 50), rewardColumns(3, 7)})));
+    ASSERT_TRUE(
+        loadPass("piru_pub_dungeon_reward", false, rowsOf({rewardColumns(1, 50), rewardColumns(3, 7)})));
     EXPECT_EQ(pub.pubDungeonRewardList.size(), 3u);
     EXPECT_EQ(pub.GetInfoPubDungeonReward(1), first);
     EXPECT_EQ(first->getCount(1), 50);

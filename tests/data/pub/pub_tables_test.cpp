@@ -1,3 +1,5 @@
+#include "data/pub/pub_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,7 +16,6 @@
 #include "data/pub/info_pub_guest_quest.h"
 #include "data/pub/info_pub_hero_exchange.h"
 #include "data/pub/info_pub_object.h"
-#include "data/pub/pub_tables.h"
 
 namespace {
 
@@ -43,7 +44,10 @@ Columns objectColumns(int level, int type, const std::string& pos) {
 }
 
 Columns contributeColumns(int itemIdx, int exp) {
-    return {{"item_type", "3"}, {"item_idx", std::to_string(itemIdx)}, {"count", "1"}, {"get_pub_exp", std::to_string(exp)}};
+    return {{"item_type", "3"},
+            {"item_idx", std::to_string(itemIdx)},
+            {"count", "1"},
+            {"get_pub_exp", std::to_string(exp)}};
 }
 
 Columns heroExchangeColumns(int level) {
@@ -81,7 +85,8 @@ protected:
 };
 
 TEST_F(PubTablesTest, LoaderKitOfEveryPubTable) {
-    loader_kit::checkTable<InfoPub>({"piru_pub", pubColumns(2), [](GameManager& m) { return m.pub().GetInfoPub(2); },
+    loader_kit::checkTable<InfoPub>({"piru_pub", pubColumns(2),
+                                     [](GameManager& m) { return m.pub().GetInfoPub(2); },
                                      [](const InfoPub& r) {
                                          EXPECT_EQ(r.getLevel(), 2);
                                          EXPECT_EQ(r.getPubOuter(), 101u);
@@ -95,24 +100,24 @@ TEST_F(PubTablesTest, LoaderKitOfEveryPubTable) {
                                          EXPECT_EQ(r.getIdx(), 5002u);
                                          EXPECT_EQ(r.getCount(), 10u);
                                      }});
-    loader_kit::checkTable<InfoPubObject>(
-        {"piru_pub_object", objectColumns(3, 8, "120_340"),
-         [](GameManager& m) { return m.pub().GetInfoPubObject(3, 8); },
-         [](const InfoPubObject& r) {
-             EXPECT_EQ(r.getPubLV(), 3);
-             EXPECT_EQ(r.getNpcType(), 8);
-             EXPECT_EQ(r.getNpcName(), "pub_npc_owner");
-             EXPECT_EQ(r.getPos().x, 120.0f);
-             EXPECT_EQ(r.getPos().y, 340.0f);
+    loader_kit::checkTable<InfoPubObject>({"piru_pub_object", objectColumns(3, 8, "120_340"),
+                                           [](GameManager& m) { return m.pub().GetInfoPubObject(3, 8); },
+                                           [](const InfoPubObject& r) {
+                                               EXPECT_EQ(r.getPubLV(), 3);
+                                               EXPECT_EQ(r.getNpcType(), 8);
+                                               EXPECT_EQ(r.getNpcName(), "pub_npc_owner");
+                                               EXPECT_EQ(r.getPos().x, 120.0f);
+                                               EXPECT_EQ(r.getPos().y, 340.0f);
+                                           }});
+    loader_kit::checkTable<InfoPubContribute>(
+        {"piru_pub_contribute", contributeColumns(1001, 25),
+         [](GameManager& m) { return m.pub().GetInfoPubContribute(3, 1001); },
+         [](const InfoPubContribute& r) {
+             EXPECT_EQ(r.getItemType(), 3);
+             EXPECT_EQ(r.getItemIdx(), 1001u);
+             EXPECT_EQ(r.getCount(), 1u);
+             EXPECT_EQ(r.getPubExp(), 25u);
          }});
-    loader_kit::checkTable<InfoPubContribute>({"piru_pub_contribute", contributeColumns(1001, 25),
-                                               [](GameManager& m) { return m.pub().GetInfoPubContribute(3, 1001); },
-                                               [](const InfoPubContribute& r) {
-                                                   EXPECT_EQ(r.getItemType(), 3);
-                                                   EXPECT_EQ(r.getItemIdx(), 1001u);
-                                                   EXPECT_EQ(r.getCount(), 1u);
-                                                   EXPECT_EQ(r.getPubExp(), 25u);
-                                               }});
     loader_kit::checkTable<InfoPubHeroExchange>(
         {"piru_pub_hero_exchange", heroExchangeColumns(1),
          [](GameManager& m) { return m.pub().GetInfoPubHeroExchange(1); },
@@ -146,7 +151,10 @@ TEST_F(PubTablesTest, LoaderKitOfEveryPubTable) {
          }});
     loader_kit::checkTable<InfoPubBuffExchange>(
         {"piru_pub_buff_exchange",
-         {{"level", "2"}, {"str_pub_buff_cat", "\"pub_buff_cat_2\""}, {"buff_time_ads", "3600"}, {"buff_time_ruby", "7200"}},
+         {{"level", "2"},
+          {"str_pub_buff_cat", "\"pub_buff_cat_2\""},
+          {"buff_time_ads", "3600"},
+          {"buff_time_ruby", "7200"}},
          [](GameManager& m) { return m.pub().GetInfoPubBuffExchange(2); },
          [](const InfoPubBuffExchange& r) {
              EXPECT_EQ(r.getlevel(), 2);
@@ -206,8 +214,8 @@ TEST_F(PubTablesTest, OnlyTheKnownNpcTypesOpenAService) {
 }
 
 TEST_F(PubTablesTest, NpcsAreEmptiedBeforeEveryPassSoARefreshNeverDoublesThem) {
-    const std::string rows = "[" + rowJson(objectColumns(3, 1, "1_2"), {}) + "," +
-                             rowJson(objectColumns(3, 8, "3_4"), {}) + "]";
+    const std::string rows =
+        "[" + rowJson(objectColumns(3, 1, "1_2"), {}) + "," + rowJson(objectColumns(3, 8, "3_4"), {}) + "]";
     ASSERT_TRUE(loadPass("piru_pub_object", true, rows));
     ASSERT_TRUE(loadPass("piru_pub_object", false, rows));
     EXPECT_EQ(pub.GetInfoPubObject(3).size(), 2u);
@@ -241,14 +249,15 @@ TEST_F(PubTablesTest, SameItemContributionsStayTwoInAFullLoadAndARefreshRewrites
 TEST_F(PubTablesTest, RefreshesRewriteTheRecordOfTheKeyAndAddNewKeys) {
     ASSERT_TRUE(pass(true, "[" + rowJson(pubColumns(1), {}) + "," + rowJson(pubColumns(2), {}) + "]"));
     InfoPub* second = pub.GetInfoPub(2);
-    ASSERT_TRUE(pass(false, "[" + rowJson(pubColumns(2), {{"pub_capacity", "9"}}) + "," + rowJson(pubColumns(3), {}) + "]"));
+    ASSERT_TRUE(pass(false, "[" + rowJson(pubColumns(2), {{"pub_capacity", "9"}}) + "," +
+                                rowJson(pubColumns(3), {}) + "]"));
     EXPECT_EQ(pub.GetInfoPub().size(), 3u);
     EXPECT_EQ(pub.GetInfoPub(2), second);
     EXPECT_EQ(second->getCapacity(), 9);
 
-    ASSERT_TRUE(loadPass("piru_pub_guest", true, "[" + rowJson(guestColumns(1, 1, 1), {}) + "," +
-                                                   rowJson(guestColumns(1, 2, 2), {}) + "," +
-                                                   rowJson(guestColumns(2, 1, 3), {}) + "]"));
+    ASSERT_TRUE(loadPass("piru_pub_guest", true,
+                         "[" + rowJson(guestColumns(1, 1, 1), {}) + "," + rowJson(guestColumns(1, 2, 2), {}) +
+                             "," + rowJson(guestColumns(2, 1, 3), {}) + "]"));
     InfoPubGuest* guest = pub.GetInfoPubGuest(1, 2);
     ASSERT_TRUE(loadPass("piru_pub_guest", false, "[" + rowJson(guestColumns(1, 2, 6), {}) + "]"));
     EXPECT_EQ(pub.GetInfoPubGuest(1, 2), guest);
