@@ -82,6 +82,7 @@
 #include "data/world/info_world_map_object.h"
 #include "data/world/info_world_map_pattern.h"
 #include "data/world/world_tables.h"
+#include "dungeon_samples.h"
 #include "quoted_text.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
@@ -791,6 +792,23 @@ constexpr Sample kSamples[] = {
     {"content_lock", contentLockSample},
     {"tutorial", tutorialSample},
     {"check_string", checkStringSample},
+    {"dungeon_defense", dungeon_samples::defense},
+    {"dungeon_defense_pattern", dungeon_samples::defensePattern},
+    {"dungeon_pet_hp", dungeon_samples::pet},
+    {"dungeon_lab_stage", dungeon_samples::labStage},
+    {"dungeon_lab_buff", dungeon_samples::labBuff},
+    {"event_GM_raid", dungeon_samples::gmRaid},
+    {"dungeon_tower_level", dungeon_samples::towerLevel},
+    {"dungeon_tower_stage", dungeon_samples::towerStage},
+    {"dungeon_tower", dungeon_samples::towerLineUp},
+    {"dungeon_tower_boss", dungeon_samples::towerBoss},
+    {"seedtribe_stage", dungeon_samples::tribeFloor},
+    {"seedtribe_enemy", dungeon_samples::tribeEnemies},
+    {"seedtribe_reward", dungeon_samples::tribeRewards},
+    {"seedtribe_info", dungeon_samples::tribe},
+    {"dungeon_monster", dungeon_samples::park},
+    {"zuvuvor_dungeon", dungeon_samples::creatureStage},
+    {"zuvuvor_summon_probability", dungeon_samples::boxRate},
 };
 
 }  // namespace

@@ -27,6 +27,7 @@ class HttpClient;
 class HttpResponse;
 class SkeletonData;
 }  // namespace platform
+class DungeonTables;
 class EquipmentTables;
 class EventRewardTables;
 class GrowthTables;
@@ -121,6 +122,7 @@ public:
     WorldTables& world() const { return *worldTables; }
     StoryTables& story() const { return *storyTables; }
     GuideTables& guide() const { return *guideTables; }
+    DungeonTables& dungeons() const { return *dungeonTables; }
 
     // The loaders of every table, by table name.
     TableRegistry& tableRegistry() const { return *registry; }
@@ -261,6 +263,7 @@ private:
     std::unique_ptr<WorldTables> worldTables;
     std::unique_ptr<StoryTables> storyTables;
     std::unique_ptr<GuideTables> guideTables;
+    std::unique_ptr<DungeonTables> dungeonTables;
     std::unique_ptr<TableRegistry> registry;
     // Outlives the table resets, which only empty the tables.
     platform::SkeletonData* boxOpenPieceSpineData = nullptr;

@@ -1,0 +1,156 @@
+#pragma once
+#include <array>
+#include <cstddef>
+
+#include "platform/core/ref.h"
+
+// Three rewards of a tower level or floor, entries from 0; the columns number them from 1.
+class TowerRewards {
+public:
+    static constexpr int kRewards = 3;
+
+    int getRewardType(int i) const { return valid(i) ? type[at(i)] : 0; }
+    int getRewardIdx(int i) const { return valid(i) ? idx[at(i)] : 0; }
+    int getRewardValue(int i) const { return valid(i) ? value[at(i)] : 0; }
+    void setRewardTypeOf(int number, int v) { set(type, number, v); }
+    void setRewardIdxOf(int number, int v) { set(idx, number, v); }
+    void setRewardValueOf(int number, int v) { set(value, number, v); }
+
+private:
+    static bool valid(int i) { return i >= 0 && i < kRewards; }
+    static std::size_t at(int i) { return static_cast<std::size_t>(i); }
+    static void set(std::array<int, kRewards>& entries, int number, int v) {
+        if (valid(number - 1)) entries[at(number - 1)] = v;
+    }
+
+    std::array<int, kRewards> type{};
+    std::array<int, kRewards> idx{};
+    std::array<int, kRewards> value{};
+};
+
+// A difficulty of the dungeon tower and its daily reward ("dungeon_tower_level").
+class InfoDungeonTowerLevel : public platform::Ref, public TowerRewards {
+public:
+    InfoDungeonTowerLevel() = default;
+
+    int getLevel() const { return level; }
+    void setLevel(int value) { level = value; }
+
+private:
+    int level = 0;
+};
+
+// A floor of a tower level ("dungeon_tower_stage").
+class InfoDungeonTowerStage : public platform::Ref, public TowerRewards {
+public:
+    // E_TOWER_STAGE_TYPE: the one kind the tables tell apart.
+    static constexpr int kBossFloor = 2;
+
+    InfoDungeonTowerStage() = default;
+
+    int getLevel() const { return level; }
+    int getFloor() const { return floor; }
+    int getType() const { return type; }
+    bool isBossFloor() const { return type == kBossFloor; }
+    // A boss floor's InfoDungeonTowerBoss, another floor's InfoDungeonTower line-up.
+    int getStageIdx() const { return stageIdx; }
+    int getLimitTime() const { return limitTime; }
+
+    void setLevel(int value) { level = value; }
+    void setFloor(int value) { floor = value; }
+    void setType(int value) { type = value; }
+    void setStageIdx(int value) { stageIdx = value; }
+    void setLimitTime(int value) { limitTime = value; }
+
+private:
+    int level = 0;
+    int floor = 0;
+    int type = 0;
+    int stageIdx = 0;
+    int limitTime = 0;
+};
+
+// The five enemy heroes of an ordinary tower floor ("dungeon_tower").
+class InfoDungeonTower : public platform::Ref {
+public:
+    static constexpr int kUnits = 5;
+
+    InfoDungeonTower() = default;
+
+    // Entry i from 0 to 4.
+    void setUnitInfo(int i, int unit, int levelValue, int evolution, int reinforce) {
+        if (!valid(i)) return;
+        unitIdx[at(i)] = unit;
+        unitLevel[at(i)] = levelValue;
+        unitEvolutionLevel[at(i)] = evolution;
+        unitReinforceLevel[at(i)] = reinforce;
+    }
+    int getUnitIdx(int i) const { return valid(i) ? unitIdx[at(i)] : 0; }
+    int getUnitLevel(int i) const { return valid(i) ? unitLevel[at(i)] : 0; }
+    int getUnitEvolutionLevel(int i) const { return valid(i) ? unitEvolutionLevel[at(i)] : 0; }
+    int getUnitReinforceLevel(int i) const { return valid(i) ? unitReinforceLevel[at(i)] : 0; }
+    int getIdx() const { return idx; }
+
+    void setIdx(int value) { idx = value; }
+    // "c_idx<n>" and its kin, numbered from 1.
+    void setUnitIdxOf(int number, int value) { set(unitIdx, number, value); }
+    void setUnitLevelOf(int number, int value) { set(unitLevel, number, value); }
+    void setUnitEvolutionLevelOf(int number, int value) { set(unitEvolutionLevel, number, value); }
+    void setUnitReinforceLevelOf(int number, int value) { set(unitReinforceLevel, number, value); }
+
+    // The tower's entrance on the world map, one for every line-up.
+    static void InitPosition(int x, int y) {
+        entranceX = x;
+        entranceY = y;
+    }
+    static int GetX() { return entranceX; }
+    static int GetY() { return entranceY; }
+
+private:
+    using Units = std::array<int, kUnits>;
+    static bool valid(int i) { return i >= 0 && i < kUnits; }
+    static std::size_t at(int i) { return static_cast<std::size_t>(i); }
+    static void set(Units& entries, int number, int value) {
+        if (valid(number - 1)) entries[at(number - 1)] = value;
+    }
+
+    Units unitIdx{};
+    Units unitLevel{};
+    Units unitEvolutionLevel{};
+    Units unitReinforceLevel{};
+    int idx = 0;
+
+    static inline int entranceX = 0;
+    static inline int entranceY = 0;
+};
+
+// The boss of a boss floor ("dungeon_tower_boss").
+class InfoDungeonTowerBoss : public platform::Ref {
+public:
+    InfoDungeonTowerBoss() = default;
+
+    int getIdx() const { return idx; }
+    int getCIdx() const { return cIdx; }
+    int getCLv() const { return cLv; }
+    int getCElv() const { return cElv; }
+    int getCRlv() const { return cRlv; }
+    float getCSize() const { return cSize; }
+    float getCHpProb() const { return cHpProb; }
+
+    void setIdx(int value) { idx = value; }
+    void setCIdx(int value) { cIdx = value; }
+    void setCLv(int value) { cLv = value; }
+    void setCElv(int value) { cElv = value; }
+    void setCRlv(int value) { cRlv = value; }
+    void setCSize(float value) { cSize = value; }
+    void setCHpProb(float value) { cHpProb = value; }
+
+private:
+    int idx = 0;
+    int cIdx = 0;
+    int cLv = 0;
+    int cElv = 0;
+    int cRlv = 0;
+    float cSize = 0.0f;
+    float cHpProb = 0.0f;
+};
