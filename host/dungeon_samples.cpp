@@ -29,9 +29,10 @@ std::string defense() {
     const InfoDungeonDefense* level = dungeonFamily().GetDungeonDefenseInfo(1, true);
     if (level == nullptr) return {};
     const std::vector<int> monday = level->getMonIndex(1);
-    return ZubUtils::format("level %d: monsters lv %d, tower hp %lld, Monday pattern %d first monster %d, grade 5 %.1f%%",
-                            level->getIdx(), level->getLevel(), static_cast<long long>(level->getTowerHp()),
-                            level->getMonPattern(1), monday.empty() ? 0 : monday[0], level->getRelicRatio(2) * 100.0f);
+    return ZubUtils::format(
+        "level %d: monsters lv %d, tower hp %lld, Monday pattern %d first monster %d, grade 5 %.1f%%",
+        level->getIdx(), level->getLevel(), static_cast<long long>(level->getTowerHp()),
+        level->getMonPattern(1), monday.empty() ? 0 : monday[0], level->getRelicRatio(2) * 100.0f);
 }
 
 std::string defensePattern() {
@@ -54,23 +55,25 @@ std::string pet() {
 std::string labStage() {
     const InfoContaminatedLab* stage = firstDungeonRecord(dungeonFamily().GetInfoContaminatedLab());
     if (stage == nullptr) return {};
-    return ZubUtils::format("stage %d: bosses lv %d, boss 4 hp %lld, virus %g", stage->getStage(), stage->getLevel(),
-                            static_cast<long long>(stage->getBossHp(3)), stage->getVirusDotPer());
+    return ZubUtils::format("stage %d: bosses lv %d, boss 4 hp %lld, virus %g", stage->getStage(),
+                            stage->getLevel(), static_cast<long long>(stage->getBossHp(3)),
+                            stage->getVirusDotPer());
 }
 
 std::string labBuff() {
     const InfoContaminatedLabBuff* buff = firstDungeonRecord(dungeonFamily().GetInfoContaminatedLabBuff());
     if (buff == nullptr) return {};
-    return ZubUtils::format("lightest buff %d: value %g, weight %g of %zu", buff->getBuffIdx(), buff->getBuffVal(),
-                            buff->getBuffProb(), dungeonFamily().labBuffList.size());
+    return ZubUtils::format("lightest buff %d: value %g, weight %g of %zu", buff->getBuffIdx(),
+                            buff->getBuffVal(), buff->getBuffProb(), dungeonFamily().labBuffList.size());
 }
 
 std::string gmRaid() {
     const InfoGMRaid* stage = dungeonFamily().GetInfoGMRaid(1, 1);
     if (stage == nullptr) return {};
-    return ZubUtils::format("day %d stage %d: boss lv %d hp %lld, %s and %s", stage->getDay(), stage->getStage(),
-                            stage->getDefault_lv(), static_cast<long long>(stage->getHp()),
-                            quotedText(stage->getFinal_class_idx1_name()), quotedText(stage->getFinal_class_idx2_name()));
+    return ZubUtils::format("day %d stage %d: boss lv %d hp %lld, %s and %s", stage->getDay(),
+                            stage->getStage(), stage->getDefault_lv(), static_cast<long long>(stage->getHp()),
+                            quotedText(stage->getFinal_class_idx1_name()),
+                            quotedText(stage->getFinal_class_idx2_name()));
 }
 
 std::string towerLevel() {
@@ -84,7 +87,8 @@ std::string towerStage() {
     const InfoDungeonTowerStage* floor = firstDungeonRecord(dungeonFamily().GetDungeonTowerStage());
     if (floor == nullptr) return {};
     return ZubUtils::format("level %d floor %d: %s %d, %ds", floor->getLevel(), floor->getFloor(),
-                            floor->isBossFloor() ? "boss" : "line-up", floor->getStageIdx(), floor->getLimitTime());
+                            floor->isBossFloor() ? "boss" : "line-up", floor->getStageIdx(),
+                            floor->getLimitTime());
 }
 
 std::string towerLineUp() {
@@ -105,16 +109,16 @@ std::string tribeFloor() {
     const std::vector<InfoTribeTower*> entries = dungeonFamily().GetTribeTowerEnterList();
     if (entries.empty()) return {};
     const InfoTribeTower* floor = entries.front();
-    return ZubUtils::format("%zu tribe towers; tribe %d day %d floor %d: enemies %d, rewards %d", entries.size(),
-                            floor->getEnterTribe(), floor->getEnterDay(), floor->getFloorIdx(), floor->getEnemyIdx(),
-                            floor->getRewardIdx());
+    return ZubUtils::format("%zu tribe towers; tribe %d day %d floor %d: enemies %d, rewards %d",
+                            entries.size(), floor->getEnterTribe(), floor->getEnterDay(),
+                            floor->getFloorIdx(), floor->getEnemyIdx(), floor->getRewardIdx());
 }
 
 std::string tribeEnemies() {
     const InfoTribeTowerEnemy* group = firstDungeonRecord(dungeonFamily().tribeTowerEnemyList);
     if (group == nullptr) return {};
-    return ZubUtils::format("group %d lv %d: %d x%d", group->getIdx(), group->getLevel(), group->getMonster(0),
-                            group->getMonsterCount(0));
+    return ZubUtils::format("group %d lv %d: %d x%d", group->getIdx(), group->getLevel(),
+                            group->getMonster(0), group->getMonsterCount(0));
 }
 
 std::string tribeRewards() {
@@ -150,8 +154,8 @@ std::string creatureStage() {
 std::string boxRate() {
     const InfoZuvuvorBoxRate* box = firstDungeonRecord(dungeonFamily().GetInfoZuvuvorBoxRate());
     if (box == nullptr) return {};
-    return ZubUtils::format("box %d %s: grade 1 %.1f%%, grade 5 %.1f%%", box->getIdx(), quotedText(box->getName()),
-                            box->getPer(0) * 100.0f, box->getPer(4) * 100.0f);
+    return ZubUtils::format("box %d %s: grade 1 %.1f%%, grade 5 %.1f%%", box->getIdx(),
+                            quotedText(box->getName()), box->getPer(0) * 100.0f, box->getPer(4) * 100.0f);
 }
 
 }  // namespace dungeon_samples

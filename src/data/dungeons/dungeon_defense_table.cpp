@@ -13,15 +13,16 @@ using DefenseLevel = InfoDungeonDefense;
 // Grade 3 to 5: its ratio, then its seven relics.
 template <int Grade>
 void addDefenseRelicGrade(std::vector<Column<DefenseLevel>>& columns, const char* relicPattern) {
-    columns.push_back(columnFamily<&DefenseLevel::setRelicRatioOf>("%d_ratio", Grade, Grade, ColumnRule::Nullable));
-    columns.push_back(columnFamily<&DefenseLevel::setRelicIndexOf<Grade>>(relicPattern, 1,
-                                                                          DefenseLevel::kRelicsPerGrade,
-                                                                          ColumnRule::Nullable));
+    columns.push_back(
+        columnFamily<&DefenseLevel::setRelicRatioOf>("%d_ratio", Grade, Grade, ColumnRule::Nullable));
+    columns.push_back(columnFamily<&DefenseLevel::setRelicIndexOf<Grade>>(
+        relicPattern, 1, DefenseLevel::kRelicsPerGrade, ColumnRule::Nullable));
 }
 
 // Day key 0 (Monday) to 6: the five monster slots of the day, then its pattern.
 template <int Day>
-void addDefenseDay(std::vector<Column<DefenseLevel>>& columns, const char* monsterPattern, const char* pattern) {
+void addDefenseDay(std::vector<Column<DefenseLevel>>& columns, const char* monsterPattern,
+                   const char* pattern) {
     columns.push_back(
         columnFamily<&DefenseLevel::setDayMonsterOf<Day>>(monsterPattern, 1, DefenseLevel::kDayMonsters));
     columns.push_back(requiredColumn<&DefenseLevel::setDayPattern<Day>>(pattern));
@@ -39,9 +40,12 @@ std::vector<Column<DefenseLevel>> defenseLevelColumns() {
             requiredColumn<&DefenseLevel::setTowerAg>("t_ag"),
         },
         interleaved<DefenseLevel>({
-            columnFamily<&DefenseLevel::setRewardTypeOf>("r_type%d", 1, DefenseLevel::kRewards, ColumnRule::Nullable),
-            columnFamily<&DefenseLevel::setRewardIdxOf>("r_idx%d", 1, DefenseLevel::kRewards, ColumnRule::Nullable),
-            columnFamily<&DefenseLevel::setRewardCountOf>("r_cnt%d", 1, DefenseLevel::kRewards, ColumnRule::Nullable),
+            columnFamily<&DefenseLevel::setRewardTypeOf>("r_type%d", 1, DefenseLevel::kRewards,
+                                                         ColumnRule::Nullable),
+            columnFamily<&DefenseLevel::setRewardIdxOf>("r_idx%d", 1, DefenseLevel::kRewards,
+                                                        ColumnRule::Nullable),
+            columnFamily<&DefenseLevel::setRewardCountOf>("r_cnt%d", 1, DefenseLevel::kRewards,
+                                                          ColumnRule::Nullable),
         }),
     });
     addDefenseRelicGrade<3>(columns, "3_%d_idx");
@@ -66,9 +70,8 @@ RecordTable<DefenseLevel> dungeonDefenseTable() {
         .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<DefenseLevel>& {
             return manager.dungeons().defenseList;
         },
-        .existing = [](GameManager& manager, std::int32_t key) {
-            return manager.dungeons().GetDungeonDefenseInfo(key, false);
-        },
+        .existing = [](GameManager& manager,
+                       std::int32_t key) { return manager.dungeons().GetDungeonDefenseInfo(key, false); },
     };
 }
 

@@ -25,9 +25,8 @@ RecordTable<PetLevel> dungeonPetTable() {
             return manager.dungeons().petList;
         },
         .keyColumn = "level",
-        .existing = [](GameManager& manager, std::int32_t key) {
-            return manager.dungeons().GetDungeonPetInfo(key, false);
-        },
+        .existing = [](GameManager& manager,
+                       std::int32_t key) { return manager.dungeons().GetDungeonPetInfo(key, false); },
     };
 }
 

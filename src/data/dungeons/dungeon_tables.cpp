@@ -64,7 +64,8 @@ const RecordList<InfoContaminatedLabBuff>& DungeonTables::GetInfoContaminatedLab
 }
 
 InfoContaminatedLabBuff* DungeonTables::GetInfoContaminatedLabBuff(int buffIdx) const {
-    return labBuffList.find([buffIdx](const InfoContaminatedLabBuff& one) { return one.getBuffIdx() == buffIdx; });
+    return labBuffList.find(
+        [buffIdx](const InfoContaminatedLabBuff& one) { return one.getBuffIdx() == buffIdx; });
 }
 
 InfoContaminatedLabBuff* DungeonTables::GetInfoContaminatedLabBuffRandom() {
@@ -73,7 +74,8 @@ InfoContaminatedLabBuff* DungeonTables::GetInfoContaminatedLabBuffRandom() {
     return ChooseLabBuff(GetInfoContaminatedLabBuff().records(), r);
 }
 
-InfoContaminatedLabBuff* DungeonTables::ChooseLabBuff(const std::vector<InfoContaminatedLabBuff*>& sorted, float r) {
+InfoContaminatedLabBuff* DungeonTables::ChooseLabBuff(const std::vector<InfoContaminatedLabBuff*>& sorted,
+                                                      float r) {
     if (sorted.empty()) return nullptr;
     float low = 0.0f;
     float high = 0.0f;
@@ -162,7 +164,8 @@ int DungeonTables::GetTribeAdsType(int tribe) const {
 
 bool DungeonTables::IsTribeAdsType(int kind) const {
     const auto wanted = static_cast<std::uint8_t>(kind);
-    return tribeList.find([wanted](const InfoTribe& one) { return one.getTribeAdsType() == wanted; }) != nullptr;
+    return tribeList.find([wanted](const InfoTribe& one) { return one.getTribeAdsType() == wanted; }) !=
+           nullptr;
 }
 
 std::vector<InfoTribeTower*> DungeonTables::GetTribeTowerEnterList() const {

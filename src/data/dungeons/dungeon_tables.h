@@ -78,7 +78,8 @@ public:
     // The draw itself, with r from 0 up to 1: entry i when r lies between the sum of weights 0..i
     // and that of 1..i+1 (both ends included), the first such i; when none does, an entry chosen
     // uniformly with the shared engine.
-    static InfoContaminatedLabBuff* ChooseLabBuff(const std::vector<InfoContaminatedLabBuff*>& sorted, float r);
+    static InfoContaminatedLabBuff* ChooseLabBuff(const std::vector<InfoContaminatedLabBuff*>& sorted,
+                                                  float r);
     // The first row of that day and stage.
     InfoGMRaid* GetInfoGMRaid(int day, int stage) const;
 

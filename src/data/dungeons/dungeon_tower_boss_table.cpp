@@ -25,9 +25,8 @@ RecordTable<TowerBoss> dungeonTowerBossTable() {
         .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<TowerBoss>& {
             return manager.dungeons().towerBossList;
         },
-        .existing = [](GameManager& manager, std::int32_t key) {
-            return manager.dungeons().GetDungeonTowerBoss(key, false);
-        },
+        .existing = [](GameManager& manager,
+                       std::int32_t key) { return manager.dungeons().GetDungeonTowerBoss(key, false); },
     };
 }
 

@@ -19,9 +19,8 @@ RecordTable<TowerLevel> dungeonTowerLevelTable() {
             return manager.dungeons().towerLevelList;
         },
         .keyColumn = "level",
-        .existing = [](GameManager& manager, std::int32_t key) {
-            return manager.dungeons().GetDungeonTowerLevel(key, false);
-        },
+        .existing = [](GameManager& manager,
+                       std::int32_t key) { return manager.dungeons().GetDungeonTowerLevel(key, false); },
     };
     appendTowerRewardColumns(table.columns);
     return table;

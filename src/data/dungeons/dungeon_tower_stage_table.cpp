@@ -28,9 +28,8 @@ RecordTable<TowerFloor> dungeonTowerStageTable() {
             return manager.dungeons().towerStageList;
         },
         .keyColumn = "stage_idx",
-        .existing = [](GameManager& manager, std::int32_t key) {
-            return manager.dungeons().GetDungeonTowerStage(key, false);
-        },
+        .existing = [](GameManager& manager,
+                       std::int32_t key) { return manager.dungeons().GetDungeonTowerStage(key, false); },
     };
     appendTowerRewardColumns(table.columns);
     return table;

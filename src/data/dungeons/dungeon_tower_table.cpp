@@ -25,9 +25,8 @@ RecordTable<TowerLineUp> dungeonTowerTable() {
         .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<TowerLineUp>& {
             return manager.dungeons().towerList;
         },
-        .existing = [](GameManager& manager, std::int32_t key) {
-            return manager.dungeons().GetDungeonTowerInfo(key, false);
-        },
+        .existing = [](GameManager& manager,
+                       std::int32_t key) { return manager.dungeons().GetDungeonTowerInfo(key, false); },
     };
 }
 

@@ -36,10 +36,11 @@ RecordTable<RaidStage> eventGMRaidTable() {
         .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<RaidStage>& {
             return manager.dungeons().gmRaidList;
         },
-        .existingRow = [](GameManager& manager, std::string_view, const JsonRow& row) {
-            return manager.dungeons().GetInfoGMRaid(record_table_detail::intColumn(row, "day"),
-                                                    record_table_detail::intColumn(row, "stage"));
-        },
+        .existingRow =
+            [](GameManager& manager, std::string_view, const JsonRow& row) {
+                return manager.dungeons().GetInfoGMRaid(record_table_detail::intColumn(row, "day"),
+                                                        record_table_detail::intColumn(row, "stage"));
+            },
     };
 }
 

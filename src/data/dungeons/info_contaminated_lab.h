@@ -15,9 +15,9 @@ public:
 
     InfoContaminatedLab() = default;
 
-    void setData(int stageValue, int levelValue, int evolution, int reinforce, float virusDot, std::int64_t boss1,
-                 std::int64_t boss2, std::int64_t boss3, std::int64_t boss4, std::int64_t spyware,
-                 float spywareShield) {
+    void setData(int stageValue, int levelValue, int evolution, int reinforce, float virusDot,
+                 std::int64_t boss1, std::int64_t boss2, std::int64_t boss3, std::int64_t boss4,
+                 std::int64_t spyware, float spywareShield) {
         stage = stageValue;
         level = levelValue;
         evolutionLevel = evolution;
@@ -33,7 +33,9 @@ public:
     int getEvolutionLevel() const { return evolutionLevel; }
     int getReinforceLevel() const { return reinforceLevel; }
     // Boss i from 0.
-    std::int64_t getBossHp(int i) const { return i >= 0 && i < kBosses ? bossHp[static_cast<std::size_t>(i)] : 0; }
+    std::int64_t getBossHp(int i) const {
+        return i >= 0 && i < kBosses ? bossHp[static_cast<std::size_t>(i)] : 0;
+    }
     std::int64_t getSpywareHp() const { return spywareHp; }
     float getVirusDotPer() const { return virusDotPer; }
     float getSpywareShieldHp() const { return spywareShieldHp; }

@@ -51,7 +51,9 @@ public:
     int getRewardType(int i) const { return inRange(i, kRewards) ? rewardType[at(i)] : 0; }
     int getRewardIdx(int i) const { return inRange(i, kRewards) ? rewardIdx[at(i)] : 0; }
     int getRewardCount(int i) const { return inRange(i, kRewards) ? rewardCount[at(i)] : 0; }
-    float getRelicRatio(int grade) const { return inRange(grade, kRelicGrades) ? relicRatio[at(grade)] : 0.0f; }
+    float getRelicRatio(int grade) const {
+        return inRange(grade, kRelicGrades) ? relicRatio[at(grade)] : 0.0f;
+    }
     int getRelicIndex(int grade, int k) const {
         return inRange(grade, kRelicGrades) && inRange(k, kRelicsPerGrade) ? relicIdx[at(grade)][at(k)] : 0;
     }

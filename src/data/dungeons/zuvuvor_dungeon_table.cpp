@@ -28,8 +28,10 @@ std::vector<Column<CreatureStage>> creatureStageColumns() {
             columnFamily<&CreatureStage::setMonsterOf>("m%d", 1, CreatureStage::kMonsters),
         },
         interleaved<CreatureStage>({
-            columnFamily<&CreatureStage::setFirstRewardTypeOf>("f_reward%d_type", 1, CreatureStage::kFirstRewards),
-            columnFamily<&CreatureStage::setFirstRewardIdxOf>("f_reward%d_idx", 1, CreatureStage::kFirstRewards),
+            columnFamily<&CreatureStage::setFirstRewardTypeOf>("f_reward%d_type", 1,
+                                                               CreatureStage::kFirstRewards),
+            columnFamily<&CreatureStage::setFirstRewardIdxOf>("f_reward%d_idx", 1,
+                                                              CreatureStage::kFirstRewards),
             columnFamily<&CreatureStage::setFirstRewardCountOf>("f_reward%d_count", 1,
                                                                 CreatureStage::kFirstRewards),
         }),
@@ -51,10 +53,11 @@ RecordTable<CreatureStage> zuvuvorDungeonTable() {
         .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<CreatureStage>& {
             return manager.dungeons().zuvuvorDungeonList;
         },
-        .existingRow = [](GameManager& manager, std::string_view, const JsonRow& row) {
-            return manager.dungeons().GetInfoDungeonZuvuvor(record_table_detail::intColumn(row, "idx"),
-                                                            record_table_detail::intColumn(row, "num"));
-        },
+        .existingRow =
+            [](GameManager& manager, std::string_view, const JsonRow& row) {
+                return manager.dungeons().GetInfoDungeonZuvuvor(record_table_detail::intColumn(row, "idx"),
+                                                                record_table_detail::intColumn(row, "num"));
+            },
     };
 }
 

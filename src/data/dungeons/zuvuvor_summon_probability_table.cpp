@@ -25,9 +25,8 @@ RecordTable<BoxRate> zuvuvorSummonProbabilityTable() {
         .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<BoxRate>& {
             return manager.dungeons().boxRateList;
         },
-        .existing = [](GameManager& manager, std::int32_t key) {
-            return manager.dungeons().GetInfoZuvuvorBoxRate(key);
-        },
+        .existing = [](GameManager& manager,
+                       std::int32_t key) { return manager.dungeons().GetInfoZuvuvorBoxRate(key); },
     };
 }
 

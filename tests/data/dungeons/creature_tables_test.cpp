@@ -19,7 +19,9 @@ DungeonTables& dungeons() { return GameManager::getInstance().dungeons(); }
 TEST(CreatureLoaderKitTest, ParkStageCreatureStageAndBoxRate) {
     loader_kit::checkTable<InfoZuvuvorPark>(
         {"dungeon_monster", dungeon_rows::parkColumns(3),
-         [](GameManager&) { return dungeons().parkList.find([](const InfoZuvuvorPark& s) { return s.getIdx() == 3; }); },
+         [](GameManager&) {
+             return dungeons().parkList.find([](const InfoZuvuvorPark& s) { return s.getIdx() == 3; });
+         },
          [](const InfoZuvuvorPark& stage) {
              EXPECT_EQ(stage.getLevel(), 35);
              EXPECT_EQ(stage.getEvolutionLevel(), 4);
@@ -63,18 +65,19 @@ TEST(CreatureLoaderKitTest, ParkStageCreatureStageAndBoxRate) {
              EXPECT_FLOAT_EQ(stage.getRewardProb(3), 0.4f);
              EXPECT_FALSE(stage.isCleared());
          }});
-    loader_kit::checkTable<InfoZuvuvorBoxRate>({"zuvuvor_summon_probability", dungeon_rows::boxRateColumns(70001),
-                                                [](GameManager&) { return dungeons().GetInfoZuvuvorBoxRate(70001); },
-                                                [](const InfoZuvuvorBoxRate& box) {
-                                                    EXPECT_EQ(box.getType(), 2);
-                                                    EXPECT_EQ(box.getCount(), 1);
-                                                    EXPECT_EQ(box.getName(), "item_name_box");
-                                                    EXPECT_EQ(box.getDesc(), "item_desc_box");
-                                                    EXPECT_FLOAT_EQ(box.getPer(0), 0.01f);
-                                                    EXPECT_FLOAT_EQ(box.getPer(8), 0.09f);
-                                                    EXPECT_EQ(box.getValue(0), 66);
-                                                    EXPECT_EQ(box.getValue(4), 70);
-                                                }});
+    loader_kit::checkTable<InfoZuvuvorBoxRate>(
+        {"zuvuvor_summon_probability", dungeon_rows::boxRateColumns(70001),
+         [](GameManager&) { return dungeons().GetInfoZuvuvorBoxRate(70001); },
+         [](const InfoZuvuvorBoxRate& box) {
+             EXPECT_EQ(box.getType(), 2);
+             EXPECT_EQ(box.getCount(), 1);
+             EXPECT_EQ(box.getName(), "item_name_box");
+             EXPECT_EQ(box.getDesc(), "item_desc_box");
+             EXPECT_FLOAT_EQ(box.getPer(0), 0.01f);
+             EXPECT_FLOAT_EQ(box.getPer(8), 0.09f);
+             EXPECT_EQ(box.getValue(0), 66);
+             EXPECT_EQ(box.getValue(4), 70);
+         }});
 }
 
 class CreatureTablesTest : public loader_kit::TableTest {
@@ -99,8 +102,9 @@ TEST_F(CreatureTablesTest, ParkRowWithNullChanceFilesNothing) {
 
 TEST_F(CreatureTablesTest, CreatureStageRefreshKeepsThePlayersClear) {
     using dungeon_rows::creatureStageColumns;
-    ASSERT_TRUE(loadPass("zuvuvor_dungeon", true,
-                         rows({creatureStageColumns(1, 1), creatureStageColumns(1, 2), creatureStageColumns(2, 1)})));
+    ASSERT_TRUE(
+        loadPass("zuvuvor_dungeon", true,
+                 rows({creatureStageColumns(1, 1), creatureStageColumns(1, 2), creatureStageColumns(2, 1)})));
     InfoDungeonZuvuvor* cleared = tables.GetInfoDungeonZuvuvor(1, 2);
     cleared->setCleared(true);
 
@@ -113,7 +117,8 @@ TEST_F(CreatureTablesTest, CreatureStageRefreshKeepsThePlayersClear) {
     EXPECT_FALSE(tables.GetInfoDungeonZuvuvor(1, 3)->isCleared());
 
     std::vector<int> chapterOne;
-    for (const InfoDungeonZuvuvor* stage : tables.GetInfoDungeonZuvuvorStageList(1)) chapterOne.push_back(stage->getStageNum());
+    for (const InfoDungeonZuvuvor* stage : tables.GetInfoDungeonZuvuvorStageList(1))
+        chapterOne.push_back(stage->getStageNum());
     EXPECT_EQ(chapterOne, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(tables.GetInfoDungeonZuvuvor(2)->getStageNum(), 1);
     EXPECT_EQ(tables.GetInfoDungeonZuvuvor(3), nullptr);

@@ -51,15 +51,16 @@ TEST(DungeonDefenseLoaderKitTest, PatternSpawnAndPetLevel) {
              EXPECT_EQ(spawn.getMon(), 2);
              EXPECT_FLOAT_EQ(spawn.getTime(), 1.5f);
          }});
-    loader_kit::checkTable<InfoDungeonPet>({"dungeon_pet_hp", dungeon_rows::petColumns(4),
-                                            [](GameManager&) { return dungeons().GetDungeonPetInfo(4, false); },
-                                            [](const InfoDungeonPet& pet) {
-                                                EXPECT_EQ(pet.getEggHp(), 3000000000LL);
-                                                EXPECT_EQ(pet.getCarrotHp(), 2500);
-                                                EXPECT_EQ(pet.getEggNumber(), 3);
-                                                EXPECT_EQ(pet.getCarrotNumber(), 5);
-                                                EXPECT_EQ(pet.getPiruObjectHp(), 4000000000LL);
-                                            }});
+    loader_kit::checkTable<InfoDungeonPet>(
+        {"dungeon_pet_hp", dungeon_rows::petColumns(4),
+         [](GameManager&) { return dungeons().GetDungeonPetInfo(4, false); },
+         [](const InfoDungeonPet& pet) {
+             EXPECT_EQ(pet.getEggHp(), 3000000000LL);
+             EXPECT_EQ(pet.getCarrotHp(), 2500);
+             EXPECT_EQ(pet.getEggNumber(), 3);
+             EXPECT_EQ(pet.getCarrotNumber(), 5);
+             EXPECT_EQ(pet.getPiruObjectHp(), 4000000000LL);
+         }});
 }
 
 class DungeonDefenseTableTest : public loader_kit::TableTest {
@@ -81,14 +82,15 @@ TEST_F(DungeonDefenseTableTest, DayColumnsRejectNullWhileRewardsReadZero) {
 }
 
 TEST_F(DungeonDefenseTableTest, LevelsBelowTwoAreLevelOneAndFallbackIsTheLast) {
-    ASSERT_TRUE(pass(true, dungeon_rows::rows({dungeon_rows::defenseColumns(1), dungeon_rows::defenseColumns(2),
-                                               dungeon_rows::defenseColumns(3)})));
+    ASSERT_TRUE(
+        pass(true, dungeon_rows::rows({dungeon_rows::defenseColumns(1), dungeon_rows::defenseColumns(2),
+                                       dungeon_rows::defenseColumns(3)})));
     const struct {
         int idx;
         bool fallback;
         int found;  // 0: none
-    } cases[] = {{0, false, 1}, {1, false, 1}, {-5, false, 1}, {2, false, 2},
-                 {999, true, 3}, {999, false, 0}};
+    } cases[] = {{0, false, 1}, {1, false, 1},  {-5, false, 1},
+                 {2, false, 2}, {999, true, 3}, {999, false, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.idx);
         const InfoDungeonDefense* level = tables.GetDungeonDefenseInfo(c.idx, c.fallback);
@@ -102,7 +104,8 @@ TEST_F(DungeonDefenseTableTest, LevelsBelowTwoAreLevelOneAndFallbackIsTheLast) {
 }
 
 TEST_F(DungeonDefenseTableTest, RefreshRewritesTheDaysOfTheSameRecord) {
-    ASSERT_TRUE(pass(true, dungeon_rows::rows({dungeon_rows::defenseColumns(1), dungeon_rows::defenseColumns(2)})));
+    ASSERT_TRUE(
+        pass(true, dungeon_rows::rows({dungeon_rows::defenseColumns(1), dungeon_rows::defenseColumns(2)})));
     InfoDungeonDefense* before = tables.GetDungeonDefenseInfo(2, false);
     const Columns changed = dungeon_rows::defenseColumns(2);
     ASSERT_TRUE(pass(false, "[" + rowJson(changed, {{"mon_m3", "4242"}, {"sun_ptn", "99"}}) + "]"));

@@ -43,7 +43,8 @@ TEST_F(DungeonEntrancesTest, LoadOfTheWorldMapPlacesEachEntranceAtItsFieldKind) 
     using world_rows::field;
     // Two defense fields: the later one in the map's order wins.
     ASSERT_TRUE(world_rows::passOfRows(
-        "worldmap", true, {field(3, 7, 7, 0), field(4, 7, 10, 0), field(5, 7, 13, 0), field(6, 7, 13, 0), field(8, 2, 15, 0)}));
+        "worldmap", true,
+        {field(3, 7, 7, 0), field(4, 7, 10, 0), field(5, 7, 13, 0), field(6, 7, 13, 0), field(8, 2, 15, 0)}));
     endLoad({"dungeon"});
     EXPECT_EQ(InfoDungeonDefense::GetX(), 0) << "only a load that read the world map moves them";
 

@@ -15,8 +15,8 @@ inline std::string num(int value) { return std::to_string(value); }
 inline std::string text(const std::string& value) { return "\"" + value + "\""; }
 
 // Members "<prefix><n><suffix>" for n from first to last, each value base + n.
-inline void addNumbered(Columns& row, const std::string& prefix, const std::string& suffix, int first, int last,
-                        int base) {
+inline void addNumbered(Columns& row, const std::string& prefix, const std::string& suffix, int first,
+                        int last, int base) {
     for (int n = first; n <= last; ++n) row.emplace_back(prefix + num(n) + suffix, num(base + n));
 }
 
@@ -27,8 +27,8 @@ inline const std::vector<std::string>& dayPrefixes() {
 
 // Day d (0 Monday) has monsters 9000 + 100 d + slot and pattern 10 + d.
 inline Columns defenseColumns(int idx) {
-    Columns row{{"idx", num(idx)},   {"lv", "30"},   {"e_lv", "4"},           {"r_lv", "6"},
-                {"t_lv", "12"},      {"t_hp", "5000000000"}, {"t_ag", "77"}};
+    Columns row{{"idx", num(idx)}, {"lv", "30"},           {"e_lv", "4"}, {"r_lv", "6"},
+                {"t_lv", "12"},    {"t_hp", "5000000000"}, {"t_ag", "77"}};
     for (int i = 1; i <= 2; ++i) {
         row.emplace_back("r_type" + num(i), num(i));
         row.emplace_back("r_idx" + num(i), num(100 + i));
@@ -36,7 +36,8 @@ inline Columns defenseColumns(int idx) {
     }
     for (int grade = 3; grade <= 5; ++grade) {
         row.emplace_back(num(grade) + "_ratio", grade == 5 ? "0.05" : "0.25");
-        for (int k = 1; k <= 7; ++k) row.emplace_back(num(grade) + "_" + num(k) + "_idx", num(grade * 1000 + k));
+        for (int k = 1; k <= 7; ++k)
+            row.emplace_back(num(grade) + "_" + num(k) + "_idx", num(grade * 1000 + k));
     }
     for (std::size_t d = 0; d < dayPrefixes().size(); ++d) {
         const int day = static_cast<int>(d);
@@ -51,19 +52,20 @@ inline Columns defensePatternColumns(int idx, int wave, int mon = 2) {
 }
 
 inline Columns petColumns(int level) {
-    return {{"level", num(level)},       {"egg_hp", "3000000000"}, {"carrot_hp", "2500"},
-            {"egg_number", "3"},         {"carrot_number", "5"},   {"piruobject_hp", "4000000000"}};
+    return {{"level", num(level)}, {"egg_hp", "3000000000"}, {"carrot_hp", "2500"},
+            {"egg_number", "3"},   {"carrot_number", "5"},   {"piruobject_hp", "4000000000"}};
 }
 
 inline Columns labStageColumns(int stage) {
-    return {{"stage", num(stage)},        {"default_lv", "40"},   {"evolution_lv", "5"},
-            {"reinforce_lv", "7"},        {"virus_dot_per", "0.02"}, {"boss1_hp", "1000"},
-            {"boss2_hp", "2000"},         {"boss3_hp", "3000"},   {"boss4_hp", "6000000000"},
-            {"spyware_hp", "8000"},       {"spyware_shieldhp", "0.5"}};
+    return {{"stage", num(stage)},  {"default_lv", "40"},       {"evolution_lv", "5"},
+            {"reinforce_lv", "7"},  {"virus_dot_per", "0.02"},  {"boss1_hp", "1000"},
+            {"boss2_hp", "2000"},   {"boss3_hp", "3000"},       {"boss4_hp", "6000000000"},
+            {"spyware_hp", "8000"}, {"spyware_shieldhp", "0.5"}};
 }
 
 inline Columns labBuffColumns(int idx, const std::string& prob) {
-    return {{"buff_idx", num(idx)}, {"buff_val", "0.15"}, {"buff_prob", prob}, {"buff_sequence", num(idx + 100)}};
+    return {
+        {"buff_idx", num(idx)}, {"buff_val", "0.15"}, {"buff_prob", prob}, {"buff_sequence", num(idx + 100)}};
 }
 
 inline Columns gmRaidColumns(int day, int stage, int except = 3) {
@@ -111,7 +113,7 @@ inline Columns towerStageColumns(int level, int floor, int type, int stageIdx) {
 }
 
 inline Columns towerBossColumns(int idx, const std::string& size = "1.5") {
-    return {{"idx", num(idx)}, {"c_idx", "7001"}, {"c_lv", "60"},       {"c_elv", "5"},
+    return {{"idx", num(idx)}, {"c_idx", "7001"}, {"c_lv", "60"},      {"c_elv", "5"},
             {"c_rlv", "9"},    {"c_size", size},  {"c_hp_prob", "2.5"}};
 }
 
@@ -127,13 +129,27 @@ inline Columns towerLineUpColumns(int idx) {
 }
 
 inline Columns tribeStageColumns(int tribe, int day, int floor) {
-    return {{"enter_day", num(day)},        {"enter_tribe", num(tribe)}, {"floor_idx", num(floor)},
-            {"stage_type", "2"},            {"gimmick_type", "3"},       {"f_idx", "41"},
-            {"wave_idx", "42"},             {"ptn_idx", "43"},           {"defense_obj_hp", "123456.5"},
-            {"defense_obj_ag", "44"},       {"regene", "45"},            {"gimmick_time1", "5"},
-            {"gimmick_time2", "10"},        {"gimmick_time3", "15"},     {"time", "120"},
-            {"obj_num", "10101"},           {"tile_num", "101"},         {"atk_boost", "46"},
-            {"def_boost", "47"},            {"hp_boost", "48"},          {"enemy_idx", "501"},
+    return {{"enter_day", num(day)},
+            {"enter_tribe", num(tribe)},
+            {"floor_idx", num(floor)},
+            {"stage_type", "2"},
+            {"gimmick_type", "3"},
+            {"f_idx", "41"},
+            {"wave_idx", "42"},
+            {"ptn_idx", "43"},
+            {"defense_obj_hp", "123456.5"},
+            {"defense_obj_ag", "44"},
+            {"regene", "45"},
+            {"gimmick_time1", "5"},
+            {"gimmick_time2", "10"},
+            {"gimmick_time3", "15"},
+            {"time", "120"},
+            {"obj_num", "10101"},
+            {"tile_num", "101"},
+            {"atk_boost", "46"},
+            {"def_boost", "47"},
+            {"hp_boost", "48"},
+            {"enemy_idx", "501"},
             {"reward_idx", "601"}};
 }
 
@@ -156,14 +172,15 @@ inline Columns tribeRewardColumns(int idx) {
     return row;
 }
 
-inline Columns tribeColumns(int tribe, int adsType) { return {{"tribe", num(tribe)}, {"ads_type", num(adsType)}}; }
+inline Columns tribeColumns(int tribe, int adsType) {
+    return {{"tribe", num(tribe)}, {"ads_type", num(adsType)}};
+}
 
 // Wave w and rarity n spawn 10 w + n creatures.
 inline Columns parkColumns(int idx) {
-    Columns row{{"idx", num(idx)},         {"level", "35"},        {"e_lv", "4"},
-                {"r_lv", "5"},             {"page", "6"},          {"per_low", "0.6"},
-                {"per_middle", "0.3"},     {"per_high", "0.1"},    {"totem_hp1", "700"},
-                {"totem_hp2", "800"},      {"totem_reward1", "70"}, {"totem_reward2", "80"}};
+    Columns row{{"idx", num(idx)},    {"level", "35"},      {"e_lv", "4"},           {"r_lv", "5"},
+                {"page", "6"},        {"per_low", "0.6"},   {"per_middle", "0.3"},   {"per_high", "0.1"},
+                {"totem_hp1", "700"}, {"totem_hp2", "800"}, {"totem_reward1", "70"}, {"totem_reward2", "80"}};
     for (int n = 1; n <= 5; ++n) {
         row.emplace_back("stat_" + num(n), num(n) + ".5");
         row.emplace_back("drop_" + num(n), num(100 * n));
@@ -173,9 +190,9 @@ inline Columns parkColumns(int idx) {
 }
 
 inline Columns creatureStageColumns(int chapter, int stage) {
-    Columns row{{"idx", num(chapter)},  {"num", num(stage)},  {"obj_num", "20202"}, {"tile_num", "202"},
-                {"battle_type", "3"},   {"time", "90"},       {"wave_idx", "51"},   {"f_idx", "52"},
-                {"level", "33"},        {"e_level", "2"},     {"r_level", "3"},     {"hp_boost", "150"}};
+    Columns row{{"idx", num(chapter)}, {"num", num(stage)}, {"obj_num", "20202"}, {"tile_num", "202"},
+                {"battle_type", "3"},  {"time", "90"},      {"wave_idx", "51"},   {"f_idx", "52"},
+                {"level", "33"},       {"e_level", "2"},    {"r_level", "3"},     {"hp_boost", "150"}};
     addNumbered(row, "m", "", 1, 8, 7000);
     for (int n = 1; n <= 2; ++n) {
         row.emplace_back("f_reward" + num(n) + "_type", num(n));

@@ -72,15 +72,17 @@ protected:
 };
 
 TEST_F(LabTablesTest, RaidRowsOfTheSamePairAreKeptAndTheFirstIsFound) {
-    ASSERT_TRUE(loadPass("event_GM_raid", true,
-                         dungeon_rows::rows({dungeon_rows::gmRaidColumns(1, 1, 10), dungeon_rows::gmRaidColumns(1, 1, 20)})));
+    ASSERT_TRUE(loadPass(
+        "event_GM_raid", true,
+        dungeon_rows::rows({dungeon_rows::gmRaidColumns(1, 1, 10), dungeon_rows::gmRaidColumns(1, 1, 20)})));
     EXPECT_EQ(tables.gmRaidList.size(), 2u);
     EXPECT_EQ(tables.GetInfoGMRaid(1, 1)->getExcept_idx(), 10);
     EXPECT_EQ(tables.GetInfoGMRaid(1, 2), nullptr);
 }
 
 TEST_F(LabTablesTest, WholePoolIsSortedByWeightAndRefreshAppendsAfterIt) {
-    ASSERT_TRUE(pass(true, dungeon_rows::rows({dungeon_rows::labBuffColumns(1, "0.6"), dungeon_rows::labBuffColumns(2, "0.1"),
+    ASSERT_TRUE(pass(true, dungeon_rows::rows({dungeon_rows::labBuffColumns(1, "0.6"),
+                                               dungeon_rows::labBuffColumns(2, "0.1"),
                                                dungeon_rows::labBuffColumns(3, "0.3")})));
     EXPECT_EQ(buffOrder(), (std::vector<int>{2, 3, 1}));
     InfoContaminatedLabBuff* heavy = tables.GetInfoContaminatedLabBuff(1);
@@ -90,13 +92,15 @@ TEST_F(LabTablesTest, WholePoolIsSortedByWeightAndRefreshAppendsAfterIt) {
                                                 dungeon_rows::labBuffColumns(4, "0.2")})));
     EXPECT_EQ(tables.GetInfoContaminatedLabBuff(1), heavy);
     std::vector<int> raw;
-    for (const InfoContaminatedLabBuff* buff : tables.labBuffList.records()) raw.push_back(buff->getBuffIdx());
+    for (const InfoContaminatedLabBuff* buff : tables.labBuffList.records())
+        raw.push_back(buff->getBuffIdx());
     EXPECT_EQ(raw, (std::vector<int>{2, 3, 1, 4}));
     EXPECT_EQ(buffOrder(), (std::vector<int>{1, 2, 4, 3}));
 }
 
 TEST_F(LabTablesTest, DrawTakesTheFirstIntervalHoldingR) {
-    ASSERT_TRUE(pass(true, dungeon_rows::rows({dungeon_rows::labBuffColumns(1, "0.6"), dungeon_rows::labBuffColumns(2, "0.1"),
+    ASSERT_TRUE(pass(true, dungeon_rows::rows({dungeon_rows::labBuffColumns(1, "0.6"),
+                                               dungeon_rows::labBuffColumns(2, "0.1"),
                                                dungeon_rows::labBuffColumns(3, "0.3")})));
     const std::vector<InfoContaminatedLabBuff*> sorted = tables.GetInfoContaminatedLabBuff().records();
     // Step 0 tests [0.1, 0.3], step 1 tests [0.4, 0.9].
@@ -114,7 +118,8 @@ TEST_F(LabTablesTest, DrawTakesTheFirstIntervalHoldingR) {
         // Uniform over all three: each shows up over enough draws.
         platform::Random::seedEngine(7);
         std::vector<int> seen(4, 0);
-        for (int draw = 0; draw < 300; ++draw) ++seen[DungeonTables::ChooseLabBuff(sorted, c.r)->getBuffIdx()];
+        for (int draw = 0; draw < 300; ++draw)
+            ++seen[DungeonTables::ChooseLabBuff(sorted, c.r)->getBuffIdx()];
         EXPECT_GT(seen[1], 0);
         EXPECT_GT(seen[2], 0);
         EXPECT_GT(seen[3], 0);

@@ -41,26 +41,28 @@ TEST(DungeonTowerLoaderKitTest, LevelFloorBossAndLineUp) {
              EXPECT_EQ(floor.getLimitTime(), 180);
              expectTowerRewards(floor);
          }});
-    loader_kit::checkTable<InfoDungeonTowerBoss>({"dungeon_tower_boss", dungeon_rows::towerBossColumns(40),
-                                                  [](GameManager&) { return dungeons().GetDungeonTowerBoss(40, false); },
-                                                  [](const InfoDungeonTowerBoss& boss) {
-                                                      EXPECT_EQ(boss.getCIdx(), 7001);
-                                                      EXPECT_EQ(boss.getCLv(), 60);
-                                                      EXPECT_EQ(boss.getCElv(), 5);
-                                                      EXPECT_EQ(boss.getCRlv(), 9);
-                                                      EXPECT_FLOAT_EQ(boss.getCSize(), 1.5f);
-                                                      EXPECT_FLOAT_EQ(boss.getCHpProb(), 2.5f);
-                                                  }});
-    loader_kit::checkTable<InfoDungeonTower>({"dungeon_tower", dungeon_rows::towerLineUpColumns(40),
-                                              [](GameManager&) { return dungeons().GetDungeonTowerInfo(40, false); },
-                                              [](const InfoDungeonTower& lineUp) {
-                                                  for (int i = 0; i < InfoDungeonTower::kUnits; ++i) {
-                                                      EXPECT_EQ(lineUp.getUnitIdx(i), 1001 + i);
-                                                      EXPECT_EQ(lineUp.getUnitLevel(i), 11 + i);
-                                                      EXPECT_EQ(lineUp.getUnitEvolutionLevel(i), 1 + i);
-                                                      EXPECT_EQ(lineUp.getUnitReinforceLevel(i), 21 + i);
-                                                  }
-                                              }});
+    loader_kit::checkTable<InfoDungeonTowerBoss>(
+        {"dungeon_tower_boss", dungeon_rows::towerBossColumns(40),
+         [](GameManager&) { return dungeons().GetDungeonTowerBoss(40, false); },
+         [](const InfoDungeonTowerBoss& boss) {
+             EXPECT_EQ(boss.getCIdx(), 7001);
+             EXPECT_EQ(boss.getCLv(), 60);
+             EXPECT_EQ(boss.getCElv(), 5);
+             EXPECT_EQ(boss.getCRlv(), 9);
+             EXPECT_FLOAT_EQ(boss.getCSize(), 1.5f);
+             EXPECT_FLOAT_EQ(boss.getCHpProb(), 2.5f);
+         }});
+    loader_kit::checkTable<InfoDungeonTower>(
+        {"dungeon_tower", dungeon_rows::towerLineUpColumns(40),
+         [](GameManager&) { return dungeons().GetDungeonTowerInfo(40, false); },
+         [](const InfoDungeonTower& lineUp) {
+             for (int i = 0; i < InfoDungeonTower::kUnits; ++i) {
+                 EXPECT_EQ(lineUp.getUnitIdx(i), 1001 + i);
+                 EXPECT_EQ(lineUp.getUnitLevel(i), 11 + i);
+                 EXPECT_EQ(lineUp.getUnitEvolutionLevel(i), 1 + i);
+                 EXPECT_EQ(lineUp.getUnitReinforceLevel(i), 21 + i);
+             }
+         }});
 }
 
 TEST(TribeTowerLoaderKitTest, FloorEnemiesRewardsAndTribe) {
@@ -87,27 +89,30 @@ TEST(TribeTowerLoaderKitTest, FloorEnemiesRewardsAndTribe) {
              EXPECT_EQ(floor.getEnemyIdx(), 501);
              EXPECT_EQ(floor.getRewardIdx(), 601);
          }});
-    loader_kit::checkTable<InfoTribeTowerEnemy>({"seedtribe_enemy", dungeon_rows::tribeEnemyColumns(501),
-                                                 [](GameManager&) { return dungeons().GetInfoTribeTowerEnemy(501); },
-                                                 [](const InfoTribeTowerEnemy& group) {
-                                                     EXPECT_EQ(group.getLevel(), 25);
-                                                     EXPECT_EQ(group.getELevel(), 3);
-                                                     EXPECT_EQ(group.getRLevel(), 4);
-                                                     for (int i = 0; i < InfoTribeTowerEnemy::kMonsters; ++i) {
-                                                         EXPECT_EQ(group.getMonster(i), 8001 + i);
-                                                         EXPECT_EQ(group.getMonsterCount(i), i + 1);
-                                                     }
-                                                 }});
-    loader_kit::checkTable<InfoTribeTowerReward>({"seedtribe_reward", dungeon_rows::tribeRewardColumns(601),
-                                                  [](GameManager&) { return dungeons().GetInfoTribeTowerReward(601); },
-                                                  [](const InfoTribeTowerReward& reward) {
-                                                      EXPECT_EQ(reward.getRewardType(4), 5);
-                                                      EXPECT_EQ(reward.getRewardIdx(0), 401);
-                                                      EXPECT_EQ(reward.getRewardCount(4), 200);
-                                                  }});
-    loader_kit::checkTable<InfoTribe>({"seedtribe_info", dungeon_rows::tribeColumns(3, 21),
-                                       [](GameManager&) { return dungeons().GetInfoTribe(3); },
-                                       [](const InfoTribe& tribe) { EXPECT_EQ(tribe.getTribeAdsType(), 21); }});
+    loader_kit::checkTable<InfoTribeTowerEnemy>(
+        {"seedtribe_enemy", dungeon_rows::tribeEnemyColumns(501),
+         [](GameManager&) { return dungeons().GetInfoTribeTowerEnemy(501); },
+         [](const InfoTribeTowerEnemy& group) {
+             EXPECT_EQ(group.getLevel(), 25);
+             EXPECT_EQ(group.getELevel(), 3);
+             EXPECT_EQ(group.getRLevel(), 4);
+             for (int i = 0; i < InfoTribeTowerEnemy::kMonsters; ++i) {
+                 EXPECT_EQ(group.getMonster(i), 8001 + i);
+                 EXPECT_EQ(group.getMonsterCount(i), i + 1);
+             }
+         }});
+    loader_kit::checkTable<InfoTribeTowerReward>(
+        {"seedtribe_reward", dungeon_rows::tribeRewardColumns(601),
+         [](GameManager&) { return dungeons().GetInfoTribeTowerReward(601); },
+         [](const InfoTribeTowerReward& reward) {
+             EXPECT_EQ(reward.getRewardType(4), 5);
+             EXPECT_EQ(reward.getRewardIdx(0), 401);
+             EXPECT_EQ(reward.getRewardCount(4), 200);
+         }});
+    loader_kit::checkTable<InfoTribe>(
+        {"seedtribe_info", dungeon_rows::tribeColumns(3, 21),
+         [](GameManager&) { return dungeons().GetInfoTribe(3); },
+         [](const InfoTribe& tribe) { EXPECT_EQ(tribe.getTribeAdsType(), 21); }});
 }
 
 class DungeonTowerTest : public loader_kit::TableTest {
@@ -186,7 +191,8 @@ TEST_F(DungeonTowerTest, RefreshAppendsANewLevelAfterTheOthers) {
                          rows({dungeon_rows::towerLevelColumns(2), dungeon_rows::towerLevelColumns(3)})));
     EXPECT_EQ(tables.GetDungeonTowerLevel(2, false), two);
     std::vector<int> levels;
-    for (const InfoDungeonTowerLevel* level : tables.GetDungeonTowerLevel().records()) levels.push_back(level->getLevel());
+    for (const InfoDungeonTowerLevel* level : tables.GetDungeonTowerLevel().records())
+        levels.push_back(level->getLevel());
     EXPECT_EQ(levels, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(tables.GetDungeonTowerLevel(9, true)->getLevel(), 3);
 }
@@ -215,7 +221,8 @@ TEST_F(TribeTowerTest, EntryListTakesTribesInTableOrder) {
          {tribeStageColumns(1, 1, 1), tribeStageColumns(3, 1, 1), tribeStageColumns(2, 1, 1)},
          {1, 2}},
         {"upper floors are not entries",
-         {tribeStageColumns(1, 1, 2), tribeStageColumns(1, 1, 1), tribeStageColumns(2, 2, 3), tribeStageColumns(2, 2, 1)},
+         {tribeStageColumns(1, 1, 2), tribeStageColumns(1, 1, 1), tribeStageColumns(2, 2, 3),
+          tribeStageColumns(2, 2, 1)},
          {1, 2}},
         {"a missing first tribe finds nothing", {tribeStageColumns(2, 1, 1)}, {}},
     };
@@ -231,12 +238,14 @@ TEST_F(TribeTowerTest, EntryListStopsAfterTribeEleven) {
     std::vector<Columns> floors;
     for (int tribe = 1; tribe <= 12; ++tribe) floors.push_back(dungeon_rows::tribeStageColumns(tribe, 1, 1));
     ASSERT_TRUE(pass(true, rows(floors)));
-    EXPECT_EQ(tribesOf(tables.GetTribeTowerEnterList()), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(tribesOf(tables.GetTribeTowerEnterList()),
+              (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
 }
 
 TEST_F(TribeTowerTest, FloorsOfATowerAndRefreshWithoutDuplicates) {
     using dungeon_rows::tribeStageColumns;
-    const std::string file = rows({tribeStageColumns(1, 2, 1), tribeStageColumns(1, 2, 2), tribeStageColumns(1, 3, 1)});
+    const std::string file =
+        rows({tribeStageColumns(1, 2, 1), tribeStageColumns(1, 2, 2), tribeStageColumns(1, 3, 1)});
     ASSERT_TRUE(pass(true, file));
     EXPECT_EQ(tables.GetInfoTribeTower(1, 2).size(), 2u);
     EXPECT_EQ(tables.GetInfoTribeTower(1, 3, 2), nullptr);
