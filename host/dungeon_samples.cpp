@@ -80,7 +80,7 @@ std::string towerLevel() {
     const InfoDungeonTowerLevel* level = dungeonFamily().GetDungeonTowerLevel(1, true);
     if (level == nullptr) return {};
     return ZubUtils::format("level %d: daily %d x%d", level->getLevel(), level->getRewardType(0),
-                            level->getRewardValue(0));
+                            level->getRewardCount(0));
 }
 
 std::string towerStage() {

@@ -5,11 +5,13 @@
 #include <string>
 #include <utility>
 
+#include "data/dungeons/reward_entries.h"
+#include "data/dungeons/world_entrance.h"
 #include "platform/core/ref.h"
 
 // A stage of the contaminated lab ("dungeon_lab_stage"): four bosses and a spyware object under a
 // virus.
-class InfoContaminatedLab : public platform::Ref {
+class InfoContaminatedLab : public platform::Ref, public WorldEntrance<InfoContaminatedLab> {
 public:
     static constexpr int kBosses = 4;
 
@@ -52,14 +54,6 @@ public:
     void setVirusDotPer(float value) { virusDotPer = value; }
     void setSpywareShieldHp(float value) { spywareShieldHp = value; }
 
-    // The lab's entrance on the world map, one for every stage.
-    static void InitPosition(int x, int y) {
-        entranceX = x;
-        entranceY = y;
-    }
-    static int GetX() { return entranceX; }
-    static int GetY() { return entranceY; }
-
 private:
     int stage = 0;
     int level = 0;
@@ -69,9 +63,6 @@ private:
     std::int64_t spywareHp = 0;
     float virusDotPer = 0.0f;
     float spywareShieldHp = 0.0f;
-
-    static inline int entranceX = 0;
-    static inline int entranceY = 0;
 };
 
 // A buff of the lab's random pool ("dungeon_lab_buff"); its weight is a fraction of 1.
@@ -98,10 +89,8 @@ private:
 };
 
 // A stage of a day of the GM event raid ("event_GM_raid").
-class InfoGMRaid : public platform::Ref {
+class InfoGMRaid : public platform::Ref, public RewardEntries<3> {
 public:
-    static constexpr int kRewards = 3;
-
     InfoGMRaid() = default;
 
     int getDay() const { return day; }
@@ -115,15 +104,15 @@ public:
     int getEvolution_lv() const { return evolutionLv; }
     int getReinforce_lv() const { return reinforceLv; }
     std::int64_t getHp() const { return hp; }
-    int getReward_type1() const { return rewardType[0]; }
-    int getReward_idx1() const { return rewardIdx[0]; }
-    int getReward_count1() const { return rewardCount[0]; }
-    int getReward_type2() const { return rewardType[1]; }
-    int getReward_idx2() const { return rewardIdx[1]; }
-    int getReward_count2() const { return rewardCount[1]; }
-    int getReward_type3() const { return rewardType[2]; }
-    int getReward_idx3() const { return rewardIdx[2]; }
-    int getReward_count3() const { return rewardCount[2]; }
+    int getReward_type1() const { return getRewardType(0); }
+    int getReward_idx1() const { return getRewardIdx(0); }
+    int getReward_count1() const { return getRewardCount(0); }
+    int getReward_type2() const { return getRewardType(1); }
+    int getReward_idx2() const { return getRewardIdx(1); }
+    int getReward_count2() const { return getRewardCount(1); }
+    int getReward_type3() const { return getRewardType(2); }
+    int getReward_idx3() const { return getRewardIdx(2); }
+    int getReward_count3() const { return getRewardCount(2); }
 
     void setDay(int value) { day = value; }
     void setStage(int value) { stage = value; }
@@ -136,16 +125,8 @@ public:
     void setEvolutionLv(int value) { evolutionLv = value; }
     void setReinforceLv(int value) { reinforceLv = value; }
     void setHp(std::int64_t value) { hp = value; }
-    // "reward_type<n>" and its kin, numbered from 1.
-    void setRewardTypeOf(int number, int value) { entry(rewardType, number) = value; }
-    void setRewardIdxOf(int number, int value) { entry(rewardIdx, number) = value; }
-    void setRewardCountOf(int number, int value) { entry(rewardCount, number) = value; }
 
 private:
-    using Rewards = std::array<int, kRewards>;
-    // The columns only hand over numbers 1 to 3.
-    static int& entry(Rewards& values, int number) { return values[static_cast<std::size_t>(number - 1)]; }
-
     int day = 0;
     int stage = 0;
     int exceptIdx = 0;
@@ -157,7 +138,4 @@ private:
     int evolutionLv = 0;
     int reinforceLv = 0;
     std::int64_t hp = 0;
-    Rewards rewardType{};
-    Rewards rewardIdx{};
-    Rewards rewardCount{};
 };

@@ -2,13 +2,6 @@
 
 #include <utility>
 
-void InfoDungeonDefense::setRewardData(int i, int type, int index, int count) {
-    if (!inRange(i, kRewards)) return;
-    rewardType[at(i)] = type;
-    rewardIdx[at(i)] = index;
-    rewardCount[at(i)] = count;
-}
-
 void InfoDungeonDefense::setRelicRatio(int grade, float ratio) {
     if (inRange(grade, kRelicGrades)) relicRatio[at(grade)] = ratio;
 }

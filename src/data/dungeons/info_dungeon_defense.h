@@ -5,13 +5,16 @@
 #include <unordered_map>
 #include <vector>
 
+#include "data/dungeons/reward_entries.h"
+#include "data/dungeons/world_entrance.h"
 #include "platform/core/ref.h"
 
 // A level of the relic defense dungeon ("dungeon_defense"): the monsters' levels, the relic tower,
 // two clear rewards, three relic grades and, per day of the week, five monsters and a pattern.
-class InfoDungeonDefense : public platform::Ref {
+class InfoDungeonDefense : public platform::Ref,
+                           public RewardEntries<2>,
+                           public WorldEntrance<InfoDungeonDefense> {
 public:
-    static constexpr int kRewards = 2;
     static constexpr int kRelicGrades = 3;  // relic grades 3, 4 and 5
     static constexpr int kRelicsPerGrade = 7;
     static constexpr int kDays = 7;
@@ -30,7 +33,7 @@ public:
         towerAg = ag;
     }
     // Entry i from 0.
-    void setRewardData(int i, int type, int index, int count);
+    void setRewardData(int i, int type, int index, int count) { setReward(i, type, index, count); }
     // Grade 0 to 2 stands for relic grade 3 to 5.
     void setRelicRatio(int grade, float ratio);
     void setRelicIndex(int grade, int k, int index);
@@ -48,9 +51,6 @@ public:
     int getTowerLevel() const { return towerLevel; }
     std::int64_t getTowerHp() const { return towerHp; }
     std::int64_t getTowerAg() const { return towerAg; }
-    int getRewardType(int i) const { return inRange(i, kRewards) ? rewardType[at(i)] : 0; }
-    int getRewardIdx(int i) const { return inRange(i, kRewards) ? rewardIdx[at(i)] : 0; }
-    int getRewardCount(int i) const { return inRange(i, kRewards) ? rewardCount[at(i)] : 0; }
     float getRelicRatio(int grade) const {
         return inRange(grade, kRelicGrades) ? relicRatio[at(grade)] : 0.0f;
     }
@@ -66,9 +66,6 @@ public:
     void setTowerLevel(int value) { towerLevel = value; }
     void setTowerHp(std::int64_t value) { towerHp = value; }
     void setTowerAg(std::int64_t value) { towerAg = value; }
-    void setRewardTypeOf(int number, int value) { setRewardEntry(rewardType, number, value); }
-    void setRewardIdxOf(int number, int value) { setRewardEntry(rewardIdx, number, value); }
-    void setRewardCountOf(int number, int value) { setRewardEntry(rewardCount, number, value); }
     // Numbered by the relic grade, 3 to 5.
     void setRelicRatioOf(int grade, float ratio) { setRelicRatio(grade - 3, ratio); }
     // "<grade>_<k>_idx", numbered by k from 1.
@@ -86,20 +83,9 @@ public:
         setMonPattern(Day, pattern);
     }
 
-    // The entrance on the world map, one for every level.
-    static void InitPosition(int x, int y) {
-        entranceX = x;
-        entranceY = y;
-    }
-    static int GetX() { return entranceX; }
-    static int GetY() { return entranceY; }
-
 private:
     static bool inRange(int i, int size) { return i >= 0 && i < size; }
     static std::size_t at(int i) { return static_cast<std::size_t>(i); }
-    void setRewardEntry(std::array<int, kRewards>& entries, int number, int value) {
-        if (inRange(number - 1, kRewards)) entries[at(number - 1)] = value;
-    }
     void setDayMonster(int day, int number, int index);
 
     int idx = 0;
@@ -109,16 +95,10 @@ private:
     int towerLevel = 0;
     std::int64_t towerHp = 0;
     std::int64_t towerAg = 0;
-    std::array<int, kRewards> rewardType{};
-    std::array<int, kRewards> rewardIdx{};
-    std::array<int, kRewards> rewardCount{};
     std::array<float, kRelicGrades> relicRatio{};
     std::array<std::array<int, kRelicsPerGrade>, kRelicGrades> relicIdx{};
     std::unordered_map<int, std::vector<int>> monIndex;
     std::unordered_map<int, int> monPattern;
-
-    static inline int entranceX = 0;
-    static inline int entranceY = 0;
 };
 
 // One spawn of a relic defense placement pattern ("dungeon_defense_pattern").
@@ -163,7 +143,7 @@ private:
 };
 
 // A level of the egg and carrot dungeons, with the creature dungeon's object ("dungeon_pet_hp").
-class InfoDungeonPet : public platform::Ref {
+class InfoDungeonPet : public platform::Ref, public WorldEntrance<InfoDungeonPet> {
 public:
     InfoDungeonPet() = default;
 
@@ -181,14 +161,6 @@ public:
     void setEggNumber(int value) { eggNumber = value; }
     void setPiruObjectHp(std::int64_t value) { piruObjectHp = value; }
 
-    // The entrance on the world map, one for every level.
-    static void InitPosition(int x, int y) {
-        entranceX = x;
-        entranceY = y;
-    }
-    static int GetX() { return entranceX; }
-    static int GetY() { return entranceY; }
-
 private:
     int level = 0;
     std::int64_t carrotHp = 0;
@@ -196,7 +168,4 @@ private:
     std::int64_t eggHp = 0;
     int eggNumber = 0;
     std::int64_t piruObjectHp = 0;
-
-    static inline int entranceX = 0;
-    static inline int entranceY = 0;
 };

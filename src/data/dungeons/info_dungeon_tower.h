@@ -2,31 +2,12 @@
 #include <array>
 #include <cstddef>
 
+#include "data/dungeons/reward_entries.h"
+#include "data/dungeons/world_entrance.h"
 #include "platform/core/ref.h"
 
-// Three rewards of a tower level or floor, entries from 0; the columns number them from 1.
-class TowerRewards {
-public:
-    static constexpr int kRewards = 3;
-
-    int getRewardType(int i) const { return valid(i) ? type[at(i)] : 0; }
-    int getRewardIdx(int i) const { return valid(i) ? idx[at(i)] : 0; }
-    int getRewardValue(int i) const { return valid(i) ? value[at(i)] : 0; }
-    void setRewardTypeOf(int number, int v) { set(type, number, v); }
-    void setRewardIdxOf(int number, int v) { set(idx, number, v); }
-    void setRewardValueOf(int number, int v) { set(value, number, v); }
-
-private:
-    static bool valid(int i) { return i >= 0 && i < kRewards; }
-    static std::size_t at(int i) { return static_cast<std::size_t>(i); }
-    static void set(std::array<int, kRewards>& entries, int number, int v) {
-        if (valid(number - 1)) entries[at(number - 1)] = v;
-    }
-
-    std::array<int, kRewards> type{};
-    std::array<int, kRewards> idx{};
-    std::array<int, kRewards> value{};
-};
+// Three rewards of a tower level or floor; the count column is "reward_value<n>".
+using TowerRewards = RewardEntries<3>;
 
 // A difficulty of the dungeon tower and its daily reward ("dungeon_tower_level").
 class InfoDungeonTowerLevel : public platform::Ref, public TowerRewards {
@@ -71,7 +52,7 @@ private:
 };
 
 // The five enemy heroes of an ordinary tower floor ("dungeon_tower").
-class InfoDungeonTower : public platform::Ref {
+class InfoDungeonTower : public platform::Ref, public WorldEntrance<InfoDungeonTower> {
 public:
     static constexpr int kUnits = 5;
 
@@ -98,14 +79,6 @@ public:
     void setUnitEvolutionLevelOf(int number, int value) { set(unitEvolutionLevel, number, value); }
     void setUnitReinforceLevelOf(int number, int value) { set(unitReinforceLevel, number, value); }
 
-    // The tower's entrance on the world map, one for every line-up.
-    static void InitPosition(int x, int y) {
-        entranceX = x;
-        entranceY = y;
-    }
-    static int GetX() { return entranceX; }
-    static int GetY() { return entranceY; }
-
 private:
     using Units = std::array<int, kUnits>;
     static bool valid(int i) { return i >= 0 && i < kUnits; }
@@ -119,9 +92,6 @@ private:
     Units unitEvolutionLevel{};
     Units unitReinforceLevel{};
     int idx = 0;
-
-    static inline int entranceX = 0;
-    static inline int entranceY = 0;
 };
 
 // The boss of a boss floor ("dungeon_tower_boss").

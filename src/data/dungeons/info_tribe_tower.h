@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 
+#include "data/dungeons/reward_entries.h"
 #include "platform/core/ref.h"
 
 // A floor of a tribe's tower on its opening day ("seedtribe_stage").
@@ -123,36 +124,15 @@ private:
 };
 
 // The rewards of a tribe tower floor ("seedtribe_reward").
-class InfoTribeTowerReward : public platform::Ref {
+class InfoTribeTowerReward : public platform::Ref, public RewardEntries<5> {
 public:
-    static constexpr int kRewards = 5;
-
     InfoTribeTowerReward() = default;
 
     int getIdx() const { return idx; }
-    // Entry i from 0.
-    int getRewardType(int i) const { return valid(i) ? rewardType[at(i)] : 0; }
-    int getRewardIdx(int i) const { return valid(i) ? rewardIdx[at(i)] : 0; }
-    int getRewardCount(int i) const { return valid(i) ? rewardCount[at(i)] : 0; }
-
     void setIdx(int value) { idx = value; }
-    // "reward<n>_type" and its kin, numbered from 1.
-    void setRewardTypeOf(int number, int value) { set(rewardType, number, value); }
-    void setRewardIdxOf(int number, int value) { set(rewardIdx, number, value); }
-    void setRewardCountOf(int number, int value) { set(rewardCount, number, value); }
 
 private:
-    using Rewards = std::array<int, kRewards>;
-    static bool valid(int i) { return i >= 0 && i < kRewards; }
-    static std::size_t at(int i) { return static_cast<std::size_t>(i); }
-    static void set(Rewards& entries, int number, int value) {
-        if (valid(number - 1)) entries[at(number - 1)] = value;
-    }
-
     int idx = 0;
-    Rewards rewardType{};
-    Rewards rewardIdx{};
-    Rewards rewardCount{};
 };
 
 // A tribe with a tower, and the advertisement timer kind (resourceTimeType) of its tower

@@ -9,7 +9,7 @@ inline std::vector<Column<TowerRewards>> towerRewardColumns() {
     return interleaved<TowerRewards>({
         columnFamily<&TowerRewards::setRewardTypeOf>("reward_type%d", 1, TowerRewards::kRewards),
         columnFamily<&TowerRewards::setRewardIdxOf>("reward_idx%d", 1, TowerRewards::kRewards),
-        columnFamily<&TowerRewards::setRewardValueOf>("reward_value%d", 1, TowerRewards::kRewards),
+        columnFamily<&TowerRewards::setRewardCountOf>("reward_value%d", 1, TowerRewards::kRewards),
     });
 }
 

@@ -22,7 +22,7 @@ void expectTowerRewards(const TowerRewards& rewards) {
     for (int i = 0; i < TowerRewards::kRewards; ++i) {
         EXPECT_EQ(rewards.getRewardType(i), i + 1) << i;
         EXPECT_EQ(rewards.getRewardIdx(i), 301 + i) << i;
-        EXPECT_EQ(rewards.getRewardValue(i), 30 * (i + 1)) << i;
+        EXPECT_EQ(rewards.getRewardCount(i), 30 * (i + 1)) << i;
     }
 }
 
