@@ -196,6 +196,10 @@ std::vector<InfoDungeonZuvuvor*> DungeonTables::GetInfoDungeonZuvuvorStageList(i
     return zuvuvorDungeonList.findAll([idx](const InfoDungeonZuvuvor& one) { return one.getIdx() == idx; });
 }
 
+bool DungeonTables::IsCleared(const InfoDungeonZuvuvor& stage) const {
+    return player.creatureStageCleared && player.creatureStageCleared(stage.getIdx(), stage.getStageNum());
+}
+
 InfoZuvuvorPark* DungeonTables::GetInfoZuvuvorPark(int idx) const {
     return parkList.find([idx](const InfoZuvuvorPark& one) { return one.getIdx() == idx; }, Fallback::Last);
 }

@@ -35,9 +35,12 @@ class WorldTables;
 class DungeonTables {
 public:
     // What the dungeon tables read of the player, set by the player state. Unset, the player's
-    // tower level reads 0.
+    // tower level reads 0 and no creature dungeon stage is cleared.
     struct Player {
         std::function<int()> towerLevel;
+        // Whether the player cleared that stage of that chapter, as the creature dungeon read
+        // reply told.
+        std::function<bool(int chapter, int stageNum)> creatureStageCleared;
     };
 
     explicit DungeonTables(TableSet& set)
@@ -114,6 +117,8 @@ public:
     InfoDungeonZuvuvor* GetInfoDungeonZuvuvor(int idx) const;
     InfoDungeonZuvuvor* GetInfoDungeonZuvuvor(int idx, int stageNum) const;
     std::vector<InfoDungeonZuvuvor*> GetInfoDungeonZuvuvorStageList(int idx) const;
+    // The player's clear of the stage.
+    bool IsCleared(const InfoDungeonZuvuvor& stage) const;
     const RecordList<InfoZuvuvorPark>& GetInfoZuvuvorPark() const { return parkList; }
     // Stages beyond the table play as its last one: always the last stage when none matches.
     InfoZuvuvorPark* GetInfoZuvuvorPark(int idx) const;

@@ -11,8 +11,14 @@ namespace {
 
 using TowerFloor = InfoDungeonTowerStage;
 
-// A floor is known by its stage index alone; on a boss floor it names a boss, on another a
-// line-up, so one index may stand for both in the two tables.
+// A boss floor's stage index names a boss, another floor's a line-up, so one index may stand for a
+// floor of each kind: a refresh rewrites the first floor of the row's index and kind.
+bool sameTowerFloor(const TowerFloor& floor, const JsonRow& row) {
+    using record_table_detail::intColumn;
+    return floor.getStageIdx() == intColumn(row, "stage_idx") &&
+           floor.isBossFloor() == (intColumn(row, "type") == TowerFloor::kBossFloor);
+}
+
 RecordTable<TowerFloor> dungeonTowerStageTable() {
     RecordTable<TowerFloor> table{
         .names = {"dungeon_tower_stage"},
@@ -28,8 +34,7 @@ RecordTable<TowerFloor> dungeonTowerStageTable() {
             return manager.dungeons().towerStageList;
         },
         .keyColumn = "stage_idx",
-        .existing = [](GameManager& manager,
-                       std::int32_t key) { return manager.dungeons().GetDungeonTowerStage(key, false); },
+        .sameRow = sameTowerFloor,
     };
     appendTowerRewardColumns(table.columns);
     return table;

@@ -82,7 +82,8 @@ private:
 };
 
 // A stage of the creature dungeon, by chapter and number ("zuvuvor_dungeon"). Entries of the
-// monster and reward lists are counted from 0 by the getters.
+// monster and reward lists are counted from 0 by the getters. Whether the player cleared it is the
+// player's, asked of DungeonTables::IsCleared.
 class InfoDungeonZuvuvor : public platform::Ref {
 public:
     static constexpr int kMonsters = 8;
@@ -114,9 +115,6 @@ public:
     int getRewardIdx(int i) const { return ok(i, kRewards) ? rewardIdx[at(i)] : 0; }
     int getRewardCount(int i) const { return ok(i, kRewards) ? rewardCount[at(i)] : 0; }
     float getRewardProb(int i) const { return ok(i, kRewards) ? rewardProb[at(i)] : 0.0f; }
-    // The player's clear, from the creature dungeon read reply; a refresh of the table keeps it.
-    bool isCleared() const { return cleared; }
-    void setCleared(bool value) { cleared = value; }
 
     void setIdx(int value) { idx = value; }
     void setStageNum(int value) { stageNum = value; }
@@ -170,7 +168,6 @@ private:
     std::array<int, kRewards> rewardIdx{};
     std::array<int, kRewards> rewardCount{};
     std::array<float, kRewards> rewardProb{};
-    bool cleared = false;
 };
 
 // The grade chances of a creature box, shown by the item information popup

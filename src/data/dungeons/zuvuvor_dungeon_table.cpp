@@ -44,20 +44,17 @@ std::vector<Column<CreatureStage>> creatureStageColumns() {
     });
 }
 
-// Stages are known by chapter and number. A refresh rewrites the stage in place, so the player's
-// clear on it, which no column carries, stays; a full load keeps rows that repeat a pair.
+// Every row files a new stage whatever the update flag says, so a refresh empties the table first
+// rather than holding every stage twice. The player's clears live with the player, so they outlast
+// the records.
 RecordTable<CreatureStage> zuvuvorDungeonTable() {
     return {
         .names = {"zuvuvor_dungeon"},
+        .rules = {.update = UpdateFlag::Ignored, .empty = EmptyFirst::OnRefresh},
         .columns = creatureStageColumns(),
         .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<CreatureStage>& {
             return manager.dungeons().zuvuvorDungeonList;
         },
-        .existingRow =
-            [](GameManager& manager, std::string_view, const JsonRow& row) {
-                return manager.dungeons().GetInfoDungeonZuvuvor(record_table_detail::intColumn(row, "idx"),
-                                                                record_table_detail::intColumn(row, "num"));
-            },
     };
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/dungeons/dungeon_rows.h"
@@ -63,7 +65,6 @@ TEST(CreatureLoaderKitTest, ParkStageCreatureStageAndBoxRate) {
              EXPECT_EQ(stage.getRewardType(3), 4);
              EXPECT_EQ(stage.getRewardCount(2), 180);
              EXPECT_FLOAT_EQ(stage.getRewardProb(3), 0.4f);
-             EXPECT_FALSE(stage.isCleared());
          }});
     loader_kit::checkTable<InfoZuvuvorBoxRate>(
         {"zuvuvor_summon_probability", dungeon_rows::boxRateColumns(70001),
@@ -100,28 +101,37 @@ TEST_F(CreatureTablesTest, ParkRowWithNullChanceFilesNothing) {
     EXPECT_TRUE(tables.parkList.empty());
 }
 
-TEST_F(CreatureTablesTest, CreatureStageRefreshKeepsThePlayersClear) {
+TEST_F(CreatureTablesTest, CreatureStagesRefreshWithoutDuplicatesAndClearsOutlastThem) {
     using dungeon_rows::creatureStageColumns;
+    const std::set<std::pair<int, int>> cleared{{1, 2}};
+    tables.SetPlayer({.creatureStageCleared = [&cleared](int chapter, int stageNum) {
+        return cleared.contains({chapter, stageNum});
+    }});
     ASSERT_TRUE(
         loadPass("zuvuvor_dungeon", true,
                  rows({creatureStageColumns(1, 1), creatureStageColumns(1, 2), creatureStageColumns(2, 1)})));
-    InfoDungeonZuvuvor* cleared = tables.GetInfoDungeonZuvuvor(1, 2);
-    cleared->setCleared(true);
+    EXPECT_TRUE(tables.IsCleared(*tables.GetInfoDungeonZuvuvor(1, 2)));
+    EXPECT_FALSE(tables.IsCleared(*tables.GetInfoDungeonZuvuvor(1, 1)));
 
+    // A refresh sends the whole table again.
     ASSERT_TRUE(loadPass("zuvuvor_dungeon", false,
-                         "[" + rowJson(creatureStageColumns(1, 2), {{"time", "45"}}) + "," +
+                         "[" + rowJson(creatureStageColumns(1, 1), {}) + "," +
+                             rowJson(creatureStageColumns(1, 2), {{"time", "45"}}) + "," +
                              rowJson(creatureStageColumns(1, 3), {}) + "]"));
-    EXPECT_EQ(tables.GetInfoDungeonZuvuvor(1, 2), cleared);
-    EXPECT_TRUE(cleared->isCleared());
-    EXPECT_EQ(cleared->getTime(), 45);
-    EXPECT_FALSE(tables.GetInfoDungeonZuvuvor(1, 3)->isCleared());
+    EXPECT_EQ(tables.zuvuvorDungeonList.size(), 3u);
+    EXPECT_EQ(tables.GetInfoDungeonZuvuvor(1, 2)->getTime(), 45);
+    EXPECT_TRUE(tables.IsCleared(*tables.GetInfoDungeonZuvuvor(1, 2)));
+    EXPECT_FALSE(tables.IsCleared(*tables.GetInfoDungeonZuvuvor(1, 3)));
 
     std::vector<int> chapterOne;
     for (const InfoDungeonZuvuvor* stage : tables.GetInfoDungeonZuvuvorStageList(1))
         chapterOne.push_back(stage->getStageNum());
     EXPECT_EQ(chapterOne, (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(tables.GetInfoDungeonZuvuvor(2)->getStageNum(), 1);
-    EXPECT_EQ(tables.GetInfoDungeonZuvuvor(3), nullptr);
+    EXPECT_EQ(tables.GetInfoDungeonZuvuvor(1)->getStageNum(), 1);
+    EXPECT_EQ(tables.GetInfoDungeonZuvuvor(2), nullptr);
+
+    tables.SetPlayer({});
+    EXPECT_FALSE(tables.IsCleared(*tables.GetInfoDungeonZuvuvor(1, 2)));
 }
 
 TEST_F(CreatureTablesTest, BoxRateRefreshRewritesInPlace) {

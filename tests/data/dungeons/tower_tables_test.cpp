@@ -164,18 +164,19 @@ TEST_F(DungeonTowerTest, RefreshTellsBossAndOrdinaryFloorsOfOneIndexApart) {
     using dungeon_rows::towerStageColumns;
     ASSERT_TRUE(loadPass("dungeon_tower_boss", true, rows({dungeon_rows::towerBossColumns(40, "2")})));
     ASSERT_TRUE(loadPass("dungeon_tower", true, rows({dungeon_rows::towerLineUpColumns(40)})));
-    ASSERT_TRUE(pass(true, rows({towerStageColumns(2, 5, 2, 40), towerStageColumns(2, 4, 1, 41)})));
+    ASSERT_TRUE(pass(true, rows({towerStageColumns(2, 5, 2, 40), towerStageColumns(2, 4, 1, 40)})));
     EXPECT_FLOAT_EQ(tables.GetDungeonTowerBoss(40, false)->getCSize(), 2.0f) << "an integer size is a float";
     EXPECT_EQ(tables.GetDungeonTowerInfo(40, false)->getUnitIdx(0), 1001);
 
-    InfoDungeonTowerStage* boss = tables.GetDungeonTowerStage(40, false);
-    InfoDungeonTowerStage* ordinary = tables.GetDungeonTowerStage(41, false);
-    ASSERT_TRUE(pass(false, rows({towerStageColumns(2, 6, 2, 40), towerStageColumns(2, 3, 1, 41)})));
+    InfoDungeonTowerStage* boss = tables.GetDungeonTowerStage(2, 5, false);
+    InfoDungeonTowerStage* ordinary = tables.GetDungeonTowerStage(2, 4, false);
+    ASSERT_NE(boss, ordinary);
+    // The ordinary floor first: found by its index alone, it would overwrite the boss floor.
+    ASSERT_TRUE(pass(false, rows({towerStageColumns(2, 3, 1, 40), towerStageColumns(2, 6, 2, 40)})));
     EXPECT_EQ(tables.towerStageList.size(), 2u);
     EXPECT_EQ(tables.GetDungeonTowerStage(40, false), boss);
     EXPECT_EQ(boss->getFloor(), 6);
     EXPECT_TRUE(boss->isBossFloor());
-    EXPECT_EQ(tables.GetDungeonTowerStage(41, false), ordinary);
     EXPECT_EQ(ordinary->getFloor(), 3);
     EXPECT_FALSE(ordinary->isBossFloor());
     EXPECT_EQ(tables.GetDungeonTowerStage(2, 3, false), ordinary);
