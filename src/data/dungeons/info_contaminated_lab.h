@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "data/dungeons/numbered_entries.h"
 #include "data/dungeons/reward_entries.h"
 #include "data/dungeons/world_entrance.h"
 #include "platform/core/ref.h"
@@ -35,9 +36,7 @@ public:
     int getEvolutionLevel() const { return evolutionLevel; }
     int getReinforceLevel() const { return reinforceLevel; }
     // Boss i from 0.
-    std::int64_t getBossHp(int i) const {
-        return i >= 0 && i < kBosses ? bossHp[static_cast<std::size_t>(i)] : 0;
-    }
+    std::int64_t getBossHp(int i) const { return numbered_entries::at(bossHp, i); }
     std::int64_t getSpywareHp() const { return spywareHp; }
     float getVirusDotPer() const { return virusDotPer; }
     float getSpywareShieldHp() const { return spywareShieldHp; }
@@ -47,9 +46,7 @@ public:
     void setEvolutionLevel(int value) { evolutionLevel = value; }
     void setReinforceLevel(int value) { reinforceLevel = value; }
     // "boss<n>_hp", numbered from 1.
-    void setBossHpOf(int number, std::int64_t value) {
-        if (number >= 1 && number <= kBosses) bossHp[static_cast<std::size_t>(number - 1)] = value;
-    }
+    void setBossHpOf(int number, std::int64_t value) { numbered_entries::putNumbered(bossHp, number, value); }
     void setSpywareHp(std::int64_t value) { spywareHp = value; }
     void setVirusDotPer(float value) { virusDotPer = value; }
     void setSpywareShieldHp(float value) { spywareShieldHp = value; }

@@ -3,11 +3,12 @@
 #include <utility>
 
 void InfoDungeonDefense::setRelicRatio(int grade, float ratio) {
-    if (inRange(grade, kRelicGrades)) relicRatio[at(grade)] = ratio;
+    numbered_entries::put(relicRatio, grade, ratio);
 }
 
 void InfoDungeonDefense::setRelicIndex(int grade, int k, int index) {
-    if (inRange(grade, kRelicGrades) && inRange(k, kRelicsPerGrade)) relicIdx[at(grade)][at(k)] = index;
+    if (grade >= 0 && grade < kRelicGrades)
+        numbered_entries::put(relicIdx[static_cast<std::size_t>(grade)], k, index);
 }
 
 void InfoDungeonDefense::setMonIndex(int day, std::vector<int> list) {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "data/dungeons/numbered_entries.h"
 #include "data/dungeons/reward_entries.h"
 #include "data/dungeons/world_entrance.h"
 #include "platform/core/ref.h"
@@ -51,11 +52,9 @@ public:
     int getTowerLevel() const { return towerLevel; }
     std::int64_t getTowerHp() const { return towerHp; }
     std::int64_t getTowerAg() const { return towerAg; }
-    float getRelicRatio(int grade) const {
-        return inRange(grade, kRelicGrades) ? relicRatio[at(grade)] : 0.0f;
-    }
+    float getRelicRatio(int grade) const { return numbered_entries::at(relicRatio, grade); }
     int getRelicIndex(int grade, int k) const {
-        return inRange(grade, kRelicGrades) && inRange(k, kRelicsPerGrade) ? relicIdx[at(grade)][at(k)] : 0;
+        return numbered_entries::at(numbered_entries::at(relicIdx, grade), k);
     }
 
     // Written by the table's columns, one member of a numbered column family each.

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 
+#include "data/dungeons/numbered_entries.h"
 #include "data/dungeons/reward_entries.h"
 #include "data/dungeons/world_entrance.h"
 #include "platform/core/ref.h"
@@ -60,33 +61,30 @@ public:
 
     // Entry i from 0 to 4.
     void setUnitInfo(int i, int unit, int levelValue, int evolution, int reinforce) {
-        if (!valid(i)) return;
-        unitIdx[at(i)] = unit;
-        unitLevel[at(i)] = levelValue;
-        unitEvolutionLevel[at(i)] = evolution;
-        unitReinforceLevel[at(i)] = reinforce;
+        numbered_entries::put(unitIdx, i, unit);
+        numbered_entries::put(unitLevel, i, levelValue);
+        numbered_entries::put(unitEvolutionLevel, i, evolution);
+        numbered_entries::put(unitReinforceLevel, i, reinforce);
     }
-    int getUnitIdx(int i) const { return valid(i) ? unitIdx[at(i)] : 0; }
-    int getUnitLevel(int i) const { return valid(i) ? unitLevel[at(i)] : 0; }
-    int getUnitEvolutionLevel(int i) const { return valid(i) ? unitEvolutionLevel[at(i)] : 0; }
-    int getUnitReinforceLevel(int i) const { return valid(i) ? unitReinforceLevel[at(i)] : 0; }
+    int getUnitIdx(int i) const { return numbered_entries::at(unitIdx, i); }
+    int getUnitLevel(int i) const { return numbered_entries::at(unitLevel, i); }
+    int getUnitEvolutionLevel(int i) const { return numbered_entries::at(unitEvolutionLevel, i); }
+    int getUnitReinforceLevel(int i) const { return numbered_entries::at(unitReinforceLevel, i); }
     int getIdx() const { return idx; }
 
     void setIdx(int value) { idx = value; }
     // "c_idx<n>" and its kin, numbered from 1.
-    void setUnitIdxOf(int number, int value) { set(unitIdx, number, value); }
-    void setUnitLevelOf(int number, int value) { set(unitLevel, number, value); }
-    void setUnitEvolutionLevelOf(int number, int value) { set(unitEvolutionLevel, number, value); }
-    void setUnitReinforceLevelOf(int number, int value) { set(unitReinforceLevel, number, value); }
+    void setUnitIdxOf(int number, int value) { numbered_entries::putNumbered(unitIdx, number, value); }
+    void setUnitLevelOf(int number, int value) { numbered_entries::putNumbered(unitLevel, number, value); }
+    void setUnitEvolutionLevelOf(int number, int value) {
+        numbered_entries::putNumbered(unitEvolutionLevel, number, value);
+    }
+    void setUnitReinforceLevelOf(int number, int value) {
+        numbered_entries::putNumbered(unitReinforceLevel, number, value);
+    }
 
 private:
     using Units = std::array<int, kUnits>;
-    static bool valid(int i) { return i >= 0 && i < kUnits; }
-    static std::size_t at(int i) { return static_cast<std::size_t>(i); }
-    static void set(Units& entries, int number, int value) {
-        if (valid(number - 1)) entries[at(number - 1)] = value;
-    }
-
     Units unitIdx{};
     Units unitLevel{};
     Units unitEvolutionLevel{};

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 
+#include "data/dungeons/numbered_entries.h"
 #include "data/dungeons/reward_entries.h"
 #include "platform/core/ref.h"
 
@@ -33,9 +34,7 @@ public:
     int getEnemyIdx() const { return enemyIdx; }
     int getRewardIdx() const { return rewardIdx; }
     // Timing i from 0.
-    int getGimmickTime(int i) const {
-        return i >= 0 && i < kGimmickTimes ? gimmickTime[static_cast<std::size_t>(i)] : 0;
-    }
+    int getGimmickTime(int i) const { return numbered_entries::at(gimmickTime, i); }
 
     void setEnterTribe(int value) { enterTribe = value; }
     void setEnterDay(int value) { enterDay = value; }
@@ -58,7 +57,7 @@ public:
     void setRewardIdx(int value) { rewardIdx = value; }
     // "gimmick_time<n>", numbered from 1.
     void setGimmickTimeOf(int number, int value) {
-        if (number >= 1 && number <= kGimmickTimes) gimmickTime[static_cast<std::size_t>(number - 1)] = value;
+        numbered_entries::putNumbered(gimmickTime, number, value);
     }
 
 private:
@@ -96,25 +95,20 @@ public:
     int getELevel() const { return eLevel; }
     int getRLevel() const { return rLevel; }
     // Entry i from 0.
-    int getMonster(int i) const { return valid(i) ? monsters[at(i)] : 0; }
-    int getMonsterCount(int i) const { return valid(i) ? monsterCounts[at(i)] : 0; }
+    int getMonster(int i) const { return numbered_entries::at(monsters, i); }
+    int getMonsterCount(int i) const { return numbered_entries::at(monsterCounts, i); }
 
     void setIdx(int value) { idx = value; }
     void setLevel(int value) { level = value; }
     void setELevel(int value) { eLevel = value; }
     void setRLevel(int value) { rLevel = value; }
     // "m<n>" and "c<n>", numbered from 1.
-    void setMonsterOf(int number, int value) {
-        if (valid(number - 1)) monsters[at(number - 1)] = value;
-    }
+    void setMonsterOf(int number, int value) { numbered_entries::putNumbered(monsters, number, value); }
     void setMonsterCountOf(int number, int value) {
-        if (valid(number - 1)) monsterCounts[at(number - 1)] = value;
+        numbered_entries::putNumbered(monsterCounts, number, value);
     }
 
 private:
-    static bool valid(int i) { return i >= 0 && i < kMonsters; }
-    static std::size_t at(int i) { return static_cast<std::size_t>(i); }
-
     int idx = 0;
     int level = 0;
     int eLevel = 0;

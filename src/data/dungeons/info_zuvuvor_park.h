@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "data/dungeons/numbered_entries.h"
 #include "platform/core/ref.h"
 
 // A stage of the creature park ("dungeon_monster"): waves of wild creatures of five rarities
@@ -21,8 +22,8 @@ public:
     int getReinforceLevel() const { return reinforceLevel; }
     // The park battle's last cycle of four waves.
     int getPage() const { return page; }
-    int getDrop(int rarity) const { return rarityOk(rarity) ? drop[at(rarity)] : 0; }
-    float getStat(int rarity) const { return rarityOk(rarity) ? stat[at(rarity)] : 0.0f; }
+    int getDrop(int rarity) const { return numbered_entries::at(drop, rarity); }
+    float getStat(int rarity) const { return numbered_entries::at(stat, rarity); }
     float getPerLow() const { return perLow; }
     float getPerMiddle() const { return perMiddle; }
     float getPerHigh() const { return perHigh; }
@@ -31,7 +32,7 @@ public:
     int getTotemReward1() const { return totemReward1; }
     int getTotemReward2() const { return totemReward2; }
     int getWaveCount(int wave, int rarity) const {
-        return wave >= 0 && wave < kWaves && rarityOk(rarity) ? waveCount[at(wave)][at(rarity)] : 0;
+        return numbered_entries::at(numbered_entries::at(waveCount, wave), rarity);
     }
 
     void setIdx(int value) { idx = value; }
@@ -47,23 +48,16 @@ public:
     void setTotemReward1(int value) { totemReward1 = value; }
     void setTotemReward2(int value) { totemReward2 = value; }
     // "stat_<n>" and "drop_<n>", numbered by the rarity from 1.
-    void setStatOf(int number, float value) {
-        if (rarityOk(number - 1)) stat[at(number - 1)] = value;
-    }
-    void setDropOf(int number, int value) {
-        if (rarityOk(number - 1)) drop[at(number - 1)] = value;
-    }
+    void setStatOf(int number, float value) { numbered_entries::putNumbered(stat, number, value); }
+    void setDropOf(int number, int value) { numbered_entries::putNumbered(drop, number, value); }
     // "<wave>wave_<n>", numbered by the rarity from 1; Wave from 1.
     template <int Wave>
     void setWaveCountOf(int number, int value) {
         static_assert(Wave >= 1 && Wave <= kWaves);
-        if (rarityOk(number - 1)) waveCount[Wave - 1][at(number - 1)] = value;
+        numbered_entries::putNumbered(waveCount[Wave - 1], number, value);
     }
 
 private:
-    static bool rarityOk(int i) { return i >= 0 && i < kRarities; }
-    static std::size_t at(int i) { return static_cast<std::size_t>(i); }
-
     int idx = 0;
     int level = 0;
     int evolutionLevel = 0;
@@ -107,14 +101,14 @@ public:
     int getELevel() const { return eLevel; }
     int getRLevel() const { return rLevel; }
     int getHpBoost() const { return hpBoost; }
-    int getMonster(int i) const { return ok(i, kMonsters) ? monsters[at(i)] : 0; }
-    int getFirstRewardType(int i) const { return ok(i, kFirstRewards) ? firstRewardType[at(i)] : 0; }
-    int getFirstRewardIdx(int i) const { return ok(i, kFirstRewards) ? firstRewardIdx[at(i)] : 0; }
-    int getFirstRewardCount(int i) const { return ok(i, kFirstRewards) ? firstRewardCount[at(i)] : 0; }
-    int getRewardType(int i) const { return ok(i, kRewards) ? rewardType[at(i)] : 0; }
-    int getRewardIdx(int i) const { return ok(i, kRewards) ? rewardIdx[at(i)] : 0; }
-    int getRewardCount(int i) const { return ok(i, kRewards) ? rewardCount[at(i)] : 0; }
-    float getRewardProb(int i) const { return ok(i, kRewards) ? rewardProb[at(i)] : 0.0f; }
+    int getMonster(int i) const { return numbered_entries::at(monsters, i); }
+    int getFirstRewardType(int i) const { return numbered_entries::at(firstRewardType, i); }
+    int getFirstRewardIdx(int i) const { return numbered_entries::at(firstRewardIdx, i); }
+    int getFirstRewardCount(int i) const { return numbered_entries::at(firstRewardCount, i); }
+    int getRewardType(int i) const { return numbered_entries::at(rewardType, i); }
+    int getRewardIdx(int i) const { return numbered_entries::at(rewardIdx, i); }
+    int getRewardCount(int i) const { return numbered_entries::at(rewardCount, i); }
+    float getRewardProb(int i) const { return numbered_entries::at(rewardProb, i); }
 
     void setIdx(int value) { idx = value; }
     void setStageNum(int value) { stageNum = value; }
@@ -130,23 +124,26 @@ public:
     void setRLevel(int value) { rLevel = value; }
     void setHpBoost(int value) { hpBoost = value; }
     // The numbered columns, each numbered from 1.
-    void setMonsterOf(int number, int value) { set(monsters, number, value); }
-    void setFirstRewardTypeOf(int number, int value) { set(firstRewardType, number, value); }
-    void setFirstRewardIdxOf(int number, int value) { set(firstRewardIdx, number, value); }
-    void setFirstRewardCountOf(int number, int value) { set(firstRewardCount, number, value); }
-    void setRewardTypeOf(int number, int value) { set(rewardType, number, value); }
-    void setRewardIdxOf(int number, int value) { set(rewardIdx, number, value); }
-    void setRewardCountOf(int number, int value) { set(rewardCount, number, value); }
-    void setRewardProbOf(int number, float value) { set(rewardProb, number, value); }
-
-private:
-    static bool ok(int i, int size) { return i >= 0 && i < size; }
-    static std::size_t at(int i) { return static_cast<std::size_t>(i); }
-    template <class Value, std::size_t Size>
-    static void set(std::array<Value, Size>& entries, int number, Value value) {
-        if (ok(number - 1, static_cast<int>(Size))) entries[at(number - 1)] = value;
+    void setMonsterOf(int number, int value) { numbered_entries::putNumbered(monsters, number, value); }
+    void setFirstRewardTypeOf(int number, int value) {
+        numbered_entries::putNumbered(firstRewardType, number, value);
+    }
+    void setFirstRewardIdxOf(int number, int value) {
+        numbered_entries::putNumbered(firstRewardIdx, number, value);
+    }
+    void setFirstRewardCountOf(int number, int value) {
+        numbered_entries::putNumbered(firstRewardCount, number, value);
+    }
+    void setRewardTypeOf(int number, int value) { numbered_entries::putNumbered(rewardType, number, value); }
+    void setRewardIdxOf(int number, int value) { numbered_entries::putNumbered(rewardIdx, number, value); }
+    void setRewardCountOf(int number, int value) {
+        numbered_entries::putNumbered(rewardCount, number, value);
+    }
+    void setRewardProbOf(int number, float value) {
+        numbered_entries::putNumbered(rewardProb, number, value);
     }
 
+private:
     int idx = 0;
     int stageNum = 0;
     int point = 0;
@@ -187,9 +184,9 @@ public:
     const std::string& getDesc() const { return desc; }
     int getCount() const { return count; }
     // Entry i from 0; entries 0 to 4 are the chances of grades 1 to 5.
-    float getPer(int i) const { return i >= 0 && i < kChances ? per[static_cast<std::size_t>(i)] : 0.0f; }
+    float getPer(int i) const { return numbered_entries::at(per, i); }
     // Entry i from 0, beside chance i + 5.
-    int getValue(int i) const { return i >= 0 && i < kValues ? value[static_cast<std::size_t>(i)] : 0; }
+    int getValue(int i) const { return numbered_entries::at(value, i); }
 
     void setIdx(int v) { idx = v; }
     void setType(int v) { type = v; }
@@ -197,13 +194,9 @@ public:
     void setDesc(std::string v) { desc = std::move(v); }
     void setCount(int v) { count = v; }
     // "per_<n>", numbered from 1.
-    void setPerOf(int number, float v) {
-        if (number >= 1 && number <= kChances) per[static_cast<std::size_t>(number - 1)] = v;
-    }
+    void setPerOf(int number, float v) { numbered_entries::putNumbered(per, number, v); }
     // "value_<n>", numbered 6 to 10.
-    void setValueOf(int number, int v) {
-        if (number >= 6 && number < 6 + kValues) value[static_cast<std::size_t>(number - 6)] = v;
-    }
+    void setValueOf(int number, int v) { numbered_entries::putNumbered(value, number, v, 6); }
 
 private:
     int idx = 0;

@@ -1,39 +1,32 @@
 #pragma once
 #include <array>
-#include <cstddef>
+
+#include "data/dungeons/numbered_entries.h"
 
 // The numbered rewards of a row (type, index and count each), entries from 0; the columns number
-// them from 1 and hand over no other numbers.
+// them from 1.
 template <int Count>
 class RewardEntries {
 public:
     static constexpr int kRewards = Count;
 
-    int getRewardType(int i) const { return valid(i) ? type[at(i)] : 0; }
-    int getRewardIdx(int i) const { return valid(i) ? idx[at(i)] : 0; }
-    int getRewardCount(int i) const { return valid(i) ? count[at(i)] : 0; }
-    void setRewardTypeOf(int number, int value) { set(type, number, value); }
-    void setRewardIdxOf(int number, int value) { set(idx, number, value); }
-    void setRewardCountOf(int number, int value) { set(count, number, value); }
+    int getRewardType(int i) const { return numbered_entries::at(type, i); }
+    int getRewardIdx(int i) const { return numbered_entries::at(idx, i); }
+    int getRewardCount(int i) const { return numbered_entries::at(count, i); }
+    void setRewardTypeOf(int number, int value) { numbered_entries::putNumbered(type, number, value); }
+    void setRewardIdxOf(int number, int value) { numbered_entries::putNumbered(idx, number, value); }
+    void setRewardCountOf(int number, int value) { numbered_entries::putNumbered(count, number, value); }
 
 protected:
     // Entry i from 0.
     void setReward(int i, int typeValue, int idxValue, int countValue) {
-        if (!valid(i)) return;
-        type[at(i)] = typeValue;
-        idx[at(i)] = idxValue;
-        count[at(i)] = countValue;
+        numbered_entries::put(type, i, typeValue);
+        numbered_entries::put(idx, i, idxValue);
+        numbered_entries::put(count, i, countValue);
     }
 
 private:
-    using Entries = std::array<int, Count>;
-    static bool valid(int i) { return i >= 0 && i < Count; }
-    static std::size_t at(int i) { return static_cast<std::size_t>(i); }
-    static void set(Entries& entries, int number, int value) {
-        if (valid(number - 1)) entries[at(number - 1)] = value;
-    }
-
-    Entries type{};
-    Entries idx{};
-    Entries count{};
+    std::array<int, Count> type{};
+    std::array<int, Count> idx{};
+    std::array<int, Count> count{};
 };
