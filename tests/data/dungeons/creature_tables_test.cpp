@@ -16,13 +16,13 @@ namespace {
 using dungeon_rows::rows;
 using loader_test::rowJson;
 
-DungeonTables& dungeons() { return GameManager::getInstance().dungeons(); }
+DungeonTables& creatureFamily() { return GameManager::getInstance().dungeons(); }
 
 TEST(CreatureLoaderKitTest, ParkStageCreatureStageAndBoxRate) {
     loader_kit::checkTable<InfoZuvuvorPark>(
         {"dungeon_monster", dungeon_rows::parkColumns(3),
          [](GameManager&) {
-             return dungeons().parkList.find([](const InfoZuvuvorPark& s) { return s.getIdx() == 3; });
+             return creatureFamily().parkList.find([](const InfoZuvuvorPark& s) { return s.getIdx() == 3; });
          },
          [](const InfoZuvuvorPark& stage) {
              EXPECT_EQ(stage.getLevel(), 35);
@@ -45,7 +45,7 @@ TEST(CreatureLoaderKitTest, ParkStageCreatureStageAndBoxRate) {
          }});
     loader_kit::checkTable<InfoDungeonZuvuvor>(
         {"zuvuvor_dungeon", dungeon_rows::creatureStageColumns(2, 4),
-         [](GameManager&) { return dungeons().GetInfoDungeonZuvuvor(2, 4); },
+         [](GameManager&) { return creatureFamily().GetInfoDungeonZuvuvor(2, 4); },
          [](const InfoDungeonZuvuvor& stage) {
              EXPECT_EQ(stage.getPoint(), 0);
              EXPECT_EQ(stage.getObjNum(), 20202);
@@ -68,7 +68,7 @@ TEST(CreatureLoaderKitTest, ParkStageCreatureStageAndBoxRate) {
          }});
     loader_kit::checkTable<InfoZuvuvorBoxRate>(
         {"zuvuvor_summon_probability", dungeon_rows::boxRateColumns(70001),
-         [](GameManager&) { return dungeons().GetInfoZuvuvorBoxRate(70001); },
+         [](GameManager&) { return creatureFamily().GetInfoZuvuvorBoxRate(70001); },
          [](const InfoZuvuvorBoxRate& box) {
              EXPECT_EQ(box.getType(), 2);
              EXPECT_EQ(box.getCount(), 1);

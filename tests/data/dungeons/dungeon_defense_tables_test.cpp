@@ -14,12 +14,12 @@ namespace {
 using dungeon_rows::Columns;
 using loader_test::rowJson;
 
-DungeonTables& dungeons() { return GameManager::getInstance().dungeons(); }
+DungeonTables& defenseFamily() { return GameManager::getInstance().dungeons(); }
 
 TEST(DungeonDefenseLoaderKitTest, LevelFillsHeaderRewardsRelicsAndDays) {
     loader_kit::checkTable<InfoDungeonDefense>(
         {"dungeon_defense", dungeon_rows::defenseColumns(3),
-         [](GameManager&) { return dungeons().GetDungeonDefenseInfo(3, false); },
+         [](GameManager&) { return defenseFamily().GetDungeonDefenseInfo(3, false); },
          [](const InfoDungeonDefense& level) {
              EXPECT_EQ(level.getLevel(), 30);
              EXPECT_EQ(level.getEvolutionLevel(), 4);
@@ -45,7 +45,7 @@ TEST(DungeonDefenseLoaderKitTest, LevelFillsHeaderRewardsRelicsAndDays) {
 TEST(DungeonDefenseLoaderKitTest, PatternSpawnAndPetLevel) {
     loader_kit::checkTable<InfoDungeonDefensePattern>(
         {"dungeon_defense_pattern", dungeon_rows::defensePatternColumns(2, 1),
-         [](GameManager&) { return dungeons().GetDungeonDefensePatternInfo(2, 1, 1); },
+         [](GameManager&) { return defenseFamily().GetDungeonDefensePatternInfo(2, 1, 1); },
          [](const InfoDungeonDefensePattern& spawn) {
              EXPECT_EQ(spawn.getPos(), 4);
              EXPECT_EQ(spawn.getMon(), 2);
@@ -53,7 +53,7 @@ TEST(DungeonDefenseLoaderKitTest, PatternSpawnAndPetLevel) {
          }});
     loader_kit::checkTable<InfoDungeonPet>(
         {"dungeon_pet_hp", dungeon_rows::petColumns(4),
-         [](GameManager&) { return dungeons().GetDungeonPetInfo(4, false); },
+         [](GameManager&) { return defenseFamily().GetDungeonPetInfo(4, false); },
          [](const InfoDungeonPet& pet) {
              EXPECT_EQ(pet.getEggHp(), 3000000000LL);
              EXPECT_EQ(pet.getCarrotHp(), 2500);

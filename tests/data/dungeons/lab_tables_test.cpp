@@ -15,12 +15,12 @@ namespace {
 using dungeon_rows::Columns;
 using loader_test::rowJson;
 
-DungeonTables& dungeons() { return GameManager::getInstance().dungeons(); }
+DungeonTables& labFamily() { return GameManager::getInstance().dungeons(); }
 
 TEST(LabLoaderKitTest, StageBuffAndRaidStage) {
     loader_kit::checkTable<InfoContaminatedLab>(
         {"dungeon_lab_stage", dungeon_rows::labStageColumns(2),
-         [](GameManager&) { return dungeons().GetInfoContaminatedLab(2); },
+         [](GameManager&) { return labFamily().GetInfoContaminatedLab(2); },
          [](const InfoContaminatedLab& stage) {
              EXPECT_EQ(stage.getLevel(), 40);
              EXPECT_EQ(stage.getEvolutionLevel(), 5);
@@ -33,14 +33,14 @@ TEST(LabLoaderKitTest, StageBuffAndRaidStage) {
          }});
     loader_kit::checkTable<InfoContaminatedLabBuff>(
         {"dungeon_lab_buff", dungeon_rows::labBuffColumns(4, "0.3"),
-         [](GameManager&) { return dungeons().GetInfoContaminatedLabBuff(4); },
+         [](GameManager&) { return labFamily().GetInfoContaminatedLabBuff(4); },
          [](const InfoContaminatedLabBuff& buff) {
              EXPECT_FLOAT_EQ(buff.getBuffVal(), 0.15f);
              EXPECT_FLOAT_EQ(buff.getBuffProb(), 0.3f);
              EXPECT_EQ(buff.getBuffSequence(), 104);
          }});
     loader_kit::checkTable<InfoGMRaid>({"event_GM_raid", dungeon_rows::gmRaidColumns(2, 3),
-                                        [](GameManager&) { return dungeons().GetInfoGMRaid(2, 3); },
+                                        [](GameManager&) { return labFamily().GetInfoGMRaid(2, 3); },
                                         [](const InfoGMRaid& raid) {
                                             EXPECT_EQ(raid.getExcept_idx(), 3);
                                             EXPECT_EQ(raid.getFinal_class_idx1(), 2);

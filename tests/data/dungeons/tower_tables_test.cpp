@@ -16,7 +16,7 @@ using dungeon_rows::Columns;
 using dungeon_rows::rows;
 using loader_test::rowJson;
 
-DungeonTables& dungeons() { return GameManager::getInstance().dungeons(); }
+DungeonTables& towerFamily() { return GameManager::getInstance().dungeons(); }
 
 void expectTowerRewards(const TowerRewards& rewards) {
     for (int i = 0; i < TowerRewards::kRewards; ++i) {
@@ -29,11 +29,11 @@ void expectTowerRewards(const TowerRewards& rewards) {
 TEST(DungeonTowerLoaderKitTest, LevelFloorBossAndLineUp) {
     loader_kit::checkTable<InfoDungeonTowerLevel>(
         {"dungeon_tower_level", dungeon_rows::towerLevelColumns(2),
-         [](GameManager&) { return dungeons().GetDungeonTowerLevel(2, false); },
+         [](GameManager&) { return towerFamily().GetDungeonTowerLevel(2, false); },
          [](const InfoDungeonTowerLevel& level) { expectTowerRewards(level); }});
     loader_kit::checkTable<InfoDungeonTowerStage>(
         {"dungeon_tower_stage", dungeon_rows::towerStageColumns(2, 5, 2, 40),
-         [](GameManager&) { return dungeons().GetDungeonTowerStage(40, false); },
+         [](GameManager&) { return towerFamily().GetDungeonTowerStage(40, false); },
          [](const InfoDungeonTowerStage& floor) {
              EXPECT_EQ(floor.getLevel(), 2);
              EXPECT_EQ(floor.getFloor(), 5);
@@ -43,7 +43,7 @@ TEST(DungeonTowerLoaderKitTest, LevelFloorBossAndLineUp) {
          }});
     loader_kit::checkTable<InfoDungeonTowerBoss>(
         {"dungeon_tower_boss", dungeon_rows::towerBossColumns(40),
-         [](GameManager&) { return dungeons().GetDungeonTowerBoss(40, false); },
+         [](GameManager&) { return towerFamily().GetDungeonTowerBoss(40, false); },
          [](const InfoDungeonTowerBoss& boss) {
              EXPECT_EQ(boss.getCIdx(), 7001);
              EXPECT_EQ(boss.getCLv(), 60);
@@ -54,7 +54,7 @@ TEST(DungeonTowerLoaderKitTest, LevelFloorBossAndLineUp) {
          }});
     loader_kit::checkTable<InfoDungeonTower>(
         {"dungeon_tower", dungeon_rows::towerLineUpColumns(40),
-         [](GameManager&) { return dungeons().GetDungeonTowerInfo(40, false); },
+         [](GameManager&) { return towerFamily().GetDungeonTowerInfo(40, false); },
          [](const InfoDungeonTower& lineUp) {
              for (int i = 0; i < InfoDungeonTower::kUnits; ++i) {
                  EXPECT_EQ(lineUp.getUnitIdx(i), 1001 + i);
@@ -68,7 +68,7 @@ TEST(DungeonTowerLoaderKitTest, LevelFloorBossAndLineUp) {
 TEST(TribeTowerLoaderKitTest, FloorEnemiesRewardsAndTribe) {
     loader_kit::checkTable<InfoTribeTower>(
         {"seedtribe_stage", dungeon_rows::tribeStageColumns(3, 2, 1),
-         [](GameManager&) { return dungeons().GetInfoTribeTower(3, 2, 1); },
+         [](GameManager&) { return towerFamily().GetInfoTribeTower(3, 2, 1); },
          [](const InfoTribeTower& floor) {
              EXPECT_EQ(floor.getStageType(), 2);
              EXPECT_EQ(floor.getGimmickType(), 3);
@@ -91,7 +91,7 @@ TEST(TribeTowerLoaderKitTest, FloorEnemiesRewardsAndTribe) {
          }});
     loader_kit::checkTable<InfoTribeTowerEnemy>(
         {"seedtribe_enemy", dungeon_rows::tribeEnemyColumns(501),
-         [](GameManager&) { return dungeons().GetInfoTribeTowerEnemy(501); },
+         [](GameManager&) { return towerFamily().GetInfoTribeTowerEnemy(501); },
          [](const InfoTribeTowerEnemy& group) {
              EXPECT_EQ(group.getLevel(), 25);
              EXPECT_EQ(group.getELevel(), 3);
@@ -103,7 +103,7 @@ TEST(TribeTowerLoaderKitTest, FloorEnemiesRewardsAndTribe) {
          }});
     loader_kit::checkTable<InfoTribeTowerReward>(
         {"seedtribe_reward", dungeon_rows::tribeRewardColumns(601),
-         [](GameManager&) { return dungeons().GetInfoTribeTowerReward(601); },
+         [](GameManager&) { return towerFamily().GetInfoTribeTowerReward(601); },
          [](const InfoTribeTowerReward& reward) {
              EXPECT_EQ(reward.getRewardType(4), 5);
              EXPECT_EQ(reward.getRewardIdx(0), 401);
@@ -111,7 +111,7 @@ TEST(TribeTowerLoaderKitTest, FloorEnemiesRewardsAndTribe) {
          }});
     loader_kit::checkTable<InfoTribe>(
         {"seedtribe_info", dungeon_rows::tribeColumns(3, 21),
-         [](GameManager&) { return dungeons().GetInfoTribe(3); },
+         [](GameManager&) { return towerFamily().GetInfoTribe(3); },
          [](const InfoTribe& tribe) { EXPECT_EQ(tribe.getTribeAdsType(), 21); }});
 }
 
