@@ -126,6 +126,7 @@ public:
     InfoZuvuvorBoxRate* GetInfoZuvuvorBoxRate(int idx) const;
 
     void SetPlayer(Player values) { player = std::move(values); }
+    const Player& GetPlayer() const { return player; }
 
     // After a load that read "worldmap": the entrances of the contents with one world field each;
     // the last field of a kind in the map's order wins.
