@@ -27,8 +27,12 @@ class HttpClient;
 class HttpResponse;
 class SkeletonData;
 }  // namespace platform
+class DungeonTables;
+class CharacterTables;
 class EquipmentTables;
+class EventBattleTables;
 class EventRewardTables;
+class EventTables;
 class GrowthTables;
 class GuideTables;
 class GuildTables;
@@ -116,6 +120,8 @@ public:
     PackageTables& packages() const { return *packageTables; }
     SummonTables& summons() const { return *summonTables; }
     EventRewardTables& eventRewards() const { return *eventRewardTables; }
+    EventTables& events() const { return *eventTables; }
+    EventBattleTables& eventBattles() const { return *eventBattleTables; }
     QuestTables& quests() const { return *questTables; }
     GuildTables& guild() const { return *guildTables; }
     PassTables& passes() const { return *passTables; }
@@ -124,6 +130,8 @@ public:
     StoryTables& story() const { return *storyTables; }
     GuideTables& guide() const { return *guideTables; }
     PubTables& pub() const { return *pubTables; }
+    DungeonTables& dungeons() const { return *dungeonTables; }
+    CharacterTables& characters() const { return *characterTables; }
 
     // The loaders of every table, by table name.
     TableRegistry& tableRegistry() const { return *registry; }
@@ -274,6 +282,8 @@ private:
     std::unique_ptr<PackageTables> packageTables;
     std::unique_ptr<SummonTables> summonTables;
     std::unique_ptr<EventRewardTables> eventRewardTables;
+    std::unique_ptr<EventTables> eventTables;
+    std::unique_ptr<EventBattleTables> eventBattleTables;
     std::unique_ptr<QuestTables> questTables;
     std::unique_ptr<GuildTables> guildTables;
     std::unique_ptr<PassTables> passTables;
@@ -282,6 +292,8 @@ private:
     std::unique_ptr<StoryTables> storyTables;
     std::unique_ptr<GuideTables> guideTables;
     std::unique_ptr<PubTables> pubTables;
+    std::unique_ptr<DungeonTables> dungeonTables;
+    std::unique_ptr<CharacterTables> characterTables;
     std::unique_ptr<TableRegistry> registry;
     std::unique_ptr<ReleaseDataExport> releaseData;
     // Outlives the table resets, which only empty the tables.

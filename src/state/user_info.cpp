@@ -3,8 +3,22 @@
 #include <algorithm>
 #include <utility>
 
+#include "data/characters/character_tables.h"
+#include "data/characters/info_monster.h"
+#include "data/dungeons/dungeon_tables.h"
+#include "data/characters/info_pet.h"
+#include "data/characters/info_unit.h"
+#include "data/equipment/equipment_tables.h"
 #include "data/event_rewards/event_reward_tables.h"
 #include "data/game_manager.h"
+#include "data/growth/growth_tables.h"
+#include "data/records/info_equip.h"
+#include "data/shop/shop_tables.h"
+#include "platform/io/user_default.h"
+#include "state/contents_timer.h"
+#include "state/deck_info.h"
+#include "state/deck_info_10_arena.h"
+#include "state/record_refs.h"
 
 namespace {
 
@@ -14,17 +28,100 @@ const bool playerStateRegistered = [] {
     return true;
 }();
 
+// The leader slot kept on the device restarts here whenever the process starts.
+constexpr int kStartLeaderEquipSlot = 1;
+constexpr int kStartLabStage = 1;
+
+// Daily to-do types 0 and 1 keep their first entry closed until the server says otherwise.
+constexpr int kClosedTodoState = -1;
+
+// What the tables read of the player, offered once the state exists.
+void offerPlayerToTables(UserInfo& info) {
+    GameManager& manager = GameManager::getInstance();
+    manager.eventRewards().SetAdsDrawSlot(
+        [&info](std::size_t slot) { info.setAdsDrawRewardTaken(slot, true); });
+    EquipmentTables& equipment = manager.equipment();
+    equipment.SetOwnedPieces([&info](int index) {
+        std::vector<InfoEquip*> pieces = info.getEquipList(index);
+        // The table refresh only borrows them.
+        for (InfoEquip* piece : pieces) piece->release();
+        return pieces;
+    });
+    EquipmentTables::Player player = equipment.GetPlayer();
+    player.allPieces = [&info] { return info.getEquip(); };
+    player.piece = [&info](unsigned int uniqueId) { return info.getEquip(uniqueId); };
+    player.deckEquipments = [&info] {
+        std::vector<std::string> texts;
+        for (DeckInfo* deck : info.getDeckInfos()) {
+            texts.push_back(deck->getEquipments());
+            deck->release();
+        }
+        texts.push_back(info.getDeckInfo10Arena()->getEquipments());
+        texts.push_back(info.getCvCEquipments());
+        return texts;
+    };
+    player.gold = [&info] { return static_cast<long long>(info.getGoods(static_cast<int>(E_GOODS::GOLD))); };
+    equipment.SetPlayer(std::move(player));
+    manager.growth().SetPurse(
+        {[&info](int item) { return static_cast<std::int64_t>(info.getItemCount(item)); },
+         [&info] { return static_cast<std::int64_t>(info.getGoods(static_cast<int>(E_GOODS::GOLD))); }});
+    manager.shop().SetCoolTime([&info](int kind) { return static_cast<double>(info.getCoolTime(kind)); });
+    CharacterTables::Player owner;
+    owner.hero = [&info](int id) { return info.getCharacter(id); };
+    owner.pet = [&info](int id) { return info.getPet(id); };
+    owner.zuvuvor = [&info](int id) { return info.getZuvuvor(id); };
+    owner.heroes = [&info] { return info.getCharacter(); };
+    owner.zuvuvors = [&info] { return info.getZuvuvor(); };
+    owner.equipUnitList = [&info](int slotType) {
+        std::vector<InfoUnit*> members = info.getEquipUnitList(slotType);
+        // The tables only borrow them; the player's lists keep them alive.
+        for (InfoUnit* member : members) releaseRecord(member);
+        return members;
+    };
+    owner.deckUnit = [&info](int slotType, int slot) { return info.getUnitSlot(slotType, slot); };
+    manager.characters().SetPlayer(std::move(owner));
+    DungeonTables::Player climber = manager.dungeons().GetPlayer();
+    climber.towerLevel = [&info] { return info.getDungeonTowerLevel(); };
+    manager.dungeons().SetPlayer(std::move(climber));
+}
+
 }  // namespace
 
 UserInfo& UserInfo::getInstance() {
     static UserInfo* const instance = [] {
         auto* info = new UserInfo();
-        // The ad-draw table offers its loaded slots here, on the main thread.
-        GameManager::getInstance().eventRewards().SetAdsDrawSlot(
-            [info](std::size_t slot) { info->setAdsDrawRewardTaken(slot, true); });
+        offerPlayerToTables(*info);
         return info;
     }();
     return *instance;
+}
+
+UserInfo::UserInfo() {
+    setContaminatedLabStage(kStartLabStage);
+    contentsTimers.reserve(kContentsTimers);
+    for (int type = 0; type < kContentsTimers; ++type)
+        contentsTimers.push_back(new ContentsTimer(static_cast<std::uint8_t>(type)));
+    auto& store = platform::UserDefault::getInstance();
+    store.setIntegerForKey("localLeaderEquipSlotIdx", kStartLeaderEquipSlot);
+    store.flush();
+    adsDrawRewardCounts.assign(kAdsDrawRewardSlots, 0);
+    adsDrawRewardReceived.assign(kAdsDrawRewardSlots, false);
+    indianaTiles.assign(kIndianaTiles, IndianaTile{});
+    todoState[0][0] = kClosedTodoState;
+    todoState[1][0] = kClosedTodoState;
+}
+
+UserInfo::~UserInfo() {
+    releaseRecords(equips);
+    releaseRecords(zuvuvors);
+    releaseRecords(characters);
+    releaseRecords(pets);
+    releaseRecords(contentsTimers);
+    releaseRecords(deckInfos);
+}
+
+void UserInfo::checkPortrait(int condition) const {
+    if (portraitCheck) portraitCheck(condition, 0, 0);
 }
 
 bool UserInfo::isEvent(int type) const {
@@ -43,4 +140,14 @@ void UserInfo::setAdsDrawRewardTaken(std::size_t slot, bool taken) {
 
 void UserInfo::clearAdsDrawRewardTaken() {
     for (std::atomic<bool>& taken : adsDrawRewardTaken) taken.store(false);
+}
+
+void UserInfo::setSaveBoolValue(const std::string& key, bool value) {
+    auto& store = platform::UserDefault::getInstance();
+    store.setBoolForKey(key, value);
+    store.flush();
+}
+
+bool UserInfo::getSaveBoolValue(const std::string& key) {
+    return platform::UserDefault::getInstance().getBoolForKey(key, false);
 }

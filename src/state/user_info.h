@@ -2,23 +2,73 @@
 #include <array>
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/player_state.h"
+#include "data/tables/record_list.h"
 #include "platform/core/geometry.h"
+#include "state/user_info_property.h"
+
+class ContentsTimer;
+class DeckInfo;
+class DeckInfo10Arena;
+class InfoContaminatedLabBuff;
+class InfoEquip;
+class InfoEventTileMap;
+class InfoItem;
+class InfoMaking;
+class InfoMonster;
+class InfoPet;
+class InfoUnit;
 
 // The player's state on the client. Main thread only, except the ads-draw reward flags, which the
 // table loading thread writes.
+//
+// Record lists (heroes, pets, creatures, owned equipment, decks, timers) hold one reference on each
+// of their records; operations that return a list of records return a new list whose records carry
+// one more reference, which the caller releases.
 class UserInfo final : public PlayerState {
 public:
     // Reward slots of the ads-draw event.
     static constexpr std::size_t kAdsDrawRewardSlots = 3;
+    // One content timer per kind 0..48.
+    static constexpr int kContentsTimers = 49;
+    // Currencies by E_GOODS 0..4 and timed buffs by their item kind 0..3 (0 unused).
+    static constexpr int kGoodsKinds = 5;
+    static constexpr int kBuffKinds = 4;
+    // Contents by their slot type 0..30.
+    static constexpr int kSlotTypes = 31;
+    static constexpr int kMonParkSlots = 5;
+    static constexpr int kZuvuvorDungeonSlots = 5;
+    // Deck indices that name the 10-hero arena deck.
+    static constexpr int kArenaDeckIdx = 101;
+    static constexpr int kArenaDeckIdx2 = 102;
+    // What getCoolTime answers for a kind without timer.
+    static constexpr int kNoTimer = -2;
+    // The total time or use count setTimer leaves as it is.
+    static constexpr int kKeepTimerValue = -2;
+    static constexpr int kTodoTypes = 3;
+    static constexpr int kTodoEntries = 35;
+    static constexpr int kArenaTypes = 4;
+    static constexpr int kIndianaTiles = 25;
+    static constexpr int kMirrorLevels = 4;
 
     static UserInfo& getInstance();
 
     UserInfo(const UserInfo&) = delete;
     UserInfo& operator=(const UserInfo&) = delete;
+
+    // Re-tests one of the main scene's portrait conditions with two values; set by the main scene
+    // while it runs. Unset, nothing is re-tested.
+    using PortraitCheck = std::function<void(int condition, int value, int extra)>;
+    void setPortraitCheck(PortraitCheck check) { portraitCheck = std::move(check); }
+
+    // --- Events and table reloads ---
 
     // True while an event of that kind runs.
     bool isEvent(int type) const override;
@@ -36,12 +86,28 @@ public:
     void setAdsDrawRewardTaken(std::size_t slot, bool taken);
     void clearAdsDrawRewardTaken() override;
 
+    // --- Identity and account ---
+
     int getUserIdx() const override { return userIdx; }
     void setUserIdx(int idx) { userIdx = idx; }
+    // The publisher kit's account id; never logged.
+    const std::string& getUserId() const { return userId; }
+    void setUserId(const std::string& id) { userId = id; }
     const std::string& getNickname() const { return nickname; }
     void setNickname(const std::string& name) { nickname = name; }
     int getAccountLevel() const { return accountLevel; }
     void setAccountLevel(int level) { accountLevel = level; }
+    int getAccountExp() const { return accountExp; }
+    void setAccountExp(int exp) { accountExp = exp; }
+    int getPortraitIdx() const { return portraitIdx; }
+    void setPortraitIdx(int idx) { portraitIdx = idx; }
+    int getContaminatedLabStage() const { return contaminatedLabStage; }
+    void setContaminatedLabStage(int stage) { contaminatedLabStage = stage; }
+
+    // A flag of the caller's key in the key-value store, written and flushed at once; false when
+    // absent.
+    static void setSaveBoolValue(const std::string& key, bool value);
+    static bool getSaveBoolValue(const std::string& key);
 
     // True when the game came back to the intro to log in again by itself; every deliberate
     // return (sign-out, account deletion) clears it first.
@@ -52,7 +118,8 @@ public:
     static bool isSelectedServer();
     static void setSelectedServer(bool selected);
 
-    // Device-kept play choices: changed in memory during play, written by saveLocalData.
+    // --- Device-kept play choices: changed in memory during play, written by saveLocalData ---
+
     bool getLocalAutoBattle() const { return localAutoBattle; }
     void setLocalAutoBattle(bool on) { localAutoBattle = on; }
     // Team slot 1..5 of the leading hero; 0 until the device values were first loaded.
@@ -74,16 +141,309 @@ public:
     // loaded once, so a save at start-up cannot overwrite the stored choices with blanks.
     void saveLocalData();
 
+#include "state/user_info_properties.h"
+
+    // --- Currencies, buffs and items (user_info_goods.cpp) ---
+
+    // Kinds outside 0..4 read 0 and are not written. Kinds 3 and 4 read the counts of items 402
+    // and 401 while the item table has them.
+    std::uint32_t getGoods(int kind) const;
+    void setGoods(int kind, std::uint32_t amount);
+    // Stops at 4294967295.
+    void addGoods(int kind, std::uint32_t amount);
+    // Stops at 0.
+    void subGoods(int kind, std::uint32_t amount);
+
+    // Buffs 1..3; other kinds read 0 and are not written.
+    int getBuffTime(int buff) const;
+    void setBuffTime(int buff, int seconds);
+    void addBuffTime(int buff, int seconds);
+    // Stops at 0.
+    void subBuffTime(int buff, int seconds);
+
+    // Item counts live in the item table's records; an item the table lacks counts 0 and is not
+    // written.
+    InfoItem* getItem(int itemIdx) const;
+    const RecordList<InfoItem>& getItem() const;
+    bool isItem(int itemIdx) const { return getItem(itemIdx) != nullptr; }
+    void addItem(int itemIdx, std::uint32_t count);
+    void subItem(int itemIdx, std::uint32_t count);
+    void setItem(int itemIdx, std::uint32_t count);
+    std::uint32_t getItemCount(int itemIdx) const;
+
+    // Experience the account row of the level asks for the next level; past the table, the last
+    // row's. 0 without an account table.
+    int getExpNeed() const;
+    float getExpPercent() const;
+
+    // --- Content timers (user_info_goods.cpp) ---
+
+    ContentsTimer* getTimer(int type) const;
+    const std::vector<ContentsTimer*>& getContentsTimers() const { return contentsTimers; }
+    // kNoTimer for a kind without timer.
+    int getCoolTime(int type) const;
+    // Whether the timer's use count is below the limit; false for a kind without timer.
+    bool isAvailableCoolTime(int type, int limit) const;
+    // The cool time is always stored; the total time and use count unless kKeepTimerValue. The
+    // advert gift box (23) and item pack (25) count uses down from their daily limit.
+    void setTimer(int type, int coolTime, int totalTime, int useCount);
+    void addCoolTimer(int type, int seconds);
+    // Stop at 0.
+    void subCoolTimer(int type, int seconds);
+    void subTotalTimer(int type, int seconds);
+
+    // --- Decks and content slots (user_info_decks.cpp) ---
+
+    // The deck a content uses: the 10-hero arena deck for slot types 9 and 10, else the deck of
+    // its deck index; null when the index is past the deck list.
+    DeckInfo* getDeckInfo(int slotType);
+    // 101 and 102 name the 10-hero arena deck.
+    DeckInfo* getDeckInfoByIdx(int deckIdx);
+    DeckInfo10Arena* getDeckInfo10Arena();
+    std::vector<DeckInfo*> getDeckInfos() const;
+    // Slot types outside 0..30 are ignored and read deck 0.
+    void setContentDeckIdx(int slotType, int deckIdx);
+    int getContentDeckIdx(int slotType) const;
+    void initDeckInfosIdx();
+    // Replaces the deck list with as many new decks as the deck slot setting says.
+    void clearDeckInfos();
+
+    void setUnitSlot(int slotType, int slot, int heroId);
+    int getUnitSlot(int slotType, int slot);
+    void setSupportUnitSlot(int slotType, int slot, int heroId);
+    int getSupportUnitSlot(int slotType, int slot);
+    void setPetSlot(int slotType, int id);
+    int getPetSlot(int slotType);
+    void setZuvuvorSlot(int slotType, int id);
+    int getZuvuvorSlot(int slotType);
+    // Park positions 1..5; any other position reads and writes position 1.
+    void setMonParkSlot(int position, int id);
+    int getMonParkSlot(int position) const;
+    // Slots 0..4; others read 0 and are not written.
+    void setZuvuvorDungeonSlot(int slot, int id);
+    int getZuvuvorDungeonSlot(int slot) const;
+    // 1-based tribe-tower slot of a hero; 0 when not placed.
+    void setTribeTowerSlot(int heroId, int slot) { tribeTowerSlots[heroId] = slot; }
+    int getTribeTowerSlot(int heroId) const;
+    // Keeps a slot number of 1..10, turns any other into 1.
+    static void convertSlotNumber(int& slot);
+
+    bool isUnitSlotEmpty(int slotType);
+    bool isPetSlotEmpty(int slotType);
+    bool isMonsterParkEmpty() const;
+    int findUnitSlot(int slotType, int id);
+    int findSupportUnitSlot(int slotType, int heroId);
+    int findPetSlot(int slotType, int petId);
+    int findZuvuvorSlot(int slotType, int id);
+
+    // Borrowed records from the player's own lists, or null.
+    InfoUnit* getEquipUnit(int slotType, int slot);
+    InfoUnit* getEquipSupportUnit(int slotType, int slot);
+    InfoPet* getEquipPet(int slotType);
+    InfoMonster* getEquipZuvuvor(int slotType);
+    InfoPet* getEquipPetByDeckIdx(int deckIdx);
+    InfoMonster* getEquipZuvuvorByDeckIdx(int deckIdx);
+    InfoMonster* getEquipMonPark(int position) const;
+    InfoMonster* getEquipZuvuvorDungeon(int slot) const;
+    // Members in slot order, each given its slot position and one more reference.
+    std::vector<InfoUnit*> getEquipUnitList(int slotType);
+    std::vector<InfoUnit*> getEquipUnitListByDeckIdx(int deckIdx);
+    std::vector<InfoUnit*> getEquipSupportUnitList(int slotType);
+    std::vector<InfoUnit*> getEquipSupportUnitListByDeckIdx(int deckIdx);
+    // Every hero outside the content's unit slots, each with one more reference.
+    std::vector<InfoUnit*> getSupportingPossibleCharactersWithoutDeck(int slotType);
+
+    // --- Heroes, pets and creatures (user_info_characters.cpp) ---
+
+    // One record per entry of the hero, pet and creature tables, owned or not. The lists take the
+    // caller's reference on each record and release the records they held.
+    void setCharacters(std::vector<InfoUnit*> records);
+    void setPets(std::vector<InfoPet*> records);
+    void setZuvuvors(std::vector<InfoMonster*> records);
+    const std::vector<InfoUnit*>& getCharacter() const { return characters; }
+    InfoUnit* getCharacter(int id) const;
+    std::vector<InfoUnit*> getEvolHigherCharacter(int level) const;
+    std::vector<int> getCharacterIdx(int tribe) const;
+    // The last hero in list order not owned yet that holds enough pieces to be summoned; 0 when
+    // none.
+    int getSummonAvailableUnit() const;
+    const std::vector<InfoPet*>& getPet() const { return pets; }
+    InfoPet* getPet(int id) const;
+    const std::vector<InfoMonster*>& getZuvuvor() const { return zuvuvors; }
+    InfoMonster* getZuvuvor(int id) const;
+
+    // Device-kept fail counts of the creature seals and creature-dungeon stages; written without
+    // a flush, 0 when absent.
+    static void saveZuvuvorSealLocalData(int zuvuvorId, int seal, int value);
+    static int getZuvuvorSealLocalData(int zuvuvorId, int seal);
+    static void saveZuvuvorDungeonFailLocalData(int stage, int value);
+    static int getZuvuvorDungeonFailLocalData(int stage);
+
+    // --- Equipment held (user_info_equips.cpp) ---
+
+    // What one owned piece is given when it is added; rare level, options, levels, sockets and
+    // storage come from the server.
+    struct OwnedPiece {
+        int equipIdx = 0;
+        std::uint32_t uniqueId = 0;
+        int rareLevel = 0;
+        std::array<int, 6> optionKinds{};
+        std::array<float, 6> optionValues{};
+        int reinforceLevel = 0;
+        int grade = 0;
+        std::string sockets;
+        bool storage = false;
+    };
+
+    const std::vector<InfoEquip*>& getEquip() const { return equips; }
+    InfoEquip* getEquip(std::uint32_t uniqueId) const;
+    bool isHaveEquip(std::uint32_t uniqueId) const { return getEquip(uniqueId) != nullptr; }
+    std::vector<InfoEquip*> getEquipList(int equipIdx) const;
+    // Storage 1 keeps pieces in storage only, 0 pieces outside it, any other value all.
+    std::vector<InfoEquip*> getEquipByGrade(int grade, int storage) const;
+    std::vector<InfoEquip*> getEquipByReinforce(int level, int storage) const;
+    std::vector<InfoEquip*> getEquipByEquipType(int type, int storage) const;
+    std::vector<InfoEquip*> getEquipByCoreType(int coreType, int storage) const;
+    std::vector<InfoEquip*> getEquipByClassType(int heroClass, int storage) const;
+    // Copies the table record of the index in front of the list; nothing for an index the table
+    // lacks or a unique id already owned.
+    void addEquip(const OwnedPiece& piece);
+    void subEquip(std::uint32_t uniqueId);
+    // What every eligible owned piece would give the recipe's equipment as experience.
+    int getAllEquipExp(const InfoMaking& recipe) const;
+
+    // --- Per-content counters, written by the content's read and clear messages ---
+
+    int mainQuestIdx = 1;
+    int mainQuestCount = 0;
+    int questClearCount = 0;
+    int guildQuestCount = 0;
+    int eggFreeUsed = 0;
+    int eggPaidUsed = 0;
+    int carrotFreeUsed = 0;
+    int carrotPaidUsed = 0;
+    int defenseFreeUsed = 0;
+    int defensePaidUsed = 0;
+    int monParkFreeUsed = 0;
+    int monParkPaidUsed = 0;
+    int zuvuvorDungeonFreeUsed = 0;
+    int zuvuvorDungeonPaidUsed = 0;
+    // By arena type 0 arena, 1 grand arena, 2 guild arena, 3 new arena.
+    struct ArenaStanding {
+        std::array<int, kArenaTypes> bestGrade{};
+        std::array<int, kArenaTypes> grade{};
+        std::array<int, kArenaTypes> point{};
+        std::array<int, kArenaTypes> rank{};
+        std::array<int, kArenaTypes> win{};
+        std::array<int, kArenaTypes> lose{};
+        std::array<int, kArenaTypes> draw{};
+        std::array<int, kArenaTypes> freeMatches{};
+    };
+    ArenaStanding arenaStanding;
+    struct ArenaPrevStanding {
+        std::array<int, kArenaTypes> grade{};
+        std::array<int, kArenaTypes> point{};
+        std::array<int, kArenaTypes> rank{};
+    };
+    ArenaPrevStanding arenaPrevStanding;
+    struct DungeonMyRank {
+        std::array<int, 4> egg{};
+        std::array<int, 4> zuvuvor{};
+        std::array<int, 2> eventShop{};
+    };
+    DungeonMyRank dungeonMyRank;
+    int pieceTradeCount = 0;
+    int goldTradeCount = 0;
+    int zuvuvorTradeCount = 0;
+    int attendDay = 0;
+    bool attendTaken = false;
+    int inventoryBase = 0;
+    int inventoryExtra = 0;
+    int storageBase = 0;
+    int storageExtraCount = 0;
+    int weekMissionIdx = 0;
+    std::vector<int> weekMissionCounts;
+    int packageLimit = 0;
+    int guildArenaValue = 0;
+    struct EventVoteValues {
+        std::array<int, 7> values{};
+        std::array<bool, 3> flags{};
+    };
+    EventVoteValues eventVoteValues;
+    int tutorialStep = 0;
+    int timerTicks = 0;
+
+    // --- Position on the world map ---
+
+    int fieldDungeonIdx = 0;
+    int fieldX = 30;
+    int fieldY = 20;
+    int prevFieldDungeonIdx = 0;
+    int prevFieldX = 0;
+    int prevFieldY = 0;
+    int savedFieldX = 0;
+    int savedFieldY = 0;
+
+    // --- Lists the content Parts fill and read ---
+
+    std::vector<int> boughtRubyProducts;
+    std::vector<int> newSummonCharacters;
+    std::vector<int> newSummonZuvuvors;
+    std::vector<int> costumes;
+    std::vector<int> completedTutorials;
+    std::vector<std::string> newArenaSelected;
+    std::vector<int> readPackageIdxs;
+    std::map<int, int> zuvuvorDungeonFails;
+    std::map<int, int> tribeTowerMaxFloor;
+    std::map<int, int> tribeTowerFreeCount;
+    std::map<int, int> tribeTowerPaidCount;
+    std::map<int, int> tribeTowerDiedList;
+    std::map<int, int> indianaDiedList;
+    std::vector<std::pair<int, float>> indianaBuffs;
+    std::map<int, std::pair<int, int>> halloweenDungeonScores;
+    std::vector<platform::Vec2> mirrorMapBattleXY;
+    std::array<int, kMirrorLevels> mirrorMapPoints{};
+    std::array<std::vector<int>, kMirrorLevels> mirrorMapRewardLists;
+    struct IndianaTile {
+        bool closed = false;
+        bool opened = false;
+        bool unlocked = false;
+        bool cleared = false;
+    };
+    std::vector<IndianaTile> indianaTiles;
+    std::vector<int> adsDrawRewardCounts;
+    std::vector<bool> adsDrawRewardReceived;
+    std::array<std::array<bool, kTodoEntries>, kTodoTypes> todoOpen{};
+    std::array<std::array<int, kTodoEntries>, kTodoTypes> todoState{};
+
 private:
-    UserInfo() = default;
+    UserInfo();
+    ~UserInfo();
+
+    void checkPortrait(int condition) const;
+    // The deck-chosen forms of the member lists.
+    std::vector<InfoUnit*> unitsOf(DeckInfo* deck, int slots);
+    std::vector<InfoUnit*> supportersOf(DeckInfo* deck);
+    // The first five heroes of the chosen tribe tower, in hero list order.
+    std::vector<InfoUnit*> tribeTowerHeroes() const;
+    // Whether a piece passes the storage argument of the equipment filters.
+    static bool passesStorage(int storage, const InfoEquip& piece);
+    template <class Match>
+    std::vector<InfoEquip*> ownedPiecesWhere(Match match) const;
+
+    PortraitCheck portraitCheck;
 
     std::vector<int> runningEventTypes;
     bool isReLoadData = false;
     std::array<std::atomic<bool>, kAdsDrawRewardSlots> adsDrawRewardTaken{};
 
     int userIdx = 0;
+    std::string userId;
     std::string nickname;
     int accountLevel = 0;
+    int accountExp = 0;
+    int portraitIdx = 0;
+    int contaminatedLabStage = 0;
     bool restart = true;
     bool localAutoBattle = false;
     int localLeaderEquip = 0;
@@ -91,4 +451,20 @@ private:
     platform::Vec2 localFieldPosition;
     bool mainQuestAutoEnabled = false;
     bool prevMainQuestAutoState = false;
+
+    std::array<std::uint32_t, kGoodsKinds> goods{};
+    std::array<int, kBuffKinds> buffTimes{};
+    std::vector<ContentsTimer*> contentsTimers;
+
+    std::vector<DeckInfo*> deckInfos;
+    DeckInfo10Arena* deckInfo10Arena = nullptr;
+    std::array<int, kSlotTypes> contentDeckIdx{};
+    std::array<int, kMonParkSlots> monParkSlots{};
+    std::array<int, kZuvuvorDungeonSlots> zuvuvorDungeonSlots{};
+    std::map<int, int> tribeTowerSlots;
+
+    std::vector<InfoPet*> pets;
+    std::vector<InfoUnit*> characters;
+    std::vector<InfoMonster*> zuvuvors;
+    std::vector<InfoEquip*> equips;
 };

@@ -259,19 +259,29 @@ TEST(PlayerStoreTest, FileOfANewerServerIsRefused) {
 // answering it from a fixture route.
 constexpr Message<ft::proto_testRequest, ft::proto_testByteReply> kLevelUp{
     .name = "levelUp", .path = "v0/test/hero/levelUp", .result = ResultKind::OneByte};
+constexpr Message<NoBody, ft::proto_testIntReply> kReadGold{.name = "readGold",
+                                                            .path = "v0/test/gold",
+                                                            .method = platform::HttpMethod::Get,
+                                                            .result = ResultKind::Int32};
 
 class FrameAgainstServerTest : public testing::Test {
 protected:
     void SetUp() override {
         sample.writeRoutes(R"({"routes": [{"method": "POST", "path": "v0/test/hero/levelUp",
-            "request": "proto_testRequest", "reply": "proto_testByteReply", "body": {"level": 12}}]})");
+            "request": "proto_testRequest", "reply": "proto_testByteReply", "body": {"level": 12}},
+            {"method": "GET", "path": "v0/test/gold", "parameters": 1, "reply": "proto_testIntReply",
+             "body": {"gold": 900}}]})");
         server = std::make_unique<GameServer>(openRoutesFolder(sample), log);
         ASSERT_TRUE(server->start(0)) << server->error();
         web().SetBaseUrl(server->baseUrl());
         web().SetHeader(31, "1.0.0", "aos", 9295, 4242);
         web().SetException([this](const GameWeb::data_onException& record) { exceptions.push_back(record); });
     }
-    void TearDown() override { Global::Close(); }
+    void TearDown() override {
+        PacketManager::getInstance()->setFailureShow({});
+        Language::SetTextTable(0, {});
+        Global::Close();
+    }
 
     static WebClient& web() { return *Global::Instance()->Web(); }
 
@@ -308,6 +318,56 @@ TEST_F(FrameAgainstServerTest, TestMessageReachesTheServerVerifiedAndItsHandlerG
     EXPECT_NE(lines[0].find("useridx=31"), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("table_version=9295"), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("-> 200"), std::string::npos) << lines[0];
+}
+
+TEST_F(FrameAgainstServerTest, HeaderCarriesTheUserIndexAndAReadNamesItInItsPath) {
+    for (const std::uint32_t userIndex : {123u, 0u}) {
+        web().SetHeader(userIndex, "1.0.0", "aos", 9295, 4242);
+        bool answered = false;
+        PacketManager::send(
+            kLevelUp,
+            [](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+                return ft::Createproto_testRequestDirect(fbb, header, 5, "Aria");
+            },
+            [&](const VerifiedReply<ft::proto_testByteReply>&) { answered = true; });
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return answered; })) << userIndex;
+    }
+    web().SetHeader(123, "1.0.0", "aos", 9295, 4242);
+    bool read = false;
+    PacketManager::sendForUser(kReadGold, [&](const VerifiedReply<ft::proto_testIntReply>&) { read = true; });
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return read; }));
+
+    const std::vector<std::string> lines = logLines();
+    ASSERT_EQ(lines.size(), 3u);
+    // The server verified both bodies against the request table, header first.
+    struct Expected {
+        const char* start;
+        const char* userIndex;
+    };
+    const Expected expected[] = {{"POST /v0/test/hero/levelUp ", " useridx=123 "},
+                                 {"POST /v0/test/hero/levelUp ", " useridx=0 "},
+                                 {"GET /v0/test/gold/123 ", " useridx=123 "}};
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        EXPECT_EQ(lines[n].rfind(expected[n].start, 0), 0u) << lines[n];
+        EXPECT_NE(lines[n].find(expected[n].userIndex), std::string::npos) << lines[n];
+        EXPECT_NE(lines[n].find(" version=1.0.0 "), std::string::npos) << lines[n];
+        EXPECT_NE(lines[n].find("-> 200"), std::string::npos) << lines[n];
+    }
+}
+
+TEST_F(FrameAgainstServerTest, ReplyWithoutItsResultFailsWithTheUnknownCodeText) {
+    Language::SetTextTable(0, {{"common_1004", "Error %d"}});
+    std::vector<std::string> shown;
+    PacketManager::getInstance()->setFailureShow(
+        [&](const ResultTexts::Report& report) { shown.push_back(report.text); });
+    std::optional<bool> succeeded;
+    PacketManager::sendForUser(kReadGold, [&](const VerifiedReply<ft::proto_testIntReply>& reply) {
+        EXPECT_EQ(reply->gold(), 900u);
+        succeeded = PacketManager::checkResult(kReadGold, reply);
+    });
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return succeeded.has_value(); }));
+    EXPECT_FALSE(*succeeded);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Error 0"}));
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ protected:
 };
 
 TEST_F(UserInfoLocalDataTest, NothingIsWrittenBeforeTheLeaderSlotIsKnown) {
+    // The state's construction restarts the stored leader slot; only the save is under test here.
+    store().deleteValueForKey("localLeaderEquipSlotIdx");
     store().setDoubleForKey("lab_boss_30003_time", 12.5);
     UserInfo::getInstance().setLocalAutoBattle(true);
     UserInfo::getInstance().saveLocalData();

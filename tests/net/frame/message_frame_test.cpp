@@ -164,6 +164,38 @@ TEST_F(MessageFrameTest, BodyMessageGoesOutExactlyAndItsHandlerGetsTheTypedReply
     EXPECT_EQ(request->name()->str(), "Aria");
 }
 
+TEST_F(MessageFrameTest, HeaderTableHoldsTheUserIndexOnlyOnceThePlayerHasOne) {
+    server.route("POST", "/v0/test/hero/levelUp", ok(byteReply(0, 1)));
+    for (const std::uint32_t userIndex : {123u, 0u}) {
+        web().SetHeader(userIndex, "1.0.0", "aos", 9295, kLoginToken);
+        bool answered = false;
+        PacketManager::send(
+            kLevelUp,
+            [](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+                return ft::Createproto_testRequestDirect(fbb, header, 5, "Aria");
+            },
+            [&](const VerifiedReply<ft::proto_testByteReply>&) { answered = true; });
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return answered; })) << userIndex;
+        const support::RecordedRequest request = server.requests().back();
+        EXPECT_NE(request.query.find("&&useridx=" + std::to_string(userIndex) + "&&"), std::string::npos)
+            << request.query;
+        const std::string& body = request.body;
+        flatbuffers::Verifier verifier(reinterpret_cast<const std::uint8_t*>(body.data()), body.size());
+        ASSERT_TRUE(verifier.VerifyBuffer<ft::proto_testRequest>(nullptr)) << userIndex;
+        const auto* root = flatbuffers::GetRoot<flatbuffers::Table>(body.data());
+        // Field 0 of the request is the header table.
+        ASSERT_NE(root->GetOptionalFieldOffset(4), 0) << userIndex;
+        const auto* header = flatbuffers::GetRoot<ft::proto_testRequest>(body.data())->header();
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->user_index(), userIndex);
+        // The index is the header's only field, and 0 is its default: the table stays empty.
+        using Header = GameWeb::Document::Protocol::Definition::proto_header;
+        const auto* headerTable = reinterpret_cast<const flatbuffers::Table*>(header);
+        const bool written = headerTable->GetOptionalFieldOffset(Header::VT_USER_INDEX) != 0;
+        EXPECT_EQ(written, userIndex != 0) << userIndex;
+    }
+}
+
 TEST_F(MessageFrameTest, MessageWithoutHeaderStartsWithItsFirstValue) {
     server.route("POST", "/v0/test/headerless", ok(byteReply(0, 1)));
     bool answered = false;
