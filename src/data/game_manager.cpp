@@ -63,11 +63,10 @@ GameManager::GameManager()
       storyTables(std::make_unique<StoryTables>(tables)),
       guideTables(std::make_unique<GuideTables>(tables)),
       pubTables(std::make_unique<PubTables>(tables)),
-      registry(std::make_unique<TableRegistry>()),
-      releaseData(std::make_unique<ReleaseDataExport>()) {
       dungeonTables(std::make_unique<DungeonTables>(tables)),
       characterTables(std::make_unique<CharacterTables>(tables)),
-      registry(std::make_unique<TableRegistry>()) {
+      registry(std::make_unique<TableRegistry>()),
+      releaseData(std::make_unique<ReleaseDataExport>()) {
     registerGameTables(*registry);
     // The Indiana stages name their bosses by the boss table's indexes.
     eventBattleTables->SetBossKnown([this](int idx) { return characterTables->GetBossInfo(idx) != nullptr; });

@@ -17,6 +17,7 @@
 #include "data/e_goods.h"
 #include "data/e_setting.h"
 #include "data/json_row.h"
+#include "data/loading/column_read.h"
 #include "data/setting_key_map.h"
 #include "data/tables/table_set.h"
 #include "net/frame/message.h"
@@ -93,6 +94,8 @@ public:
     // A value the readers took that the table cannot use: the load-error message names the row,
     // the key and the failure ("[3][day] is Out Of Range, version 9300").
     static void RejectColumn(const char* key, std::string_view failure);
+    // The message of a reader's failure, for the column readers that look the member up themselves.
+    static void RejectRead(std::string_view key, ColumnRead failure, std::string_view wrongType);
 
     // Settings are written on the loading thread and read on the main thread, each slot whole.
     // Numbers outside 0 to 510 are ignored on write and read as 0.

@@ -81,3 +81,10 @@ bool TableFile::parse(const std::string& text, JsonDocument& document) {
     document.Parse(text.data(), text.size());
     return !document.HasParseError() && document.IsArray();
 }
+
+// A zero byte ends the text here as it ends the counted text above: either parser reads it as
+// the end of the input.
+bool TableFile::parseInPlace(std::string& text, JsonDocument& document) {
+    document.ParseInsitu(text.data());
+    return !document.HasParseError() && document.IsArray();
+}

@@ -41,4 +41,7 @@ struct TableFile {
     // Strict JSON (no comments, no trailing commas, nothing after the root) whose root is an
     // array of rows.
     static bool parse(const std::string& text, JsonDocument& document);
+    // The same, parsed in the text's own buffer: the document's texts point into `text`, which
+    // must outlive it; a load is spared copying every text of the table.
+    static bool parseInPlace(std::string& text, JsonDocument& document);
 };
