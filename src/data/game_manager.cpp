@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/characters/character_tables.h"
 #include "data/equipment/equipment_tables.h"
 #include "data/event_rewards/event_reward_tables.h"
 #include "data/growth/growth_tables.h"
@@ -54,6 +55,7 @@ GameManager::GameManager()
       worldTables(std::make_unique<WorldTables>(tables)),
       storyTables(std::make_unique<StoryTables>(tables)),
       guideTables(std::make_unique<GuideTables>(tables)),
+      characterTables(std::make_unique<CharacterTables>(tables)),
       registry(std::make_unique<TableRegistry>()) {
     registerGameTables(*registry);
 }

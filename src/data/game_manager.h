@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/e_auto_conversion_type.h"
 #include "data/e_goods.h"
 #include "data/e_setting.h"
 #include "data/json_row.h"
@@ -21,16 +22,20 @@
 #include "data/tables/table_set.h"
 #include "net/frame/message.h"
 #include "platform/core/geometry.h"
+#include "platform/core/ref_vector.h"
 
 namespace platform {
 class HttpClient;
 class HttpResponse;
 class SkeletonData;
 }  // namespace platform
+class CharacterTables;
 class EquipmentTables;
 class EventRewardTables;
 class GrowthTables;
 class GuideTables;
+class InfoEquip;
+class InfoItem;
 class GuildTables;
 class LoadCheckTables;
 class PackageTables;
@@ -120,6 +125,7 @@ public:
     RankingTables& rankings() const { return *rankingTables; }
     WorldTables& world() const { return *worldTables; }
     StoryTables& story() const { return *storyTables; }
+    CharacterTables& characters() const { return *characterTables; }
     GuideTables& guide() const { return *guideTables; }
 
     // The loaders of every table, by table name.
@@ -179,6 +185,23 @@ public:
     // The display name of server 1 to 3; server 0 is the saved choice ("SERVER"). With prefix the
     // name follows the servers' common title; a number with no server gives the prefix alone.
     static std::string GetServerName(int server, bool prefix);
+
+    // Automatic conversion, kept on the device: the master switch and one switch per kind, false
+    // until written. Each write is flushed at once; nothing is cached.
+    static void SetAutoConversion(bool on);
+    static bool IsAutoConversion();
+    static void SetAutoConversionType(E_AUTO_CONVERSION_TYPE type, bool on);
+    static bool IsAutoConversionType(E_AUTO_CONVERSION_TYPE type);
+    // What the kind switches pick of the player's owned equipment and items. The master switch is
+    // the caller's to ask, except in the storage check. Pieces: at most kAutoConversionPieces
+    // unique ids to break into pieces.
+    static constexpr std::size_t kAutoConversionPieces = 20;
+    static std::vector<std::uint32_t> GetAutoConversionPiece();
+    static platform::RefVector<InfoEquip> GetAutoConversionEquipPart();
+    // Each item with its selected count set to its pending conversion amount.
+    static platform::RefVector<InfoItem> GetAutoConversionItemPart();
+    // How many of these new pieces the switches would convert, wherever they lie.
+    static int GetAutoConversionStorageCheck(const platform::RefVector<InfoEquip>& pieces);
 
     // True when the table is in the load list of the current or last pass.
     bool isLoadingData(const std::string& name) const;
@@ -261,6 +284,7 @@ private:
     std::unique_ptr<WorldTables> worldTables;
     std::unique_ptr<StoryTables> storyTables;
     std::unique_ptr<GuideTables> guideTables;
+    std::unique_ptr<CharacterTables> characterTables;
     std::unique_ptr<TableRegistry> registry;
     // Outlives the table resets, which only empty the tables.
     platform::SkeletonData* boxOpenPieceSpineData = nullptr;

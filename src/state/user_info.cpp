@@ -59,6 +59,10 @@ void offerPlayerToTables(UserInfo& info) {
         return texts;
     };
     player.gold = [&info] { return static_cast<long long>(info.getGoods(static_cast<int>(E_GOODS::GOLD))); };
+    player.autoConversion = [](int type) {
+        return type == 0 ? GameManager::IsAutoConversion()
+                         : GameManager::IsAutoConversionType(static_cast<E_AUTO_CONVERSION_TYPE>(type));
+    };
     equipment.SetPlayer(std::move(player));
     manager.growth().SetPurse(
         {[&info](int item) { return static_cast<std::int64_t>(info.getItemCount(item)); },

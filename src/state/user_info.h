@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "data/chat/chatmsg.h"
 #include "data/player_state.h"
+#include "data/skills/struct_job_skill.h"
 #include "data/tables/record_list.h"
 #include "platform/core/geometry.h"
 #include "state/user_info_property.h"
@@ -312,6 +314,115 @@ public:
     // What every eligible owned piece would give the recipe's equipment as experience.
     int getAllEquipExp(const InfoMaking& recipe) const;
 
+    // --- Login load and device-kept values (user_info_local_data.cpp) ---
+
+    // Rebuilds the player's own hero, pet and creature records from their tables and empties the
+    // owned equipment; the tables must be loaded.
+    void loadGameData();
+    // Reads the device-kept values: play choices, damage meters, creature-dungeon fail counts.
+    void loadLocalData();
+    // Before the next login: automatic conversion off, the office tutorial unseen, speeds reset.
+    void initLocalData();
+    // Speed step 2 under every speed key a new account starts from.
+    static void clearBattleSpeed();
+    // Memory only; the battle writes the device key itself.
+    void setDungeonZuvuvorFailCount(int stage, int count) { zuvuvorDungeonFails[stage] = count; }
+
+    // --- Chat block list, kept on the device only (user_info_block_list.cpp) ---
+
+    // Refills the list from the device; stored text that is not a JSON array loads as empty.
+    void loadBlockList();
+    void saveBlockList() const;
+    // Adds a copy unless that user name is on the list already; the caller saves.
+    void addBlockUser(const CHATMSG& user);
+    void removeBlockUser(const CHATMSG& user);
+    const std::vector<CHATMSG>& getBlockUser() const { return blockUsers; }
+    // A copy of the entry, or an empty record.
+    CHATMSG getBlockUser(const std::string& name) const;
+    // Never true for the player's own nickname.
+    bool isExistBlockUser(const std::string& name) const;
+
+    // --- Job passives of the player and the arena opponent (user_info_job_skills.cpp) ---
+
+    // Kind 0 is the first class lab, any other the second; own picks the player's lists.
+    void addJobPassive(int kind, int job, int passive, int level, bool own);
+    void addJobPassiveLevel(int kind, int job, int passive, int levels, bool own);
+    // A copy of the entry; a new entry at level 0, not stored, when the list lacks it.
+    StructJobSkill findJobPassive(int kind, int job, int passive, bool own) const;
+    int getJobPassivePrice1(int kind, int job, int passive, bool own) const;
+    int getJobPassivePrice2(int kind, int job, int passive, bool own) const;
+    double getJobPassiveValue(int kind, int job, int passive, bool own) const;
+    // Second lab only.
+    void resetJobPassiveLevel(int job);
+    std::vector<StructJobSkill>& getJobPassives(int kind, bool own);
+    const std::vector<StructJobSkill>& getJobPassives(int kind, bool own) const;
+
+    // --- Damage meters of the hero team's five positions (user_info_capacity.cpp) ---
+
+    static constexpr int kMeterPositions = 5;
+    struct MeterData {
+        int index = 0;
+        double sendDamage = 0.0;
+        double recvDamage = 0.0;
+        double sendHeal = 0.0;
+        double recvHeal = 0.0;
+        double time = 0.0;
+    };
+    // Positions outside 0..4 are ignored; they read as an empty record.
+    const MeterData& getMeterData(int position) const;
+    void initMeterData(int position);
+    void setMeterIndex(int position, int index);
+    void setMeterSendDamage(int position, double value);
+    void setMeterRecvDamage(int position, double value);
+    void setMeterSendHeal(int position, double value);
+    void setMeterRecvHeal(int position, double value);
+    void setMeterTime(int position, float seconds);
+
+    // --- Bag and storage capacity (user_info_capacity.cpp) ---
+
+    int getInventoryCount() const;
+    bool isInventoryEnough(int pieces) const;
+    int getStorageCount() const;
+    bool isStorageEnough(int pieces) const;
+    // Gems the next storage expansion costs.
+    int getStoragePrice() const;
+    // Seconds the secret shop stays in view after it closes to purchases.
+    int getSecretShopCurTime() const;
+
+    // --- Play speeds and trade choices, kept on the device (user_info_play_speeds.cpp) ---
+
+    // Speed steps run 1 to 4.
+    static constexpr int kDefaultSpeedStep = 2;
+    // What the main scene tells the speeds: whether its damage test field is on, and the field
+    // type now played. Set by the main scene; unset, the world field's speed is read.
+    struct SpeedField {
+        bool damageTestField = false;
+        int fieldType = 0;
+    };
+    void setSpeedFieldSource(std::function<SpeedField()> source) { speedFieldSource = std::move(source); }
+    // 1 for a field type without its own speed.
+    int getBattleSpeed() const;
+    static int getBattleSpeed(int fieldType);
+    // Field types without their own speed are ignored.
+    static void setBattleSpeed(int fieldType, int step);
+    static void setTestFieldSpeed(int step);
+    // Keyed by the arena kind chosen now.
+    int getArenaSpeed() const;
+    void setArenaSpeed(int step) const;
+    static bool getGradePoint();
+    static void setGradePointOn(bool on);
+    static bool getDungeonPubAutoMove();
+    static void setDungeonPubAutoMove(bool on);
+    static int getCardTradeSlot(int tradeShop);
+    static void setCardTradeSlot(int tradeShop, int heroId);
+    static int getGoldTradeValue();
+    static void setGoldTradeValue(int amount);
+    static int getZuvuvorTradeSlot();
+    static void setZuvuvorTradeSlot(int zuvuvorId);
+    // given: the hero whose pieces are given (side 0), else the one received (side 1).
+    static int getPubCardTradeSlot(int heroClass, bool given);
+    static void setPubCardTradeSlot(int heroClass, bool given, int heroId);
+
     // --- Per-content counters, written by the content's read and clear messages ---
 
     int mainQuestIdx = 1;
@@ -467,4 +578,12 @@ private:
     std::vector<InfoUnit*> characters;
     std::vector<InfoMonster*> zuvuvors;
     std::vector<InfoEquip*> equips;
+
+    std::vector<CHATMSG> blockUsers;
+    std::array<MeterData, kMeterPositions> meterData{};
+    std::vector<StructJobSkill> jobSkills;
+    std::vector<StructJobSkill> jobSkills2;
+    std::vector<StructJobSkill> enemyJobSkills;
+    std::vector<StructJobSkill> enemyJobSkills2;
+    std::function<SpeedField()> speedFieldSource;
 };

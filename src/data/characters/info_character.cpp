@@ -48,6 +48,44 @@ float grownSkillValue(float base, float perLevel, int level) {
 
 }  // namespace
 
+InfoCharacter::InfoCharacter(const InfoCharacter& source)
+    : platform::Ref(),
+      type(source.type),
+      idx(source.idx),
+      rid(source.rid),
+      manualVision(source.manualVision),
+      moveSpeed(source.moveSpeed),
+      size(source.size),
+      classType(source.classType),
+      attackType(source.attackType),
+      nameKey(source.nameKey),
+      originalNameKey(source.originalNameKey),
+      attackSplashArea(source.attackSplashArea),
+      attackSplashRatio(source.attackSplashRatio),
+      hitCount(source.hitCount),
+      attackSpeed(source.attackSpeed),
+      attackRange(source.attackRange),
+      stats(source.stats),
+      legend(source.legend),
+      legendUnlocked(source.legendUnlocked),
+      evolution(source.evolution),
+      level(source.level),
+      statRate(source.statRate),
+      reinforce(source.reinforce),
+      costumeIdx(source.costumeIdx),
+      skills(source.skills),
+      equipment(source.equipment),
+      piece(source.piece),
+      tribe(source.tribe),
+      order(source.order),
+      elite(source.elite),
+      slot(source.slot),
+      tempValue(source.tempValue),
+      tempValue2(source.tempValue2),
+      isTowerEnemy(source.isTowerEnemy),
+      release(source.release),
+      story(source.story) {}
+
 void InfoCharacter::setPiece(int pieces, bool) { piece = pieces; }
 
 void InfoCharacter::setTableData(const CharacterTableValues& values) {

@@ -201,7 +201,9 @@ public:
 
 protected:
     InfoCharacter() = default;
-    InfoCharacter(const InfoCharacter&) = default;
+    // A fresh engine object with the source's values, as the player's own copy of a table record
+    // starts: skills and worn equipment are the same borrowed records.
+    InfoCharacter(const InfoCharacter& source);
     InfoCharacter& operator=(const InfoCharacter&) = default;
 
     // Pets keep their skill levels; other records work them out.

@@ -7,4 +7,7 @@ public:
     InfoUnit() = default;
     InfoUnit(const InfoUnit&) = default;
     InfoUnit& operator=(const InfoUnit&) = default;
+
+    // Ascending order value of the table; equal values keep no fixed order.
+    static bool sortOrder(const InfoUnit* a, const InfoUnit* b) { return a->getOrder() < b->getOrder(); }
 };

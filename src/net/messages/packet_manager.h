@@ -20,6 +20,7 @@ public:
 
     // The message areas, each declared in packet_manager_<area>.h.
     class Item;
+    class Resource;
 
     static PacketManager* getInstance();
 
