@@ -17,6 +17,7 @@
 #include "state/user_info_property.h"
 
 class ContentsTimer;
+enum class E_CHARACTER_CLASS : int;
 class DeckInfo;
 class DeckInfo10Arena;
 class InfoContaminatedLabBuff;
@@ -420,8 +421,8 @@ public:
     static int getZuvuvorTradeSlot();
     static void setZuvuvorTradeSlot(int zuvuvorId);
     // given: the hero whose pieces are given (side 0), else the one received (side 1).
-    static int getPubCardTradeSlot(int heroClass, bool given);
-    static void setPubCardTradeSlot(int heroClass, bool given, int heroId);
+    static int getPubCardTradeSlot(E_CHARACTER_CLASS heroClass, bool given);
+    static void setPubCardTradeSlot(E_CHARACTER_CLASS heroClass, bool given, int heroId);
 
     // --- Per-content counters, written by the content's read and clear messages ---
 

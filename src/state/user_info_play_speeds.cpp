@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "data/characters/e_character.h"
 #include "platform/io/user_default.h"
 #include "state/user_info.h"
 #include "toolkit/zub_utils.h"
@@ -47,8 +48,8 @@ void storeBool(const char* key, bool value) {
     store.flush();
 }
 
-std::string pubCardTradeKey(int heroClass, bool given) {
-    return ZubUtils::format("localPubCardTradeSlot_%d_%d", heroClass, given ? 0 : 1);
+std::string pubCardTradeKey(E_CHARACTER_CLASS heroClass, bool given) {
+    return ZubUtils::format("localPubCardTradeSlot_%d_%d", static_cast<int>(heroClass), given ? 0 : 1);
 }
 
 }  // namespace
@@ -94,9 +95,9 @@ void UserInfo::setGoldTradeValue(int amount) { storeInt("localGoldTradeValue", a
 int UserInfo::getZuvuvorTradeSlot() { return storedInt("localZuvuvorTradeSlot", 0); }
 void UserInfo::setZuvuvorTradeSlot(int zuvuvorId) { storeInt("localZuvuvorTradeSlot", zuvuvorId); }
 
-int UserInfo::getPubCardTradeSlot(int heroClass, bool given) {
+int UserInfo::getPubCardTradeSlot(E_CHARACTER_CLASS heroClass, bool given) {
     return storedInt(pubCardTradeKey(heroClass, given), 0);
 }
-void UserInfo::setPubCardTradeSlot(int heroClass, bool given, int heroId) {
+void UserInfo::setPubCardTradeSlot(E_CHARACTER_CLASS heroClass, bool given, int heroId) {
     storeInt(pubCardTradeKey(heroClass, given), heroId);
 }

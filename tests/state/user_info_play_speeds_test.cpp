@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/characters/e_character.h"
 #include "platform/io/user_default.h"
 #include "state/user_info.h"
 #include "support/temp_dir.h"
@@ -74,8 +75,8 @@ TEST_F(PlaySpeedsTest, TradeChoicesAndViewSwitchesArePerKey) {
     UserInfo::setCardTradeSlot(2, 106);
     UserInfo::setGoldTradeValue(5000);
     UserInfo::setZuvuvorTradeSlot(51);
-    UserInfo::setPubCardTradeSlot(2, true, 201);
-    UserInfo::setPubCardTradeSlot(2, false, 202);
+    UserInfo::setPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, true, 201);
+    UserInfo::setPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, false, 202);
     // Each choice is flushed at once, so a restart finds it.
     UserDefault::destroyInstance();
     EXPECT_TRUE(store().getBoolForKey("localGradePointView"));
@@ -86,8 +87,8 @@ TEST_F(PlaySpeedsTest, TradeChoicesAndViewSwitchesArePerKey) {
     EXPECT_EQ(UserInfo::getZuvuvorTradeSlot(), 51);
     EXPECT_EQ(store().getIntegerForKey("localPubCardTradeSlot_2_0"), 201);
     EXPECT_EQ(store().getIntegerForKey("localPubCardTradeSlot_2_1"), 202);
-    EXPECT_EQ(UserInfo::getPubCardTradeSlot(2, false), 202);
-    EXPECT_EQ(UserInfo::getPubCardTradeSlot(3, true), 0);
+    EXPECT_EQ(UserInfo::getPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, false), 202);
+    EXPECT_EQ(UserInfo::getPubCardTradeSlot(E_CHARACTER_CLASS::RANGER, true), 0);
 }
 
 }  // namespace
