@@ -9,6 +9,7 @@
 
 #include "account_routes.h"
 #include "table_replies.h"
+#include "team_routes.h"
 
 namespace {
 
@@ -66,7 +67,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
     for (const FixtureRoute& fixture : data.fixtures()) {
         if (!routes.add(FixtureRoutes::routeOf(fixture), error)) return false;
     }
-    return addTableQueries(routes, data, baseUrl, error) && AccountRoutes::add(routes, players, error);
+    return addTableQueries(routes, data, baseUrl, error) && AccountRoutes::add(routes, players, error) &&
+           TeamRoutes::add(routes, players, error);
 }
 
 void GameRoutes::install(httplib::Server& server, const DataFolder& data, const RouteTable& routes) {

@@ -14,9 +14,12 @@
 #include <utility>
 #include <vector>
 
+#include "data/e_event_popup_type.h"
 #include "data/e_goods.h"
 #include "data/e_setting.h"
 #include "data/json_row.h"
+#include "data/quests/quest_daily_type.h"
+#include "data/rewards/struct_reward.h"
 #include "data/setting_key_map.h"
 #include "data/tables/table_set.h"
 #include "net/frame/message.h"
@@ -27,6 +30,9 @@ class HttpClient;
 class HttpResponse;
 class SkeletonData;
 }  // namespace platform
+namespace GameWeb::Document::Protocol::Definition {
+struct proto_totalResourceInfo;
+}
 class EquipmentTables;
 class EventRewardTables;
 class GrowthTables;
@@ -179,6 +185,15 @@ public:
     // The display name of server 1 to 3; server 0 is the saved choice ("SERVER"). With prefix the
     // name follows the servers' common title; a number with no server gives the prefix alone.
     static std::string GetServerName(int server, bool prefix);
+
+    // One reward record of a server reply as a reward; the default record for one it cannot use.
+    // Account experience counts what the player gains from the account level and experience held.
+    static StructReward GetRewardData(const GameWeb::Document::Protocol::Definition::proto_totalResourceInfo* record);
+
+    // The popup of an event type: 8, the common one, for types without their own. Back again, a
+    // popup type of no event's own popup is returned as its number.
+    static E_EVENTPOPUPTYPE GetEventPopupType(E_Event_Type type);
+    static E_Event_Type GetEventType(E_EVENTPOPUPTYPE popupType);
 
     // True when the table is in the load list of the current or last pass.
     bool isLoadingData(const std::string& name) const;
