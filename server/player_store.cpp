@@ -180,10 +180,11 @@ std::int64_t PlayerStore::teamMember(std::uint32_t userIndex, const TeamPlace& p
 
 bool PlayerStore::setTeamMember(std::uint32_t userIndex, const TeamPlace& place, std::int64_t id) {
     std::lock_guard lock(mutex_);
-    Statement upsert(db_,
-                     "INSERT INTO team_members (user_index, team, team_key, member, position, id)"
-                     " VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
-                     " ON CONFLICT(user_index, team, team_key, member, position) DO UPDATE SET id = excluded.id");
+    Statement upsert(
+        db_,
+        "INSERT INTO team_members (user_index, team, team_key, member, position, id)"
+        " VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
+        " ON CONFLICT(user_index, team, team_key, member, position) DO UPDATE SET id = excluded.id");
     if (!upsert.ready()) return false;
     upsert.bind(1, static_cast<std::int64_t>(userIndex));
     upsert.bind(2, place.team);

@@ -5,8 +5,8 @@
 #include <optional>
 #include <utility>
 
-#include "route_body.h"
 #include "hero_generated.h"
+#include "route_body.h"
 #include "team_generated.h"
 
 namespace {
@@ -66,8 +66,8 @@ std::optional<TeamRead> teamReadOf(const RouteRequest& request, PlayerStore& pla
 }
 
 // The result of a change: stored, or why not.
-std::int32_t storeTeamMember(PlayerStore& players, std::uint32_t user, bool placeInside, const TeamPlace& place,
-                             std::uint32_t id) {
+std::int32_t storeTeamMember(PlayerStore& players, std::uint32_t user, bool placeInside,
+                             const TeamPlace& place, std::uint32_t id) {
     if (!players.hasUser(user)) return kTeamNoSuchPlayer;
     if (!placeInside) return kTeamNoSuchPlace;
     return players.setTeamMember(user, place, id) ? kTeamChanged : kTeamNotStored;
@@ -86,7 +86,9 @@ RouteReply changeResultReply(std::int32_t result) {
 }
 
 Route readUnitSlotRoute(PlayerStore& players) {
-    return {"GET", "v0/user/hero/slot", "",
+    return {"GET",
+            "v0/user/hero/slot",
+            "",
             [&players](const RouteRequest& request) -> std::optional<RouteReply> {
                 RouteReply refusal;
                 const std::optional<TeamRead> read = teamReadOf(request, players, refusal);
@@ -97,22 +99,26 @@ Route readUnitSlotRoute(PlayerStore& players) {
                         players.teamMember(read->user, slotPlace(read->slotType, "hero", position)));
                 }
                 flatbuffers::FlatBufferBuilder fbb(64);
-                fbb.Finish(
-                    proto::Createproto_userHeroSlot(fbb, read->slotType, ids[0], ids[1], ids[2], ids[3], ids[4]));
+                fbb.Finish(proto::Createproto_userHeroSlot(fbb, read->slotType, ids[0], ids[1], ids[2],
+                                                           ids[3], ids[4]));
                 return route_body::reply(fbb);
             },
-            2, 2};
+            2,
+            2};
 }
 
 Route readMemberRoute(PlayerStore& players, const char* path, const char* member) {
-    return {"GET", path, "",
+    return {"GET",
+            path,
+            "",
             [&players, member](const RouteRequest& request) -> std::optional<RouteReply> {
                 RouteReply refusal;
                 const std::optional<TeamRead> read = teamReadOf(request, players, refusal);
                 if (!read) return refusal;
                 return slotMemberReply(players.teamMember(read->user, slotPlace(read->slotType, member, 1)));
             },
-            2, 2};
+            2,
+            2};
 }
 
 Route updateHeroSlotRoute(PlayerStore& players) {
@@ -124,9 +130,9 @@ Route updateHeroSlotRoute(PlayerStore& players) {
                     teamSlotTypeInside(body.slot_type()) && teamPositionInside(body.position()),
                     slotPlace(body.slot_type(), "hero", body.position()), body.hero_id());
                 flatbuffers::FlatBufferBuilder fbb(64);
-                fbb.Finish(proto::Createproto_updateUserHeroSlotResult(fbb, result, body.slot_type(),
-                                                                       static_cast<std::int32_t>(body.position()),
-                                                                       static_cast<std::int32_t>(body.hero_id())));
+                fbb.Finish(proto::Createproto_updateUserHeroSlotResult(
+                    fbb, result, body.slot_type(), static_cast<std::int32_t>(body.position()),
+                    static_cast<std::int32_t>(body.hero_id())));
                 return route_body::reply(fbb);
             }};
 }
@@ -144,24 +150,24 @@ const char* deckMemberOf(proto::E_Hero_Update_Type kind) {
 }
 
 Route updateHeroSlotV1Route(PlayerStore& players) {
-    return {"POST", "v1/user/hero/updateUserHeroSlot", "proto_updateUserHeroSlot_v1",
-            [&players](const RouteRequest& request) -> std::optional<RouteReply> {
-                const auto& body = *route_body::of<proto::proto_updateUserHeroSlot_v1>(request);
-                const char* member = deckMemberOf(body.update_type());
-                // The pet and the creature stand at position 1.
-                const bool inside = member != nullptr && (body.update_type() == proto::E_Hero_Update_Type::HERO
-                                                              ? teamPositionInside(body.position())
-                                                              : body.position() == 1);
-                const std::int32_t result =
-                    storeTeamMember(players, route_body::userOf(body), inside,
-                                    deckPlace(body.deck_index(), member != nullptr ? member : "", body.position()),
-                                    body.id());
-                flatbuffers::FlatBufferBuilder fbb(64);
-                fbb.Finish(proto::Createproto_updateUserHeroSlotResult_v1(
-                    fbb, result, static_cast<std::int32_t>(body.deck_index()),
-                    static_cast<std::int32_t>(body.position()), static_cast<std::int32_t>(body.id())));
-                return route_body::reply(fbb);
-            }};
+    return {
+        "POST", "v1/user/hero/updateUserHeroSlot", "proto_updateUserHeroSlot_v1",
+        [&players](const RouteRequest& request) -> std::optional<RouteReply> {
+            const auto& body = *route_body::of<proto::proto_updateUserHeroSlot_v1>(request);
+            const char* member = deckMemberOf(body.update_type());
+            // The pet and the creature stand at position 1.
+            const bool inside = member != nullptr && (body.update_type() == proto::E_Hero_Update_Type::HERO
+                                                          ? teamPositionInside(body.position())
+                                                          : body.position() == 1);
+            const std::int32_t result = storeTeamMember(
+                players, route_body::userOf(body), inside,
+                deckPlace(body.deck_index(), member != nullptr ? member : "", body.position()), body.id());
+            flatbuffers::FlatBufferBuilder fbb(64);
+            fbb.Finish(proto::Createproto_updateUserHeroSlotResult_v1(
+                fbb, result, static_cast<std::int32_t>(body.deck_index()),
+                static_cast<std::int32_t>(body.position()), static_cast<std::int32_t>(body.id())));
+            return route_body::reply(fbb);
+        }};
 }
 
 Route updateSupportSlotRoute(PlayerStore& players) {
@@ -184,9 +190,9 @@ Route updateSupporterSlotRoute(PlayerStore& players) {
     return {"POST", "v1/user/hero/support/updateUserHeroSupportSlot", "proto_updateUserHeroSupportSlot_v1",
             [&players](const RouteRequest& request) -> std::optional<RouteReply> {
                 const auto& body = *route_body::of<proto::proto_updateUserHeroSupportSlot_v1>(request);
-                const std::int32_t result =
-                    storeTeamMember(players, route_body::userOf(body), teamPositionInside(body.position()),
-                                    deckPlace(body.deck_index(), "supporter", body.position()), body.hero_id());
+                const std::int32_t result = storeTeamMember(
+                    players, route_body::userOf(body), teamPositionInside(body.position()),
+                    deckPlace(body.deck_index(), "supporter", body.position()), body.hero_id());
                 flatbuffers::FlatBufferBuilder fbb(64);
                 fbb.Finish(proto::Createproto_updateUserHeroSupportSlotResult_v1(
                     fbb, result, static_cast<std::int32_t>(body.deck_index()),
@@ -201,8 +207,9 @@ Route updateSupportSkillRoute(PlayerStore& players) {
                 const auto& body = *route_body::of<proto::proto_updateUserHeroSupportSkill>(request);
                 const std::uint32_t user = route_body::userOf(body);
                 if (!players.hasUser(user)) return changeResultReply(kTeamNoSuchPlayer);
-                return changeResultReply(players.setSupportSkill(user, body.first(), body.second()) ? kTeamChanged
-                                                                                                    : kTeamNotStored);
+                return changeResultReply(players.setSupportSkill(user, body.first(), body.second())
+                                             ? kTeamChanged
+                                             : kTeamNotStored);
             }};
 }
 
@@ -211,9 +218,11 @@ Route updateDeckNameRoute(PlayerStore& players) {
             [&players](const RouteRequest& request) -> std::optional<RouteReply> {
                 const auto& body = *route_body::of<proto::proto_updateHeroSlotName>(request);
                 const std::uint32_t user = route_body::userOf(body);
-                const std::string_view name = body.name() != nullptr ? body.name()->string_view() : std::string_view();
+                const std::string_view name =
+                    body.name() != nullptr ? body.name()->string_view() : std::string_view();
                 if (!players.hasUser(user)) return changeResultReply(kTeamNoSuchPlayer);
-                if (name.empty() || name.size() > kLongestTeamName) return changeResultReply(kTeamNoSuchPlace);
+                if (name.empty() || name.size() > kLongestTeamName)
+                    return changeResultReply(kTeamNoSuchPlace);
                 return changeResultReply(players.setDeckName(user, body.deck_index(), name) ? kTeamChanged
                                                                                             : kTeamNotStored);
             }};

@@ -188,7 +188,8 @@ public:
 
     // One reward record of a server reply as a reward; the default record for one it cannot use.
     // Account experience counts what the player gains from the account level and experience held.
-    static StructReward GetRewardData(const GameWeb::Document::Protocol::Definition::proto_totalResourceInfo* record);
+    static StructReward GetRewardData(
+        const GameWeb::Document::Protocol::Definition::proto_totalResourceInfo* record);
 
     // The popup of an event type: 8, the common one, for types without their own. Back again, a
     // popup type of no event's own popup is returned as its number.

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "data/player_state.h"
+#include "data/rankings/ranking_records.h"
 #include "data/rewards/struct_reward.h"
 #include "data/tables/record_list.h"
 #include "platform/core/geometry.h"
 #include "state/deck_passive_val.h"
-#include "state/struct_arena_location.h"
 #include "state/user_info_property.h"
 
 class ContentsTimer;
@@ -324,7 +324,9 @@ public:
     void setDeckPassiveSource(DeckPassiveSource source) { deckPassiveSource = std::move(source); }
     // Rebuilds the bonuses of one side for the content's team.
     void initDeckPassiveVal(int slotType, bool own);
-    std::vector<DeckPassiveVal> getDeckPassiveVal(bool own) const { return own ? deckPassiveVals : enemyDeckPassiveVals; }
+    std::vector<DeckPassiveVal> getDeckPassiveVal(bool own) const {
+        return own ? deckPassiveVals : enemyDeckPassiveVals;
+    }
     // Whether supporters may join the content's team, as the content's setting says; never in the
     // creature dungeon.
     static bool isSupportingAvailable(int slotType);

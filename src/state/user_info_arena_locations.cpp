@@ -18,8 +18,9 @@ constexpr std::uint16_t kFirstArenaKind = 0;
 constexpr std::uint16_t kNewArenaKind = 3;
 
 void placeOnCell(ArenaCells& cells, int location, int slot) {
-    const auto cell = std::find_if(cells.begin(), cells.end(),
-                                   [location](const StructArenaLocation& entry) { return entry.location == location; });
+    const auto cell = std::find_if(cells.begin(), cells.end(), [location](const StructArenaLocation& entry) {
+        return entry.location == location;
+    });
     if (cell != cells.end()) {
         cell->slot = slot;
     } else {
@@ -28,8 +29,9 @@ void placeOnCell(ArenaCells& cells, int location, int slot) {
 }
 
 StructArenaLocation cellAt(const ArenaCells& cells, int location) {
-    const auto cell = std::find_if(cells.begin(), cells.end(),
-                                   [location](const StructArenaLocation& entry) { return entry.location == location; });
+    const auto cell = std::find_if(cells.begin(), cells.end(), [location](const StructArenaLocation& entry) {
+        return entry.location == location;
+    });
     return cell != cells.end() ? *cell : kNoCell;
 }
 
@@ -118,7 +120,8 @@ void UserInfo::setDefaultCompanyArenaLocations() {
     constexpr int kGuildArenaSlots = 10;
     for (const bool own : {true, false}) {
         for (int deck = 1; deck <= kGuildArenaDecks; ++deck) {
-            for (int slot = 1; slot <= kGuildArenaSlots; ++slot) setCompanyArenaLocation(own, deck, slot, slot);
+            for (int slot = 1; slot <= kGuildArenaSlots; ++slot)
+                setCompanyArenaLocation(own, deck, slot, slot);
         }
     }
 }

@@ -27,7 +27,8 @@ void UserInfo::setCustomPackageSlot(int packageId, int slot, const StructReward&
 
 StructReward UserInfo::getCustomPackageSlot(int packageId, int slot) const {
     const auto found = customPackageSlots.find(packageId);
-    if (found == customPackageSlots.end() || slot < 0 || static_cast<std::size_t>(slot) >= found->second.size())
+    if (found == customPackageSlots.end() || slot < 0 ||
+        static_cast<std::size_t>(slot) >= found->second.size())
         return {};
     return found->second[static_cast<std::size_t>(slot)];
 }
@@ -39,7 +40,8 @@ bool UserInfo::isFixedCustomPackage(int packageId) const { return flagOf(fixedCu
 bool UserInfo::isBuyCustomPackage(int packageId) const { return flagOf(boughtCustomPackages, packageId); }
 
 bool UserInfo::wasBuyRubyProduct(int productId) const {
-    return std::find(boughtRubyProducts.begin(), boughtRubyProducts.end(), productId) != boughtRubyProducts.end();
+    return std::find(boughtRubyProducts.begin(), boughtRubyProducts.end(), productId) !=
+           boughtRubyProducts.end();
 }
 
 void UserInfo::setBuyRubyProduct(int productId) {

@@ -29,5 +29,6 @@ void EventRewardTables::MarkAdsDrawSlot(int idx) const {
 }
 
 InfoPurchaseReward* EventRewardTables::GetInfoPurchaseRewardSameCount(int step) const {
-    return purchaseRewardList.find([step](const InfoPurchaseReward& record) { return record.getValue() == step; });
+    return purchaseRewardList.find(
+        [step](const InfoPurchaseReward& record) { return record.getValue() == step; });
 }

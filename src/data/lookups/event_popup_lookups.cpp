@@ -6,8 +6,8 @@
 namespace {
 
 // Event types with a popup of their own; every other event opens the common one.
-constexpr std::array<std::pair<int, int>, 8> kEventPopups{{
-    {2, 8}, {10, 10}, {16, 13}, {21, 16}, {22, 15}, {24, 17}, {29, 18}, {30, 19}}};
+constexpr std::array<std::pair<int, int>, 8> kEventPopups{
+    {{2, 8}, {10, 10}, {16, 13}, {21, 16}, {22, 15}, {24, 17}, {29, 18}, {30, 19}}};
 constexpr int kCommonEventPopup = 8;
 
 }  // namespace

@@ -42,7 +42,8 @@ StructReward equipmentReward(const proto::proto_equipmentResource& value) {
 StructReward goodsReward(const proto::proto_goodsResource& value) {
     StructReward reward;
     const InfoItem* item = GameManager::getInstance().equipment().GetItemInfo(value.index());
-    reward.type = item != nullptr && item->getType() == kDataChipItemType ? reward_kind::kDataChip : value.type();
+    reward.type =
+        item != nullptr && item->getType() == kDataChipItemType ? reward_kind::kDataChip : value.type();
     reward.index = value.index();
     reward.count = value.count();
     return reward;
@@ -63,8 +64,8 @@ StructReward accountReward(const proto::proto_accountResource& value) {
     const int level = player.getAccountLevel();
     long long gained = static_cast<long long>(value.exp()) - player.getAccountExp();
     for (int step = level; step < value.level(); ++step) gained += expNeededAt(step);
-    reward.count = static_cast<std::int32_t>(std::clamp<long long>(gained, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
+    reward.count = static_cast<std::int32_t>(std::clamp<long long>(
+        gained, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
     return reward;
 }
 
@@ -74,7 +75,8 @@ StructReward GameManager::GetRewardData(const proto::proto_totalResourceInfo* re
     if (record == nullptr) return {};
     switch (record->value_type()) {
         case proto::proto_resourceValue::proto_equipmentResource:
-            if (const auto* value = record->value_as_proto_equipmentResource()) return equipmentReward(*value);
+            if (const auto* value = record->value_as_proto_equipmentResource())
+                return equipmentReward(*value);
             break;
         case proto::proto_resourceValue::proto_goodsResource:
             if (const auto* value = record->value_as_proto_goodsResource()) return goodsReward(*value);

@@ -64,8 +64,9 @@ public:
         WebClient& web = *Global::Instance()->Web();
         std::vector<std::string> parameters{std::to_string(web.userIndexValue())};
         parameters.insert(parameters.end(), after.begin(), after.end());
-        web.SendDirectRead(std::string(message.path), parameters, replyHandler(message, std::move(handler), options),
-                           false, std::move(options.dropped));
+        web.SendDirectRead(std::string(message.path), parameters,
+                           replyHandler(message, std::move(handler), options), false,
+                           std::move(options.dropped));
     }
 
     // The transport callback of a message: verifies the body, reads the result field, asks the

@@ -53,7 +53,9 @@ public:
     // slot type of the running content, whose team bonuses are then rebuilt. It skips what is not
     // there; unset, nothing is redrawn or rebuilt.
     using FieldSupportersChanged = std::function<int()>;
-    void setFieldSupportersChanged(FieldSupportersChanged changed) { fieldSupportersChanged = std::move(changed); }
+    void setFieldSupportersChanged(FieldSupportersChanged changed) {
+        fieldSupportersChanged = std::move(changed);
+    }
     const FieldSupportersChanged& getFieldSupportersChanged() const { return fieldSupportersChanged; }
 
     // The sending forms of every message, with the scene gate added.

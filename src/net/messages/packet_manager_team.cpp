@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
+#include "hero_generated.h"
 #include "platform/core/log.h"
 #include "state/deck_info.h"
 #include "state/deck_info_10_arena.h"
 #include "state/user_info.h"
-#include "hero_generated.h"
 #include "team_generated.h"
 #include "toolkit/zub_utils.h"
 
@@ -25,8 +25,9 @@ constexpr Message<NoBody, proto::proto_userSlotMember> kTeamReadZuvuvorSlot{
     .name = "readZuvuvorSlot", .path = "v0/user/pet/readUserMonsterSlot", .method = HttpMethod::Get};
 constexpr Message<proto::proto_updateUserHeroSlot, proto::proto_updateUserHeroSlotResult> kTeamUpdateUnitSlot{
     .name = "updateUnitSlot", .path = "v0/user/hero/updateUserHeroSlot", .result = ResultKind::Int32};
-constexpr Message<proto::proto_updateUserHeroSlot, proto::proto_updateUserHeroSlotResult> kTeamUpdateMonParkSlot{
-    .name = "updateMonParkSlot", .path = "v0/user/hero/updateUserHeroSlot", .result = ResultKind::Int32};
+constexpr Message<proto::proto_updateUserHeroSlot, proto::proto_updateUserHeroSlotResult>
+    kTeamUpdateMonParkSlot{
+        .name = "updateMonParkSlot", .path = "v0/user/hero/updateUserHeroSlot", .result = ResultKind::Int32};
 constexpr Message<proto::proto_updateUserHeroSlot_v1, proto::proto_updateUserHeroSlotResult_v1>
     kTeamUpdateUserHeroSlot{
         .name = "updateUserHeroSlot", .path = "v1/user/hero/updateUserHeroSlot", .result = ResultKind::Int32};
@@ -38,10 +39,10 @@ constexpr Message<proto::proto_updateUserHeroSupportSlot_v1, proto::proto_update
     kTeamUpdateSupporterSlot{.name = "updateUserHeroSupporterSlot",
                              .path = "v1/user/hero/support/updateUserHeroSupportSlot",
                              .result = ResultKind::Int32};
-constexpr Message<proto::proto_updateUserHeroSupportSkill, proto::proto_teamChangeResult> kTeamUpdateSupportSkill{
-    .name = "updateUserHeroSupportSkill",
-    .path = "v0/user/hero/updateUserHeroSupportSkill",
-    .result = ResultKind::Int32};
+constexpr Message<proto::proto_updateUserHeroSupportSkill, proto::proto_teamChangeResult>
+    kTeamUpdateSupportSkill{.name = "updateUserHeroSupportSkill",
+                            .path = "v0/user/hero/updateUserHeroSupportSkill",
+                            .result = ResultKind::Int32};
 constexpr Message<proto::proto_updateHeroSlotName, proto::proto_teamChangeResult> kTeamUpdateDeckName{
     .name = "updateDeckName", .path = "v0/user/hero/slot/updateHeroSlotName", .result = ResultKind::Int32};
 
@@ -56,8 +57,8 @@ constexpr int kTeamSecondHalfFirstSlot = DeckInfo::kUnitSlots;
 enum class TeamMember : int { Hero = 0, Pet = 1, Zuvuvor = 2 };
 
 void ignoredTeamValue(std::string_view message, const char* what, int value) {
-    platform::Log::warning(ZubUtils::format("%s: reply %s %d is out of range and not applied", std::string(message),
-                                            what, value));
+    platform::Log::warning(ZubUtils::format("%s: reply %s %d is out of range and not applied",
+                                            std::string(message), what, value));
 }
 
 // A slot type that names a content; another is ignored with a log line.
@@ -82,7 +83,8 @@ void callTeamBack(const PacketManager::ReplyCallback& callback, const char* body
 // continues after its first five slots.
 void setTeamUnit(int slotType, int position, int heroId) {
     if (slotType == kTeamGrandArenaSecondHalf) {
-        UserInfo::getInstance().setUnitSlot(kTeamGrandArenaFirstHalf, position + kTeamSecondHalfFirstSlot - 1, heroId);
+        UserInfo::getInstance().setUnitSlot(kTeamGrandArenaFirstHalf, position + kTeamSecondHalfFirstSlot - 1,
+                                            heroId);
     } else {
         UserInfo::getInstance().setUnitSlot(slotType, position - 1, heroId);
     }
@@ -129,18 +131,20 @@ void PacketManager::Team::readZuvuvorSlot(int slotType, const ReplyCallback& cal
                 });
 }
 
-void PacketManager::Team::updateUnitSlot(int slotType, int position, int heroId, const ReplyCallback& callback) {
+void PacketManager::Team::updateUnitSlot(int slotType, int position, int heroId,
+                                         const ReplyCallback& callback) {
     send(
         kTeamUpdateUnitSlot,
         [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
-            return proto::Createproto_updateUserHeroSlot(fbb, header, static_cast<proto::E_SlotType>(slotType),
-                                                         static_cast<std::uint32_t>(position),
-                                                         static_cast<std::uint32_t>(heroId));
+            return proto::Createproto_updateUserHeroSlot(
+                fbb, header, static_cast<proto::E_SlotType>(slotType), static_cast<std::uint32_t>(position),
+                static_cast<std::uint32_t>(heroId));
         },
         [callback](const VerifiedReply<proto::proto_updateUserHeroSlotResult>& reply) {
             const int replied = static_cast<int>(reply->slot_type());
             const bool usable = teamSlotTypeUsable(kTeamUpdateUnitSlot.name, replied);
-            if (usable && reply.succeeded() && teamPositionUsable(kTeamUpdateUnitSlot.name, reply->position())) {
+            if (usable && reply.succeeded() &&
+                teamPositionUsable(kTeamUpdateUnitSlot.name, reply->position())) {
                 setTeamUnit(replied, reply->position(), reply->hero_id());
             }
             if (usable) UserInfo::getInstance().initDeckPassiveVal(replied, true);
@@ -170,8 +174,9 @@ void PacketManager::Team::updateUserHeroSlot(int updateType, int deckIdx, int po
         kTeamUpdateUserHeroSlot,
         [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_updateUserHeroSlot_v1(
-                fbb, header, static_cast<proto::E_Hero_Update_Type>(updateType), static_cast<std::uint32_t>(deckIdx),
-                static_cast<std::uint32_t>(position), static_cast<std::uint32_t>(id));
+                fbb, header, static_cast<proto::E_Hero_Update_Type>(updateType),
+                static_cast<std::uint32_t>(deckIdx), static_cast<std::uint32_t>(position),
+                static_cast<std::uint32_t>(id));
         },
         // The reply does not say which member changed: the handler keeps the kind asked for.
         [updateType, callback](const VerifiedReply<proto::proto_updateUserHeroSlotResult_v1>& reply) {
@@ -179,8 +184,9 @@ void PacketManager::Team::updateUserHeroSlot(int updateType, int deckIdx, int po
                 UserInfo& user = UserInfo::getInstance();
                 const auto member = static_cast<TeamMember>(updateType);
                 DeckInfo* arenaDeck = user.getDeckInfo10Arena();
-                DeckInfo* deck = reply->deck_index() == arenaDeck->getDeckIdx() ? arenaDeck
-                                                                                 : user.getDeckInfoByIdx(reply->deck_index());
+                DeckInfo* deck = reply->deck_index() == arenaDeck->getDeckIdx()
+                                     ? arenaDeck
+                                     : user.getDeckInfoByIdx(reply->deck_index());
                 if (deck == nullptr) {
                     ignoredTeamValue(kTeamUpdateUserHeroSlot.name, "deck index", reply->deck_index());
                 } else if (member == TeamMember::Pet) {
@@ -202,9 +208,9 @@ void PacketManager::Team::updateUserHeroSupportSlot(int slotType, int position, 
     send(
         kTeamUpdateSupportSlot,
         [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
-            return proto::Createproto_updateUserHeroSupportSlot(fbb, header, static_cast<proto::E_SlotType>(slotType),
-                                                                static_cast<std::uint32_t>(position),
-                                                                static_cast<std::uint32_t>(heroId));
+            return proto::Createproto_updateUserHeroSupportSlot(
+                fbb, header, static_cast<proto::E_SlotType>(slotType), static_cast<std::uint32_t>(position),
+                static_cast<std::uint32_t>(heroId));
         },
         [callback](const VerifiedReply<proto::proto_updateUserHeroSupportSlotResult>& reply) {
             const int replied = static_cast<int>(reply->slot_type());
@@ -221,9 +227,9 @@ void PacketManager::Team::updateUserHeroSupporterSlot(int deckIdx, int position,
     send(
         kTeamUpdateSupporterSlot,
         [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
-            return proto::Createproto_updateUserHeroSupportSlot_v1(fbb, header, static_cast<std::uint32_t>(deckIdx),
-                                                                   static_cast<std::uint32_t>(position),
-                                                                   static_cast<std::uint32_t>(heroId));
+            return proto::Createproto_updateUserHeroSupportSlot_v1(
+                fbb, header, static_cast<std::uint32_t>(deckIdx), static_cast<std::uint32_t>(position),
+                static_cast<std::uint32_t>(heroId));
         },
         [deckIdx, callback](const VerifiedReply<proto::proto_updateUserHeroSupportSlotResult_v1>& reply) {
             if (reply.succeeded()) {
@@ -248,15 +254,17 @@ void PacketManager::Team::updateUserHeroSupporterSlot(SlotType slotType, int pos
                                                       const ReplyCallback& callback) {
     const DeckInfo* deck = UserInfo::getInstance().getDeckInfo(static_cast<int>(slotType));
     if (deck == nullptr) {
-        platform::Log::warning(ZubUtils::format("updateUserHeroSupporterSlot: slot type %d has no team; nothing sent",
-                                                static_cast<int>(slotType)));
+        platform::Log::warning(
+            ZubUtils::format("updateUserHeroSupporterSlot: slot type %d has no team; nothing sent",
+                             static_cast<int>(slotType)));
         callTeamBack(callback, nullptr);
         return;
     }
     updateUserHeroSupporterSlot(deck->getDeckIdx(), position, heroId, callback);
 }
 
-void PacketManager::Team::updateUserHeroSupportSkill(int first, int second, std::function<void(bool)> callback) {
+void PacketManager::Team::updateUserHeroSupportSkill(int first, int second,
+                                                     std::function<void(bool)> callback) {
     if (!callback) {
         platform::Log::error("updateUserHeroSupportSkill: sent without a callback; nothing sent");
         return;
@@ -264,20 +272,21 @@ void PacketManager::Team::updateUserHeroSupportSkill(int first, int second, std:
     send(
         kTeamUpdateSupportSkill,
         [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
-            return proto::Createproto_updateUserHeroSupportSkill(fbb, header, static_cast<std::uint32_t>(first),
-                                                                 static_cast<std::uint32_t>(second));
+            return proto::Createproto_updateUserHeroSupportSkill(
+                fbb, header, static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(second));
         },
         [callback = std::move(callback)](const VerifiedReply<proto::proto_teamChangeResult>& reply) {
             callback(reply.succeeded());
         });
 }
 
-void PacketManager::Team::updateDeckName(int deckIdx, const std::string& name, const ReplyCallback& callback) {
+void PacketManager::Team::updateDeckName(int deckIdx, const std::string& name,
+                                         const ReplyCallback& callback) {
     send(
         kTeamUpdateDeckName,
         [deckIdx, name](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
-            return proto::Createproto_updateHeroSlotNameDirect(fbb, header, static_cast<std::uint32_t>(deckIdx),
-                                                               name.c_str());
+            return proto::Createproto_updateHeroSlotNameDirect(
+                fbb, header, static_cast<std::uint32_t>(deckIdx), name.c_str());
         },
         passThrough<proto::proto_teamChangeResult>(callback));
 }

@@ -23,9 +23,12 @@ public:
     static void updateMonParkSlot(int position, int zuvuvorId, const ReplyCallback& callback);
     // The deck editor's change of one member (E_Hero_Update_Type 0 hero, 1 pet, 2 creature; the
     // position is 1 for the pet and the creature).
-    static void updateUserHeroSlot(int updateType, int deckIdx, int position, int id, const ReplyCallback& callback);
-    static void updateUserHeroSupportSlot(int slotType, int position, int heroId, const ReplyCallback& callback);
-    static void updateUserHeroSupporterSlot(int deckIdx, int position, int heroId, const ReplyCallback& callback);
+    static void updateUserHeroSlot(int updateType, int deckIdx, int position, int id,
+                                   const ReplyCallback& callback);
+    static void updateUserHeroSupportSlot(int slotType, int position, int heroId,
+                                          const ReplyCallback& callback);
+    static void updateUserHeroSupporterSlot(int deckIdx, int position, int heroId,
+                                            const ReplyCallback& callback);
     // The deck-index form for the content's team; a content without a team sends nothing and calls
     // back with null.
     static void updateUserHeroSupporterSlot(SlotType slotType, int position, int heroId,
