@@ -66,10 +66,36 @@ void InfoCharacter::setTableData(const CharacterTableValues& values) {
     attackSplashRatio = values.attackSplashRatio;
     moveSpeed = static_cast<float>(values.moveSpeed);
     manualVision = static_cast<float>(values.manualVision);
+    legend = values.legend;
+    settleTableData();
+}
+
+CharacterTableValues InfoCharacter::getTableData() const {
+    return {.type = type,
+            .idx = idx,
+            .rid = rid,
+            .name = nameKey,
+            .classType = classType,
+            .size = size,
+            .stats = stats,
+            .hitCount = hitCount,
+            .attackSpeed = attackSpeed,
+            .attackRange = attackRange,
+            .attackSplashArea = attackSplashArea,
+            .attackSplashRatio = attackSplashRatio,
+            .moveSpeed = static_cast<int>(moveSpeed),
+            .manualVision = static_cast<int>(manualVision),
+            .legend = legend};
+}
+
+void InfoCharacter::settleTableData() {
     attackType =
         classType >= 1 && classType <= 3 ? E_CHARACTER_ATTACKTYPE::NEAR : E_CHARACTER_ATTACKTYPE::FAR;
-    legend = values.legend;
     initSkillInfo();
+}
+
+void InfoCharacter::setInfoSkill(int skill, InfoSkill* record) {
+    if (isSkillSlot(skill)) skills[skill - 1] = record;
 }
 
 void InfoCharacter::initSkillInfo() {
