@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "account_generated.h"
+#include "route_body.h"
 
 namespace {
 
@@ -23,8 +24,7 @@ constexpr char kNoAccount = 'e';
 RouteReply membership(char letter, std::uint32_t server) {
     flatbuffers::FlatBufferBuilder fbb(64);
     fbb.Finish(proto::Createproto_userMembership(fbb, static_cast<std::int8_t>(letter), server));
-    return {200, std::string(reinterpret_cast<const char*>(fbb.GetBufferPointer()), fbb.GetSize()),
-            "application/octet-stream"};
+    return route_body::reply(fbb);
 }
 
 RouteReply standing(const std::optional<PlayerAccount>& account, std::uint32_t server) {
@@ -41,12 +41,6 @@ std::uint32_t serverOf(const RouteRequest& request) {
                                                                                      : kDefaultServer;
 }
 
-template <class Table>
-const Table* bodyOf(const RouteRequest& request) {
-    // The route verified the body before the handler runs.
-    return flatbuffers::GetRoot<Table>(request.body.data());
-}
-
 std::string_view textOf(const flatbuffers::String* text) {
     return text == nullptr ? std::string_view() : text->string_view();
 }
@@ -60,7 +54,7 @@ bool AccountRoutes::add(RouteTable& routes, PlayerStore& players, std::string& e
     return routes.add({"POST", "v1/user/account/isMembership", "proto_checkUserMembership",
                        [&players, refused](const RouteRequest& request) -> std::optional<RouteReply> {
                            const std::string_view id =
-                               textOf(bodyOf<proto::proto_checkUserMembership>(request)->user_id());
+                               textOf(route_body::of<proto::proto_checkUserMembership>(request)->user_id());
                            if (!usableAccountId(id)) return refused("the account id is empty or too long");
                            return standing(players.find(id), serverOf(request));
                        }},
@@ -68,7 +62,7 @@ bool AccountRoutes::add(RouteTable& routes, PlayerStore& players, std::string& e
            routes.add({"POST", "v0/user/account", "proto_createUserAccount",
                        [&players, refused](const RouteRequest& request) -> std::optional<RouteReply> {
                            const std::string_view id =
-                               textOf(bodyOf<proto::proto_createUserAccount>(request)->account_id());
+                               textOf(route_body::of<proto::proto_createUserAccount>(request)->account_id());
                            if (!usableAccountId(id)) return refused("the account id is empty or too long");
                            const std::optional<PlayerAccount> account =
                                players.createAccount(id, serverOf(request));
@@ -78,7 +72,7 @@ bool AccountRoutes::add(RouteTable& routes, PlayerStore& players, std::string& e
                       error) &&
            routes.add({"POST", "v0/user/resource", "proto_createUserNickname",
                        [&players, refused](const RouteRequest& request) -> std::optional<RouteReply> {
-                           const auto* body = bodyOf<proto::proto_createUserNickname>(request);
+                           const auto* body = route_body::of<proto::proto_createUserNickname>(request);
                            const std::string_view id = textOf(body->account_id());
                            const std::string_view nickname = textOf(body->nickname());
                            if (!usableAccountId(id)) return refused("the account id is empty or too long");

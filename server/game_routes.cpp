@@ -10,6 +10,7 @@
 #include "account_routes.h"
 #include "resource_routes.h"
 #include "table_replies.h"
+#include "team_routes.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
         if (!routes.add(FixtureRoutes::routeOf(fixture), error)) return false;
     }
     return addTableQueries(routes, data, baseUrl, error) && AccountRoutes::add(routes, players, error) &&
-           ResourceRoutes::add(routes, players, error);
+           TeamRoutes::add(routes, players, error) && ResourceRoutes::add(routes, players, error);
 }
 
 void GameRoutes::install(httplib::Server& server, const DataFolder& data, const RouteTable& routes) {

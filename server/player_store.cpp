@@ -41,6 +41,24 @@ constexpr const char* kMigrations[] = {
     " account_id TEXT NOT NULL UNIQUE,"
     " server INTEGER NOT NULL,"
     " nickname TEXT NOT NULL DEFAULT '')",
+    "CREATE TABLE team_members ("
+    " user_index INTEGER NOT NULL,"
+    " team TEXT NOT NULL,"
+    " team_key INTEGER NOT NULL,"
+    " member TEXT NOT NULL,"
+    " position INTEGER NOT NULL,"
+    " id INTEGER NOT NULL,"
+    " PRIMARY KEY (user_index, team, team_key, member, position));"
+    "CREATE TABLE team_names ("
+    " user_index INTEGER NOT NULL,"
+    " deck_index INTEGER NOT NULL,"
+    " name TEXT NOT NULL,"
+    " PRIMARY KEY (user_index, deck_index));"
+    "CREATE TABLE support_skills ("
+    " user_index INTEGER NOT NULL,"
+    " first INTEGER NOT NULL,"
+    " second INTEGER NOT NULL,"
+    " PRIMARY KEY (user_index, first))",
     // The start values are written by the server when it makes the row, not kept here.
     "CREATE TABLE player_resources ("
     " user_index INTEGER PRIMARY KEY REFERENCES players(user_index),"
@@ -146,6 +164,69 @@ bool PlayerStore::setNickname(std::string_view accountId, std::string_view nickn
     update.bind(1, accountId);
     update.bind(2, nickname);
     return update.step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
+}
+
+bool PlayerStore::hasUser(std::uint32_t userIndex) {
+    std::lock_guard lock(mutex_);
+    Statement query(db_, "SELECT 1 FROM players WHERE user_index = ?1");
+    if (!query.ready()) return false;
+    query.bind(1, static_cast<std::int64_t>(userIndex));
+    return query.step() == SQLITE_ROW;
+}
+
+std::int64_t PlayerStore::teamMember(std::uint32_t userIndex, const TeamPlace& place) {
+    std::lock_guard lock(mutex_);
+    Statement query(db_,
+                    "SELECT id FROM team_members WHERE user_index = ?1 AND team = ?2 AND team_key = ?3"
+                    " AND member = ?4 AND position = ?5");
+    if (!query.ready()) return 0;
+    query.bind(1, static_cast<std::int64_t>(userIndex));
+    query.bind(2, place.team);
+    query.bind(3, place.teamKey);
+    query.bind(4, place.member);
+    query.bind(5, place.position);
+    return query.step() == SQLITE_ROW ? query.integer(0) : 0;
+}
+
+bool PlayerStore::setTeamMember(std::uint32_t userIndex, const TeamPlace& place, std::int64_t id) {
+    std::lock_guard lock(mutex_);
+    Statement upsert(
+        db_,
+        "INSERT INTO team_members (user_index, team, team_key, member, position, id)"
+        " VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
+        " ON CONFLICT(user_index, team, team_key, member, position) DO UPDATE SET id = excluded.id");
+    if (!upsert.ready()) return false;
+    upsert.bind(1, static_cast<std::int64_t>(userIndex));
+    upsert.bind(2, place.team);
+    upsert.bind(3, place.teamKey);
+    upsert.bind(4, place.member);
+    upsert.bind(5, place.position);
+    upsert.bind(6, id);
+    return upsert.step() == SQLITE_DONE;
+}
+
+bool PlayerStore::setDeckName(std::uint32_t userIndex, std::int64_t deckIndex, std::string_view name) {
+    std::lock_guard lock(mutex_);
+    Statement upsert(db_,
+                     "INSERT INTO team_names (user_index, deck_index, name) VALUES (?1, ?2, ?3)"
+                     " ON CONFLICT(user_index, deck_index) DO UPDATE SET name = excluded.name");
+    if (!upsert.ready()) return false;
+    upsert.bind(1, static_cast<std::int64_t>(userIndex));
+    upsert.bind(2, deckIndex);
+    upsert.bind(3, name);
+    return upsert.step() == SQLITE_DONE;
+}
+
+bool PlayerStore::setSupportSkill(std::uint32_t userIndex, std::int64_t first, std::int64_t second) {
+    std::lock_guard lock(mutex_);
+    Statement upsert(db_,
+                     "INSERT INTO support_skills (user_index, first, second) VALUES (?1, ?2, ?3)"
+                     " ON CONFLICT(user_index, first) DO UPDATE SET second = excluded.second");
+    if (!upsert.ready()) return false;
+    upsert.bind(1, static_cast<std::int64_t>(userIndex));
+    upsert.bind(2, first);
+    upsert.bind(3, second);
+    return upsert.step() == SQLITE_DONE;
 }
 
 std::optional<PlayerResource> PlayerStore::readResource(std::string_view accountId, std::int32_t loginToken) {

@@ -6,6 +6,8 @@
 #include "net/zub_native.h"
 #include "platform/core/log.h"
 #include "platform/runtime/director.h"
+#include "scene/arena/arena_scene.h"
+#include "state/user_info.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -39,6 +41,10 @@ bool GameApplication::applicationDidFinishLaunching() {
     web.SetMoveIntro(&GameApplication::ExceptionProcessMoveIntroPopup);
     web.SetHeader(0, ZubNative::GetGameVersion(), ZubNative::GetDeivcePlatform(), 0, 0);
     InstallResultPopups();
+    ArenaScene::RegisterTeams();
+    // The tables read the player through hooks the player state sets as it is made; made now, a
+    // table refresh before the first player read still reaches the player's copies.
+    UserInfo::getInstance();
 
     // The statistics display doubles as the developer switch; it stays off.
     director->setDisplayStats(false);

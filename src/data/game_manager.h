@@ -15,9 +15,12 @@
 #include <vector>
 
 #include "data/e_auto_conversion_type.h"
+#include "data/e_event_popup_type.h"
 #include "data/e_goods.h"
 #include "data/e_setting.h"
 #include "data/json_row.h"
+#include "data/quests/quest_daily_type.h"
+#include "data/rewards/struct_reward.h"
 #include "data/setting_key_map.h"
 #include "data/tables/table_set.h"
 #include "net/frame/message.h"
@@ -29,9 +32,15 @@ class HttpClient;
 class HttpResponse;
 class SkeletonData;
 }  // namespace platform
+namespace GameWeb::Document::Protocol::Definition {
+struct proto_totalResourceInfo;
+}
+class DungeonTables;
 class CharacterTables;
 class EquipmentTables;
+class EventBattleTables;
 class EventRewardTables;
+class EventTables;
 class GrowthTables;
 class GuideTables;
 class InfoEquip;
@@ -119,6 +128,8 @@ public:
     PackageTables& packages() const { return *packageTables; }
     SummonTables& summons() const { return *summonTables; }
     EventRewardTables& eventRewards() const { return *eventRewardTables; }
+    EventTables& events() const { return *eventTables; }
+    EventBattleTables& eventBattles() const { return *eventBattleTables; }
     QuestTables& quests() const { return *questTables; }
     GuildTables& guild() const { return *guildTables; }
     PassTables& passes() const { return *passTables; }
@@ -127,6 +138,7 @@ public:
     StoryTables& story() const { return *storyTables; }
     CharacterTables& characters() const { return *characterTables; }
     GuideTables& guide() const { return *guideTables; }
+    DungeonTables& dungeons() const { return *dungeonTables; }
 
     // The loaders of every table, by table name.
     TableRegistry& tableRegistry() const { return *registry; }
@@ -202,6 +214,15 @@ public:
     static platform::RefVector<InfoItem> GetAutoConversionItemPart();
     // How many of these new pieces the switches would convert, wherever they lie.
     static int GetAutoConversionStorageCheck(const platform::RefVector<InfoEquip>& pieces);
+    // One reward record of a server reply as a reward; the default record for one it cannot use.
+    // Account experience counts what the player gains from the account level and experience held.
+    static StructReward GetRewardData(
+        const GameWeb::Document::Protocol::Definition::proto_totalResourceInfo* record);
+
+    // The popup of an event type: 8, the common one, for types without their own. Back again, a
+    // popup type of no event's own popup is returned as its number.
+    static E_EVENTPOPUPTYPE GetEventPopupType(E_Event_Type type);
+    static E_Event_Type GetEventType(E_EVENTPOPUPTYPE popupType);
 
     // True when the table is in the load list of the current or last pass.
     bool isLoadingData(const std::string& name) const;
@@ -277,6 +298,8 @@ private:
     std::unique_ptr<PackageTables> packageTables;
     std::unique_ptr<SummonTables> summonTables;
     std::unique_ptr<EventRewardTables> eventRewardTables;
+    std::unique_ptr<EventTables> eventTables;
+    std::unique_ptr<EventBattleTables> eventBattleTables;
     std::unique_ptr<QuestTables> questTables;
     std::unique_ptr<GuildTables> guildTables;
     std::unique_ptr<PassTables> passTables;
@@ -284,6 +307,7 @@ private:
     std::unique_ptr<WorldTables> worldTables;
     std::unique_ptr<StoryTables> storyTables;
     std::unique_ptr<GuideTables> guideTables;
+    std::unique_ptr<DungeonTables> dungeonTables;
     std::unique_ptr<CharacterTables> characterTables;
     std::unique_ptr<TableRegistry> registry;
     // Outlives the table resets, which only empty the tables.

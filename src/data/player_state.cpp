@@ -12,6 +12,8 @@ public:
     void setIsReLoadData(bool) override {}
     void clearAdsDrawRewardTaken() override {}
     int getUserIdx() const override { return 0; }
+    int getAccountLevel() const override { return 0; }
+    int getAccountExp() const override { return 0; }
 };
 
 }  // namespace

@@ -19,6 +19,9 @@ public:
     virtual void clearAdsDrawRewardTaken() = 0;
     // The signed-in player's user index, which keys the player's device-kept values; 0 before.
     virtual int getUserIdx() const = 0;
+    // The account's level and experience within it.
+    virtual int getAccountLevel() const = 0;
+    virtual int getAccountExp() const = 0;
 
 protected:
     PlayerState() = default;

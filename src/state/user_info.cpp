@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "data/characters/character_tables.h"
 #include "data/characters/info_monster.h"
+#include "data/dungeons/dungeon_tables.h"
 #include "data/characters/info_pet.h"
 #include "data/characters/info_unit.h"
 #include "data/equipment/equipment_tables.h"
@@ -68,6 +70,23 @@ void offerPlayerToTables(UserInfo& info) {
         {[&info](int item) { return static_cast<std::int64_t>(info.getItemCount(item)); },
          [&info] { return static_cast<std::int64_t>(info.getGoods(static_cast<int>(E_GOODS::GOLD))); }});
     manager.shop().SetCoolTime([&info](int kind) { return static_cast<double>(info.getCoolTime(kind)); });
+    CharacterTables::Player owner;
+    owner.hero = [&info](int id) { return info.getCharacter(id); };
+    owner.pet = [&info](int id) { return info.getPet(id); };
+    owner.zuvuvor = [&info](int id) { return info.getZuvuvor(id); };
+    owner.heroes = [&info] { return info.getCharacter(); };
+    owner.zuvuvors = [&info] { return info.getZuvuvor(); };
+    owner.equipUnitList = [&info](int slotType) {
+        std::vector<InfoUnit*> members = info.getEquipUnitList(slotType);
+        // The tables only borrow them; the player's lists keep them alive.
+        for (InfoUnit* member : members) releaseRecord(member);
+        return members;
+    };
+    owner.deckUnit = [&info](int slotType, int slot) { return info.getUnitSlot(slotType, slot); };
+    manager.characters().SetPlayer(std::move(owner));
+    DungeonTables::Player climber = manager.dungeons().GetPlayer();
+    climber.towerLevel = [&info] { return info.getDungeonTowerLevel(); };
+    manager.dungeons().SetPlayer(std::move(climber));
 }
 
 }  // namespace

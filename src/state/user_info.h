@@ -6,14 +6,18 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "data/chat/chatmsg.h"
 #include "data/player_state.h"
 #include "data/skills/struct_job_skill.h"
+#include "data/rankings/ranking_records.h"
+#include "data/rewards/struct_reward.h"
 #include "data/tables/record_list.h"
 #include "platform/core/geometry.h"
+#include "state/deck_passive_val.h"
 #include "state/user_info_property.h"
 
 class ContentsTimer;
@@ -98,9 +102,9 @@ public:
     void setUserId(const std::string& id) { userId = id; }
     const std::string& getNickname() const { return nickname; }
     void setNickname(const std::string& name) { nickname = name; }
-    int getAccountLevel() const { return accountLevel; }
+    int getAccountLevel() const override { return accountLevel; }
     void setAccountLevel(int level) { accountLevel = level; }
-    int getAccountExp() const { return accountExp; }
+    int getAccountExp() const override { return accountExp; }
     void setAccountExp(int exp) { accountExp = exp; }
     int getPortraitIdx() const { return portraitIdx; }
     void setPortraitIdx(int idx) { portraitIdx = idx; }
@@ -423,6 +427,63 @@ public:
     // given: the hero whose pieces are given (side 0), else the one received (side 1).
     static int getPubCardTradeSlot(E_CHARACTER_CLASS heroClass, bool given);
     static void setPubCardTradeSlot(E_CHARACTER_CLASS heroClass, bool given, int heroId);
+    // --- Team bonuses and supporters (user_info_team_bonus.cpp) ---
+
+    // The bonuses a content's team earns now, for the player's side or the opposing one; set by
+    // whoever holds the deck-bonus table. Unset, no team earns any.
+    using DeckPassiveSource = std::function<std::vector<DeckPassiveVal>(int slotType, bool own)>;
+    void setDeckPassiveSource(DeckPassiveSource source) { deckPassiveSource = std::move(source); }
+    // Rebuilds the bonuses of one side for the content's team.
+    void initDeckPassiveVal(int slotType, bool own);
+    std::vector<DeckPassiveVal> getDeckPassiveVal(bool own) const {
+        return own ? deckPassiveVals : enemyDeckPassiveVals;
+    }
+    // Whether supporters may join the content's team, as the content's setting says; never in the
+    // creature dungeon.
+    static bool isSupportingAvailable(int slotType);
+
+    // --- Arena formations (user_info_arena_locations.cpp) ---
+
+    // Arena kind 0 and 3 have a formation of their own; every other kind shares the third. The
+    // fallback answers are (1, 0) for a cell and (-1, 0) for a slot that is not placed.
+    void setArenaLocation(int arenaType, int location, int slot);
+    StructArenaLocation getArenaLocationInIndex(int arenaType, int location) const;
+    StructArenaLocation getArenaLocationInSlot(int arenaType, int slot) const;
+    // Lays out the 49 empty cells first when the formation is empty.
+    StructArenaLocation getArenaEmptyLocationInSlot(int arenaType, int slot);
+    void setArenaEnemyLocation(int arenaType, int location, int slot);
+    StructArenaLocation getArenaEnemyLocationInIndex(int arenaType, int location) const;
+    StructArenaLocation getArenaEnemyLocationInSlot(int arenaType, int slot) const;
+    StructArenaLocation getArenaEnemyEmptyLocationInSlot(int arenaType, int slot);
+    // Guild-arena formations per deck: own true the player's, false the opponent's. Each call makes
+    // an empty formation for a deck that has none.
+    void setCompanyArenaLocation(bool own, int deck, int location, int slot);
+    StructArenaLocation getCompanyArenaLocationInIndex(bool own, int deck, int location);
+    StructArenaLocation getCompanyArenaLocationInSlot(bool own, int deck, int slot);
+    StructArenaLocation getCompanyArenaEmptyLocationInSlot(bool own, int deck, int slot);
+    // Slots 1..10 on cells 1..10 of guild-arena decks 1 to 3, on both sides; run at every login.
+    void setDefaultCompanyArenaLocations();
+
+    // --- Custom packages and shop marks (user_info_packages.cpp) ---
+
+    static constexpr int kCustomPackageSlots = 10;
+    // Slots 0..9; the package's list is padded to ten first. Another slot is refused.
+    void setCustomPackageSlot(int packageId, int slot, const StructReward& reward);
+    // An empty reward for a package without picks or a slot past its list.
+    StructReward getCustomPackageSlot(int packageId, int slot) const;
+    // The package stays known with an empty list.
+    void clearCustomPackageList(int packageId);
+    void clearCustomPackageList() { customPackageSlots.clear(); }
+    void fixedCustomPackage(int packageId, bool fixed) { fixedCustomPackages[packageId] = fixed; }
+    bool isFixedCustomPackage(int packageId) const;
+    void clearFixedCustomPackage() { fixedCustomPackages.clear(); }
+    void buyCustomPackage(int packageId, bool bought) { boughtCustomPackages[packageId] = bought; }
+    bool isBuyCustomPackage(int packageId) const;
+    void clearBuyCustomPackage() { boughtCustomPackages.clear(); }
+    bool wasBuyRubyProduct(int productId) const;
+    // Each product is kept once, in the order first bought.
+    void setBuyRubyProduct(int productId);
+    std::vector<int> getReadPackageIdxs() const { return readPackageIdxs; }
 
     // --- Per-content counters, written by the content's read and clear messages ---
 
@@ -587,4 +648,19 @@ private:
     std::vector<StructJobSkill> enemyJobSkills;
     std::vector<StructJobSkill> enemyJobSkills2;
     std::function<SpeedField()> speedFieldSource;
+    DeckPassiveSource deckPassiveSource;
+    std::vector<DeckPassiveVal> deckPassiveVals;
+    std::vector<DeckPassiveVal> enemyDeckPassiveVals;
+
+    using ArenaFormation = std::vector<StructArenaLocation>;
+    static constexpr int kArenaFormations = 3;
+    std::array<ArenaFormation, kArenaFormations> arenaLocations;
+    std::array<ArenaFormation, kArenaFormations> arenaEnemyLocations;
+    std::map<int, ArenaFormation> companyArenaLocations;
+    std::map<int, ArenaFormation> companyArenaEnemyLocations;
+    ArenaFormation& companyFormation(bool own, int deck);
+
+    std::unordered_map<int, std::vector<StructReward>> customPackageSlots;
+    std::unordered_map<int, bool> fixedCustomPackages;
+    std::unordered_map<int, bool> boughtCustomPackages;
 };

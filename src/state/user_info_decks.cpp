@@ -217,7 +217,9 @@ InfoUnit* UserInfo::getEquipUnit(int slotType, int slot) { return getCharacter(g
 InfoUnit* UserInfo::getEquipSupportUnit(int slotType, int slot) {
     const DeckInfo* deck = getDeckInfo(slotType);
     if (deck == nullptr) return nullptr;
-    return getCharacter(deck->getSupporter(slot));
+    InfoUnit* hero = getCharacter(deck->getSupporter(slot));
+    if (hero != nullptr) hero->setSupportSkill(deck->getSupporterSkill(hero->getIdx()));
+    return hero;
 }
 
 InfoPet* UserInfo::getEquipPet(int slotType) {
@@ -268,6 +270,7 @@ std::vector<InfoUnit*> UserInfo::supportersOf(DeckInfo* deck) {
         InfoUnit* hero = getCharacter(deck->getSupporter(slot));
         if (hero == nullptr) continue;
         hero->setSlot(slot);
+        hero->setSupportSkill(deck->getSupporterSkill(hero->getIdx()));
         hero->retain();
         members.push_back(hero);
     }
@@ -309,7 +312,10 @@ std::vector<InfoUnit*> UserInfo::getEquipUnitListByDeckIdx(int deckIdx) {
 std::vector<InfoUnit*> UserInfo::getEquipSupportUnitList(int slotType) {
     if (slotType == kGrandArenaFirstHalf) {
         // The first half of the ten-hero team supports itself.
-        return unitsOf(getDeckInfo10Arena(), DeckInfo::kUnitSlots);
+        DeckInfo10Arena* deck = getDeckInfo10Arena();
+        std::vector<InfoUnit*> members = unitsOf(deck, DeckInfo::kUnitSlots);
+        for (InfoUnit* hero : members) hero->setSupportSkill(deck->getSupporterSkill(hero->getIdx()));
+        return members;
     }
     if (keepsNoPetOrZuvuvor(slotType)) return {};
     return supportersOf(getDeckInfo(slotType));

@@ -73,6 +73,7 @@ void UserInfo::loadGameData() {
     for (InfoMonster* zuvuvor : tamed) zuvuvor->setIsZuvuvor(true);
     std::sort(tamed.begin(), tamed.end(), InfoUnit::sortOrder);
     setZuvuvors(std::move(tamed));
+    setDefaultCompanyArenaLocations();
 }
 
 void UserInfo::loadLocalData() {

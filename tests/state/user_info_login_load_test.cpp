@@ -49,9 +49,9 @@ protected:
 
 TEST_F(LoginLoadTest, GameDataCopiesEveryTableRecordInOrderValueOrder) {
     CharacterTables& tables = GameManager::getInstance().characters();
-    addRecord(tables.heroList, 103, 30, E_CHARACTER_TYPE::HERO);
-    addRecord(tables.heroList, 101, 10, E_CHARACTER_TYPE::HERO);
-    addRecord(tables.heroList, 102, 20, E_CHARACTER_TYPE::HERO);
+    addRecord(tables.characterList, 103, 30, E_CHARACTER_TYPE::HERO);
+    addRecord(tables.characterList, 101, 10, E_CHARACTER_TYPE::HERO);
+    addRecord(tables.characterList, 102, 20, E_CHARACTER_TYPE::HERO);
     addRecord(tables.petList, 9, 2, E_CHARACTER_TYPE::PET);
     addRecord(tables.petList, 8, 1, E_CHARACTER_TYPE::PET);
     addRecord(tables.zuvuvorList, 52, 5, E_CHARACTER_TYPE::MONSTER);
@@ -75,6 +75,13 @@ TEST_F(LoginLoadTest, GameDataCopiesEveryTableRecordInOrderValueOrder) {
     EXPECT_NE(user().getCharacter(101), tables.GetCharacterInfo(101));
     EXPECT_NE(tables.GetCharacterInfo(101)->getLevel(), 40);
     EXPECT_FALSE(tables.GetZuvuvorInfo(51)->getIsZuvuvor());
+    // Guild-arena slots 1..10 stand on cells 1..10 of every deck, on both sides.
+    for (const bool own : {true, false}) {
+        for (const int deck : {1, 3}) {
+            EXPECT_EQ(user().getCompanyArenaLocationInIndex(own, deck, 7).slot, 7) << own << deck;
+            EXPECT_EQ(user().getCompanyArenaLocationInSlot(own, deck, 10).location, 10) << own << deck;
+        }
+    }
 }
 
 TEST_F(LoginLoadTest, StoredPlayChoicesLoadWithTheirTwoCorrections) {

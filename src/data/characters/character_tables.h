@@ -1,27 +1,155 @@
 #pragma once
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "data/tables/record_list.h"
 #include "data/tables/table_set.h"
 
+class InfoCharacterArtifact;
+class InfoCharacterRecommend;
+class InfoContentLock;
+class InfoCostume;
+class InfoDeckPassive;
 class InfoMonster;
 class InfoPet;
+class InfoPortrait;
 class InfoUnit;
 
-// The character family's tables: heroes, pets and creatures, reached as
-// GameManager::getInstance().characters(). The player state copies one record of each for the
-// player. Lookups hand out borrowed records; null when none matches.
+// The character family's tables and lookups, reached as GameManager::getInstance().characters():
+// heroes, summoned units, pets, monsters, bosses, creatures and legend heroes, with the heroes'
+// costumes, portraits, artifacts, recommendations and the deck passives. Lookups scan from the
+// first record and hand out the first match, borrowed; null when none. Lists are new vectors in
+// table order.
 class CharacterTables {
 public:
-    explicit CharacterTables(TableSet& set) : heroList(set), petList(set), zuvuvorList(set) {}
+    // What the character records read of the player, set by the player state. Unset members answer
+    // as a player who owns nothing, has no team and whose contents are all locked.
+    struct Player {
+        // The player's own copy of the hero, pet or creature of that index, or null.
+        std::function<InfoUnit*(int id)> hero;
+        std::function<InfoPet*(int id)> pet;
+        std::function<InfoMonster*(int id)> zuvuvor;
+        // Every hero copy, in the heroes' sort order, and every creature copy.
+        std::function<std::vector<InfoUnit*>()> heroes;
+        std::function<std::vector<InfoMonster*>()> zuvuvors;
+        // The heroes placed in a content's team (the ten-hero arena team for the arena kinds).
+        std::function<std::vector<InfoUnit*>(int slotType)> equipUnitList;
+        // The hero index in unit slot 0..4 of a content's team; 0 when empty.
+        std::function<int(int slotType, int slot)> deckUnit;
+        // A hero or creature that has just become summonable.
+        std::function<void(int id)> pushNewSummonCharacter;
+        std::function<void(int id)> pushNewSummonZuvuvor;
+        // Whether the content the lock guards is open for the player; the record is never null.
+        std::function<bool(const InfoContentLock& lock)> contentOpen;
+    };
 
+    // The record indexes of the arena battle's two sides, the player's when `mine`; false when no
+    // arena battle scene exists. Set by the scene layer.
+    using ArenaTeams = std::function<bool(bool mine, std::vector<int>& indexes)>;
+
+    explicit CharacterTables(TableSet& set)
+        : characterList(set),
+          characterSummonList(set),
+          petList(set),
+          monsterList(set),
+          bossList(set),
+          zuvuvorList(set),
+          legendCharacterList(set),
+          costumeList(set),
+          portraitList(set),
+          artifactList(set),
+          recommendList(set),
+          deckPassiveList(set) {}
+
+    // Heroes (index up to 999) and summoned units (above 999) live in separate tables.
     InfoUnit* GetCharacterInfo(int id) const;
-    const RecordList<InfoUnit>& GetCharacterInfo() const { return heroList; }
+    const RecordList<InfoUnit>& GetCharacterInfo() const { return characterList; }
+    InfoUnit* GetCharacterSummonInfo(int id) const;
     InfoPet* GetPetInfo(int id) const;
     const RecordList<InfoPet>& GetPetInfo() const { return petList; }
+    InfoMonster* GetMonsterInfo(int id) const;
+    const RecordList<InfoMonster>& GetMonsterInfo() const { return monsterList; }
+    InfoMonster* GetBossInfo(int id) const;
+    const RecordList<InfoMonster>& GetBossInfo() const { return bossList; }
     InfoMonster* GetZuvuvorInfo(int id) const;
     const RecordList<InfoMonster>& GetZuvuvorInfo() const { return zuvuvorList; }
+    InfoUnit* GetLegendCharacterInfo(int id) const;
+    // By resource index; the first record of the table when none has it.
+    InfoMonster* GetBossInfoResourceIdx(int rid) const;
+    InfoMonster* GetMonsterInfoResourceIdx(int rid) const;
+    std::vector<InfoMonster*> GetZuvuvorInfoByRarity(int rarity) const;
+
+    InfoCostume* GetCharacterCostume(int idx) const;
+    const RecordList<InfoCostume>& GetCharacterCostume() const { return costumeList; }
+    // The costumes of a hero, and of those the ones the player owns.
+    std::vector<InfoCostume*> GetCharacterCostumeByUID(int hero) const;
+    std::vector<InfoCostume*> GetCharacterCostumeExistByUID(int hero) const;
+
+    InfoPortrait* GetPortrait(int idx) const;
+    // Sorts the list by index first, for every later reader too.
+    const RecordList<InfoPortrait>& GetPortrait();
+    // The icon frame of a portrait, "Default.png" when the frame is not cached.
+    std::string GetPortraitIconName(int id) const;
+
+    InfoCharacterArtifact* GetInfoCharacterArtifact(int hero, int level) const;
+    const RecordList<InfoCharacterArtifact>& GetInfoCharacterArtifact() const { return artifactList; }
+    InfoCharacterRecommend* GetInfoCharacterRecommend(int rank, int type) const;
+    const RecordList<InfoCharacterRecommend>& GetInfoCharacterRecommend() const { return recommendList; }
+    int GetCountCharacterRecommend(int type) const;
+
+    InfoDeckPassive* GetDeckPassiveInfo(int idx) const;
+    const RecordList<InfoDeckPassive>& GetDeckPassiveInfo() const { return deckPassiveList; }
+
+    // The evolution and the number of heroes that open supporter slot 1..5; other slots read the
+    // last slot's hero count for both.
+    static int GetSupporterSlotOpenEvol(int slot);
+    static int GetSupporterSlotOpenEvolCount(int slot);
+    // The illustration file of a hero's resource index, with a costume's skin key or none.
+    static std::string GetCharacterIllustPath(int resourceIndex, const std::string& skin);
+
+    void SetPlayer(Player values) { player = std::move(values); }
+    const Player& GetPlayer() const { return player; }
+    // Player-state reads with the unset answers.
+    InfoUnit* GetPlayerHero(int id) const { return player.hero ? player.hero(id) : nullptr; }
+    InfoPet* GetPlayerPet(int id) const { return player.pet ? player.pet(id) : nullptr; }
+    InfoMonster* GetPlayerZuvuvor(int id) const { return player.zuvuvor ? player.zuvuvor(id) : nullptr; }
+    std::vector<InfoUnit*> GetPlayerHeroes() const {
+        return player.heroes ? player.heroes() : std::vector<InfoUnit*>{};
+    }
+    std::vector<InfoMonster*> GetPlayerZuvuvors() const {
+        return player.zuvuvors ? player.zuvuvors() : std::vector<InfoMonster*>{};
+    }
+    std::vector<InfoUnit*> GetEquipUnitList(int slotType) const {
+        return player.equipUnitList ? player.equipUnitList(slotType) : std::vector<InfoUnit*>{};
+    }
+    int GetDeckUnit(int slotType, int slot) const {
+        return player.deckUnit ? player.deckUnit(slotType, slot) : 0;
+    }
+    // Whether the content of that lock index is open; a lock the table lacks is closed.
+    bool IsContentOpen(int lockIdx) const;
+
+    void SetArenaTeams(ArenaTeams teams) { arenaTeams = std::move(teams); }
+    bool GetArenaTeam(bool mine, std::vector<int>& indexes) const {
+        return arenaTeams && arenaTeams(mine, indexes);
+    }
 
     // The containers, for the table descriptors.
-    RecordList<InfoUnit> heroList;
+    RecordList<InfoUnit> characterList;
+    RecordList<InfoUnit> characterSummonList;
     RecordList<InfoPet> petList;
+    RecordList<InfoMonster> monsterList;
+    RecordList<InfoMonster> bossList;
     RecordList<InfoMonster> zuvuvorList;
+    RecordList<InfoUnit> legendCharacterList;
+    RecordList<InfoCostume> costumeList;
+    RecordList<InfoPortrait> portraitList;
+    RecordList<InfoCharacterArtifact> artifactList;
+    RecordList<InfoCharacterRecommend> recommendList;
+    RecordList<InfoDeckPassive> deckPassiveList;
+
+private:
+    Player player;
+    ArenaTeams arenaTeams;
 };

@@ -24,3 +24,6 @@ enum class E_CHARACTER_STAT : int { STAT1 = 1, STAT2 = 2, STAT3 = 3, STAT4 = 4 }
 
 // The five skill slots.
 enum class E_CHARACTER_SKILL : int { SKILL1 = 1, SKILL2 = 2, SKILL3 = 3, SKILL4 = 4, SKILL5 = 5 };
+
+// The four pet skills.
+enum class E_PET_SKILL : int { SKILL1 = 1, SKILL2 = 2, SKILL3 = 3, SKILL4 = 4 };

@@ -48,44 +48,6 @@ float grownSkillValue(float base, float perLevel, int level) {
 
 }  // namespace
 
-InfoCharacter::InfoCharacter(const InfoCharacter& source)
-    : platform::Ref(),
-      type(source.type),
-      idx(source.idx),
-      rid(source.rid),
-      manualVision(source.manualVision),
-      moveSpeed(source.moveSpeed),
-      size(source.size),
-      classType(source.classType),
-      attackType(source.attackType),
-      nameKey(source.nameKey),
-      originalNameKey(source.originalNameKey),
-      attackSplashArea(source.attackSplashArea),
-      attackSplashRatio(source.attackSplashRatio),
-      hitCount(source.hitCount),
-      attackSpeed(source.attackSpeed),
-      attackRange(source.attackRange),
-      stats(source.stats),
-      legend(source.legend),
-      legendUnlocked(source.legendUnlocked),
-      evolution(source.evolution),
-      level(source.level),
-      statRate(source.statRate),
-      reinforce(source.reinforce),
-      costumeIdx(source.costumeIdx),
-      skills(source.skills),
-      equipment(source.equipment),
-      piece(source.piece),
-      tribe(source.tribe),
-      order(source.order),
-      elite(source.elite),
-      slot(source.slot),
-      tempValue(source.tempValue),
-      tempValue2(source.tempValue2),
-      isTowerEnemy(source.isTowerEnemy),
-      release(source.release),
-      story(source.story) {}
-
 void InfoCharacter::setPiece(int pieces, bool) { piece = pieces; }
 
 void InfoCharacter::setTableData(const CharacterTableValues& values) {
@@ -104,10 +66,36 @@ void InfoCharacter::setTableData(const CharacterTableValues& values) {
     attackSplashRatio = values.attackSplashRatio;
     moveSpeed = static_cast<float>(values.moveSpeed);
     manualVision = static_cast<float>(values.manualVision);
+    legend = values.legend;
+    settleTableData();
+}
+
+CharacterTableValues InfoCharacter::getTableData() const {
+    return {.type = type,
+            .idx = idx,
+            .rid = rid,
+            .name = nameKey,
+            .classType = classType,
+            .size = size,
+            .stats = stats,
+            .hitCount = hitCount,
+            .attackSpeed = attackSpeed,
+            .attackRange = attackRange,
+            .attackSplashArea = attackSplashArea,
+            .attackSplashRatio = attackSplashRatio,
+            .moveSpeed = static_cast<int>(moveSpeed),
+            .manualVision = static_cast<int>(manualVision),
+            .legend = legend};
+}
+
+void InfoCharacter::settleTableData() {
     attackType =
         classType >= 1 && classType <= 3 ? E_CHARACTER_ATTACKTYPE::NEAR : E_CHARACTER_ATTACKTYPE::FAR;
-    legend = values.legend;
     initSkillInfo();
+}
+
+void InfoCharacter::setInfoSkill(int skill, InfoSkill* record) {
+    if (isSkillSlot(skill)) skills[skill - 1] = record;
 }
 
 void InfoCharacter::initSkillInfo() {

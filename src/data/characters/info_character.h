@@ -65,6 +65,34 @@ public:
     // Fills the table values and reloads the skills; progress, equipment and the derived
     // classes' values are left as they are.
     void setTableData(const CharacterTableValues& values);
+    // The values setTableData took, as the copy constructors hand them on.
+    CharacterTableValues getTableData() const;
+    // The same values one column at a time, as the table loaders write them; `settleTableData`
+    // then works out what depends on them.
+    void setType(E_CHARACTER_TYPE kind) { type = kind; }
+    void setIdx(int value) { idx = value; }
+    void setRid(int value) { rid = value; }
+    // The name key and the original one, which a costume's name never replaces.
+    void setTableNameKey(std::string key) {
+        nameKey = key;
+        originalNameKey = std::move(key);
+    }
+    void setClassType(int value) { classType = value; }
+    void setSize(int value) { size = value; }
+    // Stats 1..4; any other number is ignored.
+    void setBaseStat(int stat, int value) {
+        if (stat >= 1 && stat <= kStats) stats[stat - 1] = value;
+    }
+    void setHitCount(int value) { hitCount = value; }
+    void setAttackSpeed(float value) { attackSpeed = value; }
+    void setAttackRange(float value) { attackRange = value; }
+    void setAttackSplashArea(float value) { attackSplashArea = value; }
+    void setAttackSplashRatio(float value) { attackSplashRatio = value; }
+    // Whole numbers, as the tables' floats are truncated.
+    void setMoveSpeed(int value) { moveSpeed = static_cast<float>(value); }
+    void setManualVision(int value) { manualVision = static_cast<float>(value); }
+    // The attack type of the class, and the skills of the kind, index and form.
+    void settleTableData();
     // Reloads the five skill slots for the record's kind, index and form.
     void initSkillInfo();
     // Selects the legend form; the skills follow at the next setTableData or initSkillInfo.
@@ -201,13 +229,13 @@ public:
 
 protected:
     InfoCharacter() = default;
-    // A fresh engine object with the source's values, as the player's own copy of a table record
-    // starts: skills and worn equipment are the same borrowed records.
-    InfoCharacter(const InfoCharacter& source);
+    InfoCharacter(const InfoCharacter&) = default;
     InfoCharacter& operator=(const InfoCharacter&) = default;
 
     // Pets keep their skill levels; other records work them out.
     virtual int storedSkillLevel(int skill) const;
+    // Slots 1..5; any other number is ignored. The record does not own the skill.
+    void setInfoSkill(int skill, InfoSkill* record);
 
 private:
     E_CHARACTER_TYPE type = E_CHARACTER_TYPE::HERO;

@@ -102,6 +102,7 @@ struct Column {
         Column(const Column<Base>& base)  // NOLINT(google-explicit-constructor): lists mix both kinds
         : Column(base.name, base.rule, base.first, base.last, base.end, base.wrongType, readAsBase<Base>) {
         lead = base.lead;
+        onlyIf = base.onlyIf;
         baseRead = reinterpret_cast<void (*)()>(base.read);
     }
 
@@ -116,6 +117,9 @@ struct Column {
     // The row readers' name for a value of another kind ("Not Int").
     std::string_view wrongType;
     Read read = nullptr;
+    // When set, the column belongs only to the rows this holds for (a hero's columns in a table that
+    // also lists summoned units); other rows neither need nor write it.
+    bool (*onlyIf)(const JsonRow& row) = nullptr;
 
 private:
     template <class Base>
@@ -123,6 +127,7 @@ private:
         Column<Base> base(column.name, column.rule, column.first, column.last, column.end, column.wrongType,
                           reinterpret_cast<typename Column<Base>::Read>(column.baseRead));
         base.lead = column.lead;
+        base.onlyIf = column.onlyIf;
         return base.read(base, row, record, report);
     }
 
@@ -169,6 +174,7 @@ bool withinBounds(const char* key, const Read& value, bool report) {
 template <auto Target, class As>
 bool readSingle(const Column<typename Bind<Target>::Record>& column, const JsonRow& row,
                 typename Bind<Target>::Record* record, bool report) {
+    if (column.onlyIf != nullptr && !column.onlyIf(row)) return true;
     typename As::Read value{};
     bool taken = false;
     if (!readValue(row, column.name, column.rule, report, value, taken)) {
@@ -186,6 +192,7 @@ bool readSingle(const Column<typename Bind<Target>::Record>& column, const JsonR
 template <auto Target, class As>
 bool readFamily(const Column<typename Bind<Target>::Record>& column, const JsonRow& row,
                 typename Bind<Target>::Record* record, bool report) {
+    if (column.onlyIf != nullptr && !column.onlyIf(row)) return true;
     char key[64];
     for (int number = column.first; number <= column.last; ++number) {
         std::snprintf(key, sizeof key, column.name, number);
@@ -208,6 +215,15 @@ bool readFamily(const Column<typename Bind<Target>::Record>& column, const JsonR
         }
     }
     return true;
+}
+
+// A column the row must hold with a value of its kind, whose value the record does not keep.
+template <class Record, class Read>
+bool readChecked(const Column<Record>& column, const JsonRow& row, Record*, bool report) {
+    if (column.onlyIf != nullptr && !column.onlyIf(row)) return true;
+    Read value{};
+    bool taken = false;
+    return readValue(row, column.name, column.rule, report, value, taken);
 }
 
 template <auto Target>
@@ -248,6 +264,14 @@ constexpr Column<column_detail::RecordOf<Target>> optionalColumn(const char* nam
 template <auto Target, class As = SameType<column_detail::ValueOf<Target>>>
 constexpr Column<column_detail::RecordOf<Target>> ifPresentColumn(const char* name) {
     return column_detail::single<Target, As>(name, ColumnRule::IfPresent);
+}
+
+// A column a row must hold (or may, by its rule) that writes nothing: "hidden_grade", a skip
+// switch, or a value that only picks the record's container or key.
+template <class Record, class Read = int>
+constexpr Column<Record> checkedColumn(const char* name, ColumnRule rule = ColumnRule::Required) {
+    return {name, rule, 0, 0, FamilyEnd::Fixed, ColumnKind<Read>::kWrongType,
+            column_detail::readChecked<Record, Read>};
 }
 
 // The members `pattern` formats with first to last ("sv%d", 1, 4), bound to a setter that takes
@@ -292,6 +316,13 @@ std::vector<Column<Record>> columnsInOrder(std::initializer_list<std::vector<Col
     return all;
 }
 
+// The columns, each read only from the rows `applies` holds for.
+template <class Record>
+std::vector<Column<Record>> onlyWhen(bool (*applies)(const JsonRow& row), std::vector<Column<Record>> columns) {
+    for (Column<Record>& column : columns) column.onlyIf = applies;
+    return columns;
+}
+
 // The members of `pattern` read while the lead family's member of the same number is present; the
 // lead itself is a family that ends UntilMissing.
 template <auto Target, class As = SameType<column_detail::ValueOf<Target>>>
@@ -316,15 +347,15 @@ struct ColumnInfo {
 template <class Record>
 void describeColumns(const std::vector<Column<Record>>& columns, std::vector<ColumnInfo>& out) {
     for (const Column<Record>& column : columns) {
+        const bool always = column.rule != ColumnRule::IfPresent && column.onlyIf == nullptr;
         if (column.first == 0 && column.last == 0) {
-            out.push_back({column.name, column.rule, column.wrongType, column.rule != ColumnRule::IfPresent});
+            out.push_back({column.name, column.rule, column.wrongType, always});
             continue;
         }
         char key[64];
         for (int number = column.first; number <= column.last; ++number) {
             std::snprintf(key, sizeof key, column.name, number);
-            out.push_back({key, column.rule, column.wrongType,
-                           column.end == FamilyEnd::Fixed && column.rule != ColumnRule::IfPresent});
+            out.push_back({key, column.rule, column.wrongType, column.end == FamilyEnd::Fixed && always});
         }
     }
 }

@@ -51,12 +51,17 @@ struct RecordTable {
     // Counter tables: the record's 1-based number among the rows of its key.
     void (Record::*setNumber)(int number) = nullptr;
     int (Record::*numberOf)() const = nullptr;
+    // Before the columns: values a row without their optional column sets back to the default,
+    // which a rewrite would otherwise keep from the row before.
+    void (*prepare)(Record& record) = nullptr;
     // After the columns: values that depend on several columns.
     void (*finish)(Record& record) = nullptr;
     // A new record only, after `finish`: values a refresh leaves to the player.
     void (*fresh)(Record& record) = nullptr;
     // In a refresh, the player's own copies of the row's key, written with the record (main thread).
     std::vector<Record*> (*playerCopies)(GameManager& manager, std::int32_t key) = nullptr;
+    // When set, only the copies this holds for are written.
+    bool (*copyOfRow)(const Record& copy, const JsonRow& row) = nullptr;
     // Empties every container of the table; by default the one of key 0.
     void (*emptyTable)(GameManager& manager, std::string_view name) = nullptr;
     // Rows the table accepts and files nowhere (a withdrawn good), asked once the first `skipAfter`
@@ -158,6 +163,7 @@ public:
             return true;
         }
         auto* record = new Record();
+        if (descriptor.prepare != nullptr) descriptor.prepare(*record);
         write(descriptor.columns, row, *record);
         if (descriptor.setNumber != nullptr) (record->*descriptor.setNumber)(number);
         if (descriptor.finish != nullptr) descriptor.finish(*record);
@@ -188,6 +194,7 @@ public:
 
 private:
     void writeRecord(const JsonRow& row, Record& record) const {
+        if (descriptor.prepare != nullptr) descriptor.prepare(record);
         write(descriptor.columns, row, record);
         if (descriptor.finish != nullptr) descriptor.finish(record);
     }
@@ -205,7 +212,10 @@ private:
                 if (record != nullptr) writeRecord(staged, *record);
             }
             if (update && descriptor.playerCopies != nullptr) {
-                for (Record* copy : descriptor.playerCopies(*manager, key)) writeRecord(staged, *copy);
+                for (Record* copy : descriptor.playerCopies(*manager, key)) {
+                    if (descriptor.copyOfRow == nullptr || descriptor.copyOfRow(*copy, staged))
+                        writeRecord(staged, *copy);
+                }
             }
             if (descriptor.afterRow != nullptr) descriptor.afterRow(*manager, staged);
         });

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <mutex>
 #include <shared_mutex>
@@ -67,6 +68,16 @@ public:
     // All records in row order; the vector holds no references.
     std::vector<Record*> records() const {
         return findAll([](const Record&) { return true; });
+    }
+
+    // Reorders the records in place, equal ones keeping their order. Main thread: a borrowed
+    // record stays valid, only the scans see the new order.
+    template <class Less>
+    void sort(Less less) {
+        std::unique_lock lock(mutex);
+        std::stable_sort(items.begin(), items.end(), [&less](const platform::Ref* a, const platform::Ref* b) {
+            return less(static_cast<const Record&>(*a), static_cast<const Record&>(*b));
+        });
     }
 
     std::size_t size() const {

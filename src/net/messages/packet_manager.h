@@ -21,6 +21,7 @@ public:
     // The message areas, each declared in packet_manager_<area>.h.
     class Item;
     class Resource;
+    class Team;
 
     static PacketManager* getInstance();
 
@@ -48,6 +49,15 @@ public:
     // only logged.
     using FailureShow = std::function<void(const ResultTexts::Report&)>;
     void setFailureShow(FailureShow show) { failureShow = std::move(show); }
+    // Installed by the scene layer: redraws what follows the world-field team's supporters (the
+    // battle's supporters, the town's walking heroes, the HUD's field controls) and answers the
+    // slot type of the running content, whose team bonuses are then rebuilt. It skips what is not
+    // there; unset, nothing is redrawn or rebuilt.
+    using FieldSupportersChanged = std::function<int()>;
+    void setFieldSupportersChanged(FieldSupportersChanged changed) {
+        fieldSupportersChanged = std::move(changed);
+    }
+    const FieldSupportersChanged& getFieldSupportersChanged() const { return fieldSupportersChanged; }
 
     // The sending forms of every message, with the scene gate added.
     template <BodyTable Request, class Reply, class Fill, class Handler>
@@ -62,6 +72,11 @@ public:
     template <class Reply, class Handler>
     static void sendForUser(const Message<NoBody, Reply>& message, Handler handler) {
         MessageFrame::sendForUser(message, std::move(handler), options());
+    }
+    template <class Reply, class Handler>
+    static void sendForUser(const Message<NoBody, Reply>& message, const std::vector<std::string>& after,
+                            Handler handler) {
+        MessageFrame::sendForUser(message, after, std::move(handler), options());
     }
 
     // A handler that only hands the reply on: the screen reads it.
@@ -92,4 +107,5 @@ private:
     SlotType currentEquipmentSlot{};
     std::function<bool()> sceneGate;
     FailureShow failureShow;
+    FieldSupportersChanged fieldSupportersChanged;
 };

@@ -51,6 +51,12 @@ void applyUserResource(const proto::proto_userResource& reply) {
     info.setDungeonPaidCount(static_cast<std::int32_t>(reply.dungeon_paid_count()));
     info.setOvertimeAdsCount(static_cast<std::int32_t>(reply.overtime_ads_count()));
     info.setOvertimeAdsLeft(static_cast<std::int32_t>(reply.overtime_ads_left()));
+
+    // Last to first, so the first id of the list is the last one added.
+    if (const auto* products = reply.bought_products()) {
+        for (auto product = products->rbegin(); product != products->rend(); ++product)
+            info.setBuyRubyProduct(static_cast<int>(*product));
+    }
 }
 
 }  // namespace

@@ -46,11 +46,14 @@ struct ResourceValues {
     unsigned dungeonPaid = 1;
     unsigned adsCount = 5;
     unsigned adsLeft = 3;
+    std::vector<std::uint32_t> products;
 };
 
 std::string resourceReply(const ResourceValues& v) {
     return support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
         const auto nickname = fbb.CreateString(v.nickname);
+        const auto products = v.products.empty() ? flatbuffers::Offset<flatbuffers::Vector<std::uint32_t>>()
+                                                 : fbb.CreateVector(v.products);
         proto::proto_userResourceBuilder reply(fbb);
         reply.add_user_index(v.userIndex);
         reply.add_login_token(v.loginToken);
@@ -71,6 +74,7 @@ std::string resourceReply(const ResourceValues& v) {
         reply.add_dungeon_paid_count(v.dungeonPaid);
         reply.add_overtime_ads_count(v.adsCount);
         reply.add_overtime_ads_left(v.adsLeft);
+        if (!products.IsNull()) reply.add_bought_products(products);
         return reply.Finish();
     });
 }
@@ -112,6 +116,7 @@ protected:
         info.setLocalLeaderEquip(0);
         for (const CHATMSG& entry : std::vector<CHATMSG>(info.getBlockUser())) info.removeBlockUser(entry);
         info.zuvuvorDungeonFails.clear();
+        info.boughtRubyProducts.clear();
     }
 
     static UserInfo& user() { return UserInfo::getInstance(); }
@@ -138,7 +143,7 @@ TEST_F(ReadUserResourceTest, ReadGoesOutAsAPathPartAndItsReplyFillsThePlayer) {
     CharacterTableValues values;
     values.idx = 101;
     hero->setTableData(values);
-    GameManager::getInstance().characters().heroList.adopt(hero);
+    GameManager::getInstance().characters().characterList.adopt(hero);
     auto& store = platform::UserDefault::getInstance();
     store.setStringForKey("chatblocklist", R"([{"userName":"Troll"}])");
     store.setIntegerForKey("localLeaderEquipSlotIdx", 4);
@@ -215,6 +220,16 @@ TEST_F(ReadUserResourceTest, PositionRemembersOnlyACoordinateThatMoved) {
     }
 }
 
+TEST_F(ReadUserResourceTest, BoughtProductsAreAddedLastToFirstOnceEach) {
+    ResourceValues values;
+    values.products = {5, 9, 7, 9};
+    server.route("GET", "/v6/user/resource/acc", ok(resourceReply(values)));
+    user().setUserId("acc");
+    user().boughtRubyProducts = {9};
+    ASSERT_TRUE(read());
+    EXPECT_EQ(user().boughtRubyProducts, (std::vector<int>{9, 7, 5}));
+}
+
 TEST_F(ReadUserResourceTest, AbsentFieldsWriteZeroAndAZeroIndexClearsTheHeader) {
     web().SetHeader(55, "1.0.0", "aos", 9295, 66);
     user().setNickname("Old");
@@ -227,6 +242,7 @@ TEST_F(ReadUserResourceTest, AbsentFieldsWriteZeroAndAZeroIndexClearsTheHeader) 
     EXPECT_EQ(user().getUserIdx(), 0);
     EXPECT_EQ(user().getNickname(), "");
     EXPECT_EQ(user().getGoods(1), 0u);
+    EXPECT_TRUE(user().boughtRubyProducts.empty());
     EXPECT_NE(web().makeHeaderQueryString().find("&&useridx=0&&"), std::string::npos);
 }
 

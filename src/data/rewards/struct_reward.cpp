@@ -1,0 +1,11 @@
+#include "data/rewards/struct_reward.h"
+
+#include "data/equipment/equipment_tables.h"
+#include "data/equipment/info_item.h"
+#include "data/game_manager.h"
+
+int StructReward::getItemType() const {
+    if (type != reward_kind::kItem) return 0;
+    const InfoItem* item = GameManager::getInstance().equipment().GetItemInfo(index);
+    return item != nullptr ? item->getType() : 0;
+}
