@@ -234,20 +234,33 @@ std::optional<PlayerResource> PlayerStore::readResource(std::string_view account
     const std::optional<PlayerAccount> account = findLocked(accountId);
     if (!account) return std::nullopt;
     const PlayerResource start;
-    Statement insert(db_,
-                     "INSERT INTO player_resources (user_index, login_token, gold, ruby, account_level,"
-                     " account_exp, inventory_base, inventory_extra, storage_base, attend_day,"
-                     " field_dungeon_idx, field_x, field_y, tutorial_step, dungeon_free_count,"
-                     " dungeon_paid_count, overtime_ads_count, overtime_ads_left)"
-                     " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18)"
-                     " ON CONFLICT(user_index) DO UPDATE SET login_token = excluded.login_token");
+    Statement insert(
+        db_,
+        "INSERT INTO player_resources (user_index, login_token, gold, ruby, account_level,"
+        " account_exp, inventory_base, inventory_extra, storage_base, attend_day,"
+        " field_dungeon_idx, field_x, field_y, tutorial_step, dungeon_free_count,"
+        " dungeon_paid_count, overtime_ads_count, overtime_ads_left)"
+        " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18)"
+        " ON CONFLICT(user_index) DO UPDATE SET login_token = excluded.login_token");
     if (!insert.ready()) return std::nullopt;
-    const std::int64_t values[] = {account->userIndex,     loginToken,           start.gold,
-                                   start.ruby,             start.accountLevel,   start.accountExp,
-                                   start.inventoryBase,    start.inventoryExtra, start.storageBase,
-                                   start.attendDay,        start.fieldDungeonIdx, start.fieldX,
-                                   start.fieldY,           start.tutorialStep,   start.dungeonFreeCount,
-                                   start.dungeonPaidCount, start.overtimeAdsCount, start.overtimeAdsLeft};
+    const std::int64_t values[] = {account->userIndex,
+                                   loginToken,
+                                   start.gold,
+                                   start.ruby,
+                                   start.accountLevel,
+                                   start.accountExp,
+                                   start.inventoryBase,
+                                   start.inventoryExtra,
+                                   start.storageBase,
+                                   start.attendDay,
+                                   start.fieldDungeonIdx,
+                                   start.fieldX,
+                                   start.fieldY,
+                                   start.tutorialStep,
+                                   start.dungeonFreeCount,
+                                   start.dungeonPaidCount,
+                                   start.overtimeAdsCount,
+                                   start.overtimeAdsLeft};
     for (int column = 0; column < static_cast<int>(std::size(values)); ++column)
         insert.bind(column + 1, values[column]);
     if (insert.step() != SQLITE_DONE) return std::nullopt;

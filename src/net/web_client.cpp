@@ -31,8 +31,8 @@ constexpr std::size_t kSmallestErrorRecord = 12;
 // The code and sub-code of a status-500 body; both 0 when the body holds no readable record.
 // User indexes and other numbers are safe to log; texts may be the player's account id.
 bool isLoggableParameter(const std::string& parameter) {
-    return !parameter.empty() && std::all_of(parameter.begin(), parameter.end(),
-                                             [](char c) { return c >= '0' && c <= '9'; });
+    return !parameter.empty() &&
+           std::all_of(parameter.begin(), parameter.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 GameWeb::data_onException readErrorRecord(const std::vector<char>& body, const std::string& url) {

@@ -5,9 +5,9 @@
 
 #include "data/characters/character_tables.h"
 #include "data/characters/info_monster.h"
-#include "data/dungeons/dungeon_tables.h"
 #include "data/characters/info_pet.h"
 #include "data/characters/info_unit.h"
+#include "data/dungeons/dungeon_tables.h"
 #include "data/equipment/equipment_tables.h"
 #include "data/event_rewards/event_reward_tables.h"
 #include "data/game_manager.h"

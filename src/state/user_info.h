@@ -12,9 +12,9 @@
 
 #include "data/chat/chatmsg.h"
 #include "data/player_state.h"
-#include "data/skills/struct_job_skill.h"
 #include "data/rankings/ranking_records.h"
 #include "data/rewards/struct_reward.h"
+#include "data/skills/struct_job_skill.h"
 #include "data/tables/record_list.h"
 #include "platform/core/geometry.h"
 #include "state/deck_passive_val.h"

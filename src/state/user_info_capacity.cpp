@@ -58,8 +58,8 @@ void UserInfo::setMeterTime(int position, float seconds) {
 }
 
 int UserInfo::getInventoryCount() const {
-    return static_cast<int>(
-        std::count_if(equips.begin(), equips.end(), [](const InfoEquip* piece) { return !piece->getStorage(); }));
+    return static_cast<int>(std::count_if(equips.begin(), equips.end(),
+                                          [](const InfoEquip* piece) { return !piece->getStorage(); }));
 }
 
 bool UserInfo::isInventoryEnough(int pieces) const {
@@ -67,8 +67,8 @@ bool UserInfo::isInventoryEnough(int pieces) const {
 }
 
 int UserInfo::getStorageCount() const {
-    return static_cast<int>(
-        std::count_if(equips.begin(), equips.end(), [](const InfoEquip* piece) { return piece->getStorage(); }));
+    return static_cast<int>(std::count_if(equips.begin(), equips.end(),
+                                          [](const InfoEquip* piece) { return piece->getStorage(); }));
 }
 
 bool UserInfo::isStorageEnough(int pieces) const { return getStorageCount() + pieces <= storageBase; }

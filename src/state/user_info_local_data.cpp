@@ -35,12 +35,14 @@ constexpr std::array<int, 13> kClearedSpeedFields = {4, 8, 11, 12, 14, 16, 20, 1
 constexpr int kArenaSpeedKinds = 3;
 
 constexpr std::array<E_AUTO_CONVERSION_TYPE, 8> kConversionKinds = {
-    E_AUTO_CONVERSION_TYPE::PIECE_GEAR,         E_AUTO_CONVERSION_TYPE::PIECE_ACCESSORY,
-    E_AUTO_CONVERSION_TYPE::PART_GEAR,          E_AUTO_CONVERSION_TYPE::PART_GEAR_MATERIAL,
-    E_AUTO_CONVERSION_TYPE::PART_ACCESSORY,     E_AUTO_CONVERSION_TYPE::PART_ACCESSORY_MATERIAL,
-    E_AUTO_CONVERSION_TYPE::PART_ITEM_PIECE,    E_AUTO_CONVERSION_TYPE::PART_ITEM_STONE};
+    E_AUTO_CONVERSION_TYPE::PIECE_GEAR,      E_AUTO_CONVERSION_TYPE::PIECE_ACCESSORY,
+    E_AUTO_CONVERSION_TYPE::PART_GEAR,       E_AUTO_CONVERSION_TYPE::PART_GEAR_MATERIAL,
+    E_AUTO_CONVERSION_TYPE::PART_ACCESSORY,  E_AUTO_CONVERSION_TYPE::PART_ACCESSORY_MATERIAL,
+    E_AUTO_CONVERSION_TYPE::PART_ITEM_PIECE, E_AUTO_CONVERSION_TYPE::PART_ITEM_STONE};
 
-std::string meterKey(const char* name, int position) { return ZubUtils::format("meter_%s_%d", name, position); }
+std::string meterKey(const char* name, int position) {
+    return ZubUtils::format("meter_%s_%d", name, position);
+}
 
 // The player's own copy of every record of a table, in table order.
 template <class Record>
@@ -85,7 +87,8 @@ void UserInfo::loadLocalData() {
                                         store.getFloatForKey("localFieldPositionY", kStartFieldY));
     if (localFieldPosition.x == 0.0f && localFieldPosition.y == 0.0f)
         localFieldPosition = platform::Vec2(kStartFieldX, kStartFieldY);
-    if (localLeaderEquip < kFirstLeaderSlot || localLeaderEquip > kLastLeaderSlot) localLeaderEquip = kFirstLeaderSlot;
+    if (localLeaderEquip < kFirstLeaderSlot || localLeaderEquip > kLastLeaderSlot)
+        localLeaderEquip = kFirstLeaderSlot;
     for (int position = 0; position < kMeterPositions; ++position) {
         MeterData& meter = meterData[static_cast<std::size_t>(position)];
         meter.index = store.getIntegerForKey(meterKey("index", position), 0);

@@ -85,15 +85,19 @@ protected:
     }
 
     void createAccount(const std::string& id, const std::string& nickname) {
-        ASSERT_EQ(client->Post("/v0/user/account?server=1", accountBody(id), "application/octet-stream")->status,
-                  200);
+        ASSERT_EQ(
+            client->Post("/v0/user/account?server=1", accountBody(id), "application/octet-stream")->status,
+            200);
         if (!nickname.empty())
-            ASSERT_EQ(client->Post("/v0/user/resource", nicknameBody(id, nickname), "application/octet-stream")
-                          ->status,
-                      200);
+            ASSERT_EQ(
+                client->Post("/v0/user/resource", nicknameBody(id, nickname), "application/octet-stream")
+                    ->status,
+                200);
     }
 
-    httplib::Result read(const std::string& encodedId) { return client->Get("/v6/user/resource/" + encodedId); }
+    httplib::Result read(const std::string& encodedId) {
+        return client->Get("/v6/user/resource/" + encodedId);
+    }
 
     SampleDataFolder sample;
     std::ostringstream log;
@@ -121,8 +125,9 @@ TEST_F(ResourceRoutesTest, NewAccountStartsFromTheStartValuesAndKeepsItsRecord) 
     EXPECT_EQ(fresh.bought_products()->size(), 0u);
 
     // A returning player finds the same account, named now, across a restart of the server.
-    ASSERT_EQ(client->Post("/v0/user/resource", nicknameBody("acc 1", "Aria"), "application/octet-stream")->status,
-              200);
+    ASSERT_EQ(
+        client->Post("/v0/user/resource", nicknameBody("acc 1", "Aria"), "application/octet-stream")->status,
+        200);
     restart();
     const std::optional<std::string> again = resourceBody(read("acc%201"));
     ASSERT_TRUE(again);

@@ -12,8 +12,8 @@ namespace {
 
 using platform::UserDefault;
 
-CHATMSG blocked(const std::string& name, int emblem = 0, const std::string& guild = {}, int e1 = 0, int e2 = 0,
-                int e3 = 0) {
+CHATMSG blocked(const std::string& name, int emblem = 0, const std::string& guild = {}, int e1 = 0,
+                int e2 = 0, int e3 = 0) {
     return CHATMSG{name, emblem, guild, e1, e2, e3};
 }
 
@@ -77,8 +77,11 @@ TEST_F(BlockListTest, StoredTextLoadsAsTheWriterWouldHaveMeantIt) {
         {"empty array", "[]", {}, false},
         {"not JSON", "{userName: A", {}, true},
         {"not an array", R"({"userName":"A"})", {}, true},
-        {"duplicate names keep the first", R"([{"userName":"A","userEmblem":1},{"userName":"A","userEmblem":2},
-            {"userName":"B"}])", {"A", "B"}, false},
+        {"duplicate names keep the first",
+         R"([{"userName":"A","userEmblem":1},{"userName":"A","userEmblem":2},
+            {"userName":"B"}])",
+         {"A", "B"},
+         false},
         {"elements that are no objects are skipped", R"([3,"x",{"userName":"C"},null])", {"C"}, false},
     };
     for (const auto& c : cases) {
@@ -95,15 +98,16 @@ TEST_F(BlockListTest, StoredTextLoadsAsTheWriterWouldHaveMeantIt) {
         EXPECT_EQ(namesOf(user().getBlockUser()), c.names) << c.what;
         EXPECT_EQ(logged, c.logged) << c.what;
     }
-    store().setStringForKey("chatblocklist", R"([{"userName":"A","userEmblem":1},{"userName":"A","userEmblem":2}])");
+    store().setStringForKey("chatblocklist",
+                            R"([{"userName":"A","userEmblem":1},{"userName":"A","userEmblem":2}])");
     user().loadBlockList();
     EXPECT_EQ(user().getBlockUser("A").userEmblem, 1);
 }
 
 TEST_F(BlockListTest, MissingOrMistypedMembersReadAsEmptyAndZero) {
-    store().setStringForKey("chatblocklist",
-                            R"([{"userName":"A","userEmblem":4294967295,"guildEmblem1":5,"guildEmblem3":"9"},)"
-                            R"({"userName":null,"guildName":12,"userEmblem":-3}])");
+    store().setStringForKey(
+        "chatblocklist", R"([{"userName":"A","userEmblem":4294967295,"guildEmblem1":5,"guildEmblem3":"9"},)"
+                         R"({"userName":null,"guildName":12,"userEmblem":-3}])");
     user().loadBlockList();
     ASSERT_EQ(user().getBlockUser().size(), 2u);
     const CHATMSG first = user().getBlockUser()[0];

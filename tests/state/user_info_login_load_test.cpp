@@ -18,7 +18,8 @@ protected:
     void SetUp() override {
         PlayerFixture::SetUp();
         user().zuvuvorDungeonFails.clear();
-        for (int position = 0; position < UserInfo::kMeterPositions; ++position) user().initMeterData(position);
+        for (int position = 0; position < UserInfo::kMeterPositions; ++position)
+            user().initMeterData(position);
     }
     void TearDown() override {
         user().zuvuvorDungeonFails.clear();

@@ -27,9 +27,15 @@ TEST_F(PlaySpeedsTest, FieldTypesReadTheirOwnSharedOrFixedSpeed) {
         int fieldType;
         const char* key;  // null: no speed choice
     } cases[] = {
-        {4, "SPEED_FIELDTYPE_4"},     {5, "SPEED_FIELDTYPE_4"},     {6, "SPEED_FIELDTYPE_4"},
-        {8, "SPEED_FIELDTYPE_8"},     {22, "SPEED_FIELDTYPE_22"},   {117, "SPEED_FIELDTYPE_117"},
-        {7, nullptr},                 {0, nullptr},                 {116, nullptr},
+        {4, "SPEED_FIELDTYPE_4"},
+        {5, "SPEED_FIELDTYPE_4"},
+        {6, "SPEED_FIELDTYPE_4"},
+        {8, "SPEED_FIELDTYPE_8"},
+        {22, "SPEED_FIELDTYPE_22"},
+        {117, "SPEED_FIELDTYPE_117"},
+        {7, nullptr},
+        {0, nullptr},
+        {116, nullptr},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(UserInfo::getBattleSpeed(c.fieldType), c.key ? 2 : 1) << c.fieldType;

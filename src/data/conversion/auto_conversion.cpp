@@ -17,7 +17,9 @@ constexpr int kLastGearType = 4;
 constexpr int kBreakGrade = 5;
 constexpr int kMaterialGrade = 3;
 
-std::string kindSwitchKey(Kind kind) { return ZubUtils::format("AUTO_CONVERSION_%d", static_cast<int>(kind)); }
+std::string kindSwitchKey(Kind kind) {
+    return ZubUtils::format("AUTO_CONVERSION_%d", static_cast<int>(kind));
+}
 
 bool kindOn(Kind kind) { return GameManager::IsAutoConversionType(kind); }
 
@@ -72,8 +74,8 @@ std::vector<std::uint32_t> GameManager::GetAutoConversionPiece() {
 
 platform::RefVector<InfoEquip> GameManager::GetAutoConversionEquipPart() {
     platform::RefVector<InfoEquip> taken;
-    if (!anyKindOn({Kind::PART_GEAR, Kind::PART_GEAR_MATERIAL, Kind::PART_ACCESSORY,
-                    Kind::PART_ACCESSORY_MATERIAL}))
+    if (!anyKindOn(
+            {Kind::PART_GEAR, Kind::PART_GEAR_MATERIAL, Kind::PART_ACCESSORY, Kind::PART_ACCESSORY_MATERIAL}))
         return taken;
     for (InfoEquip* piece : ownedPieces()) {
         if (!conversionCandidate(*piece)) continue;
@@ -102,7 +104,8 @@ platform::RefVector<InfoItem> GameManager::GetAutoConversionItemPart() {
         const int pending = item->getConversionCount();
         if (pending <= 0) continue;
         const int idx = item->getIdx();
-        if (!(piecesOn && InfoItem::isConversionPiece(idx)) && !(stonesOn && InfoItem::isConversionStone(idx)))
+        if (!(piecesOn && InfoItem::isConversionPiece(idx)) &&
+            !(stonesOn && InfoItem::isConversionStone(idx)))
             continue;
         item->setSelectedCount(pending);
         taken.pushBack(item);

@@ -126,15 +126,15 @@ TEST_F(AutoConversionTest, PieceListStopsAtTwentyAndTheRestComesNext) {
 }
 
 TEST_F(AutoConversionTest, PartListFollowsEachSwitchRule) {
-    own({{1, 2, 3},                                      // gear, no core, grade 3
-         {2, 2, 3, EQUIP_CORE::MATERIAL},                // gear material core, grade 3
-         {3, 2, 4, EQUIP_CORE::MATERIAL},                // gear material core, grade 4
-         {4, 2, 5},                                      // gear grade 5
-         {5, 6, 4},                                      // accessory, no core, grade 4
-         {6, 6, 5, EQUIP_CORE::MATERIAL, 2100302},       // accessory of a listed index
-         {7, 5, 5, EQUIP_CORE::MATERIAL, 2000302},       // the other listed index
-         {8, 6, 5, EQUIP_CORE::MATERIAL, 2000303},       // an index not listed
-         {9, 2, 1, EQUIP_CORE::NONE, 0, true, true}});   // locked
+    own({{1, 2, 3},                                     // gear, no core, grade 3
+         {2, 2, 3, EQUIP_CORE::MATERIAL},               // gear material core, grade 3
+         {3, 2, 4, EQUIP_CORE::MATERIAL},               // gear material core, grade 4
+         {4, 2, 5},                                     // gear grade 5
+         {5, 6, 4},                                     // accessory, no core, grade 4
+         {6, 6, 5, EQUIP_CORE::MATERIAL, 2100302},      // accessory of a listed index
+         {7, 5, 5, EQUIP_CORE::MATERIAL, 2000302},      // the other listed index
+         {8, 6, 5, EQUIP_CORE::MATERIAL, 2000303},      // an index not listed
+         {9, 2, 1, EQUIP_CORE::NONE, 0, true, true}});  // locked
     const struct {
         const char* what;
         std::initializer_list<Kind> kinds;
@@ -145,12 +145,13 @@ TEST_F(AutoConversionTest, PartListFollowsEachSwitchRule) {
         {"102", {Kind::PART_GEAR_MATERIAL}, {2}},
         {"103", {Kind::PART_ACCESSORY}, {5}},
         {"104", {Kind::PART_ACCESSORY_MATERIAL}, {6, 7}},
-        {"all four", {Kind::PART_GEAR, Kind::PART_GEAR_MATERIAL, Kind::PART_ACCESSORY,
-                      Kind::PART_ACCESSORY_MATERIAL}, {1, 2, 5, 6, 7}},
+        {"all four",
+         {Kind::PART_GEAR, Kind::PART_GEAR_MATERIAL, Kind::PART_ACCESSORY, Kind::PART_ACCESSORY_MATERIAL},
+         {1, 2, 5, 6, 7}},
     };
     for (const auto& c : cases) {
-        for (Kind kind : {Kind::PART_GEAR, Kind::PART_GEAR_MATERIAL, Kind::PART_ACCESSORY,
-                          Kind::PART_ACCESSORY_MATERIAL})
+        for (Kind kind :
+             {Kind::PART_GEAR, Kind::PART_GEAR_MATERIAL, Kind::PART_ACCESSORY, Kind::PART_ACCESSORY_MATERIAL})
             GameManager::SetAutoConversionType(kind, false);
         switchOn(c.kinds);
         const platform::RefVector<InfoEquip> taken = GameManager::GetAutoConversionEquipPart();
