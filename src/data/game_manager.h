@@ -19,7 +19,6 @@
 #include "data/e_setting.h"
 #include "data/json_row.h"
 #include "data/quests/quest_daily_type.h"
-#include "data/rewards/struct_reward.h"
 #include "data/setting_key_map.h"
 #include "data/tables/table_set.h"
 #include "net/frame/message.h"
@@ -36,6 +35,7 @@ struct proto_totalResourceInfo;
 class DungeonTables;
 class CharacterTables;
 class EquipmentTables;
+struct StructReward;
 class EventBattleTables;
 class EventRewardTables;
 class EventTables;

@@ -287,10 +287,7 @@ protected:
 
     std::vector<std::string> logLines() {
         server->stop();
-        std::vector<std::string> lines;
-        std::istringstream in(log.str());
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
+        return server_testing::logLinesOf(log.str());
     }
 
     testing_support::WritableDir writable;
