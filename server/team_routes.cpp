@@ -121,20 +121,24 @@ Route readMemberRoute(PlayerStore& players, const char* path, const char* member
             2};
 }
 
-Route updateHeroSlotRoute(PlayerStore& players) {
-    return {"POST", "v0/user/hero/updateUserHeroSlot", "proto_updateUserHeroSlot",
-            [&players](const RouteRequest& request) -> std::optional<RouteReply> {
-                const auto& body = *route_body::of<proto::proto_updateUserHeroSlot>(request);
-                const std::int32_t result = storeTeamMember(
-                    players, route_body::userOf(body),
-                    teamSlotTypeInside(body.slot_type()) && teamPositionInside(body.position()),
-                    slotPlace(body.slot_type(), "hero", body.position()), body.hero_id());
-                flatbuffers::FlatBufferBuilder fbb(64);
-                fbb.Finish(proto::Createproto_updateUserHeroSlotResult(
-                    fbb, result, body.slot_type(), static_cast<std::int32_t>(body.position()),
-                    static_cast<std::int32_t>(body.hero_id())));
-                return route_body::reply(fbb);
-            }};
+// A change of one member of a content's team by slot type; the hero and the supporter changes share
+// their request and reply layouts.
+template <class Request, auto CreateReply>
+Route slotTypeChangeRoute(PlayerStore& players, const char* path, const char* requestTable,
+                          const char* member) {
+    return {
+        "POST", path, requestTable,
+        [&players, member](const RouteRequest& request) -> std::optional<RouteReply> {
+            const auto& body = *route_body::of<Request>(request);
+            const std::int32_t result =
+                storeTeamMember(players, route_body::userOf(body),
+                                teamSlotTypeInside(body.slot_type()) && teamPositionInside(body.position()),
+                                slotPlace(body.slot_type(), member, body.position()), body.hero_id());
+            flatbuffers::FlatBufferBuilder fbb(64);
+            fbb.Finish(CreateReply(fbb, result, body.slot_type(), static_cast<std::int32_t>(body.position()),
+                                   static_cast<std::int32_t>(body.hero_id())));
+            return route_body::reply(fbb);
+        }};
 }
 
 const char* deckMemberOf(proto::E_Hero_Update_Type kind) {
@@ -168,22 +172,6 @@ Route updateHeroSlotV1Route(PlayerStore& players) {
                 static_cast<std::int32_t>(body.position()), static_cast<std::int32_t>(body.id())));
             return route_body::reply(fbb);
         }};
-}
-
-Route updateSupportSlotRoute(PlayerStore& players) {
-    return {"POST", "v0/user/hero/support/updateUserHeroSupportSlot", "proto_updateUserHeroSupportSlot",
-            [&players](const RouteRequest& request) -> std::optional<RouteReply> {
-                const auto& body = *route_body::of<proto::proto_updateUserHeroSupportSlot>(request);
-                const std::int32_t result = storeTeamMember(
-                    players, route_body::userOf(body),
-                    teamSlotTypeInside(body.slot_type()) && teamPositionInside(body.position()),
-                    slotPlace(body.slot_type(), "supporter", body.position()), body.hero_id());
-                flatbuffers::FlatBufferBuilder fbb(64);
-                fbb.Finish(proto::Createproto_updateUserHeroSupportSlotResult(
-                    fbb, result, body.slot_type(), static_cast<std::int32_t>(body.position()),
-                    static_cast<std::int32_t>(body.hero_id())));
-                return route_body::reply(fbb);
-            }};
 }
 
 Route updateSupporterSlotRoute(PlayerStore& players) {
@@ -231,15 +219,20 @@ Route updateDeckNameRoute(PlayerStore& players) {
 }  // namespace
 
 bool TeamRoutes::add(RouteTable& routes, PlayerStore& players, std::string& error) {
-    Route all[] = {readUnitSlotRoute(players),
-                   readMemberRoute(players, "v4/user/pet/readUserPetSlot", "pet"),
-                   readMemberRoute(players, "v0/user/pet/readUserMonsterSlot", "zuvuvor"),
-                   updateHeroSlotRoute(players),
-                   updateHeroSlotV1Route(players),
-                   updateSupportSlotRoute(players),
-                   updateSupporterSlotRoute(players),
-                   updateSupportSkillRoute(players),
-                   updateDeckNameRoute(players)};
+    Route all[] = {
+        readUnitSlotRoute(players),
+        readMemberRoute(players, "v4/user/pet/readUserPetSlot", "pet"),
+        readMemberRoute(players, "v0/user/pet/readUserMonsterSlot", "zuvuvor"),
+        slotTypeChangeRoute<proto::proto_updateUserHeroSlot, &proto::Createproto_updateUserHeroSlotResult>(
+            players, "v0/user/hero/updateUserHeroSlot", "proto_updateUserHeroSlot", "hero"),
+        updateHeroSlotV1Route(players),
+        slotTypeChangeRoute<proto::proto_updateUserHeroSupportSlot,
+                            &proto::Createproto_updateUserHeroSupportSlotResult>(
+            players, "v0/user/hero/support/updateUserHeroSupportSlot", "proto_updateUserHeroSupportSlot",
+            "supporter"),
+        updateSupporterSlotRoute(players),
+        updateSupportSkillRoute(players),
+        updateDeckNameRoute(players)};
     for (Route& route : all) {
         if (!routes.add(std::move(route), error)) return false;
     }

@@ -429,11 +429,8 @@ public:
     static void setPubCardTradeSlot(E_CHARACTER_CLASS heroClass, bool given, int heroId);
     // --- Team bonuses and supporters (user_info_team_bonus.cpp) ---
 
-    // The bonuses a content's team earns now, for the player's side or the opposing one; set by
-    // whoever holds the deck-bonus table. Unset, no team earns any.
-    using DeckPassiveSource = std::function<std::vector<DeckPassiveVal>(int slotType, bool own)>;
-    void setDeckPassiveSource(DeckPassiveSource source) { deckPassiveSource = std::move(source); }
-    // Rebuilds the bonuses of one side for the content's team.
+    // Rebuilds the bonuses of one side from the deck-bonus table: the arena battle's side while one
+    // runs, else the player's team of the content.
     void initDeckPassiveVal(int slotType, bool own);
     std::vector<DeckPassiveVal> getDeckPassiveVal(bool own) const {
         return own ? deckPassiveVals : enemyDeckPassiveVals;
@@ -648,7 +645,6 @@ private:
     std::vector<StructJobSkill> enemyJobSkills;
     std::vector<StructJobSkill> enemyJobSkills2;
     std::function<SpeedField()> speedFieldSource;
-    DeckPassiveSource deckPassiveSource;
     std::vector<DeckPassiveVal> deckPassiveVals;
     std::vector<DeckPassiveVal> enemyDeckPassiveVals;
 

@@ -1,3 +1,5 @@
+#include "data/characters/character_tables.h"
+#include "data/characters/info_deck_passive.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "state/user_info.h"
@@ -53,9 +55,12 @@ E_SETTING supportingSettingOf(int slotType) {
 }  // namespace
 
 void UserInfo::initDeckPassiveVal(int slotType, bool own) {
-    std::vector<DeckPassiveVal>& values = own ? deckPassiveVals : enemyDeckPassiveVals;
-    values.clear();
-    if (deckPassiveSource) values = deckPassiveSource(slotType, own);
+    // A copy of the table, so that the levels are counted outside its lock.
+    const std::vector<InfoDeckPassive*> bonuses =
+        GameManager::getInstance().characters().GetDeckPassiveInfo().records();
+    (own ? deckPassiveVals : enemyDeckPassiveVals) = deckPassiveValsOf(
+        bonuses,
+        [slotType, own](const InfoDeckPassive& bonus) { return bonus.getActiveLevel(slotType, own); });
 }
 
 bool UserInfo::isSupportingAvailable(int slotType) {

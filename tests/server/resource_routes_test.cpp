@@ -16,6 +16,7 @@
 #include "net/global.h"
 #include "net/messages/packet_manager_resource.h"
 #include "player_store.h"
+#include "server/account_requests.h"
 #include "server/sample_data_folder.h"
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
@@ -25,20 +26,10 @@
 namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
+using server_testing::accountBody;
+using server_testing::nicknameBody;
+using server_testing::openSampleFolder;
 using server_testing::SampleDataFolder;
-
-std::string accountBody(const std::string& id) {
-    return support::finishedBuffer([&](auto& fbb) {
-        return proto::Createproto_createUserAccountDirect(fbb, 0, id.c_str(), "PELKIN", "", "phone", "aos",
-                                                          "1.0.0");
-    });
-}
-
-std::string nicknameBody(const std::string& id, const std::string& nickname) {
-    return support::finishedBuffer([&](auto& fbb) {
-        return proto::Createproto_createUserNicknameDirect(fbb, id.c_str(), nickname.c_str());
-    });
-}
 
 // The resource record of a 200 reply; empty for any other answer or a body that is not one.
 std::optional<std::string> resourceBody(const httplib::Result& result) {
@@ -51,13 +42,6 @@ std::optional<std::string> resourceBody(const httplib::Result& result) {
 
 const proto::proto_userResource& resourceOf(const std::string& body) {
     return *flatbuffers::GetRoot<proto::proto_userResource>(body.data());
-}
-
-DataFolder openResourceFolder(const SampleDataFolder& sample) {
-    std::string error;
-    std::optional<DataFolder> folder = DataFolder::open(sample.path(), error);
-    if (!folder) throw std::runtime_error(error);
-    return std::move(*folder);
 }
 
 class ResourceRoutesTest : public testing::Test {
@@ -77,7 +61,7 @@ protected:
     void restart() {
         client.reset();
         server.reset();
-        server = std::make_unique<GameServer>(openResourceFolder(sample), log);
+        server = std::make_unique<GameServer>(openSampleFolder(sample), log);
         ASSERT_TRUE(server->start(0)) << server->error();
         client = std::make_unique<httplib::Client>("127.0.0.1", server->port());
         client->set_connection_timeout(5);

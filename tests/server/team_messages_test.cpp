@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "data/characters/character_tables.h"
+#include "data/characters/info_deck_passive.h"
 #include "data_folder.h"
 #include "game_server.h"
 #include "net/global.h"
@@ -25,17 +27,21 @@ using server_testing::SampleDataFolder;
 constexpr std::uint32_t kTeamUser = 123;
 
 // The player state against the local server: the test's player exists in the server's store under
-// user index 123, the header carries it, and the team bonuses record which team they were asked for.
+// user index 123 and the header carries it.
 class TeamMessagesTest : public PlayerFixture {
 protected:
     void SetUp() override {
         PlayerFixture::SetUp();
         GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 3.0f);
         user().clearDeckInfos();
-        user().setDeckPassiveSource([this](int slotType, bool own) {
-            bonusRequests.emplace_back(slotType, own);
-            return std::vector<DeckPassiveVal>{{7, 1.5f}};
-        });
+        giveHeroes({{101}, {105}, {106}});
+        // One team bonus, active for a team holding hero 105.
+        auto* bonus = new InfoDeckPassive();
+        bonus->setType(InfoDeckPassive::HERO);
+        bonus->setMin(1);
+        bonus->setCondition(1, 105);
+        bonus->addPassive(7, 1.5f, 0.0f);
+        GameManager::getInstance().characters().deckPassiveList.adopt(bonus);
         if (const std::string routes = fixtureRoutes(); !routes.empty()) sample.writeRoutes(routes);
         std::string error;
         std::optional<DataFolder> folder = DataFolder::open(sample.path(), error);
@@ -51,12 +57,13 @@ protected:
     }
     void TearDown() override {
         PacketManager::getInstance()->setFieldSupportersChanged({});
-        user().setDeckPassiveSource({});
         user().getDeckInfo10Arena()->setDeckIdx(-1);
         user().getDeckInfo10Arena()->setPet(0);
         user().getDeckInfo10Arena()->setZuvuvor(0);
         Global::Close();
         PlayerFixture::TearDown();
+        // With the bonus table emptied this forgets the bonuses built here.
+        user().initDeckPassiveVal(0, true);
     }
 
     // Replies the server itself never gives, put in front of its own routes.
@@ -88,10 +95,7 @@ protected:
 
     std::vector<std::string> logLines() {
         server->stop();
-        std::vector<std::string> lines;
-        std::istringstream in(log.str());
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
+        return server_testing::logLinesOf(log.str());
     }
 
     SampleDataFolder sample;
@@ -99,7 +103,7 @@ protected:
     std::ostringstream log;
     std::unique_ptr<GameServer> server;
     std::unique_ptr<PlayerStore> store;
-    std::vector<std::pair<int, bool>> bonusRequests;
+    const std::vector<DeckPassiveVal> kBonusOf105{{7, 1.5f}};
 };
 
 TEST_F(TeamMessagesTest, UnitSlotChangeArrivesWithItsFieldsAndFillsTheFieldTeam) {
@@ -108,8 +112,7 @@ TEST_F(TeamMessagesTest, UnitSlotChangeArrivesWithItsFieldsAndFillsTheFieldTeam)
     EXPECT_EQ(stored({"slot", 0, "hero", 2}), 105);
     EXPECT_EQ(user().getUnitSlot(0, 1), 105);
     EXPECT_EQ(user().getUnitSlot(0, 0), DeckInfo::kFirstHero);
-    EXPECT_EQ(bonusRequests, (std::vector<std::pair<int, bool>>{{0, true}}));
-    EXPECT_EQ(user().getDeckPassiveVal(true), (std::vector<DeckPassiveVal>{{7, 1.5f}}));
+    EXPECT_EQ(user().getDeckPassiveVal(true), kBonusOf105);
     EXPECT_TRUE(user().getDeckPassiveVal(false).empty());
 
     const std::vector<std::string> lines = logLines();
@@ -145,15 +148,16 @@ TEST_F(TeamMessagesTest, UnitSlotChangeLandsOnTheSlotItsContentMeans) {
 
 TEST_F(TeamMessagesTest, RefusedUnitSlotChangeKeepsTheTeamAndStillRebuildsTheBonuses) {
     user().setUnitSlot(0, 1, 44);
+    user().setUnitSlot(0, 2, 105);
     bool called = false;
-    PacketManager::Team::updateUnitSlot(0, 7, 105, [&](const char* reply) {
+    PacketManager::Team::updateUnitSlot(0, 7, 106, [&](const char* reply) {
         ASSERT_NE(reply, nullptr);
         called = true;
     });
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return called; }));
     EXPECT_EQ(user().getUnitSlot(0, 1), 44);
     EXPECT_EQ(stored({"slot", 0, "hero", 7}), 0);
-    EXPECT_EQ(bonusRequests, (std::vector<std::pair<int, bool>>{{0, true}}));
+    EXPECT_EQ(user().getDeckPassiveVal(true), kBonusOf105);
 }
 
 TEST_F(TeamMessagesTest, ReadsFillTheMembersOfTheContentTheyNamed) {
@@ -188,11 +192,13 @@ TEST_F(TeamMessagesTest, ReadsFillTheMembersOfTheContentTheyNamed) {
 }
 
 TEST_F(TeamMessagesTest, MonsterParkChangeWritesTheParkByItsPosition) {
+    user().setUnitSlot(0, 1, 105);
     answered([](const auto& done) { PacketManager::Team::updateMonParkSlot(4, 512, done); });
     EXPECT_EQ(user().getMonParkSlot(4), 512);
     EXPECT_EQ(user().getMonParkSlot(1), 0);
     EXPECT_EQ(stored({"slot", 14, "hero", 4}), 512);
-    EXPECT_TRUE(bonusRequests.empty());
+    // The park is no team: no bonuses are rebuilt.
+    EXPECT_TRUE(user().getDeckPassiveVal(true).empty());
 }
 
 TEST_F(TeamMessagesTest, DeckEditorChangesApplyByMemberKindAndSpareTheTenHeroTeamsHeroes) {
@@ -229,10 +235,11 @@ TEST_F(TeamMessagesTest, SupporterChangesReachTheirTeamAndOnlyTheFieldTeamRedraw
     int redraws = 0;
     PacketManager::getInstance()->setFieldSupportersChanged([&] {
         ++redraws;
-        return 16;
+        return 3;
     });
     user().setContentDeckIdx(0, 1);
     user().setContentDeckIdx(3, 2);
+    user().setUnitSlot(3, 1, 105);
 
     answered([](const auto& done) { PacketManager::Team::updateUserHeroSupportSlot(3, 2, 88, done); });
     EXPECT_EQ(user().getSupportUnitSlot(3, 1), 88);
@@ -241,6 +248,7 @@ TEST_F(TeamMessagesTest, SupporterChangesReachTheirTeamAndOnlyTheFieldTeamRedraw
     answered([](const auto& done) { PacketManager::Team::updateUserHeroSupporterSlot(2, 1, 89, done); });
     EXPECT_EQ(user().getDeckInfoByIdx(2)->getSupporter(0), 89);
     EXPECT_EQ(redraws, 0);
+    EXPECT_TRUE(user().getDeckPassiveVal(true).empty());
 
     // The slot-type form sends the deck index of the world field's team.
     answered([](const auto& done) {
@@ -249,7 +257,8 @@ TEST_F(TeamMessagesTest, SupporterChangesReachTheirTeamAndOnlyTheFieldTeamRedraw
     EXPECT_EQ(user().getDeckInfoByIdx(1)->getSupporter(4), 90);
     EXPECT_EQ(stored({"deck", 1, "supporter", 5}), 90);
     EXPECT_EQ(redraws, 1);
-    EXPECT_EQ(bonusRequests, (std::vector<std::pair<int, bool>>{{16, true}}));
+    // Rebuilt for the running content the scene named.
+    EXPECT_EQ(user().getDeckPassiveVal(true), kBonusOf105);
 }
 
 TEST_F(TeamMessagesTest, SupporterChangeOfAContentWithoutTeamSendsNothing) {
@@ -307,6 +316,7 @@ protected:
 
 TEST_F(TeamOddRepliesTest, PositionsAndDecksOutsideTheTeamAreNotApplied) {
     user().setUnitSlot(0, 1, 44);
+    user().setUnitSlot(0, 2, 105);
     // Position 9, then an absent position, which reads as 0.
     answered([](const auto& done) { PacketManager::Team::updateUnitSlot(0, 2, 55, done); });
     answered([](const auto& done) { PacketManager::Team::updateUnitSlot(0, 2, 56, done); });
@@ -319,8 +329,8 @@ TEST_F(TeamOddRepliesTest, PositionsAndDecksOutsideTheTeamAreNotApplied) {
         EXPECT_EQ(user().getDeckInfoByIdx(1)->getSupporter(slot), 0) << slot;
     }
     for (int deck = 0; deck < 3; ++deck) EXPECT_EQ(user().getDeckInfoByIdx(deck)->getPet(), 0) << deck;
-    // The bonuses are rebuilt after each slot-type change all the same.
-    EXPECT_EQ(bonusRequests.size(), 2u);
+    // The bonuses are rebuilt after a slot-type change all the same.
+    EXPECT_EQ(user().getDeckPassiveVal(true), kBonusOf105);
 
     // A read fills what the reply holds: absent ids read as 0.
     answered([](const auto& done) { PacketManager::Team::readUnitSlot(0, done); });

@@ -32,26 +32,6 @@ TEST(DeckPassiveValsTest, ActiveBonusesGrowByTheirAddPerLevelInTableOrder) {
 
 using TeamBonusTest = PlayerFixture;
 
-TEST_F(TeamBonusTest, EachSideKeepsItsOwnBonuses) {
-    std::vector<std::pair<int, bool>> asked;
-    user().setDeckPassiveSource([&](int slotType, bool own) {
-        asked.emplace_back(slotType, own);
-        return std::vector<DeckPassiveVal>{{own ? 1 : 2, static_cast<float>(slotType)}};
-    });
-    user().initDeckPassiveVal(1, true);
-    user().initDeckPassiveVal(27, false);
-    EXPECT_EQ(user().getDeckPassiveVal(true), (std::vector<DeckPassiveVal>{{1, 1.0f}}));
-    EXPECT_EQ(user().getDeckPassiveVal(false), (std::vector<DeckPassiveVal>{{2, 27.0f}}));
-    EXPECT_EQ(asked, (std::vector<std::pair<int, bool>>{{1, true}, {27, false}}));
-
-    // Without a bonus table no team earns any.
-    user().setDeckPassiveSource({});
-    user().initDeckPassiveVal(1, true);
-    EXPECT_TRUE(user().getDeckPassiveVal(true).empty());
-    EXPECT_EQ(user().getDeckPassiveVal(false).size(), 1u);
-    user().initDeckPassiveVal(1, false);
-}
-
 TEST_F(TeamBonusTest, SupportersFollowTheSettingOfTheirContent) {
     const struct {
         int slotType;

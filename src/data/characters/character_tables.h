@@ -101,6 +101,10 @@ public:
 
     InfoDeckPassive* GetDeckPassiveInfo(int idx) const;
     const RecordList<InfoDeckPassive>& GetDeckPassiveInfo() const { return deckPassiveList; }
+    // Every deck passive, those active for the team first, each part in table order: the
+    // content's team (or the arena battle's own side), or the given heroes.
+    std::vector<InfoDeckPassive*> GetDeckPassiveInfoOrderBy(int slotType) const;
+    std::vector<InfoDeckPassive*> GetDeckPassiveInfoOrderBy(const std::vector<InfoUnit*>& heroes) const;
 
     // The evolution and the number of heroes that open supporter slot 1..5; other slots read the
     // last slot's hero count for both.

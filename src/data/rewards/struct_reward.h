@@ -39,11 +39,14 @@ struct StructReward {
 
     // Kind 3: the item type of the item of that index, 0 when the table lacks it; 0 for other kinds.
     int getItemType() const;
+    // Kind 2: the class of the hero of that index, 0 when the table lacks it; 0 for other kinds.
+    int getPieceClass() const;
 };
 
 namespace reward_kind {
 
 constexpr std::int32_t kNone = 0;
+constexpr std::int32_t kHeroPiece = 2;
 constexpr std::int32_t kItem = 3;
 constexpr std::int32_t kEquipment = 5;
 constexpr std::int32_t kAccountExp = 10;

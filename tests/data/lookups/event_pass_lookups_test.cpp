@@ -6,9 +6,11 @@
 #include "data/equipment/info_equip_data_chip.h"
 #include "data/event_rewards/event_reward_tables.h"
 #include "data/event_rewards/info_purchase_reward.h"
+#include "data/events/event_tables.h"
+#include "data/events/info_event_attend.h"
+#include "data/events/info_event_data.h"
 #include "data/game_manager.h"
 #include "data/loader_kit.h"
-#include "data/lookups/deck_passive_order.h"
 #include "data/passes/info_pass.h"
 #include "data/passes/pass_tables.h"
 #include "data/shop/info_special_package.h"
@@ -100,6 +102,32 @@ TEST_F(EventPassLookupsTest, KeyedRowsAreFoundInTableOrder) {
     EXPECT_TRUE(packages.GetInfoSpecialPackage(6).empty());
 }
 
+TEST_F(EventPassLookupsTest, EventBannersAndAttendanceDaysAreFoundByTheirKeys) {
+    EventTables& events = GameManager::getInstance().events();
+    std::vector<InfoEventData*> banners;
+    for (const int eventIdx : {7, 0x10010, 16}) {
+        auto* banner = new InfoEventData();
+        banner->setEventIdx(eventIdx);
+        events.eventList.adopt(banner);
+        banners.push_back(banner);
+    }
+    // Event numbers are compared in 16 bits: 0x10010 is event 16.
+    EXPECT_EQ(events.GetEventData(static_cast<E_Event_Type>(16)), banners[1]);
+    EXPECT_EQ(events.GetEventData(static_cast<E_Event_Type>(8)), nullptr);
+
+    std::vector<InfoEventAttend*> days;
+    for (const auto [eventIdx, week] : {std::pair{1, 1}, {1, 2}, {2, 1}, {1, 1}}) {
+        auto* day = new InfoEventAttend();
+        day->setEventIdx(eventIdx);
+        day->setWeek(week);
+        events.eventAttendList.adopt(day);
+        days.push_back(day);
+    }
+    EXPECT_EQ(events.GetInfoEventAttend(1), (std::vector<InfoEventAttend*>{days[0], days[1], days[3]}));
+    EXPECT_EQ(events.GetInfoEventAttend(1, 1), (std::vector<InfoEventAttend*>{days[0], days[3]}));
+    EXPECT_TRUE(events.GetInfoEventAttend(3, 1).empty());
+}
+
 TEST(EventPopupTypeTest, EventTypesAndPopupTypesMapBothWays) {
     const std::pair<int, int> mapped[] = {{2, 8},   {10, 10}, {16, 13}, {21, 16},
                                           {22, 15}, {24, 17}, {29, 18}, {30, 19}};
@@ -110,17 +138,6 @@ TEST(EventPopupTypeTest, EventTypesAndPopupTypesMapBothWays) {
     EXPECT_EQ(static_cast<int>(GameManager::GetEventPopupType(static_cast<E_Event_Type>(3))), 8);
     EXPECT_EQ(static_cast<int>(GameManager::GetEventType(static_cast<E_EVENTPOPUPTYPE>(9))), 9);
     EXPECT_EQ(static_cast<int>(GameManager::GetEventType(static_cast<E_EVENTPOPUPTYPE>(2))), 2);
-}
-
-TEST(DeckPassiveOrderTest, ActiveBonusesComeFirstAndEachGroupKeepsTableOrder) {
-    struct Bonus {
-        int level;
-    };
-    Bonus a{-1}, b{0}, c{-3}, d{2};
-    const auto levelOf = [](const Bonus& bonus) { return bonus.level; };
-    EXPECT_EQ(orderByActiveLevel(std::vector<Bonus*>{&a, &b, &c, &d}, levelOf),
-              (std::vector<Bonus*>{&b, &d, &a, &c}));
-    EXPECT_EQ(orderByActiveLevel(std::vector<Bonus*>{&a, &c}, levelOf), (std::vector<Bonus*>{&a, &c}));
 }
 
 }  // namespace

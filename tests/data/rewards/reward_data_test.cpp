@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "data/characters/character_tables.h"
+#include "data/characters/info_unit.h"
 #include "data/equipment/equipment_tables.h"
 #include "data/equipment/info_item.h"
 #include "data/game_manager.h"
@@ -169,6 +171,18 @@ TEST_F(RewardDataTest, AccountExperienceCountsEveryLevelPassed) {
         EXPECT_EQ(reward.newAccountExp, c.newExp);
         EXPECT_EQ(reward.count, c.gained) << c.level << " -> " << c.newLevel;
     }
+}
+
+TEST_F(RewardDataTest, HeroPiecesTellTheClassOfTheirHero) {
+    auto* hero = new InfoUnit();
+    CharacterTableValues values;
+    values.idx = 105;
+    values.classType = 3;
+    hero->setTableData(values);
+    GameManager::getInstance().characters().characterList.adopt(hero);
+    EXPECT_EQ(goods(2, 105, 10).getPieceClass(), 3);
+    EXPECT_EQ(goods(2, 106, 10).getPieceClass(), 0);
+    EXPECT_EQ(goods(3, 105, 10).getPieceClass(), 0);
 }
 
 }  // namespace
