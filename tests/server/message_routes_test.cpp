@@ -57,31 +57,7 @@ std::optional<Standing> standingOf(const httplib::Result& result) {
     return Standing{static_cast<char>(reply->membership()), reply->server()};
 }
 
-// A server over a sample folder that can be stopped and started again on the same folder.
-class MessageRoutesTest : public testing::Test {
-protected:
-    void SetUp() override { restart(); }
-
-    void restart() {
-        client.reset();
-        server.reset();
-        server = std::make_unique<GameServer>(openSampleFolder(sample), log);
-        ASSERT_TRUE(server->start(0)) << server->error();
-        client = std::make_unique<httplib::Client>("127.0.0.1", server->port());
-        client->set_connection_timeout(5);
-        client->set_read_timeout(5);
-    }
-
-    httplib::Result post(const std::string& path, const std::string& body,
-                         const std::string& query = "?server=2") {
-        return client->Post((path + query).c_str(), body, "application/octet-stream");
-    }
-
-    SampleDataFolder sample;
-    std::ostringstream log;
-    std::unique_ptr<GameServer> server;
-    std::unique_ptr<httplib::Client> client;
-};
+using MessageRoutesTest = server_testing::RestartableServerTest;
 
 TEST_F(MessageRoutesTest, PlayerKeepsItsStandingAcrossARestartOfTheServer) {
     EXPECT_EQ(standingOf(post(kMembership, membershipBody("acc-1"))), (Standing{'e', 2}));

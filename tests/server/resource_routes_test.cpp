@@ -44,9 +44,8 @@ const proto::proto_userResource& resourceOf(const std::string& body) {
     return *flatbuffers::GetRoot<proto::proto_userResource>(body.data());
 }
 
-class ResourceRoutesTest : public testing::Test {
+class ResourceRoutesTest : public server_testing::RestartableServerTest {
 protected:
-    void SetUp() override { restart(); }
     void TearDown() override {
         Global::Close();
         UserInfo& info = UserInfo::getInstance();
@@ -58,35 +57,14 @@ protected:
         loader_kit::reset();
     }
 
-    void restart() {
-        client.reset();
-        server.reset();
-        server = std::make_unique<GameServer>(openSampleFolder(sample), log);
-        ASSERT_TRUE(server->start(0)) << server->error();
-        client = std::make_unique<httplib::Client>("127.0.0.1", server->port());
-        client->set_connection_timeout(5);
-        client->set_read_timeout(5);
-    }
-
     void createAccount(const std::string& id, const std::string& nickname) {
-        ASSERT_EQ(
-            client->Post("/v0/user/account?server=1", accountBody(id), "application/octet-stream")->status,
-            200);
-        if (!nickname.empty())
-            ASSERT_EQ(
-                client->Post("/v0/user/resource", nicknameBody(id, nickname), "application/octet-stream")
-                    ->status,
-                200);
+        ASSERT_EQ(post("/v0/user/account", accountBody(id))->status, 200);
+        if (!nickname.empty()) ASSERT_EQ(post("/v0/user/resource", nicknameBody(id, nickname))->status, 200);
     }
 
     httplib::Result read(const std::string& encodedId) {
         return client->Get("/v6/user/resource/" + encodedId);
     }
-
-    SampleDataFolder sample;
-    std::ostringstream log;
-    std::unique_ptr<GameServer> server;
-    std::unique_ptr<httplib::Client> client;
 };
 
 TEST_F(ResourceRoutesTest, NewAccountStartsFromTheStartValuesAndKeepsItsRecord) {
@@ -109,9 +87,7 @@ TEST_F(ResourceRoutesTest, NewAccountStartsFromTheStartValuesAndKeepsItsRecord) 
     EXPECT_EQ(fresh.bought_products()->size(), 0u);
 
     // A returning player finds the same account, named now, across a restart of the server.
-    ASSERT_EQ(
-        client->Post("/v0/user/resource", nicknameBody("acc 1", "Aria"), "application/octet-stream")->status,
-        200);
+    ASSERT_EQ(post("/v0/user/resource", nicknameBody("acc 1", "Aria"))->status, 200);
     restart();
     const std::optional<std::string> again = resourceBody(read("acc%201"));
     ASSERT_TRUE(again);
