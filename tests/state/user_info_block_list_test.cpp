@@ -17,7 +17,7 @@ CHATMSG blocked(const std::string& name, int emblem = 0, const std::string& guil
     return CHATMSG{name, emblem, guild, e1, e2, e3};
 }
 
-std::vector<std::string> namesOf(const std::vector<CHATMSG>& users) {
+std::vector<std::string> blockedNames(const std::vector<CHATMSG>& users) {
     std::vector<std::string> names;
     for (const CHATMSG& user : users) names.push_back(user.userName);
     return names;
@@ -58,7 +58,7 @@ TEST_F(BlockListTest, SavedListIsCompactJsonWithEmblemsUnsigned) {
     // What one run saves, the next reads back unchanged.
     UserDefault::destroyInstance();
     user().loadBlockList();
-    ASSERT_EQ(namesOf(user().getBlockUser()), (std::vector<std::string>{"A", "B \"q\""}));
+    ASSERT_EQ(blockedNames(user().getBlockUser()), (std::vector<std::string>{"A", "B \"q\""}));
     const CHATMSG second = user().getBlockUser("B \"q\"");
     EXPECT_EQ(second.userEmblem, -1);
     EXPECT_EQ(second.guildEmblem1, -2);
@@ -95,7 +95,7 @@ TEST_F(BlockListTest, StoredTextLoadsAsTheWriterWouldHaveMeantIt) {
         platform::Log::setSink([&logged](const platform::LogLine&) { logged = true; });
         user().loadBlockList();
         platform::Log::setSink({});
-        EXPECT_EQ(namesOf(user().getBlockUser()), c.names) << c.what;
+        EXPECT_EQ(blockedNames(user().getBlockUser()), c.names) << c.what;
         EXPECT_EQ(logged, c.logged) << c.what;
     }
     store().setStringForKey("chatblocklist",
@@ -128,7 +128,7 @@ TEST_F(BlockListTest, NamesMatchExactlyAndTheOwnNicknameIsNeverBlocked) {
     user().addBlockUser(blocked("Bob", 4));
     user().addBlockUser(blocked("Bob", 9));
     user().addBlockUser(blocked("Cy"));
-    EXPECT_EQ(namesOf(user().getBlockUser()), (std::vector<std::string>{"Me", "Bob", "Cy"}));
+    EXPECT_EQ(blockedNames(user().getBlockUser()), (std::vector<std::string>{"Me", "Bob", "Cy"}));
     EXPECT_FALSE(user().isExistBlockUser("Me"));
     EXPECT_TRUE(user().isExistBlockUser("Bob"));
     EXPECT_FALSE(user().isExistBlockUser("bob"));
@@ -141,7 +141,7 @@ TEST_F(BlockListTest, NamesMatchExactlyAndTheOwnNicknameIsNeverBlocked) {
 
     user().removeBlockUser(blocked("Nobody"));
     user().removeBlockUser(blocked("Me"));
-    EXPECT_EQ(namesOf(user().getBlockUser()), (std::vector<std::string>{"Bob", "Cy"}));
+    EXPECT_EQ(blockedNames(user().getBlockUser()), (std::vector<std::string>{"Bob", "Cy"}));
     // Changes stay in memory until the caller saves.
     EXPECT_FALSE(store().hasKey("chatblocklist"));
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-using Kind = E_AUTO_CONVERSION_TYPE;
+using ConversionKind = E_AUTO_CONVERSION_TYPE;
 
 constexpr const char* kMasterSwitchKey = "AUTO_CONVERSION";
 // Equipment types up to this one are weapons and armour, the higher ones accessories.
@@ -17,14 +17,14 @@ constexpr int kLastGearType = 4;
 constexpr int kBreakGrade = 5;
 constexpr int kMaterialGrade = 3;
 
-std::string kindSwitchKey(Kind kind) {
+std::string kindSwitchKey(ConversionKind kind) {
     return ZubUtils::format("AUTO_CONVERSION_%d", static_cast<int>(kind));
 }
 
-bool kindOn(Kind kind) { return GameManager::IsAutoConversionType(kind); }
+bool kindOn(ConversionKind kind) { return GameManager::IsAutoConversionType(kind); }
 
-bool anyKindOn(std::initializer_list<Kind> kinds) {
-    for (Kind kind : kinds) {
+bool anyKindOn(std::initializer_list<ConversionKind> kinds) {
+    for (ConversionKind kind : kinds) {
         if (kindOn(kind)) return true;
     }
     return false;
@@ -38,7 +38,7 @@ bool conversionCandidate(const InfoEquip& piece) {
 bool isGear(const InfoEquip& piece) { return piece.getMainType() <= kLastGearType; }
 bool hasNoCore(const InfoEquip& piece) { return piece.getCoreType() == EQUIP_CORE::NONE; }
 
-std::vector<InfoEquip*> ownedPieces() {
+std::vector<InfoEquip*> conversionOwnedPieces() {
     const auto& all = GameManager::getInstance().equipment().GetPlayer().allPieces;
     return all ? all() : std::vector<InfoEquip*>();
 }
@@ -59,10 +59,10 @@ bool GameManager::IsAutoConversionType(E_AUTO_CONVERSION_TYPE type) {
 
 std::vector<std::uint32_t> GameManager::GetAutoConversionPiece() {
     std::vector<std::uint32_t> ids;
-    const bool gearOn = kindOn(Kind::PIECE_GEAR);
-    const bool accessoryOn = kindOn(Kind::PIECE_ACCESSORY);
+    const bool gearOn = kindOn(ConversionKind::PIECE_GEAR);
+    const bool accessoryOn = kindOn(ConversionKind::PIECE_ACCESSORY);
     if (!gearOn && !accessoryOn) return ids;
-    for (const InfoEquip* piece : ownedPieces()) {
+    for (const InfoEquip* piece : conversionOwnedPieces()) {
         if (!conversionCandidate(*piece)) continue;
         if (!(isGear(*piece) ? gearOn : accessoryOn)) continue;
         if (!hasNoCore(*piece) || piece->getGrade() != kBreakGrade) continue;
@@ -74,21 +74,21 @@ std::vector<std::uint32_t> GameManager::GetAutoConversionPiece() {
 
 platform::RefVector<InfoEquip> GameManager::GetAutoConversionEquipPart() {
     platform::RefVector<InfoEquip> taken;
-    if (!anyKindOn(
-            {Kind::PART_GEAR, Kind::PART_GEAR_MATERIAL, Kind::PART_ACCESSORY, Kind::PART_ACCESSORY_MATERIAL}))
+    if (!anyKindOn({ConversionKind::PART_GEAR, ConversionKind::PART_GEAR_MATERIAL,
+                    ConversionKind::PART_ACCESSORY, ConversionKind::PART_ACCESSORY_MATERIAL}))
         return taken;
-    for (InfoEquip* piece : ownedPieces()) {
+    for (InfoEquip* piece : conversionOwnedPieces()) {
         if (!conversionCandidate(*piece)) continue;
         const int grade = piece->getGrade();
         bool take = false;
         if (!isGear(*piece)) {
-            take = (kindOn(Kind::PART_ACCESSORY) && hasNoCore(*piece) && grade < kBreakGrade) ||
-                   (kindOn(Kind::PART_ACCESSORY_MATERIAL) &&
+            take = (kindOn(ConversionKind::PART_ACCESSORY) && hasNoCore(*piece) && grade < kBreakGrade) ||
+                   (kindOn(ConversionKind::PART_ACCESSORY_MATERIAL) &&
                     (piece->getIndex() == 2100302 || piece->getIndex() == 2000302));
         } else {
-            take = (kindOn(Kind::PART_GEAR) && hasNoCore(*piece) && grade < kBreakGrade) ||
-                   (kindOn(Kind::PART_GEAR_MATERIAL) && piece->getCoreType() == EQUIP_CORE::MATERIAL &&
-                    grade == kMaterialGrade);
+            take = (kindOn(ConversionKind::PART_GEAR) && hasNoCore(*piece) && grade < kBreakGrade) ||
+                   (kindOn(ConversionKind::PART_GEAR_MATERIAL) &&
+                    piece->getCoreType() == EQUIP_CORE::MATERIAL && grade == kMaterialGrade);
         }
         if (take) taken.pushBack(piece);
     }
@@ -97,8 +97,8 @@ platform::RefVector<InfoEquip> GameManager::GetAutoConversionEquipPart() {
 
 platform::RefVector<InfoItem> GameManager::GetAutoConversionItemPart() {
     platform::RefVector<InfoItem> taken;
-    const bool piecesOn = kindOn(Kind::PART_ITEM_PIECE);
-    const bool stonesOn = kindOn(Kind::PART_ITEM_STONE);
+    const bool piecesOn = kindOn(ConversionKind::PART_ITEM_PIECE);
+    const bool stonesOn = kindOn(ConversionKind::PART_ITEM_STONE);
     if (!piecesOn && !stonesOn) return taken;
     for (InfoItem* item : getInstance().equipment().GetItemInfo().records()) {
         const int pending = item->getConversionCount();
@@ -115,10 +115,11 @@ platform::RefVector<InfoItem> GameManager::GetAutoConversionItemPart() {
 
 int GameManager::GetAutoConversionStorageCheck(const platform::RefVector<InfoEquip>& pieces) {
     if (!IsAutoConversion()) return 0;
-    if (!anyKindOn({Kind::PART_GEAR, Kind::PART_GEAR_MATERIAL, Kind::PART_ACCESSORY,
-                    Kind::PART_ACCESSORY_MATERIAL, Kind::PART_ITEM_PIECE, Kind::PART_ITEM_STONE}))
+    if (!anyKindOn({ConversionKind::PART_GEAR, ConversionKind::PART_GEAR_MATERIAL,
+                    ConversionKind::PART_ACCESSORY, ConversionKind::PART_ACCESSORY_MATERIAL,
+                    ConversionKind::PART_ITEM_PIECE, ConversionKind::PART_ITEM_STONE}))
         return 0;
-    const auto switchOn = [](int type) { return kindOn(static_cast<Kind>(type)); };
+    const auto switchOn = [](int type) { return kindOn(static_cast<ConversionKind>(type)); };
     int count = 0;
     for (const InfoEquip* piece : pieces) {
         if (piece->matchesConversion(switchOn)) ++count;

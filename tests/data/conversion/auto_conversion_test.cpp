@@ -14,7 +14,7 @@
 
 namespace {
 
-using Kind = E_AUTO_CONVERSION_TYPE;
+using ConversionKind = E_AUTO_CONVERSION_TYPE;
 
 struct Piece {
     std::uint32_t id;
@@ -43,9 +43,9 @@ protected:
 
     static EquipmentTables& tables() { return GameManager::getInstance().equipment(); }
 
-    static void switchOn(std::initializer_list<Kind> kinds, bool master = true) {
+    static void switchOn(std::initializer_list<ConversionKind> kinds, bool master = true) {
         GameManager::SetAutoConversion(master);
-        for (Kind kind : kinds) GameManager::SetAutoConversionType(kind, true);
+        for (ConversionKind kind : kinds) GameManager::SetAutoConversionType(kind, true);
     }
 
     static InfoEquip* makePiece(const Piece& p) {
@@ -85,14 +85,14 @@ protected:
 
 TEST_F(AutoConversionTest, SwitchesAreKeptOnTheDeviceAndReadFalseUntilWritten) {
     EXPECT_FALSE(GameManager::IsAutoConversion());
-    EXPECT_FALSE(GameManager::IsAutoConversionType(Kind::PART_ITEM_STONE));
+    EXPECT_FALSE(GameManager::IsAutoConversionType(ConversionKind::PART_ITEM_STONE));
     GameManager::SetAutoConversion(true);
-    GameManager::SetAutoConversionType(Kind::PART_ITEM_STONE, true);
+    GameManager::SetAutoConversionType(ConversionKind::PART_ITEM_STONE, true);
     platform::UserDefault::destroyInstance();
     EXPECT_TRUE(platform::UserDefault::getInstance().getBoolForKey("AUTO_CONVERSION"));
     EXPECT_TRUE(platform::UserDefault::getInstance().getBoolForKey("AUTO_CONVERSION_106"));
-    EXPECT_TRUE(GameManager::IsAutoConversionType(Kind::PART_ITEM_STONE));
-    EXPECT_FALSE(GameManager::IsAutoConversionType(Kind::PART_ITEM_PIECE));
+    EXPECT_TRUE(GameManager::IsAutoConversionType(ConversionKind::PART_ITEM_STONE));
+    EXPECT_FALSE(GameManager::IsAutoConversionType(ConversionKind::PART_ITEM_PIECE));
 }
 
 TEST_F(AutoConversionTest, PieceListTakesFreeMarkedGradeFivePiecesOfTheSwitchedSide) {
@@ -107,15 +107,15 @@ TEST_F(AutoConversionTest, PieceListTakesFreeMarkedGradeFivePiecesOfTheSwitchedS
          {9, 5, 5}});
     EXPECT_TRUE(GameManager::GetAutoConversionPiece().empty());
     // The master switch is the caller's.
-    switchOn({Kind::PIECE_ACCESSORY}, false);
+    switchOn({ConversionKind::PIECE_ACCESSORY}, false);
     EXPECT_EQ(GameManager::GetAutoConversionPiece(), (std::vector<std::uint32_t>{2, 9}));
-    switchOn({Kind::PIECE_GEAR});
+    switchOn({ConversionKind::PIECE_GEAR});
     EXPECT_EQ(GameManager::GetAutoConversionPiece(), (std::vector<std::uint32_t>{1, 2, 9}));
 }
 
 TEST_F(AutoConversionTest, PieceListStopsAtTwentyAndTheRestComesNext) {
     for (std::uint32_t id = 1; id <= 25; ++id) own({{id, 1, 5}});
-    switchOn({Kind::PIECE_GEAR});
+    switchOn({ConversionKind::PIECE_GEAR});
     const std::vector<std::uint32_t> first = GameManager::GetAutoConversionPiece();
     ASSERT_EQ(first.size(), 20u);
     EXPECT_EQ(first.front(), 1u);
@@ -137,21 +137,22 @@ TEST_F(AutoConversionTest, PartListFollowsEachSwitchRule) {
          {9, 2, 1, EQUIP_CORE::NONE, 0, true, true}});  // locked
     const struct {
         const char* what;
-        std::initializer_list<Kind> kinds;
+        std::initializer_list<ConversionKind> kinds;
         std::vector<std::uint32_t> ids;
     } cases[] = {
         {"none", {}, {}},
-        {"101", {Kind::PART_GEAR}, {1}},
-        {"102", {Kind::PART_GEAR_MATERIAL}, {2}},
-        {"103", {Kind::PART_ACCESSORY}, {5}},
-        {"104", {Kind::PART_ACCESSORY_MATERIAL}, {6, 7}},
+        {"101", {ConversionKind::PART_GEAR}, {1}},
+        {"102", {ConversionKind::PART_GEAR_MATERIAL}, {2}},
+        {"103", {ConversionKind::PART_ACCESSORY}, {5}},
+        {"104", {ConversionKind::PART_ACCESSORY_MATERIAL}, {6, 7}},
         {"all four",
-         {Kind::PART_GEAR, Kind::PART_GEAR_MATERIAL, Kind::PART_ACCESSORY, Kind::PART_ACCESSORY_MATERIAL},
+         {ConversionKind::PART_GEAR, ConversionKind::PART_GEAR_MATERIAL, ConversionKind::PART_ACCESSORY,
+          ConversionKind::PART_ACCESSORY_MATERIAL},
          {1, 2, 5, 6, 7}},
     };
     for (const auto& c : cases) {
-        for (Kind kind :
-             {Kind::PART_GEAR, Kind::PART_GEAR_MATERIAL, Kind::PART_ACCESSORY, Kind::PART_ACCESSORY_MATERIAL})
+        for (ConversionKind kind : {ConversionKind::PART_GEAR, ConversionKind::PART_GEAR_MATERIAL,
+                                    ConversionKind::PART_ACCESSORY, ConversionKind::PART_ACCESSORY_MATERIAL})
             GameManager::SetAutoConversionType(kind, false);
         switchOn(c.kinds);
         const platform::RefVector<InfoEquip> taken = GameManager::GetAutoConversionEquipPart();
@@ -172,7 +173,7 @@ TEST_F(AutoConversionTest, ItemListTakesPendingItemsOfTheSwitchedKindWithTheirCo
     tables().SetPlayer({.allPieces = [this] { return owned; }});
 
     EXPECT_TRUE(GameManager::GetAutoConversionItemPart().empty());
-    switchOn({Kind::PART_ITEM_PIECE});
+    switchOn({ConversionKind::PART_ITEM_PIECE});
     {
         const platform::RefVector<InfoItem> taken = GameManager::GetAutoConversionItemPart();
         ASSERT_EQ(taken.size(), 2u);
@@ -181,7 +182,7 @@ TEST_F(AutoConversionTest, ItemListTakesPendingItemsOfTheSwitchedKindWithTheirCo
         EXPECT_EQ(taken.at(1)->getIdx(), 215);
         EXPECT_EQ(taken.at(1)->getSelectedCount(), 7);
     }
-    switchOn({Kind::PART_ITEM_STONE});
+    switchOn({ConversionKind::PART_ITEM_STONE});
     std::vector<int> idxs;
     for (const InfoItem* item : GameManager::GetAutoConversionItemPart()) idxs.push_back(item->getIdx());
     // 201 has nothing pending; 216 and 262 are of no kind.
@@ -197,11 +198,11 @@ TEST_F(AutoConversionTest, StorageCheckCountsNewPiecesWhereverTheyLie) {
         arriving.pushBack(piece);
         piece->release();
     }
-    switchOn({Kind::PIECE_GEAR, Kind::PIECE_ACCESSORY});
+    switchOn({ConversionKind::PIECE_GEAR, ConversionKind::PIECE_ACCESSORY});
     EXPECT_EQ(GameManager::GetAutoConversionStorageCheck(arriving), 0);
-    switchOn({Kind::PART_ITEM_STONE});
+    switchOn({ConversionKind::PART_ITEM_STONE});
     EXPECT_EQ(GameManager::GetAutoConversionStorageCheck(arriving), 3);
-    switchOn({Kind::PART_GEAR_MATERIAL});
+    switchOn({ConversionKind::PART_GEAR_MATERIAL});
     EXPECT_EQ(GameManager::GetAutoConversionStorageCheck(arriving), 4);
     GameManager::SetAutoConversion(false);
     EXPECT_EQ(GameManager::GetAutoConversionStorageCheck(arriving), 0);

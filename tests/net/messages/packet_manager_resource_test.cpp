@@ -79,7 +79,7 @@ std::string resourceReply(const ResourceValues& v) {
     });
 }
 
-ScriptedReply ok(std::string body) {
+ScriptedReply resourceAnswer(std::string body) {
     ScriptedReply reply;
     reply.body = std::move(body);
     return reply;
@@ -136,8 +136,8 @@ protected:
 
 TEST_F(ReadUserResourceTest, ReadGoesOutAsAPathPartAndItsReplyFillsThePlayer) {
     const std::string path = "/v6/user/resource/" + WebHelper::UrlEncode("a b");
-    server.route("GET", path, ok(resourceReply({})));
-    server.route("GET", "/v0/next/123", ok(resourceReply({})));
+    server.route("GET", path, resourceAnswer(resourceReply({})));
+    server.route("GET", "/v0/next/123", resourceAnswer(resourceReply({})));
     user().setUserId("a b");
     auto* hero = new InfoUnit();
     CharacterTableValues values;
@@ -208,7 +208,7 @@ TEST_F(ReadUserResourceTest, PositionRemembersOnlyACoordinateThatMoved) {
         values.x = c.x;
         values.y = c.y;
         values.dungeon = c.dungeon;
-        server.route("GET", "/v6/user/resource/acc", ok(resourceReply(values)));
+        server.route("GET", "/v6/user/resource/acc", resourceAnswer(resourceReply(values)));
         user().setUserId("acc");
         ASSERT_TRUE(read()) << c.what;
         EXPECT_EQ(user().fieldX, c.x) << c.what;
@@ -223,7 +223,7 @@ TEST_F(ReadUserResourceTest, PositionRemembersOnlyACoordinateThatMoved) {
 TEST_F(ReadUserResourceTest, BoughtProductsAreAddedLastToFirstOnceEach) {
     ResourceValues values;
     values.products = {5, 9, 7, 9};
-    server.route("GET", "/v6/user/resource/acc", ok(resourceReply(values)));
+    server.route("GET", "/v6/user/resource/acc", resourceAnswer(resourceReply(values)));
     user().setUserId("acc");
     user().boughtRubyProducts = {9};
     ASSERT_TRUE(read());
@@ -234,7 +234,7 @@ TEST_F(ReadUserResourceTest, AbsentFieldsWriteZeroAndAZeroIndexClearsTheHeader) 
     web().SetHeader(55, "1.0.0", "aos", 9295, 66);
     user().setNickname("Old");
     server.route("GET", "/v6/user/resource/acc",
-                 ok(support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                 resourceAnswer(support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
                      return proto::proto_userResourceBuilder(fbb).Finish();
                  })));
     user().setUserId("acc");
@@ -249,7 +249,7 @@ TEST_F(ReadUserResourceTest, AbsentFieldsWriteZeroAndAZeroIndexClearsTheHeader) 
 TEST_F(ReadUserResourceTest, RefusedReplyIsLoggedWithItsPathAndChangesNothing) {
     std::vector<std::string> lines;
     platform::Log::setSink([&lines](const platform::LogLine& line) { lines.push_back(line.text); });
-    server.route("GET", "/v6/user/resource/acc", ok(std::string(64, '\xff')));
+    server.route("GET", "/v6/user/resource/acc", resourceAnswer(std::string(64, '\xff')));
     user().setUserId("acc");
     user().setNickname("Kept");
     bool called = false;
