@@ -7,7 +7,7 @@
 namespace {
 
 template <class Map>
-bool flagOf(const Map& flags, int packageId) {
+bool customPackageFlag(const Map& flags, int packageId) {
     const auto found = flags.find(packageId);
     return found != flags.end() && found->second;
 }
@@ -35,9 +35,13 @@ StructReward UserInfo::getCustomPackageSlot(int packageId, int slot) const {
 
 void UserInfo::clearCustomPackageList(int packageId) { customPackageSlots[packageId].clear(); }
 
-bool UserInfo::isFixedCustomPackage(int packageId) const { return flagOf(fixedCustomPackages, packageId); }
+bool UserInfo::isFixedCustomPackage(int packageId) const {
+    return customPackageFlag(fixedCustomPackages, packageId);
+}
 
-bool UserInfo::isBuyCustomPackage(int packageId) const { return flagOf(boughtCustomPackages, packageId); }
+bool UserInfo::isBuyCustomPackage(int packageId) const {
+    return customPackageFlag(boughtCustomPackages, packageId);
+}
 
 bool UserInfo::wasBuyRubyProduct(int productId) const {
     return std::find(boughtRubyProducts.begin(), boughtRubyProducts.end(), productId) !=

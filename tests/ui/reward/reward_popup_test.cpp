@@ -10,14 +10,14 @@ namespace {
 
 using RewardPopupTest = toolkit_test::PopupTest;
 
-struct Listed {
+struct ListedReward {
     int type, index, count;
     bool bonus;
-    bool operator==(const Listed&) const = default;
+    bool operator==(const ListedReward&) const = default;
 };
 
-std::vector<Listed> listed(const RewardPopup& popup) {
-    std::vector<Listed> lines;
+std::vector<ListedReward> listedRewards(const RewardPopup& popup) {
+    std::vector<ListedReward> lines;
     for (const RewardPopup::Line& line : popup.getLines())
         lines.push_back({line.reward.type, line.reward.index, line.reward.count, line.bonus});
     return lines;
@@ -37,9 +37,9 @@ TEST_F(RewardPopupTest, LinesAddUpByKindAndIndexButPiecesStayApart) {
     popup->addReward(1, 1, 250, true);
     popup->addReward(piece, false);
     popup->addReward(0, 9, 9, false);
-    EXPECT_EQ(
-        listed(*popup),
-        (std::vector<Listed>{{1, 1, 750, false}, {5, 3101, 1, false}, {3, 1, 2, true}, {5, 3101, 1, false}}));
+    EXPECT_EQ(listedRewards(*popup),
+              (std::vector<ListedReward>{
+                  {1, 1, 750, false}, {5, 3101, 1, false}, {3, 1, 2, true}, {5, 3101, 1, false}}));
 }
 
 }  // namespace
