@@ -14,12 +14,16 @@
 #include <utility>
 #include <vector>
 
+#include "data/characters/e_character.h"
+#include "data/e_equip_core.h"
+#include "data/e_equipment.h"
 #include "data/e_goods.h"
 #include "data/e_setting.h"
 #include "data/json_row.h"
 #include "data/setting_key_map.h"
 #include "data/tables/table_set.h"
 #include "net/frame/message.h"
+#include "platform/core/color.h"
 #include "platform/core/geometry.h"
 
 namespace platform {
@@ -33,6 +37,10 @@ class EventRewardTables;
 class GrowthTables;
 class GuideTables;
 class GuildTables;
+class InfoCharacter;
+class InfoEquip;
+class InfoPet;
+class InfoUnit;
 class LoadCheckTables;
 class PackageTables;
 class PassTables;
@@ -181,6 +189,8 @@ public:
     // The display name of server 1 to 3; server 0 is the saved choice ("SERVER"). With prefix the
     // name follows the servers' common title; a number with no server gives the prefix alone.
     static std::string GetServerName(int server, bool prefix);
+
+#include "data/presentation/game_manager_presentation.h"
 
     // True when the table is in the load list of the current or last pass.
     bool isLoadingData(const std::string& name) const;

@@ -152,9 +152,7 @@ int CharacterTables::GetSupporterSlotOpenEvolCount(int slot) {
 }
 
 std::string CharacterTables::GetCharacterIllustPath(int resourceIndex, const std::string& skin) {
-    if (skin.empty())
-        return ZubUtils::format("res/icon/character/illustration/u%d_illust.png", resourceIndex);
-    return ZubUtils::format("res/icon/character/illustration/u%d_illust_%s.png", resourceIndex, skin);
+    return GameManager::GetCharacterIllustPath(resourceIndex, skin);
 }
 
 bool CharacterTables::IsContentOpen(int lockIdx) const {
