@@ -11,12 +11,18 @@
 #include "data/event_rewards/event_reward_tables.h"
 #include "data/game_manager.h"
 #include "data/growth/growth_tables.h"
+#include "data/guild/info_guild.h"
 #include "data/records/info_equip.h"
 #include "data/shop/shop_tables.h"
 #include "platform/io/user_default.h"
 #include "state/contents_timer.h"
 #include "state/deck_info.h"
 #include "state/deck_info_10_arena.h"
+#include "state/presentation/content_locks.h"
+#include "state/pub/info_pub_my_guest.h"
+#include "state/pub/info_pub_my_guest_quest.h"
+#include "state/pub/info_pub_my_quest.h"
+#include "state/pub/info_pub_today_sales.h"
 #include "state/record_refs.h"
 
 namespace {
@@ -78,6 +84,7 @@ void offerPlayerToTables(UserInfo& info) {
         return members;
     };
     owner.deckUnit = [&info](int slotType, int slot) { return info.getUnitSlot(slotType, slot); };
+    owner.contentOpen = [](const InfoContentLock& lock) { return ContentLocks::CheckContentLock(&lock); };
     manager.characters().SetPlayer(std::move(owner));
 }
 
@@ -114,6 +121,7 @@ UserInfo::~UserInfo() {
     releaseRecords(pets);
     releaseRecords(contentsTimers);
     releaseRecords(deckInfos);
+    if (guildInfo != nullptr) guildInfo->release();
 }
 
 void UserInfo::checkPortrait(int condition) const {

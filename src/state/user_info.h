@@ -9,9 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "data/characters/e_character.h"
 #include "data/player_state.h"
 #include "data/tables/record_list.h"
 #include "platform/core/geometry.h"
+#include "platform/core/ref_vector.h"
 #include "state/user_info_property.h"
 
 class ContentsTimer;
@@ -20,10 +22,15 @@ class DeckInfo10Arena;
 class InfoContaminatedLabBuff;
 class InfoEquip;
 class InfoEventTileMap;
+class InfoGuild;
 class InfoItem;
 class InfoMaking;
 class InfoMonster;
 class InfoPet;
+class InfoPubMyGuest;
+class InfoPubMyGuestQuest;
+class InfoPubMyQuest;
+class InfoPubTodaySales;
 class InfoUnit;
 
 // The player's state on the client. Main thread only, except the ads-draw reward flags, which the
@@ -312,6 +319,35 @@ public:
     // What every eligible owned piece would give the recipe's equipment as experience.
     int getAllEquipExp(const InfoMaking& recipe) const;
 
+    // --- Pub (user_info_pub.cpp) ---
+
+    int getPubLV() const { return pubLV; }
+    void setPubLV(int level) { pubLV = level; }
+    int getPubEXP() const { return pubEXP; }
+    void setPubEXP(int exp) { pubEXP = exp; }
+    int getPubGuestCount() const { return pubGuestCount; }
+    void setPubGuestCount(int count) { pubGuestCount = count; }
+    // Hero card exchanges per hero class 1..5, paid by an advert or otherwise; other classes read
+    // 0 and are not written.
+    int getPubADSHeroExchangeCount(E_CHARACTER_CLASS heroClass) const;
+    void setPubADSHeroExchangeCount(E_CHARACTER_CLASS heroClass, int count);
+    int getPubHeroExchangeCount(E_CHARACTER_CLASS heroClass) const;
+    void setPubHeroExchangeCount(E_CHARACTER_CLASS heroClass, int count);
+    // The pub's lists, filled and emptied by the pub replies; each holds one reference per record.
+    platform::RefVector<InfoPubMyGuest>& getPubGuest() { return pubGuests; }
+    // The first guest or guest quest with both keys, borrowed; null when none.
+    InfoPubMyGuest* getPubGuest(int npcType, int npcIdx) const;
+    platform::RefVector<InfoPubMyGuestQuest>& getPubGuestQuest() { return pubGuestQuests; }
+    InfoPubMyGuestQuest* getPubGuestQuest(int type, int typeIdx) const;
+    platform::RefVector<InfoPubMyQuest>& getPubQuest() { return pubQuests; }
+    platform::RefVector<InfoPubTodaySales>& getPubTodaySales() { return pubTodaySales; }
+
+    // --- Guild ---
+
+    // The player's own guild as the guild messages write it; made empty on first use and kept
+    // for the process.
+    InfoGuild* getGuildInfo();
+
     // --- Per-content counters, written by the content's read and clear messages ---
 
     int mainQuestIdx = 1;
@@ -467,4 +503,18 @@ private:
     std::vector<InfoUnit*> characters;
     std::vector<InfoMonster*> zuvuvors;
     std::vector<InfoEquip*> equips;
+
+    int pubLV = 0;
+    int pubEXP = 0;
+    int pubGuestCount = 0;
+    // Indexed by the class number itself.
+    static constexpr std::size_t kPubExchangeClasses = 6;
+    std::array<int, kPubExchangeClasses> pubAdsHeroExchangeCounts{};
+    std::array<int, kPubExchangeClasses> pubHeroExchangeCounts{};
+    platform::RefVector<InfoPubMyGuest> pubGuests;
+    platform::RefVector<InfoPubMyGuestQuest> pubGuestQuests;
+    platform::RefVector<InfoPubMyQuest> pubQuests;
+    platform::RefVector<InfoPubTodaySales> pubTodaySales;
+
+    InfoGuild* guildInfo = nullptr;
 };
