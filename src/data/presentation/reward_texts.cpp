@@ -8,7 +8,9 @@
 #include "data/equipment/equipment_tables.h"
 #include "data/equipment/info_equip_data_chip.h"
 #include "data/equipment/info_item.h"
+#include "data/e_reward_type.h"
 #include "data/game_manager.h"
+#include "data/guild/guild_tables.h"
 #include "data/presentation/resource_name.h"
 #include "data/records/info_equip.h"
 #include "toolkit/language.h"
@@ -16,29 +18,6 @@
 
 namespace {
 
-// Reward kinds, by the numbers the server and the tables use.
-enum RewardKind : int {
-    kRewardGoods = 1,
-    kRewardHero = 2,
-    kRewardItem = 3,
-    kRewardItemIcon = 4,
-    kRewardEquip = 5,
-    kRewardPet = 6,
-    kRewardCostume = 7,
-    kRewardPortrait = 8,
-    kRewardAccountExp = 10,
-    kRewardEquipWeapon = 11,
-    kRewardHeroSummon = 12,
-    kRewardClass = 13,
-    kRewardTribe = 14,
-    kRewardEquipArmor = 15,
-    kRewardGuild = 16,
-    kRewardZuvuvor = 17,
-    kRewardPassPoint = 18,
-    kRewardDataChip = 20,
-    kRewardZuvuvorMix = 21,
-    kRewardPlus = 22,
-};
 
 constexpr const char* kEventRewardIcon = "res/icon/item/item_event.png";
 constexpr int kGuildExp = 1;
@@ -71,10 +50,10 @@ std::string zuvuvorRewardIcon(int id, bool small) {
     return GameManager::GetMonsterIconPath(zuvuvor->getType(), zuvuvor->getRid(), small);
 }
 
+// The guild's own reward icons, but a small one only for guild experience and points.
 std::string guildRewardIcon(int index, bool small) {
-    if (small && index == kGuildExp) return "res/ui/guild/guild_exp_s.png";
-    if (index == kGuildPoint) return small ? "res/ui/guild/guild_point_s.png" : "res/ui/guild/guild_point.png";
-    return "res/ui/guild/guild_exp.png";
+    if (small && index != kGuildExp && index != kGuildPoint) small = false;
+    return GuildTables::GetGuildRewardIconPath(index, small);
 }
 
 std::string dataChipRewardIcon(int index) {
@@ -101,46 +80,46 @@ std::string itemRewardDesc(int index) {
 }  // namespace
 
 std::string GameManager::GetRewardIconPath(int kind, int index, bool small) {
-    switch (kind) {
-        case kRewardGoods:
+    switch (static_cast<E_REWARDTYPE>(kind)) {
+        case E_REWARDTYPE::GOODS:
             return GetGoodsIconPath(static_cast<E_GOODS>(index), false);
-        case kRewardHero: {
+        case E_REWARDTYPE::HERO: {
             const InfoUnit* hero = rewardHero(index);
             return GetCharacterSmallIconPath(hero != nullptr ? hero->getRid() : 0, std::string());
         }
-        case kRewardItem:
-        case kRewardItemIcon:
+        case E_REWARDTYPE::ITEM:
+        case E_REWARDTYPE::ITEM_ICON:
             return GetItemIconPath(index, false);
-        case kRewardEquip:
+        case E_REWARDTYPE::EQUIPMENT:
             return GetEquipIconPath(index);
-        case kRewardPet:
+        case E_REWARDTYPE::PET:
             return GetPetSmallIconPath(index, 1);
-        case kRewardPortrait:
+        case E_REWARDTYPE::PORTRAIT:
             return rewardCharacters().GetPortraitIconName(index);
-        case kRewardAccountExp:
+        case E_REWARDTYPE::ACCOUNT_EXP:
             return "res/ui/common/common_icon_exp.png";
-        case kRewardEquipWeapon:
+        case E_REWARDTYPE::WEAPON_BOX:
             return "res/icon/equip/equip_1.png";
-        case kRewardHeroSummon:
+        case E_REWARDTYPE::HERO_SUMMON:
             return "ui1.png";
-        case kRewardClass:
+        case E_REWARDTYPE::CLASS:
             return GetCharacterClassRewardIconPath(index);
-        case kRewardTribe:
+        case E_REWARDTYPE::TRIBE:
             return GetCharacterTribeRewardIconPath(index);
-        case kRewardEquipArmor:
+        case E_REWARDTYPE::ARMOR_BOX:
             return "res/icon/equip/equip_2.png";
-        case kRewardGuild:
+        case E_REWARDTYPE::GUILD:
             return guildRewardIcon(index, small);
-        case kRewardZuvuvor:
+        case E_REWARDTYPE::ZUVUVOR:
             return zuvuvorRewardIcon(index, small);
-        case kRewardPassPoint:
+        case E_REWARDTYPE::PASS_POINT:
             return passPointKey(index, "res/ui/pass/pass_exp.png", "res/ui/pass/pass_exp2.png",
                                 "res/ui/pass/pass_exp3.png");
-        case kRewardDataChip:
+        case E_REWARDTYPE::DATA_CHIP:
             return dataChipRewardIcon(index);
-        case kRewardZuvuvorMix:
+        case E_REWARDTYPE::ZUVUVOR_MIX:
             return "res/icon/monster/monster_mix_all.png";
-        case kRewardPlus:
+        case E_REWARDTYPE::PLUS:
             return "res/ui/common/common_plus.png";
         default:
             return kEventRewardIcon;
@@ -148,51 +127,51 @@ std::string GameManager::GetRewardIconPath(int kind, int index, bool small) {
 }
 
 std::string GameManager::GetRewardName(int kind, int index) {
-    switch (kind) {
-        case kRewardGoods:
+    switch (static_cast<E_REWARDTYPE>(kind)) {
+        case E_REWARDTYPE::GOODS:
             return GetGoodsName(static_cast<E_GOODS>(index));
-        case kRewardHero: {
+        case E_REWARDTYPE::HERO: {
             const InfoUnit* hero = rewardCharacters().GetCharacterInfo(index);
             return hero != nullptr ? hero->getName() : std::string();
         }
-        case kRewardItem: {
+        case E_REWARDTYPE::ITEM: {
             const InfoItem* item = rewardEquipment().GetItemInfo(index);
             return item != nullptr ? item->getName() : std::string();
         }
-        case kRewardEquip: {
+        case E_REWARDTYPE::EQUIPMENT: {
             const InfoEquip* equip = rewardEquipment().GetEquip(index);
             return equip != nullptr ? equip->getName() : std::string();
         }
-        case kRewardPet:
+        case E_REWARDTYPE::PET:
             return rewardPetName(index);
-        case kRewardCostume: {
+        case E_REWARDTYPE::COSTUME: {
             const InfoCostume* costume = rewardCharacters().GetCharacterCostume(index);
             return costume != nullptr ? costume->getName() : std::string();
         }
-        case kRewardAccountExp:
+        case E_REWARDTYPE::ACCOUNT_EXP:
             return Language::Lang("common_360");
-        case kRewardEquipWeapon:
+        case E_REWARDTYPE::WEAPON_BOX:
             return rewardText("common_1243", index);
-        case kRewardHeroSummon:
+        case E_REWARDTYPE::HERO_SUMMON:
             return Language::Lang("common_1533");
-        case kRewardClass:
+        case E_REWARDTYPE::CLASS:
             return rewardText("common_205", GetCharacterClassName(index));
-        case kRewardTribe:
+        case E_REWARDTYPE::TRIBE:
             return rewardText("common_205", GetCharactetTribeName(index));
-        case kRewardEquipArmor:
+        case E_REWARDTYPE::ARMOR_BOX:
             return rewardText("common_1097", index);
-        case kRewardGuild:
+        case E_REWARDTYPE::GUILD:
             return Language::Lang(index == kGuildExp ? "common_1772" : "common_1801");
-        case kRewardZuvuvor: {
+        case E_REWARDTYPE::ZUVUVOR: {
             const InfoMonster* zuvuvor = rewardCharacters().GetZuvuvorInfo(index);
             return zuvuvor != nullptr ? zuvuvor->getName() : std::string();
         }
-        case kRewardPassPoint:
+        case E_REWARDTYPE::PASS_POINT:
             return Language::Lang(
                 passPointKey(index, "str_pass_point_name", "str_pass_point_name2", "str_pass_point_name3"));
-        case kRewardDataChip:
+        case E_REWARDTYPE::DATA_CHIP:
             return Language::Lang(ZubUtils::format("str_itemname%d", index).c_str());
-        case kRewardZuvuvorMix:
+        case E_REWARDTYPE::ZUVUVOR_MIX:
             return Language::Lang("common_2474");
         default:
             return {};
@@ -200,40 +179,40 @@ std::string GameManager::GetRewardName(int kind, int index) {
 }
 
 std::string GameManager::GetRewardDesc(int kind, int index) {
-    switch (kind) {
-        case kRewardGoods:
+    switch (static_cast<E_REWARDTYPE>(kind)) {
+        case E_REWARDTYPE::GOODS:
             return GetGoodsDesc(static_cast<E_GOODS>(index));
-        case kRewardHero: {
+        case E_REWARDTYPE::HERO: {
             const InfoUnit* hero = rewardCharacters().GetCharacterInfo(index);
             if (hero == nullptr) return {};
             return rewardText("common_86", GetCharactetTribeName(hero->getTribe()), hero->getName());
         }
-        case kRewardItem:
+        case E_REWARDTYPE::ITEM:
             return itemRewardDesc(index);
-        case kRewardPet:
+        case E_REWARDTYPE::PET:
             return rewardText("common_87", rewardPetName(index));
-        case kRewardAccountExp:
+        case E_REWARDTYPE::ACCOUNT_EXP:
             return Language::Lang("common_371");
-        case kRewardEquipWeapon:
+        case E_REWARDTYPE::WEAPON_BOX:
             return rewardText("common_1480", index);
-        case kRewardHeroSummon:
+        case E_REWARDTYPE::HERO_SUMMON:
             return Language::Lang("common_1536");
-        case kRewardClass:
+        case E_REWARDTYPE::CLASS:
             return rewardText("common_227", GetCharacterClassName(index));
-        case kRewardTribe:
+        case E_REWARDTYPE::TRIBE:
             return rewardText("common_227", GetCharactetTribeName(index));
-        case kRewardEquipArmor:
+        case E_REWARDTYPE::ARMOR_BOX:
             return rewardText("common_1479", index);
-        case kRewardGuild:
+        case E_REWARDTYPE::GUILD:
             return Language::Lang(index == kGuildExp ? "common_1746" : "common_1793");
-        case kRewardZuvuvor:
+        case E_REWARDTYPE::ZUVUVOR:
             return Language::Lang("common_2372");
-        case kRewardPassPoint:
+        case E_REWARDTYPE::PASS_POINT:
             return Language::Lang(
                 passPointKey(index, "str_pass_point_desc", "str_pass_point_desc2", "str_pass_point_desc3"));
-        case kRewardDataChip:
+        case E_REWARDTYPE::DATA_CHIP:
             return Language::Lang(ZubUtils::format("str_itemdesc%d", index).c_str());
-        case kRewardZuvuvorMix:
+        case E_REWARDTYPE::ZUVUVOR_MIX:
             return Language::Lang("common_3216");
         default:
             return {};

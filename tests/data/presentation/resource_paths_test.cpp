@@ -262,7 +262,25 @@ TEST_F(SkillIconPathTest, ActiveSlotsUseTheResourceIdAndPassiveSlotsTheSkillsPas
          "res/icon/skill_passive/i_skill_passive_2605.png"},
         // No skill in slot 5: the starting picture stays.
         {GM::GetCharacterSkillIconPath(&hero, E_CHARACTER_SKILL::SKILL5, false), "res/icon/skill_active/i1011.png"},
+    });
+}
+
+TEST_F(SkillIconPathTest, PetSkillsShowTheActivePictureOfTheirIdAndThePassivesOfTheirSkills) {
+    ASSERT_TRUE(loader_kit::loadRow("pet_skill", false, loader_test::rowJson(skill_rows::pet(7, 1), {})));
+    ASSERT_TRUE(loader_kit::loadRow("pet_skill", false,
+                                    loader_test::rowJson(skill_rows::pet(7, 2), {{"passive", "2610"}})));
+    loader_kit::drain();
+    InfoPet pet;
+    CharacterTableValues values;
+    values.type = E_CHARACTER_TYPE::PET;
+    values.idx = 7;
+    values.rid = 70;
+    pet.setTableData(values);
+    expectPaths({
         {GM::GetPetSkillIconPath(nullptr, E_PET_SKILL::SKILL1), "res/icon/skill_active/p1011.png"},
+        {GM::GetPetSkillIconPath(&pet, E_PET_SKILL::SKILL1), "res/icon/skill_active/p71.png"},
+        {GM::GetPetSkillIconPath(&pet, E_PET_SKILL::SKILL2), "res/icon/skill_passive/i_skill_passive_2610.png"},
+        {GM::GetPetSkillIconPath(&pet, E_PET_SKILL::SKILL3), "res/icon/skill_passive/i_skill_passive_0.png"},
     });
 }
 
