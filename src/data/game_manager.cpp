@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include "data/dungeons/dungeon_tables.h"
 #include "data/characters/character_tables.h"
 #include "data/equipment/equipment_tables.h"
+#include "data/event_battles/event_battle_tables.h"
 #include "data/event_rewards/event_reward_tables.h"
+#include "data/events/event_tables.h"
 #include "data/growth/growth_tables.h"
 #include "data/guide/guide_tables.h"
 #include "data/guild/guild_tables.h"
@@ -48,6 +51,8 @@ GameManager::GameManager()
       packageTables(std::make_unique<PackageTables>(tables)),
       summonTables(std::make_unique<SummonTables>(tables)),
       eventRewardTables(std::make_unique<EventRewardTables>(tables)),
+      eventTables(std::make_unique<EventTables>(tables)),
+      eventBattleTables(std::make_unique<EventBattleTables>(tables)),
       questTables(std::make_unique<QuestTables>(tables)),
       guildTables(std::make_unique<GuildTables>(tables)),
       passTables(std::make_unique<PassTables>(tables)),
@@ -55,9 +60,12 @@ GameManager::GameManager()
       worldTables(std::make_unique<WorldTables>(tables)),
       storyTables(std::make_unique<StoryTables>(tables)),
       guideTables(std::make_unique<GuideTables>(tables)),
+      dungeonTables(std::make_unique<DungeonTables>(tables)),
       characterTables(std::make_unique<CharacterTables>(tables)),
       registry(std::make_unique<TableRegistry>()) {
     registerGameTables(*registry);
+    // The Indiana stages name their bosses by the boss table's indexes.
+    eventBattleTables->SetBossKnown([this](int idx) { return characterTables->GetBossInfo(idx) != nullptr; });
 }
 
 GameManager::~GameManager() = default;

@@ -31,9 +31,12 @@ class HttpClient;
 class HttpResponse;
 class SkeletonData;
 }  // namespace platform
+class DungeonTables;
 class CharacterTables;
 class EquipmentTables;
+class EventBattleTables;
 class EventRewardTables;
+class EventTables;
 class GrowthTables;
 class GuideTables;
 class GuildTables;
@@ -123,6 +126,8 @@ public:
     PackageTables& packages() const { return *packageTables; }
     SummonTables& summons() const { return *summonTables; }
     EventRewardTables& eventRewards() const { return *eventRewardTables; }
+    EventTables& events() const { return *eventTables; }
+    EventBattleTables& eventBattles() const { return *eventBattleTables; }
     QuestTables& quests() const { return *questTables; }
     GuildTables& guild() const { return *guildTables; }
     PassTables& passes() const { return *passTables; }
@@ -130,6 +135,7 @@ public:
     WorldTables& world() const { return *worldTables; }
     StoryTables& story() const { return *storyTables; }
     GuideTables& guide() const { return *guideTables; }
+    DungeonTables& dungeons() const { return *dungeonTables; }
     CharacterTables& characters() const { return *characterTables; }
 
     // The loaders of every table, by table name.
@@ -266,6 +272,8 @@ private:
     std::unique_ptr<PackageTables> packageTables;
     std::unique_ptr<SummonTables> summonTables;
     std::unique_ptr<EventRewardTables> eventRewardTables;
+    std::unique_ptr<EventTables> eventTables;
+    std::unique_ptr<EventBattleTables> eventBattleTables;
     std::unique_ptr<QuestTables> questTables;
     std::unique_ptr<GuildTables> guildTables;
     std::unique_ptr<PassTables> passTables;
@@ -273,6 +281,7 @@ private:
     std::unique_ptr<WorldTables> worldTables;
     std::unique_ptr<StoryTables> storyTables;
     std::unique_ptr<GuideTables> guideTables;
+    std::unique_ptr<DungeonTables> dungeonTables;
     std::unique_ptr<CharacterTables> characterTables;
     std::unique_ptr<TableRegistry> registry;
     // Outlives the table resets, which only empty the tables.

@@ -5,6 +5,7 @@
 
 #include "data/characters/character_tables.h"
 #include "data/characters/info_monster.h"
+#include "data/dungeons/dungeon_tables.h"
 #include "data/characters/info_pet.h"
 #include "data/characters/info_unit.h"
 #include "data/equipment/equipment_tables.h"
@@ -86,6 +87,9 @@ void offerPlayerToTables(UserInfo& info) {
     owner.deckUnit = [&info](int slotType, int slot) { return info.getUnitSlot(slotType, slot); };
     owner.contentOpen = [](const InfoContentLock& lock) { return ContentLocks::CheckContentLock(&lock); };
     manager.characters().SetPlayer(std::move(owner));
+    DungeonTables::Player climber = manager.dungeons().GetPlayer();
+    climber.towerLevel = [&info] { return info.getDungeonTowerLevel(); };
+    manager.dungeons().SetPlayer(std::move(climber));
 }
 
 }  // namespace

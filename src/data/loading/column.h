@@ -266,10 +266,11 @@ constexpr Column<column_detail::RecordOf<Target>> ifPresentColumn(const char* na
     return column_detail::single<Target, As>(name, ColumnRule::IfPresent);
 }
 
-// A column a row must hold, as required, that writes nothing ("hidden_grade", a skip switch).
-template <class Record, class Read>
-constexpr Column<Record> checkedColumn(const char* name) {
-    return {name, ColumnRule::Required, 0, 0, FamilyEnd::Fixed, ColumnKind<Read>::kWrongType,
+// A column a row must hold (or may, by its rule) that writes nothing: "hidden_grade", a skip
+// switch, or a value that only picks the record's container or key.
+template <class Record, class Read = int>
+constexpr Column<Record> checkedColumn(const char* name, ColumnRule rule = ColumnRule::Required) {
+    return {name, rule, 0, 0, FamilyEnd::Fixed, ColumnKind<Read>::kWrongType,
             column_detail::readChecked<Record, Read>};
 }
 
