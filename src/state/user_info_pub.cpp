@@ -10,7 +10,8 @@ namespace {
 // The slot of a hero class in the exchange counts; none for a number outside 1..5.
 bool pubExchangeClassInside(E_CHARACTER_CLASS heroClass) {
     const int n = static_cast<int>(heroClass);
-    return n >= static_cast<int>(E_CHARACTER_CLASS::TANKER) && n <= static_cast<int>(E_CHARACTER_CLASS::HEALER);
+    return n >= static_cast<int>(E_CHARACTER_CLASS::TANKER) &&
+           n <= static_cast<int>(E_CHARACTER_CLASS::HEALER);
 }
 
 template <class Record, class Match>
@@ -23,11 +24,13 @@ Record* firstPubRecord(const platform::RefVector<Record>& records, Match match) 
 }  // namespace
 
 int UserInfo::getPubADSHeroExchangeCount(E_CHARACTER_CLASS heroClass) const {
-    return pubExchangeClassInside(heroClass) ? pubAdsHeroExchangeCounts[static_cast<std::size_t>(heroClass)] : 0;
+    return pubExchangeClassInside(heroClass) ? pubAdsHeroExchangeCounts[static_cast<std::size_t>(heroClass)]
+                                             : 0;
 }
 
 void UserInfo::setPubADSHeroExchangeCount(E_CHARACTER_CLASS heroClass, int count) {
-    if (pubExchangeClassInside(heroClass)) pubAdsHeroExchangeCounts[static_cast<std::size_t>(heroClass)] = count;
+    if (pubExchangeClassInside(heroClass))
+        pubAdsHeroExchangeCounts[static_cast<std::size_t>(heroClass)] = count;
 }
 
 int UserInfo::getPubHeroExchangeCount(E_CHARACTER_CLASS heroClass) const {

@@ -1,5 +1,5 @@
-#include <cstddef>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -96,7 +96,8 @@ bool GameManager::IsEquipClassEnable(int slot, int classType) {
     return classType == 0 || classType == slotClass;
 }
 
-InfoEquip* GameManager::GetRecvDataEquipmentInfo(const std::vector<InfoEquip*>& pieces, std::uint32_t uniqueIdx) {
+InfoEquip* GameManager::GetRecvDataEquipmentInfo(const std::vector<InfoEquip*>& pieces,
+                                                 std::uint32_t uniqueIdx) {
     for (InfoEquip* piece : pieces)
         if (piece != nullptr && piece->getUniqueId() == uniqueIdx) return piece;
     return nullptr;

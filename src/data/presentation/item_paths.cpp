@@ -9,7 +9,7 @@ namespace {
 
 // The picture numbers of equipment slots 1..14.
 constexpr std::array<int, 14> kEquipSlotPictures = {
-    10000,  20000,  30000,  40000,  50000,  100000,  200000,
+    10000,  20000,  30000,  40000,   50000,   100000,  200000,
     300000, 400000, 500000, 1000000, 1100000, 2000000, 2100000,
 };
 // The picture numbers of equipment kinds 1..6.
@@ -38,7 +38,9 @@ std::string GameManager::GetItemIconPath(int itemIdx, bool small) {
     return resourceFileExists(path) ? path : "res/icon/item/item_0.png";
 }
 
-std::string GameManager::GetShopIconPath(int product) { return ZubUtils::format("res/icon/shop/shop_%d.png", product); }
+std::string GameManager::GetShopIconPath(int product) {
+    return ZubUtils::format("res/icon/shop/shop_%d.png", product);
+}
 
 std::string GameManager::GetEquipIconPath(int equipIdx) {
     return ZubUtils::format("res/icon/equip/equip_%d.png", equipIdx);

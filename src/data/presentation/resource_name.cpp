@@ -12,7 +12,9 @@ bool isPlainResourceName(std::string_view name, std::string_view use) {
     return false;
 }
 
-bool resourceFileExists(const std::string& path) { return platform::FileUtils::getInstance().isFileExist(path); }
+bool resourceFileExists(const std::string& path) {
+    return platform::FileUtils::getInstance().isFileExist(path);
+}
 
 bool spriteFrameCached(const std::string& name) {
     return platform::SpriteFrameCache::getInstance().getSpriteFrameByName(name) != nullptr;

@@ -1,14 +1,14 @@
 #include <string>
 
 #include "data/characters/character_tables.h"
+#include "data/characters/info_costume.h"
 #include "data/characters/info_monster.h"
 #include "data/characters/info_pet.h"
 #include "data/characters/info_unit.h"
-#include "data/characters/info_costume.h"
+#include "data/e_reward_type.h"
 #include "data/equipment/equipment_tables.h"
 #include "data/equipment/info_equip_data_chip.h"
 #include "data/equipment/info_item.h"
-#include "data/e_reward_type.h"
 #include "data/game_manager.h"
 #include "data/guild/guild_tables.h"
 #include "data/presentation/resource_name.h"
@@ -17,7 +17,6 @@
 #include "toolkit/zub_utils.h"
 
 namespace {
-
 
 constexpr const char* kEventRewardIcon = "res/icon/item/item_event.png";
 constexpr int kGuildExp = 1;
@@ -77,6 +76,90 @@ std::string itemRewardDesc(int index) {
     return item->getDesc();
 }
 
+enum class RewardWord { Name, Desc };
+
+// A reward's name or description: the first key of the pair for the name, the second for the
+// description.
+const char* rewardKey(RewardWord which, const char* name, const char* desc) {
+    return which == RewardWord::Name ? name : desc;
+}
+
+// The name or description of a kind drawn from its table record; empty without one.
+std::string recordRewardWords(E_REWARDTYPE kind, int index, RewardWord which) {
+    const bool name = which == RewardWord::Name;
+    switch (kind) {
+        case E_REWARDTYPE::HERO: {
+            const InfoUnit* hero = rewardCharacters().GetCharacterInfo(index);
+            if (hero == nullptr) return {};
+            return name ? hero->getName()
+                        : rewardText("common_86", GameManager::GetCharactetTribeName(hero->getTribe()),
+                                     hero->getName());
+        }
+        case E_REWARDTYPE::ITEM: {
+            if (!name) return itemRewardDesc(index);
+            const InfoItem* item = rewardEquipment().GetItemInfo(index);
+            return item != nullptr ? item->getName() : std::string();
+        }
+        case E_REWARDTYPE::EQUIPMENT: {
+            const InfoEquip* equip = rewardEquipment().GetEquip(index);
+            return name && equip != nullptr ? equip->getName() : std::string();
+        }
+        case E_REWARDTYPE::PET:
+            return name ? rewardPetName(index) : rewardText("common_87", rewardPetName(index));
+        case E_REWARDTYPE::COSTUME: {
+            const InfoCostume* costume = rewardCharacters().GetCharacterCostume(index);
+            return name && costume != nullptr ? costume->getName() : std::string();
+        }
+        case E_REWARDTYPE::ZUVUVOR: {
+            if (!name) return Language::Lang("common_2372");
+            const InfoMonster* zuvuvor = rewardCharacters().GetZuvuvorInfo(index);
+            return zuvuvor != nullptr ? zuvuvor->getName() : std::string();
+        }
+        default:
+            return {};
+    }
+}
+
+std::string rewardWords(int number, int index, RewardWord which) {
+    const auto kind = static_cast<E_REWARDTYPE>(number);
+    switch (kind) {
+        case E_REWARDTYPE::GOODS:
+            return which == RewardWord::Name ? GameManager::GetGoodsName(static_cast<E_GOODS>(index))
+                                             : GameManager::GetGoodsDesc(static_cast<E_GOODS>(index));
+        case E_REWARDTYPE::ACCOUNT_EXP:
+            return Language::Lang(rewardKey(which, "common_360", "common_371"));
+        case E_REWARDTYPE::WEAPON_BOX:
+            return rewardText(rewardKey(which, "common_1243", "common_1480"), index);
+        case E_REWARDTYPE::HERO_SUMMON:
+            return Language::Lang(rewardKey(which, "common_1533", "common_1536"));
+        case E_REWARDTYPE::CLASS:
+            return rewardText(rewardKey(which, "common_205", "common_227"),
+                              GameManager::GetCharacterClassName(index));
+        case E_REWARDTYPE::TRIBE:
+            return rewardText(rewardKey(which, "common_205", "common_227"),
+                              GameManager::GetCharactetTribeName(index));
+        case E_REWARDTYPE::ARMOR_BOX:
+            return rewardText(rewardKey(which, "common_1097", "common_1479"), index);
+        case E_REWARDTYPE::GUILD:
+            return Language::Lang(index == kGuildExp ? rewardKey(which, "common_1772", "common_1746")
+                                                     : rewardKey(which, "common_1801", "common_1793"));
+        case E_REWARDTYPE::PASS_POINT:
+            return Language::Lang(which == RewardWord::Name
+                                      ? passPointKey(index, "str_pass_point_name", "str_pass_point_name2",
+                                                     "str_pass_point_name3")
+                                      : passPointKey(index, "str_pass_point_desc", "str_pass_point_desc2",
+                                                     "str_pass_point_desc3"));
+        case E_REWARDTYPE::DATA_CHIP: {
+            const char* key = rewardKey(which, "str_itemname%d", "str_itemdesc%d");
+            return Language::Lang(ZubUtils::format(key, index).c_str());
+        }
+        case E_REWARDTYPE::ZUVUVOR_MIX:
+            return Language::Lang(rewardKey(which, "common_2474", "common_3216"));
+        default:
+            return recordRewardWords(kind, index, which);
+    }
+}
+
 }  // namespace
 
 std::string GameManager::GetRewardIconPath(int kind, int index, bool small) {
@@ -127,94 +210,9 @@ std::string GameManager::GetRewardIconPath(int kind, int index, bool small) {
 }
 
 std::string GameManager::GetRewardName(int kind, int index) {
-    switch (static_cast<E_REWARDTYPE>(kind)) {
-        case E_REWARDTYPE::GOODS:
-            return GetGoodsName(static_cast<E_GOODS>(index));
-        case E_REWARDTYPE::HERO: {
-            const InfoUnit* hero = rewardCharacters().GetCharacterInfo(index);
-            return hero != nullptr ? hero->getName() : std::string();
-        }
-        case E_REWARDTYPE::ITEM: {
-            const InfoItem* item = rewardEquipment().GetItemInfo(index);
-            return item != nullptr ? item->getName() : std::string();
-        }
-        case E_REWARDTYPE::EQUIPMENT: {
-            const InfoEquip* equip = rewardEquipment().GetEquip(index);
-            return equip != nullptr ? equip->getName() : std::string();
-        }
-        case E_REWARDTYPE::PET:
-            return rewardPetName(index);
-        case E_REWARDTYPE::COSTUME: {
-            const InfoCostume* costume = rewardCharacters().GetCharacterCostume(index);
-            return costume != nullptr ? costume->getName() : std::string();
-        }
-        case E_REWARDTYPE::ACCOUNT_EXP:
-            return Language::Lang("common_360");
-        case E_REWARDTYPE::WEAPON_BOX:
-            return rewardText("common_1243", index);
-        case E_REWARDTYPE::HERO_SUMMON:
-            return Language::Lang("common_1533");
-        case E_REWARDTYPE::CLASS:
-            return rewardText("common_205", GetCharacterClassName(index));
-        case E_REWARDTYPE::TRIBE:
-            return rewardText("common_205", GetCharactetTribeName(index));
-        case E_REWARDTYPE::ARMOR_BOX:
-            return rewardText("common_1097", index);
-        case E_REWARDTYPE::GUILD:
-            return Language::Lang(index == kGuildExp ? "common_1772" : "common_1801");
-        case E_REWARDTYPE::ZUVUVOR: {
-            const InfoMonster* zuvuvor = rewardCharacters().GetZuvuvorInfo(index);
-            return zuvuvor != nullptr ? zuvuvor->getName() : std::string();
-        }
-        case E_REWARDTYPE::PASS_POINT:
-            return Language::Lang(
-                passPointKey(index, "str_pass_point_name", "str_pass_point_name2", "str_pass_point_name3"));
-        case E_REWARDTYPE::DATA_CHIP:
-            return Language::Lang(ZubUtils::format("str_itemname%d", index).c_str());
-        case E_REWARDTYPE::ZUVUVOR_MIX:
-            return Language::Lang("common_2474");
-        default:
-            return {};
-    }
+    return rewardWords(kind, index, RewardWord::Name);
 }
 
 std::string GameManager::GetRewardDesc(int kind, int index) {
-    switch (static_cast<E_REWARDTYPE>(kind)) {
-        case E_REWARDTYPE::GOODS:
-            return GetGoodsDesc(static_cast<E_GOODS>(index));
-        case E_REWARDTYPE::HERO: {
-            const InfoUnit* hero = rewardCharacters().GetCharacterInfo(index);
-            if (hero == nullptr) return {};
-            return rewardText("common_86", GetCharactetTribeName(hero->getTribe()), hero->getName());
-        }
-        case E_REWARDTYPE::ITEM:
-            return itemRewardDesc(index);
-        case E_REWARDTYPE::PET:
-            return rewardText("common_87", rewardPetName(index));
-        case E_REWARDTYPE::ACCOUNT_EXP:
-            return Language::Lang("common_371");
-        case E_REWARDTYPE::WEAPON_BOX:
-            return rewardText("common_1480", index);
-        case E_REWARDTYPE::HERO_SUMMON:
-            return Language::Lang("common_1536");
-        case E_REWARDTYPE::CLASS:
-            return rewardText("common_227", GetCharacterClassName(index));
-        case E_REWARDTYPE::TRIBE:
-            return rewardText("common_227", GetCharactetTribeName(index));
-        case E_REWARDTYPE::ARMOR_BOX:
-            return rewardText("common_1479", index);
-        case E_REWARDTYPE::GUILD:
-            return Language::Lang(index == kGuildExp ? "common_1746" : "common_1793");
-        case E_REWARDTYPE::ZUVUVOR:
-            return Language::Lang("common_2372");
-        case E_REWARDTYPE::PASS_POINT:
-            return Language::Lang(
-                passPointKey(index, "str_pass_point_desc", "str_pass_point_desc2", "str_pass_point_desc3"));
-        case E_REWARDTYPE::DATA_CHIP:
-            return Language::Lang(ZubUtils::format("str_itemdesc%d", index).c_str());
-        case E_REWARDTYPE::ZUVUVOR_MIX:
-            return Language::Lang("common_3216");
-        default:
-            return {};
-    }
+    return rewardWords(kind, index, RewardWord::Desc);
 }

@@ -32,13 +32,15 @@ std::string GameManager::GetCharacterSkillIconPath(const InfoCharacter* record, 
     if (isActiveHeroSkill(slot))
         return ZubUtils::format("res/icon/skill_active/i%d%d%s.png", record->getRid(), static_cast<int>(slot),
                                 upgraded ? "_ex" : "");
-    if (const InfoSkill* skill = record->getInfoSkill(slot)) path = GetCharacterPassiveIconPath(skill->getPassiveIndex());
+    if (const InfoSkill* skill = record->getInfoSkill(slot))
+        path = GetCharacterPassiveIconPath(skill->getPassiveIndex());
     return path;
 }
 
 std::string GameManager::GetPetSkillIconPath(const InfoPet* pet, E_PET_SKILL slot) {
     if (pet == nullptr) return "res/icon/skill_active/p1011.png";
-    if (slot == E_PET_SKILL::SKILL1) return ZubUtils::format("res/icon/skill_active/p%d%d.png", pet->getIdx(), 1);
+    if (slot == E_PET_SKILL::SKILL1)
+        return ZubUtils::format("res/icon/skill_active/p%d%d.png", pet->getIdx(), 1);
     // A slot without a skill shows the passive picture of no passive, as an empty hero slot
     // shows a picture too.
     const InfoSkill* skill = pet->getInfoSkill(static_cast<int>(slot));
@@ -96,4 +98,6 @@ std::string GameManager::GetPetSmallIconPath(int id, int grade) {
 
 std::string GameManager::GetPetIllustPath(int) { return {}; }
 
-std::string GameManager::GetPetEggIconPath(int egg) { return ZubUtils::format("res/ui/pet/p_%d_egg.png", egg); }
+std::string GameManager::GetPetEggIconPath(int egg) {
+    return ZubUtils::format("res/ui/pet/p_%d_egg.png", egg);
+}

@@ -26,7 +26,8 @@ int valueTextTop(int value) {
 
 // A passive slot's label: the name of the passive its skill carries.
 std::string passiveSlotLabel(const InfoSkill* skill) {
-    return skill != nullptr ? GameManager::GetCharacterPassiveName(skill->getPassiveIndex(), false) : std::string();
+    return skill != nullptr ? GameManager::GetCharacterPassiveName(skill->getPassiveIndex(), false)
+                            : std::string();
 }
 
 }  // namespace
@@ -60,7 +61,8 @@ std::string GameManager::GetCharacterAbilityDesc(int ability, float value) {
     if (ability >= 0 && ability <= 6)
         return ZubUtils::format("%s +%.0f", GetCharacterAbilityName(ability), static_cast<double>(value));
     if (ability >= 7 && ability <= 16)
-        return ZubUtils::format("%s +%.2f%%", GetCharacterAbilityName(ability), static_cast<double>(value * 100.0f));
+        return ZubUtils::format("%s +%.2f%%", GetCharacterAbilityName(ability),
+                                static_cast<double>(value * 100.0f));
     return {};
 }
 
@@ -97,7 +99,8 @@ std::string GameManager::GetPetSkillValueName(const InfoPet* pet, E_PET_SKILL sl
 }
 
 std::string GameManager::GetDeckLimitName(int kind, int value, int count) {
-    const std::string subject = kind == 1 || kind == 3 ? GetCharacterClassName(value) : GetCharactetTribeName(value);
+    const std::string subject =
+        kind == 1 || kind == 3 ? GetCharacterClassName(value) : GetCharactetTribeName(value);
     std::string amount;
     if (kind == 1 || kind == 2)
         amount = count >= 1 ? formatText("common_136", count) : Language::Lang("common_799");
@@ -109,7 +112,8 @@ std::string GameManager::GetDeckLimitName(int kind, int value, int count) {
 std::string GameManager::GetCharacterTribeFieldName(int area) {
     if (area < 1 || area > 7) return "-";
     const float bonus = GetSettingValue(E_SETTING::TRIBE_EFFECT_ABILITY) * 100.0f;
-    return formatText("common_179", GetCharactetTribeName(GetCharacterTribeField(area)), static_cast<double>(bonus));
+    return formatText("common_179", GetCharactetTribeName(GetCharacterTribeField(area)),
+                      static_cast<double>(bonus));
 }
 
 std::string GameManager::GetBattleDifficultyText(int a, int b) {

@@ -28,7 +28,8 @@ constexpr const char* kLockError = "ERROR";
 enum class LockText { Toast, Short, Core };
 
 // The chapter of the main quest a quest lock names, worded in one of the forms.
-std::string questLockText(const InfoContentLock& lock, const char* toastKey, const char* shortKey, LockText form) {
+std::string questLockText(const InfoContentLock& lock, const char* toastKey, const char* shortKey,
+                          LockText form) {
     const InfoMainQuest* quest = GameManager::getInstance().story().GetMainQuest(lock.getUnlock_idx());
     if (quest == nullptr) return kLockError;
     const int chapter = quest->getChapterIdx();
@@ -54,8 +55,8 @@ std::string lockText(const InfoContentLock* lock, LockText form) {
             return questLockText(*lock, "common_1991", "common_1996", form);
         case InfoContentLock::kAccountLevel:
             if (form == LockText::Core) return ZubUtils::format("%d", threshold);
-            return ZubUtils::format(Language::Lang(form == LockText::Toast ? "common_1992" : "common_361").c_str(),
-                                    threshold);
+            return ZubUtils::format(
+                Language::Lang(form == LockText::Toast ? "common_1992" : "common_361").c_str(), threshold);
         case InfoContentLock::kInGuild:
             return Language::Lang(form == LockText::Toast ? "common_1993" : "common_1994");
         case InfoContentLock::kPubLevel:
@@ -83,8 +84,9 @@ bool ContentLocks::CheckContentLock(const InfoContentLock* lock) {
             return info.getIsJoinGuild() || info.getGuildInfo()->getIdx() != 0;
         case InfoContentLock::kHeroLevel: {
             const std::vector<InfoUnit*>& heroes = info.getCharacter();
-            return std::any_of(heroes.begin(), heroes.end(),
-                               [threshold](const InfoUnit* hero) { return hero->getEvolution() >= threshold; });
+            return std::any_of(heroes.begin(), heroes.end(), [threshold](const InfoUnit* hero) {
+                return hero->getEvolution() >= threshold;
+            });
         }
         case InfoContentLock::kPubLevel:
             return info.getPubLV() >= threshold;
@@ -93,13 +95,17 @@ bool ContentLocks::CheckContentLock(const InfoContentLock* lock) {
     }
 }
 
-std::string ContentLocks::GetContentLockMsg(const InfoContentLock* lock) { return lockText(lock, LockText::Toast); }
+std::string ContentLocks::GetContentLockMsg(const InfoContentLock* lock) {
+    return lockText(lock, LockText::Toast);
+}
 
 std::string ContentLocks::GetContentLockMsgShort(const InfoContentLock* lock) {
     return lockText(lock, LockText::Short);
 }
 
-std::string ContentLocks::GetContentLockMsgCore(const InfoContentLock* lock) { return lockText(lock, LockText::Core); }
+std::string ContentLocks::GetContentLockMsgCore(const InfoContentLock* lock) {
+    return lockText(lock, LockText::Core);
+}
 
 int ContentLocks::getTodoTypeToLockType(int todoType) {
     if (todoType < 0 || todoType >= static_cast<int>(kTodoLocks.size())) return 0;

@@ -7,6 +7,7 @@
 #include "data/characters/info_unit.h"
 #include "data/game_manager.h"
 #include "data/loader_kit.h"
+#include "data/presentation/key_texts.h"
 #include "data/records/info_equip.h"
 #include "data/skills/skill_rows.h"
 #include "toolkit/language.h"
@@ -22,22 +23,54 @@ protected:
 
     void SetUp() override {
         TableTest::SetUp();
-        Language::TextTable texts;
-        for (const char* key :
-             {"common_1033", "common_1058", "common_3330", "common_1585", "common_1827", "common_1828", "common_1463",
-              "common_378",  "common_1512", "common_1514", "common_1021", "common_670",  "common_638",  "common_1183",
-              "common_1326", "common_557",  "common_1625", "common_638",  "common_976",  "common_705",  "common_683",
-              "common_618",  "common_706",  "common_850",  "common_619",  "common_684",  "common_895",  "common_759",
-              "common_1019", "common_1636", "common_1735", "common_1668", "common_799",  "common_1023", "common_915",
-              "common_1324", "common_1175", "str_worldmap_grassland", "str_worldmap_neonsign",
-              "str_passiveskill2605", "str_passiveskill12_add", "str_activeskill9", "str_activeskill_desc9"})
-            texts[key] = key;
-        texts["common_2371"] = " (ALL)";
-        texts["str_equipoption21"] = "crit %.1f%%";
-        texts["common_136"] = " x%d";
-        texts["common_137"] = " up to %d";
-        texts["common_179"] = "%s +%.0f%%";
-        Language::SetTextTable(0, texts);
+        useKeyTexts({"common_1033",
+                     "common_1058",
+                     "common_3330",
+                     "common_1585",
+                     "common_1827",
+                     "common_1828",
+                     "common_1463",
+                     "common_378",
+                     "common_1512",
+                     "common_1514",
+                     "common_1021",
+                     "common_670",
+                     "common_638",
+                     "common_1183",
+                     "common_1326",
+                     "common_557",
+                     "common_1625",
+                     "common_638",
+                     "common_976",
+                     "common_705",
+                     "common_683",
+                     "common_618",
+                     "common_706",
+                     "common_850",
+                     "common_619",
+                     "common_684",
+                     "common_895",
+                     "common_759",
+                     "common_1019",
+                     "common_1636",
+                     "common_1735",
+                     "common_1668",
+                     "common_799",
+                     "common_1023",
+                     "common_915",
+                     "common_1324",
+                     "common_1175",
+                     "str_worldmap_grassland",
+                     "str_worldmap_neonsign",
+                     "str_passiveskill2605",
+                     "str_passiveskill12_add",
+                     "str_activeskill9",
+                     "str_activeskill_desc9"},
+                    {{"common_2371", " (ALL)"},
+                     {"str_equipoption21", "crit %.1f%%"},
+                     {"common_136", " x%d"},
+                     {"common_137", " up to %d"},
+                     {"common_179", "%s +%.0f%%"}});
     }
     void TearDown() override {
         Language::SetTextTable(0, {});
@@ -177,13 +210,15 @@ TEST(DisplayValuesTest, ScalesAndColoursFallBackOutsideTheirTables) {
 TEST(DisplayValuesTest, EquipmentSlotsFollowKindAndClass) {
     const struct {
         int kind, heroClass, slot;
-    } indexes[] = {{1, 3, 3}, {1, 0, 0}, {2, 5, 10}, {2, 6, 0}, {3, 0, 11}, {4, 0, 12}, {6, 2, 14}, {7, 1, 0}};
+    } indexes[] = {{1, 3, 3},  {1, 0, 0},  {2, 5, 10}, {2, 6, 0},
+                   {3, 0, 11}, {4, 0, 12}, {6, 2, 14}, {7, 1, 0}};
     for (const auto& c : indexes)
         EXPECT_EQ(GM::GetEquipmentIndex(c.kind, c.heroClass), c.slot) << c.kind << " " << c.heroClass;
     const struct {
         int slot, heroClass;
         bool enabled;
-    } classes[] = {{11, 3, true}, {6, 2, false}, {6, 0, true}, {6, 1, true}, {7, 2, true}, {10, 5, true}, {5, 4, false}};
+    } classes[] = {{11, 3, true}, {6, 2, false}, {6, 0, true}, {6, 1, true},
+                   {7, 2, true},  {10, 5, true}, {5, 4, false}};
     for (const auto& c : classes)
         EXPECT_EQ(GM::IsEquipClassEnable(c.slot, c.heroClass), c.enabled) << c.slot << " " << c.heroClass;
 }

@@ -56,8 +56,10 @@ TEST(ResourcePathsTest, CharacterPicturesFollowTheirPatterns) {
 
 TEST(ResourcePathsTest, SkillAndPetPicturesFollowTheirPatterns) {
     expectPaths({
-        {GM::GetCharacterSkillTypePath(E_CHARACTER_SKILL::SKILL3), "res/ui/common/common_icon_skill_active.png"},
-        {GM::GetCharacterSkillTypePath(E_CHARACTER_SKILL::SKILL4), "res/ui/common/common_icon_skill_passive.png"},
+        {GM::GetCharacterSkillTypePath(E_CHARACTER_SKILL::SKILL3),
+         "res/ui/common/common_icon_skill_active.png"},
+        {GM::GetCharacterSkillTypePath(E_CHARACTER_SKILL::SKILL4),
+         "res/ui/common/common_icon_skill_passive.png"},
         {GM::GetPetSkillTypePath(E_PET_SKILL::SKILL1), "res/ui/common/common_icon_skill_active.png"},
         {GM::GetPetSkillTypePath(E_PET_SKILL::SKILL2), "res/ui/common/common_icon_skill_passive.png"},
         {GM::GetCharacterPassiveIconPath(2601), "res/icon/skill_passive/i_skill_passive_2601.png"},
@@ -213,10 +215,8 @@ TEST_F(ResourcePathsFileTest, ArenaTiersFallBackToTheFirstTierOfTheirSeries) {
         const char* path;
     } cases[] = {
         {7, false, true, "res/icon/arena/tier_122.png"},  // 3 × 7 + 3 is capped at 22
-        {7, true, true, "res/icon/arena/tier_222.png"},
-        {5, false, false, "res/icon/arena/tier_105.png"},
-        {6, false, false, "res/icon/arena/tier_101.png"},
-        {6, true, false, "res/icon/arena/tier_201.png"},
+        {7, true, true, "res/icon/arena/tier_222.png"},   {5, false, false, "res/icon/arena/tier_105.png"},
+        {6, false, false, "res/icon/arena/tier_101.png"}, {6, true, false, "res/icon/arena/tier_201.png"},
         {1, false, true, "res/icon/arena/tier_101.png"},  // tier 6 has no file
     };
     for (const auto& c : cases)
@@ -255,13 +255,17 @@ TEST_F(SkillIconPathTest, ActiveSlotsUseTheResourceIdAndPassiveSlotsTheSkillsPas
     values.rid = 70;
     hero.setTableData(values);
     expectPaths({
-        {GM::GetCharacterSkillIconPath(nullptr, E_CHARACTER_SKILL::SKILL1, true), "res/icon/skill_active/i1011.png"},
-        {GM::GetCharacterSkillIconPath(&hero, E_CHARACTER_SKILL::SKILL1, false), "res/icon/skill_active/i701.png"},
-        {GM::GetCharacterSkillIconPath(&hero, E_CHARACTER_SKILL::SKILL3, true), "res/icon/skill_active/i703_ex.png"},
+        {GM::GetCharacterSkillIconPath(nullptr, E_CHARACTER_SKILL::SKILL1, true),
+         "res/icon/skill_active/i1011.png"},
+        {GM::GetCharacterSkillIconPath(&hero, E_CHARACTER_SKILL::SKILL1, false),
+         "res/icon/skill_active/i701.png"},
+        {GM::GetCharacterSkillIconPath(&hero, E_CHARACTER_SKILL::SKILL3, true),
+         "res/icon/skill_active/i703_ex.png"},
         {GM::GetCharacterSkillIconPath(&hero, E_CHARACTER_SKILL::SKILL4, false),
          "res/icon/skill_passive/i_skill_passive_2605.png"},
         // No skill in slot 5: the starting picture stays.
-        {GM::GetCharacterSkillIconPath(&hero, E_CHARACTER_SKILL::SKILL5, false), "res/icon/skill_active/i1011.png"},
+        {GM::GetCharacterSkillIconPath(&hero, E_CHARACTER_SKILL::SKILL5, false),
+         "res/icon/skill_active/i1011.png"},
     });
 }
 
@@ -279,7 +283,8 @@ TEST_F(SkillIconPathTest, PetSkillsShowTheActivePictureOfTheirIdAndThePassivesOf
     expectPaths({
         {GM::GetPetSkillIconPath(nullptr, E_PET_SKILL::SKILL1), "res/icon/skill_active/p1011.png"},
         {GM::GetPetSkillIconPath(&pet, E_PET_SKILL::SKILL1), "res/icon/skill_active/p71.png"},
-        {GM::GetPetSkillIconPath(&pet, E_PET_SKILL::SKILL2), "res/icon/skill_passive/i_skill_passive_2610.png"},
+        {GM::GetPetSkillIconPath(&pet, E_PET_SKILL::SKILL2),
+         "res/icon/skill_passive/i_skill_passive_2610.png"},
         {GM::GetPetSkillIconPath(&pet, E_PET_SKILL::SKILL3), "res/icon/skill_passive/i_skill_passive_0.png"},
     });
 }

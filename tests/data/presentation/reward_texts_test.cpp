@@ -13,6 +13,7 @@
 #include "data/equipment/info_item.h"
 #include "data/game_manager.h"
 #include "data/loader_kit.h"
+#include "data/presentation/key_texts.h"
 #include "data/records/info_equip.h"
 #include "support/resource_dir.h"
 #include "toolkit/language.h"
@@ -28,26 +29,56 @@ protected:
 
     void SetUp() override {
         TableTest::SetUp();
-        Language::TextTable texts;
-        for (const char* key :
-             {"str_name_gold", "str_desc_gold", "str_name_ruby", "item_402", "desc_402", "item_401", "plain_desc",
-              "hero_105", "common_1058", "equip_1005", "pet_7", "common_1015", "costume_12", "common_360",
-              "common_371", "common_1533", "common_1536", "common_1772", "common_1801", "common_1746", "common_1793",
-              "zuvuvor_543", "common_2372", "str_pass_point_name", "str_pass_point_name2", "str_pass_point_name3",
-              "str_pass_point_desc", "str_pass_point_desc2", "str_pass_point_desc3", "str_itemname30", "str_itemdesc30",
-              "str_itemname31", "str_itemdesc31", "str_itemname32", "str_itemdesc32", "zuvuvor_544", "common_2474", "common_3216",
-              "common_1585", "item_3001", "item_3002"})
-            texts[key] = key;
-        texts["common_86"] = "%s/%s";
-        texts["common_87"] = "pet of %s";
-        texts["common_1243"] = "weapon %d";
-        texts["common_1480"] = "weapon desc %d";
-        texts["common_1097"] = "armour %d";
-        texts["common_1479"] = "armour desc %d";
-        texts["common_205"] = "every %s";
-        texts["common_227"] = "desc of every %s";
-        texts["percent_desc"] = "raises by %.0f%%";
-        Language::SetTextTable(0, texts);
+        useKeyTexts({"str_name_gold",
+                     "str_desc_gold",
+                     "str_name_ruby",
+                     "item_402",
+                     "desc_402",
+                     "item_401",
+                     "plain_desc",
+                     "hero_105",
+                     "common_1058",
+                     "equip_1005",
+                     "pet_7",
+                     "common_1015",
+                     "costume_12",
+                     "common_360",
+                     "common_371",
+                     "common_1533",
+                     "common_1536",
+                     "common_1772",
+                     "common_1801",
+                     "common_1746",
+                     "common_1793",
+                     "zuvuvor_543",
+                     "common_2372",
+                     "str_pass_point_name",
+                     "str_pass_point_name2",
+                     "str_pass_point_name3",
+                     "str_pass_point_desc",
+                     "str_pass_point_desc2",
+                     "str_pass_point_desc3",
+                     "str_itemname30",
+                     "str_itemdesc30",
+                     "str_itemname31",
+                     "str_itemdesc31",
+                     "str_itemname32",
+                     "str_itemdesc32",
+                     "zuvuvor_544",
+                     "common_2474",
+                     "common_3216",
+                     "common_1585",
+                     "item_3001",
+                     "item_3002"},
+                    {{"common_86", "%s/%s"},
+                     {"common_87", "pet of %s"},
+                     {"common_1243", "weapon %d"},
+                     {"common_1480", "weapon desc %d"},
+                     {"common_1097", "armour %d"},
+                     {"common_1479", "armour desc %d"},
+                     {"common_205", "every %s"},
+                     {"common_227", "desc of every %s"},
+                     {"percent_desc", "raises by %.0f%%"}});
 
         EquipmentTables& equipment = manager.equipment();
         equipment.itemList.adopt(item(402, 1, "item_402", "desc_402", 0.0f));
@@ -63,8 +94,10 @@ protected:
         CharacterTables& characters = manager.characters();
         characters.characterList.adopt(character<InfoUnit>(E_CHARACTER_TYPE::HERO, 105, 150, "hero_105", 2));
         characters.petList.adopt(character<InfoPet>(E_CHARACTER_TYPE::PET, 7, 7, "pet_7", 0));
-        characters.zuvuvorList.adopt(character<InfoMonster>(E_CHARACTER_TYPE::BOSS, 543, 88, "zuvuvor_543", 0));
-        characters.zuvuvorList.adopt(character<InfoMonster>(E_CHARACTER_TYPE::MONSTER, 544, 89, "zuvuvor_544", 0));
+        characters.zuvuvorList.adopt(
+            character<InfoMonster>(E_CHARACTER_TYPE::BOSS, 543, 88, "zuvuvor_543", 0));
+        characters.zuvuvorList.adopt(
+            character<InfoMonster>(E_CHARACTER_TYPE::MONSTER, 544, 89, "zuvuvor_544", 0));
         auto* costume = new InfoCostume();
         costume->setIdx(12);
         costume->setNameKey("costume_12");

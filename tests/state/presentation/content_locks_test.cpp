@@ -1,3 +1,5 @@
+#include "state/presentation/content_locks.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +12,6 @@
 #include "data/story/info_main_quest.h"
 #include "data/story/story_tables.h"
 #include "state/player_fixture.h"
-#include "state/presentation/content_locks.h"
 #include "toolkit/language.h"
 
 namespace {
@@ -124,13 +125,10 @@ TEST_F(ContentLocksTest, MessagesWordEachUnlockTypeInThreeForms) {
         const char* shortText;
         const char* core;
     } cases[] = {
-        {1, 5, "clear 2-3", "2-3", "2-3"},
-        {2, 5, "reach 2-3", "at 2-3", "2-3"},
+        {1, 5, "clear 2-3", "2-3", "2-3"},  {2, 5, "reach 2-3", "at 2-3", "2-3"},
         {1, 6, "ERROR", "ERROR", "ERROR"},  // no main quest 6
-        {3, 12, "level 12", "Lv.12", "12"},
-        {4, 0, "join a guild", "guild", "guild"},
-        {5, 3, "ERROR", "ERROR", "ERROR"},
-        {6, 4, "pub level 4", "ERROR", "ERROR"},
+        {3, 12, "level 12", "Lv.12", "12"}, {4, 0, "join a guild", "guild", "guild"},
+        {5, 3, "ERROR", "ERROR", "ERROR"},  {6, 4, "pub level 4", "ERROR", "ERROR"},
         {9, 1, "ERROR", "ERROR", "ERROR"},
     };
     for (const auto& c : cases) {
@@ -148,7 +146,8 @@ TEST_F(ContentLocksTest, ToDoTypesMapToTheirLocks) {
     const struct {
         int todo;
         int lock;
-    } cases[] = {{0, 9}, {3, 2}, {11, 10}, {12, 11}, {16, 49}, {23, 63}, {24, 30}, {29, 93}, {34, 92}, {-1, 0}, {35, 0}};
+    } cases[] = {{0, 9},   {3, 2},   {11, 10}, {12, 11}, {16, 49}, {23, 63},
+                 {24, 30}, {29, 93}, {34, 92}, {-1, 0},  {35, 0}};
     for (const auto& c : cases) EXPECT_EQ(ContentLocks::getTodoTypeToLockType(c.todo), c.lock) << c.todo;
 }
 
