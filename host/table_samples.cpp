@@ -72,6 +72,22 @@
 #include "data/passes/info_chapter_pass_mission.h"
 #include "data/passes/info_pass.h"
 #include "data/passes/pass_tables.h"
+#include "data/pub/info_pub.h"
+#include "data/pub/info_pub_buff_exchange.h"
+#include "data/pub/info_pub_contribute.h"
+#include "data/pub/info_pub_dungeon.h"
+#include "data/pub/info_pub_dungeon_buff.h"
+#include "data/pub/info_pub_dungeon_monster.h"
+#include "data/pub/info_pub_dungeon_reward.h"
+#include "data/pub/info_pub_dungeon_tile.h"
+#include "data/pub/info_pub_dungeon_tile_group.h"
+#include "data/pub/info_pub_equipment.h"
+#include "data/pub/info_pub_equipment_exchange_time.h"
+#include "data/pub/info_pub_guest.h"
+#include "data/pub/info_pub_guest_quest.h"
+#include "data/pub/info_pub_hero_exchange.h"
+#include "data/pub/info_pub_object.h"
+#include "data/pub/pub_tables.h"
 #include "data/quests/info_achievement.h"
 #include "data/quests/info_level_reward.h"
 #include "data/quests/info_quest_daily.h"
@@ -844,6 +860,110 @@ std::string checkStringSample() {
     return ZubUtils::format("%s", quotedText(words.front()));
 }
 
+PubTables& pubFamily() { return GameManager::getInstance().pub(); }
+
+std::string pubSample() {
+    const InfoPub* pub = pubFamily().GetInfoPub(1);
+    if (pub == nullptr) return {};
+    return ZubUtils::format("level %d: %d seats, %d quests, %u exp, item %u x %u", pub->getLevel(),
+                            pub->getCapacity(), pub->getQuestLimit(), pub->getEXP(), pub->getIdx(), pub->getCount());
+}
+
+std::string pubObjectSample() {
+    const std::vector<InfoPubObject*> npcs = pubFamily().GetInfoPubObject(1);
+    if (npcs.empty()) return {};
+    const InfoPubObject* npc = npcs.front();
+    return ZubUtils::format("level 1: %d NPCs, %s of type %d at (%g,%g)", static_cast<int>(npcs.size()),
+                            quotedText(npc->getNpcName()), npc->getNpcType(), npc->getPos().x, npc->getPos().y);
+}
+
+std::string pubContributeSample() {
+    const InfoPubContribute* gift = firstOf(pubFamily().GetInfoPubContribute());
+    if (gift == nullptr) return {};
+    return ZubUtils::format("%u x item %u of kind %d gives %u pub exp", gift->getCount(), gift->getItemIdx(),
+                            gift->getItemType(), gift->getPubExp());
+}
+
+std::string pubHeroExchangeSample() {
+    const InfoPubHeroExchange* exchange = pubFamily().GetInfoPubHeroExchange(1);
+    if (exchange == nullptr) return {};
+    return ZubUtils::format("level 1: %d cards at a time, %d free, %d by adverts, %d by gems",
+                            exchange->getExchangeCount(), exchange->getFreeCount(), exchange->getADSCount(),
+                            exchange->getChangeCountByGem());
+}
+
+std::string pubEquipmentSample() {
+    const InfoPubEquipment* reward = firstOf(pubFamily().GetInfoPubEquipment());
+    if (reward == nullptr) return {};
+    return ZubUtils::format("reward %d: %d x %d of kind %d", reward->getIdx(), reward->getRewardCount(),
+                            reward->getRewardIdx(), reward->getRewardType());
+}
+
+std::string pubEquipmentTimeSample() {
+    const InfoPubEquipmentExchangeTime* exchange = pubFamily().GetInfoPubEquipmentExchangeTime(1);
+    if (exchange == nullptr) return {};
+    return ZubUtils::format("level 1: %d exchanges", exchange->getCount());
+}
+
+std::string pubBuffExchangeSample() {
+    const InfoPubBuffExchange* exchange = pubFamily().GetInfoPubBuffExchange(1);
+    if (exchange == nullptr) return {};
+    return ZubUtils::format("level 1: %d s by adverts, %d s by rubies", exchange->getBuffTimeADS(),
+                            exchange->getBuffTimeRuby());
+}
+
+std::string pubGuestSample() {
+    const InfoPubGuest* guest = firstOf(pubFamily().GetInfoPubGuest());
+    if (guest == nullptr) return {};
+    return ZubUtils::format("%s (%d,%d), quests %d to %d", quotedText(guest->getNpcName()), guest->getNpcType(),
+                            guest->getNpcIdx(), guest->getQuest(1), guest->getQuest(InfoPubGuest::kLevels));
+}
+
+std::string pubGuestQuestSample() {
+    const InfoPubGuestQuest* quest = pubFamily().GetInfoPubGuestQuest(1);
+    if (quest == nullptr) return {};
+    return ZubUtils::format("quest %d: kind %d of %d, %d times", quest->getIdx(), quest->getType(), quest->getTypeIdx(),
+                            quest->getCount());
+}
+
+std::string pubDungeonSample() {
+    const std::vector<InfoPubDungeon*> floors = pubFamily().getInfoPubDungeon(1);
+    if (floors.empty()) return {};
+    return ZubUtils::format("%d stages, stage 1 has %d floors, first monster %d", pubFamily().GetInfoPubDungeonMaxStage(),
+                            static_cast<int>(floors.size()), floors.front()->getMonster(1));
+}
+
+std::string pubDungeonTileSample() {
+    const InfoPubDungeonTileGroup* group = firstOf(pubFamily().pubDungeonTileGroupList);
+    if (group == nullptr || group->getTiles().empty()) return {};
+    const InfoPubDungeonTile* tile = group->getTiles().front();
+    return ZubUtils::format("group (%d,%d): %d tiles, tile %d at (%d,%d)", group->getType(), group->getIdx(),
+                            static_cast<int>(group->getTiles().size()), tile->getNum(), tile->getX(), tile->getY());
+}
+
+std::string pubDungeonMonsterSample() {
+    const InfoPubDungeonMonster* monster = firstOf(pubFamily().pubDungeonMonsterList);
+    if (monster == nullptr) return {};
+    return ZubUtils::format("wave %d: %d monsters, monster %d at %d", monster->getWaveIdx(),
+                            static_cast<int>(pubFamily().GetInfoPubDungeonMonster(monster->getWaveIdx()).size()),
+                            monster->getMon(), monster->getPos());
+}
+
+std::string pubDungeonBuffSample() {
+    const platform::RefVector<InfoPubDungeonBuff> buffs = pubFamily().GetInfoPubDungeonBuffList();
+    if (buffs.empty()) return {};
+    return ZubUtils::format("%d buffs, buff %d of type %d: %g at %g", static_cast<int>(buffs.size()),
+                            buffs.front()->getBuffIdx(), buffs.front()->getBuffType(), buffs.front()->getBuffVal(),
+                            buffs.front()->getBuffProb());
+}
+
+std::string pubDungeonRewardSample() {
+    const InfoPubDungeonReward* reward = pubFamily().GetInfoPubDungeonReward(1);
+    if (reward == nullptr) return {};
+    return ZubUtils::format("set %d: %d x %d of kind %d at %g", reward->getRewardIdx(), reward->getCount(1),
+                            reward->getIdx(1), reward->getType(1), reward->getProb(1));
+}
+
 EventTables& eventTables() { return GameManager::getInstance().events(); }
 
 // The first record of a list a lookup hands out, or null.
@@ -1168,6 +1288,20 @@ constexpr Sample kSamples[] = {
     {"content_lock", contentLockSample},
     {"tutorial", tutorialSample},
     {"check_string", checkStringSample},
+    {"piru_pub", pubSample},
+    {"piru_pub_object", pubObjectSample},
+    {"piru_pub_contribute", pubContributeSample},
+    {"piru_pub_hero_exchange", pubHeroExchangeSample},
+    {"piru_pub_equipment_exchange", pubEquipmentSample},
+    {"piru_pub_equipment_exchange_time", pubEquipmentTimeSample},
+    {"piru_pub_buff_exchange", pubBuffExchangeSample},
+    {"piru_pub_guest", pubGuestSample},
+    {"piru_pub_guest_quest", pubGuestQuestSample},
+    {"piru_pub_dungeon", pubDungeonSample},
+    {"piru_pub_dungeon_info", pubDungeonTileSample},
+    {"piru_pub_dungeon_monster", pubDungeonMonsterSample},
+    {"piru_pub_dungeon_buff", pubDungeonBuffSample},
+    {"piru_pub_dungeon_reward", pubDungeonRewardSample},
     {"dungeon_defense", dungeon_samples::defense},
     {"dungeon_defense_pattern", dungeon_samples::defensePattern},
     {"dungeon_pet_hp", dungeon_samples::pet},

@@ -13,6 +13,8 @@
 #include "data/guild/guild_tables.h"
 #include "data/loading/table_registry.h"
 #include "data/passes/pass_tables.h"
+#include "data/pipeline/release_data_export.h"
+#include "data/pub/pub_tables.h"
 #include "data/quests/quest_tables.h"
 #include "data/rankings/ranking_tables.h"
 #include "data/shop/package_tables.h"
@@ -60,9 +62,11 @@ GameManager::GameManager()
       worldTables(std::make_unique<WorldTables>(tables)),
       storyTables(std::make_unique<StoryTables>(tables)),
       guideTables(std::make_unique<GuideTables>(tables)),
+      pubTables(std::make_unique<PubTables>(tables)),
       dungeonTables(std::make_unique<DungeonTables>(tables)),
       characterTables(std::make_unique<CharacterTables>(tables)),
-      registry(std::make_unique<TableRegistry>()) {
+      registry(std::make_unique<TableRegistry>()),
+      releaseData(std::make_unique<ReleaseDataExport>()) {
     registerGameTables(*registry);
     // The Indiana stages name their bosses by the boss table's indexes.
     eventBattleTables->SetBossKnown([this](int idx) { return characterTables->GetBossInfo(idx) != nullptr; });
