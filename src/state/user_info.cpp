@@ -13,6 +13,7 @@
 #include "data/game_manager.h"
 #include "data/growth/growth_tables.h"
 #include "data/guild/info_guild.h"
+#include "data/pub/info_pub_dungeon_floor.h"
 #include "data/records/info_equip.h"
 #include "data/shop/shop_tables.h"
 #include "platform/io/user_default.h"

@@ -27,6 +27,8 @@ class InfoItem;
 class InfoMaking;
 class InfoMonster;
 class InfoPet;
+class InfoPubDungeonFloor;
+class InfoPubDungeonFloorTile;
 class InfoPubMyGuest;
 class InfoPubMyGuestQuest;
 class InfoPubMyQuest;
@@ -341,6 +343,18 @@ public:
     InfoPubMyGuestQuest* getPubGuestQuest(int type, int typeIdx) const;
     platform::RefVector<InfoPubMyQuest>& getPubQuest() { return pubQuests; }
     platform::RefVector<InfoPubTodaySales>& getPubTodaySales() { return pubTodaySales; }
+    // The floors of the pub dungeon now entered, in order.
+    platform::RefVector<InfoPubDungeonFloor>& getPubDungeonFloor() { return pubDungeonFloors; }
+    // The first floor of that number, borrowed; null when none.
+    InfoPubDungeonFloor* getPubDungeonFloor(int floorNum) const;
+
+    // The pub-dungeon floor tile the main scene shows, or null; set by the main scene while it
+    // runs. Unset, no tile is shown.
+    using PubDungeonTileShown = std::function<InfoPubDungeonFloorTile*()>;
+    void setPubDungeonTileShown(PubDungeonTileShown shown) { pubDungeonTileShown = std::move(shown); }
+    // Whether the tile shown is the last tile of the last entered floor, the floor the player is
+    // on: clearing it ends the dungeon.
+    bool isLastTileOfPubDungeon() const;
 
     // --- Guild ---
 
@@ -515,6 +529,8 @@ private:
     platform::RefVector<InfoPubMyGuestQuest> pubGuestQuests;
     platform::RefVector<InfoPubMyQuest> pubQuests;
     platform::RefVector<InfoPubTodaySales> pubTodaySales;
+    platform::RefVector<InfoPubDungeonFloor> pubDungeonFloors;
+    PubDungeonTileShown pubDungeonTileShown;
 
     InfoGuild* guildInfo = nullptr;
 };

@@ -1,6 +1,9 @@
 #include <cstddef>
+#include <cstdint>
 
 #include "data/guild/info_guild.h"
+#include "data/pub/info_pub_dungeon_floor.h"
+#include "data/pub/info_pub_dungeon_tile.h"
 #include "state/pub/info_pub_my_guest.h"
 #include "state/pub/info_pub_my_guest_quest.h"
 #include "state/user_info.h"
@@ -51,6 +54,25 @@ InfoPubMyGuestQuest* UserInfo::getPubGuestQuest(int type, int typeIdx) const {
     return firstPubRecord(pubGuestQuests, [type, typeIdx](const InfoPubMyGuestQuest& quest) {
         return quest.getType() == type && quest.getTypeIdx() == typeIdx;
     });
+}
+
+InfoPubDungeonFloor* UserInfo::getPubDungeonFloor(int floorNum) const {
+    return firstPubRecord(pubDungeonFloors, [floorNum](const InfoPubDungeonFloor& floor) {
+        return floor.getFloorNum() == floorNum;
+    });
+}
+
+bool UserInfo::isLastTileOfPubDungeon() const {
+    if (pubDungeonFloors.empty() || !pubDungeonTileShown) return false;
+    const InfoPubDungeonFloorTile* shown = pubDungeonTileShown();
+    if (shown == nullptr || shown->getTileData() == nullptr) return false;
+    const InfoPubDungeonFloor* last = pubDungeonFloors.back();
+    if (static_cast<std::uint32_t>(last->getFloorNum()) != getPubDungeonFloorNum() ||
+        last->getTiles().empty())
+        return false;
+    // A floor's tiles come from one tile group, where the tile number tells them apart.
+    const InfoPubDungeonTile* lastTile = last->getTiles().back()->getTileData();
+    return lastTile != nullptr && lastTile->getNum() == shown->getTileData()->getNum();
 }
 
 InfoGuild* UserInfo::getGuildInfo() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "data/pub/info_pub_dungeon_floor.h"
+#include "data/pub/info_pub_dungeon_tile.h"
 #include "state/player_fixture.h"
 #include "state/pub/info_pub_my_guest.h"
 #include "state/pub/info_pub_my_guest_quest.h"
@@ -13,11 +15,31 @@ protected:
         UserInfo& info = user();
         info.getPubGuest().clear();
         info.getPubGuestQuest().clear();
+        info.getPubDungeonFloor().clear();
+        info.setPubDungeonTileShown({});
+        info.setPubDungeonFloorNum(0);
         for (int n = 0; n <= 6; ++n) {
             info.setPubADSHeroExchangeCount(static_cast<E_CHARACTER_CLASS>(n), 0);
             info.setPubHeroExchangeCount(static_cast<E_CHARACTER_CLASS>(n), 0);
         }
         PlayerFixture::TearDown();
+    }
+
+    // A floor of that number whose tiles carry these numbers, in order; the list holds it.
+    static InfoPubDungeonFloor* addFloor(int floorNum, std::initializer_list<int> tileNums) {
+        auto* floor = new InfoPubDungeonFloor();
+        floor->setFloorNum(floorNum);
+        for (int num : tileNums) {
+            auto* tile = new InfoPubDungeonTile();
+            tile->setNum(num);
+            auto* entry = new InfoPubDungeonFloorTile(tile, nullptr);
+            tile->release();
+            floor->addTile(entry);
+            entry->release();
+        }
+        user().getPubDungeonFloor().pushBack(floor);
+        floor->release();
+        return floor;
     }
 
     static InfoPubMyGuest* guest(int type, int idx, int level) {
@@ -75,6 +97,30 @@ TEST_F(UserInfoPubTest, GuestsAndGuestQuestsAreFoundByBothKeysFirstInListOrder) 
     EXPECT_EQ(first->getReferenceCount(), 1u);
     first->release();
     EXPECT_EQ(info.getPubGuest(2, 7), nullptr);
+}
+
+TEST_F(UserInfoPubTest, OnlyTheLastTileOfTheFloorThePlayerIsOnEndsTheDungeon) {
+    UserInfo& info = user();
+    InfoPubDungeonFloorTile* shown = nullptr;
+    info.setPubDungeonTileShown([&shown] { return shown; });
+    EXPECT_FALSE(info.isLastTileOfPubDungeon()) << "no floors";
+
+    InfoPubDungeonFloor* first = addFloor(1, {1, 2});
+    InfoPubDungeonFloor* second = addFloor(2, {1, 2, 3});
+    info.setPubDungeonFloorNum(2);
+    EXPECT_FALSE(info.isLastTileOfPubDungeon()) << "no tile shown";
+    shown = second->getTiles()[1];
+    EXPECT_FALSE(info.isLastTileOfPubDungeon()) << "not the last tile";
+    shown = second->getTiles()[2];
+    EXPECT_TRUE(info.isLastTileOfPubDungeon());
+    info.setPubDungeonFloorNum(1);
+    shown = first->getTiles()[1];
+    EXPECT_FALSE(info.isLastTileOfPubDungeon()) << "the floor the player is on is not the last one entered";
+
+    EXPECT_EQ(info.getPubDungeonFloor(2), second);
+    EXPECT_EQ(info.getPubDungeonFloor(3), nullptr);
+    info.setPubDungeonTileShown({});
+    EXPECT_FALSE(info.isLastTileOfPubDungeon()) << "no main scene";
 }
 
 }  // namespace
