@@ -25,8 +25,8 @@ void expectPaths(const std::vector<PathCase>& cases) {
     for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(cases[i].got, cases[i].want) << "case " << i;
 }
 
-E_EQUIPMENTINDEX slot(int n) { return static_cast<E_EQUIPMENTINDEX>(n); }
-E_Equipment kind(int n) { return static_cast<E_Equipment>(n); }
+E_EQUIPMENTINDEX equipSlot(int n) { return static_cast<E_EQUIPMENTINDEX>(n); }
+E_Equipment equipKind(int n) { return static_cast<E_Equipment>(n); }
 
 TEST(ResourcePathsTest, CharacterPicturesFollowTheirPatterns) {
     expectPaths({
@@ -89,17 +89,17 @@ TEST(ResourcePathsTest, EquipmentPicturesFollowTheirPatterns) {
     expectPaths({
         {GM::GetShopIconPath(12), "res/icon/shop/shop_12.png"},
         {GM::GetEquipIconPath(1005), "res/icon/equip/equip_1005.png"},
-        {GM::GetEquipIconPath(slot(1)), "res/icon/equip/equip_10000.png"},
-        {GM::GetEquipIconPath(slot(5)), "res/icon/equip/equip_50000.png"},
-        {GM::GetEquipIconPath(slot(6)), "res/icon/equip/equip_100000.png"},
-        {GM::GetEquipIconPath(slot(10)), "res/icon/equip/equip_500000.png"},
-        {GM::GetEquipIconPath(slot(12)), "res/icon/equip/equip_1100000.png"},
-        {GM::GetEquipIconPath(slot(14)), "res/icon/equip/equip_2100000.png"},
-        {GM::GetEquipIconPath(slot(0)), "res/icon/equip/equip_0.png"},
-        {GM::GetEquipIconPath(slot(15)), "res/icon/equip/equip_0.png"},
-        {GM::GetEquipIconPath(kind(2)), "res/icon/equip/equip_100000.png"},
-        {GM::GetEquipIconPath(kind(6)), "res/icon/equip/equip_2100000.png"},
-        {GM::GetEquipIconPath(kind(7)), "res/icon/equip/equip_0.png"},
+        {GM::GetEquipIconPath(equipSlot(1)), "res/icon/equip/equip_10000.png"},
+        {GM::GetEquipIconPath(equipSlot(5)), "res/icon/equip/equip_50000.png"},
+        {GM::GetEquipIconPath(equipSlot(6)), "res/icon/equip/equip_100000.png"},
+        {GM::GetEquipIconPath(equipSlot(10)), "res/icon/equip/equip_500000.png"},
+        {GM::GetEquipIconPath(equipSlot(12)), "res/icon/equip/equip_1100000.png"},
+        {GM::GetEquipIconPath(equipSlot(14)), "res/icon/equip/equip_2100000.png"},
+        {GM::GetEquipIconPath(equipSlot(0)), "res/icon/equip/equip_0.png"},
+        {GM::GetEquipIconPath(equipSlot(15)), "res/icon/equip/equip_0.png"},
+        {GM::GetEquipIconPath(equipKind(2)), "res/icon/equip/equip_100000.png"},
+        {GM::GetEquipIconPath(equipKind(6)), "res/icon/equip/equip_2100000.png"},
+        {GM::GetEquipIconPath(equipKind(7)), "res/icon/equip/equip_0.png"},
         {GM::GetEquipRarePath(3, 2, 6), "res/ui/equip/relic_icon_bg_2.png"},
         {GM::GetEquipRarePath(3, 9, 5), "res/ui/equip/relic_icon_bg_1.png"},
         {GM::GetEquipRarePath(0, 6, 1), "res/ui/equip/equip_icon_bg_rectangle_1.png"},
