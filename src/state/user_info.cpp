@@ -11,6 +11,7 @@
 #include "data/event_rewards/event_reward_tables.h"
 #include "data/game_manager.h"
 #include "data/growth/growth_tables.h"
+#include "data/guild/info_guild.h"
 #include "data/records/info_equip.h"
 #include "data/shop/shop_tables.h"
 #include "platform/io/user_default.h"
@@ -78,6 +79,18 @@ void offerPlayerToTables(UserInfo& info) {
         return members;
     };
     owner.deckUnit = [&info](int slotType, int slot) { return info.getUnitSlot(slotType, slot); };
+    owner.buffTime = [&info](int buff) { return info.getBuffTime(buff); };
+    owner.guild = [&info](bool mine) -> const InfoGuild* {
+        return mine ? info.getGuildInfo() : info.getAnotherGuildInfo();
+    };
+    owner.jobPassives = [&info](int list, bool mine) { return info.getJobPassives(list, mine); };
+    owner.deckPassiveVal = [&info](bool mine) { return info.getDeckPassiveVal(mine); };
+    owner.arenaSelectType = [&info] { return static_cast<int>(info.getArenaSelectType()); };
+    owner.findUnitSlot = [&info](int slotType, int id) { return info.findUnitSlot(slotType, id); };
+    owner.findZuvuvorSlot = [&info](int slotType, int id) { return info.findZuvuvorSlot(slotType, id); };
+    owner.equipPet = [&info](int slotType) { return info.getEquipPet(slotType); };
+    owner.equipZuvuvor = [&info](int slotType) { return info.getEquipZuvuvor(slotType); };
+    owner.equipZuvuvorDungeon = [&info](int slot) { return info.getEquipZuvuvorDungeon(slot); };
     manager.characters().SetPlayer(std::move(owner));
 }
 
@@ -114,6 +127,8 @@ UserInfo::~UserInfo() {
     releaseRecords(pets);
     releaseRecords(contentsTimers);
     releaseRecords(deckInfos);
+    if (guildInfo != nullptr) guildInfo->release();
+    if (anotherGuildInfo != nullptr) anotherGuildInfo->release();
 }
 
 void UserInfo::checkPortrait(int condition) const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/player_state.h"
+#include "data/skills/struct_job_skill.h"
 #include "data/tables/record_list.h"
 #include "platform/core/geometry.h"
 #include "state/user_info_property.h"
@@ -20,6 +21,7 @@ class DeckInfo10Arena;
 class InfoContaminatedLabBuff;
 class InfoEquip;
 class InfoEventTileMap;
+class InfoGuild;
 class InfoItem;
 class InfoMaking;
 class InfoMonster;
@@ -253,6 +255,23 @@ public:
     // Every hero outside the content's unit slots, each with one more reference.
     std::vector<InfoUnit*> getSupportingPossibleCharactersWithoutDeck(int slotType);
 
+    // --- Sources of the heroes' passive bonuses (user_info_passives.cpp) ---
+
+    // The player's guild, and the other guild being viewed or fought; made empty on first use.
+    InfoGuild* getGuildInfo();
+    InfoGuild* getAnotherGuildInfo();
+    // Job-passive lists: kind 0 the first list, any other kind the second; `own` the player's,
+    // else the arena opponent's.
+    void addJobPassive(int kind, int job, int passive, int level, bool own);
+    const std::vector<StructJobSkill>& getJobPassives(int kind, bool own) const;
+    void clearJobPassives(int kind, bool own) { jobList(kind, own).clear(); }
+    // The active deck-passive bonuses of the player's team (own) or the opposing team, as
+    // (passive kind, amount) pairs; rebuilt for a content's team by initDeckPassiveVal.
+    void initDeckPassiveVal(int slotType, bool own);
+    std::vector<std::pair<int, float>> getDeckPassiveVal(bool own) const {
+        return own ? deckPassiveVals : enemyDeckPassiveVals;
+    }
+
     // --- Heroes, pets and creatures (user_info_characters.cpp) ---
 
     // One record per entry of the hero, pet and creature tables, owned or not. The lists take the
@@ -431,7 +450,14 @@ private:
     template <class Match>
     std::vector<InfoEquip*> ownedPiecesWhere(Match match) const;
 
+    std::vector<StructJobSkill>& jobList(int kind, bool own);
+
     PortraitCheck portraitCheck;
+    InfoGuild* guildInfo = nullptr;
+    InfoGuild* anotherGuildInfo = nullptr;
+    std::array<std::vector<StructJobSkill>, 4> jobSkillLists;
+    std::vector<std::pair<int, float>> deckPassiveVals;
+    std::vector<std::pair<int, float>> enemyDeckPassiveVals;
 
     std::vector<int> runningEventTypes;
     bool isReLoadData = false;
