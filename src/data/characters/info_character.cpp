@@ -155,7 +155,7 @@ int InfoCharacter::getMaxLevel(int atEvolution) const {
     const InfoDataUnitMaxLevel* cap = growth.GetDataUnitLevelMax(atEvolution, true);
     int levels = cap != nullptr ? cap->getMaxLevel() : 0;
     // An artifact of level 10 raises the cap.
-    if (artifactLevelOf() >= kArtifactLevelCapStep) {
+    if (type == E_CHARACTER_TYPE::HERO && artifactLevelOf() >= kArtifactLevelCapStep) {
         const InfoCharacterArtifact* row =
             GameManager::getInstance().characters().GetInfoCharacterArtifact(idx, kArtifactLevelCapStep);
         if (row != nullptr) levels += row->getUniqueValue(1);
