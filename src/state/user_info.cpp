@@ -91,6 +91,9 @@ void offerPlayerToTables(UserInfo& info) {
     owner.equipPet = [&info](int slotType) { return info.getEquipPet(slotType); };
     owner.equipZuvuvor = [&info](int slotType) { return info.getEquipZuvuvor(slotType); };
     owner.equipZuvuvorDungeon = [&info](int slot) { return info.getEquipZuvuvorDungeon(slot); };
+    owner.zuvuvorSealPassiveVal = [&info](int zuvuvor, int sealValue, int slot) {
+        return info.getZuvuvorSealPassiveVal(zuvuvor, sealValue, slot);
+    };
     manager.characters().SetPlayer(std::move(owner));
 }
 

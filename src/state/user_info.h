@@ -272,6 +272,16 @@ public:
         return own ? deckPassiveVals : enemyDeckPassiveVals;
     }
 
+    // Seal levels and fail counts of a creature's seal slots 0..2 (user_info_seals.cpp). Setting a
+    // level makes the creature's seal record; a fail count is kept only on an existing record.
+    void setZuvuvorSealLevel(int zuvuvor, int slot, int level);
+    int getZuvuvorSealLevel(int zuvuvor, int slot) const;
+    void setZuvuvorSealFail(int zuvuvor, int slot, int count);
+    int getZuvuvorSealFail(int zuvuvor, int slot) const;
+    void clearZuvuvorSealLevel() { zuvuvorSeals.clear(); }
+    // The bonus of the seal in a slot at its level: 0 while the slot is locked or not levelled.
+    float getZuvuvorSealPassiveVal(int zuvuvor, int sealValue, int slot) const;
+
     // --- Heroes, pets and creatures (user_info_characters.cpp) ---
 
     // One record per entry of the hero, pet and creature tables, owned or not. The lists take the
@@ -458,6 +468,11 @@ private:
     std::array<std::vector<StructJobSkill>, 4> jobSkillLists;
     std::vector<std::pair<int, float>> deckPassiveVals;
     std::vector<std::pair<int, float>> enemyDeckPassiveVals;
+    struct ZuvuvorSeal {
+        std::array<int, 3> levels{};
+        std::array<int, 3> fails{};
+    };
+    std::map<int, ZuvuvorSeal> zuvuvorSeals;
 
     std::vector<int> runningEventTypes;
     bool isReLoadData = false;

@@ -36,11 +36,11 @@ std::uint32_t truncatedScore(Real sum) {
     return static_cast<std::uint32_t>(sum);
 }
 
-std::uint32_t addTerm(std::uint32_t score, double value, float weight) {
+std::uint32_t addScoreTerm(std::uint32_t score, double value, float weight) {
     return truncatedScore(value * weight + static_cast<double>(score));
 }
 
-std::uint32_t addLevel(std::uint32_t score, int level, float weight) {
+std::uint32_t addScoreLevel(std::uint32_t score, int level, float weight) {
     return truncatedScore(static_cast<float>(level) * weight + static_cast<float>(score));
 }
 
@@ -59,18 +59,18 @@ std::uint32_t InfoCharacter::getBattleScore() const {
     const float perLevel = weights->getSkilllevel_value();
     if (kind == kPetScore) {
         // A pet's first skill level is its evolution.
-        for (int skill = 1; skill <= 4; ++skill) score = addLevel(score, getSkillLevel(skill), perLevel);
+        for (int skill = 1; skill <= 4; ++skill) score = addScoreLevel(score, getSkillLevel(skill), perLevel);
         return score;
     }
     int weight = 1;
     for (int stat = 1; stat <= kStats; ++stat, ++weight) {
-        score = addTerm(score, getStat(static_cast<E_CHARACTER_STAT>(stat), nullptr, nullptr, false),
+        score = addScoreTerm(score, getStat(static_cast<E_CHARACTER_STAT>(stat), nullptr, nullptr, false),
                         weights->getStatValue(weight));
     }
     for (E_CHARACTER_ABILITY ability : kWeighedAbilities) {
-        score = addTerm(score, getAbility(ability, nullptr, nullptr, true, true, true, 0, 0), weights->getStatValue(weight));
+        score = addScoreTerm(score, getAbility(ability, nullptr, nullptr, true, true, true, 0, 0), weights->getStatValue(weight));
         ++weight;
     }
-    for (int skill = 1; skill <= kSkillSlots; ++skill) score = addLevel(score, getSkillLevel(skill), perLevel);
+    for (int skill = 1; skill <= kSkillSlots; ++skill) score = addScoreLevel(score, getSkillLevel(skill), perLevel);
     return score;
 }

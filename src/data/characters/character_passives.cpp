@@ -21,8 +21,8 @@
 
 namespace {
 
-using Source = FindPassiveType;
-using Place = CombatActor::Place;
+using PassiveSource = FindPassiveType;
+using ActorPlace = CombatActor::Place;
 
 // Kinds above this one are effect values of a passive skill rather than bonus kinds.
 constexpr int kLastBonusKind = 10000;
@@ -37,96 +37,96 @@ constexpr int kZuvuvorDungeonSlots = 5;
 // Data chip sockets hold chip indexes from 2 up.
 constexpr int kFirstChipIndex = 2;
 
-const CharacterTables& characterTables() { return GameManager::getInstance().characters(); }
+const CharacterTables& passiveTables() { return GameManager::getInstance().characters(); }
 
-bool isSupporter(const CombatActor* actor) { return actor != nullptr && actor->isSupporter(); }
+bool passiveSupporter(const CombatActor* actor) { return actor != nullptr && actor->isSupporter(); }
 
 // Without an actor the record is the player's own.
-bool onPlayerSide(const CombatActor* actor) { return actor == nullptr || actor->getMyCharacter(); }
+bool passiveOnPlayerSide(const CombatActor* actor) { return actor == nullptr || actor->getMyCharacter(); }
 
-bool inArena(const CombatActor* actor) { return actor != nullptr && actor->getPlace() == Place::ARENA; }
+bool passiveInArena(const CombatActor* actor) { return actor != nullptr && actor->getPlace() == ActorPlace::ARENA; }
 
-int arenaChoice() {
-    const CharacterTables::Player& player = characterTables().GetPlayer();
+int passiveArenaChoice() {
+    const CharacterTables::Player& player = passiveTables().GetPlayer();
     return player.arenaSelectType ? player.arenaSelectType() : 0;
 }
 
-bool guildArenaView(const CombatActor* actor) {
-    const CharacterTables::Battlefield& field = characterTables().GetBattlefield();
+bool inGuildArenaView(const CombatActor* actor) {
+    const CharacterTables::Battlefield& field = passiveTables().GetBattlefield();
     return actor == nullptr && field.guildArenaView && field.guildArenaView();
 }
 
-float hpOf(const CombatActor* actor) { return actor != nullptr ? actor->getPercentHP() : 0.0f; }
+float passiveHp(const CombatActor* actor) { return actor != nullptr ? actor->getPercentHP() : 0.0f; }
 
-const InfoCharacter* recordOf(const CombatActor* actor) { return actor != nullptr ? actor->getInfo() : nullptr; }
+const InfoCharacter* passiveRecordOf(const CombatActor* actor) { return actor != nullptr ? actor->getInfo() : nullptr; }
 
-bool isMonster(const CombatActor* actor) {
-    const InfoCharacter* record = recordOf(actor);
+bool targetIsMonster(const CombatActor* actor) {
+    const InfoCharacter* record = passiveRecordOf(actor);
     return record != nullptr && record->getType() == E_CHARACTER_TYPE::MONSTER;
 }
 
 // 0 for sizes outside 1..3.
-int sizeKind(const CombatActor* target, int small) {
-    const int size = recordOf(target)->getSize();
+int sizeKindOf(const CombatActor* target, int small) {
+    const int size = passiveRecordOf(target)->getSize();
     return size >= 1 && size <= 3 ? small + size - 1 : 0;
 }
 
-bool placeIs(const CombatActor* actor, Place place) { return actor != nullptr && actor->getPlace() == place; }
+bool actorAt(const CombatActor* actor, ActorPlace place) { return actor != nullptr && actor->getPlace() == place; }
 
-void retainInto(std::vector<InfoCharacter*>& list, InfoCharacter* record) {
+void retainAlly(std::vector<InfoCharacter*>& list, InfoCharacter* record) {
     if (record == nullptr) return;
     static_cast<platform::Ref*>(record)->retain();
     list.push_back(record);
 }
 
 template <class Records>
-void retainAll(std::vector<InfoCharacter*>& list, const Records& records) {
-    for (auto* record : records) retainInto(list, record);
+void retainAllies(std::vector<InfoCharacter*>& list, const Records& records) {
+    for (auto* record : records) retainAlly(list, record);
 }
 
-void recordsOf(std::vector<InfoCharacter*>& list, const std::vector<const CombatActor*>& actors) {
-    for (const CombatActor* one : actors) retainInto(list, one != nullptr ? one->getInfo() : nullptr);
+void retainActorRecords(std::vector<InfoCharacter*>& list, const std::vector<const CombatActor*>& actors) {
+    for (const CombatActor* one : actors) retainAlly(list, one != nullptr ? one->getInfo() : nullptr);
 }
 
-bool excludedBySupporter(Source source) {
+bool excludedBySupporter(PassiveSource source) {
     switch (source) {
-        case Source::EQUIPMENT:
-        case Source::COSTUME:
-        case Source::DATA_CHIP:
+        case PassiveSource::EQUIPMENT:
+        case PassiveSource::COSTUME:
+        case PassiveSource::DATA_CHIP:
             return false;
         default:
             return true;
     }
 }
 
-bool excludedInArenaChoice(Source source) {
-    return source == Source::PET || source == Source::JOB || source == Source::JOB2 ||
-           source == Source::ZUVUVOR_SKILL;
+bool excludedInArenaChoice(PassiveSource source) {
+    return source == PassiveSource::PET || source == PassiveSource::JOB || source == PassiveSource::JOB2 ||
+           source == PassiveSource::ZUVUVOR_SKILL;
 }
 
 }  // namespace
 
 float InfoCharacter::findPassiveValue(int kind, const CombatActor* actor, const CombatActor* target,
                                       FindPassiveType source, int slotType, int effectIndex) const {
-    if ((isSupporter(actor) || isSupporter(target)) && excludedBySupporter(source)) return 0.0f;
-    if (((inArena(actor) && arenaChoice() == kArenaChoiceWithoutExtras) || guildArenaView(actor)) &&
+    if ((passiveSupporter(actor) || passiveSupporter(target)) && excludedBySupporter(source)) return 0.0f;
+    if (((passiveInArena(actor) && passiveArenaChoice() == kArenaChoiceWithoutExtras) || inGuildArenaView(actor)) &&
         excludedInArenaChoice(source))
         return 0.0f;
-    if ((type == E_CHARACTER_TYPE::PET) != (source == Source::PET)) return 0.0f;
-    if ((source == Source::ZUVUVOR_SKILL || source == Source::ZUVUVOR_SEAL) && !isZuvuvor()) return 0.0f;
+    if ((type == E_CHARACTER_TYPE::PET) != (source == PassiveSource::PET)) return 0.0f;
+    if ((source == PassiveSource::ZUVUVOR_SKILL || source == PassiveSource::ZUVUVOR_SEAL) && !isZuvuvor()) return 0.0f;
 
-    const CharacterTables& tables = characterTables();
+    const CharacterTables& tables = passiveTables();
     const CharacterTables::Player& player = tables.GetPlayer();
-    const bool mine = onPlayerSide(actor);
+    const bool mine = passiveOnPlayerSide(actor);
     float sum = 0.0f;
     switch (source) {
-        case Source::SKILL:
-        case Source::ZUVUVOR_SKILL:
+        case PassiveSource::SKILL:
+        case PassiveSource::ZUVUVOR_SKILL:
             for (int slot = 4; slot <= kSkillSlots; ++slot) {
                 const int at = getSkillLevel(slot);
                 const InfoSkill* skill = getInfoSkill(slot);
                 if (at < 1 || skill == nullptr || skill->getPassiveIndex() != kind) continue;
-                if (source == Source::ZUVUVOR_SKILL || kind <= kLastBonusKind) {
+                if (source == PassiveSource::ZUVUVOR_SKILL || kind <= kLastBonusKind) {
                     sum += getSkillValue(slot, at);
                 } else {
                     sum += skill->getEffectValue(effectIndex) +
@@ -134,19 +134,19 @@ float InfoCharacter::findPassiveValue(int kind, const CombatActor* actor, const 
                 }
             }
             break;
-        case Source::EQUIPMENT:
+        case PassiveSource::EQUIPMENT:
             for (int slot = 1; slot <= kEquipmentSlots; ++slot) {
                 if (const InfoEquip* piece = getEquipment(slot)) sum += piece->getOptionValueOfKind(kind, 0);
             }
             break;
-        case Source::PET:
+        case PassiveSource::PET:
             for (int slot = 2; slot <= 4; ++slot) {
                 const int at = getSkillLevel(slot);
                 const InfoSkill* skill = getInfoSkill(slot);
                 if (at >= 1 && skill != nullptr && skill->getPassiveIndex() == kind) sum += getSkillValue(slot, at);
             }
             break;
-        case Source::COSTUME: {
+        case PassiveSource::COSTUME: {
             // The enemy's costumes count at the level its copy was sent with.
             const auto* unit = dynamic_cast<const InfoUnit*>(this);
             const int at = !mine && unit != nullptr ? unit->getCostumeLv() : -1;
@@ -155,32 +155,32 @@ float InfoCharacter::findPassiveValue(int kind, const CombatActor* actor, const 
             }
             break;
         }
-        case Source::GUILD:
+        case PassiveSource::GUILD:
             if (const InfoGuild* guild = player.guild ? player.guild(mine) : nullptr) {
                 for (const StructGuildSkill& skill : guild->getGuildPassive()) {
                     if (skill.getLevel() >= 1 && skill.getPassive() == kind) sum += skill.getValue();
                 }
             }
             break;
-        case Source::JOB:
-        case Source::JOB2:
+        case PassiveSource::JOB:
+        case PassiveSource::JOB2:
             if (player.jobPassives) {
-                for (const StructJobSkill& job : player.jobPassives(source == Source::JOB ? 0 : 1, mine)) {
+                for (const StructJobSkill& job : player.jobPassives(source == PassiveSource::JOB ? 0 : 1, mine)) {
                     if (job.getLevel() >= 1 && job.getPassive() == kind && job.getJobType() == classType)
                         sum += job.getValue();
                 }
             }
             break;
-        case Source::DECK:
+        case PassiveSource::DECK:
             if (player.deckPassiveVal) {
                 for (const auto& [passive, amount] : player.deckPassiveVal(mine)) {
                     if (passive == kind) sum += amount;
                 }
             }
             break;
-        case Source::DATA_CHIP: {
+        case PassiveSource::DATA_CHIP: {
             const EquipmentTables& equipment = GameManager::getInstance().equipment();
-            const bool pvp = inArena(actor);
+            const bool pvp = passiveInArena(actor);
             for (int slot = 1; slot <= kEquipmentSlots; ++slot) {
                 const InfoEquip* piece = getEquipment(slot);
                 if (piece == nullptr) continue;
@@ -193,7 +193,7 @@ float InfoCharacter::findPassiveValue(int kind, const CombatActor* actor, const 
             }
             break;
         }
-        case Source::ZUVUVOR_SEAL: {
+        case PassiveSource::ZUVUVOR_SEAL: {
             if (!mine || slotType == kSlotNoZuvuvor) break;
             std::vector<const InfoMonster*> creatures;
             if (slotType == kSlotZuvuvorDungeon) {
@@ -222,36 +222,36 @@ float InfoCharacter::findPassiveValue(int kind, const CombatActor* actor, const 
 std::vector<InfoCharacter*> InfoCharacter::getAllyInfoVector(const CombatActor* actor, FindPassiveType source,
                                                              int slotType) const {
     std::vector<InfoCharacter*> allies;
-    if (source >= Source::COSTUME && source <= Source::DECK) return allies;
+    if (source >= PassiveSource::COSTUME && source <= PassiveSource::DECK) return allies;
     const bool hero = type == E_CHARACTER_TYPE::HERO;
-    if (!hero && !(isZuvuvor() && source == Source::ZUVUVOR_SEAL)) return allies;
-    const CharacterTables& tables = characterTables();
+    if (!hero && !(isZuvuvor() && source == PassiveSource::ZUVUVOR_SEAL)) return allies;
+    const CharacterTables& tables = passiveTables();
     const CharacterTables::Player& player = tables.GetPlayer();
     const CharacterTables::Battlefield& field = tables.GetBattlefield();
 
     if (actor != nullptr) {
         switch (source) {
-            case Source::PET:
-                recordsOf(allies, actor->getMyPets());
+            case PassiveSource::PET:
+                retainActorRecords(allies, actor->getMyPets());
                 break;
-            case Source::ZUVUVOR_SKILL:
-                recordsOf(allies, actor->getMyZuvuvors());
+            case PassiveSource::ZUVUVOR_SKILL:
+                retainActorRecords(allies, actor->getMyZuvuvors());
                 break;
-            case Source::ZUVUVOR_SEAL:
+            case PassiveSource::ZUVUVOR_SEAL:
                 if (field.dungeonZuvuvor && field.dungeonZuvuvor()) {
-                    if (field.battleTeam) retainAll(allies, field.battleTeam());
+                    if (field.battleTeam) retainAllies(allies, field.battleTeam());
                 } else if (!(field.dungeonMonPark && field.dungeonMonPark())) {
-                    recordsOf(allies, actor->getMyZuvuvors());
+                    retainActorRecords(allies, actor->getMyZuvuvors());
                 }
                 break;
             default:
-                recordsOf(allies, actor->getMyTeam());
+                retainActorRecords(allies, actor->getMyTeam());
                 break;
         }
         return allies;
     }
 
-    const bool cvcView = guildArenaView(nullptr);
+    const bool cvcView = inGuildArenaView(nullptr);
     if (hero) {
         const bool placed = (player.findUnitSlot && player.findUnitSlot(slotType, idx) >= 0) ||
                             (cvcView && field.cvcSlot && field.cvcSlot(idx));
@@ -261,29 +261,29 @@ std::vector<InfoCharacter*> InfoCharacter::getAllyInfoVector(const CombatActor* 
         return allies;
     }
     const auto teamZuvuvor = [&] {
-        retainInto(allies, player.equipZuvuvor ? player.equipZuvuvor(slotType) : nullptr);
+        retainAlly(allies, player.equipZuvuvor ? player.equipZuvuvor(slotType) : nullptr);
     };
     switch (source) {
-        case Source::ZUVUVOR_SEAL:
+        case PassiveSource::ZUVUVOR_SEAL:
             if (slotType == kSlotNoZuvuvor) break;
             if (slotType == kSlotZuvuvorDungeon) {
                 for (int slot = 0; slot < kZuvuvorDungeonSlots && player.equipZuvuvorDungeon; ++slot)
-                    retainInto(allies, player.equipZuvuvorDungeon(slot));
+                    retainAlly(allies, player.equipZuvuvorDungeon(slot));
             } else {
                 teamZuvuvor();
             }
             break;
-        case Source::ZUVUVOR_SKILL:
+        case PassiveSource::ZUVUVOR_SKILL:
             teamZuvuvor();
             break;
-        case Source::PET:
-            retainInto(allies, player.equipPet ? player.equipPet(slotType) : nullptr);
+        case PassiveSource::PET:
+            retainAlly(allies, player.equipPet ? player.equipPet(slotType) : nullptr);
             break;
         default:
             if (cvcView) {
-                if (field.cvcTeam) retainAll(allies, field.cvcTeam());
+                if (field.cvcTeam) retainAllies(allies, field.cvcTeam());
             } else {
-                retainAll(allies, tables.GetEquipUnitList(slotType));
+                retainAllies(allies, tables.GetEquipUnitList(slotType));
             }
             break;
     }
@@ -302,12 +302,12 @@ float InfoCharacter::ownPassives(int ability, const CombatActor* actor, const Co
             sum += F(101);
             sum += F(near ? 102 : 103);
             if (!both) break;
-            if (isMonster(target)) {
-                if (const int kind = sizeKind(target, 104)) sum += F(kind);
+            if (targetIsMonster(target)) {
+                if (const int kind = sizeKindOf(target, 104)) sum += F(kind);
             }
-            if (hpOf(actor) <= 70.0f) sum += F(107);
-            if (hpOf(target) <= 30.0f) sum += F(108);
-            if (hpOf(target) >= 30.0f) sum += F(117);
+            if (passiveHp(actor) <= 70.0f) sum += F(107);
+            if (passiveHp(target) <= 30.0f) sum += F(108);
+            if (passiveHp(target) >= 30.0f) sum += F(117);
             // Each effect on the target pairs a full kind with one that counts in part without it.
             constexpr int kEffects[4][3] = {{208, 109, 113}, {206, 111, 115}, {207, 110, 114}, {205, 112, 116}};
             for (const auto& [effect, whole, partial] : kEffects) {
@@ -318,23 +318,23 @@ float InfoCharacter::ownPassives(int ability, const CombatActor* actor, const Co
                     sum += scaled(partial);
                 }
             }
-            if (hpOf(target) >= 50.0f) sum += F(1401);
-            if (hpOf(actor) >= 80.0f) sum += F(1403);
-            if (placeIs(actor, Place::FIELD)) sum += F(118);
-            if (placeIs(actor, Place::DUNGEON)) sum += F(119);
-            if (placeIs(actor, Place::GUILD_RAID)) sum += F(120);
+            if (passiveHp(target) >= 50.0f) sum += F(1401);
+            if (passiveHp(actor) >= 80.0f) sum += F(1403);
+            if (actorAt(actor, ActorPlace::FIELD)) sum += F(118);
+            if (actorAt(actor, ActorPlace::DUNGEON)) sum += F(119);
+            if (actorAt(actor, ActorPlace::GUILD_RAID)) sum += F(120);
             break;
         }
         case 1:
             sum += F(1001);
             if (actor == nullptr) break;
-            if (placeIs(actor, Place::ARENA)) sum += F(arenaChoice() == kArenaChoiceWithoutExtras ? 1006 : 1002);
-            if (placeIs(actor, Place::FIELD)) sum += F(1003);
-            if (placeIs(actor, Place::GUILD_RAID)) sum += F(1004);
+            if (actorAt(actor, ActorPlace::ARENA)) sum += F(passiveArenaChoice() == kArenaChoiceWithoutExtras ? 1006 : 1002);
+            if (actorAt(actor, ActorPlace::FIELD)) sum += F(1003);
+            if (actorAt(actor, ActorPlace::GUILD_RAID)) sum += F(1004);
             break;
         case 4:
             sum += F(801);
-            if (both && hpOf(target) < 50.0f) sum += scaled(1401);
+            if (both && passiveHp(target) < 50.0f) sum += scaled(1401);
             break;
         case 5:
             sum += F(901);
@@ -352,15 +352,15 @@ float InfoCharacter::ownPassives(int ability, const CombatActor* actor, const Co
             sum += F(201);
             sum += F(ability == 9 ? 202 : 203);
             if (!both) break;
-            if (hpOf(actor) < 80.0f) sum += scaled(1403);
-            if (isMonster(target)) {
-                if (const int kind = sizeKind(target, 204)) sum += F(kind);
-                if (hpOf(actor) <= 30.0f) sum += F(207);
-                if (hpOf(actor) >= 70.0f) sum += F(208);
+            if (passiveHp(actor) < 80.0f) sum += scaled(1403);
+            if (targetIsMonster(target)) {
+                if (const int kind = sizeKindOf(target, 204)) sum += F(kind);
+                if (passiveHp(actor) <= 30.0f) sum += F(207);
+                if (passiveHp(actor) >= 70.0f) sum += F(208);
             }
-            if (placeIs(actor, Place::FIELD)) sum += F(209);
-            if (placeIs(actor, Place::DUNGEON)) sum += F(210);
-            if (placeIs(actor, Place::ARENA) && arenaChoice() != kArenaChoiceWithoutExtras) sum += F(211);
+            if (actorAt(actor, ActorPlace::FIELD)) sum += F(209);
+            if (actorAt(actor, ActorPlace::DUNGEON)) sum += F(210);
+            if (actorAt(actor, ActorPlace::ARENA) && passiveArenaChoice() != kArenaChoiceWithoutExtras) sum += F(211);
             break;
         case 11:
         case 12:
@@ -405,17 +405,17 @@ float InfoCharacter::allyPassives(int ability, const InfoCharacter& ally, const 
             sum += A(151);
             sum += A(near ? 152 : 153);
             if (!both) break;
-            if (isMonster(target)) {
-                if (const int kind = sizeKind(target, 154)) sum += A(kind);
+            if (targetIsMonster(target)) {
+                if (const int kind = sizeKindOf(target, 154)) sum += A(kind);
             }
-            if (placeIs(actor, Place::FIELD)) sum += A(157);
-            if (placeIs(actor, Place::DUNGEON)) sum += A(158);
+            if (actorAt(actor, ActorPlace::FIELD)) sum += A(157);
+            if (actorAt(actor, ActorPlace::DUNGEON)) sum += A(158);
             break;
         case 1:
             sum += A(1051);
             if (actor == nullptr) break;
-            if (placeIs(actor, Place::ARENA) && arenaChoice() != kArenaChoiceWithoutExtras) sum += A(1052);
-            if (placeIs(actor, Place::FIELD)) sum += A(1053);
+            if (actorAt(actor, ActorPlace::ARENA) && passiveArenaChoice() != kArenaChoiceWithoutExtras) sum += A(1052);
+            if (actorAt(actor, ActorPlace::FIELD)) sum += A(1053);
             break;
         case 4:
             sum += A(851);
@@ -437,12 +437,12 @@ float InfoCharacter::allyPassives(int ability, const InfoCharacter& ally, const 
             sum += A(251);
             sum += A(ability == 9 ? 252 : 253);
             if (!both) break;
-            if (isMonster(target)) {
-                if (const int kind = sizeKind(target, 254)) sum += A(kind);
+            if (targetIsMonster(target)) {
+                if (const int kind = sizeKindOf(target, 254)) sum += A(kind);
             }
-            if (placeIs(actor, Place::FIELD)) sum += A(257);
-            if (placeIs(actor, Place::DUNGEON)) sum += A(258);
-            if (placeIs(actor, Place::ARENA) && arenaChoice() != kArenaChoiceWithoutExtras) sum += A(259);
+            if (actorAt(actor, ActorPlace::FIELD)) sum += A(257);
+            if (actorAt(actor, ActorPlace::DUNGEON)) sum += A(258);
+            if (actorAt(actor, ActorPlace::ARENA) && passiveArenaChoice() != kArenaChoiceWithoutExtras) sum += A(259);
             break;
         case 11:
         case 12:
@@ -479,7 +479,7 @@ float InfoCharacter::getPassiveValue(E_CHARACTER_ABILITY ability, const CombatAc
     if (a == 14 && actor != nullptr && actor->getPercentHP() <= 30.0f) {
         sum += findPassiveValue(602, actor, target, source, slotType, 0);
         for (const CombatActor* member : actor->getMyTeam()) {
-            if (const InfoCharacter* record = recordOf(member))
+            if (const InfoCharacter* record = passiveRecordOf(member))
                 sum += record->findPassiveValue(652, actor, target, source, slotType, 0);
         }
     }

@@ -40,60 +40,60 @@ constexpr int kTankerScaledHero = 137;
 constexpr int kDealerScaledHero = 140;
 constexpr int kNotHeroHpScale = 10;
 
-enum class Combine { Add, Complement, Reduce, Multiply };
+enum class AbilityCombine { Add, Complement, Reduce, Multiply };
 
-Combine combineOf(int ability) {
+AbilityCombine abilityCombineOf(int ability) {
     if (ability == 7 || ability == 11 || ability == 12 || (ability >= 26 && ability <= 42) ||
         (ability >= 52 && ability <= 62))
-        return Combine::Add;
-    if (ability == 9 || ability == 10 || (ability >= 48 && ability <= 51)) return Combine::Complement;
-    if (ability == 15) return Combine::Reduce;
-    return Combine::Multiply;
+        return AbilityCombine::Add;
+    if (ability == 9 || ability == 10 || (ability >= 48 && ability <= 51)) return AbilityCombine::Complement;
+    if (ability == 15) return AbilityCombine::Reduce;
+    return AbilityCombine::Multiply;
 }
 
-double combine(Combine rule, double x, double v) {
+double combineAbility(AbilityCombine rule, double x, double v) {
     switch (rule) {
-        case Combine::Add:
+        case AbilityCombine::Add:
             return x + v;
-        case Combine::Complement:
+        case AbilityCombine::Complement:
             return x + (1.0 - x) * v;
-        case Combine::Reduce:
+        case AbilityCombine::Reduce:
             return x - x * v;
-        case Combine::Multiply:
+        case AbilityCombine::Multiply:
             break;
     }
     return x + x * v;
 }
 
-bool inClass(int classType) { return classType >= 1 && classType <= 5; }
+bool isTableClass(int classType) { return classType >= 1 && classType <= 5; }
 
 // A class-wide setting of the first class's setting number, for classes 1..5.
-float classSetting(E_SETTING tanker, int classType) {
+float classWideSetting(E_SETTING tanker, int classType) {
     return GameManager::GetSettingValue(static_cast<E_SETTING>(static_cast<int>(tanker) + classType - 1));
 }
 
 // A hero's class-wide factor, the two heroes with a fixed one aside; `outside` for other classes.
 float heroClassFactor(const InfoCharacter& record, E_SETTING tanker, float outside) {
-    if (record.getIdx() == kTankerScaledHero) return classSetting(tanker, 1);
-    if (record.getIdx() == kDealerScaledHero) return classSetting(tanker, 2);
-    return inClass(record.getClassType()) ? classSetting(tanker, record.getClassType()) : outside;
+    if (record.getIdx() == kTankerScaledHero) return classWideSetting(tanker, 1);
+    if (record.getIdx() == kDealerScaledHero) return classWideSetting(tanker, 2);
+    return isTableClass(record.getClassType()) ? classWideSetting(tanker, record.getClassType()) : outside;
 }
 
 // Heroes that stand for an enemy hero count as monsters here.
-bool isPlayerHero(const InfoCharacter& record) {
+bool scaledAsHero(const InfoCharacter& record) {
     return record.getType() == E_CHARACTER_TYPE::HERO && !record.getIsTowerEnemy();
 }
 
-bool supports(const CombatActor* actor) { return actor != nullptr && actor->isSupporter(); }
+bool actorSupports(const CombatActor* actor) { return actor != nullptr && actor->isSupporter(); }
 
-float mainValueOf(const InfoCharacter& record, int slot) {
+float wornMainValue(const InfoCharacter& record, int slot) {
     const InfoEquip* piece = record.getEquipment(slot);
     return piece != nullptr ? piece->getMainValue(InfoEquip::NextValueType::CURRENT, 0) : 0.0f;
 }
 
 // The buff factor c of the stats in an ability.
-double buffFactor(const CombatActor* actor, const CombatActor* target, bool withBuff) {
-    if (!withBuff || supports(actor) || supports(target)) return 1.0;
+double statBuffFactor(const CombatActor* actor, const CombatActor* target, bool withBuff) {
+    if (!withBuff || actorSupports(actor) || actorSupports(target)) return 1.0;
     const CharacterTables& tables = GameManager::getInstance().characters();
     const CharacterTables::Battlefield& field = tables.GetBattlefield();
     if (field.lapTimeNow && field.lapTimeNow()) return 1.0;
@@ -201,26 +201,26 @@ double InfoCharacter::abilityBase(E_CHARACTER_ABILITY ability, const CombatActor
     const bool near = attackType == E_CHARACTER_ATTACKTYPE::NEAR;
     switch (a) {
         case 0: {
-            const double c = buffFactor(actor, target, withBuff);
+            const double c = statBuffFactor(actor, target, withBuff);
             return near ? (c * stat(E_CHARACTER_STAT::STAT1) + c * 2 * stat(E_CHARACTER_STAT::STAT2)) / 3
                         : c * stat(E_CHARACTER_STAT::STAT3);
         }
         case 1: {
-            const double k = isPlayerHero(*this)
+            const double k = scaledAsHero(*this)
                                  ? heroClassFactor(*this, E_SETTING::TANKER_HP_SCALE, 1.0f)
                                  : kNotHeroHpScale;
-            return buffFactor(actor, target, withBuff) * stat(E_CHARACTER_STAT::STAT4) * k;
+            return statBuffFactor(actor, target, withBuff) * stat(E_CHARACTER_STAT::STAT4) * k;
         }
         case 2:
-            return buffFactor(actor, target, withBuff) * stat(E_CHARACTER_STAT::STAT1);
+            return statBuffFactor(actor, target, withBuff) * stat(E_CHARACTER_STAT::STAT1);
         case 3: {
-            const double c = buffFactor(actor, target, withBuff);
+            const double c = statBuffFactor(actor, target, withBuff);
             return (c * stat(E_CHARACTER_STAT::STAT1) + c * stat(E_CHARACTER_STAT::STAT3)) * 0.5;
         }
         case 5:
             return moveSpeed;
         case 6:
-            return buffFactor(actor, target, withBuff) * stat(near ? E_CHARACTER_STAT::STAT2 : E_CHARACTER_STAT::STAT3);
+            return statBuffFactor(actor, target, withBuff) * stat(near ? E_CHARACTER_STAT::STAT2 : E_CHARACTER_STAT::STAT3);
         case 7: {
             const double a6 = nested(6);
             return a6 / (a6 + 50 + 50 * opponent) * 0.5;
@@ -229,7 +229,7 @@ double InfoCharacter::abilityBase(E_CHARACTER_ABILITY ability, const CombatActor
             return 1.5;
         case 9:
         case 10: {
-            const double d = isPlayerHero(*this)
+            const double d = scaledAsHero(*this)
                                  ? heroClassFactor(*this, E_SETTING::TANKER_DAMAGE_DECREMENT_CONST, 1.0f)
                                  : (classType == 1 ? 1.5 : 3.0);
             // A class constant missing from the settings reads 0: no reduction rather than an
@@ -248,7 +248,7 @@ double InfoCharacter::abilityBase(E_CHARACTER_ABILITY ability, const CombatActor
                        (target != nullptr && target->getInfo() != nullptr ? target->getInfo()->level : opponentLevel);
             }
             if (diff < 1) return 0.0;
-            const float k = inClass(rec->classType) ? classSetting(E_SETTING::AGL_TANKER, rec->classType) : 0.0f;
+            const float k = isTableClass(rec->classType) ? classWideSetting(E_SETTING::AGL_TANKER, rec->classType) : 0.0f;
             const float base = GameManager::GetSettingValue(E_SETTING::AGL_BASE);
             const float add = GameManager::GetSettingValue(E_SETTING::AGL_ADD);
             const auto d = static_cast<float>(diff);
@@ -274,14 +274,14 @@ double InfoCharacter::getAbility(E_CHARACTER_ABILITY ability, const CombatActor*
                                  int slotType) const {
     const int a = static_cast<int>(ability);
     if (a < 0 || a > static_cast<int>(E_CHARACTER_ABILITY::LAST)) return 0.0;
-    const Combine rule = combineOf(a);
+    const AbilityCombine rule = abilityCombineOf(a);
     const double r = abilityBase(ability, actor, target, withEquipment, withBuff, passOn, opponentLevel, slotType);
-    double x = combine(rule, r, getPassiveValue(ability, actor, target, FindPassiveType::SKILL, slotType));
+    double x = combineAbility(rule, r, getPassiveValue(ability, actor, target, FindPassiveType::SKILL, slotType));
 
     if (withEquipment) {
-        if (a == 0) x += mainValueOf(*this, 1);
-        if (a == 1) x += mainValueOf(*this, 3) + mainValueOf(*this, 4);
-        if (a == 2) x += mainValueOf(*this, 2);
+        if (a == 0) x += wornMainValue(*this, 1);
+        if (a == 1) x += wornMainValue(*this, 3) + wornMainValue(*this, 4);
+        if (a == 2) x += wornMainValue(*this, 2);
     }
 
     float further[std::size(kFurtherSources)];
@@ -289,16 +289,16 @@ double InfoCharacter::getAbility(E_CHARACTER_ABILITY ability, const CombatActor*
         further[i] = getPassiveValue(ability, actor, target, kFurtherSources[i], slotType);
         if (kFurtherSources[i] == FindPassiveType::EQUIPMENT) {
             // The relics' main values count with the equipment options.
-            if (a == 1) further[i] += mainValueOf(*this, 5) + mainValueOf(*this, 6);
+            if (a == 1) further[i] += wornMainValue(*this, 5) + wornMainValue(*this, 6);
             if (!withEquipment) further[i] = 0.0f;
         }
     }
     // The equipment options combine first, then the sources in their order.
-    x = combine(rule, x, further[1]);
-    x = combine(rule, x, further[0]);
-    for (std::size_t i = 2; i < std::size(kFurtherSources); ++i) x = combine(rule, x, further[i]);
+    x = combineAbility(rule, x, further[1]);
+    x = combineAbility(rule, x, further[0]);
+    for (std::size_t i = 2; i < std::size(kFurtherSources); ++i) x = combineAbility(rule, x, further[i]);
 
-    if (rule == Combine::Reduce && type == E_CHARACTER_TYPE::HERO && artifactLevelOf() >= kCoolTimeArtifactLevel) {
+    if (rule == AbilityCombine::Reduce && type == E_CHARACTER_TYPE::HERO && artifactLevelOf() >= kCoolTimeArtifactLevel) {
         const InfoCharacterArtifact* row =
             GameManager::getInstance().characters().GetInfoCharacterArtifact(idx, kCoolTimeArtifactLevel);
         const float floor = GameManager::GetSettingValue(E_SETTING::HALIDOM_SKILL_COOLTIME_MAX);
