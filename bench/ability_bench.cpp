@@ -58,7 +58,9 @@ struct Team {
             manager.equipment().equipDataChipList.adopt(record);
         }
         CharacterTables::Player player = manager.characters().GetPlayer();
-        player.deckPassiveVal = [](bool) { return std::vector<std::pair<int, float>>{{101, 0.05f}, {1101, 0.1f}}; };
+        player.deckPassiveVal = [](bool) {
+            return std::vector<std::pair<int, float>>{{101, 0.05f}, {1101, 0.1f}};
+        };
         manager.characters().SetPlayer(player);
 
         CharacterTableValues enemy;
@@ -83,7 +85,8 @@ struct Team {
                 auto* piece = new InfoEquip();
                 piece->setPureStatData(1, 40.0f);
                 piece->setMainValueBase(120.0f);
-                for (int option = 0; option < 6; ++option) piece->setOption(option, 0, 101 + 100 * option, 0.02f);
+                for (int option = 0; option < 6; ++option)
+                    piece->setOption(option, 0, 101 + 100 * option, 0.02f);
                 piece->setSocket("{\"socket1\": " + std::to_string(slot + 1) + ", \"socket2\": 3}");
                 pieces.push_back(piece);
                 heroes[n].setEquipment(slot, piece);
@@ -99,7 +102,8 @@ struct Team {
     }
     ~Team() {
         for (int n = 0; n < kHeroes; ++n) {
-            for (int slot = 1; slot <= InfoCharacter::kEquipmentSlots; ++slot) heroes[n].setEquipment(slot, nullptr);
+            for (int slot = 1; slot <= InfoCharacter::kEquipmentSlots; ++slot)
+                heroes[n].setEquipment(slot, nullptr);
         }
         for (InfoEquip* piece : pieces) piece->release();
     }
@@ -122,7 +126,8 @@ void BM_AbilitiesOfTeamInBattle(benchmark::State& state) {
         double sum = 0.0;
         for (const BenchActor& actor : t.actors) {
             for (int ability = 0; ability <= kLastAbility; ++ability)
-                sum += actor.info->getAbility(static_cast<E_CHARACTER_ABILITY>(ability), &actor, &t.target, 1);
+                sum +=
+                    actor.info->getAbility(static_cast<E_CHARACTER_ABILITY>(ability), &actor, &t.target, 1);
         }
         benchmark::DoNotOptimize(sum);
     }

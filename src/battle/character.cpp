@@ -14,7 +14,8 @@ Character* Character::create(InfoCharacter* info) {
 }
 
 bool Character::isEffectSkill(int kind) const {
-    return std::any_of(effects.begin(), effects.end(), [kind](const ActiveEffect& one) { return one.kind == kind; });
+    return std::any_of(effects.begin(), effects.end(),
+                       [kind](const ActiveEffect& one) { return one.kind == kind; });
 }
 
 std::vector<CombatActor::Effect> Character::findEffectSkill(int kind) const {

@@ -34,13 +34,14 @@ void UserInfo::addJobPassive(int kind, int job, int passive, int level, bool own
 
 void UserInfo::initDeckPassiveVal(int slotType, bool own) {
     std::vector<std::pair<int, float>> values;
-    for (const InfoDeckPassive* passive : GameManager::getInstance().characters().GetDeckPassiveInfo().records()) {
+    for (const InfoDeckPassive* passive :
+         GameManager::getInstance().characters().GetDeckPassiveInfo().records()) {
         const int level = passive->getActiveLevel(slotType, own);
         if (level < 0) continue;
         for (int n = 0; n < passive->getPassiveMaxSize(); ++n) {
-            values.emplace_back(passive->getActivePassiveIdx(n), passive->getActivePassiveValue(n) +
-                                                                     passive->getActivePassiveAdd(n) *
-                                                                         static_cast<float>(level));
+            values.emplace_back(passive->getActivePassiveIdx(n),
+                                passive->getActivePassiveValue(n) +
+                                    passive->getActivePassiveAdd(n) * static_cast<float>(level));
         }
     }
     (own ? deckPassiveVals : enemyDeckPassiveVals) = std::move(values);

@@ -18,17 +18,22 @@ void UserInfo::setZuvuvorSealLevel(int zuvuvor, int slot, int level) {
 
 int UserInfo::getZuvuvorSealLevel(int zuvuvor, int slot) const {
     auto it = zuvuvorSeals.find(zuvuvor);
-    return it != zuvuvorSeals.end() && sealSlotInRange(slot) ? it->second.levels[static_cast<std::size_t>(slot)] : 0;
+    return it != zuvuvorSeals.end() && sealSlotInRange(slot)
+               ? it->second.levels[static_cast<std::size_t>(slot)]
+               : 0;
 }
 
 void UserInfo::setZuvuvorSealFail(int zuvuvor, int slot, int count) {
     auto it = zuvuvorSeals.find(zuvuvor);
-    if (it != zuvuvorSeals.end() && sealSlotInRange(slot)) it->second.fails[static_cast<std::size_t>(slot)] = count;
+    if (it != zuvuvorSeals.end() && sealSlotInRange(slot))
+        it->second.fails[static_cast<std::size_t>(slot)] = count;
 }
 
 int UserInfo::getZuvuvorSealFail(int zuvuvor, int slot) const {
     auto it = zuvuvorSeals.find(zuvuvor);
-    return it != zuvuvorSeals.end() && sealSlotInRange(slot) ? it->second.fails[static_cast<std::size_t>(slot)] : 0;
+    return it != zuvuvorSeals.end() && sealSlotInRange(slot)
+               ? it->second.fails[static_cast<std::size_t>(slot)]
+               : 0;
 }
 
 float UserInfo::getZuvuvorSealPassiveVal(int zuvuvor, int sealValue, int slot) const {

@@ -35,8 +35,9 @@ UnitDeckPopup::~UnitDeckPopup() {
 }
 
 bool UnitDeckPopup::findCvCSlot(int heroIdx) const {
-    return std::any_of(cvcTeam.begin(), cvcTeam.end(),
-                       [heroIdx](const InfoUnit* hero) { return hero != nullptr && hero->getIdx() == heroIdx; });
+    return std::any_of(cvcTeam.begin(), cvcTeam.end(), [heroIdx](const InfoUnit* hero) {
+        return hero != nullptr && hero->getIdx() == heroIdx;
+    });
 }
 
 void UnitDeckPopup::RegisterGuildArenaView() {

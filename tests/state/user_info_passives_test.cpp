@@ -60,7 +60,8 @@ TEST_F(UserInfoPassivesTest, SealBonusNeedsAnOpenSlotAndALevel) {
     EXPECT_FLOAT_EQ(user().getZuvuvorSealPassiveVal(72, 31, 1), 0.0f);
     EXPECT_FLOAT_EQ(user().getZuvuvorSealPassiveVal(71, 31, 0), 0.0f);
     // The tables read it through their hook.
-    EXPECT_FLOAT_EQ(GameManager::getInstance().characters().GetPlayer().zuvuvorSealPassiveVal(71, 31, 1), 1.0f);
+    EXPECT_FLOAT_EQ(GameManager::getInstance().characters().GetPlayer().zuvuvorSealPassiveVal(71, 31, 1),
+                    1.0f);
 
     user().setZuvuvorSealFail(72, 0, 4);
     EXPECT_EQ(user().getZuvuvorSealFail(72, 0), 0);

@@ -20,10 +20,12 @@ constexpr int kTankerWeighedHero = 137;
 
 // The abilities weighed by weights 5..17, in the order they are summed.
 constexpr E_CHARACTER_ABILITY kWeighedAbilities[] = {
-    E_CHARACTER_ABILITY::ATTACK,          E_CHARACTER_ABILITY::MAX_HP,        E_CHARACTER_ABILITY::DEFENCE_BASE,
-    E_CHARACTER_ABILITY::MAGIC_DEFENCE_BASE, E_CHARACTER_ABILITY::MOVE_SPEED, E_CHARACTER_ABILITY::ATTACK_INTERVAL,
-    E_CHARACTER_ABILITY::CRITICAL_CHANCE, E_CHARACTER_ABILITY::CRITICAL_DAMAGE, E_CHARACTER_ABILITY::DEFENCE,
-    E_CHARACTER_ABILITY::MAGIC_DEFENCE,   E_CHARACTER_ABILITY::EVASION_NEAR,  E_CHARACTER_ABILITY::EVASION_FAR,
+    E_CHARACTER_ABILITY::ATTACK,          E_CHARACTER_ABILITY::MAX_HP,
+    E_CHARACTER_ABILITY::DEFENCE_BASE,    E_CHARACTER_ABILITY::MAGIC_DEFENCE_BASE,
+    E_CHARACTER_ABILITY::MOVE_SPEED,      E_CHARACTER_ABILITY::ATTACK_INTERVAL,
+    E_CHARACTER_ABILITY::CRITICAL_CHANCE, E_CHARACTER_ABILITY::CRITICAL_DAMAGE,
+    E_CHARACTER_ABILITY::DEFENCE,         E_CHARACTER_ABILITY::MAGIC_DEFENCE,
+    E_CHARACTER_ABILITY::EVASION_NEAR,    E_CHARACTER_ABILITY::EVASION_FAR,
     E_CHARACTER_ABILITY::COOL_TIME,
 };
 
@@ -48,11 +50,12 @@ std::uint32_t addScoreLevel(std::uint32_t score, int level, float weight) {
 
 std::uint32_t InfoCharacter::getBattleScore() const {
     const bool creature = isZuvuvor();
-    const int kind = creature                                     ? kZuvuvorScore
+    const int kind = creature                                         ? kZuvuvorScore
                      : dynamic_cast<const InfoUnit*>(this) != nullptr ? kUnitScore
                                                                       : kPetScore;
     const int weighedClass = idx == kTankerWeighedHero ? 1 : classType;
-    const InfoBattleScore* weights = GameManager::getInstance().characters().GetInfoBattleScore(kind, weighedClass);
+    const InfoBattleScore* weights =
+        GameManager::getInstance().characters().GetInfoBattleScore(kind, weighedClass);
     if (weights == nullptr) return 0;
 
     std::uint32_t score = 0;
@@ -65,12 +68,14 @@ std::uint32_t InfoCharacter::getBattleScore() const {
     int weight = 1;
     for (int stat = 1; stat <= kStats; ++stat, ++weight) {
         score = addScoreTerm(score, getStat(static_cast<E_CHARACTER_STAT>(stat), nullptr, nullptr, false),
-                        weights->getStatValue(weight));
+                             weights->getStatValue(weight));
     }
     for (E_CHARACTER_ABILITY ability : kWeighedAbilities) {
-        score = addScoreTerm(score, getAbility(ability, nullptr, nullptr, true, true, true, 0, 0), weights->getStatValue(weight));
+        score = addScoreTerm(score, getAbility(ability, nullptr, nullptr, true, true, true, 0, 0),
+                             weights->getStatValue(weight));
         ++weight;
     }
-    for (int skill = 1; skill <= kSkillSlots; ++skill) score = addScoreLevel(score, getSkillLevel(skill), perLevel);
+    for (int skill = 1; skill <= kSkillSlots; ++skill)
+        score = addScoreLevel(score, getSkillLevel(skill), perLevel);
     return score;
 }

@@ -44,7 +44,9 @@ bool passiveSupporter(const CombatActor* actor) { return actor != nullptr && act
 // Without an actor the record is the player's own.
 bool passiveOnPlayerSide(const CombatActor* actor) { return actor == nullptr || actor->getMyCharacter(); }
 
-bool passiveInArena(const CombatActor* actor) { return actor != nullptr && actor->getPlace() == ActorPlace::ARENA; }
+bool passiveInArena(const CombatActor* actor) {
+    return actor != nullptr && actor->getPlace() == ActorPlace::ARENA;
+}
 
 int passiveArenaChoice() {
     const CharacterTables::Player& player = passiveTables().GetPlayer();
@@ -58,7 +60,9 @@ bool inGuildArenaView(const CombatActor* actor) {
 
 float passiveHp(const CombatActor* actor) { return actor != nullptr ? actor->getPercentHP() : 0.0f; }
 
-const InfoCharacter* passiveRecordOf(const CombatActor* actor) { return actor != nullptr ? actor->getInfo() : nullptr; }
+const InfoCharacter* passiveRecordOf(const CombatActor* actor) {
+    return actor != nullptr ? actor->getInfo() : nullptr;
+}
 
 bool targetIsMonster(const CombatActor* actor) {
     const InfoCharacter* record = passiveRecordOf(actor);
@@ -71,7 +75,9 @@ int sizeKindOf(const CombatActor* target, int small) {
     return size >= 1 && size <= 3 ? small + size - 1 : 0;
 }
 
-bool actorAt(const CombatActor* actor, ActorPlace place) { return actor != nullptr && actor->getPlace() == place; }
+bool actorAt(const CombatActor* actor, ActorPlace place) {
+    return actor != nullptr && actor->getPlace() == place;
+}
 
 void retainAlly(std::vector<InfoCharacter*>& list, InfoCharacter* record) {
     if (record == nullptr) return;
@@ -109,11 +115,13 @@ bool excludedInArenaChoice(PassiveSource source) {
 float InfoCharacter::findPassiveValue(int kind, const CombatActor* actor, const CombatActor* target,
                                       FindPassiveType source, int slotType, int effectIndex) const {
     if ((passiveSupporter(actor) || passiveSupporter(target)) && excludedBySupporter(source)) return 0.0f;
-    if (((passiveInArena(actor) && passiveArenaChoice() == kArenaChoiceWithoutExtras) || inGuildArenaView(actor)) &&
+    if (((passiveInArena(actor) && passiveArenaChoice() == kArenaChoiceWithoutExtras) ||
+         inGuildArenaView(actor)) &&
         excludedInArenaChoice(source))
         return 0.0f;
     if ((type == E_CHARACTER_TYPE::PET) != (source == PassiveSource::PET)) return 0.0f;
-    if ((source == PassiveSource::ZUVUVOR_SKILL || source == PassiveSource::ZUVUVOR_SEAL) && !isZuvuvor()) return 0.0f;
+    if ((source == PassiveSource::ZUVUVOR_SKILL || source == PassiveSource::ZUVUVOR_SEAL) && !isZuvuvor())
+        return 0.0f;
 
     const CharacterTables& tables = passiveTables();
     const CharacterTables::Player& player = tables.GetPlayer();
@@ -143,7 +151,8 @@ float InfoCharacter::findPassiveValue(int kind, const CombatActor* actor, const 
             for (int slot = 2; slot <= 4; ++slot) {
                 const int at = getSkillLevel(slot);
                 const InfoSkill* skill = getInfoSkill(slot);
-                if (at >= 1 && skill != nullptr && skill->getPassiveIndex() == kind) sum += getSkillValue(slot, at);
+                if (at >= 1 && skill != nullptr && skill->getPassiveIndex() == kind)
+                    sum += getSkillValue(slot, at);
             }
             break;
         case PassiveSource::COSTUME: {
@@ -151,7 +160,8 @@ float InfoCharacter::findPassiveValue(int kind, const CombatActor* actor, const 
             const auto* unit = dynamic_cast<const InfoUnit*>(this);
             const int at = !mine && unit != nullptr ? unit->getCostumeLv() : -1;
             for (const InfoCostume* costume : tables.GetCharacterCostumeByUID(idx)) {
-                if (costume->isExist() || costume->getRemainTime() >= 1) sum += costume->getOptionValue(kind, at);
+                if (costume->isExist() || costume->getRemainTime() >= 1)
+                    sum += costume->getOptionValue(kind, at);
             }
             break;
         }
@@ -165,7 +175,8 @@ float InfoCharacter::findPassiveValue(int kind, const CombatActor* actor, const 
         case PassiveSource::JOB:
         case PassiveSource::JOB2:
             if (player.jobPassives) {
-                for (const StructJobSkill& job : player.jobPassives(source == PassiveSource::JOB ? 0 : 1, mine)) {
+                for (const StructJobSkill& job :
+                     player.jobPassives(source == PassiveSource::JOB ? 0 : 1, mine)) {
                     if (job.getLevel() >= 1 && job.getPassive() == kind && job.getJobType() == classType)
                         sum += job.getValue();
                 }
@@ -201,7 +212,8 @@ float InfoCharacter::findPassiveValue(int kind, const CombatActor* actor, const 
                     const InfoMonster* one = player.equipZuvuvorDungeon(slot);
                     if (one != nullptr && one->getIdx() == idx) creatures.push_back(one);
                 }
-            } else if (const InfoMonster* one = player.equipZuvuvor ? player.equipZuvuvor(slotType) : nullptr) {
+            } else if (const InfoMonster* one =
+                           player.equipZuvuvor ? player.equipZuvuvor(slotType) : nullptr) {
                 creatures.push_back(one);
             }
             const GrowthTables& growth = GameManager::getInstance().growth();
@@ -309,7 +321,8 @@ float InfoCharacter::ownPassives(int ability, const CombatActor* actor, const Co
             if (passiveHp(target) <= 30.0f) sum += F(108);
             if (passiveHp(target) >= 30.0f) sum += F(117);
             // Each effect on the target pairs a full kind with one that counts in part without it.
-            constexpr int kEffects[4][3] = {{208, 109, 113}, {206, 111, 115}, {207, 110, 114}, {205, 112, 116}};
+            constexpr int kEffects[4][3] = {
+                {208, 109, 113}, {206, 111, 115}, {207, 110, 114}, {205, 112, 116}};
             for (const auto& [effect, whole, partial] : kEffects) {
                 if (target->isEffectSkill(effect)) {
                     sum += F(whole);
@@ -328,7 +341,8 @@ float InfoCharacter::ownPassives(int ability, const CombatActor* actor, const Co
         case 1:
             sum += F(1001);
             if (actor == nullptr) break;
-            if (actorAt(actor, ActorPlace::ARENA)) sum += F(passiveArenaChoice() == kArenaChoiceWithoutExtras ? 1006 : 1002);
+            if (actorAt(actor, ActorPlace::ARENA))
+                sum += F(passiveArenaChoice() == kArenaChoiceWithoutExtras ? 1006 : 1002);
             if (actorAt(actor, ActorPlace::FIELD)) sum += F(1003);
             if (actorAt(actor, ActorPlace::GUILD_RAID)) sum += F(1004);
             break;
@@ -343,7 +357,8 @@ float InfoCharacter::ownPassives(int ability, const CombatActor* actor, const Co
         case 8: {
             const int first = ability == 7 ? 301 : 401;
             sum += F(first);
-            sum += findPassiveValue(kCriticalEffectsKind, actor, target, source, slotType, ability == 7 ? 1 : 2);
+            sum +=
+                findPassiveValue(kCriticalEffectsKind, actor, target, source, slotType, ability == 7 ? 1 : 2);
             sum += F(near ? first + 1 : first + 2);
             break;
         }
@@ -360,7 +375,8 @@ float InfoCharacter::ownPassives(int ability, const CombatActor* actor, const Co
             }
             if (actorAt(actor, ActorPlace::FIELD)) sum += F(209);
             if (actorAt(actor, ActorPlace::DUNGEON)) sum += F(210);
-            if (actorAt(actor, ActorPlace::ARENA) && passiveArenaChoice() != kArenaChoiceWithoutExtras) sum += F(211);
+            if (actorAt(actor, ActorPlace::ARENA) && passiveArenaChoice() != kArenaChoiceWithoutExtras)
+                sum += F(211);
             break;
         case 11:
         case 12:
@@ -414,7 +430,8 @@ float InfoCharacter::allyPassives(int ability, const InfoCharacter& ally, const 
         case 1:
             sum += A(1051);
             if (actor == nullptr) break;
-            if (actorAt(actor, ActorPlace::ARENA) && passiveArenaChoice() != kArenaChoiceWithoutExtras) sum += A(1052);
+            if (actorAt(actor, ActorPlace::ARENA) && passiveArenaChoice() != kArenaChoiceWithoutExtras)
+                sum += A(1052);
             if (actorAt(actor, ActorPlace::FIELD)) sum += A(1053);
             break;
         case 4:
@@ -442,7 +459,8 @@ float InfoCharacter::allyPassives(int ability, const InfoCharacter& ally, const 
             }
             if (actorAt(actor, ActorPlace::FIELD)) sum += A(257);
             if (actorAt(actor, ActorPlace::DUNGEON)) sum += A(258);
-            if (actorAt(actor, ActorPlace::ARENA) && passiveArenaChoice() != kArenaChoiceWithoutExtras) sum += A(259);
+            if (actorAt(actor, ActorPlace::ARENA) && passiveArenaChoice() != kArenaChoiceWithoutExtras)
+                sum += A(259);
             break;
         case 11:
         case 12:

@@ -17,17 +17,17 @@ namespace {
 // The stat that kind 2601 turns into stat 4, and the sources it is summed from, in order.
 constexpr int kStatConversionKind = 2601;
 constexpr FindPassiveType kStatConversionSources[] = {
-    FindPassiveType::SKILL,   FindPassiveType::PET,  FindPassiveType::EQUIPMENT,
+    FindPassiveType::SKILL,   FindPassiveType::PET,   FindPassiveType::EQUIPMENT,
     FindPassiveType::COSTUME, FindPassiveType::GUILD, FindPassiveType::JOB,
-    FindPassiveType::JOB2,    FindPassiveType::DECK, FindPassiveType::ZUVUVOR_SEAL,
+    FindPassiveType::JOB2,    FindPassiveType::DECK,  FindPassiveType::ZUVUVOR_SEAL,
 };
 // The effect that copies another actor's stats.
 constexpr int kStatCopyEffect = 406;
 // The sources after the own passive skills, in the order they combine.
 constexpr FindPassiveType kFurtherSources[] = {
-    FindPassiveType::PET,           FindPassiveType::EQUIPMENT, FindPassiveType::COSTUME,
-    FindPassiveType::GUILD,         FindPassiveType::JOB,       FindPassiveType::JOB2,
-    FindPassiveType::DECK,          FindPassiveType::ZUVUVOR_SKILL, FindPassiveType::DATA_CHIP,
+    FindPassiveType::PET,          FindPassiveType::EQUIPMENT,     FindPassiveType::COSTUME,
+    FindPassiveType::GUILD,        FindPassiveType::JOB,           FindPassiveType::JOB2,
+    FindPassiveType::DECK,         FindPassiveType::ZUVUVOR_SKILL, FindPassiveType::DATA_CHIP,
     FindPassiveType::ZUVUVOR_SEAL,
 };
 // The buff the player buys for stronger stats, and the item whose value is its strength.
@@ -178,8 +178,8 @@ double InfoCharacter::statWithCopy(E_CHARACTER_STAT stat, const CombatActor* act
             if (source != nullptr && !link.holds(source) && source->getInfo() != nullptr) {
                 const InfoCharacter& from = *source->getInfo();
                 const double factor = 1.0 + sum * 0.01;
-                result = factor * from.statWithCopy(stat, source, source->getTarget(), from.level, from.evolution,
-                                                    from.reinforce, false, &link);
+                result = factor * from.statWithCopy(stat, source, source->getTarget(), from.level,
+                                                    from.evolution, from.reinforce, false, &link);
             }
         }
     }
@@ -192,8 +192,8 @@ double InfoCharacter::abilityBase(E_CHARACTER_ABILITY ability, const CombatActor
     const int a = static_cast<int>(ability);
     const auto stat = [&](E_CHARACTER_STAT k) { return getStat(k, actor, target); };
     const auto nested = [&](int inner) {
-        return getAbility(static_cast<E_CHARACTER_ABILITY>(inner), actor, target, withEquipment, withBuff, passOn,
-                          opponentLevel, slotType);
+        return getAbility(static_cast<E_CHARACTER_ABILITY>(inner), actor, target, withEquipment, withBuff,
+                          passOn, opponentLevel, slotType);
     };
     const double opponent = target != nullptr && target->getInfo() != nullptr ? target->getInfo()->level
                             : opponentLevel != 0                              ? opponentLevel
@@ -206,9 +206,8 @@ double InfoCharacter::abilityBase(E_CHARACTER_ABILITY ability, const CombatActor
                         : c * stat(E_CHARACTER_STAT::STAT3);
         }
         case 1: {
-            const double k = scaledAsHero(*this)
-                                 ? heroClassFactor(*this, E_SETTING::TANKER_HP_SCALE, 1.0f)
-                                 : kNotHeroHpScale;
+            const double k = scaledAsHero(*this) ? heroClassFactor(*this, E_SETTING::TANKER_HP_SCALE, 1.0f)
+                                                 : kNotHeroHpScale;
             return statBuffFactor(actor, target, withBuff) * stat(E_CHARACTER_STAT::STAT4) * k;
         }
         case 2:
@@ -220,7 +219,8 @@ double InfoCharacter::abilityBase(E_CHARACTER_ABILITY ability, const CombatActor
         case 5:
             return moveSpeed;
         case 6:
-            return statBuffFactor(actor, target, withBuff) * stat(near ? E_CHARACTER_STAT::STAT2 : E_CHARACTER_STAT::STAT3);
+            return statBuffFactor(actor, target, withBuff) *
+                   stat(near ? E_CHARACTER_STAT::STAT2 : E_CHARACTER_STAT::STAT3);
         case 7: {
             const double a6 = nested(6);
             return a6 / (a6 + 50 + 50 * opponent) * 0.5;
@@ -239,16 +239,19 @@ double InfoCharacter::abilityBase(E_CHARACTER_ABILITY ability, const CombatActor
             return defence / (defence + 50 + (a == 9 ? 50 : 20) * opponent) / d;
         }
         case 11: {
-            const InfoCharacter* rec = actor != nullptr && actor->getInfo() != nullptr ? actor->getInfo() : this;
+            const InfoCharacter* rec =
+                actor != nullptr && actor->getInfo() != nullptr ? actor->getInfo() : this;
             int diff = 0;
             if (actor != nullptr && target != nullptr && target->getInfo() != nullptr) {
                 diff = rec->level - target->getInfo()->level;
             } else {
-                diff = rec->level -
-                       (target != nullptr && target->getInfo() != nullptr ? target->getInfo()->level : opponentLevel);
+                diff =
+                    rec->level - (target != nullptr && target->getInfo() != nullptr ? target->getInfo()->level
+                                                                                    : opponentLevel);
             }
             if (diff < 1) return 0.0;
-            const float k = isTableClass(rec->classType) ? classWideSetting(E_SETTING::AGL_TANKER, rec->classType) : 0.0f;
+            const float k =
+                isTableClass(rec->classType) ? classWideSetting(E_SETTING::AGL_TANKER, rec->classType) : 0.0f;
             const float base = GameManager::GetSettingValue(E_SETTING::AGL_BASE);
             const float add = GameManager::GetSettingValue(E_SETTING::AGL_ADD);
             const auto d = static_cast<float>(diff);
@@ -269,14 +272,16 @@ double InfoCharacter::abilityBase(E_CHARACTER_ABILITY ability, const CombatActor
     }
 }
 
-double InfoCharacter::getAbility(E_CHARACTER_ABILITY ability, const CombatActor* actor, const CombatActor* target,
-                                 bool withEquipment, bool withBuff, bool passOn, int opponentLevel,
-                                 int slotType) const {
+double InfoCharacter::getAbility(E_CHARACTER_ABILITY ability, const CombatActor* actor,
+                                 const CombatActor* target, bool withEquipment, bool withBuff, bool passOn,
+                                 int opponentLevel, int slotType) const {
     const int a = static_cast<int>(ability);
     if (a < 0 || a > static_cast<int>(E_CHARACTER_ABILITY::LAST)) return 0.0;
     const AbilityCombine rule = abilityCombineOf(a);
-    const double r = abilityBase(ability, actor, target, withEquipment, withBuff, passOn, opponentLevel, slotType);
-    double x = combineAbility(rule, r, getPassiveValue(ability, actor, target, FindPassiveType::SKILL, slotType));
+    const double r =
+        abilityBase(ability, actor, target, withEquipment, withBuff, passOn, opponentLevel, slotType);
+    double x =
+        combineAbility(rule, r, getPassiveValue(ability, actor, target, FindPassiveType::SKILL, slotType));
 
     if (withEquipment) {
         if (a == 0) x += wornMainValue(*this, 1);
@@ -298,7 +303,8 @@ double InfoCharacter::getAbility(E_CHARACTER_ABILITY ability, const CombatActor*
     x = combineAbility(rule, x, further[0]);
     for (std::size_t i = 2; i < std::size(kFurtherSources); ++i) x = combineAbility(rule, x, further[i]);
 
-    if (rule == AbilityCombine::Reduce && type == E_CHARACTER_TYPE::HERO && artifactLevelOf() >= kCoolTimeArtifactLevel) {
+    if (rule == AbilityCombine::Reduce && type == E_CHARACTER_TYPE::HERO &&
+        artifactLevelOf() >= kCoolTimeArtifactLevel) {
         const InfoCharacterArtifact* row =
             GameManager::getInstance().characters().GetInfoCharacterArtifact(idx, kCoolTimeArtifactLevel);
         const float floor = GameManager::GetSettingValue(E_SETTING::HALIDOM_SKILL_COOLTIME_MAX);

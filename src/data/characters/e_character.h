@@ -53,15 +53,15 @@ enum class E_CHARACTER_ABILITY : int {
 
 // Where a passive bonus comes from.
 enum class FindPassiveType : int {
-    SKILL = 0,         // the record's passive skills, slots 4 and 5
-    EQUIPMENT = 1,     // options of the worn equipment
-    PET = 2,           // a pet's passive skills, slots 2..4
-    COSTUME = 3,       // the hero's costumes
-    GUILD = 4,         // the guild's skills
-    JOB = 5,           // class-lab job passives, first list
-    JOB2 = 6,          // class-lab job passives, second list
-    DECK = 7,          // deck passives
-    ZUVUVOR_SKILL = 8, // a creature's passive skills, slots 4 and 5
-    DATA_CHIP = 9,     // data chips mounted in the worn equipment
-    ZUVUVOR_SEAL = 10, // a creature's seals
+    SKILL = 0,          // the record's passive skills, slots 4 and 5
+    EQUIPMENT = 1,      // options of the worn equipment
+    PET = 2,            // a pet's passive skills, slots 2..4
+    COSTUME = 3,        // the hero's costumes
+    GUILD = 4,          // the guild's skills
+    JOB = 5,            // class-lab job passives, first list
+    JOB2 = 6,           // class-lab job passives, second list
+    DECK = 7,           // deck passives
+    ZUVUVOR_SKILL = 8,  // a creature's passive skills, slots 4 and 5
+    DATA_CHIP = 9,      // data chips mounted in the worn equipment
+    ZUVUVOR_SEAL = 10,  // a creature's seals
 };

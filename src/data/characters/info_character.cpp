@@ -193,7 +193,8 @@ double InfoCharacter::getGrownStat(E_CHARACTER_STAT stat, int atLevel, int atEvo
     return grownBeforeRate(stat, atLevel, atEvolution, atReinforce) * statRate;
 }
 
-double InfoCharacter::grownBeforeRate(E_CHARACTER_STAT stat, int atLevel, int atEvolution, int atReinforce) const {
+double InfoCharacter::grownBeforeRate(E_CHARACTER_STAT stat, int atLevel, int atEvolution,
+                                      int atReinforce) const {
     const int base = getBaseStat(static_cast<int>(stat));
     double value = base;
     if (atLevel >= 2) {

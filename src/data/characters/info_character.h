@@ -177,8 +177,8 @@ public:
     }
     // The amount of one passive kind from one source. Kinds above 10000 on passive skills give the
     // skill's effect `effectIndex` instead of its value.
-    float findPassiveValue(int kind, const CombatActor* actor, const CombatActor* target, FindPassiveType source,
-                           int slotType, int effectIndex) const;
+    float findPassiveValue(int kind, const CombatActor* actor, const CombatActor* target,
+                           FindPassiveType source, int slotType, int effectIndex) const;
     // The records whose team-wide bonuses of the source also count for this one, each retained
     // for the caller, who releases every element.
     std::vector<InfoCharacter*> getAllyInfoVector(const CombatActor* actor, FindPassiveType source,
@@ -284,16 +284,17 @@ private:
     // getStat with the actors whose stats are being copied, so that two actors copying each other
     // stop at the first repeat.
     struct StatCopyChain;
-    double statWithCopy(E_CHARACTER_STAT stat, const CombatActor* actor, const CombatActor* target, int atLevel,
-                        int atEvolution, int atReinforce, bool bonusOnly, const StatCopyChain* chain) const;
+    double statWithCopy(E_CHARACTER_STAT stat, const CombatActor* actor, const CombatActor* target,
+                        int atLevel, int atEvolution, int atReinforce, bool bonusOnly,
+                        const StatCopyChain* chain) const;
     // The base value r of an ability before its bonuses.
     double abilityBase(E_CHARACTER_ABILITY ability, const CombatActor* actor, const CombatActor* target,
                        bool withEquipment, bool withBuff, bool passOn, int opponentLevel, int slotType) const;
     // The own and ally parts of getPassiveValue.
-    float ownPassives(int ability, const CombatActor* actor, const CombatActor* target, FindPassiveType source,
-                      int slotType) const;
-    float allyPassives(int ability, const InfoCharacter& ally, const CombatActor* actor, const CombatActor* target,
-                       FindPassiveType source, int slotType) const;
+    float ownPassives(int ability, const CombatActor* actor, const CombatActor* target,
+                      FindPassiveType source, int slotType) const;
+    float allyPassives(int ability, const InfoCharacter& ally, const CombatActor* actor,
+                       const CombatActor* target, FindPassiveType source, int slotType) const;
 
     E_CHARACTER_TYPE type = E_CHARACTER_TYPE::HERO;
     int idx = 0;

@@ -23,11 +23,11 @@
 
 namespace {
 
-using Ability = E_CHARACTER_ABILITY;
-using Place = CombatActor::Place;
-using Stat = E_CHARACTER_STAT;
+using FormulaAbility = E_CHARACTER_ABILITY;
+using FormulaPlace = CombatActor::Place;
+using FormulaStat = E_CHARACTER_STAT;
 
-Ability ability(int n) { return static_cast<Ability>(n); }
+FormulaAbility formulaAbility(int n) { return static_cast<FormulaAbility>(n); }
 
 // A hero whose skill slots a test fills itself.
 class FormulaHero : public InfoUnit {
@@ -117,7 +117,8 @@ protected:
         manager.characters().artifactList.adopt(row);
     }
 
-    void adoptWeights(int type, int classType, std::vector<std::pair<int, float>> weights, float skillLevel = 0) {
+    void adoptWeights(int type, int classType, std::vector<std::pair<int, float>> weights,
+                      float skillLevel = 0) {
         auto* row = new InfoBattleScore();
         row->setType(type);
         row->setClassType(classType);
@@ -137,7 +138,8 @@ protected:
 
 TEST(BattlePowerLoader, LoaderKit) {
     loader_test::Columns row = {{"type", "1"}, {"class_type", "2"}, {"skilllevel_value", "120.5"}};
-    for (int n = 1; n <= 17; ++n) row.push_back({"stat" + std::to_string(n) + "_value", std::to_string(n) + ".5"});
+    for (int n = 1; n <= 17; ++n)
+        row.push_back({"stat" + std::to_string(n) + "_value", std::to_string(n) + ".5"});
     loader_kit::checkTable<InfoBattleScore>(
         {"battle_power", row, [](GameManager& m) { return m.characters().GetInfoBattleScore(1, 2); },
          [](const InfoBattleScore& r) {
@@ -151,8 +153,8 @@ TEST(BattlePowerLoader, LoaderKit) {
 
 TEST_F(CharacterFormulasTest, BattlePowerRowsAreKnownByKindAndClass) {
     const auto row = [](int type, int classType, const char* weight) {
-        std::string json = "{\"type\": " + std::to_string(type) + ", \"class_type\": " + std::to_string(classType) +
-                           ", \"skilllevel_value\": 1";
+        std::string json = "{\"type\": " + std::to_string(type) +
+                           ", \"class_type\": " + std::to_string(classType) + ", \"skilllevel_value\": 1";
         for (int n = 1; n <= 17; ++n) json += ", \"stat" + std::to_string(n) + "_value\": " + weight;
         return json + "}";
     };
@@ -194,7 +196,7 @@ TEST_F(CharacterFormulasTest, AbilityBasesBeforeBonuses) {
     struct Case {
         const char* what;
         const InfoCharacter* record;
-        int ability;
+        int number;
         int opponentLevel;
         double expected;
     };
@@ -227,7 +229,8 @@ TEST_F(CharacterFormulasTest, AbilityBasesBeforeBonuses) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_NEAR(c.record->getAbility(ability(c.ability), nullptr, nullptr, true, true, true, c.opponentLevel, 0),
+        EXPECT_NEAR(c.record->getAbility(formulaAbility(c.number), nullptr, nullptr, true, true, true,
+                                         c.opponentLevel, 0),
                     c.expected, 1e-6);
     }
 }
@@ -238,7 +241,7 @@ TEST_F(CharacterFormulasTest, EachAbilityCombinesItsBonusByItsRule) {
     describe(hero, E_CHARACTER_TYPE::HERO, 101, 1, {100, 100, 60, 200});
     struct Case {
         const char* what;
-        int ability;
+        int number;
         int kind;
         double expected;
     };
@@ -256,8 +259,8 @@ TEST_F(CharacterFormulasTest, EachAbilityCombinesItsBonusByItsRule) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         deck = {{c.kind, 0.5f}};
-        EXPECT_NEAR(hero.getAbility(ability(c.ability), nullptr, nullptr, true, true, true, 1, 0), c.expected,
-                    1e-6);
+        EXPECT_NEAR(hero.getAbility(formulaAbility(c.number), nullptr, nullptr, true, true, true, 1, 0),
+                    c.expected, 1e-6);
     }
 }
 
@@ -267,13 +270,15 @@ TEST_F(CharacterFormulasTest, SourcesCombineOneAfterAnotherAndEquipmentOnlyWithI
     hero.setEquipment(1, piece(1101, 0.5f));
     deck = {{1101, 0.5f}};
     // Reducing rates multiply: 1 x 0.5 x 0.5.
-    EXPECT_NEAR(hero.getAbility(Ability::COOL_TIME, nullptr, nullptr, 0), 0.25, 1e-6);
-    EXPECT_NEAR(hero.getAbility(Ability::COOL_TIME, nullptr, nullptr, false, true, true, 0, 0), 0.5, 1e-6);
+    EXPECT_NEAR(hero.getAbility(FormulaAbility::COOL_TIME, nullptr, nullptr, 0), 0.25, 1e-6);
+    EXPECT_NEAR(hero.getAbility(FormulaAbility::COOL_TIME, nullptr, nullptr, false, true, true, 0, 0), 0.5,
+                1e-6);
     // Attack adds 10 % from the equipment, then 20 % of that from the deck.
     deck = {{101, 0.2f}};
     hero.setEquipment(2, piece(101, 0.1f));
-    EXPECT_NEAR(hero.getAbility(Ability::ATTACK, nullptr, nullptr, 0), 100.0 * 1.1 * 1.2, 1e-4);
-    EXPECT_NEAR(hero.getAbility(Ability::ATTACK, nullptr, nullptr, false, true, true, 0, 0), 120.0, 1e-4);
+    EXPECT_NEAR(hero.getAbility(FormulaAbility::ATTACK, nullptr, nullptr, 0), 100.0 * 1.1 * 1.2, 1e-4);
+    EXPECT_NEAR(hero.getAbility(FormulaAbility::ATTACK, nullptr, nullptr, false, true, true, 0, 0), 120.0,
+                1e-4);
 }
 
 TEST_F(CharacterFormulasTest, SupportersGetOnlyEquipmentCostumesAndDataChips) {
@@ -331,10 +336,10 @@ TEST_F(CharacterFormulasTest, DataChipsCountWhereTheirBattleKindAllows) {
         adoptChip(7, 2401, 0.3f, c.pvp);
         hero.setEquipment(3, piece(0, 0.0f, 7));
         ActorDouble actor(&hero);
-        actor.place = Place::ARENA;
+        actor.place = FormulaPlace::ARENA;
         EXPECT_FLOAT_EQ(hero.findPassiveValue(2401, &actor, nullptr, FindPassiveType::DATA_CHIP, 0, 0),
                         c.inArena ? 0.3f : 0.0f);
-        actor.place = Place::FIELD;
+        actor.place = FormulaPlace::FIELD;
         EXPECT_FLOAT_EQ(hero.findPassiveValue(2401, &actor, nullptr, FindPassiveType::DATA_CHIP, 0, 0),
                         c.onField ? 0.3f : 0.0f);
     }
@@ -357,7 +362,7 @@ TEST_F(CharacterFormulasTest, LowHealthHealingCountsTheWholeTeamsKinds) {
     for (const Case& c : {Case{30.0f, 1.0 + 0.1 + 2 * 0.05}, Case{31.0f, 1.0}, Case{10.0f, 1.2}}) {
         SCOPED_TRACE(c.hp);
         actor.hp = c.hp;
-        EXPECT_NEAR(hero.getAbility(Ability::HEAL_TAKEN, &actor, nullptr, 0), c.expected, 1e-6);
+        EXPECT_NEAR(hero.getAbility(FormulaAbility::HEAL_TAKEN, &actor, nullptr, 0), c.expected, 1e-6);
     }
 }
 
@@ -371,17 +376,18 @@ TEST_F(CharacterFormulasTest, AttackConditionsOnTargetAndPlace) {
     ActorDouble target(&monster);
     target.hp = 25.0f;
     target.effects[206] = {{nullptr, 1.0f}};
-    for (int kind : {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119,
-                     120, 1401, 1403})
+    for (int kind : {101, 102, 103, 104, 105, 106, 107, 108, 109, 110,  111,
+                     112, 113, 114, 115, 116, 117, 118, 119, 120, 1401, 1403})
         deck.push_back({kind, static_cast<float>(kind) / 10000.0f});
     const auto v = [](int kind) { return kind / 10000.0; };
     // Size 2, 25 % HP, the actor at full health on the field, effect 206 on the target (kinds 111
     // and 115 whole); the other partial kinds at a fifth.
     const double bonus = v(101) + v(102) + v(105) + v(108) + v(111) + v(115) +
                          0.2 * (v(113) + v(114) + v(116)) + v(1403) + v(118);
-    EXPECT_NEAR(hero.getPassiveValue(Ability::ATTACK, &actor, &target, FindPassiveType::DECK, 0), bonus, 1e-5);
-    actor.place = Place::DUNGEON;
-    EXPECT_NEAR(hero.getPassiveValue(Ability::ATTACK, &actor, &target, FindPassiveType::DECK, 0),
+    EXPECT_NEAR(hero.getPassiveValue(FormulaAbility::ATTACK, &actor, &target, FindPassiveType::DECK, 0),
+                bonus, 1e-5);
+    actor.place = FormulaPlace::DUNGEON;
+    EXPECT_NEAR(hero.getPassiveValue(FormulaAbility::ATTACK, &actor, &target, FindPassiveType::DECK, 0),
                 bonus - v(118) + v(119), 1e-5);
 }
 
@@ -396,10 +402,12 @@ TEST_F(CharacterFormulasTest, AlliesAreTheTeamWithAnActorAndThePlacedTeamWithout
     ActorDouble actor(&hero);
     ActorDouble friendActor(&ally);
     actor.team = {&actor, &friendActor};
-    EXPECT_NEAR(hero.getPassiveValue(Ability::ATTACK, &actor, nullptr, FindPassiveType::EQUIPMENT, 0), 0.3, 1e-6);
+    EXPECT_NEAR(hero.getPassiveValue(FormulaAbility::ATTACK, &actor, nullptr, FindPassiveType::EQUIPMENT, 0),
+                0.3, 1e-6);
     // Without an actor the hero must be placed in the content's team.
     player.addHero(new InfoUnit(hero))->setIdx(101);
-    EXPECT_FLOAT_EQ(hero.getPassiveValue(Ability::ATTACK, nullptr, nullptr, FindPassiveType::EQUIPMENT, 2), 0.0f);
+    EXPECT_FLOAT_EQ(
+        hero.getPassiveValue(FormulaAbility::ATTACK, nullptr, nullptr, FindPassiveType::EQUIPMENT, 2), 0.0f);
     std::vector<InfoCharacter*> none = hero.getAllyInfoVector(nullptr, FindPassiveType::EQUIPMENT, 2);
     EXPECT_TRUE(none.empty());
     player.teams[2] = {101};
@@ -425,11 +433,13 @@ TEST_F(CharacterFormulasTest, PassiveSkillsGiveValuesOrEffectValues) {
     ASSERT_EQ(hero.getSkillLevel(4), 4);
     const int level4 = hero.getSkillLevel(4);
     const int level5 = hero.getSkillLevel(5);
-    EXPECT_NEAR(hero.getPassiveValue(Ability::CRITICAL_CHANCE, nullptr, nullptr, FindPassiveType::SKILL, 0),
-                0.1f + 0.01f * (level4 - 1), 1e-6);
-    EXPECT_NEAR(hero.getPassiveValue(Ability::CRITICAL_DAMAGE, nullptr, nullptr, FindPassiveType::SKILL, 0),
-                0.2f + 0.02f * (level4 - 1), 1e-6);
-    EXPECT_NEAR(hero.getPassiveValue(Ability::HEAL_TAKEN, nullptr, nullptr, FindPassiveType::SKILL, 0),
+    EXPECT_NEAR(
+        hero.getPassiveValue(FormulaAbility::CRITICAL_CHANCE, nullptr, nullptr, FindPassiveType::SKILL, 0),
+        0.1f + 0.01f * (level4 - 1), 1e-6);
+    EXPECT_NEAR(
+        hero.getPassiveValue(FormulaAbility::CRITICAL_DAMAGE, nullptr, nullptr, FindPassiveType::SKILL, 0),
+        0.2f + 0.02f * (level4 - 1), 1e-6);
+    EXPECT_NEAR(hero.getPassiveValue(FormulaAbility::HEAL_TAKEN, nullptr, nullptr, FindPassiveType::SKILL, 0),
                 hero.getSkillValue(5, level5), 1e-6);
     EXPECT_FLOAT_EQ(hero.findPassiveValue(10001, nullptr, nullptr, FindPassiveType::PET, 0, 1), 0.0f);
 
@@ -440,7 +450,8 @@ TEST_F(CharacterFormulasTest, PassiveSkillsGiveValuesOrEffectValues) {
     pet.setPetSkillLevel(2, 3);
     pet.setPetSkillLevel(4, 1);
     EXPECT_FLOAT_EQ(pet.findPassiveValue(101, nullptr, nullptr, FindPassiveType::SKILL, 0, 0), 0.0f);
-    EXPECT_NEAR(pet.findPassiveValue(101, nullptr, nullptr, FindPassiveType::PET, 0, 0), 0.1f + 0.02f + 0.2f, 1e-6);
+    EXPECT_NEAR(pet.findPassiveValue(101, nullptr, nullptr, FindPassiveType::PET, 0, 0), 0.1f + 0.02f + 0.2f,
+                1e-6);
 }
 
 TEST_F(CharacterFormulasTest, CoolTimeArtifactShortensDownToTheFloor) {
@@ -459,7 +470,7 @@ TEST_F(CharacterFormulasTest, CoolTimeArtifactShortensDownToTheFloor) {
         SCOPED_TRACE(c.bonus);
         hero.setArtifactLevel(c.artifactLevel);
         deck = {{1101, c.bonus}};
-        EXPECT_NEAR(hero.getAbility(Ability::COOL_TIME, nullptr, nullptr, 0), c.expected, 1e-6);
+        EXPECT_NEAR(hero.getAbility(FormulaAbility::COOL_TIME, nullptr, nullptr, 0), c.expected, 1e-6);
     }
 }
 
@@ -476,19 +487,22 @@ TEST_F(CharacterFormulasTest, BuffRaisesStatsOnlyForThePlayersOwnBattles) {
     field.lapTimeNow = [&lapTime] { return lapTime; };
     manager.characters().SetBattlefield(field);
     buffSeconds = 30;
-    EXPECT_NEAR(hero.getAbility(Ability::DEFENCE_BASE, nullptr, nullptr, 0), 120.0, 1e-4);
-    EXPECT_NEAR(hero.getAbility(Ability::DEFENCE_BASE, &actor, nullptr, 0), 120.0, 1e-4);
-    EXPECT_NEAR(hero.getAbility(Ability::DEFENCE_BASE, nullptr, nullptr, true, false, true, 0, 0), 100.0, 1e-4);
+    EXPECT_NEAR(hero.getAbility(FormulaAbility::DEFENCE_BASE, nullptr, nullptr, 0), 120.0, 1e-4);
+    EXPECT_NEAR(hero.getAbility(FormulaAbility::DEFENCE_BASE, &actor, nullptr, 0), 120.0, 1e-4);
+    EXPECT_NEAR(hero.getAbility(FormulaAbility::DEFENCE_BASE, nullptr, nullptr, true, false, true, 0, 0),
+                100.0, 1e-4);
     struct Case {
         const char* what;
         bool supporter, mine, lapTime;
-        Place place;
+        FormulaPlace place;
         int seconds;
     };
     const Case plain[] = {
-        {"supporter", true, true, false, Place::FIELD, 30},  {"enemy", false, false, false, Place::FIELD, 30},
-        {"lap time", false, true, true, Place::FIELD, 30},   {"arena", false, true, false, Place::ARENA, 30},
-        {"run out", false, true, false, Place::FIELD, 0},
+        {"supporter", true, true, false, FormulaPlace::FIELD, 30},
+        {"enemy", false, false, false, FormulaPlace::FIELD, 30},
+        {"lap time", false, true, true, FormulaPlace::FIELD, 30},
+        {"arena", false, true, false, FormulaPlace::ARENA, 30},
+        {"run out", false, true, false, FormulaPlace::FIELD, 0},
     };
     for (const Case& c : plain) {
         SCOPED_TRACE(c.what);
@@ -497,14 +511,14 @@ TEST_F(CharacterFormulasTest, BuffRaisesStatsOnlyForThePlayersOwnBattles) {
         actor.place = c.place;
         lapTime = c.lapTime;
         buffSeconds = c.seconds;
-        EXPECT_NEAR(hero.getAbility(Ability::DEFENCE_BASE, &actor, nullptr, 0), 100.0, 1e-4);
+        EXPECT_NEAR(hero.getAbility(FormulaAbility::DEFENCE_BASE, &actor, nullptr, 0), 100.0, 1e-4);
     }
 }
 
 TEST_F(CharacterFormulasTest, StatsAddArtifactAndEquipmentByKind) {
     InfoUnit hero;
     describe(hero, E_CHARACTER_TYPE::HERO, 101, 1, {100, 100, 60, 200});
-    EXPECT_DOUBLE_EQ(hero.getStat(Stat::STAT1, nullptr, nullptr, true), 0.0);
+    EXPECT_DOUBLE_EQ(hero.getStat(FormulaStat::STAT1, nullptr, nullptr, true), 0.0);
     hero.setArtifactLevel(3);
     adoptArtifact(101, 3, 7, 0);
     InfoEquip* weapon = piece(0, 0.0f);
@@ -521,24 +535,24 @@ TEST_F(CharacterFormulasTest, StatsAddArtifactAndEquipmentByKind) {
     const double rate = relic->getStatValue(1, InfoEquip::NextValueType::CURRENT, 0);
     ASSERT_GT(flat, 0.0);
     // The relic raises everything summed before it, the flat pieces and the artifact included.
-    EXPECT_NEAR(hero.getStat(Stat::STAT1, nullptr, nullptr), (100 + 7 + flat) * (1 + rate), 1e-4);
-    EXPECT_NEAR(hero.getStat(Stat::STAT1, nullptr, nullptr, true), (7 + flat) * (1 + rate), 1e-4);
+    EXPECT_NEAR(hero.getStat(FormulaStat::STAT1, nullptr, nullptr), (100 + 7 + flat) * (1 + rate), 1e-4);
+    EXPECT_NEAR(hero.getStat(FormulaStat::STAT1, nullptr, nullptr, true), (7 + flat) * (1 + rate), 1e-4);
 
     // A plain monster ignores what it wears; a creature adds it.
     InfoMonster monster;
     describe(monster, E_CHARACTER_TYPE::MONSTER, 9001, 1, {100, 100, 60, 200});
     weapon->setWearer(0);
     monster.setEquipment(1, weapon);
-    EXPECT_DOUBLE_EQ(monster.getStat(Stat::STAT1, nullptr, nullptr), 100.0);
+    EXPECT_DOUBLE_EQ(monster.getStat(FormulaStat::STAT1, nullptr, nullptr), 100.0);
     monster.setIsZuvuvor(true);
-    EXPECT_NEAR(monster.getStat(Stat::STAT1, nullptr, nullptr), 100.0 + flat, 1e-4);
+    EXPECT_NEAR(monster.getStat(FormulaStat::STAT1, nullptr, nullptr), 100.0 + flat, 1e-4);
 }
 
 TEST_F(CharacterFormulasTest, StatConversionAndStatCopy) {
     InfoUnit hero;
     describe(hero, E_CHARACTER_TYPE::HERO, 101, 1, {100, 100, 60, 200});
     deck = {{2601, 0.5f}};
-    EXPECT_NEAR(hero.getStat(Stat::STAT4, nullptr, nullptr), 200 + 0.5 * 60, 1e-4);
+    EXPECT_NEAR(hero.getStat(FormulaStat::STAT4, nullptr, nullptr), 200 + 0.5 * 60, 1e-4);
     deck.clear();
 
     InfoUnit model;
@@ -546,14 +560,14 @@ TEST_F(CharacterFormulasTest, StatConversionAndStatCopy) {
     ActorDouble copier(&hero);
     ActorDouble source(&model);
     copier.effects[406] = {{&source, 10.0f}, {nullptr, 10.0f}};
-    EXPECT_NEAR(hero.getStat(Stat::STAT1, &copier, nullptr), 1.2 * 300, 1e-4);
+    EXPECT_NEAR(hero.getStat(FormulaStat::STAT1, &copier, nullptr), 1.2 * 300, 1e-4);
     // Without a caster the record keeps its own.
     copier.effects[406] = {{nullptr, 10.0f}};
-    EXPECT_NEAR(hero.getStat(Stat::STAT1, &copier, nullptr), 100.0, 1e-4);
+    EXPECT_NEAR(hero.getStat(FormulaStat::STAT1, &copier, nullptr), 100.0, 1e-4);
     // Two actors copying each other end at the first repeat instead of recursing.
     copier.effects[406] = {{&source, 0.0f}};
     source.effects[406] = {{&copier, 0.0f}};
-    EXPECT_NEAR(hero.getStat(Stat::STAT1, &copier, nullptr), 300.0, 1e-4);
+    EXPECT_NEAR(hero.getStat(FormulaStat::STAT1, &copier, nullptr), 300.0, 1e-4);
 }
 
 TEST_F(CharacterFormulasTest, BattleScoreTruncatesEachTermInOrder) {
