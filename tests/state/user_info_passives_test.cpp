@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/characters/character_rows.h"
 #include "data/characters/character_tables.h"
 #include "data/characters/info_character.h"
 #include "data/growth/growth_tables.h"
@@ -70,6 +71,33 @@ TEST_F(UserInfoPassivesTest, SealBonusNeedsAnOpenSlotAndALevel) {
     user().clearZuvuvorSealLevel();
     EXPECT_EQ(user().getZuvuvorSealLevel(71, 1), 0);
     EXPECT_EQ(user().getZuvuvorSealFail(71, 0), 0);
+}
+
+TEST_F(UserInfoPassivesTest, DeckPassivesOfEachSideAreTheActiveOnesAtTheirLevel) {
+    giveHeroes({{101, 1, 1, 2}, {102, 1, 1, 2}, {103, 1, 1, 1}});
+    const std::string tribeTwo[5] = {"2", "0", "0", "0", "0"};
+    ASSERT_TRUE(loader_kit::loadRow("deck_passive", false,
+                                    loader_test::rowJson(character_rows::deckPassive(1, 1, 1, tribeTwo), {})));
+    loader_kit::drain();
+    CharacterTables& tables = GameManager::getInstance().characters();
+    tables.SetArenaTeams([](bool mine, std::vector<int>& indexes) {
+        indexes = mine ? std::vector<int>{101, 102, 103} : std::vector<int>{103};
+        return true;
+    });
+    user().initDeckPassiveVal(1, true);
+    user().initDeckPassiveVal(1, false);
+    tables.SetArenaTeams({});
+    // Two heroes of tribe 2 against a minimum of one: level 1, so each value takes its add once.
+    const std::vector<std::pair<int, float>> mine = user().getDeckPassiveVal(true);
+    ASSERT_EQ(mine.size(), 3u);
+    EXPECT_EQ(mine[0].first, 101);
+    EXPECT_FLOAT_EQ(mine[0].second, 1.5f + 0.1f);
+    EXPECT_EQ(mine[2].first, 103);
+    EXPECT_FLOAT_EQ(mine[2].second, 3.5f + 0.3f);
+    EXPECT_TRUE(user().getDeckPassiveVal(false).empty());
+    EXPECT_EQ(tables.GetPlayer().deckPassiveVal(true), mine);
+    user().initDeckPassiveVal(1, true);
+    EXPECT_TRUE(user().getDeckPassiveVal(true).empty());
 }
 
 }  // namespace
