@@ -17,6 +17,8 @@
 #include "data/equipment/info_equip_data_chip.h"
 #include "data/equipment/info_item.h"
 #include "data/game_manager.h"
+#include "data/growth/growth_tables.h"
+#include "data/growth/info_zuvuvor_groth.h"
 #include "data/loader_kit.h"
 #include "data/records/info_equip.h"
 #include "data/skills/info_skill.h"
@@ -452,6 +454,60 @@ TEST_F(CharacterFormulasTest, PassiveSkillsGiveValuesOrEffectValues) {
     EXPECT_FLOAT_EQ(pet.findPassiveValue(101, nullptr, nullptr, FindPassiveType::SKILL, 0, 0), 0.0f);
     EXPECT_NEAR(pet.findPassiveValue(101, nullptr, nullptr, FindPassiveType::PET, 0, 0), 0.1f + 0.02f + 0.2f,
                 1e-6);
+}
+
+TEST_F(CharacterFormulasTest, SealsCountForTheTeamsCreatureOnThePlayersSide) {
+    auto* seal = new InfoZuvuvorGroth();
+    seal->setIdx(31);
+    seal->setBuffIdx(1001);
+    manager.growth().zuvuvorGrothList.adopt(seal);
+    InfoMonster creature;
+    describe(creature, E_CHARACTER_TYPE::MONSTER, 3001, 1, {10, 10, 10, 100});
+    creature.setIsZuvuvor(true);
+    creature.setSealIdx(2, 31);
+    InfoMonster other;
+    describe(other, E_CHARACTER_TYPE::MONSTER, 3002, 1, {10, 10, 10, 100});
+    other.setIsZuvuvor(true);
+    other.setSealIdx(1, 31);
+    CharacterTables::Player hooks = manager.characters().GetPlayer();
+    hooks.equipZuvuvor = [&creature](int) { return &creature; };
+    hooks.equipZuvuvorDungeon = [&](int slot) {
+        return slot == 0 ? &other : slot == 3 ? &creature : nullptr;
+    };
+    hooks.findZuvuvorSlot = [](int, int) { return 0; };
+    hooks.zuvuvorSealPassiveVal = [](int zuvuvor, int sealIdx, int n) {
+        return sealIdx == 31 ? static_cast<float>(zuvuvor - 3000) + 0.1f * static_cast<float>(n) : 0.0f;
+    };
+    manager.characters().SetPlayer(hooks);
+    ActorDouble enemy(&creature);
+    enemy.mine = false;
+    struct Case {
+        const char* what;
+        const CombatActor* actor;
+        int slotType;
+        float expected;
+    };
+    const Case cases[] = {
+        {"the team's creature, seal 2", nullptr, 2, 1.1f},
+        {"no seals in slot type 14", nullptr, 14, 0.0f},
+        {"no seals on the enemy side", &enemy, 2, 0.0f},
+        {"the creature-dungeon slot that holds this creature", nullptr, 28, 1.1f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FLOAT_EQ(
+            creature.findPassiveValue(1001, c.actor, nullptr, FindPassiveType::ZUVUVOR_SEAL, c.slotType, 0),
+            c.expected);
+    }
+    EXPECT_TRUE(creature.getAllyInfoVector(nullptr, FindPassiveType::ZUVUVOR_SEAL, 14).empty());
+    std::vector<InfoCharacter*> dungeon =
+        creature.getAllyInfoVector(nullptr, FindPassiveType::ZUVUVOR_SEAL, 28);
+    EXPECT_EQ(dungeon, (std::vector<InfoCharacter*>{&other, &creature}));
+    for (InfoCharacter* one : dungeon) static_cast<platform::Ref*>(one)->release();
+    // Seals are a creature's only.
+    InfoUnit hero;
+    describe(hero, E_CHARACTER_TYPE::HERO, 101, 1, {1, 1, 1, 1});
+    EXPECT_FLOAT_EQ(hero.findPassiveValue(1001, nullptr, nullptr, FindPassiveType::ZUVUVOR_SEAL, 2, 0), 0.0f);
 }
 
 TEST_F(CharacterFormulasTest, CoolTimeArtifactShortensDownToTheFloor) {
