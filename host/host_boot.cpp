@@ -95,6 +95,21 @@ BootOutcome HostBoot::loadTables() {
     return outcome();
 }
 
+BootOutcome HostBoot::exportReleaseData() {
+    // The export stands in for the pass: its end is heard as the pass's would be.
+    started = true;
+    GameManager::getInstance().ReleaseDataLoadStart([this](bool ok) {
+        progress << "release data " << (ok ? "written" : "failed") << "\n";
+        loadEnded = ok;
+        loadOk = ok;
+        downloadFailed = !ok;
+    });
+    while (!passEnded() && frameDriver.frame()) {
+    }
+    if (exception) frameDriver.frame();
+    return outcome();
+}
+
 std::string HostBoot::tablePass() const {
     if (!started) return "idle";
     if (!passEnded()) return "running";

@@ -34,6 +34,9 @@ public:
     void startTables();
     // startTables, then frames to the pass's end.
     BootOutcome loadTables();
+    // In place of the table pass: the release-data export into the first resource folder's
+    // build_data/, with frames to its end.
+    BootOutcome exportReleaseData();
 
     bool passEnded() const { return loadEnded || downloadFailed || exception.has_value(); }
     // "idle" before startTables, then "running", then "complete" or "failed".

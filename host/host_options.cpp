@@ -62,6 +62,14 @@ std::optional<HostOptions> HostOptions::parse(int argc, const char* const* argv,
     }
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
+        if (option == "--export-release-data") {
+            if (options.exportReleaseData) {
+                error = "--export-release-data is given twice";
+                return std::nullopt;
+            }
+            options.exportReleaseData = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             error = "unexpected argument: " + std::string(option);
             return std::nullopt;
@@ -113,6 +121,10 @@ std::optional<HostOptions> HostOptions::parse(int argc, const char* const* argv,
             return std::nullopt;
         }
     }
+    if (options.exportReleaseData && !options.scenarioFile.empty()) {
+        error = "--export-release-data plays no scenario";
+        return std::nullopt;
+    }
     if (!haveServer || options.resourceDirs.empty()) {
         error = "both --server and --resources are needed";
         return std::nullopt;
@@ -122,8 +134,10 @@ std::optional<HostOptions> HostOptions::parse(int argc, const char* const* argv,
 
 const char* HostOptions::usage() {
     return "usage: game_host --server URL --resources DIR [--resources DIR ...] [--writable DIR]\n"
-           "                 [--window WxH] [--language N] [--scenario FILE]\n"
+           "                 [--window WxH] [--language N] [--scenario FILE | --export-release-data]\n"
            "       game_host --help\n"
            "  the first --resources folder holds build_data/; later ones are searched first\n"
-           "  without a scenario the host loads the tables and prints what the game holds";
+           "  without a scenario the host loads the tables and prints what the game holds\n"
+           "  --export-release-data empties the first folder's build_data/ and downloads every\n"
+           "  table of the server into it, enciphered, with build_data_version.txt";
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 // game_host --server URL --resources DIR [--resources DIR ...] [--writable DIR] [--window WxH]
-//           [--language N] [--scenario FILE], or game_host --help
+//           [--language N] [--scenario FILE | --export-release-data], or game_host --help
 struct HostOptions {
     std::string serverUrl;  // ends with "/"
     // The first is the resource root, the packaged copies' folder; the others are search paths,
@@ -15,11 +15,14 @@ struct HostOptions {
     int windowHeight = 1334;
     int language = 0;          // the engine's language number
     std::string scenarioFile;  // empty: load the tables and print the summary
-    bool help = false;         // --help anywhere: nothing else is read
+    // Downloads every table from the server into the first resource folder's build_data/, in
+    // place of the table pass; a developer's command.
+    bool exportReleaseData = false;
+    bool help = false;  // --help anywhere: nothing else is read
 
     // Empty, with the reason in error, for a missing or repeated option, a server address that is
     // not plain HTTP ending in "/", a resource folder that is not there, a bad window size, a
-    // language the game does not ship, or anything else on the line.
+    // language the game does not ship, a scenario beside the export, or anything else on the line.
     static std::optional<HostOptions> parse(int argc, const char* const* argv, std::string& error);
     static const char* usage();
 };

@@ -49,6 +49,19 @@ int loadAndSummarise(HostBoot& boot, const HostOptions& options) {
     return 0;
 }
 
+int exportReleaseData(HostBoot& boot, const HostOptions& options) {
+    const BootOutcome outcome = boot.exportReleaseData();
+    std::cout.flush();
+    if (!outcome.ok) {
+        std::cerr << "game_host: " << outcome.errorTitle << '\n'
+                  << "game_host: " << outcome.errorMessage << '\n';
+        return 1;
+    }
+    std::cout << "release data of " << options.serverUrl << " written to " << options.resourceDirs.front()
+              << "/build_data\n";
+    return 0;
+}
+
 int play(HostBoot& boot, const std::string& file, const std::vector<ScenarioStep>& steps) {
     // The intro scene does not start the table pass yet, so the host does.
     boot.startTables();
@@ -105,5 +118,6 @@ int main(int argc, char** argv) {
         std::cerr << "game_host: launch failed\n";
         return 1;
     }
+    if (options->exportReleaseData) return exportReleaseData(boot, *options);
     return steps ? play(boot, options->scenarioFile, *steps) : loadAndSummarise(boot, *options);
 }

@@ -14,11 +14,43 @@
 #include "data/characters/info_portrait.h"
 #include "data/characters/info_unit.h"
 #include "data/equipment/equipment_tables.h"
+#include "data/event_battles/event_battle_tables.h"
+#include "data/event_battles/info_buff_select.h"
+#include "data/event_battles/info_buff_select_pattern.h"
+#include "data/event_battles/info_buff_select_reward.h"
+#include "data/event_battles/info_event_ancient_boss.h"
+#include "data/event_battles/info_event_ancient_boss_rank.h"
+#include "data/event_battles/info_halloween_dungeon.h"
+#include "data/event_battles/info_halloween_dungeon_reward.h"
+#include "data/event_battles/info_indiana_buff.h"
+#include "data/event_battles/info_indiana_main.h"
+#include "data/event_battles/info_indiana_random.h"
+#include "data/event_battles/info_mirror_map.h"
+#include "data/event_battles/info_mirror_map_reward.h"
+#include "data/event_battles/info_ruins_expedition.h"
 #include "data/event_rewards/event_reward_tables.h"
 #include "data/event_rewards/info_event_ads_draw_reward.h"
 #include "data/event_rewards/info_event_drop_item.h"
 #include "data/event_rewards/info_event_quest.h"
 #include "data/event_rewards/info_purchase_reward.h"
+#include "data/events/daily_pick_reward.h"
+#include "data/events/day_of_week_local_push.h"
+#include "data/events/event_tables.h"
+#include "data/events/info_attend.h"
+#include "data/events/info_daily_event.h"
+#include "data/events/info_dungeon_event.h"
+#include "data/events/info_event_attend.h"
+#include "data/events/info_event_data.h"
+#include "data/events/info_event_hand.h"
+#include "data/events/info_event_marble.h"
+#include "data/events/info_event_pull_item.h"
+#include "data/events/info_event_tile_map.h"
+#include "data/events/info_event_tile_map_data.h"
+#include "data/events/info_event_tile_map_reward.h"
+#include "data/events/info_event_vote.h"
+#include "data/events/info_newbee_attend.h"
+#include "data/events/info_roulette.h"
+#include "data/events/info_tree_decoration.h"
 #include "data/equipment/info_data_chip_gacha.h"
 #include "data/equipment/info_equip_change_essence.h"
 #include "data/equipment/info_equip_data_chip.h"
@@ -41,6 +73,22 @@
 #include "data/passes/info_chapter_pass_mission.h"
 #include "data/passes/info_pass.h"
 #include "data/passes/pass_tables.h"
+#include "data/pub/info_pub.h"
+#include "data/pub/info_pub_buff_exchange.h"
+#include "data/pub/info_pub_contribute.h"
+#include "data/pub/info_pub_dungeon.h"
+#include "data/pub/info_pub_dungeon_buff.h"
+#include "data/pub/info_pub_dungeon_monster.h"
+#include "data/pub/info_pub_dungeon_reward.h"
+#include "data/pub/info_pub_dungeon_tile.h"
+#include "data/pub/info_pub_dungeon_tile_group.h"
+#include "data/pub/info_pub_equipment.h"
+#include "data/pub/info_pub_equipment_exchange_time.h"
+#include "data/pub/info_pub_guest.h"
+#include "data/pub/info_pub_guest_quest.h"
+#include "data/pub/info_pub_hero_exchange.h"
+#include "data/pub/info_pub_object.h"
+#include "data/pub/pub_tables.h"
 #include "data/quests/info_achievement.h"
 #include "data/quests/info_level_reward.h"
 #include "data/quests/info_quest_daily.h"
@@ -92,6 +140,7 @@
 #include "data/world/info_world_map_object.h"
 #include "data/world/info_world_map_pattern.h"
 #include "data/world/world_tables.h"
+#include "dungeon_samples.h"
 #include "quoted_text.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
@@ -371,6 +420,110 @@ std::string adsDrawSample() {
     if (slot == nullptr) return {};
     return ZubUtils::format("slot %d: %d/%d x%d", slot->getIdx(), slot->getRewardType(), slot->getRewardIdx(),
                             slot->getRewardCount());
+}
+
+EventBattleTables& eventBattleTables() { return GameManager::getInstance().eventBattles(); }
+
+std::string buffSelectSample() {
+    const InfoBuffSelect* wave = firstOf(eventBattleTables().GetInfoBuffSelect());
+    if (wave == nullptr) return {};
+    return ZubUtils::format("wave %d: level %d monsters %d %d %d %d %d, reward %d/%d x%d", wave->getWaveIdx(),
+                            wave->getLv(), wave->getMonM1(), wave->getMonM2(), wave->getMonM3(), wave->getMonM4(),
+                            wave->getMonM5(), wave->getRewardType(), wave->getRewardIdx(), wave->getRewardCount());
+}
+
+std::string buffSelectPatternSample() {
+    const InfoBuffSelectPattern* spawn = firstOf(eventBattleTables().GetInfoBuffSelectPattern());
+    if (spawn == nullptr) return {};
+    return ZubUtils::format("wave %d has %d spawns; spawn %d at %d is monster %d after %gs", spawn->getWaveIdx(),
+                            static_cast<int>(eventBattleTables().GetInfoBuffSelectPattern(spawn->getWaveIdx()).size()),
+                            spawn->getNum(), spawn->getPos(), spawn->getMon(), spawn->getTime());
+}
+
+std::string rankTierText(const EventRankTier* tier) {
+    if (tier == nullptr) return {};
+    return ZubUtils::format("tier %d: ranks %d-%d, first reward %d/%d x%d", tier->getIdx(), tier->getRankMin(),
+                            tier->getRankMax(), tier->getRewardType(1), tier->getRewardIdx(1), tier->getRewardCount(1));
+}
+
+std::string buffSelectRewardSample() {
+    const InfoBuffSelectReward* tier = firstOf(eventBattleTables().GetInfoBuffSelectReward());
+    if (tier == nullptr) return {};
+    return quotedText(tier->getName()) + " " + rankTierText(tier);
+}
+
+std::string ancientBossRankSample() { return rankTierText(firstOf(eventBattleTables().GetInfoEventAncientBossRank())); }
+
+std::string ancientBossSample() {
+    const InfoEventAncientBoss* level = firstOf(eventBattleTables().GetInfoEventAncientBoss());
+    if (level == nullptr) return {};
+    return ZubUtils::format("level %d of %d: boss %d at level %d, time limit %d", level->getDLevel(),
+                            eventBattleTables().GetInfoEventAnicentBossMaxLevel(), level->getM1(), level->getBLevel(),
+                            level->getTimeLimit());
+}
+
+std::string ruinsExpeditionSample() {
+    const InfoRuinsExpedition* plate = firstOf(eventBattleTables().GetInfoRuinsExpedition());
+    if (plate == nullptr) return {};
+    return ZubUtils::format("plate %d in row %d: field %d/%d, opens %d %d %d", plate->getIdx(), plate->getGroup(),
+                            plate->getFieldType(), plate->getFieldIdx(), plate->getNextIdx1(), plate->getNextIdx2(),
+                            plate->getNextIdx3());
+}
+
+std::string halloweenDungeonSample() {
+    const InfoHalloweenDungeon* wave = firstOf(eventBattleTables().halloweenDungeonList);
+    if (wave == nullptr) return {};
+    const int idx = wave->getIdx();
+    return ZubUtils::format("dungeon %d: %d waves, last wave %d", idx,
+                            static_cast<int>(eventBattleTables().GetVecInfoHalloweenDungeon(idx).size()),
+                            eventBattleTables().GetHalloweenDungeonLastWave(idx));
+}
+
+std::string halloweenDungeonRewardSample() {
+    const std::vector<InfoHalloweenDungeonReward*> rewards = eventBattleTables().GetInfoHalloweenDungeonReward();
+    if (rewards.empty()) return {};
+    const InfoHalloweenDungeonReward* reward = rewards.front();
+    return ZubUtils::format("reward %d at %d points: %d/%d x%u", reward->getIdx(), reward->getPoint(),
+                            reward->getRewardType(1), reward->getRewardIdx(1), reward->getRewardCount(1));
+}
+
+std::string mirrorMapSample() {
+    const std::vector<InfoMirrorMap*> tiles = eventBattleTables().GetInfoMirrorMap();
+    const InfoMirrorMap* tile = tiles.empty() ? nullptr : tiles.back();
+    if (tile == nullptr) return {};
+    return ZubUtils::format("%d tiles; (%d, %d) %s: field %d/%d, level %d to %d%s", static_cast<int>(tiles.size()),
+                            tile->getX(), tile->getY(), quotedText(tile->getName()), tile->getFType(),
+                            tile->getFIdx(), tile->getLevel(MIRROR_LEVEL_0), tile->getLevel(MIRROR_LEVEL_3),
+                            tile->getBestReward() ? ", best reward" : "");
+}
+
+std::string mirrorMapRewardSample() {
+    const InfoMirrorMapReward* reward = firstOf(eventBattleTables().GetInfoMirrorMapReward(MIRROR_LEVEL_0));
+    if (reward == nullptr) return {};
+    return ZubUtils::format("difficulty 0 reward %d at %d points: %d/%d x%d", reward->getIdx(), reward->getPoint(),
+                            reward->getRewardType(1), reward->getRewardIdx(1), reward->getRewardCount(1));
+}
+
+std::string indianaMainSample() {
+    const InfoIndianaMain* stage = firstOf(eventBattleTables().indianaMainList);
+    if (stage == nullptr) return {};
+    return ZubUtils::format("stage %d: %d keys, %gs, monsters at level %d, first boss slot %d", stage->getStageIdx(),
+                            stage->getKeyNum(), stage->getTime(), stage->getLevel(),
+                            stage->getMonster(InfoIndianaMain::kFirstBossSlot));
+}
+
+std::string indianaRandomSample() {
+    const InfoIndianaRandom* tile = firstOf(eventBattleTables().indianaRandomList);
+    if (tile == nullptr) return {};
+    return ZubUtils::format("stage %d layout %d: %d tiles", tile->getStageIdx(), tile->getGroup(),
+                            static_cast<int>(eventBattleTables().GetInfoIndianaRandom(tile->getStageIdx(),
+                                                                                       tile->getGroup()).size()));
+}
+
+std::string indianaBuffSample() {
+    const InfoIndianaBuff* buff = firstOf(eventBattleTables().indianaBuffList);
+    if (buff == nullptr) return {};
+    return ZubUtils::format("buff %d: %g at chance %g", buff->getBuffIdx(), buff->getBuffVal(), buff->getBuffProb());
 }
 
 QuestTables& questTables() { return GameManager::getInstance().quests(); }
@@ -708,6 +861,244 @@ std::string checkStringSample() {
     return ZubUtils::format("%s", quotedText(words.front()));
 }
 
+PubTables& pubFamily() { return GameManager::getInstance().pub(); }
+
+std::string pubSample() {
+    const InfoPub* pub = pubFamily().GetInfoPub(1);
+    if (pub == nullptr) return {};
+    return ZubUtils::format("level %d: %d seats, %d quests, %u exp, item %u x %u", pub->getLevel(),
+                            pub->getCapacity(), pub->getQuestLimit(), pub->getEXP(), pub->getIdx(), pub->getCount());
+}
+
+std::string pubObjectSample() {
+    const std::vector<InfoPubObject*> npcs = pubFamily().GetInfoPubObject(1);
+    if (npcs.empty()) return {};
+    const InfoPubObject* npc = npcs.front();
+    return ZubUtils::format("level 1: %d NPCs, %s of type %d at (%g,%g)", static_cast<int>(npcs.size()),
+                            quotedText(npc->getNpcName()), npc->getNpcType(), npc->getPos().x, npc->getPos().y);
+}
+
+std::string pubContributeSample() {
+    const InfoPubContribute* gift = firstOf(pubFamily().GetInfoPubContribute());
+    if (gift == nullptr) return {};
+    return ZubUtils::format("%u x item %u of kind %d gives %u pub exp", gift->getCount(), gift->getItemIdx(),
+                            gift->getItemType(), gift->getPubExp());
+}
+
+std::string pubHeroExchangeSample() {
+    const InfoPubHeroExchange* exchange = pubFamily().GetInfoPubHeroExchange(1);
+    if (exchange == nullptr) return {};
+    return ZubUtils::format("level 1: %d cards at a time, %d free, %d by adverts, %d by gems",
+                            exchange->getExchangeCount(), exchange->getFreeCount(), exchange->getADSCount(),
+                            exchange->getChangeCountByGem());
+}
+
+std::string pubEquipmentSample() {
+    const InfoPubEquipment* reward = firstOf(pubFamily().GetInfoPubEquipment());
+    if (reward == nullptr) return {};
+    return ZubUtils::format("reward %d: %d x %d of kind %d", reward->getIdx(), reward->getRewardCount(),
+                            reward->getRewardIdx(), reward->getRewardType());
+}
+
+std::string pubEquipmentTimeSample() {
+    const InfoPubEquipmentExchangeTime* exchange = pubFamily().GetInfoPubEquipmentExchangeTime(1);
+    if (exchange == nullptr) return {};
+    return ZubUtils::format("level 1: %d exchanges", exchange->getCount());
+}
+
+std::string pubBuffExchangeSample() {
+    const InfoPubBuffExchange* exchange = pubFamily().GetInfoPubBuffExchange(1);
+    if (exchange == nullptr) return {};
+    return ZubUtils::format("level 1: %d s by adverts, %d s by rubies", exchange->getBuffTimeADS(),
+                            exchange->getBuffTimeRuby());
+}
+
+std::string pubGuestSample() {
+    const InfoPubGuest* guest = firstOf(pubFamily().GetInfoPubGuest());
+    if (guest == nullptr) return {};
+    return ZubUtils::format("%s (%d,%d), quests %d to %d", quotedText(guest->getNpcName()), guest->getNpcType(),
+                            guest->getNpcIdx(), guest->getQuest(1), guest->getQuest(InfoPubGuest::kLevels));
+}
+
+std::string pubGuestQuestSample() {
+    const InfoPubGuestQuest* quest = pubFamily().GetInfoPubGuestQuest(1);
+    if (quest == nullptr) return {};
+    return ZubUtils::format("quest %d: kind %d of %d, %d times", quest->getIdx(), quest->getType(), quest->getTypeIdx(),
+                            quest->getCount());
+}
+
+std::string pubDungeonSample() {
+    const std::vector<InfoPubDungeon*> floors = pubFamily().getInfoPubDungeon(1);
+    if (floors.empty()) return {};
+    return ZubUtils::format("%d stages, stage 1 has %d floors, first monster %d", pubFamily().GetInfoPubDungeonMaxStage(),
+                            static_cast<int>(floors.size()), floors.front()->getMonster(1));
+}
+
+std::string pubDungeonTileSample() {
+    const InfoPubDungeonTileGroup* group = firstOf(pubFamily().pubDungeonTileGroupList);
+    if (group == nullptr || group->getTiles().empty()) return {};
+    const InfoPubDungeonTile* tile = group->getTiles().front();
+    return ZubUtils::format("group (%d,%d): %d tiles, tile %d at (%d,%d)", group->getType(), group->getIdx(),
+                            static_cast<int>(group->getTiles().size()), tile->getNum(), tile->getX(), tile->getY());
+}
+
+std::string pubDungeonMonsterSample() {
+    const InfoPubDungeonMonster* monster = firstOf(pubFamily().pubDungeonMonsterList);
+    if (monster == nullptr) return {};
+    return ZubUtils::format("wave %d: %d monsters, monster %d at %d", monster->getWaveIdx(),
+                            static_cast<int>(pubFamily().GetInfoPubDungeonMonster(monster->getWaveIdx()).size()),
+                            monster->getMon(), monster->getPos());
+}
+
+std::string pubDungeonBuffSample() {
+    const platform::RefVector<InfoPubDungeonBuff> buffs = pubFamily().GetInfoPubDungeonBuffList();
+    if (buffs.empty()) return {};
+    return ZubUtils::format("%d buffs, buff %d of type %d: %g at %g", static_cast<int>(buffs.size()),
+                            buffs.front()->getBuffIdx(), buffs.front()->getBuffType(), buffs.front()->getBuffVal(),
+                            buffs.front()->getBuffProb());
+}
+
+std::string pubDungeonRewardSample() {
+    const InfoPubDungeonReward* reward = pubFamily().GetInfoPubDungeonReward(1);
+    if (reward == nullptr) return {};
+    return ZubUtils::format("set %d: %d x %d of kind %d at %g", reward->getRewardIdx(), reward->getCount(1),
+                            reward->getIdx(1), reward->getType(1), reward->getProb(1));
+}
+
+EventTables& eventTables() { return GameManager::getInstance().events(); }
+
+// The first record of a list a lookup hands out, or null.
+template <class Record>
+const Record* firstIn(const std::vector<Record*>& list) {
+    return list.empty() ? nullptr : list.front();
+}
+
+std::string eventListSample() {
+    const InfoEventData* event = eventTables().GetEventData(1);
+    if (event == nullptr) return {};
+    return ZubUtils::format("event 1 (%d): button %d, category %d, reward %d/%d at %d,%d", event->getEventIdx(),
+                            event->getButtonPosition(), event->getCategory(), event->getRewardType(),
+                            event->getRewardIdx(), event->getPositionX(), event->getPositionY());
+}
+
+std::string dailyEventSample() {
+    const InfoDailyEvent* daily = firstOf(eventTables().GetDailyEventInfo());
+    if (daily == nullptr) return {};
+    return ZubUtils::format("%d: reward %d/%d, %s", daily->getIdx(), daily->getType(), daily->getRidx(),
+                            quotedText(daily->getDesc()));
+}
+
+std::string localPushSample() {
+    const std::vector<DayOfWeekLocalPush*> schedule = eventTables().GetDayOfWeekLocalPush();
+    if (schedule.empty()) return {};
+    const DayOfWeekLocalPush* last = schedule.back();
+    return ZubUtils::format("%d notifications, last %d on weekday %d at %02d:%02d", static_cast<int>(schedule.size()),
+                            last->getNotiIdx() + DayOfWeekLocalPush::kIdBase, last->getWeekIdx(), last->getHours(),
+                            last->getMinutes());
+}
+
+std::string dungeonEventSample() {
+    const InfoDungeonEvent* level = eventTables().GetDungeonEventInfo(0, true);
+    if (level == nullptr) return {};
+    return ZubUtils::format("last LV %d: boss %d, clear %d x%d and %d x%d", level->getLevel(), level->getBossIdx(),
+                            level->getClearRewardType(1), level->getClearRewardCount(1),
+                            level->getClearRewardType(2), level->getClearRewardCount(2));
+}
+
+std::string attendSample() {
+    const InfoAttend* day = eventTables().GetAttend(7);
+    if (day == nullptr) return {};
+    return ZubUtils::format("%d days, day 7: %d/%d x%d", static_cast<int>(eventTables().GetAttend().size()),
+                            day->getRewardType(), day->getRewardIdx(), day->getRewardCount());
+}
+
+std::string newbeeAttendSample() {
+    const InfoNewbeeAttend* newcomer = eventTables().GetNewbeeAttendInfo(3);
+    const InfoNewbeeAttend* returning = eventTables().GetReturnsAttendInfo(3);
+    if (newcomer == nullptr || returning == nullptr) return {};
+    return ZubUtils::format("day 3: newcomer %d x%d, returning %d/%d x%d", newcomer->getRewardType(),
+                            newcomer->getRewardCount(), returning->getRewardType(), returning->getRewardIdx(),
+                            returning->getRewardCount());
+}
+
+std::string eventAttendSample() {
+    const InfoEventAttend* day = firstOf(eventTables().eventAttendList);
+    if (day == nullptr) return {};
+    return ZubUtils::format("event %d week %d day %d: %d x%d", day->getEventIdx(), day->getWeek(), day->getOrder(),
+                            day->getRewardType(), day->getRewardCount());
+}
+
+std::string pullItemSample() {
+    const InfoEventPullItem* item = firstOf(eventTables().pullItemList);
+    if (item == nullptr) return {};
+    return ZubUtils::format("day %d: %d/%d x%d at %g%%, at most %d", item->getDay(), item->getRewardType(),
+                            item->getRewardIdx(), item->getRewardCount(), item->getPercent(), item->getMaxCount());
+}
+
+std::string dailyPickRewardSample() {
+    const DailyPickReward* step = firstIn(eventTables().GetDailyPickReward());
+    if (step == nullptr) return {};
+    return ZubUtils::format("step %d at %d picks: %d x%d", step->getIdx(), step->getCount(), step->getRewardType(),
+                            step->getRewardCount());
+}
+
+std::string voteSample() {
+    const InfoEventVote* vote = eventTables().GetEventVote(1, 1);
+    if (vote == nullptr) return {};
+    return ZubUtils::format("day 1 vote 1: %s, %s or %s", vote->getQuestion().c_str(), vote->getAnswer1().c_str(),
+                            vote->getAnswer2().c_str());
+}
+
+std::string boardGameSample() {
+    const InfoEventMarble* slot = eventTables().GetEventMarble(1, 3);
+    if (slot == nullptr) return {};
+    return ZubUtils::format("group 1 slot 3, kind %d: %d x%d and %d x%d", slot->getSlotType(), slot->getRewardType(1),
+                            slot->getRewardCount(1), slot->getRewardType(2), slot->getRewardCount(2));
+}
+
+std::string handGameSample() {
+    const InfoEventHand* slot = eventTables().GetEventHand(1);
+    if (slot == nullptr) return {};
+    return ZubUtils::format("slot 1: mission %d x%d, %d x%d at %g", slot->getMissionType(), slot->getMissionCount(),
+                            slot->getRewardType(), slot->getRewardCount(), slot->getRewardProb());
+}
+
+std::string tileMapSample() {
+    const InfoEventTileMap* tile = eventTables().GetInfoEventTileMap(1);
+    if (tile == nullptr) return {};
+    return ZubUtils::format("tile 1: field %d, monsters %d %d %d", tile->getFIdx(), tile->getMIdx1(), tile->getMIdx2(),
+                            tile->getMIdx3());
+}
+
+std::string tileMapRewardSample() {
+    const InfoEventTileMapReward* reward = eventTables().GetInfoEventTileMapReward(1);
+    if (reward == nullptr) return {};
+    return ZubUtils::format("reward 1, kind %d: %d/%d x%d", reward->getType(), reward->getRewardType(),
+                            reward->getRewardIdx(), reward->getRewardCount());
+}
+
+std::string tileMapLevelSample() {
+    const InfoEventTileMapData* stage = eventTables().GetInfoEventTileMapData(1);
+    if (stage == nullptr) return {};
+    return ZubUtils::format("stage 1: monsters level %d, evolution %d, reinforce %d", stage->getMLevel(),
+                            stage->getMELevel(), stage->getMRLevel());
+}
+
+std::string rouletteSample() {
+    const std::vector<InfoRoulette*> slots = eventTables().GetInfoRouletteType(1);
+    if (slots.empty()) return {};
+    return ZubUtils::format("type 1: %d slots, first %d x%d at %g", static_cast<int>(slots.size()),
+                            slots.front()->getRewardType(), slots.front()->getRewardCount(), slots.front()->getProb());
+}
+
+std::string treeDecorationSample() {
+    const InfoTreeDecoration* decoration = firstOf(eventTables().GetInfoTreeDecoration());
+    if (decoration == nullptr) return {};
+    return ZubUtils::format("%d at %d,%d: costs %d x%d, gives %d x%d", decoration->getIdx(), decoration->getPosX(),
+                            decoration->getPosY(), decoration->getCostItemIdx(), decoration->getCostCount(),
+                            decoration->getRewardType1(), decoration->getRewardCount1());
+}
+
 CharacterTables& characterTables() { return GameManager::getInstance().characters(); }
 
 std::string unitText(const InfoCharacter* unit) {
@@ -831,6 +1222,36 @@ constexpr Sample kSamples[] = {
     {"zuvuvor_summon", zuvuvorGachaSample},
     {"event_drop_item", eventDropSample},
     {"event_ads_draw_reward", adsDrawSample},
+    {"event", eventListSample},
+    {"game_event", dailyEventSample},
+    {"event_daily_post", localPushSample},
+    {"event_dungeon", dungeonEventSample},
+    {"attendance", attendSample},
+    {"attendance_first", newbeeAttendSample},
+    {"event_attendance_check", eventAttendSample},
+    {"event_daliy_pick_probability", pullItemSample},
+    {"event_daliy_pick_reward", dailyPickRewardSample},
+    {"event_vote", voteSample},
+    {"event_zub_board_game", boardGameSample},
+    {"event_hand_game_reward", handGameSample},
+    {"event_minimap_tile", tileMapSample},
+    {"event_minimap_reward", tileMapRewardSample},
+    {"event_minimap_level", tileMapLevelSample},
+    {"event_roulette_probability", rouletteSample},
+    {"event_tree_decoration", treeDecorationSample},
+    {"event_select_buff", buffSelectSample},
+    {"event_select_buff_pattern", buffSelectPatternSample},
+    {"event_select_buff_rank_reward", buffSelectRewardSample},
+    {"event_ancient_boss", ancientBossSample},
+    {"event_ancient_boss_rank", ancientBossRankSample},
+    {"event_ruins_expedition", ruinsExpeditionSample},
+    {"event_halloween_dungeon", halloweenDungeonSample},
+    {"event_halloween_dungeon_reward", halloweenDungeonRewardSample},
+    {"event_mirror_map", mirrorMapSample},
+    {"event_mirror_map_reward", mirrorMapRewardSample},
+    {"event_indiana_main", indianaMainSample},
+    {"event_indiana_random", indianaRandomSample},
+    {"event_indiana_buff", indianaBuffSample},
     {"quest_normal", questNormalSample},
     {"quest_daily", questDailySample},
     {"achievement", achievementSample},
@@ -876,6 +1297,37 @@ constexpr Sample kSamples[] = {
     {"content_lock", contentLockSample},
     {"tutorial", tutorialSample},
     {"check_string", checkStringSample},
+    {"piru_pub", pubSample},
+    {"piru_pub_object", pubObjectSample},
+    {"piru_pub_contribute", pubContributeSample},
+    {"piru_pub_hero_exchange", pubHeroExchangeSample},
+    {"piru_pub_equipment_exchange", pubEquipmentSample},
+    {"piru_pub_equipment_exchange_time", pubEquipmentTimeSample},
+    {"piru_pub_buff_exchange", pubBuffExchangeSample},
+    {"piru_pub_guest", pubGuestSample},
+    {"piru_pub_guest_quest", pubGuestQuestSample},
+    {"piru_pub_dungeon", pubDungeonSample},
+    {"piru_pub_dungeon_info", pubDungeonTileSample},
+    {"piru_pub_dungeon_monster", pubDungeonMonsterSample},
+    {"piru_pub_dungeon_buff", pubDungeonBuffSample},
+    {"piru_pub_dungeon_reward", pubDungeonRewardSample},
+    {"dungeon_defense", dungeon_samples::defense},
+    {"dungeon_defense_pattern", dungeon_samples::defensePattern},
+    {"dungeon_pet_hp", dungeon_samples::pet},
+    {"dungeon_lab_stage", dungeon_samples::labStage},
+    {"dungeon_lab_buff", dungeon_samples::labBuff},
+    {"event_GM_raid", dungeon_samples::gmRaid},
+    {"dungeon_tower_level", dungeon_samples::towerLevel},
+    {"dungeon_tower_stage", dungeon_samples::towerStage},
+    {"dungeon_tower", dungeon_samples::towerLineUp},
+    {"dungeon_tower_boss", dungeon_samples::towerBoss},
+    {"seedtribe_stage", dungeon_samples::tribeFloor},
+    {"seedtribe_enemy", dungeon_samples::tribeEnemies},
+    {"seedtribe_reward", dungeon_samples::tribeRewards},
+    {"seedtribe_info", dungeon_samples::tribe},
+    {"dungeon_monster", dungeon_samples::park},
+    {"zuvuvor_dungeon", dungeon_samples::creatureStage},
+    {"zuvuvor_summon_probability", dungeon_samples::boxRate},
     {"character", characterSample},
     {"pet", petSample},
     {"monster", monsterSample},

@@ -21,13 +21,3 @@ bool TableFiles::write(const std::filesystem::path& path, std::string_view bytes
     out.close();
     return !out.fail();
 }
-
-bool TableFiles::isTableName(std::string_view name) {
-    if (name.empty()) return false;
-    for (const char c : name) {
-        const bool allowed =
-            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-        if (!allowed) return false;
-    }
-    return true;
-}

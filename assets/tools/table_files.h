@@ -9,6 +9,4 @@ struct TableFiles {
     static std::optional<std::string> read(const std::filesystem::path& path);
     // Creates the missing folders; false when the file could not be written whole.
     static bool write(const std::filesystem::path& path, std::string_view bytes);
-    // Letters, digits and underscores: the only names the client accepts as file names.
-    static bool isTableName(std::string_view name);
 };

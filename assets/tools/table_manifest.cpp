@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "data/pipeline/table_file.h"
 #include "table_files.h"
 
 std::optional<TableManifest> TableManifest::read(const std::filesystem::path& path, std::string& error) {
@@ -38,7 +39,7 @@ std::optional<TableManifest> TableManifest::read(const std::filesystem::path& pa
             return std::nullopt;
         }
         Table table{row["name"].GetString(), row["version"].GetInt()};
-        if (!TableFiles::isTableName(table.name)) {
+        if (!TableFile::isTableName(table.name)) {
             error = path.string() + ": \"" + table.name + "\" is not a table name";
             return std::nullopt;
         }

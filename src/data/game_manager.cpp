@@ -2,14 +2,19 @@
 
 #include <vector>
 
+#include "data/dungeons/dungeon_tables.h"
 #include "data/characters/character_tables.h"
 #include "data/equipment/equipment_tables.h"
+#include "data/event_battles/event_battle_tables.h"
 #include "data/event_rewards/event_reward_tables.h"
+#include "data/events/event_tables.h"
 #include "data/growth/growth_tables.h"
 #include "data/guide/guide_tables.h"
 #include "data/guild/guild_tables.h"
 #include "data/loading/table_registry.h"
 #include "data/passes/pass_tables.h"
+#include "data/pipeline/release_data_export.h"
+#include "data/pub/pub_tables.h"
 #include "data/quests/quest_tables.h"
 #include "data/rankings/ranking_tables.h"
 #include "data/shop/package_tables.h"
@@ -48,6 +53,8 @@ GameManager::GameManager()
       packageTables(std::make_unique<PackageTables>(tables)),
       summonTables(std::make_unique<SummonTables>(tables)),
       eventRewardTables(std::make_unique<EventRewardTables>(tables)),
+      eventTables(std::make_unique<EventTables>(tables)),
+      eventBattleTables(std::make_unique<EventBattleTables>(tables)),
       questTables(std::make_unique<QuestTables>(tables)),
       guildTables(std::make_unique<GuildTables>(tables)),
       passTables(std::make_unique<PassTables>(tables)),
@@ -55,9 +62,14 @@ GameManager::GameManager()
       worldTables(std::make_unique<WorldTables>(tables)),
       storyTables(std::make_unique<StoryTables>(tables)),
       guideTables(std::make_unique<GuideTables>(tables)),
+      pubTables(std::make_unique<PubTables>(tables)),
+      dungeonTables(std::make_unique<DungeonTables>(tables)),
       characterTables(std::make_unique<CharacterTables>(tables)),
-      registry(std::make_unique<TableRegistry>()) {
+      registry(std::make_unique<TableRegistry>()),
+      releaseData(std::make_unique<ReleaseDataExport>()) {
     registerGameTables(*registry);
+    // The Indiana stages name their bosses by the boss table's indexes.
+    eventBattleTables->SetBossKnown([this](int idx) { return characterTables->GetBossInfo(idx) != nullptr; });
 }
 
 GameManager::~GameManager() = default;

@@ -17,6 +17,7 @@
 #include "data/e_goods.h"
 #include "data/e_setting.h"
 #include "data/json_row.h"
+#include "data/loading/column_read.h"
 #include "data/setting_key_map.h"
 #include "data/tables/table_set.h"
 #include "net/frame/message.h"
@@ -27,15 +28,20 @@ class HttpClient;
 class HttpResponse;
 class SkeletonData;
 }  // namespace platform
+class DungeonTables;
 class CharacterTables;
 class EquipmentTables;
+class EventBattleTables;
 class EventRewardTables;
+class EventTables;
 class GrowthTables;
 class GuideTables;
 class GuildTables;
 class LoadCheckTables;
 class PackageTables;
 class PassTables;
+class PubTables;
+struct ReleaseDataExport;
 class QuestTables;
 class RankingTables;
 class ShopTables;
@@ -88,6 +94,8 @@ public:
     // A value the readers took that the table cannot use: the load-error message names the row,
     // the key and the failure ("[3][day] is Out Of Range, version 9300").
     static void RejectColumn(const char* key, std::string_view failure);
+    // The message of a reader's failure, for the column readers that look the member up themselves.
+    static void RejectRead(std::string_view key, ColumnRead failure, std::string_view wrongType);
 
     // Settings are written on the loading thread and read on the main thread, each slot whole.
     // Numbers outside 0 to 510 are ignored on write and read as 0.
@@ -115,6 +123,8 @@ public:
     PackageTables& packages() const { return *packageTables; }
     SummonTables& summons() const { return *summonTables; }
     EventRewardTables& eventRewards() const { return *eventRewardTables; }
+    EventTables& events() const { return *eventTables; }
+    EventBattleTables& eventBattles() const { return *eventBattleTables; }
     QuestTables& quests() const { return *questTables; }
     GuildTables& guild() const { return *guildTables; }
     PassTables& passes() const { return *passTables; }
@@ -122,6 +132,8 @@ public:
     WorldTables& world() const { return *worldTables; }
     StoryTables& story() const { return *storyTables; }
     GuideTables& guide() const { return *guideTables; }
+    PubTables& pub() const { return *pubTables; }
+    DungeonTables& dungeons() const { return *dungeonTables; }
     CharacterTables& characters() const { return *characterTables; }
 
     // The loaders of every table, by table name.
@@ -142,6 +154,14 @@ public:
                               ProgressCallback loadProgress, CompleteCallback loadComplete);
     // Forgets the downloaded files and starts again with the last pass's kind and callbacks.
     void RetryDataFileLoading();
+    // The developer's release-data export: asks the server for every table as of version 0 and
+    // writes each one, enciphered, into the packaged copies' folder (TableFile::releaseFolder),
+    // which it empties first, then the version file. `done` hears whether every file was written;
+    // a failed download or write ends the export and is reported as a failed download. Main thread.
+    void ReleaseDataLoadStart(CompleteCallback done = {});
+    // Shows (true) or hides the loading overlay around the export; set by the popups. Unset, no
+    // overlay shows.
+    void SetReleaseDataOverlay(std::function<void(bool shown)> overlay);
     // Fetches the language table of the current language and reloads the last pass's tables with
     // it; `done` gets the result, failure included. A pass already running refuses it with failure.
     void StartLanguageDataFileLoading(CompleteCallback done);
@@ -243,6 +263,15 @@ private:
     // What the frame does with a refused or dropped table query of the current pass.
     MessageOptions queryOptions(const char* reply);
     void endedDownload();
+    // The release-data export's steps: the version reply, the downloads, one downloaded table.
+    void releaseDataLoading(const std::vector<structData>& entries);
+    void releaseDataLoadStartDownload();
+    void releaseDataLoadDownload(const std::string& url, const std::string& name);
+    void releaseDataLoadDownloadCallback(platform::HttpClient& client,
+                                         const std::shared_ptr<platform::HttpResponse>& response,
+                                         const std::string& name);
+    void releaseDataFail(const std::string& name, const char* why);
+    void releaseDataEnd(bool ok);
     void loadingThreadCallback();
 
     std::int32_t packagedTableVersion() const;
@@ -256,6 +285,8 @@ private:
     std::unique_ptr<PackageTables> packageTables;
     std::unique_ptr<SummonTables> summonTables;
     std::unique_ptr<EventRewardTables> eventRewardTables;
+    std::unique_ptr<EventTables> eventTables;
+    std::unique_ptr<EventBattleTables> eventBattleTables;
     std::unique_ptr<QuestTables> questTables;
     std::unique_ptr<GuildTables> guildTables;
     std::unique_ptr<PassTables> passTables;
@@ -263,8 +294,11 @@ private:
     std::unique_ptr<WorldTables> worldTables;
     std::unique_ptr<StoryTables> storyTables;
     std::unique_ptr<GuideTables> guideTables;
+    std::unique_ptr<PubTables> pubTables;
+    std::unique_ptr<DungeonTables> dungeonTables;
     std::unique_ptr<CharacterTables> characterTables;
     std::unique_ptr<TableRegistry> registry;
+    std::unique_ptr<ReleaseDataExport> releaseData;
     // Outlives the table resets, which only empty the tables.
     platform::SkeletonData* boxOpenPieceSpineData = nullptr;
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "data/dungeons/dungeon_tables.h"
 #include "data/equipment/equipment_tables.h"
 #include "data/equipment/info_making.h"
 #include "data/game_manager.h"
@@ -190,5 +191,8 @@ void GameManager::loadingCompleteDataSetting(const LoadCheckTables& tables) {
         for (InfoEquip* piece : equipment().equipList.records()) piece->checkCoreItemType(recipes, gradeFive);
     }
     if (isLoadingData("setting")) UpdateDamageLimit();
-    if (isLoadingData("worldmap")) world().settleWorldPlaces();
+    if (isLoadingData("worldmap")) {
+        world().settleWorldPlaces();
+        dungeons().settleEntrances(world());
+    }
 }

@@ -41,18 +41,6 @@ void storeTableVersion(const std::string& version) {
     platform::UserDefault::getInstance().flush();
 }
 
-// The address comes from the server; another scheme would let it make the client read local
-// files or speak other protocols.
-bool plainHttp(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
-
-// Server text goes into one log line: control and non-ASCII bytes show as '?'.
-std::string printable(std::string text) {
-    for (char& c : text) {
-        if (c < ' ' || c > '~') c = '?';
-    }
-    return text;
-}
-
 }  // namespace
 
 std::int32_t GameManager::packagedTableVersion() const {
@@ -130,9 +118,10 @@ void GameManager::recvDataFileLoading(const std::vector<structData>& entries) {
 }
 
 bool GameManager::addDownload(const structData& entry) {
-    if (findTableDispatch(entry.name) == nullptr || !plainHttp(entry.url)) {
+    if (findTableDispatch(entry.name) == nullptr || !TableReplies::isDownloadAddress(entry.url)) {
         platform::Log::error(ZubUtils::format("table download refused: \"%s\" from \"%s\"",
-                                              printable(entry.name), printable(entry.url)));
+                                              TableReplies::printable(entry.name),
+                                              TableReplies::printable(entry.url)));
         failDownload(entry.name, "[%s] File Download Failed");
         return false;
     }

@@ -82,8 +82,10 @@ bool GameManager::ParseJsonData(const std::string& name) {
 }
 
 bool GameManager::LoadTableText(const std::string& name, const std::string& enciphered) {
+    // The rows point into the text, which lives as long as the document.
+    std::string text = ZubAes256::Decrypt(enciphered);
     JsonDocument document;
-    const bool parsed = TableFile::parse(ZubAes256::Decrypt(enciphered), document);
+    const bool parsed = TableFile::parseInPlace(text, document);
     loadErrorTitle = ZubUtils::format("[%s] Data Error", name);
     if (!parsed) {
         loadErrorMessage = ZubUtils::format("[%s] is Parse Error", name);

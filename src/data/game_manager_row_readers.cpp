@@ -1,3 +1,4 @@
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -7,16 +8,26 @@
 
 namespace {
 
-// Built by hand rather than through the formatter: rows without an optional column write these
-// messages once a row, which made formatting a measurable part of a table load.
-std::string rowMessage(int rowNumber, const char* key, std::string_view failure, int version) {
-    std::string message = "[" + std::to_string(rowNumber) + "][" + key + "] is ";
-    message.append(failure);
-    return message + ", version " + std::to_string(version);
+void appendMessageNumber(std::string& out, int number) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    out.append(digits, end);
 }
 
-std::string notFoundMessage(const char* key, int version) {
-    return std::string("[") + key + "] is Not Found, version " + std::to_string(version);
+// Written over the message in place rather than through the formatter: rows without an optional
+// column write these messages once a row, which made formatting a measurable part of a table load.
+void writeRowMessage(std::string& out, int rowNumber, std::string_view key, std::string_view failure,
+                     int version) {
+    out.assign(1, '[');
+    appendMessageNumber(out, rowNumber);
+    out.append("][").append(key).append("] is ").append(failure).append(", version ");
+    appendMessageNumber(out, version);
+}
+
+void writeNotFoundMessage(std::string& out, std::string_view key, int version) {
+    out.assign(1, '[');
+    out.append(key).append("] is Not Found, version ");
+    appendMessageNumber(out, version);
 }
 
 }  // namespace
@@ -24,29 +35,35 @@ std::string notFoundMessage(const char* key, int version) {
 struct GameManager::RowReader {
     template <class Out>
     static bool read(const JsonRow& row, const char* key, Out& out, bool required) {
-        GameManager& manager = getInstance();
-        switch (readColumnValue(row, key, out, required)) {
-            case ColumnRead::Read:
-                return true;
-            case ColumnRead::NotFound:
-                manager.loadErrorMessage = notFoundMessage(key, manager.tableVersion);
-                return false;
-            case ColumnRead::Null:
-                manager.loadErrorMessage =
-                    rowMessage(manager.loadRowNumber, key, "Null", manager.tableVersion);
-                return false;
-            case ColumnRead::WrongType:
-                manager.loadErrorMessage =
-                    rowMessage(manager.loadRowNumber, key, ColumnKind<Out>::kWrongType, manager.tableVersion);
-                return false;
-        }
+        const ColumnRead read = readColumnValue(row, key, out, required);
+        if (read == ColumnRead::Read) return true;
+        RejectRead(key, read, ColumnKind<Out>::kWrongType);
         return false;
     }
 };
 
+void GameManager::RejectRead(std::string_view key, ColumnRead failure, std::string_view wrongType) {
+    GameManager& manager = getInstance();
+    switch (failure) {
+        case ColumnRead::Read:
+            return;
+        case ColumnRead::NotFound:
+            writeNotFoundMessage(manager.loadErrorMessage, key, manager.tableVersion);
+            return;
+        case ColumnRead::Null:
+            writeRowMessage(manager.loadErrorMessage, manager.loadRowNumber, key, "Null",
+                            manager.tableVersion);
+            return;
+        case ColumnRead::WrongType:
+            writeRowMessage(manager.loadErrorMessage, manager.loadRowNumber, key, wrongType,
+                            manager.tableVersion);
+            return;
+    }
+}
+
 void GameManager::RejectColumn(const char* key, std::string_view failure) {
     GameManager& manager = getInstance();
-    manager.loadErrorMessage = rowMessage(manager.loadRowNumber, key, failure, manager.tableVersion);
+    writeRowMessage(manager.loadErrorMessage, manager.loadRowNumber, key, failure, manager.tableVersion);
 }
 
 bool GameManager::FindData(const JsonRow& row, const char* key, int& out, bool required) {

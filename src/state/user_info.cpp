@@ -5,6 +5,7 @@
 
 #include "data/characters/character_tables.h"
 #include "data/characters/info_monster.h"
+#include "data/dungeons/dungeon_tables.h"
 #include "data/characters/info_pet.h"
 #include "data/characters/info_unit.h"
 #include "data/equipment/equipment_tables.h"
@@ -95,6 +96,9 @@ void offerPlayerToTables(UserInfo& info) {
         return info.getZuvuvorSealPassiveVal(zuvuvor, sealValue, slot);
     };
     manager.characters().SetPlayer(std::move(owner));
+    DungeonTables::Player climber = manager.dungeons().GetPlayer();
+    climber.towerLevel = [&info] { return info.getDungeonTowerLevel(); };
+    manager.dungeons().SetPlayer(std::move(climber));
 }
 
 }  // namespace

@@ -43,6 +43,14 @@ void PopupManager::initPopupManager(platform::Node* scene) {
     initSelectServerPopup();
     initSelectLanguagePopup();
     initLoadingPopup();
+    // The developer's release-data export keeps the overlay up while it runs.
+    GameManager::getInstance().SetReleaseDataOverlay([this](bool shown) {
+        if (shown) {
+            showLoadingPopup(false, 0.0f);
+        } else {
+            hideLoadingPopup(false);
+        }
+    });
     initErrorPopup();
     initClosePopup();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/equipment/equipment_tables.h"
+#include "data/loading/table_registry.h"
 #include "data/pipeline/pipeline_fixture.h"
 #include "data/records/info_equip_grade.h"
 #include "platform/android/java_bridge.h"
@@ -150,16 +151,24 @@ TEST_F(TableLoadingTest, RowsWithoutAVersionLeaveTheReadersMessage) {
 }
 
 TEST_F(TableLoadingTest, TablesWithoutALoaderAreReadAndCounted) {
+    // Two tables of the load list that no loader serves yet, whichever they are; the texts are
+    // read by their own loader.
+    std::vector<std::string> unserved;
+    for (const std::string& name : fullTableList()) {
+        if (name != "language" && manager.tableRegistry().find(name) == nullptr) unserved.push_back(name);
+    }
+    if (unserved.size() < 2) GTEST_SKIP() << "every listed table has a loader";
+    unserved.resize(2);
     packageAll();
-    package("piru_pub_guest_reward", R"([{"a": 1}, {"a": 2}])");
-    package("event_indiana_random", R"([{"id": 1}, {"id": 2}, {"id": 3}])");
+    package(unserved[0], R"([{"a": 1}, {"a": 2}])");
+    package(unserved[1], R"([{"id": 1}, {"id": 2}, {"id": 3}])");
     fullPass();
 
     ASSERT_EQ(events.back(), "load ok");
     int checked = 0;
     for (const GameManager::TableLoadCount& count : manager.GetLoadCounts()) {
-        if (count.name == "piru_pub_guest_reward" || count.name == "event_indiana_random") {
-            EXPECT_EQ(count.rows, count.name == "event_indiana_random" ? 3 : 2) << count.name;
+        if (count.name == unserved[0] || count.name == unserved[1]) {
+            EXPECT_EQ(count.rows, count.name == unserved[1] ? 3 : 2) << count.name;
             EXPECT_FALSE(count.loaded) << count.name;
             ++checked;
         }

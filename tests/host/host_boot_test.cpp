@@ -35,6 +35,7 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_aes256.h"
 #include "toolkit/zub_utils.h"
+#include "ui/popup_manager.h"
 
 namespace {
 
@@ -473,5 +474,142 @@ TEST_F(ServerErrorPassTest, QueryParkedByTheServerIsSentAgainAndThePassGoesOn) {
     EXPECT_TRUE(manager.IsDataLoadingComplete());
     EXPECT_EQ(exceptions.size(), 1u);
 }
+
+// The release-data export against the local server, over a data folder of three tables whose
+// bodies carry text around their rows, into a resource folder of the test's own.
+class ReleaseDataExportTest : public HostBootTest {
+protected:
+    // Serves tables "t12", "t57" and "t3" of those versions, in that order, with the fixture
+    // routes given.
+    std::string serveThreeTables(const std::string& routes = {}) {
+        servedData.push_back(std::make_unique<testing_support::TempDir>());
+        const std::string dir = servedData.back()->path();
+        fs::copy(kServerData + "schema", dir + "schema", fs::copy_options::recursive);
+        fs::create_directories(dir + "tables");
+        std::string manifest = "{\"tables\": [";
+        for (const int version : {12, 57, 3}) {
+            const std::string name = "t" + std::to_string(version);
+            std::ofstream(dir + "tables/" + name + ".json") << "xx" << rowsOf(version) << "yy";
+            manifest += (version == 12 ? "" : ", ") + std::string("{\"name\": \"") + name +
+                        "\", \"version\": " + std::to_string(version) + ", \"file\": \"" + name + ".json\"}";
+        }
+        std::ofstream(dir + "manifest.json") << manifest << "]}";
+        if (!routes.empty()) std::ofstream(dir + "routes.json") << routes;
+        server = startServer(dir, serverLog);
+        return dir;
+    }
+
+    static std::string rowsOf(int version) { return "[{\"idx\": " + std::to_string(version) + "}]"; }
+
+    // Launches on a resource root of the test's own, whose build_data/ holds a stale copy.
+    void launch() {
+        fs::create_directories(resources.path() + "build_data");
+        std::ofstream(resources.path() + "build_data/stale.txt") << "old";
+        std::ofstream(resources.path() + "beside.txt") << "kept";
+        host = std::make_unique<HostBoot>(options(server->baseUrl(), resources.path()), progress);
+        ASSERT_TRUE(host->launch());
+    }
+
+    // Starts the export and waits for its end; false while it has not ended.
+    bool exportData() {
+        GameManager::getInstance().ReleaseDataLoadStart([this](bool ok) { result = ok; });
+        return support::pumpMainThreadUntil([this] { return result.has_value(); });
+    }
+
+    std::string exported(const std::string& file) const {
+        return ZubAes256::Decrypt(readFile(resources.path() + "build_data/" + file));
+    }
+
+    testing_support::TempDir resources;
+    std::unique_ptr<HostBoot> host;
+    std::optional<bool> result;
+};
+
+TEST_F(ReleaseDataExportTest, WritesEveryTableEncipheredAndTheHighestVersion) {
+    serveThreeTables();
+    launch();
+    const BootOutcome outcome = host->exportReleaseData();
+    ASSERT_TRUE(outcome.ok) << outcome.errorTitle << ": " << outcome.errorMessage << "\n" << progress.str();
+
+    EXPECT_EQ(filesIn(resources.path() + "build_data"),
+              (std::vector<std::string>{"build_data_version.txt", "t12.txt", "t3.txt", "t57.txt"}));
+    for (const int version : {12, 57, 3}) {
+        EXPECT_EQ(exported("t" + std::to_string(version) + ".txt"), rowsOf(version)) << version;
+    }
+    EXPECT_EQ(exported("build_data_version.txt"), "57");
+    EXPECT_EQ(readFile(resources.path() + "beside.txt"), "kept");
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+
+    // Asked as of version 0; every address the reply gave is on this server.
+    std::vector<std::string> downloads = tableDownloads();
+    std::sort(downloads.begin(), downloads.end());
+    EXPECT_EQ(downloads,
+              (std::vector<std::string>{"GET /tables/t12.json -> 200", "GET /tables/t3.json -> 200",
+                                        "GET /tables/t57.json -> 200"}));
+    EXPECT_NE(serverLog.str().find("GET /v0/gameData/table/getGameTableUpperVersion/0 "), std::string::npos);
+}
+
+TEST_F(ReleaseDataExportTest, AFailedWriteEndsTheExportWithoutAVersionFile) {
+    serveThreeTables();
+    launch();
+    // Once the folder is emptied, the second table's file cannot be made.
+    GameManager::getInstance().ReleaseDataLoadStart([this](bool ok) { result = ok; });
+    fs::create_directories(resources.path() + "build_data/t57.txt");
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return result.has_value(); }));
+
+    EXPECT_FALSE(*result);
+    EXPECT_EQ(GameManager::getInstance().getLoadErrorMessage(), "[t57] File Writing Failed");
+    EXPECT_EQ(exported("t12.txt"), rowsOf(12));
+    EXPECT_FALSE(fs::exists(resources.path() + "build_data/build_data_version.txt"));
+    EXPECT_FALSE(fs::exists(resources.path() + "build_data/t3.txt"));
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+}
+
+TEST_F(ReleaseDataExportTest, AnAnswerOtherThan200WritesNothing) {
+    const std::string served = serveThreeTables();
+    // The manifest was read at the start; the files are read at each request.
+    fs::remove(served + "tables/t12.json");
+    launch();
+    ASSERT_TRUE(exportData());
+
+    EXPECT_FALSE(*result);
+    EXPECT_EQ(GameManager::getInstance().getLoadErrorMessage(), "[t12] File Download Failed");
+    EXPECT_TRUE(filesIn(resources.path() + "build_data").empty());
+    EXPECT_EQ(readFile(resources.path() + "beside.txt"), "kept");
+}
+
+// A version reply offering a name that is no file name, or an address that is not plain HTTP:
+// the export refuses it before it downloads anything.
+struct RefusedEntry {
+    const char* name;
+    const char* url;
+};
+
+class ReleaseDataRefusalTest : public ReleaseDataExportTest,
+                               public testing::WithParamInterface<RefusedEntry> {};
+
+TEST_P(ReleaseDataRefusalTest, RefusesTheReplyAndWritesNothing) {
+    const RefusedEntry entry = GetParam();
+    serveThreeTables(
+        std::string(
+            R"({"routes": [{"method": "GET", "path": "v0/gameData/table/getGameTableUpperVersion",)") +
+        R"( "parameters": 1, "status": 200, "reply": "proto_getGameTableUpperVersion", "body": {"tables": [)" +
+        R"({"version": 12, "name": "t12", "url": "http://127.0.0.1:9/tables/t12.json"},)" +
+        R"({"version": 57, "name": ")" + entry.name + R"(", "url": ")" + entry.url + R"("}]}}]})");
+    launch();
+    ASSERT_TRUE(exportData());
+
+    EXPECT_FALSE(*result);
+    EXPECT_EQ(GameManager::getInstance().getLoadErrorMessage(),
+              std::string("[") + entry.name + "] File Download Failed");
+    EXPECT_TRUE(filesIn(resources.path() + "build_data").empty());
+    EXPECT_EQ(serverLog.str().find("GET /tables/"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, ReleaseDataRefusalTest,
+                         testing::Values(RefusedEntry{"../t3", "http://127.0.0.1:9/tables/t3.json"},
+                                         RefusedEntry{"t 3", "http://127.0.0.1:9/tables/t3.json"},
+                                         RefusedEntry{"", "http://127.0.0.1:9/tables/t3.json"},
+                                         RefusedEntry{"t3", "file:///etc/passwd"}));
 
 }  // namespace

@@ -66,6 +66,19 @@ TEST_F(HostOptionsTest, LeftOutOptionsTakeTheirDefaults) {
     EXPECT_EQ(options->windowHeight, 1334);
     EXPECT_EQ(options->language, 0);
     EXPECT_EQ(options->scenarioFile, "");
+    EXPECT_FALSE(options->exportReleaseData);
+}
+
+TEST_F(HostOptionsTest, ReleaseDataExportIsAFlagAnywhereOnTheLine) {
+    for (const std::vector<std::string>& args :
+         {line({"--export-release-data"}), line({"--export-release-data", "--language", "4"}),
+          std::vector<std::string>{"--export-release-data", "--server", "http://127.0.0.1:8080/",
+                                   "--resources", packaged.path()}}) {
+        std::string error;
+        const std::optional<HostOptions> options = parse(args, error);
+        ASSERT_TRUE(options) << testing::PrintToString(args) << ": " << error;
+        EXPECT_TRUE(options->exportReleaseData);
+    }
 }
 
 TEST_F(HostOptionsTest, BadLinesAreRefusedWithAReason) {
@@ -88,6 +101,9 @@ TEST_F(HostOptionsTest, BadLinesAreRefusedWithAReason) {
         line({"--window"}),
         line({"--scenario", ""}),
         line({"--scenario", "a.txt", "--scenario", "b.txt"}),
+        line({"--export-release-data", "--export-release-data"}),
+        line({"--export-release-data", "--scenario", "a.txt"}),
+        {"--export-release-data"},
     };
     for (const std::vector<std::string>& args : lines) {
         std::string error;

@@ -1,5 +1,7 @@
 #include "data/event_rewards/event_reward_tables.h"
 
+#include <cstdint>
+
 #include "data/event_rewards/info_event_ads_draw_reward.h"
 #include "data/event_rewards/info_event_drop_item.h"
 #include "data/event_rewards/info_event_quest.h"
@@ -12,6 +14,19 @@ InfoPurchaseReward* EventRewardTables::GetInfoPurchaseReward(int amount) const {
 InfoEventQuest* EventRewardTables::GetInfoEventQuest(int eventIdx, int idx) const {
     return eventQuestList.find(
         [eventIdx, idx](const InfoEventQuest& record) { return record.getEventIdx() == eventIdx && record.getIdx() == idx; });
+}
+
+std::vector<InfoEventQuest*> EventRewardTables::GetInfoEventQuest(E_Event_Type event) const {
+    const int eventIdx = static_cast<std::uint16_t>(event);
+    return eventQuestList.findAll(
+        [eventIdx](const InfoEventQuest& record) { return record.getEventIdx() == eventIdx; });
+}
+
+std::vector<InfoEventQuest*> EventRewardTables::GetInfoEventQuestCategory(E_Event_Type event, int category) const {
+    const int eventIdx = static_cast<std::uint16_t>(event);
+    return eventQuestList.findAll([eventIdx, category](const InfoEventQuest& record) {
+        return record.getEventIdx() == eventIdx && record.getCategory() == category;
+    });
 }
 
 InfoEventDropItem* EventRewardTables::GetInfoEventDropItem(int idx, int fieldType, int fieldIdx) const {

@@ -2,7 +2,9 @@
 #include <cstddef>
 #include <functional>
 #include <utility>
+#include <vector>
 
+#include "data/quests/quest_daily_type.h"
 #include "data/tables/record_list.h"
 #include "data/tables/table_set.h"
 
@@ -27,6 +29,10 @@ public:
     const RecordList<InfoEventQuest>& GetInfoEventQuest() const { return eventQuestList; }
     // The first quest of that event and index, or null.
     InfoEventQuest* GetInfoEventQuest(int eventIdx, int idx) const;
+    // The quests of an event, and of one category of it, in row order; the event type is compared
+    // as the unsigned 16-bit number it is.
+    std::vector<InfoEventQuest*> GetInfoEventQuest(E_Event_Type event) const;
+    std::vector<InfoEventQuest*> GetInfoEventQuestCategory(E_Event_Type event, int category) const;
     // No table fills the newcomer quests; the list stays empty.
     const RecordList<InfoEventQuest>& GetInfoInternQuest() const { return internQuestList; }
     const RecordList<InfoEventDropItem>& GetInfoEventDropItem() const { return eventDropItemList; }

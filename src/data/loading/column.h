@@ -1,5 +1,7 @@
 #pragma once
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -11,6 +13,7 @@
 #include "data/json_row.h"
 #include "data/loading/column_kind.h"
 #include "data/loading/column_read.h"
+#include "data/loading/row_members.h"
 #include "data/loading/truncated_int.h"
 
 // One column of a table, bound straight to the record field or named setter that receives it.
@@ -90,7 +93,7 @@ template <class Record>
 struct Column {
     // Reads the column of `row`. With `report` a failure writes the row readers' message;
     // a null `record` only checks. False when the row is to be rejected.
-    using Read = bool (*)(const Column& column, const JsonRow& row, Record* record, bool report);
+    using Read = bool (*)(const Column& column, const RowMembers& row, Record* record, bool report);
 
     Column(const char* name, ColumnRule rule, int first, int last, FamilyEnd end, std::string_view wrongType,
            Read read)
@@ -123,7 +126,7 @@ struct Column {
 
 private:
     template <class Base>
-    static bool readAsBase(const Column& column, const JsonRow& row, Record* record, bool report) {
+    static bool readAsBase(const Column& column, const RowMembers& row, Record* record, bool report) {
         Column<Base> base(column.name, column.rule, column.first, column.last, column.end, column.wrongType,
                           reinterpret_cast<typename Column<Base>::Read>(column.baseRead));
         base.lead = column.lead;
@@ -137,25 +140,51 @@ private:
 
 namespace column_detail {
 
-// One value by the rule; false when the row is to be rejected.
+// The name `pattern` gives a family's member, as snprintf writes it into `key`. The patterns hold
+// one "%d", which is written by hand: a load names every member of every row.
+inline std::string_view memberName(char (&key)[64], const char* pattern, int number) {
+    const char* mark = std::strchr(pattern, '%');
+    if (mark != nullptr && mark[1] == 'd' && std::strchr(mark + 2, '%') == nullptr) {
+        const std::size_t prefix = static_cast<std::size_t>(mark - pattern);
+        const std::size_t suffix = std::strlen(mark + 2);
+        char digits[16];
+        const char* digitsEnd = std::to_chars(digits, digits + sizeof digits, number).ptr;
+        const auto count = static_cast<std::size_t>(digitsEnd - digits);
+        if (prefix + count + suffix < sizeof key) {
+            std::memcpy(key, pattern, prefix);
+            std::memcpy(key + prefix, digits, count);
+            std::memcpy(key + prefix + count, mark + 2, suffix + 1);
+            return {key, prefix + count + suffix};
+        }
+    }
+    const int written = std::snprintf(key, sizeof key, pattern, number);
+    return {key, written < 0 ? 0 : std::strlen(key)};
+}
+
+// One value by the rule, given the member's value (null when the row lacks it); false when the row
+// is to be rejected.
 template <class Read>
-bool readValue(const JsonRow& row, const char* key, ColumnRule rule, bool report, Read& value, bool& taken) {
+bool readValue(const JsonRow* found, std::string_view key, ColumnRule rule, bool report, Read& value,
+               bool& taken) {
     taken = false;
     if (rule == ColumnRule::Optional) {
-        const JsonRow* found = findColumn(row, key);
         if (found != nullptr && ColumnKind<Read>::accepts(*found)) {
             value = ColumnKind<Read>::convert(*found);
             taken = true;
         }
         return true;
     }
-    if (rule == ColumnRule::IfPresent && findColumn(row, key) == nullptr) {
+    if (rule == ColumnRule::IfPresent && found == nullptr) {
         return true;
     }
     const bool required = rule == ColumnRule::Required || rule == ColumnRule::IfPresent;
-    taken = report ? GameManager::FindData(row, key, value, required)
-                   : readColumnValue(row, key, value, required) == ColumnRead::Read;
-    return taken;
+    const ColumnRead read = readMemberValue(found, value, required);
+    if (read != ColumnRead::Read) {
+        if (report) GameManager::RejectRead(key, read, ColumnKind<Read>::kWrongType);
+        return false;
+    }
+    taken = true;
+    return true;
 }
 
 // A converter may bound the values it takes (`valid`, with `kInvalid` the row readers' word for the
@@ -172,12 +201,13 @@ bool withinBounds(const char* key, const Read& value, bool report) {
 }
 
 template <auto Target, class As>
-bool readSingle(const Column<typename Bind<Target>::Record>& column, const JsonRow& row,
+bool readSingle(const Column<typename Bind<Target>::Record>& column, const RowMembers& row,
                 typename Bind<Target>::Record* record, bool report) {
-    if (column.onlyIf != nullptr && !column.onlyIf(row)) return true;
+    if (column.onlyIf != nullptr && !column.onlyIf(row.json())) return true;
     typename As::Read value{};
     bool taken = false;
-    if (!readValue(row, column.name, column.rule, report, value, taken)) {
+    const std::string_view key = column.name;
+    if (!readValue(row.find(key), key, column.rule, report, value, taken)) {
         return false;
     }
     if (taken && !withinBounds<As>(column.name, value, report)) {
@@ -190,23 +220,23 @@ bool readSingle(const Column<typename Bind<Target>::Record>& column, const JsonR
 }
 
 template <auto Target, class As>
-bool readFamily(const Column<typename Bind<Target>::Record>& column, const JsonRow& row,
+bool readFamily(const Column<typename Bind<Target>::Record>& column, const RowMembers& row,
                 typename Bind<Target>::Record* record, bool report) {
-    if (column.onlyIf != nullptr && !column.onlyIf(row)) return true;
+    if (column.onlyIf != nullptr && !column.onlyIf(row.json())) return true;
     char key[64];
     for (int number = column.first; number <= column.last; ++number) {
-        std::snprintf(key, sizeof key, column.name, number);
-        if (column.end == FamilyEnd::UntilMissing && findColumn(row, key) == nullptr) {
-            return true;
-        }
         if (column.end == FamilyEnd::WhileLead) {
             char leadKey[64];
-            std::snprintf(leadKey, sizeof leadKey, column.lead, number);
-            if (findColumn(row, leadKey) == nullptr) return true;
+            if (row.find(memberName(leadKey, column.lead, number)) == nullptr) return true;
+        }
+        const std::string_view name = memberName(key, column.name, number);
+        const JsonRow* found = row.find(name);
+        if (column.end == FamilyEnd::UntilMissing && found == nullptr) {
+            return true;
         }
         typename As::Read value{};
         bool taken = false;
-        if (!readValue(row, key, column.rule, report, value, taken) ||
+        if (!readValue(found, name, column.rule, report, value, taken) ||
             (taken && !withinBounds<As>(key, value, report))) {
             return column.end == FamilyEnd::UntilFailed;
         }
@@ -219,11 +249,11 @@ bool readFamily(const Column<typename Bind<Target>::Record>& column, const JsonR
 
 // A column the row must hold with a value of its kind, whose value the record does not keep.
 template <class Record, class Read>
-bool readChecked(const Column<Record>& column, const JsonRow& row, Record*, bool report) {
-    if (column.onlyIf != nullptr && !column.onlyIf(row)) return true;
+bool readChecked(const Column<Record>& column, const RowMembers& row, Record*, bool report) {
+    if (column.onlyIf != nullptr && !column.onlyIf(row.json())) return true;
     Read value{};
     bool taken = false;
-    return readValue(row, column.name, column.rule, report, value, taken);
+    return readValue(row.find(column.name), column.name, column.rule, report, value, taken);
 }
 
 template <auto Target>
@@ -266,10 +296,11 @@ constexpr Column<column_detail::RecordOf<Target>> ifPresentColumn(const char* na
     return column_detail::single<Target, As>(name, ColumnRule::IfPresent);
 }
 
-// A column a row must hold, as required, that writes nothing ("hidden_grade", a skip switch).
-template <class Record, class Read>
-constexpr Column<Record> checkedColumn(const char* name) {
-    return {name, ColumnRule::Required, 0, 0, FamilyEnd::Fixed, ColumnKind<Read>::kWrongType,
+// A column a row must hold (or may, by its rule) that writes nothing: "hidden_grade", a skip
+// switch, or a value that only picks the record's container or key.
+template <class Record, class Read = int>
+constexpr Column<Record> checkedColumn(const char* name, ColumnRule rule = ColumnRule::Required) {
+    return {name, rule, 0, 0, FamilyEnd::Fixed, ColumnKind<Read>::kWrongType,
             column_detail::readChecked<Record, Read>};
 }
 
@@ -353,8 +384,8 @@ void describeColumns(const std::vector<Column<Record>>& columns, std::vector<Col
         }
         char key[64];
         for (int number = column.first; number <= column.last; ++number) {
-            std::snprintf(key, sizeof key, column.name, number);
-            out.push_back({key, column.rule, column.wrongType, column.end == FamilyEnd::Fixed && always});
+            out.push_back({std::string(column_detail::memberName(key, column.name, number)), column.rule,
+                           column.wrongType, column.end == FamilyEnd::Fixed && always});
         }
     }
 }

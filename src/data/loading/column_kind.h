@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "data/json_row.h"
+#include "data/loading/row_members.h"
 
 // Which JSON values a column of each C++ type accepts, and how they convert. The tests use
 // RapidJSON's classification of the parsed number, not its digits: 1.0 is a double and fails the
@@ -72,12 +73,5 @@ struct ColumnKind<long long> {
     static long long convert(const JsonRow& value) { return value.GetInt64(); }
 };
 
-// The member's value, or null when the row is no object or lacks the member (RapidJSON would
-// assert on the lookup of a non-object).
-inline const JsonRow* findColumn(const JsonRow& row, const char* key) {
-    if (!row.IsObject()) {
-        return nullptr;
-    }
-    const auto member = row.FindMember(key);
-    return member == row.MemberEnd() ? nullptr : &member->value;
-}
+// The member's value, or null when the row is no object or lacks the member.
+inline const JsonRow* findColumn(const JsonRow& row, const char* key) { return RowMembers(row).find(key); }

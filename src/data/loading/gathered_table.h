@@ -45,6 +45,9 @@ struct GatheredTable {
     Child* (*makeChild)(const JsonRow& row) = nullptr;
     // Refreshes only, when set: the parent's child the row rewrites, or null for a new one.
     Child* (*findChild)(const Parent& parent, const JsonRow& row) = nullptr;
+    // `findChild` in every pass, not only in refreshes: rows that find the same child (a tile of a
+    // group at one position) rewrite it instead of adding another.
+    bool mergeChildren = false;
     // Every row writes the parent's columns, not only its first, so the last row's values stay.
     bool parentFromEveryRow = false;
     // After the parent's columns are written.
@@ -67,23 +70,24 @@ public:
     explicit Loader(const Descriptor& descriptor) : TableLoader(descriptor.names, descriptor.rules), descriptor(descriptor) {}
 
     bool loadRow(TableLoad& load, const JsonRow& row) const override {
-        if (!check(descriptor.parentColumns, row) || !check(descriptor.childColumns, row)) return false;
-        const std::int32_t key = descriptor.rowKey != nullptr ? descriptor.rowKey(row) : intColumn(row, descriptor.keyColumn);
-        for (const auto& [builtKey, built] : load.builtAside) {
-            Parent& parent = *static_cast<Parent*>(built);
-            if (descriptor.sameRow != nullptr ? descriptor.sameRow(parent, row) : builtKey == key) {
-                if (descriptor.parentFromEveryRow) writeParent(parent, row);
-                putChild(parent, row, load.update);
-                return true;
-            }
+        const RowMembers members(row, load.memberNames.distinct(row));
+        if (!check(descriptor.parentColumns, members) || !check(descriptor.childColumns, members))
+            return false;
+        const std::int32_t key =
+            descriptor.rowKey != nullptr ? descriptor.rowKey(row) : intColumn(members, descriptor.keyColumn);
+        if (Parent* built = builtParent(load, row, key)) {
+            if (descriptor.parentFromEveryRow) writeParent(*built, members);
+            putChild(*built, members, load.update);
+            return true;
         }
         if (find(load.manager, load.table, row, key) != nullptr) {
             stage(load, row, key);
             return true;
         }
         auto* parent = new Parent();
-        writeParent(*parent, row);
-        addChild(*parent, row);
+        writeParent(*parent, members);
+        addChild(*parent, members);
+        load.builtAt.emplace(key, load.builtAside.size());
         load.builtAside.emplace_back(key, parent);
         return true;
     }
@@ -98,6 +102,7 @@ public:
             }
         }
         load.builtAside.clear();
+        load.builtAt.clear();
     }
 
     void empty(GameManager& manager, std::string_view name) const override {
@@ -112,6 +117,20 @@ public:
     }
 
 private:
+    // The parent this pass has built for the row, if any.
+    Parent* builtParent(TableLoad& load, const JsonRow& row, std::int32_t key) const {
+        if (descriptor.sameRow == nullptr) {
+            const auto found = load.builtAt.find(key);
+            return found == load.builtAt.end() ? nullptr
+                                               : static_cast<Parent*>(load.builtAside[found->second].second);
+        }
+        for (const auto& [builtKey, built] : load.builtAside) {
+            Parent& parent = *static_cast<Parent*>(built);
+            if (descriptor.sameRow(parent, row)) return &parent;
+        }
+        return nullptr;
+    }
+
     Parent* find(GameManager& manager, std::string_view name, const JsonRow& row, std::int32_t key) const {
         const Container& table = descriptor.table(manager, name);
         if constexpr (Descriptor::kMapped) {
@@ -125,19 +144,19 @@ private:
         }
     }
 
-    void writeParent(Parent& parent, const JsonRow& row) const {
+    void writeParent(Parent& parent, const RowMembers& row) const {
         write(descriptor.parentColumns, row, parent);
         if (descriptor.finishParent != nullptr) descriptor.finishParent(parent);
     }
 
-    void writeChild(Child& child, const JsonRow& row) const {
+    void writeChild(Child& child, const RowMembers& row) const {
         write(descriptor.childColumns, row, child);
         if (descriptor.finishChild != nullptr) descriptor.finishChild(child);
     }
 
-    void addChild(Parent& parent, const JsonRow& row) const {
+    void addChild(Parent& parent, const RowMembers& row) const {
         if constexpr (Descriptor::kRecordChild) {
-            Child* child = descriptor.makeChild != nullptr ? descriptor.makeChild(row) : new Child();
+            Child* child = descriptor.makeChild != nullptr ? descriptor.makeChild(row.json()) : new Child();
             writeChild(*child, row);
             descriptor.add(parent, child);
         } else {
@@ -147,11 +166,11 @@ private:
         }
     }
 
-    // A refresh rewrites the child the row finds, when the table finds children; otherwise the row
-    // adds one.
-    void putChild(Parent& parent, const JsonRow& row, bool update) const {
-        if (update && descriptor.findChild != nullptr) {
-            if (Child* child = descriptor.findChild(parent, row)) {
+    // A refresh, or every pass of a table that merges children, rewrites the child the row finds,
+    // when the table finds children; otherwise the row adds one.
+    void putChild(Parent& parent, const RowMembers& row, bool update) const {
+        if ((update || descriptor.mergeChildren) && descriptor.findChild != nullptr) {
+            if (Child* child = descriptor.findChild(parent, row.json())) {
                 writeChild(*child, row);
                 return;
             }

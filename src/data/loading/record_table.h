@@ -12,6 +12,7 @@
 
 #include "data/json_row.h"
 #include "data/loading/column.h"
+#include "data/loading/row_members.h"
 #include "data/loading/table_loader.h"
 #include "data/loading/table_registry.h"
 #include "data/tables/record_list.h"
@@ -77,15 +78,15 @@ struct RecordTable {
 
 namespace record_table_detail {
 
-inline std::int32_t intColumn(const JsonRow& row, const char* key) {
+inline std::int32_t intColumn(const RowMembers& row, const char* key) {
     int value = 0;
-    readColumnValue(row, key, value, false);
+    readMemberValue(row.find(key), value, false);
     return value;
 }
 
 // Checks the row with the row readers' messages; nothing is written.
 template <class Record>
-bool check(const std::vector<Column<Record>>& columns, const JsonRow& row) {
+bool check(const std::vector<Column<Record>>& columns, const RowMembers& row) {
     for (const Column<Record>& column : columns) {
         if (!column.read(column, row, nullptr, true)) return false;
     }
@@ -94,28 +95,32 @@ bool check(const std::vector<Column<Record>>& columns, const JsonRow& row) {
 
 enum class RowCheck { Rejected, Skipped, Passed };
 
+// Checks the row with the row readers' messages and, given a record, writes it in the same pass.
 template <class Record, class Container>
-RowCheck checkRow(const RecordTable<Record, Container>& descriptor, const JsonRow& row) {
+RowCheck checkRow(const RecordTable<Record, Container>& descriptor, const RowMembers& row,
+                  Record* record = nullptr) {
     const std::vector<Column<Record>>& columns = descriptor.columns;
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (i == descriptor.skipAfter && descriptor.skipRow != nullptr && descriptor.skipRow(row))
+        if (i == descriptor.skipAfter && descriptor.skipRow != nullptr && descriptor.skipRow(row.json()))
             return RowCheck::Skipped;
-        if (!columns[i].read(columns[i], row, nullptr, true)) return RowCheck::Rejected;
+        if (!columns[i].read(columns[i], row, record, true)) return RowCheck::Rejected;
     }
-    if (descriptor.skipAfter >= columns.size() && descriptor.skipRow != nullptr && descriptor.skipRow(row))
+    if (descriptor.skipAfter >= columns.size() && descriptor.skipRow != nullptr &&
+        descriptor.skipRow(row.json()))
         return RowCheck::Skipped;
     return RowCheck::Passed;
 }
 
 // Writes a checked row; no message, as it may run on the main thread while a load goes on.
 template <class Record>
-void write(const std::vector<Column<Record>>& columns, const JsonRow& row, Record& record) {
+void write(const std::vector<Column<Record>>& columns, const RowMembers& row, Record& record) {
     for (const Column<Record>& column : columns) column.read(column, row, &record, false);
 }
 
 template <class Record, class Container>
-std::int32_t keyOfRow(const RecordTable<Record, Container>& descriptor, const JsonRow& row) {
-    return descriptor.rowKey != nullptr ? descriptor.rowKey(row) : intColumn(row, descriptor.keyColumn);
+std::int32_t keyOfRow(const RecordTable<Record, Container>& descriptor, const RowMembers& row) {
+    return descriptor.rowKey != nullptr ? descriptor.rowKey(row.json())
+                                        : intColumn(row, descriptor.keyColumn);
 }
 
 template <class Record, class Container>
@@ -150,21 +155,27 @@ public:
     explicit Loader(const RecordTable<Record, Container>& descriptor)
         : TableLoader(descriptor.names, descriptor.rules), descriptor(descriptor) {}
 
-    bool loadRow(TableLoad& load, const JsonRow& row) const override {
-        const RowCheck checked = checkRow(descriptor, row);
+    bool loadRow(TableLoad& load, const JsonRow& json) const override {
+        const RowMembers row(json, load.memberNames.distinct(json));
+        // A full load files every row as a new record, so the check writes it as it goes; a refresh
+        // checks first, as the row may rewrite a live record instead.
+        std::unique_ptr<Record, ReleaseRecord> built(load.update ? nullptr : newRecord());
+        const RowCheck checked = checkRow(descriptor, row, built.get());
         if (checked != RowCheck::Passed) return checked == RowCheck::Skipped;
         const std::int32_t key = keyOfRow(descriptor, row);
         const int number = descriptor.setNumber != nullptr ? ++load.counter[key] : 0;
-        Container* const chosen = containerOf(descriptor, load.manager, load.table, key, row);
+        Container* const chosen = containerOf(descriptor, load.manager, load.table, key, json);
         if (chosen == nullptr) return true;
         Container& table = *chosen;
-        if (load.update && find(descriptor, load.manager, load.table, table, key, number, row) != nullptr) {
-            stage(load, row, key, number, true);
+        if (load.update && find(descriptor, load.manager, load.table, table, key, number, json) != nullptr) {
+            stage(load, json, key, number, true);
             return true;
         }
-        auto* record = new Record();
-        if (descriptor.prepare != nullptr) descriptor.prepare(*record);
-        write(descriptor.columns, row, *record);
+        if (!built) {
+            built.reset(newRecord());
+            write(descriptor.columns, row, *built);
+        }
+        Record* const record = built.release();
         if (descriptor.setNumber != nullptr) (record->*descriptor.setNumber)(number);
         if (descriptor.finish != nullptr) descriptor.finish(*record);
         if (descriptor.fresh != nullptr) descriptor.fresh(*record);
@@ -174,7 +185,7 @@ public:
             table.adopt(record);
         }
         if ((load.update && descriptor.playerCopies != nullptr) || descriptor.afterRow != nullptr)
-            stage(load, row, key, number, false);
+            stage(load, json, key, number, false);
         return true;
     }
 
@@ -193,6 +204,18 @@ public:
     }
 
 private:
+    // A new record with what an absent optional column leaves at its default set back.
+    Record* newRecord() const {
+        auto* record = new Record();
+        if (descriptor.prepare != nullptr) descriptor.prepare(*record);
+        return record;
+    }
+
+    // A record built for a row that is then rejected or filed nowhere.
+    struct ReleaseRecord {
+        void operator()(Record* record) const { static_cast<platform::Ref*>(record)->release(); }
+    };
+
     void writeRecord(const JsonRow& row, Record& record) const {
         if (descriptor.prepare != nullptr) descriptor.prepare(record);
         write(descriptor.columns, row, record);

@@ -3,10 +3,12 @@
 #include <memory>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "data/loading/refresh_batch.h"
+#include "data/loading/row_members.h"
 #include "data/loading/running_counter.h"
 #include "platform/core/ref.h"
 
@@ -15,13 +17,15 @@ class GameManager;
 // What one table's loading pass hands its loader, row after row, on the loading thread.
 struct TableLoad {
     GameManager& manager;
-    std::string_view table;  // the name the rows were dispatched under
-    bool update = false;     // the update flag the loader is told
-    RunningCounter counter;  // counter loaders only
-    RefreshBatch batch;      // rewrites of live records, for the main thread
+    std::string_view table;   // the name the rows were dispatched under
+    bool update = false;      // the update flag the loader is told
+    RunningCounter counter;   // counter loaders only
+    MemberNames memberNames;  // the names of the last row, for its lookups
+    RefreshBatch batch;       // rewrites of live records, for the main thread
     // Records built aside under their key, filed when the table ends (gathered tables), so no
     // other thread sees one before its last row is in.
     std::vector<std::pair<std::int32_t, platform::Ref*>> builtAside;
+    std::unordered_map<std::int32_t, std::size_t> builtAt;  // each key's place in builtAside
     // Gathered tables: the filed parents this pass has started over, on the main thread.
     std::shared_ptr<std::set<const platform::Ref*>> startedParents;
 };

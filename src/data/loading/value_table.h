@@ -29,8 +29,9 @@ public:
 
     bool loadRow(TableLoad& load, const JsonRow& row) const override {
         Values values{};
+        const RowMembers members(row, load.memberNames.distinct(row));
         for (const Column<Values>& column : descriptor.columns) {
-            if (!column.read(column, row, &values, true)) return false;
+            if (!column.read(column, members, &values, true)) return false;
         }
         return descriptor.consume(load.manager, values);
     }

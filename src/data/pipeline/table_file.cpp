@@ -19,6 +19,21 @@ std::string TableFile::storedPath(const std::string& name) {
     return ZubUtils::format("%sdata/%s.txt", files().getWritablePath(), name);
 }
 
+std::string TableFile::releaseFolder() {
+    const std::string& root = files().getResourceRoot();
+    return root.empty() ? std::string() : root + "build_data/";
+}
+
+bool TableFile::isTableName(std::string_view name) {
+    if (name.empty()) return false;
+    for (const char c : name) {
+        const bool allowed =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        if (!allowed) return false;
+    }
+    return true;
+}
+
 std::optional<std::string> TableFile::read(const std::string& name) {
     const std::string writable = files().getWritablePath();
     for (const std::string& path : {writable + ZubUtils::format("data/%s.txt", name),
@@ -64,5 +79,12 @@ std::string TableFile::languageUrl(std::string url, const std::string& code) {
 
 bool TableFile::parse(const std::string& text, JsonDocument& document) {
     document.Parse(text.data(), text.size());
+    return !document.HasParseError() && document.IsArray();
+}
+
+// A zero byte ends the text here as it ends the counted text above: either parser reads it as
+// the end of the input.
+bool TableFile::parseInPlace(std::string& text, JsonDocument& document) {
+    document.ParseInsitu(text.data());
     return !document.HasParseError() && document.IsArray();
 }

@@ -15,6 +15,12 @@ struct TableFile {
     // "<writable>data/<name>.txt"
     static std::string storedPath(const std::string& name);
 
+    // "<resource root>build_data/": the packaged copies' folder, which the release-data export
+    // empties and writes again; empty while no resource root is set.
+    static std::string releaseFolder();
+    // Letters, digits and underscores, not empty: a name that is safe as a file name.
+    static bool isTableName(std::string_view name);
+
     // The enciphered text of the table: the stored copy, then a stored copy under the enciphered
     // name (older installations), then the packaged copy; nullopt when none exists. A file that
     // exists but cannot be read gives an empty text.
@@ -35,4 +41,7 @@ struct TableFile {
     // Strict JSON (no comments, no trailing commas, nothing after the root) whose root is an
     // array of rows.
     static bool parse(const std::string& text, JsonDocument& document);
+    // The same, parsed in the text's own buffer: the document's texts point into `text`, which
+    // must outlive it; a load is spared copying every text of the table.
+    static bool parseInPlace(std::string& text, JsonDocument& document);
 };

@@ -1,5 +1,7 @@
 #pragma once
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/game_manager.h"
@@ -21,6 +23,19 @@ struct TableReplies {
         kLanguage{.name = "getLanguageDataTable",
                   .path = "v0/gameData/table/getLanguageDataTable",
                   .method = platform::HttpMethod::Get};
+
+    // The address comes from the server; another scheme would let it make the client read local
+    // files or speak other protocols.
+    static bool isDownloadAddress(std::string_view url) {
+        return url.starts_with("http://") || url.starts_with("https://");
+    }
+    // Server text as it goes into one log line: control and non-ASCII bytes show as '?'.
+    static std::string printable(std::string text) {
+        for (char& c : text) {
+            if (c < ' ' || c > '~') c = '?';
+        }
+        return text;
+    }
 
     // The tables newer than the version asked for, in reply order.
     static std::vector<GameManager::structData> entriesOf(

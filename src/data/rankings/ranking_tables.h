@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "data/tables/record_list.h"
 #include "data/tables/table_set.h"
 
@@ -17,10 +19,18 @@ public:
     const RecordList<InfoArena>& GetArenaInfo() const { return arenaList; }
     // The kind is compared in 16 bits.
     InfoArena* GetArenaInfo(int kind, int idx) const;
+    // The grades of that kind, in table order.
+    std::vector<InfoArena*> GetArenaInfo(int kind) const;
     // Season rows and event boss raid levels (week -1, type 8).
     InfoRankReward* GetRankReward(int weekIdx, int type, int idx) const;
+    // The rows of that week and type, in table order.
+    std::vector<InfoRankReward*> GetRankReward(int weekIdx, int type) const;
     InfoRankReward* GetLabRankReward(int bossIdx, int type, int idx) const;
+    // The rows of that boss and type, the last row of the table first.
+    std::vector<InfoRankReward*> GetLabRankReward(int bossIdx, int type) const;
     InfoRaidDailyReward* GetRaidDailyReward(int level) const;
+    // Every step, in table order.
+    std::vector<InfoRaidDailyReward*> GetRaidDailyReward() const;
 
     // The containers, for the table descriptors.
     RecordList<InfoArena> arenaList;

@@ -59,6 +59,10 @@ public:
     const Packages& GetPackageSpecialLimit() const { return specialLimitList; }
     const Packages& GetPackageRubyBack() const { return rubyBackList; }
     const Packages& GetPackageCostume() const { return costumeList; }
+    const Packages& GetPackageSpecialEvent_1() const { return specialEvent1List; }
+    const Packages& GetPackageSpecialEvent_2() const { return specialEvent2List; }
+    const Packages& GetPackageSpecialEvent_3() const { return specialEvent3List; }
+    const Packages& GetPackageSpecialEvent_4() const { return specialEvent4List; }
     // Copies of the lists, in their order.
     std::vector<InfoWeekPackage*> GetPackageOther() const;
     std::vector<InfoWeekPackage*> GetPackageDaily() const;

@@ -70,11 +70,12 @@ public:
         return findAll([](const Record&) { return true; });
     }
 
-    // Reorders the records in place, not keeping the order of equal ones.
+    // Reorders the records in place, equal ones keeping their order. Main thread: a borrowed
+    // record stays valid, only the scans see the new order.
     template <class Less>
     void sort(Less less) {
         std::unique_lock lock(mutex);
-        std::sort(items.begin(), items.end(), [&less](platform::Ref* a, platform::Ref* b) {
+        std::stable_sort(items.begin(), items.end(), [&less](const platform::Ref* a, const platform::Ref* b) {
             return less(static_cast<const Record&>(*a), static_cast<const Record&>(*b));
         });
     }

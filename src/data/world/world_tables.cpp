@@ -116,7 +116,7 @@ InfoDungeonEquip* WorldTables::GetDungeonEquipInfo(int dungeonIdx, int num) cons
     });
 }
 
-std::vector<InfoDungeonEquip*> WorldTables::GetDungeonEquipList(int dungeonIdx) const {
+std::vector<InfoDungeonEquip*> WorldTables::GetDungeonEquipInfo(int dungeonIdx) const {
     return dungeonEquipList.findAll(
         [dungeonIdx](const InfoDungeonEquip& row) { return row.getDungeonIdx() == dungeonIdx; });
 }

@@ -60,9 +60,10 @@ public:
 
     const RecordMap<InfoDungeon>& GetDungeonInfo() const { return dungeonMap; }
     InfoDungeon* GetDungeonInfo(int idx) const;
+    const RecordList<InfoDungeonEquip>& GetDungeonEquipInfo() const { return dungeonEquipList; }
     InfoDungeonEquip* GetDungeonEquipInfo(int dungeonIdx, int num) const;
     // Every piece of that dungeon, in file order.
-    std::vector<InfoDungeonEquip*> GetDungeonEquipList(int dungeonIdx) const;
+    std::vector<InfoDungeonEquip*> GetDungeonEquipInfo(int dungeonIdx) const;
 
     // With kind 0 the NPC shop of that town and number; any other kind ignores them.
     InfoNpcShopList* GetNpcShopListInfo(E_NpcShopType type, int townIdx, int npcNum) const;

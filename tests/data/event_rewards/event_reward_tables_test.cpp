@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/event_rewards/event_reward_tables.h"
@@ -182,6 +184,36 @@ TEST_F(EventRewardLoaderTest, DropsAreKnownByEventAndField) {
     ASSERT_TRUE(load("event_drop_item", true, dropColumns(1001, 5), {{"d_cnt", "9"}}));
     EXPECT_EQ(tables.GetInfoEventDropItem().size(), 2u);
     EXPECT_EQ(tables.GetInfoEventDropItem(1001, 1, 5)->getDropCount(), 9);
+}
+
+TEST_F(EventRewardLoaderTest, QuestsOfAnEventAndOfItsCategories) {
+    for (const auto& [event, idx, category] : std::vector<std::tuple<int, int, int>>{
+             {12, 1, 2}, {13, 1, 2}, {12, 2, 3}, {12, 3, 2}, {65535, 1, 2}}) {
+        ASSERT_TRUE(
+            load("event_quest", false, questColumns(event, idx), {{"category_idx", std::to_string(category)}}));
+    }
+    struct Case {
+        int event;
+        std::optional<int> category;
+        std::vector<int> indices;
+    };
+    for (const Case& c : std::vector<Case>{{12, std::nullopt, {1, 2, 3}},
+                                           {12, 2, {1, 3}},
+                                           {12, 4, {}},
+                                           {13, std::nullopt, {1}},
+                                           {14, std::nullopt, {}},
+                                           {65535, std::nullopt, {1}}}) {
+        SCOPED_TRACE(c.event);
+        const E_Event_Type event{static_cast<std::uint16_t>(c.event)};
+        const std::vector<InfoEventQuest*> quests =
+            c.category ? tables.GetInfoEventQuestCategory(event, *c.category) : tables.GetInfoEventQuest(event);
+        std::vector<int> indices;
+        for (const InfoEventQuest* quest : quests) {
+            EXPECT_EQ(quest->getEventIdx(), c.event);
+            indices.push_back(quest->getIdx());
+        }
+        EXPECT_EQ(indices, c.indices);
+    }
 }
 
 TEST_F(EventRewardLoaderTest, DrawSlotsAreOfferedOnTheMainThread) {

@@ -134,6 +134,35 @@ TEST_F(ColumnTest, IfPresentColumnIsReadOnlyWhenTheRowHasIt) {
     }
 }
 
+// The column is checked like any other, and the record keeps nothing of it.
+TEST_F(ColumnTest, UnkeptColumnIsCheckedAndWritesNothing) {
+    const std::vector<Column<Row>> columns{checkedColumn<Row>("kind"), requiredColumn<&Row::level>("level")};
+    struct Case {
+        const char* json;
+        const char* message;  // null: accepted
+    };
+    const Case cases[] = {
+        {R"({"kind": 3, "level": 2})", nullptr},
+        {R"({"level": 2})", "[kind] is Not Found, version 77"},
+        {R"({"kind": null, "level": 2})", "[3][kind] is Null, version 77"},
+        {R"({"kind": "3", "level": 2})", "[3][kind] is Not Int, version 77"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        const std::optional<Row> row = read(c.json, columns);
+        ASSERT_EQ(row.has_value(), c.message == nullptr);
+        if (row) {
+            EXPECT_EQ(row->level, 2);
+            EXPECT_EQ(row->bonus, 11);
+        } else {
+            EXPECT_EQ(manager.getLoadErrorMessage(), c.message);
+        }
+    }
+    EXPECT_TRUE(
+        read(R"({"level": 2})", std::vector<Column<Row>>{checkedColumn<Row>("kind", ColumnRule::Optional),
+                                                         requiredColumn<&Row::level>("level")}));
+}
+
 TEST_F(ColumnTest, RowThatIsNoObjectIsRejected) {
     EXPECT_FALSE(read("[1, 2]"));
     EXPECT_EQ(manager.getLoadErrorMessage(), "[level] is Not Found, version 77");

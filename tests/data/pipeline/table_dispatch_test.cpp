@@ -58,9 +58,6 @@ const std::set<std::string> kFlagIgnored = {
     "piru_pub_dungeon_buff",
     "zuvuvor_dungeon",
     "zuvuvor_groth",
-    "event_indiana_main",
-    "event_indiana_random",
-    "event_indiana_buff",
     "seedtribe_stage",
     "seedtribe_enemy",
     "seedtribe_reward",
@@ -77,10 +74,11 @@ const std::set<std::string> kEmptiedEveryPass = {
     "piru_pub_dungeon_info", "piru_pub_dungeon_buff", "piru_pub_dungeon_monster", "event_ads_draw_reward",
 };
 // "event_quest" and "shop_package" hear the update flag and are never emptied: a refresh rewrites
-// their records, so the player's quest progress and package purchase counts stay.
+// their records, so the player's quest progress and package purchase counts stay. So do the
+// Indiana stage, tile and buff tables, whose stages and tiles carry the player's opened flags.
 
 TEST(TableDispatchTest, LoadersDeclareTheRulesOfTheirTables) {
-    ASSERT_EQ(kFlagIgnored.size(), 25u);
+    ASSERT_EQ(kFlagIgnored.size(), 22u);
     const TableRegistry& registry = GameManager::getInstance().tableRegistry();
     for (const char* name : {"setting", "equipment", "equipment_grade"}) {
         EXPECT_NE(registry.find(name), nullptr) << name;

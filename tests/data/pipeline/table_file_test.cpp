@@ -56,7 +56,26 @@ TEST(TableFileTest, OnlyStrictJsonArraysParse) {
     for (const auto& c : cases) {
         JsonDocument document;
         EXPECT_EQ(TableFile::parse(c.text, document), c.parses) << c.text;
+        // The load parses in the text's own buffer, by the same grammar.
+        std::string text = c.text;
+        JsonDocument inPlace;
+        EXPECT_EQ(TableFile::parseInPlace(text, inPlace), c.parses) << c.text;
     }
+}
+
+TEST(TableFileTest, TextsParsedInPlaceReadAsCopiedOnes) {
+    const std::string table = R"([{"name": "sword \"one\"", "tag": "a\u00e9\n", "n": 5}])";
+    JsonDocument copied;
+    ASSERT_TRUE(TableFile::parse(table, copied));
+    std::string text = table;
+    JsonDocument inPlace;
+    ASSERT_TRUE(TableFile::parseInPlace(text, inPlace));
+    for (const char* key : {"name", "tag"}) {
+        EXPECT_EQ(std::string(inPlace[0][key].GetString(), inPlace[0][key].GetStringLength()),
+                  std::string(copied[0][key].GetString(), copied[0][key].GetStringLength()))
+            << key;
+    }
+    EXPECT_EQ(inPlace[0]["n"].GetInt(), 5);
 }
 
 }  // namespace

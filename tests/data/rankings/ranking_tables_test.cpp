@@ -211,4 +211,35 @@ TEST(RankingTablesReset, ResetEmptiesEveryRankingTable) {
     EXPECT_TRUE(rankings().raidDailyRewardList.empty());
 }
 
+// Lab rewards list from the last row up; every other list keeps the table order.
+TEST(RankingListLookups, ListsKeepTableOrderButLabRewardsRunBackwards) {
+    loader_kit::reset();
+    GameManager::getInstance().setTableVersion(loader_kit::kVersion);
+    for (const int idx : {1, 2, 3}) {
+        ASSERT_TRUE(loader_kit::loadRow("dungeon_lab_rank_reward", false, rowJson(labColumns(7, 1, idx), {})));
+        ASSERT_TRUE(loader_kit::loadRow("season_rank_reward", false, rowJson(seasonColumns(2, 1, idx), {})));
+        ASSERT_TRUE(loader_kit::loadRow("arena", false, rowJson(arenaColumns(idx, 2), {})));
+        ASSERT_TRUE(loader_kit::loadRow("event_boss_raid_quest", false, rowJson(raidQuestColumns(idx, 1), {})));
+    }
+    ASSERT_TRUE(loader_kit::loadRow("dungeon_lab_rank_reward", false, rowJson(labColumns(7, 2, 9), {})));
+    ASSERT_TRUE(loader_kit::loadRow("arena", false, rowJson(arenaColumns(9, 1), {})));
+
+    const auto idxs = [](const auto& records) {
+        std::vector<int> found;
+        for (const auto* record : records) found.push_back(record->getIdx());
+        return found;
+    };
+    EXPECT_EQ(idxs(rankings().GetLabRankReward(7, 1)), (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(idxs(rankings().GetRankReward(2, 1)), (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(rankings().GetRankReward(2, 5).empty());
+    // Kinds are counted from 0 and compared in 16 bits.
+    EXPECT_EQ(idxs(rankings().GetArenaInfo(1)), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(idxs(rankings().GetArenaInfo(0x10000 + 1)), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(idxs(rankings().GetArenaInfo(0)), (std::vector<int>{9}));
+    std::vector<int> steps;
+    for (const InfoRaidDailyReward* step : rankings().GetRaidDailyReward()) steps.push_back(step->getLevel());
+    EXPECT_EQ(steps, (std::vector<int>{1, 2, 3}));
+    loader_kit::reset();
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/game_manager.h"
@@ -114,6 +115,36 @@ TEST_F(PackageLoaderTest, TypeAndIndexChooseTheList) {
         if (c.list < 13) expected[c.list] = 1;
         EXPECT_EQ(sizes(), expected);
     }
+}
+
+TEST_F(PackageLoaderTest, SpecialEventGroupsFindTheirOwnPackages) {
+    const std::vector<std::pair<int, int>> packages = {{4, 41}, {6, 61}, {7, 71}, {8, 861031}, {8, 861032}};
+    for (const auto& [type, idx] : packages) {
+        ASSERT_TRUE(load(false, packageRow(type, idx))) << manager.getLoadErrorMessage();
+    }
+    using Keyed = InfoWeekPackage* (PackageTables::*)(int) const;
+    using Whole = const PackageTables::Packages& (PackageTables::*)() const;
+    struct GroupCase {
+        Keyed find;
+        Whole list;
+        int idx;
+    };
+    const GroupCase groups[] = {
+        {&PackageTables::GetPackageSpecialEvent_1, &PackageTables::GetPackageSpecialEvent_1, 41},
+        {&PackageTables::GetPackageSpecialEvent_2, &PackageTables::GetPackageSpecialEvent_2, 61},
+        {&PackageTables::GetPackageSpecialEvent_3, &PackageTables::GetPackageSpecialEvent_3, 71},
+        {&PackageTables::GetPackageSpecialEvent_4, &PackageTables::GetPackageSpecialEvent_4, 861032},
+    };
+    for (const GroupCase& group : groups) {
+        SCOPED_TRACE(group.idx);
+        const InfoWeekPackage* package = (tables.*group.find)(group.idx);
+        ASSERT_NE(package, nullptr);
+        EXPECT_EQ(package->getPackageIdx(), group.idx);
+        EXPECT_EQ((tables.*group.list)().size(), 1u);
+        EXPECT_EQ((tables.*group.find)(group.idx + 1), nullptr);
+    }
+    // Type 8 outside the two indices goes to the daily list, not to group 4.
+    EXPECT_EQ(tables.GetPackageSpecialEvent_4(861031), nullptr);
 }
 
 TEST_F(PackageLoaderTest, WithdrawnRowsAreReadWholeAndFiledNowhere) {

@@ -161,7 +161,7 @@ TEST_F(DungeonEquipTableTest, PiecesAreNumberedPerDungeon) {
         ASSERT_NE(manager.world().GetDungeonEquipInfo(c.dungeon, c.num), nullptr);
         EXPECT_EQ(manager.world().GetDungeonEquipInfo(c.dungeon, c.num)->getEquipIdx(), c.equip);
     }
-    EXPECT_EQ(manager.world().GetDungeonEquipList(7).size(), 2u);
+    EXPECT_EQ(manager.world().GetDungeonEquipInfo(7).size(), 2u);
     ASSERT_TRUE(passOfRows("dungeon_attribution_item", false, {pieceRow(7, 400)}));
     EXPECT_EQ(manager.world().GetDungeonEquipInfo(7, 1)->getEquipIdx(), 400);
     EXPECT_EQ(manager.world().dungeonEquipList.size(), 3u);
