@@ -87,6 +87,21 @@ void offerPlayerToTables(UserInfo& info) {
     };
     owner.deckUnit = [&info](int slotType, int slot) { return info.getUnitSlot(slotType, slot); };
     owner.contentOpen = [](const InfoContentLock& lock) { return ContentLocks::CheckContentLock(&lock); };
+    owner.buffTime = [&info](int buff) { return info.getBuffTime(buff); };
+    owner.guild = [&info](bool mine) -> const InfoGuild* {
+        return mine ? info.getGuildInfo() : info.getAnotherGuildInfo();
+    };
+    owner.jobPassives = [&info](int list, bool mine) { return info.getJobPassives(list, mine); };
+    owner.deckPassiveVal = [&info](bool mine) { return info.getDeckPassiveVal(mine); };
+    owner.arenaSelectType = [&info] { return static_cast<int>(info.getArenaSelectType()); };
+    owner.findUnitSlot = [&info](int slotType, int id) { return info.findUnitSlot(slotType, id); };
+    owner.findZuvuvorSlot = [&info](int slotType, int id) { return info.findZuvuvorSlot(slotType, id); };
+    owner.equipPet = [&info](int slotType) { return info.getEquipPet(slotType); };
+    owner.equipZuvuvor = [&info](int slotType) { return info.getEquipZuvuvor(slotType); };
+    owner.equipZuvuvorDungeon = [&info](int slot) { return info.getEquipZuvuvorDungeon(slot); };
+    owner.zuvuvorSealPassiveVal = [&info](int zuvuvor, int sealValue, int slot) {
+        return info.getZuvuvorSealPassiveVal(zuvuvor, sealValue, slot);
+    };
     manager.characters().SetPlayer(std::move(owner));
     DungeonTables::Player climber = manager.dungeons().GetPlayer();
     climber.towerLevel = [&info] { return info.getDungeonTowerLevel(); };
@@ -127,6 +142,7 @@ UserInfo::~UserInfo() {
     releaseRecords(contentsTimers);
     releaseRecords(deckInfos);
     if (guildInfo != nullptr) guildInfo->release();
+    if (anotherGuildInfo != nullptr) anotherGuildInfo->release();
 }
 
 void UserInfo::checkPortrait(int condition) const {

@@ -11,6 +11,7 @@
 
 #include "data/characters/e_character.h"
 #include "data/player_state.h"
+#include "data/skills/struct_job_skill.h"
 #include "data/tables/record_list.h"
 #include "platform/core/geometry.h"
 #include "platform/core/ref_vector.h"
@@ -262,6 +263,33 @@ public:
     // Every hero outside the content's unit slots, each with one more reference.
     std::vector<InfoUnit*> getSupportingPossibleCharactersWithoutDeck(int slotType);
 
+    // --- Sources of the heroes' passive bonuses (user_info_passives.cpp) ---
+
+    // The player's guild, and the other guild being viewed or fought; made empty on first use.
+    InfoGuild* getGuildInfo();
+    InfoGuild* getAnotherGuildInfo();
+    // Job-passive lists: kind 0 the first list, any other kind the second; `own` the player's,
+    // else the arena opponent's.
+    void addJobPassive(int kind, int job, int passive, int level, bool own);
+    const std::vector<StructJobSkill>& getJobPassives(int kind, bool own) const;
+    void clearJobPassives(int kind, bool own) { jobList(kind, own).clear(); }
+    // The active deck-passive bonuses of the player's team (own) or the opposing team, as
+    // (passive kind, amount) pairs; rebuilt for a content's team by initDeckPassiveVal.
+    void initDeckPassiveVal(int slotType, bool own);
+    std::vector<std::pair<int, float>> getDeckPassiveVal(bool own) const {
+        return own ? deckPassiveVals : enemyDeckPassiveVals;
+    }
+
+    // Seal levels and fail counts of a creature's seal slots 0..2 (user_info_seals.cpp). Setting a
+    // level makes the creature's seal record; a fail count is kept only on an existing record.
+    void setZuvuvorSealLevel(int zuvuvor, int slot, int level);
+    int getZuvuvorSealLevel(int zuvuvor, int slot) const;
+    void setZuvuvorSealFail(int zuvuvor, int slot, int count);
+    int getZuvuvorSealFail(int zuvuvor, int slot) const;
+    void clearZuvuvorSealLevel() { zuvuvorSeals.clear(); }
+    // The bonus of the seal in a slot at its level: 0 while the slot is locked or not levelled.
+    float getZuvuvorSealPassiveVal(int zuvuvor, int sealValue, int slot) const;
+
     // --- Heroes, pets and creatures (user_info_characters.cpp) ---
 
     // One record per entry of the hero, pet and creature tables, owned or not. The lists take the
@@ -355,12 +383,6 @@ public:
     // Whether the tile shown is the last tile of the last entered floor, the floor the player is
     // on: clearing it ends the dungeon.
     bool isLastTileOfPubDungeon() const;
-
-    // --- Guild ---
-
-    // The player's own guild as the guild messages write it; made empty on first use and kept
-    // for the process.
-    InfoGuild* getGuildInfo();
 
     // --- Per-content counters, written by the content's read and clear messages ---
 
@@ -481,7 +503,19 @@ private:
     template <class Match>
     std::vector<InfoEquip*> ownedPiecesWhere(Match match) const;
 
+    std::vector<StructJobSkill>& jobList(int kind, bool own);
+
     PortraitCheck portraitCheck;
+    InfoGuild* guildInfo = nullptr;
+    InfoGuild* anotherGuildInfo = nullptr;
+    std::array<std::vector<StructJobSkill>, 4> jobSkillLists;
+    std::vector<std::pair<int, float>> deckPassiveVals;
+    std::vector<std::pair<int, float>> enemyDeckPassiveVals;
+    struct ZuvuvorSeal {
+        std::array<int, 3> levels{};
+        std::array<int, 3> fails{};
+    };
+    std::map<int, ZuvuvorSeal> zuvuvorSeals;
 
     std::vector<int> runningEventTypes;
     bool isReLoadData = false;
@@ -532,5 +566,4 @@ private:
     platform::RefVector<InfoPubDungeonFloor> pubDungeonFloors;
     PubDungeonTileShown pubDungeonTileShown;
 
-    InfoGuild* guildInfo = nullptr;
 };

@@ -1,7 +1,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "data/guild/info_guild.h"
 #include "data/pub/info_pub_dungeon_floor.h"
 #include "data/pub/info_pub_dungeon_tile.h"
 #include "state/pub/info_pub_my_guest.h"
@@ -73,9 +72,4 @@ bool UserInfo::isLastTileOfPubDungeon() const {
     // A floor's tiles come from one tile group, where the tile number tells them apart.
     const InfoPubDungeonTile* lastTile = last->getTiles().back()->getTileData();
     return lastTile != nullptr && lastTile->getNum() == shown->getTileData()->getNum();
-}
-
-InfoGuild* UserInfo::getGuildInfo() {
-    if (guildInfo == nullptr) guildInfo = new InfoGuild();
-    return guildInfo;
 }
