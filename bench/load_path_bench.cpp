@@ -56,7 +56,7 @@ private:
 // What a generated column holds.
 // A row's table version is empty: the row is for every application version.
 // A tile is a text of two small whole numbers joined by "_".
-enum class Kind { Index, Int, Float, Text, Version, Tile, Bool };
+enum class Kind { Index, Int, Float, Text, Version, Tile, Bool, Slot };
 
 struct Column {
     const char* name;
@@ -217,6 +217,8 @@ const RowShape& genericShape() {
 // kind its reader takes, and "idx" counting the rows.
 Kind kindOf(const ColumnInfo& column) {
     if (column.name == "idx") return Kind::Index;
+    // A pattern's monster picks one of the day's five.
+    if (column.name == "mon") return Kind::Slot;
     const std::string_view type = column.wrongType;
     if (type == "Not Float" || type == "Not Double") return Kind::Float;
     if (type == "Not String") return Kind::Text;
@@ -263,6 +265,9 @@ std::string rowJson(const RowShape& shape, int index, Numbers& numbers) {
                 break;
             case Kind::Bool:
                 row += numbers.next() % 2 == 0 ? "true" : "false";
+                break;
+            case Kind::Slot:
+                row += std::to_string(1 + numbers.next() % 5);
                 break;
         }
     }

@@ -16,6 +16,9 @@
 
 #include "data/e_auto_conversion_type.h"
 #include "data/e_event_popup_type.h"
+#include "data/characters/e_character.h"
+#include "data/e_equip_core.h"
+#include "data/e_equipment.h"
 #include "data/e_goods.h"
 #include "data/e_setting.h"
 #include "data/json_row.h"
@@ -24,6 +27,7 @@
 #include "data/setting_key_map.h"
 #include "data/tables/table_set.h"
 #include "net/frame/message.h"
+#include "platform/core/color.h"
 #include "platform/core/geometry.h"
 #include "platform/core/ref_vector.h"
 
@@ -47,6 +51,10 @@ class GuideTables;
 class InfoEquip;
 class InfoItem;
 class GuildTables;
+class InfoCharacter;
+class InfoEquip;
+class InfoPet;
+class InfoUnit;
 class LoadCheckTables;
 class PackageTables;
 class PassTables;
@@ -237,6 +245,7 @@ public:
     // popup type of no event's own popup is returned as its number.
     static E_EVENTPOPUPTYPE GetEventPopupType(E_Event_Type type);
     static E_Event_Type GetEventType(E_EVENTPOPUPTYPE popupType);
+#include "data/presentation/game_manager_presentation.h"
 
     // True when the table is in the load list of the current or last pass.
     bool isLoadingData(const std::string& name) const;

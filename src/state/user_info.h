@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/characters/e_character.h"
 #include "data/chat/chatmsg.h"
 #include "data/player_state.h"
 #include "data/rankings/ranking_records.h"
@@ -18,6 +19,8 @@
 #include "data/tables/record_list.h"
 #include "platform/core/geometry.h"
 #include "state/deck_passive_val.h"
+#include "data/skills/struct_job_skill.h"
+#include "platform/core/ref_vector.h"
 #include "state/user_info_property.h"
 
 class ContentsTimer;
@@ -27,10 +30,17 @@ class DeckInfo10Arena;
 class InfoContaminatedLabBuff;
 class InfoEquip;
 class InfoEventTileMap;
+class InfoGuild;
 class InfoItem;
 class InfoMaking;
 class InfoMonster;
 class InfoPet;
+class InfoPubDungeonFloor;
+class InfoPubDungeonFloorTile;
+class InfoPubMyGuest;
+class InfoPubMyGuestQuest;
+class InfoPubMyQuest;
+class InfoPubTodaySales;
 class InfoUnit;
 
 // The player's state on the client. Main thread only, except the ads-draw reward flags, which the
@@ -260,6 +270,27 @@ public:
     // Every hero outside the content's unit slots, each with one more reference.
     std::vector<InfoUnit*> getSupportingPossibleCharactersWithoutDeck(int slotType);
 
+    // --- Sources of the heroes' passive bonuses (user_info_passives.cpp) ---
+
+    // The player's guild, and the other guild being viewed or fought; made empty on first use.
+    InfoGuild* getGuildInfo();
+    InfoGuild* getAnotherGuildInfo();
+    // Job-passive lists: kind 0 the first list, any other kind the second; `own` the player's,
+    // else the arena opponent's.
+    void addJobPassive(int kind, int job, int passive, int level, bool own);
+    const std::vector<StructJobSkill>& getJobPassives(int kind, bool own) const;
+    void clearJobPassives(int kind, bool own) { jobList(kind, own).clear(); }
+
+    // Seal levels and fail counts of a creature's seal slots 0..2 (user_info_seals.cpp). Setting a
+    // level makes the creature's seal record; a fail count is kept only on an existing record.
+    void setZuvuvorSealLevel(int zuvuvor, int slot, int level);
+    int getZuvuvorSealLevel(int zuvuvor, int slot) const;
+    void setZuvuvorSealFail(int zuvuvor, int slot, int count);
+    int getZuvuvorSealFail(int zuvuvor, int slot) const;
+    void clearZuvuvorSealLevel() { zuvuvorSeals.clear(); }
+    // The bonus of the seal in a slot at its level: 0 while the slot is locked or not levelled.
+    float getZuvuvorSealPassiveVal(int zuvuvor, int sealValue, int slot) const;
+
     // --- Heroes, pets and creatures (user_info_characters.cpp) ---
 
     // One record per entry of the hero, pet and creature tables, owned or not. The lists take the
@@ -481,6 +512,40 @@ public:
     // Each product is kept once, in the order first bought.
     void setBuyRubyProduct(int productId);
     std::vector<int> getReadPackageIdxs() const { return readPackageIdxs; }
+    // --- Pub (user_info_pub.cpp) ---
+
+    int getPubLV() const { return pubLV; }
+    void setPubLV(int level) { pubLV = level; }
+    int getPubEXP() const { return pubEXP; }
+    void setPubEXP(int exp) { pubEXP = exp; }
+    int getPubGuestCount() const { return pubGuestCount; }
+    void setPubGuestCount(int count) { pubGuestCount = count; }
+    // Hero card exchanges per hero class 1..5, paid by an advert or otherwise; other classes read
+    // 0 and are not written.
+    int getPubADSHeroExchangeCount(E_CHARACTER_CLASS heroClass) const;
+    void setPubADSHeroExchangeCount(E_CHARACTER_CLASS heroClass, int count);
+    int getPubHeroExchangeCount(E_CHARACTER_CLASS heroClass) const;
+    void setPubHeroExchangeCount(E_CHARACTER_CLASS heroClass, int count);
+    // The pub's lists, filled and emptied by the pub replies; each holds one reference per record.
+    platform::RefVector<InfoPubMyGuest>& getPubGuest() { return pubGuests; }
+    // The first guest or guest quest with both keys, borrowed; null when none.
+    InfoPubMyGuest* getPubGuest(int npcType, int npcIdx) const;
+    platform::RefVector<InfoPubMyGuestQuest>& getPubGuestQuest() { return pubGuestQuests; }
+    InfoPubMyGuestQuest* getPubGuestQuest(int type, int typeIdx) const;
+    platform::RefVector<InfoPubMyQuest>& getPubQuest() { return pubQuests; }
+    platform::RefVector<InfoPubTodaySales>& getPubTodaySales() { return pubTodaySales; }
+    // The floors of the pub dungeon now entered, in order.
+    platform::RefVector<InfoPubDungeonFloor>& getPubDungeonFloor() { return pubDungeonFloors; }
+    // The first floor of that number, borrowed; null when none.
+    InfoPubDungeonFloor* getPubDungeonFloor(int floorNum) const;
+
+    // The pub-dungeon floor tile the main scene shows, or null; set by the main scene while it
+    // runs. Unset, no tile is shown.
+    using PubDungeonTileShown = std::function<InfoPubDungeonFloorTile*()>;
+    void setPubDungeonTileShown(PubDungeonTileShown shown) { pubDungeonTileShown = std::move(shown); }
+    // Whether the tile shown is the last tile of the last entered floor, the floor the player is
+    // on: clearing it ends the dungeon.
+    bool isLastTileOfPubDungeon() const;
 
     // --- Per-content counters, written by the content's read and clear messages ---
 
@@ -601,7 +666,17 @@ private:
     template <class Match>
     std::vector<InfoEquip*> ownedPiecesWhere(Match match) const;
 
+    std::vector<StructJobSkill>& jobList(int kind, bool own);
+
     PortraitCheck portraitCheck;
+    InfoGuild* guildInfo = nullptr;
+    InfoGuild* anotherGuildInfo = nullptr;
+    std::array<std::vector<StructJobSkill>, 4> jobSkillLists;
+    struct ZuvuvorSeal {
+        std::array<int, 3> levels{};
+        std::array<int, 3> fails{};
+    };
+    std::map<int, ZuvuvorSeal> zuvuvorSeals;
 
     std::vector<int> runningEventTypes;
     bool isReLoadData = false;
@@ -659,4 +734,18 @@ private:
     std::unordered_map<int, std::vector<StructReward>> customPackageSlots;
     std::unordered_map<int, bool> fixedCustomPackages;
     std::unordered_map<int, bool> boughtCustomPackages;
+    int pubLV = 0;
+    int pubEXP = 0;
+    int pubGuestCount = 0;
+    // Indexed by the class number itself.
+    static constexpr std::size_t kPubExchangeClasses = 6;
+    std::array<int, kPubExchangeClasses> pubAdsHeroExchangeCounts{};
+    std::array<int, kPubExchangeClasses> pubHeroExchangeCounts{};
+    platform::RefVector<InfoPubMyGuest> pubGuests;
+    platform::RefVector<InfoPubMyGuestQuest> pubGuestQuests;
+    platform::RefVector<InfoPubMyQuest> pubQuests;
+    platform::RefVector<InfoPubTodaySales> pubTodaySales;
+    platform::RefVector<InfoPubDungeonFloor> pubDungeonFloors;
+    PubDungeonTileShown pubDungeonTileShown;
+
 };

@@ -13,7 +13,6 @@
 
 namespace {
 
-using dungeon_rows::rows;
 using loader_test::rowJson;
 
 DungeonTables& creatureFamily() { return GameManager::getInstance().dungeons(); }
@@ -90,7 +89,7 @@ protected:
 
 TEST_F(CreatureTablesTest, ParkStagesBeyondTheTablePlayAsTheLast) {
     EXPECT_EQ(tables.GetInfoZuvuvorPark(1), nullptr);
-    ASSERT_TRUE(pass(true, rows({dungeon_rows::parkColumns(1), dungeon_rows::parkColumns(2)})));
+    ASSERT_TRUE(pass(true, dungeon_rows::rows({dungeon_rows::parkColumns(1), dungeon_rows::parkColumns(2)})));
     EXPECT_EQ(tables.GetInfoZuvuvorPark(1)->getIdx(), 1);
     EXPECT_EQ(tables.GetInfoZuvuvorPark(999)->getIdx(), 2);
 }
@@ -109,7 +108,7 @@ TEST_F(CreatureTablesTest, CreatureStagesRefreshWithoutDuplicatesAndClearsOutlas
     }});
     ASSERT_TRUE(
         loadPass("zuvuvor_dungeon", true,
-                 rows({creatureStageColumns(1, 1), creatureStageColumns(1, 2), creatureStageColumns(2, 1)})));
+                 dungeon_rows::rows({creatureStageColumns(1, 1), creatureStageColumns(1, 2), creatureStageColumns(2, 1)})));
     EXPECT_TRUE(tables.IsCleared(*tables.GetInfoDungeonZuvuvor(1, 2)));
     EXPECT_FALSE(tables.IsCleared(*tables.GetInfoDungeonZuvuvor(1, 1)));
 
@@ -135,7 +134,7 @@ TEST_F(CreatureTablesTest, CreatureStagesRefreshWithoutDuplicatesAndClearsOutlas
 }
 
 TEST_F(CreatureTablesTest, BoxRateRefreshRewritesInPlace) {
-    ASSERT_TRUE(loadPass("zuvuvor_summon_probability", true, rows({dungeon_rows::boxRateColumns(70001)})));
+    ASSERT_TRUE(loadPass("zuvuvor_summon_probability", true, dungeon_rows::rows({dungeon_rows::boxRateColumns(70001)})));
     InfoZuvuvorBoxRate* box = tables.GetInfoZuvuvorBoxRate(70001);
     ASSERT_TRUE(loadPass("zuvuvor_summon_probability", false,
                          "[" + rowJson(dungeon_rows::boxRateColumns(70001), {{"per_1", "0.5"}}) + "]"));

@@ -13,7 +13,6 @@
 namespace {
 
 using dungeon_rows::Columns;
-using dungeon_rows::rows;
 using loader_test::rowJson;
 
 DungeonTables& towerFamily() { return GameManager::getInstance().dungeons(); }
@@ -134,7 +133,7 @@ protected:
 
 TEST_F(DungeonTowerTest, TopFloorIsTheHighestBossFloorOfThePlayersLevel) {
     using dungeon_rows::towerStageColumns;
-    ASSERT_TRUE(pass(true, rows({towerStageColumns(2, 1, 1, 201), towerStageColumns(2, 5, 2, 205),
+    ASSERT_TRUE(pass(true, dungeon_rows::rows({towerStageColumns(2, 1, 1, 201), towerStageColumns(2, 5, 2, 205),
                                  towerStageColumns(2, 9, 1, 209), towerStageColumns(2, 10, 2, 210),
                                  towerStageColumns(3, 20, 2, 320), towerStageColumns(4, 1, 2, 401),
                                  towerStageColumns(4, 3, 1, 403)})));
@@ -152,7 +151,7 @@ TEST_F(DungeonTowerTest, TopFloorIsTheHighestBossFloorOfThePlayersLevel) {
         towerLevel = c.level;
         EXPECT_EQ(tables.GetDungeonTowerMaxFloor(), c.top);
     }
-    ASSERT_TRUE(pass(false, rows({towerStageColumns(5, 6, 1, 0)})));
+    ASSERT_TRUE(pass(false, dungeon_rows::rows({towerStageColumns(5, 6, 1, 0)})));
     towerLevel = 4;
     EXPECT_EQ(tables.GetDungeonTowerMaxFloor(), 6) << "the stage of index 0 answers first";
 
@@ -162,9 +161,9 @@ TEST_F(DungeonTowerTest, TopFloorIsTheHighestBossFloorOfThePlayersLevel) {
 
 TEST_F(DungeonTowerTest, RefreshTellsBossAndOrdinaryFloorsOfOneIndexApart) {
     using dungeon_rows::towerStageColumns;
-    ASSERT_TRUE(loadPass("dungeon_tower_boss", true, rows({dungeon_rows::towerBossColumns(40, "2")})));
-    ASSERT_TRUE(loadPass("dungeon_tower", true, rows({dungeon_rows::towerLineUpColumns(40)})));
-    ASSERT_TRUE(pass(true, rows({towerStageColumns(2, 5, 2, 40), towerStageColumns(2, 4, 1, 40)})));
+    ASSERT_TRUE(loadPass("dungeon_tower_boss", true, dungeon_rows::rows({dungeon_rows::towerBossColumns(40, "2")})));
+    ASSERT_TRUE(loadPass("dungeon_tower", true, dungeon_rows::rows({dungeon_rows::towerLineUpColumns(40)})));
+    ASSERT_TRUE(pass(true, dungeon_rows::rows({towerStageColumns(2, 5, 2, 40), towerStageColumns(2, 4, 1, 40)})));
     EXPECT_FLOAT_EQ(tables.GetDungeonTowerBoss(40, false)->getCSize(), 2.0f) << "an integer size is a float";
     EXPECT_EQ(tables.GetDungeonTowerInfo(40, false)->getUnitIdx(0), 1001);
 
@@ -172,7 +171,7 @@ TEST_F(DungeonTowerTest, RefreshTellsBossAndOrdinaryFloorsOfOneIndexApart) {
     InfoDungeonTowerStage* ordinary = tables.GetDungeonTowerStage(2, 4, false);
     ASSERT_NE(boss, ordinary);
     // The ordinary floor first: found by its index alone, it would overwrite the boss floor.
-    ASSERT_TRUE(pass(false, rows({towerStageColumns(2, 3, 1, 40), towerStageColumns(2, 6, 2, 40)})));
+    ASSERT_TRUE(pass(false, dungeon_rows::rows({towerStageColumns(2, 3, 1, 40), towerStageColumns(2, 6, 2, 40)})));
     EXPECT_EQ(tables.towerStageList.size(), 2u);
     EXPECT_EQ(tables.GetDungeonTowerStage(40, false), boss);
     EXPECT_EQ(boss->getFloor(), 6);
@@ -186,10 +185,10 @@ TEST_F(DungeonTowerTest, RefreshTellsBossAndOrdinaryFloorsOfOneIndexApart) {
 
 TEST_F(DungeonTowerTest, RefreshAppendsANewLevelAfterTheOthers) {
     ASSERT_TRUE(loadPass("dungeon_tower_level", true,
-                         rows({dungeon_rows::towerLevelColumns(1), dungeon_rows::towerLevelColumns(2)})));
+                         dungeon_rows::rows({dungeon_rows::towerLevelColumns(1), dungeon_rows::towerLevelColumns(2)})));
     InfoDungeonTowerLevel* two = tables.GetDungeonTowerLevel(2, false);
     ASSERT_TRUE(loadPass("dungeon_tower_level", false,
-                         rows({dungeon_rows::towerLevelColumns(2), dungeon_rows::towerLevelColumns(3)})));
+                         dungeon_rows::rows({dungeon_rows::towerLevelColumns(2), dungeon_rows::towerLevelColumns(3)})));
     EXPECT_EQ(tables.GetDungeonTowerLevel(2, false), two);
     std::vector<int> levels;
     for (const InfoDungeonTowerLevel* level : tables.GetDungeonTowerLevel().records())
@@ -229,7 +228,7 @@ TEST_F(TribeTowerTest, EntryListTakesTribesInTableOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(pass(true, rows(c.floors)));
+        ASSERT_TRUE(pass(true, dungeon_rows::rows(c.floors)));
         EXPECT_EQ(tribesOf(tables.GetTribeTowerEnterList()), c.tribes);
         loader_kit::reset();
     }
@@ -238,7 +237,7 @@ TEST_F(TribeTowerTest, EntryListTakesTribesInTableOrder) {
 TEST_F(TribeTowerTest, EntryListStopsAfterTribeEleven) {
     std::vector<Columns> floors;
     for (int tribe = 1; tribe <= 12; ++tribe) floors.push_back(dungeon_rows::tribeStageColumns(tribe, 1, 1));
-    ASSERT_TRUE(pass(true, rows(floors)));
+    ASSERT_TRUE(pass(true, dungeon_rows::rows(floors)));
     EXPECT_EQ(tribesOf(tables.GetTribeTowerEnterList()),
               (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
 }
@@ -246,7 +245,7 @@ TEST_F(TribeTowerTest, EntryListStopsAfterTribeEleven) {
 TEST_F(TribeTowerTest, FloorsOfATowerAndRefreshWithoutDuplicates) {
     using dungeon_rows::tribeStageColumns;
     const std::string file =
-        rows({tribeStageColumns(1, 2, 1), tribeStageColumns(1, 2, 2), tribeStageColumns(1, 3, 1)});
+        dungeon_rows::rows({tribeStageColumns(1, 2, 1), tribeStageColumns(1, 2, 2), tribeStageColumns(1, 3, 1)});
     ASSERT_TRUE(pass(true, file));
     EXPECT_EQ(tables.GetInfoTribeTower(1, 2).size(), 2u);
     EXPECT_EQ(tables.GetInfoTribeTower(1, 3, 2), nullptr);
@@ -262,7 +261,7 @@ TEST_F(TribeTowerTest, FloorMissingALateColumnFilesNothing) {
 
 TEST_F(TribeTowerTest, AdsTypesOfTheTribes) {
     ASSERT_TRUE(loadPass("seedtribe_info", true,
-                         rows({dungeon_rows::tribeColumns(1, 21), dungeon_rows::tribeColumns(2, 22)})));
+                         dungeon_rows::rows({dungeon_rows::tribeColumns(1, 21), dungeon_rows::tribeColumns(2, 22)})));
     EXPECT_EQ(tables.GetTribeAdsType(2), 22);
     EXPECT_EQ(tables.GetTribeAdsType(5), 0);
     EXPECT_TRUE(tables.IsTribeAdsType(22));

@@ -12,7 +12,7 @@
 
 namespace {
 
-namespace rows = event_battle_rows;
+namespace battle_rows = event_battle_rows;
 
 EventBattleTables& ancientTables() { return GameManager::getInstance().eventBattles(); }
 
@@ -26,7 +26,7 @@ protected:
 TEST_F(AncientBossTablesTest, LoaderKits) {
     loader_kit::checkTable<InfoEventAncientBoss>({
         "event_ancient_boss",
-        rows::ancientBoss(12),
+        battle_rows::ancientBoss(12),
         [](GameManager&) { return ancientTables().GetInfoEventAncientBoss(12); },
         [](const InfoEventAncientBoss& r) {
             EXPECT_EQ((std::vector<int>{r.getDLevel(), r.getObjNum(), r.getM1(), r.getBLevel(), r.getELevel(),
@@ -37,7 +37,7 @@ TEST_F(AncientBossTablesTest, LoaderKits) {
     });
     loader_kit::checkTable<InfoEventAncientBossRank>({
         "event_ancient_boss_rank",
-        rows::rankTier(3),
+        battle_rows::rankTier(3),
         [](GameManager&) { return ancientTables().GetInfoEventAncientBossRank(3); },
         [](const InfoEventAncientBossRank& r) {
             EXPECT_EQ((std::vector<int>{r.getIdx(), r.getRankMin(), r.getRankMax()}),
@@ -52,10 +52,10 @@ TEST_F(AncientBossTablesTest, LoaderKits) {
 }
 
 TEST_F(AncientBossTablesTest, ARankRowWithoutAMiddleRewardAddsNothing) {
-    ASSERT_TRUE(loadPass("event_ancient_boss_rank", true, rows::file({rows::rankTier(1)})));
-    loader_test::Columns lacking = rows::rankTier(2);
+    ASSERT_TRUE(loadPass("event_ancient_boss_rank", true, battle_rows::file({battle_rows::rankTier(1)})));
+    loader_test::Columns lacking = battle_rows::rankTier(2);
     std::erase_if(lacking, [](const auto& column) { return column.first == "reward_idx3"; });
-    EXPECT_FALSE(loadPass("event_ancient_boss_rank", true, rows::file({lacking})));
+    EXPECT_FALSE(loadPass("event_ancient_boss_rank", true, battle_rows::file({lacking})));
     EXPECT_EQ(manager.getLoadErrorMessage(), "[reward_idx3] is Not Found, version 9300");
     EXPECT_EQ(tables.GetInfoEventAncientBossRank().size(), 1u);
     EXPECT_EQ(tables.GetInfoEventAncientBossRank(2), nullptr);
@@ -63,16 +63,16 @@ TEST_F(AncientBossTablesTest, ARankRowWithoutAMiddleRewardAddsNothing) {
 
 TEST_F(AncientBossTablesTest, TheHighestLevelIsTheLargestDungeonLevelInAnyOrder) {
     EXPECT_EQ(tables.GetInfoEventAnicentBossMaxLevel(), 0);
-    ASSERT_TRUE(pass(true, rows::file({rows::ancientBoss(2), rows::ancientBoss(9), rows::ancientBoss(4)})));
+    ASSERT_TRUE(pass(true, battle_rows::file({battle_rows::ancientBoss(2), battle_rows::ancientBoss(9), battle_rows::ancientBoss(4)})));
     EXPECT_EQ(tables.GetInfoEventAnicentBossMaxLevel(), 9);
     EXPECT_EQ(tables.GetInfoEventAncientBoss(4)->getDLevel(), 4);
     EXPECT_EQ(tables.GetInfoEventAncientBoss(5), nullptr);
 
     // A refresh of the same levels adds none.
     InfoEventAncientBoss* top = tables.GetInfoEventAncientBoss(9);
-    loader_test::Columns longer = rows::ancientBoss(9);
+    loader_test::Columns longer = battle_rows::ancientBoss(9);
     longer.back().second = "240";
-    ASSERT_TRUE(pass(false, rows::file({rows::ancientBoss(2), longer})));
+    ASSERT_TRUE(pass(false, battle_rows::file({battle_rows::ancientBoss(2), longer})));
     EXPECT_EQ(tables.GetInfoEventAncientBoss().size(), 3u);
     EXPECT_EQ(tables.GetInfoEventAncientBoss(9), top);
     EXPECT_EQ(top->getTimeLimit(), 240);

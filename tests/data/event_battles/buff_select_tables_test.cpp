@@ -14,7 +14,7 @@
 
 namespace {
 
-namespace rows = event_battle_rows;
+namespace battle_rows = event_battle_rows;
 
 EventBattleTables& buffTables() { return GameManager::getInstance().eventBattles(); }
 
@@ -36,7 +36,7 @@ protected:
 TEST_F(BuffSelectTablesTest, LoaderKits) {
     loader_kit::checkTable<InfoBuffSelect>({
         "event_select_buff",
-        rows::buffSelect(3),
+        battle_rows::buffSelect(3),
         [](GameManager&) { return buffTables().GetInfoBuffSelect(3); },
         [](const InfoBuffSelect& r) {
             EXPECT_EQ((std::vector<int>{r.getWaveIdx(), r.getLv(), r.getELv(), r.getRLv(), r.getMonM1(),
@@ -49,7 +49,7 @@ TEST_F(BuffSelectTablesTest, LoaderKits) {
     });
     loader_kit::checkTable<InfoBuffSelectPattern>({
         "event_select_buff_pattern",
-        rows::buffSelectPattern(2, 7),
+        battle_rows::buffSelectPattern(2, 7),
         [](GameManager&) { return buffTables().GetInfoBuffSelectPattern(2, 1); },
         [](const InfoBuffSelectPattern& r) {
             EXPECT_EQ((std::vector<int>{r.getWaveIdx(), r.getNum(), r.getPos(), r.getMon()}),
@@ -59,7 +59,7 @@ TEST_F(BuffSelectTablesTest, LoaderKits) {
     });
     loader_kit::checkTable<InfoBuffSelectReward>({
         "event_select_buff_rank_reward",
-        rows::buffSelectReward(4),
+        battle_rows::buffSelectReward(4),
         [](GameManager&) { return buffTables().GetInfoBuffSelectReward(4); },
         [](const InfoBuffSelectReward& r) {
             EXPECT_EQ((std::vector<int>{r.getIdx(), r.getRankMin(), r.getRankMax()}),
@@ -77,9 +77,9 @@ TEST_F(BuffSelectTablesTest, LoaderKits) {
 }
 
 TEST_F(BuffSelectTablesTest, PatternRowsAreNumberedWithinTheirWaveAndARefreshRewritesThemInPlace) {
-    const std::string file = rows::file({rows::buffSelectPattern(1, 11), rows::buffSelectPattern(1, 12),
-                                         rows::buffSelectPattern(1, 13), rows::buffSelectPattern(2, 21),
-                                         rows::buffSelectPattern(2, 22)});
+    const std::string file = battle_rows::file({battle_rows::buffSelectPattern(1, 11), battle_rows::buffSelectPattern(1, 12),
+                                         battle_rows::buffSelectPattern(1, 13), battle_rows::buffSelectPattern(2, 21),
+                                         battle_rows::buffSelectPattern(2, 22)});
     ASSERT_TRUE(pass(true, file)) << manager.getLoadErrorMessage();
     const std::vector<std::vector<int>> numbered = {
         {1, 1, 11}, {1, 2, 12}, {1, 3, 13}, {2, 1, 21}, {2, 2, 22}};
@@ -88,7 +88,7 @@ TEST_F(BuffSelectTablesTest, PatternRowsAreNumberedWithinTheirWaveAndARefreshRew
 
     // Every refresh counts afresh, so the same file lands on the same records.
     ASSERT_TRUE(pass(false, file));
-    ASSERT_TRUE(pass(false, rows::file({rows::buffSelectPattern(1, 11), rows::buffSelectPattern(1, 42)})));
+    ASSERT_TRUE(pass(false, battle_rows::file({battle_rows::buffSelectPattern(1, 11), battle_rows::buffSelectPattern(1, 42)})));
     EXPECT_EQ(tables.GetInfoBuffSelectPattern().records(), records);
     EXPECT_EQ(tables.GetInfoBuffSelectPattern(1, 2)->getPos(), 42);
     EXPECT_EQ(tables.GetInfoBuffSelectPattern(1, 3)->getPos(), 13);
@@ -100,17 +100,17 @@ TEST_F(BuffSelectTablesTest, PatternRowsAreNumberedWithinTheirWaveAndARefreshRew
 }
 
 TEST_F(BuffSelectTablesTest, AFailedPatternRowCountsNothing) {
-    loader_test::Columns broken = rows::buffSelectPattern(1, 12);
+    loader_test::Columns broken = battle_rows::buffSelectPattern(1, 12);
     broken.pop_back();
-    ASSERT_FALSE(pass(true, rows::file({rows::buffSelectPattern(1, 11), broken})));
+    ASSERT_FALSE(pass(true, battle_rows::file({battle_rows::buffSelectPattern(1, 11), broken})));
     EXPECT_EQ(manager.getLoadErrorMessage(), "[time] is Not Found, version 9300");
     EXPECT_EQ(spawns(), (std::vector<std::vector<int>>{{1, 1, 11}}));
 }
 
 TEST_F(BuffSelectTablesTest, WavesAndTiersAreFoundByTheirKeysAndRewrittenOnRefresh) {
-    ASSERT_TRUE(loadPass("event_select_buff", true, rows::file({rows::buffSelect(1), rows::buffSelect(2)})));
+    ASSERT_TRUE(loadPass("event_select_buff", true, battle_rows::file({battle_rows::buffSelect(1), battle_rows::buffSelect(2)})));
     ASSERT_TRUE(loadPass("event_select_buff_rank_reward", true,
-                         rows::file({rows::buffSelectReward(1), rows::buffSelectReward(2)})));
+                         battle_rows::file({battle_rows::buffSelectReward(1), battle_rows::buffSelectReward(2)})));
     InfoBuffSelect* wave = tables.GetInfoBuffSelect(2);
     InfoBuffSelectReward* tier = tables.GetInfoBuffSelectReward(1);
     ASSERT_NE(wave, nullptr);
@@ -118,12 +118,12 @@ TEST_F(BuffSelectTablesTest, WavesAndTiersAreFoundByTheirKeysAndRewrittenOnRefre
     EXPECT_EQ(tables.GetInfoBuffSelect(5), nullptr);
     EXPECT_EQ(tables.GetInfoBuffSelectReward(5), nullptr);
 
-    loader_test::Columns stronger = rows::buffSelect(2);
+    loader_test::Columns stronger = battle_rows::buffSelect(2);
     stronger[1].second = "31";
-    ASSERT_TRUE(loadPass("event_select_buff", false, rows::file({stronger, rows::buffSelect(3)})));
-    loader_test::Columns renamed = rows::buffSelectReward(1);
+    ASSERT_TRUE(loadPass("event_select_buff", false, battle_rows::file({stronger, battle_rows::buffSelect(3)})));
+    loader_test::Columns renamed = battle_rows::buffSelectReward(1);
     renamed.back().second = "\"Top 1\"";
-    ASSERT_TRUE(loadPass("event_select_buff_rank_reward", false, rows::file({renamed})));
+    ASSERT_TRUE(loadPass("event_select_buff_rank_reward", false, battle_rows::file({renamed})));
     EXPECT_EQ(tables.GetInfoBuffSelect().size(), 3u);
     EXPECT_EQ(tables.GetInfoBuffSelect(2), wave);
     EXPECT_EQ(wave->getLv(), 31);

@@ -25,7 +25,7 @@
 
 namespace {
 
-namespace rows = event_battle_rows;
+namespace battle_rows = event_battle_rows;
 
 TEST(EventBattleResetTest, TheTableResetEmptiesEveryTableOfTheFamily) {
     struct Case {
@@ -34,35 +34,35 @@ TEST(EventBattleResetTest, TheTableResetEmptiesEveryTableOfTheFamily) {
         std::function<std::size_t(const EventBattleTables&)> size;
     };
     const Case cases[] = {
-        {"event_select_buff", rows::buffSelect(1),
+        {"event_select_buff", battle_rows::buffSelect(1),
          [](const EventBattleTables& t) { return t.buffSelectList.size(); }},
-        {"event_select_buff_pattern", rows::buffSelectPattern(1, 1),
+        {"event_select_buff_pattern", battle_rows::buffSelectPattern(1, 1),
          [](const EventBattleTables& t) { return t.buffSelectPatternList.size(); }},
-        {"event_select_buff_rank_reward", rows::buffSelectReward(1),
+        {"event_select_buff_rank_reward", battle_rows::buffSelectReward(1),
          [](const EventBattleTables& t) { return t.buffSelectRewardList.size(); }},
-        {"event_ancient_boss", rows::ancientBoss(1),
+        {"event_ancient_boss", battle_rows::ancientBoss(1),
          [](const EventBattleTables& t) { return t.ancientBossList.size(); }},
-        {"event_ancient_boss_rank", rows::rankTier(1),
+        {"event_ancient_boss_rank", battle_rows::rankTier(1),
          [](const EventBattleTables& t) { return t.ancientBossRankList.size(); }},
-        {"event_ruins_expedition", rows::ruinsPlate(1),
+        {"event_ruins_expedition", battle_rows::ruinsPlate(1),
          [](const EventBattleTables& t) { return t.ruinsExpeditionList.size(); }},
-        {"event_halloween_dungeon", rows::halloweenWave(1, 1),
+        {"event_halloween_dungeon", battle_rows::halloweenWave(1, 1),
          [](const EventBattleTables& t) { return t.halloweenDungeonList.size(); }},
-        {"event_halloween_dungeon_reward", rows::halloweenReward(1),
+        {"event_halloween_dungeon_reward", battle_rows::halloweenReward(1),
          [](const EventBattleTables& t) { return t.halloweenDungeonRewardList.size(); }},
-        {"event_mirror_map", rows::mirrorTile(1, 1),
+        {"event_mirror_map", battle_rows::mirrorTile(1, 1),
          [](const EventBattleTables& t) { return t.mirrorMapList.size(); }},
-        {"event_indiana_main", rows::indianaStage(1),
+        {"event_indiana_main", battle_rows::indianaStage(1),
          [](const EventBattleTables& t) { return t.indianaMainList.size(); }},
-        {"event_indiana_random", rows::indianaTile(1, 1, 1),
+        {"event_indiana_random", battle_rows::indianaTile(1, 1, 1),
          [](const EventBattleTables& t) { return t.indianaRandomList.size(); }},
-        {"event_indiana_buff", rows::indianaBuff(1, "0.1"),
+        {"event_indiana_buff", battle_rows::indianaBuff(1, "0.1"),
          [](const EventBattleTables& t) { return t.indianaBuffList.size(); }},
     };
     std::vector<Case> all(std::begin(cases), std::end(cases));
     for (int level = 0; level < kMirrorLevels; ++level) {
         all.push_back(
-            {"event_mirror_map_reward", rows::mirrorReward(level, 1), [level](const EventBattleTables& t) {
+            {"event_mirror_map_reward", battle_rows::mirrorReward(level, 1), [level](const EventBattleTables& t) {
                  return t.mirrorMapRewardLists[static_cast<std::size_t>(level)].size();
              }});
     }

@@ -12,7 +12,7 @@
 
 namespace {
 
-namespace rows = event_battle_rows;
+namespace battle_rows = event_battle_rows;
 
 EventBattleTables& halloweenTables() { return GameManager::getInstance().eventBattles(); }
 
@@ -26,7 +26,7 @@ protected:
 TEST_F(HalloweenDungeonTablesTest, LoaderKits) {
     loader_kit::checkTable<InfoHalloweenDungeon>({
         "event_halloween_dungeon",
-        rows::halloweenWave(2, 4),
+        battle_rows::halloweenWave(2, 4),
         [](GameManager&) { return halloweenTables().GetInfoHalloweenDungeon(2, 4); },
         [](const InfoHalloweenDungeon& r) {
             EXPECT_EQ((std::vector<int>{r.getIdx(), r.getWave(), r.getPoint(), r.getObjNum(), r.getTileNum(),
@@ -38,7 +38,7 @@ TEST_F(HalloweenDungeonTablesTest, LoaderKits) {
     });
     loader_kit::checkTable<InfoHalloweenDungeonReward>({
         "event_halloween_dungeon_reward",
-        rows::halloweenReward(5),
+        battle_rows::halloweenReward(5),
         [](GameManager&) { return halloweenTables().GetInfoHalloweenDungeonReward(5); },
         [](const InfoHalloweenDungeonReward& r) {
             EXPECT_EQ(r.getPoint(), 300);
@@ -54,8 +54,8 @@ TEST_F(HalloweenDungeonTablesTest, LoaderKits) {
 
 TEST_F(HalloweenDungeonTablesTest, TheLastWaveIsTheHighestWaveOfTheDungeon) {
     ASSERT_TRUE(pass(
-        true, rows::file({rows::halloweenWave(1, 1), rows::halloweenWave(1, 3), rows::halloweenWave(2, 9),
-                          rows::halloweenWave(1, 2), rows::halloweenWave(3, 0)})));
+        true, battle_rows::file({battle_rows::halloweenWave(1, 1), battle_rows::halloweenWave(1, 3), battle_rows::halloweenWave(2, 9),
+                          battle_rows::halloweenWave(1, 2), battle_rows::halloweenWave(3, 0)})));
     struct Case {
         int dungeon;
         int lastWave;
@@ -75,19 +75,19 @@ TEST_F(HalloweenDungeonTablesTest, TheLastWaveIsTheHighestWaveOfTheDungeon) {
 }
 
 TEST_F(HalloweenDungeonTablesTest, TwoWavesOfTheSameNumberLeaveTheFirstAsTheLast) {
-    loader_test::Columns second = rows::halloweenWave(1, 3);
+    loader_test::Columns second = battle_rows::halloweenWave(1, 3);
     second[2].second = "99";
-    ASSERT_TRUE(pass(true, rows::file({rows::halloweenWave(1, 3), second})));
+    ASSERT_TRUE(pass(true, battle_rows::file({battle_rows::halloweenWave(1, 3), second})));
     ASSERT_NE(tables.GetLastWaveOfHalloweenDungeon(1), nullptr);
     EXPECT_EQ(tables.GetLastWaveOfHalloweenDungeon(1)->getPoint(), 15);
 }
 
 TEST_F(HalloweenDungeonTablesTest, ARefreshRewritesAWaveByDungeonAndWave) {
-    ASSERT_TRUE(pass(true, rows::file({rows::halloweenWave(1, 1), rows::halloweenWave(2, 1)})));
+    ASSERT_TRUE(pass(true, battle_rows::file({battle_rows::halloweenWave(1, 1), battle_rows::halloweenWave(2, 1)})));
     InfoHalloweenDungeon* wave = tables.GetInfoHalloweenDungeon(2, 1);
-    loader_test::Columns harder = rows::halloweenWave(2, 1);
+    loader_test::Columns harder = battle_rows::halloweenWave(2, 1);
     harder[11].second = "80";
-    ASSERT_TRUE(pass(false, rows::file({harder, rows::halloweenWave(2, 2)})));
+    ASSERT_TRUE(pass(false, battle_rows::file({harder, battle_rows::halloweenWave(2, 2)})));
     EXPECT_EQ(tables.GetVecInfoHalloweenDungeon(2).size(), 2u);
     EXPECT_EQ(tables.GetInfoHalloweenDungeon(2, 1), wave);
     EXPECT_EQ(wave->getHpBoost(), 80);
@@ -96,12 +96,12 @@ TEST_F(HalloweenDungeonTablesTest, ARefreshRewritesAWaveByDungeonAndWave) {
 
 TEST_F(HalloweenDungeonTablesTest, RewardCountsAreUnsigned) {
     ASSERT_TRUE(loadPass("event_halloween_dungeon_reward", true,
-                         rows::file({rows::halloweenReward(1), rows::halloweenReward(2)})));
-    loader_test::Columns negative = rows::halloweenReward(3);
+                         battle_rows::file({battle_rows::halloweenReward(1), battle_rows::halloweenReward(2)})));
+    loader_test::Columns negative = battle_rows::halloweenReward(3);
     for (auto& [name, value] : negative) {
         if (name == "reward2_count") value = "-1";
     }
-    EXPECT_FALSE(loadPass("event_halloween_dungeon_reward", true, rows::file({negative})));
+    EXPECT_FALSE(loadPass("event_halloween_dungeon_reward", true, battle_rows::file({negative})));
     EXPECT_EQ(manager.getLoadErrorMessage(), "[1][reward2_count] is Not Uint, version 9300");
     EXPECT_EQ(tables.GetInfoHalloweenDungeonReward(3), nullptr);
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-namespace rows = event_battle_rows;
+namespace battle_rows = event_battle_rows;
 
 EventBattleTables& indianaTables() { return GameManager::getInstance().eventBattles(); }
 
@@ -42,7 +42,7 @@ protected:
         for (std::size_t i = 0; i < bossSlots.size(); ++i) {
             slots.emplace_back("m" + std::to_string(6 + i), std::to_string(bossSlots[i]));
         }
-        return load(false, loader_test::rowJson(rows::indianaStage(stage), slots));
+        return load(false, loader_test::rowJson(battle_rows::indianaStage(stage), slots));
     }
 
     std::optional<EventBattleTables::BossKnown> previousBosses;
@@ -52,7 +52,7 @@ protected:
 TEST_F(IndianaTablesTest, LoaderKits) {
     loader_kit::checkTable<InfoIndianaMain>({
         "event_indiana_main",
-        rows::indianaStage(2),
+        battle_rows::indianaStage(2),
         [](GameManager&) { return indianaTables().GetInfoIndianaMain(2); },
         [](const InfoIndianaMain& r) {
             EXPECT_EQ((std::vector<int>{r.getStageIdx(), r.getKeyNum(), r.getLevel(), r.getELevel(),
@@ -65,7 +65,7 @@ TEST_F(IndianaTablesTest, LoaderKits) {
     });
     loader_kit::checkTable<InfoIndianaRandom>({
         "event_indiana_random",
-        rows::indianaTile(2, 3, 4),
+        battle_rows::indianaTile(2, 3, 4),
         [](GameManager&) { return indianaTables().GetInfoIndianaRandom(2, 3, 4); },
         [](const InfoIndianaRandom& r) {
             EXPECT_EQ((std::vector<int>{r.getStageIdx(), r.getGroup(), r.getTileNum(), r.getTileType(),
@@ -80,7 +80,7 @@ TEST_F(IndianaTablesTest, LoaderKits) {
     });
     loader_kit::checkTable<InfoIndianaBuff>({
         "event_indiana_buff",
-        rows::indianaBuff(7, "0.15"),
+        battle_rows::indianaBuff(7, "0.15"),
         [](GameManager&) {
             return indianaTables().indianaBuffList.find(
                 [](const InfoIndianaBuff& buff) { return buff.getBuffIdx() == 7; });
@@ -119,8 +119,8 @@ TEST_F(IndianaTablesTest, TheBossIsTheFirstKnownSlotOtherThanTheExcludedOne) {
 
 TEST_F(IndianaTablesTest, TilesAreFoundByStageGroupAndNumber) {
     ASSERT_TRUE(loadPass("event_indiana_random", true,
-                         rows::file({rows::indianaTile(1, 1, 1), rows::indianaTile(1, 2, 1),
-                                     rows::indianaTile(1, 1, 2), rows::indianaTile(2, 1, 1)})));
+                         battle_rows::file({battle_rows::indianaTile(1, 1, 1), battle_rows::indianaTile(1, 2, 1),
+                                     battle_rows::indianaTile(1, 1, 2), battle_rows::indianaTile(2, 1, 1)})));
     const std::vector<InfoIndianaRandom*> layout = tables.GetInfoIndianaRandom(1, 1);
     ASSERT_EQ(layout.size(), 2u);
     EXPECT_EQ(layout[0], tables.GetInfoIndianaRandom(1, 1, 1));
@@ -132,10 +132,10 @@ TEST_F(IndianaTablesTest, TilesAreFoundByStageGroupAndNumber) {
 // A refresh rewrites stages, tiles and buffs in place, so none is added twice and the player's
 // opened flags stay.
 TEST_F(IndianaTablesTest, ARefreshNeverAddsRowsAgainAndKeepsOpenedFlags) {
-    const std::string stages = rows::file({rows::indianaStage(1), rows::indianaStage(2)});
-    const std::string tiles = rows::file({rows::indianaTile(1, 1, 1), rows::indianaTile(1, 1, 2)});
+    const std::string stages = battle_rows::file({battle_rows::indianaStage(1), battle_rows::indianaStage(2)});
+    const std::string tiles = battle_rows::file({battle_rows::indianaTile(1, 1, 1), battle_rows::indianaTile(1, 1, 2)});
     const std::string buffs =
-        rows::file({rows::indianaBuff(1, "0.1"), rows::indianaBuff(1, "0.2"), rows::indianaBuff(2, "0.3")});
+        battle_rows::file({battle_rows::indianaBuff(1, "0.1"), battle_rows::indianaBuff(1, "0.2"), battle_rows::indianaBuff(2, "0.3")});
     ASSERT_TRUE(pass(true, stages));
     ASSERT_TRUE(loadPass("event_indiana_random", true, tiles));
     ASSERT_TRUE(loadPass("event_indiana_buff", true, buffs));
@@ -147,8 +147,8 @@ TEST_F(IndianaTablesTest, ARefreshNeverAddsRowsAgainAndKeepsOpenedFlags) {
         ASSERT_TRUE(pass(false, stages));
         ASSERT_TRUE(loadPass("event_indiana_random", false, tiles));
         ASSERT_TRUE(loadPass("event_indiana_buff", false,
-                             rows::file({rows::indianaBuff(1, "0.1"), rows::indianaBuff(1, "0.5"),
-                                         rows::indianaBuff(2, "0.3")})));
+                             battle_rows::file({battle_rows::indianaBuff(1, "0.1"), battle_rows::indianaBuff(1, "0.5"),
+                                         battle_rows::indianaBuff(2, "0.3")})));
     }
     EXPECT_EQ(tables.indianaMainList.size(), 2u);
     EXPECT_EQ(tables.indianaRandomList.size(), 2u);
@@ -167,11 +167,11 @@ TEST_F(IndianaTablesTest, ARowThatFailsPartWayLeavesNoRecord) {
         std::function<std::size_t()> size;
     };
     const Case cases[] = {
-        {"event_indiana_random", rows::indianaTile(1, 1, 1), "reward3_count",
+        {"event_indiana_random", battle_rows::indianaTile(1, 1, 1), "reward3_count",
          [this] { return tables.indianaRandomList.size(); }},
-        {"event_indiana_main", rows::indianaStage(1), "m10",
+        {"event_indiana_main", battle_rows::indianaStage(1), "m10",
          [this] { return tables.indianaMainList.size(); }},
-        {"event_indiana_buff", rows::indianaBuff(1, "0.1"), "buff_prob",
+        {"event_indiana_buff", battle_rows::indianaBuff(1, "0.1"), "buff_prob",
          [this] { return tables.indianaBuffList.size(); }},
     };
     for (const Case& c : cases) {

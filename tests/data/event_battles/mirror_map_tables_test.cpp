@@ -12,7 +12,7 @@
 
 namespace {
 
-namespace rows = event_battle_rows;
+namespace battle_rows = event_battle_rows;
 
 EventBattleTables& mirrorTables() { return GameManager::getInstance().eventBattles(); }
 
@@ -21,7 +21,7 @@ protected:
     MirrorMapTablesTest() : TableTest("event_mirror_map") {}
 
     bool loadReward(int level, int idx, int point) {
-        loader_test::Columns row = rows::mirrorReward(level, idx);
+        loader_test::Columns row = battle_rows::mirrorReward(level, idx);
         row[2].second = std::to_string(point);
         return loader_kit::loadRow("event_mirror_map_reward", false, loader_test::rowJson(row, {}));
     }
@@ -40,7 +40,7 @@ protected:
 TEST_F(MirrorMapTablesTest, LoaderKits) {
     loader_kit::checkTable<InfoMirrorMap>({
         "event_mirror_map",
-        rows::mirrorTile(3, 4),
+        battle_rows::mirrorTile(3, 4),
         [](GameManager&) { return mirrorTables().GetInfoMirrorMap(3, 4); },
         [](const InfoMirrorMap& r) {
             EXPECT_EQ((std::vector<int>{r.getX(), r.getY(), r.getObjNum(), r.getTileNum(), r.getFType(),
@@ -65,7 +65,7 @@ TEST_F(MirrorMapTablesTest, LoaderKits) {
     });
     loader_kit::checkTable<InfoMirrorMapReward>({
         "event_mirror_map_reward",
-        rows::mirrorReward(1, 6),
+        battle_rows::mirrorReward(1, 6),
         [](GameManager&) { return mirrorTables().GetInfoMirrorMapReward(MIRROR_LEVEL_1, 6); },
         [](const InfoMirrorMapReward& r) {
             EXPECT_EQ(r.getIdx(), 6);
@@ -81,17 +81,17 @@ TEST_F(MirrorMapTablesTest, LoaderKits) {
 
 TEST_F(MirrorMapTablesTest, NullableColumnsReadZeroButMustBePresent) {
     ASSERT_TRUE(load(
-        false, loader_test::rowJson(rows::mirrorTile(1, 1), {{"d_type5", "null"}, {"best_reward", "2"}})));
+        false, loader_test::rowJson(battle_rows::mirrorTile(1, 1), {{"d_type5", "null"}, {"best_reward", "2"}})));
     const InfoMirrorMap* tile = tables.GetInfoMirrorMap(1, 1);
     ASSERT_NE(tile, nullptr);
     EXPECT_EQ(tile->getDropType(5), 0);
     EXPECT_EQ(tile->getDropIdx(5), 105);
     EXPECT_TRUE(tile->getBestReward());
 
-    ASSERT_TRUE(load(false, loader_test::rowJson(rows::mirrorTile(1, 2), {{"best_reward", "0"}})));
+    ASSERT_TRUE(load(false, loader_test::rowJson(battle_rows::mirrorTile(1, 2), {{"best_reward", "0"}})));
     EXPECT_FALSE(tables.GetInfoMirrorMap(1, 2)->getBestReward());
 
-    loader_test::Columns lacking = rows::mirrorTile(1, 3);
+    loader_test::Columns lacking = battle_rows::mirrorTile(1, 3);
     std::erase_if(lacking, [](const auto& column) { return column.first == "d_type5"; });
     EXPECT_FALSE(load(false, loader_test::rowJson(lacking, {})));
     EXPECT_EQ(manager.getLoadErrorMessage(), "[d_type5] is Not Found, version 9300");
@@ -99,7 +99,7 @@ TEST_F(MirrorMapTablesTest, NullableColumnsReadZeroButMustBePresent) {
 }
 
 TEST_F(MirrorMapTablesTest, ARefreshKeepsEveryDifficultysFlags) {
-    ASSERT_TRUE(pass(true, rows::file({rows::mirrorTile(0, 0), rows::mirrorTile(0, 1)})));
+    ASSERT_TRUE(pass(true, battle_rows::file({battle_rows::mirrorTile(0, 0), battle_rows::mirrorTile(0, 1)})));
     InfoMirrorMap* tile = tables.GetInfoMirrorMap(0, 1);
     ASSERT_NE(tile, nullptr);
     tile->setCleared(MIRROR_LEVEL_0, true);
@@ -108,9 +108,9 @@ TEST_F(MirrorMapTablesTest, ARefreshKeepsEveryDifficultysFlags) {
     // A difficulty outside 0 to 3 writes nothing.
     tile->setCleared(static_cast<MIRROR_LEVEL>(4), true);
 
-    loader_test::Columns renamed = rows::mirrorTile(0, 1);
+    loader_test::Columns renamed = battle_rows::mirrorTile(0, 1);
     renamed[2].second = "\"mirror_tile_2\"";
-    ASSERT_TRUE(pass(false, rows::file({renamed, rows::mirrorTile(0, 0)})));
+    ASSERT_TRUE(pass(false, battle_rows::file({renamed, battle_rows::mirrorTile(0, 0)})));
     EXPECT_EQ(tables.GetInfoMirrorMap().size(), 2u);
     EXPECT_EQ(tables.GetInfoMirrorMap(0, 1), tile);
     EXPECT_EQ(tile->getName(), "mirror_tile_2");
@@ -145,9 +145,9 @@ TEST_F(MirrorMapTablesTest, ARewardFilesIntoTheListOfItsLevelAndLevelsPastTwoInt
 
     // A refresh finds the reward in the list of its level.
     InfoMirrorMapReward* reward = tables.GetInfoMirrorMapReward(MIRROR_LEVEL_3, 2);
-    loader_test::Columns more = rows::mirrorReward(7, 2);
+    loader_test::Columns more = battle_rows::mirrorReward(7, 2);
     more[2].second = "27";
-    ASSERT_TRUE(loadPass("event_mirror_map_reward", false, rows::file({more})));
+    ASSERT_TRUE(loadPass("event_mirror_map_reward", false, battle_rows::file({more})));
     EXPECT_EQ(rewardPoints(MIRROR_LEVEL_3), (std::vector<int>{13, 27, 19}));
     EXPECT_EQ(tables.GetInfoMirrorMapReward(MIRROR_LEVEL_3, 2), reward);
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-namespace rows = event_battle_rows;
+namespace battle_rows = event_battle_rows;
 
 EventBattleTables& ruinsTables() { return GameManager::getInstance().eventBattles(); }
 
@@ -24,7 +24,7 @@ protected:
 TEST_F(RuinsExpeditionTableTest, LoaderKit) {
     loader_kit::checkTable<InfoRuinsExpedition>({
         "event_ruins_expedition",
-        rows::ruinsPlate(3),
+        battle_rows::ruinsPlate(3),
         [](GameManager&) { return ruinsTables().GetInfoRuinsExpedition(3); },
         [](const InfoRuinsExpedition& r) {
             EXPECT_EQ((std::vector<int>{
@@ -42,7 +42,7 @@ TEST_F(RuinsExpeditionTableTest, LoaderKit) {
 }
 
 TEST_F(RuinsExpeditionTableTest, ARefreshKeepsThePlayersPlateState) {
-    ASSERT_TRUE(pass(true, rows::file({rows::ruinsPlate(1), rows::ruinsPlate(2)})));
+    ASSERT_TRUE(pass(true, battle_rows::file({battle_rows::ruinsPlate(1), battle_rows::ruinsPlate(2)})));
     InfoRuinsExpedition* plate = tables.GetInfoRuinsExpedition(2);
     ASSERT_NE(plate, nullptr);
     EXPECT_FALSE(plate->getPlayPlate());
@@ -52,9 +52,9 @@ TEST_F(RuinsExpeditionTableTest, ARefreshKeepsThePlayersPlateState) {
     plate->setCompletePlate(true);
     plate->setRemainBossHp(81234u);
 
-    loader_test::Columns tougher = rows::ruinsPlate(2);
+    loader_test::Columns tougher = battle_rows::ruinsPlate(2);
     tougher[18].second = "3.25";
-    ASSERT_TRUE(pass(false, rows::file({rows::ruinsPlate(1), tougher})));
+    ASSERT_TRUE(pass(false, battle_rows::file({battle_rows::ruinsPlate(1), tougher})));
     EXPECT_EQ(tables.GetInfoRuinsExpedition().size(), 2u);
     EXPECT_EQ(tables.GetInfoRuinsExpedition(2), plate);
     EXPECT_FLOAT_EQ(plate->getHp(), 3.25f);
@@ -65,7 +65,7 @@ TEST_F(RuinsExpeditionTableTest, ARefreshKeepsThePlayersPlateState) {
 
     // After the table reset a full load starts every plate afresh.
     loader_kit::reset();
-    ASSERT_TRUE(pass(true, rows::file({rows::ruinsPlate(2)})));
+    ASSERT_TRUE(pass(true, battle_rows::file({battle_rows::ruinsPlate(2)})));
     ASSERT_NE(tables.GetInfoRuinsExpedition(2), nullptr);
     EXPECT_FALSE(tables.GetInfoRuinsExpedition(2)->getCompletePlate());
 }
