@@ -275,11 +275,8 @@ public:
     // The player's guild, and the other guild being viewed or fought; made empty on first use.
     InfoGuild* getGuildInfo();
     InfoGuild* getAnotherGuildInfo();
-    // Job-passive lists: kind 0 the first list, any other kind the second; `own` the player's,
-    // else the arena opponent's.
-    void addJobPassive(int kind, int job, int passive, int level, bool own);
-    const std::vector<StructJobSkill>& getJobPassives(int kind, bool own) const;
-    void clearJobPassives(int kind, bool own) { jobList(kind, own).clear(); }
+    // The job-passive lists are kept by user_info_job_skills.cpp.
+    void clearJobPassives(int kind, bool own) { getJobPassives(kind, own).clear(); }
 
     // Seal levels and fail counts of a creature's seal slots 0..2 (user_info_seals.cpp). Setting a
     // level makes the creature's seal record; a fail count is kept only on an existing record.
@@ -666,12 +663,9 @@ private:
     template <class Match>
     std::vector<InfoEquip*> ownedPiecesWhere(Match match) const;
 
-    std::vector<StructJobSkill>& jobList(int kind, bool own);
-
     PortraitCheck portraitCheck;
     InfoGuild* guildInfo = nullptr;
     InfoGuild* anotherGuildInfo = nullptr;
-    std::array<std::vector<StructJobSkill>, 4> jobSkillLists;
     struct ZuvuvorSeal {
         std::array<int, 3> levels{};
         std::array<int, 3> fails{};

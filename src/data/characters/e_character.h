@@ -16,6 +16,14 @@ enum class E_CHARACTER_TYPE : int {
 
 enum class E_CHARACTER_CLASS : int { TANKER = 1, DEALER = 2, RANGER = 3, CASTER = 4, HEALER = 5 };
 
+// zlib's headers, which the HTTP library pulls in, define NEAR and FAR as empty macros.
+#ifdef NEAR
+#undef NEAR
+#endif
+#ifdef FAR
+#undef FAR
+#endif
+
 // Classes 1..3 fight up close, every other class from afar.
 enum class E_CHARACTER_ATTACKTYPE : int { NEAR = 1, FAR = 2 };
 
