@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/characters/character_tables.h"
+#include "data/characters/info_battle_score.h"
 #include "data/characters/info_character_artifact.h"
 #include "data/characters/info_character_recommend.h"
 #include "data/characters/info_costume.h"
@@ -1165,6 +1166,14 @@ std::string deckPassiveSample() {
                             passive->getActivePassiveValue(0), passive->getActivePassiveAdd(0));
 }
 
+std::string battleScoreSample() {
+    const InfoBattleScore* weights = characterTables().GetInfoBattleScore(1, 1);
+    if (weights == nullptr) return {};
+    return ZubUtils::format("kind %d class %d: stat1 x %g, attack x %g, hp x %g, skill level x %g",
+                            weights->getType(), weights->getClassType(), weights->getStatValue(1),
+                            weights->getStatValue(5), weights->getStatValue(6), weights->getSkilllevel_value());
+}
+
 constexpr Sample kSamples[] = {
     {"language", languageSample},
     {"setting", settingSample},
@@ -1330,6 +1339,7 @@ constexpr Sample kSamples[] = {
     {"character_artifact", artifactSample},
     {"character_recommend", recommendSample},
     {"deck_passive", deckPassiveSample},
+    {"battle_power", battleScoreSample},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "account_generated.h"
+#include "route_body.h"
 
 namespace {
 
@@ -23,8 +24,7 @@ constexpr char kNoAccount = 'e';
 RouteReply membership(char letter, std::uint32_t server) {
     flatbuffers::FlatBufferBuilder fbb(64);
     fbb.Finish(proto::Createproto_userMembership(fbb, static_cast<std::int8_t>(letter), server));
-    return {200, std::string(reinterpret_cast<const char*>(fbb.GetBufferPointer()), fbb.GetSize()),
-            "application/octet-stream"};
+    return route_body::reply(fbb);
 }
 
 RouteReply standing(const std::optional<PlayerAccount>& account, std::uint32_t server) {
@@ -54,7 +54,7 @@ bool AccountRoutes::add(RouteTable& routes, PlayerStore& players, std::string& e
     return routes.add({"POST", "v1/user/account/isMembership", "proto_checkUserMembership",
                        [&players, refused](const RouteRequest& request) -> std::optional<RouteReply> {
                            const std::string_view id =
-                               textOf(request.table<proto::proto_checkUserMembership>()->user_id());
+                               textOf(route_body::of<proto::proto_checkUserMembership>(request)->user_id());
                            if (!usableAccountId(id)) return refused("the account id is empty or too long");
                            return standing(players.find(id), serverOf(request));
                        }},
@@ -62,7 +62,7 @@ bool AccountRoutes::add(RouteTable& routes, PlayerStore& players, std::string& e
            routes.add({"POST", "v0/user/account", "proto_createUserAccount",
                        [&players, refused](const RouteRequest& request) -> std::optional<RouteReply> {
                            const std::string_view id =
-                               textOf(request.table<proto::proto_createUserAccount>()->account_id());
+                               textOf(route_body::of<proto::proto_createUserAccount>(request)->account_id());
                            if (!usableAccountId(id)) return refused("the account id is empty or too long");
                            const std::optional<PlayerAccount> account =
                                players.createAccount(id, serverOf(request));
@@ -72,7 +72,7 @@ bool AccountRoutes::add(RouteTable& routes, PlayerStore& players, std::string& e
                       error) &&
            routes.add({"POST", "v0/user/resource", "proto_createUserNickname",
                        [&players, refused](const RouteRequest& request) -> std::optional<RouteReply> {
-                           const auto* body = request.table<proto::proto_createUserNickname>();
+                           const auto* body = route_body::of<proto::proto_createUserNickname>(request);
                            const std::string_view id = textOf(body->account_id());
                            const std::string_view nickname = textOf(body->nickname());
                            if (!usableAccountId(id)) return refused("the account id is empty or too long");

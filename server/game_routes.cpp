@@ -9,7 +9,9 @@
 
 #include "account_routes.h"
 #include "progress_routes.h"
+#include "resource_routes.h"
 #include "table_replies.h"
+#include "team_routes.h"
 
 namespace {
 
@@ -68,6 +70,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
         if (!routes.add(FixtureRoutes::routeOf(fixture), error)) return false;
     }
     return addTableQueries(routes, data, baseUrl, error) && AccountRoutes::add(routes, players, error) &&
+           TeamRoutes::add(routes, players, error) && ResourceRoutes::add(routes, players, error) &&
            ProgressRoutes::add(routes, players, error);
 }
 

@@ -13,6 +13,35 @@ constexpr const char* kMigrations[] = {
     " account_id TEXT NOT NULL UNIQUE,"
     " server INTEGER NOT NULL,"
     " nickname TEXT NOT NULL DEFAULT '')",
+    "CREATE TABLE team_members ("
+    " user_index INTEGER NOT NULL,"
+    " team TEXT NOT NULL,"
+    " team_key INTEGER NOT NULL,"
+    " member TEXT NOT NULL,"
+    " position INTEGER NOT NULL,"
+    " id INTEGER NOT NULL,"
+    " PRIMARY KEY (user_index, team, team_key, member, position));"
+    "CREATE TABLE team_names ("
+    " user_index INTEGER NOT NULL,"
+    " deck_index INTEGER NOT NULL,"
+    " name TEXT NOT NULL,"
+    " PRIMARY KEY (user_index, deck_index));"
+    "CREATE TABLE support_skills ("
+    " user_index INTEGER NOT NULL,"
+    " first INTEGER NOT NULL,"
+    " second INTEGER NOT NULL,"
+    " PRIMARY KEY (user_index, first))",
+    // The start values are written by the server when it makes the row, not kept here.
+    "CREATE TABLE player_resources ("
+    " user_index INTEGER PRIMARY KEY REFERENCES players(user_index),"
+    " login_token INTEGER NOT NULL, gold INTEGER NOT NULL, ruby INTEGER NOT NULL,"
+    " account_level INTEGER NOT NULL, account_exp INTEGER NOT NULL,"
+    " inventory_base INTEGER NOT NULL, inventory_extra INTEGER NOT NULL, storage_base INTEGER NOT NULL,"
+    " attend_day INTEGER NOT NULL, field_dungeon_idx INTEGER NOT NULL,"
+    " field_x INTEGER NOT NULL, field_y INTEGER NOT NULL, tutorial_step INTEGER NOT NULL,"
+    " dungeon_free_count INTEGER NOT NULL, dungeon_paid_count INTEGER NOT NULL,"
+    " overtime_ads_count INTEGER NOT NULL, overtime_ads_left INTEGER NOT NULL)",
+    // Tiles, positions, timers and tutorials of the progress routes.
     "CREATE TABLE tiles ("
     " user_index INTEGER NOT NULL, x INTEGER NOT NULL, y INTEGER NOT NULL,"
     " state INTEGER NOT NULL DEFAULT 0, lap_time INTEGER NOT NULL DEFAULT 0,"
@@ -126,4 +155,135 @@ bool PlayerStore::setNickname(std::string_view accountId, std::string_view nickn
     update.bind(1, accountId);
     update.bind(2, nickname);
     return update.step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
+}
+
+bool PlayerStore::hasUser(std::uint32_t userIndex) {
+    std::lock_guard lock(mutex_);
+    Statement query(db_, "SELECT 1 FROM players WHERE user_index = ?1");
+    if (!query.ready()) return false;
+    query.bind(1, static_cast<std::int64_t>(userIndex));
+    return query.step() == SQLITE_ROW;
+}
+
+std::int64_t PlayerStore::teamMember(std::uint32_t userIndex, const TeamPlace& place) {
+    std::lock_guard lock(mutex_);
+    Statement query(db_,
+                    "SELECT id FROM team_members WHERE user_index = ?1 AND team = ?2 AND team_key = ?3"
+                    " AND member = ?4 AND position = ?5");
+    if (!query.ready()) return 0;
+    query.bind(1, static_cast<std::int64_t>(userIndex));
+    query.bind(2, place.team);
+    query.bind(3, place.teamKey);
+    query.bind(4, place.member);
+    query.bind(5, place.position);
+    return query.step() == SQLITE_ROW ? query.integer(0) : 0;
+}
+
+bool PlayerStore::setTeamMember(std::uint32_t userIndex, const TeamPlace& place, std::int64_t id) {
+    std::lock_guard lock(mutex_);
+    Statement upsert(
+        db_,
+        "INSERT INTO team_members (user_index, team, team_key, member, position, id)"
+        " VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
+        " ON CONFLICT(user_index, team, team_key, member, position) DO UPDATE SET id = excluded.id");
+    if (!upsert.ready()) return false;
+    upsert.bind(1, static_cast<std::int64_t>(userIndex));
+    upsert.bind(2, place.team);
+    upsert.bind(3, place.teamKey);
+    upsert.bind(4, place.member);
+    upsert.bind(5, place.position);
+    upsert.bind(6, id);
+    return upsert.step() == SQLITE_DONE;
+}
+
+bool PlayerStore::setDeckName(std::uint32_t userIndex, std::int64_t deckIndex, std::string_view name) {
+    std::lock_guard lock(mutex_);
+    Statement upsert(db_,
+                     "INSERT INTO team_names (user_index, deck_index, name) VALUES (?1, ?2, ?3)"
+                     " ON CONFLICT(user_index, deck_index) DO UPDATE SET name = excluded.name");
+    if (!upsert.ready()) return false;
+    upsert.bind(1, static_cast<std::int64_t>(userIndex));
+    upsert.bind(2, deckIndex);
+    upsert.bind(3, name);
+    return upsert.step() == SQLITE_DONE;
+}
+
+bool PlayerStore::setSupportSkill(std::uint32_t userIndex, std::int64_t first, std::int64_t second) {
+    std::lock_guard lock(mutex_);
+    Statement upsert(db_,
+                     "INSERT INTO support_skills (user_index, first, second) VALUES (?1, ?2, ?3)"
+                     " ON CONFLICT(user_index, first) DO UPDATE SET second = excluded.second");
+    if (!upsert.ready()) return false;
+    upsert.bind(1, static_cast<std::int64_t>(userIndex));
+    upsert.bind(2, first);
+    upsert.bind(3, second);
+    return upsert.step() == SQLITE_DONE;
+}
+
+std::optional<PlayerResource> PlayerStore::readResource(std::string_view accountId, std::int32_t loginToken) {
+    std::lock_guard lock(mutex_);
+    const std::optional<PlayerAccount> account = findLocked(accountId);
+    if (!account) return std::nullopt;
+    const PlayerResource start;
+    Statement insert(
+        db_,
+        "INSERT INTO player_resources (user_index, login_token, gold, ruby, account_level,"
+        " account_exp, inventory_base, inventory_extra, storage_base, attend_day,"
+        " field_dungeon_idx, field_x, field_y, tutorial_step, dungeon_free_count,"
+        " dungeon_paid_count, overtime_ads_count, overtime_ads_left)"
+        " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18)"
+        " ON CONFLICT(user_index) DO UPDATE SET login_token = excluded.login_token");
+    if (!insert.ready()) return std::nullopt;
+    const std::int64_t values[] = {account->userIndex,
+                                   loginToken,
+                                   start.gold,
+                                   start.ruby,
+                                   start.accountLevel,
+                                   start.accountExp,
+                                   start.inventoryBase,
+                                   start.inventoryExtra,
+                                   start.storageBase,
+                                   start.attendDay,
+                                   start.fieldDungeonIdx,
+                                   start.fieldX,
+                                   start.fieldY,
+                                   start.tutorialStep,
+                                   start.dungeonFreeCount,
+                                   start.dungeonPaidCount,
+                                   start.overtimeAdsCount,
+                                   start.overtimeAdsLeft};
+    for (int column = 0; column < static_cast<int>(std::size(values)); ++column)
+        insert.bind(column + 1, values[column]);
+    if (insert.step() != SQLITE_DONE) return std::nullopt;
+
+    Statement query(db_,
+                    "SELECT login_token, gold, ruby, account_level, account_exp, inventory_base,"
+                    " inventory_extra, storage_base, attend_day, field_dungeon_idx, field_x, field_y,"
+                    " tutorial_step, dungeon_free_count, dungeon_paid_count, overtime_ads_count,"
+                    " overtime_ads_left FROM player_resources WHERE user_index = ?1");
+    if (!query.ready()) return std::nullopt;
+    query.bind(1, static_cast<std::int64_t>(account->userIndex));
+    if (query.step() != SQLITE_ROW) return std::nullopt;
+    const auto int32At = [&query](int column) { return static_cast<std::int32_t>(query.integer(column)); };
+    const auto uint32At = [&query](int column) { return static_cast<std::uint32_t>(query.integer(column)); };
+    PlayerResource resource;
+    resource.account = *account;
+    resource.loginToken = int32At(0);
+    resource.gold = uint32At(1);
+    resource.ruby = uint32At(2);
+    resource.accountLevel = int32At(3);
+    resource.accountExp = int32At(4);
+    resource.inventoryBase = int32At(5);
+    resource.inventoryExtra = int32At(6);
+    resource.storageBase = int32At(7);
+    resource.attendDay = int32At(8);
+    resource.fieldDungeonIdx = int32At(9);
+    resource.fieldX = int32At(10);
+    resource.fieldY = int32At(11);
+    resource.tutorialStep = int32At(12);
+    resource.dungeonFreeCount = uint32At(13);
+    resource.dungeonPaidCount = uint32At(14);
+    resource.overtimeAdsCount = uint32At(15);
+    resource.overtimeAdsLeft = uint32At(16);
+    return resource;
 }

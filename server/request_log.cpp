@@ -11,6 +11,20 @@ namespace {
 // Longer texts are cut; a request line is at most a few hundred bytes in normal use.
 constexpr std::size_t kLongestText = 512;
 constexpr std::array<std::string_view, 2> kSecretKeys = {"loginToken", "agent"};
+// Reads whose path part is the player's account id; the part is logged as "(hidden)".
+constexpr std::array<std::string_view, 1> kAccountIdPaths = {"/v6/user/resource/"};
+
+// The path with the account id of an account read left out.
+std::string_view loggedPath(std::string_view path, bool& accountHidden) {
+    for (const std::string_view prefix : kAccountIdPaths) {
+        if (path.size() > prefix.size() && path.substr(0, prefix.size()) == prefix) {
+            accountHidden = true;
+            return path.substr(0, prefix.size());
+        }
+    }
+    accountHidden = false;
+    return path;
+}
 
 void appendPrintable(std::string& line, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -54,7 +68,9 @@ std::string RequestLog::format(const httplib::Request& request, const httplib::R
     std::string line;
     appendPrintable(line, request.method);
     line += ' ';
-    appendPrintable(line, request.path);
+    bool accountHidden = false;
+    appendPrintable(line, loggedPath(request.path, accountHidden));
+    if (accountHidden) line += "(hidden)";
     for (const auto& [key, value] : request.params) {
         line += ' ';
         appendPrintable(line, key);

@@ -9,7 +9,8 @@ struct Response;
 }  // namespace httplib
 
 // One line per answered request. The query string carries the login token, and the agent value
-// is that token mixed with a constant of the build, so both values are left out.
+// is that token mixed with a constant of the build, so both values are left out, as is the
+// account id that the resource read carries in its path.
 class RequestLog {
 public:
     explicit RequestLog(std::ostream& out) : out_(out) {}

@@ -2,6 +2,7 @@
 
 #include "app/intro_scene.h"
 #include "app/result_popups.h"
+#include "battle/battle.h"
 #include "net/global.h"
 #include "net/zub_native.h"
 #include "platform/core/log.h"
@@ -9,6 +10,7 @@
 #include "scene/arena/arena_scene.h"
 #include "state/user_info.h"
 #include "toolkit/zub_utils.h"
+#include "ui/unit_deck_popup.h"
 
 namespace {
 
@@ -42,6 +44,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     web.SetHeader(0, ZubNative::GetGameVersion(), ZubNative::GetDeivcePlatform(), 0, 0);
     InstallResultPopups();
     ArenaScene::RegisterTeams();
+    Battle::RegisterBattlefield();
+    UnitDeckPopup::RegisterGuildArenaView();
     // The tables read the player through hooks the player state sets as it is made; made now, a
     // table refresh before the first player read still reaches the player's copies.
     UserInfo::getInstance();

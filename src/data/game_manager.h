@@ -14,29 +14,47 @@
 #include <utility>
 #include <vector>
 
+#include "data/e_auto_conversion_type.h"
+#include "data/e_event_popup_type.h"
+#include "data/characters/e_character.h"
+#include "data/e_equip_core.h"
+#include "data/e_equipment.h"
 #include "data/e_goods.h"
 #include "data/e_setting.h"
 #include "data/json_row.h"
 #include "data/loading/column_read.h"
+#include "data/quests/quest_daily_type.h"
 #include "data/setting_key_map.h"
 #include "data/tables/table_set.h"
 #include "net/frame/message.h"
+#include "platform/core/color.h"
 #include "platform/core/geometry.h"
+#include "platform/core/ref_vector.h"
 
 namespace platform {
 class HttpClient;
 class HttpResponse;
 class SkeletonData;
 }  // namespace platform
+namespace GameWeb::Document::Protocol::Definition {
+struct proto_totalResourceInfo;
+}
 class DungeonTables;
 class CharacterTables;
 class EquipmentTables;
+struct StructReward;
 class EventBattleTables;
 class EventRewardTables;
 class EventTables;
 class GrowthTables;
 class GuideTables;
+class InfoEquip;
+class InfoItem;
 class GuildTables;
+class InfoCharacter;
+class InfoEquip;
+class InfoPet;
+class InfoUnit;
 class LoadCheckTables;
 class PackageTables;
 class PassTables;
@@ -153,10 +171,10 @@ public:
     RankingTables& rankings() const { return *rankingTables; }
     WorldTables& world() const { return *worldTables; }
     StoryTables& story() const { return *storyTables; }
+    CharacterTables& characters() const { return *characterTables; }
     GuideTables& guide() const { return *guideTables; }
     PubTables& pub() const { return *pubTables; }
     DungeonTables& dungeons() const { return *dungeonTables; }
-    CharacterTables& characters() const { return *characterTables; }
 
     // The loaders of every table, by table name.
     TableRegistry& tableRegistry() const { return *registry; }
@@ -223,6 +241,33 @@ public:
     // The display name of server 1 to 3; server 0 is the saved choice ("SERVER"). With prefix the
     // name follows the servers' common title; a number with no server gives the prefix alone.
     static std::string GetServerName(int server, bool prefix);
+
+    // Automatic conversion, kept on the device: the master switch and one switch per kind, false
+    // until written. Each write is flushed at once; nothing is cached.
+    static void SetAutoConversion(bool on);
+    static bool IsAutoConversion();
+    static void SetAutoConversionType(E_AUTO_CONVERSION_TYPE type, bool on);
+    static bool IsAutoConversionType(E_AUTO_CONVERSION_TYPE type);
+    // What the kind switches pick of the player's owned equipment and items. The master switch is
+    // the caller's to ask, except in the storage check. Pieces: at most kAutoConversionPieces
+    // unique ids to break into pieces.
+    static constexpr std::size_t kAutoConversionPieces = 20;
+    static std::vector<std::uint32_t> GetAutoConversionPiece();
+    static platform::RefVector<InfoEquip> GetAutoConversionEquipPart();
+    // Each item with its selected count set to its pending conversion amount.
+    static platform::RefVector<InfoItem> GetAutoConversionItemPart();
+    // How many of these new pieces the switches would convert, wherever they lie.
+    static int GetAutoConversionStorageCheck(const platform::RefVector<InfoEquip>& pieces);
+    // One reward record of a server reply as a reward; the default record for one it cannot use.
+    // Account experience counts what the player gains from the account level and experience held.
+    static StructReward GetRewardData(
+        const GameWeb::Document::Protocol::Definition::proto_totalResourceInfo* record);
+
+    // The popup of an event type: 8, the common one, for types without their own. Back again, a
+    // popup type of no event's own popup is returned as its number.
+    static E_EVENTPOPUPTYPE GetEventPopupType(E_Event_Type type);
+    static E_Event_Type GetEventType(E_EVENTPOPUPTYPE popupType);
+#include "data/presentation/game_manager_presentation.h"
 
     // True when the table is in the load list of the current or last pass.
     bool isLoadingData(const std::string& name) const;

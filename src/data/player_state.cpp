@@ -15,6 +15,8 @@ public:
     int getZuvuvorSealLevel(int, int) const override { return 0; }
     bool getIndianaTileUnlocked(int) const override { return false; }
     bool getIndianaTileCleared(int) const override { return false; }
+    int getAccountLevel() const override { return 0; }
+    int getAccountExp() const override { return 0; }
 };
 
 }  // namespace

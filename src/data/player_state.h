@@ -24,6 +24,9 @@ public:
     // Indiana board tiles 0..24.
     virtual bool getIndianaTileUnlocked(int tile) const = 0;
     virtual bool getIndianaTileCleared(int tile) const = 0;
+    // The account's level and experience within it.
+    virtual int getAccountLevel() const = 0;
+    virtual int getAccountExp() const = 0;
 
 protected:
     PlayerState() = default;

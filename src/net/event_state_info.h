@@ -26,7 +26,10 @@ struct EventStateInfo {
     std::shared_ptr<platform::HttpResponse> response;
     int retriesLeft = kRetries;
     // Base URL, path and path parameters. The query string is kept apart because it carries the
-    // login token, and the URL is what gets logged.
+    // login token.
     std::string url;
+    // What gets logged of the URL: path parameters other than numbers (the account id of the
+    // resource read, for one) show as "*".
+    std::string logUrl;
     std::string queryString;
 };

@@ -1,5 +1,6 @@
 #include "net/web_client.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "net/reply_reader.h"
@@ -28,6 +29,12 @@ constexpr std::uint16_t kParkCode = 7;
 constexpr std::size_t kSmallestErrorRecord = 12;
 
 // The code and sub-code of a status-500 body; both 0 when the body holds no readable record.
+// User indexes and other numbers are safe to log; texts may be the player's account id.
+bool isLoggableParameter(const std::string& parameter) {
+    return !parameter.empty() &&
+           std::all_of(parameter.begin(), parameter.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 GameWeb::data_onException readErrorRecord(const std::vector<char>& body, const std::string& url) {
     GameWeb::data_onException record;
     record.responseCode = kStatusServerException;
@@ -154,11 +161,15 @@ std::shared_ptr<HttpRequest> WebClient::makeHttpRequest(const std::string& path,
                                                         const std::vector<std::string>* parameters,
                                                         std::string_view body, EventStateInfo& state) {
     std::string target = path;
+    std::string logged = path;
     if (parameters != nullptr) {
-        for (const std::string& parameter : *parameters)
+        for (const std::string& parameter : *parameters) {
             target.append("/").append(WebHelper::UrlEncode(parameter));
+            logged.append("/").append(isLoggableParameter(parameter) ? parameter : "*");
+        }
     }
     state.url = baseUrl + target;
+    state.logUrl = baseUrl + logged;
     state.queryString = makeHeaderQueryString();
 
     auto request = std::make_shared<HttpRequest>();
@@ -190,7 +201,7 @@ void WebClient::onHttpRequestCompleted(HttpClient& client, const std::shared_ptr
         onReplyAccepted(state);
         return;
     }
-    platform::Log::warning(ZubUtils::format("[responseCode:%ld] => %s", status, state.url));
+    platform::Log::warning(ZubUtils::format("[responseCode:%ld] => %s", status, state.logUrl));
     if (status != kStatusServerException) {
         state.response.reset();
         if (state.retriesLeft >= 1) {
@@ -201,20 +212,20 @@ void WebClient::onHttpRequestCompleted(HttpClient& client, const std::shared_ptr
         park(state, GameWeb::data_onException{status, 0, 0});
         return;
     }
-    const GameWeb::data_onException record = readErrorRecord(response->body(), state.url);
+    const GameWeb::data_onException record = readErrorRecord(response->body(), state.logUrl);
     state.response.reset();
     onServerException(state, record);
 }
 
 void WebClient::onReplyAccepted(EventStateInfo& state) {
-    platform::Log::info(ZubUtils::format("[200] => %s", state.url));
+    platform::Log::info(ZubUtils::format("[200] => %s", state.logUrl));
     // Out of the client before the callback runs: the callback may send, clear or close the client.
     const std::unique_ptr<EventStateInfo> owned = take(&state);
     if (!owned->callback) return;
     const std::vector<char>& body = owned->response->body();
     const std::weak_ptr<WebClient*> alive = self;
     if (owned->callback(body.data(), body.size())) return;
-    platform::Log::error(ZubUtils::format("[200] reply refused => %s", owned->url));
+    platform::Log::error(ZubUtils::format("[200] reply refused => %s", owned->logUrl));
     if (!alive.expired()) report(GameWeb::data_onException{kStatusOk, 0, 0});
 }
 

@@ -89,6 +89,8 @@ public:
     // The server parses this form as it stands: "&&" separators, the key "flatform", nothing
     // URL-encoded, fixed order. It carries the login token, so it is never logged.
     std::string makeHeaderQueryString() const;
+    // The header's user index, which the reads name in their path.
+    std::uint32_t userIndexValue() const;
     // Field 0 of every request table.
     flatbuffers::Offset<GameWeb::Document::Protocol::Definition::proto_header> getHeaderOffset(
         flatbuffers::FlatBufferBuilder& builder) const;
@@ -111,7 +113,6 @@ private:
     void deleteStateInfo(EventStateInfo* state);
     // Deletes a state given up without a reply, then tells its sender.
     void drop(EventStateInfo* state);
-    std::uint32_t userIndexValue() const;
     std::uint32_t loginTokenValue() const;
 
     std::deque<EventStateInfo*> pendingRequests;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "battle/battle.h"
 #include "net/global.h"
 #include "net/sound_manager.h"
 #include "platform/actions/actions.h"
@@ -60,6 +61,8 @@ bool GameScene::init() {
 }
 
 void GameScene::initUI() {
+    // The one battle controller lives as long as the main scene.
+    addChild(Battle::create());
     hud = GameSceneUI::create();
     if (hud) addChild(hud, kControllerZOrder);
 }

@@ -29,6 +29,11 @@ public:
     // Set from the moment the cloud is readied until it has lifted.
     platform::Layer* getCloudLayer() const { return cloudLayer; }
 
+    // The player stands in the creature dungeon, or in the creature park: both coordinates of the
+    // player's position are that content's special code.
+    bool isDungeonZuvuvor() const;
+    bool isDungeonMonPark() const;
+
     // The kit signed the player out, or the account was deleted: forget the login and the
     // server choice and start again at a new intro scene. Neither reads the kit's answer, and
     // neither needs a running main scene: the kit may sign out during the intro's login.

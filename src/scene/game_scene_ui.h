@@ -19,10 +19,17 @@ public:
 
     const char* getTypeName() const override { return "GameSceneUI"; }
 
+    // The team-editing popup shown now, or null; borrowed, the popup clears it as it goes.
+    PopupBase* getDeckPopup() const { return deckPopup; }
+    void setDeckPopup(PopupBase* popup) { deckPopup = popup; }
+
     // The game popups, front = most recently shown; the list holds one reference to each.
     platform::RefVector<PopupBase> popupList;
 
 protected:
     GameSceneUI();
     ~GameSceneUI() override;
+
+private:
+    PopupBase* deckPopup = nullptr;
 };

@@ -5,13 +5,15 @@
 
 #include "data/characters/character_tables.h"
 #include "data/characters/info_monster.h"
-#include "data/dungeons/dungeon_tables.h"
 #include "data/characters/info_pet.h"
 #include "data/characters/info_unit.h"
+#include "data/dungeons/dungeon_tables.h"
 #include "data/equipment/equipment_tables.h"
 #include "data/event_rewards/event_reward_tables.h"
 #include "data/game_manager.h"
 #include "data/growth/growth_tables.h"
+#include "data/guild/info_guild.h"
+#include "data/pub/info_pub_dungeon_floor.h"
 #include "data/records/info_equip.h"
 #include "data/shop/shop_tables.h"
 #include "platform/io/user_default.h"
@@ -19,6 +21,11 @@
 #include "state/deck_info.h"
 #include "state/deck_info_10_arena.h"
 #include "state/info_event.h"
+#include "state/presentation/content_locks.h"
+#include "state/pub/info_pub_my_guest.h"
+#include "state/pub/info_pub_my_guest_quest.h"
+#include "state/pub/info_pub_my_quest.h"
+#include "state/pub/info_pub_today_sales.h"
 #include "state/record_refs.h"
 
 namespace {
@@ -62,6 +69,10 @@ void offerPlayerToTables(UserInfo& info) {
         return texts;
     };
     player.gold = [&info] { return static_cast<long long>(info.getGoods(static_cast<int>(E_GOODS::GOLD))); };
+    player.autoConversion = [](int type) {
+        return type == 0 ? GameManager::IsAutoConversion()
+                         : GameManager::IsAutoConversionType(static_cast<E_AUTO_CONVERSION_TYPE>(type));
+    };
     equipment.SetPlayer(std::move(player));
     manager.growth().SetPurse(
         {[&info](int item) { return static_cast<std::int64_t>(info.getItemCount(item)); },
@@ -80,6 +91,26 @@ void offerPlayerToTables(UserInfo& info) {
         return members;
     };
     owner.deckUnit = [&info](int slotType, int slot) { return info.getUnitSlot(slotType, slot); };
+    owner.contentOpen = [](const InfoContentLock& lock) { return ContentLocks::CheckContentLock(&lock); };
+    owner.buffTime = [&info](int buff) { return info.getBuffTime(buff); };
+    owner.guild = [&info](bool mine) -> const InfoGuild* {
+        return mine ? info.getGuildInfo() : info.getAnotherGuildInfo();
+    };
+    owner.jobPassives = [&info](int list, bool mine) { return info.getJobPassives(list, mine); };
+    owner.deckPassiveVal = [&info](bool mine) {
+        std::vector<std::pair<int, float>> bonuses;
+        for (const DeckPassiveVal& bonus : info.getDeckPassiveVal(mine)) bonuses.emplace_back(bonus.passiveIdx, bonus.value);
+        return bonuses;
+    };
+    owner.arenaSelectType = [&info] { return static_cast<int>(info.getArenaSelectType()); };
+    owner.findUnitSlot = [&info](int slotType, int id) { return info.findUnitSlot(slotType, id); };
+    owner.findZuvuvorSlot = [&info](int slotType, int id) { return info.findZuvuvorSlot(slotType, id); };
+    owner.equipPet = [&info](int slotType) { return info.getEquipPet(slotType); };
+    owner.equipZuvuvor = [&info](int slotType) { return info.getEquipZuvuvor(slotType); };
+    owner.equipZuvuvorDungeon = [&info](int slot) { return info.getEquipZuvuvorDungeon(slot); };
+    owner.zuvuvorSealPassiveVal = [&info](int zuvuvor, int sealValue, int slot) {
+        return info.getZuvuvorSealPassiveVal(zuvuvor, sealValue, slot);
+    };
     manager.characters().SetPlayer(std::move(owner));
     DungeonTables::Player climber = manager.dungeons().GetPlayer();
     climber.towerLevel = [&info] { return info.getDungeonTowerLevel(); };
@@ -121,6 +152,8 @@ UserInfo::~UserInfo() {
     releaseRecords(deckInfos);
     releaseRecords(events);
     releaseRecords(nextEvents);
+    if (guildInfo != nullptr) guildInfo->release();
+    if (anotherGuildInfo != nullptr) anotherGuildInfo->release();
 }
 
 void UserInfo::checkPortrait(int condition) const {

@@ -7,25 +7,42 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "data/characters/e_character.h"
+#include "data/chat/chatmsg.h"
 #include "data/player_state.h"
+#include "data/rankings/ranking_records.h"
+#include "data/rewards/struct_reward.h"
+#include "data/skills/struct_job_skill.h"
 #include "data/tables/record_list.h"
 #include "platform/core/geometry.h"
+#include "state/deck_passive_val.h"
+#include "data/skills/struct_job_skill.h"
+#include "platform/core/ref_vector.h"
 #include "state/user_info_property.h"
 
 class ContentsTimer;
+enum class E_CHARACTER_CLASS : int;
 class DeckInfo;
 class DeckInfo10Arena;
 class InfoContaminatedLabBuff;
 class InfoEquip;
 class InfoEvent;
 class InfoEventTileMap;
+class InfoGuild;
 class InfoItem;
 class InfoMaking;
 class InfoMonster;
 class InfoPet;
+class InfoPubDungeonFloor;
+class InfoPubDungeonFloorTile;
+class InfoPubMyGuest;
+class InfoPubMyGuestQuest;
+class InfoPubMyQuest;
+class InfoPubTodaySales;
 class InfoUnit;
 
 // The player's state on the client. Main thread only, except the ads-draw reward flags, which the
@@ -124,9 +141,9 @@ public:
     void setUserId(const std::string& id) { userId = id; }
     const std::string& getNickname() const { return nickname; }
     void setNickname(const std::string& name) { nickname = name; }
-    int getAccountLevel() const { return accountLevel; }
+    int getAccountLevel() const override { return accountLevel; }
     void setAccountLevel(int level) { accountLevel = level; }
-    int getAccountExp() const { return accountExp; }
+    int getAccountExp() const override { return accountExp; }
     void setAccountExp(int exp) { accountExp = exp; }
     int getPortraitIdx() const { return portraitIdx; }
     void setPortraitIdx(int idx) { portraitIdx = idx; }
@@ -282,6 +299,24 @@ public:
     // Every hero outside the content's unit slots, each with one more reference.
     std::vector<InfoUnit*> getSupportingPossibleCharactersWithoutDeck(int slotType);
 
+    // --- Sources of the heroes' passive bonuses (user_info_passives.cpp) ---
+
+    // The player's guild, and the other guild being viewed or fought; made empty on first use.
+    InfoGuild* getGuildInfo();
+    InfoGuild* getAnotherGuildInfo();
+    // The job-passive lists are kept by user_info_job_skills.cpp.
+    void clearJobPassives(int kind, bool own) { getJobPassives(kind, own).clear(); }
+
+    // Seal levels and fail counts of a creature's seal slots 0..2 (user_info_seals.cpp). Setting a
+    // level makes the creature's seal record; a fail count is kept only on an existing record.
+    void setZuvuvorSealLevel(int zuvuvor, int slot, int level);
+    int getZuvuvorSealLevel(int zuvuvor, int slot) const;
+    void setZuvuvorSealFail(int zuvuvor, int slot, int count);
+    int getZuvuvorSealFail(int zuvuvor, int slot) const;
+    void clearZuvuvorSealLevel() { zuvuvorSeals.clear(); }
+    // The bonus of the seal in a slot at its level: 0 while the slot is locked or not levelled.
+    float getZuvuvorSealPassiveVal(int zuvuvor, int sealValue, int slot) const;
+
     // --- Heroes, pets and creatures (user_info_characters.cpp) ---
 
     // One record per entry of the hero, pet and creature tables, owned or not. The lists take the
@@ -340,6 +375,203 @@ public:
     void subEquip(std::uint32_t uniqueId);
     // What every eligible owned piece would give the recipe's equipment as experience.
     int getAllEquipExp(const InfoMaking& recipe) const;
+
+    // --- Login load and device-kept values (user_info_local_data.cpp) ---
+
+    // Rebuilds the player's own hero, pet and creature records from their tables and empties the
+    // owned equipment; the tables must be loaded.
+    void loadGameData();
+    // Reads the device-kept values: play choices, damage meters, creature-dungeon fail counts.
+    void loadLocalData();
+    // Before the next login: automatic conversion off, the office tutorial unseen, speeds reset.
+    void initLocalData();
+    // Speed step 2 under every speed key a new account starts from.
+    static void clearBattleSpeed();
+    // Memory only; the battle writes the device key itself.
+    void setDungeonZuvuvorFailCount(int stage, int count) { zuvuvorDungeonFails[stage] = count; }
+
+    // --- Chat block list, kept on the device only (user_info_block_list.cpp) ---
+
+    // Refills the list from the device; stored text that is not a JSON array loads as empty.
+    void loadBlockList();
+    void saveBlockList() const;
+    // Adds a copy unless that user name is on the list already; the caller saves.
+    void addBlockUser(const CHATMSG& user);
+    void removeBlockUser(const CHATMSG& user);
+    const std::vector<CHATMSG>& getBlockUser() const { return blockUsers; }
+    // A copy of the entry, or an empty record.
+    CHATMSG getBlockUser(const std::string& name) const;
+    // Never true for the player's own nickname.
+    bool isExistBlockUser(const std::string& name) const;
+
+    // --- Job passives of the player and the arena opponent (user_info_job_skills.cpp) ---
+
+    // Kind 0 is the first class lab, any other the second; own picks the player's lists.
+    void addJobPassive(int kind, int job, int passive, int level, bool own);
+    void addJobPassiveLevel(int kind, int job, int passive, int levels, bool own);
+    // A copy of the entry; a new entry at level 0, not stored, when the list lacks it.
+    StructJobSkill findJobPassive(int kind, int job, int passive, bool own) const;
+    int getJobPassivePrice1(int kind, int job, int passive, bool own) const;
+    int getJobPassivePrice2(int kind, int job, int passive, bool own) const;
+    double getJobPassiveValue(int kind, int job, int passive, bool own) const;
+    // Second lab only.
+    void resetJobPassiveLevel(int job);
+    std::vector<StructJobSkill>& getJobPassives(int kind, bool own);
+    const std::vector<StructJobSkill>& getJobPassives(int kind, bool own) const;
+
+    // --- Damage meters of the hero team's five positions (user_info_capacity.cpp) ---
+
+    static constexpr int kMeterPositions = 5;
+    struct MeterData {
+        int index = 0;
+        double sendDamage = 0.0;
+        double recvDamage = 0.0;
+        double sendHeal = 0.0;
+        double recvHeal = 0.0;
+        double time = 0.0;
+    };
+    // Positions outside 0..4 are ignored; they read as an empty record.
+    const MeterData& getMeterData(int position) const;
+    void initMeterData(int position);
+    void setMeterIndex(int position, int index);
+    void setMeterSendDamage(int position, double value);
+    void setMeterRecvDamage(int position, double value);
+    void setMeterSendHeal(int position, double value);
+    void setMeterRecvHeal(int position, double value);
+    void setMeterTime(int position, float seconds);
+
+    // --- Bag and storage capacity (user_info_capacity.cpp) ---
+
+    int getInventoryCount() const;
+    bool isInventoryEnough(int pieces) const;
+    int getStorageCount() const;
+    bool isStorageEnough(int pieces) const;
+    // Gems the next storage expansion costs.
+    int getStoragePrice() const;
+    // Seconds the secret shop stays in view after it closes to purchases.
+    int getSecretShopCurTime() const;
+
+    // --- Play speeds and trade choices, kept on the device (user_info_play_speeds.cpp) ---
+
+    // Speed steps run 1 to 4.
+    static constexpr int kDefaultSpeedStep = 2;
+    // What the main scene tells the speeds: whether its damage test field is on, and the field
+    // type now played. Set by the main scene; unset, the world field's speed is read.
+    struct SpeedField {
+        bool damageTestField = false;
+        int fieldType = 0;
+    };
+    void setSpeedFieldSource(std::function<SpeedField()> source) { speedFieldSource = std::move(source); }
+    // 1 for a field type without its own speed.
+    int getBattleSpeed() const;
+    static int getBattleSpeed(int fieldType);
+    // Field types without their own speed are ignored.
+    static void setBattleSpeed(int fieldType, int step);
+    static void setTestFieldSpeed(int step);
+    // Keyed by the arena kind chosen now.
+    int getArenaSpeed() const;
+    void setArenaSpeed(int step) const;
+    static bool getGradePoint();
+    static void setGradePointOn(bool on);
+    static bool getDungeonPubAutoMove();
+    static void setDungeonPubAutoMove(bool on);
+    static int getCardTradeSlot(int tradeShop);
+    static void setCardTradeSlot(int tradeShop, int heroId);
+    static int getGoldTradeValue();
+    static void setGoldTradeValue(int amount);
+    static int getZuvuvorTradeSlot();
+    static void setZuvuvorTradeSlot(int zuvuvorId);
+    // given: the hero whose pieces are given (side 0), else the one received (side 1).
+    static int getPubCardTradeSlot(E_CHARACTER_CLASS heroClass, bool given);
+    static void setPubCardTradeSlot(E_CHARACTER_CLASS heroClass, bool given, int heroId);
+    // --- Team bonuses and supporters (user_info_team_bonus.cpp) ---
+
+    // Rebuilds the bonuses of one side from the deck-bonus table: the arena battle's side while one
+    // runs, else the player's team of the content.
+    void initDeckPassiveVal(int slotType, bool own);
+    std::vector<DeckPassiveVal> getDeckPassiveVal(bool own) const {
+        return own ? deckPassiveVals : enemyDeckPassiveVals;
+    }
+    // Whether supporters may join the content's team, as the content's setting says; never in the
+    // creature dungeon.
+    static bool isSupportingAvailable(int slotType);
+
+    // --- Arena formations (user_info_arena_locations.cpp) ---
+
+    // Arena kind 0 and 3 have a formation of their own; every other kind shares the third. The
+    // fallback answers are (1, 0) for a cell and (-1, 0) for a slot that is not placed.
+    void setArenaLocation(int arenaType, int location, int slot);
+    StructArenaLocation getArenaLocationInIndex(int arenaType, int location) const;
+    StructArenaLocation getArenaLocationInSlot(int arenaType, int slot) const;
+    // Lays out the 49 empty cells first when the formation is empty.
+    StructArenaLocation getArenaEmptyLocationInSlot(int arenaType, int slot);
+    void setArenaEnemyLocation(int arenaType, int location, int slot);
+    StructArenaLocation getArenaEnemyLocationInIndex(int arenaType, int location) const;
+    StructArenaLocation getArenaEnemyLocationInSlot(int arenaType, int slot) const;
+    StructArenaLocation getArenaEnemyEmptyLocationInSlot(int arenaType, int slot);
+    // Guild-arena formations per deck: own true the player's, false the opponent's. Each call makes
+    // an empty formation for a deck that has none.
+    void setCompanyArenaLocation(bool own, int deck, int location, int slot);
+    StructArenaLocation getCompanyArenaLocationInIndex(bool own, int deck, int location);
+    StructArenaLocation getCompanyArenaLocationInSlot(bool own, int deck, int slot);
+    StructArenaLocation getCompanyArenaEmptyLocationInSlot(bool own, int deck, int slot);
+    // Slots 1..10 on cells 1..10 of guild-arena decks 1 to 3, on both sides; run at every login.
+    void setDefaultCompanyArenaLocations();
+
+    // --- Custom packages and shop marks (user_info_packages.cpp) ---
+
+    static constexpr int kCustomPackageSlots = 10;
+    // Slots 0..9; the package's list is padded to ten first. Another slot is refused.
+    void setCustomPackageSlot(int packageId, int slot, const StructReward& reward);
+    // An empty reward for a package without picks or a slot past its list.
+    StructReward getCustomPackageSlot(int packageId, int slot) const;
+    // The package stays known with an empty list.
+    void clearCustomPackageList(int packageId);
+    void clearCustomPackageList() { customPackageSlots.clear(); }
+    void fixedCustomPackage(int packageId, bool fixed) { fixedCustomPackages[packageId] = fixed; }
+    bool isFixedCustomPackage(int packageId) const;
+    void clearFixedCustomPackage() { fixedCustomPackages.clear(); }
+    void buyCustomPackage(int packageId, bool bought) { boughtCustomPackages[packageId] = bought; }
+    bool isBuyCustomPackage(int packageId) const;
+    void clearBuyCustomPackage() { boughtCustomPackages.clear(); }
+    bool wasBuyRubyProduct(int productId) const;
+    // Each product is kept once, in the order first bought.
+    void setBuyRubyProduct(int productId);
+    std::vector<int> getReadPackageIdxs() const { return readPackageIdxs; }
+    // --- Pub (user_info_pub.cpp) ---
+
+    int getPubLV() const { return pubLV; }
+    void setPubLV(int level) { pubLV = level; }
+    int getPubEXP() const { return pubEXP; }
+    void setPubEXP(int exp) { pubEXP = exp; }
+    int getPubGuestCount() const { return pubGuestCount; }
+    void setPubGuestCount(int count) { pubGuestCount = count; }
+    // Hero card exchanges per hero class 1..5, paid by an advert or otherwise; other classes read
+    // 0 and are not written.
+    int getPubADSHeroExchangeCount(E_CHARACTER_CLASS heroClass) const;
+    void setPubADSHeroExchangeCount(E_CHARACTER_CLASS heroClass, int count);
+    int getPubHeroExchangeCount(E_CHARACTER_CLASS heroClass) const;
+    void setPubHeroExchangeCount(E_CHARACTER_CLASS heroClass, int count);
+    // The pub's lists, filled and emptied by the pub replies; each holds one reference per record.
+    platform::RefVector<InfoPubMyGuest>& getPubGuest() { return pubGuests; }
+    // The first guest or guest quest with both keys, borrowed; null when none.
+    InfoPubMyGuest* getPubGuest(int npcType, int npcIdx) const;
+    platform::RefVector<InfoPubMyGuestQuest>& getPubGuestQuest() { return pubGuestQuests; }
+    InfoPubMyGuestQuest* getPubGuestQuest(int type, int typeIdx) const;
+    platform::RefVector<InfoPubMyQuest>& getPubQuest() { return pubQuests; }
+    platform::RefVector<InfoPubTodaySales>& getPubTodaySales() { return pubTodaySales; }
+    // The floors of the pub dungeon now entered, in order.
+    platform::RefVector<InfoPubDungeonFloor>& getPubDungeonFloor() { return pubDungeonFloors; }
+    // The first floor of that number, borrowed; null when none.
+    InfoPubDungeonFloor* getPubDungeonFloor(int floorNum) const;
+
+    // The pub-dungeon floor tile the main scene shows, or null; set by the main scene while it
+    // runs. Unset, no tile is shown.
+    using PubDungeonTileShown = std::function<InfoPubDungeonFloorTile*()>;
+    void setPubDungeonTileShown(PubDungeonTileShown shown) { pubDungeonTileShown = std::move(shown); }
+    // Whether the tile shown is the last tile of the last entered floor, the floor the player is
+    // on: clearing it ends the dungeon.
+    bool isLastTileOfPubDungeon() const;
 
     // --- Per-content counters, written by the content's read and clear messages ---
 
@@ -559,6 +791,13 @@ private:
     std::vector<InfoEquip*> ownedPiecesWhere(Match match) const;
 
     PortraitCheck portraitCheck;
+    InfoGuild* guildInfo = nullptr;
+    InfoGuild* anotherGuildInfo = nullptr;
+    struct ZuvuvorSeal {
+        std::array<int, 3> levels{};
+        std::array<int, 3> fails{};
+    };
+    std::map<int, ZuvuvorSeal> zuvuvorSeals;
 
     std::vector<InfoEvent*> events;
     std::vector<InfoEvent*> nextEvents;
@@ -596,6 +835,42 @@ private:
     std::vector<InfoUnit*> characters;
     std::vector<InfoMonster*> zuvuvors;
     std::vector<InfoEquip*> equips;
+
+    std::vector<CHATMSG> blockUsers;
+    std::array<MeterData, kMeterPositions> meterData{};
+    std::vector<StructJobSkill> jobSkills;
+    std::vector<StructJobSkill> jobSkills2;
+    std::vector<StructJobSkill> enemyJobSkills;
+    std::vector<StructJobSkill> enemyJobSkills2;
+    std::function<SpeedField()> speedFieldSource;
+    std::vector<DeckPassiveVal> deckPassiveVals;
+    std::vector<DeckPassiveVal> enemyDeckPassiveVals;
+
+    using ArenaFormation = std::vector<StructArenaLocation>;
+    static constexpr int kArenaFormations = 3;
+    std::array<ArenaFormation, kArenaFormations> arenaLocations;
+    std::array<ArenaFormation, kArenaFormations> arenaEnemyLocations;
+    std::map<int, ArenaFormation> companyArenaLocations;
+    std::map<int, ArenaFormation> companyArenaEnemyLocations;
+    ArenaFormation& companyFormation(bool own, int deck);
+
+    std::unordered_map<int, std::vector<StructReward>> customPackageSlots;
+    std::unordered_map<int, bool> fixedCustomPackages;
+    std::unordered_map<int, bool> boughtCustomPackages;
+    int pubLV = 0;
+    int pubEXP = 0;
+    int pubGuestCount = 0;
+    // Indexed by the class number itself.
+    static constexpr std::size_t kPubExchangeClasses = 6;
+    std::array<int, kPubExchangeClasses> pubAdsHeroExchangeCounts{};
+    std::array<int, kPubExchangeClasses> pubHeroExchangeCounts{};
+    platform::RefVector<InfoPubMyGuest> pubGuests;
+    platform::RefVector<InfoPubMyGuestQuest> pubGuestQuests;
+    platform::RefVector<InfoPubMyQuest> pubQuests;
+    platform::RefVector<InfoPubTodaySales> pubTodaySales;
+    platform::RefVector<InfoPubDungeonFloor> pubDungeonFloors;
+    PubDungeonTileShown pubDungeonTileShown;
+
 };
 
 template <class Reward>

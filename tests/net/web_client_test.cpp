@@ -130,6 +130,25 @@ TEST_F(WebClientTest, ReadCarriesUserIndexQueryStringAndFormContentType) {
     for (const std::string& line : log()) EXPECT_EQ(line.find("loginToken"), std::string::npos) << line;
 }
 
+TEST_F(WebClientTest, TextPathPartsAreSentEncodedButNeverLogged) {
+    server.route("GET", "/v6/user/resource/a%20b", status(200));
+    server.route("GET", "/v6/user/resource/acc-9/12", status(503));
+    int calls = 0;
+    client.SendDirectRead("v6/user/resource", {"a b"}, counting(calls));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return calls == 1; }));
+    EXPECT_EQ(server.requests().at(0).path, "/v6/user/resource/a%20b");
+    EXPECT_EQ(logCount("[200] => " + server.baseUrl() + "v6/user/resource/*"), 1u);
+
+    client.SendDirectRead("v6/user/resource", {"acc-9", "12"}, counting(calls));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !exceptions.empty(); }));
+    EXPECT_GE(logCount("[responseCode:503] => " + server.baseUrl() + "v6/user/resource/*/12"), 1u);
+    for (const std::string& line : log()) {
+        EXPECT_EQ(line.find("a b"), std::string::npos) << line;
+        EXPECT_EQ(line.find("a%20b"), std::string::npos) << line;
+        EXPECT_EQ(line.find("acc-9"), std::string::npos) << line;
+    }
+}
+
 TEST_F(WebClientTest, ParametersWithABodyCarryBothUnderTheFormContentType) {
     client.SetHeaderGameVersion("2.3.4");
     server.route("PUT", "/v0/both/7", status(200));

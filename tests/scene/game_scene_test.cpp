@@ -6,6 +6,7 @@
 
 #include "app/intro_scene.h"
 #include "app/zub_pelkin.h"
+#include "battle/battle.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/scene.h"
 #include "scene/game_scene_ui.h"
@@ -51,6 +52,8 @@ TEST_F(GameSceneTest, HoldsTheHudAndTheSystemPopups) {
     ASSERT_NE(hud, nullptr);
     EXPECT_EQ(hud->getParent(), game);
     EXPECT_EQ(hud->getLocalZOrder(), 3000);
+    ASSERT_NE(Battle::getInstance(), nullptr);
+    EXPECT_EQ(Battle::getInstance()->getParent(), game);
 
     EXPECT_EQ(PopupManager::getInstance()->getCurrentScene(), game);
     int systemLayers = 0;
@@ -68,6 +71,28 @@ TEST_F(GameSceneTest, InstancesGoWithTheScene) {
     director->step(0.0f);
     EXPECT_EQ(GameScene::getInstance(), nullptr);
     EXPECT_EQ(GameSceneUI::getInstance(), nullptr);
+    EXPECT_EQ(Battle::getInstance(), nullptr);
+}
+
+TEST_F(GameSceneTest, ContentTestsReadThePlayersPosition) {
+    GameScene* game = run();
+    UserInfo& user = UserInfo::getInstance();
+    const int x = user.fieldX;
+    const int y = user.fieldY;
+    struct Case {
+        int x, y;
+        bool zuvuvor, monPark;
+    };
+    for (const Case& c : {Case{1120, 1120, true, false}, Case{1111, 1111, false, true},
+                          Case{1120, 1111, false, false}, Case{30, 20, false, false}}) {
+        SCOPED_TRACE(c.x * 10000 + c.y);
+        user.fieldX = c.x;
+        user.fieldY = c.y;
+        EXPECT_EQ(game->isDungeonZuvuvor(), c.zuvuvor);
+        EXPECT_EQ(game->isDungeonMonPark(), c.monPark);
+    }
+    user.fieldX = x;
+    user.fieldY = y;
 }
 
 TEST_F(GameSceneTest, CloudCoversTheFieldUntilItHasLifted) {

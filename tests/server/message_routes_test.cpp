@@ -12,45 +12,31 @@
 #include <vector>
 
 #include "account_generated.h"
-#include "toolkit/language.h"
 #include "data_folder.h"
 #include "game_server.h"
 #include "net/messages/packet_manager.h"
 #include "player_store.h"
+#include "server/account_requests.h"
 #include "server/sample_data_folder.h"
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
 #include "support/temp_dir.h"
 #include "test_messages_generated.h"
+#include "toolkit/language.h"
 
 namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
 namespace ft = FrameTest;
+using server_testing::accountBody;
+using server_testing::membershipBody;
+using server_testing::nicknameBody;
+using server_testing::openSampleFolder;
 using server_testing::SampleDataFolder;
 
 constexpr const char* kMembership = "/v1/user/account/isMembership";
 constexpr const char* kCreateAccount = "/v0/user/account";
 constexpr const char* kCreateNickname = "/v0/user/resource";
-
-std::string membershipBody(const std::string& id) {
-    return support::finishedBuffer([&](auto& fbb) {
-        return proto::Createproto_checkUserMembershipDirect(fbb, id.c_str(), "", "phone", "");
-    });
-}
-
-std::string accountBody(const std::string& id) {
-    return support::finishedBuffer([&](auto& fbb) {
-        return proto::Createproto_createUserAccountDirect(fbb, 0, id.c_str(), "PELKIN", "", "phone", "aos",
-                                                          "1.0.0");
-    });
-}
-
-std::string nicknameBody(const std::string& id, const std::string& nickname) {
-    return support::finishedBuffer([&](auto& fbb) {
-        return proto::Createproto_createUserNicknameDirect(fbb, id.c_str(), nickname.c_str());
-    });
-}
 
 struct Standing {
     char letter;
@@ -71,38 +57,7 @@ std::optional<Standing> standingOf(const httplib::Result& result) {
     return Standing{static_cast<char>(reply->membership()), reply->server()};
 }
 
-DataFolder openRoutesFolder(const SampleDataFolder& sample) {
-    std::string error;
-    std::optional<DataFolder> folder = DataFolder::open(sample.path(), error);
-    if (!folder) throw std::runtime_error(error);
-    return std::move(*folder);
-}
-
-// A server over a sample folder that can be stopped and started again on the same folder.
-class MessageRoutesTest : public testing::Test {
-protected:
-    void SetUp() override { restart(); }
-
-    void restart() {
-        client.reset();
-        server.reset();
-        server = std::make_unique<GameServer>(openRoutesFolder(sample), log);
-        ASSERT_TRUE(server->start(0)) << server->error();
-        client = std::make_unique<httplib::Client>("127.0.0.1", server->port());
-        client->set_connection_timeout(5);
-        client->set_read_timeout(5);
-    }
-
-    httplib::Result post(const std::string& path, const std::string& body,
-                         const std::string& query = "?server=2") {
-        return client->Post((path + query).c_str(), body, "application/octet-stream");
-    }
-
-    SampleDataFolder sample;
-    std::ostringstream log;
-    std::unique_ptr<GameServer> server;
-    std::unique_ptr<httplib::Client> client;
-};
+using MessageRoutesTest = server_testing::RestartableServerTest;
 
 TEST_F(MessageRoutesTest, PlayerKeepsItsStandingAcrossARestartOfTheServer) {
     EXPECT_EQ(standingOf(post(kMembership, membershipBody("acc-1"))), (Standing{'e', 2}));
@@ -271,7 +226,7 @@ protected:
             "request": "proto_testRequest", "reply": "proto_testByteReply", "body": {"level": 12}},
             {"method": "GET", "path": "v0/test/gold", "parameters": 1, "reply": "proto_testIntReply",
              "body": {"gold": 900}}]})");
-        server = std::make_unique<GameServer>(openRoutesFolder(sample), log);
+        server = std::make_unique<GameServer>(openSampleFolder(sample), log);
         ASSERT_TRUE(server->start(0)) << server->error();
         web().SetBaseUrl(server->baseUrl());
         web().SetHeader(31, "1.0.0", "aos", 9295, 4242);
@@ -287,10 +242,7 @@ protected:
 
     std::vector<std::string> logLines() {
         server->stop();
-        std::vector<std::string> lines;
-        std::istringstream in(log.str());
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
+        return server_testing::logLinesOf(log.str());
     }
 
     testing_support::WritableDir writable;

@@ -33,6 +33,15 @@ TEST(RequestLogTest, SecretValuesAreHiddenWhateverTheirSpelling) {
         "GET /v0/a/7 LOGINTOKEN=(hidden) agent=(hidden) loginToken=(hidden) useridx=7 -> 200 (3 bytes)");
 }
 
+TEST(RequestLogTest, AccountIdOfTheResourceReadIsHidden) {
+    EXPECT_EQ(RequestLog::format(request("/v6/user/resource/acc%20one"), response(200, "ab")),
+              "GET /v6/user/resource/(hidden) -> 200 (2 bytes)");
+    EXPECT_EQ(RequestLog::format(request("/v6/user/resource/"), response(404, "")),
+              "GET /v6/user/resource/ -> 404 (0 bytes)");
+    EXPECT_EQ(RequestLog::format(request("/v0/user/resource/tutorial"), response(200, "")),
+              "GET /v0/user/resource/tutorial -> 200 (0 bytes)");
+}
+
 TEST(RequestLogTest, BytesATerminalActsOnAreEscaped) {
     struct Case {
         std::string path;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -56,6 +57,13 @@ void SampleDataFolder::writeManifest(const std::string& text) const {
 
 void SampleDataFolder::writeRoutes(const std::string& text) const {
     writeFile(std::filesystem::path(path()) / "routes.json", text);
+}
+
+std::vector<std::string> logLinesOf(const std::string& log) {
+    std::vector<std::string> lines;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
 }
 
 }  // namespace server_testing

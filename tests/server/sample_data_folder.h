@@ -7,6 +7,9 @@
 
 namespace server_testing {
 
+// The lines of a stopped server's request log.
+std::vector<std::string> logLinesOf(const std::string& log);
+
 // A data folder of a few tables, laid out as the build lays out the real one, with the game's
 // schema and the frame tests' messages in "schema/".
 class SampleDataFolder {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/characters/info_battle_score.h"
 #include "data/characters/info_character_artifact.h"
 #include "data/characters/info_character_recommend.h"
 #include "data/characters/info_costume.h"
@@ -145,6 +146,30 @@ InfoDeckPassive* CharacterTables::GetDeckPassiveInfo(int idx) const {
     return recordOfIdx(deckPassiveList, idx);
 }
 
+InfoBattleScore* CharacterTables::GetInfoBattleScore(int type, int classType) const {
+    return battleScoreList.find([type, classType](const InfoBattleScore& record) {
+        return record.getType() == type && record.getClassType() == classType;
+    });
+}
+
+float CharacterTables::GetPassiveAddValue(int kind) {
+    switch (kind) {
+        case 113:
+        case 114:
+        case 115:
+        case 116:
+            return 0.2f;
+        case 1401:
+            return 0.5f;
+        case 1402:
+            return 4.0f;
+        case 1403:
+            return 1.0f;
+        default:
+            return 0.0f;
+    }
+}
+
 int CharacterTables::GetSupporterSlotOpenEvol(int slot) { return supporterSetting(kSupporterEvolve, slot); }
 
 int CharacterTables::GetSupporterSlotOpenEvolCount(int slot) {
@@ -152,9 +177,7 @@ int CharacterTables::GetSupporterSlotOpenEvolCount(int slot) {
 }
 
 std::string CharacterTables::GetCharacterIllustPath(int resourceIndex, const std::string& skin) {
-    if (skin.empty())
-        return ZubUtils::format("res/icon/character/illustration/u%d_illust.png", resourceIndex);
-    return ZubUtils::format("res/icon/character/illustration/u%d_illust_%s.png", resourceIndex, skin);
+    return GameManager::GetCharacterIllustPath(resourceIndex, skin);
 }
 
 bool CharacterTables::IsContentOpen(int lockIdx) const {

@@ -7,15 +7,19 @@
 #include "data/tables/record_list.h"
 #include "data/tables/table_set.h"
 
+class InfoBattleScore;
+class InfoCharacter;
 class InfoCharacterArtifact;
 class InfoCharacterRecommend;
 class InfoContentLock;
 class InfoCostume;
 class InfoDeckPassive;
+class InfoGuild;
 class InfoMonster;
 class InfoPet;
 class InfoPortrait;
 class InfoUnit;
+class StructJobSkill;
 
 // The character family's tables and lookups, reached as GameManager::getInstance().characters():
 // heroes, summoned units, pets, monsters, bosses, creatures and legend heroes, with the heroes'
@@ -43,6 +47,43 @@ public:
         std::function<void(int id)> pushNewSummonZuvuvor;
         // Whether the content the lock guards is open for the player; the record is never null.
         std::function<bool(const InfoContentLock& lock)> contentOpen;
+
+        // What the passive bonuses and the buff factor read. `mine` picks the player's side or the
+        // opponent's.
+        // Seconds left of a bought buff (E_BUFFITEM).
+        std::function<int(int buff)> buffTime;
+        // The player's guild, or the other guild viewed or fought; null for none.
+        std::function<const InfoGuild*(bool mine)> guild;
+        // Job-passive list 0 (first) or 1 (second).
+        std::function<std::vector<StructJobSkill>(int list, bool mine)> jobPassives;
+        // The active deck-passive bonuses as (passive kind, amount) pairs.
+        std::function<std::vector<std::pair<int, float>>(bool mine)> deckPassiveVal;
+        // The player's arena choice (2 leaves pets, job passives and creature skills out).
+        std::function<int()> arenaSelectType;
+        // The 0-based slot of a hero or creature in a content's team; negative when not placed.
+        std::function<int(int slotType, int id)> findUnitSlot;
+        std::function<int(int slotType, int id)> findZuvuvorSlot;
+        // The pet and the creature of a content's team, and creature-dungeon slots 0..4; null when empty.
+        std::function<InfoPet*(int slotType)> equipPet;
+        std::function<InfoMonster*(int slotType)> equipZuvuvor;
+        std::function<InfoMonster*(int slot)> equipZuvuvorDungeon;
+        // The bonus of seal n (0..2) of a creature, whose seal holds that seal index.
+        std::function<float(int zuvuvor, int sealIdx, int n)> zuvuvorSealPassiveVal;
+    };
+
+    // What the passive bonuses read of the battle, the main scene and its team-editing popup, set
+    // by the layers that hold them. Unset members answer as no battle, no dungeon and no popup.
+    struct Battlefield {
+        // A lap-time run is in progress.
+        std::function<bool()> lapTimeNow;
+        // The records of the player's battle team (the fighting creatures in the creature dungeon).
+        std::function<std::vector<InfoCharacter*>()> battleTeam;
+        std::function<bool()> dungeonZuvuvor;
+        std::function<bool()> dungeonMonPark;
+        // The team-editing popup shows a guild-arena team; whether a hero is in it; its heroes.
+        std::function<bool()> guildArenaView;
+        std::function<bool(int hero)> cvcSlot;
+        std::function<std::vector<InfoUnit*>()> cvcTeam;
     };
 
     // The record indexes of the arena battle's two sides, the player's when `mine`; false when no
@@ -61,7 +102,8 @@ public:
           portraitList(set),
           artifactList(set),
           recommendList(set),
-          deckPassiveList(set) {}
+          deckPassiveList(set),
+          battleScoreList(set) {}
 
     // Heroes (index up to 999) and summoned units (above 999) live in separate tables.
     InfoUnit* GetCharacterInfo(int id) const;
@@ -101,6 +143,17 @@ public:
 
     InfoDeckPassive* GetDeckPassiveInfo(int idx) const;
     const RecordList<InfoDeckPassive>& GetDeckPassiveInfo() const { return deckPassiveList; }
+    // Every deck passive, those active for the team first, each part in table order: the
+    // content's team (or the arena battle's own side), or the given heroes.
+    std::vector<InfoDeckPassive*> GetDeckPassiveInfoOrderBy(int slotType) const;
+    std::vector<InfoDeckPassive*> GetDeckPassiveInfoOrderBy(const std::vector<InfoUnit*>& heroes) const;
+
+    // The battle-score weights of a record kind (1 units, 2 pets, 3 creatures) and class.
+    InfoBattleScore* GetInfoBattleScore(int type, int classType) const;
+    const RecordList<InfoBattleScore>& GetInfoBattleScore() const { return battleScoreList; }
+    // The factor a conditional passive kind is scaled by when its condition only half holds; 0 for
+    // kinds that are not scaled.
+    static float GetPassiveAddValue(int kind);
 
     // The evolution and the number of heroes that open supporter slot 1..5; other slots read the
     // last slot's hero count for both.
@@ -130,6 +183,9 @@ public:
     // Whether the content of that lock index is open; a lock the table lacks is closed.
     bool IsContentOpen(int lockIdx) const;
 
+    void SetBattlefield(Battlefield values) { battlefield = std::move(values); }
+    const Battlefield& GetBattlefield() const { return battlefield; }
+
     void SetArenaTeams(ArenaTeams teams) { arenaTeams = std::move(teams); }
     bool GetArenaTeam(bool mine, std::vector<int>& indexes) const {
         return arenaTeams && arenaTeams(mine, indexes);
@@ -148,8 +204,10 @@ public:
     RecordList<InfoCharacterArtifact> artifactList;
     RecordList<InfoCharacterRecommend> recommendList;
     RecordList<InfoDeckPassive> deckPassiveList;
+    RecordList<InfoBattleScore> battleScoreList;
 
 private:
     Player player;
+    Battlefield battlefield;
     ArenaTeams arenaTeams;
 };

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <iterator>
 
+#include "data/characters/character_tables.h"
+#include "data/characters/info_character_artifact.h"
+#include "data/characters/info_costume.h"
 #include "data/characters/info_monster.h"
 #include "data/game_manager.h"
 #include "data/growth/growth_tables.h"
@@ -19,6 +22,8 @@ namespace {
 
 constexpr int kHeroSkillLevels = 6;
 constexpr int kCreatureSkillLevels = 5;
+// The artifact level that raises the level cap.
+constexpr int kArtifactLevelCapStep = 10;
 // An empty slot never comes off cool-down.
 constexpr float kEmptySlotCoolTime = 10000.0f;
 
@@ -124,6 +129,15 @@ void InfoCharacter::initSkillInfo() {
     }
 }
 
+std::string InfoCharacter::getSkinName(bool basicOnly) const {
+    if (type != E_CHARACTER_TYPE::HERO) return "default";
+    if (!basicOnly) {
+        const InfoCostume* costume = GameManager::getInstance().characters().GetCharacterCostume(costumeIdx);
+        if (costume != nullptr && costume->getCharacterId() == idx) return costume->getRidx();
+    }
+    return "basic";
+}
+
 std::string InfoCharacter::getName() const { return Language::Lang(nameKey.c_str()); }
 
 bool InfoCharacter::isZuvuvor() const {
@@ -134,9 +148,19 @@ bool InfoCharacter::isZuvuvor() const {
 
 int InfoCharacter::getMaxLevel(int atEvolution) const {
     const GrowthTables& growth = GameManager::getInstance().growth();
-    const InfoDataUnitMaxLevel* cap = isZuvuvor() ? growth.GetDataZuvuvorLevelMax(atEvolution, true)
-                                                  : growth.GetDataUnitLevelMax(atEvolution, true);
-    return cap != nullptr ? cap->getMaxLevel() : 0;
+    if (isZuvuvor()) {
+        const InfoDataUnitMaxLevel* cap = growth.GetDataZuvuvorLevelMax(atEvolution, true);
+        return cap != nullptr ? cap->getMaxLevel() : 0;
+    }
+    const InfoDataUnitMaxLevel* cap = growth.GetDataUnitLevelMax(atEvolution, true);
+    int levels = cap != nullptr ? cap->getMaxLevel() : 0;
+    // An artifact of level 10 raises the cap.
+    if (type == E_CHARACTER_TYPE::HERO && artifactLevelOf() >= kArtifactLevelCapStep) {
+        const InfoCharacterArtifact* row =
+            GameManager::getInstance().characters().GetInfoCharacterArtifact(idx, kArtifactLevelCapStep);
+        if (row != nullptr) levels += row->getUniqueValue(1);
+    }
+    return levels;
 }
 
 int InfoCharacter::getAvailableLevelUp() const {
@@ -166,6 +190,11 @@ int InfoCharacter::getMaxReinforceLevel() const { return std::min(evolution, 10)
 
 double InfoCharacter::getGrownStat(E_CHARACTER_STAT stat, int atLevel, int atEvolution,
                                    int atReinforce) const {
+    return grownBeforeRate(stat, atLevel, atEvolution, atReinforce) * statRate;
+}
+
+double InfoCharacter::grownBeforeRate(E_CHARACTER_STAT stat, int atLevel, int atEvolution,
+                                      int atReinforce) const {
     const int base = getBaseStat(static_cast<int>(stat));
     double value = base;
     if (atLevel >= 2) {
@@ -180,7 +209,7 @@ double InfoCharacter::getGrownStat(E_CHARACTER_STAT stat, int atLevel, int atEvo
     if (atReinforce >= 1) {
         value *= GameManager::GetSettingValue(E_SETTING::UNIT_REINFORCE_INCREMENT) * atReinforce + 1.0;
     }
-    return value * statRate;
+    return value;
 }
 
 InfoSkill* InfoCharacter::getInfoSkill(int skill) const {

@@ -2,10 +2,12 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/characters/e_character.h"
 #include "platform/core/ref.h"
 
+class CombatActor;
 class InfoEquip;
 class InfoSkill;
 
@@ -132,6 +134,9 @@ public:
     std::string getName() const;
     // A monster- or boss-kind record that is a creature.
     bool isZuvuvor() const;
+    // The skeleton skin: "default" for every record but a hero's; a hero's "basic", or the skin of
+    // the costume it wears when the costume is its own (unless only the basic skin is asked for).
+    std::string getSkinName(bool basicOnly) const;
 
     // Levels.
     int getMaxLevel() const { return getMaxLevel(evolution); }
@@ -151,6 +156,40 @@ public:
 
     // The base stat grown by level, evolution and reinforce level, before bonuses and equipment.
     double getGrownStat(E_CHARACTER_STAT stat, int atLevel, int atEvolution, int atReinforce) const;
+
+    // Stat 1..4 after growth (unless only the bonuses are asked for), the artifact, the equipment
+    // and a stat copy of the actor. The actor and target are those of a battle, or null.
+    double getStat(E_CHARACTER_STAT stat, const CombatActor* actor, const CombatActor* target, int atLevel,
+                   int atEvolution, int atReinforce, bool bonusOnly) const;
+    double getStat(E_CHARACTER_STAT stat, const CombatActor* actor, const CombatActor* target,
+                   bool bonusOnly = false) const {
+        return getStat(stat, actor, target, level, evolution, reinforce, bonusOnly);
+    }
+    // One of the abilities 0..62 from the stats, the settings and the passive bonuses of every
+    // source; never negative, and 0 for any other number. `passOn` changes nothing and is handed to
+    // the nested abilities; `slotType` names the content whose team the actor belongs to.
+    double getAbility(E_CHARACTER_ABILITY ability, const CombatActor* actor, const CombatActor* target,
+                      bool withEquipment, bool withBuff, bool passOn, int opponentLevel, int slotType) const;
+    // The form the combat actors use: equipment and buff on, no opponent level.
+    double getAbility(E_CHARACTER_ABILITY ability, const CombatActor* actor, const CombatActor* target,
+                      int slotType) const {
+        return getAbility(ability, actor, target, true, true, true, 0, slotType);
+    }
+    // The amount of one passive kind from one source. Kinds above 10000 on passive skills give the
+    // skill's effect `effectIndex` instead of its value.
+    float findPassiveValue(int kind, const CombatActor* actor, const CombatActor* target,
+                           FindPassiveType source, int slotType, int effectIndex) const;
+    // The records whose team-wide bonuses of the source also count for this one, each retained
+    // for the caller, who releases every element.
+    std::vector<InfoCharacter*> getAllyInfoVector(const CombatActor* actor, FindPassiveType source,
+                                                  int slotType) const;
+    // The own and the allies' passive kinds of the ability from one source, under the battle's
+    // conditions.
+    float getPassiveValue(E_CHARACTER_ABILITY ability, const CombatActor* actor, const CombatActor* target,
+                          FindPassiveType source, int slotType) const;
+    // The strength screens show: the weighted stats, abilities and skill levels of the record's
+    // "battle_power" row; 0 without a row.
+    std::uint32_t getBattleScore() const;
 
     // The skill of slot 1..5, borrowed from the skill tables; null for an empty slot or a number
     // outside 1..5.
@@ -234,10 +273,29 @@ protected:
 
     // Pets keep their skill levels; other records work them out.
     virtual int storedSkillLevel(int skill) const;
+    // The hero's artifact level; records without an artifact have none.
+    virtual int artifactLevelOf() const { return 0; }
+
     // Slots 1..5; any other number is ignored. The record does not own the skill.
     void setInfoSkill(int skill, InfoSkill* record);
 
 private:
+    double grownBeforeRate(E_CHARACTER_STAT stat, int atLevel, int atEvolution, int atReinforce) const;
+    // getStat with the actors whose stats are being copied, so that two actors copying each other
+    // stop at the first repeat.
+    struct StatCopyChain;
+    double statWithCopy(E_CHARACTER_STAT stat, const CombatActor* actor, const CombatActor* target,
+                        int atLevel, int atEvolution, int atReinforce, bool bonusOnly,
+                        const StatCopyChain* chain) const;
+    // The base value r of an ability before its bonuses.
+    double abilityBase(E_CHARACTER_ABILITY ability, const CombatActor* actor, const CombatActor* target,
+                       bool withEquipment, bool withBuff, bool passOn, int opponentLevel, int slotType) const;
+    // The own and ally parts of getPassiveValue.
+    float ownPassives(int ability, const CombatActor* actor, const CombatActor* target,
+                      FindPassiveType source, int slotType) const;
+    float allyPassives(int ability, const InfoCharacter& ally, const CombatActor* actor,
+                       const CombatActor* target, FindPassiveType source, int slotType) const;
+
     E_CHARACTER_TYPE type = E_CHARACTER_TYPE::HERO;
     int idx = 0;
     int rid = 0;

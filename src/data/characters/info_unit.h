@@ -96,6 +96,7 @@ public:
     static bool sortOrder(const InfoCharacter* a, const InfoCharacter* b) { return a->getOrder() < b->getOrder(); }
 
 protected:
+    int artifactLevelOf() const override { return artifactLevel; }
     // Monsters, bosses and creatures grow by the creature tables.
     void setUsesCreatureTables(int value) { usesCreatureTables = value; }
     // The materials an evolution spends: the record's own pieces, or for creatures the pieces of

@@ -85,6 +85,7 @@ public:
                                                   float r);
     // The first row of that day and stage.
     InfoGMRaid* GetInfoGMRaid(int day, int stage) const;
+    const RecordList<InfoGMRaid>& GetInfoGMRaid() const { return gmRaidList; }
 
     const RecordList<InfoDungeonTowerLevel>& GetDungeonTowerLevel() const { return towerLevelList; }
     InfoDungeonTowerLevel* GetDungeonTowerLevel(int level, bool fallback) const;

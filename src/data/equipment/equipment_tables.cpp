@@ -194,3 +194,9 @@ InfoMaking* EquipmentTables::GetMakingEquipUpgrade(int resultIdx, int grade) con
 std::vector<InfoEquip*> EquipmentTables::GetOwnedPieces(int index) const {
     return ownedPieces ? ownedPieces(index) : std::vector<InfoEquip*>{};
 }
+
+std::vector<InfoEquipDataChip*> EquipmentTables::GetInfoEquipDataChipGrade(int grade, int typeMain) const {
+    return equipDataChipList.findAll([grade, typeMain](const InfoEquipDataChip& record) {
+        return record.getGrade() == grade && (typeMain == 0 || record.getTypeMain() == typeMain);
+    });
+}

@@ -99,6 +99,11 @@ public:
     InfoEquipChangeEssence* GetInfoEquipChangeEssence(int typeMain, int grade) const;
 
     InfoEquipDataChip* GetInfoEquipDataChip(int index) const;
+    const RecordList<InfoEquipDataChip>& GetInfoEquipDataChip() const { return equipDataChipList; }
+    // The chips of a grade; of one main type too unless it is 0.
+    std::vector<InfoEquipDataChip*> GetInfoEquipDataChipGrade(int grade, int typeMain) const;
+    const RecordList<InfoDataChipGacha>& GetInfoDataChipGacha() const { return dataChipGachaList; }
+    const RecordList<InfoEquipExp>& GetInfoEquipExp() const { return equipExpList; }
     // With fallback, an index no record has gives the first record.
     InfoDataChipGacha* GetInfoDataChipGacha(int index, bool fallback) const;
 

@@ -15,13 +15,13 @@ constexpr int kPieceSwitch = 105;
 constexpr int kStoneSwitch = 106;
 constexpr std::array<int, 6> kStoneItems = {220, 221, 223, 224, 261, 263};
 
-bool isPieceItem(int idx) { return idx == 201 || idx == 202 || (idx >= 208 && idx <= 215); }
+}  // namespace
 
-bool isStoneItem(int idx) {
+bool InfoItem::isConversionPiece(int idx) { return idx == 201 || idx == 202 || (idx >= 208 && idx <= 215); }
+
+bool InfoItem::isConversionStone(int idx) {
     return std::find(kStoneItems.begin(), kStoneItems.end(), idx) != kStoneItems.end();
 }
-
-}  // namespace
 
 std::string InfoItem::getName() const { return Language::Lang(nameKey.c_str()); }
 
@@ -45,7 +45,7 @@ void InfoItem::setConversionCount(int n) {
     const auto on = [&isOn](int type) { return isOn && isOn(type); };
     if (n == 0 || !on(0)) {
         conversionCount = 0;
-    } else if ((on(kPieceSwitch) && isPieceItem(idx)) || (on(kStoneSwitch) && isStoneItem(idx))) {
+    } else if ((on(kPieceSwitch) && isConversionPiece(idx)) || (on(kStoneSwitch) && isConversionStone(idx))) {
         conversionCount += n;
     } else {
         conversionCount = 0;

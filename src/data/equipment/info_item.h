@@ -63,6 +63,10 @@ public:
     int getConversionCount() const { return conversionCount; }
     // Adds n while the player's automatic conversion takes this item, else starts over at 0.
     void setConversionCount(int n);
+    // Whether the item of that index is of the parts kind switch 105 or the stones kind switch
+    // 106 converts.
+    static bool isConversionPiece(int idx);
+    static bool isConversionStone(int idx);
 
 private:
     bool isNew = false;

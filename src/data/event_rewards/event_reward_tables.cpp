@@ -42,3 +42,8 @@ InfoEventADSDrawReward* EventRewardTables::GetInfoEventAdsDrawReward(int idx) co
 void EventRewardTables::MarkAdsDrawSlot(int idx) const {
     if (idx >= 1 && idx <= InfoEventADSDrawReward::kSlots && adsDrawSlot) adsDrawSlot(static_cast<std::size_t>(idx - 1));
 }
+
+InfoPurchaseReward* EventRewardTables::GetInfoPurchaseRewardSameCount(int step) const {
+    return purchaseRewardList.find(
+        [step](const InfoPurchaseReward& record) { return record.getValue() == step; });
+}

@@ -26,6 +26,9 @@ public:
     // Lookups hand out borrowed records, valid until their table is emptied; the first match wins.
     // The first purchase-reward tier above the amount, or null.
     InfoPurchaseReward* GetInfoPurchaseReward(int amount) const;
+    const RecordList<InfoPurchaseReward>& GetInfoPurchaseReward() const { return purchaseRewardList; }
+    // The first tier whose purchase step is that number, or null.
+    InfoPurchaseReward* GetInfoPurchaseRewardSameCount(int step) const;
     const RecordList<InfoEventQuest>& GetInfoEventQuest() const { return eventQuestList; }
     // The first quest of that event and index, or null.
     InfoEventQuest* GetInfoEventQuest(int eventIdx, int idx) const;

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "data/quests/quest_daily_type.h"
 #include "data/tables/record_list.h"
 #include "data/tables/table_set.h"
 
@@ -50,6 +51,23 @@ public:
     // Lookups hand out borrowed records, valid until their table is emptied; the first match in
     // row order wins, and null means none. Lists hold no references.
     InfoEventData* GetEventData(int idx) const;
+    const RecordList<InfoEventData>& GetEventData() const { return eventList; }
+    // The first banner of that event type, both compared in 16 bits.
+    InfoEventData* GetEventData(E_Event_Type type) const;
+    const RecordList<InfoEventVote>& GetEventVote() const { return voteList; }
+    std::vector<InfoEventVote*> GetEventVote(int day) const;
+    const RecordList<InfoEventMarble>& GetEventMarble() const { return marbleList; }
+    std::vector<InfoEventMarble*> GetEventMarble(int group) const;
+    const RecordList<InfoEventHand>& GetEventHand() const { return handList; }
+    std::vector<InfoEventHand*> GetEventHandByMission(int missionType) const;
+    const RecordList<InfoEventAttend>& GetInfoEventAttend() const { return eventAttendList; }
+    std::vector<InfoEventAttend*> GetInfoEventAttend(int eventIdx) const;
+    std::vector<InfoEventAttend*> GetInfoEventAttend(int eventIdx, int week) const;
+    const RecordList<InfoEventPullItem>& GetInfoEventPullItem() const { return pullItemList; }
+    std::vector<InfoEventPullItem*> GetInfoEventPullItem(int day) const;
+    const RecordList<InfoEventTileMap>& GetInfoEventTileMap() const { return tileMapList; }
+    const RecordList<InfoEventTileMapData>& GetInfoEventTileMapData() const { return tileMapDataList; }
+    const RecordList<InfoEventTileMapReward>& GetInfoEventTileMapReward() const { return tileMapRewardList; }
     InfoDailyEvent* GetDailyEventInfo(int idx) const;
     const RecordList<InfoDailyEvent>& GetDailyEventInfo() const { return dailyEventList; }
     InfoSpecialEvent* GetSpecialEventInfo(int eventIdx) const;

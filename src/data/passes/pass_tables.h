@@ -15,6 +15,12 @@ public:
     explicit PassTables(TableSet& set) : passList(set), chapterPassList(set), chapterPassMissionList(set) {}
 
     InfoPass* GetInfoPass(int idx, int order) const;
+    const RecordList<InfoPass>& GetInfoPass() const { return passList; }
+    // The missions of one pass.
+    std::vector<InfoPass*> GetInfoPass(int pass) const;
+    // The mission of a pass in progress: the first unfinished one with an order (else the first),
+    // or the last once the last is finished; null for pass 0 or a pass without missions.
+    InfoPass* GetCurrentInfoPass(int pass) const;
     InfoChapterPass* GetInfoChapterPass(int type) const;
     InfoChapterPassMission* GetInfoChapterPassMission(int idx, int order) const;
     const RecordList<InfoChapterPass>& GetInfoChapterPassList() const { return chapterPassList; }

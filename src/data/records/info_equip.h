@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,9 @@ public:
     bool getCheckConversion() const { return checkConversion; }
     // Marks the piece for automatic conversion by the player's switches.
     void setCheckConversion(bool on);
+    // Whether the kind switches that switchOn reports would convert the piece; the master switch
+    // and where the piece lies are the caller's.
+    bool matchesConversion(const std::function<bool(int type)>& switchOn) const;
 
     // List orders: new pieces first, then by grade, reinforce level, index and rare level.
     static bool sortDown(const InfoEquip* a, const InfoEquip* b);

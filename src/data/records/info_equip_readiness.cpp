@@ -133,17 +133,17 @@ bool InfoEquip::isUsingInDeck(const std::string& json) const {
 void InfoEquip::setCheckConversion(bool on) {
     const auto& isOn = readinessTables().GetPlayer().autoConversion;
     const auto switchOn = [&isOn](int type) { return isOn && isOn(type); };
-    if (!on || !switchOn(0)) {
-        checkConversion = false;
-        return;
-    }
+    checkConversion = on && switchOn(0) && matchesConversion(switchOn);
+}
+
+bool InfoEquip::matchesConversion(const std::function<bool(int type)>& switchOn) const {
     const bool gear = mainType <= kLastGearMainType;
-    checkConversion = (switchOn(1) && gear && coreType == EQUIP_CORE::NONE && grade == 5) ||
-                      (switchOn(2) && !gear && coreType == EQUIP_CORE::NONE && grade == 5) ||
-                      (switchOn(101) && gear && coreType == EQUIP_CORE::NONE && grade < 5) ||
-                      (switchOn(102) && gear && coreType == EQUIP_CORE::MATERIAL && grade == 3) ||
-                      (switchOn(103) && !gear && coreType == EQUIP_CORE::NONE && grade < 5) ||
-                      (switchOn(104) && !gear && (index == 2000302 || index == 2100302));
+    return (switchOn(1) && gear && coreType == EQUIP_CORE::NONE && grade == 5) ||
+           (switchOn(2) && !gear && coreType == EQUIP_CORE::NONE && grade == 5) ||
+           (switchOn(101) && gear && coreType == EQUIP_CORE::NONE && grade < 5) ||
+           (switchOn(102) && gear && coreType == EQUIP_CORE::MATERIAL && grade == 3) ||
+           (switchOn(103) && !gear && coreType == EQUIP_CORE::NONE && grade < 5) ||
+           (switchOn(104) && !gear && (index == 2000302 || index == 2100302));
 }
 
 namespace {

@@ -172,3 +172,8 @@ std::vector<InfoSelectPensionBonus*> PackageTables::GetInfoSelectPensionBonusOfW
 InfoCustomPackageDetail* PackageTables::GetInfoCustomPackageDetail(int idx) const {
     return firstOfIdx(customPackageDetailList, idx);
 }
+
+std::vector<InfoSpecialPackage*> PackageTables::GetInfoSpecialPackage(int packageType) const {
+    return specialPackageList.findAll(
+        [packageType](const InfoSpecialPackage& record) { return record.getPackageType() == packageType; });
+}

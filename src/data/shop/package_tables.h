@@ -76,6 +76,8 @@ public:
     InfoWeekPackage* FiledPackage(int packageType, int weekIdx, int packageIdx);
 
     InfoSpecialPackage* GetInfoSpecialPackage(int packageType, int idx) const;
+    const RecordList<InfoSpecialPackage>& GetInfoSpecialPackage() const { return specialPackageList; }
+    std::vector<InfoSpecialPackage*> GetInfoSpecialPackage(int packageType) const;
     InfoNewTimingPackage* GetInfoNewTimingPackage(int packageID) const;
     InfoNewTimingPackage* GetInfoNewTimingIdx(int idx) const;
     const RecordList<InfoNewTimingPackage>& GetInfoNewTimingPackage() const { return newTimingPackageList; }

@@ -57,6 +57,18 @@ public:
                                                   std::move(options.dropped));
     }
 
+    // A read whose path parameters are the player's user index, then the given ones.
+    template <class Reply, class Handler>
+    static void sendForUser(const Message<NoBody, Reply>& message, const std::vector<std::string>& after,
+                            Handler handler, Options options = {}) {
+        WebClient& web = *Global::Instance()->Web();
+        std::vector<std::string> parameters{std::to_string(web.userIndexValue())};
+        parameters.insert(parameters.end(), after.begin(), after.end());
+        web.SendDirectRead(std::string(message.path), parameters,
+                           replyHandler(message, std::move(handler), options), false,
+                           std::move(options.dropped));
+    }
+
     // The transport callback of a message: verifies the body, reads the result field, asks the
     // scene gate, then calls `handler(const VerifiedReply<Reply>&)`. False tells the transport the
     // reply was refused; a reply dropped by the gate counts as handled. Without a gate installed

@@ -24,6 +24,8 @@ public:
     class World;
     class Timers;
     class Event;
+    class Resource;
+    class Team;
 
     static PacketManager* getInstance();
 
@@ -55,6 +57,15 @@ public:
     static void show(const ResultTexts::Report& report);
     // What the handlers reach above this layer; the layers above fill it at start.
     static MessageScreens& screens() { return getInstance()->messageScreens; }
+    // Installed by the scene layer: redraws what follows the world-field team's supporters (the
+    // battle's supporters, the town's walking heroes, the HUD's field controls) and answers the
+    // slot type of the running content, whose team bonuses are then rebuilt. It skips what is not
+    // there; unset, nothing is redrawn or rebuilt.
+    using FieldSupportersChanged = std::function<int()>;
+    void setFieldSupportersChanged(FieldSupportersChanged changed) {
+        fieldSupportersChanged = std::move(changed);
+    }
+    const FieldSupportersChanged& getFieldSupportersChanged() const { return fieldSupportersChanged; }
 
     // The sending forms of every message, with the scene gate added.
     template <BodyTable Request, class Reply, class Fill, class Handler>
@@ -69,6 +80,11 @@ public:
     template <class Reply, class Handler>
     static void sendForUser(const Message<NoBody, Reply>& message, Handler handler) {
         MessageFrame::sendForUser(message, std::move(handler), options());
+    }
+    template <class Reply, class Handler>
+    static void sendForUser(const Message<NoBody, Reply>& message, const std::vector<std::string>& after,
+                            Handler handler) {
+        MessageFrame::sendForUser(message, after, std::move(handler), options());
     }
 
     // A handler that only hands the reply on: the screen reads it.
@@ -100,4 +116,5 @@ private:
     std::function<bool()> sceneGate;
     FailureShow failureShow;
     MessageScreens messageScreens;
+    FieldSupportersChanged fieldSupportersChanged;
 };

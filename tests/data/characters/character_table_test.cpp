@@ -4,6 +4,7 @@
 
 #include "data/characters/character_rows.h"
 #include "data/characters/character_tables.h"
+#include "data/characters/info_battle_score.h"
 #include "data/characters/info_monster.h"
 #include "data/characters/info_pet.h"
 #include "data/characters/info_unit.h"
@@ -248,6 +249,9 @@ TEST_F(CharacterTableTest, TheTableResetEmptiesEveryList) {
     ASSERT_TRUE(loadInto("character_recommend", false, rowJson(rows::recommend(1, 1), {})));
     const std::string none[5] = {"1", "0", "0", "0", "0"};
     ASSERT_TRUE(loadInto("deck_passive", false, rowJson(rows::deckPassive(1, 1, 2, none), {})));
+    rows::Columns weights = {{"type", "1"}, {"class_type", "1"}, {"skilllevel_value", "1"}};
+    for (int n = 1; n <= 17; ++n) weights.push_back({"stat" + std::to_string(n) + "_value", "1"});
+    ASSERT_TRUE(loadInto("battle_power", false, rowJson(weights, {})));
 
     loader_kit::reset();
     EXPECT_TRUE(characters.GetCharacterInfo().empty());
@@ -262,6 +266,7 @@ TEST_F(CharacterTableTest, TheTableResetEmptiesEveryList) {
     EXPECT_TRUE(characters.GetInfoCharacterArtifact().empty());
     EXPECT_TRUE(characters.GetInfoCharacterRecommend().empty());
     EXPECT_TRUE(characters.GetDeckPassiveInfo().empty());
+    EXPECT_TRUE(characters.GetInfoBattleScore().empty());
 }
 
 }  // namespace

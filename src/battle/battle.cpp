@@ -1,0 +1,66 @@
+#include "battle/battle.h"
+
+#include "battle/character.h"
+#include "data/characters/character_tables.h"
+#include "data/game_manager.h"
+#include "scene/game_scene.h"
+
+namespace {
+
+// A plain pointer, as the battle lives and dies on the main thread.
+Battle* currentBattle = nullptr;
+
+bool inMainScene(bool (GameScene::*content)() const) {
+    const GameScene* scene = GameScene::getInstance();
+    return scene != nullptr && (scene->*content)();
+}
+
+}  // namespace
+
+Battle* Battle::create() {
+    auto* battle = new Battle;
+    battle->init();
+    battle->autorelease();
+    return battle;
+}
+
+Battle* Battle::getInstance() { return currentBattle; }
+
+Battle::Battle() { currentBattle = this; }
+
+Battle::~Battle() {
+    clearMyTeam();
+    // A newer battle may already have taken the slot.
+    if (currentBattle == this) currentBattle = nullptr;
+}
+
+void Battle::addMyTeam(Character* actor) {
+    actor->retain();
+    myTeam.push_back(actor);
+}
+
+void Battle::clearMyTeam() {
+    for (Character* actor : myTeam) actor->release();
+    myTeam.clear();
+}
+
+void Battle::RegisterBattlefield() {
+    CharacterTables& tables = GameManager::getInstance().characters();
+    CharacterTables::Battlefield field = tables.GetBattlefield();
+    field.lapTimeNow = [] {
+        const Battle* battle = getInstance();
+        return battle != nullptr && battle->getIsLapTimeNow();
+    };
+    field.battleTeam = [] {
+        std::vector<InfoCharacter*> records;
+        if (const Battle* battle = getInstance()) {
+            for (const Character* actor : battle->getMyTeam()) {
+                if (actor->getInfo() != nullptr) records.push_back(actor->getInfo());
+            }
+        }
+        return records;
+    };
+    field.dungeonZuvuvor = [] { return inMainScene(&GameScene::isDungeonZuvuvor); };
+    field.dungeonMonPark = [] { return inMainScene(&GameScene::isDungeonMonPark); };
+    tables.SetBattlefield(std::move(field));
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include <vector>
+
+#include "platform/scene/node.h"
+
+// The town field of the main scene, where the heroes of the world-field team walk. At most one
+// exists, from its creation by the main scene until it is destroyed.
+class Town : public platform::Node {
+public:
+    // Null before the main scene created the town, and after it is gone.
+    static Town* getInstance();
+    static Town* create();
+
+    // Takes the walking heroes again from the world-field team, after that team changed.
+    void changeCharacter();
+    // The heroes walking in the town, in team slot order.
+    const std::vector<int>& getWalkingHeroes() const { return walkingHeroes; }
+
+    const char* getTypeName() const override { return "Town"; }
+
+protected:
+    Town();
+    ~Town() override;
+
+private:
+    std::vector<int> walkingHeroes;
+};

@@ -1,0 +1,56 @@
+#include "ui/unit_deck_popup.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "data/characters/character_tables.h"
+#include "data/characters/info_unit.h"
+#include "data/game_manager.h"
+#include "scene/game_scene_ui.h"
+
+namespace {
+
+// The HUD's team-editing popup when it shows a guild-arena team, else null.
+const UnitDeckPopup* shownGuildArenaPopup() {
+    const GameSceneUI* hud = GameSceneUI::getInstance();
+    const auto* popup = hud != nullptr ? dynamic_cast<const UnitDeckPopup*>(hud->getDeckPopup()) : nullptr;
+    return popup != nullptr && popup->getIsCvC() ? popup : nullptr;
+}
+
+}  // namespace
+
+UnitDeckPopup* UnitDeckPopup::create() {
+    auto* popup = new UnitDeckPopup;
+    if (!popup->init()) {
+        delete popup;
+        return nullptr;
+    }
+    popup->autorelease();
+    return popup;
+}
+
+UnitDeckPopup::~UnitDeckPopup() {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    if (hud != nullptr && hud->getDeckPopup() == this) hud->setDeckPopup(nullptr);
+}
+
+bool UnitDeckPopup::findCvCSlot(int heroIdx) const {
+    return std::any_of(cvcTeam.begin(), cvcTeam.end(), [heroIdx](const InfoUnit* hero) {
+        return hero != nullptr && hero->getIdx() == heroIdx;
+    });
+}
+
+void UnitDeckPopup::RegisterGuildArenaView() {
+    CharacterTables& tables = GameManager::getInstance().characters();
+    CharacterTables::Battlefield field = tables.GetBattlefield();
+    field.guildArenaView = [] { return shownGuildArenaPopup() != nullptr; };
+    field.cvcSlot = [](int hero) {
+        const UnitDeckPopup* popup = shownGuildArenaPopup();
+        return popup != nullptr && popup->findCvCSlot(hero);
+    };
+    field.cvcTeam = [] {
+        const UnitDeckPopup* popup = shownGuildArenaPopup();
+        return popup != nullptr ? popup->getCurrentCvCTeam() : std::vector<InfoUnit*>{};
+    };
+    tables.SetBattlefield(std::move(field));
+}
