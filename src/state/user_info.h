@@ -307,16 +307,6 @@ public:
     // The job-passive lists are kept by user_info_job_skills.cpp.
     void clearJobPassives(int kind, bool own) { getJobPassives(kind, own).clear(); }
 
-    // Seal levels and fail counts of a creature's seal slots 0..2 (user_info_seals.cpp). Setting a
-    // level makes the creature's seal record; a fail count is kept only on an existing record.
-    void setZuvuvorSealLevel(int zuvuvor, int slot, int level);
-    int getZuvuvorSealLevel(int zuvuvor, int slot) const;
-    void setZuvuvorSealFail(int zuvuvor, int slot, int count);
-    int getZuvuvorSealFail(int zuvuvor, int slot) const;
-    void clearZuvuvorSealLevel() { zuvuvorSeals.clear(); }
-    // The bonus of the seal in a slot at its level: 0 while the slot is locked or not levelled.
-    float getZuvuvorSealPassiveVal(int zuvuvor, int sealValue, int slot) const;
-
     // --- Heroes, pets and creatures (user_info_characters.cpp) ---
 
     // One record per entry of the hero, pet and creature tables, owned or not. The lists take the
@@ -793,11 +783,6 @@ private:
     PortraitCheck portraitCheck;
     InfoGuild* guildInfo = nullptr;
     InfoGuild* anotherGuildInfo = nullptr;
-    struct ZuvuvorSeal {
-        std::array<int, 3> levels{};
-        std::array<int, 3> fails{};
-    };
-    std::map<int, ZuvuvorSeal> zuvuvorSeals;
 
     std::vector<InfoEvent*> events;
     std::vector<InfoEvent*> nextEvents;
