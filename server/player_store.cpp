@@ -55,6 +55,26 @@ constexpr const char* kMigrations[] = {
     " user_index INTEGER NOT NULL, type INTEGER NOT NULL, use_count INTEGER NOT NULL,"
     " cool_time INTEGER NOT NULL, total_time INTEGER NOT NULL, PRIMARY KEY (user_index, type));"
     "CREATE TABLE tutorials (user_index INTEGER PRIMARY KEY, list TEXT NOT NULL)",
+    // Pets, creatures, their seals, item counts and the teams' reported battle power.
+    "CREATE TABLE pets ("
+    " user_index INTEGER NOT NULL, pet_index INTEGER NOT NULL, evolution INTEGER NOT NULL DEFAULT 0,"
+    " pieces INTEGER NOT NULL DEFAULT 0, skill_2 INTEGER NOT NULL DEFAULT 0,"
+    " skill_3 INTEGER NOT NULL DEFAULT 0, skill_4 INTEGER NOT NULL DEFAULT 0,"
+    " PRIMARY KEY (user_index, pet_index));"
+    "CREATE TABLE creatures ("
+    " user_index INTEGER NOT NULL, monster_index INTEGER NOT NULL, level INTEGER NOT NULL DEFAULT 0,"
+    " evolution INTEGER NOT NULL DEFAULT 0, reinforce INTEGER NOT NULL DEFAULT 0,"
+    " pieces INTEGER NOT NULL DEFAULT 0, passive_1 INTEGER NOT NULL DEFAULT 0,"
+    " passive_2 INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (user_index, monster_index));"
+    "CREATE TABLE creature_seals ("
+    " user_index INTEGER NOT NULL, monster_index INTEGER NOT NULL, seal INTEGER NOT NULL,"
+    " level INTEGER NOT NULL, PRIMARY KEY (user_index, monster_index, seal));"
+    "CREATE TABLE player_items ("
+    " user_index INTEGER NOT NULL, item_index INTEGER NOT NULL, count INTEGER NOT NULL,"
+    " PRIMARY KEY (user_index, item_index));"
+    "CREATE TABLE battle_powers ("
+    " user_index INTEGER NOT NULL, deck_index INTEGER NOT NULL, position INTEGER NOT NULL,"
+    " power INTEGER NOT NULL, PRIMARY KEY (user_index, deck_index, position))",
 };
 static_assert(std::size(kMigrations) == PlayerStore::kSchemaVersion);
 

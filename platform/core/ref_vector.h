@@ -10,7 +10,8 @@
 
 namespace platform {
 
-// A vector of reference-counted objects that holds one reference to each element it stores.
+// A vector of reference-counted objects that holds one reference to each element it stores. The
+// count is reached through Ref, as some elements hide its names behind members of their own.
 template <typename T>
 class RefVector {
 public:
@@ -70,32 +71,32 @@ public:
 
     void pushBack(T* object) {
         if (!object) return;
-        object->retain();
+        static_cast<Ref*>(object)->retain();
         items_.push_back(object);
     }
     void insert(std::size_t index, T* object) {
         if (!object) return;
-        object->retain();
+        static_cast<Ref*>(object)->retain();
         items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(std::min(index, items_.size())), object);
     }
     void replace(std::size_t index, T* object) {
         if (!object || index >= items_.size()) return;
-        object->retain();
+        static_cast<Ref*>(object)->retain();
         T* old = items_[index];
         items_[index] = object;
-        old->release();
+        static_cast<Ref*>(old)->release();
     }
     void popBack() {
         if (items_.empty()) return;
         T* last = items_.back();
         items_.pop_back();
-        last->release();
+        static_cast<Ref*>(last)->release();
     }
     void erase(std::size_t index) {
         if (index >= items_.size()) return;
         T* object = items_[index];
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
-        object->release();
+        static_cast<Ref*>(object)->release();
     }
     // Removes the first occurrence, or every occurrence when `all` is set.
     void eraseObject(T* object, bool all = false) {
@@ -111,7 +112,7 @@ public:
     void clear() {
         std::vector<T*> old;
         old.swap(items_);
-        for (T* object : old) object->release();
+        for (T* object : old) static_cast<Ref*>(object)->release();
     }
 
     // Reorders without touching the reference counts.
@@ -123,7 +124,7 @@ public:
 
 private:
     void retainAll() {
-        for (T* object : items_) object->retain();
+        for (T* object : items_) static_cast<Ref*>(object)->retain();
     }
 
     std::vector<T*> items_;

@@ -62,5 +62,9 @@ void Battle::RegisterBattlefield() {
     };
     field.dungeonZuvuvor = [] { return inMainScene(&GameScene::isDungeonZuvuvor); };
     field.dungeonMonPark = [] { return inMainScene(&GameScene::isDungeonMonPark); };
+    field.guildRaidTile = [] {
+        const Battle* battle = getInstance();
+        return battle != nullptr ? battle->getGuildRaidTile() : 0;
+    };
     tables.SetBattlefield(std::move(field));
 }

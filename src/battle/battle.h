@@ -14,6 +14,8 @@ public:
 
     virtual bool getIsLapTimeNow() const { return isLapTimeNow; }
     virtual void setIsLapTimeNow(bool running) { isLapTimeNow = running; }
+    int getGuildRaidTile() const { return guildRaidTile; }
+    void setGuildRaidTile(int tile) { guildRaidTile = tile; }
 
     // The player's battle team (in the creature dungeon its fighting creatures); the list holds
     // one reference to each.
@@ -33,5 +35,6 @@ protected:
 
 private:
     bool isLapTimeNow = false;
+    int guildRaidTile = 0;
     std::vector<Character*> myTeam;
 };

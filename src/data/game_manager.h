@@ -16,6 +16,7 @@
 
 #include "data/e_auto_conversion_type.h"
 #include "data/e_event_popup_type.h"
+#include "data/characters/combat_actor.h"
 #include "data/characters/e_character.h"
 #include "data/e_equip_core.h"
 #include "data/e_equipment.h"
@@ -25,6 +26,7 @@
 #include "data/loading/column_read.h"
 #include "data/quests/quest_daily_type.h"
 #include "data/setting_key_map.h"
+#include "data/skeletons/spine_cache.h"
 #include "data/tables/table_set.h"
 #include "net/frame/message.h"
 #include "platform/core/color.h"
@@ -52,6 +54,7 @@ class InfoEquip;
 class InfoItem;
 class GuildTables;
 class InfoCharacter;
+class InfoCostume;
 class InfoEquip;
 class InfoPet;
 class InfoUnit;
@@ -182,10 +185,6 @@ public:
     // The settings slot of a key text of the "setting" table; unlisted keys go to slot 0.
     void SetSettingValue(const std::string& key, float value);
 
-    // The box-opening effect's shared skeleton, read once and kept for the whole run; null while
-    // its file cannot be read. Main thread.
-    platform::SkeletonData* GetBoxOpenPieceSpineData();
-
     // Starts a pass on the main thread: settles the stored table version against the packaged
     // copies, asks the server for the newer tables, downloads them and loads them on the loading
     // thread. A full load empties every table first and loads all of them; otherwise only the
@@ -268,7 +267,10 @@ public:
     static E_EVENTPOPUPTYPE GetEventPopupType(E_Event_Type type);
     static E_Event_Type GetEventType(E_EVENTPOPUPTYPE popupType);
 #include "data/presentation/game_manager_presentation.h"
+public:
+#include "data/skeletons/game_manager_skeletons.h"
 
+public:
     // True when the table is in the load list of the current or last pass.
     bool isLoadingData(const std::string& name) const;
     // Whether the pass empties every table first; set when a pass starts, before its thread.
@@ -366,8 +368,10 @@ private:
     std::unique_ptr<CharacterTables> characterTables;
     std::unique_ptr<TableRegistry> registry;
     std::unique_ptr<ReleaseDataExport> releaseData;
-    // Outlives the table resets, which only empty the tables.
-    platform::SkeletonData* boxOpenPieceSpineData = nullptr;
+    // The skeleton caches trimmed at each map drawing; the table resets leave them.
+    SpineCache characterSpineCache;
+    SpineCache skillSpineCache;
+    SpineCache worldMapSpineCache;
 
     std::array<std::atomic<float>, kSettingSlotCount> settings{};
     std::atomic<double> damageLimit{0.0};

@@ -86,6 +86,10 @@ public:
     // while it runs. Unset, nothing is re-tested.
     using PortraitCheck = std::function<void(int condition, int value, int extra)>;
     void setPortraitCheck(PortraitCheck check) { portraitCheck = std::move(check); }
+    // Re-tests a condition through the installed check, for the message replies.
+    void checkPortraitCondition(int condition, int value, int extra) const {
+        if (portraitCheck) portraitCheck(condition, value, extra);
+    }
 
     // --- Events and table reloads ---
 

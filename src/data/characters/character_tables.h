@@ -84,6 +84,8 @@ public:
         std::function<bool()> guildArenaView;
         std::function<bool(int hero)> cvcSlot;
         std::function<std::vector<InfoUnit*>()> cvcTeam;
+        // The guild raid tile the battle runs on, which names the tile boss's animations.
+        std::function<int()> guildRaidTile;
     };
 
     // The record indexes of the arena battle's two sides, the player's when `mine`; false when no

@@ -9,6 +9,19 @@ class CombatActor {
 public:
     // The content the actor fights in.
     enum class Place : int { FIELD = 0, DUNGEON = 1, GUILD_RAID = 7, ARENA = 15 };
+    // What the actor is doing; each acting state plays an animation of its own.
+    enum class State : int {
+        NONE = 0,
+        ATTACK = 1,
+        SKILL1 = 2,
+        SKILL2 = 3,
+        SKILL3 = 4,
+        IDLE = 5,
+        MOVE = 6,
+        DIE = 7,
+        RESPAWN = 8,
+        FOLLOW = 9,
+    };
 
     // One active effect on the actor: who cast it (may be null) and its current value.
     struct Effect {

@@ -26,6 +26,9 @@ public:
     class Event;
     class Resource;
     class Team;
+    class Pet;
+    class BattleScore;
+    class AnotherTeam;
 
     static PacketManager* getInstance();
 

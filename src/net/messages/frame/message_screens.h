@@ -23,6 +23,15 @@ struct MessageScreens {
     // Quests of the running events and of the newcomer event.
     Counter addEventQuestCount;
     Counter addInternQuestCount;
+    // The HUD's top bar: currencies, account level and experience, portrait.
+    std::function<void()> drawTopInfo;
+    // The daily quests, and the missions of the creature pass, of one type.
+    std::function<void(int type, int amount)> addDailyQuestCount;
+    std::function<void(int type, int amount)> addZuvuvorPassQuestCount;
+    // Every fighter of the battle layer's own team takes its battle values from its record again.
+    std::function<void()> refreshBattleTeam;
+    // The hero window redraws its seal tab: the top, then the content.
+    std::function<void()> redrawZazidudiTab;
 
     template <class... Args, class... Given>
     static void call(const std::function<void(Args...)>& entry, Given&&... values) {

@@ -1,0 +1,328 @@
+#include "creature_routes.h"
+
+#include <algorithm>
+#include <map>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "creature_store.h"
+#include "hero_generated.h"
+#include "pet_generated.h"
+#include "route_body.h"
+#include "team_generated.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+using CreatureRow = CreatureStore::Creature;
+
+constexpr std::int32_t kCreatureChanged = 127;
+constexpr std::int32_t kCreatureSealFailed = 102;
+// Not enough pieces or items for the change.
+constexpr std::int32_t kCreatureShort = 4;
+// No such creature, or not one the change can take.
+constexpr std::int32_t kCreatureNoSuchPlace = 5;
+constexpr std::int32_t kCreatureNoSuchPlayer = 6;
+constexpr std::int32_t kCreatureNotStored = 7;
+
+// One creature level costs one level-up stone.
+constexpr std::int32_t kCreatureLevelUpStone = 10001;
+constexpr std::int32_t kCreatureSealProtection = 604;
+// A re-rolled passive is the next of this many kinds.
+constexpr std::int32_t kCreaturePassiveKinds = 20;
+constexpr int kCreatureTeamMembers = 5;
+constexpr int kCreatureSlotTypes = 31;
+
+std::uint32_t creatureGold(CreatureStore& store, std::uint32_t user) {
+    return static_cast<std::uint32_t>(std::clamp<std::int64_t>(store.gold(user), 0, UINT32_MAX));
+}
+std::uint32_t creatureItems(CreatureStore& store, std::uint32_t user, std::int32_t item) {
+    return static_cast<std::uint32_t>(std::clamp<std::int64_t>(store.itemCount(user, item), 0, UINT32_MAX));
+}
+
+proto::proto_userPetInfo petEntryOf(const CreatureStore::Pet& pet) {
+    return {pet.index, pet.evolution, pet.pieces, pet.evolution, pet.skills[0], pet.skills[1], pet.skills[2]};
+}
+proto::proto_userMonsterInfo creatureEntryOf(const CreatureRow& creature) {
+    return {creature.index,  creature.level,       creature.evolution,   creature.reinforce, creature.pieces,
+            creature.passives[0], creature.passives[1], 0, 0, 0, 0};
+}
+
+// A list read's one path parameter, the user index; empty after answering in refusal.
+std::optional<std::uint32_t> creatureReader(const RouteRequest& request, PlayerStore& players, RouteReply& refusal) {
+    const std::optional<std::uint32_t> user = route_body::decimal(request.parameters[0]);
+    if (!user) {
+        refusal = RouteReply::text(400, "the user index is not a number");
+        return std::nullopt;
+    }
+    if (!players.hasUser(*user)) {
+        refusal = RouteReply::text(404, "no such player");
+        return std::nullopt;
+    }
+    return user;
+}
+
+// A list read: the user index as its path parameter, the reply built from the store.
+template <class Build>
+Route creatureListRoute(PlayerStore& players, std::shared_ptr<CreatureStore> store, const char* path, Build build) {
+    return {"GET", path, "",
+            [&players, store, build](const RouteRequest& request) -> std::optional<RouteReply> {
+                RouteReply refusal;
+                const std::optional<std::uint32_t> user = creatureReader(request, players, refusal);
+                if (!user) return refusal;
+                flatbuffers::FlatBufferBuilder fbb(256);
+                build(fbb, *store, *user);
+                return route_body::reply(fbb);
+            },
+            1, 1};
+}
+
+void buildPetList(flatbuffers::FlatBufferBuilder& fbb, CreatureStore& store, std::uint32_t user) {
+    std::vector<proto::proto_userPetInfo> entries;
+    for (const CreatureStore::Pet& pet : store.pets(user)) entries.push_back(petEntryOf(pet));
+    fbb.Finish(proto::Createproto_userPetListDirect(fbb, &entries));
+}
+
+void buildCreatureList(flatbuffers::FlatBufferBuilder& fbb, CreatureStore& store, std::uint32_t user) {
+    std::vector<proto::proto_userMonsterInfo> entries;
+    for (const CreatureRow& creature : store.creatures(user)) entries.push_back(creatureEntryOf(creature));
+    fbb.Finish(proto::Createproto_userMonsterListDirect(fbb, &entries));
+}
+
+void buildSealList(flatbuffers::FlatBufferBuilder& fbb, CreatureStore& store, std::uint32_t user) {
+    std::vector<proto::proto_monsterGrothInfo> entries;
+    for (const CreatureStore::Seal& seal : store.seals(user)) entries.emplace_back(seal.creature, seal.seal, seal.level);
+    fbb.Finish(proto::Createproto_userMonsterGrothListDirect(fbb, &entries));
+}
+
+// A change: the body as its table, the result of the work and the reply it builds.
+template <class Request, class Change>
+Route creatureChangeRoute(PlayerStore& players, std::shared_ptr<CreatureStore> store, const char* path,
+                          const char* requestTable, Change change) {
+    return {"POST", path, requestTable,
+            [&players, store, change](const RouteRequest& request) -> std::optional<RouteReply> {
+                const Request& body = *route_body::of<Request>(request);
+                const std::uint32_t user = route_body::userOf(body);
+                flatbuffers::FlatBufferBuilder fbb(256);
+                change(fbb, *store, user, players.hasUser(user), body);
+                return route_body::reply(fbb);
+            }};
+}
+
+// Spends the pieces the request names, then raises the creature one step; a summon starts it at
+// level 1.
+void evolveCreature(flatbuffers::FlatBufferBuilder& fbb, CreatureStore& store, std::uint32_t user, bool known,
+                    const proto::proto_updateUserMonsterEvolutionLevel& body) {
+    const auto index = static_cast<std::int32_t>(body.monster_index());
+    // Every creature the change touches, the evolving one first; creatures not held yet start empty.
+    std::map<std::int32_t, CreatureRow> touched;
+    const auto held = [&](std::int32_t id) -> CreatureRow& {
+        auto found = touched.find(id);
+        if (found == touched.end())
+            found = touched.emplace(id, store.creature(user, id).value_or(CreatureRow{id, 0, 0, 0, 0, {0, 0}})).first;
+        return found->second;
+    };
+    CreatureRow& creature = held(index);
+    std::int32_t result = known ? kCreatureChanged : kCreatureNoSuchPlayer;
+    std::vector<std::int32_t> spenders;
+    if (result == kCreatureChanged && body.pieces() != nullptr) {
+        for (const proto::proto_monsterPieceInfo* spent : *body.pieces()) {
+            CreatureRow& spender = held(spent->monster_index());
+            if (spent->count() < 0 || spender.pieces < spent->count()) {
+                result = kCreatureShort;
+                break;
+            }
+            spender.pieces -= spent->count();
+            spenders.push_back(spender.index);
+        }
+    }
+    std::vector<proto::proto_monsterPieceInfo> left;
+    std::int32_t evolution = store.creature(user, index).value_or(CreatureRow{}).evolution;
+    if (result == kCreatureChanged) {
+        creature.level = std::max(creature.level, 1);
+        creature.evolution += 1;
+        evolution = creature.evolution;
+        for (std::int32_t id : spenders) left.emplace_back(id, touched[id].pieces);
+        for (const auto& [id, changed] : touched) {
+            if (!store.setCreature(user, changed)) result = kCreatureNotStored;
+        }
+    }
+    fbb.Finish(proto::Createproto_updateUserMonsterEvolutionLevelResultDirect(
+        fbb, result, evolution, &left, known ? creatureGold(store, user) : 0));
+}
+
+void levelCreature(flatbuffers::FlatBufferBuilder& fbb, CreatureStore& store, std::uint32_t user, bool known,
+                   const proto::proto_updateUserMonsterLevel& body) {
+    std::optional<CreatureRow> creature = store.creature(user, static_cast<std::int32_t>(body.monster_index()));
+    const std::int64_t stones = store.itemCount(user, kCreatureLevelUpStone);
+    std::int32_t result = kCreatureChanged;
+    if (!known) {
+        result = kCreatureNoSuchPlayer;
+    } else if (!creature || creature->level < 1 || body.levels() == 0) {
+        result = kCreatureNoSuchPlace;
+    } else if (stones < body.levels()) {
+        result = kCreatureShort;
+    } else {
+        creature->level += static_cast<std::int32_t>(body.levels());
+        if (!store.setCreature(user, *creature) ||
+            !store.setItemCount(user, kCreatureLevelUpStone, stones - body.levels()))
+            result = kCreatureNotStored;
+    }
+    fbb.Finish(proto::Createproto_updateUserMonsterLevelResult(
+        fbb, result, creature ? creature->level : 0, known ? creatureGold(store, user) : 0,
+        creatureItems(store, user, kCreatureLevelUpStone)));
+}
+
+void rerollPassive(flatbuffers::FlatBufferBuilder& fbb, CreatureStore& store, std::uint32_t user, bool known,
+                   const proto::proto_updateUserMonsterPassiveSkill& body) {
+    const auto index = static_cast<std::int32_t>(body.monster_index());
+    const int slot = static_cast<int>(body.slot());
+    std::optional<CreatureRow> creature = store.creature(user, index);
+    std::int32_t result = kCreatureChanged;
+    std::int32_t kind = 0;
+    if (!known) {
+        result = kCreatureNoSuchPlayer;
+    } else if (!creature || slot < 1 || slot > 2) {
+        result = kCreatureNoSuchPlace;
+    } else {
+        kind = static_cast<std::int32_t>(body.current_kind() % kCreaturePassiveKinds) + 1;
+        creature->passives[slot - 1] = kind;
+        if (!store.setCreature(user, *creature)) result = kCreatureNotStored;
+    }
+    fbb.Finish(proto::Createproto_updateUserMonsterPassiveSkillResult(fbb, result, index, slot, kind));
+}
+
+// The pet goes one grade up; the reply carries the pet as it is now.
+void gradePet(flatbuffers::FlatBufferBuilder& fbb, CreatureStore& store, std::uint32_t user, bool known,
+              const proto::proto_updateUserPetGrade& body) {
+    const auto index = static_cast<std::int32_t>(body.pet_index());
+    std::vector<proto::proto_userPetInfo> entries;
+    if (known) {
+        CreatureStore::Pet pet = store.pet(user, index).value_or(CreatureStore::Pet{index, 0, 0, {0, 0, 0}});
+        pet.evolution += 1;
+        if (store.setPet(user, pet)) entries.push_back(petEntryOf(pet));
+    }
+    fbb.Finish(proto::Createproto_userPetListDirect(fbb, &entries));
+}
+
+// The material names the seal it raises and is spent on every attempt; the attempt holds only
+// with protection items added.
+void raiseSeal(flatbuffers::FlatBufferBuilder& fbb, CreatureStore& store, std::uint32_t user, bool known,
+               const proto::proto_updateUserMonsterGrothLevel& body) {
+    const auto index = static_cast<std::int32_t>(body.monster_index());
+    const auto material = static_cast<std::int32_t>(body.seal_item_index());
+    const std::int64_t materials = store.itemCount(user, material);
+    const std::int64_t protections = store.itemCount(user, kCreatureSealProtection);
+    std::int32_t level = store.sealLevel(user, index, material);
+    std::int32_t result = kCreatureChanged;
+    if (!known) {
+        result = kCreatureNoSuchPlayer;
+    } else if (!store.creature(user, index)) {
+        result = kCreatureNoSuchPlace;
+    } else if (materials < 1 || protections < body.protection_count()) {
+        result = kCreatureShort;
+    } else {
+        const bool held = body.protection_count() > 0;
+        if (held) ++level;
+        const bool stored = store.setItemCount(user, material, materials - 1) &&
+                            store.setItemCount(user, kCreatureSealProtection, protections - body.protection_count()) &&
+                            (!held || store.setSeal(user, {index, material, level}));
+        result = !stored ? kCreatureNotStored : held ? kCreatureChanged : kCreatureSealFailed;
+    }
+    const proto::proto_monsterGrothInfo seal(index, material, level);
+    fbb.Finish(proto::Createproto_updateUserMonsterGrothLevelResult(
+        fbb, result, &seal, creatureItems(store, user, material), creatureItems(store, user, kCreatureSealProtection)));
+}
+
+void reportPower(flatbuffers::FlatBufferBuilder& fbb, CreatureStore& store, std::uint32_t user, bool known,
+                 const proto::proto_updateUserHeroBattlePower_v2& body) {
+    if (known) {
+        std::vector<CreatureStore::Power> powers;
+        if (body.powers() != nullptr) {
+            for (const proto::proto_BattlePowerInfo* power : *body.powers())
+                powers.push_back({power->position(), power->battle_power()});
+        }
+        store.setPowers(user, body.deck_index(), powers);
+    }
+    fbb.Finish(proto::Createproto_unreadReply(fbb));
+}
+
+// The members of one list of a content's team, in position order; empty places are left out.
+std::vector<flatbuffers::Offset<proto::proto_anotherUserMember>> anotherMembers(
+    flatbuffers::FlatBufferBuilder& fbb, PlayerStore& players, std::uint32_t user, std::int64_t slotType,
+    const char* member) {
+    std::vector<flatbuffers::Offset<proto::proto_anotherUserMember>> members;
+    for (int position = 1; position <= kCreatureTeamMembers; ++position) {
+        const std::int64_t id = players.teamMember(user, {"slot", slotType, member, position});
+        if (id <= 0) continue;
+        const proto::proto_userHeroInfo hero(static_cast<std::uint32_t>(id), 1, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        members.push_back(proto::Createproto_anotherUserMemberDirect(fbb, &hero, nullptr));
+    }
+    return members;
+}
+
+Route anotherTeamRoute(PlayerStore& players, std::shared_ptr<CreatureStore> store) {
+    return {"GET", "v4/user/hero/list", "",
+            [&players, store](const RouteRequest& request) -> std::optional<RouteReply> {
+                const std::optional<std::uint32_t> user = route_body::decimal(request.parameters[0]);
+                const std::optional<std::uint32_t> slotType = route_body::decimal(request.parameters[1]);
+                if (!user || !slotType || *slotType >= kCreatureSlotTypes)
+                    return RouteReply::text(400, "the user index or slot type is not a number of a content");
+                if (!players.hasUser(*user)) return RouteReply::text(404, "no such player");
+                flatbuffers::FlatBufferBuilder fbb(256);
+                const auto heroes = anotherMembers(fbb, players, *user, *slotType, "hero");
+                const auto supporters = anotherMembers(fbb, players, *user, *slotType, "supporter");
+                const std::int64_t petId = players.teamMember(*user, {"slot", *slotType, "pet", 1});
+                const std::int64_t creatureId = players.teamMember(*user, {"slot", *slotType, "zuvuvor", 1});
+                std::optional<proto::proto_userPetInfo> pet;
+                if (petId > 0) {
+                    pet = petEntryOf(store->pet(*user, static_cast<std::int32_t>(petId))
+                                         .value_or(CreatureStore::Pet{static_cast<std::int32_t>(petId), 0, 0, {}}));
+                }
+                std::optional<proto::proto_userMonsterInfo> creature;
+                if (creatureId > 0) {
+                    creature = creatureEntryOf(store->creature(*user, static_cast<std::int32_t>(creatureId))
+                                                   .value_or(CreatureRow{static_cast<std::int32_t>(creatureId), 0, 0,
+                                                                      0, 0, {0, 0}}));
+                }
+                fbb.Finish(proto::Createproto_anotherUserTeamDirect(fbb, pet ? &*pet : nullptr,
+                                                                    creature ? &*creature : nullptr, &heroes,
+                                                                    &supporters));
+                return route_body::reply(fbb);
+            },
+            2, 2};
+}
+
+}  // namespace
+
+bool CreatureRoutes::add(RouteTable& routes, PlayerStore& players, std::string& error) {
+    auto store = std::make_shared<CreatureStore>(players);
+    Route all[] = {
+        creatureListRoute(players, store, "v0/user/pet/readUserPetList", buildPetList),
+        creatureListRoute(players, store, "v0/user/pet/readUserMonsterList", buildCreatureList),
+        creatureListRoute(players, store, "v0/user/pet/readUserMonsterGrothList", buildSealList),
+        creatureChangeRoute<proto::proto_updateUserMonsterEvolutionLevel>(
+            players, store, "v0/user/pet/updateUserMonsterEvolutionLevel", "proto_updateUserMonsterEvolutionLevel",
+            evolveCreature),
+        creatureChangeRoute<proto::proto_updateUserMonsterLevel>(
+            players, store, "v0/user/pet/updateUserMonsterLevel", "proto_updateUserMonsterLevel", levelCreature),
+        creatureChangeRoute<proto::proto_updateUserMonsterPassiveSkill>(
+            players, store, "v0/user/pet/updateUserMonsterPassiveSkill", "proto_updateUserMonsterPassiveSkill",
+            rerollPassive),
+        creatureChangeRoute<proto::proto_updateUserPetGrade>(players, store, "v0/user/pet/updateUserPetGrade",
+                                                             "proto_updateUserPetGrade", gradePet),
+        creatureChangeRoute<proto::proto_updateUserMonsterGrothLevel>(
+            players, store, "v0/user/pet/updateUserMonsterGrothLevel", "proto_updateUserMonsterGrothLevel",
+            raiseSeal),
+        creatureChangeRoute<proto::proto_updateUserHeroBattlePower_v2>(
+            players, store, "v2/user/hero/updateUserHeroBattlePower", "proto_updateUserHeroBattlePower_v2",
+            reportPower),
+        anotherTeamRoute(players, store)};
+    for (Route& route : all) {
+        if (!routes.add(std::move(route), error)) return false;
+    }
+    return true;
+}
