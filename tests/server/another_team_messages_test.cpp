@@ -34,18 +34,8 @@ protected:
         CharacterTables& characters = GameManager::getInstance().characters();
         for (int id : {101, 105, 106}) characters.characterList.adopt(tableHero(id, false));
         characters.legendCharacterList.adopt(tableHero(105, true));
-        auto* pet = new InfoPet();
-        CharacterTableValues petValues;
-        petValues.type = E_CHARACTER_TYPE::PET;
-        petValues.idx = 3;
-        pet->setTableData(petValues);
-        characters.petList.adopt(pet);
-        auto* creature = new InfoMonster();
-        CharacterTableValues creatureValues;
-        creatureValues.type = E_CHARACTER_TYPE::MONSTER;
-        creatureValues.idx = 7001;
-        creature->setTableData(creatureValues);
-        characters.zuvuvorList.adopt(creature);
+        characters.petList.adopt(tableRecord<InfoPet>(E_CHARACTER_TYPE::PET, 3, 3));
+        characters.zuvuvorList.adopt(tableRecord<InfoMonster>(E_CHARACTER_TYPE::MONSTER, 7001, 7001));
         EquipmentTables& equipment = GameManager::getInstance().equipment();
         for (const auto& [index, mainType] : {std::pair{11, 1}, std::pair{12, 2}, std::pair{51, 5}}) {
             auto* piece = new InfoEquip();
@@ -55,13 +45,19 @@ protected:
         }
     }
 
-    static InfoUnit* tableHero(int id, bool legend) {
-        auto* hero = new InfoUnit();
+    template <class Record>
+    static Record* tableRecord(E_CHARACTER_TYPE kind, int id, int rid) {
+        auto* record = new Record();
         CharacterTableValues values;
+        values.type = kind;
         values.idx = id;
-        values.rid = legend ? id + 1000 : id;
-        hero->setTableData(values);
-        return hero;
+        values.rid = rid;
+        record->setTableData(values);
+        return record;
+    }
+    // A legend form has a resource of its own.
+    static InfoUnit* tableHero(int id, bool legend) {
+        return tableRecord<InfoUnit>(E_CHARACTER_TYPE::HERO, id, legend ? id + 1000 : id);
     }
 
     AnotherTeamSeen read(int userIdx, int slotType) {

@@ -71,8 +71,8 @@ TEST_F(CreatureMessagesTest, ListReadsFillOnlyTheRecordsThePlayerHolds) {
     ASSERT_TRUE(creatures->setCreature(kUser, {kCreature, 9, 2, 1, 30, {5, 6}}));
     ASSERT_TRUE(creatures->setCreature(kUser, {kOtherCreature, 4, 4, 4, 4, {4, 4}}));
 
-    ASSERT_TRUE(answered([](const auto& done) { PacketManager::Pet::readPetList(done); }));
-    ASSERT_TRUE(answered([](const auto& done) { PacketManager::Pet::readZuvuvorList(done); }));
+    answered([](const auto& done) { PacketManager::Pet::readPetList(done); });
+    answered([](const auto& done) { PacketManager::Pet::readZuvuvorList(done); });
 
     const InfoPet* pet = user().getPet(3);
     EXPECT_EQ(pet->getEvolution(), 6);
@@ -99,9 +99,9 @@ TEST_F(CreatureMessagesTest, ListReadsFillOnlyTheRecordsThePlayerHolds) {
 TEST_F(CreatureMessagesTest, SummonStartsAtLevelOneAndSpendsThePiecesSent) {
     ownCreature(0, {kCreature, 0, 0, 0, 20, {0, 0}});
     ASSERT_TRUE(creatures->setCreature(kUser, {kOtherCreature, 1, 0, 0, 5, {0, 0}}));
-    ASSERT_TRUE(answered([](const auto& done) {
+    answered([](const auto& done) {
         PacketManager::Pet::updateZuvuvorGrade(kCreature, {{kCreature, 10}, {kOtherCreature, 2}}, done);
-    }));
+    });
     const InfoMonster* creature = user().getZuvuvor(kCreature);
     EXPECT_EQ(creature->getLevel(), 1);
     EXPECT_EQ(creature->getEvolution(), 1);
@@ -112,9 +112,9 @@ TEST_F(CreatureMessagesTest, SummonStartsAtLevelOneAndSpendsThePiecesSent) {
 
     // Too few pieces: refused, and nothing changes on either side.
     calls.clear();
-    ASSERT_TRUE(answered([](const auto& done) {
+    answered([](const auto& done) {
         PacketManager::Pet::updateZuvuvorGrade(kCreature, {{kCreature, 50}}, done);
-    }));
+    });
     EXPECT_EQ(user().getZuvuvor(kCreature)->getEvolution(), 1);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(creatures->creature(kUser, kCreature)->pieces, 10);
@@ -132,7 +132,7 @@ TEST_F(CreatureMessagesTest, LevelUpAppliesItemsAndGoldOnlyOnSuccess) {
     user().setItem(kLevelUpStone, 9);
     ASSERT_TRUE(creatures->setItemCount(kUser, kLevelUpStone, 6));
 
-    ASSERT_TRUE(answered([](const auto& done) { PacketManager::Pet::levelupZuvuvor(kCreature, 4, done); }));
+    answered([](const auto& done) { PacketManager::Pet::levelupZuvuvor(kCreature, 4, done); });
     EXPECT_EQ(user().getZuvuvor(kCreature)->getLevel(), 5);
     EXPECT_EQ(user().getItemCount(kLevelUpStone), 2u);
     // The quest counts what the state held before less what is left.
@@ -141,7 +141,7 @@ TEST_F(CreatureMessagesTest, LevelUpAppliesItemsAndGoldOnlyOnSuccess) {
     // The server has two stones left: ten levels are refused.
     calls.clear();
     user().setGoods(1, 777);
-    ASSERT_TRUE(answered([](const auto& done) { PacketManager::Pet::levelupZuvuvor(kCreature, 10, done); }));
+    answered([](const auto& done) { PacketManager::Pet::levelupZuvuvor(kCreature, 10, done); });
     EXPECT_EQ(user().getZuvuvor(kCreature)->getLevel(), 5);
     EXPECT_EQ(user().getItemCount(kLevelUpStone), 2u);
     EXPECT_EQ(user().getGoods(1), 777u);
@@ -168,18 +168,18 @@ TEST_F(CreatureMessagesTest, PassiveReRollTakesTheNewKindAndItsPrice) {
     user().getZuvuvor(kCreature)->setPassiveType(1, 8);
     user().setItem(1004, 10);
     GameManager::SetSettingValue(E_SETTING::ZUVUVOR_PASSIVE_CHANGE_PRICE, 2.9f);
-    ASSERT_TRUE(answered([](const auto& done) {
+    answered([](const auto& done) {
         PacketManager::Pet::updateZuvuvorPassiveSkill(kCreature, 1, 8, done);
-    }));
+    });
     EXPECT_EQ(user().getZuvuvor(kCreature)->getPassiveType(1), 9);
     EXPECT_EQ(user().getZuvuvor(kCreature)->getPassiveType(0), 0);
     EXPECT_EQ(user().getItemCount(1004), 8u);
     EXPECT_EQ(creatures->creature(kUser, kCreature)->passives[1], 9);
 
     // A slot the server does not know: refused, nothing taken.
-    ASSERT_TRUE(answered([](const auto& done) {
+    answered([](const auto& done) {
         PacketManager::Pet::updateZuvuvorPassiveSkill(kCreature, 5, 8, done);
-    }));
+    });
     EXPECT_EQ(user().getItemCount(1004), 8u);
 }
 
@@ -205,7 +205,7 @@ TEST_F(CreatureMessagesTest, SealReadRebuildsLevelsAndTakesFailCountsFromTheDevi
     // A seal value the creature does not hold is skipped.
     ASSERT_TRUE(creatures->setSeal(kUser, {kCreature, 999, 2}));
 
-    ASSERT_TRUE(answered([](const auto& done) { PacketManager::Pet::readZazidudiInfo(done); }));
+    answered([](const auto& done) { PacketManager::Pet::readZazidudiInfo(done); });
     EXPECT_EQ(user().getZuvuvorSealLevel(kCreature, 1), 6);
     EXPECT_EQ(user().getZuvuvorSealFail(kCreature, 1), 3);
     EXPECT_EQ(user().getZuvuvorSealLevel(kCreature, 0), 0);
@@ -222,9 +222,9 @@ TEST_F(CreatureMessagesTest, FailedSealRaisesCountUpUntilOneHolds) {
 
     // Without protection items the server lets the attempt fail (102).
     for (int attempt = 0; attempt < 2; ++attempt) {
-        ASSERT_TRUE(answered([](const auto& done) {
+        answered([](const auto& done) {
             PacketManager::Pet::updateZazidudiLevel(kCreature, kCreatureSeals[0], 0, done);
-        }));
+        });
     }
     EXPECT_EQ(user().getZuvuvorSealFail(kCreature, 0), 2);
     EXPECT_EQ(storedFail(0), "2");
@@ -235,9 +235,9 @@ TEST_F(CreatureMessagesTest, FailedSealRaisesCountUpUntilOneHolds) {
     EXPECT_FALSE(portraitTested("1053 0 0"));
 
     calls.clear();
-    ASSERT_TRUE(answered([](const auto& done) {
+    answered([](const auto& done) {
         PacketManager::Pet::updateZazidudiLevel(kCreature, kCreatureSeals[0], 1, done);
-    }));
+    });
     EXPECT_EQ(user().getZuvuvorSealLevel(kCreature, 0), 1);
     EXPECT_EQ(user().getZuvuvorSealFail(kCreature, 0), 0);
     EXPECT_EQ(storedFail(0), "0");
@@ -248,9 +248,9 @@ TEST_F(CreatureMessagesTest, FailedSealRaisesCountUpUntilOneHolds) {
     // Out of material: refused, the counts stay, the attempt still counts for the pass.
     calls.clear();
     ASSERT_TRUE(creatures->setItemCount(kUser, kCreatureSeals[0], 0));
-    ASSERT_TRUE(answered([](const auto& done) {
+    answered([](const auto& done) {
         PacketManager::Pet::updateZazidudiLevel(kCreature, kCreatureSeals[0], 0, done);
-    }));
+    });
     EXPECT_EQ(user().getItemCount(kCreatureSeals[0]), 2u);
     EXPECT_EQ(user().getZuvuvorSealFail(kCreature, 0), 0);
     EXPECT_EQ(calls, (std::vector<std::string>{"pass 27 1", "sealTab"}));

@@ -1,37 +1,22 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
-#include <filesystem>
-#include <memory>
-#include <optional>
-#include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "data/characters/character_tables.h"
 #include "data/characters/info_deck_passive.h"
-#include "data_folder.h"
-#include "game_server.h"
-#include "net/global.h"
 #include "net/messages/packet_manager_team.h"
-#include "player_store.h"
-#include "server/sample_data_folder.h"
-#include "state/player_fixture.h"
-#include "support/main_thread_pump.h"
+#include "player_server_fixture.h"
 
 namespace {
 
-using server_testing::SampleDataFolder;
-
 constexpr std::uint32_t kTeamUser = 123;
 
-// The player state against the local server: the test's player exists in the server's store under
-// user index 123 and the header carries it.
-class TeamMessagesTest : public PlayerFixture {
+// The team messages against the local server, with a few heroes and one team bonus.
+class TeamMessagesTest : public PlayerServerFixture {
 protected:
     void SetUp() override {
-        PlayerFixture::SetUp();
+        PlayerServerFixture::SetUp();
         GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 3.0f);
         user().clearDeckInfos();
         giveHeroes({{101}, {105}, {106}});
@@ -42,67 +27,19 @@ protected:
         bonus->setCondition(1, 105);
         bonus->addPassive(7, 1.5f, 0.0f);
         GameManager::getInstance().characters().deckPassiveList.adopt(bonus);
-        if (const std::string routes = fixtureRoutes(); !routes.empty()) sample.writeRoutes(routes);
-        std::string error;
-        std::optional<DataFolder> folder = DataFolder::open(sample.path(), error);
-        ASSERT_TRUE(folder) << error;
-        playerFile = folder->playerFile();
-        server = std::make_unique<GameServer>(std::move(*folder), log);
-        ASSERT_TRUE(server->start(0)) << server->error();
-        addPlayer(kTeamUser);
-        store = PlayerStore::open(playerFile, error);
-        ASSERT_TRUE(store) << error;
-        web().SetBaseUrl(server->baseUrl());
-        web().SetHeader(kTeamUser, "1.0.0", "aos", 9295, 4242);
     }
     void TearDown() override {
         PacketManager::getInstance()->setFieldSupportersChanged({});
         user().getDeckInfo10Arena()->setDeckIdx(-1);
         user().getDeckInfo10Arena()->setPet(0);
         user().getDeckInfo10Arena()->setZuvuvor(0);
-        Global::Close();
-        PlayerFixture::TearDown();
+        PlayerServerFixture::TearDown();
         // With the bonus table emptied this forgets the bonuses built here.
         user().initDeckPassiveVal(0, true);
     }
 
-    // Replies the server itself never gives, put in front of its own routes.
-    virtual std::string fixtureRoutes() const { return {}; }
-
-    static WebClient& web() { return *Global::Instance()->Web(); }
-
-    // Accounts get their user index from the store; the test wants a known one.
-    void addPlayer(std::uint32_t userIndex) const {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(playerFile.c_str(), &db), SQLITE_OK);
-        const std::string insert = "INSERT INTO players (user_index, account_id, server) VALUES (" +
-                                   std::to_string(userIndex) + ", 'team-player', 1)";
-        EXPECT_EQ(sqlite3_exec(db, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(db);
-    }
-
-    // Runs the send and waits for its callback, whose reply pointer must be set.
-    void answered(const std::function<void(const PacketManager::ReplyCallback&)>& send) {
-        bool called = false;
-        send([&](const char* reply) {
-            EXPECT_NE(reply, nullptr);
-            called = true;
-        });
-        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return called; }));
-    }
-
     std::int64_t stored(const TeamPlace& place) { return store->teamMember(kTeamUser, place); }
 
-    std::vector<std::string> logLines() {
-        server->stop();
-        return server_testing::logLinesOf(log.str());
-    }
-
-    SampleDataFolder sample;
-    std::filesystem::path playerFile;
-    std::ostringstream log;
-    std::unique_ptr<GameServer> server;
-    std::unique_ptr<PlayerStore> store;
     const std::vector<DeckPassiveVal> kBonusOf105{{7, 1.5f}};
 };
 

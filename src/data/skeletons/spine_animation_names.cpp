@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <string>
 
 #include "data/characters/character_tables.h"
@@ -82,31 +83,28 @@ std::string bossAnimation(State state, const InfoCharacter& record) {
     return sharedAnimation(state);
 }
 
-std::string petAnimation(State state, int grade) {
-    switch (state) {
-        case State::SKILL1:
-            return ZubUtils::format("skill%d", grade);
-        case State::IDLE:
-            return ZubUtils::format("idle%d", grade);
-        case State::MOVE:
-            return ZubUtils::format("run%d", grade);
-        default:
-            return sharedAnimation(state);
+// A kind's own animation of a state, its format filled with one value.
+struct OwnAnimation {
+    State state;
+    const char* format;
+};
+
+// The kind's own name of the state, or the shared one.
+template <std::size_t N>
+std::string ownOrShared(State state, const OwnAnimation (&own)[N], int value) {
+    for (const OwnAnimation& animation : own) {
+        if (animation.state == state) return ZubUtils::format(animation.format, value);
     }
+    return sharedAnimation(state);
 }
 
-std::string storyObjectAnimation(State state, int id) {
-    switch (state) {
-        case State::ATTACK:
-            return ZubUtils::format("obj_%d_3", id);
-        case State::IDLE:
-            return ZubUtils::format("obj_%d_1", id);
-        case State::MOVE:
-            return ZubUtils::format("obj_%d_2", id);
-        default:
-            return sharedAnimation(state);
-    }
-}
+// Pets by their evolution grade.
+constexpr OwnAnimation kPetAnimations[] = {
+    {State::SKILL1, "skill%d"}, {State::IDLE, "idle%d"}, {State::MOVE, "run%d"}};
+// Story objects and pet eggs by their id.
+constexpr OwnAnimation kStoryObjectAnimations[] = {
+    {State::ATTACK, "obj_%d_3"}, {State::IDLE, "obj_%d_1"}, {State::MOVE, "obj_%d_2"}};
+constexpr OwnAnimation kEggAnimations[] = {{State::IDLE, "p_%d_egg_idle"}};
 
 std::string parkCentreAnimation(State state, int id) {
     static constexpr const char* kSuffixes[6] = {"attack", "skill_1", "skill_2", "skill_3", "idle", "run"};
@@ -125,12 +123,11 @@ std::string GameManager::GetSpineAnimationName(CombatActor::State state, const I
         case E_CHARACTER_TYPE::BOSS:
             return bossAnimation(state, *record);
         case E_CHARACTER_TYPE::PET:
-            return petAnimation(state, record->getPetEvolutionGrade());
+            return ownOrShared(state, kPetAnimations, record->getPetEvolutionGrade());
         case E_CHARACTER_TYPE::NPC:
-            return storyObjectAnimation(state, record->getIdx());
+            return ownOrShared(state, kStoryObjectAnimations, record->getIdx());
         case E_CHARACTER_TYPE::EGG:
-            return state == State::IDLE ? ZubUtils::format("p_%d_egg_idle", record->getIdx())
-                                        : sharedAnimation(state);
+            return ownOrShared(state, kEggAnimations, record->getIdx());
         case E_CHARACTER_TYPE::CARROT:
             return state == State::IDLE ? std::string("idle1") : sharedAnimation(state);
         case E_CHARACTER_TYPE::BUILDING:
