@@ -1,8 +1,8 @@
 #include "creature_routes.h"
 
 #include <algorithm>
-#include <map>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -47,12 +47,22 @@ proto::proto_userPetInfo petEntryOf(const CreatureStore::Pet& pet) {
     return {pet.index, pet.evolution, pet.pieces, pet.evolution, pet.skills[0], pet.skills[1], pet.skills[2]};
 }
 proto::proto_userMonsterInfo creatureEntryOf(const CreatureRow& creature) {
-    return {creature.index,  creature.level,       creature.evolution,   creature.reinforce, creature.pieces,
-            creature.passives[0], creature.passives[1], 0, 0, 0, 0};
+    return {creature.index,
+            creature.level,
+            creature.evolution,
+            creature.reinforce,
+            creature.pieces,
+            creature.passives[0],
+            creature.passives[1],
+            0,
+            0,
+            0,
+            0};
 }
 
 // A list read's one path parameter, the user index; empty after answering in refusal.
-std::optional<std::uint32_t> creatureReader(const RouteRequest& request, PlayerStore& players, RouteReply& refusal) {
+std::optional<std::uint32_t> creatureReader(const RouteRequest& request, PlayerStore& players,
+                                            RouteReply& refusal) {
     const std::optional<std::uint32_t> user = route_body::decimal(request.parameters[0]);
     if (!user) {
         refusal = RouteReply::text(400, "the user index is not a number");
@@ -67,8 +77,11 @@ std::optional<std::uint32_t> creatureReader(const RouteRequest& request, PlayerS
 
 // A list read: the user index as its path parameter, the reply built from the store.
 template <class Build>
-Route creatureListRoute(PlayerStore& players, std::shared_ptr<CreatureStore> store, const char* path, Build build) {
-    return {"GET", path, "",
+Route creatureListRoute(PlayerStore& players, std::shared_ptr<CreatureStore> store, const char* path,
+                        Build build) {
+    return {"GET",
+            path,
+            "",
             [&players, store, build](const RouteRequest& request) -> std::optional<RouteReply> {
                 RouteReply refusal;
                 const std::optional<std::uint32_t> user = creatureReader(request, players, refusal);
@@ -77,7 +90,8 @@ Route creatureListRoute(PlayerStore& players, std::shared_ptr<CreatureStore> sto
                 build(fbb, *store, *user);
                 return route_body::reply(fbb);
             },
-            1, 1};
+            1,
+            1};
 }
 
 void buildPetList(flatbuffers::FlatBufferBuilder& fbb, CreatureStore& store, std::uint32_t user) {
@@ -94,7 +108,8 @@ void buildCreatureList(flatbuffers::FlatBufferBuilder& fbb, CreatureStore& store
 
 void buildSealList(flatbuffers::FlatBufferBuilder& fbb, CreatureStore& store, std::uint32_t user) {
     std::vector<proto::proto_monsterGrothInfo> entries;
-    for (const CreatureStore::Seal& seal : store.seals(user)) entries.emplace_back(seal.creature, seal.seal, seal.level);
+    for (const CreatureStore::Seal& seal : store.seals(user))
+        entries.emplace_back(seal.creature, seal.seal, seal.level);
     fbb.Finish(proto::Createproto_userMonsterGrothListDirect(fbb, &entries));
 }
 
@@ -122,7 +137,9 @@ void evolveCreature(flatbuffers::FlatBufferBuilder& fbb, CreatureStore& store, s
     const auto held = [&](std::int32_t id) -> CreatureRow& {
         auto found = touched.find(id);
         if (found == touched.end())
-            found = touched.emplace(id, store.creature(user, id).value_or(CreatureRow{id, 0, 0, 0, 0, {0, 0}})).first;
+            found =
+                touched.emplace(id, store.creature(user, id).value_or(CreatureRow{id, 0, 0, 0, 0, {0, 0}}))
+                    .first;
         return found->second;
     };
     CreatureRow& creature = held(index);
@@ -156,7 +173,8 @@ void evolveCreature(flatbuffers::FlatBufferBuilder& fbb, CreatureStore& store, s
 
 void levelCreature(flatbuffers::FlatBufferBuilder& fbb, CreatureStore& store, std::uint32_t user, bool known,
                    const proto::proto_updateUserMonsterLevel& body) {
-    std::optional<CreatureRow> creature = store.creature(user, static_cast<std::int32_t>(body.monster_index()));
+    std::optional<CreatureRow> creature =
+        store.creature(user, static_cast<std::int32_t>(body.monster_index()));
     const std::int64_t stones = store.itemCount(user, kCreatureLevelUpStone);
     std::int32_t result = kCreatureChanged;
     if (!known) {
@@ -227,14 +245,16 @@ void raiseSeal(flatbuffers::FlatBufferBuilder& fbb, CreatureStore& store, std::u
     } else {
         const bool held = body.protection_count() > 0;
         if (held) ++level;
-        const bool stored = store.setItemCount(user, material, materials - 1) &&
-                            store.setItemCount(user, kCreatureSealProtection, protections - body.protection_count()) &&
-                            (!held || store.setSeal(user, {index, material, level}));
+        const bool stored =
+            store.setItemCount(user, material, materials - 1) &&
+            store.setItemCount(user, kCreatureSealProtection, protections - body.protection_count()) &&
+            (!held || store.setSeal(user, {index, material, level}));
         result = !stored ? kCreatureNotStored : held ? kCreatureChanged : kCreatureSealFailed;
     }
     const proto::proto_monsterGrothInfo seal(index, material, level);
     fbb.Finish(proto::Createproto_updateUserMonsterGrothLevelResult(
-        fbb, result, &seal, creatureItems(store, user, material), creatureItems(store, user, kCreatureSealProtection)));
+        fbb, result, &seal, creatureItems(store, user, material),
+        creatureItems(store, user, kCreatureSealProtection)));
 }
 
 void reportPower(flatbuffers::FlatBufferBuilder& fbb, CreatureStore& store, std::uint32_t user, bool known,
@@ -265,35 +285,39 @@ std::vector<flatbuffers::Offset<proto::proto_anotherUserMember>> anotherMembers(
 }
 
 Route anotherTeamRoute(PlayerStore& players, std::shared_ptr<CreatureStore> store) {
-    return {"GET", "v4/user/hero/list", "",
-            [&players, store](const RouteRequest& request) -> std::optional<RouteReply> {
-                const std::optional<std::uint32_t> user = route_body::decimal(request.parameters[0]);
-                const std::optional<std::uint32_t> slotType = route_body::decimal(request.parameters[1]);
-                if (!user || !slotType || *slotType >= kCreatureSlotTypes)
-                    return RouteReply::text(400, "the user index or slot type is not a number of a content");
-                if (!players.hasUser(*user)) return RouteReply::text(404, "no such player");
-                flatbuffers::FlatBufferBuilder fbb(256);
-                const auto heroes = anotherMembers(fbb, players, *user, *slotType, "hero");
-                const auto supporters = anotherMembers(fbb, players, *user, *slotType, "supporter");
-                const std::int64_t petId = players.teamMember(*user, {"slot", *slotType, "pet", 1});
-                const std::int64_t creatureId = players.teamMember(*user, {"slot", *slotType, "zuvuvor", 1});
-                std::optional<proto::proto_userPetInfo> pet;
-                if (petId > 0) {
-                    pet = petEntryOf(store->pet(*user, static_cast<std::int32_t>(petId))
-                                         .value_or(CreatureStore::Pet{static_cast<std::int32_t>(petId), 0, 0, {}}));
-                }
-                std::optional<proto::proto_userMonsterInfo> creature;
-                if (creatureId > 0) {
-                    creature = creatureEntryOf(store->creature(*user, static_cast<std::int32_t>(creatureId))
-                                                   .value_or(CreatureRow{static_cast<std::int32_t>(creatureId), 0, 0,
-                                                                      0, 0, {0, 0}}));
-                }
-                fbb.Finish(proto::Createproto_anotherUserTeamDirect(fbb, pet ? &*pet : nullptr,
-                                                                    creature ? &*creature : nullptr, &heroes,
-                                                                    &supporters));
-                return route_body::reply(fbb);
-            },
-            2, 2};
+    return {
+        "GET",
+        "v4/user/hero/list",
+        "",
+        [&players, store](const RouteRequest& request) -> std::optional<RouteReply> {
+            const std::optional<std::uint32_t> user = route_body::decimal(request.parameters[0]);
+            const std::optional<std::uint32_t> slotType = route_body::decimal(request.parameters[1]);
+            if (!user || !slotType || *slotType >= kCreatureSlotTypes)
+                return RouteReply::text(400, "the user index or slot type is not a number of a content");
+            if (!players.hasUser(*user)) return RouteReply::text(404, "no such player");
+            flatbuffers::FlatBufferBuilder fbb(256);
+            const auto heroes = anotherMembers(fbb, players, *user, *slotType, "hero");
+            const auto supporters = anotherMembers(fbb, players, *user, *slotType, "supporter");
+            const std::int64_t petId = players.teamMember(*user, {"slot", *slotType, "pet", 1});
+            const std::int64_t creatureId = players.teamMember(*user, {"slot", *slotType, "zuvuvor", 1});
+            std::optional<proto::proto_userPetInfo> pet;
+            if (petId > 0) {
+                pet =
+                    petEntryOf(store->pet(*user, static_cast<std::int32_t>(petId))
+                                   .value_or(CreatureStore::Pet{static_cast<std::int32_t>(petId), 0, 0, {}}));
+            }
+            std::optional<proto::proto_userMonsterInfo> creature;
+            if (creatureId > 0) {
+                creature = creatureEntryOf(
+                    store->creature(*user, static_cast<std::int32_t>(creatureId))
+                        .value_or(CreatureRow{static_cast<std::int32_t>(creatureId), 0, 0, 0, 0, {0, 0}}));
+            }
+            fbb.Finish(proto::Createproto_anotherUserTeamDirect(
+                fbb, pet ? &*pet : nullptr, creature ? &*creature : nullptr, &heroes, &supporters));
+            return route_body::reply(fbb);
+        },
+        2,
+        2};
 }
 
 }  // namespace
@@ -305,13 +329,14 @@ bool CreatureRoutes::add(RouteTable& routes, PlayerStore& players, std::string& 
         creatureListRoute(players, store, "v0/user/pet/readUserMonsterList", buildCreatureList),
         creatureListRoute(players, store, "v0/user/pet/readUserMonsterGrothList", buildSealList),
         creatureChangeRoute<proto::proto_updateUserMonsterEvolutionLevel>(
-            players, store, "v0/user/pet/updateUserMonsterEvolutionLevel", "proto_updateUserMonsterEvolutionLevel",
-            evolveCreature),
+            players, store, "v0/user/pet/updateUserMonsterEvolutionLevel",
+            "proto_updateUserMonsterEvolutionLevel", evolveCreature),
         creatureChangeRoute<proto::proto_updateUserMonsterLevel>(
-            players, store, "v0/user/pet/updateUserMonsterLevel", "proto_updateUserMonsterLevel", levelCreature),
+            players, store, "v0/user/pet/updateUserMonsterLevel", "proto_updateUserMonsterLevel",
+            levelCreature),
         creatureChangeRoute<proto::proto_updateUserMonsterPassiveSkill>(
-            players, store, "v0/user/pet/updateUserMonsterPassiveSkill", "proto_updateUserMonsterPassiveSkill",
-            rerollPassive),
+            players, store, "v0/user/pet/updateUserMonsterPassiveSkill",
+            "proto_updateUserMonsterPassiveSkill", rerollPassive),
         creatureChangeRoute<proto::proto_updateUserPetGrade>(players, store, "v0/user/pet/updateUserPetGrade",
                                                              "proto_updateUserPetGrade", gradePet),
         creatureChangeRoute<proto::proto_updateUserMonsterGrothLevel>(

@@ -11,11 +11,14 @@ using Creature = CreatureStore::Creature;
 using Seal = CreatureStore::Seal;
 using Power = CreatureStore::Power;
 
-constexpr const char* kPetColumns = "SELECT pet_index, evolution, pieces, skill_2, skill_3, skill_4 FROM pets";
+constexpr const char* kPetColumns =
+    "SELECT pet_index, evolution, pieces, skill_2, skill_3, skill_4 FROM pets";
 constexpr const char* kCreatureColumns =
     "SELECT monster_index, level, evolution, reinforce, pieces, passive_1, passive_2 FROM creatures";
 
-std::int32_t creature32(Statement& query, int column) { return static_cast<std::int32_t>(query.integer(column)); }
+std::int32_t creature32(Statement& query, int column) {
+    return static_cast<std::int32_t>(query.integer(column));
+}
 
 Pet petOf(Statement& query) {
     Pet pet{creature32(query, 0), creature32(query, 1), creature32(query, 2), {}};
@@ -24,8 +27,8 @@ Pet petOf(Statement& query) {
 }
 
 Creature creatureOf(Statement& query) {
-    return {creature32(query, 0), creature32(query, 1), creature32(query, 2), creature32(query, 3),
-            creature32(query, 4), {creature32(query, 5), creature32(query, 6)}};
+    return {creature32(query, 0), creature32(query, 1), creature32(query, 2),
+            creature32(query, 3), creature32(query, 4), {creature32(query, 5), creature32(query, 6)}};
 }
 
 // Runs a statement with the values bound as ?1, ?2, ... in order.
@@ -82,45 +85,49 @@ std::vector<Pet> CreatureStore::pets(std::uint32_t user) {
 }
 
 std::optional<Pet> CreatureStore::pet(std::uint32_t user, std::int32_t index) {
-    return firstRow(creatureRows<Pet>(players_, std::string(kPetColumns) + " WHERE user_index = ?1 AND pet_index = ?2",
+    return firstRow(creatureRows<Pet>(players_,
+                                      std::string(kPetColumns) + " WHERE user_index = ?1 AND pet_index = ?2",
                                       user, index, petOf));
 }
 
 bool CreatureStore::setPet(std::uint32_t user, const Pet& pet) {
     return players_.run([&](sqlite3* db) {
-        return creatureWrite(db,
-                             "INSERT OR REPLACE INTO pets (user_index, pet_index, evolution, pieces, skill_2, skill_3,"
-                             " skill_4) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
-                             {user, pet.index, pet.evolution, pet.pieces, pet.skills[0], pet.skills[1], pet.skills[2]});
+        return creatureWrite(
+            db,
+            "INSERT OR REPLACE INTO pets (user_index, pet_index, evolution, pieces, skill_2, skill_3,"
+            " skill_4) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+            {user, pet.index, pet.evolution, pet.pieces, pet.skills[0], pet.skills[1], pet.skills[2]});
     });
 }
 
 std::vector<Creature> CreatureStore::creatures(std::uint32_t user) {
-    return creatureRows<Creature>(players_,
-                                  std::string(kCreatureColumns) + " WHERE user_index = ?1 ORDER BY monster_index",
-                                  user, std::nullopt, creatureOf);
+    return creatureRows<Creature>(
+        players_, std::string(kCreatureColumns) + " WHERE user_index = ?1 ORDER BY monster_index", user,
+        std::nullopt, creatureOf);
 }
 
 std::optional<Creature> CreatureStore::creature(std::uint32_t user, std::int32_t index) {
     return firstRow(creatureRows<Creature>(
-        players_, std::string(kCreatureColumns) + " WHERE user_index = ?1 AND monster_index = ?2", user, index,
-        creatureOf));
+        players_, std::string(kCreatureColumns) + " WHERE user_index = ?1 AND monster_index = ?2", user,
+        index, creatureOf));
 }
 
 bool CreatureStore::setCreature(std::uint32_t user, const Creature& creature) {
     return players_.run([&](sqlite3* db) {
-        return creatureWrite(db,
-                             "INSERT OR REPLACE INTO creatures (user_index, monster_index, level, evolution, reinforce,"
-                             " pieces, passive_1, passive_2) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
-                             {user, creature.index, creature.level, creature.evolution, creature.reinforce,
-                              creature.pieces, creature.passives[0], creature.passives[1]});
+        return creatureWrite(
+            db,
+            "INSERT OR REPLACE INTO creatures (user_index, monster_index, level, evolution, reinforce,"
+            " pieces, passive_1, passive_2) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+            {user, creature.index, creature.level, creature.evolution, creature.reinforce, creature.pieces,
+             creature.passives[0], creature.passives[1]});
     });
 }
 
 std::vector<Seal> CreatureStore::seals(std::uint32_t user) {
     return creatureRows<Seal>(
         players_,
-        "SELECT monster_index, seal, level FROM creature_seals WHERE user_index = ?1 ORDER BY monster_index, seal",
+        "SELECT monster_index, seal, level FROM creature_seals WHERE user_index = ?1 ORDER BY monster_index, "
+        "seal",
         user, std::nullopt, [](Statement& query) {
             return Seal{creature32(query, 0), creature32(query, 1), creature32(query, 2)};
         });
@@ -128,7 +135,8 @@ std::vector<Seal> CreatureStore::seals(std::uint32_t user) {
 
 std::int32_t CreatureStore::sealLevel(std::uint32_t user, std::int32_t creature, std::int32_t seal) {
     return static_cast<std::int32_t>(creatureScalar(
-        players_, "SELECT level FROM creature_seals WHERE user_index = ?1 AND monster_index = ?2 AND seal = ?3", user,
+        players_,
+        "SELECT level FROM creature_seals WHERE user_index = ?1 AND monster_index = ?2 AND seal = ?3", user,
         creature, seal));
 }
 
@@ -142,32 +150,35 @@ bool CreatureStore::setSeal(std::uint32_t user, const Seal& seal) {
 }
 
 std::int64_t CreatureStore::itemCount(std::uint32_t user, std::int32_t item) {
-    return creatureScalar(players_, "SELECT count FROM player_items WHERE user_index = ?1 AND item_index = ?2", user,
-                          item);
+    return creatureScalar(
+        players_, "SELECT count FROM player_items WHERE user_index = ?1 AND item_index = ?2", user, item);
 }
 
 bool CreatureStore::setItemCount(std::uint32_t user, std::int32_t item, std::int64_t count) {
     return players_.run([&](sqlite3* db) {
-        return creatureWrite(db,
-                             "INSERT OR REPLACE INTO player_items (user_index, item_index, count) VALUES (?1, ?2, ?3)",
-                             {user, item, count});
+        return creatureWrite(
+            db, "INSERT OR REPLACE INTO player_items (user_index, item_index, count) VALUES (?1, ?2, ?3)",
+            {user, item, count});
     });
 }
 
 std::int64_t CreatureStore::gold(std::uint32_t user) {
     // ?2 is bound but unused, to share the scalar reader.
-    return creatureScalar(players_, "SELECT gold FROM player_resources WHERE user_index = ?1 AND ?2 = ?2", user, 0);
+    return creatureScalar(players_, "SELECT gold FROM player_resources WHERE user_index = ?1 AND ?2 = ?2",
+                          user, 0);
 }
 
 bool CreatureStore::setPowers(std::uint32_t user, std::int64_t deckIndex, const std::vector<Power>& powers) {
     return players_.run([&](sqlite3* db) {
-        if (!creatureWrite(db, "DELETE FROM battle_powers WHERE user_index = ?1 AND deck_index = ?2", {user, deckIndex}))
+        if (!creatureWrite(db, "DELETE FROM battle_powers WHERE user_index = ?1 AND deck_index = ?2",
+                           {user, deckIndex}))
             return false;
         for (const Power& power : powers) {
-            if (!creatureWrite(db,
-                               "INSERT OR REPLACE INTO battle_powers (user_index, deck_index, position, power)"
-                               " VALUES (?1, ?2, ?3, ?4)",
-                               {user, deckIndex, power.position, power.power}))
+            if (!creatureWrite(
+                    db,
+                    "INSERT OR REPLACE INTO battle_powers (user_index, deck_index, position, power)"
+                    " VALUES (?1, ?2, ?3, ?4)",
+                    {user, deckIndex, power.position, power.power}))
                 return false;
         }
         return true;
@@ -175,7 +186,10 @@ bool CreatureStore::setPowers(std::uint32_t user, std::int64_t deckIndex, const 
 }
 
 std::vector<Power> CreatureStore::powers(std::uint32_t user, std::int64_t deckIndex) {
-    return creatureRows<Power>(
-        players_, "SELECT position, power FROM battle_powers WHERE user_index = ?1 AND deck_index = ?2 ORDER BY position",
-        user, deckIndex, [](Statement& query) { return Power{creature32(query, 0), creature32(query, 1)}; });
+    return creatureRows<Power>(players_,
+                               "SELECT position, power FROM battle_powers WHERE user_index = ?1 AND "
+                               "deck_index = ?2 ORDER BY position",
+                               user, deckIndex, [](Statement& query) {
+                                   return Power{creature32(query, 0), creature32(query, 1)};
+                               });
 }

@@ -22,7 +22,8 @@ protected:
         user().setContentDeckIdx(0, 1);
         user().getDeckInfo10Arena()->setDeckIdx(UserInfo::kArenaDeckIdx);
         // Heroes weigh their first stat, pets their skill levels.
-        for (const auto& [kind, perLevel] : std::vector<std::pair<int, float>>{{1, 0.0f}, {2, 10.0f}, {3, 0.0f}}) {
+        for (const auto& [kind, perLevel] :
+             std::vector<std::pair<int, float>>{{1, 0.0f}, {2, 10.0f}, {3, 0.0f}}) {
             auto* weights = new InfoBattleScore();
             weights->setType(kind);
             weights->setClassType(0);
@@ -116,7 +117,8 @@ TEST_F(BattleScoreMessagesTest, ContentWithoutTeamSendsNothing) {
     EXPECT_EQ(reply, nullptr);
     // The team form never sends nor calls back.
     bool called = false;
-    PacketManager::BattleScore::updateBattleScore(user().getDeckInfo(0), [&called](const char*) { called = true; });
+    PacketManager::BattleScore::updateBattleScore(user().getDeckInfo(0),
+                                                  [&called](const char*) { called = true; });
     EXPECT_FALSE(called);
     EXPECT_TRUE(logLines().empty());
 }

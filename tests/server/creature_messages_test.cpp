@@ -35,7 +35,8 @@ protected:
         record->setTableData(values);
         for (int slot = 0; slot < 3; ++slot) record->setSealIdx(slot + 1, kCreatureSeals[slot]);
         GameManager::getInstance().characters().zuvuvorList.adopt(record);
-        for (int item : {kLevelUpStone, kProtection, 1004, kCreatureSeals[0], kCreatureSeals[1]}) giveItem(item, 0);
+        for (int item : {kLevelUpStone, kProtection, 1004, kCreatureSeals[0], kCreatureSeals[1]})
+            giveItem(item, 0);
         GameManager::SetSettingValue(E_SETTING::LEVELUP_POTION, static_cast<float>(kLevelUpStone));
     }
     void TearDown() override {
@@ -168,18 +169,14 @@ TEST_F(CreatureMessagesTest, PassiveReRollTakesTheNewKindAndItsPrice) {
     user().getZuvuvor(kCreature)->setPassiveType(1, 8);
     user().setItem(1004, 10);
     GameManager::SetSettingValue(E_SETTING::ZUVUVOR_PASSIVE_CHANGE_PRICE, 2.9f);
-    answered([](const auto& done) {
-        PacketManager::Pet::updateZuvuvorPassiveSkill(kCreature, 1, 8, done);
-    });
+    answered([](const auto& done) { PacketManager::Pet::updateZuvuvorPassiveSkill(kCreature, 1, 8, done); });
     EXPECT_EQ(user().getZuvuvor(kCreature)->getPassiveType(1), 9);
     EXPECT_EQ(user().getZuvuvor(kCreature)->getPassiveType(0), 0);
     EXPECT_EQ(user().getItemCount(1004), 8u);
     EXPECT_EQ(creatures->creature(kUser, kCreature)->passives[1], 9);
 
     // A slot the server does not know: refused, nothing taken.
-    answered([](const auto& done) {
-        PacketManager::Pet::updateZuvuvorPassiveSkill(kCreature, 5, 8, done);
-    });
+    answered([](const auto& done) { PacketManager::Pet::updateZuvuvorPassiveSkill(kCreature, 5, 8, done); });
     EXPECT_EQ(user().getItemCount(1004), 8u);
 }
 

@@ -92,7 +92,8 @@ platform::SkeletonData* GameManager::getSpineData(E_CHARACTER_TYPE kind, int num
     };
     switch (kind) {
         case E_CHARACTER_TYPE::HERO:
-            return body(ZubUtils::format("unit%d", number), ZubUtils::format("res/character/unit/u%d", number));
+            return body(ZubUtils::format("unit%d", number),
+                        ZubUtils::format("res/character/unit/u%d", number));
         case E_CHARACTER_TYPE::MONSTER:
             return body(ZubUtils::format("mon%d", number),
                         ZubUtils::format("res/character/monster/m%d", number));

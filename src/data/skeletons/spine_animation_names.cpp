@@ -40,7 +40,8 @@ std::string sharedAnimation(State state) {
 // States 1..6 by the suffix of their name; empty for the others.
 const char* actingSuffix(State state, const char* const (&suffixes)[6]) {
     const int n = static_cast<int>(state);
-    return n >= static_cast<int>(State::ATTACK) && n <= static_cast<int>(State::MOVE) ? suffixes[n - 1] : nullptr;
+    return n >= static_cast<int>(State::ATTACK) && n <= static_cast<int>(State::MOVE) ? suffixes[n - 1]
+                                                                                      : nullptr;
 }
 
 std::string monsterAnimation(State state, int rid) {
@@ -65,9 +66,11 @@ std::string monsterAnimation(State state, int rid) {
 
 std::string bossAnimation(State state, const InfoCharacter& record) {
     const int index = GameManager::GetBossResourceIndex(record.getRid());
-    if (state == State::DIE && (index <= kAnimationPlainBossLimit || index == kAnimationTileBoss)) return "death";
+    if (state == State::DIE && (index <= kAnimationPlainBossLimit || index == kAnimationTileBoss))
+        return "death";
     if (index <= kAnimationPlainBossLimit) {
-        static constexpr const char* kSuffixes[6] = {"attack", "skill_1", "skill_2", "skill_3", "idle", "run"};
+        static constexpr const char* kSuffixes[6] = {"attack",  "skill_1", "skill_2",
+                                                     "skill_3", "idle",    "run"};
         const char* suffix = actingSuffix(state, kSuffixes);
         return suffix == nullptr ? std::string() : ZubUtils::format("b%d_%s", record.getRid(), suffix);
     }

@@ -21,8 +21,8 @@ public:
     // nothing cached, while they cannot be read. `uncounted` sets the use count to 0 right after
     // reading, so that only the nodes created on the data count and a trim can tell when none is
     // left.
-    platform::SkeletonData* get(const std::string& key, const std::string& jsonFile, const std::string& atlasFile,
-                                bool uncounted);
+    platform::SkeletonData* get(const std::string& key, const std::string& jsonFile,
+                                const std::string& atlasFile, bool uncounted);
     // Frees every entry whose data no node uses; the others stay.
     void trim();
 

@@ -58,8 +58,9 @@ void addAnotherPieces(const proto::proto_anotherUserMember& member, RefVector<In
 }
 
 // One list of members: their pieces join `pieces`, the heroes go to the front of `heroes`.
-void buildAnotherMembers(const flatbuffers::Vector<flatbuffers::Offset<proto::proto_anotherUserMember>>* members,
-                         RefVector<InfoUnit>& heroes, RefVector<InfoEquip>& pieces) {
+void buildAnotherMembers(
+    const flatbuffers::Vector<flatbuffers::Offset<proto::proto_anotherUserMember>>* members,
+    RefVector<InfoUnit>& heroes, RefVector<InfoEquip>& pieces) {
     if (members == nullptr) return;
     const CharacterTables& characters = GameManager::getInstance().characters();
     for (flatbuffers::uoffset_t i = 0; i < members->size(); ++i) {
@@ -84,7 +85,8 @@ void buildAnotherMembers(const flatbuffers::Vector<flatbuffers::Offset<proto::pr
         adoptAtFront(heroes, hero);
         const std::vector<InfoEquip*> received(pieces.begin(), pieces.end());
         for (int slot = 1; slot <= InfoCharacter::kEquipmentSlots; ++slot) {
-            const std::uint32_t uniqueId = entry->equipment()->Get(static_cast<flatbuffers::uoffset_t>(slot - 1));
+            const std::uint32_t uniqueId =
+                entry->equipment()->Get(static_cast<flatbuffers::uoffset_t>(slot - 1));
             if (uniqueId == 0) continue;
             if (InfoEquip* piece = GameManager::GetRecvDataEquipmentInfo(received, uniqueId))
                 hero->setEquipment(slot, piece);
@@ -125,6 +127,7 @@ void PacketManager::AnotherTeam::readAnotherUserInfo(int userIdx, int slotType, 
                      adoptAtBack(zuvuvors, zuvuvor);
                  }
              }
-             if (callback) callback(reply.body(), heroes, pets, heroPieces, supporters, supporterPieces, zuvuvors);
+             if (callback)
+                 callback(reply.body(), heroes, pets, heroPieces, supporters, supporterPieces, zuvuvors);
          });
 }

@@ -28,8 +28,9 @@ constexpr std::uint8_t kBattleScoreZuvuvorPlace = 12;
 constexpr int kBattleScoreTeamPower = 10039;
 
 std::int32_t battleScoreOf(const InfoCharacter* record) {
-    return record == nullptr ? 0 : static_cast<std::int32_t>(std::min<std::uint32_t>(
-                                       record->getBattleScore(), std::numeric_limits<std::int32_t>::max()));
+    return record == nullptr ? 0
+                             : static_cast<std::int32_t>(std::min<std::uint32_t>(
+                                   record->getBattleScore(), std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace
@@ -50,7 +51,8 @@ void PacketManager::BattleScore::updateBattleScore(int slotType, const ReplyCall
                             battleScoreOf(user.getCharacter(user.getUnitSlot(slotType, slot))));
     }
     powers.emplace_back(kBattleScorePetPlace, battleScoreOf(user.getPet(user.getPetSlot(slotType))));
-    powers.emplace_back(kBattleScoreZuvuvorPlace, battleScoreOf(user.getZuvuvor(user.getZuvuvorSlot(slotType))));
+    powers.emplace_back(kBattleScoreZuvuvorPlace,
+                        battleScoreOf(user.getZuvuvor(user.getZuvuvorSlot(slotType))));
     // Taken now, so that a change of the team before the reply does not count.
     std::int64_t total = 0;
     for (const proto::proto_BattlePowerInfo& power : powers) total += power.battle_power();
@@ -69,4 +71,5 @@ void PacketManager::BattleScore::updateBattleScore(int slotType, const ReplyCall
         });
 }
 
-void PacketManager::BattleScore::updateBattleScore(const DeckInfo* /*deck*/, const ReplyCallback& /*callback*/) {}
+void PacketManager::BattleScore::updateBattleScore(const DeckInfo* /*deck*/,
+                                                   const ReplyCallback& /*callback*/) {}

@@ -27,7 +27,8 @@ constexpr Message<NoBody, proto::proto_userPetList> kPetReadList{
     .name = "readPetList", .path = "v0/user/pet/readUserPetList", .method = HttpMethod::Get};
 constexpr Message<NoBody, proto::proto_userMonsterList> kPetReadZuvuvorList{
     .name = "readZuvuvorList", .path = "v0/user/pet/readUserMonsterList", .method = HttpMethod::Get};
-constexpr Message<proto::proto_updateUserMonsterEvolutionLevel, proto::proto_updateUserMonsterEvolutionLevelResult>
+constexpr Message<proto::proto_updateUserMonsterEvolutionLevel,
+                  proto::proto_updateUserMonsterEvolutionLevelResult>
     kPetUpdateZuvuvorGrade{.name = "updateZuvuvorGrade",
                            .path = "v0/user/pet/updateUserMonsterEvolutionLevel",
                            .result = ResultKind::Int32,
@@ -37,7 +38,8 @@ constexpr Message<proto::proto_updateUserMonsterLevel, proto::proto_updateUserMo
                        .path = "v0/user/pet/updateUserMonsterLevel",
                        .result = ResultKind::Int32,
                        .needsScene = true};
-constexpr Message<proto::proto_updateUserMonsterPassiveSkill, proto::proto_updateUserMonsterPassiveSkillResult>
+constexpr Message<proto::proto_updateUserMonsterPassiveSkill,
+                  proto::proto_updateUserMonsterPassiveSkillResult>
     kPetUpdatePassive{.name = "updateZuvuvorPassiveSkill",
                       .path = "v0/user/pet/updateUserMonsterPassiveSkill",
                       .result = ResultKind::Int32};
@@ -74,7 +76,8 @@ std::uint32_t petCount(int value) { return value < 0 ? 0U : static_cast<std::uin
 
 // The pass mission of the creature pass in progress, or null.
 const InfoPass* currentZuvuvorPassMission() {
-    return GameManager::getInstance().passes().GetCurrentInfoPass(UserInfo::getInstance().getZuvuvorPassIdx());
+    return GameManager::getInstance().passes().GetCurrentInfoPass(
+        UserInfo::getInstance().getZuvuvorPassIdx());
 }
 
 }  // namespace
@@ -128,7 +131,8 @@ void PacketManager::Pet::updateZuvuvorGrade(int zuvuvorIdx, const std::map<int, 
             return proto::Createproto_updateUserMonsterEvolutionLevelDirect(
                 fbb, header, static_cast<std::uint32_t>(zuvuvorIdx), &spent);
         },
-        [zuvuvorIdx, callback](const VerifiedReply<proto::proto_updateUserMonsterEvolutionLevelResult>& reply) {
+        [zuvuvorIdx,
+         callback](const VerifiedReply<proto::proto_updateUserMonsterEvolutionLevelResult>& reply) {
             if (reply.result() == kPetSuccess) {
                 SoundManager::SoundEffectStart(kPetLevelUpSound);
                 UserInfo& user = UserInfo::getInstance();
@@ -154,8 +158,8 @@ void PacketManager::Pet::levelupZuvuvor(int zuvuvorIdx, int levels, const ReplyC
     send(
         kPetLevelupZuvuvor,
         [zuvuvorIdx, levels](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
-            return proto::Createproto_updateUserMonsterLevel(fbb, header, static_cast<std::uint32_t>(zuvuvorIdx),
-                                                             static_cast<std::uint32_t>(levels));
+            return proto::Createproto_updateUserMonsterLevel(
+                fbb, header, static_cast<std::uint32_t>(zuvuvorIdx), static_cast<std::uint32_t>(levels));
         },
         [zuvuvorIdx, callback](const VerifiedReply<proto::proto_updateUserMonsterLevelResult>& reply) {
             UserInfo& user = UserInfo::getInstance();
@@ -182,8 +186,8 @@ void PacketManager::Pet::levelupZuvuvor(int zuvuvorIdx, int levels, const ReplyC
                 }
                 MessageScreens::call(petScreens().refreshBattleTeam);
             } else if (reply.result() == kPetSuccess) {
-                platform::Log::warning(
-                    ZubUtils::format("levelupZuvuvor: creature %d is not the player's; reply not applied", zuvuvorIdx));
+                platform::Log::warning(ZubUtils::format(
+                    "levelupZuvuvor: creature %d is not the player's; reply not applied", zuvuvorIdx));
             }
             callPetBack(callback, reply.body());
         });
@@ -196,8 +200,8 @@ void PacketManager::Pet::updateZuvuvorPassiveSkill(int zuvuvorIdx, int slot, int
         [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             // The server counts the passive slots from 1.
             return proto::Createproto_updateUserMonsterPassiveSkill(
-                fbb, header, static_cast<std::uint32_t>(zuvuvorIdx), static_cast<proto::E_MonsterPassiveSkill>(slot + 1),
-                static_cast<std::uint32_t>(currentType));
+                fbb, header, static_cast<std::uint32_t>(zuvuvorIdx),
+                static_cast<proto::E_MonsterPassiveSkill>(slot + 1), static_cast<std::uint32_t>(currentType));
         },
         [slot, callback](const VerifiedReply<proto::proto_updateUserMonsterPassiveSkillResult>& reply) {
             if (reply.result() == kPetSuccess) {
@@ -285,7 +289,8 @@ void PacketManager::Pet::updateZazidudiLevel(int zuvuvorIdx, int materialIdx, in
                     user.setZuvuvorSealFail(zuvuvor, slot, 0);
                     UserInfo::saveZuvuvorSealLocalData(zuvuvor, slot, 0);
                 }
-                MessageScreens::call(petScreens().addZuvuvorPassQuestCount, kPetPassSealLevelQuest, seal->level());
+                MessageScreens::call(petScreens().addZuvuvorPassQuestCount, kPetPassSealLevelQuest,
+                                     seal->level());
                 user.checkPortraitCondition(kPetSealLevelPortrait, 0, 0);
             }
             callPetBack(callback, reply.body());

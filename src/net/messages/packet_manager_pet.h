@@ -14,10 +14,12 @@ public:
     static void readPetList(const ReplyCallback& callback);
     static void readZuvuvorList(const ReplyCallback& callback);
     // Pieces spent per creature, sent in the map's order; a summon spends the creature's own.
-    static void updateZuvuvorGrade(int zuvuvorIdx, const std::map<int, int>& pieces, const ReplyCallback& callback);
+    static void updateZuvuvorGrade(int zuvuvorIdx, const std::map<int, int>& pieces,
+                                   const ReplyCallback& callback);
     static void levelupZuvuvor(int zuvuvorIdx, int levels, const ReplyCallback& callback);
     // Passive slot 0 or 1, with the type it holds now.
-    static void updateZuvuvorPassiveSkill(int zuvuvorIdx, int slot, int currentType, const ReplyCallback& callback);
+    static void updateZuvuvorPassiveSkill(int zuvuvorIdx, int slot, int currentType,
+                                          const ReplyCallback& callback);
     // The deck view applies the reply itself.
     static void updatePetGrade(int petIdx, const ReplyCallback& callback);
     // Clears every seal level and fail count before it asks; the fail counts come back from the

@@ -38,7 +38,9 @@ protected:
         platform::FileUtils::getInstance().removeFile(resources.path() + "/" + jsonFile);
     }
 
-    static std::string fileOf(const SkeletonData* data) { return data == nullptr ? "(null)" : data->getJsonFile(); }
+    static std::string fileOf(const SkeletonData* data) {
+        return data == nullptr ? "(null)" : data->getJsonFile();
+    }
 
     testing_support::ResourceDir resources;
 };
@@ -189,15 +191,15 @@ TEST_F(SkeletonSpineDataTest, FixedSkeletonsAndBoxEffectsOutliveTheTrim) {
 }
 
 TEST(SkeletonResourceIndexTest, SharedSkeletonNumbers) {
-    const std::pair<int, int> bosses[] = {{201, 1}, {219, 9},   {239, 9},   {301, 1},   {338, 8},
-                                          {210, 210}, {240, 240}, {341, 341}, {2010, 10}, {3310, 10},
-                                          {2011, 2011}, {3011, 11}, {3311, 11}, {3411, 3411}, {3012, 12},
-                                          {3015, 12}, {3016, 3016}, {208, 8}};
+    const std::pair<int, int> bosses[] = {{201, 1},     {219, 9},     {239, 9},   {301, 1},     {338, 8},
+                                          {210, 210},   {240, 240},   {341, 341}, {2010, 10},   {3310, 10},
+                                          {2011, 2011}, {3011, 11},   {3311, 11}, {3411, 3411}, {3012, 12},
+                                          {3015, 12},   {3016, 3016}, {208, 8}};
     for (const auto& [id, index] : bosses) EXPECT_EQ(GameManager::GetBossResourceIndex(id), index) << id;
-    const std::pair<int, int> monsters[] = {{102, 0}, {186, 0},  {144, 1},  {159, 2},  {101, 3},   {114, 3},
-                                            {160, 4}, {146, 5},  {115, 6},  {125, 6},  {145, 7},   {175, 8},
-                                            {176, 9}, {184, 10}, {192, 11}, {199, 12}, {205, 13},  {211, 14},
-                                            {104, 104}, {212, 212}, {100, 100}};
+    const std::pair<int, int> monsters[] = {
+        {102, 0},  {186, 0},  {144, 1},  {159, 2},  {101, 3},   {114, 3},   {160, 4},
+        {146, 5},  {115, 6},  {125, 6},  {145, 7},  {175, 8},   {176, 9},   {184, 10},
+        {192, 11}, {199, 12}, {205, 13}, {211, 14}, {104, 104}, {212, 212}, {100, 100}};
     for (const auto& [id, index] : monsters) EXPECT_EQ(GameManager::GetMonsterResourceIndex(id), index) << id;
 }
 

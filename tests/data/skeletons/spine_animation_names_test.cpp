@@ -90,8 +90,8 @@ TEST_F(SpineAnimationNamesTest, NamesByKindAndState) {
         {E_CHARACTER_TYPE::STONE_STATUE, 1, 1, 0, State::ATTACK, "attack"},
     };
     for (const NameCase& c : cases) {
-        EXPECT_EQ(nameOf(c), c.name) << "kind " << static_cast<int>(c.kind) << " id " << c.id << " rid " << c.rid
-                                     << " state " << static_cast<int>(c.state);
+        EXPECT_EQ(nameOf(c), c.name) << "kind " << static_cast<int>(c.kind) << " id " << c.id << " rid "
+                                     << c.rid << " state " << static_cast<int>(c.state);
     }
 }
 
