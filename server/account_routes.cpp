@@ -2,7 +2,6 @@
 
 #include <flatbuffers/flatbuffers.h>
 
-#include <charconv>
 #include <optional>
 
 #include "account_generated.h"
@@ -34,11 +33,7 @@ RouteReply standing(const std::optional<PlayerAccount>& account, std::uint32_t s
 
 // The "server" of the query string; the default server when it is absent or not a number.
 std::uint32_t serverOf(const RouteRequest& request) {
-    const std::string text = request.queryValue("server");
-    std::uint32_t server = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), server);
-    return error == std::errc() && end == text.data() + text.size() && !text.empty() ? server
-                                                                                     : kDefaultServer;
+    return route_body::decimal(request.queryValue("server")).value_or(kDefaultServer);
 }
 
 std::string_view textOf(const flatbuffers::String* text) {

@@ -2,7 +2,6 @@
 
 #include <flatbuffers/flatbuffers.h>
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -37,10 +36,8 @@ RouteReply progressRefused(const char* why) { return RouteReply::text(400, why);
 // The user index of a read: its first path parameter, in decimal.
 std::optional<std::uint32_t> userOfPath(const RouteRequest& request) {
     if (request.parameters.empty()) return std::nullopt;
-    const std::string& text = request.parameters[0];
-    std::uint32_t user = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), user);
-    if (error != std::errc() || end != text.data() + text.size() || user == 0) return std::nullopt;
+    const std::optional<std::uint32_t> user = route_body::decimal(request.parameters[0]);
+    if (!user || *user == 0) return std::nullopt;
     return user;
 }
 
