@@ -185,6 +185,14 @@ public:
     // The box-opening effect's shared skeleton, read once and kept for the whole run; null while
     // its file cannot be read. Main thread.
     platform::SkeletonData* GetBoxOpenPieceSpineData();
+    // A character's body skeleton by its record's kind and resource id, read once per file and
+    // kept; null while the file cannot be read. Main thread.
+    static platform::SkeletonData* GetCharacterSpineData(const InfoCharacter* record);
+    // The shared skeleton of the common normal-attack effects and projectiles.
+    static platform::SkeletonData* GetCommonNormalSpineData();
+    // The animation a combat state (1 attack .. 7 death) plays for the record; empty for other
+    // states.
+    static std::string GetSpineAnimationName(int state, const InfoCharacter* record);
 
     // Starts a pass on the main thread: settles the stored table version against the packaged
     // copies, asks the server for the newer tables, downloads them and loads them on the loading

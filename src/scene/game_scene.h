@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/geometry.h"
+#include "platform/core/ref_vector.h"
 #include "platform/scene/layer_color.h"
 
 namespace platform {
@@ -9,6 +11,7 @@ class Layer;
 class Node;
 class Scene;
 }  // namespace platform
+class Character;
 class GameSceneUI;
 
 // The main play scene: a colour layer alone in an engine scene. One exists while play runs.
@@ -33,6 +36,21 @@ public:
     // player's position are that content's special code.
     bool isDungeonZuvuvor() const;
     bool isDungeonMonPark() const;
+
+    // The field the actors fight on: its node, the object nodes that can hide the leader and the
+    // building rectangles they walk around. The field drawing fills them.
+    platform::Node* getField() const { return field; }
+    platform::RefVector<platform::Node>& getFieldObjects() { return fieldObjects; }
+    std::vector<platform::Rect>& getBuildingRects() { return buildingRects; }
+    // 1 world field, 2 town, 4..6 dungeon fields, 20 a field without vertical moves, 108 pub.
+    int getCurrentFieldType() const { return currentFieldType; }
+    void setCurrentFieldType(int type) { currentFieldType = type; }
+    // Fights happen everywhere but in the town and the pub.
+    bool isBattleField() const;
+    bool getDamageTestField() const { return damageTestField; }
+    void setDamageTestField(bool running) { damageTestField = running; }
+    // The leader of the player's side in the battle, or null.
+    Character* getLeaderCharacter() const;
 
     // The kit signed the player out, or the account was deleted: forget the login and the
     // server choice and start again at a new intro scene. Neither reads the kit's answer, and
@@ -59,5 +77,10 @@ private:
     static void resetPlayerForNewLogin();
 
     platform::Layer* cloudLayer = nullptr;
+    platform::Node* field = nullptr;
+    platform::RefVector<platform::Node> fieldObjects;
+    std::vector<platform::Rect> buildingRects;
+    int currentFieldType = 1;
+    bool damageTestField = false;
     GameSceneUI* hud = nullptr;
 };

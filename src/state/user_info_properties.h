@@ -16,6 +16,8 @@ USER_INFO_PROPERTY(bool, ShowLastSeaonContent, false)
 
 // Arena and rankings.
 USER_INFO_PROPERTY(std::int16_t, ArenaSelectType, 0)
+// Team members attack the leader's target.
+USER_INFO_PROPERTY(bool, FollowLeaderTarget, false)
 USER_INFO_PROPERTY(std::int32_t, ZuvuvorRankingRank, 0)
 USER_INFO_PROPERTY(std::int32_t, ZuvuvorRankingPrevRank, 0)
 USER_INFO_PROPERTY(std::int32_t, ZuvuvorRankingScore, 0)
