@@ -266,6 +266,11 @@ protected:
     Character();
     ~Character() override;
 
+    // The set-up every new actor goes through after construction; null (the actor deleted) when
+    // the node cannot start. The result is autoreleased.
+    static Character* setUpCreated(Character* actor, InfoCharacter* info, bool myCharacter, PLACE place,
+                                   bool testField);
+
 private:
     static std::vector<const CombatActor*> listOf(const std::vector<Character*>* team);
     // Reports the death to the battle or the arena, by content.

@@ -141,7 +141,11 @@ Character* Character::create(InfoCharacter* info, bool myCharacter, PLACE place,
     if (info == nullptr) return nullptr;
     const FactoryMaker maker = factoryClassOf(*info);
     if (maker == nullptr) return nullptr;
-    Character* actor = maker();
+    return setUpCreated(maker(), info, myCharacter, place, testField);
+}
+
+Character* Character::setUpCreated(Character* actor, InfoCharacter* info, bool myCharacter, PLACE place,
+                                   bool testField) {
     if (!actor->init()) {
         delete actor;
         return nullptr;

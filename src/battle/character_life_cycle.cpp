@@ -51,11 +51,6 @@ bool lifeInZuvuvorDungeon() {
     return scene != nullptr && scene->isDungeonZuvuvor();
 }
 
-bool lifeOnBattleField() {
-    const GameScene* scene = GameScene::getInstance();
-    return scene != nullptr && scene->isBattleField();
-}
-
 float lifeSetting(int number) { return GameManager::GetSettingValue(static_cast<E_SETTING>(number)); }
 
 // Contents whose monsters come back without a reset, and wait invisibly before their first entry.
@@ -267,7 +262,7 @@ void Character::setSaveData() {
 
     saveSkinName = info->getSkinName(false);
     if (spine) spine->setSkin(saveSkinName);
-    if (!lifeOnBattleField()) {
+    if (!isOnBattleField()) {
         currentHP = maxHP = getMaxHP();
         if (!supporter && hpBar) hpBar->redraw();
     }

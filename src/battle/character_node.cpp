@@ -37,16 +37,6 @@ bool nodeWalkState(int state) {
            state == CharacterNode::STATE_MOVE || state == CharacterNode::STATE_FOLLOW;
 }
 
-bool nodeBattleField() {
-    const GameScene* scene = GameScene::getInstance();
-    return scene != nullptr && scene->isBattleField();
-}
-
-int nodeFieldType() {
-    const GameScene* scene = GameScene::getInstance();
-    return scene != nullptr ? scene->getCurrentFieldType() : 0;
-}
-
 // The shared empty lists an actor points at until a field gives it its own.
 platform::RefVector<platform::Node>& nodeNoObjects() {
     static platform::RefVector<platform::Node> none;
@@ -68,6 +58,21 @@ bool circleMeetsRect(float x, float y, float radius, const platform::Rect& rect)
 }  // namespace
 
 CharacterNode::CharacterNode() { setSetting(); }
+
+bool CharacterNode::isOnBattleField() {
+    const GameScene* scene = GameScene::getInstance();
+    return scene != nullptr && scene->isBattleField();
+}
+
+int CharacterNode::currentFieldType() {
+    const GameScene* scene = GameScene::getInstance();
+    return scene != nullptr ? scene->getCurrentFieldType() : 0;
+}
+
+bool CharacterNode::coversPoint(const platform::Rect& box, const platform::Vec2& point) {
+    const platform::Vec2 centre(box.getMidX(), box.getMidY());
+    return point.distance(centre) < 0.4f * box.size.height && box.containsPoint(point);
+}
 
 CharacterNode::~CharacterNode() = default;
 
@@ -218,7 +223,7 @@ void CharacterNode::move(float dt, float angle, float rate, STATE walkState) {
     }
     float speed = getMoveSpeed();
     if (myCharacter && info != nullptr) {
-        const int fieldType = nodeFieldType();
+        const int fieldType = currentFieldType();
         if (leader && (fieldType == kNodeTownFieldType || fieldType == kNodePubFieldType)) speed *= 1.5f;
         const bool dungeonField = fieldType == 1 || (fieldType >= 4 && fieldType <= 6);
         if (info->getType() == E_CHARACTER_TYPE::HERO && dungeonField) {
@@ -234,7 +239,7 @@ void CharacterNode::move(float dt, float angle, float rate, STATE walkState) {
 
 void CharacterNode::move(const platform::Vec2& destination, STATE walkState) {
     if (!nodeWalkState(state)) return;
-    if (!nodeBattleField() && isBuildingRange(getPositionX(), getPositionY(), kNodeBlockRadius)) {
+    if (!isOnBattleField() && isBuildingRange(getPositionX(), getPositionY(), kNodeBlockRadius)) {
         if (field) {
             const platform::Size& size = field->getContentSize();
             setPosition(size.width * 0.5f, size.height * 0.4f);
@@ -246,7 +251,7 @@ void CharacterNode::move(const platform::Vec2& destination, STATE walkState) {
 
     float dx = destination.x - getPositionX();
     float dy = destination.y - getPositionY();
-    if (nodeFieldType() == kNodeNoVerticalFieldType) dy = 0.0f;
+    if (currentFieldType() == kNodeNoVerticalFieldType) dy = 0.0f;
     if (std::fabs(dx) > std::fabs(dy)) moveDirection = dx > 0.0f ? E_DIRECTION_RIGHT : E_DIRECTION_LEFT;
     else moveDirection = dy > 0.0f ? E_DIRECTION_UP : E_DIRECTION_DOWN;
 
@@ -258,9 +263,7 @@ void CharacterNode::move(const platform::Vec2& destination, STATE walkState) {
     if (!leader) return;
     for (platform::Node* object : *fieldObjects) {
         if (object == nullptr || !object->isVisible() || object->getLocalZOrder() <= getLocalZOrder()) continue;
-        const platform::Rect box = object->getBoundingBox();
-        const platform::Vec2 centre(box.getMidX(), box.getMidY());
-        const bool covered = getPosition().distance(centre) < 0.4f * box.size.height && box.containsPoint(getPosition());
+        const bool covered = coversPoint(object->getBoundingBox(), getPosition());
         const int coveredTag = covered ? 1 : 0;
         if (object->getTag() == coveredTag) continue;
         object->setTag(coveredTag);
@@ -273,10 +276,15 @@ void CharacterNode::move(const platform::Vec2& destination, STATE walkState) {
 bool CharacterNode::isBuildingRange(float x, float y, float radius) {
     if (field) {
         const platform::Size& size = field->getContentSize();
-        if (x < 0.0f) return setPositionX(0.0f), true;
-        if (x > size.width) return setPositionX(size.width), true;
-        if (y < 0.0f) return setPositionY(0.0f), true;
-        if (y > size.height) return setPositionY(size.height), true;
+        // Outside the field counts as blocked, and the actor is put back on the edge it crossed.
+        if (x < 0.0f || x > size.width) {
+            setPositionX(x < 0.0f ? 0.0f : size.width);
+            return true;
+        }
+        if (y < 0.0f || y > size.height) {
+            setPositionY(y < 0.0f ? 0.0f : size.height);
+            return true;
+        }
     }
     for (const platform::Rect& rect : *buildingRects) {
         const platform::Vec2 centre(rect.getMidX(), rect.getMidY());

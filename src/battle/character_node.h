@@ -74,6 +74,12 @@ public:
 
     enum DIRECTION : std::int32_t { DIRECTION_RIGHT = 0, DIRECTION_LEFT = 1 };
 
+    // Whether the main scene shows a field where fights happen, and its field type (0 without one).
+    static bool isOnBattleField();
+    static int currentFieldType();
+    // Whether a node's box hides a point: the point lies in the box, near its centre.
+    static bool coversPoint(const platform::Rect& box, const platform::Vec2& point);
+
     // States in which an actor takes part in the fight (1..6 and 9).
     static bool isActingState(int state) { return (state >= STATE_ATTACK && state <= STATE_MOVE) || state == STATE_FOLLOW; }
 

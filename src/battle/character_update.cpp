@@ -38,16 +38,6 @@ bool updateSceneReady(const Character& actor) {
     return GameScene::getInstance() != nullptr && GameSceneUI::getInstance() != nullptr;
 }
 
-bool updateOnBattleField() {
-    const GameScene* scene = GameScene::getInstance();
-    return scene != nullptr && scene->isBattleField();
-}
-
-bool updateCovered(const platform::Vec2& point, const platform::Rect& box) {
-    const platform::Vec2 centre(box.getMidX(), box.getMidY());
-    return point.distance(centre) < 0.4f * box.size.height && box.containsPoint(point);
-}
-
 }  // namespace
 
 void Character::update(float dt) {
@@ -68,7 +58,7 @@ void Character::updateForNormal(float dt) {
         endedRespawn();
     }
     if (!isActingState(state)) return;
-    if (updateOnBattleField()) meterTime += dt;
+    if (isOnBattleField()) meterTime += dt;
     placeHpBar();
     if (!updateCasting(state) && state != STATE_DIE)
         setLocalZOrder(kUpdateZBase - static_cast<int>(getPositionY()));
@@ -106,7 +96,7 @@ void Character::updateForSupporter(float dt) {
         }
         return;
     }
-    if (place != PLACE_ARENA && !updateOnBattleField()) return;
+    if (place != PLACE_ARENA && !isOnBattleField()) return;
     if (supporterSkillSlot < 1 || supporterSkillSlot > 3) return;
     float& elapsed = skillCoolTime[supporterSkillSlot - 1];
     if (elapsed < getFullCoolTime(supporterSkillSlot)) elapsed += std::min(dt, kUpdateMaxFrame);
@@ -118,8 +108,7 @@ void Character::checkAndPlayAutoSkill() {
     if (place == PLACE_ARENA || place == PLACE_MONPARK) {
         byItself = true;
     } else if (myCharacter) {
-        const GameScene* scene = GameScene::getInstance();
-        const int fieldType = scene != nullptr ? scene->getCurrentFieldType() : 0;
+        const int fieldType = currentFieldType();
         if (fieldType == 2 || fieldType == 108) byItself = false;
         else if (info != nullptr && info->isZuvuvor()) byItself = true;
         else byItself = leader ? autoBattle : true;
@@ -291,7 +280,7 @@ void Character::setCharacterFadeInOut() {
             enemyState != STATE_FOLLOW)
             continue;
         if (enemy->getLocalZOrder() <= getLocalZOrder()) continue;
-        const int covered = updateCovered(getPosition(), enemy->getBoundingBox()) ? 1 : 0;
+        const int covered = coversPoint(enemy->getBoundingBox(), getPosition()) ? 1 : 0;
         platform::SkeletonAnimation* skin = enemy->spine;
         if (skin->getTag() == covered) continue;
         skin->setTag(covered);

@@ -28,16 +28,7 @@ CountingBattle* CountingBattle::make() {
 }
 
 HookFighter* HookFighter::make(InfoCharacter* info, bool mine, PLACE place) {
-    auto* actor = new HookFighter;
-    actor->init();
-    actor->setMyCharacter(mine);
-    actor->setPlace(place);
-    actor->setSetting();
-    actor->initCharacter(info);
-    actor->initAnimation();
-    actor->scheduleUpdate();
-    actor->autorelease();
-    return actor;
+    return static_cast<HookFighter*>(setUpCreated(new HookFighter, info, mine, place, false));
 }
 
 void BattleFieldTest::SetUp() {
@@ -61,27 +52,21 @@ void BattleFieldTest::TearDown() {
     PlatformTest::TearDown();
 }
 
-InfoUnit* BattleFieldTest::hero(int idx) {
-    auto* record = new InfoUnit;
-    record->setType(E_CHARACTER_TYPE::HERO);
-    record->setIdx(idx);
-    record->setRid(1);
-    record->setAttackRange(200.0f);
-    record->setAttackSpeed(1.0f);
-    records.push_back(record);
-    return record;
+template <typename Record>
+Record* BattleFieldTest::record(E_CHARACTER_TYPE type, int idx) {
+    auto* made = new Record;
+    made->setType(type);
+    made->setIdx(idx);
+    made->setRid(1);
+    made->setAttackRange(200.0f);
+    made->setAttackSpeed(1.0f);
+    records.push_back(made);
+    return made;
 }
 
-InfoMonster* BattleFieldTest::monster(int idx) {
-    auto* record = new InfoMonster;
-    record->setType(E_CHARACTER_TYPE::MONSTER);
-    record->setIdx(idx);
-    record->setRid(1);
-    record->setAttackRange(200.0f);
-    record->setAttackSpeed(1.0f);
-    records.push_back(record);
-    return record;
-}
+InfoUnit* BattleFieldTest::hero(int idx) { return record<InfoUnit>(E_CHARACTER_TYPE::HERO, idx); }
+
+InfoMonster* BattleFieldTest::monster(int idx) { return record<InfoMonster>(E_CHARACTER_TYPE::MONSTER, idx); }
 
 Character* BattleFieldTest::place(Character* actor, bool mine, const platform::Vec2& at) {
     if (mine) battle->addMyTeam(actor);

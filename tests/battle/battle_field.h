@@ -56,5 +56,8 @@ protected:
     CountingBattle* battle = nullptr;
 
 private:
+    template <typename Record>
+    Record* record(E_CHARACTER_TYPE type, int idx);
+
     std::vector<InfoCharacter*> records;
 };
