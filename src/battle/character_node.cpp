@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kNodeAnimationTrack = 1;
 constexpr float kNodeBlockRadius = 30.0f;
 constexpr float kNodeCoverFade = 0.2f;
 constexpr std::uint8_t kNodeCoveredOpacity = 150;
@@ -67,6 +66,14 @@ bool CharacterNode::isOnBattleField() {
 int CharacterNode::currentFieldType() {
     const GameScene* scene = GameScene::getInstance();
     return scene != nullptr ? scene->getCurrentFieldType() : 0;
+}
+
+void CharacterNode::fadeCovered(platform::Node* node, bool covered) {
+    const int coveredTag = covered ? 1 : 0;
+    if (node->getTag() == coveredTag) return;
+    node->setTag(coveredTag);
+    node->stopAllActions();
+    node->runAction(platform::FadeTo::create(kNodeCoverFade, covered ? kNodeCoveredOpacity : 255));
 }
 
 bool CharacterNode::coversPoint(const platform::Rect& box, const platform::Vec2& point) {
@@ -186,7 +193,7 @@ void CharacterNode::changeAnimation(STATE newState, bool forced) {
         if (skill12 || skill3 || rangerAttack) name += "_ex";
     }
 
-    if (!name.empty()) trackEntry = spine->setAnimation(kNodeAnimationTrack, name, loop);
+    if (!name.empty()) trackEntry = spine->setAnimation(kAnimationTrack, name, loop);
     float timeScale = 1.0f;
     if (newState == STATE_ATTACK) {
         const float interval = getAttkSpeed();
@@ -197,7 +204,7 @@ void CharacterNode::changeAnimation(STATE newState, bool forced) {
         // Nothing to play for the state: stand idle instead.
         state = STATE_IDLE;
         spine->setTimeScale(1.0f);
-        spine->setAnimation(kNodeAnimationTrack, aniIdle, true);
+        spine->setAnimation(kAnimationTrack, aniIdle, true);
     }
 }
 
@@ -263,12 +270,7 @@ void CharacterNode::move(const platform::Vec2& destination, STATE walkState) {
     if (!leader) return;
     for (platform::Node* object : *fieldObjects) {
         if (object == nullptr || !object->isVisible() || object->getLocalZOrder() <= getLocalZOrder()) continue;
-        const bool covered = coversPoint(object->getBoundingBox(), getPosition());
-        const int coveredTag = covered ? 1 : 0;
-        if (object->getTag() == coveredTag) continue;
-        object->setTag(coveredTag);
-        object->stopAllActions();
-        object->runAction(platform::FadeTo::create(kNodeCoverFade, covered ? kNodeCoveredOpacity : 255));
+        fadeCovered(object, coversPoint(object->getBoundingBox(), getPosition()));
     }
     UserInfo::getInstance().setLocalFieldPosition(getPosition());
 }

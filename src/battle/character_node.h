@@ -79,6 +79,10 @@ public:
     static int currentFieldType();
     // Whether a node's box hides a point: the point lies in the box, near its centre.
     static bool coversPoint(const platform::Rect& box, const platform::Vec2& point);
+    // Fades a node that hides the leader to half sight, or back; its tag keeps the covered state so
+    // that the fade starts only on a change. Every actor's animation track is this one.
+    static void fadeCovered(platform::Node* node, bool covered);
+    static constexpr int kAnimationTrack = 1;
 
     // States in which an actor takes part in the fight (1..6 and 9).
     static bool isActingState(int state) { return (state >= STATE_ATTACK && state <= STATE_MOVE) || state == STATE_FOLLOW; }

@@ -23,9 +23,6 @@ namespace {
 
 constexpr float kUpdateMaxFrame = 0.2f;
 constexpr int kUpdateZBase = 2000;
-constexpr int kUpdateTrack = 1;
-constexpr float kUpdateCoverFade = 0.2f;
-constexpr std::uint8_t kUpdateCoveredOpacity = 150;
 constexpr float kUpdateConfuseSeconds = 3.0f;
 constexpr float kUpdateNoSkillCoolTime = 9.0f;
 
@@ -280,12 +277,7 @@ void Character::setCharacterFadeInOut() {
             enemyState != STATE_FOLLOW)
             continue;
         if (enemy->getLocalZOrder() <= getLocalZOrder()) continue;
-        const int covered = coversPoint(enemy->getBoundingBox(), getPosition()) ? 1 : 0;
-        platform::SkeletonAnimation* skin = enemy->spine;
-        if (skin->getTag() == covered) continue;
-        skin->setTag(covered);
-        skin->stopAllActions();
-        skin->runAction(platform::FadeTo::create(kUpdateCoverFade, covered ? kUpdateCoveredOpacity : 255));
+        fadeCovered(enemy->spine, coversPoint(enemy->getBoundingBox(), getPosition()));
     }
 }
 
@@ -321,7 +313,7 @@ void Character::spineEventListener(platform::TrackEntry*, const platform::Skelet
 }
 
 void Character::spineCompleteListener(platform::TrackEntry* entry) {
-    if (entry == nullptr || entry->getTrackIndex() != kUpdateTrack || entry->getLoop()) return;
+    if (entry == nullptr || entry->getTrackIndex() != kAnimationTrack || entry->getLoop()) return;
     platform::RefPtr<Character> self(this);
     if (state == STATE_ATTACK) {
         attack_End();

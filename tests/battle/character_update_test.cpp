@@ -159,6 +159,24 @@ TEST_F(CharacterUpdateTest, ASkillRunsItsHooksAndEndsBackInIdle) {
     EXPECT_EQ(fighter->getState(), CharacterNode::STATE_IDLE);
 }
 
+TEST_F(CharacterUpdateTest, ObjectsInFrontOfTheWalkingLeaderFadeWhileTheyHideIt) {
+    auto* tree = platform::Node::create();
+    tree->setContentSize(platform::Size(200.0f, 200.0f));
+    GameScene::getInstance()->getField()->addChild(tree, 5000);
+    GameScene::getInstance()->getFieldObjects().pushBack(tree);
+    fighter->setLeader(true);
+    fighter->move(platform::Vec2(101.0f, 100.0f), CharacterNode::STATE_MOVE);
+    support::stepFor(0.3f);
+    EXPECT_EQ(tree->getOpacity(), 150);
+    EXPECT_EQ(UserInfo::getInstance().getLocalFieldPosition(), fighter->getPosition());
+
+    fighter->setPosition(600.0f, 600.0f);
+    fighter->move(platform::Vec2(601.0f, 600.0f), CharacterNode::STATE_MOVE);
+    support::stepFor(0.3f);
+    EXPECT_EQ(tree->getOpacity(), 255);
+    GameScene::getInstance()->getFieldObjects().clear();
+}
+
 TEST_F(CharacterUpdateTest, ActorsStayInsideTheField) {
     fighter->setPosition(-20.0f, 1200.0f);
     fighter->update(1.0f / 60.0f);
