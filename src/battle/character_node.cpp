@@ -46,7 +46,7 @@ std::vector<platform::Rect>& nodeNoBuildings() {
     return none;
 }
 
-bool circleMeetsRect(float x, float y, float radius, const platform::Rect& rect) {
+bool nodeCircleMeetsRect(float x, float y, float radius, const platform::Rect& rect) {
     const float nearestX = std::fmax(rect.getMinX(), std::fmin(x, rect.getMaxX()));
     const float nearestY = std::fmax(rect.getMinY(), std::fmin(y, rect.getMaxY()));
     const float dx = x - nearestX;
@@ -292,7 +292,7 @@ bool CharacterNode::isBuildingRange(float x, float y, float radius) {
         const platform::Vec2 centre(rect.getMidX(), rect.getMidY());
         const float halfDiagonal = std::hypot(rect.size.width, rect.size.height) * 0.5f;
         const float distance = platform::Vec2(x, y).distance(centre) - radius * 0.5f;
-        if (distance <= halfDiagonal && circleMeetsRect(x, y, radius, rect)) return true;
+        if (distance <= halfDiagonal && nodeCircleMeetsRect(x, y, radius, rect)) return true;
     }
     return false;
 }
