@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "account_routes.h"
-#include "offer_routes.h"
 #include "progress_routes.h"
 #include "resource_routes.h"
 #include "table_replies.h"
@@ -72,7 +71,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
     }
     return addTableQueries(routes, data, baseUrl, error) && AccountRoutes::add(routes, players, error) &&
            TeamRoutes::add(routes, players, error) && ResourceRoutes::add(routes, players, error) &&
-           ProgressRoutes::add(routes, players, error) && OfferRoutes::add(routes, players, error);
+           ProgressRoutes::add(routes, players, error);
 }
 
 void GameRoutes::install(httplib::Server& server, const DataFolder& data, const RouteTable& routes) {

@@ -109,6 +109,17 @@ ZubNode::ZubButtonItem* confirmStyleButton(const char* image, const std::string&
 
 void openPage(std::string_view url) { platform::Application::getInstance()->openURL(std::string(url)); }
 
+// Every touchable item of the terms popup answers to its layout's handler, which reads its name.
+ZubNode::ZubButtonItem::Listener termsListener(IntroScene* intro, bool korean) {
+    return [intro, korean](ZubNode::ZubButtonItem* sender) {
+        if (korean) {
+            intro->onClick_AgreementKor(sender);
+        } else {
+            intro->onClick_Agreement(sender);
+        }
+    };
+}
+
 }  // namespace
 
 platform::Sprite* IntroScene::checkMark(ZubNode::ZubButtonItem* box) { return box ? box->icon : nullptr; }
@@ -165,14 +176,8 @@ float IntroScene::buildTermsFrame(float height) {
 }
 
 ZubNode::ZubButtonItem* IntroScene::addTermsBox(float y, const char* name, bool withCover, int row) {
-    const bool korean = withCover;
-    const auto handler = [this, korean](ZubNode::ZubButtonItem* sender) {
-        if (korean) {
-            onClick_AgreementKor(sender);
-        } else {
-            onClick_Agreement(sender);
-        }
-    };
+    // Only the Korean layout covers its boxes.
+    const ZubNode::ZubButtonItem::Listener handler = termsListener(this, withCover);
     ZubNode::ZubButtonItem* box = ZubNode::ZubButtonItem::create(kCheckBackground, handler);
     box->setContentSize(kBoxSize);
     box->setTextureSize(kBoxSize);
@@ -197,15 +202,8 @@ ZubNode::ZubButtonItem* IntroScene::addTermsBox(float y, const char* name, bool 
 }
 
 ZubNode::ZubButtonItem* IntroScene::addTermsDocument(float y, const char* name) {
-    const bool korean = termsDims[0] != nullptr;
     ZubNode::ZubButtonItem* document =
-        ZubNode::ZubButtonItem::create(kDocumentImage, [this, korean](ZubNode::ZubButtonItem* sender) {
-            if (korean) {
-                onClick_AgreementKor(sender);
-            } else {
-                onClick_Agreement(sender);
-            }
-        });
+        ZubNode::ZubButtonItem::create(kDocumentImage, termsListener(this, termsDims[0] != nullptr));
     document->setPosition(kDocumentX, y);
     document->actionScale(0.1f, 1.0f, 0.9f, 1.0f);
     document->setName(name);
@@ -214,15 +212,8 @@ ZubNode::ZubButtonItem* IntroScene::addTermsDocument(float y, const char* name) 
 }
 
 void IntroScene::addTermsConfirm(const char* image) {
-    const bool korean = termsDims[0] != nullptr;
     termsConfirmButton = confirmStyleButton(image, Language::Lang("common_1733"),
-                                            [this, korean](ZubNode::ZubButtonItem* sender) {
-                                                if (korean) {
-                                                    onClick_AgreementKor(sender);
-                                                } else {
-                                                    onClick_Agreement(sender);
-                                                }
-                                            });
+                                            termsListener(this, termsDims[0] != nullptr));
     termsConfirmButton->setPosition(termsPanel->getContentSize().width / 2.0f, 110.0f);
     termsConfirmButton->setName("CLOSE");
     termsMenu->addChild(termsConfirmButton);
@@ -252,12 +243,11 @@ void IntroScene::initAgreementPopupKorea() {
         const float boxY = separator - (row == 0 ? 60.0f : 50.0f);
         addTermsBox(boxY, kBoxNames[row], true, row);
         const Row& r = rows[row];
-        ZubNode::ZubLabel* text = rowLabel(termsPanel, Language::Lang(r.text), 22.0f, kRowTextColor,
-                                           platform::Vec2(kTextX, boxY + 20.0f), textWidth, false);
         const float textY = boxY + 20.0f;
+        rowLabel(termsPanel, Language::Lang(r.text), 22.0f, kRowTextColor, platform::Vec2(kTextX, textY), textWidth,
+                 false);
         ZubNode::ZubLabel* note = rowLabel(termsPanel, Language::Lang(r.note), 18.0f, kNoteColor,
                                            platform::Vec2(kTextX, textY - 50.0f), textWidth, r.noteWrapped);
-        (void)text;
         addTermsDocument(boxY, r.document);
         separator = bottomOf(note, textY - 50.0f) - 40.0f;
     }

@@ -38,9 +38,9 @@ void scheduleResend() {
                                                 platform::CallFunc::create([] { Global::Instance()->Web()->SendPendingRequest(); })));
 }
 
-// Developer progress of the reload, shown only while the statistics display is on.
 PopupManager::Callback noCallback() { return {}; }
 
+// Developer progress of the reload, shown only while the statistics display is on.
 GameManager::ProgressCallback reloadProgress(const char* counting, const char* starting) {
     return [counting, starting](int a, int b) {
         if (!platform::Director::getInstance()->isDisplayStats()) return;
