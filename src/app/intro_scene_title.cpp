@@ -41,7 +41,7 @@ const platform::Color3B kTitleTextColor(247, 245, 235);
 const platform::Color3B kLoadingStepColor(217, 214, 198);
 const platform::Color4B kRegistrationOutline(128, 128, 128, 255);
 // The design width the loading image is drawn for.
-constexpr float kDesignWidth = 750.0f;
+constexpr float kLoadingDesignWidth = 750.0f;
 // The scale the logo's pop-in ends at; the looping title's logo sits at it from the start.
 constexpr float kLogoRestScale = 1.108f;
 constexpr int kLoadingBarZOrder = 100;
@@ -173,7 +173,7 @@ void IntroScene::initUI() {
         loadingProgress->setProgressMid(platform::Vec2(0.0f, 0.5f));
         loadingProgress->setProgressRate(platform::Vec2(1.0f, 0.0f));
         loadingProgress->setPercentage(0.0f);
-        loadingProgress->setScaleX(w / kDesignWidth);
+        loadingProgress->setScaleX(w / kLoadingDesignWidth);
         loadingProgress->setPosition(bar.width / 2.0f, bar.height / 2.0f);
         loadingBar->addChild(loadingProgress);
     }

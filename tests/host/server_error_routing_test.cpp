@@ -12,6 +12,7 @@
 
 #include "app/game_application.h"
 #include "app/intro_scene.h"
+#include "booted_device.h"
 #include "data/game_manager.h"
 #include "data_folder.h"
 #include "game_server.h"
@@ -58,10 +59,6 @@ std::string lang(const char* key) { return Language::Lang(key); }
 class ServerErrorRoutingTest : public testing::Test {
 protected:
     void SetUp() override {
-        savedRoot = files.getResourceRoot();
-        savedSearchPaths = files.getSearchPaths();
-        platform::MainThreadQueue::getInstance().clear();
-        std::ofstream(fonts.path() + "/font.otf") << "font";
         fs::create_directories(fonts.path() + "/fonts");
         std::ofstream(fonts.path() + "/fonts/NotoSansCJKkr-Medium.otf") << "font";
     }
@@ -69,25 +66,12 @@ protected:
     void TearDown() override {
         host.reset();
         if (server) server->stop();
-        platform::MainThreadQueue::getInstance().clear();
-        GameManager& manager = GameManager::getInstance();
-        manager.WaitForLoadingThread();
-        manager.SetDataLoadingProgress(false);
-        manager.SetDataLoadingComplete(false);
-        manager.SetLoadList({});
-        GameManager::InitAllData();
+        GameManager::getInstance().WaitForLoadingThread();
         PacketManager::getInstance()->initData();
         UserInfo::getInstance().setRestart(false);
         UserInfo::getInstance().setUserIdx(0);
         PopupManager::getInstance()->deletePopupManager();
-        Language::SetTextTable(0, {});
-        Global::Close();
-        platform::Director::getInstance()->reset();
-        platform::Application::getInstance()->reset();
-        files.setResourceRoot(savedRoot);
-        files.setSearchPaths(savedSearchPaths);
-        platform::UserDefault::destroyInstance();
-        files.setWritablePath({});
+        device.restore();
     }
 
     // Serves a copy of the build's data folder with these fixture routes and one player, launches
@@ -193,9 +177,7 @@ protected:
         return lines;
     }
 
-    platform::FileUtils& files = platform::FileUtils::getInstance();
-    std::string savedRoot;
-    std::vector<std::string> savedSearchPaths;
+    host_test::BootedDevice device;
     testing_support::TempDir writable;
     testing_support::TempDir served;
     testing_support::TempDir fonts;
