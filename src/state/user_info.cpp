@@ -12,6 +12,7 @@
 #include "data/event_rewards/event_reward_tables.h"
 #include "data/game_manager.h"
 #include "data/growth/growth_tables.h"
+#include "data/guide/guide_tables.h"
 #include "data/guild/info_guild.h"
 #include "data/pub/info_pub_dungeon_floor.h"
 #include "data/records/info_equip.h"
@@ -47,6 +48,10 @@ constexpr int kClosedTodoState = -1;
 // What the tables read of the player, offered once the state exists.
 void offerPlayerToTables(UserInfo& info) {
     GameManager& manager = GameManager::getInstance();
+    // The player's own locks are judged against the shipped "content_lock" rows.
+    info.setContentLockCheck([&manager](int lockIdx) {
+        return ContentLocks::CheckContentLock(manager.guide().GetInfoContentLock(lockIdx));
+    });
     manager.eventRewards().SetAdsDrawSlot(
         [&info](std::size_t slot) { info.setAdsDrawRewardTaken(slot, true); });
     EquipmentTables& equipment = manager.equipment();

@@ -118,8 +118,8 @@ public:
     template <class Reward>
     static bool canGetMirrorMapReward(const std::vector<Reward*>& rewards, const std::vector<int>& received,
                                       int points);
-    // Whether a content lock is open; set by the layer that judges content locks. Unset, every
-    // lock reads closed.
+    // Whether a content lock is open; the shared instance judges the "content_lock" rows, an
+    // instance of its own (in tests) reads every lock closed until one is set.
     using ContentLockCheck = std::function<bool(int lockIdx)>;
     void setContentLockCheck(ContentLockCheck check) { contentLockCheck = std::move(check); }
 
