@@ -13,7 +13,9 @@
 #include "data/game_manager.h"
 #include "data/growth/growth_tables.h"
 #include "data/guild/info_guild.h"
+#include "data/mail/info_gift.h"
 #include "data/pub/info_pub_dungeon_floor.h"
+#include "data/quests/info_quest_normal.h"
 #include "data/records/info_equip.h"
 #include "data/shop/shop_tables.h"
 #include "platform/io/user_default.h"
@@ -91,6 +93,8 @@ void offerPlayerToTables(UserInfo& info) {
         return members;
     };
     owner.deckUnit = [&info](int slotType, int slot) { return info.getUnitSlot(slotType, slot); };
+    owner.pushNewSummonCharacter = [&info](int id) { info.pushNewSummonCharacterList(id); };
+    owner.pushNewSummonZuvuvor = [&info](int id) { info.pushNewSummonZuvuvorList(id); };
     owner.contentOpen = [](const InfoContentLock& lock) { return ContentLocks::CheckContentLock(&lock); };
     owner.buffTime = [&info](int buff) { return info.getBuffTime(buff); };
     owner.guild = [&info](bool mine) -> const InfoGuild* {

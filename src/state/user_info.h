@@ -32,6 +32,7 @@ class InfoContaminatedLabBuff;
 class InfoEquip;
 class InfoEvent;
 class InfoEventTileMap;
+class InfoGift;
 class InfoGuild;
 class InfoItem;
 class InfoMaking;
@@ -43,6 +44,7 @@ class InfoPubMyGuest;
 class InfoPubMyGuestQuest;
 class InfoPubMyQuest;
 class InfoPubTodaySales;
+class InfoQuestNormal;
 class InfoUnit;
 
 // The player's state on the client. Main thread only, except the ads-draw reward flags, which the
@@ -764,6 +766,40 @@ public:
 
     std::map<int, ZuvuvorSeal> zuvuvorSeals;
 
+    // --- Taken town quests, mailbox gifts, tutorial and summon marks (user_info_quests.cpp) ---
+
+    bool isCompleteTutorial(int tutorial) const;
+    // True while the town's quest NPC offers a quest whose flag is clear and that is not taken;
+    // false for a town without that quest NPC.
+    bool getNpcQuestState(int town, int npc) const;
+    // The first taken quest with the three keys, borrowed; null when none.
+    InfoQuestNormal* getQuestNormalList(int town, int npc, int questNum) const;
+    // The taken quests in order, each with one more reference.
+    std::vector<InfoQuestNormal*> getQuestNormalList() const;
+    void addQuestNormal(InfoQuestNormal* quest);
+    // Removes that very record; a record with the same keys is another quest.
+    void removeQuestNormal(InfoQuestNormal* quest);
+    void clearQuestNormals();
+    // Gifts are matched by their gift index.
+    void addGiftList(InfoGift* gift, bool atFront);
+    InfoGift* getGiftList(int giftIdx) const;
+    void removeGiftList(const InfoGift* gift);
+    void clearGiftList();
+    void addNewGiftList(InfoGift* gift, bool atFront);
+    InfoGift* getNewGiftList(int giftIdx) const;
+    void removeNewGiftList(const InfoGift* gift);
+    const platform::RefVector<InfoGift>& getGifts() const { return gifts; }
+    const platform::RefVector<InfoGift>& getNewGifts() const { return newGifts; }
+    // False when the table lacks the main quest.
+    bool isMaxMainQuestCount() const;
+    // Newest first.
+    void pushNewSummonCharacterList(int hero) { newSummonCharacters.insert(newSummonCharacters.begin(), hero); }
+    void pushNewSummonZuvuvorList(int zuvuvor) { newSummonZuvuvors.insert(newSummonZuvuvors.begin(), zuvuvor); }
+    const std::vector<int>& getNewSummonCharacterList() const { return newSummonCharacters; }
+    const std::vector<int>& getNewSummonZuvuvorList() const { return newSummonZuvuvors; }
+    void setNewSummonCharacterList(const std::vector<int>& list) { newSummonCharacters = list; }
+    void setNewSummonZuvuvorList(const std::vector<int>& list) { newSummonZuvuvors = list; }
+
 private:
     UserInfo();
     ~UserInfo();
@@ -855,6 +891,9 @@ private:
     platform::RefVector<InfoPubTodaySales> pubTodaySales;
     platform::RefVector<InfoPubDungeonFloor> pubDungeonFloors;
     PubDungeonTileShown pubDungeonTileShown;
+    platform::RefVector<InfoQuestNormal> questNormals;
+    platform::RefVector<InfoGift> gifts;
+    platform::RefVector<InfoGift> newGifts;
 
 };
 

@@ -26,6 +26,11 @@ public:
     class Event;
     class Resource;
     class Team;
+    class Equipment;
+    class TeamEquipment;
+    class TeamList;
+    class Account;
+    class Hero;
 
     static PacketManager* getInstance();
 
@@ -49,6 +54,8 @@ public:
     // Installed by the scene layer: whether the main scene and the HUD exist. Messages that need
     // them drop their replies while it answers false.
     void setSceneGate(std::function<bool()> gate) { sceneGate = std::move(gate); }
+    // What the gate answers now; true while none is installed.
+    static bool sceneShown();
     // Installed by the application: shows a failure as a toast or an alert. Unset, failures are
     // only logged.
     using FailureShow = std::function<void(const ResultTexts::Report&)>;

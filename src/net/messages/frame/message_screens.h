@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+class InfoEquip;
+
 // What message handlers reach in the layers above them: the loading popup, toasts, the HUD, the
 // world-map popups and the main scene's quest counters. Each layer sets its own entries once at
 // start; an entry left unset is skipped, as a handler skips a HUD or popup that does not exist.
@@ -23,6 +25,26 @@ struct MessageScreens {
     // Quests of the running events and of the newcomer event.
     Counter addEventQuestCount;
     Counter addInternQuestCount;
+    Counter addDailyQuestCount;
+
+    // Hero, equipment and battle screens.
+    std::function<void()> drawTopInfo;
+    std::function<void()> drawInventoryList;
+    // After the worn equipment changed: the hero popup's top and equipment tab redrawn, the
+    // inventory list redrawn, the equipment popup and the hero picker closed, and every player
+    // fighter of the battle refreshing its saved stats.
+    std::function<void()> refreshEquipmentScreens;
+    // Only the player fighters of the battle refreshing their saved stats.
+    std::function<void()> refreshFighterStats;
+    // The equipment popup of the piece, on the re-roll page of one option slot: the old value and
+    // the new kind and value.
+    std::function<void(InfoEquip& piece, int slot, int kind, float value)> showOptionReroll;
+    // The main scene's field type now shown; unset, the world field (0).
+    std::function<int()> currentFieldType;
+    // The slot type of the content the battle runs; unset or negative, none.
+    std::function<int()> runningSlotType;
+    // The publisher kit's account id now signed in; unset, empty.
+    std::function<std::string()> kitAccountId;
 
     template <class... Args, class... Given>
     static void call(const std::function<void(Args...)>& entry, Given&&... values) {
