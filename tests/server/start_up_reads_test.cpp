@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@
 #include "net/messages/packet_manager_team_equipment.h"
 #include "net/messages/packet_manager_team_list.h"
 #include "player_store.h"
-#include "server/message_server_fixture.h"
+#include "server/collection_server_fixture.h"
 #include "state/deck_info.h"
 #include "state/deck_info_10_arena.h"
 #include "team_text_store.h"
@@ -30,77 +31,7 @@ using TeamEquipment = PacketManager::TeamEquipment;
 
 constexpr const char* kGuildText = R"([{"e1":11,"e2":0,"e3":0,"e4":0,"e5":0,"e6":0,"idx":105}])";
 
-// The start-up reads of the player's collection and teams against the local server, which answers
-// from the store the test fills before it starts.
-class StartUpReadsTest : public MessageServerFixture {
-protected:
-    void SetUp() override {
-        MessageServerFixture::SetUp();
-        GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 3.0f);
-        UserInfo& user = UserInfo::getInstance();
-        user.clearDeckInfos();
-        user.initDeckInfosIdx();
-        giveEquipRecord(1001, 1);
-        giveEquipRecord(2001, 2);
-        giveHeroes({101, 105, 106});
-        store = openStore();
-    }
-    void TearDown() override {
-        UserInfo& user = UserInfo::getInstance();
-        while (!user.getEquip().empty()) user.subEquip(user.getEquip().front()->getUniqueId());
-        user.setCharacters({});
-        user.costumes.clear();
-        user.setCvCEquipments({});
-        GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 0.0f);
-        user.clearDeckInfos();
-        user.initDeckInfosIdx();
-        DeckInfo10Arena& arena = *user.getDeckInfo10Arena();
-        arena.setDeckIdx(-1);
-        for (int slot = 0; slot < DeckInfo10Arena::kUnitEntries; ++slot) arena.setUnit(slot, 0);
-        arena.setEquipments("[]");
-        store.reset();
-        MessageServerFixture::TearDown();
-    }
-
-    static void giveEquipRecord(int index, int mainType) {
-        auto* record = new InfoEquip();
-        record->setIndex(index);
-        record->setMainType(mainType);
-        GameManager::getInstance().equipment().equipList.adopt(record);
-    }
-    static void giveHeroes(std::initializer_list<int> ids) {
-        std::vector<InfoUnit*> records;
-        for (int id : ids) {
-            auto* record = new InfoUnit();
-            CharacterTableValues values;
-            values.idx = id;
-            record->setTableData(values);
-            records.push_back(record);
-        }
-        UserInfo::getInstance().setCharacters(std::move(records));
-    }
-    static void giveCostume(int index, int hero) {
-        auto* costume = new InfoCostume();
-        costume->setIdx(index);
-        costume->setCharacterId(hero);
-        GameManager::getInstance().characters().costumeList.adopt(costume);
-    }
-    static std::vector<std::uint32_t> heldIds() {
-        std::vector<std::uint32_t> ids;
-        for (const InfoEquip* piece : UserInfo::getInstance().getEquip()) ids.push_back(piece->getUniqueId());
-        return ids;
-    }
-    // The GET lines of the log, method and path only.
-    static std::vector<std::string> readsOf(const std::vector<std::string>& lines) {
-        std::vector<std::string> reads;
-        for (const std::string& line : lines) {
-            if (line.rfind("GET ", 0) == 0) reads.push_back(line.substr(0, line.find(' ', 4)));
-        }
-        return reads;
-    }
-
-    std::unique_ptr<PlayerStore> store;
-};
+class StartUpReadsTest : public CollectionServerFixture {};
 
 TEST_F(StartUpReadsTest, TheReadsAfterTheResourceReadArriveInTurnAndFillThePlayerState) {
     CollectionStore collection(*store);
@@ -175,13 +106,17 @@ TEST_F(StartUpReadsTest, TheReadsAfterTheResourceReadArriveInTurnAndFillThePlaye
     // The guild-arena text is stored, not worn.
     EXPECT_EQ(user.getCharacter(105)->getEquipment(1), nullptr);
 
+    // Each read was sent from the reply of the one before; the server writes its log lines after
+    // answering, so their order says nothing more.
     const std::vector<std::string> lines = stoppedLog();
-    EXPECT_EQ(readsOf(lines), (std::vector<std::string>{
+    std::vector<std::string> expected{
                                   "GET /v0/user/equipment/123", "GET /v0/user/equipment/lock/123",
                                   "GET /v2/user/hero/costume/123", "GET /v5/user/hero/123",
                                   "GET /v1/user/hero/slot/all/123/9", "GET /v0/user/hero/equipmentslot/123/12",
                                   "GET /v0/user/hero/slot/all/list/123", "GET /v0/user/hero/contents/slot/123/0",
-                                  "GET /v0/user/hero/contents/slot/123/2"}));
+                                  "GET /v0/user/hero/contents/slot/123/2"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(readsOf(lines), expected);
     EXPECT_EQ(countOf(lines, "POST /v0/user/hero/updateUserHeroCostume"), 1u);
     for (const std::string& line : lines) EXPECT_NE(line.find("useridx=123"), std::string::npos) << line;
 }
@@ -199,13 +134,16 @@ TEST_F(StartUpReadsTest, HeroGrowthTakesItsPathByCountAndRecruitsAHeroItEvolves)
     EXPECT_EQ(user.getCharacter(105)->getLevel(), 8);
     ASSERT_TRUE(answered([](auto done) { Hero::updateHeroLevel(105, 3, done); }));
     EXPECT_EQ(user.getCharacter(105)->getLevel(), 11);
-    EXPECT_EQ(calls, (std::vector<std::string>{"eventQuest 22 105 0 8", "eventQuest 22 105 0 11"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"eventQuest 22 105 0 8", "topInfo", "fighterStats",
+                                               "eventQuest 22 105 0 11", "topInfo", "fighterStats"}));
+    calls.clear();
     // More level-ups than potions: refused, nothing changes.
     ASSERT_TRUE(answered([](auto done) { Hero::updateHeroLevel(105, 7, done); }));
     EXPECT_EQ(user.getCharacter(105)->getLevel(), 11);
     ASSERT_TRUE(answered([](auto done) { Hero::updateHeroEvolve(106, done); }));
     EXPECT_EQ(user.getCharacter(106)->getLevel(), 1);
     EXPECT_EQ(user.getCharacter(106)->getEvolution(), 1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"eventQuest 1 1 0 1", "internQuest 1 1 0 1", "topInfo"}));
     EXPECT_EQ(collection.hero(kUser, 105)->level, 11);
 
     const std::vector<std::string> lines = stoppedLog();
@@ -217,8 +155,8 @@ TEST_F(StartUpReadsTest, HeroGrowthTakesItsPathByCountAndRecruitsAHeroItEvolves)
 TEST_F(StartUpReadsTest, SavedTeamTextsComeBackOnTheirTeamsAndTheContentChoiceSticks) {
     start();
     UserInfo& user = UserInfo::getInstance();
-    user.addEquip({1001, 11});
-    user.addEquip({2001, 12});
+    holdPiece(1001, 11);
+    holdPiece(2001, 12);
     InfoUnit& hero = *user.getCharacter(105);
     hero.setEquipment(1, user.getEquip(11));
     user.setContentDeckIdx(3, 2);
@@ -255,14 +193,8 @@ TEST_F(StartUpReadsTest, SavedTeamTextsComeBackOnTheirTeamsAndTheContentChoiceSt
     EXPECT_EQ(countOf(lines, "GET /v1/user/hero/slot/all/123/3"), 1u);
 }
 
-// Replies the local server never gives, put in front of its own routes.
-class StartUpFixtureRepliesTest : public StartUpReadsTest {
-protected:
-    void routes(const std::string& list) { sample.writeRoutes(R"({"routes": [)" + list + "]}"); }
-};
-
-TEST_F(StartUpFixtureRepliesTest, ARereadKeepsHeldPiecesPutsNewOnesFirstAndDropsTheRest) {
-    routes(R"({"method": "GET", "path": "v0/user/equipment", "parameters": 1, "times": 1,
+TEST_F(StartUpReadsTest, ARereadKeepsHeldPiecesPutsNewOnesFirstAndDropsTheRest) {
+    fixtureRoutes(R"({"method": "GET", "path": "v0/user/equipment", "parameters": 1, "times": 1,
                "reply": "proto_userEquipmentList",
                "body": {"equipments": [{"index": 1001, "unique_id": 11, "grade": 2},
                                        {"index": 2001, "unique_id": 12, "grade": 2}]}},
@@ -283,8 +215,8 @@ TEST_F(StartUpFixtureRepliesTest, ARereadKeepsHeldPiecesPutsNewOnesFirstAndDrops
     EXPECT_TRUE(heldIds().empty());
 }
 
-TEST_F(StartUpFixtureRepliesTest, AContentSlotTypeOutsideTheContentsIsIgnored) {
-    routes(R"({"method": "GET", "path": "v0/user/hero/contents/slot", "parameters": 2,
+TEST_F(StartUpReadsTest, AContentSlotTypeOutsideTheContentsIsIgnored) {
+    fixtureRoutes(R"({"method": "GET", "path": "v0/user/hero/contents/slot", "parameters": 2,
                "reply": "proto_userContentSlot", "body": {"slot_type": 200, "deck_index": 2}})");
     start();
     ASSERT_TRUE(answered([](auto done) { TeamList::readContentDeckIdx(2, done); }));

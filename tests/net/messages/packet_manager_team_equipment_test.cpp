@@ -24,9 +24,12 @@ protected:
             record->setMainType(mainType);
             GameManager::getInstance().equipment().equipList.adopt(record);
         }
-        user().addEquip({1001, 11});
-        user().addEquip({2001, 12});
-        user().addEquip({3001, 13});
+        for (const auto& [index, uniqueId] : {std::pair{1001, 11u}, std::pair{2001, 12u}, std::pair{3001, 13u}}) {
+            UserInfo::OwnedPiece piece;
+            piece.equipIdx = index;
+            piece.uniqueId = uniqueId;
+            user().addEquip(piece);
+        }
     }
 
     static InfoUnit& hero(int id) { return *user().getCharacter(id); }
