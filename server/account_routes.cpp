@@ -49,12 +49,6 @@ std::string_view textOf(const flatbuffers::String* text) {
 
 bool usableAccountId(std::string_view id) { return !id.empty() && id.size() <= kLongestAccountId; }
 
-RouteReply accountUnreadReply() {
-    flatbuffers::FlatBufferBuilder fbb(32);
-    fbb.Finish(proto::Createproto_unreadReply(fbb));
-    return route_body::reply(fbb);
-}
-
 // Runs one bound statement on the store; false when it could not run.
 template <class Bind>
 bool changeAccounts(PlayerStore& players, const char* sql, Bind bind) {
@@ -81,7 +75,7 @@ bool addAccountChanges(RouteTable& routes, PlayerStore& players, std::string& er
                                                  update.bind(1, static_cast<std::int64_t>(user));
                                                  update.bind(2, nickname);
                                              });
-                              return accountUnreadReply();
+                              return route_body::unreadReply();
                           }),
                       error) &&
            routes.add({"POST", "v0/user/account/isMembershipList", "proto_checkUserAccount",
@@ -122,13 +116,13 @@ bool addAccountChanges(RouteTable& routes, PlayerStore& players, std::string& er
                                               erase.bind(1, id);
                                               erase.bind(2, static_cast<std::int64_t>(body->server()));
                                           });
-                           return accountUnreadReply();
+                           return route_body::unreadReply();
                        }},
                       error) &&
            // What the text asks for is not known; the move is acknowledged and nothing changes.
            routes.add(player_route::playerBody<proto::proto_transferUserAccount>(
                           "v0/user/transferUserAccount", "proto_transferUserAccount",
-                          [](const proto::proto_transferUserAccount&, std::uint32_t) { return accountUnreadReply(); }),
+                          [](const proto::proto_transferUserAccount&, std::uint32_t) { return route_body::unreadReply(); }),
                       error);
 }
 

@@ -8,6 +8,7 @@
 
 #include "collection_store.h"
 #include "equipment_generated.h"
+#include "piece_entry.h"
 #include "player_route.h"
 #include "route_body.h"
 #include "team_text_store.h"
@@ -19,15 +20,6 @@ using player_route::playerRead;
 using Piece = CollectionStore::Piece;
 
 constexpr std::int32_t kEquipmentRead = 127;
-const char* const kWornSlotKeys[] = {"e1", "e2", "e3", "e4", "e5", "e6"};
-
-flatbuffers::Offset<proto::proto_userEquipmentInfo> pieceEntry(flatbuffers::FlatBufferBuilder& fbb,
-                                                               const Piece& piece) {
-    std::vector<proto::proto_equipmentOption> options;
-    for (const auto& [kind, value] : piece.options) options.emplace_back(kind, value);
-    return proto::Createproto_userEquipmentInfoDirect(fbb, piece.index, piece.uniqueId, piece.grade, piece.rareLevel,
-                                                      &options, piece.reinforceLevel, piece.socket.c_str());
-}
 
 // The team and hero of the first saved equipment text that puts the piece on someone.
 struct Wearer {
@@ -41,7 +33,7 @@ std::optional<Wearer> wearerIn(const TeamTextStore::Text& saved, std::uint32_t u
     if (sets.HasParseError() || !sets.IsArray()) return std::nullopt;
     for (const rapidjson::Value& set : sets.GetArray()) {
         if (!set.IsObject()) continue;
-        for (const char* key : kWornSlotKeys) {
+        for (const char* key : piece_entry::kWornSlotKeys) {
             const auto worn = set.FindMember(key);
             if (worn == set.MemberEnd() || !worn->value.IsUint() || worn->value.GetUint() != uniqueId) continue;
             const auto hero = set.FindMember("idx");
@@ -62,7 +54,7 @@ std::vector<Route> equipmentRoutes(PlayerStore& players) {
                        flatbuffers::FlatBufferBuilder fbb(512);
                        std::vector<flatbuffers::Offset<proto::proto_userEquipmentInfo>> entries;
                        for (const Piece& piece : collection.pieces(user)) {
-                           if (!piece.storage) entries.push_back(pieceEntry(fbb, piece));
+                           if (!piece.storage) entries.push_back(piece_entry::of(fbb, piece));
                        }
                        fbb.Finish(proto::Createproto_userEquipmentListDirect(fbb, &entries));
                        return route_body::reply(fbb);

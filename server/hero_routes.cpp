@@ -10,6 +10,7 @@
 #include "collection_store.h"
 #include "hero_generated.h"
 #include "hero_state_generated.h"
+#include "piece_entry.h"
 #include "player_route.h"
 #include "route_body.h"
 #include "team_text_store.h"
@@ -28,19 +29,12 @@ constexpr std::uint8_t kHeroNoItems = 2;
 // The level-up potion the level messages use up, one per level.
 constexpr std::int32_t kHeroPotion = 10001;
 constexpr std::uint8_t kHeroTakeOff = 1;
-const char* const kHeroWornKeys[] = {"e1", "e2", "e3", "e4", "e5", "e6"};
 
 proto::proto_userHero heroEntry(const Hero& hero, const std::array<std::uint32_t, 6>& worn = {}) {
     proto::proto_userHero entry(hero.id, hero.level, flatbuffers::span<const std::uint32_t, 6>(worn), hero.evolution,
                                 hero.piece, hero.reinforce, hero.costume, hero.supportSkill, 0, hero.artifactLevel,
                                 static_cast<std::uint8_t>(hero.legend), static_cast<std::uint8_t>(hero.legendAcquired));
     return entry;
-}
-
-RouteReply unreadReply() {
-    flatbuffers::FlatBufferBuilder fbb(32);
-    fbb.Finish(proto::Createproto_unreadReply(fbb));
-    return route_body::reply(fbb);
 }
 
 // The unique ids the hero wears in the guild-arena text, slot by slot.
@@ -55,7 +49,7 @@ std::array<std::uint32_t, 6> guildArenaWorn(TeamTextStore& texts, std::uint32_t 
         if (!set.IsObject() || idx == set.MemberEnd() || !idx->value.IsUint() || idx->value.GetUint() != heroId)
             continue;
         for (std::size_t slot = 0; slot < worn.size(); ++slot) {
-            const auto piece = set.FindMember(kHeroWornKeys[slot]);
+            const auto piece = set.FindMember(piece_entry::kWornSlotKeys[slot]);
             if (piece != set.MemberEnd() && piece->value.IsUint()) worn[slot] = piece->value.GetUint();
         }
     }
@@ -72,11 +66,7 @@ RouteReply heroDetailReply(CollectionStore& collection, TeamTextStore& texts, st
         std::vector<flatbuffers::Offset<proto::proto_userEquipmentInfo>> pieces;
         for (const CollectionStore::Piece& piece : collection.pieces(other)) {
             if (std::find(worn.begin(), worn.end(), piece.uniqueId) == worn.end()) continue;
-            std::vector<proto::proto_equipmentOption> options;
-            for (const auto& [kind, value] : piece.options) options.emplace_back(kind, value);
-            pieces.push_back(proto::Createproto_userEquipmentInfoDirect(fbb, piece.index, piece.uniqueId, piece.grade,
-                                                                        piece.rareLevel, &options,
-                                                                        piece.reinforceLevel, piece.socket.c_str()));
+            pieces.push_back(piece_entry::of(fbb, piece));
         }
         const proto::proto_userHero entry = heroEntry(*hero, worn);
         detail = proto::Createproto_heroDetailDirect(fbb, &entry, &pieces);
@@ -137,7 +127,7 @@ std::vector<Route> heroRoutes(PlayerStore& players) {
                     hero->costume = off ? 0 : static_cast<std::int32_t>(body.costume_index());
                     collection.saveHero(user, *hero);
                 }
-                return unreadReply();
+                return route_body::unreadReply();
             }),
         playerBody<proto::proto_evolveHero>(
             "v0/user/hero/evolveHero", "proto_evolveHero",
@@ -191,13 +181,13 @@ std::vector<Route> heroRoutes(PlayerStore& players) {
             "v0/user/emblem/updateUserEmblemWear", "proto_updateUserEmblemWear",
             [collection](const proto::proto_updateUserEmblemWear& body, std::uint32_t user) mutable {
                 collection.wearPortrait(user, static_cast<std::int32_t>(body.emblem_index()), body.take_off() == 0);
-                return unreadReply();
+                return route_body::unreadReply();
             }),
         playerBody<proto::proto_updateUserEmblem>(
             "v0/user/emblem/updateUserEmblem", "proto_updateUserEmblem",
             [collection](const proto::proto_updateUserEmblem& body, std::uint32_t user) mutable {
                 collection.addPortrait(user, static_cast<std::int32_t>(body.emblem_index()));
-                return unreadReply();
+                return route_body::unreadReply();
             }),
         // Another player's hero: its user index, the hero id and the slot type whose equipment it shows.
         {"GET", "v4/user/hero", "",

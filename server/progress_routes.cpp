@@ -11,6 +11,7 @@
 #include "player_route.h"
 #include "event_generated.h"
 #include "progress_store.h"
+#include "route_body.h"
 #include "timers_generated.h"
 #include "world_generated.h"
 
@@ -30,11 +31,7 @@ RouteReply progressReplyOf(flatbuffers::FlatBufferBuilder& fbb) {
             "application/octet-stream"};
 }
 
-RouteReply progressUnreadReply() {
-    flatbuffers::FlatBufferBuilder fbb(32);
-    fbb.Finish(proto::Createproto_unreadReply(fbb));
-    return progressReplyOf(fbb);
-}
+RouteReply progressUnreadReply() { return route_body::unreadReply(); }
 
 RouteReply progressRefused(const char* why) { return RouteReply::text(400, why); }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "common_generated.h"
 #include "route_table.h"
 
 namespace route_body {
@@ -18,6 +19,13 @@ const Table* of(const RouteRequest& request) {
 inline RouteReply reply(const flatbuffers::FlatBufferBuilder& fbb) {
     return {200, std::string(reinterpret_cast<const char*>(fbb.GetBufferPointer()), fbb.GetSize()),
             "application/octet-stream"};
+}
+
+// The reply of a message whose client hands the body on unread.
+inline RouteReply unreadReply() {
+    flatbuffers::FlatBufferBuilder fbb(32);
+    fbb.Finish(GameWeb::Document::Protocol::Definition::Createproto_unreadReply(fbb));
+    return reply(fbb);
 }
 
 // The user index of a request's header; 0 without one.

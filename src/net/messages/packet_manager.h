@@ -94,6 +94,11 @@ public:
         MessageFrame::sendForUser(message, after, std::move(handler), options());
     }
 
+    // Hands the reply to the callback when there is one.
+    static void callBack(const ReplyCallback& callback, const char* body) {
+        if (callback) callback(body);
+    }
+
     // A handler that only hands the reply on: the screen reads it.
     template <class Reply>
     static auto passThrough(ReplyCallback callback) {

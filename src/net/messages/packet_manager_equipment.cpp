@@ -50,10 +50,6 @@ constexpr int kEquipArenaTeam = 101;
 constexpr int kEquipArenaTeam2 = 102;
 constexpr int kEquipGuildArenaTeam = 104;
 
-void callEquipBack(const PacketManager::ReplyCallback& callback, const char* body) {
-    if (callback) callback(body);
-}
-
 void applyUserEquip(const proto::proto_userEquipmentList& reply) {
     UserInfo& user = UserInfo::getInstance();
     for (InfoEquip* piece : user.getEquip()) piece->setIsExistOnServer(0);
@@ -85,7 +81,7 @@ std::string equipDeckText(int deckIdx) {
 void PacketManager::Equipment::readUserEquip(const ReplyCallback& callback) {
     sendForUser(kEquipReadUserEquip, [callback](const VerifiedReply<proto::proto_userEquipmentList>& reply) {
         applyUserEquip(*reply);
-        callEquipBack(callback, reply.body());
+        callBack(callback, reply.body());
     });
 }
 
@@ -97,7 +93,7 @@ void PacketManager::Equipment::readUserEquipLock(const ReplyCallback& callback) 
                             if (InfoEquip* piece = UserInfo::getInstance().getEquip(uniqueId)) piece->setLock(true);
                         }
                     }
-                    callEquipBack(callback, reply.body());
+                    callBack(callback, reply.body());
                 });
 }
 
@@ -110,7 +106,7 @@ void PacketManager::Equipment::readUserItem(const ReplyCallback& callback) {
                                                 static_cast<std::uint32_t>(item->count() < 0 ? 0 : item->count()));
             }
         }
-        callEquipBack(callback, reply.body());
+        callBack(callback, reply.body());
     });
 }
 
@@ -118,7 +114,7 @@ void PacketManager::Equipment::readUserEquipmentCount(const ReplyCallback& callb
     sendForUser(kEquipReadUserEquipmentCount,
                 [callback](const VerifiedReply<proto::proto_userEquipmentCount>& reply) {
                     if (reply->count() == UserInfo::getInstance().getInventoryCount()) {
-                        callEquipBack(callback, reply.body());
+                        callBack(callback, reply.body());
                         return;
                     }
                     MessageScreens::call(screens().showLoading);
@@ -128,7 +124,7 @@ void PacketManager::Equipment::readUserEquipmentCount(const ReplyCallback& callb
                         MessageScreens::call(shown.hideLoading);
                         MessageScreens::call(shown.drawInventoryList);
                         MessageScreens::call(shown.drawTopInfo);
-                        callEquipBack(callback, equipReply);
+                        callBack(callback, equipReply);
                     });
                 });
 }
@@ -143,7 +139,7 @@ void PacketManager::Equipment::readEquipmentInCompleteOption(const ReplyCallback
                                              reply->value());
                         show({ResultReport::Alert, Language::Lang("common_1017"), Language::Lang("common_1253")});
                     }
-                    callEquipBack(callback, reply.body());
+                    callBack(callback, reply.body());
                 });
 }
 
@@ -156,7 +152,7 @@ void PacketManager::Equipment::readUserEquipmentExp(const ReplyCallback& callbac
                     making->setDeliveredCoreCount(recipe->main_material_count());
             }
         }
-        callEquipBack(callback, reply.body());
+        callBack(callback, reply.body());
     });
 }
 

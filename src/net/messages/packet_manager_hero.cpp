@@ -74,10 +74,6 @@ constexpr const char* kHeroDetailSlotType = "12";
 
 CharacterTables& heroTables() { return GameManager::getInstance().characters(); }
 
-void callHeroBack(const PacketManager::ReplyCallback& callback, const char* body) {
-    if (callback) callback(body);
-}
-
 void setGold(std::uint32_t gold) { UserInfo::getInstance().setGoods(static_cast<int>(E_GOODS::GOLD), gold); }
 
 void applyHeroEntry(const proto::proto_userHero& entry) {
@@ -176,7 +172,7 @@ void PacketManager::Hero::readUserHero(const ReplyCallback& callback) {
         if (const auto* heroes = reply->heroes()) {
             for (const proto::proto_userHero* entry : *heroes) applyHeroEntry(*entry);
         }
-        callHeroBack(callback, reply.body());
+        callBack(callback, reply.body());
     });
 }
 
@@ -187,7 +183,7 @@ void PacketManager::Hero::readUserCostumeList(const ReplyCallback& callback) {
         if (const auto* costumes = reply->costumes()) {
             for (const proto::proto_userCostume* entry : *costumes) applyCostumeEntry(*entry);
         }
-        callHeroBack(callback, reply.body());
+        callBack(callback, reply.body());
     });
 }
 
@@ -202,7 +198,7 @@ void PacketManager::Hero::setCostumeWearState(int heroId, int costumeIdx, int we
         },
         [callback](const VerifiedReply<proto::proto_unreadReply>& reply) {
             MessageScreens::call(screens().refreshFighterStats);
-            callHeroBack(callback, reply.body());
+            callBack(callback, reply.body());
         });
 }
 
@@ -227,7 +223,7 @@ void PacketManager::Hero::updateHeroEvolve(unsigned heroId, const ReplyCallback&
                 setGold(reply->gold());
                 MessageScreens::call(shown.drawTopInfo);
             }
-            callHeroBack(callback, reply.body());
+            callBack(callback, reply.body());
         });
 }
 
@@ -259,7 +255,7 @@ void PacketManager::Hero::updateHeroLevel(unsigned heroId, unsigned count, const
                 MessageScreens::call(shown.drawTopInfo);
                 MessageScreens::call(shown.refreshFighterStats);
             }
-            callHeroBack(callback, reply.body());
+            callBack(callback, reply.body());
         });
 }
 
@@ -283,7 +279,7 @@ void PacketManager::Hero::updateHeroReinforce(unsigned heroId, const ReplyCallba
                 MessageScreens::call(shown.drawTopInfo);
                 MessageScreens::call(shown.refreshFighterStats);
             }
-            callHeroBack(callback, reply.body());
+            callBack(callback, reply.body());
         });
 }
 
@@ -292,7 +288,7 @@ void PacketManager::Hero::readHeroStarAll(const ReplyCallback& callback) {
         if (const auto* stars = reply->stars()) {
             for (const proto::proto_heroStar* entry : *stars) applyStarEntry(*entry);
         }
-        callHeroBack(callback, reply.body());
+        callBack(callback, reply.body());
     });
 }
 
@@ -304,7 +300,7 @@ void PacketManager::Hero::readPortraitList(const ReplyCallback& callback) {
             }
         }
         UserInfo::getInstance().setPortraitIdx(reply->worn());
-        callHeroBack(callback, reply.body());
+        callBack(callback, reply.body());
     });
 }
 

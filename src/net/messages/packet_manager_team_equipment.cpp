@@ -53,10 +53,6 @@ const char* const kTeamEquipSlotKeys[InfoCharacter::kEquipmentSlots] = {"e1", "e
 
 using TeamEquipment = PacketManager::TeamEquipment;
 
-void callTeamEquipBack(const PacketManager::ReplyCallback& callback, const char* body) {
-    if (callback) callback(body);
-}
-
 int teamEquipIntOf(const rapidjson::Value& object, const char* key, int missing) {
     const auto member = object.FindMember(key);
     return member != object.MemberEnd() && member->value.IsInt() ? member->value.GetInt() : missing;
@@ -195,7 +191,7 @@ void PacketManager::TeamEquipment::saveEquipmentDeck(SlotType slotType, const Re
                 applyUnitEquipJson(text);
             }
             MessageScreens::call(screens().refreshEquipmentScreens);
-            callTeamEquipBack(callback, reply.body());
+            callBack(callback, reply.body());
         });
 }
 
@@ -215,7 +211,7 @@ void PacketManager::TeamEquipment::readEquipmentSlot(SlotType slotType, const Re
                     const int fieldType = shown.currentFieldType ? shown.currentFieldType() : 0;
                     if (sceneShown() && fieldType != kTeamEquipTutorialOffice)
                         MessageScreens::call(shown.refreshEquipmentScreens);
-                    callTeamEquipBack(callback, reply.body());
+                    callBack(callback, reply.body());
                 });
 }
 
@@ -223,7 +219,7 @@ void PacketManager::TeamEquipment::readCvCEquipments(const ReplyCallback& callba
     sendForUser(kGuildEquipRead, {std::to_string(kGuildArenaSlotType)},
                 [callback](const VerifiedReply<proto::proto_userHeroEquipmentSlot>& reply) {
                     UserInfo::getInstance().setCvCEquipments(teamEquipTextOf(reply->text()));
-                    callTeamEquipBack(callback, reply.body());
+                    callBack(callback, reply.body());
                 });
 }
 
@@ -257,7 +253,7 @@ void PacketManager::TeamEquipment::saveEquipmentAllDecks(const std::map<int, std
                     applyUnitEquipJson(deck->getEquipments());
                 MessageScreens::call(shown.refreshFighterStats);
             }
-            callTeamEquipBack(callback, reply.body());
+            callBack(callback, reply.body());
         });
 }
 
@@ -267,7 +263,7 @@ void PacketManager::TeamEquipment::saveSupporterSkillSlot(SlotType slotType, con
     if (deck == nullptr) {
         platform::Log::warning(ZubUtils::format("saveSupporterSkillSlot: slot type %d has no team; nothing sent",
                                                 static_cast<int>(slotType)));
-        callTeamEquipBack(callback, nullptr);
+        callBack(callback, nullptr);
         return;
     }
     const int deckIdx = deck->getDeckIdx();
@@ -282,7 +278,7 @@ void PacketManager::TeamEquipment::saveSupporterSkillSlot(SlotType slotType, con
                 if (DeckInfo* saved = UserInfo::getInstance().getDeckInfoByIdx(deckIdx)) saved->setSupporterSkill(text);
                 applySupporterSkillJson(text);
             }
-            callTeamEquipBack(callback, reply.body());
+            callBack(callback, reply.body());
         });
 }
 

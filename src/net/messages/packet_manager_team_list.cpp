@@ -42,10 +42,6 @@ TeamUnits teamListSupportersOf(const proto::proto_userHeroSlotInfo& team) {
     return {team.support1(), team.support2(), team.support3(), team.support4(), team.support5()};
 }
 
-void callTeamListBack(const PacketManager::ReplyCallback& callback, const char* body) {
-    if (callback) callback(body);
-}
-
 // The texts arrive with spaces the stored and applied forms leave out.
 std::string teamListTextOf(const proto::proto_heroLayerSlotInfo& entry) {
     std::string text = entry.text() != nullptr ? entry.text()->str() : std::string();
@@ -168,7 +164,7 @@ void PacketManager::TeamList::readUserSlotAll(int slotType, const ReplyCallback&
     sendForUser(kTeamListReadSlotAll, {std::to_string(slotType)},
                 [slotType, callback](const VerifiedReply<proto::proto_userHeroSlotAll>& reply) {
                     applyUserSlotAll(slotType, *reply);
-                    callTeamListBack(callback, reply.body());
+                    callBack(callback, reply.body());
                 });
 }
 
@@ -179,7 +175,7 @@ void PacketManager::TeamList::readUserSlotAllGrandArena(const ReplyCallback& cal
 void PacketManager::TeamList::readUserHeroSlotAllList(const ReplyCallback& callback) {
     sendForUser(kTeamListReadAll, [callback](const VerifiedReply<proto::proto_userHeroSlotAll>& reply) {
         applyUserHeroSlotAllList(*reply);
-        callTeamListBack(callback, reply.body());
+        callBack(callback, reply.body());
     });
 }
 
@@ -188,7 +184,7 @@ void PacketManager::TeamList::readContentDeckIdx(int slotType, const ReplyCallba
                 [callback](const VerifiedReply<proto::proto_userContentSlot>& reply) {
                     // A slot type of no content is refused and logged by the player state.
                     UserInfo::getInstance().setContentDeckIdx(reply->slot_type(), reply->deck_index());
-                    callTeamListBack(callback, reply.body());
+                    callBack(callback, reply.body());
                 });
 }
 
