@@ -74,7 +74,7 @@ constexpr const char* kHeroDetailSlotType = "12";
 
 CharacterTables& heroTables() { return GameManager::getInstance().characters(); }
 
-void setGold(std::uint32_t gold) { UserInfo::getInstance().setGoods(static_cast<int>(E_GOODS::GOLD), gold); }
+void setHeroGold(std::uint32_t gold) { UserInfo::getInstance().setGoods(static_cast<int>(E_GOODS::GOLD), gold); }
 
 void applyHeroEntry(const proto::proto_userHero& entry) {
     InfoUnit* hero = UserInfo::getInstance().getCharacter(static_cast<int>(entry.hero_id()));
@@ -220,7 +220,7 @@ void PacketManager::Hero::updateHeroEvolve(unsigned heroId, const ReplyCallback&
                     MessageScreens::call(shown.addEventQuestCount, kHeroEvolveQuest, reply->evolution(), 0, 1);
                     MessageScreens::call(shown.addInternQuestCount, kHeroEvolveQuest, reply->evolution(), 0, 1);
                 }
-                setGold(reply->gold());
+                setHeroGold(reply->gold());
                 MessageScreens::call(shown.drawTopInfo);
             }
             callBack(callback, reply.body());
@@ -251,7 +251,7 @@ void PacketManager::Hero::updateHeroLevel(unsigned heroId, unsigned count, const
                         user.setItem(item->getIdx(), left);
                     }
                 }
-                setGold(reply->gold());
+                setHeroGold(reply->gold());
                 MessageScreens::call(shown.drawTopInfo);
                 MessageScreens::call(shown.refreshFighterStats);
             }
@@ -269,7 +269,7 @@ void PacketManager::Hero::updateHeroReinforce(unsigned heroId, const ReplyCallba
             if (reply.succeeded()) {
                 UserInfo& user = UserInfo::getInstance();
                 if (InfoUnit* hero = user.getCharacter(static_cast<int>(heroId))) hero->setReinforce(reply->reinforce());
-                setGold(reply->gold());
+                setHeroGold(reply->gold());
                 if (const auto* pieces = reply->pieces()) {
                     for (const proto::proto_user_cardList* entry : *pieces) {
                         if (InfoUnit* hero = user.getCharacter(entry->hero_index())) hero->setPiece(entry->count(), false);
