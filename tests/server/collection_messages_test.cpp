@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "equipment_generated.h"
 #include "net/messages/packet_manager_equipment.h"
 #include "net/messages/packet_manager_hero.h"
+#include "net/messages/packet_manager_team_equipment.h"
 #include "net/messages/packet_manager_team_list.h"
 #include "server/collection_server_fixture.h"
 #include "team_text_store.h"
@@ -261,6 +263,40 @@ TEST_F(CollectionMessagesTest, TheParkAndTheTenHeroTeamReadTheirOwnPlaces) {
     ASSERT_TRUE(answered([](auto done) { TeamList::readUserSlotAll(14, done); }));
     for (int position = 1; position <= 5; ++position) EXPECT_EQ(user.getMonParkSlot(position), 2000 + position);
     EXPECT_EQ(user.getContentDeckIdx(14), 0);
+}
+
+TEST_F(CollectionMessagesTest, TeamTextsSavedAtOnceLandOnTheirTeamsAndTheRunningContentsTeamIsWorn) {
+    using TeamEquipment = PacketManager::TeamEquipment;
+    start();
+    holdPiece(1001, 11);
+    holdPiece(2001, 12);
+    UserInfo& user = UserInfo::getInstance();
+    user.setContentDeckIdx(3, 1);
+    MessageScreens& screens = PacketManager::screens();
+    screens.runningSlotType = [] { return 3; };
+    const std::map<int, std::string> texts = {{1, R"([{"e2":12,"idx":106}])"},
+                                              {101, R"([{"e1":11,"idx":101}])"},
+                                              {104, R"([{"e1":11,"idx":105}])"}};
+    ASSERT_TRUE(answered([&texts](auto done) { TeamEquipment::saveEquipmentAllDecks(texts, done); }));
+    EXPECT_EQ(user.getDeckInfoByIdx(1)->getEquipments(), texts.at(1));
+    EXPECT_EQ(user.getDeckInfo10Arena()->getEquipments(), texts.at(101));
+    EXPECT_EQ(user.getCvCEquipments(), texts.at(104));
+    EXPECT_EQ(user.getCharacter(106)->getEquipmentUniqueIndex(2), 12u);
+    EXPECT_EQ(user.getCharacter(101)->getEquipmentUniqueIndex(1), 0u);
+    EXPECT_EQ(calls, (std::vector<std::string>{"fighterStats"}));
+
+    // The tutorial office shows no team: the text is worn, nothing is redrawn.
+    for (const int fieldType : {9, 0}) {
+        calls.clear();
+        screens.currentFieldType = [fieldType] { return fieldType; };
+        ASSERT_TRUE(answered([](auto done) {
+            TeamEquipment::readEquipmentSlot(static_cast<PacketManager::SlotType>(12), done);
+        }));
+        EXPECT_EQ(user.getCharacter(105)->getEquipmentUniqueIndex(1), 11u);
+        EXPECT_EQ(calls, fieldType == 9 ? std::vector<std::string>{} : std::vector<std::string>{"equipmentScreens"});
+    }
+    EXPECT_EQ(PacketManager::getInstance()->getCurrentEquipmentSlot(), static_cast<PacketManager::SlotType>(12));
+    PacketManager::getInstance()->setCurrentEquipmentSlot(PacketManager::SlotType{});
 }
 
 }  // namespace
