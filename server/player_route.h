@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "route_body.h"
 #include "route_table.h"
 
 // The two shapes of a signed-in player's request: a POST whose body's header names the player,
@@ -30,7 +31,7 @@ inline std::optional<std::uint32_t> userOfPath(const RouteRequest& request) {
 template <class Table, class Answer>
 Route playerBody(const char* path, const char* table, Answer answer) {
     return {"POST", path, table, [answer](const RouteRequest& request) mutable -> std::optional<RouteReply> {
-                const Table& body = *request.table<Table>();
+                const Table& body = *route_body::of<Table>(request);
                 if (body.header() == nullptr || body.header()->user_index() == 0)
                     return RouteReply::text(400, "the request carries no user index");
                 return answer(body, body.header()->user_index());

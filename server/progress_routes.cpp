@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common_generated.h"
-#include "player_route.h"
 #include "event_generated.h"
+#include "player_route.h"
 #include "progress_store.h"
 #include "route_body.h"
 #include "timers_generated.h"
@@ -25,11 +25,6 @@ constexpr std::int32_t kSucceeded = 127;
 constexpr std::int32_t kNoLapToClaim = 8;
 // Longer tutorial lists are progressRefused rather than stored.
 constexpr std::size_t kLongestTutorialList = 4096;
-
-RouteReply progressReplyOf(flatbuffers::FlatBufferBuilder& fbb) {
-    return {200, std::string(reinterpret_cast<const char*>(fbb.GetBufferPointer()), fbb.GetSize()),
-            "application/octet-stream"};
-}
 
 RouteReply progressUnreadReply() { return route_body::unreadReply(); }
 
@@ -61,20 +56,20 @@ RouteReply tileList(const std::vector<Tile>& tiles) {
     typename Reply::Builder reply(fbb);
     reply.add_tiles(vector);
     fbb.Finish(reply.Finish());
-    return progressReplyOf(fbb);
+    return route_body::reply(fbb);
 }
 
 RouteReply emptyEventList() {
     flatbuffers::FlatBufferBuilder fbb(32);
     fbb.Finish(proto::Createproto_eventListReply(
         fbb, fbb.CreateVector(std::vector<flatbuffers::Offset<proto::proto_eventInfo>>())));
-    return progressReplyOf(fbb);
+    return route_body::reply(fbb);
 }
 
 RouteReply ticketUsed() {
     flatbuffers::FlatBufferBuilder fbb(32);
     fbb.Finish(proto::Createproto_useTicketReply(fbb, kSucceeded));
-    return progressReplyOf(fbb);
+    return route_body::reply(fbb);
 }
 
 // The local server's content locks open no tiles: the reply says nothing was opened.
@@ -124,7 +119,7 @@ std::vector<Route> worldRoutes(ProgressStore store) {
                 flatbuffers::FlatBufferBuilder fbb(32);
                 fbb.Finish(proto::Createproto_rewardTileLapTimeReply(
                     fbb, tile && tile->lapTime > 0 ? kSucceeded : kNoLapToClaim));
-                return progressReplyOf(fbb);
+                return route_body::reply(fbb);
             }),
         playerRead("v0/user/tile/readUserOfflineHunt",
                    [](const RouteRequest&, std::uint32_t) { return progressUnreadReply(); }),
@@ -151,7 +146,7 @@ std::vector<Route> timerRoutes(ProgressStore store) {
                 proto::proto_getSecondOfAllUpdateDateReplyBuilder reply(fbb);
                 reply.add_timers(timers);
                 fbb.Finish(reply.Finish());
-                return progressReplyOf(fbb);
+                return route_body::reply(fbb);
             }),
         playerRead("v1/user/resource/beforeAdsAll",
                    [store](const RouteRequest&, std::uint32_t user) mutable {
@@ -161,7 +156,7 @@ std::vector<Route> timerRoutes(ProgressStore store) {
                        flatbuffers::FlatBufferBuilder fbb(128);
                        fbb.Finish(
                            proto::Createproto_beforeAdsAllReply(fbb, fbb.CreateVectorOfStructs(entries)));
-                       return progressReplyOf(fbb);
+                       return route_body::reply(fbb);
                    }),
         playerBody<proto::proto_beforeAds>(
             "v1/user/resource/beforeAds", "proto_beforeAds",
@@ -174,14 +169,14 @@ std::vector<Route> timerRoutes(ProgressStore store) {
                 proto::proto_beforeAdsReplyBuilder reply(fbb);
                 if (entry) reply.add_timer(&*entry);
                 fbb.Finish(reply.Finish());
-                return progressReplyOf(fbb);
+                return route_body::reply(fbb);
             }),
         playerRead("v0/user/resource/readUserTutorialInfo",
                    [store](const RouteRequest&, std::uint32_t user) mutable {
                        flatbuffers::FlatBufferBuilder fbb(128);
                        fbb.Finish(proto::Createproto_readUserTutorialInfoReplyDirect(
                            fbb, store.tutorials(user).c_str()));
-                       return progressReplyOf(fbb);
+                       return route_body::reply(fbb);
                    }),
         playerBody<proto::proto_updateUserTutorialInfo>(
             "v0/user/resource/updateUserTutorialInfo", "proto_updateUserTutorialInfo",
