@@ -62,7 +62,11 @@ constexpr const char* kMigrations[] = {
     " step INTEGER NOT NULL, count INTEGER NOT NULL, PRIMARY KEY (user_index, family, quest));"
     "CREATE TABLE dungeon_entries ("
     " user_index INTEGER NOT NULL, dungeon INTEGER NOT NULL, state INTEGER NOT NULL,"
-    " cleared INTEGER NOT NULL, kills BLOB NOT NULL, PRIMARY KEY (user_index, dungeon))",
+    " cleared INTEGER NOT NULL, kills BLOB NOT NULL, PRIMARY KEY (user_index, dungeon));"
+    // Entries of the other dungeon contents (1 egg, 2 carrot, 3 relic defence, 4 monster park).
+    "CREATE TABLE dungeon_counts ("
+    " user_index INTEGER NOT NULL, content INTEGER NOT NULL, free_used INTEGER NOT NULL,"
+    " paid_made INTEGER NOT NULL, PRIMARY KEY (user_index, content))",
 };
 static_assert(std::size(kMigrations) == PlayerStore::kSchemaVersion);
 

@@ -41,6 +41,7 @@ protected:
         installedScreens = screens;
         installedGate = PacketManager::getInstance()->getSceneGate();
         PacketManager::getInstance()->setSceneGate([this] { return sceneUp; });
+        screens.mainSceneExists = [this] { return sceneUp; };
         screens.toast = [this](const std::string& text) { reports.push_back("|" + text); };
         screens.showLoading = [this] { calls.push_back("showLoading"); };
         screens.hideLoading = [this] { calls.push_back("hideLoading"); };

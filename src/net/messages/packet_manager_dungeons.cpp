@@ -28,8 +28,8 @@ using RankingReply = proto::proto_dungeonRankingReply;
 using PetRankReply = proto::proto_petDungeonRankReply;
 using CountReply = proto::proto_readDungeonCountReply;
 
-constexpr int kGems = 2;
-constexpr int kGoodsReward = 1;
+constexpr int kDungeonGems = 2;
+constexpr int kDungeonGoodsReward = 1;
 constexpr int kEggReward = 6;
 constexpr int kCarrotReward = 3;
 constexpr int kCarrotPortrait = 10001;
@@ -121,7 +121,7 @@ auto dungeonEntriesHandler(bool keepLastFloorOpen, PacketManager::ReplyCallback 
 }
 
 unsigned int gemsAfterSpending(std::int32_t spent) {
-    const std::int64_t left = static_cast<std::int64_t>(UserInfo::getInstance().getGoods(kGems)) - spent;
+    const std::int64_t left = static_cast<std::int64_t>(UserInfo::getInstance().getGoods(kDungeonGems)) - spent;
     return static_cast<unsigned int>(std::clamp<std::int64_t>(left, 0, UINT32_MAX));
 }
 
@@ -149,7 +149,7 @@ auto petClearHandler(const PetDungeon& pet, PacketManager::ReplyCallback callbac
     return [&pet, callback = std::move(callback)](const VerifiedReply<PetClearReply>& reply) {
         if (reply.succeeded()) {
             const MessageScreens& screens = PacketManager::screens();
-            MessageScreens::call(screens.setReward, kGoodsReward, kGems, gemsAfterSpending(reply->gems_spent()));
+            MessageScreens::call(screens.setReward, kDungeonGoodsReward, kDungeonGems, gemsAfterSpending(reply->gems_spent()));
             DungeonEntryCounts& counts = UserInfo::getInstance().*pet.counts;
             counts.freeUsed = reply->free_count();
             counts.paidMade = reply->paid_count();
@@ -237,7 +237,7 @@ void PacketManager::Dungeons::joinDungeonPaid(unsigned int dungeonIdx, bool byAd
             }
             if (flatbuffers::GetRoot<flatbuffers::Table>(reply.body())
                     ->CheckField(proto::proto_resetUserDungeonReply::VT_GEMS))
-                MessageScreens::call(screens.setReward, kGoodsReward, kGems, static_cast<unsigned int>(reply->gems()));
+                MessageScreens::call(screens.setReward, kDungeonGoodsReward, kDungeonGems, static_cast<unsigned int>(reply->gems()));
             if (callback) callback(reply.body());
         });
 }
@@ -366,7 +366,7 @@ void PacketManager::Dungeons::clearDungeonEvent(bool showRewards, ReplyCallback 
                 if (showRewards)
                     MessageScreens::call(screens.showRewardPopup, Language::Lang("common_890"),
                                          Language::Lang("common_894"));
-                UserInfo::getInstance().setGoods(kGems, reply->gems());
+                UserInfo::getInstance().setGoods(kDungeonGems, reply->gems());
                 MessageScreens::call(screens.drawTopInfo);
             }
             if (callback) callback(reply.body());

@@ -20,7 +20,7 @@ constexpr ResultText kSummonFailures[] = {{2, "common_611"}};
 // The summon tutorial, and the tutorial its first pick-up summon completes.
 constexpr int kSummonTutorial = 1002;
 constexpr int kSummonTutorialDone = 66;
-constexpr int kGems = 2;
+constexpr int kSummonGems = 2;
 
 constexpr Message<NoBody, InfoReply> kReadPickup{.name = "readPickupGacha",
                                                   .path = "v0/user/item/readSelectSummonHeroInfo",
@@ -111,7 +111,7 @@ StructReward summonReward(int type, int index, int count, int grade, int box) {
 // player state.
 template <class Reply, class RewardOf>
 void applySummon(const Reply& reply, RewardOf rewardOf) {
-    UserInfo::getInstance().setGoods(kGems, reply.gems());
+    UserInfo::getInstance().setGoods(kSummonGems, reply.gems());
     const MessageScreens& screens = PacketManager::screens();
     MessageScreens::call(screens.drawTopInfo);
     const auto* results = reply.results();
