@@ -107,6 +107,24 @@ TEST_F(DungeonMessagesTest, PaidEntryRefusalsAndUnknownResultsChangeNothingAndNe
     }
 }
 
+TEST_F(DungeonMessagesTest, APaidEntryWithoutItsGemsLeavesThemAsTheyAre) {
+    answer("POST", "/v1/user/dungeon/resetUserDungeon", [](flatbuffers::FlatBufferBuilder& fbb) {
+        proto::proto_resetUserDungeonReplyBuilder reply(fbb);
+        return reply.Finish();
+    });
+    EXPECT_EQ(handled([](auto done) { Dungeons::joinDungeonPaid(12, false, done); }), 1);
+    EXPECT_EQ(UserInfo::getInstance().getDungeonPaidCount(), 1);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(DungeonMessagesTest, AKillReplyOutsideItsBodyIsRefusedUnread) {
+    support::ScriptedReply broken;
+    // The root offset points past the four bytes sent.
+    broken.body = std::string("\x40\x00\x00\x00", 4);
+    server.route("POST", "/v1/user/dungeon/clearDungeonTile", broken);
+    EXPECT_EQ(handled([](auto done) { Dungeons::killDungeonMonster(3, 5, done); }), 0);
+}
+
 TEST_F(DungeonMessagesTest, AKillOnTileZeroSendsNothing) {
     EXPECT_EQ(handled([](auto done) { Dungeons::killDungeonMonster(0, 5, done); }), 0);
     EXPECT_EQ(reports, (std::vector<std::string>{"Alert|No floor"}));
