@@ -107,4 +107,34 @@ TEST_F(SummonMessagesTest, HeroResultsWithoutTheirRewardAreSkipped) {
     EXPECT_EQ(calls, (std::vector<std::string>{"topInfo", "addReward 2 15 1"}));
 }
 
+TEST_F(SummonMessagesTest, APickupSummonDuringItsTutorialCompletesItBeforeTheResults) {
+    UserInfo& user = UserInfo::getInstance();
+    const std::vector<int> tutorialsBefore = user.completedTutorials;
+    answer("POST", "/v1/user/item/selectSummonHero", [](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_summonReply(fbb, 127, 40);
+    });
+    answer("POST", "/v0/user/resource/updateUserTutorialInfo", [](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_unreadReply(fbb);
+    });
+    const struct {
+        int shown;
+        bool completes;
+    } cases[] = {{0, false}, {1001, false}, {1002, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        user.completedTutorials = tutorialsBefore;
+        PacketManager::screens().tutorialShown = [&c] { return c.shown; };
+        handled([](auto done) { Summons::summonPickupGacha(Summons::PickupType::NONE, {}, false, done); });
+        const bool completed = !user.completedTutorials.empty() && user.completedTutorials.back() == 66;
+        EXPECT_EQ(completed, c.completes);
+    }
+    // The update leaves after the reply: a last settling read follows it.
+    handled([](auto done) { done(nullptr); });
+    std::size_t updates = 0;
+    for (const support::RecordedRequest& request : server.requests())
+        updates += request.path == "/v0/user/resource/updateUserTutorialInfo" ? 1 : 0;
+    EXPECT_EQ(updates, 1u);
+    user.completedTutorials = tutorialsBefore;
+}
+
 }  // namespace
