@@ -113,6 +113,8 @@ auto dungeonEntriesHandler(bool keepLastFloorOpen, PacketManager::ReplyCallback 
         UserInfo& user = UserInfo::getInstance();
         user.setDungeonFreeCount(static_cast<std::int32_t>(reply->free_count()));
         user.setDungeonPaidCount(static_cast<std::int32_t>(reply->paid_count()));
+        platform::Log::info(ZubUtils::format("dungeon entries: %d free used, %d paid", user.getDungeonFreeCount(),
+                                             user.getDungeonPaidCount()));
         if (const auto* dungeons = reply->dungeons()) {
             for (const proto::proto_dungeonEntry* entry : *dungeons) applyDungeonEntry(*entry, keepLastFloorOpen);
         }

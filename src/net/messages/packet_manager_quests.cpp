@@ -103,9 +103,12 @@ bool neverLowered(const QuestFamily& family, int index) {
 void readQuestFamily(const QuestFamily& family, PacketManager::ReplyCallback callback) {
     PacketManager::sendForUser(family.read, [&family, callback = std::move(callback)](
                                                 const VerifiedReply<ReadReply>& reply) {
-        if (family.readsTimer)
+        if (family.readsTimer) {
             UserInfo::getInstance().setTimer(kQuestResetTimer, reply->reset_time(), UserInfo::kKeepTimerValue,
                                              UserInfo::kKeepTimerValue);
+            platform::Log::info(ZubUtils::format("%s: content timer %d at %d", family.read.name, kQuestResetTimer,
+                                                 reply->reset_time()));
+        }
         if (const auto* quests = reply->quests()) {
             for (const proto::proto_questProgress* quest : *quests) {
                 const int index = static_cast<int>(quest->index());
@@ -113,6 +116,9 @@ void readQuestFamily(const QuestFamily& family, PacketManager::ReplyCallback cal
                     record.setLevel(static_cast<int>(quest->step()));
                     const std::int64_t count = quest->count();
                     record.setCount(neverLowered(family, index) ? std::max(record.getCount(), count) : count);
+                    platform::Log::info(ZubUtils::format("%s: quest %d at step %d, count %lld", family.read.name,
+                                                         index, record.getLevel(),
+                                                         static_cast<long long>(record.getCount())));
                 });
                 if (!found) platform::Log::info(ZubUtils::format("%s: no quest %d in the tables", family.read.name, index));
             }
