@@ -118,7 +118,7 @@ Route dungeonRead(const char* path, Answer answer, std::size_t parameters = 1) {
 template <class Body, class Answer>
 Route dungeonWrite(const char* path, const char* table, Answer answer) {
     return {"POST", path, table, [answer](const RouteRequest& request) -> std::optional<RouteReply> {
-                const Body& body = *request.table<Body>();
+                const Body& body = *route_body::of<Body>(request);
                 const std::uint32_t user = route_body::userOf(body);
                 if (user == 0) return RouteReply::text(400, "the request carries no user index");
                 return answer(body, user);

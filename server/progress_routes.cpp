@@ -12,6 +12,7 @@
 #include "event_generated.h"
 #include "progress_store.h"
 #include "route_body.h"
+#include "shop_generated.h"
 #include "timers_generated.h"
 #include "world_generated.h"
 
@@ -26,15 +27,10 @@ constexpr std::int32_t kNoLapToClaim = 8;
 // Longer tutorial lists are progressRefused rather than stored.
 constexpr std::size_t kLongestTutorialList = 4096;
 
-RouteReply progressReplyOf(flatbuffers::FlatBufferBuilder& fbb) {
-    return {200, std::string(reinterpret_cast<const char*>(fbb.GetBufferPointer()), fbb.GetSize()),
-            "application/octet-stream"};
-}
-
 RouteReply progressUnreadReply() {
     flatbuffers::FlatBufferBuilder fbb(32);
     fbb.Finish(proto::Createproto_unreadReply(fbb));
-    return progressReplyOf(fbb);
+    return route_body::reply(fbb);
 }
 
 RouteReply progressRefused(const char* why) { return RouteReply::text(400, why); }
@@ -46,7 +42,7 @@ std::int32_t progressSigned(std::uint32_t value) { return static_cast<std::int32
 template <class Table, class Answer>
 Route playerBody(const char* path, const char* table, Answer answer) {
     return {"POST", path, table, [answer](const RouteRequest& request) mutable -> std::optional<RouteReply> {
-                const Table& body = *request.table<Table>();
+                const Table& body = *route_body::of<Table>(request);
                 if (body.header() == nullptr || body.header()->user_index() == 0)
                     return progressRefused("the request carries no user index");
                 return answer(body, body.header()->user_index());
@@ -90,20 +86,20 @@ RouteReply tileList(const std::vector<Tile>& tiles) {
     typename Reply::Builder reply(fbb);
     reply.add_tiles(vector);
     fbb.Finish(reply.Finish());
-    return progressReplyOf(fbb);
+    return route_body::reply(fbb);
 }
 
 RouteReply emptyEventList() {
     flatbuffers::FlatBufferBuilder fbb(32);
     fbb.Finish(proto::Createproto_eventListReply(
         fbb, fbb.CreateVector(std::vector<flatbuffers::Offset<proto::proto_eventInfo>>())));
-    return progressReplyOf(fbb);
+    return route_body::reply(fbb);
 }
 
 RouteReply ticketUsed() {
     flatbuffers::FlatBufferBuilder fbb(32);
     fbb.Finish(proto::Createproto_useTicketReply(fbb, kSucceeded));
-    return progressReplyOf(fbb);
+    return route_body::reply(fbb);
 }
 
 // The local server's content locks open no tiles: the reply says nothing was opened.
@@ -153,7 +149,7 @@ std::vector<Route> worldRoutes(ProgressStore store) {
                 flatbuffers::FlatBufferBuilder fbb(32);
                 fbb.Finish(proto::Createproto_rewardTileLapTimeReply(
                     fbb, tile && tile->lapTime > 0 ? kSucceeded : kNoLapToClaim));
-                return progressReplyOf(fbb);
+                return route_body::reply(fbb);
             }),
         playerRead("v0/user/tile/readUserOfflineHunt",
                    [](const RouteRequest&, std::uint32_t) { return progressUnreadReply(); }),
@@ -180,7 +176,7 @@ std::vector<Route> timerRoutes(ProgressStore store) {
                 proto::proto_getSecondOfAllUpdateDateReplyBuilder reply(fbb);
                 reply.add_timers(timers);
                 fbb.Finish(reply.Finish());
-                return progressReplyOf(fbb);
+                return route_body::reply(fbb);
             }),
         playerRead("v1/user/resource/beforeAdsAll",
                    [store](const RouteRequest&, std::uint32_t user) mutable {
@@ -190,7 +186,7 @@ std::vector<Route> timerRoutes(ProgressStore store) {
                        flatbuffers::FlatBufferBuilder fbb(128);
                        fbb.Finish(
                            proto::Createproto_beforeAdsAllReply(fbb, fbb.CreateVectorOfStructs(entries)));
-                       return progressReplyOf(fbb);
+                       return route_body::reply(fbb);
                    }),
         playerBody<proto::proto_beforeAds>(
             "v1/user/resource/beforeAds", "proto_beforeAds",
@@ -203,14 +199,14 @@ std::vector<Route> timerRoutes(ProgressStore store) {
                 proto::proto_beforeAdsReplyBuilder reply(fbb);
                 if (entry) reply.add_timer(&*entry);
                 fbb.Finish(reply.Finish());
-                return progressReplyOf(fbb);
+                return route_body::reply(fbb);
             }),
         playerRead("v0/user/resource/readUserTutorialInfo",
                    [store](const RouteRequest&, std::uint32_t user) mutable {
                        flatbuffers::FlatBufferBuilder fbb(128);
                        fbb.Finish(proto::Createproto_readUserTutorialInfoReplyDirect(
                            fbb, store.tutorials(user).c_str()));
-                       return progressReplyOf(fbb);
+                       return route_body::reply(fbb);
                    }),
         playerBody<proto::proto_updateUserTutorialInfo>(
             "v0/user/resource/updateUserTutorialInfo", "proto_updateUserTutorialInfo",
@@ -238,11 +234,25 @@ std::vector<Route> timerRoutes(ProgressStore store) {
     };
 }
 
+// The local server opens no timed offer: a known player's list is empty.
+std::vector<Route> offerRoutes(PlayerStore& players) {
+    return {
+        playerRead("v0/limitpackagelist",
+                   [&players](const RouteRequest&, std::uint32_t user) {
+                       if (!players.hasUser(user)) return progressRefused("no such player");
+                       flatbuffers::FlatBufferBuilder fbb(64);
+                       fbb.Finish(proto::Createproto_readLimitPackageReply(
+                           fbb, fbb.CreateVectorOfStructs(std::vector<proto::proto_limitPackageInfo>())));
+                       return route_body::reply(fbb);
+                   }),
+    };
+}
+
 }  // namespace
 
 bool ProgressRoutes::add(RouteTable& routes, PlayerStore& players, std::string& error) {
     const ProgressStore store(players);
-    for (std::vector<Route> area : {worldRoutes(store), timerRoutes(store)}) {
+    for (std::vector<Route> area : {worldRoutes(store), timerRoutes(store), offerRoutes(players)}) {
         for (Route& route : area) {
             if (!routes.add(std::move(route), error)) return false;
         }

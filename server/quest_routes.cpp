@@ -118,7 +118,7 @@ void payStep(flatbuffers::FlatBufferBuilder& fbb, const rapidjson::Value& step, 
 Route questFinish(const char* path, int family, TableRows table, PlayerStore& players) {
     return {"POST", path, "proto_finishUserQuestSteps",
             [&players, family, table = std::move(table)](const RouteRequest& request) -> std::optional<RouteReply> {
-                const auto& body = *request.table<proto::proto_finishUserQuestSteps>();
+                const auto& body = *route_body::of<proto::proto_finishUserQuestSteps>(request);
                 const std::uint32_t user = route_body::userOf(body);
                 if (user == 0) return RouteReply::text(400, "the request carries no user index");
                 flatbuffers::FlatBufferBuilder fbb(256);
@@ -152,7 +152,7 @@ Route questFinish(const char* path, int family, TableRows table, PlayerStore& pl
 Route dailyQuestUpdate(PlayerStore& players) {
     return {"POST", "v0/user/dailyQuest/updateUserDailyQuest", "proto_updateUserDailyQuest",
             [&players](const RouteRequest& request) -> std::optional<RouteReply> {
-                const auto& body = *request.table<proto::proto_updateUserDailyQuest>();
+                const auto& body = *route_body::of<proto::proto_updateUserDailyQuest>(request);
                 const std::uint32_t user = route_body::userOf(body);
                 if (user == 0) return RouteReply::text(400, "the request carries no user index");
                 StoredProgress progress = storedProgress(players, user, 0, body.quest_type());

@@ -70,7 +70,7 @@ template <class Body, class Answer>
 Route summonRoute(const char* path, const char* table, PlayerStore& players, TableRows prices, Answer answer) {
     return {"POST", path, table,
             [&players, prices = std::move(prices), answer](const RouteRequest& request) -> std::optional<RouteReply> {
-                const Body& body = *request.table<Body>();
+                const Body& body = *route_body::of<Body>(request);
                 const std::uint32_t user = route_body::userOf(body);
                 if (user == 0) return RouteReply::text(400, "the request carries no user index");
                 const int draws = drawsOf(static_cast<std::uint8_t>(body.summon_type()));

@@ -35,6 +35,7 @@ namespace platform {
 class HttpClient;
 class HttpResponse;
 class SkeletonData;
+class Sprite;
 }  // namespace platform
 namespace GameWeb::Document::Protocol::Definition {
 struct proto_totalResourceInfo;
@@ -68,6 +69,7 @@ class StoryTables;
 class SummonTables;
 class TableRegistry;
 class WorldTables;
+class InfoWorldMap;
 
 // The data manager: owns the game tables, the numeric settings and the table pipeline's state.
 // Created on first use, from whichever thread asks first, and never destroyed. The tables live in
@@ -368,6 +370,7 @@ private:
     std::unique_ptr<ReleaseDataExport> releaseData;
     // Outlives the table resets, which only empty the tables.
     platform::SkeletonData* boxOpenPieceSpineData = nullptr;
+    PresentationPopups presentationPopups;
 
     std::array<std::atomic<float>, kSettingSlotCount> settings{};
     std::atomic<double> damageLimit{0.0};

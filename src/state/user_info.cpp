@@ -12,10 +12,12 @@
 #include "data/event_rewards/event_reward_tables.h"
 #include "data/game_manager.h"
 #include "data/growth/growth_tables.h"
+#include "data/guide/guide_tables.h"
 #include "data/guild/info_guild.h"
 #include "data/pub/info_pub_dungeon_floor.h"
 #include "data/records/info_equip.h"
 #include "data/shop/shop_tables.h"
+#include "data/world/info_npc_shop.h"
 #include "platform/io/user_default.h"
 #include "state/contents_timer.h"
 #include "state/deck_info.h"
@@ -46,6 +48,10 @@ constexpr int kClosedTodoState = -1;
 // What the tables read of the player, offered once the state exists.
 void offerPlayerToTables(UserInfo& info) {
     GameManager& manager = GameManager::getInstance();
+    // The player's own locks are judged against the shipped "content_lock" rows.
+    info.setContentLockCheck([&manager](int lockIdx) {
+        return ContentLocks::CheckContentLock(manager.guide().GetInfoContentLock(lockIdx));
+    });
     manager.eventRewards().SetAdsDrawSlot(
         [&info](std::size_t slot) { info.setAdsDrawRewardTaken(slot, true); });
     EquipmentTables& equipment = manager.equipment();
@@ -154,6 +160,7 @@ UserInfo::~UserInfo() {
     releaseRecords(nextEvents);
     if (guildInfo != nullptr) guildInfo->release();
     if (anotherGuildInfo != nullptr) anotherGuildInfo->release();
+    for (auto& [type, shop] : townShops) shop->release();
 }
 
 void UserInfo::checkPortrait(int condition) const {

@@ -29,6 +29,7 @@ public:
     class Quests;
     class Summons;
     class Dungeons;
+    class Offer;
 
     static PacketManager* getInstance();
 
