@@ -31,6 +31,10 @@ public:
     class TeamList;
     class Account;
     class Hero;
+    class Quests;
+    class Summons;
+    class Dungeons;
+    class Offer;
 
     static PacketManager* getInstance();
 
@@ -56,6 +60,7 @@ public:
     void setSceneGate(std::function<bool()> gate) { sceneGate = std::move(gate); }
     // What the gate answers now; true while none is installed.
     static bool sceneShown();
+    const std::function<bool()>& getSceneGate() const { return sceneGate; }
     // Installed by the application: shows a failure as a toast or an alert. Unset, failures are
     // only logged.
     using FailureShow = std::function<void(const ResultTexts::Report&)>;
@@ -115,6 +120,8 @@ public:
         return false;
     }
     static void reportFailure(std::span<const ResultText> known, std::int32_t code);
+    // The toast of "common_1004" with the code, for codes a message does not list.
+    static void showCodeToast(std::int32_t code) { reportFailure({}, code); }
 
 private:
     PacketManager() = default;

@@ -246,7 +246,7 @@ void PacketManager::Hero::updateHeroLevel(unsigned heroId, unsigned count, const
                         if (item->getIdx() == kHeroPotionItem) {
                             const auto used = static_cast<int>(user.getItemCount(item->getIdx())) -
                                               static_cast<int>(left);
-                            MessageScreens::call(shown.addDailyQuestCount, kHeroPotionQuest, 0, 0, used);
+                            MessageScreens::call(shown.addUserDailyQuestCount, kHeroPotionQuest, used);
                         }
                         user.setItem(item->getIdx(), left);
                     }
