@@ -1,0 +1,29 @@
+#include "ui/popups/resource_popup.h"
+
+#include <new>
+
+#include "scene/game_scene_ui.h"
+
+ResourcePopup* ResourcePopup::create() {
+    auto* popup = new (std::nothrow) ResourcePopup;
+    if (!popup) return nullptr;
+    if (!popup->init()) {
+        delete popup;
+        return nullptr;
+    }
+    popup->setName(kName);
+    popup->autorelease();
+    return popup;
+}
+
+ResourcePopup* ResourcePopup::shared() {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    return hud ? dynamic_cast<ResourcePopup*>(hud->getPopup(kName)) : nullptr;
+}
+
+void ResourcePopup::showPopup(const StructReward& shown, CellItem::E_CELLITEMTYPE shownKind, bool note) {
+    reward = shown;
+    kind = shownKind;
+    passNote = note;
+    PopupBase::showPopup();
+}
