@@ -87,6 +87,16 @@ void CellItem::dropEquipCopy() {
     ownsEquip = false;
 }
 
+void CellItem::cacheEquip(InfoEquip* record) {
+    if (kind == CELLITEM_REWARD) {
+        // A copy of its own, so a reward never shows the player's live piece.
+        equip = new InfoEquip(record);
+        ownsEquip = true;
+    } else {
+        equip = record;
+    }
+}
+
 void CellItem::clearContent() {
     reward.type = 0;
     reward.index = 0;
@@ -171,14 +181,7 @@ void CellItem::setInfo(InfoEquip* record) {
     shown.rareLevel = record->getRareLevel();
     shown.uniqueId = record->getUniqueId();
     storeReward(shown, false);
-    if (kind == CELLITEM_REWARD) {
-        // A copy of its own, so a reward never shows the player's live piece.
-        equip = new InfoEquip(record);
-        equip->setGrade(record->getGrade());
-        ownsEquip = true;
-    } else {
-        equip = record;
-    }
+    cacheEquip(record);
     drawInfo(0);
 }
 
@@ -235,13 +238,7 @@ InfoEquip* CellItem::getInfoEquip() {
     if (equip) return equip;
     InfoEquip* record = cellEquipment().GetEquip(reward.index);
     if (!record) return nullptr;
-    if (kind == CELLITEM_REWARD) {
-        equip = new InfoEquip(record);
-        equip->setGrade(record->getGrade());
-        ownsEquip = true;
-    } else {
-        equip = record;
-    }
+    cacheEquip(record);
     return equip;
 }
 

@@ -154,6 +154,8 @@ private:
     bool initCell(E_CELLITEMTYPE kind, platform::ScrollView* scrollView, ClickCallback callback);
     void clearContent();
     void dropEquipCopy();
+    // Borrowed, or copied in a reward cell.
+    void cacheEquip(InfoEquip* record);
     void storeReward(const StructReward& reward, bool redraw);
     // The parts of drawInfo.
     void resetMarkers();

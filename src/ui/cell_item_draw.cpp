@@ -49,7 +49,7 @@ constexpr const char* kSealFrameName = "cell_seal_frame";
 EquipmentTables& drawEquipTables() { return GameManager::getInstance().equipment(); }
 CharacterTables& drawCharacters() { return GameManager::getInstance().characters(); }
 
-bool isSealItem(int index) { return index >= kFirstSealItem && index <= kLastSealItem; }
+bool isCellSealItem(int index) { return index >= kFirstSealItem && index <= kLastSealItem; }
 
 // The kind that picks an equipment frame: the record's main type, 0 without a record.
 int equipFrameKind(const InfoEquip* record) { return record ? record->getMainType() : 0; }
@@ -59,14 +59,14 @@ void nearestClamped(platform::Sprite* sprite) {
     if (sprite && sprite->getTexture()) sprite->getTexture()->setAliasTexParameters();
 }
 
-void placeCount(ZubNode::ZubLabel* label, const platform::Size& size) {
+void cellPlaceCount(ZubNode::ZubLabel* label, const platform::Size& size) {
     label->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_RIGHT);
     label->setAlignment(platform::TextHAlignment::RIGHT);
     label->setPosition(size.width * 0.88f, size.height * 0.2f);
     label->setScale(1.3f);
 }
 
-std::string shortCount(std::uint32_t count) {
+std::string cellShortCount(std::uint32_t count) {
     std::string text = std::to_string(count);
     return ZubUtils::convertNumberToShort(text);
 }
@@ -120,7 +120,7 @@ void CellItem::drawInfo(int slot) {
     icon->setVisible(true);
     if (countLabel) {
         countLabel->setVisible(true);
-        placeCount(countLabel, button->getContentSize());
+        cellPlaceCount(countLabel, button->getContentSize());
     }
     drawFrameAndMarkers();
     drawRewardIcon();
@@ -217,13 +217,16 @@ void CellItem::drawCostume() {
     if (!data) return;
     icon->setVisible(false);
     const platform::Size& size = button->getContentSize();
+    // A skeleton keeps the data it was made with, so another hero's body takes a new one.
+    if (parts.costume && parts.costume->getSkeletonData() != data) {
+        parts.costume->removeFromParent();
+        parts.costume = nullptr;
+    }
     if (!parts.costume) {
         parts.costume = platform::SkeletonAnimation::createWithData(data);
         if (!parts.costume) return;
         parts.costume->setPosition(size.width * 0.5f, size.height * 0.3f);
         button->addChild(parts.costume, 0);
-    } else {
-        parts.costume->initWithData(data);
     }
     parts.costume->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
     parts.costume->setScale(2.25f);
@@ -257,7 +260,7 @@ void CellItem::drawRewardIcon() {
             drawDataChip();
             break;
         default:
-            if (isSealItem(reward.index)) {
+            if (isCellSealItem(reward.index)) {
                 drawSeal();
             } else {
                 icon->setTexture(GameManager::GetRewardIconPath(reward.type, reward.index, false));
@@ -329,7 +332,7 @@ void CellItem::drawSeal() {
         inner->setPosition(frame.width * 0.5f, frame.height * 0.5f);
         parts.sealFrame->addChild(inner);
     }
-    if (ZubNode::ZubLabel* count = ZubNode::ZubLabel::createWithTTF(shortCount(static_cast<std::uint32_t>(reward.count)),
+    if (ZubNode::ZubLabel* count = ZubNode::ZubLabel::createWithTTF(cellShortCount(static_cast<std::uint32_t>(reward.count)),
                                                                    Language::CommonFont(), 24.0f)) {
         count->enableOutline(platform::Color4B::BLACK, 1);
         button_look::shadow(*count);
@@ -435,5 +438,5 @@ void CellItem::drawCount() {
         const bool shortOf = static_cast<std::int64_t>(reward.count) > static_cast<std::int64_t>(heldAmount());
         countLabel->setColor(shortOf ? kCellCountShort : kCellCountLight);
     }
-    countLabel->setString(shortCount(static_cast<std::uint32_t>(reward.count)));
+    countLabel->setString(cellShortCount(static_cast<std::uint32_t>(reward.count)));
 }

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "scene/game_scene_ui.h"
+#include "ui/hud_shared_popup.h"
 
 DataChipPopup* DataChipPopup::create() {
     auto* popup = new (std::nothrow) DataChipPopup;
@@ -16,10 +16,7 @@ DataChipPopup* DataChipPopup::create() {
     return popup;
 }
 
-DataChipPopup* DataChipPopup::shared() {
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    return hud ? dynamic_cast<DataChipPopup*>(hud->getPopup(kName)) : nullptr;
-}
+DataChipPopup* DataChipPopup::shared() { return hudSharedPopup<DataChipPopup>(); }
 
 void DataChipPopup::showPopup(InfoEquipDataChip* shown, bool shownFlag) {
     chip = shown;

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "scene/game_scene_ui.h"
+#include "ui/hud_shared_popup.h"
 
 ResourcePopup* ResourcePopup::create() {
     auto* popup = new (std::nothrow) ResourcePopup;
@@ -16,10 +16,7 @@ ResourcePopup* ResourcePopup::create() {
     return popup;
 }
 
-ResourcePopup* ResourcePopup::shared() {
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    return hud ? dynamic_cast<ResourcePopup*>(hud->getPopup(kName)) : nullptr;
-}
+ResourcePopup* ResourcePopup::shared() { return hudSharedPopup<ResourcePopup>(); }
 
 void ResourcePopup::showPopup(const StructReward& shown, CellItem::E_CELLITEMTYPE shownKind, bool note) {
     reward = shown;

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "data/e_setting.h"
+#include "data/equipment/info_equip_data_chip.h"
+#include "data/equipment/info_item.h"
 #include "data/records/info_equip.h"
 #include "platform/render/texture2d.h"
 #include "platform/scene/sprite.h"
@@ -189,6 +191,55 @@ TEST_F(CellItemContentTest, DrawingAnEmptySlotShowsTheSlotWhateverIsStored) {
     EXPECT_FALSE(cell->getCountLabel()->isVisible());
     cell->drawInfo(2);
     EXPECT_EQ(frameOf(cell), "res/ui/equip/equip_icon_bg_rectangle_1.png");
+}
+
+TEST_F(CellItemContentTest, ACostumeStandsStillInItsSkinInsteadOfAnIcon) {
+    loadRow("character_costume", loader_test::rowJson(character_rows::costume(3, 101), {}));
+    resources.write("res/character/unit/u101.json",
+                    R"({"skins": [{"name": "summer"}], "animations": [{"name": "idle", "duration": 1}]})");
+    CellItem* cell = addCell(CellItem::CELLITEM_REWARD);
+    cell->setReward(7, 3, 1);
+    const platform::SkeletonAnimation* figure = cell->getParts().costume;
+    ASSERT_NE(figure, nullptr);
+    EXPECT_TRUE(figure->isVisible());
+    EXPECT_FALSE(cell->getIcon()->isVisible());
+    EXPECT_EQ(figure->getSkinName(), "summer");
+    EXPECT_FLOAT_EQ(figure->getScale(), 2.25f);
+    EXPECT_EQ(figure->getAnchorPoint(), Vec2(0.5f, 0));
+    EXPECT_EQ(figure->getCurrent(1), nullptr);
+
+    // No record: nothing but the frame and the count.
+    cell->setReward(7, 4, 1);
+    EXPECT_FALSE(cell->getParts().costume->isVisible());
+}
+
+TEST_F(CellItemContentTest, DataChipsCountWhatIsHeldOnlyInOwnedCellsAndLockWhileHeld) {
+    loadRow("equipment_data_chip", R"({"idx": 801, "type_main": 2, "grade": 3, "passive_type": 104, "p_pvp1": 1,
+        "effect_icon": 9, "passive_value": 0.05, "resource_idx": "chip_3", "option_change_prob": 0.25})");
+    InfoEquipDataChip* chip = GameManager::getInstance().equipment().GetInfoEquipDataChip(801);
+    ASSERT_NE(chip, nullptr);
+    resources.writePng("res/ui/usim/usim_icon_bg_rectangle_3.png", 40, 40);
+
+    // Not held: no lock to show, and no count outside owned cells.
+    for (CellItem::E_CELLITEMTYPE kind : {CellItem::CELLITEM_REWARD, CellItem::CELLITEM_COST}) {
+        CellItem* cell = addCell(kind);
+        cell->setInfo(chip, 0);
+        EXPECT_EQ(cell->getCountLabel()->getString(), "0");
+        EXPECT_EQ(frameOf(cell), "res/ui/usim/usim_icon_bg_rectangle_3.png");
+        EXPECT_TRUE(cell->getParts().chipEffect->isVisible());
+        EXPECT_EQ(cell->getParts().lock, nullptr);
+    }
+
+    loadItem(801);
+    UserInfo::getInstance().setItem(801, 5);
+    UserInfo::getInstance().getItem(801)->setLock(true);
+    CellItem* owned = addCell(CellItem::CELLITEM_OWNED);
+    owned->setInfo(chip, 2);
+    EXPECT_EQ(owned->getCountLabel()->getString(), "3");
+    ASSERT_NE(owned->getParts().lock, nullptr);
+    EXPECT_TRUE(owned->getParts().lock->isVisible());
+    ASSERT_NE(owned->getParts().blind, nullptr);
+    EXPECT_TRUE(owned->getParts().blind->isVisible());
 }
 
 }  // namespace
