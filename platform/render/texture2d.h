@@ -45,7 +45,9 @@ public:
     };
     void setTexParameters(const TexParams& params) { texParams_ = params; }
     const TexParams& getTexParameters() const { return texParams_; }
-    void setAliasTexParameters() { texParams_ = {Filter::NEAREST, Filter::NEAREST, Wrap::CLAMP_TO_EDGE, Wrap::CLAMP_TO_EDGE}; }
+    void setAliasTexParameters() {
+        texParams_ = {Filter::NEAREST, Filter::NEAREST, Wrap::CLAMP_TO_EDGE, Wrap::CLAMP_TO_EDGE};
+    }
     void setAntiAliasTexParameters() { texParams_ = {}; }
 
     std::string getDescription() const;

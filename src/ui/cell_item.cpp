@@ -164,8 +164,9 @@ void CellItem::setInfo(InfoItem* record, int count) {
     StructReward shown;
     shown.type = reward_kind::kItem;
     shown.index = record->getIdx();
-    shown.count = kind == CELLITEM_OWNED ? static_cast<int>(UserInfo::getInstance().getItemCount(record->getIdx()))
-                                         : count;
+    shown.count = kind == CELLITEM_OWNED
+                      ? static_cast<int>(UserInfo::getInstance().getItemCount(record->getIdx()))
+                      : count;
     storeReward(shown, true);
     item = record;
 }
@@ -262,7 +263,8 @@ InfoPet* CellItem::getInfoPet() {
 
 InfoEquipDataChip* CellItem::getInfoDataChip() {
     if (reward.type != reward_kind::kDataChip) return nullptr;
-    if (!chip && UserInfo::getInstance().isItem(reward.index)) chip = cellEquipment().GetInfoEquipDataChip(reward.index);
+    if (!chip && UserInfo::getInstance().isItem(reward.index))
+        chip = cellEquipment().GetInfoEquipDataChip(reward.index);
     return chip;
 }
 

@@ -35,7 +35,8 @@ void CellItem::onClick_ItemInfo(ZubNode::ZubButtonItem*) {
             const std::string text =
                 isClickSecondsBuff(reward.index)
                     ? ZubUtils::format(Language::Lang("common_2703").c_str(), reward.count, name.c_str())
-                    : ZubUtils::format(Language::Lang("common_2702").c_str(), reward.count / 3600, name.c_str());
+                    : ZubUtils::format(Language::Lang("common_2702").c_str(), reward.count / 3600,
+                                       name.c_str());
             PopupManager::getInstance()->showToastPopup(text);
             return;
         }

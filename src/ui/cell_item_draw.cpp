@@ -76,13 +76,14 @@ std::string cellShortCount(std::uint32_t count) {
 void CellItem::resetMarkers() {
     icon->setVisible(false);
     if (countLabel) countLabel->setVisible(false);
-    for (platform::Node* node : {static_cast<platform::Node*>(parts.lock), static_cast<platform::Node*>(parts.core),
-                                 static_cast<platform::Node*>(parts.blind), static_cast<platform::Node*>(parts.chipBlind),
-                                 static_cast<platform::Node*>(parts.gradeHolder), static_cast<platform::Node*>(parts.alarm),
-                                 static_cast<platform::Node*>(parts.grade), static_cast<platform::Node*>(parts.selectFrame),
-                                 static_cast<platform::Node*>(parts.equipped), static_cast<platform::Node*>(parts.infoButton),
-                                 static_cast<platform::Node*>(parts.conditionLv), static_cast<platform::Node*>(parts.costume),
-                                 static_cast<platform::Node*>(parts.chipEffect)}) {
+    for (platform::Node* node :
+         {static_cast<platform::Node*>(parts.lock), static_cast<platform::Node*>(parts.core),
+          static_cast<platform::Node*>(parts.blind), static_cast<platform::Node*>(parts.chipBlind),
+          static_cast<platform::Node*>(parts.gradeHolder), static_cast<platform::Node*>(parts.alarm),
+          static_cast<platform::Node*>(parts.grade), static_cast<platform::Node*>(parts.selectFrame),
+          static_cast<platform::Node*>(parts.equipped), static_cast<platform::Node*>(parts.infoButton),
+          static_cast<platform::Node*>(parts.conditionLv), static_cast<platform::Node*>(parts.costume),
+          static_cast<platform::Node*>(parts.chipEffect)}) {
         if (node) node->setVisible(false);
     }
     if (parts.classBadge) {
@@ -141,8 +142,10 @@ void CellItem::drawFrameAndMarkers() {
                 const InfoItem* record = getInfoItem();
                 if (record && record->getNew()) showAlarm(true);
             }
-            const int low = static_cast<int>(GameManager::GetSettingValue(E_SETTING::LEVEL_BUNDLE_BOX1_IDX_MIN));
-            const int high = static_cast<int>(GameManager::GetSettingValue(E_SETTING::LEVEL_BUNDLE_BOX1_IDX_MAX));
+            const int low =
+                static_cast<int>(GameManager::GetSettingValue(E_SETTING::LEVEL_BUNDLE_BOX1_IDX_MIN));
+            const int high =
+                static_cast<int>(GameManager::GetSettingValue(E_SETTING::LEVEL_BUNDLE_BOX1_IDX_MAX));
             showConditionLv(reward.index >= low && reward.index <= high);
             break;
         }
@@ -185,7 +188,8 @@ void CellItem::drawEquipment() {
         if (countLabel) countLabel->setVisible(false);
         return;
     }
-    icon->setTexture(GameManager::GetRewardIconPath(reward_kind::kEquipment, record->getResourceIndex(), false));
+    icon->setTexture(
+        GameManager::GetRewardIconPath(reward_kind::kEquipment, record->getResourceIndex(), false));
     if (reward.grade <= 0) {
         reward.rareLevel = record->getRareLevel();
         reward.grade = record->getGrade();
@@ -276,7 +280,8 @@ void CellItem::drawZuvuvor() {
     const platform::Size& iconSize = icon->getContentSize();
     const int rarity = record->getRarity();
     if (rarity == 2 || rarity == 3) {
-        parts.zuvuvorOutline = platform::Sprite::create(ZubUtils::format("res/icon/monster/monster_outline_%d_s.png", rarity));
+        parts.zuvuvorOutline =
+            platform::Sprite::create(ZubUtils::format("res/icon/monster/monster_outline_%d_s.png", rarity));
         if (parts.zuvuvorOutline) {
             const float width = parts.zuvuvorOutline->getContentSize().width;
             if (width > 0.0f) parts.zuvuvorOutline->setScale(iconSize.width / width);
@@ -284,7 +289,8 @@ void CellItem::drawZuvuvor() {
             icon->addChild(parts.zuvuvorOutline);
         }
     }
-    parts.zuvuvorRarity = platform::Sprite::create(ZubUtils::format("res/icon/monster/monster_m_%d.png", rarity));
+    parts.zuvuvorRarity =
+        platform::Sprite::create(ZubUtils::format("res/icon/monster/monster_m_%d.png", rarity));
     if (parts.zuvuvorRarity) {
         parts.zuvuvorRarity->setAnchorPoint(platform::Vec2::ANCHOR_TOP_LEFT);
         parts.zuvuvorRarity->setPosition(2.5f, iconSize.height - 2.5f);
@@ -332,8 +338,8 @@ void CellItem::drawSeal() {
         inner->setPosition(frame.width * 0.5f, frame.height * 0.5f);
         parts.sealFrame->addChild(inner);
     }
-    if (ZubNode::ZubLabel* count = ZubNode::ZubLabel::createWithTTF(cellShortCount(static_cast<std::uint32_t>(reward.count)),
-                                                                   Language::CommonFont(), 24.0f)) {
+    if (ZubNode::ZubLabel* count = ZubNode::ZubLabel::createWithTTF(
+            cellShortCount(static_cast<std::uint32_t>(reward.count)), Language::CommonFont(), 24.0f)) {
         count->enableOutline(platform::Color4B::BLACK, 1);
         button_look::shadow(*count);
         count->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_RIGHT);
@@ -368,10 +374,11 @@ void CellItem::drawSockets() {
     }
     const InfoEquip* record = equip;
     if (!record) return;
-    const int sockets = reward.grade >= static_cast<int>(GameManager::GetSettingValue(E_SETTING::EQUIP_SOCKET2_CONDITION)) ? 2
-                        : reward.grade >= static_cast<int>(GameManager::GetSettingValue(E_SETTING::EQUIP_SOCKET1_CONDITION))
-                            ? 1
-                            : 0;
+    const int sockets =
+        reward.grade >= static_cast<int>(GameManager::GetSettingValue(E_SETTING::EQUIP_SOCKET2_CONDITION)) ? 2
+        : reward.grade >= static_cast<int>(GameManager::GetSettingValue(E_SETTING::EQUIP_SOCKET1_CONDITION))
+            ? 1
+            : 0;
     const int values[] = {record->getSocket1(), record->getSocket2()};
     for (int i = 0; i < sockets; ++i) {
         platform::Sprite* plate = parts.socketPlate[static_cast<std::size_t>(i)];
@@ -380,7 +387,8 @@ void CellItem::drawSockets() {
         if (value == 0 || value == 1) {
             plate->setTexture("res/ui/usim/usim_popup_01.png");
             plate->setScale(1.0f);
-            mark->setTexture(value == 0 ? "res/ui/common/common_icon_lock_1.png" : "res/ui/craft/craft_material_plus_1.png");
+            mark->setTexture(value == 0 ? "res/ui/common/common_icon_lock_1.png"
+                                        : "res/ui/craft/craft_material_plus_1.png");
             mark->setScale(0.35f);
         } else {
             const InfoEquipDataChip* set = drawEquipTables().GetInfoEquipDataChip(value);
@@ -435,7 +443,8 @@ void CellItem::drawCount() {
         }
     }
     if (kind == CELLITEM_COST) {
-        const bool shortOf = static_cast<std::int64_t>(reward.count) > static_cast<std::int64_t>(heldAmount());
+        const bool shortOf =
+            static_cast<std::int64_t>(reward.count) > static_cast<std::int64_t>(heldAmount());
         countLabel->setColor(shortOf ? kCellCountShort : kCellCountLight);
     }
     countLabel->setString(cellShortCount(static_cast<std::uint32_t>(reward.count)));

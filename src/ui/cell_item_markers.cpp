@@ -188,13 +188,15 @@ void CellItem::showGradePoint(bool show) {
         hideFlag();
         return;
     }
-    if (parts.classBadge) parts.classBadge->setPosition(0.0f, parts.classBadge->getContentSize().height + 16.0f);
+    if (parts.classBadge)
+        parts.classBadge->setPosition(0.0f, parts.classBadge->getContentSize().height + 16.0f);
     parts.gradeHolder->setVisible(true);
     const float point = record->getGradePoint();
-    const char* flag = point < GameManager::GetSettingValue(E_SETTING::GPA_GREEN)    ? "res/ui/unit/unit_icon_flag_01.png"
-                       : point < GameManager::GetSettingValue(E_SETTING::GPA_BLUE)   ? "res/ui/unit/unit_icon_flag_02.png"
-                       : point < GameManager::GetSettingValue(E_SETTING::GPA_PURPLE) ? "res/ui/unit/unit_icon_flag_03.png"
-                                                                                     : "res/ui/unit/unit_icon_flag_04.png";
+    const char* flag =
+        point < GameManager::GetSettingValue(E_SETTING::GPA_GREEN)    ? "res/ui/unit/unit_icon_flag_01.png"
+        : point < GameManager::GetSettingValue(E_SETTING::GPA_BLUE)   ? "res/ui/unit/unit_icon_flag_02.png"
+        : point < GameManager::GetSettingValue(E_SETTING::GPA_PURPLE) ? "res/ui/unit/unit_icon_flag_03.png"
+                                                                      : "res/ui/unit/unit_icon_flag_04.png";
     parts.gradeFlag->setTexture(flag);
     if (parts.gradeLabel) parts.gradeLabel->setString(ZubUtils::format("%.1f", static_cast<double>(point)));
 }
@@ -251,7 +253,8 @@ void CellItem::showSelect(bool show, bool force) {
             parts.selectFrame->setPosition(size.width * 0.5f, size.height - 18.0f);
             if (reward.count == 0) return;
         } else {
-            parts.selectFrame->setPosition(size.width - frame.width * 0.5f, size.height - frame.height * 0.5f);
+            parts.selectFrame->setPosition(size.width - frame.width * 0.5f,
+                                           size.height - frame.height * 0.5f);
         }
     }
     parts.selectFrame->setVisible(show);
@@ -299,9 +302,10 @@ void CellItem::showBgSpine(bool show) {
         parts.bgSpine->setPosition(size.width * 0.5f, size.height * 0.5f);
         button->addChild(parts.bgSpine, 4);
     }
-    const std::string animation = piece->getMainType() == 5   ? std::string("relic_1")
-                                  : piece->getMainType() == 6 ? std::string("relic_2")
-                                                              : ZubUtils::format("equip_10_%d", reward.rareLevel);
+    const std::string animation = piece->getMainType() == 5 ? std::string("relic_1")
+                                  : piece->getMainType() == 6
+                                      ? std::string("relic_2")
+                                      : ZubUtils::format("equip_10_%d", reward.rareLevel);
     parts.bgSpine->setAnimation(kMarkerBgSpineTrack, animation, true);
     parts.bgSpine->setVisible(true);
 }
@@ -344,7 +348,8 @@ void CellItem::showConditionLv(bool show) {
         button->addChild(label, 7);
         parts.conditionLv = label;
     }
-    static_cast<ZubNode::ZubLabel*>(parts.conditionLv)->setString(ZubUtils::format("Lv.%d", record->getUseConditionLv()));
+    static_cast<ZubNode::ZubLabel*>(parts.conditionLv)
+        ->setString(ZubUtils::format("Lv.%d", record->getUseConditionLv()));
     parts.conditionLv->setVisible(true);
 }
 
@@ -363,7 +368,8 @@ void CellItem::setUpdownIcon(int direction) {
         parts.arrow->setTag(kMarkerArrowTag);
     }
     parts.arrow->stopAllActions();
-    parts.arrow->setTexture(direction == 1 ? "res/ui/common/common_arrow_1.png" : "res/ui/common/common_arrow_3.png");
+    parts.arrow->setTexture(direction == 1 ? "res/ui/common/common_arrow_1.png"
+                                           : "res/ui/common/common_arrow_3.png");
     parts.arrow->setRotation(-90.0f * static_cast<float>(direction));
     parts.arrow->setPosition(size.width * 0.5f, size.height - 30.0f);
     parts.arrow->setVisible(true);

@@ -29,31 +29,42 @@ struct GameButtonLayout {
     GameButtonIcon icon;
     const char* iconFile;
     float iconScale;
-    float iconX, iconY;  // iconY < 0: at m
+    // Fractions, or points with iconAbsolute; a y of kGameButtonAtMiddle stands at m.
+    float iconX, iconY;
     bool iconAbsolute;
-    float labelX, labelY;  // labelY < 0: at m; labelY == 2: at Y1
-    float priceFont;       // 0 keeps the font; < 0: no price label
-    float priceX, priceY;  // priceY < 0: at m; priceY > 1: absolute
+    // Fractions; a y of kGameButtonAtMiddle stands at m, one of kGameButtonAtY1 at Y1.
+    float labelX, labelY;
+    // 0 keeps the font; kGameButtonNoPrice hides the price label.
+    float priceFont;
+    // x a fraction, y in points or kGameButtonAtMiddle.
+    float priceX, priceY;
 };
 
-constexpr float kAtMiddle = -1.0f;
-constexpr float kAtY1 = 2.0f;
-constexpr float kNoPrice = -1.0f;
+constexpr float kGameButtonAtMiddle = -1.0f;
+constexpr float kGameButtonAtY1 = 2.0f;
+constexpr float kGameButtonNoPrice = -1.0f;
 
 // Types 0 to 10 in order.
 constexpr GameButtonLayout kGameButtonLayouts[] = {
-    {GameButtonIcon::NONE, nullptr, 1.0f, 0, 0, false, 0.5f, kAtMiddle, kNoPrice, 0, 0},
-    {GameButtonIcon::NONE, nullptr, 1.0f, 0, 0, false, 0.5f, kAtY1, 0.0f, 0.5f, 42.0f},
-    {GameButtonIcon::GEM, nullptr, 0.9f, 0.25f, kAtMiddle, false, 0.65f, kAtMiddle, kNoPrice, 0, 0},
-    {GameButtonIcon::GEM, nullptr, 0.9f, 0.25f, kAtMiddle, false, 0.65f, kAtMiddle, kNoPrice, 0, 0},
-    {GameButtonIcon::GEM, nullptr, 1.0f, 0.65f, kAtMiddle, false, 0.32f, kAtMiddle, 28.0f, 0.85f, kAtMiddle},
-    {GameButtonIcon::GEM, nullptr, 0.7f, 0.52f, kAtMiddle, false, 0.2f, kAtMiddle, 24.0f, 0.77f, kAtMiddle},
-    {GameButtonIcon::SMALL_GEM, nullptr, 0.8f, 36.0f, 42.0f, true, 0.5f, kAtY1, 26.0f, 0.55f, 42.0f},
-    {GameButtonIcon::FILE, kGameButtonMapAd, 0.8f, 0.2f, kAtMiddle, false, 0.65f, kAtMiddle, kNoPrice, 0, 0},
-    {GameButtonIcon::FILE, kGameButtonMapAd, 0.8f, 0.5f, 0.75f, false, 0.5f, 0.3f, kNoPrice, 0, 0},
-    {GameButtonIcon::FILE, "res/ui/common/common_ad_icon.png", 2.0f, 0.35f, 0.7f, false, 0.7f, 0.6f, kNoPrice, 0, 0},
-    {GameButtonIcon::FILE, "res/ui/common/common_ad_icon_1.png", 2.0f, 0.5f, 0.75f, false, 0.5f, 0.3f, kNoPrice,
-     0, 0},
+    {GameButtonIcon::NONE, nullptr, 1.0f, 0, 0, false, 0.5f, kGameButtonAtMiddle, kGameButtonNoPrice, 0, 0},
+    {GameButtonIcon::NONE, nullptr, 1.0f, 0, 0, false, 0.5f, kGameButtonAtY1, 0.0f, 0.5f, 42.0f},
+    {GameButtonIcon::GEM, nullptr, 0.9f, 0.25f, kGameButtonAtMiddle, false, 0.65f, kGameButtonAtMiddle,
+     kGameButtonNoPrice, 0, 0},
+    {GameButtonIcon::GEM, nullptr, 0.9f, 0.25f, kGameButtonAtMiddle, false, 0.65f, kGameButtonAtMiddle,
+     kGameButtonNoPrice, 0, 0},
+    {GameButtonIcon::GEM, nullptr, 1.0f, 0.65f, kGameButtonAtMiddle, false, 0.32f, kGameButtonAtMiddle, 28.0f,
+     0.85f, kGameButtonAtMiddle},
+    {GameButtonIcon::GEM, nullptr, 0.7f, 0.52f, kGameButtonAtMiddle, false, 0.2f, kGameButtonAtMiddle, 24.0f,
+     0.77f, kGameButtonAtMiddle},
+    {GameButtonIcon::SMALL_GEM, nullptr, 0.8f, 36.0f, 42.0f, true, 0.5f, kGameButtonAtY1, 26.0f, 0.55f,
+     42.0f},
+    {GameButtonIcon::FILE, kGameButtonMapAd, 0.8f, 0.2f, kGameButtonAtMiddle, false, 0.65f,
+     kGameButtonAtMiddle, kGameButtonNoPrice, 0, 0},
+    {GameButtonIcon::FILE, kGameButtonMapAd, 0.8f, 0.5f, 0.75f, false, 0.5f, 0.3f, kGameButtonNoPrice, 0, 0},
+    {GameButtonIcon::FILE, "res/ui/common/common_ad_icon.png", 2.0f, 0.35f, 0.7f, false, 0.7f, 0.6f,
+     kGameButtonNoPrice, 0, 0},
+    {GameButtonIcon::FILE, "res/ui/common/common_ad_icon_1.png", 2.0f, 0.5f, 0.75f, false, 0.5f, 0.3f,
+     kGameButtonNoPrice, 0, 0},
 };
 constexpr int kGameButtonLastType = 10;
 
@@ -102,7 +113,8 @@ GameButton* GameButton::create(Type type, const platform::Size& size, const List
 GameButton* GameButton::create(Type type, Color color, const platform::Size& size, const Listener& callback) {
     auto* button = new (std::nothrow) GameButton;
     if (!button) return nullptr;
-    if (!button->initWithSprite(true, nullptr, kGameButtonGreen, kGameButtonGreen, kGameButtonOff, callback)) {
+    if (!button->initWithSprite(true, nullptr, kGameButtonGreen, kGameButtonGreen, kGameButtonOff,
+                                callback)) {
         delete button;
         return nullptr;
     }
@@ -192,18 +204,19 @@ void GameButton::drawButton() {
             icon->setPosition(layout.iconX, layout.iconY);
         } else {
             icon->setPosition(size.width * layout.iconX,
-                              layout.iconY == kAtMiddle ? middle : size.height * layout.iconY);
+                              layout.iconY == kGameButtonAtMiddle ? middle : size.height * layout.iconY);
         }
         icon->setVisible(true);
     }
-    const float labelY = layout.labelY == kAtMiddle ? middle
-                         : layout.labelY == kAtY1   ? gameButtonY1(size.height)
-                                                    : size.height * layout.labelY;
+    const float labelY = layout.labelY == kGameButtonAtMiddle ? middle
+                         : layout.labelY == kGameButtonAtY1   ? gameButtonY1(size.height)
+                                                              : size.height * layout.labelY;
     label->setPosition(size.width * layout.labelX, labelY);
     label->setVisible(true);
-    if (layout.priceFont != kNoPrice) {
+    if (layout.priceFont != kGameButtonNoPrice) {
         if (layout.priceFont > 0.0f) button_look::setFontSize(*label2, layout.priceFont);
-        label2->setPosition(size.width * layout.priceX, layout.priceY == kAtMiddle ? middle : layout.priceY);
+        label2->setPosition(size.width * layout.priceX,
+                            layout.priceY == kGameButtonAtMiddle ? middle : layout.priceY);
         label2->setVisible(true);
     }
 }
@@ -233,13 +246,16 @@ void GameButton::setTextSize(float size) {
 }
 
 void GameButton::setPriceText(const std::string& text, float size) {
-    const std::string shown = (type == TYPE_TEXT_GEM_AMOUNT || type == TYPE_TEXT_GEM_AMOUNT_SMALL) ? "x" + text : text;
+    const std::string shown =
+        (type == TYPE_TEXT_GEM_AMOUNT || type == TYPE_TEXT_GEM_AMOUNT_SMALL) ? "x" + text : text;
     ZubNode::ZubLabel* target = (type == TYPE_GEM || type == TYPE_GEM_PURPLE) ? label : label2;
     if (target) target->setString(shown);
     if (size != 0.0f && label2) button_look::setFontSize(*label2, size);
 }
 
-void GameButton::setPriceText(std::uint32_t amount, float size) { setPriceText(std::to_string(amount), size); }
+void GameButton::setPriceText(std::uint32_t amount, float size) {
+    setPriceText(std::to_string(amount), size);
+}
 
 void GameButton::setPriceTextSize(float size) {
     if (label2) button_look::setFontSize(*label2, size);

@@ -36,7 +36,8 @@ TextButton* TextButton::create(TYPE type, const platform::Size& size, const List
 }
 
 TextButton* TextButton::create(TYPE type, const std::string& normal, const std::string& selected,
-                               const std::string& disabled, const platform::Size& size, const Listener& callback) {
+                               const std::string& disabled, const platform::Size& size,
+                               const Listener& callback) {
     auto* button = new (std::nothrow) TextButton;
     if (!button) return nullptr;
     if (!button->initWithSprite(true, nullptr, normal, selected, disabled, callback)) {

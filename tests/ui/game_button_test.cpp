@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/sprite_frame_cache.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "support/platform_test.h"
 #include "support/resource_dir.h"
-#include "platform/render/sprite_frame_cache.h"
 #include "toolkit/zub_label.h"
 
 namespace {
@@ -19,14 +19,14 @@ class GameButtonTest : public support::PlatformTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
-        for (const char* image : {"res/ui/common/common_btn_1.png", "res/ui/common/common_btn_1_off.png",
-                                  "res/ui/common/common_btn_price_1.png",
-                                  "res/ui/common/common_btn_price_off.png", "res/ui/common/common_alarm.png",
-                                  "res/icon/goods/crystal_s.png", "res/ui/guild/guild_point_s.png",
-                                  "res/ui/common/common_btn_2.png", "res/ui/common/common_btn_ads.png",
-                                  "res/ui/common/common_btn_price_2.png", "res/icon/goods/crystal.png",
-                                  "res/ui/movemap/movemap_icon_ads.png", "res/ui/common/common_ad_icon.png",
-                                  "res/ui/common/common_ad_icon_1.png"}) {
+        for (const char* image :
+             {"res/ui/common/common_btn_1.png", "res/ui/common/common_btn_1_off.png",
+              "res/ui/common/common_btn_price_1.png", "res/ui/common/common_btn_price_off.png",
+              "res/ui/common/common_alarm.png", "res/icon/goods/crystal_s.png",
+              "res/ui/guild/guild_point_s.png", "res/ui/common/common_btn_2.png",
+              "res/ui/common/common_btn_ads.png", "res/ui/common/common_btn_price_2.png",
+              "res/icon/goods/crystal.png", "res/ui/movemap/movemap_icon_ads.png",
+              "res/ui/common/common_ad_icon.png", "res/ui/common/common_ad_icon_1.png"}) {
             resources.writePng(image, 120, 60);
         }
         resources.write("fonts/NotoSansCJKkr-Medium.otf", "font");
@@ -124,27 +124,116 @@ TEST_F(GameButtonTest, EachTypeLaysOutItsParts) {
         Vec2 priceAt;
         float priceFont;
     } cases[] = {
-        {GameButton::TYPE_TEXT, "common_btn_1.png", "common_btn_1_off.png", nullptr, 0, {}, {100, 56}, false, {}, 28},
-        {GameButton::TYPE_TEXT_AMOUNT, "common_btn_1.png", "common_btn_1_off.png", nullptr, 0, {}, {100, 80}, true,
-         {100, 42}, 28},
-        {GameButton::TYPE_GEM, "common_btn_1.png", "common_btn_1_off.png", "res/icon/goods/crystal.png", 0.9f,
-         {50, 56}, {130, 56}, false, {}, 28},
-        {GameButton::TYPE_GEM_PURPLE, "common_btn_2.png", "common_btn_price_off.png", "res/icon/goods/crystal.png",
-         0.9f, {50, 56}, {130, 56}, false, {}, 28},
-        {GameButton::TYPE_TEXT_GEM_AMOUNT, "common_btn_1.png", "common_btn_1_off.png", "res/icon/goods/crystal.png",
-         1.0f, {130, 56}, {64, 56}, true, {170, 56}, 28},
-        {GameButton::TYPE_TEXT_GEM_AMOUNT_SMALL, "common_btn_1.png", "common_btn_1_off.png",
-         "res/icon/goods/crystal.png", 0.7f, {104, 56}, {40, 56}, true, {154, 56}, 24},
-        {GameButton::TYPE_PRICE, "common_btn_price_1.png", "common_btn_price_off.png", "res/icon/goods/crystal_s.png",
-         0.8f, {36, 42}, {100, 80}, true, {110, 42}, 26},
-        {GameButton::TYPE_ADS, "common_btn_ads.png", "common_btn_1_off.png", "res/ui/movemap/movemap_icon_ads.png",
-         0.8f, {40, 56}, {130, 56}, false, {}, 28},
-        {GameButton::TYPE_ADS_STACKED, "common_btn_ads.png", "common_btn_1_off.png",
-         "res/ui/movemap/movemap_icon_ads.png", 0.8f, {100, 75}, {100, 30}, false, {}, 28},
-        {GameButton::TYPE_ADS_WIDE, "common_btn_ads.png", "common_btn_1_off.png", "res/ui/common/common_ad_icon.png",
-         2.0f, {70, 70}, {140, 60}, false, {}, 28},
-        {GameButton::TYPE_ADS_FREE, "common_btn_ads.png", "common_btn_1_off.png",
-         "res/ui/common/common_ad_icon_1.png", 2.0f, {100, 75}, {100, 30}, false, {}, 28},
+        {GameButton::TYPE_TEXT,
+         "common_btn_1.png",
+         "common_btn_1_off.png",
+         nullptr,
+         0,
+         {},
+         {100, 56},
+         false,
+         {},
+         28},
+        {GameButton::TYPE_TEXT_AMOUNT,
+         "common_btn_1.png",
+         "common_btn_1_off.png",
+         nullptr,
+         0,
+         {},
+         {100, 80},
+         true,
+         {100, 42},
+         28},
+        {GameButton::TYPE_GEM,
+         "common_btn_1.png",
+         "common_btn_1_off.png",
+         "res/icon/goods/crystal.png",
+         0.9f,
+         {50, 56},
+         {130, 56},
+         false,
+         {},
+         28},
+        {GameButton::TYPE_GEM_PURPLE,
+         "common_btn_2.png",
+         "common_btn_price_off.png",
+         "res/icon/goods/crystal.png",
+         0.9f,
+         {50, 56},
+         {130, 56},
+         false,
+         {},
+         28},
+        {GameButton::TYPE_TEXT_GEM_AMOUNT,
+         "common_btn_1.png",
+         "common_btn_1_off.png",
+         "res/icon/goods/crystal.png",
+         1.0f,
+         {130, 56},
+         {64, 56},
+         true,
+         {170, 56},
+         28},
+        {GameButton::TYPE_TEXT_GEM_AMOUNT_SMALL,
+         "common_btn_1.png",
+         "common_btn_1_off.png",
+         "res/icon/goods/crystal.png",
+         0.7f,
+         {104, 56},
+         {40, 56},
+         true,
+         {154, 56},
+         24},
+        {GameButton::TYPE_PRICE,
+         "common_btn_price_1.png",
+         "common_btn_price_off.png",
+         "res/icon/goods/crystal_s.png",
+         0.8f,
+         {36, 42},
+         {100, 80},
+         true,
+         {110, 42},
+         26},
+        {GameButton::TYPE_ADS,
+         "common_btn_ads.png",
+         "common_btn_1_off.png",
+         "res/ui/movemap/movemap_icon_ads.png",
+         0.8f,
+         {40, 56},
+         {130, 56},
+         false,
+         {},
+         28},
+        {GameButton::TYPE_ADS_STACKED,
+         "common_btn_ads.png",
+         "common_btn_1_off.png",
+         "res/ui/movemap/movemap_icon_ads.png",
+         0.8f,
+         {100, 75},
+         {100, 30},
+         false,
+         {},
+         28},
+        {GameButton::TYPE_ADS_WIDE,
+         "common_btn_ads.png",
+         "common_btn_1_off.png",
+         "res/ui/common/common_ad_icon.png",
+         2.0f,
+         {70, 70},
+         {140, 60},
+         false,
+         {},
+         28},
+        {GameButton::TYPE_ADS_FREE,
+         "common_btn_ads.png",
+         "common_btn_1_off.png",
+         "res/ui/common/common_ad_icon_1.png",
+         2.0f,
+         {100, 75},
+         {100, 30},
+         false,
+         {},
+         28},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -197,7 +286,8 @@ TEST_F(GameButtonTest, OutlinesFollowStateTypeAndColour) {
 }
 
 TEST_F(GameButtonTest, AnyNonZeroColourDrawsThePurpleLook) {
-    GameButton* button = GameButton::create(GameButton::TYPE_TEXT, static_cast<GameButton::Color>(3), Size(200, 100), {});
+    GameButton* button =
+        GameButton::create(GameButton::TYPE_TEXT, static_cast<GameButton::Color>(3), Size(200, 100), {});
     EXPECT_EQ(button->getButtonColor(), GameButton::COLOR_PURPLE);
     EXPECT_EQ(shownImage(button), "res/ui/common/common_btn_2.png");
     button->setButtonType(GameButton::TYPE_PRICE);

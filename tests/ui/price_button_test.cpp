@@ -91,10 +91,12 @@ TEST_F(PriceButtonTest, FreeLookSwapsThePicturesAndHidesThePrice) {
         const char* paidNormal;
         const char* paidDisabled;
     } cases[] = {
-        {PriceButton::TYPE_PRICE_GREEN, "res/ui/common/common_btn_1.png", "res/ui/common/common_btn_1_off.png",
-         "res/ui/common/common_btn_price_1.png", "res/ui/common/common_btn_price_off.png"},
-        {PriceButton::TYPE_PRICE_PURPLE, "res/ui/common/common_btn_2.png", "res/ui/common/common_btn_2_off.png",
-         "res/ui/common/common_btn_price_2.png", "res/ui/common/common_btn_price_off.png"},
+        {PriceButton::TYPE_PRICE_GREEN, "res/ui/common/common_btn_1.png",
+         "res/ui/common/common_btn_1_off.png", "res/ui/common/common_btn_price_1.png",
+         "res/ui/common/common_btn_price_off.png"},
+        {PriceButton::TYPE_PRICE_PURPLE, "res/ui/common/common_btn_2.png",
+         "res/ui/common/common_btn_2_off.png", "res/ui/common/common_btn_price_2.png",
+         "res/ui/common/common_btn_price_off.png"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);

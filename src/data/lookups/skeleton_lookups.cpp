@@ -1,7 +1,7 @@
 #include "data/characters/info_costume.h"
 #include "data/game_manager.h"
-#include "toolkit/zub_utils.h"
 #include "platform/skeleton/skeleton_data.h"
+#include "toolkit/zub_utils.h"
 
 platform::SkeletonData* GameManager::GetBoxOpenPieceSpineData() {
     // Kept for the whole run; a failed read is tried again by the next caller.

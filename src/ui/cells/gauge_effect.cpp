@@ -32,7 +32,8 @@ bool GaugeEffect::initEffect() {
     if (!shine) shine = platform::Sprite::create();
     shine->setAnchorPoint(platform::Vec2(1.0f, 0.5f));
     addChild(shine);
-    glow = platform::Scale9Sprite::createWithSpriteFrameName("gauge_1.png", platform::Rect(25.0f, 30.0f, 1.0f, 1.0f));
+    glow = platform::Scale9Sprite::createWithSpriteFrameName("gauge_1.png",
+                                                             platform::Rect(25.0f, 30.0f, 1.0f, 1.0f));
     if (glow) {
         addChild(glow);
         resize(gaugeSize);
@@ -73,8 +74,8 @@ void GaugeEffect::startEffect() {
         light->setPosition(0.0f, 0.0f);
         light->setOpacity(0);
     });
-    shine->runAction(
-        platform::RepeatForever::create(platform::Sequence::create(sweep, back, platform::DelayTime::create(kGaugePause))));
+    shine->runAction(platform::RepeatForever::create(
+        platform::Sequence::create(sweep, back, platform::DelayTime::create(kGaugePause))));
 }
 
 void GaugeEffect::stopEffect() {

@@ -24,21 +24,24 @@ protected:
 
     void SetUp() override {
         PopupTest::SetUp();
-        resources.writePng("res/ui/common/common_icon_bg_8.png", static_cast<int>(kCell), static_cast<int>(kCell));
+        resources.writePng("res/ui/common/common_icon_bg_8.png", static_cast<int>(kCell),
+                           static_cast<int>(kCell));
         for (const char* image :
              {"res/ui/common/todo_item_bg.png", "res/icon/item/item_0.png", "res/icon/item/item_501.png",
-              "res/icon/goods/gold.png", "res/icon/equip/equip_4.png", "res/ui/equip/equip_icon_bg_hexagon_3.png",
-              "res/ui/equip/equip_icon_bg_rectangle_2.png", "res/ui/equip/equip_icon_bg_rectangle_1.png",
-              "res/ui/common/common_icon_lock_1.png", "res/ui/usim/usim_popup_01.png",
-              "res/ui/unit/unit_icon_flag_01.png", "res/ui/unit/unit_icon_flag_02.png",
-              "res/ui/unit/unit_icon_flag_03.png", "res/ui/unit/unit_icon_flag_04.png",
-              "res/ui/common/common_check_bg_2.png", "res/ui/common/common_quest_complete.png",
-              "res/ui/equip/relic_icon_bg_0.png", "res/ui/common/common_toast_popup_1.png"}) {
+              "res/icon/goods/gold.png", "res/icon/equip/equip_4.png",
+              "res/ui/equip/equip_icon_bg_hexagon_3.png", "res/ui/equip/equip_icon_bg_rectangle_2.png",
+              "res/ui/equip/equip_icon_bg_rectangle_1.png", "res/ui/common/common_icon_lock_1.png",
+              "res/ui/usim/usim_popup_01.png", "res/ui/unit/unit_icon_flag_01.png",
+              "res/ui/unit/unit_icon_flag_02.png", "res/ui/unit/unit_icon_flag_03.png",
+              "res/ui/unit/unit_icon_flag_04.png", "res/ui/common/common_check_bg_2.png",
+              "res/ui/common/common_quest_complete.png", "res/ui/equip/relic_icon_bg_0.png",
+              "res/ui/common/common_toast_popup_1.png"}) {
             resources.writePng(image, 40, 40);
         }
         resources.write("fonts/font_bm.fnt", "font");
-        resources.write("res/ui/effect/ui_effect.json",
-                        R"({"animations": [{"name": "equip_10_3", "duration": 1}, {"name": "relic_1", "duration": 1}]})");
+        resources.write(
+            "res/ui/effect/ui_effect.json",
+            R"({"animations": [{"name": "equip_10_3", "duration": 1}, {"name": "relic_1", "duration": 1}]})");
         addCellSheet(resources);
         GameManager::InitAllData();
         runGameScene();

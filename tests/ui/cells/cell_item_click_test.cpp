@@ -50,7 +50,8 @@ TEST_F(CellItemClickTest, BuffItemsToastTheirTime) {
     const struct {
         int index;
         const char* toast;
-    } cases[] = {{1105, "2 h of Boost"}, {1102, "7200 s of Boost"}, {1109, "7200 s of Boost"}, {1200, "2 h of "}};
+    } cases[] = {
+        {1105, "2 h of Boost"}, {1102, "7200 s of Boost"}, {1109, "7200 s of Boost"}, {1200, "2 h of "}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
         if (c.index != 1200) loadItem(c.index);

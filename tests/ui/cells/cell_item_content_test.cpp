@@ -44,10 +44,8 @@ TEST_F(CellItemContentTest, CountsByKind) {
         const char* shown;
         Color3B color;
     } cases[] = {
-        {CellItem::CELLITEM_COST, 4, 5, "5", shortOf},
-        {CellItem::CELLITEM_COST, 5, 5, "5", light},
-        {CellItem::CELLITEM_COST, 9000, 1234, "1.2K", light},
-        {CellItem::CELLITEM_OWNED, 7, 99, "7", light},
+        {CellItem::CELLITEM_COST, 4, 5, "5", shortOf},          {CellItem::CELLITEM_COST, 5, 5, "5", light},
+        {CellItem::CELLITEM_COST, 9000, 1234, "1.2K", light},   {CellItem::CELLITEM_OWNED, 7, 99, "7", light},
         {CellItem::CELLITEM_REWARD, 7, 1234567, "1.2M", light},
     };
     for (const auto& c : cases) {
@@ -61,7 +59,8 @@ TEST_F(CellItemContentTest, CountsByKind) {
         }
         EXPECT_EQ(cell->getIcon()->getFileName().empty(), false);
         // Small pictures drawn at twice their size stay sharp.
-        EXPECT_EQ(cell->getIcon()->getTexture()->getTexParameters().magFilter, platform::Texture2D::Filter::NEAREST);
+        EXPECT_EQ(cell->getIcon()->getTexture()->getTexParameters().magFilter,
+                  platform::Texture2D::Filter::NEAREST);
     }
 }
 
@@ -214,7 +213,8 @@ TEST_F(CellItemContentTest, ACostumeStandsStillInItsSkinInsteadOfAnIcon) {
 }
 
 TEST_F(CellItemContentTest, DataChipsCountWhatIsHeldOnlyInOwnedCellsAndLockWhileHeld) {
-    loadRow("equipment_data_chip", R"({"idx": 801, "type_main": 2, "grade": 3, "passive_type": 104, "p_pvp1": 1,
+    loadRow("equipment_data_chip",
+            R"({"idx": 801, "type_main": 2, "grade": 3, "passive_type": 104, "p_pvp1": 1,
         "effect_icon": 9, "passive_value": 0.05, "resource_idx": "chip_3", "option_change_prob": 0.25})");
     InfoEquipDataChip* chip = GameManager::getInstance().equipment().GetInfoEquipDataChip(801);
     ASSERT_NE(chip, nullptr);
