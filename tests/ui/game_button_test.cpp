@@ -105,7 +105,7 @@ TEST_F(GameButtonTest, TextsAndPriceIcon) {
     EXPECT_EQ(button->icon->getFileName(), "res/ui/guild/guild_point_s.png");
 }
 
-void expectAt(const Vec2& shown, const Vec2& expected) {
+void expectButtonPartAt(const Vec2& shown, const Vec2& expected) {
     EXPECT_FLOAT_EQ(shown.x, expected.x);
     EXPECT_FLOAT_EQ(shown.y, expected.y);
 }
@@ -245,13 +245,13 @@ TEST_F(GameButtonTest, EachTypeLaysOutItsParts) {
         if (c.icon) {
             EXPECT_EQ(button->icon->getFileName(), c.icon);
             EXPECT_FLOAT_EQ(button->icon->getScale(), c.iconScale);
-            expectAt(button->icon->getPosition(), c.iconAt);
+            expectButtonPartAt(button->icon->getPosition(), c.iconAt);
         }
         EXPECT_TRUE(button->label->isVisible());
-        expectAt(button->label->getPosition(), c.labelAt);
+        expectButtonPartAt(button->label->getPosition(), c.labelAt);
         EXPECT_EQ(button->label2->isVisible(), c.price);
         if (c.price) {
-            expectAt(button->label2->getPosition(), c.priceAt);
+            expectButtonPartAt(button->label2->getPosition(), c.priceAt);
         }
         EXPECT_FLOAT_EQ(button->label2->getTTFConfig().fontSize, c.priceFont);
         EXPECT_FALSE(button->icon2->isVisible());
@@ -323,7 +323,7 @@ TEST_F(GameButtonTest, ATypeAboveTheTableOnlyMovesTheMainLabelDown) {
     GameButton* button = GameButton::create(GameButton::TYPE_GEM, Size(200, 100), {});
     button->setButtonType(static_cast<GameButton::Type>(11));
     EXPECT_TRUE(button->label->isVisible());
-    expectAt(button->label->getPosition(), Vec2(130, 56));
+    expectButtonPartAt(button->label->getPosition(), Vec2(130, 56));
     EXPECT_FALSE(button->label2->isVisible());
     EXPECT_FALSE(button->icon->isVisible());
     EXPECT_EQ(shownImage(button), "res/ui/common/common_btn_1.png");

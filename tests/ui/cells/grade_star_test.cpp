@@ -34,7 +34,7 @@ protected:
     testing_support::ResourceDir resources;
 };
 
-constexpr const char* kHidden = "-";
+constexpr const char* kStarHidden = "-";
 
 TEST_F(GradeStarTest, StartsAsOneStarWithTheHoleHidden) {
     GradeStar* row = GradeStar::create();
@@ -74,7 +74,8 @@ TEST_F(GradeStarTest, EquipmentRowsByCoreKindAndGrade) {
          0.85f},
         {EQUIP_CORE::HIGH_MATERIAL,
          2,
-         {"equip_icon_star_0.png", "equip_icon_star_0.png", "equip_icon_star_hole_0.png", kHidden, kHidden},
+         {"equip_icon_star_0.png", "equip_icon_star_0.png", "equip_icon_star_hole_0.png", kStarHidden,
+          kStarHidden},
          false,
          nullptr,
          90,
@@ -97,7 +98,8 @@ TEST_F(GradeStarTest, EquipmentRowsByCoreKindAndGrade) {
          0.85f},
         {EQUIP_CORE::NONE,
          3,
-         {"equip_icon_star_0.png", "equip_icon_star_0.png", "equip_icon_star_0.png", kHidden, kHidden},
+         {"equip_icon_star_0.png", "equip_icon_star_0.png", "equip_icon_star_0.png", kStarHidden,
+          kStarHidden},
          false,
          nullptr,
          90,
@@ -105,7 +107,7 @@ TEST_F(GradeStarTest, EquipmentRowsByCoreKindAndGrade) {
         {EQUIP_CORE::MATERIAL,
          3,
          {"equip_icon_star_0.png", "equip_icon_star_0.png", "equip_icon_star_0.png",
-          "equip_icon_star_hole_0.png", kHidden},
+          "equip_icon_star_hole_0.png", kStarHidden},
          false,
          nullptr,
          120,
@@ -128,7 +130,7 @@ TEST_F(GradeStarTest, EquipmentRowsByCoreKindAndGrade) {
          1.0f},
         {static_cast<EQUIP_CORE>(7),
          7,
-         {"equip_icon_star_1.png", "equip_icon_star_1.png", kHidden, kHidden, kHidden},
+         {"equip_icon_star_1.png", "equip_icon_star_1.png", kStarHidden, kStarHidden, kStarHidden},
          false,
          nullptr,
          60,
@@ -190,7 +192,7 @@ TEST_F(GradeStarTest, GradeZeroHidesEverythingInBothRows) {
         row->setStarType(type);
         row->setGrade(8, EQUIP_CORE::NONE);
         row->setGrade(0, EQUIP_CORE::NONE);
-        EXPECT_EQ(shownStars(*row), std::vector<std::string>(5, kHidden));
+        EXPECT_EQ(shownStars(*row), std::vector<std::string>(5, kStarHidden));
         EXPECT_FALSE(row->getHole()->isVisible());
     }
 }
