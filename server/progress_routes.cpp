@@ -12,6 +12,7 @@
 #include "event_generated.h"
 #include "progress_store.h"
 #include "route_body.h"
+#include "shop_generated.h"
 #include "timers_generated.h"
 #include "world_generated.h"
 
@@ -242,11 +243,25 @@ std::vector<Route> timerRoutes(ProgressStore store) {
     };
 }
 
+// The local server opens no timed offer: a known player's list is empty.
+std::vector<Route> offerRoutes(PlayerStore& players) {
+    return {
+        playerRead("v0/limitpackagelist",
+                   [&players](const RouteRequest&, std::uint32_t user) {
+                       if (!players.hasUser(user)) return progressRefused("no such player");
+                       flatbuffers::FlatBufferBuilder fbb(64);
+                       fbb.Finish(proto::Createproto_readLimitPackageReply(
+                           fbb, fbb.CreateVectorOfStructs(std::vector<proto::proto_limitPackageInfo>())));
+                       return route_body::reply(fbb);
+                   }),
+    };
+}
+
 }  // namespace
 
 bool ProgressRoutes::add(RouteTable& routes, PlayerStore& players, std::string& error) {
     const ProgressStore store(players);
-    for (std::vector<Route> area : {worldRoutes(store), timerRoutes(store)}) {
+    for (std::vector<Route> area : {worldRoutes(store), timerRoutes(store), offerRoutes(players)}) {
         for (Route& route : area) {
             if (!routes.add(std::move(route), error)) return false;
         }

@@ -35,6 +35,7 @@ namespace platform {
 class HttpClient;
 class HttpResponse;
 class SkeletonData;
+class Sprite;
 }  // namespace platform
 namespace GameWeb::Document::Protocol::Definition {
 struct proto_totalResourceInfo;
@@ -69,6 +70,7 @@ class StoryTables;
 class SummonTables;
 class TableRegistry;
 class WorldTables;
+class InfoWorldMap;
 
 // The data manager: owns the game tables, the numeric settings and the table pipeline's state.
 // Created on first use, from whichever thread asks first, and never destroyed. The tables live in
@@ -375,6 +377,7 @@ private:
     // Outlives the table resets, which only empty the tables.
     platform::SkeletonData* boxOpenPieceSpineData = nullptr;
     platform::SkeletonData* uiEffectSpineData = nullptr;
+    PresentationPopups presentationPopups;
 
     std::array<std::atomic<float>, kSettingSlotCount> settings{};
     std::atomic<double> damageLimit{0.0};

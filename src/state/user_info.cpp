@@ -17,6 +17,7 @@
 #include "data/pub/info_pub_dungeon_floor.h"
 #include "data/records/info_equip.h"
 #include "data/shop/shop_tables.h"
+#include "data/world/info_npc_shop.h"
 #include "platform/io/user_default.h"
 #include "state/contents_timer.h"
 #include "state/deck_info.h"
@@ -159,6 +160,7 @@ UserInfo::~UserInfo() {
     releaseRecords(nextEvents);
     if (guildInfo != nullptr) guildInfo->release();
     if (anotherGuildInfo != nullptr) anotherGuildInfo->release();
+    for (auto& [type, shop] : townShops) shop->release();
 }
 
 void UserInfo::checkPortrait(int condition) const {

@@ -36,6 +36,7 @@ class InfoGuild;
 class InfoItem;
 class InfoMaking;
 class InfoMonster;
+class InfoNpcShop;
 class InfoPet;
 class InfoPubDungeonFloor;
 class InfoPubDungeonFloorTile;
@@ -712,6 +713,26 @@ public:
     std::vector<std::pair<int, float>> getIndianaBuffList() const { return indianaBuffs; }
     void clearIndianaBuffList() { indianaBuffs.clear(); }
 
+    // --- To-do list (user_info_todo.cpp) ---
+
+    // Rows are a kind 0..34 by a period 0..2 (daily, weekly, monthly); others are not passed.
+    // Row states: 0 a reward waits, 100 in progress, 300 finished, 400 its tile not yet cleared,
+    // 500 locked.
+    // Recomputes and stores the row's state; the flag changes nothing.
+    void setTodoState(int kind, int period, bool flag);
+    int isTodoState(int kind, int period) const;
+    // Refreshes every row but kind 8, then answers whether any row is marked open.
+    bool isTodoComplete();
+    std::string getTodoName(int kind, int period) const;
+    // The lock's short message, or the progress of the row's daily quest.
+    std::string getTodoDesc(int kind, int period) const;
+
+    // --- Town shops (user_info_town_shops.cpp) ---
+
+    // The state object of shop types 1..4, 9, 10 and 11, made empty on first use and kept for the
+    // run; null for every other type. Borrowed: the player state owns it.
+    InfoNpcShop* getTownShop(int shopType);
+
     // --- Creature seals, creature-dungeon floors, tribe tower (user_info_seals.cpp) ---
 
     static constexpr int kZuvuvorSealSlots = 3;
@@ -783,6 +804,7 @@ private:
     PortraitCheck portraitCheck;
     InfoGuild* guildInfo = nullptr;
     InfoGuild* anotherGuildInfo = nullptr;
+    std::map<int, InfoNpcShop*> townShops;
 
     std::vector<InfoEvent*> events;
     std::vector<InfoEvent*> nextEvents;

@@ -26,6 +26,7 @@ public:
     class Event;
     class Resource;
     class Team;
+    class Offer;
 
     static PacketManager* getInstance();
 
