@@ -52,19 +52,6 @@ public:
 
     std::string getDescription() const;
 
-    // How the texture is sampled when drawn smaller or larger than its pixels, and what lies past
-    // its edges. New textures filter linearly and clamp to their edges.
-    struct TexParams {
-        enum class Filter { Nearest, Linear };
-        enum class Wrap { ClampToEdge, Repeat, MirroredRepeat };
-        Filter minFilter = Filter::Linear;
-        Filter magFilter = Filter::Linear;
-        Wrap wrapS = Wrap::ClampToEdge;
-        Wrap wrapT = Wrap::ClampToEdge;
-    };
-    void setTexParameters(const TexParams& params) { texParams_ = params; }
-    const TexParams& getTexParameters() const { return texParams_; }
-
 private:
     Texture2D() = default;
 
