@@ -55,6 +55,18 @@ constexpr const char* kMigrations[] = {
     " user_index INTEGER NOT NULL, type INTEGER NOT NULL, use_count INTEGER NOT NULL,"
     " cool_time INTEGER NOT NULL, total_time INTEGER NOT NULL, PRIMARY KEY (user_index, type));"
     "CREATE TABLE tutorials (user_index INTEGER PRIMARY KEY, list TEXT NOT NULL)",
+    // Quest progress by family (0 daily, 1 weekly, 2 monthly, 3 achievements) and the world-map
+    // dungeons' entries, kills one byte per floor.
+    "CREATE TABLE quest_progress ("
+    " user_index INTEGER NOT NULL, family INTEGER NOT NULL, quest INTEGER NOT NULL,"
+    " step INTEGER NOT NULL, count INTEGER NOT NULL, PRIMARY KEY (user_index, family, quest));"
+    "CREATE TABLE dungeon_entries ("
+    " user_index INTEGER NOT NULL, dungeon INTEGER NOT NULL, state INTEGER NOT NULL,"
+    " cleared INTEGER NOT NULL, kills BLOB NOT NULL, PRIMARY KEY (user_index, dungeon));"
+    // Entries of the other dungeon contents (1 egg, 2 carrot, 3 relic defence, 4 monster park).
+    "CREATE TABLE dungeon_counts ("
+    " user_index INTEGER NOT NULL, content INTEGER NOT NULL, free_used INTEGER NOT NULL,"
+    " paid_made INTEGER NOT NULL, PRIMARY KEY (user_index, content))",
 };
 static_assert(std::size(kMigrations) == PlayerStore::kSchemaVersion);
 

@@ -35,15 +35,6 @@ RouteReply progressUnreadReply() {
 
 RouteReply progressRefused(const char* why) { return RouteReply::text(400, why); }
 
-// The user index of a read: its first path parameter, in decimal.
-std::optional<std::uint32_t> userOfPath(const RouteRequest& request) {
-    if (request.parameters.empty()) return std::nullopt;
-    const std::string& text = request.parameters[0];
-    std::uint32_t user = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), user);
-    if (error != std::errc() || end != text.data() + text.size() || user == 0) return std::nullopt;
-    return user;
-}
 
 std::int32_t progressSigned(std::uint32_t value) { return static_cast<std::int32_t>(value); }
 
@@ -66,7 +57,7 @@ Route playerRead(const char* path, Answer answer, std::size_t parameters = 1) {
             path,
             "",
             [answer](const RouteRequest& request) mutable -> std::optional<RouteReply> {
-                const std::optional<std::uint32_t> user = userOfPath(request);
+                const std::optional<std::uint32_t> user = route_body::userOfPath(request);
                 if (!user) return progressRefused("the user index is not a number");
                 return answer(request, *user);
             },

@@ -32,6 +32,10 @@ public:
     // The fly-in of a received reward towards the bottom menu.
     virtual void showMailboxEffect();
 
+    // Redraws the top bar (currencies, level, experience); counted until the bar is built.
+    virtual void drawTopInfo() { ++topInfoDraws; }
+    int getTopInfoDraws() const { return topInfoDraws; }
+
     const char* getTypeName() const override { return "GameSceneUI"; }
 
     // The team-editing popup shown now, or null; borrowed, the popup clears it as it goes.
@@ -47,4 +51,5 @@ protected:
 
 private:
     PopupBase* deckPopup = nullptr;
+    int topInfoDraws = 0;
 };

@@ -20,6 +20,7 @@
 #include "data/tables/record_list.h"
 #include "platform/core/geometry.h"
 #include "state/deck_passive_val.h"
+#include "state/dungeon_entry_counts.h"
 #include "data/skills/struct_job_skill.h"
 #include "platform/core/ref_vector.h"
 #include "state/user_info_property.h"
@@ -604,6 +605,18 @@ public:
         std::array<int, 2> eventShop{};
     };
     DungeonMyRank dungeonMyRank;
+    // Entry counts and own ranks of the dungeons beside the world map's, as the server sent them;
+    // the event dungeon's per event dungeon kind.
+    DungeonEntryCounts eggDungeon;
+    DungeonEntryCounts carrotDungeon;
+    DungeonEntryCounts relicDefence;
+    DungeonEntryCounts monParkDungeon;
+    std::map<int, int> eventDungeonFree;
+    std::map<int, int> eventDungeonPaid;
+    DungeonRanks eggDungeonRanks;
+    DungeonRanks carrotDungeonRanks;
+    // The last summon's results in draw order; every summon reply empties it first.
+    std::vector<StructReward> summonResults;
     int pieceTradeCount = 0;
     int goldTradeCount = 0;
     int zuvuvorTradeCount = 0;

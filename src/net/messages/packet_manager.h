@@ -26,6 +26,9 @@ public:
     class Event;
     class Resource;
     class Team;
+    class Quests;
+    class Summons;
+    class Dungeons;
     class Offer;
 
     static PacketManager* getInstance();
@@ -50,6 +53,7 @@ public:
     // Installed by the scene layer: whether the main scene and the HUD exist. Messages that need
     // them drop their replies while it answers false.
     void setSceneGate(std::function<bool()> gate) { sceneGate = std::move(gate); }
+    const std::function<bool()>& getSceneGate() const { return sceneGate; }
     // Installed by the application: shows a failure as a toast or an alert. Unset, failures are
     // only logged.
     using FailureShow = std::function<void(const ResultTexts::Report&)>;
@@ -104,6 +108,8 @@ public:
         return false;
     }
     static void reportFailure(std::span<const ResultText> known, std::int32_t code);
+    // The toast of "common_1004" with the code, for codes a message does not list.
+    static void showCodeToast(std::int32_t code) { reportFailure({}, code); }
 
 private:
     PacketManager() = default;

@@ -2,9 +2,14 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
-// What message handlers reach in the layers above them: the loading popup, toasts, the HUD, the
-// world-map popups and the main scene's quest counters. Each layer sets its own entries once at
+#include "data/rewards/struct_reward.h"
+
+class InfoDungeon;
+
+// What message handlers reach in the layers above them: the loading popup, toasts and alerts, the
+// HUD, the world-map popups and the main scene's rewards and quest counters. Each layer sets its own entries once at
 // start; an entry left unset is skipped, as a handler skips a HUD or popup that does not exist.
 struct MessageScreens {
     using Counter = std::function<void(int type, int key, int kind, int amount)>;
@@ -23,6 +28,34 @@ struct MessageScreens {
     // Quests of the running events and of the newcomer event.
     Counter addEventQuestCount;
     Counter addInternQuestCount;
+
+    // Main scene. Rewards are applied to the player state; an absolute reward sets the amount and
+    // redraws the top bar. The quest counters take a condition type and an amount.
+    using QuestCounter = std::function<void(int type, int amount)>;
+    std::function<bool()> mainSceneExists;
+    std::function<void(const StructReward& reward, bool isNew)> addReward;
+    std::function<void(int type, int index, unsigned int amount)> setReward;
+    QuestCounter addUserDailyQuestCount;
+    QuestCounter addUserPassQuestCount;
+    QuestCounter addUserAchievementCount;
+    QuestCounter addUserGuildQuestCount;
+    std::function<void(int trigger, int value, int extra)> checkPortraitCondition;
+    // The dungeon the main scene shows; null when none.
+    std::function<InfoDungeon*()> currentDungeon;
+    // HUD: the top bar, the one reward popup it keeps, the mission tab and the tutorial overlay.
+    std::function<void()> drawTopInfo;
+    std::function<void(const StructReward& reward)> addPopupReward;
+    std::function<void(const std::string& title, const std::string& text)> showRewardPopup;
+    std::function<bool()> missionTabVisible;
+    std::function<void()> drawAchieveList;
+    std::function<void()> setLayerMissionAlarms;
+    // The number of the tutorial the visible overlay shows; 0 when none shows.
+    std::function<int()> tutorialShown;
+    // System popups: a one-button alert and the reward toast of parallel kind, index and count lists.
+    std::function<void(const std::string& title, const std::string& text)> alert;
+    std::function<void(const std::string& title, const std::vector<int>& kinds, const std::vector<int>& indexes,
+                       const std::vector<int>& counts)>
+        rewardToast;
 
     template <class... Args, class... Given>
     static void call(const std::function<void(Args...)>& entry, Given&&... values) {
