@@ -53,6 +53,7 @@ class InfoEquip;
 class InfoItem;
 class GuildTables;
 class InfoCharacter;
+class InfoCostume;
 class InfoEquip;
 class InfoPet;
 class InfoUnit;
@@ -187,6 +188,11 @@ public:
     // The box-opening effect's shared skeleton, read once and kept for the whole run; null while
     // its file cannot be read. Main thread.
     platform::SkeletonData* GetBoxOpenPieceSpineData();
+    // The shared skeleton of the UI effects, kept for the whole run like the box effect.
+    platform::SkeletonData* GetUIEffectSpineData();
+    // The body of the costume's hero, whose skins are the costume looks; null without a record
+    // or a readable file.
+    platform::SkeletonData* GetCostumeSpineData(const InfoCostume* costume);
 
     // Starts a pass on the main thread: settles the stored table version against the packaged
     // copies, asks the server for the newer tables, downloads them and loads them on the loading
@@ -370,6 +376,7 @@ private:
     std::unique_ptr<ReleaseDataExport> releaseData;
     // Outlives the table resets, which only empty the tables.
     platform::SkeletonData* boxOpenPieceSpineData = nullptr;
+    platform::SkeletonData* uiEffectSpineData = nullptr;
     PresentationPopups presentationPopups;
 
     std::array<std::atomic<float>, kSettingSlotCount> settings{};
