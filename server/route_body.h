@@ -1,9 +1,13 @@
 #pragma once
 #include <flatbuffers/flatbuffers.h>
 
+#include <charconv>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "common_generated.h"
 #include "route_table.h"
 
 namespace route_body {
@@ -20,10 +24,27 @@ inline RouteReply reply(const flatbuffers::FlatBufferBuilder& fbb) {
             "application/octet-stream"};
 }
 
+// The reply of a message whose client hands the body on unread.
+inline RouteReply unreadReply() {
+    flatbuffers::FlatBufferBuilder fbb(32);
+    fbb.Finish(GameWeb::Document::Protocol::Definition::Createproto_unreadReply(fbb));
+    return reply(fbb);
+}
+
 // The user index of a request's header; 0 without one.
 template <class Table>
 std::uint32_t userOf(const Table& body) {
     return body.header() != nullptr ? body.header()->user_index() : 0;
+}
+
+// The user index of a read: its first path parameter, a decimal number above 0.
+inline std::optional<std::uint32_t> userOfPath(const RouteRequest& request) {
+    if (request.parameters.empty()) return std::nullopt;
+    const std::string& text = request.parameters[0];
+    std::uint32_t user = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), user);
+    if (error != std::errc() || end != text.data() + text.size() || user == 0) return std::nullopt;
+    return user;
 }
 
 }  // namespace route_body

@@ -32,20 +32,25 @@ public:
     }
     PixelFormat getPixelFormat() const { return format_; }
 
-    std::string getDescription() const;
-
-    // How the texture is sampled when drawn smaller or larger than its pixels, and what lies past
-    // its edges. New textures filter linearly and clamp to their edges.
+    // Sampling of the image: linear by default; nearest-neighbour clamped at the edges keeps small
+    // pictures drawn large sharp.
+    enum class Filter { LINEAR, NEAREST };
+    enum class Wrap { REPEAT, CLAMP_TO_EDGE };
     struct TexParams {
-        enum class Filter { Nearest, Linear };
-        enum class Wrap { ClampToEdge, Repeat, MirroredRepeat };
-        Filter minFilter = Filter::Linear;
-        Filter magFilter = Filter::Linear;
-        Wrap wrapS = Wrap::ClampToEdge;
-        Wrap wrapT = Wrap::ClampToEdge;
+        Filter minFilter = Filter::LINEAR;
+        Filter magFilter = Filter::LINEAR;
+        Wrap wrapS = Wrap::CLAMP_TO_EDGE;
+        Wrap wrapT = Wrap::CLAMP_TO_EDGE;
+        bool operator==(const TexParams&) const = default;
     };
     void setTexParameters(const TexParams& params) { texParams_ = params; }
     const TexParams& getTexParameters() const { return texParams_; }
+    void setAliasTexParameters() {
+        texParams_ = {Filter::NEAREST, Filter::NEAREST, Wrap::CLAMP_TO_EDGE, Wrap::CLAMP_TO_EDGE};
+    }
+    void setAntiAliasTexParameters() { texParams_ = {}; }
+
+    std::string getDescription() const;
 
 private:
     Texture2D() = default;

@@ -53,6 +53,7 @@ class InfoEquip;
 class InfoItem;
 class GuildTables;
 class InfoCharacter;
+class InfoCostume;
 class InfoEquip;
 class InfoPet;
 class InfoUnit;
@@ -195,6 +196,11 @@ public:
     // The animation a combat state (1 attack .. 7 death) plays for the record; empty for other
     // states.
     static std::string GetSpineAnimationName(int state, const InfoCharacter* record);
+    // The shared skeleton of the UI effects, kept for the whole run like the box effect.
+    platform::SkeletonData* GetUIEffectSpineData();
+    // The body of the costume's hero, whose skins are the costume looks; null without a record
+    // or a readable file.
+    platform::SkeletonData* GetCostumeSpineData(const InfoCostume* costume);
 
     // Starts a pass on the main thread: settles the stored table version against the packaged
     // copies, asks the server for the newer tables, downloads them and loads them on the loading
@@ -378,6 +384,7 @@ private:
     std::unique_ptr<ReleaseDataExport> releaseData;
     // Outlives the table resets, which only empty the tables.
     platform::SkeletonData* boxOpenPieceSpineData = nullptr;
+    platform::SkeletonData* uiEffectSpineData = nullptr;
     PresentationPopups presentationPopups;
 
     std::array<std::atomic<float>, kSettingSlotCount> settings{};

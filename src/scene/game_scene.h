@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ class Scene;
 }  // namespace platform
 class Character;
 class GameSceneUI;
+class InfoDungeon;
+struct StructReward;
 
 // The main play scene: a colour layer alone in an engine scene. One exists while play runs.
 class GameScene : public platform::LayerColor {
@@ -66,6 +69,22 @@ public:
     static void SetPopupInstaller(PopupInstaller installer);
     static void SetIntroSceneFactory(SceneFactory factory);
 
+    // Rewards and quest counters (game_scene_rewards.cpp). A reward goes to the player state;
+    // setReward sets an absolute amount and redraws the top bar. The counters advance the records
+    // of that condition type; the callbacks run once they are done.
+    using CountDone = std::function<void()>;
+    void addReward(const StructReward& reward, bool isNew);
+    void addReward(int type, int index, int count);
+    void setReward(int type, int index, unsigned int amount);
+    void addUserDailyQuestCount(int type, int amount, const CountDone& done);
+    void addUserPassQuestCount(int type, int amount, const CountDone& done);
+    void addUserAchievementCount(int type, int amount, const CountDone& done);
+    void addUserGuildQuestCount(int type, int amount, const CountDone& done);
+    void checkPortraitCondition(int trigger, int value, int extra);
+    // The dungeon being shown; borrowed from the tables, null when none.
+    InfoDungeon* getCurrentDungeon() const { return currentDungeon; }
+    void setCurrentDungeon(InfoDungeon* dungeon) { currentDungeon = dungeon; }
+
     const char* getTypeName() const override { return "GameScene"; }
 
 protected:
@@ -83,4 +102,5 @@ private:
     int currentFieldType = 1;
     bool damageTestField = false;
     GameSceneUI* hud = nullptr;
+    InfoDungeon* currentDungeon = nullptr;
 };

@@ -20,6 +20,7 @@
 #include "data/tables/record_list.h"
 #include "platform/core/geometry.h"
 #include "state/deck_passive_val.h"
+#include "state/dungeon_entry_counts.h"
 #include "data/skills/struct_job_skill.h"
 #include "platform/core/ref_vector.h"
 #include "state/user_info_property.h"
@@ -32,6 +33,7 @@ class InfoContaminatedLabBuff;
 class InfoEquip;
 class InfoEvent;
 class InfoEventTileMap;
+class InfoGift;
 class InfoGuild;
 class InfoItem;
 class InfoMaking;
@@ -44,6 +46,7 @@ class InfoPubMyGuest;
 class InfoPubMyGuestQuest;
 class InfoPubMyQuest;
 class InfoPubTodaySales;
+class InfoQuestNormal;
 class InfoUnit;
 
 // The player's state on the client. Main thread only, except the ads-draw reward flags, which the
@@ -604,6 +607,18 @@ public:
         std::array<int, 2> eventShop{};
     };
     DungeonMyRank dungeonMyRank;
+    // Entry counts and own ranks of the dungeons beside the world map's, as the server sent them;
+    // the event dungeon's per event dungeon kind.
+    DungeonEntryCounts eggDungeon;
+    DungeonEntryCounts carrotDungeon;
+    DungeonEntryCounts relicDefence;
+    DungeonEntryCounts monParkDungeon;
+    std::map<int, int> eventDungeonFree;
+    std::map<int, int> eventDungeonPaid;
+    DungeonRanks eggDungeonRanks;
+    DungeonRanks carrotDungeonRanks;
+    // The last summon's results in draw order; every summon reply empties it first.
+    std::vector<StructReward> summonResults;
     int pieceTradeCount = 0;
     int goldTradeCount = 0;
     int zuvuvorTradeCount = 0;
@@ -785,6 +800,40 @@ public:
 
     std::map<int, ZuvuvorSeal> zuvuvorSeals;
 
+    // --- Taken town quests, mailbox gifts, tutorial and summon marks (user_info_quests.cpp) ---
+
+    bool isCompleteTutorial(int tutorial) const;
+    // True while the town's quest NPC offers a quest whose flag is clear and that is not taken;
+    // false for a town without that quest NPC.
+    bool getNpcQuestState(int town, int npc) const;
+    // The first taken quest with the three keys, borrowed; null when none.
+    InfoQuestNormal* getQuestNormalList(int town, int npc, int questNum) const;
+    // The taken quests in order, each with one more reference.
+    std::vector<InfoQuestNormal*> getQuestNormalList() const;
+    void addQuestNormal(InfoQuestNormal* quest);
+    // Removes that very record; a record with the same keys is another quest.
+    void removeQuestNormal(InfoQuestNormal* quest);
+    void clearQuestNormals();
+    // Gifts are matched by their gift index.
+    void addGiftList(InfoGift* gift, bool atFront);
+    InfoGift* getGiftList(int giftIdx) const;
+    void removeGiftList(const InfoGift* gift);
+    void clearGiftList();
+    void addNewGiftList(InfoGift* gift, bool atFront);
+    InfoGift* getNewGiftList(int giftIdx) const;
+    void removeNewGiftList(const InfoGift* gift);
+    const platform::RefVector<InfoGift>& getGifts() const { return gifts; }
+    const platform::RefVector<InfoGift>& getNewGifts() const { return newGifts; }
+    // False when the table lacks the main quest.
+    bool isMaxMainQuestCount() const;
+    // Newest first.
+    void pushNewSummonCharacterList(int hero) { newSummonCharacters.insert(newSummonCharacters.begin(), hero); }
+    void pushNewSummonZuvuvorList(int zuvuvor) { newSummonZuvuvors.insert(newSummonZuvuvors.begin(), zuvuvor); }
+    const std::vector<int>& getNewSummonCharacterList() const { return newSummonCharacters; }
+    const std::vector<int>& getNewSummonZuvuvorList() const { return newSummonZuvuvors; }
+    void setNewSummonCharacterList(const std::vector<int>& list) { newSummonCharacters = list; }
+    void setNewSummonZuvuvorList(const std::vector<int>& list) { newSummonZuvuvors = list; }
+
 private:
     UserInfo();
     ~UserInfo();
@@ -877,6 +926,9 @@ private:
     platform::RefVector<InfoPubTodaySales> pubTodaySales;
     platform::RefVector<InfoPubDungeonFloor> pubDungeonFloors;
     PubDungeonTileShown pubDungeonTileShown;
+    platform::RefVector<InfoQuestNormal> questNormals;
+    platform::RefVector<InfoGift> gifts;
+    platform::RefVector<InfoGift> newGifts;
 
 };
 

@@ -190,3 +190,6 @@ USER_INFO_PROPERTY(std::int32_t, MirrorMapBattleLevel, 0)
 USER_INFO_PROPERTY(bool, MirrorMapContinuousBattleOn, false)
 USER_INFO_PROPERTY(bool, MirrorMapContinuousBattle, false)
 USER_INFO_PROPERTY(std::int32_t, MirrorMapTotalBattleCount, 0)
+
+// Contaminated lab opening: 1 open, 0 closed.
+USER_INFO_PROPERTY(std::int32_t, ContaminatedLabOpen, 0)

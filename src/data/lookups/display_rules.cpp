@@ -74,12 +74,7 @@ void GameManager::SetScaleAndTexParams(platform::Sprite* sprite, float scale) {
     platform::Texture2D* texture = sprite->getTexture();
     if (texture == nullptr) return;
     // Pixel art keeps hard edges when scaled.
-    platform::Texture2D::TexParams params;
-    params.minFilter = platform::Texture2D::TexParams::Filter::Nearest;
-    params.magFilter = platform::Texture2D::TexParams::Filter::Nearest;
-    params.wrapS = platform::Texture2D::TexParams::Wrap::ClampToEdge;
-    params.wrapT = platform::Texture2D::TexParams::Wrap::ClampToEdge;
-    texture->setTexParameters(params);
+    texture->setAliasTexParameters();
 }
 
 std::string GameManager::GetBattleTypeIconPath(int battleType) {

@@ -68,12 +68,12 @@ TEST(DisplayRulesTest, ScalingASpriteMakesItsTextureSampleNearest) {
     GM::SetScaleAndTexParams(sprite, 3.0f);
     EXPECT_FLOAT_EQ(sprite->getScaleX(), 3.0f);
     EXPECT_FLOAT_EQ(sprite->getScaleY(), 3.0f);
-    using Params = platform::Texture2D::TexParams;
-    const Params& params = texture->getTexParameters();
-    EXPECT_EQ(params.minFilter, Params::Filter::Nearest);
-    EXPECT_EQ(params.magFilter, Params::Filter::Nearest);
-    EXPECT_EQ(params.wrapS, Params::Wrap::ClampToEdge);
-    EXPECT_EQ(params.wrapT, Params::Wrap::ClampToEdge);
+    using Texture = platform::Texture2D;
+    const Texture::TexParams& params = texture->getTexParameters();
+    EXPECT_EQ(params.minFilter, Texture::Filter::NEAREST);
+    EXPECT_EQ(params.magFilter, Texture::Filter::NEAREST);
+    EXPECT_EQ(params.wrapS, Texture::Wrap::CLAMP_TO_EDGE);
+    EXPECT_EQ(params.wrapT, Texture::Wrap::CLAMP_TO_EDGE);
 }
 
 class DisplayRulesTablesTest : public ::testing::Test {
