@@ -8,8 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "collection_store.h"
 #include "creature_store.h"
 #include "hero_generated.h"
+#include "hero_state_generated.h"
 #include "pet_generated.h"
 #include "route_body.h"
 #include "team_generated.h"
@@ -18,6 +20,13 @@ namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
 using CreatureRow = CreatureStore::Creature;
+
+// The creature tables and the items and gold the changes spend and report.
+struct CreatureData {
+    explicit CreatureData(PlayerStore& players) : creatures(players), owned(players) {}
+    CreatureStore creatures;
+    CollectionStore owned;
+};
 
 constexpr std::int32_t kCreatureChanged = 127;
 constexpr std::int32_t kCreatureSealFailed = 102;
@@ -36,11 +45,11 @@ constexpr std::int32_t kCreaturePassiveKinds = 20;
 constexpr int kCreatureTeamMembers = 5;
 constexpr int kCreatureSlotTypes = 31;
 
-std::uint32_t creatureGold(CreatureStore& store, std::uint32_t user) {
-    return static_cast<std::uint32_t>(std::clamp<std::int64_t>(store.gold(user), 0, UINT32_MAX));
+std::uint32_t creatureGold(CreatureData& store, std::uint32_t user) {
+    return store.owned.gold(user);
 }
-std::uint32_t creatureItems(CreatureStore& store, std::uint32_t user, std::int32_t item) {
-    return static_cast<std::uint32_t>(std::clamp<std::int64_t>(store.itemCount(user, item), 0, UINT32_MAX));
+std::uint32_t creatureItems(CreatureData& store, std::uint32_t user, std::int32_t item) {
+    return static_cast<std::uint32_t>(std::max<std::int32_t>(store.owned.itemCount(user, item), 0));
 }
 
 proto::proto_userPetInfo petEntryOf(const CreatureStore::Pet& pet) {
@@ -77,7 +86,7 @@ std::optional<std::uint32_t> creatureReader(const RouteRequest& request, PlayerS
 
 // A list read: the user index as its path parameter, the reply built from the store.
 template <class Build>
-Route creatureListRoute(PlayerStore& players, std::shared_ptr<CreatureStore> store, const char* path,
+Route creatureListRoute(PlayerStore& players, std::shared_ptr<CreatureData> store, const char* path,
                         Build build) {
     return {"GET",
             path,
@@ -94,28 +103,28 @@ Route creatureListRoute(PlayerStore& players, std::shared_ptr<CreatureStore> sto
             1};
 }
 
-void buildPetList(flatbuffers::FlatBufferBuilder& fbb, CreatureStore& store, std::uint32_t user) {
+void buildPetList(flatbuffers::FlatBufferBuilder& fbb, CreatureData& store, std::uint32_t user) {
     std::vector<proto::proto_userPetInfo> entries;
-    for (const CreatureStore::Pet& pet : store.pets(user)) entries.push_back(petEntryOf(pet));
+    for (const CreatureStore::Pet& pet : store.creatures.pets(user)) entries.push_back(petEntryOf(pet));
     fbb.Finish(proto::Createproto_userPetListDirect(fbb, &entries));
 }
 
-void buildCreatureList(flatbuffers::FlatBufferBuilder& fbb, CreatureStore& store, std::uint32_t user) {
+void buildCreatureList(flatbuffers::FlatBufferBuilder& fbb, CreatureData& store, std::uint32_t user) {
     std::vector<proto::proto_userMonsterInfo> entries;
-    for (const CreatureRow& creature : store.creatures(user)) entries.push_back(creatureEntryOf(creature));
+    for (const CreatureRow& creature : store.creatures.creatures(user)) entries.push_back(creatureEntryOf(creature));
     fbb.Finish(proto::Createproto_userMonsterListDirect(fbb, &entries));
 }
 
-void buildSealList(flatbuffers::FlatBufferBuilder& fbb, CreatureStore& store, std::uint32_t user) {
+void buildSealList(flatbuffers::FlatBufferBuilder& fbb, CreatureData& store, std::uint32_t user) {
     std::vector<proto::proto_monsterGrothInfo> entries;
-    for (const CreatureStore::Seal& seal : store.seals(user))
+    for (const CreatureStore::Seal& seal : store.creatures.seals(user))
         entries.emplace_back(seal.creature, seal.seal, seal.level);
     fbb.Finish(proto::Createproto_userMonsterGrothListDirect(fbb, &entries));
 }
 
 // A change: the body as its table, the result of the work and the reply it builds.
 template <class Request, class Change>
-Route creatureChangeRoute(PlayerStore& players, std::shared_ptr<CreatureStore> store, const char* path,
+Route creatureChangeRoute(PlayerStore& players, std::shared_ptr<CreatureData> store, const char* path,
                           const char* requestTable, Change change) {
     return {"POST", path, requestTable,
             [&players, store, change](const RouteRequest& request) -> std::optional<RouteReply> {
@@ -129,7 +138,7 @@ Route creatureChangeRoute(PlayerStore& players, std::shared_ptr<CreatureStore> s
 
 // Spends the pieces the request names, then raises the creature one step; a summon starts it at
 // level 1.
-void evolveCreature(flatbuffers::FlatBufferBuilder& fbb, CreatureStore& store, std::uint32_t user, bool known,
+void evolveCreature(flatbuffers::FlatBufferBuilder& fbb, CreatureData& store, std::uint32_t user, bool known,
                     const proto::proto_updateUserMonsterEvolutionLevel& body) {
     const auto index = static_cast<std::int32_t>(body.monster_index());
     // Every creature the change touches, the evolving one first; creatures not held yet start empty.
@@ -138,7 +147,7 @@ void evolveCreature(flatbuffers::FlatBufferBuilder& fbb, CreatureStore& store, s
         auto found = touched.find(id);
         if (found == touched.end())
             found =
-                touched.emplace(id, store.creature(user, id).value_or(CreatureRow{id, 0, 0, 0, 0, {0, 0}}))
+                touched.emplace(id, store.creatures.creature(user, id).value_or(CreatureRow{id, 0, 0, 0, 0, {0, 0}}))
                     .first;
         return found->second;
     };
@@ -157,25 +166,25 @@ void evolveCreature(flatbuffers::FlatBufferBuilder& fbb, CreatureStore& store, s
         }
     }
     std::vector<proto::proto_monsterPieceInfo> left;
-    std::int32_t evolution = store.creature(user, index).value_or(CreatureRow{}).evolution;
+    std::int32_t evolution = store.creatures.creature(user, index).value_or(CreatureRow{}).evolution;
     if (result == kCreatureChanged) {
         creature.level = std::max(creature.level, 1);
         creature.evolution += 1;
         evolution = creature.evolution;
         for (std::int32_t id : spenders) left.emplace_back(id, touched[id].pieces);
         for (const auto& [id, changed] : touched) {
-            if (!store.setCreature(user, changed)) result = kCreatureNotStored;
+            if (!store.creatures.setCreature(user, changed)) result = kCreatureNotStored;
         }
     }
     fbb.Finish(proto::Createproto_updateUserMonsterEvolutionLevelResultDirect(
         fbb, result, evolution, &left, known ? creatureGold(store, user) : 0));
 }
 
-void levelCreature(flatbuffers::FlatBufferBuilder& fbb, CreatureStore& store, std::uint32_t user, bool known,
+void levelCreature(flatbuffers::FlatBufferBuilder& fbb, CreatureData& store, std::uint32_t user, bool known,
                    const proto::proto_updateUserMonsterLevel& body) {
     std::optional<CreatureRow> creature =
-        store.creature(user, static_cast<std::int32_t>(body.monster_index()));
-    const std::int64_t stones = store.itemCount(user, kCreatureLevelUpStone);
+        store.creatures.creature(user, static_cast<std::int32_t>(body.monster_index()));
+    const std::int64_t stones = store.owned.itemCount(user, kCreatureLevelUpStone);
     std::int32_t result = kCreatureChanged;
     if (!known) {
         result = kCreatureNoSuchPlayer;
@@ -185,8 +194,8 @@ void levelCreature(flatbuffers::FlatBufferBuilder& fbb, CreatureStore& store, st
         result = kCreatureShort;
     } else {
         creature->level += static_cast<std::int32_t>(body.levels());
-        if (!store.setCreature(user, *creature) ||
-            !store.setItemCount(user, kCreatureLevelUpStone, stones - body.levels()))
+        if (!store.creatures.setCreature(user, *creature) ||
+            !store.owned.setItemCount(user, kCreatureLevelUpStone, static_cast<std::int32_t>(stones - body.levels())))
             result = kCreatureNotStored;
     }
     fbb.Finish(proto::Createproto_updateUserMonsterLevelResult(
@@ -194,11 +203,11 @@ void levelCreature(flatbuffers::FlatBufferBuilder& fbb, CreatureStore& store, st
         creatureItems(store, user, kCreatureLevelUpStone)));
 }
 
-void rerollPassive(flatbuffers::FlatBufferBuilder& fbb, CreatureStore& store, std::uint32_t user, bool known,
+void rerollPassive(flatbuffers::FlatBufferBuilder& fbb, CreatureData& store, std::uint32_t user, bool known,
                    const proto::proto_updateUserMonsterPassiveSkill& body) {
     const auto index = static_cast<std::int32_t>(body.monster_index());
     const int slot = static_cast<int>(body.slot());
-    std::optional<CreatureRow> creature = store.creature(user, index);
+    std::optional<CreatureRow> creature = store.creatures.creature(user, index);
     std::int32_t result = kCreatureChanged;
     std::int32_t kind = 0;
     if (!known) {
@@ -208,37 +217,37 @@ void rerollPassive(flatbuffers::FlatBufferBuilder& fbb, CreatureStore& store, st
     } else {
         kind = static_cast<std::int32_t>(body.current_kind() % kCreaturePassiveKinds) + 1;
         creature->passives[slot - 1] = kind;
-        if (!store.setCreature(user, *creature)) result = kCreatureNotStored;
+        if (!store.creatures.setCreature(user, *creature)) result = kCreatureNotStored;
     }
     fbb.Finish(proto::Createproto_updateUserMonsterPassiveSkillResult(fbb, result, index, slot, kind));
 }
 
 // The pet goes one grade up; the reply carries the pet as it is now.
-void gradePet(flatbuffers::FlatBufferBuilder& fbb, CreatureStore& store, std::uint32_t user, bool known,
+void gradePet(flatbuffers::FlatBufferBuilder& fbb, CreatureData& store, std::uint32_t user, bool known,
               const proto::proto_updateUserPetGrade& body) {
     const auto index = static_cast<std::int32_t>(body.pet_index());
     std::vector<proto::proto_userPetInfo> entries;
     if (known) {
-        CreatureStore::Pet pet = store.pet(user, index).value_or(CreatureStore::Pet{index, 0, 0, {0, 0, 0}});
+        CreatureStore::Pet pet = store.creatures.pet(user, index).value_or(CreatureStore::Pet{index, 0, 0, {0, 0, 0}});
         pet.evolution += 1;
-        if (store.setPet(user, pet)) entries.push_back(petEntryOf(pet));
+        if (store.creatures.setPet(user, pet)) entries.push_back(petEntryOf(pet));
     }
     fbb.Finish(proto::Createproto_userPetListDirect(fbb, &entries));
 }
 
 // The material names the seal it raises and is spent on every attempt; the attempt holds only
 // with protection items added.
-void raiseSeal(flatbuffers::FlatBufferBuilder& fbb, CreatureStore& store, std::uint32_t user, bool known,
+void raiseSeal(flatbuffers::FlatBufferBuilder& fbb, CreatureData& store, std::uint32_t user, bool known,
                const proto::proto_updateUserMonsterGrothLevel& body) {
     const auto index = static_cast<std::int32_t>(body.monster_index());
     const auto material = static_cast<std::int32_t>(body.seal_item_index());
-    const std::int64_t materials = store.itemCount(user, material);
-    const std::int64_t protections = store.itemCount(user, kCreatureSealProtection);
-    std::int32_t level = store.sealLevel(user, index, material);
+    const std::int64_t materials = store.owned.itemCount(user, material);
+    const std::int64_t protections = store.owned.itemCount(user, kCreatureSealProtection);
+    std::int32_t level = store.creatures.sealLevel(user, index, material);
     std::int32_t result = kCreatureChanged;
     if (!known) {
         result = kCreatureNoSuchPlayer;
-    } else if (!store.creature(user, index)) {
+    } else if (!store.creatures.creature(user, index)) {
         result = kCreatureNoSuchPlace;
     } else if (materials < 1 || protections < body.protection_count()) {
         result = kCreatureShort;
@@ -246,9 +255,10 @@ void raiseSeal(flatbuffers::FlatBufferBuilder& fbb, CreatureStore& store, std::u
         const bool held = body.protection_count() > 0;
         if (held) ++level;
         const bool stored =
-            store.setItemCount(user, material, materials - 1) &&
-            store.setItemCount(user, kCreatureSealProtection, protections - body.protection_count()) &&
-            (!held || store.setSeal(user, {index, material, level}));
+            store.owned.setItemCount(user, material, static_cast<std::int32_t>(materials - 1)) &&
+            store.owned.setItemCount(user, kCreatureSealProtection,
+                                      static_cast<std::int32_t>(protections - body.protection_count())) &&
+            (!held || store.creatures.setSeal(user, {index, material, level}));
         result = !stored ? kCreatureNotStored : held ? kCreatureChanged : kCreatureSealFailed;
     }
     const proto::proto_monsterGrothInfo seal(index, material, level);
@@ -257,7 +267,7 @@ void raiseSeal(flatbuffers::FlatBufferBuilder& fbb, CreatureStore& store, std::u
         creatureItems(store, user, kCreatureSealProtection)));
 }
 
-void reportPower(flatbuffers::FlatBufferBuilder& fbb, CreatureStore& store, std::uint32_t user, bool known,
+void reportPower(flatbuffers::FlatBufferBuilder& fbb, CreatureData& store, std::uint32_t user, bool known,
                  const proto::proto_updateUserHeroBattlePower_v2& body) {
     if (known) {
         std::vector<CreatureStore::Power> powers;
@@ -265,7 +275,7 @@ void reportPower(flatbuffers::FlatBufferBuilder& fbb, CreatureStore& store, std:
             for (const proto::proto_BattlePowerInfo* power : *body.powers())
                 powers.push_back({power->position(), power->battle_power()});
         }
-        store.setPowers(user, body.deck_index(), powers);
+        store.creatures.setPowers(user, body.deck_index(), powers);
     }
     fbb.Finish(proto::Createproto_unreadReply(fbb));
 }
@@ -278,13 +288,13 @@ std::vector<flatbuffers::Offset<proto::proto_anotherUserMember>> anotherMembers(
     for (int position = 1; position <= kCreatureTeamMembers; ++position) {
         const std::int64_t id = players.teamMember(user, {"slot", slotType, member, position});
         if (id <= 0) continue;
-        const proto::proto_userHeroInfo hero(static_cast<std::uint32_t>(id), 1, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        const proto::proto_userHero hero(static_cast<std::uint32_t>(id), 1, 0, 0, 0, 0, 0, 0, 0, 0, 0);
         members.push_back(proto::Createproto_anotherUserMemberDirect(fbb, &hero, nullptr));
     }
     return members;
 }
 
-Route anotherTeamRoute(PlayerStore& players, std::shared_ptr<CreatureStore> store) {
+Route anotherTeamRoute(PlayerStore& players, std::shared_ptr<CreatureData> store) {
     return {
         "GET",
         "v4/user/hero/list",
@@ -303,13 +313,13 @@ Route anotherTeamRoute(PlayerStore& players, std::shared_ptr<CreatureStore> stor
             std::optional<proto::proto_userPetInfo> pet;
             if (petId > 0) {
                 pet =
-                    petEntryOf(store->pet(*user, static_cast<std::int32_t>(petId))
+                    petEntryOf(store->creatures.pet(*user, static_cast<std::int32_t>(petId))
                                    .value_or(CreatureStore::Pet{static_cast<std::int32_t>(petId), 0, 0, {}}));
             }
             std::optional<proto::proto_userMonsterInfo> creature;
             if (creatureId > 0) {
                 creature = creatureEntryOf(
-                    store->creature(*user, static_cast<std::int32_t>(creatureId))
+                    store->creatures.creature(*user, static_cast<std::int32_t>(creatureId))
                         .value_or(CreatureRow{static_cast<std::int32_t>(creatureId), 0, 0, 0, 0, {0, 0}}));
             }
             fbb.Finish(proto::Createproto_anotherUserTeamDirect(
@@ -323,7 +333,7 @@ Route anotherTeamRoute(PlayerStore& players, std::shared_ptr<CreatureStore> stor
 }  // namespace
 
 bool CreatureRoutes::add(RouteTable& routes, PlayerStore& players, std::string& error) {
-    auto store = std::make_shared<CreatureStore>(players);
+    auto store = std::make_shared<CreatureData>(players);
     Route all[] = {
         creatureListRoute(players, store, "v0/user/pet/readUserPetList", buildPetList),
         creatureListRoute(players, store, "v0/user/pet/readUserMonsterList", buildCreatureList),

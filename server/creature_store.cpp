@@ -149,25 +149,6 @@ bool CreatureStore::setSeal(std::uint32_t user, const Seal& seal) {
     });
 }
 
-std::int64_t CreatureStore::itemCount(std::uint32_t user, std::int32_t item) {
-    return creatureScalar(
-        players_, "SELECT count FROM player_items WHERE user_index = ?1 AND item_index = ?2", user, item);
-}
-
-bool CreatureStore::setItemCount(std::uint32_t user, std::int32_t item, std::int64_t count) {
-    return players_.run([&](sqlite3* db) {
-        return creatureWrite(
-            db, "INSERT OR REPLACE INTO player_items (user_index, item_index, count) VALUES (?1, ?2, ?3)",
-            {user, item, count});
-    });
-}
-
-std::int64_t CreatureStore::gold(std::uint32_t user) {
-    // ?2 is bound but unused, to share the scalar reader.
-    return creatureScalar(players_, "SELECT gold FROM player_resources WHERE user_index = ?1 AND ?2 = ?2",
-                          user, 0);
-}
-
 bool CreatureStore::setPowers(std::uint32_t user, std::int64_t deckIndex, const std::vector<Power>& powers) {
     return players_.run([&](sqlite3* db) {
         if (!creatureWrite(db, "DELETE FROM battle_powers WHERE user_index = ?1 AND deck_index = ?2",

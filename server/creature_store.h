@@ -5,9 +5,8 @@
 
 #include "player_store.h"
 
-// A player's pets, creatures and creature seals, the item counts the creature changes spend, and
-// the battle power last reported per team, kept in the player store's file. Every statement binds
-// its values. Safe from any thread.
+// A player's pets, creatures and creature seals and the battle power last reported per team, kept
+// in the player store's file. Every statement binds its values. Safe from any thread.
 class CreatureStore {
 public:
     struct Pet {
@@ -46,11 +45,6 @@ public:
     // 0 for a seal never raised.
     std::int32_t sealLevel(std::uint32_t user, std::int32_t creature, std::int32_t seal);
     bool setSeal(std::uint32_t user, const Seal& seal);
-    // 0 for an item never held.
-    std::int64_t itemCount(std::uint32_t user, std::int32_t item);
-    bool setItemCount(std::uint32_t user, std::int32_t item, std::int64_t count);
-    // 0 for a player without a resource record.
-    std::int64_t gold(std::uint32_t user);
     // Replaces what was reported for the team before.
     bool setPowers(std::uint32_t user, std::int64_t deckIndex, const std::vector<Power>& powers);
     std::vector<Power> powers(std::uint32_t user, std::int64_t deckIndex);

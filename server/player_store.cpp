@@ -55,7 +55,54 @@ constexpr const char* kMigrations[] = {
     " user_index INTEGER NOT NULL, type INTEGER NOT NULL, use_count INTEGER NOT NULL,"
     " cool_time INTEGER NOT NULL, total_time INTEGER NOT NULL, PRIMARY KEY (user_index, type));"
     "CREATE TABLE tutorials (user_index INTEGER PRIMARY KEY, list TEXT NOT NULL)",
-    // Pets, creatures, their seals, item counts and the teams' reported battle power.
+    // Quest progress by family (0 daily, 1 weekly, 2 monthly, 3 achievements) and the world-map
+    // dungeons' entries, kills one byte per floor.
+    "CREATE TABLE quest_progress ("
+    " user_index INTEGER NOT NULL, family INTEGER NOT NULL, quest INTEGER NOT NULL,"
+    " step INTEGER NOT NULL, count INTEGER NOT NULL, PRIMARY KEY (user_index, family, quest));"
+    "CREATE TABLE dungeon_entries ("
+    " user_index INTEGER NOT NULL, dungeon INTEGER NOT NULL, state INTEGER NOT NULL,"
+    " cleared INTEGER NOT NULL, kills BLOB NOT NULL, PRIMARY KEY (user_index, dungeon));"
+    // Entries of the other dungeon contents (1 egg, 2 carrot, 3 relic defence, 4 monster park).
+    "CREATE TABLE dungeon_counts ("
+    " user_index INTEGER NOT NULL, content INTEGER NOT NULL, free_used INTEGER NOT NULL,"
+    " paid_made INTEGER NOT NULL, PRIMARY KEY (user_index, content))",
+    // The collection routes: pieces with their options, items, recipe progress, heroes, costumes and
+    // portraits; and the teams' texts and the team each content uses.
+    "CREATE TABLE equipment ("
+    " user_index INTEGER NOT NULL, unique_id INTEGER NOT NULL, position INTEGER NOT NULL,"
+    " equip_index INTEGER NOT NULL, grade INTEGER NOT NULL, rare_level INTEGER NOT NULL,"
+    " reinforce_level INTEGER NOT NULL, socket TEXT NOT NULL, locked INTEGER NOT NULL DEFAULT 0,"
+    " storage INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (user_index, unique_id));"
+    "CREATE TABLE equipment_options ("
+    " user_index INTEGER NOT NULL, unique_id INTEGER NOT NULL, slot INTEGER NOT NULL,"
+    " kind INTEGER NOT NULL, value REAL NOT NULL, PRIMARY KEY (user_index, unique_id, slot));"
+    "CREATE TABLE items ("
+    " user_index INTEGER NOT NULL, type INTEGER NOT NULL, item_index INTEGER NOT NULL, count INTEGER NOT NULL,"
+    " PRIMARY KEY (user_index, item_index));"
+    "CREATE TABLE recipe_progress ("
+    " user_index INTEGER NOT NULL, output_index INTEGER NOT NULL, count INTEGER NOT NULL,"
+    " PRIMARY KEY (user_index, output_index));"
+    "CREATE TABLE heroes ("
+    " user_index INTEGER NOT NULL, hero_id INTEGER NOT NULL, level INTEGER NOT NULL DEFAULT 0,"
+    " evolution INTEGER NOT NULL DEFAULT 0, piece INTEGER NOT NULL DEFAULT 0,"
+    " reinforce INTEGER NOT NULL DEFAULT 0, costume INTEGER NOT NULL DEFAULT 0,"
+    " support_skill INTEGER NOT NULL DEFAULT 1, artifact_level INTEGER NOT NULL DEFAULT 0,"
+    " legend INTEGER NOT NULL DEFAULT 0, legend_acquired INTEGER NOT NULL DEFAULT 0,"
+    " star REAL NOT NULL DEFAULT 0, PRIMARY KEY (user_index, hero_id));"
+    "CREATE TABLE costumes ("
+    " user_index INTEGER NOT NULL, costume_index INTEGER NOT NULL, level INTEGER NOT NULL,"
+    " owned INTEGER NOT NULL, rental_seconds INTEGER NOT NULL, PRIMARY KEY (user_index, costume_index));"
+    "CREATE TABLE portraits ("
+    " user_index INTEGER NOT NULL, portrait INTEGER NOT NULL, worn INTEGER NOT NULL DEFAULT 0,"
+    " PRIMARY KEY (user_index, portrait));"
+    "CREATE TABLE team_texts ("
+    " user_index INTEGER NOT NULL, team TEXT NOT NULL, team_key INTEGER NOT NULL, kind TEXT NOT NULL,"
+    " text TEXT NOT NULL, PRIMARY KEY (user_index, team, team_key, kind));"
+    "CREATE TABLE content_decks ("
+    " user_index INTEGER NOT NULL, slot_type INTEGER NOT NULL, deck_index INTEGER NOT NULL,"
+    " PRIMARY KEY (user_index, slot_type))",
+    // Pets, creatures, their seals and the teams' reported battle power.
     "CREATE TABLE pets ("
     " user_index INTEGER NOT NULL, pet_index INTEGER NOT NULL, evolution INTEGER NOT NULL DEFAULT 0,"
     " pieces INTEGER NOT NULL DEFAULT 0, skill_2 INTEGER NOT NULL DEFAULT 0,"
@@ -69,9 +116,6 @@ constexpr const char* kMigrations[] = {
     "CREATE TABLE creature_seals ("
     " user_index INTEGER NOT NULL, monster_index INTEGER NOT NULL, seal INTEGER NOT NULL,"
     " level INTEGER NOT NULL, PRIMARY KEY (user_index, monster_index, seal));"
-    "CREATE TABLE player_items ("
-    " user_index INTEGER NOT NULL, item_index INTEGER NOT NULL, count INTEGER NOT NULL,"
-    " PRIMARY KEY (user_index, item_index));"
     "CREATE TABLE battle_powers ("
     " user_index INTEGER NOT NULL, deck_index INTEGER NOT NULL, position INTEGER NOT NULL,"
     " power INTEGER NOT NULL, PRIMARY KEY (user_index, deck_index, position))",

@@ -37,6 +37,7 @@ namespace platform {
 class HttpClient;
 class HttpResponse;
 class SkeletonData;
+class Sprite;
 }  // namespace platform
 namespace GameWeb::Document::Protocol::Definition {
 struct proto_totalResourceInfo;
@@ -71,6 +72,7 @@ class StoryTables;
 class SummonTables;
 class TableRegistry;
 class WorldTables;
+class InfoWorldMap;
 
 // The data manager: owns the game tables, the numeric settings and the table pipeline's state.
 // Created on first use, from whichever thread asks first, and never destroyed. The tables live in
@@ -372,6 +374,7 @@ private:
     SpineCache characterSpineCache;
     SpineCache skillSpineCache;
     SpineCache worldMapSpineCache;
+    PresentationPopups presentationPopups;
 
     std::array<std::atomic<float>, kSettingSlotCount> settings{};
     std::atomic<double> damageLimit{0.0};

@@ -127,22 +127,22 @@ protected:
             "reply": "proto_anotherUserTeam", "body": {
               "heroes": [
                 {"hero": {"hero_id": 101, "level": 30, "equipment": [21, 0, 22, 0, 0, 0], "evolution": 4,
-                          "pieces": 0, "reinforce": 2, "costume": 9, "support_skill": 0, "unused": 0,
-                          "artifact_level": 3, "legend_shown": 0, "legend_acquired": 0},
+                          "piece": 0, "reinforce": 2, "costume": 9, "support_skill": 0, "reserved": 0,
+                          "artifact_level": 3, "legend": 0, "legend_acquired": 0},
                  "equipments": [
-                   {"equip_index": 11, "unique_id": 21, "grade": 5, "rare_level": 3, "reinforce_level": 7,
+                   {"index": 11, "unique_id": 21, "grade": 5, "rare_level": 3, "reinforce_level": 7,
                     "options": [{"kind": 4, "value": 1.5}, {"kind": 6, "value": 2.5}],
                     "socket": "{\"socket1\": 8, \"socket2\": 0}"},
-                   {"equip_index": 51, "unique_id": 22, "grade": 2, "rare_level": 4},
-                   {"equip_index": 999, "unique_id": 23}]},
+                   {"index": 51, "unique_id": 22, "grade": 2, "rare_level": 4},
+                   {"index": 999, "unique_id": 23}]},
                 {"hero": {"hero_id": 105, "level": 10, "equipment": [0, 0, 0, 0, 0, 0], "evolution": 0,
-                          "pieces": 0, "reinforce": 0, "costume": 0, "support_skill": 0, "unused": 0,
-                          "artifact_level": 0, "legend_shown": 1, "legend_acquired": 1}}],
+                          "piece": 0, "reinforce": 0, "costume": 0, "support_skill": 0, "reserved": 0,
+                          "artifact_level": 0, "legend": 1, "legend_acquired": 1}}],
               "supporters": [
                 {"hero": {"hero_id": 106, "level": 1, "equipment": [31, 32, 0, 0, 0, 99], "evolution": 0,
-                          "pieces": 0, "reinforce": 0, "costume": 0, "support_skill": 0, "unused": 0,
-                          "artifact_level": 0, "legend_shown": 0, "legend_acquired": 0},
-                 "equipments": [{"equip_index": 12, "unique_id": 31}, {"equip_index": 11, "unique_id": 32}]}]
+                          "piece": 0, "reinforce": 0, "costume": 0, "support_skill": 0, "reserved": 0,
+                          "artifact_level": 0, "legend": 0, "legend_acquired": 0},
+                 "equipments": [{"index": 12, "unique_id": 31}, {"index": 11, "unique_id": 32}]}]
             }}]})";
     }
 };

@@ -131,7 +131,7 @@ TEST_F(CreatureMessagesTest, LevelUpAppliesItemsAndGoldOnlyOnSuccess) {
     user().setZuvuvorPassIdx(1);
     ownCreature(1, {kCreature, 1, 0, 0, 0, {0, 0}});
     user().setItem(kLevelUpStone, 9);
-    ASSERT_TRUE(creatures->setItemCount(kUser, kLevelUpStone, 6));
+    ASSERT_TRUE(owned->setItemCount(kUser, kLevelUpStone, 6));
 
     answered([](const auto& done) { PacketManager::Pet::levelupZuvuvor(kCreature, 4, done); });
     EXPECT_EQ(user().getZuvuvor(kCreature)->getLevel(), 5);
@@ -152,7 +152,7 @@ TEST_F(CreatureMessagesTest, LevelUpAppliesItemsAndGoldOnlyOnSuccess) {
 
 TEST_F(CreatureMessagesTest, GrowthRepliesNeedTheMainScene) {
     ownCreature(1, {kCreature, 1, 0, 0, 20, {0, 0}});
-    ASSERT_TRUE(creatures->setItemCount(kUser, kLevelUpStone, 6));
+    ASSERT_TRUE(owned->setItemCount(kUser, kLevelUpStone, 6));
     PacketManager::getInstance()->setSceneGate([] { return false; });
     bool called = false;
     PacketManager::Pet::levelupZuvuvor(kCreature, 1, [&](const char*) { called = true; });
@@ -213,8 +213,8 @@ TEST_F(CreatureMessagesTest, SealReadRebuildsLevelsAndTakesFailCountsFromTheDevi
 TEST_F(CreatureMessagesTest, FailedSealRaisesCountUpUntilOneHolds) {
     giveZuvuvors({kCreature});
     ASSERT_TRUE(creatures->setCreature(kUser, {kCreature, 1, 0, 0, 0, {0, 0}}));
-    ASSERT_TRUE(creatures->setItemCount(kUser, kCreatureSeals[0], 5));
-    ASSERT_TRUE(creatures->setItemCount(kUser, kProtection, 1));
+    ASSERT_TRUE(owned->setItemCount(kUser, kCreatureSeals[0], 5));
+    ASSERT_TRUE(owned->setItemCount(kUser, kProtection, 1));
     user().setItem(kProtection, 1);
 
     // Without protection items the server lets the attempt fail (102).
@@ -244,7 +244,7 @@ TEST_F(CreatureMessagesTest, FailedSealRaisesCountUpUntilOneHolds) {
 
     // Out of material: refused, the counts stay, the attempt still counts for the pass.
     calls.clear();
-    ASSERT_TRUE(creatures->setItemCount(kUser, kCreatureSeals[0], 0));
+    ASSERT_TRUE(owned->setItemCount(kUser, kCreatureSeals[0], 0));
     answered([](const auto& done) {
         PacketManager::Pet::updateZazidudiLevel(kCreature, kCreatureSeals[0], 0, done);
     });

@@ -11,6 +11,7 @@
 #include "data/equipment/equipment_tables.h"
 #include "data/game_manager.h"
 #include "data/records/info_equip.h"
+#include "net/messages/equipment_entry.h"
 #include "state/record_refs.h"
 #include "team_generated.h"
 
@@ -21,8 +22,6 @@ using platform::RefVector;
 
 constexpr Message<NoBody, proto::proto_anotherUserTeam> kAnotherTeamRead{
     .name = "readAnotherUserInfo", .path = "v4/user/hero/list", .method = platform::HttpMethod::Get};
-
-constexpr int kAnotherTeamRelicRareLevel = 1;
 
 // Takes over the one reference a new record starts with.
 template <class T>
@@ -38,21 +37,9 @@ void adoptAtBack(RefVector<T>& list, T* record) {
 
 void addAnotherPieces(const proto::proto_anotherUserMember& member, RefVector<InfoEquip>& pieces) {
     if (member.equipments() == nullptr) return;
-    const EquipmentTables& equipment = GameManager::getInstance().equipment();
     for (const proto::proto_userEquipmentInfo* entry : *member.equipments()) {
-        const InfoEquip* record = equipment.GetEquip(entry->equip_index());
-        if (record == nullptr) continue;
-        auto* piece = new InfoEquip(record);
-        piece->setUniqueId(entry->unique_id());
-        piece->setGrade(entry->grade());
-        piece->setRareLevel(record->isRelic() ? kAnotherTeamRelicRareLevel : entry->rare_level());
-        piece->setReinforceLevel(entry->reinforce_level());
-        if (entry->options() != nullptr) {
-            int slot = 1;
-            for (const proto::proto_equipmentOption* option : *entry->options())
-                piece->addOption(slot++, option->kind(), option->value());
-        }
-        piece->setSocket(entry->socket() != nullptr ? entry->socket()->str() : std::string());
+        InfoEquip* piece = EquipmentEntry::recordOf(*entry);
+        if (piece == nullptr) continue;
         adoptAtBack(pieces, piece);
     }
 }
@@ -66,9 +53,9 @@ void buildAnotherMembers(
     for (flatbuffers::uoffset_t i = 0; i < members->size(); ++i) {
         const proto::proto_anotherUserMember& member = *members->Get(i);
         addAnotherPieces(member, pieces);
-        const proto::proto_userHeroInfo* entry = member.hero();
+        const proto::proto_userHero* entry = member.hero();
         if (entry == nullptr) continue;
-        const bool legend = entry->legend_shown() != 0;
+        const bool legend = entry->legend() != 0;
         const auto heroId = static_cast<int>(entry->hero_id());
         const InfoUnit* record =
             legend ? characters.GetLegendCharacterInfo(heroId) : characters.GetCharacterInfo(heroId);

@@ -66,7 +66,7 @@ void PacketManager::BattleScore::updateBattleScore(int slotType, const ReplyCall
             return proto::Createproto_updateUserHeroBattlePower_v2Direct(fbb, header, deckIdx, &powers);
         },
         [reported, callback](const VerifiedReply<proto::proto_unreadReply>& reply) {
-            UserInfo::getInstance().checkPortraitCondition(kBattleScoreTeamPower, reported, 0);
+            MessageScreens::call(PacketManager::screens().checkPortraitCondition, kBattleScoreTeamPower, reported, 0);
             if (callback) callback(reply.body());
         });
 }

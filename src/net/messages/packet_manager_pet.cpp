@@ -171,7 +171,7 @@ void PacketManager::Pet::levelupZuvuvor(int zuvuvorIdx, int levels, const ReplyC
                     if (itemIdx == kPetLevelUpStone) {
                         const long long spent =
                             static_cast<long long>(user.getItemCount(itemIdx)) - reply->item_count();
-                        MessageScreens::call(petScreens().addDailyQuestCount, kPetDailyLevelUpItemQuest,
+                        MessageScreens::call(petScreens().addUserDailyQuestCount, kPetDailyLevelUpItemQuest,
                                              static_cast<int>(spent));
                     }
                     user.setItem(itemIdx, reply->item_count());
@@ -245,8 +245,8 @@ void PacketManager::Pet::readZazidudiInfo(const ReplyCallback& callback) {
             }
         }
         // The check is installed only while the main scene runs.
-        user.checkPortraitCondition(kPetSealPortrait, 0, 0);
-        user.checkPortraitCondition(kPetSealLevelPortrait, 0, 0);
+        MessageScreens::call(petScreens().checkPortraitCondition, kPetSealPortrait, 0, 0);
+        MessageScreens::call(petScreens().checkPortraitCondition, kPetSealLevelPortrait, 0, 0);
         callPetBack(callback, reply.body());
     });
 }
@@ -291,7 +291,7 @@ void PacketManager::Pet::updateZazidudiLevel(int zuvuvorIdx, int materialIdx, in
                 }
                 MessageScreens::call(petScreens().addZuvuvorPassQuestCount, kPetPassSealLevelQuest,
                                      seal->level());
-                user.checkPortraitCondition(kPetSealLevelPortrait, 0, 0);
+                MessageScreens::call(petScreens().checkPortraitCondition, kPetSealLevelPortrait, 0, 0);
             }
             callPetBack(callback, reply.body());
             MessageScreens::call(petScreens().redrawZazidudiTab);

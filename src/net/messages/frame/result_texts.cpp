@@ -1,13 +1,6 @@
 #include "net/messages/frame/result_texts.h"
 
 #include "toolkit/language.h"
-#include "toolkit/zub_utils.h"
-
-namespace {
-
-constexpr const char* kUnknownCode = "common_1004";
-
-}  // namespace
 
 ResultTexts::Report ResultTexts::reportOf(std::span<const ResultText> known, std::int32_t code) {
     for (const ResultText& entry : known) {
@@ -17,5 +10,5 @@ ResultTexts::Report ResultTexts::reportOf(std::span<const ResultText> known, std
             report.title = Language::Lang(entry.titleKey);
         return report;
     }
-    return {ResultReport::Toast, {}, ZubUtils::format(Language::Lang(kUnknownCode).c_str(), code)};
+    return {ResultReport::Toast, {}, codeText(code)};
 }

@@ -17,4 +17,8 @@ struct ResultTexts {
     ResultTexts() = delete;
 
     static Report reportOf(std::span<const ResultText> known, std::int32_t code);
+    // The text of "common_1004" formatted with the code. The format comes from the downloaded
+    // language table: unless it takes exactly one integer, it is shown as it is, then a space and
+    // the code.
+    static std::string codeText(std::int32_t code);
 };

@@ -1,0 +1,18 @@
+#pragma once
+#include "equipment_generated.h"
+#include "state/user_info.h"
+
+class InfoEquip;
+
+// The reply entry of one owned piece, as the equipment, storage and crafting replies carry it.
+struct EquipmentEntry {
+    EquipmentEntry() = delete;
+
+    // The piece the entry describes. A piece has six option slots: options past the sixth are
+    // dropped with a log line naming the message.
+    static UserInfo::OwnedPiece pieceOf(const GameWeb::Document::Protocol::Definition::proto_userEquipmentInfo& entry,
+                                        bool storage, std::string_view message);
+    // A new record of another player's piece, holding one reference; null when the tables lack
+    // its index. A relic is always shown at rare level 1.
+    static InfoEquip* recordOf(const GameWeb::Document::Protocol::Definition::proto_userEquipmentInfo& entry);
+};
