@@ -80,8 +80,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            TeamRoutes::add(routes, players, error) && ResourceRoutes::add(routes, players, error) &&
            ProgressRoutes::add(routes, players, error) && QuestRoutes::add(routes, data, players, error) &&
            SummonRoutes::add(routes, data, players, error) && DungeonRoutes::add(routes, players, error) &&
-           EquipmentRoutes::add(routes, players, error) && HeroRoutes::add(routes, players, error) &&
-           TeamListRoutes::add(routes, players, error) && CreatureRoutes::add(routes, players, error);
+           EquipmentRoutes::add(routes, players, error) && CreatureRoutes::add(routes, players, error) &&
+           HeroRoutes::add(routes, players, error) && TeamListRoutes::add(routes, players, error);
 }
 
 void GameRoutes::install(httplib::Server& server, const DataFolder& data, const RouteTable& routes) {
