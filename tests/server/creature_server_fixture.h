@@ -19,6 +19,8 @@ protected:
         owned = std::make_unique<CollectionStore>(*store);
         MessageScreens& screens = PacketManager::screens();
         installedScreens = screens;
+        // No scene in these tests: the handlers that wait for one run at once.
+        PacketManager::getInstance()->setSceneGate({});
         screens.drawTopInfo = [this] { calls.push_back("topInfo"); };
         screens.refreshBattleTeam = [this] { calls.push_back("battleTeam"); };
         screens.redrawZazidudiTab = [this] { calls.push_back("sealTab"); };
