@@ -26,6 +26,10 @@ public:
     class Event;
     class Resource;
     class Team;
+    class Growth;
+    class Storage;
+    class DataChip;
+    class Crafting;
 
     static PacketManager* getInstance();
 
@@ -99,10 +103,11 @@ public:
     template <class Request, class Reply>
     static bool checkResult(const Message<Request, Reply>& message, const VerifiedReply<Reply>& reply) {
         if (reply.succeeded()) return true;
-        reportFailure(message.failures, reply.result());
+        reportFailure(message.failures, reply.result(), message.unknownKey);
         return false;
     }
-    static void reportFailure(std::span<const ResultText> known, std::int32_t code);
+    static void reportFailure(std::span<const ResultText> known, std::int32_t code,
+                              const char* unknownKey = "common_1004");
 
 private:
     PacketManager() = default;

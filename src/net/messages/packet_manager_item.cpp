@@ -1,6 +1,186 @@
 #include "net/messages/packet_manager_item.h"
 
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "data/characters/character_tables.h"
+#include "data/characters/info_unit.h"
+#include "data/equipment/info_item.h"
+#include "data/game_manager.h"
+#include "data/records/info_equip.h"
+#include "data/rewards/struct_reward.h"
+#include "equipment_generated.h"
+#include "net/messages/equipment/equipment_replies.h"
+#include "platform/core/log.h"
+#include "state/deck_info.h"
+#include "state/user_info.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_utils.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+using equipment_replies::kFeedRecipe;
+using platform::HttpMethod;
+using Callback = PacketManager::ReplyCallback;
+
+constexpr Message<proto::proto_disassembleUserEquipment, proto::proto_disassembleUserEquipmentReply> kTradePieces{
+    .name = "sendAutoTradePiece", .path = "v0/user/equipment/disassembleUserEquipment", .result = ResultKind::Int32};
+constexpr Message<NoBody, proto::proto_heroEquipmentSlotInfoReply> kWhoWears{
+    .name = "readDontConversionEquipmentInfo",
+    .path = "v1/user/hero/readUserHeroEquipmentSlotInfo",
+    .method = HttpMethod::Get};
+
+// Pass missions of breaking pieces.
+constexpr int kBreakPassMission = 1010;
+// The ten-hero arena team's deck indices, and the team of the guild arena.
+constexpr int kArenaDeck = 101;
+constexpr int kArenaDeck2 = 102;
+constexpr int kGuildArenaDeck = 104;
+
+void callItemBack(const Callback& callback, const char* body) {
+    if (callback) callback(body);
+}
+
+std::string deckTextOf(int deck) {
+    if (deck == kArenaDeck || deck == kArenaDeck2) return Language::Lang("common_251");
+    if (deck == kGuildArenaDeck) return Language::Lang("common_1738");
+    const DeckInfo* info = UserInfo::getInstance().getDeckInfoByIdx(deck);
+    if (info != nullptr && !info->getDeckName().empty()) return info->getDeckName();
+    return ZubUtils::format(Language::Lang("common_2670").c_str(), info != nullptr ? deck + 1 : -1);
+}
+
+// Breaks the chosen pieces; `done` gets the last reply (null when nothing was to break), `failed`
+// the reply of a failed request.
+void tradePieces(Callback done, Callback failed) {
+    const std::vector<std::uint32_t> ids = GameManager::GetAutoConversionPiece();
+    if (ids.empty()) {
+        callItemBack(done, nullptr);
+        return;
+    }
+    MessageScreens::call(PacketManager::screens().showLoading);
+    PacketManager::send(
+        kTradePieces,
+        [ids](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_disassembleUserEquipmentDirect(fbb, header, false, &ids);
+        },
+        [ids, done, failed](const VerifiedReply<proto::proto_disassembleUserEquipmentReply>& reply) {
+            if (!reply.succeeded()) {
+                if (reply.result() == equipment_replies::kWornPiece)
+                    equipment_replies::reportWornPiece(reply->rewards());
+                callItemBack(failed, reply.body());
+                return;
+            }
+            const MessageScreens& screens = PacketManager::screens();
+            if (const auto* rewards = reply->rewards()) {
+                for (const proto::proto_goodsResource* entry : *rewards) {
+                    StructReward reward;
+                    reward.type = entry->type();
+                    reward.index = entry->index();
+                    reward.count = entry->count();
+                    MessageScreens::call(screens.addReward, reward);
+                    MessageScreens::call(screens.addPieceCnt, entry->index(), entry->count());
+                }
+            }
+            MessageScreens::call(screens.addPassQuestCount, kBreakPassMission, 1);
+            for (const std::uint32_t id : ids) UserInfo::getInstance().subEquip(id);
+            if (GameManager::GetAutoConversionPiece().empty()) {
+                callItemBack(done, reply.body());
+            } else {
+                tradePieces(done, failed);
+            }
+        });
+}
+
+}  // namespace
+
 void PacketManager::Item::autoConversion(const ReplyCallback& callback, bool callBackWhenOff) {
-    // The player has no conversion switches to turn conversion on.
-    if (callBackWhenOff && callback) callback(nullptr);
+    if (!GameManager::IsAutoConversion()) {
+        if (callBackWhenOff) callItemBack(callback, nullptr);
+        return;
+    }
+    tradePieces(
+        [callback](const char*) {
+            sendAutoTradePart([callback](const char* reply) {
+                MessageScreens::call(screens().hideLoading);
+                MessageScreens::call(screens().showAutoConversionToast);
+                callItemBack(callback, reply);
+            });
+        },
+        [callback](const char* reply) {
+            MessageScreens::call(screens().hideLoading);
+            callItemBack(callback, reply);
+        });
+}
+
+void PacketManager::Item::sendAutoTradePiece(const ReplyCallback& callback) {
+    tradePieces(callback, [callback](const char* reply) {
+        MessageScreens::call(screens().hideLoading);
+        callItemBack(callback, reply);
+    });
+}
+
+void PacketManager::Item::sendAutoTradePart(const ReplyCallback& callback) {
+    const platform::RefVector<InfoItem> items = GameManager::GetAutoConversionItemPart();
+    const platform::RefVector<InfoEquip> pieces = GameManager::GetAutoConversionEquipPart();
+    if (items.empty() && pieces.empty()) {
+        callItemBack(callback, nullptr);
+        return;
+    }
+    std::vector<proto::proto_equipmentPiece> fed;
+    for (const InfoItem* item : items) fed.emplace_back(item->getIdx(), item->getSelectedCount());
+    std::vector<std::uint32_t> ids;
+    for (const InfoEquip* piece : pieces) ids.push_back(piece->getUniqueId());
+    MessageScreens::call(screens().showLoading);
+    send(
+        kFeedRecipe,
+        [fed, ids](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_updateUserEquipmentExpDirect(fbb, header, 0, &ids, &fed);
+        },
+        [items, pieces, callback](const VerifiedReply<proto::proto_updateUserEquipmentExpReply>& reply) {
+            const MessageScreens& screens = PacketManager::screens();
+            if (reply.succeeded()) {
+                const std::unordered_set<int> listed =
+                    equipment_replies::applyItemChanges(reply->items(), [&screens](int, int index, int difference) {
+                        MessageScreens::call(screens.addPartReward, index, difference);
+                    });
+                UserInfo& user = UserInfo::getInstance();
+                for (InfoItem* item : items) {
+                    const int selected = item->getSelectedCount();
+                    MessageScreens::call(screens.addPartItemCnt, item->getIdx(), selected);
+                    if (!listed.contains(item->getIdx()))
+                        user.subItem(item->getIdx(), static_cast<std::uint32_t>(selected));
+                    item->setConversionCount(0);
+                }
+                for (const InfoEquip* piece : pieces) {
+                    MessageScreens::call(screens.addPartPieceCnt, piece->getMainType(), 1);
+                    user.subEquip(piece->getUniqueId());
+                }
+            } else if (reply.result() == equipment_replies::kWornPiece) {
+                equipment_replies::reportWornPiece(reply->items());
+            } else {
+                equipment_replies::reportListedFailure(equipment_replies::kFeedFailures, reply.result());
+            }
+            callItemBack(callback, reply.body());
+        });
+}
+
+void PacketManager::Item::readDontConversionEquipmentInfo(bool flag, std::uint32_t uniqueId) {
+    sendForUser(kWhoWears, {std::to_string(uniqueId)},
+                [flag](const VerifiedReply<proto::proto_heroEquipmentSlotInfoReply>& reply) {
+                    const InfoEquip* piece = UserInfo::getInstance().getEquip(reply->unique_id());
+                    const InfoUnit* hero =
+                        GameManager::getInstance().characters().GetCharacterInfo(reply->hero_index());
+                    if (piece == nullptr || hero == nullptr) {
+                        platform::Log::warning(ZubUtils::format(
+                            "readDontConversionEquipmentInfo: piece %u or hero %d is unknown; its name is left out",
+                            reply->unique_id(), reply->hero_index()));
+                    }
+                    const std::string text = ZubUtils::format(
+                        Language::Lang("common_2459").c_str(), Language::Lang(flag ? "common_2458" : "common_796"),
+                        piece != nullptr ? piece->getName() : std::string(), deckTextOf(reply->deck_index()),
+                        hero != nullptr ? hero->getName() : std::string());
+                    MessageScreens::call(screens().toast, text);
+                });
 }

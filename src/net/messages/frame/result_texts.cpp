@@ -3,13 +3,8 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
-namespace {
-
-constexpr const char* kUnknownCode = "common_1004";
-
-}  // namespace
-
-ResultTexts::Report ResultTexts::reportOf(std::span<const ResultText> known, std::int32_t code) {
+ResultTexts::Report ResultTexts::reportOf(std::span<const ResultText> known, std::int32_t code,
+                                          const char* unknownKey) {
     for (const ResultText& entry : known) {
         if (entry.code != code || entry.key == nullptr) continue;
         Report report{entry.report, {}, Language::Lang(entry.key)};
@@ -17,5 +12,5 @@ ResultTexts::Report ResultTexts::reportOf(std::span<const ResultText> known, std
             report.title = Language::Lang(entry.titleKey);
         return report;
     }
-    return {ResultReport::Toast, {}, ZubUtils::format(Language::Lang(kUnknownCode).c_str(), code)};
+    return {ResultReport::Toast, {}, ZubUtils::format(Language::Lang(unknownKey).c_str(), code)};
 }

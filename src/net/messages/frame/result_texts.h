@@ -16,5 +16,6 @@ struct ResultTexts {
 
     ResultTexts() = delete;
 
-    static Report reportOf(std::span<const ResultText> known, std::int32_t code);
+    static Report reportOf(std::span<const ResultText> known, std::int32_t code,
+                           const char* unknownKey = "common_1004");
 };

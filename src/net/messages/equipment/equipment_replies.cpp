@@ -1,0 +1,79 @@
+#include "net/messages/equipment/equipment_replies.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include "data/equipment/info_item.h"
+#include "net/messages/packet_manager_item.h"
+#include "platform/core/log.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_utils.h"
+
+namespace equipment_replies {
+
+namespace {
+
+constexpr const char* kPieceWorn = "common_236";
+
+}  // namespace
+
+UserInfo::OwnedPiece ownedPieceOf(const proto::proto_userEquipmentInfo& entry, bool storage) {
+    UserInfo::OwnedPiece piece;
+    piece.equipIdx = entry.equip_index();
+    piece.uniqueId = entry.unique_id();
+    piece.grade = entry.grade();
+    piece.rareLevel = entry.rare_level();
+    piece.reinforceLevel = entry.reinforce_level();
+    piece.sockets = entry.sockets() != nullptr ? entry.sockets()->str() : std::string();
+    piece.storage = storage;
+    if (const auto* options = entry.options()) {
+        const std::size_t kept = std::min<std::size_t>(options->size(), piece.optionKinds.size());
+        for (std::size_t slot = 0; slot < kept; ++slot) {
+            piece.optionKinds[slot] = options->Get(static_cast<flatbuffers::uoffset_t>(slot))->kind();
+            piece.optionValues[slot] = options->Get(static_cast<flatbuffers::uoffset_t>(slot))->value();
+        }
+        if (options->size() > kept) {
+            platform::Log::warning(ZubUtils::format("equipment entry %u lists %u options; six are kept",
+                                                    entry.unique_id(), options->size()));
+        }
+    }
+    return piece;
+}
+
+std::unordered_set<int> applyItemChanges(const ChangeList* items,
+                                         const std::function<void(int, int, int)>& changed) {
+    std::unordered_set<int> listed;
+    if (items == nullptr) return listed;
+    UserInfo& user = UserInfo::getInstance();
+    for (const proto::proto_goodsResource* item : *items) {
+        const int index = item->index();
+        const auto held = static_cast<std::int64_t>(user.getItemCount(index));
+        const std::int64_t now = item->count() < 0 ? 0 : item->count();
+        listed.insert(index);
+        if (now == held) continue;
+        if (changed) changed(item->type(), index, static_cast<int>(now - held));
+        user.setItem(index, static_cast<std::uint32_t>(now));
+    }
+    return listed;
+}
+
+void reportListedFailure(std::span<const ResultText> known, std::int32_t code) {
+    bool listed = code == 0;
+    for (const ResultText& entry : known) listed = listed || entry.code == code;
+    if (listed) PacketManager::reportFailure(known, code);
+}
+
+void reportWornPiece(const ChangeList* entries) {
+    if (entries != nullptr && entries->size() > 0) {
+        PacketManager::Item::readDontConversionEquipmentInfo(true, static_cast<std::uint32_t>(entries->Get(0)->index()));
+        return;
+    }
+    PacketManager::show({ResultReport::Toast, {}, Language::Lang(kPieceWorn)});
+}
+
+std::vector<std::uint32_t> idsOf(const flatbuffers::Vector<std::uint32_t>* ids) {
+    return ids == nullptr ? std::vector<std::uint32_t>() : std::vector<std::uint32_t>(ids->begin(), ids->end());
+}
+
+}  // namespace equipment_replies
