@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "account_routes.h"
+#include "equipment_routes.h"
 #include "progress_routes.h"
 #include "resource_routes.h"
 #include "table_replies.h"
@@ -71,7 +72,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
     }
     return addTableQueries(routes, data, baseUrl, error) && AccountRoutes::add(routes, players, error) &&
            TeamRoutes::add(routes, players, error) && ResourceRoutes::add(routes, players, error) &&
-           ProgressRoutes::add(routes, players, error);
+           ProgressRoutes::add(routes, players, error) && EquipmentRoutes::add(routes, players, error);
 }
 
 void GameRoutes::install(httplib::Server& server, const DataFolder& data, const RouteTable& routes) {

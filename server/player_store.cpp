@@ -55,6 +55,22 @@ constexpr const char* kMigrations[] = {
     " user_index INTEGER NOT NULL, type INTEGER NOT NULL, use_count INTEGER NOT NULL,"
     " cool_time INTEGER NOT NULL, total_time INTEGER NOT NULL, PRIMARY KEY (user_index, type));"
     "CREATE TABLE tutorials (user_index INTEGER PRIMARY KEY, list TEXT NOT NULL)",
+    // Pieces, items, crafting progress and storage expansions of the equipment routes. A piece's
+    // worn_deck is -1 while no team wears it; its sockets are 0 locked, 1 open, else a chip.
+    "CREATE TABLE equipment ("
+    " unique_id INTEGER PRIMARY KEY AUTOINCREMENT, user_index INTEGER NOT NULL,"
+    " equip_index INTEGER NOT NULL, grade INTEGER NOT NULL, rare_level INTEGER NOT NULL,"
+    " reinforce_level INTEGER NOT NULL DEFAULT 0, storage INTEGER NOT NULL DEFAULT 0,"
+    " socket_1 INTEGER NOT NULL DEFAULT 0, socket_2 INTEGER NOT NULL DEFAULT 0,"
+    " worn_deck INTEGER NOT NULL DEFAULT -1, worn_hero INTEGER NOT NULL DEFAULT 0);"
+    "CREATE TABLE items ("
+    " user_index INTEGER NOT NULL, item_index INTEGER NOT NULL, count INTEGER NOT NULL,"
+    " PRIMARY KEY (user_index, item_index));"
+    "CREATE TABLE recipes ("
+    " user_index INTEGER NOT NULL, making_index INTEGER NOT NULL,"
+    " current_exp INTEGER NOT NULL DEFAULT 0, main_material_count INTEGER NOT NULL DEFAULT 0,"
+    " PRIMARY KEY (user_index, making_index));"
+    "CREATE TABLE storage_expansions (user_index INTEGER PRIMARY KEY, count INTEGER NOT NULL)",
 };
 static_assert(std::size(kMigrations) == PlayerStore::kSchemaVersion);
 
