@@ -14,7 +14,7 @@ namespace {
 using ConversionKind = E_AUTO_CONVERSION_TYPE;
 using Item = PacketManager::Item;
 
-constexpr int kSword = 1001;
+constexpr int kConversionSword = 1001;
 // An item the parts switch converts.
 constexpr int kPartItem = 201;
 
@@ -37,7 +37,7 @@ protected:
     std::vector<std::uint32_t> ownCandidates(int count, int wornDeck = -1) {
         std::vector<std::uint32_t> ids;
         for (int n = 0; n < count; ++n) {
-            ids.push_back(ownPiece(kSword, 5, wornDeck, 7));
+            ids.push_back(ownPiece(kConversionSword, 5, wornDeck, 7));
             UserInfo::getInstance().getEquip(ids.back())->setCheckConversion(true);
         }
         return ids;
@@ -64,7 +64,7 @@ protected:
 
 TEST_F(AutoConversionMessagesTest, ThirtyPiecesBreakInTwentiesThenThePartsGoToRecipeZero) {
     startWithPlayer();
-    addRecord(kSword, 1, 5);
+    addRecord(kConversionSword, 1, 5);
     addItem(kPartItem, 12);
     addItem(501, 0);
     switchOn();
@@ -110,7 +110,7 @@ TEST_F(AutoConversionMessagesTest, WithNothingToConvertNoRequestGoesOutAndTheToa
 
 TEST_F(AutoConversionMessagesTest, AWornPieceEndsTheRunAndNamesTheTeamThatWearsIt) {
     startWithPlayer();
-    addRecord(kSword, 1, 5);
+    addRecord(kConversionSword, 1, 5);
     auto* hero = new InfoUnit();
     hero->setIdx(7);
     hero->setNameKey("hero");
@@ -138,8 +138,8 @@ TEST_F(AutoConversionMessagesTest, AWornPieceEndsTheRunAndNamesTheTeamThatWearsI
 
 TEST_F(AutoConversionMessagesTest, FeedingAWornPieceAsksWhoWearsItAndStillCallsBack) {
     startWithPlayer();
-    addRecord(kSword, 1, 5);
-    const std::uint32_t worn = ownPiece(kSword, 5, 101, 7);
+    addRecord(kConversionSword, 1, 5);
+    const std::uint32_t worn = ownPiece(kConversionSword, 5, 101, 7);
     platform::RefVector<InfoEquip> pieces{UserInfo::getInstance().getEquip(worn)};
 
     ASSERT_TRUE(answered([&](auto done) { PacketManager::Growth::updateUserEquipmentExp(nullptr, {}, pieces, done); }));

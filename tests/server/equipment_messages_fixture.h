@@ -38,6 +38,7 @@ protected:
                                    {"common_1444", "Storage bought"},
                                    {"common_293", "Bag bought"},
                                    {"common_300", "Too little gold"},
+                                   {"common_525", "Advert cooling"},
                                    {"sword", "Sword"},
                                    {"hero", "Hero"}});
         MessageScreens& screens = PacketManager::screens();
