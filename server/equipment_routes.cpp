@@ -1,7 +1,6 @@
 #include "equipment_routes.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -64,14 +63,6 @@ constexpr std::size_t kLongestIdList = 200;
 
 RouteReply equipRefused(int status, const char* why) { return RouteReply::text(status, why); }
 
-std::optional<std::uint32_t> equipDecimal(const std::string& text) {
-    std::uint32_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-    return value;
-}
-
 // A POST whose header names a player with a resource record: `answer(store, body, user)`.
 template <class Table, class Answer>
 Route equipPost(const char* path, const char* table, EquipmentStore store, Answer answer) {
@@ -90,7 +81,7 @@ Route equipRead(const char* path, EquipmentStore store, Answer answer, std::size
             path,
             "",
             [store, answer](const RouteRequest& request) mutable -> std::optional<RouteReply> {
-                const std::optional<std::uint32_t> user = equipDecimal(request.parameters[0]);
+                const std::optional<std::uint32_t> user = route_body::decimal(request.parameters[0]);
                 if (!user || *user == 0) return equipRefused(400, "the user index is not a number");
                 if (!store.holdings(*user)) return equipRefused(404, "no such player");
                 return answer(store, request, *user);
@@ -454,7 +445,7 @@ std::vector<Route> craftingRoutes(const EquipmentStore& store) {
         equipRead(
             "v1/user/hero/readUserHeroEquipmentSlotInfo", store,
             [](EquipmentStore& equip, const RouteRequest& request, std::uint32_t user) -> RouteReply {
-                const std::optional<std::uint32_t> id = equipDecimal(request.parameters[1]);
+                const std::optional<std::uint32_t> id = route_body::decimal(request.parameters[1]);
                 const std::optional<Piece> piece = id ? equip.piece(user, *id) : std::nullopt;
                 if (!piece) return equipRefused(404, "no such piece");
                 flatbuffers::FlatBufferBuilder fbb(32);

@@ -1,6 +1,9 @@
 #pragma once
 #include <flatbuffers/flatbuffers.h>
 
+#include <charconv>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -24,6 +27,15 @@ inline RouteReply reply(const flatbuffers::FlatBufferBuilder& fbb) {
 template <class Table>
 std::uint32_t userOf(const Table& body) {
     return body.header() != nullptr ? body.header()->user_index() : 0;
+}
+
+// A path part in plain decimal digits; empty for anything else.
+inline std::optional<std::uint32_t> decimal(const std::string& text) {
+    std::uint32_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return value;
 }
 
 }  // namespace route_body

@@ -1,6 +1,5 @@
 #include "team_routes.h"
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -28,14 +27,6 @@ constexpr std::size_t kLongestTeamName = 32;
 bool teamPositionInside(std::uint32_t position) { return position >= 1 && position <= kTeamMembers; }
 bool teamSlotTypeInside(proto::E_SlotType slotType) { return static_cast<int>(slotType) < kTeamSlotTypes; }
 
-std::optional<std::uint32_t> teamDecimal(const std::string& text) {
-    std::uint32_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-    return value;
-}
-
 TeamPlace slotPlace(proto::E_SlotType slotType, const char* member, std::uint32_t position) {
     return {"slot", static_cast<std::int64_t>(slotType), member, position};
 }
@@ -52,8 +43,8 @@ struct TeamRead {
 };
 
 std::optional<TeamRead> teamReadOf(const RouteRequest& request, PlayerStore& players, RouteReply& refusal) {
-    const std::optional<std::uint32_t> user = teamDecimal(request.parameters[0]);
-    const std::optional<std::uint32_t> slotType = teamDecimal(request.parameters[1]);
+    const std::optional<std::uint32_t> user = route_body::decimal(request.parameters[0]);
+    const std::optional<std::uint32_t> slotType = route_body::decimal(request.parameters[1]);
     if (!user || !slotType || *slotType >= kTeamSlotTypes) {
         refusal = RouteReply::text(400, "the user index or slot type is not a number of a content");
         return std::nullopt;

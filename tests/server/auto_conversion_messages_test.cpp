@@ -152,4 +152,43 @@ TEST_F(AutoConversionMessagesTest, FeedingAWornPieceAsksWhoWearsItAndStillCallsB
               1u);
 }
 
+TEST_F(AutoConversionMessagesTest, ATradeGivenUpOrRefusedStillLetsTheCallerGoOn) {
+    // The piece trade is given up (a server error), then its reply does not verify (its list reads as
+    // offsets out of the body); the part trade of the third run is given up too.
+    sample.writeRoutes(R"({"routes": [
+        {"method": "POST", "path": "v0/user/equipment/disassembleUserEquipment", "status": 500,
+         "reply": "proto_onException", "body": {"code": 3}, "times": 1},
+        {"method": "POST", "path": "v0/user/equipment/disassembleUserEquipment",
+         "reply": "proto_createUserNickname", "body": {"account_id": "a", "nickname": "zzzzzzzzzzzzzzzzzzzz"},
+         "times": 1},
+        {"method": "POST", "path": "v1/user/equipment/updateUserEquipmentExp", "status": 500,
+         "reply": "proto_onException", "body": {"code": 3}, "times": 1}]})");
+    startWithPlayer();
+    addRecord(kConversionSword, 1, 5);
+    addItem(kPartItem, 3);
+    switchOn();
+    ownCandidates(1);
+    const struct {
+        const char* what;
+        std::vector<std::string> calls;
+    } runs[] = {
+        {"piece trade given up", {"showLoading", "hideLoading"}},
+        {"piece reply refused", {"showLoading", "hideLoading"}},
+        {"part trade given up", {"showLoading", "showLoading", "hideLoading", "conversionToast"}},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.what);
+        calls.clear();
+        tables().GetItemInfo(kPartItem)->setConversionCount(1);
+        EXPECT_EQ(convert(), (std::vector<const char*>{nullptr}));
+        std::vector<std::string> screenCalls;
+        for (const std::string& call : calls) {
+            if (call == "showLoading" || call == "hideLoading" || call == "conversionToast")
+                screenCalls.push_back(call);
+        }
+        EXPECT_EQ(screenCalls, run.calls);
+    }
+    EXPECT_EQ(itemCount(kPartItem), 3u);
+}
+
 }  // namespace

@@ -32,6 +32,18 @@ protected:
         tables().makingItemList.adopt(recipe);
     }
 
+    // Crafts and waits for the callback: (unique id, rare level, grade).
+    std::array<int, 3> craft(const InfoMaking& recipe) {
+        std::array<int, 3> crafted{};
+        bool called = false;
+        Crafting::createEquipment(recipe, [&](int id, int rare, int grade) {
+            crafted = {id, rare, grade};
+            called = true;
+        });
+        EXPECT_TRUE(until([&called] { return called; }));
+        return crafted;
+    }
+
     std::vector<std::string> callsStartingWith(std::initializer_list<const char*> prefixes) const {
         std::vector<std::string> found;
         for (const std::string& call : calls) {
@@ -74,13 +86,7 @@ TEST_F(CraftingMessagesTest, ACraftedPieceSpendsItsMaterialAndAdvancesTheCounter
         const std::uint32_t otherBefore = itemCount(c.spentItem == 501 ? 502 : 501);
         const std::uint32_t goldBefore = equip->holdings(kUser)->gold;
         calls.clear();
-        std::array<int, 3> crafted{};
-        bool called = false;
-        Crafting::createEquipment(recipe, [&](int id, int rare, int grade) {
-            crafted = {id, rare, grade};
-            called = true;
-        });
-        ASSERT_TRUE(until([&called] { return called; }));
+        const std::array<int, 3> crafted = craft(recipe);
 
         const std::vector<EquipmentStore::Piece> held = equip->pieces(kUser);
         ASSERT_FALSE(held.empty());
@@ -103,14 +109,7 @@ TEST_F(CraftingMessagesTest, ACraftWithoutTheGoldCallsBackWithMinusOnesAndChange
     addRecord(9001, 1, 4);
     addItem(501, 10);
     InfoMaking& recipe = addEquipRecipe(9001, 3);
-    std::array<int, 3> crafted{};
-    bool called = false;
-    Crafting::createEquipment(recipe, [&](int id, int rare, int grade) {
-        crafted = {id, rare, grade};
-        called = true;
-    });
-    ASSERT_TRUE(until([&called] { return called; }));
-    EXPECT_EQ(crafted, (std::array<int, 3>{-1, -1, -1}));
+    EXPECT_EQ(craft(recipe), (std::array<int, 3>{-1, -1, -1}));
     EXPECT_EQ(reports, (std::vector<std::string>{"|Too little gold"}));
     EXPECT_EQ(itemCount(501), 10u);
     EXPECT_EQ(recipe.getGatheredExp(), 40);

@@ -76,6 +76,16 @@ public:
     static void send(const Message<Request, Reply>& message, Fill&& fill, Handler handler) {
         MessageFrame::send(message, std::forward<Fill>(fill), std::move(handler), options());
     }
+    // The same, with `failed` run in place of the handler when the request is given up without a
+    // reply or its reply is refused.
+    template <BodyTable Request, class Reply, class Fill, class Handler>
+    static void send(const Message<Request, Reply>& message, Fill&& fill, Handler handler,
+                     const std::function<void()>& failed) {
+        MessageOptions with = options();
+        with.dropped = failed;
+        with.refused = failed;
+        MessageFrame::send(message, std::forward<Fill>(fill), std::move(handler), std::move(with));
+    }
     template <class Reply, class Handler>
     static void send(const Message<NoBody, Reply>& message, const std::vector<std::string>& parameters,
                      Handler handler) {

@@ -52,7 +52,7 @@ std::string deckTextOf(int deck) {
 }
 
 // Breaks the chosen pieces; `done` gets the last reply (null when nothing was to break), `failed`
-// the reply of a failed request.
+// the reply of a failed request, or null for a request given up or a reply refused.
 void tradePieces(Callback done, Callback failed) {
     const std::vector<std::uint32_t> ids = GameManager::GetAutoConversionPiece();
     if (ids.empty()) {
@@ -90,7 +90,8 @@ void tradePieces(Callback done, Callback failed) {
             } else {
                 tradePieces(done, failed);
             }
-        });
+        },
+        [failed] { callItemBack(failed, nullptr); });
 }
 
 }  // namespace
@@ -163,7 +164,8 @@ void PacketManager::Item::sendAutoTradePart(const ReplyCallback& callback) {
                 equipment_replies::reportListedFailure(equipment_replies::kFeedFailures, reply.result());
             }
             callItemBack(callback, reply.body());
-        });
+        },
+        [callback] { callItemBack(callback, nullptr); });
 }
 
 void PacketManager::Item::readDontConversionEquipmentInfo(bool flag, std::uint32_t uniqueId) {
