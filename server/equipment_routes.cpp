@@ -66,7 +66,8 @@ RouteReply equipRefused(int status, const char* why) { return RouteReply::text(s
 // A POST whose header names a player with a resource record: `answer(store, body, user)`.
 template <class Table, class Answer>
 Route equipPost(const char* path, const char* table, EquipmentStore store, Answer answer) {
-    return {"POST", path, table, [store, answer](const RouteRequest& request) mutable -> std::optional<RouteReply> {
+    return {"POST", path, table,
+            [store, answer](const RouteRequest& request) mutable -> std::optional<RouteReply> {
                 const Table& body = *request.table<Table>();
                 const std::uint32_t user = route_body::userOf(body);
                 if (user == 0 || !store.holdings(user)) return equipRefused(404, "no such player");
@@ -91,7 +92,8 @@ Route equipRead(const char* path, EquipmentStore store, Answer answer, std::size
 }
 
 std::vector<std::uint32_t> equipIds(const flatbuffers::Vector<std::uint32_t>* ids) {
-    return ids == nullptr ? std::vector<std::uint32_t>() : std::vector<std::uint32_t>(ids->begin(), ids->end());
+    return ids == nullptr ? std::vector<std::uint32_t>()
+                          : std::vector<std::uint32_t>(ids->begin(), ids->end());
 }
 
 // Whether the pieces can be consumed: 127, 13 for a piece not the player's or listed twice, 108
@@ -120,7 +122,8 @@ using GoodsEntry = flatbuffers::Offset<proto::proto_goodsResource>;
 
 // A result and a (type, index, count) list, the layout of the feed and break replies.
 template <class Create>
-RouteReply listReply(std::int32_t result, const std::vector<std::array<std::int32_t, 3>>& entries, Create create) {
+RouteReply listReply(std::int32_t result, const std::vector<std::array<std::int32_t, 3>>& entries,
+                     Create create) {
     flatbuffers::FlatBufferBuilder fbb(128);
     std::vector<GoodsEntry> offsets;
     for (const auto& entry : entries)
@@ -142,10 +145,11 @@ RouteReply unreadEquipReply() {
 
 flatbuffers::Offset<proto::proto_userEquipmentInfo> equipmentEntry(flatbuffers::FlatBufferBuilder& fbb,
                                                                    const Piece& piece) {
-    const std::string sockets =
-        "{\"socket1\":" + std::to_string(piece.sockets[0]) + ",\"socket2\":" + std::to_string(piece.sockets[1]) + "}";
+    const std::string sockets = "{\"socket1\":" + std::to_string(piece.sockets[0]) +
+                                ",\"socket2\":" + std::to_string(piece.sockets[1]) + "}";
     return proto::Createproto_userEquipmentInfoDirect(fbb, piece.equipIndex, piece.uniqueId, piece.grade,
-                                                      piece.rareLevel, nullptr, piece.reinforceLevel, sockets.c_str());
+                                                      piece.rareLevel, nullptr, piece.reinforceLevel,
+                                                      sockets.c_str());
 }
 
 std::int32_t countOf(std::int64_t count) {
@@ -217,8 +221,10 @@ std::vector<Route> growthRoutes(const EquipmentStore& store) {
                 return listReply(kEquipDone, changed, create);
             }),
         equipPost<proto::proto_updateUserEquipmentMainMaterial>(
-            "v0/user/equipment/updateUserEquipmentMainMaterial", "proto_updateUserEquipmentMainMaterial", store,
-            [](EquipmentStore& equip, const proto::proto_updateUserEquipmentMainMaterial& body, std::uint32_t user) {
+            "v0/user/equipment/updateUserEquipmentMainMaterial", "proto_updateUserEquipmentMainMaterial",
+            store,
+            [](EquipmentStore& equip, const proto::proto_updateUserEquipmentMainMaterial& body,
+               std::uint32_t user) {
                 const std::vector<std::uint32_t> ids = equipIds(body.piece_ids());
                 const auto recipeIdx = static_cast<std::int32_t>(body.making_index());
                 EquipmentStore::Recipe recipe = equip.recipe(user, recipeIdx);
@@ -230,7 +236,7 @@ std::vector<Route> growthRoutes(const EquipmentStore& store) {
                 }
                 flatbuffers::FlatBufferBuilder fbb(32);
                 fbb.Finish(proto::Createproto_updateUserEquipmentMainMaterialReply(fbb, check.result,
-                                                                                  recipe.mainMaterialCount));
+                                                                                   recipe.mainMaterialCount));
                 return route_body::reply(fbb);
             }),
         // The local server keeps no artifacts; the artifact screen reads the reply.
@@ -258,7 +264,8 @@ std::vector<Route> storageRoutes(const EquipmentStore& store, ProgressStore prog
         // Moves only when the pieces all fit where they go; the reply lists the pieces moved.
         equipPost<proto::proto_updateUserStorageEquipment>(
             "v0/user/equipment/updateUserStorageEquipment", "proto_updateUserStorageEquipment", store,
-            [](EquipmentStore& equip, const proto::proto_updateUserStorageEquipment& body, std::uint32_t user) {
+            [](EquipmentStore& equip, const proto::proto_updateUserStorageEquipment& body,
+               std::uint32_t user) {
                 const bool into = body.type() == proto::E_Storage_Type::IN;
                 const std::vector<std::uint32_t> ids = equipIds(body.unique_ids());
                 const Holdings holdings = *equip.holdings(user);
@@ -274,8 +281,9 @@ std::vector<Route> storageRoutes(const EquipmentStore& store, ProgressStore prog
                     if (piece && piece->storage != into) moving.push_back(*piece);
                 }
                 const auto count = static_cast<std::int32_t>(moving.size());
-                const bool fits = into ? stored + count <= holdings.storageBase
-                                       : held - stored + count <= holdings.inventoryBase + holdings.inventoryExtra;
+                const bool fits =
+                    into ? stored + count <= holdings.storageBase
+                         : held - stored + count <= holdings.inventoryBase + holdings.inventoryExtra;
                 if (result == kEquipDone && !fits) result = kEquipFull;
                 std::vector<std::uint32_t> moved;
                 if (result == kEquipDone) {
@@ -316,8 +324,8 @@ std::vector<Route> storageRoutes(const EquipmentStore& store, ProgressStore prog
                     equip.setHoldings(user, holdings);
                 }
                 flatbuffers::FlatBufferBuilder fbb(64);
-                fbb.Finish(proto::Createproto_extraBagReply(fbb, result, holdings.gems, holdings.inventoryBase,
-                                                            holdings.inventoryExtra, coolTime));
+                fbb.Finish(proto::Createproto_extraBagReply(
+                    fbb, result, holdings.gems, holdings.inventoryBase, holdings.inventoryExtra, coolTime));
                 return route_body::reply(fbb);
             }),
         equipRead("v0/user/resource/extraStorage", store,
@@ -335,7 +343,8 @@ std::vector<Route> storageRoutes(const EquipmentStore& store, ProgressStore prog
                           result = kEquipDone;
                       }
                       flatbuffers::FlatBufferBuilder fbb(32);
-                      fbb.Finish(proto::Createproto_extraStorageReply(fbb, result, holdings.storageBase, holdings.gems));
+                      fbb.Finish(proto::Createproto_extraStorageReply(fbb, result, holdings.storageBase,
+                                                                      holdings.gems));
                       return route_body::reply(fbb);
                   }),
     };
@@ -353,7 +362,8 @@ std::vector<Route> dataChipRoutes(const EquipmentStore& store) {
     return {
         equipPost<proto::proto_updateUserEquipmentUnlockSocket>(
             "v0/user/equipment/unlockSocket", "proto_updateUserEquipmentUnlockSocket", store,
-            [](EquipmentStore& equip, const proto::proto_updateUserEquipmentUnlockSocket& body, std::uint32_t user) {
+            [](EquipmentStore& equip, const proto::proto_updateUserEquipmentUnlockSocket& body,
+               std::uint32_t user) {
                 std::optional<Piece> piece = socketPiece(equip, user, body.unique_id(), body.socket());
                 if (piece && piece->sockets[body.socket() - 1] == 0) {
                     piece->sockets[body.socket() - 1] = kSocketOpen;
@@ -363,11 +373,13 @@ std::vector<Route> dataChipRoutes(const EquipmentStore& store) {
             }),
         equipPost<proto::proto_updateUserEquipmentMountSocket>(
             "v0/user/equipment/mountSocket", "proto_updateUserEquipmentMountSocket", store,
-            [](EquipmentStore& equip, const proto::proto_updateUserEquipmentMountSocket& body, std::uint32_t user) {
+            [](EquipmentStore& equip, const proto::proto_updateUserEquipmentMountSocket& body,
+               std::uint32_t user) {
                 std::optional<Piece> piece = socketPiece(equip, user, body.unique_id(), body.socket());
                 const auto chip = static_cast<std::int32_t>(body.chip_index());
                 const std::int64_t held = equip.itemCount(user, chip);
-                if (piece && chip > kSocketOpen && piece->sockets[body.socket() - 1] == kSocketOpen && held > 0) {
+                if (piece && chip > kSocketOpen && piece->sockets[body.socket() - 1] == kSocketOpen &&
+                    held > 0) {
                     piece->sockets[body.socket() - 1] = chip;
                     equip.updatePiece(user, *piece);
                     equip.setItemCount(user, chip, held - 1);
@@ -376,7 +388,8 @@ std::vector<Route> dataChipRoutes(const EquipmentStore& store) {
             }),
         equipPost<proto::proto_updateUserEquipmentReleaseSocket>(
             "v0/user/equipment/releaseSocket", "proto_updateUserEquipmentReleaseSocket", store,
-            [](EquipmentStore& equip, const proto::proto_updateUserEquipmentReleaseSocket& body, std::uint32_t user) {
+            [](EquipmentStore& equip, const proto::proto_updateUserEquipmentReleaseSocket& body,
+               std::uint32_t user) {
                 std::optional<Piece> piece = socketPiece(equip, user, body.unique_id(), body.socket());
                 const auto chip = static_cast<std::int32_t>(body.chip_index());
                 if (piece && chip > kSocketOpen && piece->sockets[body.socket() - 1] == chip) {
@@ -395,12 +408,14 @@ std::vector<Route> dataChipRoutes(const EquipmentStore& store) {
         // The material chips are spent, all or none.
         equipPost<proto::proto_updateUserEquipmentDataChipGrade>(
             "v0/user/equipment/datachip/grade", "proto_updateUserEquipmentDataChipGrade", store,
-            [](EquipmentStore& equip, const proto::proto_updateUserEquipmentDataChipGrade& body, std::uint32_t user) {
+            [](EquipmentStore& equip, const proto::proto_updateUserEquipmentDataChipGrade& body,
+               std::uint32_t user) {
                 const auto* materials = body.materials();
                 if (!socketPiece(equip, user, body.unique_id(), body.socket()) || materials == nullptr)
                     return unreadEquipReply();
                 for (const proto::proto_resourceInfo* material : *materials) {
-                    if (material->count() <= 0 || equip.itemCount(user, material->index()) < material->count())
+                    if (material->count() <= 0 ||
+                        equip.itemCount(user, material->index()) < material->count())
                         return unreadEquipReply();
                 }
                 for (const proto::proto_resourceInfo* material : *materials)
@@ -419,8 +434,8 @@ RouteReply craftedItemReply(EquipmentStore& equip, std::uint32_t user, std::int3
     for (const std::int32_t index : changed)
         counts.emplace_back(kItemReward, index, countOf(equip.itemCount(user, index)));
     flatbuffers::FlatBufferBuilder fbb(128);
-    fbb.Finish(proto::Createproto_createUserItemReplyDirect(fbb, result, item, count, holdings.gold, holdings.gems,
-                                                            &counts));
+    fbb.Finish(proto::Createproto_createUserItemReplyDirect(fbb, result, item, count, holdings.gold,
+                                                            holdings.gems, &counts));
     return route_body::reply(fbb);
 }
 
@@ -430,12 +445,14 @@ std::vector<Route> craftingRoutes(const EquipmentStore& store) {
         equipPost<proto::proto_disassembleUserEquipment>(
             "v0/user/equipment/disassembleUserEquipment", "proto_disassembleUserEquipment", store,
             [](EquipmentStore& equip, const proto::proto_disassembleUserEquipment& body, std::uint32_t user) {
-                const auto create = [](flatbuffers::FlatBufferBuilder& fbb, std::int32_t result, auto rewards) {
+                const auto create = [](flatbuffers::FlatBufferBuilder& fbb, std::int32_t result,
+                                       auto rewards) {
                     return proto::Createproto_disassembleUserEquipmentReply(fbb, result, rewards);
                 };
                 const std::vector<std::uint32_t> ids = equipIds(body.unique_ids());
                 const Consumable check = consumable(equip, user, ids);
-                if (ids.empty() || ids.size() > kLongestIdList) return listReply(kEquipNoSuchPiece, {}, create);
+                if (ids.empty() || ids.size() > kLongestIdList)
+                    return listReply(kEquipNoSuchPiece, {}, create);
                 if (check.result != kEquipDone) return listReply(check.result, wornEntry(check), create);
                 consume(equip, user, ids);
                 const auto gained = static_cast<std::int32_t>(ids.size());
@@ -449,8 +466,8 @@ std::vector<Route> craftingRoutes(const EquipmentStore& store) {
                 const std::optional<Piece> piece = id ? equip.piece(user, *id) : std::nullopt;
                 if (!piece) return equipRefused(404, "no such piece");
                 flatbuffers::FlatBufferBuilder fbb(32);
-                fbb.Finish(proto::Createproto_heroEquipmentSlotInfoReply(fbb, piece->uniqueId, piece->wornDeck,
-                                                                         piece->wornHero));
+                fbb.Finish(proto::Createproto_heroEquipmentSlotInfoReply(fbb, piece->uniqueId,
+                                                                         piece->wornDeck, piece->wornHero));
                 return route_body::reply(fbb);
             },
             1),
@@ -506,7 +523,8 @@ std::vector<Route> craftingRoutes(const EquipmentStore& store) {
             }),
         equipPost<proto::proto_createUserMainMaterialItem>(
             "v0/user/item/createUserMainMaterialItem", "proto_createUserMainMaterialItem", store,
-            [](EquipmentStore& equip, const proto::proto_createUserMainMaterialItem& body, std::uint32_t user) {
+            [](EquipmentStore& equip, const proto::proto_createUserMainMaterialItem& body,
+               std::uint32_t user) {
                 const auto item = static_cast<std::int32_t>(body.item_index());
                 const std::int32_t count = countOf(body.count());
                 std::vector<std::uint32_t> ids;
@@ -530,8 +548,8 @@ std::vector<Route> craftingRoutes(const EquipmentStore& store) {
 bool EquipmentRoutes::add(RouteTable& routes, PlayerStore& players, std::string& error) {
     const EquipmentStore store(players);
     const ProgressStore progress(players);
-    for (std::vector<Route> area :
-         {growthRoutes(store), storageRoutes(store, progress), dataChipRoutes(store), craftingRoutes(store)}) {
+    for (std::vector<Route> area : {growthRoutes(store), storageRoutes(store, progress),
+                                    dataChipRoutes(store), craftingRoutes(store)}) {
         for (Route& route : area) {
             if (!routes.add(std::move(route), error)) return false;
         }

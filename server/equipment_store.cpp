@@ -10,7 +10,9 @@ constexpr const char* kPieceColumns =
     "SELECT unique_id, equip_index, grade, rare_level, reinforce_level, storage, socket_1, socket_2,"
     " worn_deck, worn_hero FROM equipment WHERE user_index = ?1";
 
-std::int32_t equipColumn(Statement& query, int column) { return static_cast<std::int32_t>(query.integer(column)); }
+std::int32_t equipColumn(Statement& query, int column) {
+    return static_cast<std::int32_t>(query.integer(column));
+}
 
 Piece pieceOf(Statement& query) {
     Piece piece;
@@ -98,10 +100,11 @@ bool EquipmentStore::removePiece(std::uint32_t user, std::uint32_t uniqueId) {
 
 bool EquipmentStore::updatePiece(std::uint32_t user, const Piece& piece) {
     return players_.run([&](sqlite3* db) {
-        Statement update(db,
-                         "UPDATE equipment SET equip_index = ?2, grade = ?3, rare_level = ?4, reinforce_level = ?5,"
-                         " storage = ?6, socket_1 = ?7, socket_2 = ?8, worn_deck = ?9, worn_hero = ?10"
-                         " WHERE user_index = ?1 AND unique_id = ?11");
+        Statement update(
+            db,
+            "UPDATE equipment SET equip_index = ?2, grade = ?3, rare_level = ?4, reinforce_level = ?5,"
+            " storage = ?6, socket_1 = ?7, socket_2 = ?8, worn_deck = ?9, worn_hero = ?10"
+            " WHERE user_index = ?1 AND unique_id = ?11");
         if (!update.ready()) return false;
         bindPiece(update, user, piece);
         update.bind(11, static_cast<std::int64_t>(piece.uniqueId));
@@ -145,8 +148,12 @@ std::optional<EquipmentStore::Holdings> EquipmentStore::holdings(std::uint32_t u
         if (!query.ready()) return false;
         query.bind(1, static_cast<std::int64_t>(user));
         if (query.step() != SQLITE_ROW) return true;
-        found = Holdings{static_cast<std::uint32_t>(query.integer(0)), static_cast<std::uint32_t>(query.integer(1)),
-                         equipColumn(query, 2), equipColumn(query, 3), equipColumn(query, 4), equipColumn(query, 5)};
+        found = Holdings{static_cast<std::uint32_t>(query.integer(0)),
+                         static_cast<std::uint32_t>(query.integer(1)),
+                         equipColumn(query, 2),
+                         equipColumn(query, 3),
+                         equipColumn(query, 4),
+                         equipColumn(query, 5)};
         return true;
     });
     return found;
@@ -190,10 +197,11 @@ EquipmentStore::Recipe EquipmentStore::recipe(std::uint32_t user, std::int32_t m
 
 bool EquipmentStore::setRecipe(std::uint32_t user, std::int32_t makingIndex, const Recipe& recipe) {
     return players_.run([&](sqlite3* db) {
-        Statement upsert(db,
-                         "INSERT INTO recipes (user_index, making_index, current_exp, main_material_count)"
-                         " VALUES (?1, ?2, ?3, ?4) ON CONFLICT (user_index, making_index) DO UPDATE SET"
-                         " current_exp = excluded.current_exp, main_material_count = excluded.main_material_count");
+        Statement upsert(
+            db,
+            "INSERT INTO recipes (user_index, making_index, current_exp, main_material_count)"
+            " VALUES (?1, ?2, ?3, ?4) ON CONFLICT (user_index, making_index) DO UPDATE SET"
+            " current_exp = excluded.current_exp, main_material_count = excluded.main_material_count");
         if (!upsert.ready()) return false;
         upsert.bind(1, static_cast<std::int64_t>(user));
         upsert.bind(2, static_cast<std::int64_t>(makingIndex));

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "net/messages/packet_manager_growth.h"
 #include "data/characters/character_tables.h"
 #include "data/characters/info_unit.h"
+#include "net/messages/packet_manager_growth.h"
 #include "net/messages/packet_manager_item.h"
 #include "server/equipment_messages_fixture.h"
 
@@ -53,7 +53,8 @@ protected:
         return replies;
     }
 
-    static std::vector<std::string> linesOf(const std::vector<std::string>& lines, const std::string& prefix) {
+    static std::vector<std::string> linesOf(const std::vector<std::string>& lines,
+                                            const std::string& prefix) {
         std::vector<std::string> found;
         for (const std::string& line : lines) {
             if (line.rfind(prefix, 0) == 0) found.push_back(line);
@@ -131,8 +132,9 @@ TEST_F(AutoConversionMessagesTest, AWornPieceEndsTheRunAndNamesTheTeamThatWearsI
     const std::vector<std::string> lines = stoppedLog();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("POST /v0/user/equipment/disassembleUserEquipment"), std::string::npos);
-    EXPECT_NE(lines[1].find("GET /v1/user/hero/readUserHeroEquipmentSlotInfo/123/" + std::to_string(worn) + " "),
-              std::string::npos)
+    EXPECT_NE(
+        lines[1].find("GET /v1/user/hero/readUserHeroEquipmentSlotInfo/123/" + std::to_string(worn) + " "),
+        std::string::npos)
         << lines[1];
 }
 
@@ -142,14 +144,16 @@ TEST_F(AutoConversionMessagesTest, FeedingAWornPieceAsksWhoWearsItAndStillCallsB
     const std::uint32_t worn = ownPiece(kConversionSword, 5, 101, 7);
     platform::RefVector<InfoEquip> pieces{UserInfo::getInstance().getEquip(worn)};
 
-    ASSERT_TRUE(answered([&](auto done) { PacketManager::Growth::updateUserEquipmentExp(nullptr, {}, pieces, done); }));
+    ASSERT_TRUE(answered(
+        [&](auto done) { PacketManager::Growth::updateUserEquipmentExp(nullptr, {}, pieces, done); }));
     ASSERT_TRUE(until([this] { return !reports.empty(); }));
 
     // Hero 7 has no record: its name is left out.
     EXPECT_EQ(reports, (std::vector<std::string>{"|Refused: Sword on Arena by "}));
     EXPECT_NE(UserInfo::getInstance().getEquip(worn), nullptr);
-    EXPECT_EQ(countOf(stoppedLog(), "GET /v1/user/hero/readUserHeroEquipmentSlotInfo/123/" + std::to_string(worn)),
-              1u);
+    EXPECT_EQ(
+        countOf(stoppedLog(), "GET /v1/user/hero/readUserHeroEquipmentSlotInfo/123/" + std::to_string(worn)),
+        1u);
 }
 
 TEST_F(AutoConversionMessagesTest, ATradeGivenUpOrRefusedStillLetsTheCallerGoOn) {

@@ -63,13 +63,22 @@ TEST_F(CraftingMessagesTest, ACraftedPieceSpendsItsMaterialAndAdvancesTheCounter
         int spentItem;
         std::vector<std::string> counters;
     } cases[] = {
-        {"relic", 5, 5, 502,
-         {"achievement 10 1", "weekMission 5 1", "eventQuest 2 5 5 1", "eventQuest 2 5 8 1", "internQuest 2 5 5 1",
-          "internQuest 2 5 8 1"}},
-        {"weapon of grade 4", 1, 4, 501,
+        {"relic",
+         5,
+         5,
+         502,
+         {"achievement 10 1", "weekMission 5 1", "eventQuest 2 5 5 1", "eventQuest 2 5 8 1",
+          "internQuest 2 5 5 1", "internQuest 2 5 8 1"}},
+        {"weapon of grade 4",
+         1,
+         4,
+         501,
          {"achievement 9 1", "eventQuest 2 4 1 1", "eventQuest 2 4 7 1", "internQuest 2 4 1 1",
           "internQuest 2 4 7 1"}},
-        {"armour of grade 6", 3, 6, 501,
+        {"armour of grade 6",
+         3,
+         6,
+         501,
          {"achievement 11 1", "eventQuest 2 6 3 1", "eventQuest 2 6 7 1", "internQuest 2 6 3 1",
           "internQuest 2 6 7 1"}},
     };
@@ -129,8 +138,10 @@ TEST_F(CraftingMessagesTest, CraftedItemsEndAtTheServersCountsAndAdvanceTheirQue
     EXPECT_EQ(equip->itemCount(kUser, 31004), 4);
     EXPECT_EQ(itemCount(700), 4u);
     EXPECT_EQ(equip->itemCount(kUser, 700), 4);
-    EXPECT_EQ(callsStartingWith({"daily", "weekMission", "achievement", "zuvuvorPass", "eventQuest", "makingEquipment"}),
-              (std::vector<std::string>{"daily 12 3", "weekMission 4 3", "makingEquipment", "eventQuest 13 31004 0 1"}));
+    EXPECT_EQ(callsStartingWith(
+                  {"daily", "weekMission", "achievement", "zuvuvorPass", "eventQuest", "makingEquipment"}),
+              (std::vector<std::string>{"daily 12 3", "weekMission 4 3", "makingEquipment",
+                                        "eventQuest 13 31004 0 1"}));
 
     // A material no recipe of that output uses is left out of the request, so nothing is spent.
     calls.clear();

@@ -44,7 +44,8 @@ protected:
         MessageScreens& screens = PacketManager::screens();
         const auto tally = [this](const char* what) {
             return [this, what](int type, int amount) {
-                calls.push_back(std::string(what) + " " + std::to_string(type) + " " + std::to_string(amount));
+                calls.push_back(std::string(what) + " " + std::to_string(type) + " " +
+                                std::to_string(amount));
             };
         };
         screens.drawTopInfo = [this] { calls.push_back("topInfo"); };
@@ -54,10 +55,11 @@ protected:
         };
         // What the main scene does with a reward: pieces and items join the player state.
         screens.addReward = [this](const StructReward& reward) {
-            calls.push_back("reward " + std::to_string(reward.type) + " " + std::to_string(reward.index) + " " +
-                            std::to_string(reward.count));
+            calls.push_back("reward " + std::to_string(reward.type) + " " + std::to_string(reward.index) +
+                            " " + std::to_string(reward.count));
             UserInfo& user = UserInfo::getInstance();
-            if (reward.type == reward_kind::kItem) user.addItem(reward.index, static_cast<std::uint32_t>(reward.count));
+            if (reward.type == reward_kind::kItem)
+                user.addItem(reward.index, static_cast<std::uint32_t>(reward.count));
             if (reward.type != reward_kind::kEquipment) return;
             UserInfo::OwnedPiece piece;
             piece.equipIdx = reward.index;
@@ -102,10 +104,12 @@ protected:
         players = openStore();
         ASSERT_TRUE(players);
         sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open((std::filesystem::path(sample.path()) / "players.sqlite").c_str(), &db), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db, "INSERT INTO players (user_index, account_id, server) VALUES (123, 'equip', 1)",
-                               nullptr, nullptr, nullptr),
+        ASSERT_EQ(sqlite3_open((std::filesystem::path(sample.path()) / "players.sqlite").c_str(), &db),
                   SQLITE_OK);
+        EXPECT_EQ(
+            sqlite3_exec(db, "INSERT INTO players (user_index, account_id, server) VALUES (123, 'equip', 1)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
         sqlite3_close(db);
         ASSERT_TRUE(players->readResource("equip", 4242));
         equip = std::make_unique<EquipmentStore>(*players);

@@ -38,14 +38,22 @@ TEST_F(GrowthMessagesTest, AReinforcementRaisesTheLevelAndTakesTheServersCountsA
         std::uint32_t gold;
         std::uint32_t material;
     } steps[] = {
-        {"a weapon counts under its kind and 7", sword,
-         {"achievement 15 1", "eventQuest 4 1 1 1", "internQuest 4 1 1 1", "eventQuest 4 1 7 1", "internQuest 4 1 7 1",
-          "portrait 10014", "portrait 1017", "topInfo"},
-         {}, 1, 900, 1},
-        {"an accessory under its kind only", ring,
+        {"a weapon counts under its kind and 7",
+         sword,
+         {"achievement 15 1", "eventQuest 4 1 1 1", "internQuest 4 1 1 1", "eventQuest 4 1 7 1",
+          "internQuest 4 1 7 1", "portrait 10014", "portrait 1017", "topInfo"},
+         {},
+         1,
+         900,
+         1},
+        {"an accessory under its kind only",
+         ring,
          {"achievement 15 1", "eventQuest 4 1 6 1", "internQuest 4 1 6 1", "portrait 10014", "portrait 1017",
           "topInfo"},
-         {}, 1, 800, 0},
+         {},
+         1,
+         800,
+         0},
         {"no material left", sword, {}, {"|Too few materials"}, 1, 800, 0},
     };
     for (const auto& step : steps) {
@@ -124,7 +132,8 @@ TEST_F(GrowthMessagesTest, FeedRepliesOutsideTheTableShowNothingAndAWornPieceWit
          "reply": "proto_updateUserEquipmentExpReply", "body": {}, "times": 1},
         {"method": "POST", "path": "v1/user/equipment/updateUserEquipmentExp",
          "reply": "proto_updateUserEquipmentExpReply", "body": {"result": 50}, "times": 1}]})");
-    Language::SetTextTable(0, {{"common_1004", "Error %d"}, {"common_236", "Worn"}, {"common_2113", "Closed"}});
+    Language::SetTextTable(0,
+                           {{"common_1004", "Error %d"}, {"common_236", "Worn"}, {"common_2113", "Closed"}});
     startWithPlayer();
     const std::vector<std::vector<std::string>> expected = {{"|Worn"}, {}, {"|Error 0"}, {"|Closed"}};
     for (const std::vector<std::string>& shown : expected) {
@@ -143,7 +152,9 @@ TEST_F(GrowthMessagesTest, InjectedPiecesLeaveAndTheRecipeTakesTheServersCount) 
     const std::uint32_t first = ownPiece(kGrowthSword, 2);
     const std::uint32_t second = ownPiece(kGrowthSword, 2);
 
-    ASSERT_TRUE(answered([&](auto done) { Growth::updateUserEquipmentCore(*recipe, {first, second}, done); }));
+    ASSERT_TRUE(answered([&](auto done) {
+        Growth::updateUserEquipmentCore(*recipe, {first, second}, done);
+    }));
     EXPECT_EQ(recipe->getDeliveredCoreCount(), 2);
     EXPECT_TRUE(UserInfo::getInstance().getEquip().empty());
     // An empty list changes only the count, to what the server holds.
@@ -177,7 +188,9 @@ TEST_F(GrowthMessagesTest, MaterialChipsTravelGroupedByIndexAndTheServerSpendsTh
     ASSERT_TRUE(answered([&](auto done) { DataChip::sendEquipUnLockSocket(sword, 2, done); }));
     ASSERT_TRUE(answered([&](auto done) { DataChip::sendEquipMountSocket(sword, 12, 2, done); }));
     ASSERT_TRUE(answered([&](auto done) { DataChip::sendDataChipOptionChange(sword, 2, 12, done); }));
-    ASSERT_TRUE(answered([&](auto done) { DataChip::sendDataChipGradeChange(sword, 2, 12, {seven, nine, seven}, done); }));
+    ASSERT_TRUE(answered([&](auto done) {
+        DataChip::sendDataChipGradeChange(sword, 2, 12, {seven, nine, seven}, done);
+    }));
     EXPECT_EQ(equip->itemCount(kUser, 7), 3);
     EXPECT_EQ(equip->itemCount(kUser, 9), 4);
     EXPECT_EQ(equip->piece(kUser, sword)->sockets[1], 12);

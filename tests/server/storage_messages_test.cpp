@@ -16,7 +16,8 @@ constexpr int kStorageAdvertTimer = 24;
 class StorageMessagesTest : public EquipmentMessagesFixture {
 protected:
     void TearDown() override {
-        for (E_SETTING setting : {E_SETTING::BAG_EXTRA_GEM, E_SETTING::STORE_EXTRA_GEM, E_SETTING::STORE_INCREMENT_GEM})
+        for (E_SETTING setting :
+             {E_SETTING::BAG_EXTRA_GEM, E_SETTING::STORE_EXTRA_GEM, E_SETTING::STORE_INCREMENT_GEM})
             GameManager::SetSettingValue(setting, 0.0f);
         UserInfo::getInstance().setTimer(kStorageAdvertTimer, 0, 0, 0);
         EquipmentMessagesFixture::TearDown();
@@ -58,7 +59,8 @@ TEST_F(StorageMessagesTest, PiecesMoveOnlyWhereTheyFitAndAFullPlaceIsToldByDirec
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
         reports.clear();
-        ASSERT_TRUE(answered([&](auto done) { Storage::updateEquipmentStorage(step.type, step.ids, step.mark, done); }));
+        ASSERT_TRUE(answered(
+            [&](auto done) { Storage::updateEquipmentStorage(step.type, step.ids, step.mark, done); }));
         EXPECT_EQ(reports, step.reports);
         EXPECT_EQ((std::vector<bool>{stored(a), stored(b), stored(c)}), step.storedAfter);
         EXPECT_EQ(equip->piece(kUser, a)->storage, step.storedAfter[0]);

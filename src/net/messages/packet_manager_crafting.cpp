@@ -86,7 +86,8 @@ void setCraftedGoods(std::uint32_t gold, std::uint32_t gems) {
 void setCraftedCounts(const ItemCounts* counts) {
     if (counts == nullptr) return;
     for (const proto::proto_resourceInfo* entry : *counts)
-        UserInfo::getInstance().setItem(entry->index(), static_cast<std::uint32_t>(std::max(entry->count(), 0)));
+        UserInfo::getInstance().setItem(entry->index(),
+                                        static_cast<std::uint32_t>(std::max(entry->count(), 0)));
 }
 
 StructReward craftedPiece(const proto::proto_userEquipmentInfo& entry) {
@@ -113,7 +114,8 @@ void countCraftedPiece(int equipIdx) {
     for (const CraftGradeCounters& counters : kCraftGradeCounters) {
         if (counters.grade != grade) continue;
         MessageScreens::call(screens.addAchievementCount, counters.achievement, 1);
-        if (counters.weekMission != 0) MessageScreens::call(screens.addWeekMissionCount, counters.weekMission, 1);
+        if (counters.weekMission != 0)
+            MessageScreens::call(screens.addWeekMissionCount, counters.weekMission, 1);
     }
     for (const int counted : {kind, kind < kFirstAccessoryKind ? kGearQuestKind : kAccessoryQuestKind}) {
         MessageScreens::call(screens.addEventQuestCount, kCraftQuest, grade, counted, 1);
@@ -148,7 +150,8 @@ void PacketManager::Crafting::createEquipment(const InfoMaking& recipe, CraftedC
         [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_createUserEquipment(fbb, header, static_cast<std::uint32_t>(recipeIdx));
         },
-        [recipeIdx, callback = std::move(callback)](const VerifiedReply<proto::proto_createUserEquipmentReply>& reply) {
+        [recipeIdx,
+         callback = std::move(callback)](const VerifiedReply<proto::proto_createUserEquipmentReply>& reply) {
             const auto failed = [&callback] {
                 if (callback) callback(-1, -1, -1);
             };
@@ -188,7 +191,8 @@ void PacketManager::Crafting::createEquipment(const InfoMaking& recipe, CraftedC
 
 void PacketManager::Crafting::createUserItem(int outputIdx, int makingType, int count, int materialIdx,
                                              const ReplyCallback& callback) {
-    const InfoMaking* material = materialIdx != 0 ? craftTables().GetMakingItem(outputIdx, materialIdx) : nullptr;
+    const InfoMaking* material =
+        materialIdx != 0 ? craftTables().GetMakingItem(outputIdx, materialIdx) : nullptr;
     const bool withMaterial = material != nullptr;
     const std::array<std::uint32_t, 3> chosen =
         withMaterial ? std::array<std::uint32_t, 3>{static_cast<std::uint32_t>(material->getMaterialType(1)),
@@ -198,12 +202,12 @@ void PacketManager::Crafting::createUserItem(int outputIdx, int makingType, int 
     send(
         kCraftItem,
         [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
-            const auto materialInfo =
-                withMaterial ? proto::Createproto_itemInfo(fbb, chosen[0], chosen[1], chosen[2])
-                             : flatbuffers::Offset<proto::proto_itemInfo>();
-            return proto::Createproto_createUserItem_v1(fbb, header, static_cast<proto::makingType>(makingType),
-                                                        static_cast<std::uint32_t>(outputIdx),
-                                                        static_cast<std::uint32_t>(count), materialInfo);
+            const auto materialInfo = withMaterial
+                                          ? proto::Createproto_itemInfo(fbb, chosen[0], chosen[1], chosen[2])
+                                          : flatbuffers::Offset<proto::proto_itemInfo>();
+            return proto::Createproto_createUserItem_v1(
+                fbb, header, static_cast<proto::makingType>(makingType),
+                static_cast<std::uint32_t>(outputIdx), static_cast<std::uint32_t>(count), materialInfo);
         },
         [callback](const VerifiedReply<proto::proto_createUserItemReply>& reply) {
             if (reply.succeeded()) {
@@ -228,7 +232,8 @@ void PacketManager::Crafting::createUserItem(int outputIdx, int makingType, int 
         });
 }
 
-void PacketManager::Crafting::createTransMaterial(int outputIdx, int count, const std::vector<std::uint32_t>& uniqueIds,
+void PacketManager::Crafting::createTransMaterial(int outputIdx, int count,
+                                                  const std::vector<std::uint32_t>& uniqueIds,
                                                   const ReplyCallback& callback) {
     const InfoMaking* recipe = craftTables().GetMakingItem(outputIdx);
     const auto materialIdx =

@@ -15,8 +15,8 @@ constexpr Message<proto::proto_updateUserEquipmentMountSocket, proto::proto_unre
     .name = "sendEquipMountSocket", .path = "v0/user/equipment/mountSocket"};
 constexpr Message<proto::proto_updateUserEquipmentReleaseSocket, proto::proto_unreadReply> kReleaseSocket{
     .name = "sendEquipReleaseSocket", .path = "v0/user/equipment/releaseSocket"};
-constexpr Message<proto::proto_updateUserEquipmentDataChipChangeOption, proto::proto_unreadReply> kChangeOption{
-    .name = "sendDataChipOptionChange", .path = "v0/user/equipment/datachip/changeOption"};
+constexpr Message<proto::proto_updateUserEquipmentDataChipChangeOption, proto::proto_unreadReply>
+    kChangeOption{.name = "sendDataChipOptionChange", .path = "v0/user/equipment/datachip/changeOption"};
 constexpr Message<proto::proto_updateUserEquipmentDataChipGrade, proto::proto_unreadReply> kChipGrade{
     .name = "sendDataChipGradeChange", .path = "v0/user/equipment/datachip/grade"};
 
@@ -29,7 +29,8 @@ void PacketManager::DataChip::sendEquipUnLockSocket(std::uint32_t uniqueId, int 
     send(
         kUnlockSocket,
         [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
-            return proto::Createproto_updateUserEquipmentUnlockSocket(fbb, header, uniqueId, chipValue(socket));
+            return proto::Createproto_updateUserEquipmentUnlockSocket(fbb, header, uniqueId,
+                                                                      chipValue(socket));
         },
         passThrough<proto::proto_unreadReply>(callback));
 }
@@ -39,8 +40,8 @@ void PacketManager::DataChip::sendEquipMountSocket(std::uint32_t uniqueId, int c
     send(
         kMountSocket,
         [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
-            return proto::Createproto_updateUserEquipmentMountSocket(fbb, header, uniqueId, chipValue(chipIdx),
-                                                                     chipValue(socket));
+            return proto::Createproto_updateUserEquipmentMountSocket(fbb, header, uniqueId,
+                                                                     chipValue(chipIdx), chipValue(socket));
         },
         passThrough<proto::proto_unreadReply>(callback));
 }
@@ -50,8 +51,8 @@ void PacketManager::DataChip::sendEquipReleaseSocket(std::uint32_t uniqueId, int
     send(
         kReleaseSocket,
         [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
-            return proto::Createproto_updateUserEquipmentReleaseSocket(fbb, header, uniqueId, chipValue(chipIdx),
-                                                                       chipValue(socket));
+            return proto::Createproto_updateUserEquipmentReleaseSocket(fbb, header, uniqueId,
+                                                                       chipValue(chipIdx), chipValue(socket));
         },
         passThrough<proto::proto_unreadReply>(callback));
 }
@@ -61,8 +62,8 @@ void PacketManager::DataChip::sendDataChipOptionChange(std::uint32_t uniqueId, i
     send(
         kChangeOption,
         [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
-            return proto::Createproto_updateUserEquipmentDataChipChangeOption(fbb, header, uniqueId,
-                                                                              chipValue(socket), chipValue(chipIdx));
+            return proto::Createproto_updateUserEquipmentDataChipChangeOption(
+                fbb, header, uniqueId, chipValue(socket), chipValue(chipIdx));
         },
         passThrough<proto::proto_unreadReply>(callback));
 }
@@ -72,9 +73,9 @@ std::vector<proto::proto_resourceInfo> PacketManager::DataChip::groupMaterials(
     std::vector<proto::proto_resourceInfo> grouped;
     for (const InfoEquipDataChip* chip : materials) {
         if (chip == nullptr) continue;
-        const auto same = std::find_if(grouped.begin(), grouped.end(), [chip](const proto::proto_resourceInfo& entry) {
-            return entry.index() == chip->getIdx();
-        });
+        const auto same = std::find_if(
+            grouped.begin(), grouped.end(),
+            [chip](const proto::proto_resourceInfo& entry) { return entry.index() == chip->getIdx(); });
         if (same == grouped.end()) {
             grouped.emplace_back(chip->getTypeMain(), chip->getIdx(), 1);
         } else {

@@ -14,7 +14,8 @@ public:
     DataChip() = delete;
 
     static void sendEquipUnLockSocket(std::uint32_t uniqueId, int socket, const ReplyCallback& callback);
-    static void sendEquipMountSocket(std::uint32_t uniqueId, int chipIdx, int socket, const ReplyCallback& callback);
+    static void sendEquipMountSocket(std::uint32_t uniqueId, int chipIdx, int socket,
+                                     const ReplyCallback& callback);
     static void sendEquipReleaseSocket(std::uint32_t uniqueId, int chipIdx, int socket,
                                        const ReplyCallback& callback);
     static void sendDataChipOptionChange(std::uint32_t uniqueId, int socket, int chipIdx,

@@ -25,7 +25,8 @@ constexpr Message<proto::proto_reinforceUserEquipment, proto::proto_reinforceUse
     .result = ResultKind::OneByte,
     .needsScene = true,
     .failures = kReinforceFailures};
-constexpr Message<proto::proto_updateUserEquipmentMainMaterial, proto::proto_updateUserEquipmentMainMaterialReply>
+constexpr Message<proto::proto_updateUserEquipmentMainMaterial,
+                  proto::proto_updateUserEquipmentMainMaterialReply>
     kInjectCore{.name = "updateUserEquipmentCore",
                 .path = "v0/user/equipment/updateUserEquipmentMainMaterial",
                 .result = ResultKind::Int32};
@@ -61,7 +62,8 @@ void applyReinforce(const proto::proto_reinforceUserEquipmentReply& reply, bool 
     user.setItem(reply.item_a(), static_cast<std::uint32_t>(reply.count_a()));
     user.setItem(reply.item_b(), static_cast<std::uint32_t>(reply.count_b()));
     user.setGoods(static_cast<int>(E_GOODS::GOLD), reply.gold());
-    for (const int trigger : kReinforcePortraits) MessageScreens::call(screens.checkPortraitCondition, trigger, 0, 0);
+    for (const int trigger : kReinforcePortraits)
+        MessageScreens::call(screens.checkPortraitCondition, trigger, 0, 0);
     MessageScreens::call(screens.drawTopInfo);
 }
 
@@ -78,7 +80,8 @@ void callGrowthBack(const PacketManager::ReplyCallback& callback, const char* bo
 
 }  // namespace
 
-void PacketManager::Growth::updateEquipReinforce(std::uint32_t uniqueId, bool flag, const ReplyCallback& callback) {
+void PacketManager::Growth::updateEquipReinforce(std::uint32_t uniqueId, bool flag,
+                                                 const ReplyCallback& callback) {
     send(
         kReinforce,
         [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
@@ -157,7 +160,8 @@ void PacketManager::Growth::updateUserEquipmentCore(const InfoMaking& recipe,
         });
 }
 
-void PacketManager::Growth::updateArtifactReinforce(int artifactIdx, const std::vector<ArtifactMaterial>& materials,
+void PacketManager::Growth::updateArtifactReinforce(int artifactIdx,
+                                                    const std::vector<ArtifactMaterial>& materials,
                                                     const ReplyCallback& callback) {
     send(
         kReinforceArtifact,
@@ -168,8 +172,8 @@ void PacketManager::Growth::updateArtifactReinforce(int artifactIdx, const std::
                                                             static_cast<std::uint32_t>(material.heroIdx),
                                                             static_cast<std::uint32_t>(material.count)));
             }
-            return proto::Createproto_reinforceHeroArtifactDirect(fbb, header,
-                                                                  static_cast<std::uint32_t>(artifactIdx), &cells);
+            return proto::Createproto_reinforceHeroArtifactDirect(
+                fbb, header, static_cast<std::uint32_t>(artifactIdx), &cells);
         },
         passThrough<proto::proto_unreadReply>(callback));
 }

@@ -25,8 +25,10 @@ using equipment_replies::kFeedRecipe;
 using platform::HttpMethod;
 using Callback = PacketManager::ReplyCallback;
 
-constexpr Message<proto::proto_disassembleUserEquipment, proto::proto_disassembleUserEquipmentReply> kTradePieces{
-    .name = "sendAutoTradePiece", .path = "v0/user/equipment/disassembleUserEquipment", .result = ResultKind::Int32};
+constexpr Message<proto::proto_disassembleUserEquipment, proto::proto_disassembleUserEquipmentReply>
+    kTradePieces{.name = "sendAutoTradePiece",
+                 .path = "v0/user/equipment/disassembleUserEquipment",
+                 .result = ResultKind::Int32};
 constexpr Message<NoBody, proto::proto_heroEquipmentSlotInfoReply> kWhoWears{
     .name = "readDontConversionEquipmentInfo",
     .path = "v1/user/hero/readUserHeroEquipmentSlotInfo",
@@ -142,8 +144,8 @@ void PacketManager::Item::sendAutoTradePart(const ReplyCallback& callback) {
         [items, pieces, callback](const VerifiedReply<proto::proto_updateUserEquipmentExpReply>& reply) {
             const MessageScreens& screens = PacketManager::screens();
             if (reply.succeeded()) {
-                const std::unordered_set<int> listed =
-                    equipment_replies::applyItemChanges(reply->items(), [&screens](int, int index, int difference) {
+                const std::unordered_set<int> listed = equipment_replies::applyItemChanges(
+                    reply->items(), [&screens](int, int index, int difference) {
                         MessageScreens::call(screens.addPartReward, index, difference);
                     });
                 UserInfo& user = UserInfo::getInstance();
@@ -169,20 +171,21 @@ void PacketManager::Item::sendAutoTradePart(const ReplyCallback& callback) {
 }
 
 void PacketManager::Item::readDontConversionEquipmentInfo(bool flag, std::uint32_t uniqueId) {
-    sendForUser(kWhoWears, {std::to_string(uniqueId)},
-                [flag](const VerifiedReply<proto::proto_heroEquipmentSlotInfoReply>& reply) {
-                    const InfoEquip* piece = UserInfo::getInstance().getEquip(reply->unique_id());
-                    const InfoUnit* hero =
-                        GameManager::getInstance().characters().GetCharacterInfo(reply->hero_index());
-                    if (piece == nullptr || hero == nullptr) {
-                        platform::Log::warning(ZubUtils::format(
-                            "readDontConversionEquipmentInfo: piece %u or hero %d is unknown; its name is left out",
-                            reply->unique_id(), reply->hero_index()));
-                    }
-                    const std::string text = ZubUtils::format(
-                        Language::Lang("common_2459").c_str(), Language::Lang(flag ? "common_2458" : "common_796"),
-                        piece != nullptr ? piece->getName() : std::string(), deckTextOf(reply->deck_index()),
-                        hero != nullptr ? hero->getName() : std::string());
-                    MessageScreens::call(screens().toast, text);
-                });
+    sendForUser(
+        kWhoWears, {std::to_string(uniqueId)},
+        [flag](const VerifiedReply<proto::proto_heroEquipmentSlotInfoReply>& reply) {
+            const InfoEquip* piece = UserInfo::getInstance().getEquip(reply->unique_id());
+            const InfoUnit* hero =
+                GameManager::getInstance().characters().GetCharacterInfo(reply->hero_index());
+            if (piece == nullptr || hero == nullptr) {
+                platform::Log::warning(ZubUtils::format(
+                    "readDontConversionEquipmentInfo: piece %u or hero %d is unknown; its name is left out",
+                    reply->unique_id(), reply->hero_index()));
+            }
+            const std::string text = ZubUtils::format(
+                Language::Lang("common_2459").c_str(), Language::Lang(flag ? "common_2458" : "common_796"),
+                piece != nullptr ? piece->getName() : std::string(), deckTextOf(reply->deck_index()),
+                hero != nullptr ? hero->getName() : std::string());
+            MessageScreens::call(screens().toast, text);
+        });
 }

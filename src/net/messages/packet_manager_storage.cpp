@@ -38,17 +38,19 @@ constexpr Message<proto::proto_updateUserStorageEquipment, proto::proto_updateUs
     kMoveStorage{.name = "updateEquipmentStorage",
                  .path = "v0/user/equipment/updateUserStorageEquipment",
                  .result = ResultKind::Int32};
-constexpr Message<proto::proto_extraBag, proto::proto_extraBagReply> kExtraBag{.name = "updateInventoryExtra",
-                                                                                 .path = "v1/user/resource/extraBag",
-                                                                                 .result = ResultKind::Int32,
-                                                                                 .needsScene = true,
-                                                                                 .failures = kBagFailures};
-constexpr Message<NoBody, proto::proto_extraStorageReply> kExtraStorage{.name = "updateStorageExtra",
-                                                                         .path = "v0/user/resource/extraStorage",
-                                                                         .method = HttpMethod::Get,
-                                                                         .result = ResultKind::Int32,
-                                                                         .needsScene = true,
-                                                                         .failures = kStorageExtraFailures};
+constexpr Message<proto::proto_extraBag, proto::proto_extraBagReply> kExtraBag{
+    .name = "updateInventoryExtra",
+    .path = "v1/user/resource/extraBag",
+    .result = ResultKind::Int32,
+    .needsScene = true,
+    .failures = kBagFailures};
+constexpr Message<NoBody, proto::proto_extraStorageReply> kExtraStorage{
+    .name = "updateStorageExtra",
+    .path = "v0/user/resource/extraStorage",
+    .method = HttpMethod::Get,
+    .result = ResultKind::Int32,
+    .needsScene = true,
+    .failures = kStorageExtraFailures};
 
 // Answers whether the player holds the gems; otherwise shows the alert the server's code 2 brings.
 bool gemsForPurchase(std::uint32_t price) {
@@ -60,7 +62,9 @@ bool gemsForPurchase(std::uint32_t price) {
 
 std::uint32_t gemPrice(float value) { return value > 0.0f ? static_cast<std::uint32_t>(value) : 0; }
 
-void storageToast(const char* key) { MessageScreens::call(PacketManager::screens().toast, Language::Lang(key)); }
+void storageToast(const char* key) {
+    MessageScreens::call(PacketManager::screens().toast, Language::Lang(key));
+}
 
 void callStorageBack(const PacketManager::ReplyCallback& callback, const char* body) {
     if (callback) callback(body);
@@ -82,7 +86,8 @@ void PacketManager::Storage::readEquipmentStorage(const ReplyCallback& callback)
     });
 }
 
-void PacketManager::Storage::updateEquipmentStorage(int storageType, const std::vector<std::uint32_t>& uniqueIds,
+void PacketManager::Storage::updateEquipmentStorage(int storageType,
+                                                    const std::vector<std::uint32_t>& uniqueIds,
                                                     bool markConversion, const ReplyCallback& callback) {
     const bool into = storageType == kIntoStorage;
     send(
@@ -91,7 +96,8 @@ void PacketManager::Storage::updateEquipmentStorage(int storageType, const std::
             return proto::Createproto_updateUserStorageEquipmentDirect(
                 fbb, header, static_cast<proto::E_Storage_Type>(storageType), &uniqueIds);
         },
-        [into, markConversion, callback](const VerifiedReply<proto::proto_updateUserStorageEquipmentReply>& reply) {
+        [into, markConversion,
+         callback](const VerifiedReply<proto::proto_updateUserStorageEquipmentReply>& reply) {
             if (reply.succeeded()) {
                 for (const std::uint32_t id : equipment_replies::idsOf(reply->unique_ids())) {
                     InfoEquip* piece = UserInfo::getInstance().getEquip(id);
@@ -109,7 +115,8 @@ void PacketManager::Storage::updateEquipmentStorage(int storageType, const std::
 }
 
 void PacketManager::Storage::updateInventoryExtra(bool byAdvert, const ReplyCallback& callback) {
-    if (!byAdvert && !gemsForPurchase(gemPrice(GameManager::GetSettingValue(E_SETTING::BAG_EXTRA_GEM)))) return;
+    if (!byAdvert && !gemsForPurchase(gemPrice(GameManager::GetSettingValue(E_SETTING::BAG_EXTRA_GEM))))
+        return;
     send(
         kExtraBag,
         [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {

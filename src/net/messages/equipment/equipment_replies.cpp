@@ -66,14 +66,16 @@ void reportListedFailure(std::span<const ResultText> known, std::int32_t code) {
 
 void reportWornPiece(const ChangeList* entries) {
     if (entries != nullptr && entries->size() > 0) {
-        PacketManager::Item::readDontConversionEquipmentInfo(true, static_cast<std::uint32_t>(entries->Get(0)->index()));
+        PacketManager::Item::readDontConversionEquipmentInfo(
+            true, static_cast<std::uint32_t>(entries->Get(0)->index()));
         return;
     }
     PacketManager::show({ResultReport::Toast, {}, Language::Lang(kPieceWorn)});
 }
 
 std::vector<std::uint32_t> idsOf(const flatbuffers::Vector<std::uint32_t>* ids) {
-    return ids == nullptr ? std::vector<std::uint32_t>() : std::vector<std::uint32_t>(ids->begin(), ids->end());
+    return ids == nullptr ? std::vector<std::uint32_t>()
+                          : std::vector<std::uint32_t>(ids->begin(), ids->end());
 }
 
 }  // namespace equipment_replies

@@ -18,8 +18,7 @@ using ChangeList = flatbuffers::Vector<flatbuffers::Offset<proto::proto_goodsRes
 
 // Feeds items and pieces to a recipe; the inventory's feeding mode and the automatic conversion's
 // part trade send it with their own handlers.
-constexpr ResultText kFeedFailures[] = {
-    {8, "common_2453"}, {13, "common_988"}, {50, "common_2113"}};
+constexpr ResultText kFeedFailures[] = {{8, "common_2453"}, {13, "common_988"}, {50, "common_2113"}};
 constexpr Message<proto::proto_updateUserEquipmentExp, proto::proto_updateUserEquipmentExpReply> kFeedRecipe{
     .name = "updateUserEquipmentExp",
     .path = "v1/user/equipment/updateUserEquipmentExp",
@@ -35,8 +34,8 @@ UserInfo::OwnedPiece ownedPieceOf(const proto::proto_userEquipmentInfo& entry, b
 // Sets each listed item whose new count differs from the held one and tells `changed` the kind,
 // index and difference. Answers the item indexes the list holds, whose counts are then the
 // server's: a handler does not change them again.
-std::unordered_set<int> applyItemChanges(const ChangeList* items,
-                                         const std::function<void(int type, int index, int difference)>& changed);
+std::unordered_set<int> applyItemChanges(
+    const ChangeList* items, const std::function<void(int type, int index, int difference)>& changed);
 
 // Reports code 0 (no result) and the known codes; any other failure shows nothing.
 void reportListedFailure(std::span<const ResultText> known, std::int32_t code);
