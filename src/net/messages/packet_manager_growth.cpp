@@ -106,36 +106,28 @@ void PacketManager::Growth::updateUserEquipmentExp(const InfoMaking* recipe,
                                                    const platform::RefVector<InfoEquip>& pieces,
                                                    const ReplyCallback& callback) {
     const auto recipeIdx = static_cast<std::uint32_t>(recipe != nullptr ? recipe->getResultIdx() : 0);
-    std::vector<proto::proto_equipmentPiece> fed;
-    for (const InfoItem* item : items) fed.emplace_back(item->getIdx(), item->getSelectedCount());
-    std::vector<std::uint32_t> ids;
-    for (const InfoEquip* piece : pieces) ids.push_back(piece->getUniqueId());
-    send(
-        kFeedRecipe,
-        [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
-            return proto::Createproto_updateUserEquipmentExpDirect(fbb, header, recipeIdx, &ids, &fed);
-        },
-        // The records stay referenced until the reply has been applied.
-        [items, pieces, callback](const VerifiedReply<proto::proto_updateUserEquipmentExpReply>& reply) {
-            if (reply.succeeded()) {
-                const std::unordered_set<int> listed = equipment_replies::applyItemChanges(
-                    reply->items(), [](int type, int index, int difference) {
-                        MessageScreens::call(screens().addRewardLine, type, index, difference);
-                    });
-                UserInfo& user = UserInfo::getInstance();
-                for (InfoItem* item : items) {
-                    if (!listed.contains(item->getIdx()))
-                        user.subItem(item->getIdx(), static_cast<std::uint32_t>(item->getSelectedCount()));
-                    item->setSelectedCount(0);
-                }
-                for (const InfoEquip* piece : pieces) user.subEquip(piece->getUniqueId());
-            } else if (reply.result() == equipment_replies::kWornPiece) {
-                equipment_replies::reportWornPiece(reply->items());
-            } else {
-                equipment_replies::reportListedFailure(kFeedFailures, reply.result());
-            }
-            callGrowthBack(callback, reply.body());
-        });
+    send(kFeedRecipe, equipment_replies::FeedRequest(recipeIdx, items, pieces),
+         // The records stay referenced until the reply has been applied.
+         [items, pieces, callback](const VerifiedReply<proto::proto_updateUserEquipmentExpReply>& reply) {
+             if (reply.succeeded()) {
+                 const std::unordered_set<int> listed = equipment_replies::applyItemChanges(
+                     reply->items(), [](int type, int index, int difference) {
+                         MessageScreens::call(screens().addRewardLine, type, index, difference);
+                     });
+                 UserInfo& user = UserInfo::getInstance();
+                 for (InfoItem* item : items) {
+                     if (!listed.contains(item->getIdx()))
+                         user.subItem(item->getIdx(), static_cast<std::uint32_t>(item->getSelectedCount()));
+                     item->setSelectedCount(0);
+                 }
+                 for (const InfoEquip* piece : pieces) user.subEquip(piece->getUniqueId());
+             } else if (reply.result() == equipment_replies::kWornPiece) {
+                 equipment_replies::reportWornPiece(reply->items());
+             } else {
+                 equipment_replies::reportListedFailure(kFeedFailures, reply.result());
+             }
+             callGrowthBack(callback, reply.body());
+         });
 }
 
 void PacketManager::Growth::updateUserEquipmentCore(const InfoMaking& recipe,

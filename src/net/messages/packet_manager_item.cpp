@@ -131,16 +131,9 @@ void PacketManager::Item::sendAutoTradePart(const ReplyCallback& callback) {
         callItemBack(callback, nullptr);
         return;
     }
-    std::vector<proto::proto_equipmentPiece> fed;
-    for (const InfoItem* item : items) fed.emplace_back(item->getIdx(), item->getSelectedCount());
-    std::vector<std::uint32_t> ids;
-    for (const InfoEquip* piece : pieces) ids.push_back(piece->getUniqueId());
     MessageScreens::call(screens().showLoading);
     send(
-        kFeedRecipe,
-        [fed, ids](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
-            return proto::Createproto_updateUserEquipmentExpDirect(fbb, header, 0, &ids, &fed);
-        },
+        kFeedRecipe, equipment_replies::FeedRequest(0, items, pieces),
         [items, pieces, callback](const VerifiedReply<proto::proto_updateUserEquipmentExpReply>& reply) {
             const MessageScreens& screens = PacketManager::screens();
             if (reply.succeeded()) {

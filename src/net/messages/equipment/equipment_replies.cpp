@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/equipment/info_item.h"
+#include "data/records/info_equip.h"
 #include "net/messages/packet_manager_item.h"
 #include "platform/core/log.h"
 #include "toolkit/language.h"
@@ -17,6 +18,18 @@ namespace {
 constexpr const char* kPieceWorn = "common_236";
 
 }  // namespace
+
+FeedRequest::FeedRequest(std::uint32_t recipe, const platform::RefVector<InfoItem>& fedItems,
+                         const platform::RefVector<InfoEquip>& fedPieces)
+    : recipeIdx(recipe) {
+    for (const InfoItem* item : fedItems) items.emplace_back(item->getIdx(), item->getSelectedCount());
+    for (const InfoEquip* piece : fedPieces) pieceIds.push_back(piece->getUniqueId());
+}
+
+flatbuffers::Offset<proto::proto_updateUserEquipmentExp> FeedRequest::operator()(
+    flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) const {
+    return proto::Createproto_updateUserEquipmentExpDirect(fbb, header, recipeIdx, &pieceIds, &items);
+}
 
 UserInfo::OwnedPiece ownedPieceOf(const proto::proto_userEquipmentInfo& entry, bool storage) {
     UserInfo::OwnedPiece piece;

@@ -3,14 +3,20 @@
 #include <functional>
 #include <span>
 #include <unordered_set>
+#include <vector>
 
 #include "equipment_generated.h"
 #include "item_generated.h"
 #include "net/frame/message.h"
+#include "net/frame/message_frame.h"
+#include "platform/core/ref_vector.h"
 #include "state/user_info.h"
 
 // What the equipment, crafting and conversion replies share: the piece of an equipment entry, the
 // item change list, the failure rule of the feeding replies and the answer to a worn piece.
+class InfoEquip;
+class InfoItem;
+
 namespace equipment_replies {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
@@ -24,6 +30,18 @@ constexpr Message<proto::proto_updateUserEquipmentExp, proto::proto_updateUserEq
     .path = "v1/user/equipment/updateUserEquipmentExp",
     .result = ResultKind::Int32,
     .failures = kFeedFailures};
+// The feed request's values: each item with its selected count, in list order, and the pieces' ids.
+struct FeedRequest {
+    std::uint32_t recipeIdx = 0;
+    std::vector<proto::proto_equipmentPiece> items;
+    std::vector<std::uint32_t> pieceIds;
+
+    FeedRequest(std::uint32_t recipe, const platform::RefVector<InfoItem>& fedItems,
+                const platform::RefVector<InfoEquip>& fedPieces);
+    flatbuffers::Offset<proto::proto_updateUserEquipmentExp> operator()(
+        flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) const;
+};
+
 // A piece the server refused to consume because a team wears it.
 constexpr std::int32_t kWornPiece = 108;
 
