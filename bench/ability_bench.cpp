@@ -29,7 +29,7 @@ public:
 
     InfoCharacter* getInfo() const override { return info; }
     bool isSupporter() const override { return false; }
-    Place getPlace() const override { return Place::FIELD; }
+    Place getActorPlace() const override { return Place::FIELD; }
     bool getMyCharacter() const override { return mine; }
     const CombatActor* getTarget() const override { return target; }
     bool isEffectSkill(int kind) const override { return kind == 206; }

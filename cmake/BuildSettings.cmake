@@ -16,6 +16,45 @@ set(ZUB_PUBLISHER_DEVICE_ID "6fdaeeb975729fae" CACHE STRING
     "Publisher kit default device identifier: 16 lower-case hex digits")
 set(ZUB_ADS_GAME_ID "5512034" CACHE STRING
     "Rewarded-advert service game identifier")
+option(ZUB_DEVELOPMENT_BUILD "A development build: plain-HTTP addresses from the version file are taken, for the local server" ON)
+set(ZUB_VERSION_FILE_HOST "https://storage.game.invalid" CACHE STRING
+    "Host of the version file /info/info.json, without a final /")
+set(ZUB_STORE_PAGE_IOS "https://apps.store.invalid/app/game" CACHE STRING
+    "The game's page on the iOS app store")
+set(ZUB_STORE_PAGE_ANDROID "https://play.store.invalid/details?id=game" CACHE STRING
+    "The game's page on the regional Android store")
+set(ZUB_COMMUNITY_PAGE_KO "https://community.game.invalid/ko" CACHE STRING
+    "The maker's community forum page, for Korean players")
+set(ZUB_SOCIAL_PAGE_JA "https://social.game.invalid/ja" CACHE STRING
+    "The social-media page for Japanese players")
+set(ZUB_SOCIAL_PAGE "https://social.game.invalid/" CACHE STRING
+    "The maker's social-media page, for every other language")
+set(ZUB_SUPPORT_EMAIL "support@game.invalid" CACHE STRING
+    "The support mail address")
+set(ZUB_TERMS_PAGE_KO "https://policy.game.invalid/ko/terms" CACHE STRING
+    "The Korean terms-of-service page")
+set(ZUB_PRIVACY_PAGE_KO "https://policy.game.invalid/ko/privacy" CACHE STRING
+    "The Korean privacy-policy page")
+set(ZUB_RULES_PAGE_EN "https://policy.game.invalid/en/rules" CACHE STRING
+    "The English game-rules policy page")
+set(ZUB_AGREEMENT_PAGE_EN "https://policy.game.invalid/en/agreement" CACHE STRING
+    "The English user-agreement page")
+set(ZUB_REGISTRATION_PAGE "https://registration.game.invalid/" CACHE STRING
+    "The national registration-lookup page the title's registration line opens")
+set(ZUB_PUBLICATION_LINE "审批文号：待定    出版物号：待定" CACHE STRING
+    "The title's publication approval and publication number line")
+set(ZUB_CREDITS_LINE "著作权人：待定    出版单位：待定" CACHE STRING
+    "The title's publishing-credits line")
+set(ZUB_REGISTRATION_LINE "备案号：待定" CACHE STRING
+    "The title's internet-content registration number line")
+# Paragraphs are separated by two newline escapes, kept as written into the code's string.
+set(ZUB_AGE_NOTICE_TEXT "1. 本游戏是一款角色扮演类游戏，适用于年满12周岁及以上的用户，建议未成年人在家长监护下使用游戏产品。\\n\\n2. 本游戏基于架空的故事背景和幻想世界观，游戏中的文字社交功能依照相关规定进行管理。\\n\\n3. 本游戏中有用户实名认证系统，未成年用户按年龄段设有消费限额，并仅可在规定时段内进行游戏。" CACHE STRING
+    "The body of the age-rating notice")
+if(ZUB_DEVELOPMENT_BUILD)
+  set(ZUB_DEVELOPMENT_BUILD_VALUE true)
+else()
+  set(ZUB_DEVELOPMENT_BUILD_VALUE false)
+endif()
 
 string(LENGTH "${ZUB_CIPHER_KEY}" _zub_key_len)
 if(NOT _zub_key_len EQUAL 32 OR NOT ZUB_CIPHER_KEY MATCHES "^[a-z0-9]+$")

@@ -6,7 +6,9 @@
 #include <optional>
 
 #include "account_generated.h"
+#include "player_route.h"
 #include "route_body.h"
+#include "sql_statement.h"
 
 namespace {
 
@@ -47,6 +49,83 @@ std::string_view textOf(const flatbuffers::String* text) {
 
 bool usableAccountId(std::string_view id) { return !id.empty() && id.size() <= kLongestAccountId; }
 
+// Runs one bound statement on the store; false when it could not run.
+template <class Bind>
+bool changeAccounts(PlayerStore& players, const char* sql, Bind bind) {
+    return players.run([&](sqlite3* db) {
+        Statement statement(db, sql);
+        if (!statement.ready()) return false;
+        bind(statement);
+        return statement.step() == SQLITE_DONE;
+    });
+}
+
+// The messages of a player who has an account already: rename, look up, link, delete, move.
+bool addAccountChanges(RouteTable& routes, PlayerStore& players, std::string& error) {
+    const auto refused = [](const char* why) { return RouteReply::text(400, why); };
+    PlayerStore* store = &players;
+    return routes.add(player_route::playerBody<proto::proto_updateUserName>(
+                          "v0/user/resource/updateUserName", "proto_updateUserName",
+                          [store, refused](const proto::proto_updateUserName& body, std::uint32_t user) {
+                              const std::string_view nickname = textOf(body.nickname());
+                              if (nickname.empty() || nickname.size() > kLongestNickname)
+                                  return refused("the nickname is empty or too long");
+                              changeAccounts(*store, "UPDATE players SET nickname = ?2 WHERE user_index = ?1",
+                                             [&](Statement& update) {
+                                                 update.bind(1, static_cast<std::int64_t>(user));
+                                                 update.bind(2, nickname);
+                                             });
+                              return route_body::unreadReply();
+                          }),
+                      error) &&
+           routes.add({"POST", "v0/user/account/isMembershipList", "proto_checkUserAccount",
+                       [store, refused](const RouteRequest& request) -> std::optional<RouteReply> {
+                           const std::string_view id =
+                               textOf(route_body::of<proto::proto_checkUserAccount>(request)->account_id());
+                           if (!usableAccountId(id)) return refused("the account id is empty or too long");
+                           return standing(store->find(id), serverOf(request));
+                       }},
+                      error) &&
+           // The guest's account carries on under the linked id.
+           routes.add({"POST", "v0/user/accountLinking", "proto_accountLinking",
+                       [store, refused](const RouteRequest& request) -> std::optional<RouteReply> {
+                           const auto* body = route_body::of<proto::proto_accountLinking>(request);
+                           const std::string_view guest = textOf(body->guest_id());
+                           const std::string_view linked = textOf(body->user_id());
+                           if (!usableAccountId(guest) || !usableAccountId(linked))
+                               return refused("an account id is empty or too long");
+                           if (!store->find(linked)) {
+                               changeAccounts(*store,
+                                              "UPDATE players SET account_id = ?2 WHERE account_id = ?1 AND server = ?3",
+                                              [&](Statement& update) {
+                                                  update.bind(1, guest);
+                                                  update.bind(2, linked);
+                                                  update.bind(3, static_cast<std::int64_t>(body->server()));
+                                              });
+                           }
+                           return standing(store->find(linked), body->server());
+                       }},
+                      error) &&
+           routes.add({"POST", "v0/user/account/delete", "proto_accountDelete",
+                       [store, refused](const RouteRequest& request) -> std::optional<RouteReply> {
+                           const auto* body = route_body::of<proto::proto_accountDelete>(request);
+                           const std::string_view id = textOf(body->account_id());
+                           if (!usableAccountId(id)) return refused("the account id is empty or too long");
+                           changeAccounts(*store, "DELETE FROM players WHERE account_id = ?1 AND server = ?2",
+                                          [&](Statement& erase) {
+                                              erase.bind(1, id);
+                                              erase.bind(2, static_cast<std::int64_t>(body->server()));
+                                          });
+                           return route_body::unreadReply();
+                       }},
+                      error) &&
+           // What the text asks for is not known; the move is acknowledged and nothing changes.
+           routes.add(player_route::playerBody<proto::proto_transferUserAccount>(
+                          "v0/user/transferUserAccount", "proto_transferUserAccount",
+                          [](const proto::proto_transferUserAccount&, std::uint32_t) { return route_body::unreadReply(); }),
+                      error);
+}
+
 }  // namespace
 
 bool AccountRoutes::add(RouteTable& routes, PlayerStore& players, std::string& error) {
@@ -81,5 +160,6 @@ bool AccountRoutes::add(RouteTable& routes, PlayerStore& players, std::string& e
                            players.setNickname(id, nickname);
                            return standing(players.find(id), serverOf(request));
                        }},
-                      error);
+                      error) &&
+           addAccountChanges(routes, players, error);
 }

@@ -4,8 +4,9 @@
 #include "player_store.h"
 #include "route_table.h"
 
-// The routes of the equipment growth, storage and bag, data-chip, crafting and conversion
-// messages, answered from the player store. players must outlive routes.
+// The reads of the player's equipment pieces, locks, item counts and recipe progress, answered
+// from the player store.
 struct EquipmentRoutes {
+    // players must outlive the routes.
     static bool add(RouteTable& routes, PlayerStore& players, std::string& error);
 };

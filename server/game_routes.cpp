@@ -8,10 +8,16 @@
 #include <utility>
 
 #include "account_routes.h"
+#include "equipment_growth_routes.h"
 #include "equipment_routes.h"
+#include "hero_routes.h"
 #include "progress_routes.h"
+#include "dungeon_routes.h"
+#include "quest_routes.h"
+#include "summon_routes.h"
 #include "resource_routes.h"
 #include "table_replies.h"
+#include "team_list_routes.h"
 #include "team_routes.h"
 
 namespace {
@@ -72,7 +78,11 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
     }
     return addTableQueries(routes, data, baseUrl, error) && AccountRoutes::add(routes, players, error) &&
            TeamRoutes::add(routes, players, error) && ResourceRoutes::add(routes, players, error) &&
-           ProgressRoutes::add(routes, players, error) && EquipmentRoutes::add(routes, players, error);
+           ProgressRoutes::add(routes, players, error) && QuestRoutes::add(routes, data, players, error) &&
+           SummonRoutes::add(routes, data, players, error) && DungeonRoutes::add(routes, players, error) &&
+           EquipmentRoutes::add(routes, players, error) &&
+           EquipmentGrowthRoutes::add(routes, players, error) && HeroRoutes::add(routes, players, error) &&
+           TeamListRoutes::add(routes, players, error);
 }
 
 void GameRoutes::install(httplib::Server& server, const DataFolder& data, const RouteTable& routes) {

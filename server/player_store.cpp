@@ -55,21 +55,58 @@ constexpr const char* kMigrations[] = {
     " user_index INTEGER NOT NULL, type INTEGER NOT NULL, use_count INTEGER NOT NULL,"
     " cool_time INTEGER NOT NULL, total_time INTEGER NOT NULL, PRIMARY KEY (user_index, type));"
     "CREATE TABLE tutorials (user_index INTEGER PRIMARY KEY, list TEXT NOT NULL)",
-    // Pieces, items, crafting progress and storage expansions of the equipment routes. A piece's
-    // worn_deck is -1 while no team wears it; its sockets are 0 locked, 1 open, else a chip.
+    // Quest progress by family (0 daily, 1 weekly, 2 monthly, 3 achievements) and the world-map
+    // dungeons' entries, kills one byte per floor.
+    "CREATE TABLE quest_progress ("
+    " user_index INTEGER NOT NULL, family INTEGER NOT NULL, quest INTEGER NOT NULL,"
+    " step INTEGER NOT NULL, count INTEGER NOT NULL, PRIMARY KEY (user_index, family, quest));"
+    "CREATE TABLE dungeon_entries ("
+    " user_index INTEGER NOT NULL, dungeon INTEGER NOT NULL, state INTEGER NOT NULL,"
+    " cleared INTEGER NOT NULL, kills BLOB NOT NULL, PRIMARY KEY (user_index, dungeon));"
+    // Entries of the other dungeon contents (1 egg, 2 carrot, 3 relic defence, 4 monster park).
+    "CREATE TABLE dungeon_counts ("
+    " user_index INTEGER NOT NULL, content INTEGER NOT NULL, free_used INTEGER NOT NULL,"
+    " paid_made INTEGER NOT NULL, PRIMARY KEY (user_index, content))",
+    // The collection routes: pieces with their options, items, recipe progress, heroes, costumes and
+    // portraits; and the teams' texts and the team each content uses.
     "CREATE TABLE equipment ("
-    " unique_id INTEGER PRIMARY KEY AUTOINCREMENT, user_index INTEGER NOT NULL,"
+    " user_index INTEGER NOT NULL, unique_id INTEGER NOT NULL, position INTEGER NOT NULL,"
     " equip_index INTEGER NOT NULL, grade INTEGER NOT NULL, rare_level INTEGER NOT NULL,"
-    " reinforce_level INTEGER NOT NULL DEFAULT 0, storage INTEGER NOT NULL DEFAULT 0,"
-    " socket_1 INTEGER NOT NULL DEFAULT 0, socket_2 INTEGER NOT NULL DEFAULT 0,"
-    " worn_deck INTEGER NOT NULL DEFAULT -1, worn_hero INTEGER NOT NULL DEFAULT 0);"
+    " reinforce_level INTEGER NOT NULL, socket TEXT NOT NULL, locked INTEGER NOT NULL DEFAULT 0,"
+    " storage INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (user_index, unique_id));"
+    "CREATE TABLE equipment_options ("
+    " user_index INTEGER NOT NULL, unique_id INTEGER NOT NULL, slot INTEGER NOT NULL,"
+    " kind INTEGER NOT NULL, value REAL NOT NULL, PRIMARY KEY (user_index, unique_id, slot));"
     "CREATE TABLE items ("
-    " user_index INTEGER NOT NULL, item_index INTEGER NOT NULL, count INTEGER NOT NULL,"
+    " user_index INTEGER NOT NULL, type INTEGER NOT NULL, item_index INTEGER NOT NULL, count INTEGER NOT NULL,"
     " PRIMARY KEY (user_index, item_index));"
-    "CREATE TABLE recipes ("
-    " user_index INTEGER NOT NULL, making_index INTEGER NOT NULL,"
-    " current_exp INTEGER NOT NULL DEFAULT 0, main_material_count INTEGER NOT NULL DEFAULT 0,"
-    " PRIMARY KEY (user_index, making_index));"
+    "CREATE TABLE recipe_progress ("
+    " user_index INTEGER NOT NULL, output_index INTEGER NOT NULL, count INTEGER NOT NULL,"
+    " PRIMARY KEY (user_index, output_index));"
+    "CREATE TABLE heroes ("
+    " user_index INTEGER NOT NULL, hero_id INTEGER NOT NULL, level INTEGER NOT NULL DEFAULT 0,"
+    " evolution INTEGER NOT NULL DEFAULT 0, piece INTEGER NOT NULL DEFAULT 0,"
+    " reinforce INTEGER NOT NULL DEFAULT 0, costume INTEGER NOT NULL DEFAULT 0,"
+    " support_skill INTEGER NOT NULL DEFAULT 1, artifact_level INTEGER NOT NULL DEFAULT 0,"
+    " legend INTEGER NOT NULL DEFAULT 0, legend_acquired INTEGER NOT NULL DEFAULT 0,"
+    " star REAL NOT NULL DEFAULT 0, PRIMARY KEY (user_index, hero_id));"
+    "CREATE TABLE costumes ("
+    " user_index INTEGER NOT NULL, costume_index INTEGER NOT NULL, level INTEGER NOT NULL,"
+    " owned INTEGER NOT NULL, rental_seconds INTEGER NOT NULL, PRIMARY KEY (user_index, costume_index));"
+    "CREATE TABLE portraits ("
+    " user_index INTEGER NOT NULL, portrait INTEGER NOT NULL, worn INTEGER NOT NULL DEFAULT 0,"
+    " PRIMARY KEY (user_index, portrait));"
+    "CREATE TABLE team_texts ("
+    " user_index INTEGER NOT NULL, team TEXT NOT NULL, team_key INTEGER NOT NULL, kind TEXT NOT NULL,"
+    " text TEXT NOT NULL, PRIMARY KEY (user_index, team, team_key, kind));"
+    "CREATE TABLE content_decks ("
+    " user_index INTEGER NOT NULL, slot_type INTEGER NOT NULL, deck_index INTEGER NOT NULL,"
+    " PRIMARY KEY (user_index, slot_type))",
+    // The growth, storage and crafting routes: the team wearing a piece (worn_deck -1 while none
+    // does), a recipe's crafting exp and the storage expansions bought.
+    "ALTER TABLE equipment ADD COLUMN worn_deck INTEGER NOT NULL DEFAULT -1;"
+    "ALTER TABLE equipment ADD COLUMN worn_hero INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE recipe_progress ADD COLUMN current_exp INTEGER NOT NULL DEFAULT 0;"
     "CREATE TABLE storage_expansions (user_index INTEGER PRIMARY KEY, count INTEGER NOT NULL)",
 };
 static_assert(std::size(kMigrations) == PlayerStore::kSchemaVersion);

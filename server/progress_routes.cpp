@@ -2,7 +2,6 @@
 
 #include <flatbuffers/flatbuffers.h>
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -10,7 +9,10 @@
 
 #include "common_generated.h"
 #include "event_generated.h"
+#include "player_route.h"
 #include "progress_store.h"
+#include "route_body.h"
+#include "shop_generated.h"
 #include "timers_generated.h"
 #include "world_generated.h"
 
@@ -25,57 +27,14 @@ constexpr std::int32_t kNoLapToClaim = 8;
 // Longer tutorial lists are progressRefused rather than stored.
 constexpr std::size_t kLongestTutorialList = 4096;
 
-RouteReply progressReplyOf(flatbuffers::FlatBufferBuilder& fbb) {
-    return {200, std::string(reinterpret_cast<const char*>(fbb.GetBufferPointer()), fbb.GetSize()),
-            "application/octet-stream"};
-}
-
-RouteReply progressUnreadReply() {
-    flatbuffers::FlatBufferBuilder fbb(32);
-    fbb.Finish(proto::Createproto_unreadReply(fbb));
-    return progressReplyOf(fbb);
-}
+RouteReply progressUnreadReply() { return route_body::unreadReply(); }
 
 RouteReply progressRefused(const char* why) { return RouteReply::text(400, why); }
 
-// The user index of a read: its first path parameter, in decimal.
-std::optional<std::uint32_t> userOfPath(const RouteRequest& request) {
-    if (request.parameters.empty()) return std::nullopt;
-    const std::string& text = request.parameters[0];
-    std::uint32_t user = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), user);
-    if (error != std::errc() || end != text.data() + text.size() || user == 0) return std::nullopt;
-    return user;
-}
-
 std::int32_t progressSigned(std::uint32_t value) { return static_cast<std::int32_t>(value); }
 
-// A POST of a signed-in player: `answer(body, user)` runs once the body's header names the player.
-template <class Table, class Answer>
-Route playerBody(const char* path, const char* table, Answer answer) {
-    return {"POST", path, table, [answer](const RouteRequest& request) mutable -> std::optional<RouteReply> {
-                const Table& body = *request.table<Table>();
-                if (body.header() == nullptr || body.header()->user_index() == 0)
-                    return progressRefused("the request carries no user index");
-                return answer(body, body.header()->user_index());
-            }};
-}
-
-// A GET whose first path parameter is the player's user index, with `parameters` parts in all:
-// `answer(request, user)` runs once the index is a number.
-template <class Answer>
-Route playerRead(const char* path, Answer answer, std::size_t parameters = 1) {
-    return {"GET",
-            path,
-            "",
-            [answer](const RouteRequest& request) mutable -> std::optional<RouteReply> {
-                const std::optional<std::uint32_t> user = userOfPath(request);
-                if (!user) return progressRefused("the user index is not a number");
-                return answer(request, *user);
-            },
-            parameters,
-            parameters};
-}
+using player_route::playerBody;
+using player_route::playerRead;
 
 Route fixedReply(const char* method, const char* path, const char* table, RouteReply (*answer)(),
                  std::size_t mostParameters = 0) {
@@ -98,20 +57,20 @@ RouteReply tileList(const std::vector<Tile>& tiles) {
     typename Reply::Builder reply(fbb);
     reply.add_tiles(vector);
     fbb.Finish(reply.Finish());
-    return progressReplyOf(fbb);
+    return route_body::reply(fbb);
 }
 
 RouteReply emptyEventList() {
     flatbuffers::FlatBufferBuilder fbb(32);
     fbb.Finish(proto::Createproto_eventListReply(
         fbb, fbb.CreateVector(std::vector<flatbuffers::Offset<proto::proto_eventInfo>>())));
-    return progressReplyOf(fbb);
+    return route_body::reply(fbb);
 }
 
 RouteReply ticketUsed() {
     flatbuffers::FlatBufferBuilder fbb(32);
     fbb.Finish(proto::Createproto_useTicketReply(fbb, kSucceeded));
-    return progressReplyOf(fbb);
+    return route_body::reply(fbb);
 }
 
 // The local server's content locks open no tiles: the reply says nothing was opened.
@@ -161,7 +120,7 @@ std::vector<Route> worldRoutes(ProgressStore store) {
                 flatbuffers::FlatBufferBuilder fbb(32);
                 fbb.Finish(proto::Createproto_rewardTileLapTimeReply(
                     fbb, tile && tile->lapTime > 0 ? kSucceeded : kNoLapToClaim));
-                return progressReplyOf(fbb);
+                return route_body::reply(fbb);
             }),
         playerRead("v0/user/tile/readUserOfflineHunt",
                    [](const RouteRequest&, std::uint32_t) { return progressUnreadReply(); }),
@@ -188,7 +147,7 @@ std::vector<Route> timerRoutes(ProgressStore store) {
                 proto::proto_getSecondOfAllUpdateDateReplyBuilder reply(fbb);
                 reply.add_timers(timers);
                 fbb.Finish(reply.Finish());
-                return progressReplyOf(fbb);
+                return route_body::reply(fbb);
             }),
         playerRead("v1/user/resource/beforeAdsAll",
                    [store](const RouteRequest&, std::uint32_t user) mutable {
@@ -198,7 +157,7 @@ std::vector<Route> timerRoutes(ProgressStore store) {
                        flatbuffers::FlatBufferBuilder fbb(128);
                        fbb.Finish(
                            proto::Createproto_beforeAdsAllReply(fbb, fbb.CreateVectorOfStructs(entries)));
-                       return progressReplyOf(fbb);
+                       return route_body::reply(fbb);
                    }),
         playerBody<proto::proto_beforeAds>(
             "v1/user/resource/beforeAds", "proto_beforeAds",
@@ -211,14 +170,14 @@ std::vector<Route> timerRoutes(ProgressStore store) {
                 proto::proto_beforeAdsReplyBuilder reply(fbb);
                 if (entry) reply.add_timer(&*entry);
                 fbb.Finish(reply.Finish());
-                return progressReplyOf(fbb);
+                return route_body::reply(fbb);
             }),
         playerRead("v0/user/resource/readUserTutorialInfo",
                    [store](const RouteRequest&, std::uint32_t user) mutable {
                        flatbuffers::FlatBufferBuilder fbb(128);
                        fbb.Finish(proto::Createproto_readUserTutorialInfoReplyDirect(
                            fbb, store.tutorials(user).c_str()));
-                       return progressReplyOf(fbb);
+                       return route_body::reply(fbb);
                    }),
         playerBody<proto::proto_updateUserTutorialInfo>(
             "v0/user/resource/updateUserTutorialInfo", "proto_updateUserTutorialInfo",
@@ -246,11 +205,25 @@ std::vector<Route> timerRoutes(ProgressStore store) {
     };
 }
 
+// The local server opens no timed offer: a known player's list is empty.
+std::vector<Route> offerRoutes(PlayerStore& players) {
+    return {
+        playerRead("v0/limitpackagelist",
+                   [&players](const RouteRequest&, std::uint32_t user) {
+                       if (!players.hasUser(user)) return progressRefused("no such player");
+                       flatbuffers::FlatBufferBuilder fbb(64);
+                       fbb.Finish(proto::Createproto_readLimitPackageReply(
+                           fbb, fbb.CreateVectorOfStructs(std::vector<proto::proto_limitPackageInfo>())));
+                       return route_body::reply(fbb);
+                   }),
+    };
+}
+
 }  // namespace
 
 bool ProgressRoutes::add(RouteTable& routes, PlayerStore& players, std::string& error) {
     const ProgressStore store(players);
-    for (std::vector<Route> area : {worldRoutes(store), timerRoutes(store)}) {
+    for (std::vector<Route> area : {worldRoutes(store), timerRoutes(store), offerRoutes(players)}) {
         for (Route& route : area) {
             if (!routes.add(std::move(route), error)) return false;
         }

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "account_generated.h"
+#include "route_body.h"
 
 namespace {
 
@@ -49,8 +50,7 @@ RouteReply resourceReply(const PlayerResource& resource) {
     reply.add_overtime_ads_left(resource.overtimeAdsLeft);
     reply.add_bought_products(products);
     fbb.Finish(reply.Finish());
-    return {200, std::string(reinterpret_cast<const char*>(fbb.GetBufferPointer()), fbb.GetSize()),
-            "application/octet-stream"};
+    return route_body::reply(fbb);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "common_generated.h"
 #include "route_table.h"
 
 namespace route_body {
@@ -23,6 +24,13 @@ inline RouteReply reply(const flatbuffers::FlatBufferBuilder& fbb) {
             "application/octet-stream"};
 }
 
+// The reply of a message whose client hands the body on unread.
+inline RouteReply unreadReply() {
+    flatbuffers::FlatBufferBuilder fbb(32);
+    fbb.Finish(GameWeb::Document::Protocol::Definition::Createproto_unreadReply(fbb));
+    return reply(fbb);
+}
+
 // The user index of a request's header; 0 without one.
 template <class Table>
 std::uint32_t userOf(const Table& body) {
@@ -36,6 +44,14 @@ inline std::optional<std::uint32_t> decimal(const std::string& text) {
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
     return value;
+}
+
+// The user index of a read: its first path parameter, a decimal number above 0.
+inline std::optional<std::uint32_t> userOfPath(const RouteRequest& request) {
+    if (request.parameters.empty()) return std::nullopt;
+    const std::optional<std::uint32_t> user = decimal(request.parameters[0]);
+    if (!user || *user == 0) return std::nullopt;
+    return user;
 }
 
 }  // namespace route_body

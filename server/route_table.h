@@ -21,11 +21,6 @@ struct RouteRequest {
 
     // The first value of a query key; empty when absent.
     std::string queryValue(std::string_view key) const;
-    // The body as its route's request table, which it was verified as before the handler runs.
-    template <class Table>
-    const Table* table() const {
-        return flatbuffers::GetRoot<Table>(body.data());
-    }
 };
 
 struct RouteReply {

@@ -20,9 +20,11 @@ public:
         sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     }
     void bind(int index, std::int64_t value) { sqlite3_bind_int64(statement_, index, value); }
+    void bindReal(int index, double value) { sqlite3_bind_double(statement_, index, value); }
     // SQLITE_ROW or SQLITE_DONE on success.
     int step() { return sqlite3_step(statement_); }
     std::int64_t integer(int column) { return sqlite3_column_int64(statement_, column); }
+    double real(int column) { return sqlite3_column_double(statement_, column); }
     std::string text(int column) {
         const auto* bytes = sqlite3_column_text(statement_, column);
         return bytes == nullptr

@@ -32,6 +32,24 @@ public:
     }
     PixelFormat getPixelFormat() const { return format_; }
 
+    // Sampling of the image: linear by default; nearest-neighbour clamped at the edges keeps small
+    // pictures drawn large sharp.
+    enum class Filter { LINEAR, NEAREST };
+    enum class Wrap { REPEAT, CLAMP_TO_EDGE };
+    struct TexParams {
+        Filter minFilter = Filter::LINEAR;
+        Filter magFilter = Filter::LINEAR;
+        Wrap wrapS = Wrap::CLAMP_TO_EDGE;
+        Wrap wrapT = Wrap::CLAMP_TO_EDGE;
+        bool operator==(const TexParams&) const = default;
+    };
+    void setTexParameters(const TexParams& params) { texParams_ = params; }
+    const TexParams& getTexParameters() const { return texParams_; }
+    void setAliasTexParameters() {
+        texParams_ = {Filter::NEAREST, Filter::NEAREST, Wrap::CLAMP_TO_EDGE, Wrap::CLAMP_TO_EDGE};
+    }
+    void setAntiAliasTexParameters() { texParams_ = {}; }
+
     std::string getDescription() const;
 
 private:
@@ -41,6 +59,7 @@ private:
     int pixelsWide_ = 0;
     int pixelsHigh_ = 0;
     PixelFormat format_ = PixelFormat::RGBA8888;
+    TexParams texParams_;
 };
 
 }  // namespace platform

@@ -5,11 +5,9 @@
 #include "battle/battle.h"
 #include "net/global.h"
 #include "net/zub_native.h"
-#include "platform/core/log.h"
 #include "platform/runtime/director.h"
 #include "scene/arena/arena_scene.h"
 #include "state/user_info.h"
-#include "toolkit/zub_utils.h"
 #include "ui/unit_deck_popup.h"
 
 namespace {
@@ -40,7 +38,7 @@ bool GameApplication::applicationDidFinishLaunching() {
 
     WebClient& web = *Global::Instance()->Web();
     web.SetException(&GameApplication::SetException);
-    web.SetMoveIntro(&GameApplication::ExceptionProcessMoveIntroPopup);
+    web.SetMoveIntro([](const std::string& message) { ExceptionProcessMoveIntroPopup(message); });
     web.SetHeader(0, ZubNative::GetGameVersion(), ZubNative::GetDeivcePlatform(), 0, 0);
     InstallResultPopups();
     ArenaScene::RegisterTeams();
@@ -56,12 +54,3 @@ bool GameApplication::applicationDidFinishLaunching() {
     return true;
 }
 
-void GameApplication::SetException(const GameWeb::data_onException& exception) {
-    platform::Log::warning(ZubUtils::format(
-        "server exception: status %lld code %d sub-code %d", static_cast<long long>(exception.responseCode),
-        static_cast<int>(exception.code), static_cast<int>(exception.subCode)));
-}
-
-void GameApplication::ExceptionProcessMoveIntroPopup(const std::string& message) {
-    platform::Log::error(ZubUtils::format("return to intro: %s", message));
-}

@@ -1,13 +1,14 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "net/data_on_exception.h"
 #include "platform/runtime/application_delegate.h"
 
 // The one object through which the device drives the game library: its launch fixes the
-// rendering frame, prepares the web client and runs the intro scene. What it does with server
-// failures is routed through here; until the popup manager flow exists, failures are written to
-// the log.
+// rendering frame, prepares the web client and runs the intro scene. Every server failure the web
+// client does not settle itself reaches SetException, which answers with a toast, an error popup,
+// a reload of the tables or a return to the intro.
 class GameApplication : public platform::ApplicationDelegate {
 public:
     static constexpr float kDesignWidth = 750.0f;
@@ -25,8 +26,21 @@ public:
 
     bool applicationDidFinishLaunching() override;
 
-    // The web client's exception hook.
+    using ButtonCallback = std::function<void()>;
+
+    // The web client's exception hook: acts on the HTTP status and, for 500, the record's code.
     static void SetException(const GameWeb::data_onException& exception);
-    // Leaves play for the intro scene behind an error popup carrying message.
+    // A toast; inside the intro an error popup whose button puts the intro back on its title.
+    static void ExceptionProcessToast(const std::string& message);
+    // Each form first returns to a new intro (nothing is replaced inside the intro), then shows
+    // the error popup over it. Message only: one button that puts the intro back on its title.
     static void ExceptionProcessMoveIntroPopup(const std::string& message);
+    // One button with its own text and action; the popup stays after a press unless the action
+    // hides it.
+    static void ExceptionProcessMoveIntroPopup(const std::string& title, const std::string& message,
+                                               const std::string& button, ButtonCallback onButton);
+    // Two buttons, each with its own text and action; neither hides the popup by itself.
+    static void ExceptionProcessMoveIntroPopup(const std::string& title, const std::string& message,
+                                               const std::string& yes, const std::string& no,
+                                               ButtonCallback onYes, ButtonCallback onNo);
 };

@@ -3,11 +3,24 @@
 #include <string>
 
 #include "build_settings.h"
+#include "data/game_manager.h"
+#include "net/global.h"
+#include "net/messages/packet_manager.h"
+#include "net/sound_manager.h"
 #include "net/zub_analytics_manager.h"
 #include "net/zub_native.h"
+#include "platform/render/sprite_frame_cache.h"
+#include "platform/runtime/director.h"
+#include "platform/scene/label.h"
+#include "platform/scene/scale9_sprite.h"
 #include "platform/scene/scene.h"
+#include "platform/skeleton/skeleton_animation.h"
 #include "scene/game_scene.h"
+#include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/zub_button.h"
+#include "toolkit/zub_progress_sprite.h"
+#include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/popup_manager.h"
 
@@ -18,6 +31,18 @@ IntroScene* currentIntro = nullptr;
 // True until the permission has been asked for once on this installation.
 constexpr const char* kPermissionKey = "permission";
 constexpr int kPermissionKind = 2;
+constexpr const char* kLocalAutoBattleKey = "localAutoBattle";
+
+constexpr const char* kTitleMusic = "sound/bgm/title_bgm.mp3";
+constexpr const char* kTitleAtlases[] = {"res/atlas/atlasCharacterUI.plist", "res/atlas/atlasMainUI.plist",
+                                         "res/atlas/map.plist", "res/atlas/emblem.plist"};
+constexpr const char* kDownloadStep = "common_550";
+constexpr const char* kLoadStep = "common_551";
+
+constexpr const char* kLoginPanelImage = "zub/empty_pixel.png";
+constexpr std::uint8_t kLoginPanelOpacity = 150;
+constexpr float kLoginPanelY = 260.0f;
+constexpr int kLoginPanelZOrder = 101;
 
 // A signed-out main scene starts again at a new intro.
 const bool introAfterSignOut = [] {
@@ -54,8 +79,111 @@ IntroScene::~IntroScene() {
 
 bool IntroScene::init() {
     if (!Layer::init()) return false;
+    visibleSize = platform::Director::getInstance()->getVisibleSize();
+    // Fresh request state: the no-answer count starts again with the scene.
+    PacketManager::getInstance()->initData();
     PopupManager::getInstance()->initPopupManager(this);
     return true;
+}
+
+void IntroScene::initIntro() {
+    introBuilt = true;
+    initAgreementPopup();
+    initCadpaPopup();
+    initAuthUI();
+    initUI();
+    initUrlButton();
+    loadGameTable({}, {});
+}
+
+void IntroScene::showTitle() {
+    if (getInstance() == nullptr) return;
+    if (!introBuilt) initIntro();
+    ZubPelkin::SetTestLogin(false);
+    ZubPelkin::SetTestID("");
+    SoundManager::SoundBgmStart(kTitleMusic, true);
+    platform::SpriteFrameCache& frames = platform::SpriteFrameCache::getInstance();
+    for (const char* atlas : kTitleAtlases) frames.addSpriteFramesWithFile(atlas);
+    hideLoadingBar();
+    loggedIn = false;
+    waitingForTables = false;
+    if (ageBadgeButton) ageBadgeButton->setVisible(true);
+    if (titleLoopSkeleton) titleLoopSkeleton->setVisible(false);
+    if (titleSkeleton) {
+        titleSkeleton->setVisible(true);
+        titleSkeleton->setAnimation(1, "start", false);
+    }
+    ZubPelkin::Initialize(ZubPelkin::InitializeCallback);
+}
+
+void IntroScene::loadGameTable(TableCallback onDownloaded, TableCallback onLoaded) {
+    WebClient& web = *Global::Instance()->Web();
+    web.SetHeaderUserData(0, 0);
+    web.ClearPendingRequest();
+    // The pipeline keeps its callbacks for a retry, so they may run after this scene is gone:
+    // each asks for the scene that is current then.
+    const auto progress = [](const char* stepText) {
+        return [stepText](int step, int count) {
+            IntroScene* intro = getInstance();
+            if (intro == nullptr) return;
+            if (step == 0) {
+                intro->showLoadingBar(Language::Lang(stepText), count);
+            } else {
+                intro->drawLoadingProgress();
+            }
+        };
+    };
+    GameManager::getInstance().StartDataFileLoading(true, progress(kDownloadStep), std::move(onDownloaded),
+                                                    progress(kLoadStep), std::move(onLoaded));
+}
+
+void IntroScene::showLoadingBar(const std::string& text, int total) {
+    if (!introBuilt || getInstance() == nullptr || loadingBar == nullptr) return;
+    loadingTotal = total;
+    loadingCount = 0;
+    loadingBar->setVisible(true);
+    if (loadingStepLabel) loadingStepLabel->setString(text);
+    if (loadingCountLabel) loadingCountLabel->setString("");
+    if (loadingProgress) loadingProgress->setPercentage(0.0f);
+}
+
+void IntroScene::hideLoadingBar() {
+    if (loadingBar) loadingBar->setVisible(false);
+}
+
+void IntroScene::drawLoadingProgress() {
+    if (getInstance() == nullptr) return;
+    ++loadingCount;
+    if (loadingCountLabel) loadingCountLabel->setString(ZubUtils::format("%d/%d", loadingCount, loadingTotal));
+    if (!loadingProgress) return;
+    const bool empty = loadingCount == 0 || loadingTotal == 0;
+    loadingProgress->setPercentage(
+        empty ? 0.0f : static_cast<float>(loadingCount) / static_cast<float>(loadingTotal) * 100.0f);
+}
+
+void IntroScene::initAuthUI() {
+    loginPanel = platform::Scale9Sprite::create(kLoginPanelImage);
+    if (!loginPanel) loginPanel = platform::Scale9Sprite::create();
+    loginPanel->setContentSize(platform::Size(visibleSize.width, loginPanel->getContentSize().height));
+    loginPanel->setOpacity(kLoginPanelOpacity);
+    loginPanel->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
+    loginPanel->setPosition(visibleSize.width / 2.0f, kLoginPanelY);
+    loginPanel->setVisible(false);
+    addChild(loginPanel, kLoginPanelZOrder);
+    ZubNode::ZubButton* buttons = ZubNode::ZubButton::create();
+    buttons->setPosition(platform::Vec2::ZERO);
+    loginPanel->addChild(buttons);
+}
+
+void IntroScene::setNewbieState() {
+    newbie = true;
+    if (loginPanel) loginPanel->setVisible(false);
+    UserInfo::setGradePointOn(true);
+    ZubUtils::UserDefaultBool(kLocalAutoBattleKey, false, true);
+    UserInfo& info = UserInfo::getInstance();
+    info.setLocalAutoBattle(false);
+    info.setMainQuestAutoEnabled(false);
+    info.setNormalQuestAutoEnabled(false);
 }
 
 void IntroScene::OnResultPelkinInitialize(ZubPelkin::RESULT result) {
@@ -75,5 +203,5 @@ void IntroScene::OnAcceptAgreement(ZubPelkin::RESULT result) {
 }
 
 void IntroScene::OnAuth(ZubPelkin::RESULT result, const std::vector<std::string>* strings) {
-    // The login result belongs to the login panel, which this scene does not build yet.
+    // The login result belongs to the login panel's buttons, which this scene does not build yet.
 }

@@ -2,6 +2,7 @@
 
 #include "battle/character.h"
 #include "data/characters/character_tables.h"
+#include "data/characters/info_character.h"
 #include "data/game_manager.h"
 #include "scene/game_scene.h"
 
@@ -30,6 +31,10 @@ Battle::Battle() { currentBattle = this; }
 
 Battle::~Battle() {
     clearMyTeam();
+    releaseAll(myPetTeam);
+    releaseAll(myZuvuvorTeam);
+    releaseAll(enemyTeam);
+    releaseAll(anotherTeam);
     // A newer battle may already have taken the slot.
     if (currentBattle == this) currentBattle = nullptr;
 }
@@ -39,9 +44,40 @@ void Battle::addMyTeam(Character* actor) {
     myTeam.push_back(actor);
 }
 
-void Battle::clearMyTeam() {
-    for (Character* actor : myTeam) actor->release();
-    myTeam.clear();
+void Battle::clearMyTeam() { releaseAll(myTeam); }
+
+void Battle::releaseAll(std::vector<Character*>& list) {
+    for (Character* actor : list) actor->release();
+    list.clear();
+}
+
+Character* Battle::getMyTeam(int heroIndex) const {
+    for (Character* actor : myTeam) {
+        if (actor->getInfo() != nullptr && actor->getInfo()->getIdx() == heroIndex) return actor;
+    }
+    return nullptr;
+}
+
+void Battle::addEnemyTeam(Character* actor) {
+    actor->retain();
+    enemyTeam.push_back(actor);
+}
+
+void Battle::bindTeams(Character* actor, bool mine) {
+    // The opposing side has no pet or creature lists of its own.
+    static std::vector<Character*> battleNoTeam;
+    actor->myTeam = mine ? &myTeam : &enemyTeam;
+    actor->myPetTeam = mine ? &myPetTeam : &battleNoTeam;
+    actor->myZuvuvorTeam = mine ? &myZuvuvorTeam : &battleNoTeam;
+    actor->enemyTeam = mine ? &enemyTeam : &myTeam;
+    actor->anotherTeam = &anotherTeam;
+}
+
+bool Battle::isEnemyTeamAllDie() const {
+    for (const Character* actor : enemyTeam) {
+        if (CharacterNode::isActingState(actor->getState())) return false;
+    }
+    return true;
 }
 
 void Battle::RegisterBattlefield() {

@@ -20,6 +20,47 @@ public:
     const std::vector<Character*>& getMyTeam() const { return myTeam; }
     void addMyTeam(Character* actor);
     void clearMyTeam();
+    // The first member of the team with that record index, or null.
+    Character* getMyTeam(int heroIndex) const;
+
+    // The lists the actors' team pointers point at: the player's pets and creatures, the opposing
+    // side and the other fighters of the content. Each holds one reference to each member.
+    std::vector<Character*>& myTeamList() { return myTeam; }
+    std::vector<Character*>& myPetTeamList() { return myPetTeam; }
+    std::vector<Character*>& myZuvuvorTeamList() { return myZuvuvorTeam; }
+    std::vector<Character*>& enemyTeamList() { return enemyTeam; }
+    std::vector<Character*>& anotherTeamList() { return anotherTeam; }
+    void addEnemyTeam(Character* actor);
+    // Points the actor's five team lists at the battle's, for its side.
+    void bindTeams(Character* actor, bool mine);
+
+    // The content slot type of the current battle, for every ability the actors read.
+    virtual int getSlotType() const { return slotType; }
+    virtual void setSlotType(int type) { slotType = type; }
+    // No enemy of the current field or wave is up.
+    virtual bool isEnemyTeamAllDie() const;
+
+    // Deaths, told once each: one of the player's actors, and an enemy per content.
+    virtual void killMy(Character*) {}
+    virtual void killEnemy(Character*) {}
+    virtual void killEnemyTower(Character*) {}
+    virtual void killEnemyEgg(Character*) {}
+    virtual void killEnemyCarrot(Character*) {}
+    virtual void killEnemyDefense(Character*) {}
+    virtual void killEnemyGuildRaid(Character*) {}
+    virtual void killEnemyContaminatedLab(Character*) {}
+    virtual void killEnemyMonPark(Character*) {}
+    virtual void killEnemyGMRaid(Character*) {}
+    virtual void killEnemyMinimap(Character*) {}
+    virtual void killEnemyRuinsExpedition(Character*) {}
+    virtual void killEnemyBuffSelect(Character*) {}
+    virtual void killEnemyPub(Character*) {}
+    virtual void killEnemyAncientBoss(Character*) {}
+    virtual void killEnemyHalloween(Character*) {}
+    virtual void killEnemyMirrorMap(Character*) {}
+    virtual void killEnemyZuvuvorDungeon(Character*) {}
+    virtual void killEnemyIndiana(Character*) {}
+    virtual void killEnemyTribeTower(Character*) {}
 
     // Offers the character tables what their formulas read of the battle and the main scene;
     // run once as the program starts.
@@ -32,6 +73,13 @@ protected:
     ~Battle() override;
 
 private:
+    static void releaseAll(std::vector<Character*>& list);
+
     bool isLapTimeNow = false;
+    int slotType = 0;
     std::vector<Character*> myTeam;
+    std::vector<Character*> myPetTeam;
+    std::vector<Character*> myZuvuvorTeam;
+    std::vector<Character*> enemyTeam;
+    std::vector<Character*> anotherTeam;
 };

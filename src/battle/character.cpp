@@ -1,43 +1,177 @@
 #include "battle/character.h"
 
 #include <algorithm>
-#include <utility>
+#include <cmath>
+#include <limits>
 
-Character* Character::create(InfoCharacter* info) {
-    auto* actor = new Character(info);
-    if (!actor->init()) {
-        delete actor;
-        return nullptr;
+#include "battle/battle.h"
+#include "battle/character_branch.h"
+#include "battle/hp_bar.h"
+#include "data/characters/info_character.h"
+#include "platform/actions/actions.h"
+#include "platform/skeleton/skeleton_animation.h"
+
+namespace {
+
+// The list every actor's team pointers start at, until the battle points them at its own.
+std::vector<Character*>& characterNoTeam() {
+    static std::vector<Character*> none;
+    return none;
+}
+
+constexpr float kCharacterHitFlashSeconds = 0.15f;
+constexpr float kCharacterDieFadeSeconds = 1.0f;
+
+}  // namespace
+
+Character::Character() {
+    myTeam = myPetTeam = myZuvuvorTeam = enemyTeam = anotherTeam = &characterNoTeam();
+    branch = new CharacterBranch(this);
+    setUpdateCallback([this](float dt) { updateForNormal(dt); });
+}
+
+Character::~Character() {
+    if (dieFadeAction) dieFadeAction->release();
+    if (hitColorAction) hitColorAction->release();
+    if (branch) {
+        branch->detach();
+        branch->release();
     }
-    actor->autorelease();
-    return actor;
+}
+
+int Character::currentSlotType() {
+    const Battle* battle = Battle::getInstance();
+    return battle != nullptr ? battle->getSlotType() : 0;
+}
+
+void Character::initAnimation() {
+    if (hitColorAction) hitColorAction->release();
+    if (dieFadeAction) dieFadeAction->release();
+    auto* tint = platform::CallFunc::create([this] {
+        if (!spine || isEffectSkill(EFFECT_SHIELD) || isEffectSkill(EFFECT_GROWING_SHIELD)) return;
+        // 8-bit arithmetic: a component below 100 wraps around.
+        spine->setColor(platform::Color3B(spineColor.r, static_cast<std::uint8_t>(spineColor.g - 100),
+                                          static_cast<std::uint8_t>(spineColor.b - 100)));
+    });
+    auto* back = platform::CallFunc::create([this] {
+        if (spine) spine->setColor(spineColor);
+    });
+    hitColorAction = platform::Sequence::create(tint, platform::DelayTime::create(kCharacterHitFlashSeconds), back);
+    hitColorAction->retain();
+    dieFadeAction = platform::Sequence::create(platform::FadeOut::create(kCharacterDieFadeSeconds), platform::Hide::create());
+    dieFadeAction->retain();
+}
+
+std::int64_t Character::getMaxHP() {
+    maxHP = static_cast<std::int64_t>(baseMaxHP);
+    return maxHP;
+}
+
+float Character::getMoveSpeed() { return moveSpeed > 0.0f ? moveSpeed : CharacterNode::getMoveSpeed(); }
+
+float Character::getAttkSpeed() { return attackSpeed > 0.0f ? attackSpeed : CharacterNode::getAttkSpeed(); }
+
+float Character::getFindTargetVision() { return CharacterNode::getFindTargetVision(); }
+
+bool Character::isTarget() const { return target && isActingState(target->getState()); }
+
+bool Character::isAttackEnable() {
+    return isAttackEnable(getPosition(), target.get(), info != nullptr ? info->getAttackRange() : 0.0f, false);
+}
+
+bool Character::isAttackEnable(const platform::Vec2& from, Character* other, float range, bool zuvuvorShort) {
+    if (other == nullptr || !isActingState(other->getState())) return false;
+    if (zuvuvorShort && info != nullptr && info->isZuvuvor()) range *= 0.7f;
+    return from.distance(other->getPosition()) <= range;
+}
+
+bool Character::isAttackDelay() { return getAttkSpeed() > attackDelayTime; }
+
+bool Character::isFindTarget(bool byVision) {
+    if (isTarget()) return true;
+    Character* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    const float vision = getFindTargetVision();
+    for (Character* enemy : *enemyTeam) {
+        if (enemy == nullptr || enemy == this || !isActingState(enemy->getState())) continue;
+        const float distance = getPosition().distance(enemy->getPosition());
+        if (byVision && vision > 0.0f && distance > vision) continue;
+        if (distance < best) {
+            best = distance;
+            nearest = enemy;
+        }
+    }
+    setTarget(nearest);
+    return nearest != nullptr;
+}
+
+void Character::addAggro(Character*, double, bool) {}
+
+void Character::dashHit() { addEffectSkill(this, EFFECT_MARK_DASH_HIT, 0.0f, 0.0, false); }
+
+void Character::heal(Character*, int, double amount, bool) {
+    if (state == STATE_DIE || amount <= 0.0) return;
+    currentHP = std::min<std::int64_t>(getMaxHP(), currentHP + static_cast<std::int64_t>(amount));
+    if (hpBar) hpBar->redraw();
+}
+
+void Character::hit(Character* attacker, int, double damage, bool, bool, bool) {
+    if (state == STATE_DIE || damage <= 0.0) return;
+    currentHP = std::max<std::int64_t>(0, currentHP - static_cast<std::int64_t>(damage));
+    if (hpBar) hpBar->redraw();
+    if (hitColorAction) runAction(static_cast<platform::Action*>(hitColorAction->clone()));
+    if (currentHP == 0) die(attacker);
 }
 
 bool Character::isEffectSkill(int kind) const {
-    return std::any_of(effects.begin(), effects.end(),
-                       [kind](const ActiveEffect& one) { return one.kind == kind; });
+    return std::any_of(effects.begin(), effects.end(), [kind](const ActiveEffect& one) { return one.kind == kind; });
 }
 
 std::vector<CombatActor::Effect> Character::findEffectSkill(int kind) const {
     std::vector<Effect> found;
     for (const ActiveEffect& one : effects) {
-        if (one.kind == kind) found.push_back({one.caster, one.value});
+        if (one.kind == kind) found.push_back({one.caster.get(), static_cast<float>(one.value)});
     }
     return found;
 }
 
-void Character::addEffectSkill(int kind, const Character* caster, float value) {
-    effects.push_back({kind, caster, value});
+bool Character::isBuff() const {
+    return std::any_of(effects.begin(), effects.end(), [](const ActiveEffect& one) { return isBuffEffect(one.kind); });
 }
 
-void Character::removeEffectSkill(int kind) {
-    std::erase_if(effects, [kind](const ActiveEffect& one) { return one.kind == kind; });
+bool Character::isDebuff() const {
+    return std::any_of(effects.begin(), effects.end(), [](const ActiveEffect& one) { return isDebuffEffect(one.kind); });
+}
+
+void Character::addEffectSkill(Character* caster, E_CHARACTER_EFFECT effect, float time, double value, bool) {
+    ActiveEffect added;
+    added.kind = effect;
+    added.caster = caster;
+    added.time = time;
+    added.value = value;
+    effects.push_back(std::move(added));
+}
+
+void Character::applyEffectSkills(float dt) {
+    // Markers (time 0) stay until the effects are cleared; timed effects run out.
+    std::erase_if(effects, [dt](ActiveEffect& one) {
+        if (one.time <= 0.0f) return false;
+        one.time -= dt;
+        return one.time <= 0.0f;
+    });
+}
+
+void Character::clearEffectSkill() { effects.clear(); }
+
+float Character::getPercentHP() const {
+    if (maxHP <= 0) return 0.0f;
+    return static_cast<float>(static_cast<double>(currentHP) * 100.0 / static_cast<double>(maxHP));
 }
 
 float Character::getAllyPercentHP() const {
     float sum = 0.0f;
     int living = 0;
-    for (const Character* member : myTeam) {
+    for (const Character* member : *myTeam) {
         if (member == nullptr || member->getPercentHP() <= 0.0f) continue;
         sum += member->getPercentHP();
         ++living;
@@ -45,9 +179,17 @@ float Character::getAllyPercentHP() const {
     return living > 0 ? sum / static_cast<float>(living) : 0.0f;
 }
 
-void Character::setTeams(std::vector<const Character*> team, std::vector<const Character*> pets,
-                         std::vector<const Character*> zuvuvors) {
-    myTeam = std::move(team);
-    myPets = std::move(pets);
-    myZuvuvors = std::move(zuvuvors);
+std::vector<const CombatActor*> Character::listOf(const std::vector<Character*>* team) {
+    if (team == nullptr) return {};
+    return {team->begin(), team->end()};
+}
+
+void Character::removeAllSummons() {
+    for (Character* summon : summons) {
+        summon->stopAllActions();
+        summon->removeCharacter();
+        summon->removeAllChildren();
+        summon->removeFromParent();
+    }
+    summons.clear();
 }

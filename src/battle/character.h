@@ -1,70 +1,281 @@
 #pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "battle/character_node.h"
 #include "data/characters/combat_actor.h"
-#include "platform/scene/node.h"
+#include "data/characters/e_character.h"
+#include "platform/core/color.h"
 
-class InfoCharacter;
+namespace platform {
+class Action;
+class Label;
+class SkeletonAnimation;
+struct SkeletonEvent;
+}  // namespace platform
 
-// A combat actor on the field. It fights with a record of the tables, which it borrows, and answers
-// the record's formulas about itself.
-class Character : public platform::Node, public CombatActor {
+class HpBar;
+
+// A fighter on a field: health, stats, skills, effects, damage-meter counters and the per-frame
+// behaviour, on top of the skeleton node. Made by `create` from a character record, which it
+// borrows; it answers the record's formulas about itself.
+class Character : public CharacterNode, public CombatActor {
 public:
-    static Character* create(InfoCharacter* info);
+    using UpdateCallback = std::function<void(float)>;
+    using SupporterCallback = std::function<void(Character*, bool)>;
+    using SummonCallback = std::function<void(Character*)>;
+    using HitCallback = std::function<void()>;
 
-    // Never null for a live actor.
+    // The class of the record's kind, set up for its side and content; null for a record kind
+    // no class fights with. The result is autoreleased.
+    static Character* create(InfoCharacter* info, bool myCharacter, PLACE place, bool testField);
+    // Orders fighters by their deck slot.
+    static bool sortEquip(const Character* a, const Character* b) { return a->equip < b->equip; }
+
+    virtual const platform::Vec2& getDefaultPosition() const { return defaultPosition; }
+    virtual void setDefaultPosition(const platform::Vec2& value) { defaultPosition = value; }
+    virtual int getGroup() const { return group; }
+    virtual void setGroup(int value) { group = value; }
+    // Builds the actor's nodes from its record; once, from the factory.
+    virtual void initCharacter(InfoCharacter* record);
+    virtual UpdateCallback getUpdateCallback() const { return updateCallback; }
+    virtual void setUpdateCallback(UpdateCallback value) { updateCallback = std::move(value); }
+    virtual void addAggro(Character* from, double value, bool force);
+    virtual std::int64_t getMaxHP();
+    virtual bool getDieReward() const { return dieReward; }
+    virtual void setDieReward(bool value) { dieReward = value; }
+    virtual bool getRespawnStart() const { return respawnStart; }
+    virtual void setRespawnStart(bool value) { respawnStart = value; }
+    virtual float getRespawnStartTime() const { return respawnStartTime; }
+    virtual void setRespawnStartTime(float value) { respawnStartTime = value; }
+    virtual float getRespawnTime() const { return respawnTime; }
+    virtual void setRespawnTime(float value) { respawnTime = value; }
+    virtual int getWaveGroup() const { return waveGroup; }
+    virtual void setWaveGroup(int value) { waveGroup = value; }
+    virtual std::int64_t getWaveAggro() const { return waveAggro; }
+    virtual void setWaveAggro(std::int64_t value) { waveAggro = value; }
+    virtual void attack();
+    virtual void move(float dt);
+    using CharacterNode::move;
+    virtual void die(Character* killer);
+    virtual void wait(float) {}
+    virtual void confuseWait(float dt);
+    virtual void dashHit();
+    virtual void heal(Character* healer, int skill, double amount, bool critical);
+    virtual void hit(Character* attacker, int skill, double damage, bool critical, bool showText, bool fixed);
+    virtual void pushCharacter(const platform::Vec2&, float) {}
+    virtual void pullCharacter(const platform::Vec2&) {}
+    virtual void createSummonCharacter() {}
+    virtual SummonCallback getAddSupporterSummonCallback() const { return addSupporterSummonCallback; }
+    virtual void setAddSupporterSummonCallback(SummonCallback value) { addSupporterSummonCallback = std::move(value); }
+    virtual SummonCallback getRemoveSupporterSummonCallback() const { return removeSupporterSummonCallback; }
+    virtual void setRemoveSupporterSummonCallback(SummonCallback value) {
+        removeSupporterSummonCallback = std::move(value);
+    }
+    virtual void resetCharacter();
+    virtual void readyCharacter();
+    virtual void startCharacter();
+    virtual void removeCharacter();
+    virtual void startRespawn();
+    virtual void endedRespawn();
+    virtual bool isCritical(Character*, float) { return false; }
+    virtual double getCriticalDamage(Character*, float) { return 1.0; }
+    virtual double getHealIncrement(Character*) { return 1.0; }
+    // The target within the record's attack range.
+    virtual bool isAttackEnable();
+    virtual bool isAttackEnable(const platform::Vec2& from, Character* other, float range, bool zuvuvorShort);
+    // The attack interval has not passed yet.
+    virtual bool isAttackDelay();
+    // Hooks of the attacks and skills; the hero, boss and monster classes build on them.
+    virtual bool attack_Start() { return true; }
+    virtual void attack_Hit() {}
+    virtual void attack_End() {}
+    virtual void skill1_Before(int) {}
+    virtual void skill1_Start(int) {}
+    virtual void skill1_Ani(int, int) {}
+    virtual void skill1_Hit(int) {}
+    virtual void skill1_End(int) {}
+    virtual void skill2_Before(int) {}
+    virtual void skill2_Start(int) {}
+    virtual void skill2_Ani(int, int) {}
+    virtual void skill2_Hit(int) {}
+    virtual void skill2_End(int) {}
+    virtual void skill3_Before(int) {}
+    virtual void skill3_Start(int) {}
+    virtual void skill3_Ani(int, int) {}
+    virtual void skill3_Hit(int) {}
+    virtual void skill3_End(int) {}
+    virtual bool getIsForcedTamedMonster() const { return isForcedTamedMonster; }
+    virtual void setIsForcedTamedMonster(bool value) { isForcedTamedMonster = value; }
+
+    void update(float dt) override;
+    float getMoveSpeed() override;
+    float getAttkSpeed() override;
+    float getFindTargetVision() override;
+    bool isEffectSkill(E_CHARACTER_EFFECT kind) const override { return isEffectSkill(static_cast<int>(kind)); }
+    bool isDebuff() const override;
+    bool isBuff() const override;
+    bool isTarget() const override;
+
+    // What the record's formulas read of the actor.
     InfoCharacter* getInfo() const override { return info; }
-
     bool isSupporter() const override { return supporter; }
-    void setSupporter(bool value) { supporter = value; }
-    Place getPlace() const override { return place; }
-    void setPlace(Place value) { place = value; }
+    Place getActorPlace() const override { return static_cast<Place>(place); }
     bool getMyCharacter() const override { return myCharacter; }
-    void setMyCharacter(bool value) { myCharacter = value; }
-    // Borrowed; the battle clears it before the target goes.
-    const CombatActor* getTarget() const override { return target; }
-    void setTarget(const Character* value) { target = value; }
-
+    Character* getTarget() const override { return target.get(); }
     bool isEffectSkill(int kind) const override;
     std::vector<Effect> findEffectSkill(int kind) const override;
-    // An active effect of that kind, cast by `caster` (borrowed, may be null), and the removal of
-    // every effect of a kind.
-    void addEffectSkill(int kind, const Character* caster, float value);
-    void removeEffectSkill(int kind);
-
-    float getPercentHP() const override { return percentHP; }
-    void setPercentHP(float value) { percentHP = value; }
+    float getPercentHP() const override;
     float getAllyPercentHP() const override;
+    std::vector<const CombatActor*> getMyTeam() const override { return listOf(myTeam); }
+    std::vector<const CombatActor*> getMyPets() const override { return listOf(myPetTeam); }
+    std::vector<const CombatActor*> getMyZuvuvors() const override { return listOf(myZuvuvorTeam); }
 
-    // The team lists the battle sets when it builds the teams; borrowed.
-    std::vector<const CombatActor*> getMyTeam() const override { return {myTeam.begin(), myTeam.end()}; }
-    std::vector<const CombatActor*> getMyPets() const override { return {myPets.begin(), myPets.end()}; }
-    std::vector<const CombatActor*> getMyZuvuvors() const override {
-        return {myZuvuvors.begin(), myZuvuvors.end()};
-    }
-    void setTeams(std::vector<const Character*> team, std::vector<const Character*> pets,
-                  std::vector<const Character*> zuvuvors);
+    // Switches the supporter role on or off, with the callback the role reports to.
+    void isSupporter(bool on, SupporterCallback callback);
+
+    // Set-up and life cycle.
+    void setCharacterContentSize();
+    void setAnimationName();
+    virtual void setSaveData();
+    void pauseCharacter();
+    void resumeCharacter();
+    void goOutView();
+    void initAnimation();
+
+    // Per-frame behaviour.
+    void updateForNormal(float dt);
+    void updateForSupporter(float dt);
+    void checkAndPlayAutoSkill();
+    void playBehaviorByState(float dt);
+    void idle(bool forced) { changeAnimation(STATE_IDLE, forced); }
+    void useSkill(int skill);
+    void skillStartCommon(int skill);
+    void setCharacterPositionInView();
+    void setCharacterFadeInOut();
+    void spineEventListener(platform::TrackEntry* entry, const platform::SkeletonEvent& event);
+    void spineCompleteListener(platform::TrackEntry* entry);
+
+    // Skills: the shortcuts ask the branch; the rest is the cool-time bookkeeping.
+    void skill1();
+    void skill2();
+    void skill3();
+    float getSkillValue(E_CHARACTER_SKILL slot);
+    // The full cool time of skill 1..3: the table's (9 s without a skill) times both rates.
+    float getFullCoolTime(int skill) const;
+    bool isSkillEnable(int skill);
+    bool isTargetSkillEnable(int skill, bool flag);
+    void calculateCoolTime(float dt);
+    void initSkillEffectApplyCharacter(int skill);
+    void resetEnforceSkillCount();
+    // Brings the actor within reach of its target for the skill, then runs `then`.
+    void moveSkillPosition(int skill, const std::function<void()>& then);
+
+    // Targets and effects.
+    bool isFindTarget(bool byVision);
+    void addEffectSkill(Character* caster, E_CHARACTER_EFFECT effect, float time, double value, bool force);
+    void applyEffectSkills(float dt);
+    void clearEffectSkill();
+    void removeAllSummons();
+
+    // The content slot the actor's abilities are read for.
+    static int currentSlotType();
 
     const char* getTypeName() const override { return "Character"; }
 
+    // Field values, named as the battle code everywhere reads them.
+    platform::Vec2 defaultPosition;
+    int group = 0;
+    double meterTime = 0.0;
+    double sendDamage = 0.0;
+    double recvDamage = 0.0;
+    double sendHeal = 0.0;
+    double recvHeal = 0.0;
+    double sendKill = 0.0;
+    double recvKill = 0.0;
+    double tempSendDamage = 0.0;
+    platform::Vec2 attackEffectPosition;
+    std::array<platform::Vec2, 3> skillEffectPosition{};
+    std::array<platform::RefVector<Character>, 3> skillEffectApplyCharacters;
+    std::array<platform::Label*, 12> buffTextLabels{};
+    std::array<platform::Node*, 3> skillRangeArea{};
+    std::array<platform::Node*, 3> skillRangeMarker{};
+    std::array<platform::Node*, 2> rangeMarkerExtra{};
+    platform::Action* hitColorAction = nullptr;
+    platform::Action* dieFadeAction = nullptr;
+    HpBar* hpBar = nullptr;
+    platform::Color3B spineColor;
+    float attackDelayTime = 0.0f;
+    std::array<float, 3> skillCoolTime{};
+    std::int64_t currentHP = 0;
+    std::int64_t maxHP = 0;
+    std::string supporterAniName;
+    platform::SkeletonAnimation* supporterSpine = nullptr;
+    bool supporterShowing = false;
+    bool supporterEnding = false;
+    UpdateCallback updateCallback;
+    std::vector<Character*>* myTeam = nullptr;
+    std::vector<Character*>* myPetTeam = nullptr;
+    std::vector<Character*>* myZuvuvorTeam = nullptr;
+    std::vector<Character*>* enemyTeam = nullptr;
+    std::vector<Character*>* anotherTeam = nullptr;
+    platform::RefVector<Character> summons;
+    float dieAfterFewSecTime = 0.0f;
+    bool dieAfterFewSec = false;
+    std::array<bool, 3> skillUnlock{true, true, true};
+    bool supporter = false;
+    float supporterCoolTimeRate = 1.0f;
+    float supporterDamageRate = 1.0f;
+    SupporterCallback supporterCallback;
+    HitCallback hitCallback;
+    int enforceSkillCount = 0;
+    int enforceSkillPeriod = 0;
+    int supporterSkillSlot = 0;
+    platform::SkeletonAnimation* splashSpine = nullptr;
+    bool dieReward = true;
+    bool respawnStart = false;
+    float respawnStartTime = 0.0f;
+    float respawnTime = 0.0f;
+    int waveGroup = 0;
+    std::int64_t waveAggro = 0;
+    std::array<float, 10> atkPerTime{};
+    float moveSpeed = 0.0f;
+    float attackSpeed = 0.0f;
+    float baseMaxHP = 0.0f;
+    float coolTimeRate = 0.0f;
+    float skillRangeScale = 0.0f;
+    float hpBoostRate = 0.0f;
+    SummonCallback addSupporterSummonCallback;
+    SummonCallback removeSupporterSummonCallback;
+    std::function<void()> dieCallback;
+    bool isForcedTamedMonster = false;
+
+    // One status effect on the actor; the caster is held while the effect lasts.
+    struct ActiveEffect {
+        E_CHARACTER_EFFECT kind = EFFECT_NONE;
+        platform::RefPtr<Character> caster;
+        float time = 0.0f;
+        double value = 0.0;
+    };
+    std::vector<ActiveEffect> effects;
+
 protected:
-    explicit Character(InfoCharacter* info) : info(info) {}
+    Character();
+    ~Character() override;
+
+    // The set-up every new actor goes through after construction; null (the actor deleted) when
+    // the node cannot start. The result is autoreleased.
+    static Character* setUpCreated(Character* actor, InfoCharacter* info, bool myCharacter, PLACE place,
+                                   bool testField);
 
 private:
-    struct ActiveEffect {
-        int kind;
-        const Character* caster;
-        float value;
-    };
-
-    InfoCharacter* info = nullptr;
-    bool supporter = false;
-    Place place = Place::FIELD;
-    bool myCharacter = true;
-    const Character* target = nullptr;
-    float percentHP = 100.0f;
-    std::vector<ActiveEffect> effects;
-    std::vector<const Character*> myTeam;
-    std::vector<const Character*> myPets;
-    std::vector<const Character*> myZuvuvors;
+    static std::vector<const CombatActor*> listOf(const std::vector<Character*>* team);
+    // Reports the death to the battle or the arena, by content.
+    void reportDeath(Character* killer);
+    void placeHpBar();
+    void hideSkillRanges();
+    void runSkillHook(int skill, int hook, int step);
 };

@@ -35,6 +35,7 @@ namespace platform {
 class HttpClient;
 class HttpResponse;
 class SkeletonData;
+class Sprite;
 }  // namespace platform
 namespace GameWeb::Document::Protocol::Definition {
 struct proto_totalResourceInfo;
@@ -52,6 +53,7 @@ class InfoEquip;
 class InfoItem;
 class GuildTables;
 class InfoCharacter;
+class InfoCostume;
 class InfoEquip;
 class InfoPet;
 class InfoUnit;
@@ -68,6 +70,7 @@ class StoryTables;
 class SummonTables;
 class TableRegistry;
 class WorldTables;
+class InfoWorldMap;
 
 // The data manager: owns the game tables, the numeric settings and the table pipeline's state.
 // Created on first use, from whichever thread asks first, and never destroyed. The tables live in
@@ -185,6 +188,19 @@ public:
     // The box-opening effect's shared skeleton, read once and kept for the whole run; null while
     // its file cannot be read. Main thread.
     platform::SkeletonData* GetBoxOpenPieceSpineData();
+    // A character's body skeleton by its record's kind and resource id, read once per file and
+    // kept; null while the file cannot be read. Main thread.
+    static platform::SkeletonData* GetCharacterSpineData(const InfoCharacter* record);
+    // The shared skeleton of the common normal-attack effects and projectiles.
+    static platform::SkeletonData* GetCommonNormalSpineData();
+    // The animation a combat state (1 attack .. 7 death) plays for the record; empty for other
+    // states.
+    static std::string GetSpineAnimationName(int state, const InfoCharacter* record);
+    // The shared skeleton of the UI effects, kept for the whole run like the box effect.
+    platform::SkeletonData* GetUIEffectSpineData();
+    // The body of the costume's hero, whose skins are the costume looks; null without a record
+    // or a readable file.
+    platform::SkeletonData* GetCostumeSpineData(const InfoCostume* costume);
 
     // Starts a pass on the main thread: settles the stored table version against the packaged
     // copies, asks the server for the newer tables, downloads them and loads them on the loading
@@ -368,6 +384,8 @@ private:
     std::unique_ptr<ReleaseDataExport> releaseData;
     // Outlives the table resets, which only empty the tables.
     platform::SkeletonData* boxOpenPieceSpineData = nullptr;
+    platform::SkeletonData* uiEffectSpineData = nullptr;
+    PresentationPopups presentationPopups;
 
     std::array<std::atomic<float>, kSettingSlotCount> settings{};
     std::atomic<double> damageLimit{0.0};

@@ -91,6 +91,10 @@ public:
     std::string makeHeaderQueryString() const;
     // The header's user index, which the reads name in their path.
     std::uint32_t userIndexValue() const;
+    // What the account messages send of the header in their own fields.
+    std::uint32_t headerServer() const { return header.server; }
+    const std::string& headerPlatform() const { return header.platform; }
+    const std::string& headerGameVersion() const { return header.gameVersion; }
     // Field 0 of every request table.
     flatbuffers::Offset<GameWeb::Document::Protocol::Definition::proto_header> getHeaderOffset(
         flatbuffers::FlatBufferBuilder& builder) const;

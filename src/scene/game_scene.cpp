@@ -61,6 +61,8 @@ bool GameScene::init() {
 }
 
 void GameScene::initUI() {
+    field = platform::Node::create();
+    addChild(field);
     // The one battle controller lives as long as the main scene.
     addChild(Battle::create());
     hud = GameSceneUI::create();

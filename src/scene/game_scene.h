@@ -1,7 +1,10 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/core/geometry.h"
+#include "platform/core/ref_vector.h"
 #include "platform/scene/layer_color.h"
 
 namespace platform {
@@ -9,7 +12,10 @@ class Layer;
 class Node;
 class Scene;
 }  // namespace platform
+class Character;
 class GameSceneUI;
+class InfoDungeon;
+struct StructReward;
 
 // The main play scene: a colour layer alone in an engine scene. One exists while play runs.
 class GameScene : public platform::LayerColor {
@@ -34,6 +40,21 @@ public:
     bool isDungeonZuvuvor() const;
     bool isDungeonMonPark() const;
 
+    // The field the actors fight on: its node, the object nodes that can hide the leader and the
+    // building rectangles they walk around. The field drawing fills them.
+    platform::Node* getField() const { return field; }
+    platform::RefVector<platform::Node>& getFieldObjects() { return fieldObjects; }
+    std::vector<platform::Rect>& getBuildingRects() { return buildingRects; }
+    // 1 world field, 2 town, 4..6 dungeon fields, 20 a field without vertical moves, 108 pub.
+    int getCurrentFieldType() const { return currentFieldType; }
+    void setCurrentFieldType(int type) { currentFieldType = type; }
+    // Fights happen everywhere but in the town and the pub.
+    bool isBattleField() const;
+    bool getDamageTestField() const { return damageTestField; }
+    void setDamageTestField(bool running) { damageTestField = running; }
+    // The leader of the player's side in the battle, or null.
+    Character* getLeaderCharacter() const;
+
     // The kit signed the player out, or the account was deleted: forget the login and the
     // server choice and start again at a new intro scene. Neither reads the kit's answer, and
     // neither needs a running main scene: the kit may sign out during the intro's login.
@@ -48,6 +69,22 @@ public:
     static void SetPopupInstaller(PopupInstaller installer);
     static void SetIntroSceneFactory(SceneFactory factory);
 
+    // Rewards and quest counters (game_scene_rewards.cpp). A reward goes to the player state;
+    // setReward sets an absolute amount and redraws the top bar. The counters advance the records
+    // of that condition type; the callbacks run once they are done.
+    using CountDone = std::function<void()>;
+    void addReward(const StructReward& reward, bool isNew);
+    void addReward(int type, int index, int count);
+    void setReward(int type, int index, unsigned int amount);
+    void addUserDailyQuestCount(int type, int amount, const CountDone& done);
+    void addUserPassQuestCount(int type, int amount, const CountDone& done);
+    void addUserAchievementCount(int type, int amount, const CountDone& done);
+    void addUserGuildQuestCount(int type, int amount, const CountDone& done);
+    void checkPortraitCondition(int trigger, int value, int extra);
+    // The dungeon being shown; borrowed from the tables, null when none.
+    InfoDungeon* getCurrentDungeon() const { return currentDungeon; }
+    void setCurrentDungeon(InfoDungeon* dungeon) { currentDungeon = dungeon; }
+
     const char* getTypeName() const override { return "GameScene"; }
 
 protected:
@@ -59,5 +96,11 @@ private:
     static void resetPlayerForNewLogin();
 
     platform::Layer* cloudLayer = nullptr;
+    platform::Node* field = nullptr;
+    platform::RefVector<platform::Node> fieldObjects;
+    std::vector<platform::Rect> buildingRects;
+    int currentFieldType = 1;
+    bool damageTestField = false;
     GameSceneUI* hud = nullptr;
+    InfoDungeon* currentDungeon = nullptr;
 };

@@ -6,6 +6,8 @@
 namespace {
 
 GameSceneUI* currentHud = nullptr;
+// Set during static initialisation by the layer that provides the shared popups.
+GameSceneUI::MenuPopupInstaller menuPopupInstaller = nullptr;
 
 }  // namespace
 
@@ -20,6 +22,40 @@ GameSceneUI* GameSceneUI::create() {
 }
 
 GameSceneUI* GameSceneUI::getInstance() { return currentHud; }
+
+void GameSceneUI::SetMenuPopupInstaller(MenuPopupInstaller installer) { menuPopupInstaller = installer; }
+
+bool GameSceneUI::init() {
+    if (!Layer::init()) return false;
+    initMenuLayer();
+    return true;
+}
+
+void GameSceneUI::initMenuLayer() {
+    if (menuPopupInstaller) menuPopupInstaller(*this);
+}
+
+void GameSceneUI::addMenuPopup(PopupBase* popup) {
+    if (!popup) return;
+    popup->setVisible(false);
+    addChild(popup, PopupBase::kHiddenZOrder);
+    popupList.pushBack(popup);
+}
+
+void GameSceneUI::addPopup(PopupBase* popup, bool show) {
+    if (!popup) return;
+    if (!popupList.contains(popup)) popupList.pushBack(popup);
+    if (!popup->getParent()) addChild(popup, PopupBase::kHiddenZOrder);
+    popup->setRemove(true);
+    if (show) popup->showPopup();
+}
+
+PopupBase* GameSceneUI::getPopup(const std::string& name) const {
+    for (PopupBase* popup : popupList) {
+        if (popup->getName() == name) return popup;
+    }
+    return nullptr;
+}
 
 GameSceneUI::GameSceneUI() { currentHud = this; }
 

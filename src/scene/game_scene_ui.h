@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/core/ref_vector.h"
 #include "platform/scene/layer.h"
 
@@ -10,12 +12,29 @@ public:
     static GameSceneUI* create();
     // Null outside the main scene.
     static GameSceneUI* getInstance();
+    // Builds the HUD's shared popups (hidden, at z 100, kept in the popup list for the HUD's life);
+    // set once at start by the layer that owns them.
+    using MenuPopupInstaller = void (*)(GameSceneUI& hud);
+    static void SetMenuPopupInstaller(MenuPopupInstaller installer);
+
+    bool init() override;
+    void initMenuLayer();
+    // One shared popup: hidden, a child at z 100, appended to the popup list.
+    void addMenuPopup(PopupBase* popup);
+    // A popup for one showing: listed once, a child of the HUD, removed when hidden.
+    void addPopup(PopupBase* popup, bool show);
+    // The first popup of that node name in the list, or null.
+    PopupBase* getPopup(const std::string& name) const;
 
     // Main-quest auto play. Starting needs the current field, so without one it ends instead.
     virtual void startMainQuestAuto();
     virtual void endedMainQuestAuto();
     // The fly-in of a received reward towards the bottom menu.
     virtual void showMailboxEffect();
+
+    // Redraws the top bar (currencies, level, experience); counted until the bar is built.
+    virtual void drawTopInfo() { ++topInfoDraws; }
+    int getTopInfoDraws() const { return topInfoDraws; }
 
     const char* getTypeName() const override { return "GameSceneUI"; }
 
@@ -32,4 +51,5 @@ protected:
 
 private:
     PopupBase* deckPopup = nullptr;
+    int topInfoDraws = 0;
 };

@@ -12,10 +12,14 @@
 #include "data/event_rewards/event_reward_tables.h"
 #include "data/game_manager.h"
 #include "data/growth/growth_tables.h"
+#include "data/guide/guide_tables.h"
 #include "data/guild/info_guild.h"
+#include "data/mail/info_gift.h"
 #include "data/pub/info_pub_dungeon_floor.h"
+#include "data/quests/info_quest_normal.h"
 #include "data/records/info_equip.h"
 #include "data/shop/shop_tables.h"
+#include "data/world/info_npc_shop.h"
 #include "platform/io/user_default.h"
 #include "state/contents_timer.h"
 #include "state/deck_info.h"
@@ -46,6 +50,10 @@ constexpr int kClosedTodoState = -1;
 // What the tables read of the player, offered once the state exists.
 void offerPlayerToTables(UserInfo& info) {
     GameManager& manager = GameManager::getInstance();
+    // The player's own locks are judged against the shipped "content_lock" rows.
+    info.setContentLockCheck([&manager](int lockIdx) {
+        return ContentLocks::CheckContentLock(manager.guide().GetInfoContentLock(lockIdx));
+    });
     manager.eventRewards().SetAdsDrawSlot(
         [&info](std::size_t slot) { info.setAdsDrawRewardTaken(slot, true); });
     EquipmentTables& equipment = manager.equipment();
@@ -91,6 +99,8 @@ void offerPlayerToTables(UserInfo& info) {
         return members;
     };
     owner.deckUnit = [&info](int slotType, int slot) { return info.getUnitSlot(slotType, slot); };
+    owner.pushNewSummonCharacter = [&info](int id) { info.pushNewSummonCharacterList(id); };
+    owner.pushNewSummonZuvuvor = [&info](int id) { info.pushNewSummonZuvuvorList(id); };
     owner.contentOpen = [](const InfoContentLock& lock) { return ContentLocks::CheckContentLock(&lock); };
     owner.buffTime = [&info](int buff) { return info.getBuffTime(buff); };
     owner.guild = [&info](bool mine) -> const InfoGuild* {
@@ -154,6 +164,7 @@ UserInfo::~UserInfo() {
     releaseRecords(nextEvents);
     if (guildInfo != nullptr) guildInfo->release();
     if (anotherGuildInfo != nullptr) anotherGuildInfo->release();
+    for (auto& [type, shop] : townShops) shop->release();
 }
 
 void UserInfo::checkPortrait(int condition) const {

@@ -20,6 +20,7 @@
 #include "data/tables/record_list.h"
 #include "platform/core/geometry.h"
 #include "state/deck_passive_val.h"
+#include "state/dungeon_entry_counts.h"
 #include "data/skills/struct_job_skill.h"
 #include "platform/core/ref_vector.h"
 #include "state/user_info_property.h"
@@ -32,10 +33,12 @@ class InfoContaminatedLabBuff;
 class InfoEquip;
 class InfoEvent;
 class InfoEventTileMap;
+class InfoGift;
 class InfoGuild;
 class InfoItem;
 class InfoMaking;
 class InfoMonster;
+class InfoNpcShop;
 class InfoPet;
 class InfoPubDungeonFloor;
 class InfoPubDungeonFloorTile;
@@ -43,6 +46,7 @@ class InfoPubMyGuest;
 class InfoPubMyGuestQuest;
 class InfoPubMyQuest;
 class InfoPubTodaySales;
+class InfoQuestNormal;
 class InfoUnit;
 
 // The player's state on the client. Main thread only, except the ads-draw reward flags, which the
@@ -117,8 +121,8 @@ public:
     template <class Reward>
     static bool canGetMirrorMapReward(const std::vector<Reward*>& rewards, const std::vector<int>& received,
                                       int points);
-    // Whether a content lock is open; set by the layer that judges content locks. Unset, every
-    // lock reads closed.
+    // Whether a content lock is open; the shared instance judges the "content_lock" rows, an
+    // instance of its own (in tests) reads every lock closed until one is set.
     using ContentLockCheck = std::function<bool(int lockIdx)>;
     void setContentLockCheck(ContentLockCheck check) { contentLockCheck = std::move(check); }
 
@@ -603,6 +607,18 @@ public:
         std::array<int, 2> eventShop{};
     };
     DungeonMyRank dungeonMyRank;
+    // Entry counts and own ranks of the dungeons beside the world map's, as the server sent them;
+    // the event dungeon's per event dungeon kind.
+    DungeonEntryCounts eggDungeon;
+    DungeonEntryCounts carrotDungeon;
+    DungeonEntryCounts relicDefence;
+    DungeonEntryCounts monParkDungeon;
+    std::map<int, int> eventDungeonFree;
+    std::map<int, int> eventDungeonPaid;
+    DungeonRanks eggDungeonRanks;
+    DungeonRanks carrotDungeonRanks;
+    // The last summon's results in draw order; every summon reply empties it first.
+    std::vector<StructReward> summonResults;
     int pieceTradeCount = 0;
     int goldTradeCount = 0;
     int zuvuvorTradeCount = 0;
@@ -712,6 +728,26 @@ public:
     std::vector<std::pair<int, float>> getIndianaBuffList() const { return indianaBuffs; }
     void clearIndianaBuffList() { indianaBuffs.clear(); }
 
+    // --- To-do list (user_info_todo.cpp) ---
+
+    // Rows are a kind 0..34 by a period 0..2 (daily, weekly, monthly); others are not passed.
+    // Row states: 0 a reward waits, 100 in progress, 300 finished, 400 its tile not yet cleared,
+    // 500 locked.
+    // Recomputes and stores the row's state; the flag changes nothing.
+    void setTodoState(int kind, int period, bool flag);
+    int isTodoState(int kind, int period) const;
+    // Refreshes every row but kind 8, then answers whether any row is marked open.
+    bool isTodoComplete();
+    std::string getTodoName(int kind, int period) const;
+    // The lock's short message, or the progress of the row's daily quest.
+    std::string getTodoDesc(int kind, int period) const;
+
+    // --- Town shops (user_info_town_shops.cpp) ---
+
+    // The state object of shop types 1..4, 9, 10 and 11, made empty on first use and kept for the
+    // run; null for every other type. Borrowed: the player state owns it.
+    InfoNpcShop* getTownShop(int shopType);
+
     // --- Creature seals, creature-dungeon floors, tribe tower (user_info_seals.cpp) ---
 
     static constexpr int kZuvuvorSealSlots = 3;
@@ -764,6 +800,40 @@ public:
 
     std::map<int, ZuvuvorSeal> zuvuvorSeals;
 
+    // --- Taken town quests, mailbox gifts, tutorial and summon marks (user_info_quests.cpp) ---
+
+    bool isCompleteTutorial(int tutorial) const;
+    // True while the town's quest NPC offers a quest whose flag is clear and that is not taken;
+    // false for a town without that quest NPC.
+    bool getNpcQuestState(int town, int npc) const;
+    // The first taken quest with the three keys, borrowed; null when none.
+    InfoQuestNormal* getQuestNormalList(int town, int npc, int questNum) const;
+    // The taken quests in order, each with one more reference.
+    std::vector<InfoQuestNormal*> getQuestNormalList() const;
+    void addQuestNormal(InfoQuestNormal* quest);
+    // Removes that very record; a record with the same keys is another quest.
+    void removeQuestNormal(InfoQuestNormal* quest);
+    void clearQuestNormals();
+    // Gifts are matched by their gift index.
+    void addGiftList(InfoGift* gift, bool atFront);
+    InfoGift* getGiftList(int giftIdx) const;
+    void removeGiftList(const InfoGift* gift);
+    void clearGiftList();
+    void addNewGiftList(InfoGift* gift, bool atFront);
+    InfoGift* getNewGiftList(int giftIdx) const;
+    void removeNewGiftList(const InfoGift* gift);
+    const platform::RefVector<InfoGift>& getGifts() const { return gifts; }
+    const platform::RefVector<InfoGift>& getNewGifts() const { return newGifts; }
+    // False when the table lacks the main quest.
+    bool isMaxMainQuestCount() const;
+    // Newest first.
+    void pushNewSummonCharacterList(int hero) { newSummonCharacters.insert(newSummonCharacters.begin(), hero); }
+    void pushNewSummonZuvuvorList(int zuvuvor) { newSummonZuvuvors.insert(newSummonZuvuvors.begin(), zuvuvor); }
+    const std::vector<int>& getNewSummonCharacterList() const { return newSummonCharacters; }
+    const std::vector<int>& getNewSummonZuvuvorList() const { return newSummonZuvuvors; }
+    void setNewSummonCharacterList(const std::vector<int>& list) { newSummonCharacters = list; }
+    void setNewSummonZuvuvorList(const std::vector<int>& list) { newSummonZuvuvors = list; }
+
 private:
     UserInfo();
     ~UserInfo();
@@ -783,6 +853,7 @@ private:
     PortraitCheck portraitCheck;
     InfoGuild* guildInfo = nullptr;
     InfoGuild* anotherGuildInfo = nullptr;
+    std::map<int, InfoNpcShop*> townShops;
 
     std::vector<InfoEvent*> events;
     std::vector<InfoEvent*> nextEvents;
@@ -855,6 +926,9 @@ private:
     platform::RefVector<InfoPubTodaySales> pubTodaySales;
     platform::RefVector<InfoPubDungeonFloor> pubDungeonFloors;
     PubDungeonTileShown pubDungeonTileShown;
+    platform::RefVector<InfoQuestNormal> questNormals;
+    platform::RefVector<InfoGift> gifts;
+    platform::RefVector<InfoGift> newGifts;
 
 };
 

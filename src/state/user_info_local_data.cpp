@@ -66,6 +66,9 @@ void UserInfo::setSelectedServer(bool selected) {
 
 void UserInfo::loadGameData() {
     releaseRecords(equips);
+    // Taken quests and gifts are read again after every login.
+    clearQuestNormals();
+    clearGiftList();
     const CharacterTables& tables = GameManager::getInstance().characters();
     std::vector<InfoUnit*> heroes = ownCopies(tables.GetCharacterInfo());
     std::sort(heroes.begin(), heroes.end(), InfoUnit::sortOrder);

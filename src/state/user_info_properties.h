@@ -16,6 +16,8 @@ USER_INFO_PROPERTY(bool, ShowLastSeaonContent, false)
 
 // Arena and rankings.
 USER_INFO_PROPERTY(std::int16_t, ArenaSelectType, 0)
+// Team members attack the leader's target.
+USER_INFO_PROPERTY(bool, FollowLeaderTarget, false)
 USER_INFO_PROPERTY(std::int32_t, ZuvuvorRankingRank, 0)
 USER_INFO_PROPERTY(std::int32_t, ZuvuvorRankingPrevRank, 0)
 USER_INFO_PROPERTY(std::int32_t, ZuvuvorRankingScore, 0)
@@ -188,3 +190,6 @@ USER_INFO_PROPERTY(std::int32_t, MirrorMapBattleLevel, 0)
 USER_INFO_PROPERTY(bool, MirrorMapContinuousBattleOn, false)
 USER_INFO_PROPERTY(bool, MirrorMapContinuousBattle, false)
 USER_INFO_PROPERTY(std::int32_t, MirrorMapTotalBattleCount, 0)
+
+// Contaminated lab opening: 1 open, 0 closed.
+USER_INFO_PROPERTY(std::int32_t, ContaminatedLabOpen, 0)

@@ -1,5 +1,6 @@
 #include "ui/button_look.h"
 
+#include "data/game_manager.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
@@ -8,6 +9,24 @@ namespace button_look {
 
 void shadow(ZubNode::ZubLabel& label) {
     label.enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f), 0);
+}
+
+void setFontSize(ZubNode::ZubLabel& label, float size) {
+    label.setOriginFontSize(size);
+    label.setTTFFontSize(size);
+}
+
+bool isFrameReward(int rewardType) {
+    return rewardType == 2 || rewardType == 6 || rewardType == 8 || rewardType == 12;
+}
+
+void showRewardIcon(platform::Sprite& icon, int rewardType, int index, bool small) {
+    const std::string path = GameManager::GetRewardIconPath(rewardType, index, small);
+    if (isFrameReward(rewardType)) {
+        icon.setSpriteFrame(path);
+    } else {
+        icon.setTexture(path);
+    }
 }
 
 void addAlarmDot(ZubNode::ZubButtonItem& button) {

@@ -1,11 +1,31 @@
 #include <string>
+#include <vector>
 
 #include "net/messages/packet_manager.h"
+#include "scene/game_scene_ui.h"
 #include "ui/popup_manager.h"
+#include "ui/reward/reward_popup.h"
 
 namespace {
 
-// The message handlers' loading popup and toasts are the system popups.
+constexpr const char* kHudRewardPopupName = "RewardPopup";
+// The text colour of the reward popup's text.
+const platform::Color3B kRewardPopupTextColor(94, 72, 50);
+
+// The one reward popup the HUD keeps for its whole life, made on its first use; null without a HUD.
+RewardPopup* hudRewardPopup() {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    if (hud == nullptr) return nullptr;
+    if (auto* kept = dynamic_cast<RewardPopup*>(hud->getChildByName(kHudRewardPopupName))) return kept;
+    RewardPopup* popup = RewardPopup::create();
+    if (popup == nullptr) return nullptr;
+    popup->setName(kHudRewardPopupName);
+    hud->addChild(popup);
+    return popup;
+}
+
+// The message handlers' loading popup, toasts, alerts and reward displays are the system popups
+// and the HUD's reward popup.
 const bool messagePopupsRegistered = [] {
     MessageScreens& screens = PacketManager::screens();
     screens.showLoading = [] { PopupManager::getInstance()->showLoadingPopup(false, 0.0f); };
@@ -14,6 +34,21 @@ const bool messagePopupsRegistered = [] {
         if (popups.isLoadingPopup()) popups.hideLoadingPopup(false);
     };
     screens.toast = [](const std::string& text) { PopupManager::getInstance()->showToastPopup(text); };
+    screens.alert = [](const std::string& title, const std::string& text) {
+        PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, title, text, {}, {});
+    };
+    screens.rewardToast = [](const std::string& title, const std::vector<int>& kinds,
+                             const std::vector<int>& indexes, const std::vector<int>& counts) {
+        PopupManager::getInstance()->showTouchToastRewardPopup(title, kinds, indexes, counts, false, false, false,
+                                                               {});
+    };
+    screens.addPopupReward = [](const StructReward& reward) {
+        if (RewardPopup* popup = hudRewardPopup()) popup->addReward(reward, false);
+    };
+    screens.showRewardPopup = [](const std::string& title, const std::string& text) {
+        if (RewardPopup* popup = hudRewardPopup())
+            popup->showPopup(title, text, RewardPopup::TYPE_COLLECT, kRewardPopupTextColor);
+    };
     return true;
 }();
 

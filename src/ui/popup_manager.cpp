@@ -36,6 +36,10 @@ void PopupManager::initPopupManager(platform::Node* scene) {
     // An item whose holding reaches its limit says so with a toast.
     GameManager::getInstance().equipment().SetCountLimitNotice(
         [this](const std::string& text) { showToastPopup(text); });
+    // Guild results toast, and the system broadcast of chat shows on the notice banner.
+    GameManager::SetPresentationPopups(
+        {[this](const std::string& text) { showToastPopup(text); },
+         [this](const std::string& text, float seconds, bool sticky) { showNoticePopup(text, seconds, sticky); }});
     initTouchToastRewardPopup();
     initToastAutoConversionPopup();
     initNoticePopup();

@@ -172,8 +172,8 @@ public:
     void alertPopupCB(ZubNode::ZubButtonItem* sender);
     void alertPopupTimerCounting();
 
-    // Shown once: a request while one is up is dropped, texts and callbacks included.
-    void showErrorPopup(TYPE type, const std::string& title, const std::string& body, Callback yes,
+    // Shown once: a request while one is up is dropped, texts and callbacks included; false then.
+    bool showErrorPopup(TYPE type, const std::string& title, const std::string& body, Callback yes,
                         Callback no);
     void setErrorButtonYes(const std::string& text);
     void setErrorButtonNo(const std::string& text);

@@ -62,9 +62,9 @@ void PopupManager::initErrorPopup() {
     menu->addChild(system_popup::createButton(system_popup::kButtonSize, system_popup::kNoTag, "", handler), 1);
 }
 
-void PopupManager::showErrorPopup(TYPE type, const std::string& title, const std::string& body, Callback yes,
+bool PopupManager::showErrorPopup(TYPE type, const std::string& title, const std::string& body, Callback yes,
                                   Callback no) {
-    if (!errorLayer || errorLayer->isVisible()) return;
+    if (!errorLayer || errorLayer->isVisible()) return false;
     SoundManager::SoundEffectStart(system_popup::kOpenSound);
     errorYesCallback = std::move(yes);
     errorNoCallback = std::move(no);
@@ -102,6 +102,7 @@ void PopupManager::showErrorPopup(TYPE type, const std::string& title, const std
     if (bodyLabel) bodyLabel->setPositionY(200.0f + static_cast<float>(b) / 2.0f);
     yesButton->setPositionY(system_popup::kButtonY);
     noButton->setPositionY(system_popup::kButtonY);
+    return true;
 }
 
 void PopupManager::setErrorButtonYes(const std::string& text) {

@@ -1,5 +1,6 @@
 #include "ui/price_button.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -32,11 +33,8 @@ Images imagesOf(PriceButton::TYPE type) {
 // The price looks stretch only their middle point, keeping the coin well at the left intact.
 const platform::Rect kPriceLookInsets(58.0f, 22.0f, 1.0f, 1.0f);
 
-void setFontSize(ZubNode::ZubLabel* label, float size) {
-    // The origin size too, or the next changed text would put the old size back.
-    label->setOriginFontSize(size);
-    label->setTTFFontSize(size);
-}
+// A button lower than 85 would otherwise get a title size of 0 or less.
+float priceLookTitleSize(int c) { return static_cast<float>(std::max(c - 24, 1)); }
 
 }  // namespace
 
@@ -60,7 +58,7 @@ void PriceButton::initButton(TYPE buttonType, const platform::Size& size) {
     if (isPriceLook()) {
         setTextureSize(size, kPriceLookInsets);
         const int c = static_cast<int>(size.height - 60.0f);
-        createLabel("", font, static_cast<float>(c - 24), button_look::kTextColor);
+        createLabel("", font, priceLookTitleSize(c), button_look::kTextColor);
         if (label) label->setPosition(size.width * 0.5f, static_cast<float>(c / 2 + 60));
         createIcon2(gold);
         if (icon2) icon2->setPosition(36.0f, 40.0f);
@@ -85,19 +83,63 @@ void PriceButton::initButton(TYPE buttonType, const platform::Size& size) {
 void PriceButton::setTitleText(const std::string& text, float size) {
     if (!label) return;
     label->setString(text);
-    if (size != 0.0f) setFontSize(label, size);
+    if (size != 0.0f) button_look::setFontSize(*label, size);
 }
 
 void PriceButton::setPriceText(const std::string& text, float size) {
     if (!label2) return;
     label2->setString(text);
-    if (size != 0.0f) setFontSize(label2, size);
+    if (size != 0.0f) button_look::setFontSize(*label2, size);
 }
 
 void PriceButton::setPriceIcon(E_GOODS goods) {
     if (!icon2) return;
     icon2->setTexture(GameManager::GetGoodsIconPath(goods, false));
     if (isPriceLook()) icon2->setScale(0.8f);
+}
+
+void PriceButton::setTitleTextSize(float size) {
+    if (label) button_look::setFontSize(*label, size);
+}
+
+void PriceButton::setPriceTextSize(float size) {
+    if (label2) button_look::setFontSize(*label2, size);
+}
+
+void PriceButton::setPriceIconScale(float scale) {
+    if (icon2) icon2->setScale(scale);
+}
+
+void PriceButton::setPriceData(int rewardType, int index, int amount) {
+    if (label2) label2->setString(std::to_string(amount));
+    if (!icon2) return;
+    icon2->setScale(isPriceLook() ? 0.8f : 1.0f);
+    button_look::showRewardIcon(*icon2, rewardType, index, type >= TYPE_PLAIN_GREEN);
+}
+
+void PriceButton::setFreeButton(bool free) {
+    if (type > TYPE_PLAIN_PURPLE) return;
+    const platform::Size& size = getContentSize();
+    if (isPriceLook()) {
+        if (free) {
+            if (type == TYPE_PRICE_GREEN) {
+                setTexture("res/ui/common/common_btn_1.png", "res/ui/common/common_btn_1.png",
+                           "res/ui/common/common_btn_1_off.png");
+            } else {
+                setTexture("res/ui/common/common_btn_2.png", "res/ui/common/common_btn_2.png",
+                           "res/ui/common/common_btn_2_off.png");
+            }
+        } else {
+            const Images images = imagesOf(type);
+            setTexture(images.normal, images.normal, images.disabled);
+        }
+        const int c = static_cast<int>(size.height - 60.0f);
+        if (label) label->setPositionY(free ? size.height * 0.575f : static_cast<float>(c / 2 + 60));
+    } else if (label) {
+        label->setPositionX(size.width * (free ? 0.5f : 0.3f));
+    }
+    if (icon2) icon2->setVisible(!free);
+    if (label2) label2->setVisible(!free);
 }
 
 void PriceButton::setEnabled(bool enabled) {

@@ -24,7 +24,14 @@ public:
     // A size of 0 keeps the font size.
     void setTitleText(const std::string& text, float size);
     void setPriceText(const std::string& text, float size);
+    void setTitleTextSize(float size);
+    void setPriceTextSize(float size);
     void setPriceIcon(E_GOODS goods);
+    void setPriceIconScale(float scale);
+    // The amount in plain decimal and the reward's icon.
+    void setPriceData(int rewardType, int index, int amount);
+    // The free look hides the price; looks 4 and up have none.
+    void setFreeButton(bool free);
     void setEnabled(bool enabled) override;
 
     const char* getTypeName() const override { return "PriceButton"; }

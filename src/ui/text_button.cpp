@@ -31,10 +31,16 @@ TextButtonImages textButtonImagesOf(TextButton::TYPE type) {
 }  // namespace
 
 TextButton* TextButton::create(TYPE type, const platform::Size& size, const Listener& callback) {
+    const TextButtonImages images = textButtonImagesOf(type);
+    return create(type, images.normal, images.normal, images.disabled, size, callback);
+}
+
+TextButton* TextButton::create(TYPE type, const std::string& normal, const std::string& selected,
+                               const std::string& disabled, const platform::Size& size,
+                               const Listener& callback) {
     auto* button = new (std::nothrow) TextButton;
     if (!button) return nullptr;
-    const TextButtonImages images = textButtonImagesOf(type);
-    if (!button->initWithSprite(true, nullptr, images.normal, images.normal, images.disabled, callback)) {
+    if (!button->initWithSprite(true, nullptr, normal, selected, disabled, callback)) {
         delete button;
         return nullptr;
     }
@@ -72,10 +78,7 @@ void TextButton::setText(const std::string& text, float size) {
 }
 
 void TextButton::setTextSize(float size) {
-    if (!label) return;
-    // The origin size too, or the next changed text would put the old size back.
-    label->setOriginFontSize(size);
-    label->setTTFFontSize(size);
+    if (label) button_look::setFontSize(*label, size);
 }
 
 void TextButton::setEnabled(bool enabled) {

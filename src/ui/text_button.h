@@ -19,6 +19,10 @@ public:
 
     // Outside any scroll view; null when the base cannot be initialised.
     static TextButton* create(TYPE type, const platform::Size& size, const Listener& callback);
+    // With the caller's own pictures for the three states.
+    static TextButton* create(TYPE type, const std::string& normal, const std::string& selected,
+                              const std::string& disabled, const platform::Size& size,
+                              const Listener& callback);
 
     // A size of 0 keeps the font size.
     void setText(const std::string& text, float size);

@@ -15,6 +15,7 @@
 
 #include "app/intro_scene.h"
 #include "boot_summary.h"
+#include "booted_device.h"
 #include "data/equipment/equipment_tables.h"
 #include "data/game_manager.h"
 #include "data/json_row.h"
@@ -108,29 +109,9 @@ std::unique_ptr<GameServer> startServer(const std::string& dataDir, std::ostream
 // out, on a device whose writable folder is new.
 class HostBootTest : public testing::Test {
 protected:
-    void SetUp() override {
-        savedRoot = files.getResourceRoot();
-        savedSearchPaths = files.getSearchPaths();
-        platform::MainThreadQueue::getInstance().clear();
-        Language::SetTextTable(0, {});
-    }
-
     void TearDown() override {
         if (server) fence();
-        platform::MainThreadQueue::getInstance().clear();
-        GameManager& manager = GameManager::getInstance();
-        manager.SetDataLoadingProgress(false);
-        manager.SetDataLoadingComplete(false);
-        manager.SetLoadList({});
-        GameManager::InitAllData();
-        Language::SetTextTable(0, {});
-        Global::Close();
-        platform::Director::getInstance()->reset();
-        platform::Application::getInstance()->reset();
-        files.setResourceRoot(savedRoot);
-        files.setSearchPaths(savedSearchPaths);
-        platform::UserDefault::destroyInstance();
-        files.setWritablePath({});
+        device.restore();
     }
 
     HostOptions options(const std::string& serverUrl, const std::string& packaged = kPackaged) const {
@@ -186,9 +167,7 @@ protected:
         return ZubAes256::Decrypt(readFile(writable.path() + "data/" + name + ".txt"));
     }
 
-    platform::FileUtils& files = platform::FileUtils::getInstance();
-    std::string savedRoot;
-    std::vector<std::string> savedSearchPaths;
+    host_test::BootedDevice device;
     testing_support::TempDir writable;
     std::ostringstream serverLog;
     std::vector<std::unique_ptr<testing_support::TempDir>> servedData;

@@ -16,7 +16,7 @@ namespace {
 using GameWeb::Document::Protocol::Definition::Createproto_onException;
 using GameWeb::Document::Protocol::Definition::proto_onException;
 
-std::vector<std::uint8_t> errorRecord(std::uint16_t code, std::uint16_t subCode) {
+std::vector<std::uint8_t> errorRecordBytes(std::uint16_t code, std::uint16_t subCode) {
     flatbuffers::FlatBufferBuilder fbb(128);
     fbb.Finish(Createproto_onException(fbb, code, subCode));
     return {fbb.GetBufferPointer(), fbb.GetBufferPointer() + fbb.GetSize()};
@@ -55,7 +55,7 @@ protected:
 };
 
 TEST_F(ReplyReaderTest, ValidRecordIsReadWithoutComplaint) {
-    const proto_onException* record = read(errorRecord(7, 3));
+    const proto_onException* record = read(errorRecordBytes(7, 3));
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->code(), 7);
     EXPECT_EQ(record->sub_code(), 3);
@@ -78,9 +78,9 @@ struct BadBody {
 void PrintTo(const BadBody& body, std::ostream* out) { *out << body.name; }
 
 std::vector<BadBody> badBodies() {
-    std::vector<std::uint8_t> truncated = errorRecord(7, 3);
+    std::vector<std::uint8_t> truncated = errorRecordBytes(7, 3);
     truncated.resize(truncated.size() - 4);
-    std::vector<std::uint8_t> pastEnd = errorRecord(7, 3);
+    std::vector<std::uint8_t> pastEnd = errorRecordBytes(7, 3);
     pastEnd[0] = 200;
     return {
         {"empty", {}, 0},
@@ -88,7 +88,7 @@ std::vector<BadBody> badBodies() {
         {"rootOffsetPastTheEnd", pastEnd, 0},
         {"truncated", truncated, 0},
         {"oddFieldOffset", handWrittenRecord(5), 0},
-        {"misalignedStart", errorRecord(7, 3), 1},
+        {"misalignedStart", errorRecordBytes(7, 3), 1},
     };
 }
 

@@ -28,7 +28,7 @@ TEST(Battle, TheTablesReadLapTimeAndTeamOnlyWhileTheBattleLives) {
         battle->retain();
         EXPECT_EQ(Battle::getInstance(), battle);
         battle->setIsLapTimeNow(true);
-        battle->addMyTeam(Character::create(&hero));
+        battle->addMyTeam(Character::create(&hero, true, CharacterNode::PLACE_FIELD, false));
         platform::AutoreleasePool::getInstance().clear();
         EXPECT_TRUE(field.lapTimeNow());
         EXPECT_EQ(field.battleTeam(), std::vector<InfoCharacter*>{&hero});

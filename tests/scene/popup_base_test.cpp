@@ -57,7 +57,14 @@ protected:
         return popup;
     }
 
-    std::vector<PopupBase*> list() const { return {hud->popupList.begin(), hud->popupList.end()}; }
+    // The test's own popups in list order; the HUD's shared popups are listed from the start.
+    std::vector<PopupBase*> list() const {
+        std::vector<PopupBase*> own;
+        for (PopupBase* popup : hud->popupList) {
+            if (dynamic_cast<TestPopup*>(popup)) own.push_back(popup);
+        }
+        return own;
+    }
 
     GameSceneUI* hud = nullptr;
     // Owned by the fixture: a popup still in the list when the test body ends is destroyed with
@@ -113,7 +120,7 @@ TEST_F(PopupBaseTest, ShowingAShownPopupAgainRaisesItAboveTheRest) {
     // Already the highest: one above its own.
     a->showPopup();
     EXPECT_EQ(a->getLocalZOrder(), 104);
-    EXPECT_EQ(hud->popupList.size(), 2u);
+    EXPECT_EQ(list().size(), 2u);
 }
 
 TEST_F(PopupBaseTest, CloudCoverRaisesTheBaseUntilItLifts) {
@@ -209,7 +216,7 @@ TEST_F(PopupBaseTest, RemovedPopupLosesItsChildren) {
     popup->removePopup();
     EXPECT_EQ(popup->getParent(), nullptr);
     EXPECT_EQ(popup->getChildrenCount(), 0u);
-    EXPECT_TRUE(hud->popupList.empty());
+    EXPECT_TRUE(list().empty());
     popup->release();
 }
 

@@ -97,7 +97,7 @@ TEST_F(CraftingMessagesTest, ACraftedPieceSpendsItsMaterialAndAdvancesTheCounter
         calls.clear();
         const std::array<int, 3> crafted = craft(recipe);
 
-        const std::vector<EquipmentStore::Piece> held = equip->pieces(kUser);
+        const std::vector<CollectionStore::Piece> held = equip->pieces(kUser);
         ASSERT_FALSE(held.empty());
         EXPECT_EQ(crafted, (std::array<int, 3>{static_cast<int>(held.back().uniqueId), 1, 1}));
         EXPECT_NE(UserInfo::getInstance().getEquip(held.back().uniqueId), nullptr);

@@ -11,7 +11,7 @@
 #include "data/equipment/info_item.h"
 #include "data/equipment/info_making.h"
 #include "data/records/info_equip.h"
-#include "equipment_store.h"
+#include "collection_store.h"
 #include "server/message_server_fixture.h"
 
 // The equipment messages against the local server: player 123 exists in the store with a resource
@@ -49,12 +49,12 @@ protected:
             };
         };
         screens.drawTopInfo = [this] { calls.push_back("topInfo"); };
-        screens.addRewardLine = [this](int type, int index, int amount) {
-            calls.push_back("rewardLine " + std::to_string(type) + " " + std::to_string(index) + " " +
-                            std::to_string(amount));
+        screens.addPopupReward = [this](const StructReward& reward) {
+            calls.push_back("rewardLine " + std::to_string(reward.type) + " " + std::to_string(reward.index) + " " +
+                            std::to_string(reward.count));
         };
         // What the main scene does with a reward: pieces and items join the player state.
-        screens.addReward = [this](const StructReward& reward) {
+        screens.addReward = [this](const StructReward& reward, bool) {
             calls.push_back("reward " + std::to_string(reward.type) + " " + std::to_string(reward.index) +
                             " " + std::to_string(reward.count));
             UserInfo& user = UserInfo::getInstance();
@@ -68,10 +68,10 @@ protected:
             piece.rareLevel = reward.rareLevel;
             user.addEquip(piece);
         };
-        screens.addAchievementCount = tally("achievement");
-        screens.addDailyQuestCount = tally("daily");
+        screens.addUserAchievementCount = tally("achievement");
+        screens.addUserDailyQuestCount = tally("daily");
         screens.addWeekMissionCount = tally("weekMission");
-        screens.addPassQuestCount = tally("pass");
+        screens.addUserPassQuestCount = tally("pass");
         screens.addZuvuvorPassQuestCount = tally("zuvuvorPass");
         screens.checkPortraitCondition = [this](int trigger, int, int) {
             calls.push_back("portrait " + std::to_string(trigger));
@@ -112,8 +112,8 @@ protected:
             SQLITE_OK);
         sqlite3_close(db);
         ASSERT_TRUE(players->readResource("equip", 4242));
-        equip = std::make_unique<EquipmentStore>(*players);
-        EquipmentStore::Holdings holdings = *equip->holdings(kUser);
+        equip = std::make_unique<CollectionStore>(*players);
+        CollectionStore::Holdings holdings = *equip->holdings(kUser);
         holdings.gold = gold;
         holdings.gems = gems;
         ASSERT_TRUE(equip->setHoldings(kUser, holdings));
@@ -141,13 +141,13 @@ protected:
 
     // A piece the server and the client both hold; its unique id.
     std::uint32_t ownPiece(int equipIdx, int grade, int wornDeck = -1, int wornHero = 0) {
-        EquipmentStore::Piece piece;
-        piece.equipIndex = equipIdx;
+        CollectionStore::Piece piece;
+        piece.index = equipIdx;
         piece.grade = grade;
         piece.rareLevel = 1;
         piece.wornDeck = wornDeck;
         piece.wornHero = wornHero;
-        const std::uint32_t id = *equip->addPiece(kUser, piece);
+        const std::uint32_t id = *equip->addNewPiece(kUser, piece);
         UserInfo::OwnedPiece owned;
         owned.equipIdx = equipIdx;
         owned.uniqueId = id;
@@ -166,5 +166,5 @@ protected:
     }
 
     std::unique_ptr<PlayerStore> players;
-    std::unique_ptr<EquipmentStore> equip;
+    std::unique_ptr<CollectionStore> equip;
 };

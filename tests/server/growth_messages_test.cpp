@@ -193,10 +193,10 @@ TEST_F(GrowthMessagesTest, MaterialChipsTravelGroupedByIndexAndTheServerSpendsTh
     }));
     EXPECT_EQ(equip->itemCount(kUser, 7), 3);
     EXPECT_EQ(equip->itemCount(kUser, 9), 4);
-    EXPECT_EQ(equip->piece(kUser, sword)->sockets[1], 12);
+    EXPECT_EQ(CollectionStore::socketOf(*equip->piece(kUser, sword), 2), 12);
     EXPECT_EQ(equip->itemCount(kUser, 12), 0);
     ASSERT_TRUE(answered([&](auto done) { DataChip::sendEquipReleaseSocket(sword, 12, 2, done); }));
-    EXPECT_EQ(equip->piece(kUser, sword)->sockets[1], 1);
+    EXPECT_EQ(CollectionStore::socketOf(*equip->piece(kUser, sword), 2), 1);
     EXPECT_EQ(equip->itemCount(kUser, 12), 1);
     // The screens apply the socket replies: the player state is untouched.
     EXPECT_EQ(itemCount(12), 1u);

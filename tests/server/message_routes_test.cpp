@@ -105,7 +105,7 @@ TEST_F(MessageRoutesTest, CorruptOrUnusableBodiesAnswer400) {
     }
     // The server is still there and stored nothing.
     EXPECT_EQ(standingOf(post(kMembership, membershipBody("acc-1"))), (Standing{'e', 2}));
-    const httplib::Result unknown = post("/v0/user/resource/updateUserName", nicknameBody("acc-1", "Aria"));
+    const httplib::Result unknown = post("/v0/user/resource/noSuchMessage", nicknameBody("acc-1", "Aria"));
     ASSERT_TRUE(unknown);
     EXPECT_EQ(unknown->status, 404);
 }

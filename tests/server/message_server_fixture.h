@@ -39,6 +39,9 @@ protected:
         });
         MessageScreens& screens = PacketManager::screens();
         installedScreens = screens;
+        installedGate = PacketManager::getInstance()->getSceneGate();
+        PacketManager::getInstance()->setSceneGate([this] { return sceneUp; });
+        screens.mainSceneExists = [this] { return sceneUp; };
         screens.toast = [this](const std::string& text) { reports.push_back("|" + text); };
         screens.showLoading = [this] { calls.push_back("showLoading"); };
         screens.hideLoading = [this] { calls.push_back("hideLoading"); };
@@ -61,6 +64,7 @@ protected:
     void TearDown() override {
         if (server) server->stop();
         PacketManager::screens() = installedScreens;
+        PacketManager::getInstance()->setSceneGate(installedGate);
         PacketManager::getInstance()->setFailureShow({});
         UserInfo::getInstance().setUserIdx(0);
         Global::Close();
@@ -122,4 +126,7 @@ protected:
     std::vector<std::string> calls;
     // What the layers registered at start, put back after the test.
     MessageScreens installedScreens;
+    std::function<bool()> installedGate;
+    // Whether the main scene and the HUD count as shown.
+    bool sceneUp = true;
 };

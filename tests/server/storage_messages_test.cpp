@@ -24,7 +24,7 @@ protected:
     }
 
     void setCapacity(int bag, int storage) {
-        EquipmentStore::Holdings holdings = *equip->holdings(kUser);
+        CollectionStore::Holdings holdings = *equip->holdings(kUser);
         holdings.inventoryBase = bag;
         holdings.inventoryExtra = 0;
         holdings.storageBase = storage;
@@ -71,13 +71,13 @@ TEST_F(StorageMessagesTest, TheStorageReadAddsStoredPiecesInTheServersOrderAndKe
     startWithPlayer();
     addRecord(kStorageSword, 1, 5);
     const std::uint32_t held = ownPiece(kStorageSword, 5);
-    EquipmentStore::Piece piece = *equip->piece(kUser, held);
+    CollectionStore::Piece piece = *equip->piece(kUser, held);
     piece.storage = true;
     ASSERT_TRUE(equip->updatePiece(kUser, piece));
     piece.grade = 2;
-    const std::uint32_t first = *equip->addPiece(kUser, piece);
-    const std::uint32_t second = *equip->addPiece(kUser, piece);
-    EquipmentStore::Holdings holdings = *equip->holdings(kUser);
+    const std::uint32_t first = *equip->addNewPiece(kUser, piece);
+    const std::uint32_t second = *equip->addNewPiece(kUser, piece);
+    CollectionStore::Holdings holdings = *equip->holdings(kUser);
     holdings.storageExpansions = 3;
     ASSERT_TRUE(equip->setHoldings(kUser, holdings));
 

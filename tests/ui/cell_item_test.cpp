@@ -100,6 +100,10 @@ TEST_F(CellItemTest, AClickRunsTheCallbackUnlessTheButtonsTouchIsOff) {
         clicked = sender;
         ++clicks;
     });
+    // An empty cell takes no click.
+    tap(Vec2(200, 200));
+    EXPECT_EQ(clicks, 0);
+    cell->setReward(1, 2, 50);
     tap(Vec2(200, 200));
     EXPECT_EQ(clicked, cell);
     EXPECT_EQ(clicks, 1);

@@ -20,7 +20,8 @@ protected:
         PlatformTest::SetUp();
         for (const char* image :
              {"res/ui/common/common_btn_1.png", "res/ui/common/common_btn_1_off.png",
-              "res/ui/common/common_btn_2.png", "res/ui/common/common_btn_price_1.png",
+              "res/ui/common/common_btn_2.png", "res/ui/common/common_btn_2_off.png",
+              "res/ui/common/common_btn_price_1.png", "res/icon/item/item_5.png",
               "res/ui/common/common_btn_price_2.png", "res/ui/common/common_btn_price_off.png",
               "res/ui/common/common_alarm.png", "res/icon/goods/gold.png", "res/icon/goods/crystal.png"}) {
             resources.writePng(image, 120, 60);
@@ -80,6 +81,83 @@ TEST_F(PriceButtonTest, TextsAndCurrencyIcon) {
     EXPECT_FLOAT_EQ(button->label2->getTTFConfig().fontSize, 30.0f);
     EXPECT_EQ(button->icon2->getFileName(), "res/icon/goods/crystal.png");
     EXPECT_FLOAT_EQ(button->icon2->getScale(), 0.8f);
+}
+
+TEST_F(PriceButtonTest, FreeLookSwapsThePicturesAndHidesThePrice) {
+    const struct {
+        PriceButton::TYPE type;
+        const char* freeNormal;
+        const char* freeDisabled;
+        const char* paidNormal;
+        const char* paidDisabled;
+    } cases[] = {
+        {PriceButton::TYPE_PRICE_GREEN, "res/ui/common/common_btn_1.png",
+         "res/ui/common/common_btn_1_off.png", "res/ui/common/common_btn_price_1.png",
+         "res/ui/common/common_btn_price_off.png"},
+        {PriceButton::TYPE_PRICE_PURPLE, "res/ui/common/common_btn_2.png",
+         "res/ui/common/common_btn_2_off.png", "res/ui/common/common_btn_price_2.png",
+         "res/ui/common/common_btn_price_off.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        PriceButton* button = PriceButton::create(c.type, Size(230, 100), {});
+        button->setFreeButton(true);
+        EXPECT_EQ(shownImage(button), c.freeNormal);
+        EXPECT_FLOAT_EQ(button->label->getPositionY(), 57.5f);
+        EXPECT_FALSE(button->icon2->isVisible());
+        EXPECT_FALSE(button->label2->isVisible());
+        button->setEnabled(false);
+        EXPECT_EQ(shownImage(button), c.freeDisabled);
+        button->setEnabled(true);
+        button->setFreeButton(false);
+        EXPECT_EQ(shownImage(button), c.paidNormal);
+        EXPECT_FLOAT_EQ(button->label->getPositionY(), 80.0f);
+        EXPECT_TRUE(button->icon2->isVisible());
+        EXPECT_TRUE(button->label2->isVisible());
+        button->setEnabled(false);
+        EXPECT_EQ(shownImage(button), c.paidDisabled);
+    }
+
+    PriceButton* plain = PriceButton::create(PriceButton::TYPE_PLAIN_PURPLE, Size(300, 100), {});
+    plain->setFreeButton(true);
+    EXPECT_FLOAT_EQ(plain->label->getPositionX(), 150.0f);
+    EXPECT_FALSE(plain->label2->isVisible());
+    plain->setFreeButton(false);
+    EXPECT_FLOAT_EQ(plain->label->getPositionX(), 90.0f);
+    EXPECT_TRUE(plain->label2->isVisible());
+
+    PriceButton* other = PriceButton::create(static_cast<PriceButton::TYPE>(4), Size(300, 100), {});
+    other->setFreeButton(true);
+    EXPECT_EQ(shownImage(other), "res/ui/common/common_btn_2.png");
+    EXPECT_FLOAT_EQ(other->label->getPositionX(), 90.0f);
+    EXPECT_TRUE(other->label2->isVisible());
+    EXPECT_TRUE(other->icon2->isVisible());
+}
+
+TEST_F(PriceButtonTest, ALowPriceLookKeepsAPositiveTitleSize) {
+    PriceButton* button = PriceButton::create(PriceButton::TYPE_PRICE_GREEN, Size(230, 70), {});
+    ASSERT_NE(button->label, nullptr);
+    EXPECT_FLOAT_EQ(button->label->getTTFConfig().fontSize, 1.0f);
+    EXPECT_EQ(button->label->getPosition(), Vec2(115, 65));
+}
+
+TEST_F(PriceButtonTest, PriceDataShowsTheAmountAndTheRewardIcon) {
+    PriceButton* price = PriceButton::create(PriceButton::TYPE_PRICE_GREEN, Size(230, 100), {});
+    price->setPriceData(1, 2, 350);
+    EXPECT_EQ(price->label2->getString(), "350");
+    EXPECT_EQ(price->icon2->getFileName(), "res/icon/goods/crystal.png");
+    EXPECT_FLOAT_EQ(price->icon2->getScale(), 0.8f);
+
+    PriceButton* plain = PriceButton::create(PriceButton::TYPE_PLAIN_GREEN, Size(300, 100), {});
+    plain->setPriceIconScale(0.5f);
+    plain->setPriceData(3, 5, 12);
+    EXPECT_EQ(plain->label2->getString(), "12");
+    EXPECT_EQ(plain->icon2->getFileName(), "res/icon/item/item_5.png");
+    EXPECT_FLOAT_EQ(plain->icon2->getScale(), 1.0f);
+    plain->setTitleTextSize(20.0f);
+    plain->setPriceTextSize(22.0f);
+    EXPECT_FLOAT_EQ(plain->label->getTTFConfig().fontSize, 20.0f);
+    EXPECT_FLOAT_EQ(plain->label2->getTTFConfig().fontSize, 22.0f);
 }
 
 }  // namespace

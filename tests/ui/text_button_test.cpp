@@ -111,4 +111,15 @@ TEST_F(TextButtonTest, CarriesAHiddenAlarmDotInTheTopRightCorner) {
     EXPECT_EQ(button->icon->getAnchorPoint(), platform::Vec2(1, 1));
 }
 
+TEST_F(TextButtonTest, CallersMayGiveTheirOwnPictures) {
+    TextButton* button = TextButton::create(TextButton::TYPE_GREEN, "res/ui/common/common_btn_11_on.png",
+                                            "res/ui/common/common_btn_11_on.png",
+                                            "res/ui/common/common_btn_13_on.png", Size(200, 82), {});
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(shownImage(button), "res/ui/common/common_btn_11_on.png");
+    EXPECT_FLOAT_EQ(button->label->getTTFConfig().fontSize, 30.0f);
+    button->setEnabled(false);
+    EXPECT_EQ(shownImage(button), "res/ui/common/common_btn_13_on.png");
+}
+
 }  // namespace

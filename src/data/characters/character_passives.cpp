@@ -45,7 +45,7 @@ bool passiveSupporter(const CombatActor* actor) { return actor != nullptr && act
 bool passiveOnPlayerSide(const CombatActor* actor) { return actor == nullptr || actor->getMyCharacter(); }
 
 bool passiveInArena(const CombatActor* actor) {
-    return actor != nullptr && actor->getPlace() == ActorPlace::ARENA;
+    return actor != nullptr && actor->getActorPlace() == ActorPlace::ARENA;
 }
 
 int passiveArenaChoice() {
@@ -76,7 +76,7 @@ int sizeKindOf(const CombatActor* target, int small) {
 }
 
 bool actorAt(const CombatActor* actor, ActorPlace place) {
-    return actor != nullptr && actor->getPlace() == place;
+    return actor != nullptr && actor->getActorPlace() == place;
 }
 
 void retainAlly(std::vector<InfoCharacter*>& list, InfoCharacter* record) {

@@ -99,7 +99,7 @@ double statBuffFactor(const CombatActor* actor, const CombatActor* target, bool 
     if (field.lapTimeNow && field.lapTimeNow()) return 1.0;
     const CharacterTables::Player& player = tables.GetPlayer();
     if (!player.buffTime || player.buffTime(kStatBuff) <= 0) return 1.0;
-    if (actor != nullptr && (actor->getPlace() == CombatActor::Place::ARENA || !actor->getMyCharacter()))
+    if (actor != nullptr && (actor->getActorPlace() == CombatActor::Place::ARENA || !actor->getMyCharacter()))
         return 1.0;
     const InfoItem* item = GameManager::getInstance().equipment().GetItemInfo(kStatBuffItem);
     return item != nullptr ? 1.0 + item->getValue() : 1.0;

@@ -19,7 +19,7 @@ public:
     // The record the actor fights with; never null for a live actor.
     virtual InfoCharacter* getInfo() const = 0;
     virtual bool isSupporter() const = 0;
-    virtual Place getPlace() const = 0;
+    virtual Place getActorPlace() const = 0;
     // On the player's side.
     virtual bool getMyCharacter() const = 0;
     // The current target, or null.

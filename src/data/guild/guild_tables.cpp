@@ -62,8 +62,10 @@ InfoGuildRaidBoss* GuildTables::GetGuildRaidBossInfo(int idx, int tile, bool fal
 int GuildTables::GetGuildExpToLevel(int exp) const {
     const std::vector<InfoGuildExp*> levels = guildExpList.records();
     if (levels.empty()) return 1;
+    // The first row above the experience ends the level before it, the row's 0-based position; an
+    // experience below the first threshold still reads level 1.
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        if (levels[i]->getExp() > exp) return static_cast<int>(i) + 1;
+        if (levels[i]->getExp() > exp) return i == 0 ? 1 : static_cast<int>(i);
     }
     const int count = static_cast<int>(levels.size());
     const int last = levels.back()->getLevel();

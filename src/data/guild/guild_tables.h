@@ -55,8 +55,9 @@ public:
     const RecordList<InfoGuildRaidBoss>& GetGuildRaidBossInfo() const { return guildRaidBossList; }
     InfoGuildRaidBoss* GetGuildRaidBossInfo(int idx, int tile, bool fallback) const;
 
-    // The guild level of a total guild exp: the position of the first level whose exp is above it;
-    // past the last, that level's, at most one past the table. 1 on an empty table.
+    // The guild level of a total guild exp: the position of the last row whose exp it has reached
+    // (at least 1); past the last row, that row's level, at most one past the table. 1 on an empty
+    // table.
     int GetGuildExpToLevel(int exp) const;
 
     // Type 2 is guild points, any other guild exp.

@@ -141,3 +141,5 @@ public:
     static std::string GetRewardDesc(int kind, int index);
     static std::string GetGoodsName(E_GOODS goods);
     static std::string GetGoodsDesc(E_GOODS goods);
+
+#include "data/presentation/game_manager_rules.h"

@@ -47,6 +47,8 @@ public:
     int getRewardType(int i) { return currentLevel().rewards.at(i).type; }
     int getRewardIdx(int i) { return currentLevel().rewards.at(i).idx; }
     int getRewardCount(int i) { return currentLevel().rewards.at(i).count; }
+    // The current level's row: a level below 1 becomes 1 first, one past the last reads the last.
+    const QuestDailyLevel& currentLevel();
 
     // Written by the server replies.
     void setLevel(int value) { level = value; }
@@ -59,8 +61,6 @@ public:
     void clearLevels() { levels.clear(); }
 
 private:
-    const QuestDailyLevel& currentLevel();
-
     int idx = 0;
     int dailyType = 0;
     std::uint16_t questType = 0;

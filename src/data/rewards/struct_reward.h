@@ -36,6 +36,9 @@ struct StructReward {
     // A data-chip entry of the data-chip summon's chance list.
     bool isGachaChip = false;
     std::int32_t useConditionLv = 0;
+    // A summon result: which box-opening animation shows it (11111 pick-up hero, 11112 creature,
+    // 11113 data chip); 0 for other rewards.
+    std::int32_t boxKind = 0;
 
     // Kind 3: the item type of the item of that index, 0 when the table lacks it; 0 for other kinds.
     int getItemType() const;

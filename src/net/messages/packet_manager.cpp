@@ -39,12 +39,14 @@ void PacketManager::show(const ResultTexts::Report& report) {
     }
 }
 
+bool PacketManager::sceneShown() {
+    const std::function<bool()>& gate = getInstance()->sceneGate;
+    return !gate || gate();
+}
+
 MessageOptions PacketManager::options() {
     MessageOptions options;
     // Asked when the reply arrives, so a gate installed later still counts.
-    options.sceneGate = [] {
-        const std::function<bool()>& gate = getInstance()->sceneGate;
-        return !gate || gate();
-    };
+    options.sceneGate = [] { return sceneShown(); };
     return options;
 }

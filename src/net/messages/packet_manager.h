@@ -30,6 +30,15 @@ public:
     class Storage;
     class DataChip;
     class Crafting;
+    class Equipment;
+    class TeamEquipment;
+    class TeamList;
+    class Account;
+    class Hero;
+    class Quests;
+    class Summons;
+    class Dungeons;
+    class Offer;
 
     static PacketManager* getInstance();
 
@@ -53,6 +62,9 @@ public:
     // Installed by the scene layer: whether the main scene and the HUD exist. Messages that need
     // them drop their replies while it answers false.
     void setSceneGate(std::function<bool()> gate) { sceneGate = std::move(gate); }
+    // What the gate answers now; true while none is installed.
+    static bool sceneShown();
+    const std::function<bool()>& getSceneGate() const { return sceneGate; }
     // Installed by the application: shows a failure as a toast or an alert. Unset, failures are
     // only logged.
     using FailureShow = std::function<void(const ResultTexts::Report&)>;
@@ -101,6 +113,11 @@ public:
         MessageFrame::sendForUser(message, after, std::move(handler), options());
     }
 
+    // Hands the reply to the callback when there is one.
+    static void callBack(const ReplyCallback& callback, const char* body) {
+        if (callback) callback(body);
+    }
+
     // A handler that only hands the reply on: the screen reads it.
     template <class Reply>
     static auto passThrough(ReplyCallback callback) {
@@ -118,6 +135,8 @@ public:
     }
     static void reportFailure(std::span<const ResultText> known, std::int32_t code,
                               const char* unknownKey = "common_1004");
+    // The toast of "common_1004" with the code, for codes a message does not list.
+    static void showCodeToast(std::int32_t code) { reportFailure({}, code); }
 
 private:
     PacketManager() = default;

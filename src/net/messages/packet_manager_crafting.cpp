@@ -12,6 +12,7 @@
 #include "equipment_generated.h"
 #include "item_generated.h"
 #include "net/messages/equipment/equipment_replies.h"
+#include "net/messages/equipment_entry.h"
 #include "platform/core/log.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
@@ -91,7 +92,7 @@ void setCraftedCounts(const ItemCounts* counts) {
 }
 
 StructReward craftedPiece(const proto::proto_userEquipmentInfo& entry) {
-    const UserInfo::OwnedPiece piece = equipment_replies::ownedPieceOf(entry, false);
+    const UserInfo::OwnedPiece piece = EquipmentEntry::pieceOf(entry, false, "createUserEquipment");
     StructReward reward;
     reward.type = reward_kind::kEquipment;
     reward.index = piece.equipIdx;
@@ -113,7 +114,7 @@ void countCraftedPiece(int equipIdx) {
     const int kind = record->getMainType();
     for (const CraftGradeCounters& counters : kCraftGradeCounters) {
         if (counters.grade != grade) continue;
-        MessageScreens::call(screens.addAchievementCount, counters.achievement, 1);
+        MessageScreens::call(screens.addUserAchievementCount, counters.achievement, 1);
         if (counters.weekMission != 0)
             MessageScreens::call(screens.addWeekMissionCount, counters.weekMission, 1);
     }
@@ -127,11 +128,11 @@ void countCraftedPiece(int equipIdx) {
 
 void countCraftedItem(int item, int count) {
     const MessageScreens& screens = PacketManager::screens();
-    MessageScreens::call(screens.addDailyQuestCount, kCraftItemDailyQuest, count);
+    MessageScreens::call(screens.addUserDailyQuestCount, kCraftItemDailyQuest, count);
     if (std::find(kWeekMissionItems.begin(), kWeekMissionItems.end(), item) != kWeekMissionItems.end()) {
         for (const ItemPassCounter& counter : kItemAchievements) {
             if (item >= counter.firstItem && item <= counter.lastItem)
-                MessageScreens::call(screens.addAchievementCount, counter.passType, count);
+                MessageScreens::call(screens.addUserAchievementCount, counter.passType, count);
         }
         MessageScreens::call(screens.addWeekMissionCount, kCraftItemWeekMission, count);
     }
@@ -182,8 +183,8 @@ void PacketManager::Crafting::createEquipment(const InfoMaking& recipe, CraftedC
                 failed();
                 return;
             }
-            MessageScreens::call(screens().addReward, craftedPiece(*entry));
-            countCraftedPiece(entry->equip_index());
+            MessageScreens::call(screens().addReward, craftedPiece(*entry), false);
+            countCraftedPiece(entry->index());
             MessageScreens::call(screens().drawTopInfo);
             if (callback) callback(static_cast<int>(entry->unique_id()), entry->rare_level(), entry->grade());
         });
@@ -218,7 +219,7 @@ void PacketManager::Crafting::createUserItem(int outputIdx, int makingType, int 
                 reward.type = reward_kind::kItem;
                 reward.index = item;
                 reward.count = made;
-                MessageScreens::call(screens().addReward, reward);
+                MessageScreens::call(screens().addReward, reward, false);
                 // After the reward, so that the counts the server sent are what the player holds.
                 setCraftedCounts(reply->items());
                 countCraftedItem(item, made);
@@ -259,7 +260,7 @@ void PacketManager::Crafting::createTransMaterial(int outputIdx, int count,
                 // Before the counts the server sent, which win when they list the item made.
                 user.addItem(item, static_cast<std::uint32_t>(made));
                 setCraftedCounts(reply->items());
-                MessageScreens::call(screens().addRewardLine, reward_kind::kItem, item, made);
+                MessageScreens::call(screens().addPopupReward, StructReward{.type = reward_kind::kItem, .index = item, .count = made});
             }
             if (callback) callback(reply.body());
         });

@@ -89,7 +89,7 @@ void PacketManager::Growth::updateEquipReinforce(std::uint32_t uniqueId, bool fl
         },
         [callback](const VerifiedReply<proto::proto_reinforceUserEquipmentReply>& reply) {
             if (reply.succeeded()) {
-                MessageScreens::call(screens().addAchievementCount, kReinforceAchievement,
+                MessageScreens::call(screens().addUserAchievementCount, kReinforceAchievement,
                                      reply->reinforce_level());
                 applyReinforce(*reply, true);
             } else if (knownReinforceFailure(reply.result())) {
@@ -112,7 +112,7 @@ void PacketManager::Growth::updateUserEquipmentExp(const InfoMaking* recipe,
              if (reply.succeeded()) {
                  const std::unordered_set<int> listed = equipment_replies::applyItemChanges(
                      reply->items(), [](int type, int index, int difference) {
-                         MessageScreens::call(screens().addRewardLine, type, index, difference);
+                         MessageScreens::call(screens().addPopupReward, StructReward{.type = type, .index = index, .count = difference});
                      });
                  UserInfo& user = UserInfo::getInstance();
                  for (InfoItem* item : items) {

@@ -29,28 +29,10 @@ constexpr Message<proto::proto_disassembleUserEquipment, proto::proto_disassembl
     kTradePieces{.name = "sendAutoTradePiece",
                  .path = "v0/user/equipment/disassembleUserEquipment",
                  .result = ResultKind::Int32};
-constexpr Message<NoBody, proto::proto_heroEquipmentSlotInfoReply> kWhoWears{
-    .name = "readDontConversionEquipmentInfo",
-    .path = "v1/user/hero/readUserHeroEquipmentSlotInfo",
-    .method = HttpMethod::Get};
-
 // Pass missions of breaking pieces.
 constexpr int kBreakPassMission = 1010;
-// The ten-hero arena team's deck indices, and the team of the guild arena.
-constexpr int kArenaDeck = 101;
-constexpr int kArenaDeck2 = 102;
-constexpr int kGuildArenaDeck = 104;
-
 void callItemBack(const Callback& callback, const char* body) {
     if (callback) callback(body);
-}
-
-std::string deckTextOf(int deck) {
-    if (deck == kArenaDeck || deck == kArenaDeck2) return Language::Lang("common_251");
-    if (deck == kGuildArenaDeck) return Language::Lang("common_1738");
-    const DeckInfo* info = UserInfo::getInstance().getDeckInfoByIdx(deck);
-    if (info != nullptr && !info->getDeckName().empty()) return info->getDeckName();
-    return ZubUtils::format(Language::Lang("common_2670").c_str(), info != nullptr ? deck + 1 : -1);
 }
 
 // Breaks the chosen pieces; `done` gets the last reply (null when nothing was to break), `failed`
@@ -81,11 +63,11 @@ void tradePieces(Callback done, Callback failed) {
                     reward.type = entry->type();
                     reward.index = entry->index();
                     reward.count = entry->count();
-                    MessageScreens::call(screens.addReward, reward);
+                    MessageScreens::call(screens.addReward, reward, false);
                     MessageScreens::call(screens.addPieceCnt, entry->index(), entry->count());
                 }
             }
-            MessageScreens::call(screens.addPassQuestCount, kBreakPassMission, 1);
+            MessageScreens::call(screens.addUserPassQuestCount, kBreakPassMission, 1);
             for (const std::uint32_t id : ids) UserInfo::getInstance().subEquip(id);
             if (GameManager::GetAutoConversionPiece().empty()) {
                 callItemBack(done, reply.body());
@@ -161,24 +143,4 @@ void PacketManager::Item::sendAutoTradePart(const ReplyCallback& callback) {
             callItemBack(callback, reply.body());
         },
         [callback] { callItemBack(callback, nullptr); });
-}
-
-void PacketManager::Item::readDontConversionEquipmentInfo(bool flag, std::uint32_t uniqueId) {
-    sendForUser(
-        kWhoWears, {std::to_string(uniqueId)},
-        [flag](const VerifiedReply<proto::proto_heroEquipmentSlotInfoReply>& reply) {
-            const InfoEquip* piece = UserInfo::getInstance().getEquip(reply->unique_id());
-            const InfoUnit* hero =
-                GameManager::getInstance().characters().GetCharacterInfo(reply->hero_index());
-            if (piece == nullptr || hero == nullptr) {
-                platform::Log::warning(ZubUtils::format(
-                    "readDontConversionEquipmentInfo: piece %u or hero %d is unknown; its name is left out",
-                    reply->unique_id(), reply->hero_index()));
-            }
-            const std::string text = ZubUtils::format(
-                Language::Lang("common_2459").c_str(), Language::Lang(flag ? "common_2458" : "common_796"),
-                piece != nullptr ? piece->getName() : std::string(), deckTextOf(reply->deck_index()),
-                hero != nullptr ? hero->getName() : std::string());
-            MessageScreens::call(screens().toast, text);
-        });
 }

@@ -19,7 +19,4 @@ public:
     // Feeds the parts chosen for conversion to recipe 0; null when there was nothing to feed, or
     // when the request was given up or its reply refused.
     static void sendAutoTradePart(const ReplyCallback& callback);
-    // Tells the player which team wears the piece; flag true for a piece the server refused to
-    // consume.
-    static void readDontConversionEquipmentInfo(bool flag, std::uint32_t uniqueId);
 };

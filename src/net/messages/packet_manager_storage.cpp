@@ -6,6 +6,7 @@
 #include "data/records/info_equip.h"
 #include "equipment_generated.h"
 #include "net/messages/equipment/equipment_replies.h"
+#include "net/messages/equipment_entry.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
 
@@ -79,7 +80,7 @@ void PacketManager::Storage::readEquipmentStorage(const ReplyCallback& callback)
         if (const auto* entries = reply->equipment()) {
             // Each piece goes in front: from the last entry on, the list keeps the server's order.
             for (auto entry = entries->rbegin(); entry != entries->rend(); ++entry)
-                user.addEquip(equipment_replies::ownedPieceOf(**entry, true));
+                user.addEquip(EquipmentEntry::pieceOf(**entry, true, kReadStorage.name));
         }
         MessageScreens::call(screens().checkPortraitConditionAll);
         callStorageBack(callback, reply.body());

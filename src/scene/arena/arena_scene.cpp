@@ -36,6 +36,13 @@ void ArenaScene::RegisterTeams() {
     });
 }
 
+bool ArenaScene::init() {
+    if (!platform::Layer::init()) return false;
+    field = platform::Node::create();
+    addChild(field);
+    return true;
+}
+
 ArenaScene::ArenaScene() { currentArenaScene = this; }
 
 ArenaScene::~ArenaScene() {

@@ -16,11 +16,17 @@ public:
     // arena battle. Once, as the program starts.
     static void RegisterTeams();
 
+    bool init() override;
+    // The node the arena's fighters stand on.
+    platform::Node* getField() const { return field; }
+
     // The actors are retained while listed.
     void addMyCharacter(Character* actor);
     void addEnemyCharacter(Character* actor);
     const std::vector<Character*>& getMyCharacterList() const { return myCharacterList; }
     const std::vector<Character*>& getEnemyCharacterList() const { return enemyCharacterList; }
+    // A fighter fell: the kill-feed line, and the end of the match once a side is wiped out.
+    virtual void showKillUI(Character* /*dead*/, Character* /*killer*/) {}
 
     const char* getTypeName() const override { return "ArenaScene"; }
 
@@ -29,6 +35,7 @@ protected:
     ~ArenaScene() override;
 
 private:
+    platform::Node* field = nullptr;
     std::vector<Character*> myCharacterList;
     std::vector<Character*> enemyCharacterList;
 };

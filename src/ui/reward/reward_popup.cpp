@@ -1,6 +1,9 @@
 #include "ui/reward/reward_popup.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "platform/core/log.h"
 
 RewardPopup* RewardPopup::create() {
     auto* popup = new RewardPopup;
@@ -32,4 +35,33 @@ void RewardPopup::addReward(int type, int index, int amount, bool bonus) {
     reward.index = index;
     reward.count = amount;
     addReward(reward, bonus);
+}
+
+void RewardPopup::showPopup(const std::string& titleText, const std::string& bodyText, E_REWARDPOPUP_TYPE type,
+                            const platform::Color3B& color) {
+    if (type == TYPE_COLLECT && lines.empty()) {
+        platform::Log::warning("reward popup: nothing collected to show");
+        return;
+    }
+    title = titleText;
+    text = bodyText;
+    textColor = color;
+    closedCallback = {};
+    PopupBase::showPopup();
+}
+
+void RewardPopup::showPopup(const std::string& titleText, Callback closed) {
+    title = titleText;
+    text.clear();
+    closedCallback = std::move(closed);
+    PopupBase::showPopup();
+}
+
+void RewardPopup::hidePopup() {
+    PopupBase::hidePopup();
+    // The HUD keeps the popup; the next batch of rewards starts from an empty list.
+    lines.clear();
+    Callback closed = std::move(closedCallback);
+    closedCallback = {};
+    if (closed) closed();
 }

@@ -12,7 +12,7 @@ public:
 
     InfoCharacter* getInfo() const override { return info; }
     bool isSupporter() const override { return supporter; }
-    Place getPlace() const override { return place; }
+    Place getActorPlace() const override { return place; }
     bool getMyCharacter() const override { return mine; }
     const CombatActor* getTarget() const override { return target; }
     bool isEffectSkill(int kind) const override { return effects.count(kind) > 0; }

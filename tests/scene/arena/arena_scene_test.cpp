@@ -25,8 +25,8 @@ TEST(ArenaScene, TheTablesReadBothSidesOnlyWhileTheSceneLives) {
     {
         ArenaScene* scene = ArenaScene::create();
         ASSERT_NE(scene, nullptr);
-        scene->addMyCharacter(Character::create(&mine));
-        scene->addEnemyCharacter(Character::create(&theirs));
+        scene->addMyCharacter(Character::create(&mine, true, CharacterNode::PLACE_FIELD, false));
+        scene->addEnemyCharacter(Character::create(&theirs, true, CharacterNode::PLACE_FIELD, false));
         EXPECT_EQ(ArenaScene::getInstance(), scene);
         ASSERT_TRUE(characters.GetArenaTeam(true, indexes));
         EXPECT_EQ(indexes, std::vector<int>{101});

@@ -6,7 +6,7 @@
 
 #include "data/equipment/info_item.h"
 #include "data/records/info_equip.h"
-#include "net/messages/packet_manager_item.h"
+#include "net/messages/packet_manager_equipment.h"
 #include "platform/core/log.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
@@ -29,29 +29,6 @@ FeedRequest::FeedRequest(std::uint32_t recipe, const platform::RefVector<InfoIte
 flatbuffers::Offset<proto::proto_updateUserEquipmentExp> FeedRequest::operator()(
     flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) const {
     return proto::Createproto_updateUserEquipmentExpDirect(fbb, header, recipeIdx, &pieceIds, &items);
-}
-
-UserInfo::OwnedPiece ownedPieceOf(const proto::proto_userEquipmentInfo& entry, bool storage) {
-    UserInfo::OwnedPiece piece;
-    piece.equipIdx = entry.equip_index();
-    piece.uniqueId = entry.unique_id();
-    piece.grade = entry.grade();
-    piece.rareLevel = entry.rare_level();
-    piece.reinforceLevel = entry.reinforce_level();
-    piece.sockets = entry.sockets() != nullptr ? entry.sockets()->str() : std::string();
-    piece.storage = storage;
-    if (const auto* options = entry.options()) {
-        const std::size_t kept = std::min<std::size_t>(options->size(), piece.optionKinds.size());
-        for (std::size_t slot = 0; slot < kept; ++slot) {
-            piece.optionKinds[slot] = options->Get(static_cast<flatbuffers::uoffset_t>(slot))->kind();
-            piece.optionValues[slot] = options->Get(static_cast<flatbuffers::uoffset_t>(slot))->value();
-        }
-        if (options->size() > kept) {
-            platform::Log::warning(ZubUtils::format("equipment entry %u lists %u options; six are kept",
-                                                    entry.unique_id(), options->size()));
-        }
-    }
-    return piece;
 }
 
 std::unordered_set<int> applyItemChanges(const ChangeList* items,
@@ -79,7 +56,7 @@ void reportListedFailure(std::span<const ResultText> known, std::int32_t code) {
 
 void reportWornPiece(const ChangeList* entries) {
     if (entries != nullptr && entries->size() > 0) {
-        PacketManager::Item::readDontConversionEquipmentInfo(
+        PacketManager::Equipment::readDontConversionEquipmentInfo(
             true, static_cast<std::uint32_t>(entries->Get(0)->index()));
         return;
     }
@@ -92,3 +69,4 @@ std::vector<std::uint32_t> idsOf(const flatbuffers::Vector<std::uint32_t>* ids) 
 }
 
 }  // namespace equipment_replies
+

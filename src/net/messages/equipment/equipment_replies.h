@@ -45,9 +45,6 @@ struct FeedRequest {
 // A piece the server refused to consume because a team wears it.
 constexpr std::int32_t kWornPiece = 108;
 
-// The owned piece an entry describes. A piece has six option slots: further options are dropped
-// with a log line.
-UserInfo::OwnedPiece ownedPieceOf(const proto::proto_userEquipmentInfo& entry, bool storage);
 
 // Sets each listed item whose new count differs from the held one and tells `changed` the kind,
 // index and difference. Answers the item indexes the list holds, whose counts are then the

@@ -1,7 +1,6 @@
 #include "net/messages/frame/result_texts.h"
 
 #include "toolkit/language.h"
-#include "toolkit/zub_utils.h"
 
 ResultTexts::Report ResultTexts::reportOf(std::span<const ResultText> known, std::int32_t code,
                                           const char* unknownKey) {
@@ -12,5 +11,5 @@ ResultTexts::Report ResultTexts::reportOf(std::span<const ResultText> known, std
             report.title = Language::Lang(entry.titleKey);
         return report;
     }
-    return {ResultReport::Toast, {}, ZubUtils::format(Language::Lang(unknownKey).c_str(), code)};
+    return {ResultReport::Toast, {}, codeText(code, unknownKey)};
 }

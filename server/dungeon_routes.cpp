@@ -1,0 +1,287 @@
+#include "dungeon_routes.h"
+
+#include <flatbuffers/flatbuffers.h>
+
+#include <charconv>
+#include <cstdint>
+#include <string>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "dungeon_entries_generated.h"
+#include "dungeon_generated.h"
+#include "gem_purse.h"
+#include "route_body.h"
+#include "sql_statement.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr std::int32_t kDungeonSucceeded = 127;
+constexpr std::int64_t kEggContent = 1;
+constexpr std::int64_t kCarrotContent = 2;
+constexpr std::int64_t kRelicDefenceContent = 3;
+constexpr std::int64_t kMonParkContent = 4;
+// The egg reward kind's pets are the egg's own index.
+constexpr std::int32_t kEggRewardCount = 1;
+
+struct DungeonCountRow {
+    std::int32_t freeUsed = 0;
+    std::int32_t paidMade = 0;
+};
+
+DungeonCountRow storedCounts(PlayerStore& players, std::uint32_t user, std::int64_t content) {
+    DungeonCountRow counts;
+    players.run([&](sqlite3* db) {
+        Statement select(db, "SELECT free_used, paid_made FROM dungeon_counts WHERE user_index = ? AND content = ?");
+        if (!select.ready()) return false;
+        select.bind(1, static_cast<std::int64_t>(user));
+        select.bind(2, content);
+        if (select.step() == SQLITE_ROW)
+            counts = {static_cast<std::int32_t>(select.integer(0)), static_cast<std::int32_t>(select.integer(1))};
+        return true;
+    });
+    return counts;
+}
+
+DungeonCountRow countEntry(PlayerStore& players, std::uint32_t user, std::int64_t content) {
+    DungeonCountRow counts = storedCounts(players, user, content);
+    ++counts.freeUsed;
+    players.run([&](sqlite3* db) {
+        Statement upsert(db, "INSERT INTO dungeon_counts VALUES (?, ?, ?, ?) ON CONFLICT (user_index, content)"
+                             " DO UPDATE SET free_used = excluded.free_used, paid_made = excluded.paid_made");
+        if (!upsert.ready()) return false;
+        upsert.bind(1, static_cast<std::int64_t>(user));
+        upsert.bind(2, content);
+        upsert.bind(3, static_cast<std::int64_t>(counts.freeUsed));
+        upsert.bind(4, static_cast<std::int64_t>(counts.paidMade));
+        return upsert.step() == SQLITE_DONE;
+    });
+    return counts;
+}
+
+// The world-map dungeons' entries, all of them or the one asked for.
+RouteReply dungeonEntries(PlayerStore& players, std::uint32_t user, std::optional<std::int64_t> only) {
+    flatbuffers::FlatBufferBuilder fbb(256);
+    std::vector<flatbuffers::Offset<proto::proto_dungeonEntry>> entries;
+    std::int64_t freeCount = 0;
+    std::int64_t paidCount = 0;
+    players.run([&](sqlite3* db) {
+        Statement select(db, "SELECT dungeon, state, cleared, kills FROM dungeon_entries"
+                             " WHERE user_index = ? AND (? IS NULL OR dungeon = ?) ORDER BY dungeon");
+        Statement counts(db, "SELECT dungeon_free_count, dungeon_paid_count FROM player_resources WHERE user_index = ?");
+        if (!select.ready() || !counts.ready()) return false;
+        select.bind(1, static_cast<std::int64_t>(user));
+        if (only) {
+            select.bind(2, *only);
+            select.bind(3, *only);
+        }
+        while (select.step() == SQLITE_ROW) {
+            const std::string kills = select.text(3);
+            const auto killList =
+                fbb.CreateVector(reinterpret_cast<const std::uint8_t*>(kills.data()), kills.size());
+            entries.push_back(proto::Createproto_dungeonEntry(fbb, static_cast<std::int32_t>(select.integer(0)),
+                                                              static_cast<std::int32_t>(select.integer(1)),
+                                                              select.integer(2) != 0, killList));
+        }
+        counts.bind(1, static_cast<std::int64_t>(user));
+        if (counts.step() == SQLITE_ROW) {
+            freeCount = counts.integer(0);
+            paidCount = counts.integer(1);
+        }
+        return true;
+    });
+    const auto list = fbb.CreateVector(entries);
+    fbb.Finish(proto::Createproto_readDungeonReply(fbb, list, static_cast<std::uint32_t>(freeCount),
+                                                   static_cast<std::uint32_t>(paidCount)));
+    return route_body::reply(fbb);
+}
+
+// A read of the player whose reply `answer(user)` builds.
+template <class Answer>
+Route dungeonRead(const char* path, Answer answer, std::size_t parameters = 1) {
+    return {"GET",
+            path,
+            "",
+            [answer](const RouteRequest& request) -> std::optional<RouteReply> {
+                const std::optional<std::uint32_t> user = route_body::userOfPath(request);
+                if (!user) return RouteReply::text(400, "the user index is not a number");
+                return answer(request, *user);
+            },
+            parameters,
+            parameters};
+}
+
+// A write of a signed-in player whose reply `answer(body, user)` builds.
+template <class Body, class Answer>
+Route dungeonWrite(const char* path, const char* table, Answer answer) {
+    return {"POST", path, table, [answer](const RouteRequest& request) -> std::optional<RouteReply> {
+                const Body& body = *route_body::of<Body>(request);
+                const std::uint32_t user = route_body::userOf(body);
+                if (user == 0) return RouteReply::text(400, "the request carries no user index");
+                return answer(body, user);
+            }};
+}
+
+template <class Build>
+RouteReply builtReply(Build build) {
+    flatbuffers::FlatBufferBuilder fbb(64);
+    fbb.Finish(build(fbb));
+    return route_body::reply(fbb);
+}
+
+RouteReply unreadDungeonReply() {
+    return builtReply([](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_unreadReply(fbb); });
+}
+
+// A paid entry starts the dungeon again: its kills go back to 0.
+RouteReply paidEntry(PlayerStore& players, std::uint32_t user, std::int64_t dungeon) {
+    players.run([&](sqlite3* db) {
+        Statement count(db, "UPDATE player_resources SET dungeon_paid_count = dungeon_paid_count + 1"
+                            " WHERE user_index = ?");
+        Statement reset(db, "UPDATE dungeon_entries SET kills = zeroblob(length(kills)) WHERE user_index = ?"
+                            " AND dungeon = ?");
+        if (!count.ready() || !reset.ready()) return false;
+        count.bind(1, static_cast<std::int64_t>(user));
+        reset.bind(1, static_cast<std::int64_t>(user));
+        reset.bind(2, dungeon);
+        return count.step() == SQLITE_DONE && reset.step() == SQLITE_DONE;
+    });
+    const std::uint32_t gems = GemPurse::held(players, user).value_or(0);
+    return builtReply([gems](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_resetUserDungeonReply(fbb, 0, static_cast<std::int32_t>(gems));
+    });
+}
+
+RouteReply petClear(PlayerStore& players, std::uint32_t user, std::int64_t content, std::int32_t rewardIndex,
+                    std::int32_t rewardCount) {
+    const DungeonCountRow counts = countEntry(players, user, content);
+    return builtReply([&](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_clearPetDungeonReply(fbb, kDungeonSucceeded, 0, counts.freeUsed, counts.paidMade,
+                                                       rewardIndex, rewardCount);
+    });
+}
+
+std::vector<Route> dungeonRoutes(PlayerStore& players) {
+    PlayerStore* store = &players;
+    // The monster park's highest cleared stage is not kept yet: 0.
+    const auto countsReply = [store](std::int64_t content) {
+        return [store, content](const RouteRequest&, std::uint32_t user) {
+            const DungeonCountRow counts = storedCounts(*store, user, content);
+            return builtReply([&](flatbuffers::FlatBufferBuilder& fbb) {
+                return proto::Createproto_readDungeonCountReply(fbb, 0, counts.freeUsed, counts.paidMade);
+            });
+        };
+    };
+    return {
+        dungeonRead("v0/user/dungeon",
+                    [store](const RouteRequest&, std::uint32_t user) { return dungeonEntries(*store, user, {}); }),
+        dungeonRead(
+            "v0/user/dungeonInfo",
+            [store](const RouteRequest& request, std::uint32_t user) -> RouteReply {
+                std::int64_t dungeon = 0;
+                const std::string& text = request.parameters[1];
+                if (std::from_chars(text.data(), text.data() + text.size(), dungeon).ec != std::errc())
+                    return RouteReply::text(400, "the dungeon index is not a number");
+                return dungeonEntries(*store, user, dungeon);
+            },
+            2),
+        dungeonWrite<proto::proto_resetUserDungeon>(
+            "v1/user/dungeon/resetUserDungeon", "proto_resetUserDungeon",
+            [store](const proto::proto_resetUserDungeon& body, std::uint32_t user) {
+                return paidEntry(*store, user, body.dungeon_index());
+            }),
+        dungeonWrite<proto::proto_clearDungeonTile_v1>(
+            "v1/user/dungeon/clearDungeonTile", "proto_clearDungeonTile_v1",
+            [](const proto::proto_clearDungeonTile_v1&, std::uint32_t) { return unreadDungeonReply(); }),
+        dungeonRead("v3/user/pet/readUserPetDungeonCount",
+                    [store](const RouteRequest&, std::uint32_t user) {
+                        const DungeonCountRow egg = storedCounts(*store, user, kEggContent);
+                        const DungeonCountRow carrot = storedCounts(*store, user, kCarrotContent);
+                        return builtReply([&](flatbuffers::FlatBufferBuilder& fbb) {
+                            const std::vector<proto::proto_petDungeonCount> counts = {
+                                {static_cast<std::int32_t>(kEggContent), egg.freeUsed, egg.paidMade, 0, 0},
+                                {static_cast<std::int32_t>(kCarrotContent), carrot.freeUsed, carrot.paidMade, 0, 0}};
+                            return proto::Createproto_readPetDungeonReplyDirect(fbb, &counts, 0);
+                        });
+                    }),
+        dungeonWrite<proto::proto_clearEggDungeon_v1>(
+            "v1/user/pet/clearEggDungeon", "proto_clearEggDungeon_v1",
+            [store](const proto::proto_clearEggDungeon_v1& body, std::uint32_t user) {
+                return petClear(*store, user, kEggContent, static_cast<std::int32_t>(body.pet_index()), kEggRewardCount);
+            }),
+        dungeonWrite<proto::proto_clearCarrotDungeon>(
+            "v1/user/pet/clearCarrotDungeon", "proto_clearCarrotDungeon",
+            [store](const proto::proto_clearCarrotDungeon&, std::uint32_t user) {
+                return petClear(*store, user, kCarrotContent, 0, 0);
+            }),
+        dungeonRead("v1/user/dungeonTower",
+                    [](const RouteRequest&, std::uint32_t) {
+                        return builtReply([](flatbuffers::FlatBufferBuilder& fbb) {
+                            return proto::Createproto_readDungeonTowerReply(fbb);
+                        });
+                    }),
+        dungeonWrite<proto::proto_selectDungeonTowerLevel>(
+            "v0/user/dungeonTower/selectLevel", "proto_selectDungeonTowerLevel",
+            [](const proto::proto_selectDungeonTowerLevel&, std::uint32_t) { return unreadDungeonReply(); }),
+        dungeonRead("v0/user/dungeonDefence", countsReply(kRelicDefenceContent)),
+        dungeonRead("v0/user/dungeon/Dungeon/MonsterCount", countsReply(kMonParkContent)),
+        dungeonRead("v0/user/dungeonEvent",
+                    [](const RouteRequest&, std::uint32_t) {
+                        return builtReply([](flatbuffers::FlatBufferBuilder& fbb) {
+                            return proto::Createproto_readDungeonEventReply(fbb);
+                        });
+                    }),
+        dungeonWrite<proto::proto_clearDungeonEvent>(
+            "v0/user/dungeonEvent/clear", "proto_clearDungeonEvent",
+            [store](const proto::proto_clearDungeonEvent&, std::uint32_t user) {
+                const std::uint32_t gems = GemPurse::held(*store, user).value_or(0);
+                return builtReply([gems](flatbuffers::FlatBufferBuilder& fbb) {
+                    return proto::Createproto_clearDungeonEventReply(fbb, kDungeonSucceeded, gems);
+                });
+            }),
+        dungeonRead(
+            "v0/user/dungeon/Monster/Ranking",
+            [](const RouteRequest&, std::uint32_t) {
+                return builtReply([](flatbuffers::FlatBufferBuilder& fbb) {
+                    return proto::Createproto_dungeonRankingReply(fbb, kDungeonSucceeded);
+                });
+            },
+            2),
+        dungeonRead("v0/user/pet/readUserEggDungeonRanking",
+                    [](const RouteRequest&, std::uint32_t) {
+                        return builtReply([](flatbuffers::FlatBufferBuilder& fbb) {
+                            return proto::Createproto_petDungeonRankReply(fbb);
+                        });
+                    }),
+        dungeonRead("v0/user/pet/readUserCarrotDungeonRanking",
+                    [](const RouteRequest&, std::uint32_t) {
+                        return builtReply([](flatbuffers::FlatBufferBuilder& fbb) {
+                            return proto::Createproto_petDungeonRankReply(fbb);
+                        });
+                    }),
+        dungeonRead("v0/user/dungeon/lab",
+                    [](const RouteRequest&, std::uint32_t) {
+                        return builtReply([](flatbuffers::FlatBufferBuilder& fbb) {
+                            return proto::Createproto_readDungeonLabReply(fbb);
+                        });
+                    }),
+        dungeonRead("v0/user/event/readGMRaid",
+                    [](const RouteRequest&, std::uint32_t) {
+                        return builtReply([](flatbuffers::FlatBufferBuilder& fbb) {
+                            return proto::Createproto_readGMRaidReply(fbb);
+                        });
+                    }),
+    };
+}
+
+}  // namespace
+
+bool DungeonRoutes::add(RouteTable& routes, PlayerStore& players, std::string& error) {
+    for (Route& route : dungeonRoutes(players)) {
+        if (!routes.add(std::move(route), error)) return false;
+    }
+    return true;
+}

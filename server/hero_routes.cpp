@@ -1,0 +1,211 @@
+#include "hero_routes.h"
+
+#include <rapidjson/document.h>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "account_generated.h"
+#include "collection_store.h"
+#include "hero_generated.h"
+#include "hero_state_generated.h"
+#include "piece_entry.h"
+#include "player_route.h"
+#include "route_body.h"
+#include "team_text_store.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+using player_route::playerBody;
+using player_route::playerRead;
+using Hero = CollectionStore::Hero;
+
+constexpr std::uint8_t kHeroDone = 0;
+// The player lacks the hero, or the level-up items the level-ups use.
+constexpr std::uint8_t kHeroNotOwned = 1;
+constexpr std::uint8_t kHeroNoItems = 2;
+// The level-up potion the level messages use up, one per level.
+constexpr std::int32_t kHeroPotion = 10001;
+constexpr std::uint8_t kHeroTakeOff = 1;
+
+proto::proto_userHero heroEntry(const Hero& hero, const std::array<std::uint32_t, 6>& worn = {}) {
+    proto::proto_userHero entry(hero.id, hero.level, flatbuffers::span<const std::uint32_t, 6>(worn), hero.evolution,
+                                hero.piece, hero.reinforce, hero.costume, hero.supportSkill, 0, hero.artifactLevel,
+                                static_cast<std::uint8_t>(hero.legend), static_cast<std::uint8_t>(hero.legendAcquired));
+    return entry;
+}
+
+// The unique ids the hero wears in the guild-arena text, slot by slot.
+std::array<std::uint32_t, 6> guildArenaWorn(TeamTextStore& texts, std::uint32_t user, std::uint32_t heroId) {
+    std::array<std::uint32_t, 6> worn{};
+    const std::string text = texts.text(user, "guild", 0, TeamTextStore::kEquipment).value_or("[]");
+    rapidjson::Document sets;
+    sets.Parse(text.c_str(), text.size());
+    if (sets.HasParseError() || !sets.IsArray()) return worn;
+    for (const rapidjson::Value& set : sets.GetArray()) {
+        const auto idx = set.IsObject() ? set.FindMember("idx") : set.MemberEnd();
+        if (!set.IsObject() || idx == set.MemberEnd() || !idx->value.IsUint() || idx->value.GetUint() != heroId)
+            continue;
+        for (std::size_t slot = 0; slot < worn.size(); ++slot) {
+            const auto piece = set.FindMember(piece_entry::kWornSlotKeys[slot]);
+            if (piece != set.MemberEnd() && piece->value.IsUint()) worn[slot] = piece->value.GetUint();
+        }
+    }
+    return worn;
+}
+
+RouteReply heroDetailReply(CollectionStore& collection, TeamTextStore& texts, std::uint32_t other,
+                           std::uint32_t heroId) {
+    flatbuffers::FlatBufferBuilder fbb(512);
+    const std::optional<Hero> hero = collection.hero(other, heroId);
+    flatbuffers::Offset<proto::proto_heroDetail> detail;
+    if (hero) {
+        const std::array<std::uint32_t, 6> worn = guildArenaWorn(texts, other, heroId);
+        std::vector<flatbuffers::Offset<proto::proto_userEquipmentInfo>> pieces;
+        for (const CollectionStore::Piece& piece : collection.pieces(other)) {
+            if (std::find(worn.begin(), worn.end(), piece.uniqueId) == worn.end()) continue;
+            pieces.push_back(piece_entry::of(fbb, piece));
+        }
+        const proto::proto_userHero entry = heroEntry(*hero, worn);
+        detail = proto::Createproto_heroDetailDirect(fbb, &entry, &pieces);
+    }
+    const auto text = fbb.CreateString("");
+    fbb.Finish(proto::Createproto_userHeroDetail(fbb, text, detail));
+    return route_body::reply(fbb);
+}
+
+std::vector<Route> heroRoutes(PlayerStore& players) {
+    CollectionStore collection(players);
+    TeamTextStore texts(players);
+    const auto levelUp = [collection](const proto::proto_increaseHeroExpUsingMedicine_v1& body,
+                                      std::uint32_t user) mutable {
+        std::optional<Hero> hero = collection.hero(user, body.hero_id());
+        std::int32_t potions = 0;
+        for (const CollectionStore::Item& item : collection.items(user)) potions += item.index == kHeroPotion ? item.count : 0;
+        std::uint8_t result = kHeroDone;
+        if (!hero) {
+            result = kHeroNotOwned;
+        } else if (body.count() == 0 || static_cast<std::uint32_t>(potions) < body.count()) {
+            result = kHeroNoItems;
+        } else {
+            hero->level += static_cast<std::int32_t>(body.count());
+            potions -= static_cast<std::int32_t>(body.count());
+            collection.saveHero(user, *hero);
+            collection.setItem(user, {0, kHeroPotion, potions});
+        }
+        flatbuffers::FlatBufferBuilder fbb(64);
+        fbb.Finish(proto::Createproto_heroLevelUpResult(fbb, result, hero ? hero->level : 0, potions, collection.gold(user)));
+        return route_body::reply(fbb);
+    };
+    return {
+        playerRead("v5/user/hero",
+                   [collection](const RouteRequest&, std::uint32_t user) mutable {
+                       std::vector<proto::proto_userHero> entries;
+                       for (const Hero& hero : collection.heroes(user)) entries.push_back(heroEntry(hero));
+                       flatbuffers::FlatBufferBuilder fbb(512);
+                       fbb.Finish(proto::Createproto_userHeroListDirect(fbb, &entries));
+                       return route_body::reply(fbb);
+                   }),
+        playerRead("v2/user/hero/costume",
+                   [collection](const RouteRequest&, std::uint32_t user) mutable {
+                       std::vector<proto::proto_userCostume> entries;
+                       for (const CollectionStore::Costume& costume : collection.costumes(user)) {
+                           entries.emplace_back(costume.index, costume.level, costume.owned ? 1 : 0,
+                                                costume.rentalSeconds);
+                       }
+                       flatbuffers::FlatBufferBuilder fbb(256);
+                       fbb.Finish(proto::Createproto_userCostumeListDirect(fbb, &entries));
+                       return route_body::reply(fbb);
+                   }),
+        playerBody<proto::proto_updateUserHeroCostume>(
+            "v0/user/hero/updateUserHeroCostume", "proto_updateUserHeroCostume",
+            [collection](const proto::proto_updateUserHeroCostume& body, std::uint32_t user) mutable {
+                if (std::optional<Hero> hero = collection.hero(user, body.hero_id())) {
+                    const bool off = static_cast<std::uint8_t>(body.wear_type()) == kHeroTakeOff;
+                    hero->costume = off ? 0 : static_cast<std::int32_t>(body.costume_index());
+                    collection.saveHero(user, *hero);
+                }
+                return route_body::unreadReply();
+            }),
+        playerBody<proto::proto_evolveHero>(
+            "v0/user/hero/evolveHero", "proto_evolveHero",
+            [collection](const proto::proto_evolveHero& body, std::uint32_t user) mutable {
+                Hero hero = collection.hero(user, body.hero_id()).value_or(Hero{body.hero_id()});
+                hero.level = hero.level < 1 ? 1 : hero.level;
+                ++hero.evolution;
+                collection.saveHero(user, hero);
+                flatbuffers::FlatBufferBuilder fbb(64);
+                fbb.Finish(proto::Createproto_evolveHeroResult(fbb, kHeroDone, hero.id, collection.gold(user), hero.piece,
+                                                               hero.evolution));
+                return route_body::reply(fbb);
+            }),
+        playerBody<proto::proto_increaseHeroExpUsingMedicine_v1>(
+            "v0/user/hero/increaseHeroExpUsingMedicine", "proto_increaseHeroExpUsingMedicine_v1", levelUp),
+        playerBody<proto::proto_increaseHeroExpUsingMedicine_v1>(
+            "v1/user/hero/increaseHeroManyLevelUp", "proto_increaseHeroExpUsingMedicine_v1", levelUp),
+        playerBody<proto::proto_reinforceHero>(
+            "v0/user/hero/reinforceHero", "proto_reinforceHero",
+            [collection](const proto::proto_reinforceHero& body, std::uint32_t user) mutable {
+                std::optional<Hero> hero = collection.hero(user, body.hero_id());
+                if (hero) {
+                    ++hero->reinforce;
+                    collection.saveHero(user, *hero);
+                }
+                std::vector<proto::proto_user_cardList> pieces;
+                if (hero) pieces.emplace_back(static_cast<std::int32_t>(hero->id), static_cast<std::int32_t>(hero->piece));
+                flatbuffers::FlatBufferBuilder fbb(64);
+                fbb.Finish(proto::Createproto_reinforceHeroResultDirect(fbb, hero ? kHeroDone : kHeroNotOwned, 0,
+                                                                        collection.gold(user), hero ? hero->reinforce : 0,
+                                                                        &pieces));
+                return route_body::reply(fbb);
+            }),
+        {"GET", "v0/user/hero/readHeroStarAll", "",
+         [collection](const RouteRequest&) mutable -> std::optional<RouteReply> {
+             std::vector<proto::proto_heroStar> stars;
+             for (const auto& [hero, star] : collection.starGrades()) stars.emplace_back(hero, star);
+             flatbuffers::FlatBufferBuilder fbb(256);
+             fbb.Finish(proto::Createproto_heroStarListDirect(fbb, &stars));
+             return route_body::reply(fbb);
+         }},
+        playerRead("v0/user/emblem/readUserEmblemList",
+                   [collection](const RouteRequest&, std::uint32_t user) mutable {
+                       std::vector<proto::proto_userEmblem> portraits;
+                       for (const std::int32_t portrait : collection.portraits(user)) portraits.emplace_back(portrait, 0);
+                       flatbuffers::FlatBufferBuilder fbb(256);
+                       fbb.Finish(proto::Createproto_userEmblemListDirect(fbb, collection.wornPortrait(user), &portraits));
+                       return route_body::reply(fbb);
+                   }),
+        playerBody<proto::proto_updateUserEmblemWear>(
+            "v0/user/emblem/updateUserEmblemWear", "proto_updateUserEmblemWear",
+            [collection](const proto::proto_updateUserEmblemWear& body, std::uint32_t user) mutable {
+                collection.wearPortrait(user, static_cast<std::int32_t>(body.emblem_index()), body.take_off() == 0);
+                return route_body::unreadReply();
+            }),
+        playerBody<proto::proto_updateUserEmblem>(
+            "v0/user/emblem/updateUserEmblem", "proto_updateUserEmblem",
+            [collection](const proto::proto_updateUserEmblem& body, std::uint32_t user) mutable {
+                collection.addPortrait(user, static_cast<std::int32_t>(body.emblem_index()));
+                return route_body::unreadReply();
+            }),
+        // Another player's hero: its user index, the hero id and the slot type whose equipment it shows.
+        {"GET", "v4/user/hero", "",
+         [collection, texts](const RouteRequest& request) mutable -> std::optional<RouteReply> {
+             const std::optional<std::uint32_t> other = route_body::decimal(request.parameters[0]);
+             const std::optional<std::uint32_t> hero = route_body::decimal(request.parameters[1]);
+             if (!other || !hero) return RouteReply::text(400, "the user index or hero id is not a number");
+             return heroDetailReply(collection, texts, *other, *hero);
+         },
+         3, 3},
+    };
+}
+
+}  // namespace
+
+bool HeroRoutes::add(RouteTable& routes, PlayerStore& players, std::string& error) {
+    for (Route& route : heroRoutes(players)) {
+        if (!routes.add(std::move(route), error)) return false;
+    }
+    return true;
+}

@@ -1,0 +1,185 @@
+#include "quest_routes.h"
+
+#include <flatbuffers/flatbuffers.h>
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "daily_quest_generated.h"
+#include "route_body.h"
+#include "reward_generated.h"
+#include "sql_statement.h"
+#include "table_rows.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+// Quests reset a day after the read.
+constexpr std::int32_t kQuestResetSeconds = 86400;
+constexpr int kAchievementFamily = 3;
+
+std::vector<proto::proto_questProgress> storedQuests(PlayerStore& players, std::uint32_t user, int family) {
+    std::vector<proto::proto_questProgress> quests;
+    players.run([&](sqlite3* db) {
+        Statement select(db, "SELECT quest, step, count FROM quest_progress WHERE user_index = ? AND family = ?"
+                             " ORDER BY quest");
+        if (!select.ready()) return false;
+        select.bind(1, static_cast<std::int64_t>(user));
+        select.bind(2, static_cast<std::int64_t>(family));
+        while (select.step() == SQLITE_ROW)
+            quests.emplace_back(static_cast<std::uint32_t>(select.integer(0)), static_cast<std::uint32_t>(select.integer(1)),
+                                static_cast<std::uint32_t>(select.integer(2)));
+        return true;
+    });
+    return quests;
+}
+
+Route questRead(const char* path, int family, PlayerStore& players) {
+    return {"GET",
+            path,
+            "",
+            [&players, family](const RouteRequest& request) -> std::optional<RouteReply> {
+                const std::optional<std::uint32_t> user = route_body::userOfPath(request);
+                if (!user) return RouteReply::text(400, "the user index is not a number");
+                const std::vector<proto::proto_questProgress> quests = storedQuests(players, *user, family);
+                flatbuffers::FlatBufferBuilder fbb(256);
+                const auto list = fbb.CreateVectorOfStructs(quests);
+                const std::int32_t reset = family == kAchievementFamily ? 0 : kQuestResetSeconds;
+                fbb.Finish(proto::Createproto_readQuestProgressReply(fbb, list, reset));
+                return route_body::reply(fbb);
+            },
+            1,
+            1};
+}
+
+struct StoredProgress {
+    std::int64_t step = 1;
+    std::int64_t count = 0;
+};
+
+StoredProgress storedProgress(PlayerStore& players, std::uint32_t user, int family, std::int64_t quest) {
+    StoredProgress progress;
+    players.run([&](sqlite3* db) {
+        Statement select(db, "SELECT step, count FROM quest_progress WHERE user_index = ? AND family = ? AND quest = ?");
+        if (!select.ready()) return false;
+        select.bind(1, static_cast<std::int64_t>(user));
+        select.bind(2, static_cast<std::int64_t>(family));
+        select.bind(3, quest);
+        if (select.step() == SQLITE_ROW) progress = {select.integer(0), select.integer(1)};
+        return true;
+    });
+    return progress;
+}
+
+void storeProgress(PlayerStore& players, std::uint32_t user, int family, std::int64_t quest,
+                   const StoredProgress& progress) {
+    players.run([&](sqlite3* db) {
+        Statement upsert(db, "INSERT INTO quest_progress VALUES (?, ?, ?, ?, ?) ON CONFLICT (user_index, family, quest)"
+                             " DO UPDATE SET step = excluded.step, count = excluded.count");
+        if (!upsert.ready()) return false;
+        upsert.bind(1, static_cast<std::int64_t>(user));
+        upsert.bind(2, static_cast<std::int64_t>(family));
+        upsert.bind(3, quest);
+        upsert.bind(4, progress.step);
+        upsert.bind(5, progress.count);
+        return upsert.step() == SQLITE_DONE;
+    });
+}
+
+// The rows of one quest in table order, one per step.
+std::vector<const rapidjson::Value*> stepsOf(const TableRows& table, int family, std::int64_t quest) {
+    std::vector<const rapidjson::Value*> steps;
+    for (const rapidjson::Value& row : table.rows()) {
+        if (TableRows::integer(row, "idx") != quest) continue;
+        if (family != kAchievementFamily && TableRows::integer(row, "daily_type") != family) continue;
+        steps.push_back(&row);
+    }
+    return steps;
+}
+
+using RewardOffsets = std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>>;
+
+void payStep(flatbuffers::FlatBufferBuilder& fbb, const rapidjson::Value& step, RewardOffsets& paid) {
+    for (int slot = 1; slot <= 6; ++slot) {
+        const std::string number = std::to_string(slot);
+        const auto type = static_cast<std::int32_t>(TableRows::integer(step, ("reward" + number + "_type").c_str()));
+        if (type == 0) continue;
+        const auto goods = proto::Createproto_goodsResource(
+            fbb, type, static_cast<std::int32_t>(TableRows::integer(step, ("reward" + number + "_idx").c_str())),
+            static_cast<std::int32_t>(TableRows::integer(step, ("reward" + number + "_count").c_str())));
+        paid.push_back(
+            proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource, goods.Union()));
+    }
+}
+
+Route questFinish(const char* path, int family, TableRows table, PlayerStore& players) {
+    return {"POST", path, "proto_finishUserQuestSteps",
+            [&players, family, table = std::move(table)](const RouteRequest& request) -> std::optional<RouteReply> {
+                const auto& body = *route_body::of<proto::proto_finishUserQuestSteps>(request);
+                const std::uint32_t user = route_body::userOf(body);
+                if (user == 0) return RouteReply::text(400, "the request carries no user index");
+                flatbuffers::FlatBufferBuilder fbb(256);
+                std::vector<proto::proto_finishedQuestProgress> finished;
+                RewardOffsets paid;
+                if (const auto* ids = body.quest_indexes()) {
+                    for (const std::uint32_t id : *ids) {
+                        const std::vector<const rapidjson::Value*> steps = stepsOf(table, family, id);
+                        if (steps.empty()) continue;
+                        StoredProgress progress = storedProgress(players, user, family, id);
+                        const std::int64_t step = std::max<std::int64_t>(progress.step, 1);
+                        const bool reached = step <= static_cast<std::int64_t>(steps.size()) &&
+                                             progress.count >= TableRows::integer(*steps[step - 1], "quest_count");
+                        if (reached) {
+                            payStep(fbb, *steps[step - 1], paid);
+                            progress.step = step + 1;
+                            storeProgress(players, user, family, id, progress);
+                        }
+                        finished.emplace_back(static_cast<std::uint32_t>(progress.step),
+                                              static_cast<std::uint64_t>(progress.count), id);
+                    }
+                }
+                const auto quests = fbb.CreateVectorOfStructs(finished);
+                const auto rewards = fbb.CreateVector(paid);
+                fbb.Finish(proto::Createproto_finishUserQuestStepsReply(fbb, 0, quests, rewards));
+                return route_body::reply(fbb);
+            }};
+}
+
+// The daily event is counted by the daily quest of its index.
+Route dailyQuestUpdate(PlayerStore& players) {
+    return {"POST", "v0/user/dailyQuest/updateUserDailyQuest", "proto_updateUserDailyQuest",
+            [&players](const RouteRequest& request) -> std::optional<RouteReply> {
+                const auto& body = *route_body::of<proto::proto_updateUserDailyQuest>(request);
+                const std::uint32_t user = route_body::userOf(body);
+                if (user == 0) return RouteReply::text(400, "the request carries no user index");
+                StoredProgress progress = storedProgress(players, user, 0, body.quest_type());
+                ++progress.count;
+                storeProgress(players, user, 0, body.quest_type(), progress);
+                flatbuffers::FlatBufferBuilder fbb(32);
+                fbb.Finish(proto::Createproto_updateUserDailyQuestReply(fbb, 1));
+                return route_body::reply(fbb);
+            }};
+}
+
+}  // namespace
+
+bool QuestRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
+    const TableRows daily = TableRows::load(data, "quest_daily");
+    const TableRows achievements = TableRows::load(data, "achievement");
+    for (Route& route : std::vector<Route>{questRead("v0/user/dailyQuest", 0, players),
+                                           questFinish("v1/user/dailyQuest/finishUserDailyQuest", 0, daily, players),
+                                           questFinish("v1/user/weeklyQuest/finsihUserWeeklyQuest", 1, daily, players),
+                                           questFinish("v0/user/monthlyQuest/finsihUserMonthlyQuest", 2, daily, players),
+                                           questFinish("v3/user/achievement/finishUserAchievement",
+                                                       kAchievementFamily, achievements, players),
+                                           questRead("v0/user/weeklyQuest", 1, players),
+                                           questRead("v0/user/monthlyQuest", 2, players),
+                                           questRead("v0/user/achievement", kAchievementFamily, players),
+                                           dailyQuestUpdate(players)}) {
+        if (!routes.add(std::move(route), error)) return false;
+    }
+    return true;
+}

@@ -1,0 +1,33 @@
+#include "table_rows.h"
+
+#include <string>
+
+TableRows TableRows::load(const DataFolder& data, std::string_view table) {
+    TableRows rows;
+    rows.document_ = std::make_shared<rapidjson::Document>();
+    const std::optional<std::string> text = data.readFile(std::string(table) + ".json");
+    if (text) rows.document_->Parse(text->c_str());
+    if (!text || rows.document_->HasParseError() || !rows.document_->IsArray()) rows.document_->SetArray();
+    return rows;
+}
+
+std::int64_t TableRows::integer(const rapidjson::Value& row, const char* column) {
+    if (!row.IsObject()) return 0;
+    const auto found = row.FindMember(column);
+    if (found == row.MemberEnd() || !found->value.IsNumber()) return 0;
+    return found->value.IsInt64() ? found->value.GetInt64() : static_cast<std::int64_t>(found->value.GetDouble());
+}
+
+const rapidjson::Value* TableRows::first(const char* column, std::int64_t value) const {
+    for (const rapidjson::Value& row : rows()) {
+        if (row.IsObject() && integer(row, column) == value) return &row;
+    }
+    return nullptr;
+}
+
+const rapidjson::Value* TableRows::first() const {
+    for (const rapidjson::Value& row : rows()) {
+        if (row.IsObject()) return &row;
+    }
+    return nullptr;
+}

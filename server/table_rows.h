@@ -1,0 +1,26 @@
+#pragma once
+#include <rapidjson/document.h>
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "data_folder.h"
+
+// The rows of one game table of the data folder, read once when the routes are built. A table
+// that is missing or not an array of objects has no rows.
+class TableRows {
+public:
+    static TableRows load(const DataFolder& data, std::string_view table);
+
+    rapidjson::Value::ConstArray rows() const { return static_cast<const rapidjson::Value&>(*document_).GetArray(); }
+    // A whole-number column of a row; 0 when absent or of another type.
+    static std::int64_t integer(const rapidjson::Value& row, const char* column);
+    // The first row whose column holds that value, or null.
+    const rapidjson::Value* first(const char* column, std::int64_t value) const;
+    const rapidjson::Value* first() const;
+
+private:
+    // Shared by the copies the routes hold; read only once loaded.
+    std::shared_ptr<rapidjson::Document> document_;
+};

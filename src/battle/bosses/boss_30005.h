@@ -1,0 +1,10 @@
+#pragma once
+#include "battle/boss.h"
+
+// The boss of resource 30005; its skills build on the boss base.
+class Boss_30005 : public Boss {
+public:
+    Boss_30005() = default;
+
+    const char* getTypeName() const override { return "Boss_30005"; }
+};

@@ -1,0 +1,8 @@
+#include "battle/chance_roll.h"
+
+#include "platform/core/random.h"
+
+float chanceRoll() {
+    const auto u = static_cast<float>(platform::Random::engine()());
+    return 0.001f + 0.999f * u / 4294967296.0f;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// The combat chance roll on the engine's shared generator: r = 0.001 + 0.999 × u / 2^32 in single
+// precision, u its next 32-bit output, so r lies in [0.001, 1.0).
+float chanceRoll();
+// A chance c succeeds when the roll is at most c.
+inline bool chanceSucceeds(double chance) { return static_cast<double>(chanceRoll()) <= chance; }

@@ -1,0 +1,65 @@
+// Switching an actor between the fighter and the supporter role.
+#include "battle/character.h"
+#include "battle/character_branch.h"
+#include "data/characters/info_character.h"
+#include "data/e_setting.h"
+#include "data/game_manager.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "state/user_info.h"
+
+namespace {
+
+const char* supporterCircleOf(int slot) {
+    switch (slot) {
+        case 0: return "summons_red";
+        case 1: return "summons_yellow";
+        case 2: return "summons_green";
+        case 4: return "summons_purple";
+        default: return "summons_blue";
+    }
+}
+
+}  // namespace
+
+void Character::isSupporter(bool on, SupporterCallback callback) {
+    supporter = on;
+    supporterCallback = std::move(callback);
+    branch->detach();
+    branch->release();
+    if (!on) {
+        branch = new CharacterBranch(this);
+        supporterCoolTimeRate = 1.0f;
+        supporterDamageRate = 1.0f;
+        setUpdateCallback([this](float dt) { updateForNormal(dt); });
+        return;
+    }
+    branch = new CharacterBranchForSupporter(this);
+    supporterCoolTimeRate = GameManager::GetSettingValue(static_cast<E_SETTING>(361));
+    supporterDamageRate = GameManager::GetSettingValue(static_cast<E_SETTING>(360));
+    setUpdateCallback([this](float dt) { updateForSupporter(dt); });
+    if (!supporterSpine && body) {
+        supporterSpine = platform::SkeletonAnimation::createWithJsonFile("res/ui/effect/summons.json",
+                                                                         "res/ui/effect/summons.atlas");
+        if (supporterSpine) {
+            supporterSpine->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
+            supporterSpine->setPosition(0.0f, 0.0f);
+            supporterSpine->setScale(spineScale);
+            supporterSpine->setVisible(false);
+            body->addChild(supporterSpine);
+        }
+    }
+    const int heroId = info != nullptr ? info->getIdx() : 0;
+    supporterAniName = supporterCircleOf(UserInfo::getInstance().findSupportUnitSlot(currentSlotType(), heroId));
+}
+
+void Character::moveSkillPosition(int, const std::function<void()>& then) {
+    if (target) {
+        // Steps onto the line towards the target, just inside the attack range.
+        const float range = info != nullptr ? info->getAttackRange() : 0.0f;
+        const platform::Vec2 to = target->getPosition();
+        const platform::Vec2 from = getPosition();
+        const float distance = from.distance(to);
+        if (distance > range && distance > 0.0f) setPosition(to + (from - to) * (range / distance));
+    }
+    if (then) then();
+}

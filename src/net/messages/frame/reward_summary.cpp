@@ -1,0 +1,48 @@
+#include "net/messages/frame/reward_summary.h"
+
+#include "state/user_info.h"
+
+namespace {
+
+constexpr int kPassPointReward = 18;
+// The passes whose points the toast shows, by reward index.
+constexpr int kSeasonPassPoints = 1;
+constexpr int kEventPassPoints = 2;
+constexpr int kEventPass2Points = 3;
+constexpr int kSeasonPassType = 1;
+constexpr int kEventPassEvent = 56;
+constexpr int kEventPass2Event = 60;
+
+bool passIsOn(int index) {
+    const UserInfo& user = UserInfo::getInstance();
+    switch (index) {
+        case kSeasonPassPoints:
+            return user.getPassType() == kSeasonPassType;
+        case kEventPassPoints:
+            return user.isEvent(kEventPassEvent);
+        case kEventPass2Points:
+            return user.isEvent(kEventPass2Event);
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void RewardSummary::add(const StructReward& reward) {
+    if (reward.type == kPassPointReward && !passIsOn(reward.index)) {
+        entries.try_emplace({0, 0}, 0);
+        return;
+    }
+    entries[{reward.index, reward.type}] += reward.count;
+}
+
+RewardSummary::Lists RewardSummary::lists() const {
+    Lists lists;
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        lists.indexes.push_back(entry->first.first);
+        lists.kinds.push_back(entry->first.second);
+        lists.counts.push_back(entry->second);
+    }
+    return lists;
+}

@@ -1,0 +1,124 @@
+#include "net/messages/packet_manager_account.h"
+
+#include "account_generated.h"
+#include "net/global.h"
+#include "net/zub_native.h"
+#include "state/user_info.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr Message<proto::proto_checkUserMembership, proto::proto_unreadReply> kAccountMembership{
+    .name = "checkUserMembership", .path = "v1/user/account/isMembership", .header = false};
+constexpr Message<proto::proto_createUserAccount, proto::proto_unreadReply> kAccountCreate{
+    .name = "createUserAccount", .path = "v0/user/account"};
+constexpr Message<proto::proto_createUserNickname, proto::proto_unreadReply> kAccountCreateNickname{
+    .name = "createUserNickname", .path = "v0/user/resource", .header = false};
+constexpr Message<proto::proto_updateUserName, proto::proto_unreadReply> kAccountUpdateNickname{
+    .name = "updateUserNickname", .path = "v0/user/resource/updateUserName"};
+constexpr Message<proto::proto_checkUserAccount, proto::proto_unreadReply> kAccountCheck{
+    .name = "checkUserAccount", .path = "v0/user/account/isMembershipList", .header = false};
+constexpr Message<proto::proto_accountLinking, proto::proto_unreadReply> kAccountLinking{
+    .name = "accountLinking", .path = "v0/user/accountLinking", .header = false};
+constexpr Message<proto::proto_accountDelete, proto::proto_unreadReply> kAccountDelete{
+    .name = "accountDelete", .path = "v0/user/account/delete", .header = false};
+constexpr Message<proto::proto_transferUserAccount, proto::proto_unreadReply> kAccountTransfer{
+    .name = "transferUserAccount", .path = "v0/user/transferUserAccount"};
+
+// The publisher kit's login kind, as the server knows it.
+constexpr const char* kAccountLoginType = "PELKIN";
+
+std::string kitAccountIdNow() {
+    const auto& source = PacketManager::screens().kitAccountId;
+    return source ? source() : std::string();
+}
+
+}  // namespace
+
+void PacketManager::Account::checkUserMembership(const ReplyCallback& callback) {
+    const std::string userId = UserInfo::getInstance().getUserId();
+    const std::string model = ZubNative::GetDeviceModel();
+    send(
+        kAccountMembership,
+        [userId, model](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset) {
+            // The two reserved fields are sent empty, never left out.
+            return proto::Createproto_checkUserMembershipDirect(fbb, userId.c_str(), "", model.c_str(), "");
+        },
+        passThrough<proto::proto_unreadReply>(callback));
+}
+
+void PacketManager::Account::createUserAccount(const ReplyCallback& callback) {
+    const std::string accountId = kitAccountIdNow();
+    const std::string model = ZubNative::GetDeviceModel();
+    const WebClient& web = *Global::Instance()->Web();
+    const std::string platformCode = web.headerPlatform();
+    const std::string version = web.headerGameVersion();
+    send(
+        kAccountCreate,
+        [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_createUserAccountDirect(fbb, header, accountId.c_str(), kAccountLoginType, "",
+                                                              model.c_str(), platformCode.c_str(), version.c_str());
+        },
+        passThrough<proto::proto_unreadReply>(callback));
+}
+
+void PacketManager::Account::createUserNickname(const std::string& accountId, const std::string& nickname,
+                                                const ReplyCallback& callback) {
+    send(
+        kAccountCreateNickname,
+        [accountId, nickname](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset) {
+            return proto::Createproto_createUserNicknameDirect(fbb, accountId.c_str(), nickname.c_str());
+        },
+        passThrough<proto::proto_unreadReply>(callback));
+}
+
+void PacketManager::Account::updateUserNickname(const std::string& nickname, const ReplyCallback& callback) {
+    send(
+        kAccountUpdateNickname,
+        [nickname](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_updateUserNameDirect(fbb, header, nickname.c_str());
+        },
+        passThrough<proto::proto_unreadReply>(callback));
+}
+
+void PacketManager::Account::checkUserAccount(const std::string& accountId, const ReplyCallback& callback) {
+    send(
+        kAccountCheck,
+        [accountId](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset) {
+            return proto::Createproto_checkUserAccountDirect(fbb, accountId.c_str());
+        },
+        passThrough<proto::proto_unreadReply>(callback));
+}
+
+void PacketManager::Account::accountLinking(const std::string& prevGuestId, std::uint32_t server,
+                                            const ReplyCallback& callback) {
+    const std::string userId = UserInfo::getInstance().getUserId();
+    send(
+        kAccountLinking,
+        [prevGuestId, server, userId](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset) {
+            return proto::Createproto_accountLinkingDirect(fbb, prevGuestId.c_str(), server, userId.c_str(), "",
+                                                           kAccountLoginType);
+        },
+        passThrough<proto::proto_unreadReply>(callback));
+}
+
+void PacketManager::Account::accountDelete(const ReplyCallback& callback) {
+    const std::string accountId = kitAccountIdNow();
+    const std::uint32_t server = Global::Instance()->Web()->headerServer();
+    send(
+        kAccountDelete,
+        [accountId, server](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset) {
+            return proto::Createproto_accountDeleteDirect(fbb, accountId.c_str(), server);
+        },
+        passThrough<proto::proto_unreadReply>(callback));
+}
+
+void PacketManager::Account::transferUserAccount(const std::string& text, const ReplyCallback& callback) {
+    send(
+        kAccountTransfer,
+        [text](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_transferUserAccountDirect(fbb, header, text.c_str());
+        },
+        passThrough<proto::proto_unreadReply>(callback));
+}

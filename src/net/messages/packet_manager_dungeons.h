@@ -1,0 +1,39 @@
+#pragma once
+#include <vector>
+
+#include "net/messages/packet_manager.h"
+
+// The dungeon messages: world-map dungeon entries, floor kills and paid entries, the egg and carrot
+// dungeons, the tower, the relic defence, the event dungeon, the monster park and its ranking, the
+// own egg and carrot ranks, the contaminated lab and the GM raid. Most handlers only store what the
+// server counts; the calling screens read the same reply for the rest.
+class PacketManager::Dungeons {
+public:
+    Dungeons() = delete;
+
+    static void readDungeonList(ReplyCallback callback);
+    // Like the list read, but an entry in state 1 keeps the dungeon's last floor open.
+    static void readDungeon(unsigned int dungeonIdx, ReplyCallback callback);
+    // Needs the main scene; the two refusals and unknown results call no callback.
+    static void joinDungeonPaid(unsigned int dungeonIdx, bool byAd, ReplyCallback callback);
+    // Tile 0 is no floor: nothing is sent and the callback never runs.
+    static void killDungeonMonster(unsigned int tile, unsigned int kills, ReplyCallback callback);
+
+    static void readDungeonPet(ReplyCallback callback);
+    static void clearDungeonEgg(int egg, int stageValue, bool sweep, ReplyCallback callback);
+    static void clearDungeonCarrot(std::vector<unsigned int> carrots, bool sweep, ReplyCallback callback);
+
+    static void readDungeonTower(ReplyCallback callback);
+    static void readDungeonTowerSelectLevel(int level, ReplyCallback callback);
+    static void readDungeonDefense(ReplyCallback callback);
+    static void readDungeonEvent(ReplyCallback callback);
+    // Needs the main scene and the HUD; showRewards puts the rewards in the HUD's reward popup.
+    static void clearDungeonEvent(bool showRewards, ReplyCallback callback);
+    static void readDungeonMonPark(ReplyCallback callback);
+    static void readDungeonMonParkRanking(ReplyCallback callback);
+    static void readDungeonMonParkPrevRanking(ReplyCallback callback);
+    static void readDungeonEggMyRank(ReplyCallback callback);
+    static void readDungeonCrtMyRank(ReplyCallback callback);
+    static void readContaminatedLabInfo(ReplyCallback callback);
+    static void readGmRaidInfo(ReplyCallback callback);
+};

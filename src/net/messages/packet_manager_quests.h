@@ -1,0 +1,28 @@
+#pragma once
+#include <vector>
+
+#include "net/messages/packet_manager.h"
+
+// The daily, weekly and monthly quest and achievement messages: the reads fill each record's step
+// and count, the finishes claim finished steps with their rewards, and updateDailyQuest reports an
+// event a daily quest counts.
+class PacketManager::Quests {
+public:
+    Quests() = delete;
+
+    static void readDailyQuest(ReplyCallback callback);
+    static void readWeeklyQuest(ReplyCallback callback);
+    static void readMonthlyQuest(ReplyCallback callback);
+    static void readAchievementQuest(ReplyCallback callback);
+
+    // With more than one quest the rewards go to the HUD's reward popup, else to the reward toast.
+    static void finishDailyQuest(std::vector<unsigned int> ids, ReplyCallback callback);
+    // singleClaim is false when the player claims everything at once.
+    static void finishWeeklyQuest(std::vector<unsigned int> ids, bool singleClaim, ReplyCallback callback);
+    // Always shows the reward toast.
+    static void finishMonthlyQuest(std::vector<unsigned int> ids, bool singleClaim, ReplyCallback callback);
+    static void finishAchievementQuest(std::vector<unsigned int> ids, bool singleClaim, ReplyCallback callback);
+
+    // questType is the E_DailyQuestType of the event, also the index of the quest that counts it.
+    static void updateDailyQuest(int questType, ReplyCallback callback);
+};

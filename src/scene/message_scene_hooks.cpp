@@ -1,0 +1,44 @@
+// What the message handlers reach in the main scene and its HUD, registered once at start.
+#include "net/messages/packet_manager.h"
+#include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
+
+namespace {
+
+const bool messageSceneHooksRegistered = [] {
+    PacketManager::getInstance()->setSceneGate(
+        [] { return GameScene::getInstance() != nullptr && GameSceneUI::getInstance() != nullptr; });
+    MessageScreens& screens = PacketManager::screens();
+    screens.mainSceneExists = [] { return GameScene::getInstance() != nullptr; };
+    screens.addReward = [](const StructReward& reward, bool isNew) {
+        if (GameScene* scene = GameScene::getInstance()) scene->addReward(reward, isNew);
+    };
+    screens.setReward = [](int type, int index, unsigned int amount) {
+        if (GameScene* scene = GameScene::getInstance()) scene->setReward(type, index, amount);
+    };
+    screens.addUserDailyQuestCount = [](int type, int amount) {
+        if (GameScene* scene = GameScene::getInstance()) scene->addUserDailyQuestCount(type, amount, {});
+    };
+    screens.addUserPassQuestCount = [](int type, int amount) {
+        if (GameScene* scene = GameScene::getInstance()) scene->addUserPassQuestCount(type, amount, {});
+    };
+    screens.addUserAchievementCount = [](int type, int amount) {
+        if (GameScene* scene = GameScene::getInstance()) scene->addUserAchievementCount(type, amount, {});
+    };
+    screens.addUserGuildQuestCount = [](int type, int amount) {
+        if (GameScene* scene = GameScene::getInstance()) scene->addUserGuildQuestCount(type, amount, {});
+    };
+    screens.checkPortraitCondition = [](int trigger, int value, int extra) {
+        if (GameScene* scene = GameScene::getInstance()) scene->checkPortraitCondition(trigger, value, extra);
+    };
+    screens.currentDungeon = []() -> InfoDungeon* {
+        const GameScene* scene = GameScene::getInstance();
+        return scene != nullptr ? scene->getCurrentDungeon() : nullptr;
+    };
+    screens.drawTopInfo = [] {
+        if (GameSceneUI* ui = GameSceneUI::getInstance()) ui->drawTopInfo();
+    };
+    return true;
+}();
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "battle/character.h"
+#include "battle_field.h"
+#include "data/e_setting.h"
+#include "data/game_manager.h"
+#include "scene/game_scene.h"
+#include "platform/actions/actions.h"
+#include "platform/skeleton/track_entry.h"
+#include "support/frame_stepper.h"
+
+namespace {
+
+class CharacterLifeCycleTest : public BattleFieldTest {};
+
+TEST_F(CharacterLifeCycleTest, AnEnemyDeathIsReportedOnceExceptOnTheDamageTestField) {
+    Character* enemy = place(Character::create(monster(7), false, CharacterNode::PLACE_FIELD, false), false, {300, 300});
+    Character* other = place(Character::create(monster(8), false, CharacterNode::PLACE_FIELD, false), false, {400, 300});
+    enemy->die(nullptr);
+    enemy->die(nullptr);
+    ASSERT_EQ(battle->enemyDeaths.size(), 1u);
+    EXPECT_EQ(battle->enemyDeaths.front(), enemy);
+    EXPECT_EQ(enemy->getState(), CharacterNode::STATE_DIE);
+    EXPECT_TRUE(enemy->isEffectSkill(EFFECT_MARK_DEATH));
+
+    // On the test field nothing is counted; the last death brings every enemy back.
+    GameScene::getInstance()->setDamageTestField(true);
+    other->die(nullptr);
+    EXPECT_EQ(battle->enemyDeaths.size(), 1u);
+    EXPECT_EQ(enemy->getState(), CharacterNode::STATE_RESPAWN);
+    EXPECT_EQ(other->getState(), CharacterNode::STATE_RESPAWN);
+}
+
+TEST_F(CharacterLifeCycleTest, DeathsReportByKindAndSide) {
+    struct DeathCase {
+        E_CHARACTER_TYPE type;
+        bool mine;
+        bool dieAfterFewSec;
+        size_t myDeaths;
+        size_t enemyDeaths;
+        CharacterNode::STATE after;
+    };
+    const DeathCase cases[] = {
+        {E_CHARACTER_TYPE::HERO, true, false, 1, 0, CharacterNode::STATE_RESPAWN},
+        {E_CHARACTER_TYPE::HERO, true, true, 0, 0, CharacterNode::STATE_DIE},
+        {E_CHARACTER_TYPE::PET, false, false, 0, 0, CharacterNode::STATE_DIE},
+        {E_CHARACTER_TYPE::SUMMON, false, false, 0, 0, CharacterNode::STATE_DIE},
+        {E_CHARACTER_TYPE::NPC, true, false, 0, 0, CharacterNode::STATE_DIE},
+        {E_CHARACTER_TYPE::HERO, false, false, 0, 1, CharacterNode::STATE_DIE},
+    };
+    for (const DeathCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        battle->myDeaths.clear();
+        battle->enemyDeaths.clear();
+        InfoUnit* record = hero(101);
+        record->setType(c.type);
+        Character* actor = place(Character::create(record, c.mine, CharacterNode::PLACE_FIELD, false), c.mine, {200, 200});
+        actor->dieAfterFewSec = c.dieAfterFewSec;
+        int callbacks = 0;
+        actor->dieCallback = [&callbacks] { ++callbacks; };
+        actor->die(nullptr);
+        EXPECT_EQ(battle->myDeaths.size(), c.myDeaths);
+        EXPECT_EQ(battle->enemyDeaths.size(), c.enemyDeaths);
+        EXPECT_EQ(actor->getState(), c.after);
+        EXPECT_EQ(callbacks, 1);
+        EXPECT_FALSE(actor->dieAfterFewSec);
+    }
+}
+
+TEST_F(CharacterLifeCycleTest, AKillerCountsTheKillAndTheVictimTheDeath) {
+    Character* mine = place(Character::create(hero(101), true, CharacterNode::PLACE_FIELD, false), true, {100, 100});
+    Character* enemy = place(Character::create(monster(7), false, CharacterNode::PLACE_FIELD, false), false, {200, 100});
+    enemy->die(mine);
+    EXPECT_DOUBLE_EQ(mine->sendKill, 1.0);
+    EXPECT_DOUBLE_EQ(enemy->recvKill, 1.0);
+}
+
+TEST_F(CharacterLifeCycleTest, AMonsterFadesOutAndHidesWhileAHeroPlaysItsDeath) {
+    Character* enemy = place(Character::create(monster(7), false, CharacterNode::PLACE_FIELD, false), false, {300, 300});
+    Character* mine = place(Character::create(hero(101), true, CharacterNode::PLACE_DUNGEON, false), true, {100, 100});
+    support::stepFor(0.3f);
+    enemy->die(nullptr);
+    mine->dieAfterFewSec = true;
+    mine->die(nullptr);
+    ASSERT_NE(mine->trackEntry, nullptr);
+    EXPECT_EQ(mine->trackEntry->getAnimationName(), "death");
+    support::stepFor(1.1f);
+    EXPECT_FALSE(enemy->isVisible());
+    EXPECT_TRUE(mine->isVisible());
+}
+
+TEST_F(CharacterLifeCycleTest, HidingIsRefusedWhileInPlay) {
+    Character* actor = place(Character::create(hero(101), true, CharacterNode::PLACE_FIELD, false), true, {100, 100});
+    ASSERT_EQ(actor->getState(), CharacterNode::STATE_IDLE);
+    actor->setVisible(false);
+    EXPECT_TRUE(actor->isVisible());
+    actor->setState(CharacterNode::STATE_DIE);
+    actor->setVisible(false);
+    EXPECT_FALSE(actor->isVisible());
+}
+
+TEST_F(CharacterLifeCycleTest, RespawnWaitsItsSettingAndComesBackInTheSameFrame) {
+    GameManager::SetSettingValue(static_cast<E_SETTING>(33), 5.0f);
+    GameManager::SetSettingValue(static_cast<E_SETTING>(34), 2.0f);
+    Character* mine = place(Character::create(hero(101), true, CharacterNode::PLACE_FIELD, false), true, {100, 100});
+    Character* enemy = place(Character::create(monster(7), false, CharacterNode::PLACE_FIELD, false), false, {900, 900});
+    mine->startRespawn();
+    enemy->startRespawn();
+    EXPECT_FLOAT_EQ(mine->getRespawnTime(), 5.0f);
+    EXPECT_FLOAT_EQ(enemy->getRespawnTime(), 2.0f);
+    // A second start changes nothing.
+    mine->setRespawnTime(0.1f);
+    mine->startRespawn();
+    EXPECT_FLOAT_EQ(mine->getRespawnTime(), 0.1f);
+
+    const float delayBefore = mine->attackDelayTime;
+    mine->update(0.1f);
+    EXPECT_EQ(mine->getState(), CharacterNode::STATE_IDLE);
+    // The rest of the frame ran on the revived actor.
+    EXPECT_FLOAT_EQ(mine->attackDelayTime, delayBefore + 0.1f);
+    GameManager::SetSettingValue(static_cast<E_SETTING>(33), 0.0f);
+    GameManager::SetSettingValue(static_cast<E_SETTING>(34), 0.0f);
+}
+
+TEST_F(CharacterLifeCycleTest, StartingADeadActorLeavesItDeadButMovesItsSummons) {
+    Character* mine = place(Character::create(hero(101), true, CharacterNode::PLACE_FIELD, false), true, {100, 100});
+    Character* summon = Character::create(hero(1001), true, CharacterNode::PLACE_FIELD, false);
+    mine->summons.pushBack(summon);
+    mine->setState(CharacterNode::STATE_DIE);
+    mine->startCharacter();
+    EXPECT_EQ(mine->getOpacity(), 0);
+    EXPECT_EQ(mine->getState(), CharacterNode::STATE_DIE);
+    EXPECT_EQ(summon->getState(), CharacterNode::STATE_IDLE);
+    EXPECT_EQ(summon->getPosition(), platform::Vec2(150.0f, 150.0f));
+}
+
+TEST_F(CharacterLifeCycleTest, PauseStopsTheUpdateAndCallbacksButNotActions) {
+    Character* mine = place(Character::create(hero(101), true, CharacterNode::PLACE_FIELD, false), true, {100, 100});
+    int fired = 0;
+    mine->scheduleOnce([&fired](float) { ++fired; }, 0.5f, "later");
+    mine->runAction(platform::FadeTo::create(0.5f, 100));
+    mine->pauseCharacter();
+    const float delay = mine->attackDelayTime;
+    support::stepFor(1.0f);
+    EXPECT_FLOAT_EQ(mine->attackDelayTime, delay);
+    EXPECT_EQ(mine->getOpacity(), 100);
+    mine->resumeCharacter();
+    support::stepFor(1.0f);
+    EXPECT_EQ(fired, 0);
+    EXPECT_GT(mine->attackDelayTime, delay);
+}
+
+TEST_F(CharacterLifeCycleTest, ResetPresetsTheCoolTimesByContent) {
+    struct ResetCase {
+        CharacterNode::PLACE place;
+        float fraction;
+    };
+    for (const ResetCase& c : {ResetCase{CharacterNode::PLACE_FIELD, 1.0f}, ResetCase{CharacterNode::PLACE_ARENA, 0.5f},
+                               ResetCase{CharacterNode::PLACE_TOWER, 0.5f}}) {
+        SCOPED_TRACE(static_cast<int>(c.place));
+        Character* actor = Character::create(hero(101), true, c.place, false);
+        actor->resetCharacter();
+        ASSERT_GT(actor->getFullCoolTime(1), 0.0f);
+        for (int n = 1; n <= 3; ++n) EXPECT_FLOAT_EQ(actor->skillCoolTime[n - 1], actor->getFullCoolTime(n) * c.fraction);
+        actor->removeCharacter();
+    }
+}
+
+}  // namespace

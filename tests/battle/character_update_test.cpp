@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "battle/character.h"
+#include "battle_field.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "platform/skeleton/track_entry.h"
+#include "scene/game_scene.h"
+#include "state/user_info.h"
+#include "support/frame_stepper.h"
+
+namespace {
+
+class CharacterUpdateTest : public BattleFieldTest {
+protected:
+    // My fighter at (100, 100) with an enemy monster 50 points to its right.
+    void SetUp() override {
+        BattleFieldTest::SetUp();
+        fighter = HookFighter::make(hero(101), true, CharacterNode::PLACE_FIELD);
+        place(fighter, true, {100, 100});
+        enemy = place(Character::create(monster(7), false, CharacterNode::PLACE_FIELD, false), false, {150, 100});
+    }
+
+    HookFighter* fighter = nullptr;
+    Character* enemy = nullptr;
+};
+
+TEST_F(CharacterUpdateTest, AnAttackHitsItsCapturedTargetOnceAndReturnsToIdle) {
+    int supporterTurns = 0;
+    fighter->setLeader(true);
+    UserInfo::getInstance().setLocalAutoBattle(true);
+    fighter->hitCallback = [&supporterTurns] { ++supporterTurns; };
+    // Longer than the animation, so that the end of the attack is followed by a rest.
+    fighter->attackSpeed = 3.0f;
+    fighter->attackDelayTime = 5.0f;
+    support::stepFrames(1);
+    ASSERT_EQ(fighter->getState(), CharacterNode::STATE_ATTACK);
+    EXPECT_EQ(fighter->getActionTarget(), enemy);
+    EXPECT_EQ(fighter->getDirection(), CharacterNode::DIRECTION_RIGHT);
+    EXPECT_LT(fighter->attackDelayTime, 0.1f);
+
+    support::stepFor(0.6f);
+    ASSERT_EQ(fighter->hits.size(), 1u);
+    EXPECT_EQ(fighter->hits.front(), enemy);
+    EXPECT_EQ(supporterTurns, 1);
+    EXPECT_EQ(fighter->getState(), CharacterNode::STATE_ATTACK);
+
+    support::stepFor(0.5f);
+    EXPECT_EQ(fighter->attackEnds, 1);
+    EXPECT_EQ(fighter->hits.size(), 1u);
+    EXPECT_EQ(fighter->getState(), CharacterNode::STATE_IDLE);
+    UserInfo::getInstance().setLocalAutoBattle(false);
+}
+
+TEST_F(CharacterUpdateTest, AHitWithoutACapturedTargetRunsNoHook) {
+    fighter->hitCallback = [] { FAIL() << "no hit happened"; };
+    fighter->setLeader(true);
+    fighter->changeAnimation(CharacterNode::STATE_ATTACK, false);
+    fighter->pauseCharacter();
+    fighter->spine->update(0.6f);
+    EXPECT_TRUE(fighter->hits.empty());
+}
+
+TEST_F(CharacterUpdateTest, ARefusedAttackStartLeavesStateAndIntervalAlone) {
+    fighter->startAllowed = false;
+    fighter->attackDelayTime = 5.0f;
+    fighter->update(1.0f / 60.0f);
+    EXPECT_EQ(fighter->getState(), CharacterNode::STATE_IDLE);
+    EXPECT_GT(fighter->attackDelayTime, 5.0f);
+}
+
+TEST_F(CharacterUpdateTest, ALongFrameAdvancesEveryTimerByAFifthOfASecond) {
+    fighter->setTarget(nullptr);
+    enemy->setState(CharacterNode::STATE_DIE);
+    fighter->update(0.5f);
+    EXPECT_FLOAT_EQ(fighter->attackDelayTime, 0.2f);
+    EXPECT_DOUBLE_EQ(fighter->meterTime, 0.2f);
+    for (float elapsed : fighter->atkPerTime) EXPECT_FLOAT_EQ(elapsed, 0.2f);
+
+    fighter->dieAfterFewSec = true;
+    fighter->dieAfterFewSecTime = 1.0f;
+    fighter->update(0.5f);
+    EXPECT_FLOAT_EQ(fighter->dieAfterFewSecTime, 0.8f);
+}
+
+TEST_F(CharacterUpdateTest, AStunnedActorKeepsItsTimersButDoesNothing) {
+    fighter->attackDelayTime = 5.0f;
+    fighter->addEffectSkill(enemy, EFFECT_STUN, 2.0f, 0.0, false);
+    fighter->update(0.1f);
+    EXPECT_EQ(fighter->getState(), CharacterNode::STATE_IDLE);
+    EXPECT_FLOAT_EQ(fighter->attackDelayTime, 5.1f);
+    EXPECT_EQ(fighter->getPosition(), platform::Vec2(100.0f, 100.0f));
+}
+
+TEST_F(CharacterUpdateTest, AnOutOfRangeTargetIsWalkedToward) {
+    fighter->moveSpeed = 60.0f;
+    enemy->setPosition(600.0f, 100.0f);
+    fighter->update(0.1f);
+    EXPECT_EQ(fighter->getState(), CharacterNode::STATE_MOVE);
+    EXPECT_NEAR(fighter->getPositionX(), 106.0f, 0.01f);
+    EXPECT_NEAR(fighter->getPositionY(), 100.0f, 0.01f);
+    EXPECT_EQ(fighter->getMoveDirection(), E_DIRECTION_RIGHT);
+    EXPECT_EQ(fighter->getLocalZOrder(), 1900);
+}
+
+TEST_F(CharacterUpdateTest, AStepBlockedAlongXStillMovesAlongY) {
+    GameScene::getInstance()->getBuildingRects().push_back(platform::Rect(130.0f, 0.0f, 40.0f, 90.0f));
+    fighter->move(platform::Vec2(140.0f, 120.0f), CharacterNode::STATE_MOVE);
+    EXPECT_FLOAT_EQ(fighter->getPositionX(), 100.0f);
+    EXPECT_FLOAT_EQ(fighter->getPositionY(), 120.0f);
+    GameScene::getInstance()->getBuildingRects().clear();
+}
+
+TEST_F(CharacterUpdateTest, APlayerStepSkipsTheNextSkillCheckUnlessConfused) {
+    fighter->move(0.1f, 90.0f, 1.0f, CharacterNode::STATE_FOLLOW);
+    EXPECT_TRUE(fighter->skipAutoSkill);
+    fighter->checkAndPlayAutoSkill();
+    EXPECT_FALSE(fighter->skipAutoSkill);
+
+    fighter->addEffectSkill(enemy, EFFECT_CONFUSION, 2.0f, 0.0, false);
+    const platform::Vec2 before = fighter->getPosition();
+    fighter->move(0.1f, 90.0f, 1.0f, CharacterNode::STATE_FOLLOW);
+    EXPECT_FALSE(fighter->skipAutoSkill);
+    EXPECT_EQ(fighter->getPosition(), before);
+}
+
+TEST_F(CharacterUpdateTest, AMissingAnimationFallsBackToLoopingIdle) {
+    fighter->aniSkill1 = "no_such_animation";
+    fighter->changeAnimation(CharacterNode::STATE_SKILL1, false);
+    EXPECT_EQ(fighter->getState(), CharacterNode::STATE_IDLE);
+    EXPECT_EQ(fighter->trackEntry, nullptr);
+    platform::TrackEntry* playing = fighter->spine->getCurrent(1);
+    ASSERT_NE(playing, nullptr);
+    EXPECT_EQ(playing->getAnimationName(), "idle");
+    EXPECT_TRUE(playing->getLoop());
+}
+
+TEST_F(CharacterUpdateTest, EnforcedSkillsPlayTheirExtendedAnimation) {
+    fighter->enforceSkill = true;
+    fighter->changeAnimation(CharacterNode::STATE_SKILL3, false);
+    // No "skill_3_ex" in the skeleton: the actor stands idle instead.
+    EXPECT_EQ(fighter->getState(), CharacterNode::STATE_IDLE);
+    fighter->enforceSkill = false;
+    fighter->changeAnimation(CharacterNode::STATE_SKILL3, false);
+    EXPECT_EQ(fighter->getState(), CharacterNode::STATE_SKILL3);
+}
+
+TEST_F(CharacterUpdateTest, ASkillRunsItsHooksAndEndsBackInIdle) {
+    fighter->pauseCharacter();
+    fighter->useSkill(3);
+    EXPECT_EQ(fighter->getState(), CharacterNode::STATE_SKILL3);
+    EXPECT_EQ(fighter->skillStarts, std::vector<int>{3});
+    fighter->enforceSkill = true;
+    fighter->enforceSkillCount = 4;
+    fighter->spine->update(0.6f);
+    EXPECT_EQ(fighter->skillHits, std::vector<int>{3});
+    EXPECT_FALSE(fighter->enforceSkill);
+    EXPECT_EQ(fighter->enforceSkillCount, 0);
+    fighter->spine->update(0.5f);
+    EXPECT_EQ(fighter->getState(), CharacterNode::STATE_IDLE);
+}
+
+TEST_F(CharacterUpdateTest, ObjectsInFrontOfTheWalkingLeaderFadeWhileTheyHideIt) {
+    auto* tree = platform::Node::create();
+    tree->setContentSize(platform::Size(200.0f, 200.0f));
+    GameScene::getInstance()->getField()->addChild(tree, 5000);
+    GameScene::getInstance()->getFieldObjects().pushBack(tree);
+    fighter->setLeader(true);
+    fighter->move(platform::Vec2(101.0f, 100.0f), CharacterNode::STATE_MOVE);
+    support::stepFor(0.3f);
+    EXPECT_EQ(tree->getOpacity(), 150);
+    EXPECT_EQ(UserInfo::getInstance().getLocalFieldPosition(), fighter->getPosition());
+
+    fighter->setPosition(600.0f, 600.0f);
+    fighter->move(platform::Vec2(601.0f, 600.0f), CharacterNode::STATE_MOVE);
+    support::stepFor(0.3f);
+    EXPECT_EQ(tree->getOpacity(), 255);
+    GameScene::getInstance()->getFieldObjects().clear();
+}
+
+TEST_F(CharacterUpdateTest, ActorsStayInsideTheField) {
+    fighter->setPosition(-20.0f, 1200.0f);
+    fighter->update(1.0f / 60.0f);
+    EXPECT_GE(fighter->getPositionX(), 0.0f);
+    EXPECT_LE(fighter->getPositionY(), 1000.0f);
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+#include "net/messages/packet_manager_dungeons.h"
+
+#include <array>
+#include <vector>
+
+#include "data/game_manager.h"
+#include "data/world/info_dungeon.h"
+#include "data/world/info_world_map.h"
+#include "data/world/world_tables.h"
+#include "dungeon_entries_generated.h"
+#include "net/messages/message_reply_fixture.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+using Dungeons = PacketManager::Dungeons;
+
+class DungeonMessagesTest : public MessageReplyFixture {
+protected:
+    void SetUp() override {
+        MessageReplyFixture::SetUp();
+        dungeon = new InfoDungeon();
+        dungeon->setIdx(12);
+        for (int floor = 0; floor < 3; ++floor) {
+            auto* map = new InfoWorldMap();
+            map->setKillMax(10);
+            dungeon->addFloor(map);
+        }
+        GameManager::getInstance().world().dungeonMap.adopt(12, dungeon);
+        PacketManager::screens().currentDungeon = [this] { return dungeon; };
+    }
+    void TearDown() override {
+        UserInfo& user = UserInfo::getInstance();
+        user.setGoods(2, 0);
+        user.setDungeonPaidCount(0);
+        user.eggDungeon = {};
+        user.eventDungeonFree.clear();
+        user.eventDungeonPaid.clear();
+        GameManager::SetSettingValue(E_SETTING::EVENT_BOSS_RAID_RESPAWN_COUNT, 0.0f);
+        MessageReplyFixture::TearDown();
+    }
+
+    void answerEntries(const std::string& path, int state, const std::vector<std::uint8_t>& kills) {
+        answer("GET", path, [&](flatbuffers::FlatBufferBuilder& fbb) {
+            const std::vector<flatbuffers::Offset<proto::proto_dungeonEntry>> entries = {
+                proto::Createproto_dungeonEntryDirect(fbb, 99, 1, false, &kills),
+                proto::Createproto_dungeonEntryDirect(fbb, 12, state, false, &kills)};
+            return proto::Createproto_readDungeonReplyDirect(fbb, &entries, 2, 1);
+        });
+    }
+
+    std::array<int, 3> floorStates() const {
+        return {dungeon->getFloors()[0]->getState(), dungeon->getFloors()[1]->getState(),
+                dungeon->getFloors()[2]->getState()};
+    }
+
+    InfoDungeon* dungeon = nullptr;
+};
+
+TEST_F(DungeonMessagesTest, TheSingleReadKeepsTheLastFloorOpenAndTheListReadDoesNot) {
+    answerEntries("/v0/user/dungeonInfo/123/12", 1, {10, 10, 10});
+    EXPECT_EQ(handled([](auto done) { Dungeons::readDungeon(12, done); }), 1);
+    EXPECT_EQ(floorStates(), (std::array<int, 3>{2, 2, 1}));
+    EXPECT_TRUE(dungeon->getPlaying());
+    EXPECT_EQ(UserInfo::getInstance().getDungeonFreeCount(), 2);
+    EXPECT_EQ(UserInfo::getInstance().getDungeonPaidCount(), 1);
+
+    answerEntries("/v0/user/dungeon/123", 1, {10, 10, 10});
+    EXPECT_EQ(handled([](auto done) { Dungeons::readDungeonList(done); }), 1);
+    EXPECT_EQ(floorStates(), (std::array<int, 3>{2, 2, 2}));
+
+    answerEntries("/v0/user/dungeon/123", 2, {4});
+    handled([](auto done) { Dungeons::readDungeonList(done); });
+    EXPECT_EQ(dungeon->getFloors()[0]->getKillCur(), 4);
+    EXPECT_EQ(floorStates(), (std::array<int, 3>{1, 2, 2}));
+    EXPECT_EQ(dungeon->getFloors()[1]->getKillCur(), 10);
+}
+
+TEST_F(DungeonMessagesTest, APaidEntryResetsTheShownDungeonAndSetsTheGemsWhenSent) {
+    UserInfo::getInstance().setDungeonPaidCount(2);
+    dungeon->getFloors()[0]->setKillCur(7);
+    answer("POST", "/v1/user/dungeon/resetUserDungeon", [](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_resetUserDungeonReply(fbb, 1, 700);
+    });
+    EXPECT_EQ(handled([](auto done) { Dungeons::joinDungeonPaid(12, false, done); }), 1);
+    EXPECT_EQ(UserInfo::getInstance().getDungeonPaidCount(), 3);
+    EXPECT_EQ(floorStates(), (std::array<int, 3>{1, 1, 1}));
+    EXPECT_EQ(dungeon->getFloors()[0]->getKillCur(), 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"setReward 1 2 700"}));
+}
+
+TEST_F(DungeonMessagesTest, PaidEntryRefusalsAndUnknownResultsChangeNothingAndNeverCallBack) {
+    const struct {
+        std::uint8_t result;
+        const char* shown;
+    } cases[] = {{2, "|No gems"}, {21, "|Closed"}, {9, "|Error 9"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.result));
+        reports.clear();
+        answer("POST", "/v1/user/dungeon/resetUserDungeon", [&](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_resetUserDungeonReply(fbb, c.result, 700);
+        });
+        EXPECT_EQ(handled([](auto done) { Dungeons::joinDungeonPaid(12, true, done); }), 0);
+        EXPECT_EQ(reports, (std::vector<std::string>{c.shown}));
+        EXPECT_EQ(UserInfo::getInstance().getDungeonPaidCount(), 0);
+        EXPECT_TRUE(calls.empty());
+    }
+}
+
+TEST_F(DungeonMessagesTest, APaidEntryWithoutItsGemsLeavesThemAsTheyAre) {
+    answer("POST", "/v1/user/dungeon/resetUserDungeon", [](flatbuffers::FlatBufferBuilder& fbb) {
+        proto::proto_resetUserDungeonReplyBuilder reply(fbb);
+        return reply.Finish();
+    });
+    EXPECT_EQ(handled([](auto done) { Dungeons::joinDungeonPaid(12, false, done); }), 1);
+    EXPECT_EQ(UserInfo::getInstance().getDungeonPaidCount(), 1);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(DungeonMessagesTest, AKillReplyOutsideItsBodyIsRefusedUnread) {
+    support::ScriptedReply broken;
+    // The root offset points past the four bytes sent.
+    broken.body = std::string("\x40\x00\x00\x00", 4);
+    server.route("POST", "/v1/user/dungeon/clearDungeonTile", broken);
+    EXPECT_EQ(handled([](auto done) { Dungeons::killDungeonMonster(3, 5, done); }), 0);
+}
+
+TEST_F(DungeonMessagesTest, AKillOnTileZeroSendsNothing) {
+    EXPECT_EQ(handled([](auto done) { Dungeons::killDungeonMonster(0, 5, done); }), 0);
+    EXPECT_EQ(reports, (std::vector<std::string>{"Alert|No floor"}));
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST_F(DungeonMessagesTest, AnEggClearChargesTheGemsNeverBelowZeroAndCountsTheQuests) {
+    const struct {
+        unsigned int held;
+        unsigned int left;
+    } cases[] = {{1000, 850}, {100, 0}};
+    PacketManager::screens().setReward = [](int, int index, unsigned int amount) {
+        UserInfo::getInstance().setGoods(index, amount);
+    };
+    answer("POST", "/v1/user/pet/clearEggDungeon", [](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_clearPetDungeonReply(fbb, 127, 150, 1, 0, 601, 2);
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held);
+        calls.clear();
+        UserInfo::getInstance().setGoods(2, c.held);
+        EXPECT_EQ(handled([](auto done) { Dungeons::clearDungeonEgg(4, 3, false, done); }), 1);
+        EXPECT_EQ(UserInfo::getInstance().getGoods(2), c.left);
+        EXPECT_EQ(UserInfo::getInstance().eggDungeon.freeUsed, 1);
+        EXPECT_EQ(UserInfo::getInstance().eggDungeon.paidMade, 0);
+        EXPECT_EQ(calls, (std::vector<std::string>{"addReward 6 601 2", "guildQuest 6 1", "passQuest 1002 1",
+                                                   "dailyQuest 1002 1"}));
+    }
+}
+
+TEST_F(DungeonMessagesTest, EventDungeonEntriesAboveTheDailyLimitArePaid) {
+    GameManager::SetSettingValue(E_SETTING::EVENT_BOSS_RAID_RESPAWN_COUNT, 3.0f);
+    answer("GET", "/v0/user/dungeonEvent/123", [](flatbuffers::FlatBufferBuilder& fbb) {
+        const std::vector<proto::proto_eventDungeonCount> counts = {{1, 5}, {2, 3}};
+        return proto::Createproto_readDungeonEventReplyDirect(fbb, &counts);
+    });
+    handled([](auto done) { Dungeons::readDungeonEvent(done); });
+    const UserInfo& user = UserInfo::getInstance();
+    EXPECT_EQ(user.eventDungeonFree.at(1), 3);
+    EXPECT_EQ(user.eventDungeonPaid.at(1), 2);
+    EXPECT_EQ(user.eventDungeonFree.at(2), 3);
+    EXPECT_EQ(user.eventDungeonPaid.at(2), 0);
+}
+
+TEST_F(DungeonMessagesTest, TheGmRaidReadStoresTheStageAfterTheOneSent) {
+    answer("GET", "/v0/user/event/readGMRaid/123", [](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_readGMRaidReply(fbb, 4, 2, 3600);
+    });
+    handled([](auto done) { Dungeons::readGmRaidInfo(done); });
+    const UserInfo& user = UserInfo::getInstance();
+    EXPECT_EQ(user.getGMRaidStage(), 5);
+    EXPECT_EQ(user.getGMRaidDay(), 2);
+    EXPECT_DOUBLE_EQ(user.getGMRaidLeftTime(), 3600.0);
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "scene/game_scene_ui.h"
+#include "scene/popup_base.h"
+#include "ui/equipment/data_chip_popup.h"
+#include "ui/equipment/mini_equip_popup.h"
+#include "ui/popup_fixture.h"
+#include "ui/popups/resource_popup.h"
+
+namespace {
+
+using HudMenuPopupsTest = toolkit_test::PopupTest;
+
+TEST_F(HudMenuPopupsTest, EveryHudKeepsOneHiddenSharedPopupOfEachKind) {
+    runGameScene();
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    ASSERT_NE(hud, nullptr);
+    for (PopupBase* popup : {static_cast<PopupBase*>(ResourcePopup::shared()),
+                             static_cast<PopupBase*>(DataChipPopup::shared())}) {
+        ASSERT_NE(popup, nullptr);
+        EXPECT_FALSE(popup->isVisible());
+        EXPECT_EQ(popup->getParent(), hud);
+        EXPECT_EQ(popup->getLocalZOrder(), PopupBase::kHiddenZOrder);
+        EXPECT_TRUE(hud->popupList.contains(popup));
+        // Shown and hidden again, a shared popup stays.
+        popup->showPopup();
+        popup->hidePopup();
+        EXPECT_EQ(popup->getParent(), hud);
+    }
+    EXPECT_EQ(hud->getPopup("nothing"), nullptr);
+}
+
+TEST_F(HudMenuPopupsTest, AddedPopupsAreListedOnceAndGoWhenHidden) {
+    runGameScene();
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    MiniEquipPopup* popup = MiniEquipPopup::create();
+    const std::size_t before = hud->popupList.size();
+    hud->addPopup(popup, false);
+    hud->addPopup(popup, true);
+    EXPECT_EQ(hud->popupList.size(), before + 1);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(hud->popupList.at(0), popup);
+    popup->hidePopup();
+    EXPECT_EQ(hud->popupList.size(), before);
+}
+
+}  // namespace
