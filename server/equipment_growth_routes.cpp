@@ -445,18 +445,6 @@ std::vector<Route> craftingRoutes(const CollectionStore& store) {
                 equip.setItemCount(user, kCraftMaterial, equip.itemCount(user, kCraftMaterial) + gained);
                 return listReply(kEquipDone, {{kItemReward, kCraftMaterial, gained}}, create);
             }),
-        equipRead(
-            "v1/user/hero/readUserHeroEquipmentSlotInfo", store,
-            [](CollectionStore& equip, const RouteRequest& request, std::uint32_t user) -> RouteReply {
-                const std::optional<std::uint32_t> id = route_body::decimal(request.parameters[1]);
-                const std::optional<Piece> piece = id ? equip.piece(user, *id) : std::nullopt;
-                if (!piece) return equipRefused(404, "no such piece");
-                flatbuffers::FlatBufferBuilder fbb(32);
-                fbb.Finish(proto::Createproto_heroEquipmentSlotInfo(fbb, piece->uniqueId,
-                                                                         piece->wornDeck, piece->wornHero));
-                return route_body::reply(fbb);
-            },
-            1),
         // The local server knows no recipes: a craft costs a fixed amount of gold and makes a piece
         // of grade 1 of the recipe's index, which takes the recipe's progress.
         equipPost<proto::proto_createUserEquipment>(
