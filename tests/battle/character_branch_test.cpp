@@ -15,13 +15,15 @@ TEST_F(CharacterBranchTest, TheSupporterRoleSwapsTheBranchAndTheUpdate) {
     GameManager::SetSettingValue(static_cast<E_SETTING>(361), 2.0f);
     Character* actor = place(Character::create(hero(105), true, CharacterNode::PLACE_FIELD, false), true, {100, 100});
     actor->resetCharacter();
-    CharacterBranch* ordinary = actor->branch;
+    // The ordinary branch is freed by the switch; its address may be reused, so only its kind is
+    // compared.
+    ASSERT_NE(actor->branch, nullptr);
+    EXPECT_EQ(dynamic_cast<CharacterBranchForSupporter*>(actor->branch), nullptr);
 
     bool told = false;
     actor->isSupporter(true, [&told](Character*, bool) { told = true; });
     EXPECT_TRUE(actor->isSupporter());
     ASSERT_NE(dynamic_cast<CharacterBranchForSupporter*>(actor->branch), nullptr);
-    EXPECT_NE(actor->branch, ordinary);
     EXPECT_FLOAT_EQ(actor->supporterDamageRate, 0.5f);
     EXPECT_FLOAT_EQ(actor->supporterCoolTimeRate, 2.0f);
     EXPECT_EQ(actor->supporterAniName, "summons_blue");
