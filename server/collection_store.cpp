@@ -1,5 +1,7 @@
 #include "collection_store.h"
 
+#include <cstdio>
+
 #include "sql_statement.h"
 
 namespace {
@@ -48,8 +50,8 @@ void collectionRows(PlayerStore& players, const char* sql, std::uint32_t user, R
 std::vector<Piece> CollectionStore::pieces(std::uint32_t user) {
     std::vector<Piece> found;
     collectionRows(players_,
-                   "SELECT unique_id, equip_index, grade, rare_level, reinforce_level, socket, locked, storage"
-                   " FROM equipment WHERE user_index = ?1 ORDER BY position",
+                   "SELECT unique_id, equip_index, grade, rare_level, reinforce_level, socket, locked, storage,"
+                   " worn_deck, worn_hero FROM equipment WHERE user_index = ?1 ORDER BY position",
                    user, [&found](Statement& query) {
                        Piece piece;
                        piece.uniqueId = static_cast<std::uint32_t>(query.integer(0));
@@ -60,6 +62,8 @@ std::vector<Piece> CollectionStore::pieces(std::uint32_t user) {
                        piece.socket = query.text(5);
                        piece.locked = query.integer(6) != 0;
                        piece.storage = query.integer(7) != 0;
+                       piece.wornDeck = collection32(query, 8);
+                       piece.wornHero = collection32(query, 9);
                        found.push_back(std::move(piece));
                    });
     for (Piece& piece : found) {
@@ -81,8 +85,8 @@ bool CollectionStore::addPiece(std::uint32_t user, const Piece& piece) {
     return players_.run([&](sqlite3* db) {
         Statement insert(db,
                          "INSERT INTO equipment (user_index, unique_id, position, equip_index, grade, rare_level,"
-                         " reinforce_level, socket, locked, storage) SELECT ?1, ?2,"
-                         " COALESCE(MAX(position), 0) + 1, ?3, ?4, ?5, ?6, ?7, ?8, ?9 FROM equipment"
+                         " reinforce_level, socket, locked, storage, worn_deck, worn_hero) SELECT ?1, ?2,"
+                         " COALESCE(MAX(position), 0) + 1, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11 FROM equipment"
                          " WHERE user_index = ?1");
         if (!insert.ready()) return false;
         insert.bind(1, collectionUser(user));
@@ -94,6 +98,8 @@ bool CollectionStore::addPiece(std::uint32_t user, const Piece& piece) {
         insert.bind(7, piece.socket);
         insert.bind(8, static_cast<std::int64_t>(piece.locked));
         insert.bind(9, static_cast<std::int64_t>(piece.storage));
+        insert.bind(10, static_cast<std::int64_t>(piece.wornDeck));
+        insert.bind(11, static_cast<std::int64_t>(piece.wornHero));
         if (!collectionDone(insert)) return false;
         std::int64_t slot = 0;
         for (const auto& [kind, value] : piece.options) {
@@ -303,4 +309,164 @@ std::vector<std::pair<std::uint32_t, float>> CollectionStore::starGrades() {
         return true;
     });
     return found;
+}
+
+std::optional<std::uint32_t> CollectionStore::addNewPiece(std::uint32_t user, Piece piece) {
+    std::uint32_t next = 1;
+    collectionRows(players_, "SELECT COALESCE(MAX(unique_id), 0) + 1 FROM equipment WHERE user_index = ?1", user,
+                   [&next](Statement& query) { next = static_cast<std::uint32_t>(query.integer(0)); });
+    piece.uniqueId = next;
+    if (!addPiece(user, piece)) return std::nullopt;
+    return next;
+}
+
+std::optional<Piece> CollectionStore::piece(std::uint32_t user, std::uint32_t uniqueId) {
+    for (Piece& held : pieces(user))
+        if (held.uniqueId == uniqueId) return std::move(held);
+    return std::nullopt;
+}
+
+bool CollectionStore::removePiece(std::uint32_t user, std::uint32_t uniqueId) {
+    return players_.run([&](sqlite3* db) {
+        Statement remove(db, "DELETE FROM equipment WHERE user_index = ?1 AND unique_id = ?2");
+        Statement options(db, "DELETE FROM equipment_options WHERE user_index = ?1 AND unique_id = ?2");
+        if (!remove.ready() || !options.ready()) return false;
+        remove.bind(1, collectionUser(user));
+        remove.bind(2, static_cast<std::int64_t>(uniqueId));
+        options.bind(1, collectionUser(user));
+        options.bind(2, static_cast<std::int64_t>(uniqueId));
+        return collectionDone(remove) && sqlite3_changes(db) == 1 && collectionDone(options);
+    });
+}
+
+bool CollectionStore::updatePiece(std::uint32_t user, const Piece& piece) {
+    return players_.run([&](sqlite3* db) {
+        Statement update(db,
+                         "UPDATE equipment SET equip_index = ?3, grade = ?4, rare_level = ?5, reinforce_level = ?6,"
+                         " socket = ?7, locked = ?8, storage = ?9, worn_deck = ?10, worn_hero = ?11"
+                         " WHERE user_index = ?1 AND unique_id = ?2");
+        if (!update.ready()) return false;
+        update.bind(1, collectionUser(user));
+        update.bind(2, static_cast<std::int64_t>(piece.uniqueId));
+        update.bind(3, static_cast<std::int64_t>(piece.index));
+        update.bind(4, static_cast<std::int64_t>(piece.grade));
+        update.bind(5, static_cast<std::int64_t>(piece.rareLevel));
+        update.bind(6, static_cast<std::int64_t>(piece.reinforceLevel));
+        update.bind(7, piece.socket);
+        update.bind(8, static_cast<std::int64_t>(piece.locked));
+        update.bind(9, static_cast<std::int64_t>(piece.storage));
+        update.bind(10, static_cast<std::int64_t>(piece.wornDeck));
+        update.bind(11, static_cast<std::int64_t>(piece.wornHero));
+        return collectionDone(update) && sqlite3_changes(db) == 1;
+    });
+}
+
+std::int32_t CollectionStore::socketOf(const Piece& piece, int socket) {
+    int sockets[2] = {0, 0};
+    std::sscanf(piece.socket.c_str(), " { \"socket1\" : %d , \"socket2\" : %d", &sockets[0], &sockets[1]);
+    return socket == 1 || socket == 2 ? sockets[socket - 1] : 0;
+}
+
+void CollectionStore::setSocket(Piece& piece, int socket, std::int32_t value) {
+    std::int32_t sockets[2] = {socketOf(piece, 1), socketOf(piece, 2)};
+    if (socket != 1 && socket != 2) return;
+    sockets[socket - 1] = value;
+    piece.socket = "{\"socket1\":" + std::to_string(sockets[0]) + ",\"socket2\":" + std::to_string(sockets[1]) + "}";
+}
+
+std::int64_t CollectionStore::itemCount(std::uint32_t user, std::int32_t item) {
+    std::int64_t count = 0;
+    players_.run([&](sqlite3* db) {
+        Statement query(db, "SELECT count FROM items WHERE user_index = ?1 AND item_index = ?2");
+        if (!query.ready()) return false;
+        query.bind(1, collectionUser(user));
+        query.bind(2, static_cast<std::int64_t>(item));
+        if (query.step() == SQLITE_ROW) count = query.integer(0);
+        return true;
+    });
+    return count;
+}
+
+bool CollectionStore::setItemCount(std::uint32_t user, std::int32_t item, std::int64_t count) {
+    return players_.run([&](sqlite3* db) {
+        Statement upsert(db,
+                         "INSERT INTO items (user_index, type, item_index, count) VALUES (?1, 0, ?2, ?3)"
+                         " ON CONFLICT (user_index, item_index) DO UPDATE SET count = ?3");
+        if (!upsert.ready()) return false;
+        upsert.bind(1, collectionUser(user));
+        upsert.bind(2, static_cast<std::int64_t>(item));
+        upsert.bind(3, count);
+        return collectionDone(upsert);
+    });
+}
+
+CollectionStore::Recipe CollectionStore::recipe(std::uint32_t user, std::int32_t outputIndex) {
+    Recipe found;
+    players_.run([&](sqlite3* db) {
+        Statement query(db,
+                        "SELECT current_exp, count FROM recipe_progress WHERE user_index = ?1 AND output_index = ?2");
+        if (!query.ready()) return false;
+        query.bind(1, collectionUser(user));
+        query.bind(2, static_cast<std::int64_t>(outputIndex));
+        if (query.step() == SQLITE_ROW) found = Recipe{collection32(query, 0), collection32(query, 1)};
+        return true;
+    });
+    return found;
+}
+
+bool CollectionStore::setRecipe(std::uint32_t user, std::int32_t outputIndex, const Recipe& recipe) {
+    return players_.run([&](sqlite3* db) {
+        Statement upsert(db,
+                         "INSERT INTO recipe_progress (user_index, output_index, current_exp, count)"
+                         " VALUES (?1, ?2, ?3, ?4) ON CONFLICT (user_index, output_index) DO UPDATE SET"
+                         " current_exp = ?3, count = ?4");
+        if (!upsert.ready()) return false;
+        upsert.bind(1, collectionUser(user));
+        upsert.bind(2, static_cast<std::int64_t>(outputIndex));
+        upsert.bind(3, static_cast<std::int64_t>(recipe.currentExp));
+        upsert.bind(4, static_cast<std::int64_t>(recipe.mainMaterialCount));
+        return collectionDone(upsert);
+    });
+}
+
+std::optional<CollectionStore::Holdings> CollectionStore::holdings(std::uint32_t user) {
+    std::optional<Holdings> found;
+    players_.run([&](sqlite3* db) {
+        Statement query(db,
+                        "SELECT gold, ruby, inventory_base, inventory_extra, storage_base,"
+                        " COALESCE((SELECT count FROM storage_expansions WHERE user_index = ?1), 0)"
+                        " FROM player_resources WHERE user_index = ?1");
+        if (!query.ready()) return false;
+        query.bind(1, collectionUser(user));
+        if (query.step() != SQLITE_ROW) return true;
+        found = Holdings{static_cast<std::uint32_t>(query.integer(0)),
+                         static_cast<std::uint32_t>(query.integer(1)),
+                         collection32(query, 2),
+                         collection32(query, 3),
+                         collection32(query, 4),
+                         collection32(query, 5)};
+        return true;
+    });
+    return found;
+}
+
+bool CollectionStore::setHoldings(std::uint32_t user, const Holdings& holdings) {
+    return players_.run([&](sqlite3* db) {
+        Statement update(db,
+                         "UPDATE player_resources SET gold = ?2, ruby = ?3, inventory_base = ?4,"
+                         " inventory_extra = ?5, storage_base = ?6 WHERE user_index = ?1");
+        Statement expansions(db,
+                             "INSERT INTO storage_expansions (user_index, count) VALUES (?1, ?2)"
+                             " ON CONFLICT (user_index) DO UPDATE SET count = excluded.count");
+        if (!update.ready() || !expansions.ready()) return false;
+        update.bind(1, collectionUser(user));
+        update.bind(2, static_cast<std::int64_t>(holdings.gold));
+        update.bind(3, static_cast<std::int64_t>(holdings.gems));
+        update.bind(4, static_cast<std::int64_t>(holdings.inventoryBase));
+        update.bind(5, static_cast<std::int64_t>(holdings.inventoryExtra));
+        update.bind(6, static_cast<std::int64_t>(holdings.storageBase));
+        expansions.bind(1, collectionUser(user));
+        expansions.bind(2, static_cast<std::int64_t>(holdings.storageExpansions));
+        return collectionDone(update) && sqlite3_changes(db) == 1 && collectionDone(expansions);
+    });
 }

@@ -23,6 +23,23 @@ public:
         bool storage = false;
         // (kind, value) in slot order.
         std::vector<std::pair<std::int32_t, float>> options;
+        // The team wearing the piece and the hero in it; -1 while no team wears it.
+        std::int32_t wornDeck = -1;
+        std::int32_t wornHero = 0;
+    };
+    // Currencies and capacities of the resource record, with the storage expansions bought.
+    struct Holdings {
+        std::uint32_t gold = 0;
+        std::uint32_t gems = 0;
+        std::int32_t inventoryBase = 0;
+        std::int32_t inventoryExtra = 0;
+        std::int32_t storageBase = 0;
+        std::int32_t storageExpansions = 0;
+    };
+    // A recipe's crafting exp and main-material count.
+    struct Recipe {
+        std::int32_t currentExp = 0;
+        std::int32_t mainMaterialCount = 0;
     };
     struct Item {
         std::int32_t type = 0;
@@ -56,7 +73,21 @@ public:
     // Appended after the pieces held; false for a unique id already held.
     bool addPiece(std::uint32_t user, const Piece& piece);
 
+    // Added after the pieces held with the next free unique id, which it answers; empty when refused.
+    std::optional<std::uint32_t> addNewPiece(std::uint32_t user, Piece piece);
+    std::optional<Piece> piece(std::uint32_t user, std::uint32_t uniqueId);
+    bool removePiece(std::uint32_t user, std::uint32_t uniqueId);
+    // Writes every value but the unique id, the position and the options.
+    bool updatePiece(std::uint32_t user, const Piece& piece);
+    // Socket 1 or 2 of the piece's socket text: 0 locked, 1 open, else the chip mounted.
+    static std::int32_t socketOf(const Piece& piece, int socket);
+    static void setSocket(Piece& piece, int socket, std::int32_t value);
+
     std::vector<Item> items(std::uint32_t user);
+    // 0 for an item never held.
+    std::int64_t itemCount(std::uint32_t user, std::int32_t item);
+    // Keeps the item's type; a new item gets type 0.
+    bool setItemCount(std::uint32_t user, std::int32_t item, std::int64_t count);
     bool setItem(std::uint32_t user, const Item& item);
     // The count of one item; 0 for an item never held.
     std::int32_t itemCount(std::uint32_t user, std::int32_t index);
@@ -65,6 +96,12 @@ public:
     // (recipe output index, main-material count).
     std::vector<std::pair<std::int32_t, std::int32_t>> recipes(std::uint32_t user);
     bool setRecipe(std::uint32_t user, std::int32_t outputIndex, std::int32_t count);
+    Recipe recipe(std::uint32_t user, std::int32_t outputIndex);
+    bool setRecipe(std::uint32_t user, std::int32_t outputIndex, const Recipe& recipe);
+
+    // Empty for a player without a resource record.
+    std::optional<Holdings> holdings(std::uint32_t user);
+    bool setHoldings(std::uint32_t user, const Holdings& holdings);
 
     // By hero id.
     std::vector<Hero> heroes(std::uint32_t user);

@@ -103,10 +103,14 @@ std::vector<Route> equipmentRoutes(PlayerStore& players) {
                    }),
         playerRead(
             "v1/user/hero/readUserHeroEquipmentSlotInfo",
-            [texts](const RouteRequest& request, std::uint32_t user) mutable -> std::optional<RouteReply> {
+            [texts, collection](const RouteRequest& request, std::uint32_t user) mutable -> std::optional<RouteReply> {
                 const std::optional<std::uint32_t> uniqueId = route_body::decimal(request.parameters[1]);
                 if (!uniqueId) return RouteReply::text(400, "the unique id is not a number");
+                // The team the piece's record names, unless a saved team text names another.
                 Wearer wearer;
+                if (const std::optional<CollectionStore::Piece> piece = collection.piece(user, *uniqueId);
+                    piece && piece->wornDeck >= 0)
+                    wearer = Wearer{piece->wornDeck, piece->wornHero};
                 for (const TeamTextStore::Text& saved : texts.texts(user, TeamTextStore::kEquipment)) {
                     if (const std::optional<Wearer> found = wearerIn(saved, *uniqueId)) {
                         wearer = *found;

@@ -9,6 +9,7 @@
 
 #include "account_routes.h"
 #include "creature_routes.h"
+#include "equipment_growth_routes.h"
 #include "equipment_routes.h"
 #include "hero_routes.h"
 #include "progress_routes.h"
@@ -80,7 +81,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            TeamRoutes::add(routes, players, error) && ResourceRoutes::add(routes, players, error) &&
            ProgressRoutes::add(routes, players, error) && QuestRoutes::add(routes, data, players, error) &&
            SummonRoutes::add(routes, data, players, error) && DungeonRoutes::add(routes, players, error) &&
-           EquipmentRoutes::add(routes, players, error) && CreatureRoutes::add(routes, players, error) &&
+           EquipmentRoutes::add(routes, players, error) &&
+           EquipmentGrowthRoutes::add(routes, players, error) && CreatureRoutes::add(routes, players, error) &&
            HeroRoutes::add(routes, players, error) && TeamListRoutes::add(routes, players, error);
 }
 

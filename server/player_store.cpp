@@ -102,6 +102,12 @@ constexpr const char* kMigrations[] = {
     "CREATE TABLE content_decks ("
     " user_index INTEGER NOT NULL, slot_type INTEGER NOT NULL, deck_index INTEGER NOT NULL,"
     " PRIMARY KEY (user_index, slot_type))",
+    // The growth, storage and crafting routes: the team wearing a piece (worn_deck -1 while none
+    // does), a recipe's crafting exp and the storage expansions bought.
+    "ALTER TABLE equipment ADD COLUMN worn_deck INTEGER NOT NULL DEFAULT -1;"
+    "ALTER TABLE equipment ADD COLUMN worn_hero INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE recipe_progress ADD COLUMN current_exp INTEGER NOT NULL DEFAULT 0;"
+    "CREATE TABLE storage_expansions (user_index INTEGER PRIMARY KEY, count INTEGER NOT NULL)",
     // Pets, creatures, their seals and the teams' reported battle power.
     "CREATE TABLE pets ("
     " user_index INTEGER NOT NULL, pet_index INTEGER NOT NULL, evolution INTEGER NOT NULL DEFAULT 0,"

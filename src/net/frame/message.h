@@ -50,6 +50,8 @@ struct Message {
     bool header = true;
     // The failure codes the message knows; any other code is reported as unknown.
     std::span<const ResultText> failures = {};
+    // The language key whose text, used as a format with the code, reports an unknown code.
+    const char* unknownKey = "common_1004";
 };
 
 // What a sender adds to a message beyond its values and handler.

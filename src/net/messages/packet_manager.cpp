@@ -20,8 +20,9 @@ std::string PacketManager::gen_uuid(const std::string& prefix) {
                             static_cast<long long>(platform::WallClock::nowMilliseconds()));
 }
 
-void PacketManager::reportFailure(std::span<const ResultText> known, std::int32_t code) {
-    const ResultTexts::Report report = ResultTexts::reportOf(known, code);
+void PacketManager::reportFailure(std::span<const ResultText> known, std::int32_t code,
+                                  const char* unknownKey) {
+    const ResultTexts::Report report = ResultTexts::reportOf(known, code, unknownKey);
     if (!getInstance()->failureShow) {
         platform::Log::warning(ZubUtils::format("message failed with code %d: %s", code, report.text));
         return;

@@ -26,6 +26,10 @@ public:
     class Event;
     class Resource;
     class Team;
+    class Growth;
+    class Storage;
+    class DataChip;
+    class Crafting;
     class Equipment;
     class TeamEquipment;
     class TeamList;
@@ -87,6 +91,16 @@ public:
     static void send(const Message<Request, Reply>& message, Fill&& fill, Handler handler) {
         MessageFrame::send(message, std::forward<Fill>(fill), std::move(handler), options());
     }
+    // The same, with `failed` run in place of the handler when the request is given up without a
+    // reply or its reply is refused.
+    template <BodyTable Request, class Reply, class Fill, class Handler>
+    static void send(const Message<Request, Reply>& message, Fill&& fill, Handler handler,
+                     const std::function<void()>& failed) {
+        MessageOptions with = options();
+        with.dropped = failed;
+        with.refused = failed;
+        MessageFrame::send(message, std::forward<Fill>(fill), std::move(handler), std::move(with));
+    }
     template <class Reply, class Handler>
     static void send(const Message<NoBody, Reply>& message, const std::vector<std::string>& parameters,
                      Handler handler) {
@@ -119,10 +133,11 @@ public:
     template <class Request, class Reply>
     static bool checkResult(const Message<Request, Reply>& message, const VerifiedReply<Reply>& reply) {
         if (reply.succeeded()) return true;
-        reportFailure(message.failures, reply.result());
+        reportFailure(message.failures, reply.result(), message.unknownKey);
         return false;
     }
-    static void reportFailure(std::span<const ResultText> known, std::int32_t code);
+    static void reportFailure(std::span<const ResultText> known, std::int32_t code,
+                              const char* unknownKey = "common_1004");
     // The toast of "common_1004" with the code, for codes a message does not list.
     static void showCodeToast(std::int32_t code) { reportFailure({}, code); }
 

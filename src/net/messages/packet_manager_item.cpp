@@ -1,6 +1,146 @@
 #include "net/messages/packet_manager_item.h"
 
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "data/characters/character_tables.h"
+#include "data/characters/info_unit.h"
+#include "data/equipment/info_item.h"
+#include "data/game_manager.h"
+#include "data/records/info_equip.h"
+#include "data/rewards/struct_reward.h"
+#include "equipment_generated.h"
+#include "net/messages/equipment/equipment_replies.h"
+#include "platform/core/log.h"
+#include "state/deck_info.h"
+#include "state/user_info.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_utils.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+using equipment_replies::kFeedRecipe;
+using platform::HttpMethod;
+using Callback = PacketManager::ReplyCallback;
+
+constexpr Message<proto::proto_disassembleUserEquipment, proto::proto_disassembleUserEquipmentReply>
+    kTradePieces{.name = "sendAutoTradePiece",
+                 .path = "v0/user/equipment/disassembleUserEquipment",
+                 .result = ResultKind::Int32};
+// Pass missions of breaking pieces.
+constexpr int kBreakPassMission = 1010;
+void callItemBack(const Callback& callback, const char* body) {
+    if (callback) callback(body);
+}
+
+// Breaks the chosen pieces; `done` gets the last reply (null when nothing was to break), `failed`
+// the reply of a failed request, or null for a request given up or a reply refused.
+void tradePieces(Callback done, Callback failed) {
+    const std::vector<std::uint32_t> ids = GameManager::GetAutoConversionPiece();
+    if (ids.empty()) {
+        callItemBack(done, nullptr);
+        return;
+    }
+    MessageScreens::call(PacketManager::screens().showLoading);
+    PacketManager::send(
+        kTradePieces,
+        [ids](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_disassembleUserEquipmentDirect(fbb, header, false, &ids);
+        },
+        [ids, done, failed](const VerifiedReply<proto::proto_disassembleUserEquipmentReply>& reply) {
+            if (!reply.succeeded()) {
+                if (reply.result() == equipment_replies::kWornPiece)
+                    equipment_replies::reportWornPiece(reply->rewards());
+                callItemBack(failed, reply.body());
+                return;
+            }
+            const MessageScreens& screens = PacketManager::screens();
+            if (const auto* rewards = reply->rewards()) {
+                for (const proto::proto_goodsResource* entry : *rewards) {
+                    StructReward reward;
+                    reward.type = entry->type();
+                    reward.index = entry->index();
+                    reward.count = entry->count();
+                    MessageScreens::call(screens.addReward, reward, false);
+                    MessageScreens::call(screens.addPieceCnt, entry->index(), entry->count());
+                }
+            }
+            MessageScreens::call(screens.addUserPassQuestCount, kBreakPassMission, 1);
+            for (const std::uint32_t id : ids) UserInfo::getInstance().subEquip(id);
+            if (GameManager::GetAutoConversionPiece().empty()) {
+                callItemBack(done, reply.body());
+            } else {
+                tradePieces(done, failed);
+            }
+        },
+        [failed] { callItemBack(failed, nullptr); });
+}
+
+}  // namespace
+
 void PacketManager::Item::autoConversion(const ReplyCallback& callback, bool callBackWhenOff) {
-    // The player has no conversion switches to turn conversion on.
-    if (callBackWhenOff && callback) callback(nullptr);
+    if (!GameManager::IsAutoConversion()) {
+        if (callBackWhenOff) callItemBack(callback, nullptr);
+        return;
+    }
+    tradePieces(
+        [callback](const char*) {
+            sendAutoTradePart([callback](const char* reply) {
+                MessageScreens::call(screens().hideLoading);
+                MessageScreens::call(screens().showAutoConversionToast);
+                callItemBack(callback, reply);
+            });
+        },
+        [callback](const char* reply) {
+            MessageScreens::call(screens().hideLoading);
+            callItemBack(callback, reply);
+        });
+}
+
+void PacketManager::Item::sendAutoTradePiece(const ReplyCallback& callback) {
+    tradePieces(callback, [callback](const char* reply) {
+        MessageScreens::call(screens().hideLoading);
+        callItemBack(callback, reply);
+    });
+}
+
+void PacketManager::Item::sendAutoTradePart(const ReplyCallback& callback) {
+    const platform::RefVector<InfoItem> items = GameManager::GetAutoConversionItemPart();
+    const platform::RefVector<InfoEquip> pieces = GameManager::GetAutoConversionEquipPart();
+    if (items.empty() && pieces.empty()) {
+        callItemBack(callback, nullptr);
+        return;
+    }
+    MessageScreens::call(screens().showLoading);
+    send(
+        kFeedRecipe, equipment_replies::FeedRequest(0, items, pieces),
+        [items, pieces, callback](const VerifiedReply<proto::proto_updateUserEquipmentExpReply>& reply) {
+            const MessageScreens& screens = PacketManager::screens();
+            if (reply.succeeded()) {
+                const std::unordered_set<int> listed = equipment_replies::applyItemChanges(
+                    reply->items(), [&screens](int, int index, int difference) {
+                        MessageScreens::call(screens.addPartReward, index, difference);
+                    });
+                UserInfo& user = UserInfo::getInstance();
+                for (InfoItem* item : items) {
+                    const int selected = item->getSelectedCount();
+                    MessageScreens::call(screens.addPartItemCnt, item->getIdx(), selected);
+                    if (!listed.contains(item->getIdx()))
+                        user.subItem(item->getIdx(), static_cast<std::uint32_t>(selected));
+                    item->setConversionCount(0);
+                }
+                for (const InfoEquip* piece : pieces) {
+                    MessageScreens::call(screens.addPartPieceCnt, piece->getMainType(), 1);
+                    user.subEquip(piece->getUniqueId());
+                }
+            } else if (reply.result() == equipment_replies::kWornPiece) {
+                equipment_replies::reportWornPiece(reply->items());
+            } else {
+                equipment_replies::reportListedFailure(equipment_replies::kFeedFailures, reply.result());
+            }
+            callItemBack(callback, reply.body());
+        },
+        [callback] { callItemBack(callback, nullptr); });
 }

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr const char* kCodeTextKey = "common_1004";
-
 // Whether the format's conversions are exactly one integer one ("%%" is no conversion).
 bool takesOneInteger(std::string_view format) {
     int integers = 0;
@@ -32,8 +30,8 @@ bool takesOneInteger(std::string_view format) {
 
 }  // namespace
 
-std::string ResultTexts::codeText(std::int32_t code) {
-    const std::string format = Language::Lang(kCodeTextKey);
+std::string ResultTexts::codeText(std::int32_t code, const char* key) {
+    const std::string format = Language::Lang(key);
     if (takesOneInteger(format)) return ZubUtils::format(format.c_str(), code);
     return format + " " + std::to_string(code);
 }

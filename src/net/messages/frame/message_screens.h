@@ -82,6 +82,21 @@ struct MessageScreens {
                        const std::vector<int>& counts)>
         rewardToast;
 
+    // --- What the equipment, crafting and conversion replies reach besides the above ---
+    // The main scene's weekly missions and creature pass, by (type, amount).
+    QuestCounter addWeekMissionCount;
+    QuestCounter addZuvuvorPassQuestCount;
+    // Every portrait and title condition checked again.
+    std::function<void()> checkPortraitConditionAll;
+    // The crafting tab's equipment page: its tab information, material counts and list.
+    std::function<void(bool)> drawMakingEquipment;
+    // The automatic conversion's toast and the four tallies of (type or index, amount) it lists.
+    QuestCounter addPieceCnt;
+    QuestCounter addPartItemCnt;
+    QuestCounter addPartPieceCnt;
+    QuestCounter addPartReward;
+    std::function<void()> showAutoConversionToast;
+
     template <class... Args, class... Given>
     static void call(const std::function<void(Args...)>& entry, Given&&... values) {
         if (entry) entry(std::forward<Given>(values)...);

@@ -2,7 +2,8 @@
 
 #include "toolkit/language.h"
 
-ResultTexts::Report ResultTexts::reportOf(std::span<const ResultText> known, std::int32_t code) {
+ResultTexts::Report ResultTexts::reportOf(std::span<const ResultText> known, std::int32_t code,
+                                          const char* unknownKey) {
     for (const ResultText& entry : known) {
         if (entry.code != code || entry.key == nullptr) continue;
         Report report{entry.report, {}, Language::Lang(entry.key)};
@@ -10,5 +11,5 @@ ResultTexts::Report ResultTexts::reportOf(std::span<const ResultText> known, std
             report.title = Language::Lang(entry.titleKey);
         return report;
     }
-    return {ResultReport::Toast, {}, codeText(code)};
+    return {ResultReport::Toast, {}, codeText(code, unknownKey)};
 }

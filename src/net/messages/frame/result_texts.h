@@ -16,9 +16,10 @@ struct ResultTexts {
 
     ResultTexts() = delete;
 
-    static Report reportOf(std::span<const ResultText> known, std::int32_t code);
-    // The text of "common_1004" formatted with the code. The format comes from the downloaded
-    // language table: unless it takes exactly one integer, it is shown as it is, then a space and
-    // the code.
-    static std::string codeText(std::int32_t code);
+    static Report reportOf(std::span<const ResultText> known, std::int32_t code,
+                           const char* unknownKey = "common_1004");
+    // The text of the key (by default "common_1004") formatted with the code. The format comes from
+    // the downloaded language table: unless it takes exactly one integer, it is shown as it is, then
+    // a space and the code.
+    static std::string codeText(std::int32_t code, const char* key = "common_1004");
 };

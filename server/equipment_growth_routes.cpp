@@ -1,0 +1,533 @@
+#include "equipment_growth_routes.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common_generated.h"
+#include "equipment_generated.h"
+#include "collection_store.h"
+#include "piece_entry.h"
+#include "item_generated.h"
+#include "progress_store.h"
+#include "route_body.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+using Piece = CollectionStore::Piece;
+using Holdings = CollectionStore::Holdings;
+
+constexpr std::int32_t kEquipDone = 127;
+// A listed piece is not the player's.
+constexpr std::int32_t kEquipNoSuchPiece = 13;
+// A team wears a listed piece.
+constexpr std::int32_t kEquipWorn = 108;
+// Too few gems, too few items, a full storage or bag.
+constexpr std::int32_t kEquipNoGems = 2;
+constexpr std::int32_t kEquipTooFewItems = 8;
+constexpr std::int32_t kEquipFull = 7;
+// The reinforce reply's own codes: 0 done, 1 at the highest level, 6 too little gold or material,
+// 20 no such piece.
+constexpr std::uint8_t kReinforceDone = 0;
+constexpr std::uint8_t kReinforceAtMax = 1;
+constexpr std::uint8_t kReinforceTooLittle = 6;
+constexpr std::uint8_t kReinforceNoPiece = 20;
+// The crafting reply's "too little gold", and the transfer material's "not the player's pieces".
+constexpr std::int32_t kCraftTooLittleGold = 7;
+constexpr std::int32_t kTransMaterialNoPiece = 6;
+
+// What the local server charges and gives.
+constexpr std::int32_t kHighestReinforce = 15;
+constexpr std::int32_t kCraftMaterial = 501;
+constexpr std::int32_t kRelicCraftMaterial = 502;
+constexpr std::uint32_t kReinforceGoldPerLevel = 100;
+constexpr std::uint32_t kCraftGold = 1000;
+constexpr std::uint32_t kBagGems = 100;
+constexpr std::int32_t kBagStep = 5;
+constexpr std::uint32_t kStorageGems = 100;
+constexpr std::uint32_t kStorageGemsPerExpansion = 50;
+constexpr std::int32_t kStorageStep = 10;
+constexpr std::int32_t kExpPerPiece = 10;
+// Each piece broken gives one crafting material.
+constexpr std::int32_t kItemReward = 3;
+constexpr std::int32_t kEquipmentReward = 5;
+// The bag's advert timer and its cool time.
+constexpr std::int32_t kBagAdvertTimer = 24;
+constexpr std::int32_t kBagAdvertCoolTime = 3600;
+// Sockets: 0 locked, 1 open, else the chip mounted.
+constexpr std::int32_t kSocketOpen = 1;
+constexpr std::size_t kLongestIdList = 200;
+
+RouteReply equipRefused(int status, const char* why) { return RouteReply::text(status, why); }
+
+// A POST whose header names a player with a resource record: `answer(store, body, user)`.
+template <class Table, class Answer>
+Route equipPost(const char* path, const char* table, CollectionStore store, Answer answer) {
+    return {"POST", path, table,
+            [store, answer](const RouteRequest& request) mutable -> std::optional<RouteReply> {
+                const Table& body = *route_body::of<Table>(request);
+                const std::uint32_t user = route_body::userOf(body);
+                if (user == 0 || !store.holdings(user)) return equipRefused(404, "no such player");
+                return answer(store, body, user);
+            }};
+}
+
+// A GET whose path parameters are the user index and `more` others: `answer(store, request, user)`.
+template <class Answer>
+Route equipRead(const char* path, CollectionStore store, Answer answer, std::size_t more = 0) {
+    return {"GET",
+            path,
+            "",
+            [store, answer](const RouteRequest& request) mutable -> std::optional<RouteReply> {
+                const std::optional<std::uint32_t> user = route_body::decimal(request.parameters[0]);
+                if (!user || *user == 0) return equipRefused(400, "the user index is not a number");
+                if (!store.holdings(*user)) return equipRefused(404, "no such player");
+                return answer(store, request, *user);
+            },
+            1 + more,
+            1 + more};
+}
+
+std::vector<std::uint32_t> equipIds(const flatbuffers::Vector<std::uint32_t>* ids) {
+    return ids == nullptr ? std::vector<std::uint32_t>()
+                          : std::vector<std::uint32_t>(ids->begin(), ids->end());
+}
+
+// Whether the pieces can be consumed: 127, 13 for a piece not the player's or listed twice, 108
+// with the piece a team wears.
+struct Consumable {
+    std::int32_t result = kEquipDone;
+    std::uint32_t worn = 0;
+};
+
+Consumable consumable(CollectionStore& store, std::uint32_t user, const std::vector<std::uint32_t>& ids) {
+    std::vector<std::uint32_t> seen;
+    for (const std::uint32_t id : ids) {
+        const std::optional<Piece> piece = store.piece(user, id);
+        if (!piece || std::find(seen.begin(), seen.end(), id) != seen.end()) return {kEquipNoSuchPiece, 0};
+        if (piece->wornDeck >= 0) return {kEquipWorn, id};
+        seen.push_back(id);
+    }
+    return {};
+}
+
+void consume(CollectionStore& store, std::uint32_t user, const std::vector<std::uint32_t>& ids) {
+    for (const std::uint32_t id : ids) store.removePiece(user, id);
+}
+
+using GoodsEntry = flatbuffers::Offset<proto::proto_goodsResource>;
+
+// A result and a (type, index, count) list, the layout of the feed and break replies.
+template <class Create>
+RouteReply listReply(std::int32_t result, const std::vector<std::array<std::int32_t, 3>>& entries,
+                     Create create) {
+    flatbuffers::FlatBufferBuilder fbb(128);
+    std::vector<GoodsEntry> offsets;
+    for (const auto& entry : entries)
+        offsets.push_back(proto::Createproto_goodsResource(fbb, entry[0], entry[1], entry[2]));
+    fbb.Finish(create(fbb, result, fbb.CreateVector(offsets)));
+    return route_body::reply(fbb);
+}
+
+std::vector<std::array<std::int32_t, 3>> wornEntry(const Consumable& check) {
+    if (check.result != kEquipWorn) return {};
+    return {{kEquipmentReward, static_cast<std::int32_t>(check.worn), 0}};
+}
+
+std::int32_t countOf(std::int64_t count) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(count, 0, INT32_MAX));
+}
+
+std::vector<Route> growthRoutes(const CollectionStore& store) {
+    return {
+        equipPost<proto::proto_reinforceUserEquipment>(
+            "v0/user/equipment/reinforceUserEquipment", "proto_reinforceUserEquipment", store,
+            [](CollectionStore& equip, const proto::proto_reinforceUserEquipment& body, std::uint32_t user) {
+                std::optional<Piece> piece = equip.piece(user, body.unique_id());
+                Holdings holdings = *equip.holdings(user);
+                std::uint8_t result = kReinforceDone;
+                if (!piece) {
+                    result = kReinforceNoPiece;
+                } else if (piece->reinforceLevel >= kHighestReinforce) {
+                    result = kReinforceAtMax;
+                } else {
+                    const std::uint32_t price =
+                        kReinforceGoldPerLevel * static_cast<std::uint32_t>(piece->reinforceLevel + 1);
+                    const std::int64_t material = equip.itemCount(user, kCraftMaterial);
+                    if (holdings.gold < price || material < 1) {
+                        result = kReinforceTooLittle;
+                    } else {
+                        ++piece->reinforceLevel;
+                        holdings.gold -= price;
+                        equip.updatePiece(user, *piece);
+                        equip.setHoldings(user, holdings);
+                        equip.setItemCount(user, kCraftMaterial, material - 1);
+                    }
+                }
+                flatbuffers::FlatBufferBuilder fbb(64);
+                fbb.Finish(proto::Createproto_reinforceUserEquipmentReply(
+                    fbb, result, body.unique_id(), piece ? piece->reinforceLevel : 0, kCraftMaterial,
+                    countOf(equip.itemCount(user, kCraftMaterial)), kRelicCraftMaterial,
+                    countOf(equip.itemCount(user, kRelicCraftMaterial)), holdings.gold));
+                return route_body::reply(fbb);
+            }),
+        // The fed items and pieces raise the recipe's exp; the reply lists the fed items' new counts.
+        equipPost<proto::proto_updateUserEquipmentExp>(
+            "v1/user/equipment/updateUserEquipmentExp", "proto_updateUserEquipmentExp", store,
+            [](CollectionStore& equip, const proto::proto_updateUserEquipmentExp& body, std::uint32_t user) {
+                const auto create = [](flatbuffers::FlatBufferBuilder& fbb, std::int32_t result, auto items) {
+                    return proto::Createproto_updateUserEquipmentExpReply(fbb, result, items);
+                };
+                const std::vector<std::uint32_t> ids = equipIds(body.piece_ids());
+                const Consumable check = consumable(equip, user, ids);
+                if (check.result != kEquipDone) return listReply(check.result, wornEntry(check), create);
+                std::int64_t exp = kExpPerPiece * static_cast<std::int64_t>(ids.size());
+                std::vector<std::array<std::int32_t, 3>> changed;
+                if (const auto* items = body.items()) {
+                    for (const proto::proto_equipmentPiece* item : *items) {
+                        if (item->count() <= 0 || equip.itemCount(user, item->item_index()) < item->count())
+                            return listReply(kEquipTooFewItems, {}, create);
+                    }
+                    for (const proto::proto_equipmentPiece* item : *items) {
+                        const std::int64_t left = equip.itemCount(user, item->item_index()) - item->count();
+                        equip.setItemCount(user, item->item_index(), left);
+                        changed.push_back({kItemReward, item->item_index(), countOf(left)});
+                        exp += item->count();
+                    }
+                }
+                consume(equip, user, ids);
+                const auto recipeIdx = static_cast<std::int32_t>(body.making_index());
+                CollectionStore::Recipe recipe = equip.recipe(user, recipeIdx);
+                recipe.currentExp = countOf(recipe.currentExp + exp);
+                equip.setRecipe(user, recipeIdx, recipe);
+                return listReply(kEquipDone, changed, create);
+            }),
+        equipPost<proto::proto_updateUserEquipmentMainMaterial>(
+            "v0/user/equipment/updateUserEquipmentMainMaterial", "proto_updateUserEquipmentMainMaterial",
+            store,
+            [](CollectionStore& equip, const proto::proto_updateUserEquipmentMainMaterial& body,
+               std::uint32_t user) {
+                const std::vector<std::uint32_t> ids = equipIds(body.piece_ids());
+                const auto recipeIdx = static_cast<std::int32_t>(body.making_index());
+                CollectionStore::Recipe recipe = equip.recipe(user, recipeIdx);
+                const Consumable check = consumable(equip, user, ids);
+                if (check.result == kEquipDone) {
+                    consume(equip, user, ids);
+                    recipe.mainMaterialCount += static_cast<std::int32_t>(ids.size());
+                    equip.setRecipe(user, recipeIdx, recipe);
+                }
+                flatbuffers::FlatBufferBuilder fbb(32);
+                fbb.Finish(proto::Createproto_updateUserEquipmentMainMaterialReply(fbb, check.result,
+                                                                                   recipe.mainMaterialCount));
+                return route_body::reply(fbb);
+            }),
+        // The local server keeps no artifacts; the artifact screen reads the reply.
+        equipPost<proto::proto_reinforceHeroArtifact>(
+            "v0/user/hero/artifact/reinforceHeroArtifact", "proto_reinforceHeroArtifact", store,
+            [](CollectionStore&, const proto::proto_reinforceHeroArtifact&, std::uint32_t) {
+                return route_body::unreadReply();
+            }),
+    };
+}
+
+std::vector<Route> storageRoutes(const CollectionStore& store, ProgressStore progress) {
+    return {
+        equipRead("v0/user/equipment/storage", store,
+                  [](CollectionStore& equip, const RouteRequest&, std::uint32_t user) {
+                      flatbuffers::FlatBufferBuilder fbb(256);
+                      std::vector<flatbuffers::Offset<proto::proto_userEquipmentInfo>> entries;
+                      for (const Piece& piece : equip.pieces(user)) {
+                          if (piece.storage) entries.push_back(piece_entry::of(fbb, piece));
+                      }
+                      fbb.Finish(proto::Createproto_readEquipmentStorageReplyDirect(
+                          fbb, equip.holdings(user)->storageExpansions, &entries));
+                      return route_body::reply(fbb);
+                  }),
+        // Moves only when the pieces all fit where they go; the reply lists the pieces moved.
+        equipPost<proto::proto_updateUserStorageEquipment>(
+            "v0/user/equipment/updateUserStorageEquipment", "proto_updateUserStorageEquipment", store,
+            [](CollectionStore& equip, const proto::proto_updateUserStorageEquipment& body,
+               std::uint32_t user) {
+                const bool into = body.type() == proto::E_Storage_Type::IN;
+                const std::vector<std::uint32_t> ids = equipIds(body.unique_ids());
+                const Holdings holdings = *equip.holdings(user);
+                std::int32_t stored = 0;
+                const std::vector<Piece> all = equip.pieces(user);
+                for (const Piece& piece : all) stored += piece.storage ? 1 : 0;
+                const auto held = static_cast<std::int32_t>(all.size());
+                std::vector<Piece> moving;
+                std::int32_t result = kEquipDone;
+                for (const std::uint32_t id : ids) {
+                    std::optional<Piece> piece = equip.piece(user, id);
+                    if (!piece) result = kEquipNoSuchPiece;
+                    if (piece && piece->storage != into) moving.push_back(*piece);
+                }
+                const auto count = static_cast<std::int32_t>(moving.size());
+                const bool fits =
+                    into ? stored + count <= holdings.storageBase
+                         : held - stored + count <= holdings.inventoryBase + holdings.inventoryExtra;
+                if (result == kEquipDone && !fits) result = kEquipFull;
+                std::vector<std::uint32_t> moved;
+                if (result == kEquipDone) {
+                    for (Piece& piece : moving) {
+                        piece.storage = into;
+                        equip.updatePiece(user, piece);
+                        moved.push_back(piece.uniqueId);
+                    }
+                }
+                flatbuffers::FlatBufferBuilder fbb(128);
+                fbb.Finish(proto::Createproto_updateUserStorageEquipmentReplyDirect(fbb, result, &moved));
+                return route_body::reply(fbb);
+            }),
+        // An advert expansion waits out its cool time; one for gems costs a fixed price.
+        equipPost<proto::proto_extraBag>(
+            "v1/user/resource/extraBag", "proto_extraBag", store,
+            [progress](CollectionStore& equip, const proto::proto_extraBag& body, std::uint32_t user) mutable {
+                Holdings holdings = *equip.holdings(user);
+                std::int32_t result = kEquipDone;
+                std::int32_t coolTime = 0;
+                if (body.by_advert()) {
+                    const std::optional<ProgressStore::Timer> timer = progress.timer(user, kBagAdvertTimer);
+                    coolTime = timer ? timer->coolTime : 0;
+                    if (coolTime > 0) {
+                        result = 20;
+                    } else {
+                        coolTime = kBagAdvertCoolTime;
+                        progress.setTimer(user, {kBagAdvertTimer, timer ? timer->useCount + 1 : 1, coolTime,
+                                                 timer ? timer->totalTime : 0});
+                    }
+                } else if (holdings.gems < kBagGems) {
+                    result = kEquipNoGems;
+                } else {
+                    holdings.gems -= kBagGems;
+                }
+                if (result == kEquipDone) {
+                    holdings.inventoryExtra += kBagStep;
+                    equip.setHoldings(user, holdings);
+                }
+                flatbuffers::FlatBufferBuilder fbb(64);
+                fbb.Finish(proto::Createproto_extraBagReply(
+                    fbb, result, holdings.gems, holdings.inventoryBase, holdings.inventoryExtra, coolTime));
+                return route_body::reply(fbb);
+            }),
+        equipRead("v0/user/resource/extraStorage", store,
+                  [](CollectionStore& equip, const RouteRequest&, std::uint32_t user) {
+                      Holdings holdings = *equip.holdings(user);
+                      const std::uint32_t price =
+                          kStorageGems +
+                          kStorageGemsPerExpansion * static_cast<std::uint32_t>(holdings.storageExpansions);
+                      std::int32_t result = kEquipNoGems;
+                      if (holdings.gems >= price) {
+                          holdings.gems -= price;
+                          holdings.storageBase += kStorageStep;
+                          ++holdings.storageExpansions;
+                          equip.setHoldings(user, holdings);
+                          result = kEquipDone;
+                      }
+                      flatbuffers::FlatBufferBuilder fbb(32);
+                      fbb.Finish(proto::Createproto_extraStorageReply(fbb, result, holdings.storageBase,
+                                                                      holdings.gems));
+                      return route_body::reply(fbb);
+                  }),
+    };
+}
+
+// A socket of 1 or 2 of a held piece; empty otherwise.
+std::optional<Piece> socketPiece(CollectionStore& equip, std::uint32_t user, std::uint32_t uniqueId,
+                                 std::uint32_t socket) {
+    if (socket != 1 && socket != 2) return std::nullopt;
+    return equip.piece(user, uniqueId);
+}
+
+std::vector<Route> dataChipRoutes(const CollectionStore& store) {
+    // The screens read the socket replies themselves: a change the server refuses changes nothing.
+    return {
+        equipPost<proto::proto_updateUserEquipmentUnlockSocket>(
+            "v0/user/equipment/unlockSocket", "proto_updateUserEquipmentUnlockSocket", store,
+            [](CollectionStore& equip, const proto::proto_updateUserEquipmentUnlockSocket& body,
+               std::uint32_t user) {
+                std::optional<Piece> piece = socketPiece(equip, user, body.unique_id(), body.socket());
+                if (piece && CollectionStore::socketOf(*piece, static_cast<int>(body.socket())) == 0) {
+                    CollectionStore::setSocket(*piece, static_cast<int>(body.socket()), kSocketOpen);
+                    equip.updatePiece(user, *piece);
+                }
+                return route_body::unreadReply();
+            }),
+        equipPost<proto::proto_updateUserEquipmentMountSocket>(
+            "v0/user/equipment/mountSocket", "proto_updateUserEquipmentMountSocket", store,
+            [](CollectionStore& equip, const proto::proto_updateUserEquipmentMountSocket& body,
+               std::uint32_t user) {
+                std::optional<Piece> piece = socketPiece(equip, user, body.unique_id(), body.socket());
+                const auto chip = static_cast<std::int32_t>(body.chip_index());
+                const std::int64_t held = equip.itemCount(user, chip);
+                if (piece && chip > kSocketOpen && CollectionStore::socketOf(*piece, static_cast<int>(body.socket())) == kSocketOpen &&
+                    held > 0) {
+                    CollectionStore::setSocket(*piece, static_cast<int>(body.socket()), chip);
+                    equip.updatePiece(user, *piece);
+                    equip.setItemCount(user, chip, held - 1);
+                }
+                return route_body::unreadReply();
+            }),
+        equipPost<proto::proto_updateUserEquipmentReleaseSocket>(
+            "v0/user/equipment/releaseSocket", "proto_updateUserEquipmentReleaseSocket", store,
+            [](CollectionStore& equip, const proto::proto_updateUserEquipmentReleaseSocket& body,
+               std::uint32_t user) {
+                std::optional<Piece> piece = socketPiece(equip, user, body.unique_id(), body.socket());
+                const auto chip = static_cast<std::int32_t>(body.chip_index());
+                if (piece && chip > kSocketOpen && CollectionStore::socketOf(*piece, static_cast<int>(body.socket())) == chip) {
+                    CollectionStore::setSocket(*piece, static_cast<int>(body.socket()), kSocketOpen);
+                    equip.updatePiece(user, *piece);
+                    equip.setItemCount(user, chip, equip.itemCount(user, chip) + 1);
+                }
+                return route_body::unreadReply();
+            }),
+        // Chip options are not kept here.
+        equipPost<proto::proto_updateUserEquipmentDataChipChangeOption>(
+            "v0/user/equipment/datachip/changeOption", "proto_updateUserEquipmentDataChipChangeOption", store,
+            [](CollectionStore&, const proto::proto_updateUserEquipmentDataChipChangeOption&, std::uint32_t) {
+                return route_body::unreadReply();
+            }),
+        // The material chips are spent, all or none.
+        equipPost<proto::proto_updateUserEquipmentDataChipGrade>(
+            "v0/user/equipment/datachip/grade", "proto_updateUserEquipmentDataChipGrade", store,
+            [](CollectionStore& equip, const proto::proto_updateUserEquipmentDataChipGrade& body,
+               std::uint32_t user) {
+                const auto* materials = body.materials();
+                if (!socketPiece(equip, user, body.unique_id(), body.socket()) || materials == nullptr)
+                    return route_body::unreadReply();
+                for (const proto::proto_resourceInfo* material : *materials) {
+                    if (material->count() <= 0 ||
+                        equip.itemCount(user, material->index()) < material->count())
+                        return route_body::unreadReply();
+                }
+                for (const proto::proto_resourceInfo* material : *materials)
+                    equip.setItemCount(user, material->index(),
+                                       equip.itemCount(user, material->index()) - material->count());
+                return route_body::unreadReply();
+            }),
+    };
+}
+
+// The made item's and the spent material's new counts, the layout of the item crafting replies.
+RouteReply craftedItemReply(CollectionStore& equip, std::uint32_t user, std::int32_t result, std::int32_t item,
+                            std::int32_t count, const std::vector<std::int32_t>& changed) {
+    const Holdings holdings = *equip.holdings(user);
+    std::vector<proto::proto_resourceInfo> counts;
+    for (const std::int32_t index : changed)
+        counts.emplace_back(kItemReward, index, countOf(equip.itemCount(user, index)));
+    flatbuffers::FlatBufferBuilder fbb(128);
+    fbb.Finish(proto::Createproto_createUserItemReplyDirect(fbb, result, item, count, holdings.gold,
+                                                            holdings.gems, &counts));
+    return route_body::reply(fbb);
+}
+
+std::vector<Route> craftingRoutes(const CollectionStore& store) {
+    return {
+        // Breaks pieces into crafting material, all or none.
+        equipPost<proto::proto_disassembleUserEquipment>(
+            "v0/user/equipment/disassembleUserEquipment", "proto_disassembleUserEquipment", store,
+            [](CollectionStore& equip, const proto::proto_disassembleUserEquipment& body, std::uint32_t user) {
+                const auto create = [](flatbuffers::FlatBufferBuilder& fbb, std::int32_t result,
+                                       auto rewards) {
+                    return proto::Createproto_disassembleUserEquipmentReply(fbb, result, rewards);
+                };
+                const std::vector<std::uint32_t> ids = equipIds(body.unique_ids());
+                const Consumable check = consumable(equip, user, ids);
+                if (ids.empty() || ids.size() > kLongestIdList)
+                    return listReply(kEquipNoSuchPiece, {}, create);
+                if (check.result != kEquipDone) return listReply(check.result, wornEntry(check), create);
+                consume(equip, user, ids);
+                const auto gained = static_cast<std::int32_t>(ids.size());
+                equip.setItemCount(user, kCraftMaterial, equip.itemCount(user, kCraftMaterial) + gained);
+                return listReply(kEquipDone, {{kItemReward, kCraftMaterial, gained}}, create);
+            }),
+        // The local server knows no recipes: a craft costs a fixed amount of gold and makes a piece
+        // of grade 1 of the recipe's index, which takes the recipe's progress.
+        equipPost<proto::proto_createUserEquipment>(
+            "v4/user/equipment", "proto_createUserEquipment", store,
+            [](CollectionStore& equip, const proto::proto_createUserEquipment& body, std::uint32_t user) {
+                Holdings holdings = *equip.holdings(user);
+                const auto recipeIdx = static_cast<std::int32_t>(body.making_index());
+                flatbuffers::FlatBufferBuilder fbb(128);
+                if (holdings.gold < kCraftGold) {
+                    fbb.Finish(proto::Createproto_createUserEquipmentReply(fbb, kCraftTooLittleGold));
+                    return route_body::reply(fbb);
+                }
+                holdings.gold -= kCraftGold;
+                Piece piece;
+                piece.index = recipeIdx;
+                CollectionStore::setSocket(piece, 1, 0);
+                piece.grade = 1;
+                piece.rareLevel = 1;
+                const std::optional<std::uint32_t> id = equip.addNewPiece(user, piece);
+                if (!id || !equip.setHoldings(user, holdings) || !equip.setRecipe(user, recipeIdx, {})) {
+                    return equipRefused(500, "the store refused the craft");
+                }
+                piece.uniqueId = *id;
+                const auto entry = piece_entry::of(fbb, piece);
+                proto::proto_createUserEquipmentReplyBuilder reply(fbb);
+                reply.add_result(kEquipDone);
+                reply.add_gold(holdings.gold);
+                reply.add_gems(holdings.gems);
+                reply.add_equipment(entry);
+                fbb.Finish(reply.Finish());
+                return route_body::reply(fbb);
+            }),
+        // Spends the chosen material, when one is sent, and adds the items made.
+        equipPost<proto::proto_createUserItem_v1>(
+            "v1/user/item", "proto_createUserItem_v1", store,
+            [](CollectionStore& equip, const proto::proto_createUserItem_v1& body, std::uint32_t user) {
+                const auto item = static_cast<std::int32_t>(body.item_index());
+                const std::int32_t count = countOf(body.count());
+                std::vector<std::int32_t> changed;
+                if (const proto::proto_itemInfo* material = body.material()) {
+                    const auto index = static_cast<std::int32_t>(material->index());
+                    const std::int64_t held = equip.itemCount(user, index);
+                    const std::int64_t spent = static_cast<std::int64_t>(material->count()) * count;
+                    if (held < spent) return craftedItemReply(equip, user, kEquipTooFewItems, item, 0, {});
+                    equip.setItemCount(user, index, held - spent);
+                    changed.push_back(index);
+                }
+                equip.setItemCount(user, item, equip.itemCount(user, item) + count);
+                changed.push_back(item);
+                return craftedItemReply(equip, user, kEquipDone, item, count, changed);
+            }),
+        equipPost<proto::proto_createUserMainMaterialItem>(
+            "v0/user/item/createUserMainMaterialItem", "proto_createUserMainMaterialItem", store,
+            [](CollectionStore& equip, const proto::proto_createUserMainMaterialItem& body,
+               std::uint32_t user) {
+                const auto item = static_cast<std::int32_t>(body.item_index());
+                const std::int32_t count = countOf(body.count());
+                std::vector<std::uint32_t> ids;
+                if (body.material() != nullptr && body.material()->materials() != nullptr) {
+                    for (const proto::proto_materialInfo* material : *body.material()->materials()) {
+                        const std::vector<std::uint32_t> more = equipIds(material->unique_ids());
+                        ids.insert(ids.end(), more.begin(), more.end());
+                    }
+                }
+                if (ids.empty() || consumable(equip, user, ids).result != kEquipDone)
+                    return craftedItemReply(equip, user, kTransMaterialNoPiece, item, 0, {});
+                consume(equip, user, ids);
+                equip.setItemCount(user, item, equip.itemCount(user, item) + count);
+                return craftedItemReply(equip, user, kEquipDone, item, count, {item});
+            }),
+    };
+}
+
+}  // namespace
+
+bool EquipmentGrowthRoutes::add(RouteTable& routes, PlayerStore& players, std::string& error) {
+    const CollectionStore store(players);
+    const ProgressStore progress(players);
+    for (std::vector<Route> area : {growthRoutes(store), storageRoutes(store, progress),
+                                    dataChipRoutes(store), craftingRoutes(store)}) {
+        for (Route& route : area) {
+            if (!routes.add(std::move(route), error)) return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,99 @@
+#include "net/messages/packet_manager_data_chip.h"
+
+#include <algorithm>
+
+#include "data/equipment/info_equip_data_chip.h"
+#include "item_generated.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr Message<proto::proto_updateUserEquipmentUnlockSocket, proto::proto_unreadReply> kUnlockSocket{
+    .name = "sendEquipUnLockSocket", .path = "v0/user/equipment/unlockSocket"};
+constexpr Message<proto::proto_updateUserEquipmentMountSocket, proto::proto_unreadReply> kMountSocket{
+    .name = "sendEquipMountSocket", .path = "v0/user/equipment/mountSocket"};
+constexpr Message<proto::proto_updateUserEquipmentReleaseSocket, proto::proto_unreadReply> kReleaseSocket{
+    .name = "sendEquipReleaseSocket", .path = "v0/user/equipment/releaseSocket"};
+constexpr Message<proto::proto_updateUserEquipmentDataChipChangeOption, proto::proto_unreadReply>
+    kChangeOption{.name = "sendDataChipOptionChange", .path = "v0/user/equipment/datachip/changeOption"};
+constexpr Message<proto::proto_updateUserEquipmentDataChipGrade, proto::proto_unreadReply> kChipGrade{
+    .name = "sendDataChipGradeChange", .path = "v0/user/equipment/datachip/grade"};
+
+std::uint32_t chipValue(int value) { return static_cast<std::uint32_t>(value); }
+
+}  // namespace
+
+void PacketManager::DataChip::sendEquipUnLockSocket(std::uint32_t uniqueId, int socket,
+                                                    const ReplyCallback& callback) {
+    send(
+        kUnlockSocket,
+        [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_updateUserEquipmentUnlockSocket(fbb, header, uniqueId,
+                                                                      chipValue(socket));
+        },
+        passThrough<proto::proto_unreadReply>(callback));
+}
+
+void PacketManager::DataChip::sendEquipMountSocket(std::uint32_t uniqueId, int chipIdx, int socket,
+                                                   const ReplyCallback& callback) {
+    send(
+        kMountSocket,
+        [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_updateUserEquipmentMountSocket(fbb, header, uniqueId,
+                                                                     chipValue(chipIdx), chipValue(socket));
+        },
+        passThrough<proto::proto_unreadReply>(callback));
+}
+
+void PacketManager::DataChip::sendEquipReleaseSocket(std::uint32_t uniqueId, int chipIdx, int socket,
+                                                     const ReplyCallback& callback) {
+    send(
+        kReleaseSocket,
+        [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_updateUserEquipmentReleaseSocket(fbb, header, uniqueId,
+                                                                       chipValue(chipIdx), chipValue(socket));
+        },
+        passThrough<proto::proto_unreadReply>(callback));
+}
+
+void PacketManager::DataChip::sendDataChipOptionChange(std::uint32_t uniqueId, int socket, int chipIdx,
+                                                       const ReplyCallback& callback) {
+    send(
+        kChangeOption,
+        [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_updateUserEquipmentDataChipChangeOption(
+                fbb, header, uniqueId, chipValue(socket), chipValue(chipIdx));
+        },
+        passThrough<proto::proto_unreadReply>(callback));
+}
+
+std::vector<proto::proto_resourceInfo> PacketManager::DataChip::groupMaterials(
+    const std::vector<const InfoEquipDataChip*>& materials) {
+    std::vector<proto::proto_resourceInfo> grouped;
+    for (const InfoEquipDataChip* chip : materials) {
+        if (chip == nullptr) continue;
+        const auto same = std::find_if(
+            grouped.begin(), grouped.end(),
+            [chip](const proto::proto_resourceInfo& entry) { return entry.index() == chip->getIdx(); });
+        if (same == grouped.end()) {
+            grouped.emplace_back(chip->getTypeMain(), chip->getIdx(), 1);
+        } else {
+            *same = proto::proto_resourceInfo(chip->getTypeMain(), same->index(), same->count() + 1);
+        }
+    }
+    return grouped;
+}
+
+void PacketManager::DataChip::sendDataChipGradeChange(std::uint32_t uniqueId, int socket, int chipIdx,
+                                                      const std::vector<const InfoEquipDataChip*>& materials,
+                                                      const ReplyCallback& callback) {
+    const std::vector<proto::proto_resourceInfo> grouped = groupMaterials(materials);
+    send(
+        kChipGrade,
+        [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_updateUserEquipmentDataChipGradeDirect(
+                fbb, header, uniqueId, chipValue(socket), chipValue(chipIdx), &grouped);
+        },
+        passThrough<proto::proto_unreadReply>(callback));
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "common_generated.h"
+#include "net/messages/packet_manager.h"
+
+class InfoEquipDataChip;
+
+// The socket and data-chip messages of a piece's two sockets (1 and 2). The screens read the
+// replies and update the pieces' sockets themselves.
+class PacketManager::DataChip {
+public:
+    DataChip() = delete;
+
+    static void sendEquipUnLockSocket(std::uint32_t uniqueId, int socket, const ReplyCallback& callback);
+    static void sendEquipMountSocket(std::uint32_t uniqueId, int chipIdx, int socket,
+                                     const ReplyCallback& callback);
+    static void sendEquipReleaseSocket(std::uint32_t uniqueId, int chipIdx, int socket,
+                                       const ReplyCallback& callback);
+    static void sendDataChipOptionChange(std::uint32_t uniqueId, int socket, int chipIdx,
+                                         const ReplyCallback& callback);
+    // The material chips travel grouped by chip index, in the order each index first appears.
+    static void sendDataChipGradeChange(std::uint32_t uniqueId, int socket, int chipIdx,
+                                        const std::vector<const InfoEquipDataChip*>& materials,
+                                        const ReplyCallback& callback);
+
+    // (main type, chip index, count) per distinct chip index of the list.
+    static std::vector<GameWeb::Document::Protocol::Definition::proto_resourceInfo> groupMaterials(
+        const std::vector<const InfoEquipDataChip*>& materials);
+};

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "net/messages/packet_manager.h"
+#include "platform/core/ref_vector.h"
+
+class InfoEquip;
+class InfoItem;
+class InfoMaking;
+
+// The messages that make an owned piece or a recipe stronger: reinforcing a piece, feeding items
+// and pieces to a recipe, injecting pieces as a recipe's main material and reinforcing a hero
+// artifact. Every handler calls back, whatever the result.
+class PacketManager::Growth {
+public:
+    Growth() = delete;
+
+    // One hero-piece material of an artifact: the hero the cell shows and the count chosen.
+    struct ArtifactMaterial {
+        int heroIdx = 0;
+        int count = 0;
+    };
+
+    // The flag travels unchanged (the upgrade screen's extra-option mark). Replies are dropped
+    // without the main scene.
+    static void updateEquipReinforce(std::uint32_t uniqueId, bool flag, const ReplyCallback& callback);
+    // Each item is fed its selected count. No recipe sends recipe 0. On success the fed items and
+    // pieces leave the player state and the selections are cleared.
+    static void updateUserEquipmentExp(const InfoMaking* recipe, const platform::RefVector<InfoItem>& items,
+                                       const platform::RefVector<InfoEquip>& pieces,
+                                       const ReplyCallback& callback);
+    static void updateUserEquipmentCore(const InfoMaking& recipe, const std::vector<std::uint32_t>& uniqueIds,
+                                        const ReplyCallback& callback);
+    // The artifact screen reads the reply itself.
+    static void updateArtifactReinforce(int artifactIdx, const std::vector<ArtifactMaterial>& materials,
+                                        const ReplyCallback& callback);
+};

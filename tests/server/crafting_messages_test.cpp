@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "net/messages/packet_manager_crafting.h"
+#include "server/equipment_messages_fixture.h"
+
+namespace {
+
+using Crafting = PacketManager::Crafting;
+
+class CraftingMessagesTest : public EquipmentMessagesFixture {
+protected:
+    static InfoMaking& addEquipRecipe(int resultIdx, int exp) {
+        auto* recipe = new InfoMaking();
+        recipe->setResultIdx(resultIdx);
+        recipe->setExp(exp);
+        recipe->setGatheredExp(40);
+        recipe->setDeliveredCoreCount(2);
+        tables().makingEquipList.adopt(recipe);
+        return *recipe;
+    }
+
+    static void addItemRecipe(int resultIdx, int materialType, int materialIdx, int materialCount) {
+        auto* recipe = new InfoMaking();
+        recipe->setResultIdx(resultIdx);
+        recipe->setMaterialType(1, materialType);
+        recipe->setMaterialIdx(1, materialIdx);
+        recipe->setMaterialCount(1, materialCount);
+        tables().makingItemList.adopt(recipe);
+    }
+
+    // Crafts and waits for the callback: (unique id, rare level, grade).
+    std::array<int, 3> craft(const InfoMaking& recipe) {
+        std::array<int, 3> crafted{};
+        bool called = false;
+        Crafting::createEquipment(recipe, [&](int id, int rare, int grade) {
+            crafted = {id, rare, grade};
+            called = true;
+        });
+        EXPECT_TRUE(until([&called] { return called; }));
+        return crafted;
+    }
+
+    std::vector<std::string> callsStartingWith(std::initializer_list<const char*> prefixes) const {
+        std::vector<std::string> found;
+        for (const std::string& call : calls) {
+            for (const char* prefix : prefixes) {
+                if (call.rfind(prefix, 0) == 0) found.push_back(call);
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(CraftingMessagesTest, ACraftedPieceSpendsItsMaterialAndAdvancesTheCountersOfItsGrade) {
+    const struct {
+        const char* what;
+        int mainType;
+        int grade;
+        int spentItem;
+        std::vector<std::string> counters;
+    } cases[] = {
+        {"relic",
+         5,
+         5,
+         502,
+         {"achievement 10 1", "weekMission 5 1", "eventQuest 2 5 5 1", "eventQuest 2 5 8 1",
+          "internQuest 2 5 5 1", "internQuest 2 5 8 1"}},
+        {"weapon of grade 4",
+         1,
+         4,
+         501,
+         {"achievement 9 1", "eventQuest 2 4 1 1", "eventQuest 2 4 7 1", "internQuest 2 4 1 1",
+          "internQuest 2 4 7 1"}},
+        {"armour of grade 6",
+         3,
+         6,
+         501,
+         {"achievement 11 1", "eventQuest 2 6 3 1", "eventQuest 2 6 7 1", "internQuest 2 6 3 1",
+          "internQuest 2 6 7 1"}},
+    };
+    startWithPlayer(5000, 70);
+    addItem(501, 10);
+    addItem(502, 10);
+    int resultIdx = 9000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++resultIdx;
+        addRecord(resultIdx, c.mainType, c.grade);
+        InfoMaking& recipe = addEquipRecipe(resultIdx, 3);
+        const std::uint32_t spentBefore = itemCount(c.spentItem);
+        const std::uint32_t otherBefore = itemCount(c.spentItem == 501 ? 502 : 501);
+        const std::uint32_t goldBefore = equip->holdings(kUser)->gold;
+        calls.clear();
+        const std::array<int, 3> crafted = craft(recipe);
+
+        const std::vector<CollectionStore::Piece> held = equip->pieces(kUser);
+        ASSERT_FALSE(held.empty());
+        EXPECT_EQ(crafted, (std::array<int, 3>{static_cast<int>(held.back().uniqueId), 1, 1}));
+        EXPECT_NE(UserInfo::getInstance().getEquip(held.back().uniqueId), nullptr);
+        EXPECT_EQ(itemCount(c.spentItem), spentBefore - 3);
+        EXPECT_EQ(itemCount(c.spentItem == 501 ? 502 : 501), otherBefore);
+        EXPECT_EQ(UserInfo::getInstance().getGoods(static_cast<int>(E_GOODS::GOLD)), goldBefore - 1000);
+        EXPECT_EQ(UserInfo::getInstance().getGoods(static_cast<int>(E_GOODS::GEM)), 70u);
+        // The server started the recipe over.
+        EXPECT_EQ(recipe.getGatheredExp(), 0);
+        EXPECT_EQ(recipe.getDeliveredCoreCount(), 0);
+        EXPECT_EQ(callsStartingWith({"achievement", "weekMission", "eventQuest", "internQuest"}), c.counters);
+        EXPECT_EQ(calls.back(), "topInfo");
+    }
+}
+
+TEST_F(CraftingMessagesTest, ACraftWithoutTheGoldCallsBackWithMinusOnesAndChangesNothing) {
+    startWithPlayer(999);
+    addRecord(9001, 1, 4);
+    addItem(501, 10);
+    InfoMaking& recipe = addEquipRecipe(9001, 3);
+    EXPECT_EQ(craft(recipe), (std::array<int, 3>{-1, -1, -1}));
+    EXPECT_EQ(reports, (std::vector<std::string>{"|Too little gold"}));
+    EXPECT_EQ(itemCount(501), 10u);
+    EXPECT_EQ(recipe.getGatheredExp(), 40);
+    EXPECT_TRUE(equip->pieces(kUser).empty());
+}
+
+TEST_F(CraftingMessagesTest, CraftedItemsEndAtTheServersCountsAndAdvanceTheirQuests) {
+    startWithPlayer(100, 10);
+    addItem(700, 10);
+    addItem(31004, 1);
+    addItem(32068, 0);
+    addItemRecipe(31004, 3, 700, 2);
+
+    ASSERT_TRUE(answered([](auto done) { Crafting::createUserItem(31004, 1, 3, 700, done); }));
+    // The reward added three and the reply's totals hold those same three: four, not seven.
+    EXPECT_EQ(itemCount(31004), 4u);
+    EXPECT_EQ(equip->itemCount(kUser, 31004), 4);
+    EXPECT_EQ(itemCount(700), 4u);
+    EXPECT_EQ(equip->itemCount(kUser, 700), 4);
+    EXPECT_EQ(callsStartingWith(
+                  {"daily", "weekMission", "achievement", "zuvuvorPass", "eventQuest", "makingEquipment"}),
+              (std::vector<std::string>{"daily 12 3", "weekMission 4 3", "makingEquipment",
+                                        "eventQuest 13 31004 0 1"}));
+
+    // A material no recipe of that output uses is left out of the request, so nothing is spent.
+    calls.clear();
+    ASSERT_TRUE(answered([](auto done) { Crafting::createUserItem(32068, 1, 2, 999, done); }));
+    EXPECT_EQ(itemCount(32068), 2u);
+    EXPECT_EQ(equip->itemCount(kUser, 700), 4);
+    EXPECT_EQ(callsStartingWith({"daily", "weekMission", "achievement", "zuvuvorPass"}),
+              (std::vector<std::string>{"daily 12 2", "zuvuvorPass 26 2"}));
+}
+
+TEST_F(CraftingMessagesTest, ACraftTheServerRefusesForTooFewMaterialsShowsTheGenericCode) {
+    startWithPlayer();
+    addItem(700, 1);
+    addItem(31004, 0);
+    addItemRecipe(31004, 3, 700, 2);
+    ASSERT_TRUE(answered([](auto done) { Crafting::createUserItem(31004, 1, 3, 700, done); }));
+    // Code 8 is none of the item craft's own: like any unknown code it shows nothing.
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(itemCount(700), 1u);
+}
+
+TEST_F(CraftingMessagesTest, TransferMaterialEndsAtTheServersCountOfTheItemMade) {
+    startWithPlayer();
+    addRecord(1001, 1, 3);
+    addItem(40001, 5);
+    const std::uint32_t first = ownPiece(1001, 3);
+    const std::uint32_t second = ownPiece(1001, 3);
+
+    ASSERT_TRUE(answered([&](auto done) { Crafting::createTransMaterial(40001, 2, {first, second}, done); }));
+    // The count made was added and the reply's total of the same item then set: 7, not 9.
+    EXPECT_EQ(itemCount(40001), 7u);
+    EXPECT_EQ(equip->itemCount(kUser, 40001), 7);
+    EXPECT_TRUE(UserInfo::getInstance().getEquip().empty());
+    EXPECT_TRUE(equip->pieces(kUser).empty());
+    EXPECT_EQ(callsStartingWith({"rewardLine", "topInfo"}),
+              (std::vector<std::string>{"topInfo", "rewardLine 3 40001 2"}));
+
+    // Pieces the player no longer holds.
+    ASSERT_TRUE(answered([&](auto done) { Crafting::createTransMaterial(40001, 2, {first}, done); }));
+    EXPECT_EQ(reports, (std::vector<std::string>{"|Too few materials"}));
+    EXPECT_EQ(itemCount(40001), 7u);
+}
+
+TEST_F(CraftingMessagesTest, TransferMaterialCodesOutsideItsTableUseTheirOwnText) {
+    sample.writeRoutes(R"({"routes": [{"method": "POST", "path": "v0/user/item/createUserMainMaterialItem",
+        "reply": "proto_createUserItemReply", "body": {"result": 40}, "times": 1},
+        {"method": "POST", "path": "v0/user/item/createUserMainMaterialItem",
+        "reply": "proto_createUserItemReply", "body": {}, "times": 1}]})");
+    startWithPlayer();
+    for (int n = 0; n < 2; ++n)
+        ASSERT_TRUE(answered([](auto done) { Crafting::createTransMaterial(40001, 1, {}, done); }));
+    EXPECT_EQ(reports, (std::vector<std::string>{"|Failed 40", "|Failed 0"}));
+}
+
+}  // namespace
