@@ -141,25 +141,6 @@ bool CollectionStore::setItem(std::uint32_t user, const Item& item) {
     });
 }
 
-std::int32_t CollectionStore::itemCount(std::uint32_t user, std::int32_t index) {
-    std::int32_t found = 0;
-    for (const Item& item : items(user)) found = item.index == index ? item.count : found;
-    return found;
-}
-
-bool CollectionStore::setItemCount(std::uint32_t user, std::int32_t index, std::int32_t count) {
-    return players_.run([&](sqlite3* db) {
-        Statement upsert(db,
-                         "INSERT INTO items (user_index, type, item_index, count) VALUES (?1, 0, ?2, ?3)"
-                         " ON CONFLICT (user_index, item_index) DO UPDATE SET count = ?3");
-        if (!upsert.ready()) return false;
-        upsert.bind(1, collectionUser(user));
-        upsert.bind(2, static_cast<std::int64_t>(index));
-        upsert.bind(3, static_cast<std::int64_t>(count));
-        return collectionDone(upsert);
-    });
-}
-
 std::vector<std::pair<std::int32_t, std::int32_t>> CollectionStore::recipes(std::uint32_t user) {
     std::vector<std::pair<std::int32_t, std::int32_t>> found;
     collectionRows(players_,

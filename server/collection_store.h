@@ -89,10 +89,6 @@ public:
     // Keeps the item's type; a new item gets type 0.
     bool setItemCount(std::uint32_t user, std::int32_t item, std::int64_t count);
     bool setItem(std::uint32_t user, const Item& item);
-    // The count of one item; 0 for an item never held.
-    std::int32_t itemCount(std::uint32_t user, std::int32_t index);
-    // Sets the count of one item, keeping the type it was stored with (0 for a new item).
-    bool setItemCount(std::uint32_t user, std::int32_t index, std::int32_t count);
     // (recipe output index, main-material count).
     std::vector<std::pair<std::int32_t, std::int32_t>> recipes(std::uint32_t user);
     bool setRecipe(std::uint32_t user, std::int32_t outputIndex, std::int32_t count);

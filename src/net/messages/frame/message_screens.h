@@ -29,8 +29,6 @@ struct MessageScreens {
     // Quests of the running events and of the newcomer event.
     Counter addEventQuestCount;
     Counter addInternQuestCount;
-    // The missions of the creature pass, of one type.
-    std::function<void(int type, int amount)> addZuvuvorPassQuestCount;
     // Every fighter of the battle layer's own team takes its battle values from its record again.
     std::function<void()> refreshBattleTeam;
     // The hero window redraws its seal tab: the top, then the content.
