@@ -11,6 +11,7 @@
 #include "equipment_generated.h"
 #include "collection_store.h"
 #include "piece_entry.h"
+#include "player_route.h"
 #include "item_generated.h"
 #include "progress_store.h"
 #include "route_body.h"
@@ -67,29 +68,24 @@ RouteReply equipRefused(int status, const char* why) { return RouteReply::text(s
 // A POST whose header names a player with a resource record: `answer(store, body, user)`.
 template <class Table, class Answer>
 Route equipPost(const char* path, const char* table, CollectionStore store, Answer answer) {
-    return {"POST", path, table,
-            [store, answer](const RouteRequest& request) mutable -> std::optional<RouteReply> {
-                const Table& body = *route_body::of<Table>(request);
-                const std::uint32_t user = route_body::userOf(body);
-                if (user == 0 || !store.holdings(user)) return equipRefused(404, "no such player");
-                return answer(store, body, user);
-            }};
+    return player_route::playerBody<Table>(
+        path, table,
+        [store, answer](const Table& body, std::uint32_t user) mutable -> std::optional<RouteReply> {
+            if (!store.holdings(user)) return equipRefused(404, "no such player");
+            return answer(store, body, user);
+        });
 }
 
 // A GET whose path parameters are the user index and `more` others: `answer(store, request, user)`.
 template <class Answer>
 Route equipRead(const char* path, CollectionStore store, Answer answer, std::size_t more = 0) {
-    return {"GET",
-            path,
-            "",
-            [store, answer](const RouteRequest& request) mutable -> std::optional<RouteReply> {
-                const std::optional<std::uint32_t> user = route_body::decimal(request.parameters[0]);
-                if (!user || *user == 0) return equipRefused(400, "the user index is not a number");
-                if (!store.holdings(*user)) return equipRefused(404, "no such player");
-                return answer(store, request, *user);
-            },
-            1 + more,
-            1 + more};
+    return player_route::playerRead(
+        path,
+        [store, answer](const RouteRequest& request, std::uint32_t user) mutable -> std::optional<RouteReply> {
+            if (!store.holdings(user)) return equipRefused(404, "no such player");
+            return answer(store, request, user);
+        },
+        1 + more);
 }
 
 std::vector<std::uint32_t> equipIds(const flatbuffers::Vector<std::uint32_t>* ids) {
