@@ -1,11 +1,14 @@
 #include "host_boot.h"
 
 #include <filesystem>
+#include <fstream>
+#include <vector>
 #include <system_error>
 #include <utility>
 
 #include "boot_summary.h"
 #include "data/game_manager.h"
+#include "net/game_url_setting.h"
 #include "net/global.h"
 #include "platform/io/file_utils.h"
 #include "platform/io/user_default.h"
@@ -23,11 +26,12 @@ WebClient& web() { return *Global::Instance()->Web(); }
 }  // namespace
 
 HostBoot::HostBoot(HostOptions options, std::ostream& progress)
-    : options(std::move(options)), progress(progress), frameDriver([this] { return backgroundBusy(); }) {}
+    : options(std::move(options)), progress(progress), kit(this->options.writableDir), frameDriver([this] { return backgroundBusy(); }) {}
 
 HostBoot::~HostBoot() {
     // The stored callbacks point at this boot; posted calls read them when they run.
     GameManager::getInstance().SetDataLoadingCallbacks({}, {}, {}, {});
+    GameManager::getInstance().SetDataLoadingObserver({});
     web().SetException({});
     web().SetMoveIntro({});
     platform::Application::getInstance()->setDelegate(nullptr);
@@ -41,13 +45,25 @@ bool HostBoot::launch() {
     // The store belongs to the device's folder, so it is read again from there.
     platform::UserDefault::destroyInstance();
     files.setResourceRoot(options.resourceDirs.front());
-    files.setSearchPaths({options.resourceDirs.begin() + 1, options.resourceDirs.end()});
+    std::vector<std::string> searchPaths(options.resourceDirs.begin() + 1, options.resourceDirs.end());
+    if (!fontFolder.path().empty()) {
+        const std::filesystem::path font = std::filesystem::path(fontFolder.path()) / Language::CommonFont();
+        std::filesystem::create_directories(font.parent_path(), ec);
+        std::ofstream(font) << "headless font stand-in\n";
+        searchPaths.push_back(fontFolder.path());
+    }
+    files.setSearchPaths(searchPaths);
 
     // The player's choice is on the device before the game starts, so the texts the launch builds
     // are in that language.
     Language::SetLanguage(options.language);
     platform::Director::getInstance()->setFrameSize(
         platform::Size(static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight)));
+    // The version file is asked of the game server too, so the launch never reaches outside.
+    std::string serverRoot = options.serverUrl;
+    while (!serverRoot.empty() && serverRoot.back() == '/') serverRoot.pop_back();
+    GameUrlSetting::getInstance().SetVersionFileHost(serverRoot);
+    kit.install();
     platform::Application* app = platform::Application::getInstance();
     app->setDelegate(&application);
     if (!app->launch()) return false;
@@ -64,9 +80,11 @@ bool HostBoot::launch() {
 
 void HostBoot::startTables() {
     started = true;
-    // Files still on their way when a download fails report too; the pass is over by then.
-    GameManager::getInstance().StartDataFileLoading(
-        true,
+    // Watched beside the callbacks of the pass, so the intro's own start of a pass (or a retry)
+    // still reports here. Files still on their way when a download fails report too; the pass is
+    // over by then.
+    GameManager& tables = GameManager::getInstance();
+    tables.SetDataLoadingObserver({
         [this](int done, int total) {
             if (!passEnded()) progress << "download " << done << "/" << total << "\n";
         },
@@ -79,11 +97,15 @@ void HostBoot::startTables() {
             if (!passEnded()) printLoadProgress(done, total);
         },
         [this](bool ok) {
+            // A later pass (the intro's own start after this one ended) goes unreported.
+            if (loadEnded) return;
             progress << "load " << (ok ? "complete" : "failed") << "\n";
             loadEnded = true;
             loadOk = ok;
             if (ok) progress << BootSummary::text();
-        });
+        },
+    });
+    tables.StartDataFileLoading(true, {}, {}, {}, {});
 }
 
 BootOutcome HostBoot::loadTables() {

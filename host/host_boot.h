@@ -6,6 +6,8 @@
 #include "app/game_application.h"
 #include "frame_driver.h"
 #include "host_options.h"
+#include "kit_stand_in.h"
+#include "scratch_folder.h"
 #include "net/data_on_exception.h"
 
 // How a boot ended; on failure, the title and message the game would show in its alert.
@@ -55,6 +57,10 @@ private:
 
     HostOptions options;
     std::ostream& progress;
+    KitStandIn kit;
+    // The fonts the screens name, as files the headless labels find: nothing is drawn, so only
+    // their presence counts.
+    ScratchFolder fontFolder;
     GameApplication application;
     FrameDriver frameDriver;
     bool started = false;

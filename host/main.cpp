@@ -63,7 +63,8 @@ int exportReleaseData(HostBoot& boot, const HostOptions& options) {
 }
 
 int play(HostBoot& boot, const std::string& file, const std::vector<ScenarioStep>& steps) {
-    // The intro scene does not start the table pass yet, so the host does.
+    // Started before the intro's own start, which then finds it running: the host hears the
+    // pass's progress and end.
     boot.startTables();
     ScenarioRunner runner(boot.frames(), std::cout, {[&boot] { return boot.tablePass(); }});
     const std::optional<ScenarioFailure> failure = runner.run(steps);

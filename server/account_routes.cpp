@@ -21,6 +21,9 @@ constexpr std::uint32_t kDefaultServer = 1;
 constexpr char kHasCharacter = 'g';
 constexpr char kNoCharacter = 'f';
 constexpr char kNoAccount = 'e';
+// The nickname creation's answers.
+constexpr char kNicknameMade = 0;
+constexpr char kNicknameTaken = 'k';
 
 RouteReply membership(char letter, std::uint32_t server) {
     flatbuffers::FlatBufferBuilder fbb(64);
@@ -40,6 +43,52 @@ std::uint32_t serverOf(const RouteRequest& request) {
 
 std::string_view textOf(const flatbuffers::String* text) {
     return text == nullptr ? std::string_view() : text->string_view();
+}
+
+// The account's level, 0 while it has no resource record yet.
+std::int32_t accountLevelOf(PlayerStore& players, std::uint32_t userIndex) {
+    std::int32_t level = 0;
+    players.run([&](sqlite3* db) {
+        Statement query(db, "SELECT account_level FROM player_resources WHERE user_index = ?1");
+        if (!query.ready()) return false;
+        query.bind(1, static_cast<std::int64_t>(userIndex));
+        if (query.step() == SQLITE_ROW) level = static_cast<std::int32_t>(query.integer(0));
+        return true;
+    });
+    return level;
+}
+
+// The servers holding an account of the login: one row per account the store keeps, none for a
+// login it does not know.
+RouteReply accountServers(PlayerStore& players, std::string_view accountId) {
+    flatbuffers::FlatBufferBuilder fbb(128);
+    std::vector<flatbuffers::Offset<proto::proto_userServer>> rows;
+    if (const std::optional<PlayerAccount> account = players.find(accountId)) {
+        const bool member = !account->nickname.empty();
+        rows.push_back(proto::Createproto_userServerDirect(
+            fbb, member ? 1 : 0, static_cast<std::int32_t>(account->server),
+            member ? accountLevelOf(players, account->userIndex) : 0,
+            member ? account->nickname.c_str() : nullptr));
+    }
+    fbb.Finish(proto::Createproto_userServerListDirect(fbb, &rows));
+    return route_body::reply(fbb);
+}
+
+// Another account of the server already goes by the nickname.
+bool nicknameTaken(PlayerStore& players, std::string_view accountId, std::string_view nickname) {
+    const std::optional<PlayerAccount> account = players.find(accountId);
+    if (!account) return false;
+    bool taken = false;
+    players.run([&](sqlite3* db) {
+        Statement query(db, "SELECT 1 FROM players WHERE nickname = ?1 AND server = ?2 AND account_id <> ?3");
+        if (!query.ready()) return false;
+        query.bind(1, nickname);
+        query.bind(2, static_cast<std::int64_t>(account->server));
+        query.bind(3, accountId);
+        taken = query.step() == SQLITE_ROW;
+        return true;
+    });
+    return taken;
 }
 
 bool usableAccountId(std::string_view id) { return !id.empty() && id.size() <= kLongestAccountId; }
@@ -78,7 +127,7 @@ bool addAccountChanges(RouteTable& routes, PlayerStore& players, std::string& er
                            const std::string_view id =
                                textOf(route_body::of<proto::proto_checkUserAccount>(request)->account_id());
                            if (!usableAccountId(id)) return refused("the account id is empty or too long");
-                           return standing(store->find(id), serverOf(request));
+                           return accountServers(*store, id);
                        }},
                       error) &&
            // The guest's account carries on under the linked id.
@@ -152,8 +201,9 @@ bool AccountRoutes::add(RouteTable& routes, PlayerStore& players, std::string& e
                            if (!usableAccountId(id)) return refused("the account id is empty or too long");
                            if (nickname.empty() || nickname.size() > kLongestNickname)
                                return refused("the nickname is empty or too long");
-                           players.setNickname(id, nickname);
-                           return standing(players.find(id), serverOf(request));
+                           if (nicknameTaken(players, id, nickname)) return membership(kNicknameTaken, serverOf(request));
+                           if (!players.setNickname(id, nickname)) return membership(kNoAccount, serverOf(request));
+                           return membership(kNicknameMade, serverOf(request));
                        }},
                       error) &&
            addAccountChanges(routes, players, error);

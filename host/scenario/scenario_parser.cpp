@@ -149,6 +149,15 @@ public:
             if (words.size() < 3) return fail("until needs what to wait for and a limit in seconds");
             return check(1, words.size() - 1, true, step.check) && seconds(words.size() - 1, true, step);
         }
+        if (name == "if") {
+            step.kind = StepKind::If;
+            if (words.size() < 3) return fail("if needs what to wait for and a limit in seconds");
+            return check(1, words.size() - 1, true, step.check) && seconds(words.size() - 1, true, step);
+        }
+        if (name == "end") {
+            step.kind = StepKind::End;
+            return count(1);
+        }
         return fail(ZubUtils::format("unknown step %s; game_host --help lists the steps", quotedText(name)));
     }
 
@@ -273,6 +282,8 @@ std::optional<std::vector<ScenarioStep>> ScenarioParser::parse(std::string_view 
         return std::nullopt;
     }
     std::vector<ScenarioStep> steps;
+    // The ifs whose end is still to come, innermost last.
+    std::vector<std::size_t> openBlocks;
     int lineNumber = 0;
     while (!text.empty()) {
         ++lineNumber;
@@ -291,10 +302,23 @@ std::optional<std::vector<ScenarioStep>> ScenarioParser::parse(std::string_view 
         if (reason.empty() && LineParser(std::move(words), reason).parse(step)) {
             step.line = lineNumber;
             step.source = std::string(trimmed(line));
+            if (step.kind == StepKind::If) openBlocks.push_back(steps.size());
+            if (step.kind == StepKind::End) {
+                if (openBlocks.empty()) {
+                    error = "line " + std::to_string(lineNumber) + ": an end without its if";
+                    return std::nullopt;
+                }
+                steps[openBlocks.back()].blockEnd = steps.size();
+                openBlocks.pop_back();
+            }
             steps.push_back(std::move(step));
             continue;
         }
         error = "line " + std::to_string(lineNumber) + ": " + reason;
+        return std::nullopt;
+    }
+    if (!openBlocks.empty()) {
+        error = "line " + std::to_string(steps[openBlocks.back()].line) + ": an if without its end";
         return std::nullopt;
     }
     return steps;
@@ -322,6 +346,8 @@ std::string ScenarioParser::help() {
            "  expect hidden NAME/PATH      the node is not shown (or not there)\n"
            "  expect state KEY VALUE       a state value, as text\n"
            "  dump                         print the running scene's tree\n"
+           "  if CHECK LIMIT ... end       run the steps up to the end only if the check holds within "
+           "LIMIT seconds\n"
            "a TEXT that is a text key also matches its text in the current language\n"
            "state keys:\n"
         << StateKeys::help();

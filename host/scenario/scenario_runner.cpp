@@ -34,10 +34,18 @@ ScenarioRunner::ScenarioRunner(FrameDriver& frames, std::ostream& out, HostState
     : frames(frames), out(out), host(std::move(host)) {}
 
 std::optional<ScenarioFailure> ScenarioRunner::run(const std::vector<ScenarioStep>& steps) {
-    for (const ScenarioStep& step : steps) {
-        if (std::optional<Miss> miss = run(step)) {
-            return ScenarioFailure{step.line, step.source, std::move(miss->expected), std::move(miss->found)};
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const ScenarioStep& step = steps[i];
+        std::optional<Miss> miss;
+        if (step.kind == StepKind::If) {
+            bool holds = false;
+            miss = waitFor(step.check, step.numbers[0], holds);
+            // A block whose check did not hold is passed over to its end.
+            if (!miss && !holds) i = step.blockEnd;
+        } else {
+            miss = run(step);
         }
+        if (miss) return ScenarioFailure{step.line, step.source, std::move(miss->expected), std::move(miss->found)};
     }
     return std::nullopt;
 }
@@ -69,6 +77,9 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
         }
         case StepKind::Dump:
             return dump();
+        case StepKind::If:
+        case StepKind::End:
+            return std::nullopt;
     }
     return Miss{"a known step", "an unknown one"};
 }
@@ -135,13 +146,25 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::back() {
 }
 
 std::optional<ScenarioRunner::Miss> ScenarioRunner::until(const ScenarioCheck& check, double limit) {
+    bool holds = false;
+    std::string found;
+    if (std::optional<Miss> miss = waitFor(check, limit, holds, &found)) return miss;
+    if (holds) return std::nullopt;
+    return Miss{ScenarioChecks::describe(check) + " within " + seconds(limit), found};
+}
+
+std::optional<ScenarioRunner::Miss> ScenarioRunner::waitFor(const ScenarioCheck& check, double limit, bool& holds,
+                                                            std::string* found) {
     const double start = frames.elapsed();
-    const std::string expected = ScenarioChecks::describe(check) + " within " + seconds(limit);
     while (true) {
         const ScenarioChecks::Result result = ScenarioChecks::test(check, host);
-        if (result.holds) return std::nullopt;
-        if (frames.elapsed() - start >= limit - 1e-6) return Miss{expected, result.found};
-        if (!frames.frame()) return stall(expected);
+        holds = result.holds;
+        if (holds) return std::nullopt;
+        if (frames.elapsed() - start >= limit - 1e-6) {
+            if (found) *found = result.found;
+            return std::nullopt;
+        }
+        if (!frames.frame()) return stall(ScenarioChecks::describe(check) + " within " + seconds(limit));
     }
 }
 

@@ -41,6 +41,8 @@ private:
     std::optional<Miss> type(const std::string& text);
     std::optional<Miss> back();
     std::optional<Miss> until(const ScenarioCheck& check, double limit);
+    // Steps frames until the check holds or the limit passes; a miss only when the frames stall.
+    std::optional<Miss> waitFor(const ScenarioCheck& check, double limit, bool& holds, std::string* found = nullptr);
     std::optional<Miss> dump();
     // One frame after an input, so what it set going has a frame to show.
     std::optional<Miss> settle(const char* what);

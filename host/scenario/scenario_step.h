@@ -15,7 +15,7 @@ struct ScenarioCheck {
 
 // One line of a scenario, as read.
 struct ScenarioStep {
-    enum class Kind { Wait, TapText, TapPath, TapPoint, Drag, Type, Back, Until, Expect, Dump };
+    enum class Kind { Wait, TapText, TapPath, TapPoint, Drag, Type, Back, Until, Expect, Dump, If, End };
 
     Kind kind = Kind::Wait;
     int line = 0;
@@ -26,6 +26,8 @@ struct ScenarioStep {
     // In order: the seconds of a wait; the point of a tap; both points and the seconds of a drag;
     // the limit of an until.
     std::vector<double> numbers;
-    // Of an until or an expect.
+    // Of an until, an if or an expect.
     ScenarioCheck check;
+    // Of an if: the index of its end among the scenario's steps.
+    std::size_t blockEnd = 0;
 };

@@ -5,6 +5,11 @@
 
 #include "boot_summary.h"
 #include "data/game_manager.h"
+#include "net/global.h"
+#include "platform/runtime/director.h"
+#include "platform/scene/scene.h"
+#include "state/user_info.h"
+#include "toolkit/zub_utils.h"
 #include "toolkit/language.h"
 
 namespace {
@@ -49,6 +54,28 @@ std::string tableRows(const std::string& table, const HostState&) {
 
 std::string language(const std::string&, const HostState&) { return std::to_string(Language::GetLanguage()); }
 
+// The running scene by the kind of its first child (a scene holds its one game layer).
+std::string runningScene(const std::string&, const HostState&) {
+    const platform::Scene* scene = platform::Director::getInstance()->getRunningScene();
+    if (scene == nullptr) return "none";
+    if (scene->getChildrenCount() == 0) return scene->getTypeName();
+    return scene->getChildren().at(0)->getTypeName();
+}
+
+std::string headerServer(const std::string&, const HostState&) {
+    return std::to_string(Global::Instance()->Web()->headerServer());
+}
+
+std::string userIndex(const std::string&, const HostState&) {
+    return std::to_string(UserInfo::getInstance().getUserIdx());
+}
+
+std::string nickname(const std::string&, const HostState&) { return UserInfo::getInstance().getNickname(); }
+
+std::string storedNumber(const std::string& key, const HostState&) {
+    return std::to_string(ZubUtils::UserDefaultInt(key, 0, false));
+}
+
 constexpr StateKey kKeys[] = {
     {"table_version", "the table version the game holds", tableVersion},
     {"table_pass", "the host's table pass: idle, running, complete or failed", tablePass},
@@ -56,6 +83,11 @@ constexpr StateKey kKeys[] = {
     {"tables_with_loader", "tables of the last pass that have a loader", tablesWithLoader},
     {"rows.", "rows the last pass read from TABLE (\"absent\" when not in it)", tableRows},
     {"language", "the language number of the texts", language},
+    {"scene", "the running scene: IntroScene, GameScene, ...", runningScene},
+    {"server", "the game server the requests name", headerServer},
+    {"user_index", "the player's user index (0 before the resource read)", userIndex},
+    {"nickname", "the player's nickname", nickname},
+    {"stored.", "the device's stored number under KEY (0 when absent)", storedNumber},
 };
 
 const StateKey* entryFor(const std::string& key, std::string& argument) {
@@ -92,7 +124,7 @@ std::string StateKeys::help() {
     std::string out;
     for (const StateKey& entry : kKeys) {
         std::string name = entry.key;
-        if (name.ends_with('.')) name += "TABLE";
+        if (name.ends_with('.')) name += name == "stored." ? "KEY" : "TABLE";
         name.resize(std::max<std::size_t>(name.size() + 1, 29), ' ');
         out += "  " + name + entry.help + "\n";
     }

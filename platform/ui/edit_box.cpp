@@ -1,5 +1,9 @@
 #include "platform/ui/edit_box.h"
 
+#include "platform/input/event_dispatcher.h"
+#include "platform/input/event_listener_touch.h"
+#include "platform/input/touch.h"
+
 #include <string_view>
 
 #include "platform/ui/edit_box_delegate.h"
@@ -24,7 +28,20 @@ bool EditBox::initWithSizeAndBackground(const Size& size, const std::string& bac
     background_.source = source;
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     setContentSize(size);
+    // A tap on the box opens the keyboard, as on the phone.
+    auto* touch = EventListenerTouchOneByOne::create();
+    touch->onTouchBegan = [this](Touch* t, Event*) { return isVisibleInTree() && holds(t->getLocation()); };
+    touch->onTouchEnded = [this](Touch* t, Event*) {
+        if (holds(t->getLocation())) openKeyboard();
+    };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touch, this);
     return true;
+}
+
+bool EditBox::holds(const Vec2& worldPoint) const {
+    const Vec2 local = convertToNodeSpace(worldPoint);
+    const Size& size = getContentSize();
+    return local.x >= 0.0f && local.y >= 0.0f && local.x <= size.width && local.y <= size.height;
 }
 
 void EditBox::setContentSize(const Size& size) {

@@ -89,6 +89,8 @@ public:
     // Ends the session without the return notice.
     void closeKeyboard();
     bool isEditing() const { return editing_; }
+    // The world point lies on the box.
+    bool holds(const Vec2& worldPoint) const;
     int getOpenKeyboardCount() const { return openKeyboardCount_; }
 
     // The player's keys. Typing into a closed box opens its keyboard first, as a tap on it

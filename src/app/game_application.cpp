@@ -3,7 +3,11 @@
 #include "app/intro_scene.h"
 #include "app/result_popups.h"
 #include "battle/battle.h"
+#include "app/zub_pelkin.h"
+#include "net/game_url_setting.h"
 #include "net/global.h"
+#include "net/messages/packet_manager.h"
+#include "toolkit/zub_utils.h"
 #include "net/zub_native.h"
 #include "platform/runtime/director.h"
 #include "scene/arena/arena_scene.h"
@@ -40,6 +44,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     web.SetException(&GameApplication::SetException);
     web.SetMoveIntro([](const std::string& message) { ExceptionProcessMoveIntroPopup(message); });
     web.SetHeader(0, ZubNative::GetGameVersion(), ZubNative::GetDeivcePlatform(), 0, 0);
+    // The account messages name the account the kit is signed in with.
+    PacketManager::screens().kitAccountId = [] { return ZubPelkin::GetUserID(); };
     InstallResultPopups();
     ArenaScene::RegisterTeams();
     Battle::RegisterBattlefield();
@@ -50,6 +56,9 @@ bool GameApplication::applicationDidFinishLaunching() {
 
     // The statistics display doubles as the developer switch; it stays off.
     director->setDisplayStats(false);
+    // The version file arrives in the background; the launch does not wait for it.
+    GameUrlSetting::getInstance().LoadVersionInfo(false);
+    web.SetHeaderServer(static_cast<std::uint32_t>(ZubUtils::UserDefaultInt("SERVER", 0, false)));
     director->runWithScene(IntroScene::createScene());
     return true;
 }

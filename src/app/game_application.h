@@ -25,6 +25,16 @@ public:
     static GameApplication* GetGameApplication();
 
     bool applicationDidFinishLaunching() override;
+    // Saves the device's data and stops the frames until the return.
+    void applicationDidEnterBackground() override;
+    // After two hours away play starts again at a new intro; after a second the timers are read
+    // again from the server.
+    void applicationWillEnterForeground() override;
+    void applicationScreenSizeChanged(int width, int height) override;
+
+    // The absence that sends the player back to the intro, and the one that refreshes timers.
+    static constexpr double kRestartAbsenceMs = 7200000.0;
+    static constexpr double kRefreshAbsenceMs = 1000.0;
 
     using ButtonCallback = std::function<void()>;
 
@@ -43,4 +53,7 @@ public:
     static void ExceptionProcessMoveIntroPopup(const std::string& title, const std::string& message,
                                                const std::string& yes, const std::string& no,
                                                ButtonCallback onYes, ButtonCallback onNo);
+
+private:
+    bool enteredBackground = false;
 };

@@ -9,7 +9,15 @@
 #include "net/sound_manager.h"
 #include "net/zub_analytics_manager.h"
 #include "net/zub_native.h"
+#include "net/messages/loading/data_loading_manager.h"
+#include "platform/actions/action_instant.h"
+#include "platform/actions/delay_time.h"
+#include "platform/actions/sequence.h"
+#include "platform/input/event_dispatcher.h"
+#include "platform/input/event_listener_keyboard.h"
 #include "platform/render/sprite_frame_cache.h"
+#include "platform/render/texture_cache.h"
+#include "platform/scene/sprite.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/label.h"
 #include "platform/scene/scale9_sprite.h"
@@ -33,16 +41,17 @@ constexpr const char* kPermissionKey = "permission";
 constexpr int kPermissionKind = 2;
 constexpr const char* kLocalAutoBattleKey = "localAutoBattle";
 
+constexpr const char* kSplashImage = "zub/Default-568h@2x.png";
+constexpr int kSplashZOrder = 10000;
+constexpr float kBuildDelay = 0.1f;
+constexpr float kTitleDelay = 1.9f;
+
 constexpr const char* kTitleMusic = "sound/bgm/title_bgm.mp3";
 constexpr const char* kTitleAtlases[] = {"res/atlas/atlasCharacterUI.plist", "res/atlas/atlasMainUI.plist",
                                          "res/atlas/map.plist", "res/atlas/emblem.plist"};
 constexpr const char* kDownloadStep = "common_550";
 constexpr const char* kLoadStep = "common_551";
 
-constexpr const char* kLoginPanelImage = "zub/empty_pixel.png";
-constexpr std::uint8_t kLoginPanelOpacity = 150;
-constexpr float kLoginPanelY = 260.0f;
-constexpr int kLoginPanelZOrder = 101;
 
 // A signed-out main scene starts again at a new intro.
 const bool introAfterSignOut = [] {
@@ -73,8 +82,15 @@ IntroScene* IntroScene::getInstance() { return currentIntro; }
 IntroScene::IntroScene() { currentIntro = this; }
 
 IntroScene::~IntroScene() {
+    platform::TextureCache::getInstance().removeUnusedTextures();
     // The next intro is built before this one is released.
-    if (currentIntro == this) currentIntro = nullptr;
+    if (currentIntro == this) {
+        currentIntro = nullptr;
+        // The loader's listeners point at this scene; a later run must not reach them.
+        DataLoadingManager* loader = DataLoadingManager::getInstance();
+        loader->setOnProgressListener({});
+        loader->setOnCompleteListener({});
+    }
 }
 
 bool IntroScene::init() {
@@ -83,7 +99,35 @@ bool IntroScene::init() {
     // Fresh request state: the no-answer count starts again with the scene.
     PacketManager::getInstance()->initData();
     PopupManager::getInstance()->initPopupManager(this);
+    auto* keys = platform::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](platform::EventKeyboard::KeyCode key, platform::Event*) {
+        onKeyReleased(static_cast<int>(key));
+    };
+    platform::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    SoundManager::InitSoundConfig();
+    SoundManager::SetAutoPreload(true);
+    platform::Director::getInstance()->getScheduler()->setTimeScale(1.0f);
+    DataLoadingManager* loader = DataLoadingManager::getInstance();
+    loader->setOnProgressListener({});
+    loader->setOnCompleteListener({});
+    showSplash();
+    scheduleUpdate();
     return true;
+}
+
+void IntroScene::showSplash() {
+    splashSprite = platform::Sprite::create(kSplashImage);
+    if (splashSprite == nullptr) splashSprite = platform::Sprite::create();
+    const float imageHeight = splashSprite->getContentSize().height;
+    if (imageHeight > 0.0f) splashSprite->setScale(visibleSize.height / imageHeight);
+    splashSprite->setPosition(visibleSize.width / 2.0f, visibleSize.height / 2.0f);
+    addChild(splashSprite, kSplashZOrder);
+    splashSprite->runAction(platform::Sequence::create(platform::DelayTime::create(kBuildDelay),
+                                                       platform::CallFunc::create([this] {
+                                                           if (!introBuilt) initIntro();
+                                                       }),
+                                                       platform::DelayTime::create(kTitleDelay),
+                                                       platform::CallFunc::create([this] { showTitle(); })));
 }
 
 void IntroScene::initIntro() {
@@ -99,6 +143,10 @@ void IntroScene::initIntro() {
 void IntroScene::showTitle() {
     if (getInstance() == nullptr) return;
     if (!introBuilt) initIntro();
+    if (splashSprite) {
+        splashSprite->stopAllActions();
+        splashSprite->setVisible(false);
+    }
     ZubPelkin::SetTestLogin(false);
     ZubPelkin::SetTestID("");
     SoundManager::SoundBgmStart(kTitleMusic, true);
@@ -161,23 +209,14 @@ void IntroScene::drawLoadingProgress() {
         empty ? 0.0f : static_cast<float>(loadingCount) / static_cast<float>(loadingTotal) * 100.0f);
 }
 
-void IntroScene::initAuthUI() {
-    loginPanel = platform::Scale9Sprite::create(kLoginPanelImage);
-    if (!loginPanel) loginPanel = platform::Scale9Sprite::create();
-    loginPanel->setContentSize(platform::Size(visibleSize.width, loginPanel->getContentSize().height));
-    loginPanel->setOpacity(kLoginPanelOpacity);
-    loginPanel->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
-    loginPanel->setPosition(visibleSize.width / 2.0f, kLoginPanelY);
-    loginPanel->setVisible(false);
-    addChild(loginPanel, kLoginPanelZOrder);
-    ZubNode::ZubButton* buttons = ZubNode::ZubButton::create();
-    buttons->setPosition(platform::Vec2::ZERO);
-    loginPanel->addChild(buttons);
-}
-
 void IntroScene::setNewbieState() {
     newbie = true;
     if (loginPanel) loginPanel->setVisible(false);
+    resetNewbiePlay();
+}
+
+void IntroScene::resetNewbiePlay() {
+    newbie = true;
     UserInfo::setGradePointOn(true);
     ZubUtils::UserDefaultBool(kLocalAutoBattleKey, false, true);
     UserInfo& info = UserInfo::getInstance();
@@ -198,10 +237,13 @@ void IntroScene::OnAcceptAgreement(ZubPelkin::RESULT result) {
         const int kinds[] = {kPermissionKind};
         ZubNative::CheckPermission(kinds, 1, Language::Lang("common_355").c_str());
     }
+    if (startButton) startButton->setVisible(true);
+    if (loginPanel) loginPanel->setVisible(true);
+    if (UserInfo::getInstance().getRestart()) onClick_Start(startButton);
     ZubAnalyticsManager::initAnalytics();
     ZubPelkin::InitRewardAdvert(std::string(BuildSettings::kAdsGameId));
 }
 
 void IntroScene::OnAuth(ZubPelkin::RESULT result, const std::vector<std::string>* strings) {
-    // The login result belongs to the login panel's buttons, which this scene does not build yet.
+    authCallback(result, strings);
 }

@@ -46,6 +46,10 @@ public:
     static IntroScene* getInstance();
 
     bool init() override;
+    void update(float dt) override;
+
+    // The splash image; the scene is built 0.1 s after it shows and the title follows at 2.0 s.
+    void showSplash();
 
     // Builds the title screen, the notices, the login panel and the chooser once, then starts
     // the table pipeline.
@@ -56,6 +60,16 @@ public:
     // (Re)starts the table pipeline; the progress drives the loading bar. Parked requests are
     // dropped: nothing sent before a restart is carried past it.
     void loadGameTable(TableCallback onDownloaded, TableCallback onLoaded);
+
+    // Asks the server where the account stands, once the tables are in.
+    void sendMembership();
+    // The player's data: the first-login chain for a newbie, else the whole read sequence, then
+    // the main scene.
+    void readyServerDataCallback();
+    void startServerDataCallback();
+    // Replaces the running scene unless this intro has switched already.
+    void startNextScene(platform::Scene* scene);
+    void onKeyReleased(int keyCode);
 
     void showLoadingBar(const std::string& text, int total);
     void hideLoadingBar();
@@ -69,8 +83,19 @@ public:
     void introEventListener(platform::TrackEntry* entry, const platform::SkeletonEvent& event);
     void onClick_Start(platform::Ref* sender);
 
-    // The login panel, without its buttons yet.
+    // The login panel and its buttons.
     void initAuthUI();
+    void authUiCallback(platform::Ref* sender);
+    // The automatic login with the stored login kind, or the login panel.
+    void startAuth();
+    void authCallback(ZubPelkin::RESULT result, const std::vector<std::string>* strings);
+    void onResultSelectServerByAccount(bool chosen, bool newAccount);
+    // A login completed: the per-frame update waits for the tables, then asks for the account.
+    void logined();
+    void sendCreateUserAccount();
+    // The nickname entry; a name is checked on the device before it is sent.
+    void sendCreateUserNickname();
+    void serverCallback(platform::Ref* sender);
     // A new player on this server: the first-login read chain, and the device's play choices back
     // to their start values.
     void setNewbieState();
@@ -119,6 +144,11 @@ public:
     int getLoginType() const { return loginType; }
     bool isNewbie() const { return newbie; }
     bool isIntroBuilt() const { return introBuilt; }
+    bool isLoggedIn() const { return loggedIn; }
+    bool isWaitingForTables() const { return waitingForTables; }
+    bool isSceneSwitched() const { return sceneSwitched; }
+    int getLoadingTotal() const { return loadingTotal; }
+    int getLoadingCount() const { return loadingCount; }
 
     const char* getTypeName() const override { return "IntroScene"; }
 
@@ -146,6 +176,15 @@ private:
     // The localised logo, or the English one when that image is missing; null when neither is.
     static platform::Sprite* createTitleLogo();
     platform::Label* addTitleLabel(const std::string& text, const platform::Vec2& position);
+    void addLoginButton(platform::Node* buttons, const char* name, const std::string& title);
+    void storeLoginType() const;
+    // The newbie reset's device part, without hiding the login panel.
+    void resetNewbiePlay();
+    void onMembership(const char* reply);
+    void onNicknameEntered(const std::string& text);
+    // Replaces this intro by a new main scene, once, and drops every parked request.
+    void switchToMainScene();
+    platform::Sprite* splashSprite = nullptr;
 
     int loadingTotal = 0;
     int loadingCount = 0;
@@ -154,6 +193,7 @@ private:
     std::vector<ServerConnectionType> connectionTypes;
     platform::Size visibleSize;
     bool introBuilt = false;
+    bool sceneSwitched = false;
     bool loggedIn = false;
     bool waitingForTables = false;
     bool newbie = false;

@@ -238,5 +238,5 @@ void IntroScene::introEventListener(platform::TrackEntry* entry, const platform:
 void IntroScene::onClick_Start(platform::Ref* sender) {
     if (startButton) startButton->setVisible(false);
     if (loginPanel) loginPanel->setVisible(true);
-    // The automatic login joins here with the login panel's buttons.
+    startAuth();
 }

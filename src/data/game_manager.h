@@ -293,6 +293,16 @@ public:
     // Stored when a pass starts, on the main thread; an empty callback is skipped.
     void SetDataLoadingCallbacks(ProgressCallback downProgress, CompleteCallback downComplete,
                                  ProgressCallback loadProgress, CompleteCallback loadComplete);
+    // Hears every pass beside the callbacks of whoever started it, which a later start replaces:
+    // the headless host watches the game's own passes this way. Main thread; empty parts are
+    // skipped.
+    struct LoadingObserver {
+        ProgressCallback downProgress;
+        CompleteCallback downComplete;
+        ProgressCallback loadProgress;
+        CompleteCallback loadComplete;
+    };
+    void SetDataLoadingObserver(LoadingObserver observer) { loadingObserver = std::move(observer); }
 
     // Notifications of a pass, from any thread: each posts a call of its stored callback to the
     // main thread, where the calls run in posting order. A failed download ends the pass; a
@@ -406,4 +416,5 @@ private:
     CompleteCallback downCompleteCallback;
     ProgressCallback loadProgressCallback;
     CompleteCallback loadCompleteCallback;
+    LoadingObserver loadingObserver;
 };

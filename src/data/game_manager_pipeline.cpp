@@ -41,6 +41,7 @@ void GameManager::callDownProgressCallback(int done, int total) {
         if (downProgressCallback) {
             downProgressCallback(done, total);
         }
+        if (loadingObserver.downProgress) loadingObserver.downProgress(done, total);
     });
 }
 
@@ -52,6 +53,7 @@ void GameManager::callDownCompleteCallback(bool ok) {
         if (downCompleteCallback) {
             downCompleteCallback(ok);
         }
+        if (loadingObserver.downComplete) loadingObserver.downComplete(ok);
     });
 }
 
@@ -60,6 +62,7 @@ void GameManager::callLoadProgressCallback(int done, int total) {
         if (loadProgressCallback) {
             loadProgressCallback(done, total);
         }
+        if (loadingObserver.loadProgress) loadingObserver.loadProgress(done, total);
     });
 }
 
@@ -72,5 +75,6 @@ void GameManager::callLoadCompleteCallback(int result) {
         if (loadCompleteCallback) {
             loadCompleteCallback(result != 0);
         }
+        if (loadingObserver.loadComplete) loadingObserver.loadComplete(result != 0);
     });
 }

@@ -80,6 +80,8 @@ void PopupManager::initEditPopup() {
     }
 
     editBox = platform::EditBox::create(platform::Size(514.0f, 78.0f), "res/ui/arena/arena_search_bg.png");
+    // Named so a scenario can tap it.
+    editBox->setName("EDIT_BOX");
     editBox->setPosition(centreX, size.height * 0.5f - 4.0f);
     editBox->setInputMode(platform::EditBox::InputMode::SINGLE_LINE);
     editBox->setInputFlag(platform::EditBox::InputFlag::SENSITIVE);

@@ -151,8 +151,10 @@ protected:
 
     static PLayerColor* errorLayer() {
         std::vector<PLayerColor*> layers;
+        // The intro's own notices are layers too, below the system popups.
         for (platform::Node* child : popupScene()->getChildren()) {
-            if (auto* layer = dynamic_cast<PLayerColor*>(child)) layers.push_back(layer);
+            auto* layer = dynamic_cast<PLayerColor*>(child);
+            if (layer && child->getLocalZOrder() == PopupManager::kPopupZOrder) layers.push_back(layer);
         }
         return layers.size() > kErrorLayer ? layers[kErrorLayer] : nullptr;
     }

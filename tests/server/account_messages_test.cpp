@@ -39,6 +39,18 @@ protected:
         return letter;
     }
 
+    // The servers the account check lists for the id.
+    Account::Servers serversOf(const std::string& accountId) {
+        Account::Servers servers;
+        bool called = false;
+        Account::checkUserAccount(accountId, [&](const Account::Servers& listed) {
+            servers = listed;
+            called = true;
+        });
+        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+        return servers;
+    }
+
     std::uint32_t guestIndex = 0;
     std::string kitId = "linked-1";
 };
@@ -51,11 +63,15 @@ TEST_F(AccountMessagesServerTest, ALinkedGuestKeepsItsCharacterUntilTheKitAccoun
     EXPECT_EQ(membershipOf([](auto done) { Account::accountLinking("guest-1", 1, done); }), 'g');
     EXPECT_FALSE(openStore()->find("guest-1"));
     EXPECT_EQ(openStore()->find("linked-1")->userIndex, guestIndex);
-    EXPECT_EQ(membershipOf([](auto done) { Account::checkUserAccount("linked-1", done); }), 'g');
+    const Account::Servers linked = serversOf("linked-1");
+    ASSERT_EQ(linked.size(), 1u);
+    EXPECT_EQ(linked[0].isMember, 1);
+    EXPECT_EQ(linked[0].server, 1);
+    EXPECT_EQ(linked[0].nickname, "Renamed");
 
     ASSERT_TRUE(answered(Account::accountDelete));
     EXPECT_FALSE(openStore()->find("linked-1"));
-    EXPECT_EQ(membershipOf([](auto done) { Account::checkUserAccount("linked-1", done); }), 'e');
+    EXPECT_TRUE(serversOf("linked-1").empty());
     UserInfo::getInstance().setUserId({});
     PacketManager::screens().kitAccountId = {};
 

@@ -64,12 +64,39 @@ TEST_F(MessageRoutesTest, PlayerKeepsItsStandingAcrossARestartOfTheServer) {
     EXPECT_EQ(standingOf(post(kCreateAccount, accountBody("acc-1"))), (Standing{'f', 2}));
     // A second creation, even asked for another server, keeps the account where it is.
     EXPECT_EQ(standingOf(post(kCreateAccount, accountBody("acc-1"), "?server=5")), (Standing{'f', 2}));
-    EXPECT_EQ(standingOf(post(kCreateNickname, nicknameBody("acc-1", "Aria"))), (Standing{'g', 2}));
+    // The nickname reply answers 0 for a name taken on.
+    EXPECT_EQ(standingOf(post(kCreateNickname, nicknameBody("acc-1", "Aria"))), (Standing{0, 2}));
+    EXPECT_EQ(standingOf(post(kMembership, membershipBody("acc-1"))), (Standing{'g', 2}));
     EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(sample.path()) / "players.sqlite"));
 
     restart();
     EXPECT_EQ(standingOf(post(kMembership, membershipBody("acc-1"), "?server=3")), (Standing{'g', 2}));
     EXPECT_EQ(standingOf(post(kMembership, membershipBody("acc-2"), "?server=3")), (Standing{'e', 3}));
+}
+
+TEST_F(MessageRoutesTest, ANicknameIsTakenOnOnlyWhenNoOtherPlayerOfTheServerHasIt) {
+    ASSERT_EQ(standingOf(post(kCreateAccount, accountBody("acc-1"))), (Standing{'f', 2}));
+    ASSERT_EQ(standingOf(post(kCreateAccount, accountBody("acc-2"))), (Standing{'f', 2}));
+    ASSERT_EQ(standingOf(post(kCreateAccount, accountBody("far"), "?server=3")), (Standing{'f', 3}));
+    const struct {
+        const char* account;
+        const char* nickname;
+        char answer;
+    } cases[] = {
+        {"acc-1", "Aria", 0},
+        // Taken on the same server; the same player may ask again.
+        {"acc-2", "Aria", 'k'},
+        {"acc-1", "Aria", 0},
+        // Another server's players are no rivals.
+        {"far", "Aria", 0},
+        {"nobody", "Brin", 'e'},
+    };
+    for (const auto& c : cases) {
+        const std::optional<Standing> standing = standingOf(post(kCreateNickname, nicknameBody(c.account, c.nickname)));
+        ASSERT_TRUE(standing) << c.account;
+        EXPECT_EQ(standing->letter, c.answer) << c.account << " " << c.nickname;
+    }
+    EXPECT_EQ(standingOf(post(kMembership, membershipBody("acc-2"))), (Standing{'f', 2}));
 }
 
 TEST_F(MessageRoutesTest, AccountIdsAreStoredAsGivenNeverRunAsStatements) {

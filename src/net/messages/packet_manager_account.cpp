@@ -9,15 +9,15 @@ namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
 
-constexpr Message<proto::proto_checkUserMembership, proto::proto_unreadReply> kAccountMembership{
+constexpr Message<proto::proto_checkUserMembership, proto::proto_userMembership> kAccountMembership{
     .name = "checkUserMembership", .path = "v1/user/account/isMembership", .header = false};
 constexpr Message<proto::proto_createUserAccount, proto::proto_unreadReply> kAccountCreate{
     .name = "createUserAccount", .path = "v0/user/account"};
-constexpr Message<proto::proto_createUserNickname, proto::proto_unreadReply> kAccountCreateNickname{
+constexpr Message<proto::proto_createUserNickname, proto::proto_userMembership> kAccountCreateNickname{
     .name = "createUserNickname", .path = "v0/user/resource", .header = false};
 constexpr Message<proto::proto_updateUserName, proto::proto_unreadReply> kAccountUpdateNickname{
     .name = "updateUserNickname", .path = "v0/user/resource/updateUserName"};
-constexpr Message<proto::proto_checkUserAccount, proto::proto_unreadReply> kAccountCheck{
+constexpr Message<proto::proto_checkUserAccount, proto::proto_userServerList> kAccountCheck{
     .name = "checkUserAccount", .path = "v0/user/account/isMembershipList", .header = false};
 constexpr Message<proto::proto_accountLinking, proto::proto_unreadReply> kAccountLinking{
     .name = "accountLinking", .path = "v0/user/accountLinking", .header = false};
@@ -45,7 +45,7 @@ void PacketManager::Account::checkUserMembership(const ReplyCallback& callback) 
             // The two reserved fields are sent empty, never left out.
             return proto::Createproto_checkUserMembershipDirect(fbb, userId.c_str(), "", model.c_str(), "");
         },
-        passThrough<proto::proto_unreadReply>(callback));
+        passThrough<proto::proto_userMembership>(callback));
 }
 
 void PacketManager::Account::createUserAccount(const ReplyCallback& callback) {
@@ -64,13 +64,15 @@ void PacketManager::Account::createUserAccount(const ReplyCallback& callback) {
 }
 
 void PacketManager::Account::createUserNickname(const std::string& accountId, const std::string& nickname,
-                                                const ReplyCallback& callback) {
+                                                const NicknameCallback& callback) {
     send(
         kAccountCreateNickname,
         [accountId, nickname](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset) {
             return proto::Createproto_createUserNicknameDirect(fbb, accountId.c_str(), nickname.c_str());
         },
-        passThrough<proto::proto_unreadReply>(callback));
+        [callback](const VerifiedReply<proto::proto_userMembership>& reply) {
+            if (callback) callback(reply->membership());
+        });
 }
 
 void PacketManager::Account::updateUserNickname(const std::string& nickname, const ReplyCallback& callback) {
@@ -82,13 +84,23 @@ void PacketManager::Account::updateUserNickname(const std::string& nickname, con
         passThrough<proto::proto_unreadReply>(callback));
 }
 
-void PacketManager::Account::checkUserAccount(const std::string& accountId, const ReplyCallback& callback) {
+void PacketManager::Account::checkUserAccount(const std::string& accountId, const ServersCallback& callback) {
     send(
         kAccountCheck,
         [accountId](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset) {
             return proto::Createproto_checkUserAccountDirect(fbb, accountId.c_str());
         },
-        passThrough<proto::proto_unreadReply>(callback));
+        [callback](const VerifiedReply<proto::proto_userServerList>& reply) {
+            Servers servers;
+            if (const auto* rows = reply->servers()) {
+                for (const proto::proto_userServer* row : *rows) {
+                    Server server{row->is_member(), row->server(), row->level(), {}};
+                    if (const auto* nickname = row->nickname()) server.nickname = nickname->str();
+                    servers.push_back(std::move(server));
+                }
+            }
+            if (callback) callback(servers);
+        });
 }
 
 void PacketManager::Account::accountLinking(const std::string& prevGuestId, std::uint32_t server,

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "net/messages/packet_manager.h"
 
@@ -11,11 +13,26 @@ class PacketManager::Account {
 public:
     Account() = delete;
 
-    // Sent before the player has a user index: these carry no header.
+    // One server holding an account of a publisher login, as its reply row gives it.
+    struct Server {
+        int isMember = 0;
+        int server = 0;
+        int level = 0;
+        // Empty when the row carries none.
+        std::string nickname;
+    };
+    using Servers = std::vector<Server>;
+    using ServersCallback = std::function<void(const Servers& servers)>;
+    // 0 the name was taken on, 'k' another player has it, anything else another refusal.
+    using NicknameCallback = std::function<void(std::int8_t result)>;
+
+    // Sent before the player has a user index: these carry no header. The membership reply is
+    // a verified account standing (letter and server).
     static void checkUserMembership(const ReplyCallback& callback);
     static void createUserNickname(const std::string& accountId, const std::string& nickname,
-                                   const ReplyCallback& callback);
-    static void checkUserAccount(const std::string& accountId, const ReplyCallback& callback);
+                                   const NicknameCallback& callback);
+    // The servers in reply order.
+    static void checkUserAccount(const std::string& accountId, const ServersCallback& callback);
     static void accountLinking(const std::string& prevGuestId, std::uint32_t server, const ReplyCallback& callback);
     // Deletes the account the publisher kit is signed in with now.
     static void accountDelete(const ReplyCallback& callback);

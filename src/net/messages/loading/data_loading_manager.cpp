@@ -1,0 +1,154 @@
+#include "net/messages/loading/data_loading_manager.h"
+
+#include <array>
+#include <string>
+
+#include "net/messages/packet_manager_dungeons.h"
+#include "net/messages/packet_manager_equipment.h"
+#include "net/messages/packet_manager_hero.h"
+#include "net/messages/packet_manager_pet.h"
+#include "net/messages/packet_manager_quests.h"
+#include "net/messages/packet_manager_resource.h"
+#include "net/messages/packet_manager_team_equipment.h"
+#include "net/messages/packet_manager_team_list.h"
+#include "net/messages/packet_manager_timers.h"
+#include "net/messages/packet_manager_world.h"
+#include "platform/core/log.h"
+
+namespace {
+
+using Callback = PacketManager::ReplyCallback;
+using Read = void (*)(const Callback& answered);
+
+struct LoadingRead {
+    int number;
+    const char* name;
+    // Null while the read's message is not built: the step then goes straight on.
+    Read read;
+};
+
+// A read whose message is not built yet sends nothing and answers at once, so the sequence
+// carries on through it.
+void loadingReadNotBuilt(const LoadingRead& step, const Callback& answered) {
+    platform::Log::warning("read " + std::to_string(step.number) + " not built (" + step.name + ")");
+    if (answered) answered(nullptr);
+}
+
+// The reads in the order the player state needs them: the resource record first (it gives the
+// user index every later read carries).
+constexpr std::array<LoadingRead, 49> kLoadingReads{{
+    {1, "readUserResource", [](const Callback& c) { PacketManager::Resource::readUserResource(c); }},
+    {2, "readUserEquip", [](const Callback& c) { PacketManager::Equipment::readUserEquip(c); }},
+    {3, "readUserEquipLock", [](const Callback& c) { PacketManager::Equipment::readUserEquipLock(c); }},
+    {4, "readUserCostumeList", [](const Callback& c) { PacketManager::Hero::readUserCostumeList(c); }},
+    {5, "readUserHero", [](const Callback& c) { PacketManager::Hero::readUserHero(c); }},
+    {6, "readUserSlotAllGrandArena", [](const Callback& c) { PacketManager::TeamList::readUserSlotAllGrandArena(c); }},
+    {7, "readCvCEquipments", [](const Callback& c) { PacketManager::TeamEquipment::readCvCEquipments(c); }},
+    {8, "readUserHeroSlotAllList", [](const Callback& c) { PacketManager::TeamList::readUserHeroSlotAllList(c); }},
+    {9, "readFieldDeckIdx", [](const Callback& c) { PacketManager::TeamList::readFieldDeckIdx(c); }},
+    {10, "readDungeonDeckIdx", [](const Callback& c) { PacketManager::TeamList::readDungeonDeckIdx(c); }},
+    {11, "readTileInfo", [](const Callback& c) { PacketManager::World::readTileInfo(c); }},
+    {12, "readUserItem", [](const Callback& c) { PacketManager::Equipment::readUserItem(c); }},
+    {13, "readUserQuest", nullptr},
+    {14, "readDailyQuest", [](const Callback& c) { PacketManager::Quests::readDailyQuest(c); }},
+    {15, "readWeeklyQuest", [](const Callback& c) { PacketManager::Quests::readWeeklyQuest(c); }},
+    {16, "readMonthlyQuest", [](const Callback& c) { PacketManager::Quests::readMonthlyQuest(c); }},
+    {17, "readAchievementQuest", [](const Callback& c) { PacketManager::Quests::readAchievementQuest(c); }},
+    {18, "readMainQuest", nullptr},
+    {19, "readNewGift", nullptr},
+    {20, "readDungeonList", [](const Callback& c) { PacketManager::Dungeons::readDungeonList(c); }},
+    {21, "readRankContent", nullptr},
+    {22, "readWeekMission", nullptr},
+    {23, "readReadShopPension", nullptr},
+    {24, "readPetList", [](const Callback& c) { PacketManager::Pet::readPetList(c); }},
+    {25, "readPortraitList", [](const Callback& c) { PacketManager::Hero::readPortraitList(c); }},
+    {26, "readGuild", nullptr},
+    {27, "readGuildSkillMy", nullptr},
+    {28, "readJobSkill", nullptr},
+    {29, "readJobSkill2", nullptr},
+    {30, "readGuildQuest", nullptr},
+    {31, "readUserQuestClearCount", nullptr},
+    {32, "readZuvuvorList", [](const Callback& c) { PacketManager::Pet::readZuvuvorList(c); }},
+    {33, "readPassInfo", nullptr},
+    {34, "readZuvuvorPassInfo", nullptr},
+    {35, "readTutorialInfo", [](const Callback& c) { PacketManager::Timers::readTutorialInfo(c); }},
+    {36, "readPackage", nullptr},
+    {37, "readUserEquipmentExp", [](const Callback& c) { PacketManager::Equipment::readUserEquipmentExp(c); }},
+    {38, "readUserDataChipLock", nullptr},
+    {39, "readHeroStarAll", [](const Callback& c) { PacketManager::Hero::readHeroStarAll(c); }},
+    {40, "readZazidudiInfo", [](const Callback& c) { PacketManager::Pet::readZazidudiInfo(c); }},
+    {41, "getTownPubInfo", nullptr},
+    {42, "getPubGuestList", nullptr},
+    {43, "getPubGuestQuestList", nullptr},
+    {44, "getTownPubCardInfo", nullptr},
+    {45, "getPubBonusEquipment", nullptr},
+    {46, "getChapterPass", nullptr},
+    {47, "readArena", nullptr},
+    {48, "readNewArenaInfo", nullptr},
+    {49, "readLimitShop", nullptr},
+}};
+
+}  // namespace
+
+DataLoadingManager* DataLoadingManager::getInstance() {
+    static DataLoadingManager* const instance = new DataLoadingManager();
+    return instance;
+}
+
+int DataLoadingManager::getDataListSize() const { return static_cast<int>(kLoadingReads.size()); }
+
+const char* DataLoadingManager::stepName(int index) {
+    if (index < 0 || index >= static_cast<int>(kLoadingReads.size())) return "";
+    return kLoadingReads[static_cast<std::size_t>(index)].name;
+}
+
+void DataLoadingManager::runRead(int number, const PacketManager::ReplyCallback& answered) {
+    if (number < 1 || number > static_cast<int>(kLoadingReads.size())) return;
+    const LoadingRead& step = kLoadingReads[static_cast<std::size_t>(number - 1)];
+    if (step.read == nullptr) {
+        loadingReadNotBuilt(step, answered);
+    } else {
+        step.read(answered);
+    }
+}
+
+void DataLoadingManager::loadData(bool fromStart) {
+    if (fromStart) {
+        isComplete = false;
+        loadIndex = 0;
+        ++run;
+    }
+    runStep();
+}
+
+void DataLoadingManager::loadDataWithoutResource() {
+    isComplete = false;
+    loadIndex = 1;
+    ++run;
+    loadData(false);
+}
+
+void DataLoadingManager::setOnProgressListener(ProgressListener listener) { onProgress = std::move(listener); }
+
+void DataLoadingManager::setOnCompleteListener(CompleteListener listener) { onComplete = std::move(listener); }
+
+void DataLoadingManager::runStep() {
+    if (loadIndex < 0 || loadIndex >= getDataListSize()) return;
+    const unsigned thisRun = run;
+    runRead(loadIndex + 1, [this, thisRun](const char*) { stepAnswered(thisRun); });
+}
+
+void DataLoadingManager::stepAnswered(unsigned answeredRun) {
+    if (answeredRun != run) return;
+    ++loadIndex;
+    // Copies: a listener may replace itself.
+    if (ProgressListener progress = onProgress) progress(loadIndex);
+    if (loadIndex != getDataListSize()) {
+        loadData(false);
+        return;
+    }
+    if (CompleteListener complete = onComplete) {
+        isComplete = true;
+        complete();
+    }
+}

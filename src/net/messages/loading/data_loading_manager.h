@@ -1,0 +1,53 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "net/messages/packet_manager.h"
+#include "platform/core/ref.h"
+
+// The player's data after login: a fixed list of reads of the player state, sent strictly one
+// after another (each only once the previous one has answered), with a progress report after
+// every answer and a completion callback after the last. Main thread only.
+class DataLoadingManager : public platform::Ref {
+public:
+    using ProgressListener = std::function<void(int answered)>;
+    using CompleteListener = std::function<void()>;
+    using Step = std::function<void(const PacketManager::ReplyCallback& answered)>;
+
+    // Made on first use and kept for the process.
+    static DataLoadingManager* getInstance();
+
+    int getDataListSize() const;
+    // From the first read when fromStart, else from the next one.
+    void loadData(bool fromStart);
+    // Every read but the first: the resource record was read already.
+    void loadDataWithoutResource();
+    // An empty callback clears the listener.
+    void setOnProgressListener(ProgressListener listener);
+    void setOnCompleteListener(CompleteListener listener);
+
+    bool getIsComplete() const { return isComplete; }
+    int getLoadIndex() const { return loadIndex; }
+    // The read method of a step (0-based), for the log and the tests.
+    static const char* stepName(int index);
+    // Sends the read of step `number` (1-based) alone, outside the sequence; a read not built
+    // answers at once.
+    static void runRead(int number, const PacketManager::ReplyCallback& answered);
+
+    DataLoadingManager(const DataLoadingManager&) = delete;
+    DataLoadingManager& operator=(const DataLoadingManager&) = delete;
+
+private:
+    DataLoadingManager() = default;
+
+    void runStep();
+    void stepAnswered(unsigned answeredRun);
+
+    ProgressListener onProgress;
+    CompleteListener onComplete;
+    int loadIndex = 0;
+    bool isComplete = false;
+    // A run started while a read of an older run is out must not be advanced by that read's
+    // late answer: every answer carries the run it belongs to.
+    unsigned run = 0;
+};

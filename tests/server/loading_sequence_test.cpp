@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "net/messages/loading/data_loading_manager.h"
+#include "server/message_server_fixture.h"
+
+namespace {
+
+// The player's data loaded from the local server, read by read, for a player with an account.
+class LoadingSequenceTest : public MessageServerFixture {
+protected:
+    void SetUp() override {
+        MessageServerFixture::SetUp();
+        std::unique_ptr<PlayerStore> store = openStore();
+        const std::optional<PlayerAccount> account = store->createAccount("u1", 3);
+        ASSERT_TRUE(account);
+        ASSERT_TRUE(store->setNickname("u1", "Aria"));
+        userIndex = account->userIndex;
+        store.reset();
+        start();
+        Global::Instance()->Web()->SetHeader(0, "1.0.0", "aos", 9295, 0);
+        Global::Instance()->Web()->SetHeaderServer(3);
+        UserInfo::getInstance().setUserId("u1");
+    }
+    void TearDown() override {
+        DataLoadingManager* loader = DataLoadingManager::getInstance();
+        loader->setOnProgressListener({});
+        loader->setOnCompleteListener({});
+        UserInfo::getInstance().setUserId({});
+        MessageServerFixture::TearDown();
+    }
+
+    // Runs until the last read has answered or nothing more comes.
+    void runToTheEnd() {
+        support::pumpMainThreadUntil(
+            [] { return DataLoadingManager::getInstance()->getLoadIndex() == DataLoadingManager::getInstance()->getDataListSize(); },
+            100);
+    }
+
+    std::uint32_t userIndex = 0;
+    std::vector<int> progress;
+    int completions = 0;
+};
+
+TEST_F(LoadingSequenceTest, EveryReadAnswersInTurnWithProgressAfterEachAndOneCompletion) {
+    struct Case {
+        bool withResource;
+        bool listensForTheEnd;
+    };
+    for (const Case& c : {Case{true, true}, Case{false, true}, Case{true, false}}) {
+        progress.clear();
+        completions = 0;
+        DataLoadingManager* loader = DataLoadingManager::getInstance();
+        loader->setOnProgressListener([this](int answered) { progress.push_back(answered); });
+        if (c.listensForTheEnd) {
+            loader->setOnCompleteListener([this] { ++completions; });
+        } else {
+            loader->setOnCompleteListener({});
+        }
+        if (c.withResource) {
+            loader->loadData(true);
+        } else {
+            loader->loadDataWithoutResource();
+        }
+        runToTheEnd();
+        std::vector<int> expected;
+        for (int answered = c.withResource ? 1 : 2; answered <= 49; ++answered) expected.push_back(answered);
+        EXPECT_EQ(progress, expected) << c.withResource << c.listensForTheEnd;
+        EXPECT_EQ(completions, c.listensForTheEnd ? 1 : 0);
+        EXPECT_EQ(loader->getIsComplete(), c.listensForTheEnd);
+    }
+}
+
+TEST_F(LoadingSequenceTest, TheReadsGoInTableOrderOneAtATimeForThePlayerOnItsServer) {
+    DataLoadingManager::getInstance()->setOnCompleteListener([this] { ++completions; });
+    DataLoadingManager::getInstance()->loadData(true);
+    runToTheEnd();
+    ASSERT_EQ(completions, 1);
+    EXPECT_EQ(UserInfo::getInstance().getUserIdx(), static_cast<int>(userIndex));
+
+    const std::vector<std::string> lines = stoppedLog();
+    std::vector<std::string> paths;
+    for (const std::string& line : lines) {
+        const std::size_t slash = line.find(" /");
+        if (slash == std::string::npos) continue;
+        const std::size_t end = line.find_first_of("? ", slash + 2);
+        paths.push_back(line.substr(slash + 2, end - slash - 2));
+        EXPECT_NE(line.find("server=3"), std::string::npos) << line;
+    }
+    ASSERT_FALSE(paths.empty());
+    EXPECT_EQ(paths.front().rfind("v6/user/resource", 0), 0u) << paths.front();
+    // The reads after the resource read name the player's index last; the order follows the table.
+    const std::vector<std::string> firstReads = {"v0/user/equipment", "v0/user/equipment/lock", "v2/user/hero/costume",
+                                                 "v5/user/hero"};
+    for (std::size_t i = 0; i < firstReads.size(); ++i) {
+        ASSERT_LT(i + 1, paths.size());
+        EXPECT_EQ(paths[i + 1], firstReads[i] + "/" + std::to_string(userIndex));
+    }
+    EXPECT_EQ(paths.back(), "v0/user/pet/readUserMonsterGrothList/" + std::to_string(userIndex));
+}
+
+TEST_F(LoadingSequenceTest, ARunStartedAgainIsNotAdvancedByTheOlderRunsLateAnswer) {
+    DataLoadingManager* loader = DataLoadingManager::getInstance();
+    loader->setOnProgressListener([this](int answered) { progress.push_back(answered); });
+    loader->setOnCompleteListener([this] { ++completions; });
+    loader->loadData(true);
+    // The first run's resource read is still out.
+    loader->loadData(true);
+    runToTheEnd();
+    std::vector<int> expected;
+    for (int answered = 1; answered <= 49; ++answered) expected.push_back(answered);
+    EXPECT_EQ(progress, expected);
+    EXPECT_EQ(completions, 1);
+}
+
+}  // namespace
