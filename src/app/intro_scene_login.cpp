@@ -213,6 +213,7 @@ void IntroScene::sendCreateUserNickname() {
         },
         {}, false);
     popups.setEditAutoClose(false);
+    popups.setEditKeepsSpaces(true);
 }
 
 void IntroScene::onNicknameEntered(const std::string& text) {
@@ -227,7 +228,12 @@ void IntroScene::onNicknameEntered(const std::string& text) {
         popups.showToastPopup(Language::Lang("common_1619"));
         return;
     }
-    if (ZubUtils::IsStringType(ZubUtils::TYPE_OTHER, text)) {
+    // Text that is not UTF-8 holds no class at all; it is refused as an unknown character.
+    bool decoded = false;
+    for (int type = ZubUtils::TYPE_DIGIT; type <= ZubUtils::TYPE_OTHER && !decoded; ++type) {
+        decoded = ZubUtils::IsStringType(static_cast<ZubUtils::StringType>(type), text);
+    }
+    if (!decoded || ZubUtils::IsStringType(ZubUtils::TYPE_OTHER, text)) {
         popups.showToastPopup(Language::Lang("common_1059"));
         return;
     }

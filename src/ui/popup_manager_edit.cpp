@@ -163,6 +163,7 @@ void PopupManager::showEditPopup(TYPE type, const std::string& title, const std:
     }
     SoundManager::SoundEffectStart(system_popup::kOpenSound);
     setEditAutoClose(true);
+    setEditKeepsSpaces(false);
     setEditButtonYes(Language::Lang("common_1733"), system_popup::kButtonImage);
     setEditButtonNo(Language::Lang("common_1507"), system_popup::kButtonImage);
 }
@@ -223,8 +224,10 @@ bool PopupManager::isEditPopup() const { return editLayer && getEditAutoClose() 
 
 void PopupManager::deliverEditText(const TextCallback& callback) {
     std::string text = editBox->getText();
-    ZubUtils::eraseCharcter(text, ' ');
-    editBox->setText(text);
+    if (!editKeepsSpaces) {
+        ZubUtils::eraseCharcter(text, ' ');
+        editBox->setText(text);
+    }
     // A copy: the callback may show the popup again, which replaces the stored ones.
     const TextCallback due = callback;
     due(text);

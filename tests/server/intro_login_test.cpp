@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/intro_scene.h"
+#include "app/zub_pelkin.h"
+#include "net/messages/loading/data_loading_manager.h"
+#include "platform/android/java_bridge.h"
+#include "platform/core/autorelease_pool.h"
+#include "platform/runtime/application.h"
+#include "platform/runtime/director.h"
+#include "platform/scene/label.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/edit_box.h"
+#include "scene/game_scene.h"
+#include "server/message_server_fixture.h"
+#include "support/resource_dir.h"
+#include "toolkit/zub_sprite_button.h"
+#include "ui/account/select_linked_server_popup.h"
+#include "toolkit/zub_utils.h"
+#include "ui/popup_manager.h"
+
+namespace {
+
+using platform::JavaBridge;
+using platform::JavaValue;
+
+// The intro scene against the local server: a device whose tables are in, a publisher kit that
+// signs in at once, and the texts shown as their keys.
+class IntroLoginTest : public MessageServerFixture {
+protected:
+    void SetUp() override {
+        MessageServerFixture::SetUp();
+        platform::Director::getInstance()->reset();
+        platform::Application::getInstance()->reset();
+        JavaBridge::getInstance().reset();
+        resources.write("fonts/NotoSansCJKkr-Medium.otf", "font");
+        Language::TextTable texts;
+        for (const char* key : {"common_363", "common_817", "common_477", "common_1619", "common_1059", "common_267",
+                                "common_1139", "common_549", "common_367", "common_1733", "str_account_server_create",
+                                "str_account_server_select_none", "common_53"}) {
+            texts[key] = key;
+        }
+        Language::SetTextTable(0, texts);
+        JavaBridge::getInstance().defineStaticMethod(JavaBridge::kActivityClass, "PelkinAuth", "(I)V",
+                                                     [this](const std::vector<JavaValue>&) {
+                                                         Java_com_zub_iab_ZubActivity_NativePelkinAuthCB(0, {kitId});
+                                                         return JavaValue{};
+                                                     });
+        sceneUp = false;
+        // As the launch sets it.
+        PacketManager::screens().kitAccountId = [] { return ZubPelkin::GetUserID(); };
+    }
+    void TearDown() override {
+        DataLoadingManager::getInstance()->setOnProgressListener({});
+        DataLoadingManager::getInstance()->setOnCompleteListener({});
+        platform::Director::getInstance()->reset();
+        platform::AutoreleasePool::getInstance().clear();
+        PopupManager::getInstance()->deletePopupManager();
+        JavaBridge::getInstance().reset();
+        GameManager::getInstance().SetDataLoadingComplete(false);
+        UserInfo::setSelectedServer(false);
+        UserInfo::getInstance().setUserId({});
+        UserInfo::getInstance().setNickname({});
+        ZubPelkin::SetUserID({});
+        MessageServerFixture::TearDown();
+    }
+
+    // The kit signs in as `id`, as a login earlier in this run left it.
+    void kitSignedIn(const std::string& id) {
+        kitId = id;
+        ZubPelkin::Auth(-1, nullptr);
+        ASSERT_TRUE(support::pumpMainThreadUntil([] { return ZubPelkin::IsSigned(); }, 20));
+    }
+
+    // The tables count as loaded: a pass counts as running while the intro is built, so its own
+    // start of one changes nothing, and has ended well after.
+    IntroScene* runIntro() {
+        GameManager::getInstance().SetDataLoadingProgress(true);
+        platform::Director::getInstance()->runWithScene(IntroScene::createScene());
+        frame();
+        IntroScene* intro = IntroScene::getInstance();
+        if (intro && !intro->isIntroBuilt()) intro->initIntro();
+        GameManager::getInstance().SetDataLoadingProgress(false);
+        GameManager::getInstance().SetDataLoadingComplete(true);
+        return intro;
+    }
+
+    static void frame() { platform::Director::getInstance()->step(0.0f); }
+
+    // Frames and replies until the check holds.
+    static bool settleUntil(const std::function<bool()>& done) {
+        return support::pumpMainThreadUntil(
+            [&done] {
+                frame();
+                return done();
+            },
+            100, std::chrono::milliseconds(50));
+    }
+
+    static platform::Node* findNode(platform::Node* from, const std::function<bool(platform::Node*)>& match) {
+        if (from == nullptr) return nullptr;
+        if (match(from)) return from;
+        for (platform::Node* child : from->getChildren()) {
+            if (platform::Node* found = findNode(child, match)) return found;
+        }
+        return nullptr;
+    }
+    static platform::Node* running() { return platform::Director::getInstance()->getRunningScene(); }
+    static bool textShown(const std::string& text) {
+        return findNode(running(), [&text](platform::Node* node) {
+                   auto* label = dynamic_cast<platform::Label*>(node);
+                   return label && label->getString() == text && label->isVisibleInTree();
+               }) != nullptr;
+    }
+    static platform::EditBox* entry() {
+        return dynamic_cast<platform::EditBox*>(
+            findNode(running(), [](platform::Node* node) { return dynamic_cast<platform::EditBox*>(node); }));
+    }
+    static bool entryOpen() {
+        const platform::EditBox* box = entry();
+        return box && box->isVisibleInTree();
+    }
+
+    // Types the name into the open entry and presses its yes button.
+    void enterName(const std::string& name) {
+        platform::EditBox* box = entry();
+        ASSERT_NE(box, nullptr);
+        box->setText(name);
+        auto* yes = findNode(running(), [](platform::Node* node) {
+            auto* label = dynamic_cast<platform::Label*>(node);
+            return label && label->getString() == "common_1733" && label->isVisibleInTree();
+        });
+        ASSERT_NE(yes, nullptr);
+        PopupManager::getInstance()->editPopupCB(dynamic_cast<ZubNode::ZubButtonItem*>(yes->getParent()));
+    }
+
+    // Requests whose line starts with the method and path given, once the server has stopped.
+    std::size_t requestsTo(const std::string& methodAndPath) {
+        if (!stopped) {
+            answeredLines = stoppedLog();
+            stopped = true;
+        }
+        std::size_t count = 0;
+        for (const std::string& line : answeredLines) {
+            if (line.rfind(methodAndPath, 0) == 0) ++count;
+        }
+        return count;
+    }
+    bool stopped = false;
+    std::vector<std::string> answeredLines;
+
+    std::string kitId = "u1";
+    testing_support::ResourceDir resources;
+};
+
+TEST_F(IntroLoginTest, AReturningPlayerLogsInAtTheTapReadsEverythingOnItsServerAndEntersPlayOnce) {
+    {
+        std::unique_ptr<PlayerStore> store = openStore();
+        ASSERT_TRUE(store->createAccount("u1", 3));
+        ASSERT_TRUE(store->setNickname("u1", "Aria"));
+    }
+    start();
+    WebClient& web = *Global::Instance()->Web();
+    web.SetHeader(0, "1.0.0", "aos", 9295, 0);
+    web.SetHeaderServer(2);
+    ZubUtils::UserDefaultInt("AUTO_LOGIN_TYPE", 1, true);
+    UserInfo::setSelectedServer(true);
+    kitSignedIn("u1");
+
+    IntroScene* intro = runIntro();
+    ASSERT_NE(intro, nullptr);
+    int progress = 0;
+    intro->onClick_Start(intro->getStartButton());
+    EXPECT_TRUE(intro->isLoggedIn());
+    EXPECT_FALSE(intro->getLoginPanel()->isVisible());
+    DataLoadingManager::getInstance();
+    ASSERT_TRUE(settleUntil([] { return GameScene::getInstance() != nullptr; }));
+    EXPECT_EQ(web.headerServer(), 3u);
+    EXPECT_EQ(ZubUtils::UserDefaultInt("SERVER", 0, false), 3);
+    EXPECT_EQ(UserInfo::getInstance().getNickname(), "Aria");
+    EXPECT_TRUE(DataLoadingManager::getInstance()->getIsComplete());
+    (void)progress;
+
+    const std::vector<std::string> lines = stoppedLog();
+    std::vector<std::string> account;
+    for (const std::string& line : lines) {
+        if (line.find("/account/") != std::string::npos) account.push_back(line);
+    }
+    ASSERT_EQ(account.size(), 1u);
+    EXPECT_NE(account[0].find("POST /v1/user/account/isMembership "), std::string::npos) << account[0];
+    EXPECT_NE(account[0].find("server=2"), std::string::npos) << account[0];
+    EXPECT_NE(account[0].find("flatform=aos"), std::string::npos);
+    std::size_t reads = 0;
+    for (const std::string& line : lines) {
+        if (line.find("GET /") == std::string::npos || line.find("/gameData/") != std::string::npos) continue;
+        ++reads;
+        EXPECT_NE(line.find("server=3"), std::string::npos) << line;
+    }
+    EXPECT_GT(reads, 20u);
+    EXPECT_EQ(countOf(lines, "GET /v6/user/resource/(hidden)"), 1u);
+}
+
+TEST_F(IntroLoginTest, ANewAccountIsMadeThenTheNameIsCheckedHereBeforeTheServerTakesIt) {
+    {
+        std::unique_ptr<PlayerStore> store = openStore();
+        ASSERT_TRUE(store->createAccount("rival", 2));
+        ASSERT_TRUE(store->setNickname("rival", "Taken"));
+    }
+    start();
+    WebClient& web = *Global::Instance()->Web();
+    web.SetHeader(0, "1.0.0", "aos", 9295, 0);
+    web.SetHeaderServer(2);
+    UserInfo::setSelectedServer(true);
+    kitSignedIn("fresh");
+    IntroScene* intro = runIntro();
+    ASSERT_NE(intro, nullptr);
+    ZubUtils::UserDefaultInt("AUTO_LOGIN_TYPE", 1, true);
+    intro->onClick_Start(intro->getStartButton());
+    ASSERT_TRUE(settleUntil([] { return entryOpen(); }));
+    EXPECT_EQ(openStore()->find("fresh")->server, 2u);
+
+    struct Case {
+        const char* name;
+        const char* toast;
+        bool sent;
+    };
+    for (const Case& c : {Case{"Hero 1", "common_1619", false}, Case{"Hero!", "common_1619", false},
+                          Case{"Héro", "common_1059", false}, Case{"Taken", "common_267", true}}) {
+        enterName(c.name);
+        if (c.sent) {
+            ASSERT_TRUE(settleUntil([&c] { return textShown(c.toast); })) << c.name;
+        } else {
+            frame();
+            EXPECT_TRUE(textShown(c.toast)) << c.name;
+        }
+        EXPECT_TRUE(entryOpen()) << c.name;
+        EXPECT_EQ(GameScene::getInstance(), nullptr);
+    }
+    enterName("Hero1");
+    ASSERT_TRUE(settleUntil([] { return GameScene::getInstance() != nullptr; }));
+    EXPECT_EQ(openStore()->find("fresh")->nickname, "Hero1");
+    // Only the taken name and the last one reached the server.
+    EXPECT_EQ(requestsTo("POST /v0/user/resource "), 2u);
+    EXPECT_EQ(requestsTo("POST /v0/user/account "), 1u);
+}
+
+TEST_F(IntroLoginTest, APlatformLoginWithNoServerChosenPicksItsServerFromTheListedRows) {
+    {
+        std::unique_ptr<PlayerStore> store = openStore();
+        ASSERT_TRUE(store->createAccount("wanderer", 3));
+        ASSERT_TRUE(store->setNickname("wanderer", "Far"));
+    }
+    start();
+    WebClient& web = *Global::Instance()->Web();
+    web.SetHeader(0, "1.0.0", "aos", 9295, 0);
+    kitId = "wanderer";
+    IntroScene* intro = runIntro();
+    ASSERT_NE(intro, nullptr);
+    intro->authUiCallback(intro->getLoginPanel()->getChildren().at(0)->getChildByName("PELKIN"));
+    SelectLinkedServerPopup* popup = nullptr;
+    ASSERT_TRUE(settleUntil([&popup] {
+        popup = dynamic_cast<SelectLinkedServerPopup*>(
+            findNode(running(), [](platform::Node* node) { return dynamic_cast<SelectLinkedServerPopup*>(node); }));
+        return popup != nullptr;
+    }));
+    ASSERT_EQ(popup->getCells().size(), 1u);
+    EXPECT_EQ(popup->getCells().at(0)->getData().server, 3);
+    EXPECT_EQ(popup->getCells().at(0)->getData().nickname, "Far");
+    EXPECT_FALSE(intro->isLoggedIn());
+    popup->getCells().at(0)->onClick_selectBtn(nullptr);
+    EXPECT_EQ(ZubUtils::UserDefaultInt("SERVER", 0, false), 3);
+    EXPECT_TRUE(intro->isLoggedIn());
+    EXPECT_FALSE(intro->isNewbie());
+    EXPECT_TRUE(UserInfo::isSelectedServer());
+    ASSERT_TRUE(settleUntil([] { return GameScene::getInstance() != nullptr; }));
+    EXPECT_EQ(requestsTo("POST /v0/user/account/isMembershipList"), 1u);
+    EXPECT_EQ(requestsTo("GET /v0/user/equipment/lock/"), 1u);
+}
+
+TEST_F(IntroLoginTest, ANewAccountOnAnotherServerRunsTheShortFirstLoginChain) {
+    start();
+    WebClient& web = *Global::Instance()->Web();
+    web.SetHeader(0, "1.0.0", "aos", 9295, 0);
+    kitId = "nomad";
+    IntroScene* intro = runIntro();
+    ASSERT_NE(intro, nullptr);
+    intro->authUiCallback(intro->getLoginPanel()->getChildren().at(0)->getChildByName("PELKIN"));
+    SelectLinkedServerPopup* popup = nullptr;
+    ASSERT_TRUE(settleUntil([&popup] {
+        popup = dynamic_cast<SelectLinkedServerPopup*>(
+            findNode(running(), [](platform::Node* node) { return dynamic_cast<SelectLinkedServerPopup*>(node); }));
+        return popup != nullptr;
+    }));
+    // No account anywhere: the default rows, each a new account.
+    SelectServerCell* first = popup->getCells().at(0);
+    EXPECT_EQ(first->getData().server, 1);
+    first->onClick_selectBtn(nullptr);
+    EXPECT_TRUE(intro->isNewbie());
+    ASSERT_TRUE(settleUntil([] { return entryOpen(); }));
+    enterName("Nomad");
+    ASSERT_TRUE(settleUntil([] { return GameScene::getInstance() != nullptr; }));
+    EXPECT_EQ(openStore()->find("nomad")->server, 1u);
+    for (const char* read : {"GET /v6/user/resource/(hidden)", "GET /v0/user/hero/slot/all/list/",
+                             "GET /v1/user/resource/beforeAdsAll/"}) {
+        EXPECT_EQ(requestsTo(read), 1u) << read;
+    }
+    EXPECT_EQ(requestsTo("GET /v0/user/equipment/lock/"), 0u);
+}
+
+}  // namespace
