@@ -22,6 +22,7 @@ bool FrameDriver::frame() {
     const float dt = director->getAnimationInterval();
     director->step(dt);
     elapsed_ += dt;
+    if (afterFrame_) afterFrame_();
     return true;
 }
 

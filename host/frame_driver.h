@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 // Steps the director one frame at a time for the host. The game's background work (HTTP
 // transfers, the table pass on its loading thread) answers through the main-thread queue; while
@@ -28,6 +29,9 @@ public:
     // Frames until at least `seconds` more have passed on the stepped clock; false as frame.
     bool advance(double seconds);
 
+    // Runs after every frame; empty, nothing.
+    void setAfterFrame(std::function<void()> after) { afterFrame_ = std::move(after); }
+
     // Stepped seconds since the driver was made.
     double elapsed() const { return elapsed_; }
     bool stalled() const { return stalled_; }
@@ -36,6 +40,7 @@ public:
 
 private:
     BusyCheck busy_;
+    std::function<void()> afterFrame_;
     int quietWaits_;
     double elapsed_ = 0.0;
     bool stalled_ = false;

@@ -26,7 +26,11 @@ WebClient& web() { return *Global::Instance()->Web(); }
 }  // namespace
 
 HostBoot::HostBoot(HostOptions options, std::ostream& progress)
-    : options(std::move(options)), progress(progress), kit(this->options.writableDir), frameDriver([this] { return backgroundBusy(); }) {}
+    : options(std::move(options)),
+      progress(progress),
+      kit(this->options.writableDir),
+      frameDriver([this] { return backgroundBusy(); }),
+      stages(progress) {}
 
 HostBoot::~HostBoot() {
     // The stored callbacks point at this boot; posted calls read them when they run.

@@ -8,6 +8,7 @@
 #include "host_options.h"
 #include "kit_stand_in.h"
 #include "scratch_folder.h"
+#include "stage_printer.h"
 #include "net/data_on_exception.h"
 
 // How a boot ended; on failure, the title and message the game would show in its alert.
@@ -47,6 +48,10 @@ public:
     BootOutcome outcome() const;
 
     FrameDriver& frames() { return frameDriver; }
+    // From now on a line on the progress stream at every change of the boot's stage.
+    void printStages() {
+        frameDriver.setAfterFrame([this] { stages.look(); });
+    }
 
 private:
     // HTTP requests in flight, or a table pass whose end has not reached the main thread yet. The
@@ -63,6 +68,7 @@ private:
     ScratchFolder fontFolder;
     GameApplication application;
     FrameDriver frameDriver;
+    StagePrinter stages;
     bool started = false;
     bool loadEnded = false;
     bool loadOk = false;

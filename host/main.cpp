@@ -66,6 +66,7 @@ int play(HostBoot& boot, const std::string& file, const std::vector<ScenarioStep
     // Started before the intro's own start, which then finds it running: the host hears the
     // pass's progress and end.
     boot.startTables();
+    boot.printStages();
     ScenarioRunner runner(boot.frames(), std::cout, {[&boot] { return boot.tablePass(); }});
     const std::optional<ScenarioFailure> failure = runner.run(steps);
     std::cout.flush();

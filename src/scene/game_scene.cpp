@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "battle/battle.h"
+#include "net/game_url_setting.h"
 #include "net/global.h"
 #include "net/sound_manager.h"
 #include "platform/actions/actions.h"
@@ -92,6 +93,8 @@ void GameScene::startCloudAnimation() {
 void GameScene::OnSignOut(int, const std::vector<std::string>*) {
     ZubUtils::UserDefaultInt("AUTO_LOGIN_TYPE", kNoLoginType, true);
     Global::Instance()->Web()->SetHeaderServer(kSignedOutServer);
+    // The next login may go to other servers: the version file is read again.
+    GameUrlSetting::getInstance().LoadVersionInfo(true);
     resetPlayerForNewLogin();
 }
 

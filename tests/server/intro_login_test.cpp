@@ -155,6 +155,21 @@ protected:
     bool stopped = false;
     std::vector<std::string> answeredLines;
 
+    // The kit's login button on a device with no server chosen, up to the server list.
+    void platformLogin(const std::string& id, IntroScene*& intro, SelectLinkedServerPopup*& popup) {
+        start();
+        Global::Instance()->Web()->SetHeader(0, "1.0.0", "aos", 9295, 0);
+        kitId = id;
+        intro = runIntro();
+        ASSERT_NE(intro, nullptr);
+        intro->authUiCallback(intro->getLoginPanel()->getChildren().at(0)->getChildByName("PELKIN"));
+        ASSERT_TRUE(settleUntil([&popup] {
+            popup = dynamic_cast<SelectLinkedServerPopup*>(findNode(
+                running(), [](platform::Node* node) { return dynamic_cast<SelectLinkedServerPopup*>(node); }));
+            return popup != nullptr;
+        }));
+    }
+
     std::string kitId = "u1";
     testing_support::ResourceDir resources;
 };
@@ -256,19 +271,9 @@ TEST_F(IntroLoginTest, APlatformLoginWithNoServerChosenPicksItsServerFromTheList
         ASSERT_TRUE(store->createAccount("wanderer", 3));
         ASSERT_TRUE(store->setNickname("wanderer", "Far"));
     }
-    start();
-    WebClient& web = *Global::Instance()->Web();
-    web.SetHeader(0, "1.0.0", "aos", 9295, 0);
-    kitId = "wanderer";
-    IntroScene* intro = runIntro();
-    ASSERT_NE(intro, nullptr);
-    intro->authUiCallback(intro->getLoginPanel()->getChildren().at(0)->getChildByName("PELKIN"));
+    IntroScene* intro = nullptr;
     SelectLinkedServerPopup* popup = nullptr;
-    ASSERT_TRUE(settleUntil([&popup] {
-        popup = dynamic_cast<SelectLinkedServerPopup*>(
-            findNode(running(), [](platform::Node* node) { return dynamic_cast<SelectLinkedServerPopup*>(node); }));
-        return popup != nullptr;
-    }));
+    ASSERT_NO_FATAL_FAILURE(platformLogin("wanderer", intro, popup));
     ASSERT_EQ(popup->getCells().size(), 1u);
     EXPECT_EQ(popup->getCells().at(0)->getData().server, 3);
     EXPECT_EQ(popup->getCells().at(0)->getData().nickname, "Far");
@@ -284,19 +289,9 @@ TEST_F(IntroLoginTest, APlatformLoginWithNoServerChosenPicksItsServerFromTheList
 }
 
 TEST_F(IntroLoginTest, ANewAccountOnAnotherServerRunsTheShortFirstLoginChain) {
-    start();
-    WebClient& web = *Global::Instance()->Web();
-    web.SetHeader(0, "1.0.0", "aos", 9295, 0);
-    kitId = "nomad";
-    IntroScene* intro = runIntro();
-    ASSERT_NE(intro, nullptr);
-    intro->authUiCallback(intro->getLoginPanel()->getChildren().at(0)->getChildByName("PELKIN"));
+    IntroScene* intro = nullptr;
     SelectLinkedServerPopup* popup = nullptr;
-    ASSERT_TRUE(settleUntil([&popup] {
-        popup = dynamic_cast<SelectLinkedServerPopup*>(
-            findNode(running(), [](platform::Node* node) { return dynamic_cast<SelectLinkedServerPopup*>(node); }));
-        return popup != nullptr;
-    }));
+    ASSERT_NO_FATAL_FAILURE(platformLogin("nomad", intro, popup));
     // No account anywhere: the default rows, each a new account.
     SelectServerCell* first = popup->getCells().at(0);
     EXPECT_EQ(first->getData().server, 1);

@@ -19,28 +19,28 @@
 namespace {
 
 constexpr std::uint8_t kLinkedServerDim = 200;
-constexpr const char* kPanelImage = "res/ui/common/popup/common_popup_bg_1.png";
-constexpr const char* kCloseImage = "res/ui/common/popup/common_popup_x.png";
-constexpr const char* kSubtitleImage = "res/ui/common/popup/common_popup_textbg_2.png";
-constexpr const char* kRowImage = "res/ui/event/event_list_bg_1.png";
-constexpr const char* kSelectImage = "res/ui/common/common_btn_1.png";
-constexpr float kPanelWidth = 700.0f;
-constexpr float kPanelExtra = 300.0f;
-constexpr float kRowGap = 20.0f;
-constexpr float kRowScale = 0.9f;
-const platform::Color3B kDarkText(85, 81, 75);
-const platform::Color3B kInfoText(94, 72, 50);
-const platform::Color3B kLightText(247, 245, 235);
+constexpr const char* kLinkedPanelImage = "res/ui/common/popup/common_popup_bg_1.png";
+constexpr const char* kLinkedCloseImage = "res/ui/common/popup/common_popup_x.png";
+constexpr const char* kLinkedSubtitleImage = "res/ui/common/popup/common_popup_textbg_2.png";
+constexpr const char* kLinkedRowImage = "res/ui/event/event_list_bg_1.png";
+constexpr const char* kLinkedSelectImage = "res/ui/common/common_btn_1.png";
+constexpr float kLinkedPanelWidth = 700.0f;
+constexpr float kLinkedPanelExtra = 300.0f;
+constexpr float kLinkedRowGap = 20.0f;
+constexpr float kLinkedRowScale = 0.9f;
+const platform::Color3B kLinkedDarkText(85, 81, 75);
+const platform::Color3B kLinkedInfoText(94, 72, 50);
+const platform::Color3B kLinkedLightText(247, 245, 235);
 // The current server's highlight, as the label's colour markup spells it.
-constexpr int kNowRed = 251;
-constexpr int kNowGreen = 106;
-constexpr int kNowBlue = 73;
+constexpr int kLinkedNowRed = 251;
+constexpr int kLinkedNowGreen = 106;
+constexpr int kLinkedNowBlue = 73;
 // A successful link answers this code.
-constexpr int kLinkSucceeded = 127;
-constexpr int kGemsType = 1;
-constexpr int kGemsIndex = 2;
+constexpr int kLinkedLinkSucceeded = 127;
+constexpr int kLinkedGemsType = 1;
+constexpr int kLinkedGemsIndex = 2;
 
-int currentServer() { return static_cast<int>(Global::Instance()->Web()->headerServer()); }
+int linkedCurrentServer() { return static_cast<int>(Global::Instance()->Web()->headerServer()); }
 
 // The label in the popup's font, or in the system font when that file is missing.
 ZubNode::ZubLabel* linkedServerLabel(const std::string& text, float size, const platform::Color3B& colour) {
@@ -81,32 +81,32 @@ SelectServerCell* SelectServerCell::create() {
 void SelectServerCell::setData(const UserServerData& row, RowCallback callback) {
     data = row;
     rowCallback = std::move(callback);
-    background = platform::Sprite::create(kRowImage);
+    background = platform::Sprite::create(kLinkedRowImage);
     if (background == nullptr) background = platform::Sprite::create();
     background->setAnchorPoint(platform::Vec2::ZERO);
     background->setPosition(platform::Vec2::ZERO);
-    background->setScaleX(kRowScale);
+    background->setScaleX(kLinkedRowScale);
     addChild(background);
     const platform::Size image = background->getContentSize();
-    const platform::Size size(image.width * kRowScale, image.height);
+    const platform::Size size(image.width * kLinkedRowScale, image.height);
     setContentSize(size);
 
     ZubNode::ZubLabel* level =
-        linkedServerLabel(ZubUtils::format("LV.%d %s", data.level, data.nickname), 30.0f, kDarkText);
+        linkedServerLabel(ZubUtils::format("LV.%d %s", data.level, data.nickname), 30.0f, kLinkedDarkText);
     level->setAnchorPoint(platform::Vec2(0.0f, 1.0f));
     level->setPosition(20.0f, size.height - 16.0f);
     addChild(level);
     levelLabel = level;
 
-    const bool current = data.server == currentServer();
+    const bool current = data.server == linkedCurrentServer();
     const std::string serverLine =
         ZubUtils::format("%s %s", GameManager::GetServerName(data.server, false), Language::Lang("common_2714"));
     std::string infoText = serverLine;
     if (current) {
-        infoText = ZubUtils::format("[%s]%s[-]\n%s", ZubUtils::format("%03d%03d%03d", kNowRed, kNowGreen, kNowBlue),
+        infoText = ZubUtils::format("[%s]%s[-]\n%s", ZubUtils::format("%03d%03d%03d", kLinkedNowRed, kLinkedNowGreen, kLinkedNowBlue),
                                     Language::Lang("str_account_server_select_now"), serverLine);
     }
-    ZubNode::ZubLabel* info = linkedServerLabel(infoText, 30.0f, kInfoText);
+    ZubNode::ZubLabel* info = linkedServerLabel(infoText, 30.0f, kLinkedInfoText);
     info->setBBCode(true);
     info->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
     info->setPosition(20.0f, size.height / 2.0f - 20.0f);
@@ -114,7 +114,7 @@ void SelectServerCell::setData(const UserServerData& row, RowCallback callback) 
     infoLabel = info;
 
     selectButton = ZubNode::ZubButtonItem::createScale9Sprite(
-        kSelectImage, [this](ZubNode::ZubButtonItem* sender) { onClick_selectBtn(sender); });
+        kLinkedSelectImage, [this](ZubNode::ZubButtonItem* sender) { onClick_selectBtn(sender); });
     const platform::Size buttonSize(200.0f, 90.0f);
     selectButton->setContentSize(buttonSize);
     selectButton->setTextureSize(buttonSize);
@@ -130,7 +130,7 @@ void SelectServerCell::setData(const UserServerData& row, RowCallback callback) 
 }
 
 void SelectServerCell::onClick_selectBtn(platform::Ref*) {
-    const bool current = data.server == currentServer();
+    const bool current = data.server == linkedCurrentServer();
     UserInfo& user = UserInfo::getInstance();
     if (current && data.isMember == 0 && !user.getPrevGuestId().empty()) {
         PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
@@ -142,13 +142,13 @@ void SelectServerCell::onClick_selectBtn(platform::Ref*) {
                 popups.hideLoadingPopup(false);
                 const auto* standing = flatbuffers::GetRoot<flatbuffers::Table>(reply);
                 const int code = standing->GetField<std::int8_t>(4, 0);
-                if (code != kLinkSucceeded) {
+                if (code != kLinkedLinkSucceeded) {
                     popups.showToastPopup(Language::Lang("common_365"));
                     release();
                     return;
                 }
                 const int reward = static_cast<int>(GameManager::GetSettingValue(E_SETTING::ACCOUNT_SYNC_REWARD));
-                popups.showTouchToastRewardPopup(Language::Lang("common_755"), {kGemsType}, {kGemsIndex}, {reward},
+                popups.showTouchToastRewardPopup(Language::Lang("common_755"), {kLinkedGemsType}, {kLinkedGemsIndex}, {reward},
                                                  false, false, true, [this] {
                                                      UserInfo::getInstance().setPrevGuestId({});
                                                      selectedServer(false);
@@ -211,44 +211,44 @@ void SelectLinkedServerPopup::show(int type, const PacketManager::Account::Serve
 void SelectLinkedServerPopup::buildPanel(bool withCloseButton) {
     const platform::Size visible = platform::Director::getInstance()->getVisibleSize();
     const float rowHeight = cells.size() > 0 ? cells.at(0)->getContentSize().height : 0.0f;
-    const float height = static_cast<float>(static_cast<int>(rowHeight * static_cast<float>(cells.size()))) + kPanelExtra;
-    panel = linkedServerNineSlice(kPanelImage);
-    panel->setContentSize(platform::Size(kPanelWidth, height));
+    const float height = static_cast<float>(static_cast<int>(rowHeight * static_cast<float>(cells.size()))) + kLinkedPanelExtra;
+    panel = linkedServerNineSlice(kLinkedPanelImage);
+    panel->setContentSize(platform::Size(kLinkedPanelWidth, height));
     panel->setPosition(visible.width / 2.0f, visible.height / 2.0f);
     addChild(panel);
 
-    ZubNode::ZubLabel* title = linkedServerLabel(Language::Lang("common_606"), 32.0f, kDarkText);
+    ZubNode::ZubLabel* title = linkedServerLabel(Language::Lang("common_606"), 32.0f, kLinkedDarkText);
     title->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
-    title->setPosition(kPanelWidth / 2.0f, height - 15.0f);
+    title->setPosition(kLinkedPanelWidth / 2.0f, height - 15.0f);
     panel->addChild(title);
 
     if (withCloseButton) {
         auto* close = ZubNode::ZubButtonItem::create(
-            kCloseImage, [this](ZubNode::ZubButtonItem* sender) { onClick_CloseBtn(sender); });
+            kLinkedCloseImage, [this](ZubNode::ZubButtonItem* sender) { onClick_CloseBtn(sender); });
         close->actionScale(0.05f, 1.0f, 0.9f, 1.0f);
         close->setName("CLOSE");
         const platform::Size size = close->getContentSize();
-        close->setPosition(kPanelWidth - size.width / 2.0f, height - size.height / 2.0f);
+        close->setPosition(kLinkedPanelWidth - size.width / 2.0f, height - size.height / 2.0f);
         panel->addChild(ZubNode::ZubButton::create(close));
     }
 
-    platform::Scale9Sprite* box = linkedServerNineSlice(kSubtitleImage);
-    const platform::Size boxSize(kPanelWidth - 34.0f, 100.0f);
+    platform::Scale9Sprite* box = linkedServerNineSlice(kLinkedSubtitleImage);
+    const platform::Size boxSize(kLinkedPanelWidth - 34.0f, 100.0f);
     box->setContentSize(boxSize);
     const float boxY = height - 90.0f - boxSize.height / 2.0f;
-    box->setPosition(kPanelWidth / 2.0f, boxY);
+    box->setPosition(kLinkedPanelWidth / 2.0f, boxY);
     panel->addChild(box);
-    ZubNode::ZubLabel* subtitle = linkedServerLabel(Language::Lang("str_account_server_select"), 28.0f, kLightText);
+    ZubNode::ZubLabel* subtitle = linkedServerLabel(Language::Lang("str_account_server_select"), 28.0f, kLinkedLightText);
     subtitle->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
     subtitle->setPosition(boxSize.width / 2.0f, boxSize.height / 2.0f);
     box->addChild(subtitle);
 
-    const float firstTop = static_cast<float>(static_cast<int>(boxY - boxSize.height / 2.0f - kRowGap));
+    const float firstTop = static_cast<float>(static_cast<int>(boxY - boxSize.height / 2.0f - kLinkedRowGap));
     for (std::size_t i = 0; i < cells.size(); ++i) {
         SelectServerCell* cell = cells.at(i);
         cell->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
-        cell->setPosition(static_cast<float>(static_cast<int>(kPanelWidth / 2.0f)),
-                          firstTop - (rowHeight + kRowGap) * static_cast<float>(i));
+        cell->setPosition(static_cast<float>(static_cast<int>(kLinkedPanelWidth / 2.0f)),
+                          firstTop - (rowHeight + kLinkedRowGap) * static_cast<float>(i));
         panel->addChild(cell);
     }
 }

@@ -17,19 +17,19 @@
 
 namespace {
 
-using Callback = PacketManager::ReplyCallback;
-using Read = void (*)(const Callback& answered);
+using LoadingCallback = PacketManager::ReplyCallback;
+using LoadingReadCall = void (*)(const LoadingCallback& answered);
 
 struct LoadingRead {
     int number;
     const char* name;
     // Null while the read's message is not built: the step then goes straight on.
-    Read read;
+    LoadingReadCall read;
 };
 
 // A read whose message is not built yet sends nothing and answers at once, so the sequence
 // carries on through it.
-void loadingReadNotBuilt(const LoadingRead& step, const Callback& answered) {
+void loadingReadNotBuilt(const LoadingRead& step, const LoadingCallback& answered) {
     platform::Log::warning("read " + std::to_string(step.number) + " not built (" + step.name + ")");
     if (answered) answered(nullptr);
 }
@@ -37,46 +37,46 @@ void loadingReadNotBuilt(const LoadingRead& step, const Callback& answered) {
 // The reads in the order the player state needs them: the resource record first (it gives the
 // user index every later read carries).
 constexpr std::array<LoadingRead, 49> kLoadingReads{{
-    {1, "readUserResource", [](const Callback& c) { PacketManager::Resource::readUserResource(c); }},
-    {2, "readUserEquip", [](const Callback& c) { PacketManager::Equipment::readUserEquip(c); }},
-    {3, "readUserEquipLock", [](const Callback& c) { PacketManager::Equipment::readUserEquipLock(c); }},
-    {4, "readUserCostumeList", [](const Callback& c) { PacketManager::Hero::readUserCostumeList(c); }},
-    {5, "readUserHero", [](const Callback& c) { PacketManager::Hero::readUserHero(c); }},
-    {6, "readUserSlotAllGrandArena", [](const Callback& c) { PacketManager::TeamList::readUserSlotAllGrandArena(c); }},
-    {7, "readCvCEquipments", [](const Callback& c) { PacketManager::TeamEquipment::readCvCEquipments(c); }},
-    {8, "readUserHeroSlotAllList", [](const Callback& c) { PacketManager::TeamList::readUserHeroSlotAllList(c); }},
-    {9, "readFieldDeckIdx", [](const Callback& c) { PacketManager::TeamList::readFieldDeckIdx(c); }},
-    {10, "readDungeonDeckIdx", [](const Callback& c) { PacketManager::TeamList::readDungeonDeckIdx(c); }},
-    {11, "readTileInfo", [](const Callback& c) { PacketManager::World::readTileInfo(c); }},
-    {12, "readUserItem", [](const Callback& c) { PacketManager::Equipment::readUserItem(c); }},
+    {1, "readUserResource", [](const LoadingCallback& c) { PacketManager::Resource::readUserResource(c); }},
+    {2, "readUserEquip", [](const LoadingCallback& c) { PacketManager::Equipment::readUserEquip(c); }},
+    {3, "readUserEquipLock", [](const LoadingCallback& c) { PacketManager::Equipment::readUserEquipLock(c); }},
+    {4, "readUserCostumeList", [](const LoadingCallback& c) { PacketManager::Hero::readUserCostumeList(c); }},
+    {5, "readUserHero", [](const LoadingCallback& c) { PacketManager::Hero::readUserHero(c); }},
+    {6, "readUserSlotAllGrandArena", [](const LoadingCallback& c) { PacketManager::TeamList::readUserSlotAllGrandArena(c); }},
+    {7, "readCvCEquipments", [](const LoadingCallback& c) { PacketManager::TeamEquipment::readCvCEquipments(c); }},
+    {8, "readUserHeroSlotAllList", [](const LoadingCallback& c) { PacketManager::TeamList::readUserHeroSlotAllList(c); }},
+    {9, "readFieldDeckIdx", [](const LoadingCallback& c) { PacketManager::TeamList::readFieldDeckIdx(c); }},
+    {10, "readDungeonDeckIdx", [](const LoadingCallback& c) { PacketManager::TeamList::readDungeonDeckIdx(c); }},
+    {11, "readTileInfo", [](const LoadingCallback& c) { PacketManager::World::readTileInfo(c); }},
+    {12, "readUserItem", [](const LoadingCallback& c) { PacketManager::Equipment::readUserItem(c); }},
     {13, "readUserQuest", nullptr},
-    {14, "readDailyQuest", [](const Callback& c) { PacketManager::Quests::readDailyQuest(c); }},
-    {15, "readWeeklyQuest", [](const Callback& c) { PacketManager::Quests::readWeeklyQuest(c); }},
-    {16, "readMonthlyQuest", [](const Callback& c) { PacketManager::Quests::readMonthlyQuest(c); }},
-    {17, "readAchievementQuest", [](const Callback& c) { PacketManager::Quests::readAchievementQuest(c); }},
+    {14, "readDailyQuest", [](const LoadingCallback& c) { PacketManager::Quests::readDailyQuest(c); }},
+    {15, "readWeeklyQuest", [](const LoadingCallback& c) { PacketManager::Quests::readWeeklyQuest(c); }},
+    {16, "readMonthlyQuest", [](const LoadingCallback& c) { PacketManager::Quests::readMonthlyQuest(c); }},
+    {17, "readAchievementQuest", [](const LoadingCallback& c) { PacketManager::Quests::readAchievementQuest(c); }},
     {18, "readMainQuest", nullptr},
     {19, "readNewGift", nullptr},
-    {20, "readDungeonList", [](const Callback& c) { PacketManager::Dungeons::readDungeonList(c); }},
+    {20, "readDungeonList", [](const LoadingCallback& c) { PacketManager::Dungeons::readDungeonList(c); }},
     {21, "readRankContent", nullptr},
     {22, "readWeekMission", nullptr},
     {23, "readReadShopPension", nullptr},
-    {24, "readPetList", [](const Callback& c) { PacketManager::Pet::readPetList(c); }},
-    {25, "readPortraitList", [](const Callback& c) { PacketManager::Hero::readPortraitList(c); }},
+    {24, "readPetList", [](const LoadingCallback& c) { PacketManager::Pet::readPetList(c); }},
+    {25, "readPortraitList", [](const LoadingCallback& c) { PacketManager::Hero::readPortraitList(c); }},
     {26, "readGuild", nullptr},
     {27, "readGuildSkillMy", nullptr},
     {28, "readJobSkill", nullptr},
     {29, "readJobSkill2", nullptr},
     {30, "readGuildQuest", nullptr},
     {31, "readUserQuestClearCount", nullptr},
-    {32, "readZuvuvorList", [](const Callback& c) { PacketManager::Pet::readZuvuvorList(c); }},
+    {32, "readZuvuvorList", [](const LoadingCallback& c) { PacketManager::Pet::readZuvuvorList(c); }},
     {33, "readPassInfo", nullptr},
     {34, "readZuvuvorPassInfo", nullptr},
-    {35, "readTutorialInfo", [](const Callback& c) { PacketManager::Timers::readTutorialInfo(c); }},
+    {35, "readTutorialInfo", [](const LoadingCallback& c) { PacketManager::Timers::readTutorialInfo(c); }},
     {36, "readPackage", nullptr},
-    {37, "readUserEquipmentExp", [](const Callback& c) { PacketManager::Equipment::readUserEquipmentExp(c); }},
+    {37, "readUserEquipmentExp", [](const LoadingCallback& c) { PacketManager::Equipment::readUserEquipmentExp(c); }},
     {38, "readUserDataChipLock", nullptr},
-    {39, "readHeroStarAll", [](const Callback& c) { PacketManager::Hero::readHeroStarAll(c); }},
-    {40, "readZazidudiInfo", [](const Callback& c) { PacketManager::Pet::readZazidudiInfo(c); }},
+    {39, "readHeroStarAll", [](const LoadingCallback& c) { PacketManager::Hero::readHeroStarAll(c); }},
+    {40, "readZazidudiInfo", [](const LoadingCallback& c) { PacketManager::Pet::readZazidudiInfo(c); }},
     {41, "getTownPubInfo", nullptr},
     {42, "getPubGuestList", nullptr},
     {43, "getPubGuestQuestList", nullptr},
