@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "net/messages/loading/data_loading_manager.h"
+#include "platform/core/log.h"
 #include "server/message_server_fixture.h"
 
 namespace {
@@ -75,9 +76,18 @@ TEST_F(LoadingSequenceTest, EveryReadAnswersInTurnWithProgressAfterEachAndOneCom
 }
 
 TEST_F(LoadingSequenceTest, TheReadsGoInTableOrderOneAtATimeForThePlayerOnItsServer) {
+    std::vector<std::string> notBuilt;
+    platform::Log::setSink([&notBuilt](const platform::LogLine& line) {
+        if (line.text.find(" not built") != std::string::npos) notBuilt.push_back(line.text);
+    });
     DataLoadingManager::getInstance()->setOnCompleteListener([this] { ++completions; });
     DataLoadingManager::getInstance()->loadData(true);
     runToTheEnd();
+    platform::Log::setSink({});
+    // Each read still to be built says so by its number, and the sequence goes on past it.
+    ASSERT_FALSE(notBuilt.empty());
+    EXPECT_EQ(notBuilt.front().rfind("read 13 not built", 0), 0u) << notBuilt.front();
+    EXPECT_EQ(notBuilt.back().rfind("read 49 not built", 0), 0u) << notBuilt.back();
     ASSERT_EQ(completions, 1);
     EXPECT_EQ(UserInfo::getInstance().getUserIdx(), static_cast<int>(userIndex));
 

@@ -133,6 +133,27 @@ TEST(ScenarioParserTest, BadLinesNameTheirLineAndReason) {
     }
 }
 
+TEST(ScenarioParserTest, AnIfKnowsWhereItsBlockEndsAndEveryBlockIsClosed) {
+    std::string error;
+    const std::optional<std::vector<ScenarioStep>> steps =
+        ScenarioParser::parse("if \"A\" 1\nif state scene GameScene 2\nback\nend\nend\nback", error);
+    ASSERT_TRUE(steps) << error;
+    ASSERT_EQ(steps->size(), 6u);
+    EXPECT_EQ((*steps)[0].kind, ScenarioStep::Kind::If);
+    EXPECT_EQ((*steps)[0].blockEnd, 4u);
+    EXPECT_EQ((*steps)[1].blockEnd, 3u);
+    EXPECT_EQ((*steps)[1].check.kind, ScenarioCheck::Kind::State);
+    EXPECT_DOUBLE_EQ((*steps)[1].numbers[0], 2.0);
+    for (const auto& [text, reason] : {std::pair{"if \"A\" 1\nback", "line 1: an if without its end"},
+                                       std::pair{"back\nend", "line 2: an end without its if"},
+                                       std::pair{"if \"A\"", "line 1: if needs what to wait for and a limit in seconds"},
+                                       std::pair<const char*, const char*>{"end 1", nullptr}}) {
+        error.clear();
+        EXPECT_FALSE(ScenarioParser::parse(text, error)) << text;
+        if (reason) EXPECT_EQ(error, reason) << text;
+    }
+}
+
 TEST(ScenarioParserTest, CountsLinesPastCommentsBlanksAndCarriageReturns) {
     std::string error;
     const std::optional<std::vector<ScenarioStep>> steps = ScenarioParser::parse(

@@ -284,3 +284,27 @@ TEST(ScenarioRunnerStallTest, StepsFailOnceTheBackgroundWorkGoesQuiet) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScenarioRunnerTest, AnIfRunsItsBlockOnlyWhenItsCheckHoldsInTime) {
+    struct Case {
+        const char* shown;
+        bool failsInside;
+        double elapsed;
+    };
+    // The block's expect fails when it runs; a block passed over leaves the scenario passing
+    // after the if's whole limit.
+    for (const Case& c : {Case{"Create", true, 0.0}, Case{"Title", false, 2.0}}) {
+        frames = FrameDriver([] { return false; });
+        platform::Label* shown = label(c.shown);
+        const std::optional<ScenarioFailure> failure =
+            play("if \"Create\" 2\nexpect text \"Nowhere\"\nend\nexpect text \"" + std::string(c.shown) + "\"");
+        EXPECT_EQ(failure.has_value(), c.failsInside) << c.shown;
+        if (failure) EXPECT_EQ(failure->line, 2);
+        EXPECT_NEAR(frames.elapsed(), c.elapsed, 1e-5) << c.shown;
+        shown->removeFromParent();
+    }
+}
+
+}  // namespace
