@@ -834,6 +834,17 @@ public:
     void setNewSummonCharacterList(const std::vector<int>& list) { newSummonCharacters = list; }
     void setNewSummonZuvuvorList(const std::vector<int>& list) { newSummonZuvuvors = list; }
 
+    // --- Arena boards, weekly missions and the chapter pass (user_info_passes.cpp) ---
+
+    // The whole board list the arena kind uses, in list order.
+    const std::vector<StructArenaLocation>& getArenaLocations(int arenaType) const;
+    // Event types 0 to 5; any other reads 0 and is not written.
+    static constexpr int kWeekMissionTypes = 6;
+    void setWeekMissionCount(int eventType, int count);
+    int getWeekMissionCount(int eventType) const;
+    // The chapter pass's mission orders, as the server lists them.
+    std::vector<int> chapterPassOrders;
+
 private:
     UserInfo();
     ~UserInfo();

@@ -42,6 +42,9 @@ public:
     class Pet;
     class BattleScore;
     class AnotherTeam;
+    class Arena;
+    class Pass;
+    class EventRewards;
 
     static PacketManager* getInstance();
 
