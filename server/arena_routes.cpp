@@ -45,7 +45,7 @@ RouteReply boardReply(PlayerStore& players, std::uint32_t user, std::int64_t kin
     });
 }
 
-RouteReply saveBoard(PlayerStore& players, const proto::proto_updateArenaBoard& body, std::uint32_t user) {
+RouteReply storeArenaBoard(PlayerStore& players, const proto::proto_updateArenaBoard& body, std::uint32_t user) {
     std::vector<SeasonProgressStore::BoardPlace> places;
     if (const auto* boards = body.boards()) {
         for (const proto::proto_boardInfo* entry : *boards) {
@@ -96,7 +96,7 @@ std::vector<Route> arenaRoutes(PlayerStore& players) {
         playerBody<proto::proto_updateArenaBoard>(
             "v0/user/arenaRanking/updateArenaBoard", "proto_updateArenaBoard",
             [store](const proto::proto_updateArenaBoard& body, std::uint32_t user) {
-                return saveBoard(*store, body, user);
+                return storeArenaBoard(*store, body, user);
             }),
         playerRead("v0/user/arena/new",
                    [](const RouteRequest&, std::uint32_t) {

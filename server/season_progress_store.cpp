@@ -15,6 +15,15 @@ bool runSeasonWrite(PlayerStore& players, const char* sql, Bind bind) {
     });
 }
 
+// Inserts the row (user, key, value) once; a row already there stays.
+bool insertSeasonRow(PlayerStore& players, const char* sql, std::uint32_t user, std::int64_t key, std::int64_t value) {
+    return runSeasonWrite(players, sql, [&](Statement& write) {
+        write.bind(1, static_cast<std::int64_t>(user));
+        write.bind(2, key);
+        write.bind(3, value);
+    });
+}
+
 std::vector<std::int32_t> seasonIntegers(PlayerStore& players, const char* sql, std::uint32_t user,
                                          std::int64_t key) {
     std::vector<std::int32_t> values;
@@ -110,11 +119,7 @@ std::vector<std::int32_t> SeasonProgressStore::chapterOrders(PlayerStore& player
 
 bool SeasonProgressStore::addChapterOrder(PlayerStore& players, std::uint32_t user, std::int64_t passKind,
                                           std::int64_t order) {
-    return runSeasonWrite(players, "INSERT OR IGNORE INTO chapter_pass_rewards VALUES (?, ?, ?)", [&](Statement& write) {
-        write.bind(1, static_cast<std::int64_t>(user));
-        write.bind(2, passKind);
-        write.bind(3, order);
-    });
+    return insertSeasonRow(players, "INSERT OR IGNORE INTO chapter_pass_rewards VALUES (?, ?, ?)", user, passKind, order);
 }
 
 bool SeasonProgressStore::redeemCoupon(PlayerStore& players, std::uint32_t user, std::string_view code) {
@@ -141,9 +146,6 @@ std::vector<std::int32_t> SeasonProgressStore::rewardedQuests(PlayerStore& playe
 
 bool SeasonProgressStore::markQuestRewarded(PlayerStore& players, std::uint32_t user, std::int64_t eventType,
                                             std::int64_t questIndex) {
-    return runSeasonWrite(players, "INSERT OR IGNORE INTO event_quest_rewards VALUES (?, ?, ?)", [&](Statement& write) {
-        write.bind(1, static_cast<std::int64_t>(user));
-        write.bind(2, eventType);
-        write.bind(3, questIndex);
-    });
+    return insertSeasonRow(players, "INSERT OR IGNORE INTO event_quest_rewards VALUES (?, ?, ?)", user, eventType,
+                           questIndex);
 }

@@ -106,6 +106,18 @@ bool bingoRewardOpen(const flatbuffers::Vector<const proto::proto_bingoQuestInfo
     return false;
 }
 
+// A request of one unsigned value after the header, whose reply the calling screen reads.
+template <class Request, class Create>
+void sendEventValue(const Message<Request, proto::proto_unreadReply>& message, Create create, int value,
+                    PacketManager::ReplyCallback callback) {
+    PacketManager::send(
+        message,
+        [create, value](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return create(fbb, header, static_cast<std::uint32_t>(value));
+        },
+        PacketManager::passThrough<proto::proto_unreadReply>(std::move(callback)));
+}
+
 }  // namespace
 
 void PacketManager::EventRewards::readAnnivPullEvent(ReplyCallback callback) {
@@ -167,12 +179,7 @@ void PacketManager::EventRewards::readMiniMapEvent(ReplyCallback callback) {
 }
 
 void PacketManager::EventRewards::updateMinimapMainReward(int mainReward, ReplyCallback callback) {
-    send(
-        kMiniMapReward,
-        [mainReward](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
-            return proto::Createproto_selectRewardMiniMapEvent(fbb, header, static_cast<std::uint32_t>(mainReward));
-        },
-        passThrough<proto::proto_unreadReply>(std::move(callback)));
+    sendEventValue(kMiniMapReward, proto::Createproto_selectRewardMiniMapEvent, mainReward, std::move(callback));
 }
 
 void PacketManager::EventRewards::readRuinsExpeditionEvent(ReplyCallback callback) {
@@ -208,12 +215,7 @@ void PacketManager::EventRewards::readEventUserHeroEvolution(ReplyCallback callb
 }
 
 void PacketManager::EventRewards::rewardEventUserHeroEvolution(int questIdx, ReplyCallback callback) {
-    send(
-        kRewardHeroEvolution,
-        [questIdx](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
-            return proto::Createproto_rewardEventUserHeroEvolution(fbb, header, static_cast<std::uint32_t>(questIdx));
-        },
-        passThrough<proto::proto_unreadReply>(std::move(callback)));
+    sendEventValue(kRewardHeroEvolution, proto::Createproto_rewardEventUserHeroEvolution, questIdx, std::move(callback));
 }
 
 void PacketManager::EventRewards::readEventInternEquipQuest(ReplyCallback callback) {
@@ -230,12 +232,7 @@ void PacketManager::EventRewards::readEventInternEquipQuest(ReplyCallback callba
 }
 
 void PacketManager::EventRewards::rewardEventInternEquipQuest(int questIdx, ReplyCallback callback) {
-    send(
-        kRewardInternQuest,
-        [questIdx](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
-            return proto::Createproto_rewardEventInternEquipQuest(fbb, header, static_cast<std::uint32_t>(questIdx));
-        },
-        passThrough<proto::proto_unreadReply>(std::move(callback)));
+    sendEventValue(kRewardInternQuest, proto::Createproto_rewardEventInternEquipQuest, questIdx, std::move(callback));
 }
 
 void PacketManager::EventRewards::rewardEventTreeDecoration(ReplyCallback callback) {
