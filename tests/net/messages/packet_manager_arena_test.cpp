@@ -12,7 +12,7 @@ namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
 using Arena = PacketManager::Arena;
-using Place = std::pair<int, int>;
+using ArenaPlace = std::pair<int, int>;
 
 class ArenaMessagesTest : public MessageReplyFixture {
 protected:
@@ -27,8 +27,8 @@ protected:
         MessageReplyFixture::TearDown();
     }
 
-    static std::vector<Place> board(int kind) {
-        std::vector<Place> places;
+    static std::vector<ArenaPlace> board(int kind) {
+        std::vector<ArenaPlace> places;
         for (const StructArenaLocation& entry : UserInfo::getInstance().getArenaLocations(kind))
             places.emplace_back(entry.location, entry.slot);
         return places;
@@ -125,14 +125,14 @@ TEST_F(ArenaMessagesTest, ABoardReadReplacesAndAppendsOnlyTheKindsListAndSkipsPl
     answerBoard(127, {{5, 3, 0}, {9, 1, 0}, {60, 1, 0}, {0, 2, 0}, {12, -1, 0}});
     EXPECT_EQ(handled([](auto done) { Arena::readArenaLocation(1, done); }), 1);
     EXPECT_EQ(server.requests().at(0).path, "/v0/user/arenaRanking/readArenaBoard/123/1");
-    EXPECT_EQ(board(1), (std::vector<Place>{{5, 3}, {9, 1}}));
-    EXPECT_EQ(board(0), (std::vector<Place>{{7, 1}}));
-    EXPECT_EQ(board(3), (std::vector<Place>{{8, 4}}));
+    EXPECT_EQ(board(1), (std::vector<ArenaPlace>{{5, 3}, {9, 1}}));
+    EXPECT_EQ(board(0), (std::vector<ArenaPlace>{{7, 1}}));
+    EXPECT_EQ(board(3), (std::vector<ArenaPlace>{{8, 4}}));
 
     // A refused read changes nothing and still calls back.
     answerBoard(0, {{5, 7, 0}, {30, 2, 0}});
     EXPECT_EQ(handled([](auto done) { Arena::readArenaLocation(1, done); }), 1);
-    EXPECT_EQ(board(1), (std::vector<Place>{{5, 3}, {9, 1}}));
+    EXPECT_EQ(board(1), (std::vector<ArenaPlace>{{5, 3}, {9, 1}}));
 }
 
 TEST_F(ArenaMessagesTest, ABoardSaveSendsTheKindsListInOrderAndAnEmptyListAsAnEmptyVector) {
