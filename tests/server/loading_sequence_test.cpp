@@ -109,7 +109,7 @@ TEST_F(LoadingSequenceTest, TheReadsGoInTableOrderOneAtATimeForThePlayerOnItsSer
         ASSERT_LT(i + 1, paths.size());
         EXPECT_EQ(paths[i + 1], firstReads[i] + "/" + std::to_string(userIndex));
     }
-    EXPECT_EQ(paths.back(), "v0/user/pet/readUserMonsterGrothList/" + std::to_string(userIndex));
+    EXPECT_EQ(paths.back().rfind("v0/user/arena/new", 0), 0u) << paths.back();
 }
 
 TEST_F(LoadingSequenceTest, ARunStartedAgainIsNotAdvancedByTheOlderRunsLateAnswer) {

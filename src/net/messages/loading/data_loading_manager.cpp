@@ -3,9 +3,11 @@
 #include <array>
 #include <string>
 
+#include "net/messages/packet_manager_arena.h"
 #include "net/messages/packet_manager_dungeons.h"
 #include "net/messages/packet_manager_equipment.h"
 #include "net/messages/packet_manager_hero.h"
+#include "net/messages/packet_manager_pass.h"
 #include "net/messages/packet_manager_pet.h"
 #include "net/messages/packet_manager_quests.h"
 #include "net/messages/packet_manager_resource.h"
@@ -57,8 +59,8 @@ constexpr std::array<LoadingRead, 49> kLoadingReads{{
     {18, "readMainQuest", nullptr},
     {19, "readNewGift", nullptr},
     {20, "readDungeonList", [](const LoadingCallback& c) { PacketManager::Dungeons::readDungeonList(c); }},
-    {21, "readRankContent", nullptr},
-    {22, "readWeekMission", nullptr},
+    {21, "readRankContent", [](const LoadingCallback& c) { PacketManager::Arena::readRankContent(c); }},
+    {22, "readWeekMission", [](const LoadingCallback& c) { PacketManager::Pass::readWeekMission(c); }},
     {23, "readReadShopPension", nullptr},
     {24, "readPetList", [](const LoadingCallback& c) { PacketManager::Pet::readPetList(c); }},
     {25, "readPortraitList", [](const LoadingCallback& c) { PacketManager::Hero::readPortraitList(c); }},
@@ -69,8 +71,8 @@ constexpr std::array<LoadingRead, 49> kLoadingReads{{
     {30, "readGuildQuest", nullptr},
     {31, "readUserQuestClearCount", nullptr},
     {32, "readZuvuvorList", [](const LoadingCallback& c) { PacketManager::Pet::readZuvuvorList(c); }},
-    {33, "readPassInfo", nullptr},
-    {34, "readZuvuvorPassInfo", nullptr},
+    {33, "readPassInfo", [](const LoadingCallback& c) { PacketManager::Pass::readPassInfo(c); }},
+    {34, "readZuvuvorPassInfo", [](const LoadingCallback& c) { PacketManager::Pass::readZuvuvorPassInfo(c); }},
     {35, "readTutorialInfo", [](const LoadingCallback& c) { PacketManager::Timers::readTutorialInfo(c); }},
     {36, "readPackage", nullptr},
     {37, "readUserEquipmentExp", [](const LoadingCallback& c) { PacketManager::Equipment::readUserEquipmentExp(c); }},
@@ -82,9 +84,9 @@ constexpr std::array<LoadingRead, 49> kLoadingReads{{
     {43, "getPubGuestQuestList", nullptr},
     {44, "getTownPubCardInfo", nullptr},
     {45, "getPubBonusEquipment", nullptr},
-    {46, "getChapterPass", nullptr},
-    {47, "readArena", nullptr},
-    {48, "readNewArenaInfo", nullptr},
+    {46, "getChapterPass", [](const LoadingCallback& c) { PacketManager::Pass::getChapterPass(c); }},
+    {47, "readArena", [](const LoadingCallback& c) { PacketManager::Arena::readArena(c); }},
+    {48, "readNewArenaInfo", [](const LoadingCallback& c) { PacketManager::Arena::readNewArenaInfo(c); }},
     {49, "readLimitShop", nullptr},
 }};
 
