@@ -20,6 +20,10 @@
 #include "table_replies.h"
 #include "team_list_routes.h"
 #include "team_routes.h"
+#include "mail_routes.h"
+#include "town_quest_routes.h"
+#include "town_shop_routes.h"
+#include "attendance_routes.h"
 
 namespace {
 
@@ -83,7 +87,9 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            SummonRoutes::add(routes, data, players, error) && DungeonRoutes::add(routes, players, error) &&
            EquipmentRoutes::add(routes, players, error) &&
            EquipmentGrowthRoutes::add(routes, players, error) && CreatureRoutes::add(routes, players, error) &&
-           HeroRoutes::add(routes, players, error) && TeamListRoutes::add(routes, players, error);
+           HeroRoutes::add(routes, players, error) && TeamListRoutes::add(routes, players, error) &&
+           MailRoutes::add(routes, players, error) && TownQuestRoutes::add(routes, data, players, error) &&
+           TownShopRoutes::add(routes, data, players, error) && AttendanceRoutes::add(routes, data, players, error);
 }
 
 void GameRoutes::install(httplib::Server& server, const DataFolder& data, const RouteTable& routes) {
