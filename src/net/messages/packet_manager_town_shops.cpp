@@ -1,6 +1,7 @@
 #include "net/messages/packet_manager_town_shops.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -85,9 +86,6 @@ constexpr Message<proto::proto_purchaseItemOfTownGuildShop, proto::proto_purchas
 constexpr Message<proto::proto_purchasePensionSelectItem, proto::proto_unreadReply> kPensionSelect{
     .name = "getPurchasePensionSelectItem", .path = "v0/npc/shop/purchasePensionSelectItem"};
 
-// The secret shop's retries are scheduled under this target.
-const char kSecretShopRetryTarget = 0;
-
 // Lines as the server sent them: the price kind kept, no price index.
 void addLinesAsSent(InfoNpcShop& shop, const Lines* lines) {
     if (lines == nullptr) return;
@@ -141,11 +139,13 @@ bool refillTotalShop(int shopType, const Lines* lines, int refreshTime, int cool
 
 void sendSecretShopRead(PacketManager::ReplyCallback callback, int retries);
 
+// Each read's retry is scheduled under a target of its own, so reads waiting at once do not
+// replace each other's timer; the timer's callback keeps the target alive.
 void scheduleSecretShopRead(PacketManager::ReplyCallback callback, int retries) {
+    auto target = std::make_shared<int>(retries);
     platform::Director::getInstance()->getScheduler()->schedule(
-        [callback = std::move(callback), retries](float) { sendSecretShopRead(callback, retries); },
-        const_cast<char*>(&kSecretShopRetryTarget), 0.0f, 0, kSecretShopRetryDelay, false,
-        "readNpcSecretShop" + std::to_string(retries));
+        [callback = std::move(callback), retries, target](float) { sendSecretShopRead(callback, retries); },
+        target.get(), 0.0f, 0, kSecretShopRetryDelay, false, "readNpcSecretShop");
 }
 
 void sendSecretShopRead(PacketManager::ReplyCallback callback, int retries) {
