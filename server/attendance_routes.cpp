@@ -20,15 +20,15 @@ namespace {
 namespace proto = GameWeb::Document::Protocol::Definition;
 
 constexpr std::int32_t kCheckedIn = 127;
-constexpr std::int32_t kTakenAlready = 3;
-constexpr std::int32_t kNotOpen = 1;
+constexpr std::int32_t kCheckInTakenAlready = 3;
+constexpr std::int32_t kCheckInNotOpen = 1;
 constexpr std::int32_t kNewcomerDays = 7;
 
 // The reward of a calendar day: without an index its "reward" column is the goods kind paid, with
 // one the reward kind.
-void payDay(const TableRows& calendar, PlayerStore& players, std::uint32_t user, std::int32_t day, bool newcomer) {
+void payCalendarDay(const TableRows& calendar, PlayerStore& players, std::uint32_t user, std::int32_t day, bool firstWeek) {
     for (const rapidjson::Value& row : calendar.rows()) {
-        if (TableRows::integer(row, "day") != day || (newcomer && TableRows::integer(row, "type") != 0)) continue;
+        if (TableRows::integer(row, "day") != day || (firstWeek && TableRows::integer(row, "type") != 0)) continue;
         const auto kind = static_cast<std::int32_t>(TableRows::integer(row, "reward"));
         const auto index = static_cast<std::int32_t>(TableRows::integer(row, "idx"));
         const auto count = static_cast<std::int32_t>(TableRows::integer(row, "count"));
@@ -43,7 +43,7 @@ RouteReply checkInReply(std::int32_t result, std::int32_t day) {
     return route_body::reply(fbb);
 }
 
-Route daily(TableRows calendar, PlayerStore& players) {
+Route dailyCheckIn(TableRows calendar, PlayerStore& players) {
     return player_route::playerBody<proto::proto_countUpAttendance>(
         "v3/user/resource/countUpAttendance", "proto_countUpAttendance",
         [calendar = std::move(calendar), &players](const proto::proto_countUpAttendance& body,
@@ -52,15 +52,15 @@ Route daily(TableRows calendar, PlayerStore& players) {
             TownStore::Attendance attendance = store.attendance(user);
             std::int32_t result = kCheckedIn;
             if (body.by_ad()) {
-                if (attendance.taken) payDay(calendar, players, user, attendance.day, false);
-                if (!attendance.taken) result = kTakenAlready;
+                if (attendance.taken) payCalendarDay(calendar, players, user, attendance.day, false);
+                if (!attendance.taken) result = kCheckInTakenAlready;
             } else if (attendance.taken) {
-                result = kTakenAlready;
+                result = kCheckInTakenAlready;
             } else {
                 attendance.taken = true;
                 ++attendance.day;
                 store.saveAttendance(user, attendance);
-                payDay(calendar, players, user, attendance.day, false);
+                payCalendarDay(calendar, players, user, attendance.day, false);
             }
             flatbuffers::FlatBufferBuilder fbb(32);
             fbb.Finish(proto::Createproto_countUpAttendanceReply(fbb, result));
@@ -68,7 +68,7 @@ Route daily(TableRows calendar, PlayerStore& players) {
         });
 }
 
-Route newcomer(TableRows calendar, PlayerStore& players) {
+Route newcomerCheckIn(TableRows calendar, PlayerStore& players) {
     return player_route::playerBody<proto::proto_countUpEventAttendance>(
         "v0/user/event/countUpAttendanceFirst", "proto_countUpEventAttendance",
         [calendar = std::move(calendar), &players](const proto::proto_countUpEventAttendance&,
@@ -76,16 +76,16 @@ Route newcomer(TableRows calendar, PlayerStore& players) {
             TownStore store(players);
             TownStore::Attendance attendance = store.attendance(user);
             if (attendance.firstTaken || attendance.firstDay >= kNewcomerDays)
-                return checkInReply(kTakenAlready, attendance.firstDay);
+                return checkInReply(kCheckInTakenAlready, attendance.firstDay);
             attendance.firstTaken = true;
             ++attendance.firstDay;
             store.saveAttendance(user, attendance);
-            payDay(calendar, players, user, attendance.firstDay, true);
+            payCalendarDay(calendar, players, user, attendance.firstDay, true);
             return checkInReply(kCheckedIn, attendance.firstDay);
         });
 }
 
-Route info(PlayerStore& players) {
+Route attendanceInfo(PlayerStore& players) {
     return player_route::playerRead("v3/user/resource/readAttendanceInfo",
                                     [&players](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> {
                                         const TownStore::Attendance attendance = TownStore(players).attendance(user);
@@ -102,12 +102,12 @@ Route info(PlayerStore& players) {
 
 bool AttendanceRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
     for (Route& route : std::vector<Route>{
-             daily(TableRows::load(data, "attendance"), players),
-             newcomer(TableRows::load(data, "attendance_first"), players), info(players),
+             dailyCheckIn(TableRows::load(data, "attendance"), players),
+             newcomerCheckIn(TableRows::load(data, "attendance_first"), players), attendanceInfo(players),
              player_route::playerBody<proto::proto_countUpEventAttendance>(
                  "v0/user/event/countUpAttendanceReturn", "proto_countUpEventAttendance",
                  [](const proto::proto_countUpEventAttendance&, std::uint32_t) -> std::optional<RouteReply> {
-                     return checkInReply(kNotOpen, 0);
+                     return checkInReply(kCheckInNotOpen, 0);
                  })}) {
         if (!routes.add(std::move(route), error)) return false;
     }

@@ -17,8 +17,8 @@ namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
 
-constexpr std::uint8_t kReceived = 0;
-constexpr std::uint8_t kNothingToReceive = 1;
+constexpr std::uint8_t kPostReceived = 0;
+constexpr std::uint8_t kPostNothingToReceive = 1;
 const TownStore::Post kWelcomePost{1, "mail_welcome", false, {{1, 2, 100}}};
 
 RouteReply emptyGiftList() {
@@ -54,11 +54,11 @@ Route postReceive(PlayerStore& players) {
             flatbuffers::FlatBufferBuilder fbb(128);
             const std::optional<std::vector<TownStore::Reward>> paid = TownStore(players).receivePost(user, index);
             if (!paid) {
-                fbb.Finish(proto::Createproto_receiveUserPostInfoReply(fbb, kNothingToReceive, index));
+                fbb.Finish(proto::Createproto_receiveUserPostInfoReply(fbb, kPostNothingToReceive, index));
                 return route_body::reply(fbb);
             }
             const auto rewards = town_rewards::payAll(fbb, players, user, *paid);
-            fbb.Finish(proto::Createproto_receiveUserPostInfoReply(fbb, kReceived, index, rewards, true));
+            fbb.Finish(proto::Createproto_receiveUserPostInfoReply(fbb, kPostReceived, index, rewards, true));
             return route_body::reply(fbb);
         },
         2);

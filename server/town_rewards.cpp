@@ -10,12 +10,12 @@ namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
 
-constexpr std::int32_t kGoodsReward = 1;
-constexpr std::int32_t kItemReward = 3;
-constexpr std::int32_t kGold = 1;
-constexpr std::int32_t kGems = 2;
+constexpr std::int32_t kTownGoodsReward = 1;
+constexpr std::int32_t kTownItemReward = 3;
+constexpr std::int32_t kTownGold = 1;
+constexpr std::int32_t kTownGems = 2;
 
-std::uint32_t clampedAmount(std::int64_t amount) {
+std::uint32_t clampedTownAmount(std::int64_t amount) {
     return static_cast<std::uint32_t>(std::clamp<std::int64_t>(amount, 0, UINT32_MAX));
 }
 
@@ -28,8 +28,8 @@ std::int64_t held(PlayerStore& players, std::uint32_t user, const Currency& curr
     if (currency.item) return collection.itemCount(user, currency.index);
     const std::optional<CollectionStore::Holdings> holdings = collection.holdings(user);
     if (!holdings) return 0;
-    if (currency.index == kGold) return holdings->gold;
-    if (currency.index == kGems) return holdings->gems;
+    if (currency.index == kTownGold) return holdings->gold;
+    if (currency.index == kTownGems) return holdings->gems;
     return 0;
 }
 
@@ -37,8 +37,8 @@ bool setHeld(PlayerStore& players, std::uint32_t user, const Currency& currency,
     CollectionStore collection(players);
     if (currency.item) return collection.setItemCount(user, currency.index, amount);
     std::optional<CollectionStore::Holdings> holdings = collection.holdings(user);
-    if (!holdings || (currency.index != kGold && currency.index != kGems)) return false;
-    (currency.index == kGold ? holdings->gold : holdings->gems) = clampedAmount(amount);
+    if (!holdings || (currency.index != kTownGold && currency.index != kTownGems)) return false;
+    (currency.index == kTownGold ? holdings->gold : holdings->gems) = clampedTownAmount(amount);
     return collection.setHoldings(user, *holdings);
 }
 
@@ -50,8 +50,8 @@ std::optional<std::int64_t> charge(PlayerStore& players, std::uint32_t user, con
 }
 
 void credit(PlayerStore& players, std::uint32_t user, const TownStore::Reward& reward) {
-    if (reward.type != kItemReward && reward.type != kGoodsReward) return;
-    const Currency currency{reward.type == kItemReward, reward.index};
+    if (reward.type != kTownItemReward && reward.type != kTownGoodsReward) return;
+    const Currency currency{reward.type == kTownItemReward, reward.index};
     setHeld(players, user, currency, held(players, user, currency) + reward.count);
 }
 

@@ -26,27 +26,27 @@ namespace proto = GameWeb::Document::Protocol::Definition;
 using Line = proto::proto_shopLine;
 
 constexpr std::int32_t kShopDone = 127;
-constexpr std::uint8_t kBought = 0;
+constexpr std::uint8_t kShopBought = 0;
 // Purchase codes: too little of the currency, the line sold out, a shop this server sells nothing in.
-constexpr std::uint8_t kTooLittle = 2;
-constexpr std::uint8_t kSoldOut = 3;
-constexpr std::uint8_t kNotSold = 5;
+constexpr std::uint8_t kShopTooLittle = 2;
+constexpr std::uint8_t kShopSoldOut = 3;
+constexpr std::uint8_t kShopNotSold = 5;
 constexpr std::int32_t kGuildTooLittle = 6;
 constexpr std::int32_t kEventShopClosed = 13;
 constexpr std::int32_t kRefreshTooLittle = 2;
 constexpr int kOwnShop = 0;
 constexpr int kSecretShop = 1;
 constexpr int kCostumeShop = 5;
-constexpr std::uint8_t kPaidRefresh = 1;
+constexpr std::uint8_t kShopPaidRefresh = 1;
 constexpr int kShopSlots = 10;
 constexpr std::int32_t kRestockSeconds = 86400;
 // The local server prices a refresh at a fixed amount of gems.
-constexpr std::int64_t kRefreshGems = 30;
+constexpr std::int64_t kShopRefreshGems = 30;
 constexpr std::int32_t kGoodsPrice = 1;
 constexpr std::int32_t kItemPrice = 3;
 constexpr std::int32_t kGuildShopItem = 407;
 constexpr std::int32_t kCostumeItem = 406;
-const town_rewards::Currency kGems{false, 2};
+const town_rewards::Currency kShopGems{false, 2};
 
 // The item that pays in a total shop; 0 pays in gems.
 std::int32_t totalShopItem(int type) {
@@ -143,7 +143,7 @@ RouteReply secretShopReply(const TableRows& own, const TableRows& total, PlayerS
     return route_body::reply(fbb);
 }
 
-RouteReply purchaseReply(std::uint8_t type, std::uint8_t result, std::int32_t goodsKind = 0, std::int64_t amount = 0,
+RouteReply shopPurchaseReply(std::uint8_t type, std::uint8_t result, std::int32_t goodsKind = 0, std::int64_t amount = 0,
                          const std::optional<TownStore::Reward>& reward = std::nullopt,
                          PlayerStore* players = nullptr, std::uint32_t user = 0) {
     flatbuffers::FlatBufferBuilder fbb(128);
@@ -160,25 +160,25 @@ RouteReply purchaseReply(std::uint8_t type, std::uint8_t result, std::int32_t go
 // A costume is bought for item 406 at its row's price and kept owned.
 RouteReply buyCostume(const TableRows& costumes, PlayerStore& players, std::uint32_t user, std::int32_t costume) {
     const rapidjson::Value* row = costumes.first("idx", costume);
-    if (row == nullptr) return purchaseReply(kCostumeShop, kNotSold);
+    if (row == nullptr) return shopPurchaseReply(kCostumeShop, kShopNotSold);
     const std::optional<std::int64_t> left =
         town_rewards::charge(players, user, {true, kCostumeItem}, TableRows::integer(*row, "price"));
-    if (!left) return purchaseReply(kCostumeShop, kTooLittle);
+    if (!left) return shopPurchaseReply(kCostumeShop, kShopTooLittle);
     CollectionStore::Costume owned;
     owned.index = costume;
     owned.owned = true;
     CollectionStore(players).setCostume(user, owned);
-    return purchaseReply(kCostumeShop, kBought, 0, *left);
+    return shopPurchaseReply(kCostumeShop, kShopBought, 0, *left);
 }
 
-Route purchase(TableRows own, TableRows total, TableRows costumes, PlayerStore& players) {
+Route shopPurchase(TableRows own, TableRows total, TableRows costumes, PlayerStore& players) {
     return player_route::playerBody<proto::proto_purchaseItemOfTownShop_v1>(
         "v1/npc/townShop/purchaseItemOfTownShop", "proto_purchaseItemOfTownShop_v1",
         [own = std::move(own), total = std::move(total), costumes = std::move(costumes), &players](
             const proto::proto_purchaseItemOfTownShop_v1& body, std::uint32_t user) -> std::optional<RouteReply> {
             const auto type = static_cast<std::uint8_t>(body.shop_type());
             if (type == kCostumeShop) return buyCostume(costumes, players, user, static_cast<std::int32_t>(body.line()));
-            if (type != kOwnShop && !keptTotalShop(type)) return purchaseReply(type, kNotSold);
+            if (type != kOwnShop && !keptTotalShop(type)) return shopPurchaseReply(type, kShopNotSold);
             const auto town = type == kOwnShop ? static_cast<std::int32_t>(body.town_index()) : 0;
             const auto npc = type == kOwnShop ? static_cast<std::int32_t>(body.npc_number()) : 0;
             TownStore store(players);
@@ -187,14 +187,14 @@ Route purchase(TableRows own, TableRows total, TableRows costumes, PlayerStore& 
             const auto found = std::find_if(lines.begin(), lines.end(), [key](const OfferedLine& entry) {
                 return entry.line.key() == key;
             });
-            if (found == lines.end()) return purchaseReply(type, kNotSold);
-            if (found->line.count() < 1) return purchaseReply(type, kSoldOut);
+            if (found == lines.end()) return shopPurchaseReply(type, kShopNotSold);
+            if (found->line.count() < 1) return shopPurchaseReply(type, kShopSoldOut);
             const std::optional<std::int64_t> left =
                 town_rewards::charge(players, user, found->currency, found->line.price());
-            if (!left) return purchaseReply(type, kTooLittle);
+            if (!left) return shopPurchaseReply(type, kShopTooLittle);
             store.sellLine(user, type, town, npc, key);
             const TownStore::Reward reward{found->line.reward_type(), found->line.reward_index(), found->line.count()};
-            return purchaseReply(type, kBought, found->currency.item ? 0 : found->currency.index, *left, reward,
+            return shopPurchaseReply(type, kShopBought, found->currency.item ? 0 : found->currency.index, *left, reward,
                                  &players, user);
         });
 }
@@ -232,8 +232,8 @@ Route totalShopRefresh(TableRows own, TableRows total, PlayerStore& players) {
                 const auto type = static_cast<int>(body.shop_type());
                 const auto paid = static_cast<std::uint8_t>(body.update_type());
                 flatbuffers::FlatBufferBuilder fbb(256);
-                std::optional<std::int64_t> gems = town_rewards::held(players, user, kGems);
-                if (paid == kPaidRefresh) gems = town_rewards::charge(players, user, kGems, kRefreshGems);
+                std::optional<std::int64_t> gems = town_rewards::held(players, user, kShopGems);
+                if (paid == kShopPaidRefresh) gems = town_rewards::charge(players, user, kShopGems, kShopRefreshGems);
                 if (!gems) {
                     fbb.Finish(proto::Createproto_updateTotalShopReply(fbb, kRefreshTooLittle));
                     return route_body::reply(fbb);
@@ -274,7 +274,7 @@ Route guildShopPurchase(TableRows guildShop, PlayerStore& players) {
         });
 }
 
-Route emptyRead(const char* path, RouteReply (*answer)()) {
+Route emptyShopRead(const char* path, RouteReply (*answer)()) {
     return player_route::playerRead(path, [answer](const RouteRequest&, std::uint32_t) -> std::optional<RouteReply> {
         return answer();
     });
@@ -301,7 +301,7 @@ bool TownShopRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore
     const TableRows costumes = TableRows::load(data, "character_costume");
     const TableRows guildShop = TableRows::load(data, "guild_shop");
     std::vector<Route> shopRoutes{
-        emptyRead("v1/npc/shop/buycount", noPensions),
+        emptyShopRead("v1/npc/shop/buycount", noPensions),
         player_route::playerRead("v1/npc/secretShop",
                                  [own, total, &players](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> {
                                      return secretShopReply(own, total, players, user, std::nullopt);
@@ -309,12 +309,12 @@ bool TownShopRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore
         player_route::playerRead(
             "v0/npc/secretShop/update",
             [own, total, &players](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> {
-                std::optional<std::int64_t> gems = town_rewards::charge(players, user, kGems, kRefreshGems);
+                std::optional<std::int64_t> gems = town_rewards::charge(players, user, kShopGems, kShopRefreshGems);
                 if (gems) TownStore(players).restock(user, kSecretShop);
-                if (!gems) gems = town_rewards::held(players, user, kGems);
+                if (!gems) gems = town_rewards::held(players, user, kShopGems);
                 return secretShopReply(own, total, players, user, static_cast<std::uint32_t>(*gems));
             }),
-        emptyRead("v0/user/event/readEventShop", closedEventShop),
+        emptyShopRead("v0/user/event/readEventShop", closedEventShop),
         totalShopRead(own, total, players),
         totalShopRefresh(own, total, players),
         player_route::playerBody<proto::proto_readExchange>(
@@ -324,7 +324,7 @@ bool TownShopRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore
                 fbb.Finish(proto::Createproto_readExchangeReply(fbb));
                 return route_body::reply(fbb);
             }),
-        purchase(own, total, costumes, players),
+        shopPurchase(own, total, costumes, players),
         guildShopPurchase(guildShop, players),
         player_route::playerBody<proto::proto_purchasePensionSelectItem>(
             "v0/npc/shop/purchasePensionSelectItem", "proto_purchasePensionSelectItem",

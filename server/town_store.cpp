@@ -19,7 +19,7 @@ void bindTownValues(Statement& statement, Values... values) {
 
 // Runs the statement once to its end.
 template <class... Values>
-bool runBound(sqlite3* db, const char* sql, Values... values) {
+bool runTownStatement(sqlite3* db, const char* sql, Values... values) {
     Statement statement(db, sql);
     if (!statement.ready()) return false;
     bindTownValues(statement, values...);
@@ -27,14 +27,14 @@ bool runBound(sqlite3* db, const char* sql, Values... values) {
 }
 
 // The rows changed by the last statement.
-bool changedRows(sqlite3* db) { return sqlite3_changes(db) > 0; }
+bool townRowsChanged(sqlite3* db) { return sqlite3_changes(db) > 0; }
 
 bool seedWelcomePost(sqlite3* db, std::uint32_t user, const Post& welcome) {
     Statement mailbox(db, "INSERT INTO mailboxes (user_index) VALUES (?1) ON CONFLICT DO NOTHING");
     if (!mailbox.ready()) return false;
     mailbox.bind(1, static_cast<std::int64_t>(user));
     if (mailbox.step() != SQLITE_DONE) return false;
-    if (!changedRows(db)) return true;
+    if (!townRowsChanged(db)) return true;
     Statement post(db, "INSERT INTO posts (user_index, post_index, message) VALUES (?1, ?2, ?3)");
     if (!post.ready()) return false;
     post.bind(1, static_cast<std::int64_t>(user));
@@ -43,7 +43,7 @@ bool seedWelcomePost(sqlite3* db, std::uint32_t user, const Post& welcome) {
     if (post.step() != SQLITE_DONE) return false;
     std::int64_t slot = 0;
     for (const Reward& reward : welcome.rewards) {
-        if (!runBound(db, "INSERT INTO post_rewards VALUES (?1, ?2, ?3, ?4, ?5, ?6)", user, welcome.index, slot++,
+        if (!runTownStatement(db, "INSERT INTO post_rewards VALUES (?1, ?2, ?3, ?4, ?5, ?6)", user, welcome.index, slot++,
                       reward.type, reward.index, reward.count))
             return false;
     }
@@ -63,7 +63,7 @@ std::vector<Reward> postRewards(sqlite3* db, std::uint32_t user, std::int32_t po
 
 // The first column of every row.
 template <class... Values>
-std::vector<std::int32_t> integersOf(PlayerStore& players, const char* sql, Values... values) {
+std::vector<std::int32_t> townIntegersOf(PlayerStore& players, const char* sql, Values... values) {
     std::vector<std::int32_t> found;
     players.run([&](sqlite3* db) {
         Statement query(db, sql);
@@ -94,10 +94,10 @@ std::vector<Post> TownStore::posts(std::uint32_t user, const Post& welcome) {
 std::optional<std::vector<Reward>> TownStore::receivePost(std::uint32_t user, std::int32_t post) {
     std::optional<std::vector<Reward>> paid;
     players_.run([&](sqlite3* db) {
-        if (!runBound(db, "UPDATE posts SET received = 1 WHERE user_index = ?1 AND post_index = ?2 AND received = 0",
+        if (!runTownStatement(db, "UPDATE posts SET received = 1 WHERE user_index = ?1 AND post_index = ?2 AND received = 0",
                       user, post))
             return false;
-        if (changedRows(db)) paid = postRewards(db, user, post);
+        if (townRowsChanged(db)) paid = postRewards(db, user, post);
         return true;
     });
     return paid;
@@ -127,11 +127,11 @@ std::optional<TakenQuest> TownStore::takenQuest(std::uint32_t user, std::int32_t
 bool TownStore::takeQuest(std::uint32_t user, std::int32_t town, std::int32_t npc, std::int32_t quest) {
     bool taken = false;
     players_.run([&](sqlite3* db) {
-        if (!runBound(db, "INSERT INTO town_quests (user_index, town, npc, quest) VALUES (?1, ?2, ?3, ?4)"
+        if (!runTownStatement(db, "INSERT INTO town_quests (user_index, town, npc, quest) VALUES (?1, ?2, ?3, ?4)"
                           " ON CONFLICT DO NOTHING",
                       user, town, npc, quest))
             return false;
-        taken = changedRows(db);
+        taken = townRowsChanged(db);
         return true;
     });
     return taken;
@@ -139,7 +139,7 @@ bool TownStore::takeQuest(std::uint32_t user, std::int32_t town, std::int32_t np
 
 bool TownStore::dropQuest(std::uint32_t user, std::int32_t town, std::int32_t npc, std::int32_t quest) {
     return players_.run([&](sqlite3* db) {
-        return runBound(db, "DELETE FROM town_quests WHERE user_index = ?1 AND town = ?2 AND npc = ?3 AND quest = ?4",
+        return runTownStatement(db, "DELETE FROM town_quests WHERE user_index = ?1 AND town = ?2 AND npc = ?3 AND quest = ?4",
                         user, town, npc, quest);
     });
 }
@@ -147,7 +147,7 @@ bool TownStore::dropQuest(std::uint32_t user, std::int32_t town, std::int32_t np
 bool TownStore::setQuestCount(std::uint32_t user, std::int32_t town, std::int32_t npc, std::int32_t quest,
                               std::int32_t count) {
     return players_.run([&](sqlite3* db) {
-        return runBound(db, "UPDATE town_quests SET count = ?5 WHERE user_index = ?1 AND town = ?2 AND npc = ?3"
+        return runTownStatement(db, "UPDATE town_quests SET count = ?5 WHERE user_index = ?1 AND town = ?2 AND npc = ?3"
                             " AND quest = ?4",
                         user, town, npc, quest, count);
     });
@@ -155,11 +155,11 @@ bool TownStore::setQuestCount(std::uint32_t user, std::int32_t town, std::int32_
 
 bool TownStore::finishQuest(std::uint32_t user, std::int32_t town, std::int32_t npc, std::int32_t quest) {
     return players_.run([&](sqlite3* db) {
-        return runBound(db, "DELETE FROM town_quests WHERE user_index = ?1 AND town = ?2 AND npc = ?3 AND quest = ?4",
+        return runTownStatement(db, "DELETE FROM town_quests WHERE user_index = ?1 AND town = ?2 AND npc = ?3 AND quest = ?4",
                         user, town, npc, quest) &&
-               runBound(db, "INSERT INTO town_quests_done VALUES (?1, ?2, ?3, ?4) ON CONFLICT DO NOTHING", user, town,
+               runTownStatement(db, "INSERT INTO town_quests_done VALUES (?1, ?2, ?3, ?4) ON CONFLICT DO NOTHING", user, town,
                         npc, quest) &&
-               runBound(db, "INSERT INTO town_quest_days VALUES (?1, 1)"
+               runTownStatement(db, "INSERT INTO town_quest_days VALUES (?1, 1)"
                             " ON CONFLICT (user_index) DO UPDATE SET finished = finished + 1",
                         user);
     });
@@ -167,18 +167,18 @@ bool TownStore::finishQuest(std::uint32_t user, std::int32_t town, std::int32_t 
 
 std::int32_t TownStore::finishedToday(std::uint32_t user) {
     const std::vector<std::int32_t> finished =
-        integersOf(players_, "SELECT finished FROM town_quest_days WHERE user_index = ?1", user);
+        townIntegersOf(players_, "SELECT finished FROM town_quest_days WHERE user_index = ?1", user);
     return finished.empty() ? 0 : finished.front();
 }
 
 std::vector<std::int32_t> TownStore::doneQuests(std::uint32_t user, std::int32_t town, std::int32_t npc) {
-    return integersOf(players_,
+    return townIntegersOf(players_,
                       "SELECT quest FROM town_quests_done WHERE user_index = ?1 AND town = ?2 AND npc = ?3",
                       user, town, npc);
 }
 
 std::int32_t TownStore::paidRefreshes(std::uint32_t user, std::int32_t town, std::int32_t npc) {
-    const std::vector<std::int32_t> paid = integersOf(
+    const std::vector<std::int32_t> paid = townIntegersOf(
         players_, "SELECT paid FROM npc_offers WHERE user_index = ?1 AND town = ?2 AND npc = ?3", user,
         town, npc);
     return paid.empty() ? 0 : paid.front();
@@ -186,9 +186,9 @@ std::int32_t TownStore::paidRefreshes(std::uint32_t user, std::int32_t town, std
 
 bool TownStore::refreshOffer(std::uint32_t user, std::int32_t town, std::int32_t npc, bool paid) {
     return players_.run([&](sqlite3* db) {
-        return runBound(db, "DELETE FROM town_quests_done WHERE user_index = ?1 AND town = ?2 AND npc = ?3", user,
+        return runTownStatement(db, "DELETE FROM town_quests_done WHERE user_index = ?1 AND town = ?2 AND npc = ?3", user,
                         town, npc) &&
-               runBound(db, "INSERT INTO npc_offers VALUES (?1, ?2, ?3, ?4)"
+               runTownStatement(db, "INSERT INTO npc_offers VALUES (?1, ?2, ?3, ?4)"
                             " ON CONFLICT (user_index, town, npc) DO UPDATE SET paid = paid + excluded.paid",
                         user, town, npc, paid ? 1 : 0);
     });
@@ -196,7 +196,7 @@ bool TownStore::refreshOffer(std::uint32_t user, std::int32_t town, std::int32_t
 
 std::vector<std::int32_t> TownStore::soldLines(std::uint32_t user, std::int32_t shopType, std::int32_t town,
                                                std::int32_t npc) {
-    return integersOf(players_,
+    return townIntegersOf(players_,
                       "SELECT line FROM shop_sold WHERE user_index = ?1 AND shop_type = ?2 AND town = ?3 AND npc = ?4",
                       user, shopType, town, npc);
 }
@@ -204,14 +204,14 @@ std::vector<std::int32_t> TownStore::soldLines(std::uint32_t user, std::int32_t 
 bool TownStore::sellLine(std::uint32_t user, std::int32_t shopType, std::int32_t town, std::int32_t npc,
                          std::int32_t line) {
     return players_.run([&](sqlite3* db) {
-        return runBound(db, "INSERT INTO shop_sold VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT DO NOTHING", user, shopType,
+        return runTownStatement(db, "INSERT INTO shop_sold VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT DO NOTHING", user, shopType,
                         town, npc, line);
     });
 }
 
 bool TownStore::restock(std::uint32_t user, std::int32_t shopType) {
     return players_.run([&](sqlite3* db) {
-        return runBound(db, "DELETE FROM shop_sold WHERE user_index = ?1 AND shop_type = ?2", user, shopType);
+        return runTownStatement(db, "DELETE FROM shop_sold WHERE user_index = ?1 AND shop_type = ?2", user, shopType);
     });
 }
 
@@ -230,7 +230,7 @@ TownStore::Attendance TownStore::attendance(std::uint32_t user) {
 
 bool TownStore::saveAttendance(std::uint32_t user, const Attendance& attendance) {
     return players_.run([&](sqlite3* db) {
-        return runBound(db, "INSERT OR REPLACE INTO attendance VALUES (?1, ?2, ?3, ?4, ?5)", user, attendance.day,
+        return runTownStatement(db, "INSERT OR REPLACE INTO attendance VALUES (?1, ?2, ?3, ?4, ?5)", user, attendance.day,
                         attendance.taken ? 1 : 0, attendance.firstDay, attendance.firstTaken ? 1 : 0);
     });
 }

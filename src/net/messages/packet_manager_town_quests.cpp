@@ -31,20 +31,20 @@ namespace {
 namespace proto = GameWeb::Document::Protocol::Definition;
 using platform::HttpMethod;
 
-constexpr const char* kPurchaseSound = "sound/ui/ui_purchase.mp3";
+constexpr const char* kTownQuestSound = "sound/ui/ui_purchase.mp3";
 constexpr int kFinishedTownQuestType = 5;
-constexpr int kAdvertRefreshQuest = 1036;
-constexpr int kPaidByGems = 1;
-constexpr int kPaidByAdvert = 2;
+constexpr int kNpcAdvertRefreshQuest = 1036;
+constexpr int kNpcPaidByGems = 1;
+constexpr int kNpcPaidByAdvert = 2;
 
-constexpr ResultText kTakeFailures[] = {{31, "common_1559", ResultReport::Alert, "common_1552"},
+constexpr ResultText kTownQuestTakeFailures[] = {{31, "common_1559", ResultReport::Alert, "common_1552"},
                                         {40, "common_1557", ResultReport::Alert},
                                         {61, "common_1558", ResultReport::Alert}};
-constexpr ResultText kFinishFailures[] = {{1, "common_1561", ResultReport::Alert},
+constexpr ResultText kTownQuestFinishFailures[] = {{1, "common_1561", ResultReport::Alert},
                                           {2, "common_1562", ResultReport::Alert},
                                           {10, "common_1564", ResultReport::Alert},
                                           {40, "common_1557", ResultReport::Alert}};
-constexpr ResultText kRefreshFailures[] = {{1, "common_991", ResultReport::Alert},
+constexpr ResultText kNpcRefreshFailures[] = {{1, "common_991", ResultReport::Alert},
                                            {2, "common_1549", ResultReport::Alert}};
 
 constexpr Message<NoBody, proto::proto_readUserQuestReply> kReadUserQuest{
@@ -54,7 +54,7 @@ constexpr Message<proto::proto_createUserQuest, proto::proto_createUserQuestRepl
     .path = "v0/user/quest",
     .result = ResultKind::OneByte,
     .needsScene = true,
-    .failures = kTakeFailures};
+    .failures = kTownQuestTakeFailures};
 constexpr Message<NoBody, proto::proto_unreadReply> kDeleteUserQuest{
     .name = "deleteUserQuest", .path = "v0/user/quest", .method = HttpMethod::Delete, .needsScene = true};
 constexpr Message<proto::proto_updateUserQuest_count, proto::proto_unreadReply> kUpdateUserQuest{
@@ -64,7 +64,7 @@ constexpr Message<proto::proto_finishUserQuest, proto::proto_finishUserQuestRepl
     .path = "v0/user/quest/finishUserQuest",
     .result = ResultKind::OneByte,
     .needsScene = true,
-    .failures = kFinishFailures};
+    .failures = kTownQuestFinishFailures};
 constexpr Message<NoBody, proto::proto_questCompleteCountReply> kReadClearCount{
     .name = "readUserQuestClearCount", .path = "v0/npc/questCompleteCount", .method = HttpMethod::Get};
 constexpr Message<NoBody, proto::proto_readNpcQuestReply> kReadNpcQuest{
@@ -75,7 +75,7 @@ constexpr Message<proto::proto_updateNpcQuest, proto::proto_updateNpcQuestReply>
     .method = HttpMethod::Put,
     .result = ResultKind::OneByte,
     .needsScene = true,
-    .failures = kRefreshFailures};
+    .failures = kNpcRefreshFailures};
 
 InfoQuestNormal* townQuestRecord(unsigned int town, unsigned int npc, unsigned int quest) {
     return GameManager::getInstance().quests().GetQuestNormal(static_cast<int>(town), static_cast<int>(npc),
@@ -150,7 +150,7 @@ void applyFinishedTownQuest(InfoQuestNormal& quest, const proto::proto_finishUse
     MessageScreens::call(screens.setLayerMissionAlarms);
     MessageScreens::call(screens.drawMiniMap);
     MessageScreens::call(screens.drawQuestNpcAlarm);
-    MessageScreens::call(screens.playSound, std::string(kPurchaseSound));
+    MessageScreens::call(screens.playSound, std::string(kTownQuestSound));
     MessageScreens::call(screens.showNormalQuestProgress);
     if (user.getNormalQuestAutoEnabled()) MessageScreens::call(screens.goToFrontNormalQuestField);
 
@@ -214,7 +214,7 @@ void PacketManager::TownQuests::recvUserQuest(unsigned int town, unsigned int np
             }
             const MessageScreens& screens = PacketManager::screens();
             if (reply.succeeded()) {
-                MessageScreens::call(screens.playSound, std::string(kPurchaseSound));
+                MessageScreens::call(screens.playSound, std::string(kTownQuestSound));
                 MessageScreens::call(screens.toast, Language::Lang("common_905"));
                 if (takenTownQuest(town, npc, quest) == nullptr) UserInfo::getInstance().addQuestNormal(record);
                 MessageScreens::call(screens.drawMiniMap);
@@ -223,7 +223,7 @@ void PacketManager::TownQuests::recvUserQuest(unsigned int town, unsigned int np
                 if (screens.missionTabVisible && screens.missionTabVisible())
                     MessageScreens::call(screens.drawMissionQuestList, true);
             } else {
-                reportListedFailure(kTakeFailures, reply.result());
+                reportListedFailure(kTownQuestTakeFailures, reply.result());
             }
             MessageScreens::call(screens.drawQuestNpcAlarm);
             callBack(callback, reply.body());
@@ -293,7 +293,7 @@ void PacketManager::TownQuests::finishUserQuest(userQuestFinishType type, bool /
                 return;
             }
             if (!reply.succeeded()) {
-                reportListedFailure(kFinishFailures, reply.result());
+                reportListedFailure(kTownQuestFinishFailures, reply.result());
                 if (callback) callback(reply.result());
                 return;
             }
@@ -333,10 +333,10 @@ void PacketManager::TownQuests::refreshNpcQuest(npcQuestUpdateType type, unsigne
             if (checkResult(kRefreshNpcQuest, reply)) {
                 UserInfo& user = UserInfo::getInstance();
                 const MessageScreens& screens = PacketManager::screens();
-                if (reply->paid() == kPaidByAdvert) {
+                if (reply->paid() == kNpcPaidByAdvert) {
                     user.addDrawCount();
-                    MessageScreens::call(screens.addUserDailyQuestCount, kAdvertRefreshQuest, 1);
-                } else if (reply->paid() == kPaidByGems) {
+                    MessageScreens::call(screens.addUserDailyQuestCount, kNpcAdvertRefreshQuest, 1);
+                } else if (reply->paid() == kNpcPaidByGems) {
                     user.setGoods(static_cast<int>(E_GOODS::GEM), reply->gems());
                 }
                 if (const proto::proto_npcQuestInfo* offer = reply->npc()) applyNpcQuestOffer(*offer);

@@ -32,14 +32,14 @@ namespace proto = GameWeb::Document::Protocol::Definition;
 using platform::HttpMethod;
 using Lines = flatbuffers::Vector<const proto::proto_shopLine*>;
 
-constexpr const char* kPurchaseSound = "sound/ui/ui_purchase.mp3";
+constexpr const char* kShopPurchaseSound = "sound/ui/ui_purchase.mp3";
 constexpr int kSecretShop = 1;
 constexpr int kCostumeShop = 5;
 constexpr int kGuildShop = 6;
 constexpr int kGuildShopItem = 407;
-constexpr int kAdvertRefreshQuest = 1036;
-constexpr int kPaidByGems = 1;
-constexpr int kPaidByAdvert = 2;
+constexpr int kShopAdvertRefreshQuest = 1036;
+constexpr int kShopPaidByGems = 1;
+constexpr int kShopPaidByAdvert = 2;
 constexpr int kEquipmentReward = 5;
 constexpr int kEventShopClosed = 13;
 // Retries of a secret shop read answered without a refresh time, a second apart.
@@ -52,7 +52,7 @@ constexpr ResultText kBuyFailures[] = {
     {6, "common_988", ResultReport::Alert},  {7, "common_292", ResultReport::Alert},
     {8, "common_987", ResultReport::Alert},  {30, "common_839", ResultReport::Alert}};
 constexpr const char* kBuyOtherFailure = "common_978";
-constexpr ResultText kRefreshFailures[] = {{2, "common_611", ResultReport::Alert},
+constexpr ResultText kTotalShopRefreshFailures[] = {{2, "common_611", ResultReport::Alert},
                                            {30, "common_991", ResultReport::Alert}};
 constexpr ResultText kGuildBuyFailures[] = {{6, "common_988", ResultReport::Alert}};
 
@@ -72,7 +72,7 @@ constexpr Message<proto::proto_updateTotalShop, proto::proto_updateTotalShopRepl
     .method = HttpMethod::Put,
     .result = ResultKind::Int32,
     .needsScene = true,
-    .failures = kRefreshFailures};
+    .failures = kTotalShopRefreshFailures};
 constexpr Message<proto::proto_readExchange, proto::proto_readExchangeReply> kReadTrade{
     .name = "readTrade", .path = "v3/user/resource/exchange"};
 constexpr Message<proto::proto_purchaseItemOfTownShop_v1, proto::proto_purchaseItemOfTownShopReply> kBuyTownShop{
@@ -212,7 +212,7 @@ void applyTownShopPurchase(const proto::proto_purchaseItemOfTownShopReply& reply
     }
     if (type == 4) MessageScreens::call(screens.checkPortraitCondition, 62, 0, 0);
     MessageScreens::call(screens.drawMultiShop);
-    MessageScreens::call(screens.playSound, std::string(kPurchaseSound));
+    MessageScreens::call(screens.playSound, std::string(kShopPurchaseSound));
     MessageScreens::call(screens.toast, Language::Lang("common_410"));
     if (reply.reward() != nullptr && GameManager::GetRewardData(reply.reward()).type == kEquipmentReward) {
         MessageScreens::call(screens.addEventQuestCount, kEquipmentReward, type, 0, 1);
@@ -287,12 +287,12 @@ void PacketManager::TownShops::refreshTotalShop(E_NpcShopType type, shopUpdateTy
             if (checkResult(kRefreshTotalShop, reply) &&
                 refillTotalShop(reply->shop_type(), reply->lines(), reply->refresh_time(), reply->cool_time())) {
                 UserInfo& user = UserInfo::getInstance();
-                if (reply->paid() == kPaidByGems) {
+                if (reply->paid() == kShopPaidByGems) {
                     user.setGoods(static_cast<int>(E_GOODS::GEM), reply->gems());
                     MessageScreens::call(screens().drawTopInfo);
-                } else if (reply->paid() == kPaidByAdvert) {
+                } else if (reply->paid() == kShopPaidByAdvert) {
                     user.addDrawCount();
-                    MessageScreens::call(screens().addUserDailyQuestCount, kAdvertRefreshQuest, 1);
+                    MessageScreens::call(screens().addUserDailyQuestCount, kShopAdvertRefreshQuest, 1);
                 }
             }
             callBack(callback, reply.body());
