@@ -121,8 +121,16 @@ TEST_F(MailMessagesTest, ReceivingAPostAppliesItsRewardsAndMarksItByMode) {
     answerPosts({{77, {{1, 2, 5}}, false}});
     handled([](auto done) { Mail::readNewGift(done); });
     answerReceive(77, 0, {{1, 2, 5}, {1, 1, 9}});
+    std::vector<bool> newFlags;
+    const auto recordReward = PacketManager::screens().addReward;
+    PacketManager::screens().addReward = [&newFlags, recordReward](const StructReward& reward, bool isNew) {
+        newFlags.push_back(isNew);
+        recordReward(reward, isNew);
+    };
 
     EXPECT_EQ(handled([](auto done) { Mail::recvNewGift(77, false, done); }), 1);
+    // The reply's flag goes with every reward.
+    EXPECT_EQ(newFlags, (std::vector<bool>{true, true}));
     EXPECT_EQ(server.requests().at(2).path, "/v1/user/post/receiveUserPostInfo/123/77");
     EXPECT_EQ(calls, (std::vector<std::string>{"dailyQuest 13 1", "addReward 1 2 5", "addReward 1 1 9"}));
     EXPECT_EQ(reports, (std::vector<std::string>{"|Received"}));
