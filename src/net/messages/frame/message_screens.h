@@ -95,6 +95,11 @@ struct MessageScreens {
     QuestCounter addPartReward;
     std::function<void()> showAutoConversionToast;
 
+    // --- What the pass replies reach ---
+    // The HUD rebuilds its event buttons.
+    std::function<void()> checkEventButton;
+    // The HUD shows a new season pass popup of that pass kind.
+    std::function<void(int passKind)> openPassPopup;
     // --- What the mail, town quest, town shop and attendance replies reach ---
     // An effect sound by path.
     std::function<void(const std::string& path)> playSound;
