@@ -149,6 +149,30 @@ constexpr const char* kMigrations[] = {
     "CREATE TABLE event_quest_rewards ("
     " user_index INTEGER NOT NULL, event_type INTEGER NOT NULL, quest_index INTEGER NOT NULL,"
     " PRIMARY KEY (user_index, event_type, quest_index))",
+    // Posts, taken town quests and their givers' offers, shop lines sold out and check-ins.
+    "CREATE TABLE mailboxes (user_index INTEGER PRIMARY KEY);"
+    "CREATE TABLE posts ("
+    " user_index INTEGER NOT NULL, post_index INTEGER NOT NULL, message TEXT NOT NULL,"
+    " received INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (user_index, post_index));"
+    "CREATE TABLE post_rewards ("
+    " user_index INTEGER NOT NULL, post_index INTEGER NOT NULL, slot INTEGER NOT NULL, type INTEGER NOT NULL,"
+    " idx INTEGER NOT NULL, count INTEGER NOT NULL, PRIMARY KEY (user_index, post_index, slot));"
+    "CREATE TABLE town_quests ("
+    " user_index INTEGER NOT NULL, town INTEGER NOT NULL, npc INTEGER NOT NULL, quest INTEGER NOT NULL,"
+    " count INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (user_index, town, npc, quest));"
+    "CREATE TABLE town_quests_done ("
+    " user_index INTEGER NOT NULL, town INTEGER NOT NULL, npc INTEGER NOT NULL, quest INTEGER NOT NULL,"
+    " PRIMARY KEY (user_index, town, npc, quest));"
+    "CREATE TABLE town_quest_days (user_index INTEGER PRIMARY KEY, finished INTEGER NOT NULL);"
+    "CREATE TABLE npc_offers ("
+    " user_index INTEGER NOT NULL, town INTEGER NOT NULL, npc INTEGER NOT NULL, paid INTEGER NOT NULL,"
+    " PRIMARY KEY (user_index, town, npc));"
+    "CREATE TABLE shop_sold ("
+    " user_index INTEGER NOT NULL, shop_type INTEGER NOT NULL, town INTEGER NOT NULL, npc INTEGER NOT NULL,"
+    " line INTEGER NOT NULL, PRIMARY KEY (user_index, shop_type, town, npc, line));"
+    "CREATE TABLE attendance ("
+    " user_index INTEGER PRIMARY KEY, day INTEGER NOT NULL, taken INTEGER NOT NULL, first_day INTEGER NOT NULL,"
+    " first_taken INTEGER NOT NULL)",
 };
 static_assert(std::size(kMigrations) == PlayerStore::kSchemaVersion);
 
