@@ -20,6 +20,9 @@
 #include "table_replies.h"
 #include "team_list_routes.h"
 #include "team_routes.h"
+#include "main_quest_routes.h"
+#include "package_routes.h"
+#include "offer_routes.h"
 
 namespace {
 
@@ -83,7 +86,10 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            SummonRoutes::add(routes, data, players, error) && DungeonRoutes::add(routes, players, error) &&
            EquipmentRoutes::add(routes, players, error) &&
            EquipmentGrowthRoutes::add(routes, players, error) && CreatureRoutes::add(routes, players, error) &&
-           HeroRoutes::add(routes, players, error) && TeamListRoutes::add(routes, players, error);
+           HeroRoutes::add(routes, players, error) && TeamListRoutes::add(routes, players, error) &&
+           MainQuestRoutes::add(routes, data, players, error) &&
+           PackageRoutes::add(routes, data, players, error) &&
+           OfferRoutes::add(routes, data, players, error);
 }
 
 void GameRoutes::install(httplib::Server& server, const DataFolder& data, const RouteTable& routes) {

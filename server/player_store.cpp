@@ -125,6 +125,10 @@ constexpr const char* kMigrations[] = {
     "CREATE TABLE battle_powers ("
     " user_index INTEGER NOT NULL, deck_index INTEGER NOT NULL, position INTEGER NOT NULL,"
     " power INTEGER NOT NULL, PRIMARY KEY (user_index, deck_index, position))",
+    // The story quest, packages, shop rows, offers and pay-backs: values per kind and key.
+    "CREATE TABLE player_counters ("
+    " user_index INTEGER NOT NULL, kind TEXT NOT NULL, key INTEGER NOT NULL, value INTEGER NOT NULL,"
+    " PRIMARY KEY (user_index, kind, key))",
 };
 static_assert(std::size(kMigrations) == PlayerStore::kSchemaVersion);
 

@@ -205,25 +205,11 @@ std::vector<Route> timerRoutes(ProgressStore store) {
     };
 }
 
-// The local server opens no timed offer: a known player's list is empty.
-std::vector<Route> offerRoutes(PlayerStore& players) {
-    return {
-        playerRead("v0/limitpackagelist",
-                   [&players](const RouteRequest&, std::uint32_t user) {
-                       if (!players.hasUser(user)) return progressRefused("no such player");
-                       flatbuffers::FlatBufferBuilder fbb(64);
-                       fbb.Finish(proto::Createproto_readLimitPackageReply(
-                           fbb, fbb.CreateVectorOfStructs(std::vector<proto::proto_limitPackageInfo>())));
-                       return route_body::reply(fbb);
-                   }),
-    };
-}
-
 }  // namespace
 
 bool ProgressRoutes::add(RouteTable& routes, PlayerStore& players, std::string& error) {
     const ProgressStore store(players);
-    for (std::vector<Route> area : {worldRoutes(store), timerRoutes(store), offerRoutes(players)}) {
+    for (std::vector<Route> area : {worldRoutes(store), timerRoutes(store)}) {
         for (Route& route : area) {
             if (!routes.add(std::move(route), error)) return false;
         }

@@ -31,6 +31,12 @@ public:
     virtual void endedMainQuestAuto();
     // The fly-in of a received reward towards the bottom menu.
     virtual void showMailboxEffect();
+    // The quest box shows the main quest's progress again; the top bar rebuilds its event buttons.
+    // Counted until the quest box and the event buttons are built.
+    virtual void showMainQuestProgress() { ++mainQuestProgressDraws; }
+    int getMainQuestProgressDraws() const { return mainQuestProgressDraws; }
+    virtual void checkEventButton() { ++eventButtonChecks; }
+    int getEventButtonChecks() const { return eventButtonChecks; }
 
     // Redraws the top bar (currencies, level, experience); counted until the bar is built.
     virtual void drawTopInfo() { ++topInfoDraws; }
@@ -52,4 +58,6 @@ protected:
 private:
     PopupBase* deckPopup = nullptr;
     int topInfoDraws = 0;
+    int mainQuestProgressDraws = 0;
+    int eventButtonChecks = 0;
 };

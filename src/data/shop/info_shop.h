@@ -63,6 +63,9 @@ public:
     void setReceivedToday(bool value) { receivedToday = value; }
     int getPickedReward() const { return pickedReward; }
     void setPickedReward(int value) { pickedReward = value; }
+    // How many of a limited row the player has bought; written by the shop messages only.
+    int getBuyCount() const { return buyCount; }
+    void setBuyCount(int value) { buyCount = value; }
 
     // The price the shop shows, by price type.
     std::string getPriceText() const;
@@ -82,6 +85,7 @@ private:
     int receivedDays = 0;
     bool receivedToday = false;
     int pickedReward = 0;
+    int buyCount = 0;
     int gash = 0;
     NumberedValues<int, kContents> rewardType{};
     NumberedValues<int, kContents> rewardIdx{};

@@ -42,6 +42,9 @@ public:
     class Pet;
     class BattleScore;
     class AnotherTeam;
+    class MainQuest;
+    class Packages;
+    class Pass;
 
     static PacketManager* getInstance();
 

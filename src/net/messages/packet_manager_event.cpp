@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "data/events/event_tables.h"
+#include "data/events/info_event_data.h"
+#include "data/game_manager.h"
 #include "event_generated.h"
 #include "state/user_info.h"
 
@@ -38,12 +41,60 @@ void addListedEvents(const EventListReply& reply, AddEvent add, bool announcedOn
     }
 }
 
+// Events that need another event's record beside them: (running, companion).
+constexpr std::pair<int, int> kCompanionEvents[] = {{17, 16}, {11, 10}, {25, 24}, {2036, 36}};
+constexpr int kRuinsExpeditionEvent = 44;
+
+// A companion can be looked up but does not run itself. One the reply lists keeps its own record.
+void addCompanionEvents() {
+    UserInfo& info = UserInfo::getInstance();
+    for (const auto& [running, companion] : kCompanionEvents) {
+        if (!info.isEvent(running) || info.getEvent(companion) != nullptr) continue;
+        const InfoEventData* row =
+            GameManager::getInstance().events().GetEventData(static_cast<E_Event_Type>(companion));
+        if (row == nullptr) continue;
+        info.addEvent(row->getIdx(), companion, false, 0);
+    }
+}
+
+using StartedRead = void (*)(PacketManager::ReplyCallback);
+struct EventRead {
+    int event;
+    int orEvent;
+    StartedRead read;
+};
+
+void startEventReads() {
+    using Event = PacketManager::Event;
+    const UserInfo& info = UserInfo::getInstance();
+    const auto runs = [&info](const EventRead& row) {
+        return info.isEvent(row.event) || (row.orEvent != 0 && info.isEvent(row.orEvent));
+    };
+    const EventRead beforeFlag[] = {{11, 0, &Event::rewardEventUnLucky},
+                                    {25, 0, &Event::getRankRewardEventRaid},
+                                    {50, 0, &Event::getRankRewardEventBuffSelect},
+                                    {16, 17, &Event::rewardEventVote}};
+    const EventRead afterFlag[] = {{51, 0, &Event::readEventBingo},
+                                   {54, 0, &Event::recvAncientBossEventRankingReward},
+                                   {55, 0, &Event::readAdsDrawEvent},
+                                   {57, 0, &Event::readHalloweenDungeon},
+                                   {58, 0, &Event::readLegendHeroEvent},
+                                   {59, 0, &Event::readMirrorEvent}};
+    for (const EventRead& row : beforeFlag)
+        if (runs(row)) row.read({});
+    UserInfo::getInstance().setRuinsExpeditionEventDouble(info.isEvent(kRuinsExpeditionEvent));
+    for (const EventRead& row : afterFlag)
+        if (runs(row)) row.read({});
+}
+
 }  // namespace
 
 void PacketManager::Event::sendEventList(ReplyCallback callback) {
     send(kEventList, {}, [callback = std::move(callback)](const EventListReply& reply) {
         UserInfo::getInstance().clearEvents();
         addListedEvents(reply, &UserInfo::addEvent, false);
+        addCompanionEvents();
+        startEventReads();
         if (callback) callback(reply.body());
     });
 }
