@@ -19,7 +19,7 @@ namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
 
-constexpr std::int32_t kDone = 127;
+constexpr std::int32_t kOfferDone = 127;
 constexpr std::int32_t kNoPayBack = 1;
 constexpr std::int64_t kSecondsPerMinute = 60;
 // A pay-back day is kept under pay-back * kDaysPerPayBack + day.
@@ -53,7 +53,7 @@ RouteReply limitPackages(OfferRoutesState& state, std::uint32_t user) {
 }
 
 // The trigger's two values are kept per type as the player last reported them.
-RouteReply reported(OfferRoutesState& state, const proto::proto_updateTimingData_v1& body, std::uint32_t user) {
+RouteReply offerReported(OfferRoutesState& state, const proto::proto_updateTimingData_v1& body, std::uint32_t user) {
     const auto type = static_cast<std::int64_t>(body.type());
     state.counters.set(user, kReportedValue1, type, body.value1());
     state.counters.set(user, kReportedValue2, type, body.value2());
@@ -63,7 +63,7 @@ RouteReply reported(OfferRoutesState& state, const proto::proto_updateTimingData
                            TableRows::integer(row, "minute") * kSecondsPerMinute);
     }
     flatbuffers::FlatBufferBuilder fbb(32);
-    fbb.Finish(proto::Createproto_updateTimingDataReply(fbb, kDone));
+    fbb.Finish(proto::Createproto_updateTimingDataReply(fbb, kOfferDone));
     return route_body::reply(fbb);
 }
 
@@ -96,7 +96,7 @@ RouteReply payBackClaimed(OfferRoutesState& state, const proto::proto_rewardLimi
         state.counters.set(user, kPayBackReceived,
                            static_cast<std::int64_t>(body.pay_back_index()) * kDaysPerPayBack + body.day(), 1);
     flatbuffers::FlatBufferBuilder fbb(32);
-    fbb.Finish(proto::Createproto_rewardLimitPackagePayBackReply(fbb, known ? kDone : kNoPayBack));
+    fbb.Finish(proto::Createproto_rewardLimitPackagePayBackReply(fbb, known ? kOfferDone : kNoPayBack));
     return route_body::reply(fbb);
 }
 
@@ -131,7 +131,7 @@ bool OfferRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& p
     list.push_back(player_route::playerBody<proto::proto_updateTimingData_v1>(
         "v1/updateTimingData", "proto_updateTimingData_v1",
         [state](const proto::proto_updateTimingData_v1& body, std::uint32_t user) {
-            return std::optional<RouteReply>(reported(*state, body, user));
+            return std::optional<RouteReply>(offerReported(*state, body, user));
         }));
     list.push_back(player_route::playerRead("v0/npc/shop/readLimitPackagePayBack", [state](const RouteRequest&, std::uint32_t user) {
         return std::optional<RouteReply>(payBackList(*state, user));

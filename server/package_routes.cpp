@@ -26,7 +26,7 @@ namespace proto = GameWeb::Document::Protocol::Definition;
 
 // The local server's package week never turns.
 constexpr std::int32_t kLocalPackageWeek = 1;
-constexpr std::int32_t kDone = 127;
+constexpr std::int32_t kPackageDone = 127;
 constexpr std::int32_t kUnknownRow = 1;
 constexpr std::int32_t kShortOfPrice = 6;
 constexpr std::int32_t kSoldOut = 20;
@@ -74,7 +74,7 @@ RouteReply purchaseFailure(std::int32_t result) {
 }
 
 // The row's price: the leading whole number of its "price_aos" text, or the number itself.
-std::int64_t priceOf(const rapidjson::Value& row) {
+std::int64_t shopRowPrice(const rapidjson::Value& row) {
     if (!row.HasMember("price_aos")) return 0;
     const rapidjson::Value& price = row["price_aos"];
     if (price.IsNumber()) return static_cast<std::int64_t>(price.GetDouble());
@@ -88,7 +88,7 @@ std::int64_t priceOf(const rapidjson::Value& row) {
 // Pays for `count` of the row and answers the amount left of what paid; empty when short.
 std::optional<std::uint32_t> payFor(PackageRoutesState& state, std::uint32_t user, const rapidjson::Value& row,
                                     std::int64_t count) {
-    const auto price = priceOf(row) * count;
+    const auto price = shopRowPrice(row) * count;
     if (TableRows::integer(row, "pricetype") == kPaidWithItem) {
         const std::int64_t held = state.collection.itemCount(user, kPriceItem);
         if (held < price) return std::nullopt;
@@ -117,7 +117,7 @@ RouteReply purchase(PackageRoutesState& state, const proto::proto_purchaseShopIt
     table_rewards::Offsets rewards;
     for (std::uint32_t n = 0; n < body.count(); ++n) table_rewards::pay(fbb, *row, kShopRewardSlots, rewards, kShopRewardColumns);
     const auto rewardList = fbb.CreateVector(rewards);
-    fbb.Finish(proto::Createproto_purchaseShopItemReply(fbb, kDone, paid, counts, rewardList));
+    fbb.Finish(proto::Createproto_purchaseShopItemReply(fbb, kPackageDone, paid, counts, rewardList));
     return route_body::reply(fbb);
 }
 
@@ -171,7 +171,7 @@ bool PackageRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore&
     list.push_back(player_route::playerRead("v0/user/event/readPurchaseReward", [state](const RouteRequest&, std::uint32_t user) {
         flatbuffers::FlatBufferBuilder fbb(32);
         fbb.Finish(proto::Createproto_readPurchaseRewardReply(
-            fbb, kDone, static_cast<std::int32_t>(state->counters.value(user, kPurchaseReward, 0))));
+            fbb, kPackageDone, static_cast<std::int32_t>(state->counters.value(user, kPurchaseReward, 0))));
         return std::optional<RouteReply>(route_body::reply(fbb));
     }));
     list.push_back(player_route::playerRead("v0/user/item/limitShop", [state](const RouteRequest&, std::uint32_t user) {
@@ -191,7 +191,7 @@ bool PackageRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore&
         const auto packages = fbb.CreateVector(choices.packages);
         const auto items = fbb.CreateVector(choices.items);
         const auto boughtList = fbb.CreateVector(bought);
-        fbb.Finish(proto::Createproto_readCustomPackageReply(fbb, kDone, packages, items, boughtList));
+        fbb.Finish(proto::Createproto_readCustomPackageReply(fbb, kPackageDone, packages, items, boughtList));
         return std::optional<RouteReply>(route_body::reply(fbb));
     }));
     list.push_back(player_route::playerBody<proto::proto_setCustomPackage>(
@@ -212,7 +212,7 @@ bool PackageRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore&
             CustomChoices choices = customChoices(*state, fbb, user);
             const auto packages = fbb.CreateVector(choices.packages);
             const auto items = fbb.CreateVector(choices.items);
-            fbb.Finish(proto::Createproto_setCustomPackageReply(fbb, kDone, packages, items));
+            fbb.Finish(proto::Createproto_setCustomPackageReply(fbb, kPackageDone, packages, items));
             return std::optional<RouteReply>(route_body::reply(fbb));
         }));
     for (Route& route : list) {

@@ -142,9 +142,16 @@ TEST_F(PackageServerTest, TheStartUpReadsAnswerTheStoresCounts) {
     EXPECT_EQ(row.getBuyCount(), 2);
     EXPECT_EQ(UserInfo::getInstance().getPurchaseCount(), 6);
     EXPECT_EQ(UserInfo::getInstance().packageWeekIdx, 1);
+    // A new device announces the shop once; a second run of the same week touches neither key.
+    platform::UserDefault& device = platform::UserDefault::getInstance();
+    EXPECT_EQ(device.getIntegerForKey("package_monthly_idx", 0), 1);
+    EXPECT_TRUE(device.getBoolForKey("is_package_show", false));
+    device.setBoolForKey("is_package_show", false);
+    ASSERT_TRUE(answered([](auto done) { Packages::readPackage(done); }));
+    EXPECT_FALSE(device.getBoolForKey("is_package_show", true));
     const std::vector<std::string> lines = stoppedLog();
-    for (const char* read : {"GET /v0/npc/packageShop/123", "GET /v0/user/item/limitShop/123",
-                             "GET /v0/user/event/readPurchaseReward/123"})
+    EXPECT_EQ(countOf(lines, "GET /v0/npc/packageShop/123"), 2u);
+    for (const char* read : {"GET /v0/user/item/limitShop/123", "GET /v0/user/event/readPurchaseReward/123"})
         EXPECT_EQ(countOf(lines, read), 1u) << read;
 }
 

@@ -57,11 +57,11 @@ void addCompanionEvents() {
     }
 }
 
-using StartedRead = void (*)(PacketManager::ReplyCallback);
+using EventReadStart = void (*)(PacketManager::ReplyCallback);
 struct EventRead {
     int event;
     int orEvent;
-    StartedRead read;
+    EventReadStart read;
 };
 
 void startEventReads() {

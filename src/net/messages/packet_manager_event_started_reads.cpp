@@ -7,29 +7,29 @@ namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
 using platform::HttpMethod;
-using StartedRead = Message<NoBody, proto::proto_unreadReply>;
+using EventStartedRead = Message<NoBody, proto::proto_unreadReply>;
 
-constexpr StartedRead startedRead(std::string_view name, std::string_view path) {
+constexpr EventStartedRead startedRead(std::string_view name, std::string_view path) {
     return {.name = name, .path = path, .method = HttpMethod::Get};
 }
 
-constexpr StartedRead kUnluckyReward = startedRead("rewardEventUnLucky", "v0/user/event/unluckyRankingReward");
-constexpr StartedRead kRaidRankReward =
+constexpr EventStartedRead kUnluckyReward = startedRead("rewardEventUnLucky", "v0/user/event/unluckyRankingReward");
+constexpr EventStartedRead kRaidRankReward =
     startedRead("getRankRewardEventRaid", "v0/user/event/eventBossRaidRankingReward");
-constexpr StartedRead kBuffSelectRankReward =
+constexpr EventStartedRead kBuffSelectRankReward =
     startedRead("getRankRewardEventBuffSelect", "v0/user/event/selectBuffEventRankingReward");
-constexpr StartedRead kVoteReward = startedRead("rewardEventVote", "v0/user/event/voteEventReward");
-constexpr StartedRead kBingo = startedRead("readEventBingo", "v0/user/event/readBingoGameEvent");
-constexpr StartedRead kAncientBossRankReward =
+constexpr EventStartedRead kVoteReward = startedRead("rewardEventVote", "v0/user/event/voteEventReward");
+constexpr EventStartedRead kBingo = startedRead("readEventBingo", "v0/user/event/readBingoGameEvent");
+constexpr EventStartedRead kAncientBossRankReward =
     startedRead("recvAncientBossEventRankingReward", "v0/user/event/ancientBossEventRankingReward");
-constexpr StartedRead kAdsDraw = startedRead("readAdsDrawEvent", "v1/user/event/readAdsDrawEvent");
-constexpr StartedRead kHalloween = startedRead("readHalloweenDungeon", "v0/user/event/readHalloweenDungeonEvent");
-constexpr StartedRead kLegendHero = startedRead("readLegendHeroEvent", "v0/user/event/readLegendHeroEvent");
-constexpr StartedRead kMirror = startedRead("readMirrorEvent", "v3/user/event/readMirrorEvent");
-constexpr StartedRead kHeroEvolution =
+constexpr EventStartedRead kAdsDraw = startedRead("readAdsDrawEvent", "v1/user/event/readAdsDrawEvent");
+constexpr EventStartedRead kHalloween = startedRead("readHalloweenDungeon", "v0/user/event/readHalloweenDungeonEvent");
+constexpr EventStartedRead kLegendHero = startedRead("readLegendHeroEvent", "v0/user/event/readLegendHeroEvent");
+constexpr EventStartedRead kMirror = startedRead("readMirrorEvent", "v3/user/event/readMirrorEvent");
+constexpr EventStartedRead kHeroEvolution =
     startedRead("readEventUserHeroEvolution", "v0/user/event/readEventUserHeroEvolution");
 
-void sendStartedRead(const StartedRead& message, PacketManager::ReplyCallback callback) {
+void sendStartedRead(const EventStartedRead& message, PacketManager::ReplyCallback callback) {
     PacketManager::sendForUser(message, PacketManager::passThrough<proto::proto_unreadReply>(std::move(callback)));
 }
 

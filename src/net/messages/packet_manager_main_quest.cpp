@@ -27,7 +27,7 @@ namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
 using platform::HttpMethod;
-using FinishReply = VerifiedReply<proto::proto_finishMainQuestReply>;
+using MainQuestFinishReply = VerifiedReply<proto::proto_finishMainQuestReply>;
 
 // The finish is refused while the quest's count has not reached its target.
 constexpr std::int32_t kNotReached = 8;
@@ -110,7 +110,7 @@ void showFinishToast(int finished, const std::function<void()>& resume) {
     screens.touchRewardToast(Language::Lang("common_1989"), kinds, indexes, counts, chapter, resume);
 }
 
-void applyFinish(const FinishReply& reply, const std::function<void()>& resume) {
+void applyFinish(const MainQuestFinishReply& reply, const std::function<void()>& resume) {
     UserInfo& user = UserInfo::getInstance();
     const MessageScreens& screens = PacketManager::screens();
     const int finished = user.mainQuestIdx;
@@ -182,7 +182,7 @@ void PacketManager::MainQuest::finishMainQuest(ReplyCallback callback) {
         [](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_finishMainQuest(fbb, header);
         },
-        [callback = std::move(callback)](const FinishReply& reply) {
+        [callback = std::move(callback)](const MainQuestFinishReply& reply) {
             // Cleared first: without it no later finish could be sent.
             getInstance()->setMainQuestFinishPending(false);
             if (!sceneShown()) return;

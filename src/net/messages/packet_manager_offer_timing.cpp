@@ -18,7 +18,7 @@ namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
 using platform::HttpMethod;
-using Offer = PacketManager::Offer;
+
 
 constexpr Message<proto::proto_updateTimingData_v1, proto::proto_updateTimingDataReply> kUpdateTimingData{
     .name = "updateTimingData", .path = "v1/updateTimingData", .result = ResultKind::Int32};
@@ -65,7 +65,7 @@ TimingPath timingPathOf(std::uint8_t type) {
     }
 }
 
-void report(std::uint8_t type, int value1, int value2,
+void reportTimingTrigger(std::uint8_t type, int value1, int value2,
             std::function<void(const VerifiedReply<proto::proto_updateTimingDataReply>&)> handler) {
     PacketManager::send(
         kUpdateTimingData,
@@ -96,13 +96,13 @@ void PacketManager::Offer::updateTimingData(E_Timing_Package type, int value1, i
             readLimitPackage(std::move(callback));
             return;
         case TimingPath::ReportThenReRead:
-            report(kind, value1, value2,
+            reportTimingTrigger(kind, value1, value2,
                    [callback = std::move(callback)](const VerifiedReply<proto::proto_updateTimingDataReply>&) {
                        readLimitPackage(callback);
                    });
             return;
         case TimingPath::Report:
-            report(kind, value1, value2,
+            reportTimingTrigger(kind, value1, value2,
                    [kind, callback = std::move(callback)](const VerifiedReply<proto::proto_updateTimingDataReply>& reply) {
                        if (reply.succeeded()) {
                            readLimitPackage([kind](const char*) {

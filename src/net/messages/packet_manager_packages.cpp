@@ -174,7 +174,7 @@ platform::RefPtr<InfoWeekPackage> adFreeCustomPackage(const std::vector<InfoWeek
     return package;
 }
 
-StructReward rewardOf(int kind, int index, int count) {
+StructReward customSlotReward(int kind, int index, int count) {
     StructReward reward;
     reward.type = kind;
     reward.index = index;
@@ -209,12 +209,12 @@ void PacketManager::Packages::parseCustomPackage(const PackageIndexes* packages,
         const int fixed = std::max(package->getAvailableRewardCount() - choice, 0);
         for (int slot = 0; slot < fixed; ++slot)
             user.setCustomPackageSlot(packageIdx, slot,
-                                      rewardOf(package->getItemType(slot + 1), package->getItemIdx(slot + 1),
+                                      customSlotReward(package->getItemType(slot + 1), package->getItemIdx(slot + 1),
                                                package->getItemCount(slot + 1)));
         for (int slot = fixed; slot < fixed + choice && position >= 0; ++slot, --position) {
             const proto::proto_itemInfo* item = items->Get(static_cast<flatbuffers::uoffset_t>(position));
             user.setCustomPackageSlot(packageIdx, slot,
-                                      rewardOf(static_cast<int>(item->type()), static_cast<int>(item->index()),
+                                      customSlotReward(static_cast<int>(item->type()), static_cast<int>(item->index()),
                                                static_cast<int>(item->count())));
         }
     }
