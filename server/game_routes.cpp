@@ -23,6 +23,7 @@
 #include "main_quest_routes.h"
 #include "package_routes.h"
 #include "offer_routes.h"
+#include "event_list_routes.h"
 
 namespace {
 
@@ -89,7 +90,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            HeroRoutes::add(routes, players, error) && TeamListRoutes::add(routes, players, error) &&
            MainQuestRoutes::add(routes, data, players, error) &&
            PackageRoutes::add(routes, data, players, error) &&
-           OfferRoutes::add(routes, data, players, error);
+           OfferRoutes::add(routes, data, players, error) &&
+           EventListRoutes::add(routes, data, players, error);
 }
 
 void GameRoutes::install(httplib::Server& server, const DataFolder& data, const RouteTable& routes) {

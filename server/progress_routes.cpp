@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "common_generated.h"
-#include "event_generated.h"
 #include "player_route.h"
 #include "progress_store.h"
 #include "route_body.h"
@@ -57,13 +56,6 @@ RouteReply tileList(const std::vector<Tile>& tiles) {
     typename Reply::Builder reply(fbb);
     reply.add_tiles(vector);
     fbb.Finish(reply.Finish());
-    return route_body::reply(fbb);
-}
-
-RouteReply emptyEventList() {
-    flatbuffers::FlatBufferBuilder fbb(32);
-    fbb.Finish(proto::Createproto_eventListReply(
-        fbb, fbb.CreateVector(std::vector<flatbuffers::Offset<proto::proto_eventInfo>>())));
     return route_body::reply(fbb);
 }
 
@@ -199,9 +191,6 @@ std::vector<Route> timerRoutes(ProgressStore store) {
         playerRead(
             "v0/user/resource/updateUserTutorialSkip",
             [](const RouteRequest&, std::uint32_t) { return progressUnreadReply(); }, 2),
-        // The local server runs no events.
-        fixedReply("GET", "v4/user/event", "", emptyEventList, 1),
-        fixedReply("GET", "v0/user/event/readNoticeEventList", "", emptyEventList, 1),
     };
 }
 

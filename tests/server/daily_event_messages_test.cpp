@@ -241,4 +241,30 @@ TEST_F(EventListServerTest, CompanionsJoinTheRunningListAndTheRunningEventsStart
     EXPECT_EQ(claims[1], "GET /v0/user/event/voteEventReward/123");
 }
 
+TEST_F(EventListServerTest, TheLocalServerListsTheEventsItsStoreRuns) {
+    sample.addFile("event.json", R"([{"idx": 4, "eventidx": 17}, {"idx": 5, "eventidx": 16}])");
+    std::unique_ptr<PlayerStore> store = openStore();
+    ASSERT_TRUE(store->run([](sqlite3* db) {
+        return sqlite3_exec(db,
+                            "INSERT INTO player_counters VALUES (123, 'running_event', 17, 60),"
+                            " (123, 'next_event', 16, 90)",
+                            nullptr, nullptr, nullptr) == SQLITE_OK;
+    }));
+    auto* row = new InfoEventData();
+    row->setIdx(5);
+    row->setEventIdx(16);
+    GameManager::getInstance().events().eventList.adopt(row);
+    start();
+    ASSERT_TRUE(answered([](auto done) { EventMessages::sendEventList(done); }));
+    ASSERT_TRUE(answered([](auto done) { EventMessages::getNextEventList(done); }));
+    const UserInfo& user = UserInfo::getInstance();
+    ASSERT_NE(user.getEvent(17), nullptr);
+    EXPECT_EQ(user.getEvent(17)->idx, 4);
+    EXPECT_EQ(user.getEventTime(17), 60);
+    EXPECT_EQ(user.getEventTime(16), 0);
+    ASSERT_NE(user.getNextEvent(16), nullptr);
+    EXPECT_EQ(user.getNextEvent(16)->eventTime, 90);
+    UserInfo::getInstance().clearNextEvents();
+}
+
 }  // namespace
