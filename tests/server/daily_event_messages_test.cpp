@@ -74,7 +74,8 @@ protected:
         for (int idx = 1; idx <= 5; ++idx) {
             auto* event = new InfoDailyEvent();
             event->setIdx(idx);
-            event->setType(10);
+            // Only today's event pays account experience.
+            event->setType(idx == 2 ? 10 : 3);
             event->setRidx(idx);
             GameManager::getInstance().events().dailyEventList.adopt(event);
         }
@@ -129,6 +130,7 @@ TEST_F(DailyEventServerTest, TodaysIconTheOncePerDayPassOfferAndTheDailyPopup) {
 
     auto* icon = dynamic_cast<platform::Sprite*>(button->getChildByName("icon"));
     ASSERT_NE(icon, nullptr);
+    EXPECT_NE(icon->getFileName().find("common_icon_exp.png"), std::string::npos) << icon->getFileName();
     EXPECT_FLOAT_EQ(icon->getScale(), 1.9f);
     EXPECT_FLOAT_EQ(icon->getPositionX(), 60.0f);
     EXPECT_FLOAT_EQ(icon->getPositionY(), 40.0f);

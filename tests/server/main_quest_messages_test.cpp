@@ -181,7 +181,14 @@ TEST_F(MainQuestServerTest, SomeNewIndexesLogOrSendANotice) {
         std::vector<std::string> events;
         const char* notice;
     };
-    const std::vector<Case> cases = {{85, 86, {"m_quest0_085", "m_main_chapter_13"}, nullptr},
+    // The pub opens with quest 86; the hero evolution event is looked for once quest 85 is done.
+    for (const auto& [lock, unlock] : std::vector<std::pair<int, int>>{{69, 86}, {27, 85}}) {
+        auto* row = new InfoContentLock();
+        row->setIdx(lock);
+        row->setUnlock_idx(unlock);
+        GameManager::getInstance().guide().contentLockList.adopt(row);
+    }
+    const std::vector<Case> cases = {{85, 86, {"m_quest0_085", "m_main_chapter_13", "m_upgrade_publevel"}, nullptr},
                                      {97, 98, {"m_quest0_097"}, "GET /v0/user/resource/systemNotice/123/1"},
                                      {157, 158, {"m_quest0_157"}, "GET /v0/user/resource/systemNotice/123/2"},
                                      {60, 61, {"m_quest0_060"}, nullptr}};
@@ -210,6 +217,7 @@ TEST_F(MainQuestServerTest, SomeNewIndexesLogOrSendANotice) {
     const std::vector<std::string> lines = stoppedLog();
     EXPECT_EQ(countOf(lines, "GET /v0/user/resource/systemNotice/123/1"), 1u);
     EXPECT_EQ(countOf(lines, "GET /v0/user/resource/systemNotice/123/2"), 1u);
+    EXPECT_EQ(countOf(lines, "GET /v4/user/event"), 1u);
 }
 
 TEST_F(MainQuestServerTest, ACountShortOfTheTargetAlertsAndCallsBack) {
