@@ -8,6 +8,8 @@
 #include "data/events/info_event_data.h"
 #include "data/game_manager.h"
 #include "event_generated.h"
+#include "net/messages/packet_manager_event_dungeons.h"
+#include "net/messages/packet_manager_event_games.h"
 #include "state/user_info.h"
 
 namespace {
@@ -66,20 +68,22 @@ struct EventRead {
 
 void startEventReads() {
     using Event = PacketManager::Event;
+    using Games = PacketManager::EventGames;
+    using Dungeons = PacketManager::EventDungeons;
     const UserInfo& info = UserInfo::getInstance();
     const auto runs = [&info](const EventRead& row) {
         return info.isEvent(row.event) || (row.orEvent != 0 && info.isEvent(row.orEvent));
     };
-    const EventRead beforeFlag[] = {{11, 0, &Event::rewardEventUnLucky},
-                                    {25, 0, &Event::getRankRewardEventRaid},
+    const EventRead beforeFlag[] = {{11, 0, &Games::rewardEventUnLucky},
+                                    {25, 0, &Games::getRankRewardEventRaid},
                                     {50, 0, &Event::getRankRewardEventBuffSelect},
-                                    {16, 17, &Event::rewardEventVote}};
+                                    {16, 17, &Games::rewardEventVote}};
     const EventRead afterFlag[] = {{51, 0, &Event::readEventBingo},
-                                   {54, 0, &Event::recvAncientBossEventRankingReward},
-                                   {55, 0, &Event::readAdsDrawEvent},
-                                   {57, 0, &Event::readHalloweenDungeon},
-                                   {58, 0, &Event::readLegendHeroEvent},
-                                   {59, 0, &Event::readMirrorEvent}};
+                                   {54, 0, &Dungeons::recvAncientBossEventRankingReward},
+                                   {55, 0, &Dungeons::readAdsDrawEvent},
+                                   {57, 0, &Dungeons::readHalloweenDungeon},
+                                   {58, 0, &Dungeons::readLegendHeroEvent},
+                                   {59, 0, &Dungeons::readMirrorEvent}};
     for (const EventRead& row : beforeFlag)
         if (runs(row)) row.read({});
     UserInfo::getInstance().setRuinsExpeditionEventDouble(info.isEvent(kRuinsExpeditionEvent));

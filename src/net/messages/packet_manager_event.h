@@ -16,17 +16,10 @@ public:
     // Replaces the upcoming events with the reply's.
     static void getNextEventList(ReplyCallback callback);
 
-    // The reads and reward claims a running event starts; their replies go to the callback.
-    static void rewardEventUnLucky(ReplyCallback callback);
-    static void getRankRewardEventRaid(ReplyCallback callback);
+    // The reads a running event starts beside the event game and event dungeon messages; their
+    // replies go to the callback.
     static void getRankRewardEventBuffSelect(ReplyCallback callback);
-    static void rewardEventVote(ReplyCallback callback);
     static void readEventBingo(ReplyCallback callback);
-    static void recvAncientBossEventRankingReward(ReplyCallback callback);
-    static void readAdsDrawEvent(ReplyCallback callback);
-    static void readHalloweenDungeon(ReplyCallback callback);
-    static void readLegendHeroEvent(ReplyCallback callback);
-    static void readMirrorEvent(ReplyCallback callback);
     static void readEventUserHeroEvolution(ReplyCallback callback);
 
     // The week's daily events: today's reward icon on the HUD's button, then the offers of the
