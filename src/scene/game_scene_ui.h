@@ -31,16 +31,16 @@ public:
     virtual void endedMainQuestAuto();
     // The fly-in of a received reward towards the bottom menu.
     virtual void showMailboxEffect();
-    // The quest box shows the main quest's progress again; the top bar rebuilds its event buttons.
-    // Counted until the quest box and the event buttons are built.
+    // The quest box shows the main quest's progress again; counted until the quest box is built.
     virtual void showMainQuestProgress() { ++mainQuestProgressDraws; }
     int getMainQuestProgressDraws() const { return mainQuestProgressDraws; }
-    virtual void checkEventButton() { ++eventButtonChecks; }
-    int getEventButtonChecks() const { return eventButtonChecks; }
 
     // Redraws the top bar (currencies, level, experience); counted until the bar is built.
     virtual void drawTopInfo() { ++topInfoDraws; }
     int getTopInfoDraws() const { return topInfoDraws; }
+    // Rebuilds the event buttons; counted until the buttons are built.
+    virtual void checkEventButton() { ++eventButtonChecks; }
+    int getEventButtonChecks() const { return eventButtonChecks; }
 
     const char* getTypeName() const override { return "GameSceneUI"; }
 

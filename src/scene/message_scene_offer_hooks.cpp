@@ -19,9 +19,6 @@ const bool offerSceneHooksRegistered = [] {
     screens.endedMainQuestAuto = [] {
         if (GameSceneUI* ui = GameSceneUI::getInstance()) ui->endedMainQuestAuto();
     };
-    screens.checkEventButton = [] {
-        if (GameSceneUI* ui = GameSceneUI::getInstance()) ui->checkEventButton();
-    };
     screens.timingConditionDaysAndAchieve = &GameScene::checkTimingPackageCondition_deys_n_achieve_list;
     screens.timingConditionPackageList = &GameScene::checkTimingPackageCondition_package_list;
     screens.timingConditionFirstPacket = &GameScene::checkTimingPackageCondition_first_packet;

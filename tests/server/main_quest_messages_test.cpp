@@ -300,7 +300,7 @@ TEST_F(MainQuestServerTest, AStoryOfTheNewQuestPlaysBeforeTheToast) {
 TEST_F(MainQuestServerTest, ReachingThePassQuestReadsThePassOnceNoneIsKnown) {
     shipQuests({{1049, 20, 1, 0}, {1050, 20, 2, 0}, {1051, 20, 3, 0}});
     sample.writeRoutes(R"({"routes": [{"method": "GET", "path": "v0/user/seasonPass/info", "parameters": 1,
-                           "reply": "proto_readPassInfoReply", "body": {"pass_kind": 1, "pass_index": 7}}]})");
+                           "reply": "proto_readSeasonPassReply", "body": {"pass_kind": 1, "pass_index": 7}}]})");
     GameManager::SetSettingValue(E_SETTING::JUMPINGPASS_QUESTIDX, 1050.0f);
     UserInfo::getInstance().setPassIdx(0);
     seedQuest(1049, 0);

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "features/gifts/daily_event_popup.h"
-#include "features/passes/pass_popups.h"
+#include "features/passes/pass_buy_popups.h"
 #include "features/shop/ruby_back_package_popup.h"
 #include "features/shop/timing_package_popup.h"
 #include "net/messages/packet_manager.h"
@@ -38,7 +38,6 @@ const bool offerPopupScreensRegistered = [] {
         [](int packageId) -> PopupBase* { return TimingPackagePopup::create(packageId); });
     MessageScreens& screens = PacketManager::screens();
     screens.showPassBuyPopup = [](int passKind) { showOnHud(passBuyPopupOf(passKind)); };
-    screens.openPassPopup = [](int passType) { showOnHud(PassPopup::create(passType)); };
     screens.showDailyEventPopup = [](int day, const std::vector<int>& schedule) {
         showOnHud(DailyEventPopup::create(day, schedule));
     };

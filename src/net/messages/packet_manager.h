@@ -44,9 +44,11 @@ public:
     class AnotherTeam;
     class EventGames;
     class EventDungeons;
+    class Arena;
+    class Pass;
+    class EventRewards;
     class MainQuest;
     class Packages;
-    class Pass;
 
     static PacketManager* getInstance();
 

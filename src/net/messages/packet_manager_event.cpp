@@ -10,6 +10,7 @@
 #include "event_generated.h"
 #include "net/messages/packet_manager_event_dungeons.h"
 #include "net/messages/packet_manager_event_games.h"
+#include "net/messages/packet_manager_event_rewards.h"
 #include "state/user_info.h"
 
 namespace {
@@ -67,18 +68,18 @@ struct EventRead {
 };
 
 void startEventReads() {
-    using Event = PacketManager::Event;
     using Games = PacketManager::EventGames;
     using Dungeons = PacketManager::EventDungeons;
+    using Rewards = PacketManager::EventRewards;
     const UserInfo& info = UserInfo::getInstance();
     const auto runs = [&info](const EventRead& row) {
         return info.isEvent(row.event) || (row.orEvent != 0 && info.isEvent(row.orEvent));
     };
     const EventRead beforeFlag[] = {{11, 0, &Games::rewardEventUnLucky},
                                     {25, 0, &Games::getRankRewardEventRaid},
-                                    {50, 0, &Event::getRankRewardEventBuffSelect},
+                                    {50, 0, &Rewards::getRankRewardEventBuffSelect},
                                     {16, 17, &Games::rewardEventVote}};
-    const EventRead afterFlag[] = {{51, 0, &Event::readEventBingo},
+    const EventRead afterFlag[] = {{51, 0, &Rewards::readEventBingo},
                                    {54, 0, &Dungeons::recvAncientBossEventRankingReward},
                                    {55, 0, &Dungeons::readAdsDrawEvent},
                                    {57, 0, &Dungeons::readHalloweenDungeon},

@@ -16,11 +16,6 @@ public:
     // Replaces the upcoming events with the reply's.
     static void getNextEventList(ReplyCallback callback);
 
-    // The reads a running event starts beside the event game and event dungeon messages; their
-    // replies go to the callback.
-    static void getRankRewardEventBuffSelect(ReplyCallback callback);
-    static void readEventBingo(ReplyCallback callback);
-    static void readEventUserHeroEvolution(ReplyCallback callback);
 
     // The week's daily events: today's reward icon on the HUD's button, then the offers of the
     // day (the pass purchase offer once a day, the daily event popup, the timing and pay-back

@@ -15,6 +15,7 @@
 #include "main_quest_generated.h"
 #include "net/messages/frame/reply_rewards.h"
 #include "net/messages/packet_manager_event.h"
+#include "net/messages/packet_manager_event_rewards.h"
 #include "net/messages/packet_manager_pass.h"
 #include "net/messages/packet_manager_timers.h"
 #include "net/zub_analytics_manager.h"
@@ -69,7 +70,7 @@ void startUnlocks(int next) {
     if (evolution >= 0 && next - 1 == evolution) {
         PacketManager::Event::sendEventList([](const char*) {
             if (UserInfo::getInstance().isEvent(kHeroEvolutionEvent))
-                PacketManager::Event::readEventUserHeroEvolution({});
+                PacketManager::EventRewards::readEventUserHeroEvolution({});
         });
     }
 }

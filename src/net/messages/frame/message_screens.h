@@ -101,10 +101,9 @@ struct MessageScreens {
     std::function<void()> showAutoConversionToast;
 
     // --- What the main quest, package, offer and daily-event replies reach ---
-    // HUD: the quest box's progress, the end of the quest auto-run and the top bar's event buttons.
+    // HUD: the quest box's progress and the end of the quest auto-run.
     std::function<void()> showMainQuestProgress;
     std::function<void()> endedMainQuestAuto;
-    std::function<void()> checkEventButton;
     // The HUD's story layer plays the story scenes of that type; `ended` runs once they close.
     // False when there is no story layer to play them.
     std::function<bool(int type, std::function<void()> ended)> showStoryLayer;
@@ -115,8 +114,6 @@ struct MessageScreens {
     // A one-button alert with a second text in red below its text.
     std::function<void(const std::string& title, const std::string& text, const std::string& redText)>
         alertWithRedText;
-    // The season pass popup of that pass kind, added to the HUD's popup list and shown.
-    std::function<void(int passType)> openPassPopup;
     // The main scene's tests of a timing offer against a trigger value, and its test of an offer
     // the daily event may open (open, and not of type 1).
     std::function<bool(const InfoNewTimingPackage& offer, int type)> timingConditionDaysAndAchieve;
@@ -135,6 +132,11 @@ struct MessageScreens {
     std::function<void(InfoRubyPayBack& record)> showRubyBackPopup;
     // The main scene's opening cloud animation is still under way.
     std::function<bool()> cloudAnimationRunning;
+    // --- What the pass replies reach ---
+    // The HUD rebuilds its event buttons.
+    std::function<void()> checkEventButton;
+    // The HUD shows a new season pass popup of that pass kind.
+    std::function<void(int passKind)> openPassPopup;
 
     template <class... Args, class... Given>
     static void call(const std::function<void(Args...)>& entry, Given&&... values) {

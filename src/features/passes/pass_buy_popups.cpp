@@ -1,8 +1,7 @@
-#include "features/passes/pass_popups.h"
+#include "features/passes/pass_buy_popups.h"
 
 #include "features/shop/offer_popup_create.h"
 
-PassPopup* PassPopup::create(int passType) { return createOfferPopup<PassPopup>(passType); }
 PassBuyPopup* PassBuyPopup::create() { return createOfferPopup<PassBuyPopup>(); }
 NewPassBuyPopup* NewPassBuyPopup::create() { return createOfferPopup<NewPassBuyPopup>(); }
 ZuvuvorPassBuyPopup* ZuvuvorPassBuyPopup::create() { return createOfferPopup<ZuvuvorPassBuyPopup>(); }

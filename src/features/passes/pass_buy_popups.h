@@ -1,25 +1,6 @@
 #pragma once
 #include "scene/popup_base.h"
 
-// The season pass's popup of a pass kind.
-class PassPopup : public PopupBase {
-public:
-    static PassPopup* create(int passType);
-
-    void initUI() override {}
-    int getPassType() const { return passType; }
-
-    const char* getTypeName() const override { return "PassPopup"; }
-
-protected:
-    explicit PassPopup(int passType) : passType(passType) {}
-
-private:
-    template <class Popup, class... Values>
-    friend Popup* createOfferPopup(Values&&... values);
-    int passType;
-};
-
 // The pass purchase offers, one per pass family.
 class PassBuyPopup : public PopupBase {
 public:
