@@ -25,6 +25,10 @@
 #include "arena_routes.h"
 #include "pass_routes.h"
 #include "event_reward_routes.h"
+#include "mail_routes.h"
+#include "town_quest_routes.h"
+#include "town_shop_routes.h"
+#include "attendance_routes.h"
 #include "main_quest_routes.h"
 #include "package_routes.h"
 #include "offer_routes.h"
@@ -96,6 +100,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            EventGameRoutes::add(routes, players, error) && EventDungeonRoutes::add(routes, data, players, error) &&
            ArenaRoutes::add(routes, players, error) && PassRoutes::add(routes, data, players, error) &&
            EventRewardRoutes::add(routes, data, players, error) &&
+           MailRoutes::add(routes, players, error) && TownQuestRoutes::add(routes, data, players, error) &&
+           TownShopRoutes::add(routes, data, players, error) && AttendanceRoutes::add(routes, data, players, error) &&
            MainQuestRoutes::add(routes, data, players, error) &&
            PackageRoutes::add(routes, data, players, error) &&
            OfferRoutes::add(routes, data, players, error) &&

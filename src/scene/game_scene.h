@@ -87,6 +87,18 @@ public:
     InfoDungeon* getCurrentDungeon() const { return currentDungeon; }
     void setCurrentDungeon(InfoDungeon* dungeon) { currentDungeon = dungeon; }
 
+    // The newcomer and returning-player attendances: whether each is open to the player and the
+    // day each was last checked in on.
+    bool getNewBee() const { return newBee; }
+    void setNewBee(bool open) { newBee = open; }
+    bool getReturnUser() const { return returnUser; }
+    void setReturnUser(bool open) { returnUser = open; }
+    int getNewAttendIndex() const { return newAttendIndex; }
+    void setNewAttendIndex(int day) { newAttendIndex = day; }
+    int getReturnUserAttendIndex() const { return returnUserAttendIndex; }
+    void setReturnUserAttendIndex(int day) { returnUserAttendIndex = day; }
+    // Finishes a town quest whose goal is reached (finish type 0, from the field).
+    void sendFinishUserQuest(int town, int npc, int quest);
     // Timing offers (game_scene_timing_packages.cpp). The tests of an offer against a trigger
     // value: the offer's type is the value, the player's level reaches the offer's and the offer
     // is open; the daily event's test: open and not of type 1.
@@ -119,4 +131,8 @@ private:
     bool damageTestField = false;
     GameSceneUI* hud = nullptr;
     InfoDungeon* currentDungeon = nullptr;
+    bool newBee = false;
+    bool returnUser = false;
+    int newAttendIndex = 0;
+    int returnUserAttendIndex = 0;
 };

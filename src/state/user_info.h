@@ -870,6 +870,15 @@ public:
     int getWeekMissionCount(int eventType) const;
     // The chapter pass's mission orders, as the server lists them.
     std::vector<int> chapterPassOrders;
+    // --- Mail, town trades and attendance (user_info_town_trade.cpp) ---
+
+    // The draw events' two shop lists, 0 and 1, made empty on first use; any other list is null.
+    // Borrowed: callers do not release it.
+    InfoNpcShop* getEventShopList(int list);
+    bool getEventShopDayOpen() const { return eventShopDayOpen; }
+    void setEventShopDayOpen(bool open) { eventShopDayOpen = open; }
+    // Releases every record of the new-gift list and empties it.
+    void clearNewGiftList();
 
 private:
     UserInfo();
@@ -966,6 +975,7 @@ private:
     platform::RefVector<InfoQuestNormal> questNormals;
     platform::RefVector<InfoGift> gifts;
     platform::RefVector<InfoGift> newGifts;
+    bool eventShopDayOpen = false;
 
 };
 

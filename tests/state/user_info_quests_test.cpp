@@ -61,10 +61,10 @@ protected:
 
 TEST_F(UserInfoQuestsTest, GiftsGoFirstOrLastAndAreRemovedByTheirGiftIndex) {
     Owned<InfoGift> first, second, newest, sameIndex;
-    first->setGiftData(1);
-    second->setGiftData(2);
-    newest->setGiftData(3);
-    sameIndex->setGiftData(2);
+    first->setGiftData(1, "", "", "", false);
+    second->setGiftData(2, "", "", "", false);
+    newest->setGiftData(3, "", "", "", false);
+    sameIndex->setGiftData(2, "", "", "", false);
     user().addGiftList(first.get(), false);
     user().addGiftList(second.get(), false);
     user().addGiftList(newest.get(), true);

@@ -63,6 +63,9 @@ public:
     void setReceivedToday(bool value) { receivedToday = value; }
     int getPickedReward() const { return pickedReward; }
     void setPickedReward(int value) { pickedReward = value; }
+    // Seconds until the next day's take.
+    int getNextTakeTime() const { return nextTakeTime; }
+    void setNextTakeTime(int seconds) { nextTakeTime = seconds; }
     // How many of a limited row the player has bought; written by the shop messages only.
     int getBuyCount() const { return buyCount; }
     void setBuyCount(int value) { buyCount = value; }
@@ -76,6 +79,7 @@ public:
 
 private:
     int day = 0;
+    int nextTakeTime = 0;
     int idx = 0;
     int per = 0;
     int firstMultiply = 0;

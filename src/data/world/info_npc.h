@@ -45,7 +45,8 @@ public:
     int getOrder() const { return order; }
     void setOrder(int value) { order = value; }
 
-    // Written by the NPC quest reply.
+    // Written by the NPC quest reply: the offer arrived; the seconds until the next free refresh
+    // (value 1) and refresh by advert (value 2); the refreshes paid in gems so far (value 3).
     bool getQuestRead() const { return questRead; }
     void setQuestRead(bool read) { questRead = read; }
     int getQuestValue1() const { return questValue1; }

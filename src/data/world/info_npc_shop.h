@@ -23,7 +23,22 @@ public:
     // A copy of the first entry of that key; without one, key -1 and zeros.
     ShopData getShopData(int key) const;
     const std::vector<ShopData>& getShopDataList() const { return shopData; }
+    // Empties the lines; the timers and the loaded flag stay.
+    void clearShopData() { shopData.clear(); }
+
+    // Set once the server's lines arrived.
+    bool getIsLoaded() const { return loaded; }
+    void setIsLoaded(bool value) { loaded = value; }
+    // Seconds until the server replaces the goods, and until the refresh button works again; -1
+    // until a reply told.
+    int getRefreshTime() const { return refreshTime; }
+    void setRefreshTime(int seconds) { refreshTime = seconds; }
+    int getRefreshCoolTime() const { return refreshCoolTime; }
+    void setRefreshCoolTime(int seconds) { refreshCoolTime = seconds; }
 
 private:
     std::vector<ShopData> shopData;
+    bool loaded = false;
+    int refreshTime = -1;
+    int refreshCoolTime = -1;
 };

@@ -47,6 +47,10 @@ public:
     class Arena;
     class Pass;
     class EventRewards;
+    class Mail;
+    class TownQuests;
+    class TownShops;
+    class Attendance;
     class MainQuest;
     class Packages;
 
@@ -145,6 +149,8 @@ public:
     }
     static void reportFailure(std::span<const ResultText> known, std::int32_t code,
                               const char* unknownKey = "common_1004");
+    // Shows the failure only when the code is one of `listed`; answers whether it was.
+    static bool reportListedFailure(std::span<const ResultText> listed, std::int32_t code);
     // The toast of "common_1004" with the code, for codes a message does not list.
     static void showCodeToast(std::int32_t code) { reportFailure({}, code); }
 

@@ -16,6 +16,10 @@ public:
     // The heroes walking in the town, in team slot order.
     const std::vector<int>& getWalkingHeroes() const { return walkingHeroes; }
 
+    // Redraws the red dots of the quest givers that still offer a quest. So far it only counts.
+    void drawQuestNpcAlarm() { ++questNpcAlarmDraws; }
+    int getQuestNpcAlarmDraws() const { return questNpcAlarmDraws; }
+
     const char* getTypeName() const override { return "Town"; }
 
 protected:
@@ -24,4 +28,5 @@ protected:
 
 private:
     std::vector<int> walkingHeroes;
+    int questNpcAlarmDraws = 0;
 };

@@ -137,6 +137,38 @@ struct MessageScreens {
     std::function<void()> checkEventButton;
     // The HUD shows a new season pass popup of that pass kind.
     std::function<void(int passKind)> openPassPopup;
+    // --- What the mail, town quest, town shop and attendance replies reach ---
+    // An effect sound by path.
+    std::function<void(const std::string& path)> playSound;
+    // Town: the quest givers' red dots; the quest board's list, whole or only while it shows that
+    // NPC; the field's quest progress line (with no quest) and the normal-quest auto play.
+    std::function<void()> drawQuestNpcAlarm;
+    std::function<void(bool)> drawTownQuestList;
+    std::function<void(int town, int npc)> redrawTownQuestList;
+    std::function<void()> showNormalQuestProgress;
+    std::function<void()> endedNormalQuestAuto;
+    std::function<void()> goToFrontNormalQuestField;
+    // The mission tab's town quest list.
+    std::function<void(bool)> drawMissionQuestList;
+    // The main scene finishes a town quest whose goal is reached (finish type 0, no callback).
+    std::function<void(int town, int npc, int quest)> sendFinishUserQuest;
+    // The shop screens the HUD holds, when open.
+    std::function<void(bool)> drawTownShop;
+    std::function<void()> drawMultiShop;
+    std::function<void()> drawCostumeShop;
+    std::function<void()> drawGuildShop;
+    std::function<void(bool)> drawEventCoinShop;
+    // Attendance: the two alarm marks (always together), the main scene's newcomer and
+    // returning-player values, whether its opening cloud still shows, and the two event screens
+    // opened with today's reward marked or not.
+    std::function<void(bool on)> setAttendAlarm;
+    std::function<void(bool open)> setNewBee;
+    std::function<void(bool open)> setReturnUser;
+    std::function<void(int day)> setNewAttendIndex;
+    std::function<void(int day)> setReturnUserAttendIndex;
+    std::function<bool()> cloudAnimationShown;
+    std::function<void(bool rewardMarked)> openNewbeeAttendance;
+    std::function<void(bool rewardMarked)> openReturnAttendance;
 
     template <class... Args, class... Given>
     static void call(const std::function<void(Args...)>& entry, Given&&... values) {

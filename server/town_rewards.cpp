@@ -1,0 +1,75 @@
+#include "town_rewards.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+#include "collection_store.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr std::int32_t kTownGoodsReward = 1;
+constexpr std::int32_t kTownItemReward = 3;
+constexpr std::int32_t kTownGold = 1;
+constexpr std::int32_t kTownGems = 2;
+
+std::uint32_t clampedTownAmount(std::int64_t amount) {
+    return static_cast<std::uint32_t>(std::clamp<std::int64_t>(amount, 0, UINT32_MAX));
+}
+
+}  // namespace
+
+namespace town_rewards {
+
+std::int64_t held(PlayerStore& players, std::uint32_t user, const Currency& currency) {
+    CollectionStore collection(players);
+    if (currency.item) return collection.itemCount(user, currency.index);
+    const std::optional<CollectionStore::Holdings> holdings = collection.holdings(user);
+    if (!holdings) return 0;
+    if (currency.index == kTownGold) return holdings->gold;
+    if (currency.index == kTownGems) return holdings->gems;
+    return 0;
+}
+
+bool setHeld(PlayerStore& players, std::uint32_t user, const Currency& currency, std::int64_t amount) {
+    CollectionStore collection(players);
+    if (currency.item) return collection.setItemCount(user, currency.index, amount);
+    std::optional<CollectionStore::Holdings> holdings = collection.holdings(user);
+    if (!holdings || (currency.index != kTownGold && currency.index != kTownGems)) return false;
+    (currency.index == kTownGold ? holdings->gold : holdings->gems) = clampedTownAmount(amount);
+    return collection.setHoldings(user, *holdings);
+}
+
+std::optional<std::int64_t> charge(PlayerStore& players, std::uint32_t user, const Currency& currency,
+                                   std::int64_t price) {
+    const std::int64_t left = held(players, user, currency) - price;
+    if (left < 0 || !setHeld(players, user, currency, left)) return std::nullopt;
+    return left;
+}
+
+void credit(PlayerStore& players, std::uint32_t user, const TownStore::Reward& reward) {
+    if (reward.type != kTownItemReward && reward.type != kTownGoodsReward) return;
+    const Currency currency{reward.type == kTownItemReward, reward.index};
+    setHeld(players, user, currency, held(players, user, currency) + reward.count);
+}
+
+flatbuffers::Offset<proto::proto_totalResourceInfo> recordOf(flatbuffers::FlatBufferBuilder& fbb,
+                                                             const TownStore::Reward& reward) {
+    const auto goods = proto::Createproto_goodsResource(fbb, reward.type, reward.index, reward.count);
+    return proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource, goods.Union());
+}
+
+flatbuffers::Offset<flatbuffers::Vector<flatbuffers::Offset<proto::proto_totalResourceInfo>>> payAll(
+    flatbuffers::FlatBufferBuilder& fbb, PlayerStore& players, std::uint32_t user,
+    const std::vector<TownStore::Reward>& rewards) {
+    std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> records;
+    for (const TownStore::Reward& reward : rewards) {
+        credit(players, user, reward);
+        records.push_back(recordOf(fbb, reward));
+    }
+    return fbb.CreateVector(records);
+}
+
+}  // namespace town_rewards

@@ -1,0 +1,21 @@
+#pragma once
+#include "scene/popup_base.h"
+
+// The town's shopping street, every shop of the town in one window. So far it only counts its
+// redraws.
+class TownMultiShopPopup : public PopupBase {
+public:
+    static TownMultiShopPopup* create();
+
+    void drawInfo() { ++infoDraws; }
+    int getInfoDraws() const { return infoDraws; }
+
+    void initUI() override {}
+    const char* getTypeName() const override { return "TownMultiShopPopup"; }
+
+protected:
+    TownMultiShopPopup() = default;
+
+private:
+    int infoDraws = 0;
+};

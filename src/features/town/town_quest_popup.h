@@ -1,0 +1,32 @@
+#pragma once
+#include "scene/popup_base.h"
+
+// A quest giver's board: the five quests it offers now. So far it only counts its redraws.
+class TownQuestPopup : public PopupBase {
+public:
+    static TownQuestPopup* create();
+
+    // The quest giver the board shows.
+    void setNpc(int townIdx, int npcNum) {
+        town = townIdx;
+        npc = npcNum;
+    }
+    // keepScroll: the list stays where the player scrolled it.
+    void drawListInfo(bool /*keepScroll*/) { ++listDraws; }
+    // Redraws only while the board shows that quest giver.
+    void isRedrawQuestList(int townIdx, int npcNum) {
+        if (townIdx == town && npcNum == npc) drawListInfo(true);
+    }
+    int getListDraws() const { return listDraws; }
+
+    void initUI() override {}
+    const char* getTypeName() const override { return "TownQuestPopup"; }
+
+protected:
+    TownQuestPopup() = default;
+
+private:
+    int town = 0;
+    int npc = 0;
+    int listDraws = 0;
+};

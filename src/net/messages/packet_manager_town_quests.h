@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "net/messages/packet_manager.h"
+
+// The town quest messages: the player's taken quests (read, take, progress, finish, give up, the
+// count finished today) and the quest givers' offers (read, refresh).
+class PacketManager::TownQuests {
+public:
+    // 0 a quest whose goal is reached, 1 the mission tab's instant clear paid in gems.
+    using userQuestFinishType = GameWeb::Document::Protocol::Definition::userQuestFinishType;
+    // 0 free after the wait, 1 paid in gems, 2 after a rewarded advert.
+    using npcQuestUpdateType = GameWeb::Document::Protocol::Definition::npcQuestUpdateType;
+    // The finish reply's result code, 0 on success.
+    using finishUserQuestResultType = std::int32_t;
+    using FinishCallback = std::function<void(finishUserQuestResultType)>;
+
+    TownQuests() = delete;
+
+    // Replaces the player's quest list with the taken quests the tables know.
+    static void readUserQuest(ReplyCallback callback);
+    // A quest the tables lack calls no callback.
+    static void recvUserQuest(unsigned int town, unsigned int npc, unsigned int quest, ReplyCallback callback);
+    // A quest not in the player's list calls no callback.
+    static void deleteUserQuest(unsigned int town, unsigned int npc, unsigned int quest, ReplyCallback callback);
+    // Never calls back; a reached goal is finished by the main scene or announced.
+    static void updateUserQuest(unsigned int town, unsigned int npc, unsigned int quest, unsigned int count,
+                                ReplyCallback callback);
+    // `fromMission` changes nothing on the wire. A quest not in the player's list calls no callback.
+    static void finishUserQuest(userQuestFinishType type, bool fromMission, unsigned int town, unsigned int npc,
+                                unsigned int quest, FinishCallback callback);
+    static void readUserQuestClearCount(ReplyCallback callback);
+    static void readNpcQuest(unsigned int town, unsigned int npc, ReplyCallback callback);
+    static void refreshNpcQuest(npcQuestUpdateType type, unsigned int town, unsigned int npc, ReplyCallback callback);
+};

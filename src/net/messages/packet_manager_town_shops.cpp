@@ -1,0 +1,374 @@
+#include "net/messages/packet_manager_town_shops.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "data/characters/character_tables.h"
+#include "data/characters/info_costume.h"
+#include "data/e_goods.h"
+#include "data/game_manager.h"
+#include "data/shop/info_shop.h"
+#include "data/shop/shop_tables.h"
+#include "data/world/info_npc_shop.h"
+#include "data/world/world_tables.h"
+#include "guild_generated.h"
+#include "net/messages/packet_manager_item.h"
+#include "net/global.h"
+#include "net/web_client.h"
+#include "platform/core/log.h"
+#include "platform/runtime/director.h"
+#include "shop_generated.h"
+#include "state/presentation/town_shops.h"
+#include "state/user_info.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_utils.h"
+#include "town_shop_generated.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+using platform::HttpMethod;
+using Lines = flatbuffers::Vector<const proto::proto_shopLine*>;
+
+constexpr const char* kShopPurchaseSound = "sound/ui/ui_purchase.mp3";
+constexpr int kSecretShop = 1;
+constexpr int kCostumeShop = 5;
+constexpr int kGuildShop = 6;
+constexpr int kGuildShopItem = 407;
+constexpr int kShopAdvertRefreshQuest = 1036;
+constexpr int kShopPaidByGems = 1;
+constexpr int kShopPaidByAdvert = 2;
+constexpr int kEquipmentReward = 5;
+constexpr int kEventShopClosed = 13;
+// Retries of a secret shop read answered without a refresh time, a second apart.
+constexpr int kSecretShopRetries = 3;
+constexpr float kSecretShopRetryDelay = 1.0f;
+
+constexpr ResultText kBuyFailures[] = {
+    {1, "common_1931", ResultReport::Alert}, {2, "common_611", ResultReport::Alert},
+    {3, "common_1824", ResultReport::Alert}, {4, "common_974", ResultReport::Alert},
+    {6, "common_988", ResultReport::Alert},  {7, "common_292", ResultReport::Alert},
+    {8, "common_987", ResultReport::Alert},  {30, "common_839", ResultReport::Alert}};
+constexpr const char* kBuyOtherFailure = "common_978";
+constexpr ResultText kTotalShopRefreshFailures[] = {{2, "common_611", ResultReport::Alert},
+                                           {30, "common_991", ResultReport::Alert}};
+constexpr ResultText kGuildBuyFailures[] = {{6, "common_988", ResultReport::Alert}};
+
+constexpr Message<NoBody, proto::proto_readShopBuyCountReply> kReadPension{
+    .name = "readReadShopPension", .path = "v1/npc/shop/buycount", .method = HttpMethod::Get};
+constexpr Message<NoBody, proto::proto_readSecretShopReply> kReadSecretShop{
+    .name = "readNpcSecretShop", .path = "v1/npc/secretShop", .method = HttpMethod::Get};
+constexpr Message<NoBody, proto::proto_updateSecretShopReply> kUpdateSecretShop{
+    .name = "updateNpcSecretShop", .path = "v0/npc/secretShop/update", .method = HttpMethod::Get, .needsScene = true};
+constexpr Message<NoBody, proto::proto_readEventShopReply> kReadEventShop{
+    .name = "readEventShopList", .path = "v0/user/event/readEventShop", .method = HttpMethod::Get};
+constexpr Message<NoBody, proto::proto_readTotalShopReply> kReadTotalShop{
+    .name = "readTotalShop", .path = "v1/npc/totalShop", .method = HttpMethod::Get, .needsScene = true};
+constexpr Message<proto::proto_updateTotalShop, proto::proto_updateTotalShopReply> kRefreshTotalShop{
+    .name = "refreshTotalShop",
+    .path = "v1/npc/totalShop",
+    .method = HttpMethod::Put,
+    .result = ResultKind::Int32,
+    .needsScene = true,
+    .failures = kTotalShopRefreshFailures};
+constexpr Message<proto::proto_readExchange, proto::proto_readExchangeReply> kReadTrade{
+    .name = "readTrade", .path = "v3/user/resource/exchange"};
+constexpr Message<proto::proto_purchaseItemOfTownShop_v1, proto::proto_purchaseItemOfTownShopReply> kBuyTownShop{
+    .name = "buyTownShopItem", .path = "v1/npc/townShop/purchaseItemOfTownShop", .needsScene = true};
+constexpr Message<proto::proto_purchaseItemOfTownGuildShop, proto::proto_purchaseItemOfTownGuildShopReply>
+    kBuyGuildShop{.name = "buyGuildShopItem",
+                  .path = "v0/npc/townShop/purchaseItemOfTownGuildShop",
+                  .result = ResultKind::Int32,
+                  .needsScene = true,
+                  .failures = kGuildBuyFailures};
+constexpr Message<proto::proto_purchasePensionSelectItem, proto::proto_unreadReply> kPensionSelect{
+    .name = "getPurchasePensionSelectItem", .path = "v0/npc/shop/purchasePensionSelectItem"};
+
+// Lines as the server sent them: the price kind kept, no price index.
+void addLinesAsSent(InfoNpcShop& shop, const Lines* lines) {
+    if (lines == nullptr) return;
+    for (const proto::proto_shopLine* line : *lines)
+        shop.setShopData(line->key(), line->reward_type(), line->reward_index(), line->count(), line->price_kind(), 0,
+                         line->price());
+}
+
+// Lines of a total shop: the shop type decides what pays.
+void addLinesByShopType(InfoNpcShop& shop, int shopType, const Lines* lines) {
+    if (lines == nullptr) return;
+    const auto type = static_cast<E_NpcShopType>(shopType);
+    const int priceKind = WorldTables::GetTownShopPriceType(type);
+    const int priceIndex = WorldTables::GetTownShopPriceIndex(type);
+    for (const proto::proto_shopLine* line : *lines)
+        shop.setShopData(line->key(), line->reward_type(), line->reward_index(), line->count(), priceKind, priceIndex,
+                         line->price());
+}
+
+// Each shop table replaces the lines of the one before it.
+void fillSecretShop(const flatbuffers::Vector<flatbuffers::Offset<proto::proto_secretShopTable>>* shops) {
+    if (shops == nullptr) return;
+    InfoNpcShop* secret = ::TownShops::GetTownShopInfo(kSecretShop, 0, 0);
+    for (const proto::proto_secretShopTable* table : *shops) {
+        secret->clearShopData();
+        secret->setIsLoaded(true);
+        addLinesAsSent(*secret, table->lines());
+    }
+}
+
+void refillEventShopList(int list, const Lines* lines) {
+    InfoNpcShop* shop = UserInfo::getInstance().getEventShopList(list);
+    shop->clearShopData();
+    shop->setIsLoaded(true);
+    addLinesAsSent(*shop, lines);
+}
+
+// Whether the total shop of the reply's type is kept; its timers and lines are then replaced.
+bool refillTotalShop(int shopType, const Lines* lines, int refreshTime, int coolTime) {
+    InfoNpcShop* shop = ::TownShops::GetTownShopInfo(shopType, 0, 0);
+    if (shop == nullptr) {
+        platform::Log::info(ZubUtils::format("total shop: no shop of type %d is kept", shopType));
+        return false;
+    }
+    shop->setRefreshTime(refreshTime);
+    shop->setRefreshCoolTime(coolTime);
+    shop->clearShopData();
+    addLinesByShopType(*shop, shopType, lines);
+    return true;
+}
+
+void sendSecretShopRead(PacketManager::ReplyCallback callback, int retries);
+
+// Each read's retry is scheduled under a target of its own, so reads waiting at once do not
+// replace each other's timer; the timer's callback keeps the target alive.
+void scheduleSecretShopRead(PacketManager::ReplyCallback callback, int retries) {
+    auto target = std::make_shared<int>(retries);
+    platform::Director::getInstance()->getScheduler()->schedule(
+        [callback = std::move(callback), retries, target](float) { sendSecretShopRead(callback, retries); },
+        target.get(), 0.0f, 0, kSecretShopRetryDelay, false, "readNpcSecretShop");
+}
+
+void sendSecretShopRead(PacketManager::ReplyCallback callback, int retries) {
+    PacketManager::sendForUser(kReadSecretShop, [callback = std::move(callback), retries](
+                                                    const VerifiedReply<proto::proto_readSecretShopReply>& reply) {
+        if (reply->refresh_time() <= 0) {
+            if (retries < kSecretShopRetries) {
+                scheduleSecretShopRead(callback, retries + 1);
+                return;
+            }
+            platform::Log::info("readNpcSecretShop: still no refresh time, given up");
+            PacketManager::callBack(callback, reply.body());
+            return;
+        }
+        ::TownShops::GetTownShopInfo(kSecretShop, 0, 0)->setRefreshTime(reply->refresh_time());
+        fillSecretShop(reply->shops());
+        PacketManager::callBack(callback, reply.body());
+    });
+}
+
+// The secret shop announces every fourth line sold out (none sold out counts too).
+void announceSecretShopRound(const InfoNpcShop& shop) {
+    const std::vector<InfoNpcShop::ShopData>& lines = shop.getShopDataList();
+    const auto soldOut = std::count_if(lines.begin(), lines.end(), [](const auto& line) { return line.count < 1; });
+    if (soldOut % 4 != 0) return;
+    const MessageScreens& screens = PacketManager::screens();
+    MessageScreens::call(screens.alert, Language::Lang("common_996"), Language::Lang("common_997"));
+    MessageScreens::call(screens.setMailAlarm, true);
+}
+
+void addBoughtReward(const proto::proto_totalResourceInfo* bought) {
+    if (bought == nullptr) return;
+    MessageScreens::call(PacketManager::screens().addReward, GameManager::GetRewardData(bought), false);
+}
+
+void applyTownShopPurchase(const proto::proto_purchaseItemOfTownShopReply& reply, int town, int npc, int line) {
+    UserInfo& user = UserInfo::getInstance();
+    const MessageScreens& screens = PacketManager::screens();
+    const int type = reply.shop_type();
+    if (type != 0) {
+        ::TownShops::SetTownShopPriceExistCount(type, static_cast<std::uint32_t>(reply.amount()));
+    } else {
+        user.setGoods(reply.goods_kind(), static_cast<std::uint32_t>(reply.amount()));
+    }
+    MessageScreens::call(screens.drawTopInfo);
+    if (type >= 9 && type <= 11) {
+        if (InfoNpcShop* shop = ::TownShops::GetTownShopInfo(type, 0, 0)) shop->setItemCount(line - 1, 0);
+        addBoughtReward(reply.reward());
+        MessageScreens::call(screens.drawEventCoinShop, true);
+    } else if (type == kGuildShop) {
+        addBoughtReward(reply.reward());
+        MessageScreens::call(screens.drawGuildShop);
+    } else if (type == kCostumeShop) {
+        if (InfoCostume* costume = GameManager::getInstance().characters().GetCharacterCostume(line))
+            costume->setIsExist(true);
+        MessageScreens::call(screens.drawCostumeShop);
+        MessageScreens::call(screens.checkPortraitCondition, 46, 0, 0);
+    } else {
+        InfoNpcShop* shop = ::TownShops::GetTownShopInfo(type, town, npc);
+        if (shop != nullptr) shop->setItemCount(line - 1, 0);
+        addBoughtReward(reply.reward());
+        MessageScreens::call(screens.drawTownShop, false);
+        if (type == kSecretShop && shop != nullptr) announceSecretShopRound(*shop);
+    }
+    if (type == 4) MessageScreens::call(screens.checkPortraitCondition, 62, 0, 0);
+    MessageScreens::call(screens.drawMultiShop);
+    MessageScreens::call(screens.playSound, std::string(kShopPurchaseSound));
+    MessageScreens::call(screens.toast, Language::Lang("common_410"));
+    if (reply.reward() != nullptr && GameManager::GetRewardData(reply.reward()).type == kEquipmentReward) {
+        MessageScreens::call(screens.addEventQuestCount, kEquipmentReward, type, 0, 1);
+        MessageScreens::call(screens.addInternQuestCount, kEquipmentReward, type, 0, 1);
+    }
+}
+
+}  // namespace
+
+void PacketManager::TownShops::readReadShopPension(ReplyCallback callback) {
+    sendForUser(kReadPension, [callback = std::move(callback)](
+                                  const VerifiedReply<proto::proto_readShopBuyCountReply>& reply) {
+        if (const auto* pensions = reply->pensions()) {
+            for (const proto::proto_pensionInfo* pension : *pensions) {
+                InfoShop* product = GameManager::getInstance().shop().GetShopInfo(pension->shop_index());
+                if (product == nullptr) continue;
+                product->setDay(pension->days());
+                product->setReceivedDays(pension->day_counter());
+                product->setReceivedToday(pension->taken_today());
+                product->setNextTakeTime(pension->next_take());
+            }
+        }
+        callBack(callback, reply.body());
+    });
+}
+
+void PacketManager::TownShops::readNpcSecretShop(ReplyCallback callback) { sendSecretShopRead(std::move(callback), 0); }
+
+void PacketManager::TownShops::updateNpcSecretShop(ReplyCallback callback) {
+    sendForUser(kUpdateSecretShop, [callback = std::move(callback)](
+                                       const VerifiedReply<proto::proto_updateSecretShopReply>& reply) {
+        ::TownShops::GetTownShopInfo(kSecretShop, 0, 0)->setRefreshTime(reply->refresh_time());
+        UserInfo::getInstance().setGoods(static_cast<int>(E_GOODS::GEM), reply->gems());
+        MessageScreens::call(screens().drawTopInfo);
+        fillSecretShop(reply->shops());
+        callBack(callback, reply.body());
+    });
+}
+
+void PacketManager::TownShops::readEventShopList(ReplyCallback callback) {
+    sendForUser(kReadEventShop, [callback = std::move(callback)](const VerifiedReply<proto::proto_readEventShopReply>& reply) {
+        UserInfo& user = UserInfo::getInstance();
+        if (reply->result() == 127) {
+            user.setEventShopDayTime(static_cast<double>(reply->day_time()));
+            user.setEventShopDayOpen(true);
+            refillEventShopList(1, reply->second());
+            refillEventShopList(0, reply->first());
+        } else {
+            user.setEventShopDayTime(0.0);
+            user.setEventShopDayOpen(false);
+            if (reply->result() != kEventShopClosed) showCodeToast(reply->result());
+        }
+        callBack(callback, reply.body());
+    });
+}
+
+void PacketManager::TownShops::readTotalShop(E_NpcShopType type, ReplyCallback callback) {
+    send(kReadTotalShop, {std::to_string(static_cast<int>(type)), std::to_string(Global::Instance()->Web()->userIndexValue())},
+         [callback = std::move(callback)](const VerifiedReply<proto::proto_readTotalShopReply>& reply) {
+             refillTotalShop(reply->shop_type(), reply->lines(), reply->refresh_time(), reply->cool_time());
+             callBack(callback, reply.body());
+         });
+}
+
+void PacketManager::TownShops::refreshTotalShop(E_NpcShopType type, shopUpdateType update, ReplyCallback callback) {
+    send(
+        kRefreshTotalShop,
+        [type, update](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_updateTotalShop(fbb, header, static_cast<std::uint32_t>(type), update);
+        },
+        [callback = std::move(callback)](const VerifiedReply<proto::proto_updateTotalShopReply>& reply) {
+            if (checkResult(kRefreshTotalShop, reply) &&
+                refillTotalShop(reply->shop_type(), reply->lines(), reply->refresh_time(), reply->cool_time())) {
+                UserInfo& user = UserInfo::getInstance();
+                if (reply->paid() == kShopPaidByGems) {
+                    user.setGoods(static_cast<int>(E_GOODS::GEM), reply->gems());
+                    MessageScreens::call(screens().drawTopInfo);
+                } else if (reply->paid() == kShopPaidByAdvert) {
+                    user.addDrawCount();
+                    MessageScreens::call(screens().addUserDailyQuestCount, kShopAdvertRefreshQuest, 1);
+                }
+            }
+            callBack(callback, reply.body());
+        });
+}
+
+void PacketManager::TownShops::readTrade(ReplyCallback callback) {
+    send(
+        kReadTrade,
+        [](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_readExchange(fbb, header);
+        },
+        [callback = std::move(callback)](const VerifiedReply<proto::proto_readExchangeReply>& reply) {
+            UserInfo& user = UserInfo::getInstance();
+            user.pieceTradeCount = reply->piece_trades();
+            user.goldTradeCount = reply->gold_trades();
+            user.zuvuvorTradeCount = reply->zuvuvor_trades();
+            user.setPieceTradeAdsLeft(static_cast<std::int32_t>(reply->piece_ads_left()));
+            user.setGoldTradeAdsLeft(static_cast<std::int32_t>(reply->gold_ads_left()));
+            user.setZuvuvorTradeAdsLeft(static_cast<std::int32_t>(reply->zuvuvor_ads_left()));
+            callBack(callback, reply.body());
+        });
+}
+
+void PacketManager::TownShops::buyTownShopItem(E_NpcShopType type, int town, int npc, int line, int rewardIdx,
+                                               ReplyCallback callback) {
+    send(
+        kBuyTownShop,
+        [type, town, npc, line, rewardIdx](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_purchaseItemOfTownShop_v1(
+                fbb, header, static_cast<proto::E_NpcShopType>(type), static_cast<std::uint32_t>(town),
+                static_cast<std::uint32_t>(npc), static_cast<std::uint32_t>(line), static_cast<std::uint32_t>(rewardIdx));
+        },
+        [town, npc, line, callback = std::move(callback)](
+            const VerifiedReply<proto::proto_purchaseItemOfTownShopReply>& reply) {
+            const int code = reply->result();
+            if (code != 0) {
+                // Codes without a text of their own share one alert.
+                if (!reportListedFailure(kBuyFailures, code))
+                    show({ResultReport::Alert, Language::Lang("common_1017"), Language::Lang(kBuyOtherFailure)});
+                callBack(callback, reply.body());
+                return;
+            }
+            applyTownShopPurchase(*reply, town, npc, line);
+            Item::autoConversion({}, false);
+            callBack(callback, reply.body());
+        });
+}
+
+void PacketManager::TownShops::buyGuildShopItem(int itemIdx, int count, ReplyCallback callback) {
+    send(
+        kBuyGuildShop,
+        [itemIdx, count](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_purchaseItemOfTownGuildShop(fbb, header, static_cast<std::uint32_t>(itemIdx),
+                                                                 static_cast<std::uint32_t>(count));
+        },
+        [callback = std::move(callback)](const VerifiedReply<proto::proto_purchaseItemOfTownGuildShopReply>& reply) {
+            if (checkResult(kBuyGuildShop, reply)) {
+                UserInfo::getInstance().setItem(kGuildShopItem, static_cast<std::uint32_t>(reply->item_count()));
+                addBoughtReward(reply->reward());
+                const MessageScreens& screens = PacketManager::screens();
+                MessageScreens::call(screens.drawGuildShop);
+                MessageScreens::call(screens.drawTopInfo);
+                MessageScreens::call(screens.toast, Language::Lang("common_410"));
+                MessageScreens::call(screens.checkPortraitCondition, 59, 0, 0);
+            }
+            callBack(callback, reply.body());
+        });
+}
+
+void PacketManager::TownShops::getPurchasePensionSelectItem(int shopIdx, int item, ReplyCallback callback) {
+    send(
+        kPensionSelect,
+        [shopIdx, item](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_purchasePensionSelectItem(fbb, header, static_cast<std::uint32_t>(shopIdx),
+                                                               static_cast<std::uint32_t>(item));
+        },
+        passThrough<proto::proto_unreadReply>(std::move(callback)));
+}

@@ -1,0 +1,45 @@
+// What the mail, town quest, town shop and attendance handlers reach in the main scene and the
+// town, registered once at start.
+#include "net/messages/packet_manager.h"
+#include "net/messages/packet_manager_town_quests.h"
+#include "net/sound_manager.h"
+#include "scene/game_scene.h"
+#include "scene/town/town.h"
+
+void GameScene::sendFinishUserQuest(int town, int npc, int quest) {
+    PacketManager::TownQuests::finishUserQuest(PacketManager::TownQuests::userQuestFinishType(0), true,
+                                               static_cast<unsigned int>(town), static_cast<unsigned int>(npc),
+                                               static_cast<unsigned int>(quest), {});
+}
+
+namespace {
+
+// Runs `apply` on the main scene while it exists.
+template <class Apply>
+void onMainScene(Apply apply) {
+    if (GameScene* scene = GameScene::getInstance()) apply(*scene);
+}
+
+const bool townSceneHooksRegistered = [] {
+    MessageScreens& screens = PacketManager::screens();
+    screens.playSound = [](const std::string& path) { SoundManager::SoundEffectStart(path); };
+    screens.drawQuestNpcAlarm = [] {
+        if (Town* town = Town::getInstance()) town->drawQuestNpcAlarm();
+    };
+    screens.sendFinishUserQuest = [](int town, int npc, int quest) {
+        onMainScene([=](GameScene& scene) { scene.sendFinishUserQuest(town, npc, quest); });
+    };
+    screens.setNewBee = [](bool open) { onMainScene([open](GameScene& scene) { scene.setNewBee(open); }); };
+    screens.setReturnUser = [](bool open) { onMainScene([open](GameScene& scene) { scene.setReturnUser(open); }); };
+    screens.setNewAttendIndex = [](int day) { onMainScene([day](GameScene& scene) { scene.setNewAttendIndex(day); }); };
+    screens.setReturnUserAttendIndex = [](int day) {
+        onMainScene([day](GameScene& scene) { scene.setReturnUserAttendIndex(day); });
+    };
+    screens.cloudAnimationShown = [] {
+        const GameScene* scene = GameScene::getInstance();
+        return scene != nullptr && scene->getCloudLayer() != nullptr;
+    };
+    return true;
+}();
+
+}  // namespace

@@ -1,0 +1,128 @@
+// What the town quest, town shop and attendance handlers reach once the main scene runs: the
+// town's windows, the guild and event shops, the newcomer and returning-player screens and the
+// main scene's attendance values.
+#include <gtest/gtest.h>
+
+#include "data/loader_kit.h"
+#include "features/event/event_coin_shop_popup.h"
+#include "features/event/event_detail_popup.h"
+#include "features/event/return_attendance_popup.h"
+#include "features/guild/town_guild_shop_popup.h"
+#include "features/town/town_costume_popup.h"
+#include "features/town/town_multi_shop_popup.h"
+#include "features/town/town_quest_popup.h"
+#include "features/town/town_shop_popup.h"
+#include "net/messages/packet_manager.h"
+#include "platform/runtime/director.h"
+#include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
+#include "scene/hud_popup_of.h"
+#include "support/platform_test.h"
+#include "support/resource_dir.h"
+#include "ui/popup_manager.h"
+
+namespace {
+
+class TownAndEventScreensTest : public support::PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        loader_kit::reset();
+    }
+    void TearDown() override {
+        PopupManager::getInstance()->deletePopupManager();
+        loader_kit::reset();
+        PlatformTest::TearDown();
+    }
+
+    static void runMainScene() {
+        auto* director = platform::Director::getInstance();
+        director->replaceScene(GameScene::createScene());
+        director->step(0.0f);
+    }
+
+    // A popup of that class, listed by the HUD but not shown.
+    template <class Popup>
+    static Popup& listed() {
+        Popup* popup = Popup::create();
+        GameSceneUI::getInstance()->addPopup(popup, false);
+        return *popup;
+    }
+
+    testing_support::ResourceDir resources;
+};
+
+TEST_F(TownAndEventScreensTest, TheCheckInScreensOpenInTheHudWithTheirRewardMarkAndPlace) {
+    const MessageScreens& screens = PacketManager::screens();
+    // Without the HUD nothing opens.
+    screens.openNewbeeAttendance(true);
+    runMainScene();
+    ASSERT_NE(GameSceneUI::getInstance(), nullptr);
+    EXPECT_EQ(screens.cloudAnimationShown(), GameScene::getInstance()->getCloudLayer() != nullptr);
+
+    const struct {
+        bool marked;
+    } cases[] = {{true}, {false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.marked);
+        screens.openNewbeeAttendance(c.marked);
+        auto* detail = dynamic_cast<EventDetailPopup*>(GameSceneUI::getInstance()->popupList.front());
+        ASSERT_NE(detail, nullptr);
+        EXPECT_EQ(detail->getIsReward(), c.marked);
+        EXPECT_EQ(detail->getEventType(), 6);
+        EXPECT_EQ(detail->getLocalZOrder(), 330);
+        EXPECT_EQ(detail->getParent(), GameSceneUI::getInstance());
+        EXPECT_TRUE(detail->isVisible());
+
+        screens.openReturnAttendance(c.marked);
+        auto* returning = dynamic_cast<ReturnAttendancePopup*>(GameSceneUI::getInstance()->popupList.front());
+        ASSERT_NE(returning, nullptr);
+        EXPECT_EQ(returning->getIsReward(), c.marked);
+        EXPECT_EQ(returning->getLocalZOrder(), 320);
+    }
+
+    screens.setNewBee(true);
+    screens.setReturnUser(true);
+    screens.setNewAttendIndex(3);
+    screens.setReturnUserAttendIndex(5);
+    const GameScene& scene = *GameScene::getInstance();
+    EXPECT_TRUE(scene.getNewBee());
+    EXPECT_TRUE(scene.getReturnUser());
+    EXPECT_EQ(scene.getNewAttendIndex(), 3);
+    EXPECT_EQ(scene.getReturnUserAttendIndex(), 5);
+}
+
+TEST_F(TownAndEventScreensTest, RedrawsReachTheWindowsTheHudHolds) {
+    const MessageScreens& screens = PacketManager::screens();
+    // Nothing listed yet: every redraw is skipped.
+    screens.drawTownShop(false);
+    runMainScene();
+    screens.drawGuildShop();
+
+    auto& board = listed<TownQuestPopup>();
+    board.setNpc(101, 3);
+    auto& shop = listed<TownShopPopup>();
+    auto& street = listed<TownMultiShopPopup>();
+    auto& costumes = listed<TownCostumePopup>();
+    auto& guild = listed<TownGuildShopPopup>();
+    auto& coins = listed<EventCoinShopPopup>();
+
+    screens.drawTownQuestList(false);
+    screens.redrawTownQuestList(101, 3);
+    screens.redrawTownQuestList(101, 4);
+    screens.drawTownShop(false);
+    screens.drawMultiShop();
+    screens.drawMultiShop();
+    screens.drawCostumeShop();
+    screens.drawGuildShop();
+    screens.drawEventCoinShop(true);
+    EXPECT_EQ(board.getListDraws(), 2);
+    EXPECT_EQ(shop.getInfoDraws(), 1);
+    EXPECT_EQ(street.getInfoDraws(), 2);
+    EXPECT_EQ(costumes.getInfoDraws(), 1);
+    EXPECT_EQ(guild.getInfoDraws(), 1);
+    EXPECT_EQ(coins.getInfoDraws(), 1);
+    EXPECT_EQ(hudPopupOf<TownQuestPopup>(), &board);
+}
+
+}  // namespace

@@ -1,0 +1,282 @@
+#include "net/messages/packet_manager_town_quests.h"
+
+#include <httplib.h>
+
+#include <vector>
+
+#include "data/e_setting.h"
+#include "data/game_manager.h"
+#include "data/quests/info_quest_normal.h"
+#include "data/quests/quest_tables.h"
+#include "data/world/info_npc.h"
+#include "data/world/info_town.h"
+#include "data/world/world_tables.h"
+#include "net/messages/message_reply_fixture.h"
+#include "quest_generated.h"
+#include "reward_generated.h"
+#include "town_quest_generated.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+using TownQuests = PacketManager::TownQuests;
+
+class TownQuestMessagesTest : public MessageReplyFixture {
+protected:
+    void SetUp() override {
+        MessageReplyFixture::SetUp();
+        Language::SetTextTable(0, {{"common_1004", "Error %d"},
+                                   {"common_1017", "Notice"},
+                                   {"common_1552", "Full"},
+                                   {"common_1559", "Too many quests"},
+                                   {"common_1564", "Not reached"},
+                                   {"common_1989", "Rewards"},
+                                   {"common_905", "Taken"},
+                                   {"common_81", "Done: %s"}});
+        for (int number = 1; number <= 5; ++number) addTownQuest(number, number == 4 ? 6 : 1, number == 4 ? 500 : 3);
+        auto* town = new InfoTown();
+        town->setTownIdx(1);
+        giver = new InfoNpcQuest();
+        giver->setTownIdx(1);
+        giver->setNpcType(static_cast<int>(E_NPCTYPE::QUEST));
+        giver->setNpcNum(1);
+        town->addNpc(giver);
+        GameManager::getInstance().world().townMap.adopt(1, town);
+        const auto record = [this](const char* name) {
+            return [this, name] { calls.push_back(name); };
+        };
+        MessageScreens& screens = PacketManager::screens();
+        screens.drawQuestNpcAlarm = record("npcAlarm");
+        screens.drawMiniMap = record("miniMap");
+        screens.showNormalQuestProgress = record("questProgress");
+        screens.drawTownQuestList = [this](bool) { calls.push_back("questBoard"); };
+        screens.sendFinishUserQuest = [this](int, int, int quest) { calls.push_back("finish " + std::to_string(quest)); };
+    }
+    void TearDown() override {
+        UserInfo::getInstance().clearQuestNormals();
+        UserInfo::getInstance().questClearCount = 0;
+        UserInfo::getInstance().setNormalQuestAutoEnabled(false);
+        MessageReplyFixture::TearDown();
+    }
+
+    static InfoQuestNormal& addTownQuest(int number, int type, int count) {
+        auto* quest = new InfoQuestNormal();
+        quest->setTownIdx(1);
+        quest->setNpcNum(1);
+        quest->setQuestNum(number);
+        quest->setQuestIdx(number * 10);
+        quest->setQuestType(type);
+        quest->setQuestCount(count);
+        quest->setTitle("Quest " + std::to_string(number));
+        GameManager::getInstance().quests().questNormalList.adopt(quest);
+        return *quest;
+    }
+    static InfoQuestNormal& townQuest(int number) {
+        return *GameManager::getInstance().quests().GetQuestNormal(1, 1, number);
+    }
+    static std::vector<std::string> takenQuests() {
+        std::vector<std::string> taken;
+        for (InfoQuestNormal* quest : UserInfo::getInstance().getQuestNormalList()) {
+            taken.push_back(std::to_string(quest->getQuestNum()) + ":" + std::to_string(quest->getProgress()));
+            quest->release();
+        }
+        return taken;
+    }
+
+    void answerTaken(const std::vector<proto::proto_userQuestInfo>& quests) {
+        answer("GET", "/v0/user/quest/123", [&](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_readUserQuestReplyDirect(fbb, &quests);
+        });
+    }
+
+    static proto::proto_npcQuestInfo offer(int paid) {
+        const std::array<std::int32_t, 5> numbers{11, 12, 13, 14, 15};
+        const std::array<std::uint8_t, 5> done{0, 1, 0, 0, 2};
+        return proto::proto_npcQuestInfo(1, 1, paid, numbers, done, 300, 600);
+    }
+
+    InfoNpcQuest* giver = nullptr;
+};
+
+TEST_F(TownQuestMessagesTest, TheTakenQuestReadReplacesTheListWithTheQuestsTheTablesKnow) {
+    answerTaken({{1, 1, 1, 0}, {1, 1, 2, 7}, {9, 9, 9, 1}});
+    EXPECT_EQ(handled([](auto done) { TownQuests::readUserQuest(done); }), 1);
+    EXPECT_EQ(takenQuests(), (std::vector<std::string>{"1:0", "2:7"}));
+    handled([](auto done) { TownQuests::readUserQuest(done); });
+    EXPECT_EQ(takenQuests(), (std::vector<std::string>{"1:0", "2:7"}));
+}
+
+TEST_F(TownQuestMessagesTest, TakingAQuestShowsOnlyItsListedCodesAndAlwaysRedrawsTheAlarms) {
+    const struct {
+        std::uint8_t code;
+        std::vector<std::string> shown;
+        std::vector<std::string> taken;
+    } cases[] = {{31, {"Full|Too many quests"}, {}}, {5, {}, {}}, {0, {"|Taken"}, {"3:0"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.code));
+        calls.clear();
+        reports.clear();
+        answer("POST", "/v0/user/quest", [&](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_createUserQuestReply(fbb, c.code);
+        });
+        EXPECT_EQ(handled([](auto done) { TownQuests::recvUserQuest(1, 1, 3, done); }), 1);
+        EXPECT_EQ(reports, c.shown);
+        EXPECT_EQ(calls.back(), "npcAlarm");
+        EXPECT_EQ(takenQuests(), c.taken);
+    }
+    // A quest the tables lack is given up without a callback.
+    EXPECT_EQ(handled([](auto done) { TownQuests::recvUserQuest(1, 1, 99, done); }), 0);
+}
+
+TEST_F(TownQuestMessagesTest, GivingUpSendsTheJsonSegmentAndEndsAutoPlayOnlyForTheFirstQuest) {
+    answerTaken({{1, 1, 1, 0}, {1, 1, 2, 7}});
+    handled([](auto done) { TownQuests::readUserQuest(done); });
+    calls.clear();
+    PacketManager::screens().endedNormalQuestAuto = [this] { calls.push_back("autoEnded"); };
+    // The segment is only known once encoded: every unscripted path gets the empty reply.
+    server.fallback(support::ScriptedReply{200, settleReply(), "application/octet-stream"});
+    EXPECT_EQ(handled([](auto done) { TownQuests::deleteUserQuest(1, 1, 2, done); }), 1);
+    const support::RecordedRequest sent = server.requests().at(2);
+    EXPECT_EQ(sent.method, "DELETE");
+    const std::string prefix = "/v0/user/quest/";
+    ASSERT_EQ(sent.path.rfind(prefix, 0), 0u);
+    EXPECT_EQ(httplib::detail::decode_url(sent.path.substr(prefix.size()), false),
+              R"({"useridx":"123","townidx":"1","npcnum":"1","questidx":"2"})");
+    EXPECT_EQ(takenQuests(), (std::vector<std::string>{"1:0"}));
+    EXPECT_EQ(townQuest(2).getProgress(), 0);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "autoEnded"), 0);
+
+    handled([](auto done) { TownQuests::deleteUserQuest(1, 1, 1, done); });
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "autoEnded"), 1);
+    // Not taken any more: no callback.
+    EXPECT_EQ(handled([](auto done) { TownQuests::deleteUserQuest(1, 1, 1, done); }), 0);
+}
+
+TEST_F(TownQuestMessagesTest, FinishingAGoldQuestPaysItsGoldAndListsTheRewardsInReverse) {
+    UserInfo& user = UserInfo::getInstance();
+    user.setGoods(1, 800);
+    giver->setQuestNum(2, 4);
+    answerTaken({{1, 1, 4, 0}});
+    handled([](auto done) { TownQuests::readUserQuest(done); });
+    calls.clear();
+    const auto answerFinish = [this](std::uint8_t code) {
+        answer("POST", "/v0/user/quest/finishUserQuest", [code](flatbuffers::FlatBufferBuilder& fbb) {
+            std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> rewards;
+            for (int index : {3, 4, 5}) {
+                const auto goods = proto::Createproto_goodsResource(fbb, 1, index, 10);
+                rewards.push_back(proto::Createproto_totalResourceInfo(
+                    fbb, proto::proto_resourceValue::proto_goodsResource, goods.Union()));
+            }
+            return proto::Createproto_finishUserQuestReplyDirect(fbb, code, &rewards, 1, 1200);
+        });
+    };
+    std::vector<int> results;
+    answerFinish(10);
+    handled([&results](auto done) {
+        TownQuests::finishUserQuest(proto::userQuestFinishType(0), false, 1, 1, 4, [&results, done](int code) {
+            results.push_back(code);
+            done(nullptr);
+        });
+    });
+    EXPECT_EQ(reports, (std::vector<std::string>{"Notice|Not reached"}));
+    EXPECT_EQ(user.getGoods(1), 800u);
+    EXPECT_EQ(takenQuests(), (std::vector<std::string>{"4:0"}));
+
+    answerFinish(0);
+    handled([&results](auto done) {
+        TownQuests::finishUserQuest(proto::userQuestFinishType(0), false, 1, 1, 4, [&results, done](int code) {
+            results.push_back(code);
+            done(nullptr);
+        });
+    });
+    EXPECT_EQ(results, (std::vector<int>{10, 0}));
+    const std::string body = server.requests().at(2).body;
+    const auto& sent = *flatbuffers::GetRoot<proto::proto_finishUserQuest>(body.data());
+    EXPECT_EQ(static_cast<int>(sent.finish_type()), 0);
+    EXPECT_EQ(sent.town(), 1u);
+    EXPECT_EQ(sent.npc(), 1u);
+    EXPECT_EQ(sent.quest(), 4u);
+    EXPECT_EQ(user.getGoods(1), 300u);
+    EXPECT_EQ(user.questClearCount, 1);
+    EXPECT_TRUE(giver->getQuestDone(2));
+    EXPECT_FALSE(giver->getQuestDone(1));
+    EXPECT_TRUE(takenQuests().empty());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "setReward 1 2 1200"), calls.end());
+    EXPECT_EQ(calls.back(), "rewardToast Rewards (1,5,10) (1,4,10) (1,3,10)");
+}
+
+TEST_F(TownQuestMessagesTest, AReachedGoalIsFinishedUnderAutoPlayBelowTheDailyLimitElseAnnounced) {
+    GameManager::SetSettingValue(E_SETTING::QUEST_COMPLETE_COUNT, 10.0f);
+    townQuest(1).setProgress(3);
+    answer("PUT", "/v0/user/quest/count", [](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_unreadReply(fbb);
+    });
+    const struct {
+        bool autoPlay;
+        int finishedToday;
+        std::vector<std::string> calls;
+        std::vector<std::string> reports;
+    } cases[] = {{true, 10, {}, {}}, {true, 9, {"finish 1"}, {}}, {false, 10, {}, {"|Done: Quest 1"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.finishedToday);
+        calls.clear();
+        reports.clear();
+        UserInfo::getInstance().setNormalQuestAutoEnabled(c.autoPlay);
+        UserInfo::getInstance().questClearCount = c.finishedToday;
+        EXPECT_EQ(handled([](auto done) { TownQuests::updateUserQuest(1, 1, 1, 3, done); }), 0);
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(reports, c.reports);
+    }
+    const std::string body = server.requests().at(0).body;
+    EXPECT_EQ(flatbuffers::GetRoot<proto::proto_updateUserQuest_count>(body.data())->count(), 3u);
+    GameManager::SetSettingValue(E_SETTING::QUEST_COMPLETE_COUNT, 0.0f);
+}
+
+TEST_F(TownQuestMessagesTest, OffersFillTheQuestGiverAndARefreshPaysByItsKind) {
+    answer("GET", "/v1/npc/questOne/123/1/1", [](flatbuffers::FlatBufferBuilder& fbb) {
+        const std::vector<proto::proto_npcQuestInfo> offers{offer(2)};
+        return proto::Createproto_readNpcQuestReplyDirect(fbb, &offers);
+    });
+    EXPECT_EQ(handled([](auto done) { TownQuests::readNpcQuest(1, 1, done); }), 1);
+    EXPECT_TRUE(giver->getQuestRead());
+    EXPECT_EQ(giver->getQuestValue3(), 2);
+    for (int slot = 0; slot < 5; ++slot) EXPECT_EQ(giver->getQuestNum(slot), 11 + slot);
+    EXPECT_EQ((std::vector<bool>{giver->getQuestDone(0), giver->getQuestDone(1), giver->getQuestDone(2),
+                                 giver->getQuestDone(3), giver->getQuestDone(4)}),
+              (std::vector<bool>{false, true, false, false, true}));
+    EXPECT_EQ(giver->getQuestValue1(), 300);
+    EXPECT_EQ(giver->getQuestValue2(), 600);
+
+    UserInfo& user = UserInfo::getInstance();
+    const struct {
+        std::uint8_t code;
+        std::uint8_t paid;
+        unsigned int gems;
+        std::int32_t draws;
+        std::vector<std::string> reports;
+    } cases[] = {{0, 1, 300, 0, {}}, {0, 2, 300, 1, {}}, {9, 1, 999, 0, {"|Error 9"}}};
+    user.setGoods(2, 50);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.paid));
+        calls.clear();
+        reports.clear();
+        const std::int32_t drawsBefore = user.getADSDrawCount();
+        answer("PUT", "/v1/npc/quest", [&c](flatbuffers::FlatBufferBuilder& fbb) {
+            const proto::proto_npcQuestInfo next = offer(5);
+            return proto::Createproto_updateNpcQuestReply(fbb, c.code, &next, c.paid, c.gems);
+        });
+        EXPECT_EQ(handled([](auto done) { TownQuests::refreshNpcQuest(proto::npcQuestUpdateType(1), 1, 1, done); }), 1);
+        EXPECT_EQ(user.getGoods(2), 300u);
+        EXPECT_EQ(user.getADSDrawCount() - drawsBefore, c.draws);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "dailyQuest 1036 1"), c.draws);
+        EXPECT_EQ(reports, c.reports);
+    }
+    EXPECT_EQ(giver->getQuestValue3(), 5);
+    const std::string body = server.requests().at(2).body;
+    const auto& sent = *flatbuffers::GetRoot<proto::proto_updateNpcQuest>(body.data());
+    EXPECT_EQ(static_cast<int>(sent.update_type()), 1);
+    EXPECT_EQ(sent.town(), 1u);
+    EXPECT_EQ(sent.npc(), 1u);
+}
+
+}  // namespace

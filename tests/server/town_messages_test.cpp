@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "collection_store.h"
+#include "data/game_manager.h"
+#include "data/mail/info_gift.h"
+#include "data/quests/info_quest_normal.h"
+#include "data/quests/quest_tables.h"
+#include "data/world/info_npc.h"
+#include "data/world/info_town.h"
+#include "data/world/world_tables.h"
+#include "net/messages/packet_manager_attendance.h"
+#include "net/messages/packet_manager_mail.h"
+#include "net/messages/packet_manager_town_quests.h"
+#include "net/messages/packet_manager_town_shops.h"
+#include "server/message_server_fixture.h"
+#include "town_store.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+using TownQuests = PacketManager::TownQuests;
+
+constexpr const char* kQuestRows =
+    R"([{"town_idx": 101, "npc_num": 3, "quest_num": 1, "quest_type": 1, "quest_count": 2, "quest_idx": 11,
+         "reward1_type": 1, "reward1_idx": 1, "reward1_count": 70},
+        {"town_idx": 101, "npc_num": 3, "quest_num": 2, "quest_type": 6, "quest_count": 500, "quest_idx": 12,
+         "reward1_type": 1, "reward1_idx": 2, "reward1_count": 5}])";
+
+class TownServerTest : public MessageServerFixture {
+protected:
+    void SetUp() override {
+        MessageServerFixture::SetUp();
+        Language::SetTextTable(0, {{"common_1004", "Error %d"},
+                                   {"common_1017", "Notice"},
+                                   {"common_1134", "Received before"},
+                                   {"common_1564", "Not reached"},
+                                   {"common_1824", "Sold out"},
+                                   {"common_410", "Bought"},
+                                   {"common_858", "Received"},
+                                   {"common_905", "Taken"}});
+        sample.addFile("quest_normal.json", kQuestRows);
+        for (int number = 1; number <= 2; ++number) {
+            auto* quest = new InfoQuestNormal();
+            quest->setTownIdx(101);
+            quest->setNpcNum(3);
+            quest->setQuestNum(number);
+            quest->setQuestType(number == 2 ? 6 : 1);
+            quest->setQuestCount(number == 2 ? 500 : 2);
+            GameManager::getInstance().quests().questNormalList.adopt(quest);
+        }
+        auto* town = new InfoTown();
+        town->setTownIdx(101);
+        giver = new InfoNpcQuest();
+        giver->setTownIdx(101);
+        giver->setNpcType(static_cast<int>(E_NPCTYPE::QUEST));
+        giver->setNpcNum(3);
+        town->addNpc(giver);
+        GameManager::getInstance().world().townMap.adopt(101, town);
+    }
+    void TearDown() override {
+        UserInfo::getInstance().clearQuestNormals();
+        UserInfo::getInstance().clearNewGiftList();
+        UserInfo::getInstance().setExistGift(0);
+        UserInfo::getInstance().questClearCount = 0;
+        MessageServerFixture::TearDown();
+    }
+
+    void seedPlayer(unsigned int gold, unsigned int gems) {
+        std::unique_ptr<PlayerStore> store = openStore();
+        ASSERT_TRUE(store);
+        char sql[256];
+        std::snprintf(sql, sizeof sql,
+                      "INSERT INTO player_resources VALUES (123, 77, %u, %u, 1, 0, 100, 0, 100, 0, 0, 30, 20, 0, 2,"
+                      " 1, 0, 0)",
+                      gold, gems);
+        EXPECT_TRUE(store->run([&sql](sqlite3* db) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }));
+    }
+    CollectionStore::Holdings holdings() {
+        std::unique_ptr<PlayerStore> store = openStore();
+        return CollectionStore(*store).holdings(kUser).value_or(CollectionStore::Holdings{});
+    }
+
+    template <class Send>
+    int finishedWith(Send send) {
+        int result = -1;
+        EXPECT_TRUE(answered([&](auto done) {
+            send([&result, done](int code) {
+                result = code;
+                done(nullptr);
+            });
+        }));
+        return result;
+    }
+
+    InfoNpcQuest* giver = nullptr;
+};
+
+TEST_F(TownServerTest, TheStartUpReadsAreAnsweredFromThePlayerStoreAndRepeatWithoutDuplicates) {
+    seedPlayer(0, 10);
+    {
+        std::unique_ptr<PlayerStore> store = openStore();
+        TownStore town(*store);
+        ASSERT_TRUE(town.takeQuest(kUser, 101, 3, 1));
+        ASSERT_TRUE(town.takeQuest(kUser, 101, 3, 2));
+        ASSERT_TRUE(town.setQuestCount(kUser, 101, 3, 1, 1));
+    }
+    start();
+    UserInfo& user = UserInfo::getInstance();
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_TRUE(answered([](auto done) { TownQuests::readUserQuest(done); }));
+        ASSERT_TRUE(answered([](auto done) { PacketManager::Mail::readNewGift(done); }));
+        ASSERT_TRUE(answered([](auto done) { PacketManager::TownShops::readReadShopPension(done); }));
+        ASSERT_TRUE(answered([](auto done) { TownQuests::readUserQuestClearCount(done); }));
+        const std::vector<InfoQuestNormal*> taken = user.getQuestNormalList();
+        ASSERT_EQ(taken.size(), 2u);
+        EXPECT_EQ(taken[0]->getProgress(), 1);
+        for (InfoQuestNormal* quest : taken) quest->release();
+        ASSERT_EQ(user.getNewGifts().size(), 1u);
+        EXPECT_EQ(user.getNewGifts().at(0)->getRewardType(0), 1);
+        EXPECT_EQ(user.getNewGifts().at(0)->getRewardIdx(0), 2);
+        EXPECT_EQ(user.getExistGift(), 1);
+        EXPECT_EQ(user.questClearCount, 0);
+    }
+
+    // The welcome post pays once.
+    const int post = user.getNewGifts().at(0)->getGiftIdx();
+    ASSERT_TRUE(answered([post](auto done) { PacketManager::Mail::recvNewGift(post, false, done); }));
+    ASSERT_TRUE(answered([post](auto done) { PacketManager::Mail::recvNewGift(post, false, done); }));
+    EXPECT_EQ(reports, (std::vector<std::string>{"|Received", "Notice|Received before"}));
+    ASSERT_TRUE(answered([](auto done) { PacketManager::Mail::readNewGift(done); }));
+    EXPECT_EQ(user.getExistGift(), 0);
+    EXPECT_EQ(holdings().gems, 110u);
+
+    const std::vector<std::string> lines = stoppedLog();
+    for (const char* read : {"GET /v0/user/quest/123", "GET /v0/user/post/readUserPostInfoList/123",
+                             "GET /v1/npc/shop/buycount/123", "GET /v0/npc/questCompleteCount/123"})
+        EXPECT_GE(countOf(lines, read), 2u) << read;
+}
+
+TEST_F(TownServerTest, ATakenQuestIsCountedFinishedOncePaidAndMarkedAtItsGiver) {
+    seedPlayer(800, 0);
+    start();
+    ASSERT_TRUE(answered([](auto done) { TownQuests::recvUserQuest(101, 3, 1, done); }));
+    ASSERT_TRUE(answered([](auto done) { TownQuests::recvUserQuest(101, 3, 2, done); }));
+    const auto finish = [](unsigned int quest) {
+        return [quest](auto done) { TownQuests::finishUserQuest(proto::userQuestFinishType(0), false, 101, 3, quest, done); };
+    };
+    EXPECT_EQ(finishedWith(finish(1)), 10);
+    EXPECT_EQ(reports, (std::vector<std::string>{"|Taken", "|Taken", "Notice|Not reached"}));
+
+    // The count reaches the goal on the server; the gold quest is reached by the gold held.
+    TownQuests::updateUserQuest(101, 3, 1, 2, {});
+    ASSERT_TRUE(answered([](auto done) { TownQuests::readUserQuestClearCount(done); }));
+    EXPECT_EQ(finishedWith(finish(1)), 0);
+    EXPECT_EQ(finishedWith(finish(2)), 0);
+    EXPECT_EQ(UserInfo::getInstance().questClearCount, 2);
+    EXPECT_EQ(holdings().gold, 800u + 70u - 500u);
+    EXPECT_EQ(holdings().gems, 5u);
+    EXPECT_TRUE(UserInfo::getInstance().getQuestNormalList().empty());
+
+    ASSERT_TRUE(answered([](auto done) { TownQuests::readNpcQuest(101, 3, done); }));
+    EXPECT_TRUE(giver->getQuestRead());
+    EXPECT_EQ(giver->getQuestNum(0), 1);
+    EXPECT_EQ(giver->getQuestNum(1), 2);
+    EXPECT_TRUE(giver->getQuestDone(0));
+    EXPECT_TRUE(giver->getQuestDone(1));
+    ASSERT_TRUE(answered([](auto done) { TownQuests::readUserQuestClearCount(done); }));
+    EXPECT_EQ(UserInfo::getInstance().questClearCount, 2);
+
+    // A free refresh opens the slots again.
+    ASSERT_TRUE(answered([](auto done) { TownQuests::refreshNpcQuest(proto::npcQuestUpdateType(0), 101, 3, done); }));
+    EXPECT_FALSE(giver->getQuestDone(0));
+}
+
+TEST_F(TownServerTest, TheGiveUpSegmentMustBeExactlyTheFourDecimalMembers) {
+    seedPlayer(0, 0);
+    start();
+    ASSERT_TRUE(answered([](auto done) { TownQuests::recvUserQuest(101, 3, 1, done); }));
+    httplib::Client client("127.0.0.1", server->port());
+    const struct {
+        const char* segment;
+        int status;
+    } cases[] = {
+        {R"({"useridx":"123","townidx":"101","npcnum":"3"})", 400},
+        {R"({"useridx":"123","townidx":"101","npcnum":"3","questidx":1})", 400},
+        {R"({"useridx":"123","townidx":"101","npcnum":"3","questidx":"-1"})", 400},
+        {R"({"useridx":"123","townidx":"101","npcnum":"3","questidx":"1","x":"1"})", 400},
+        {R"({"useridx":"123","townidx":"101","npcnum":"3","questidx":"1' OR '1'='1"})", 400},
+        {"not json", 400},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.segment);
+        const auto reply = client.Delete("/v0/user/quest/" + httplib::detail::encode_query_param(c.segment));
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->status, c.status);
+    }
+    {
+        std::unique_ptr<PlayerStore> store = openStore();
+        EXPECT_EQ(TownStore(*store).takenQuests(kUser).size(), 1u);
+    }
+    ASSERT_TRUE(answered([](auto done) { TownQuests::readUserQuest(done); }));
+    ASSERT_TRUE(answered([](auto done) { TownQuests::deleteUserQuest(101, 3, 1, done); }));
+    std::unique_ptr<PlayerStore> store = openStore();
+    EXPECT_TRUE(TownStore(*store).takenQuests(kUser).empty());
+}
+
+TEST_F(TownServerTest, TotalShopLinesSellOnceForTheirItemUntilTheShopIsRefreshed) {
+    sample.addFile("town_total_shop.json",
+                   R"([{"shop_type": 9, "i_type1": 3, "i_idx1": 401, "i_count1": 10, "i_price1": 20}])");
+    seedPlayer(0, 100);
+    {
+        std::unique_ptr<PlayerStore> store = openStore();
+        CollectionStore(*store).setItemCount(kUser, 425, 40);
+    }
+    start();
+    const auto buy = [](auto done) {
+        PacketManager::TownShops::buyTownShopItem(static_cast<E_NpcShopType>(9), 0, 0, 1, 401, done);
+    };
+    ASSERT_TRUE(answered([](auto done) { PacketManager::TownShops::readTotalShop(static_cast<E_NpcShopType>(9), done); }));
+    ASSERT_TRUE(answered(buy));
+    ASSERT_TRUE(answered(buy));
+    std::unique_ptr<PlayerStore> store = openStore();
+    EXPECT_EQ(CollectionStore(*store).itemCount(kUser, 425), 20);
+    EXPECT_EQ(CollectionStore(*store).itemCount(kUser, 401), 10);
+    EXPECT_EQ(reports, (std::vector<std::string>{"|Bought", "Notice|Sold out"}));
+
+    ASSERT_TRUE(answered([](auto done) {
+        PacketManager::TownShops::refreshTotalShop(static_cast<E_NpcShopType>(9), proto::shopUpdateType(1), done);
+    }));
+    EXPECT_EQ(CollectionStore(*store).holdings(kUser)->gems, 70u);
+    ASSERT_TRUE(answered(buy));
+    EXPECT_EQ(CollectionStore(*store).itemCount(kUser, 425), 0);
+}
+
+TEST_F(TownServerTest, TheDailyAndNewcomerCheckInsPayOnceAndTheStateSaysSo) {
+    sample.addFile("attendance.json", R"([{"day": 1, "reward": 2, "idx": 0, "count": 100}])");
+    sample.addFile("attendance_first.json", R"([{"day": 1, "type": 0, "reward": 1, "idx": 0, "count": 40}])");
+    seedPlayer(0, 0);
+    std::vector<int> days;
+    PacketManager::screens().setNewAttendIndex = [&days](int day) { days.push_back(day); };
+    start();
+    ASSERT_TRUE(answered([](auto done) { PacketManager::Attendance::readAttendInfo(done); }));
+    EXPECT_FALSE(UserInfo::getInstance().attendTaken);
+    ASSERT_TRUE(answered([](auto done) { PacketManager::Attendance::takeAttend(false, done); }));
+    ASSERT_TRUE(answered([](auto done) { PacketManager::Attendance::takeAttend(false, done); }));
+    ASSERT_TRUE(answered([](auto done) { PacketManager::Attendance::readAttendInfo(done); }));
+    EXPECT_TRUE(UserInfo::getInstance().attendTaken);
+    ASSERT_TRUE(answered([](auto done) { PacketManager::Attendance::readNewbeeAttend(true, done); }));
+    ASSERT_TRUE(answered([](auto done) { PacketManager::Attendance::readNewbeeAttend(true, done); }));
+    EXPECT_EQ(days, (std::vector<int>{1, 1}));
+    EXPECT_EQ(holdings().gems, 100u);
+    EXPECT_EQ(holdings().gold, 40u);
+    const std::vector<std::string> lines = stoppedLog();
+    EXPECT_EQ(countOf(lines, "GET /v1/npc/shop/buycount/123"), 2u);
+}
+
+}  // namespace
