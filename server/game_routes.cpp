@@ -29,6 +29,10 @@
 #include "town_quest_routes.h"
 #include "town_shop_routes.h"
 #include "attendance_routes.h"
+#include "main_quest_routes.h"
+#include "package_routes.h"
+#include "offer_routes.h"
+#include "event_list_routes.h"
 
 namespace {
 
@@ -97,7 +101,11 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            ArenaRoutes::add(routes, players, error) && PassRoutes::add(routes, data, players, error) &&
            EventRewardRoutes::add(routes, data, players, error) &&
            MailRoutes::add(routes, players, error) && TownQuestRoutes::add(routes, data, players, error) &&
-           TownShopRoutes::add(routes, data, players, error) && AttendanceRoutes::add(routes, data, players, error);
+           TownShopRoutes::add(routes, data, players, error) && AttendanceRoutes::add(routes, data, players, error) &&
+           MainQuestRoutes::add(routes, data, players, error) &&
+           PackageRoutes::add(routes, data, players, error) &&
+           OfferRoutes::add(routes, data, players, error) &&
+           EventListRoutes::add(routes, data, players, error);
 }
 
 void GameRoutes::install(httplib::Server& server, const DataFolder& data, const RouteTable& routes) {

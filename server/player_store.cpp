@@ -173,6 +173,10 @@ constexpr const char* kMigrations[] = {
     "CREATE TABLE attendance ("
     " user_index INTEGER PRIMARY KEY, day INTEGER NOT NULL, taken INTEGER NOT NULL, first_day INTEGER NOT NULL,"
     " first_taken INTEGER NOT NULL)",
+    // The story quest, packages, shop rows, offers and pay-backs: values per kind and key.
+    "CREATE TABLE player_counters ("
+    " user_index INTEGER NOT NULL, kind TEXT NOT NULL, key INTEGER NOT NULL, value INTEGER NOT NULL,"
+    " PRIMARY KEY (user_index, kind, key))",
 };
 static_assert(std::size(kMigrations) == PlayerStore::kSchemaVersion);
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "common_generated.h"
-#include "event_generated.h"
 #include "player_route.h"
 #include "progress_store.h"
 #include "route_body.h"
@@ -57,13 +56,6 @@ RouteReply tileList(const std::vector<Tile>& tiles) {
     typename Reply::Builder reply(fbb);
     reply.add_tiles(vector);
     fbb.Finish(reply.Finish());
-    return route_body::reply(fbb);
-}
-
-RouteReply emptyEventList() {
-    flatbuffers::FlatBufferBuilder fbb(32);
-    fbb.Finish(proto::Createproto_eventListReply(
-        fbb, fbb.CreateVector(std::vector<flatbuffers::Offset<proto::proto_eventInfo>>())));
     return route_body::reply(fbb);
 }
 
@@ -199,23 +191,6 @@ std::vector<Route> timerRoutes(ProgressStore store) {
         playerRead(
             "v0/user/resource/updateUserTutorialSkip",
             [](const RouteRequest&, std::uint32_t) { return progressUnreadReply(); }, 2),
-        // The local server runs no events.
-        fixedReply("GET", "v4/user/event", "", emptyEventList, 1),
-        fixedReply("GET", "v0/user/event/readNoticeEventList", "", emptyEventList, 1),
-    };
-}
-
-// The local server opens no timed offer: a known player's list is empty.
-std::vector<Route> offerRoutes(PlayerStore& players) {
-    return {
-        playerRead("v0/limitpackagelist",
-                   [&players](const RouteRequest&, std::uint32_t user) {
-                       if (!players.hasUser(user)) return progressRefused("no such player");
-                       flatbuffers::FlatBufferBuilder fbb(64);
-                       fbb.Finish(proto::Createproto_readLimitPackageReply(
-                           fbb, fbb.CreateVectorOfStructs(std::vector<proto::proto_limitPackageInfo>())));
-                       return route_body::reply(fbb);
-                   }),
     };
 }
 
@@ -223,7 +198,7 @@ std::vector<Route> offerRoutes(PlayerStore& players) {
 
 bool ProgressRoutes::add(RouteTable& routes, PlayerStore& players, std::string& error) {
     const ProgressStore store(players);
-    for (std::vector<Route> area : {worldRoutes(store), timerRoutes(store), offerRoutes(players)}) {
+    for (std::vector<Route> area : {worldRoutes(store), timerRoutes(store)}) {
         for (Route& route : area) {
             if (!routes.add(std::move(route), error)) return false;
         }

@@ -11,6 +11,7 @@
 #include "route_body.h"
 #include "reward_generated.h"
 #include "sql_statement.h"
+#include "table_rewards.h"
 #include "table_rows.h"
 
 namespace {
@@ -100,20 +101,8 @@ std::vector<const rapidjson::Value*> stepsOf(const TableRows& table, int family,
     return steps;
 }
 
-using RewardOffsets = std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>>;
-
-void payStep(flatbuffers::FlatBufferBuilder& fbb, const rapidjson::Value& step, RewardOffsets& paid) {
-    for (int slot = 1; slot <= 6; ++slot) {
-        const std::string number = std::to_string(slot);
-        const auto type = static_cast<std::int32_t>(TableRows::integer(step, ("reward" + number + "_type").c_str()));
-        if (type == 0) continue;
-        const auto goods = proto::Createproto_goodsResource(
-            fbb, type, static_cast<std::int32_t>(TableRows::integer(step, ("reward" + number + "_idx").c_str())),
-            static_cast<std::int32_t>(TableRows::integer(step, ("reward" + number + "_count").c_str())));
-        paid.push_back(
-            proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource, goods.Union()));
-    }
-}
+// A quest step pays up to six rewards.
+constexpr int kStepRewardSlots = 6;
 
 Route questFinish(const char* path, int family, TableRows table, PlayerStore& players) {
     return {"POST", path, "proto_finishUserQuestSteps",
@@ -123,7 +112,7 @@ Route questFinish(const char* path, int family, TableRows table, PlayerStore& pl
                 if (user == 0) return RouteReply::text(400, "the request carries no user index");
                 flatbuffers::FlatBufferBuilder fbb(256);
                 std::vector<proto::proto_finishedQuestProgress> finished;
-                RewardOffsets paid;
+                table_rewards::Offsets paid;
                 if (const auto* ids = body.quest_indexes()) {
                     for (const std::uint32_t id : *ids) {
                         const std::vector<const rapidjson::Value*> steps = stepsOf(table, family, id);
@@ -133,7 +122,7 @@ Route questFinish(const char* path, int family, TableRows table, PlayerStore& pl
                         const bool reached = step <= static_cast<std::int64_t>(steps.size()) &&
                                              progress.count >= TableRows::integer(*steps[step - 1], "quest_count");
                         if (reached) {
-                            payStep(fbb, *steps[step - 1], paid);
+                            table_rewards::pay(fbb, *steps[step - 1], kStepRewardSlots, paid);
                             progress.step = step + 1;
                             storeProgress(players, user, family, id, progress);
                         }

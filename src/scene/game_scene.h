@@ -15,6 +15,8 @@ class Scene;
 class Character;
 class GameSceneUI;
 class InfoDungeon;
+class InfoNewTimingPackage;
+class PopupBase;
 struct StructReward;
 
 // The main play scene: a colour layer alone in an engine scene. One exists while play runs.
@@ -97,6 +99,19 @@ public:
     void setReturnUserAttendIndex(int day) { returnUserAttendIndex = day; }
     // Finishes a town quest whose goal is reached (finish type 0, from the field).
     void sendFinishUserQuest(int town, int npc, int quest);
+    // Timing offers (game_scene_timing_packages.cpp). The tests of an offer against a trigger
+    // value: the offer's type is the value, the player's level reaches the offer's and the offer
+    // is open; the daily event's test: open and not of type 1.
+    static bool checkTimingPackageCondition_deys_n_achieve_list(const InfoNewTimingPackage& offer, int type);
+    static bool checkTimingPackageCondition_package_list(const InfoNewTimingPackage& offer, int type);
+    static bool checkTimingPackageCondition_first_packet(const InfoNewTimingPackage& offer);
+    // The offer popup of a store package id, on the HUD, while its special limited package can
+    // still be bought; `replace` closes an offer popup already open first. The top bar's event
+    // buttons are rebuilt.
+    void createTimingPackagePopup(int packageId, bool replace);
+    // Set once at start by the layer that owns the offer popup.
+    using TimingPackagePopupFactory = PopupBase* (*)(int packageId);
+    static void SetTimingPackagePopupFactory(TimingPackagePopupFactory factory);
 
     const char* getTypeName() const override { return "GameScene"; }
 

@@ -31,6 +31,9 @@ public:
     virtual void endedMainQuestAuto();
     // The fly-in of a received reward towards the bottom menu.
     virtual void showMailboxEffect();
+    // The quest box shows the main quest's progress again; counted until the quest box is built.
+    virtual void showMainQuestProgress() { ++mainQuestProgressDraws; }
+    int getMainQuestProgressDraws() const { return mainQuestProgressDraws; }
 
     // Redraws the top bar (currencies, level, experience); counted until the bar is built.
     virtual void drawTopInfo() { ++topInfoDraws; }
@@ -55,5 +58,6 @@ protected:
 private:
     PopupBase* deckPopup = nullptr;
     int topInfoDraws = 0;
+    int mainQuestProgressDraws = 0;
     int eventButtonChecks = 0;
 };

@@ -18,6 +18,7 @@
 #include "data/pub/info_pub_dungeon_floor.h"
 #include "data/quests/info_quest_normal.h"
 #include "data/records/info_equip.h"
+#include "data/shop/package_tables.h"
 #include "data/shop/shop_tables.h"
 #include "data/world/info_npc_shop.h"
 #include "platform/io/user_default.h"
@@ -86,6 +87,7 @@ void offerPlayerToTables(UserInfo& info) {
         {[&info](int item) { return static_cast<std::int64_t>(info.getItemCount(item)); },
          [&info] { return static_cast<std::int64_t>(info.getGoods(static_cast<int>(E_GOODS::GOLD))); }});
     manager.shop().SetCoolTime([&info](int kind) { return static_cast<double>(info.getCoolTime(kind)); });
+    manager.packages().SetPackageWeek([&info] { return info.packageWeekIdx; });
     CharacterTables::Player owner;
     owner.hero = [&info](int id) { return info.getCharacter(id); };
     owner.pet = [&info](int id) { return info.getPet(id); };

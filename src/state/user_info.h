@@ -571,6 +571,8 @@ public:
 
     int mainQuestIdx = 1;
     int mainQuestCount = 0;
+    // The package week the package read stored; the limited packages on sale are of this week.
+    int packageWeekIdx = 0;
     int questClearCount = 0;
     int guildQuestCount = 0;
     int eggFreeUsed = 0;

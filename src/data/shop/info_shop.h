@@ -66,6 +66,9 @@ public:
     // Seconds until the next day's take.
     int getNextTakeTime() const { return nextTakeTime; }
     void setNextTakeTime(int seconds) { nextTakeTime = seconds; }
+    // How many of a limited row the player has bought; written by the shop messages only.
+    int getBuyCount() const { return buyCount; }
+    void setBuyCount(int value) { buyCount = value; }
 
     // The price the shop shows, by price type.
     std::string getPriceText() const;
@@ -86,6 +89,7 @@ private:
     int receivedDays = 0;
     bool receivedToday = false;
     int pickedReward = 0;
+    int buyCount = 0;
     int gash = 0;
     NumberedValues<int, kContents> rewardType{};
     NumberedValues<int, kContents> rewardIdx{};

@@ -51,6 +51,8 @@ public:
     class TownQuests;
     class TownShops;
     class Attendance;
+    class MainQuest;
+    class Packages;
 
     static PacketManager* getInstance();
 

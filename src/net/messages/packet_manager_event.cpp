@@ -4,7 +4,13 @@
 #include <cstdint>
 #include <limits>
 
+#include "data/events/event_tables.h"
+#include "data/events/info_event_data.h"
+#include "data/game_manager.h"
 #include "event_generated.h"
+#include "net/messages/packet_manager_event_dungeons.h"
+#include "net/messages/packet_manager_event_games.h"
+#include "net/messages/packet_manager_event_rewards.h"
 #include "state/user_info.h"
 
 namespace {
@@ -38,12 +44,62 @@ void addListedEvents(const EventListReply& reply, AddEvent add, bool announcedOn
     }
 }
 
+// Events that need another event's record beside them: (running, companion).
+constexpr std::pair<int, int> kCompanionEvents[] = {{17, 16}, {11, 10}, {25, 24}, {2036, 36}};
+constexpr int kRuinsExpeditionEvent = 44;
+
+// A companion can be looked up but does not run itself. One the reply lists keeps its own record.
+void addCompanionEvents() {
+    UserInfo& info = UserInfo::getInstance();
+    for (const auto& [running, companion] : kCompanionEvents) {
+        if (!info.isEvent(running) || info.getEvent(companion) != nullptr) continue;
+        const InfoEventData* row =
+            GameManager::getInstance().events().GetEventData(static_cast<E_Event_Type>(companion));
+        if (row == nullptr) continue;
+        info.addEvent(row->getIdx(), companion, false, 0);
+    }
+}
+
+using EventReadStart = void (*)(PacketManager::ReplyCallback);
+struct EventRead {
+    int event;
+    int orEvent;
+    EventReadStart read;
+};
+
+void startEventReads() {
+    using Games = PacketManager::EventGames;
+    using Dungeons = PacketManager::EventDungeons;
+    using Rewards = PacketManager::EventRewards;
+    const UserInfo& info = UserInfo::getInstance();
+    const auto runs = [&info](const EventRead& row) {
+        return info.isEvent(row.event) || (row.orEvent != 0 && info.isEvent(row.orEvent));
+    };
+    const EventRead beforeFlag[] = {{11, 0, &Games::rewardEventUnLucky},
+                                    {25, 0, &Games::getRankRewardEventRaid},
+                                    {50, 0, &Rewards::getRankRewardEventBuffSelect},
+                                    {16, 17, &Games::rewardEventVote}};
+    const EventRead afterFlag[] = {{51, 0, &Rewards::readEventBingo},
+                                   {54, 0, &Dungeons::recvAncientBossEventRankingReward},
+                                   {55, 0, &Dungeons::readAdsDrawEvent},
+                                   {57, 0, &Dungeons::readHalloweenDungeon},
+                                   {58, 0, &Dungeons::readLegendHeroEvent},
+                                   {59, 0, &Dungeons::readMirrorEvent}};
+    for (const EventRead& row : beforeFlag)
+        if (runs(row)) row.read({});
+    UserInfo::getInstance().setRuinsExpeditionEventDouble(info.isEvent(kRuinsExpeditionEvent));
+    for (const EventRead& row : afterFlag)
+        if (runs(row)) row.read({});
+}
+
 }  // namespace
 
 void PacketManager::Event::sendEventList(ReplyCallback callback) {
     send(kEventList, {}, [callback = std::move(callback)](const EventListReply& reply) {
         UserInfo::getInstance().clearEvents();
         addListedEvents(reply, &UserInfo::addEvent, false);
+        addCompanionEvents();
+        startEventReads();
         if (callback) callback(reply.body());
     });
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "net/messages/packet_manager.h"
 
 // The event list messages: the running and the upcoming events of the player.
@@ -13,4 +15,13 @@ public:
     static void sendEventList(ReplyCallback callback);
     // Replaces the upcoming events with the reply's.
     static void getNextEventList(ReplyCallback callback);
+
+
+    // The week's daily events: today's reward icon on the HUD's button, then the offers of the
+    // day (the pass purchase offer once a day, the daily event popup, the timing and pay-back
+    // offers once the opening cloud has lifted). Dropped, callback included, without the main
+    // scene or the HUD.
+    static void readDailyEvent(ReplyCallback callback);
+    // "<year>_<month>_<day>_<suffix>" of the local date, month from 1, without padding.
+    static std::string todayText(const char* suffix);
 };

@@ -8,6 +8,11 @@
 
 class InfoDungeon;
 class InfoEquip;
+class InfoNewTimingPackage;
+class InfoRubyPayBack;
+namespace platform {
+class Node;
+}  // namespace platform
 
 // What message handlers reach in the layers above them: the loading popup, toasts and alerts, the
 // HUD, the world-map popups and the main scene's rewards and quest counters. Each layer sets its own entries once at
@@ -95,6 +100,38 @@ struct MessageScreens {
     QuestCounter addPartReward;
     std::function<void()> showAutoConversionToast;
 
+    // --- What the main quest, package, offer and daily-event replies reach ---
+    // HUD: the quest box's progress and the end of the quest auto-run.
+    std::function<void()> showMainQuestProgress;
+    std::function<void()> endedMainQuestAuto;
+    // The HUD's story layer plays the story scenes of that type; `ended` runs once they close.
+    // False when there is no story layer to play them.
+    std::function<bool(int type, std::function<void()> ended)> showStoryLayer;
+    // The reward toast that waits for a tap; `closed` runs once it is tapped away.
+    std::function<void(const std::string& title, const std::vector<int>& kinds, const std::vector<int>& indexes,
+                       const std::vector<int>& counts, bool chapter, std::function<void()> closed)>
+        touchRewardToast;
+    // A one-button alert with a second text in red below its text.
+    std::function<void(const std::string& title, const std::string& text, const std::string& redText)>
+        alertWithRedText;
+    // The main scene's tests of a timing offer against a trigger value, and its test of an offer
+    // the daily event may open (open, and not of type 1).
+    std::function<bool(const InfoNewTimingPackage& offer, int type)> timingConditionDaysAndAchieve;
+    std::function<bool(const InfoNewTimingPackage& offer, int type)> timingConditionPackageList;
+    std::function<bool(const InfoNewTimingPackage& offer)> timingConditionFirstPacket;
+    // The offer popup of a store package id; `replace` closes one already open first.
+    std::function<void(int packageId, bool replace)> createTimingPackagePopup;
+    // The HUD's daily-event button, borrowed; null without one.
+    std::function<platform::Node*()> dailyEventButton;
+    // Whether the HUD's popup list holds a popup of that name.
+    std::function<bool(const std::string& name)> hudHasPopup;
+    // Each added to the HUD's popup list and shown: the pass purchase offer of a pass kind, the
+    // daily event popup of a day and its schedule, the pay-back offer of a record.
+    std::function<void(int passKind)> showPassBuyPopup;
+    std::function<void(int day, const std::vector<int>& schedule)> showDailyEventPopup;
+    std::function<void(InfoRubyPayBack& record)> showRubyBackPopup;
+    // The main scene's opening cloud animation is still under way.
+    std::function<bool()> cloudAnimationRunning;
     // --- What the pass replies reach ---
     // The HUD rebuilds its event buttons.
     std::function<void()> checkEventButton;

@@ -1,0 +1,149 @@
+#include "offer_routes.h"
+
+#include <flatbuffers/flatbuffers.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "counter_store.h"
+#include "package_generated.h"
+#include "player_route.h"
+#include "route_body.h"
+#include "shop_generated.h"
+#include "table_rows.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr std::int32_t kOfferDone = 127;
+constexpr std::int32_t kNoPayBack = 1;
+constexpr std::int64_t kSecondsPerMinute = 60;
+// A pay-back day is kept under pay-back * kDaysPerPayBack + day.
+constexpr std::int64_t kDaysPerPayBack = 1000;
+
+constexpr const char* kOfferTimers = "timing_offer";
+constexpr const char* kPayBackReceived = "payback_received";
+constexpr const char* kPayBackTimers = "payback_timer";
+constexpr const char* kDailyEventDay = "daily_event_day";
+constexpr const char* kReportedValue1 = "timing_report_value1";
+constexpr const char* kReportedValue2 = "timing_report_value2";
+
+struct OfferRoutesState {
+    OfferRoutesState(PlayerStore& players, TableRows offers, TableRows payBacks, TableRows dailyEvents)
+        : players(players), counters(players), offers(std::move(offers)), payBacks(std::move(payBacks)),
+          dailyEvents(std::move(dailyEvents)) {}
+    PlayerStore& players;
+    CounterStore counters;
+    TableRows offers;
+    TableRows payBacks;
+    TableRows dailyEvents;
+};
+
+RouteReply limitPackages(OfferRoutesState& state, std::uint32_t user) {
+    std::vector<proto::proto_limitPackageInfo> open;
+    for (const auto& [offer, timer] : state.counters.list(user, kOfferTimers))
+        open.emplace_back(static_cast<std::int32_t>(offer), static_cast<std::uint32_t>(timer));
+    flatbuffers::FlatBufferBuilder fbb(128);
+    fbb.Finish(proto::Createproto_readLimitPackageReply(fbb, fbb.CreateVectorOfStructs(open)));
+    return route_body::reply(fbb);
+}
+
+// The trigger's two values are kept per type as the player last reported them.
+RouteReply offerReported(OfferRoutesState& state, const proto::proto_updateTimingData_v1& body, std::uint32_t user) {
+    const auto type = static_cast<std::int64_t>(body.type());
+    state.counters.set(user, kReportedValue1, type, body.value1());
+    state.counters.set(user, kReportedValue2, type, body.value2());
+    for (const rapidjson::Value& row : state.offers.rows()) {
+        if (!row.IsObject() || TableRows::integer(row, "type") != static_cast<std::int64_t>(body.type())) continue;
+        state.counters.set(user, kOfferTimers, TableRows::integer(row, "idx"),
+                           TableRows::integer(row, "minute") * kSecondsPerMinute);
+    }
+    flatbuffers::FlatBufferBuilder fbb(32);
+    fbb.Finish(proto::Createproto_updateTimingDataReply(fbb, kOfferDone));
+    return route_body::reply(fbb);
+}
+
+RouteReply payBackList(OfferRoutesState& state, std::uint32_t user) {
+    const auto received = state.counters.list(user, kPayBackReceived);
+    flatbuffers::FlatBufferBuilder fbb(256);
+    std::vector<flatbuffers::Offset<proto::proto_payBackInfo>> list;
+    for (const rapidjson::Value& row : state.payBacks.rows()) {
+        if (!row.IsObject()) continue;
+        const std::int64_t index = TableRows::integer(row, "idx");
+        std::vector<std::uint32_t> days;
+        for (const auto& entry : received) {
+            if (entry.first / kDaysPerPayBack == index)
+                days.push_back(static_cast<std::uint32_t>(entry.first % kDaysPerPayBack));
+        }
+        const auto dayList = fbb.CreateVector(days);
+        const auto timer = static_cast<std::int32_t>(state.counters.value(user, kPayBackTimers, index));
+        list.push_back(proto::Createproto_payBackInfo(fbb, static_cast<std::int32_t>(index), timer, false,
+                                                      static_cast<std::uint32_t>(days.size()), dayList));
+    }
+    const auto payBacks = fbb.CreateVector(list);
+    fbb.Finish(proto::Createproto_readRubyPayBackReply(fbb, payBacks));
+    return route_body::reply(fbb);
+}
+
+RouteReply payBackClaimed(OfferRoutesState& state, const proto::proto_rewardLimitPackagePayBack& body,
+                          std::uint32_t user) {
+    const bool known = state.payBacks.first("idx", body.pay_back_index()) != nullptr;
+    if (known && body.day() < kDaysPerPayBack)
+        state.counters.set(user, kPayBackReceived,
+                           static_cast<std::int64_t>(body.pay_back_index()) * kDaysPerPayBack + body.day(), 1);
+    flatbuffers::FlatBufferBuilder fbb(32);
+    fbb.Finish(proto::Createproto_rewardLimitPackagePayBackReply(fbb, known ? kOfferDone : kNoPayBack));
+    return route_body::reply(fbb);
+}
+
+// Asked without a path part: the query string names the player.
+Route dailyEvents(std::shared_ptr<OfferRoutesState> state) {
+    return {"GET", "v0/user/event/readWeekEvent", "", [state](const RouteRequest& request) -> std::optional<RouteReply> {
+                const std::optional<std::uint32_t> user = route_body::decimal(request.queryValue("useridx"));
+                if (!user || *user == 0) return RouteReply::text(400, "the user index is not a number");
+                std::vector<std::int32_t> events;
+                for (const rapidjson::Value& row : state->dailyEvents.rows()) {
+                    if (row.IsObject()) events.push_back(static_cast<std::int32_t>(TableRows::integer(row, "idx")));
+                }
+                flatbuffers::FlatBufferBuilder fbb(128);
+                const auto list = fbb.CreateVector(events);
+                fbb.Finish(proto::Createproto_readDailyEventReply(
+                    fbb, static_cast<std::int32_t>(state->counters.value(*user, kDailyEventDay, 0)), list));
+                return route_body::reply(fbb);
+            }};
+}
+
+}  // namespace
+
+bool OfferRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
+    auto state = std::make_shared<OfferRoutesState>(players, TableRows::load(data, "new_timing_package"),
+                                                    TableRows::load(data, "timing_package_payback"),
+                                                    TableRows::load(data, "game_event"));
+    std::vector<Route> list;
+    list.push_back(player_route::playerRead("v0/limitpackagelist", [state](const RouteRequest&, std::uint32_t user) {
+        if (!state->players.hasUser(user)) return std::optional<RouteReply>(RouteReply::text(400, "no such player"));
+        return std::optional<RouteReply>(limitPackages(*state, user));
+    }));
+    list.push_back(player_route::playerBody<proto::proto_updateTimingData_v1>(
+        "v1/updateTimingData", "proto_updateTimingData_v1",
+        [state](const proto::proto_updateTimingData_v1& body, std::uint32_t user) {
+            return std::optional<RouteReply>(offerReported(*state, body, user));
+        }));
+    list.push_back(player_route::playerRead("v0/npc/shop/readLimitPackagePayBack", [state](const RouteRequest&, std::uint32_t user) {
+        return std::optional<RouteReply>(payBackList(*state, user));
+    }));
+    list.push_back(player_route::playerBody<proto::proto_rewardLimitPackagePayBack>(
+        "v0/npc/shop/rewardLimitPackagePayBack", "proto_rewardLimitPackagePayBack",
+        [state](const proto::proto_rewardLimitPackagePayBack& body, std::uint32_t user) {
+            return std::optional<RouteReply>(payBackClaimed(*state, body, user));
+        }));
+    list.push_back(dailyEvents(state));
+    for (Route& route : list) {
+        if (!routes.add(std::move(route), error)) return false;
+    }
+    return true;
+}

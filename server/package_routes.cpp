@@ -1,0 +1,222 @@
+#include "package_routes.h"
+
+#include <flatbuffers/flatbuffers.h>
+
+#include <charconv>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "collection_store.h"
+#include "counter_store.h"
+#include "gem_purse.h"
+#include "package_generated.h"
+#include "player_route.h"
+#include "route_body.h"
+#include "shop_generated.h"
+#include "table_rewards.h"
+#include "table_rows.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+// The local server's package week never turns.
+constexpr std::int32_t kLocalPackageWeek = 1;
+constexpr std::int32_t kPackageDone = 127;
+constexpr std::int32_t kUnknownRow = 1;
+constexpr std::int32_t kShortOfPrice = 6;
+constexpr std::int32_t kSoldOut = 20;
+constexpr std::int64_t kPaidWithItem = 3;
+constexpr std::int32_t kPriceItem = 401;
+constexpr std::int32_t kGoods = 1;
+constexpr std::int32_t kItem = 3;
+constexpr std::int32_t kGems = 2;
+constexpr int kShopRewardSlots = 2;
+constexpr table_rewards::Columns kShopRewardColumns{"reward_type%d", "reward_idx%d", "count%d"};
+// A custom package's choices are kept under package * kSlotsPerPackage + slot.
+constexpr std::int64_t kSlotsPerPackage = 100;
+
+constexpr const char* kPackageCounts = "package_count";
+constexpr const char* kShopCounts = "shop_count";
+constexpr const char* kPurchaseReward = "purchase_reward";
+constexpr const char* kCustomGroups = "custom_group";
+constexpr const char* kCustomPicks = "custom_pick";
+constexpr const char* kCustomBought = "custom_bought";
+
+struct PackageRoutesState {
+    PackageRoutesState(PlayerStore& players, TableRows shop, TableRows details)
+        : players(players), counters(players), collection(players), shop(std::move(shop)), details(std::move(details)) {}
+    PlayerStore& players;
+    CounterStore counters;
+    CollectionStore collection;
+    TableRows shop;
+    TableRows details;
+};
+
+RouteReply boughtCountsReply(PackageRoutesState& state, std::uint32_t user) {
+    std::vector<proto::proto_shopBoughtCount> counts;
+    for (const auto& [shop, count] : state.counters.list(user, kShopCounts))
+        counts.emplace_back(static_cast<std::int32_t>(shop), static_cast<std::int32_t>(count));
+    flatbuffers::FlatBufferBuilder fbb(128);
+    const auto list = fbb.CreateVectorOfStructs(counts);
+    fbb.Finish(proto::Createproto_readLimitShopReply(fbb, list));
+    return route_body::reply(fbb);
+}
+
+RouteReply purchaseFailure(std::int32_t result) {
+    flatbuffers::FlatBufferBuilder fbb(32);
+    fbb.Finish(proto::Createproto_purchaseShopItemReply(fbb, result));
+    return route_body::reply(fbb);
+}
+
+// The row's price: the leading whole number of its "price_aos" text, or the number itself.
+std::int64_t shopRowPrice(const rapidjson::Value& row) {
+    if (!row.HasMember("price_aos")) return 0;
+    const rapidjson::Value& price = row["price_aos"];
+    if (price.IsNumber()) return static_cast<std::int64_t>(price.GetDouble());
+    if (!price.IsString()) return 0;
+    std::int64_t value = 0;
+    const char* text = price.GetString();
+    std::from_chars(text, text + price.GetStringLength(), value);
+    return value;
+}
+
+// Pays for `count` of the row and answers the amount left of what paid; empty when short.
+std::optional<std::uint32_t> payFor(PackageRoutesState& state, std::uint32_t user, const rapidjson::Value& row,
+                                    std::int64_t count) {
+    const auto price = shopRowPrice(row) * count;
+    if (TableRows::integer(row, "pricetype") == kPaidWithItem) {
+        const std::int64_t held = state.collection.itemCount(user, kPriceItem);
+        if (held < price) return std::nullopt;
+        state.collection.setItemCount(user, kPriceItem, held - price);
+        return static_cast<std::uint32_t>(held - price);
+    }
+    return GemPurse::charge(state.players, user, static_cast<std::uint32_t>(price));
+}
+
+RouteReply purchase(PackageRoutesState& state, const proto::proto_purchaseShopItem& body, std::uint32_t user) {
+    const rapidjson::Value* row = state.shop.first("idx", body.shop_index());
+    if (row == nullptr || body.count() == 0) return purchaseFailure(kUnknownRow);
+    const std::int64_t limit = TableRows::integer(*row, "sell_count");
+    const std::int64_t bought = state.counters.value(user, kShopCounts, body.shop_index());
+    if (limit > 0 && bought + body.count() > limit) return purchaseFailure(kSoldOut);
+    const std::optional<std::uint32_t> left = payFor(state, user, *row, body.count());
+    if (!left) return purchaseFailure(kShortOfPrice);
+    state.counters.set(user, kShopCounts, body.shop_index(), bought + body.count());
+
+    flatbuffers::FlatBufferBuilder fbb(256);
+    const bool byItem = TableRows::integer(*row, "pricetype") == kPaidWithItem;
+    const auto paid = proto::Createproto_paidAmount(fbb, byItem ? kItem : kGoods, byItem ? kPriceItem : kGems, *left);
+    const proto::proto_shopBoughtCount count(static_cast<std::int32_t>(body.shop_index()),
+                                             static_cast<std::int32_t>(bought + body.count()));
+    const auto counts = fbb.CreateVectorOfStructs(&count, 1);
+    table_rewards::Offsets rewards;
+    for (std::uint32_t n = 0; n < body.count(); ++n) table_rewards::pay(fbb, *row, kShopRewardSlots, rewards, kShopRewardColumns);
+    const auto rewardList = fbb.CreateVector(rewards);
+    fbb.Finish(proto::Createproto_purchaseShopItemReply(fbb, kPackageDone, paid, counts, rewardList));
+    return route_body::reply(fbb);
+}
+
+// The chosen rewards of the packages, each package's choices from its last slot to its first, so
+// that the list read backwards gives the last package's slots in order.
+struct CustomChoices {
+    std::vector<std::uint32_t> packages;
+    std::vector<flatbuffers::Offset<proto::proto_itemInfo>> items;
+};
+
+CustomChoices customChoices(PackageRoutesState& state, flatbuffers::FlatBufferBuilder& fbb, std::uint32_t user) {
+    CustomChoices choices;
+    const auto groups = state.counters.list(user, kCustomGroups);
+    const auto picks = state.counters.list(user, kCustomPicks);
+    for (const auto& [package, bought] : state.counters.list(user, kCustomBought)) {
+        (void)bought;
+        choices.packages.push_back(static_cast<std::uint32_t>(package));
+        std::vector<flatbuffers::Offset<proto::proto_itemInfo>> slots;
+        for (std::size_t i = 0; i < groups.size() && i < picks.size(); ++i) {
+            if (groups[i].first / kSlotsPerPackage != package) continue;
+            const rapidjson::Value* detail = state.details.first("idx", groups[i].second);
+            const std::string pick = std::to_string(picks[i].second);
+            const auto at = [&](const char* column) {
+                return detail != nullptr
+                           ? static_cast<std::uint32_t>(TableRows::integer(*detail, (column + pick).c_str()))
+                           : 0u;
+            };
+            slots.push_back(proto::Createproto_itemInfo(fbb, at("item_type"), at("item_idx"), at("item_count")));
+        }
+        choices.items.insert(choices.items.end(), slots.rbegin(), slots.rend());
+    }
+    return choices;
+}
+
+}  // namespace
+
+bool PackageRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
+    auto state = std::make_shared<PackageRoutesState>(players, TableRows::load(data, "shop"),
+                                                      TableRows::load(data, "custom_package_details"));
+    std::vector<Route> list;
+    list.push_back(player_route::playerRead("v0/npc/packageShop", [state](const RouteRequest&, std::uint32_t user) {
+        flatbuffers::FlatBufferBuilder fbb(128);
+        std::vector<flatbuffers::Offset<proto::proto_packageCount>> counts;
+        for (const auto& [package, count] : state->counters.list(user, kPackageCounts))
+            counts.push_back(proto::Createproto_packageCount(fbb, static_cast<std::int32_t>(package),
+                                                             static_cast<std::int32_t>(count)));
+        const auto countList = fbb.CreateVector(counts);
+        fbb.Finish(proto::Createproto_readPackageReply(fbb, 0, kLocalPackageWeek, countList));
+        return std::optional<RouteReply>(route_body::reply(fbb));
+    }));
+    list.push_back(player_route::playerRead("v0/user/event/readPurchaseReward", [state](const RouteRequest&, std::uint32_t user) {
+        flatbuffers::FlatBufferBuilder fbb(32);
+        fbb.Finish(proto::Createproto_readPurchaseRewardReply(
+            fbb, kPackageDone, static_cast<std::int32_t>(state->counters.value(user, kPurchaseReward, 0))));
+        return std::optional<RouteReply>(route_body::reply(fbb));
+    }));
+    list.push_back(player_route::playerRead("v0/user/item/limitShop", [state](const RouteRequest&, std::uint32_t user) {
+        return std::optional<RouteReply>(boughtCountsReply(*state, user));
+    }));
+    list.push_back(player_route::playerBody<proto::proto_purchaseShopItem>(
+        "v0/user/item/purchaseShopItem", "proto_purchaseShopItem",
+        [state](const proto::proto_purchaseShopItem& body, std::uint32_t user) {
+            return std::optional<RouteReply>(purchase(*state, body, user));
+        }));
+    list.push_back(player_route::playerRead("v0/npc/packageShop/customPackage", [state](const RouteRequest&, std::uint32_t user) {
+        flatbuffers::FlatBufferBuilder fbb(256);
+        CustomChoices choices = customChoices(*state, fbb, user);
+        std::vector<std::uint32_t> bought;
+        for (const auto& entry : state->counters.list(user, kCustomBought))
+            bought.push_back(static_cast<std::uint32_t>(entry.second));
+        const auto packages = fbb.CreateVector(choices.packages);
+        const auto items = fbb.CreateVector(choices.items);
+        const auto boughtList = fbb.CreateVector(bought);
+        fbb.Finish(proto::Createproto_readCustomPackageReply(fbb, kPackageDone, packages, items, boughtList));
+        return std::optional<RouteReply>(route_body::reply(fbb));
+    }));
+    list.push_back(player_route::playerBody<proto::proto_setCustomPackage>(
+        "v0/npc/packageShop/setCustomPackage", "proto_setCustomPackage",
+        [state](const proto::proto_setCustomPackage& body, std::uint32_t user) {
+            const std::int64_t package = body.package_index();
+            const auto* groups = body.slot_groups();
+            const auto* picks = body.choices();
+            const std::size_t slots = groups != nullptr && picks != nullptr ? std::min(groups->size(), picks->size()) : 0;
+            if (slots >= static_cast<std::size_t>(kSlotsPerPackage)) return std::optional<RouteReply>(RouteReply::text(400, "too many slots"));
+            for (std::size_t slot = 0; slot < slots; ++slot) {
+                const std::int64_t key = package * kSlotsPerPackage + static_cast<std::int64_t>(slot);
+                state->counters.set(user, kCustomGroups, key, groups->Get(static_cast<flatbuffers::uoffset_t>(slot)));
+                state->counters.set(user, kCustomPicks, key, picks->Get(static_cast<flatbuffers::uoffset_t>(slot)));
+            }
+            if (!state->counters.find(user, kCustomBought, package)) state->counters.set(user, kCustomBought, package, 0);
+            flatbuffers::FlatBufferBuilder fbb(256);
+            CustomChoices choices = customChoices(*state, fbb, user);
+            const auto packages = fbb.CreateVector(choices.packages);
+            const auto items = fbb.CreateVector(choices.items);
+            fbb.Finish(proto::Createproto_setCustomPackageReply(fbb, kPackageDone, packages, items));
+            return std::optional<RouteReply>(route_body::reply(fbb));
+        }));
+    for (Route& route : list) {
+        if (!routes.add(std::move(route), error)) return false;
+    }
+    return true;
+}

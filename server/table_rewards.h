@@ -1,0 +1,26 @@
+#pragma once
+#include <flatbuffers/flatbuffers.h>
+#include <rapidjson/document.h>
+
+#include <vector>
+
+#include "reward_generated.h"
+
+// The rewards a table row pays, slots numbered from 1; a slot of type 0 pays nothing.
+namespace table_rewards {
+
+// The names of a slot's three columns, each with "%d" where the slot's number goes.
+struct Columns {
+    const char* type;
+    const char* index;
+    const char* count;
+};
+inline constexpr Columns kRewardColumns{"reward%d_type", "reward%d_idx", "reward%d_count"};
+
+using Offsets = std::vector<flatbuffers::Offset<GameWeb::Document::Protocol::Definition::proto_totalResourceInfo>>;
+
+// Appends the row's rewards of slots 1 to `slots` to `paid`.
+void pay(flatbuffers::FlatBufferBuilder& fbb, const rapidjson::Value& row, int slots, Offsets& paid,
+         const Columns& columns = kRewardColumns);
+
+}  // namespace table_rewards

@@ -1,0 +1,52 @@
+// The offer, pass and daily-event popups the message handlers open, registered once at start.
+#include <string>
+#include <vector>
+
+#include "features/gifts/daily_event_popup.h"
+#include "features/passes/pass_buy_popups.h"
+#include "features/shop/ruby_back_package_popup.h"
+#include "features/shop/timing_package_popup.h"
+#include "net/messages/packet_manager.h"
+#include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
+
+namespace {
+
+// The daily-event button of the top bar, found by name until the top bar builds it.
+constexpr const char* kDailyEventButtonName = "DailyEventButton";
+
+PopupBase* passBuyPopupOf(int passKind) {
+    switch (passKind) {
+        case 2:
+            return NewPassBuyPopup::create();
+        case 5:
+            return ZuvuvorPassBuyPopup::create();
+        case 56:
+            return PremiumPassBuyPopup::create();
+        default:
+            return PassBuyPopup::create();
+    }
+}
+
+void showOnHud(PopupBase* popup) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    if (hud != nullptr && popup != nullptr) hud->addPopup(popup, true);
+}
+
+const bool offerPopupScreensRegistered = [] {
+    GameScene::SetTimingPackagePopupFactory(
+        [](int packageId) -> PopupBase* { return TimingPackagePopup::create(packageId); });
+    MessageScreens& screens = PacketManager::screens();
+    screens.showPassBuyPopup = [](int passKind) { showOnHud(passBuyPopupOf(passKind)); };
+    screens.showDailyEventPopup = [](int day, const std::vector<int>& schedule) {
+        showOnHud(DailyEventPopup::create(day, schedule));
+    };
+    screens.showRubyBackPopup = [](InfoRubyPayBack& record) { showOnHud(RubyBackPackagePopup::create(&record)); };
+    screens.dailyEventButton = []() -> platform::Node* {
+        GameSceneUI* hud = GameSceneUI::getInstance();
+        return hud != nullptr ? hud->getChildByName(kDailyEventButtonName) : nullptr;
+    };
+    return true;
+}();
+
+}  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+#include <vector>
+
+#include "net/messages/packet_manager.h"
+#include "package_generated.h"
+
+// The package shop and the limited shop: the bought counts of every package and limited row,
+// the package week, the purchase-reward count and the rewards chosen for custom packages.
+class PacketManager::Packages {
+public:
+    using PackageIndexes = flatbuffers::Vector<std::uint32_t>;
+    using ChosenItems =
+        flatbuffers::Vector<flatbuffers::Offset<GameWeb::Document::Protocol::Definition::proto_itemInfo>>;
+
+    // The shop row sold as a custom package.
+    static constexpr int kAdFreeCustomPackage = 5012;
+
+    Packages() = delete;
+
+    // Stores the package week (announcing the package shop when it changed) and every package's
+    // bought count.
+    static void readPackage(ReplyCallback callback);
+    static void readPurchaseReward(ReplyCallback callback);
+    static void readLimitShop(ReplyCallback callback);
+    // Dropped, callback included, without the main scene or the popups.
+    static void purchaseShopItem(int shopIdx, int count, ReplyCallback callback);
+    static void readCustomPackage(ReplyCallback callback);
+    // slotGroups and choices run in parallel, one entry per choice slot of the package.
+    static void setCustomPackage(int packageIdx, const std::vector<int>& slotGroups, const std::vector<int>& choices,
+                                 ReplyCallback callback);
+    // Fills the chosen rewards of the listed packages from the item list read backwards: the last
+    // package first, and within each its fixed rewards, then its choice slots in order.
+    static void parseCustomPackage(const PackageIndexes* packages, const ChosenItems* items);
+};

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/event_layer.h"
+#include "data/game_manager.h"
+#include "data/shop/info_new_timing_package.h"
+#include "data/shop/info_week_package.h"
+#include "data/shop/package_tables.h"
+#include "features/shop/timing_package_popup.h"
+#include "net/messages/packet_manager.h"
+#include "platform/runtime/director.h"
+#include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
+#include "scene/popup_base.h"
+#include "state/user_info.h"
+#include "support/platform_test.h"
+#include "support/resource_dir.h"
+#include "ui/popup_manager.h"
+
+namespace {
+
+class GameSceneTimingPackagesTest : public support::PlatformTest {
+protected:
+    void TearDown() override {
+        UserInfo::getInstance().setAccountLevel(1);
+        PopupManager::getInstance()->deletePopupManager();
+        PlatformTest::TearDown();
+    }
+
+    static GameScene* run() {
+        auto* director = platform::Director::getInstance();
+        director->replaceScene(GameScene::createScene());
+        director->step(0.0f);
+        return GameScene::getInstance();
+    }
+
+    static InfoWeekPackage& addSpecialLimit(int idx, int sellCount) {
+        auto* package = new InfoWeekPackage();
+        package->setPackageType(PackageTables::kSpecialLimitType);
+        package->setPackageIdx(idx);
+        package->setSellCount(sellCount);
+        GameManager::getInstance().packages().specialLimitList.adopt(package);
+        return *package;
+    }
+
+    static std::vector<int> offerPopupsShown() {
+        std::vector<int> shown;
+        for (PopupBase* popup : GameSceneUI::getInstance()->popupList) {
+            if (auto* offer = dynamic_cast<TimingPackagePopup*>(popup)) shown.push_back(offer->getPackageId());
+        }
+        return shown;
+    }
+
+    testing_support::ResourceDir resources;
+};
+
+TEST_F(GameSceneTimingPackagesTest, AnOfferMeetsATriggerOfItsTypeFromItsLevelWhileOpen) {
+    struct Case {
+        int type;
+        int level;
+        unsigned int timer;
+        int trigger;
+        bool meets;
+        bool firstPacket;
+    };
+    const std::vector<Case> cases = {{13, 5, 60, 13, true, true},   {13, 5, 60, 12, false, true},
+                                     {13, 9, 60, 13, false, true},  {13, 5, 0, 13, false, false},
+                                     {1, 5, 60, 1, true, false}};
+    UserInfo::getInstance().setAccountLevel(5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type * 100 + c.level);
+        InfoNewTimingPackage offer;
+        offer.setType(c.type);
+        offer.setMinLevel(c.level);
+        offer.setTimer(c.timer);
+        EXPECT_EQ(GameScene::checkTimingPackageCondition_deys_n_achieve_list(offer, c.trigger), c.meets);
+        EXPECT_EQ(GameScene::checkTimingPackageCondition_package_list(offer, c.trigger), c.meets);
+        EXPECT_EQ(GameScene::checkTimingPackageCondition_first_packet(offer), c.firstPacket);
+    }
+}
+
+TEST_F(GameSceneTimingPackagesTest, TheOfferPopupOpensWhileItsPackageSellsAndCanReplaceTheOpenOne) {
+    GameScene* game = run();
+    ASSERT_NE(game, nullptr);
+    addSpecialLimit(900, 1);
+    InfoWeekPackage& soldOut = addSpecialLimit(901, 1);
+    soldOut.setCount(1);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    const int checks = hud->getEventButtonChecks();
+
+    game->createTimingPackagePopup(901, true);
+    EXPECT_TRUE(offerPopupsShown().empty());
+    game->createTimingPackagePopup(902, true);
+    EXPECT_TRUE(offerPopupsShown().empty());
+
+    game->createTimingPackagePopup(900, true);
+    game->createTimingPackagePopup(900, false);
+    EXPECT_EQ(offerPopupsShown(), (std::vector<int>{900, 900}));
+    game->createTimingPackagePopup(900, true);
+    // Replacing closes the offer popup shown last; the older one stays behind it.
+    EXPECT_EQ(offerPopupsShown().size(), 2u);
+    EXPECT_EQ(hud->getEventButtonChecks(), checks + 3);
+    EXPECT_TRUE(hud->getPopup("TimingPackagePopup")->isVisible());
+}
+
+TEST_F(GameSceneTimingPackagesTest, TheStoryLayerEndsOnceAndRunsItsCallback) {
+    ASSERT_NE(run(), nullptr);
+    int ended = 0;
+    ASSERT_TRUE(PacketManager::screens().showStoryLayer);
+    ASSERT_TRUE(PacketManager::screens().showStoryLayer(0, [&ended] { ++ended; }));
+    auto* layer = dynamic_cast<EventLayer*>(GameSceneUI::getInstance()->getChildByName(EventLayer::kName));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(layer->isVisible());
+    EXPECT_EQ(layer->getShownType(), 0);
+    EXPECT_EQ(ended, 0);
+    layer->endLayer();
+    layer->endLayer();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(layer->isVisible());
+}
+
+}  // namespace
