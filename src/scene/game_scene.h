@@ -15,6 +15,7 @@ class Scene;
 class Character;
 class GameSceneUI;
 class InfoDungeon;
+class InfoGuildRaidBoss;
 struct StructReward;
 
 // The main play scene: a colour layer alone in an engine scene. One exists while play runs.
@@ -85,6 +86,15 @@ public:
     InfoDungeon* getCurrentDungeon() const { return currentDungeon; }
     void setCurrentDungeon(InfoDungeon* dungeon) { currentDungeon = dungeon; }
 
+    // Guild (game_scene_guild.cpp). The boss of the battle's raid index and tile, the table's last
+    // boss when none has both; null without a battle or boss rows. Looked up again only when the
+    // index or the tile changed.
+    InfoGuildRaidBoss* getCurrentGuildRaidBoss();
+    // Joins the chat room of that name; the rooms joined are kept in order, as the chat is not
+    // connected here.
+    void SendJoinChatRoom(const std::string& room);
+    const std::vector<std::string>& getJoinedChatRooms() const { return joinedChatRooms; }
+
     const char* getTypeName() const override { return "GameScene"; }
 
 protected:
@@ -103,4 +113,8 @@ private:
     bool damageTestField = false;
     GameSceneUI* hud = nullptr;
     InfoDungeon* currentDungeon = nullptr;
+    InfoGuildRaidBoss* currentGuildRaidBoss = nullptr;
+    int currentGuildRaidIndex = 0;
+    int currentGuildRaidTile = 0;
+    std::vector<std::string> joinedChatRooms;
 };

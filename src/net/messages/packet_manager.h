@@ -42,6 +42,9 @@ public:
     class Pet;
     class BattleScore;
     class AnotherTeam;
+    class Guild;
+    class GuildRaid;
+    class GuildArena;
 
     static PacketManager* getInstance();
 
