@@ -85,8 +85,8 @@ protected:
                });
     }
 
-    // One own and one opponent hero of 101 with both pieces and an unknown one, an unknown
-    // character, and the opponent's 101 under another owner.
+    // An own hero of 101 with both pieces and an unknown one, an unknown character, and the
+    // opponent's 101 under another owner.
     void answerMatching(std::uint8_t result) {
         answer(
             "POST", "/v3/user/arenaGuild/arenaGuildMatchingInfo", [&](flatbuffers::FlatBufferBuilder& fbb) {
@@ -102,7 +102,9 @@ protected:
                 const proto::proto_arenaGuildHeroDetail known(101, 30, 6, 0, 3, 11, false, true);
                 const proto::proto_arenaGuildHeroDetail unknown(999, 1, 1, 0, 1, 0, false, false);
                 const proto::proto_arenaGuildHeroDetail other(102, 9, 1, 0, 1, 0, false, false);
+                // The matching takes the last table of an owner and value.
                 const std::vector<flatbuffers::Offset<proto::proto_arenaGuildUnitDetail>> ownUnits{
+                    proto::Createproto_arenaGuildUnitDetail(fbb, 123, 7, &other),
                     proto::Createproto_arenaGuildUnitDetail(fbb, 123, 7, &known, piecesOf()),
                     proto::Createproto_arenaGuildUnitDetail(fbb, 123, 8, &unknown),
                     proto::Createproto_arenaGuildUnitDetail(fbb, 123, 9, &other)};
