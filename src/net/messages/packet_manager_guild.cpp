@@ -22,7 +22,7 @@ namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
 using platform::HttpMethod;
-using FinishReply = proto::proto_finishGuildQuestReply;
+using GuildQuestFinishReply = proto::proto_finishGuildQuestReply;
 
 // Grades 0 and 1 see standby members; grade 7 is one; 7 and 8 are not shown to other guilds.
 constexpr int kGuildGradeSeesStandby = 1;
@@ -45,12 +45,12 @@ constexpr Message<NoBody, proto::proto_readGuildMemberReply> kReadGuildUser{
     .name = "readGuildUser", .path = "v2/guild/member", .method = HttpMethod::Get};
 constexpr Message<NoBody, proto::proto_readGuildQuestReply> kReadGuildQuest{
     .name = "readGuildQuest", .path = "v0/guild/quest", .method = HttpMethod::Get};
-constexpr Message<proto::proto_finishGuildQuest, FinishReply> kDeleteGuildQuest{
+constexpr Message<proto::proto_finishGuildQuest, GuildQuestFinishReply> kDeleteGuildQuest{
     .name = "deleteGuildQuest",
     .path = "v0/guild/sp_finishGuildQuest",
     .result = ResultKind::OneByte,
     .needsScene = true};
-constexpr Message<proto::proto_finishGuildQuest, FinishReply> kCompleteGuildQuest{
+constexpr Message<proto::proto_finishGuildQuest, GuildQuestFinishReply> kCompleteGuildQuest{
     .name = "completeGuildQuest",
     .path = "v0/guild/sp_finishGuildQuest",
     .result = ResultKind::OneByte,
@@ -76,7 +76,7 @@ std::string guildText(const flatbuffers::String* text) {
     return text != nullptr ? text->str() : std::string();
 }
 
-void sendGuildQuestFinish(const Message<proto::proto_finishGuildQuest, FinishReply>& message, int questIdx,
+void sendGuildQuestFinish(const Message<proto::proto_finishGuildQuest, GuildQuestFinishReply>& message, int questIdx,
                           std::uint8_t finishType, PacketManager::ReplyCallback callback) {
     const auto guildIdx = static_cast<std::uint32_t>(ownGuild().getIdx());
     const bool complete = finishType == kFinishComplete;
@@ -87,7 +87,7 @@ void sendGuildQuestFinish(const Message<proto::proto_finishGuildQuest, FinishRep
                                                        static_cast<std::uint32_t>(questIdx),
                                                        static_cast<proto::E_Guild_Finish_Type>(finishType));
         },
-        [complete, callback = std::move(callback)](const VerifiedReply<FinishReply>& reply) {
+        [complete, callback = std::move(callback)](const VerifiedReply<GuildQuestFinishReply>& reply) {
             const MessageScreens& screens = PacketManager::screens();
             if (!reply.succeeded()) {
                 MessageScreens::call(screens.toast, Language::Lang(complete ? "common_1786" : "common_1788"));
