@@ -96,6 +96,12 @@ struct MessageScreens {
     QuestCounter addPartReward;
     std::function<void()> showAutoConversionToast;
 
+    // --- What the pass replies reach ---
+    // The HUD rebuilds its event buttons.
+    std::function<void()> checkEventButton;
+    // The HUD shows a new season pass popup of that pass kind.
+    std::function<void(int passKind)> openPassPopup;
+
     // --- What the guild, guild raid and guild arena replies reach ---
     // The main scene joins a chat room by its name.
     std::function<void(const std::string& room)> joinChatRoom;
