@@ -33,6 +33,7 @@
 #include "package_routes.h"
 #include "offer_routes.h"
 #include "event_list_routes.h"
+#include "guild_routes.h"
 
 namespace {
 
@@ -105,7 +106,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            MainQuestRoutes::add(routes, data, players, error) &&
            PackageRoutes::add(routes, data, players, error) &&
            OfferRoutes::add(routes, data, players, error) &&
-           EventListRoutes::add(routes, data, players, error);
+           EventListRoutes::add(routes, data, players, error) &&
+           GuildRoutes::add(routes, data, players, error);
 }
 
 void GameRoutes::install(httplib::Server& server, const DataFolder& data, const RouteTable& routes) {

@@ -177,6 +177,22 @@ constexpr const char* kMigrations[] = {
     "CREATE TABLE player_counters ("
     " user_index INTEGER NOT NULL, kind TEXT NOT NULL, key INTEGER NOT NULL, value INTEGER NOT NULL,"
     " PRIMARY KEY (user_index, kind, key))",
+    // Guilds, their members, quests and raids, and the players' guild-arena boards.
+    "CREATE TABLE guilds (guild_index INTEGER PRIMARY KEY, name TEXT NOT NULL);"
+    "CREATE TABLE guild_members ("
+    " user_index INTEGER PRIMARY KEY, guild_index INTEGER NOT NULL, grade INTEGER NOT NULL DEFAULT 0,"
+    " join_time INTEGER NOT NULL DEFAULT 0, quests_today INTEGER NOT NULL DEFAULT 0,"
+    " raid_entries INTEGER NOT NULL DEFAULT 0);"
+    "CREATE TABLE guild_quests ("
+    " guild_index INTEGER NOT NULL, quest_index INTEGER NOT NULL, count INTEGER NOT NULL DEFAULT 0,"
+    " completed INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (guild_index, quest_index));"
+    "CREATE TABLE guild_raids (guild_index INTEGER PRIMARY KEY, raid_level INTEGER NOT NULL);"
+    "CREATE TABLE guild_raid_bosses ("
+    " guild_index INTEGER NOT NULL, tile INTEGER NOT NULL, health INTEGER NOT NULL,"
+    " PRIMARY KEY (guild_index, tile));"
+    "CREATE TABLE guild_arena_boards ("
+    " user_index INTEGER NOT NULL, team INTEGER NOT NULL, cell INTEGER NOT NULL, slot INTEGER NOT NULL,"
+    " PRIMARY KEY (user_index, team, cell))",
 };
 static_assert(std::size(kMigrations) == PlayerStore::kSchemaVersion);
 

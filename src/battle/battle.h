@@ -16,6 +16,9 @@ public:
     virtual void setIsLapTimeNow(bool running) { isLapTimeNow = running; }
     int getGuildRaidTile() const { return guildRaidTile; }
     void setGuildRaidTile(int tile) { guildRaidTile = tile; }
+    // The raid level summoned for the coming guild raid battle.
+    int getGuildRaidIndex() const { return guildRaidIndex; }
+    void setGuildRaidIndex(int index) { guildRaidIndex = index; }
 
     // The player's battle team (in the creature dungeon its fighting creatures); the list holds
     // one reference to each.
@@ -79,6 +82,7 @@ private:
 
     bool isLapTimeNow = false;
     int guildRaidTile = 0;
+    int guildRaidIndex = 0;
     int slotType = 0;
     std::vector<Character*> myTeam;
     std::vector<Character*> myPetTeam;

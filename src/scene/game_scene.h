@@ -17,6 +17,7 @@ class GameSceneUI;
 class InfoDungeon;
 class InfoNewTimingPackage;
 class PopupBase;
+class InfoGuildRaidBoss;
 struct StructReward;
 
 // The main play scene: a colour layer alone in an engine scene. One exists while play runs.
@@ -112,6 +113,14 @@ public:
     // Set once at start by the layer that owns the offer popup.
     using TimingPackagePopupFactory = PopupBase* (*)(int packageId);
     static void SetTimingPackagePopupFactory(TimingPackagePopupFactory factory);
+    // Guild (game_scene_guild.cpp). The boss of the battle's raid index and tile, the table's last
+    // boss when none has both; null without a battle or boss rows. Looked up again only when the
+    // index or the tile changed.
+    InfoGuildRaidBoss* getCurrentGuildRaidBoss();
+    // Joins the chat room of that name; the rooms joined are kept in order, as the chat is not
+    // connected here.
+    void SendJoinChatRoom(const std::string& room);
+    const std::vector<std::string>& getJoinedChatRooms() const { return joinedChatRooms; }
 
     const char* getTypeName() const override { return "GameScene"; }
 
@@ -135,4 +144,8 @@ private:
     bool returnUser = false;
     int newAttendIndex = 0;
     int returnUserAttendIndex = 0;
+    InfoGuildRaidBoss* currentGuildRaidBoss = nullptr;
+    int currentGuildRaidIndex = 0;
+    int currentGuildRaidTile = 0;
+    std::vector<std::string> joinedChatRooms;
 };

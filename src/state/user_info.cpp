@@ -13,6 +13,7 @@
 #include "data/game_manager.h"
 #include "data/growth/growth_tables.h"
 #include "data/guide/guide_tables.h"
+#include "data/guild/guild_records.h"
 #include "data/guild/info_guild.h"
 #include "data/mail/info_gift.h"
 #include "data/pub/info_pub_dungeon_floor.h"

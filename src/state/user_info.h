@@ -35,6 +35,8 @@ class InfoEvent;
 class InfoEventTileMap;
 class InfoGift;
 class InfoGuild;
+class InfoGuildQuest;
+class InfoGuildUser;
 class InfoItem;
 class InfoMaking;
 class InfoMonster;
@@ -308,6 +310,12 @@ public:
     // The player's guild, and the other guild being viewed or fought; made empty on first use.
     InfoGuild* getGuildInfo();
     InfoGuild* getAnotherGuildInfo();
+    // The members of the own and of the viewed guild in reply order, and the guild quests of the
+    // tables the player's guild holds (active, completed); each list keeps one reference per record.
+    platform::RefVector<InfoGuildUser> guildUsers;
+    platform::RefVector<InfoGuildUser> anotherGuildUsers;
+    platform::RefVector<InfoGuildQuest> guildQuests;
+    platform::RefVector<InfoGuildQuest> guildQuestsCompleted;
     // The job-passive lists are kept by user_info_job_skills.cpp.
     void clearJobPassives(int kind, bool own) { getJobPassives(kind, own).clear(); }
 
@@ -511,6 +519,9 @@ public:
     StructArenaLocation getCompanyArenaEmptyLocationInSlot(bool own, int deck, int slot);
     // Slots 1..10 on cells 1..10 of guild-arena decks 1 to 3, on both sides; run at every login.
     void setDefaultCompanyArenaLocations();
+    // The (cell, slot) entries of a guild-arena formation in the order they were first set
+    // (user_info_guild.cpp).
+    std::vector<StructArenaLocation> getCompanyArenaLocationList(bool own, int deck);
 
     // --- Custom packages and shop marks (user_info_packages.cpp) ---
 

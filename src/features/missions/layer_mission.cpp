@@ -1,6 +1,9 @@
 #include "features/missions/layer_mission.h"
 
+#include <memory>
+
 #include "net/messages/packet_manager.h"
+#include "net/messages/packet_manager_guild.h"
 #include "scene/game_scene_ui.h"
 
 LayerMission* LayerMission::create() {
@@ -12,6 +15,17 @@ LayerMission* LayerMission::create() {
     layer->setName(kName);
     layer->autorelease();
     return layer;
+}
+
+void LayerMission::drawGuildQuestList(bool reread) {
+    if (!reread) {
+        ++guildQuestListDraws;
+        return;
+    }
+    // The tab stays alive until the reply has come or the request is given up.
+    retain();
+    const std::shared_ptr<LayerMission> held(this, [](LayerMission* tab) { tab->release(); });
+    PacketManager::Guild::readGuildQuest([held](const char*) { ++held->guildQuestListDraws; });
 }
 
 namespace {
@@ -33,6 +47,9 @@ const bool missionHooksRegistered = [] {
     };
     screens.setLayerMissionAlarms = [] {
         if (LayerMission* tab = hudMissionTab()) tab->setLayerMissionAlarms();
+    };
+    screens.drawGuildQuestList = [](bool reread) {
+        if (LayerMission* tab = hudMissionTab()) tab->drawGuildQuestList(reread);
     };
     return true;
 }();

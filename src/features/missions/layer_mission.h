@@ -14,10 +14,13 @@ public:
     // keepScroll: the list keeps its scroll position.
     virtual void drawQuestList(bool /*keepScroll*/) { ++questListDraws; }
     virtual void setLayerMissionAlarms() { ++alarmRefreshes; }
+    // reread: the guild quests are read from the server first, and the list drawn on the reply.
+    virtual void drawGuildQuestList(bool reread);
 
     int getAchieveListDraws() const { return achieveListDraws; }
     int getQuestListDraws() const { return questListDraws; }
     int getAlarmRefreshes() const { return alarmRefreshes; }
+    int getGuildQuestListDraws() const { return guildQuestListDraws; }
 
     const char* getTypeName() const override { return "LayerMission"; }
 
@@ -28,4 +31,5 @@ private:
     int achieveListDraws = 0;
     int questListDraws = 0;
     int alarmRefreshes = 0;
+    int guildQuestListDraws = 0;
 };

@@ -53,6 +53,9 @@ public:
     class Attendance;
     class MainQuest;
     class Packages;
+    class Guild;
+    class GuildRaid;
+    class GuildArena;
 
     static PacketManager* getInstance();
 

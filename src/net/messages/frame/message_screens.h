@@ -13,6 +13,7 @@ class InfoRubyPayBack;
 namespace platform {
 class Node;
 }  // namespace platform
+class InfoGuildRaidBoss;
 
 // What message handlers reach in the layers above them: the loading popup, toasts and alerts, the
 // HUD, the world-map popups and the main scene's rewards and quest counters. Each layer sets its own entries once at
@@ -169,6 +170,19 @@ struct MessageScreens {
     std::function<bool()> cloudAnimationShown;
     std::function<void(bool rewardMarked)> openNewbeeAttendance;
     std::function<void(bool rewardMarked)> openReturnAttendance;
+
+    // --- What the guild, guild raid and guild arena replies reach ---
+    // The main scene joins a chat room by its name.
+    std::function<void(const std::string& room)> joinChatRoom;
+    // The battle layer's raid index and raid tile of the coming guild raid battle.
+    std::function<void(int index)> setGuildRaidIndex;
+    std::function<void(int tile)> setGuildRaidTile;
+    // The main scene's boss record of that raid index and tile; null when none.
+    std::function<InfoGuildRaidBoss*()> currentGuildRaidBoss;
+    // The mission tab redraws its guild quest list, reading the quests again.
+    std::function<void(bool reread)> drawGuildQuestList;
+    // The HUD's deck editor popup is hidden.
+    std::function<void()> hideDeckEditor;
 
     template <class... Args, class... Given>
     static void call(const std::function<void(Args...)>& entry, Given&&... values) {

@@ -7,25 +7,42 @@
 #include "net/messages/packet_manager.h"
 #include "toolkit/language.h"
 
-void ReplyRewards::applyAndShow(const List* rewards, Display display) {
-    const MessageScreens& screens = PacketManager::screens();
-    RewardSummary summary;
-    if (rewards != nullptr) {
-        for (const auto* record : *rewards) {
-            const StructReward reward = GameManager::GetRewardData(record);
-            if (reward.type == reward_kind::kNone) continue;
-            summary.add(reward);
-            MessageScreens::call(screens.addReward, reward, false);
-            if (display == Display::Popup) MessageScreens::call(screens.addPopupReward, reward);
-        }
+namespace {
+
+// Applies the rewards with content in list order, each also handed to `each`.
+template <class Each>
+void applyReplyRewardList(const ReplyRewards::List* rewards, Each each) {
+    if (rewards == nullptr) return;
+    for (const auto* record : *rewards) {
+        const StructReward reward = GameManager::GetRewardData(record);
+        if (reward.type == reward_kind::kNone) continue;
+        MessageScreens::call(PacketManager::screens().addReward, reward, false);
+        each(reward);
     }
+}
+
+}  // namespace
+
+void ReplyRewards::applyAndShow(const List* rewards, Display display) {
     if (display == Display::Popup) {
-        MessageScreens::call(screens.showRewardPopup, Language::Lang("common_357"), Language::Lang("common_754"));
+        applyAndShow(rewards, Language::Lang("common_357"), Language::Lang("common_754"));
         return;
     }
+    RewardSummary summary;
+    applyReplyRewardList(rewards, [&summary](const StructReward& reward) { summary.add(reward); });
     const RewardSummary::Lists lists = summary.lists();
-    MessageScreens::call(screens.rewardToast, Language::Lang("common_1989"), lists.kinds, lists.indexes,
-                         lists.counts);
+    MessageScreens::call(PacketManager::screens().rewardToast, Language::Lang("common_1989"), lists.kinds,
+                         lists.indexes, lists.counts);
+}
+
+void ReplyRewards::applyAndShow(const List* rewards, const std::string& title, const std::string& text) {
+    const MessageScreens& screens = PacketManager::screens();
+    applyReplyRewardList(rewards, [&screens](const StructReward& reward) { MessageScreens::call(screens.addPopupReward, reward); });
+    MessageScreens::call(screens.showRewardPopup, title, text);
+}
+
+void ReplyRewards::apply(const List* rewards) {
+    applyReplyRewardList(rewards, [](const StructReward&) {});
 }
 
 std::function<void()> ReplyRewards::later(std::function<void(const char*)> callback, const char* body,

@@ -20,6 +20,10 @@ struct ReplyRewards {
     // them all. Rewards without content are neither applied nor shown. A missing list shows an
     // empty toast.
     static void applyAndShow(const List* rewards, Display display);
+    // The same in the HUD's reward popup under the given title and text.
+    static void applyAndShow(const List* rewards, const std::string& title, const std::string& text);
+    // Applies each reward with content, in list order, and shows nothing.
+    static void apply(const List* rewards);
 
     // A callback that runs later: it holds its own copy of the reply, the transport's buffer being
     // gone by then, and hands that copy on.

@@ -1,0 +1,396 @@
+#include "guild_routes.h"
+
+#include <flatbuffers/flatbuffers.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gem_purse.h"
+#include "guild_generated.h"
+#include "guild_store.h"
+#include "player_route.h"
+#include "reward_generated.h"
+#include "route_body.h"
+#include "table_rows.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+using player_route::playerBody;
+using player_route::playerRead;
+
+constexpr std::uint8_t kGuildDone = 0;
+constexpr std::uint8_t kGuildRefused = 4;
+constexpr std::int32_t kGuildMemberMax = 30;
+constexpr int kGuildQuestRewards = 5;
+constexpr std::uint8_t kRaidNone = 1;
+constexpr std::uint8_t kRaidNotMember = 2;
+constexpr std::uint8_t kRaidRunning = 3;
+constexpr std::uint8_t kRaidEntered = 1;
+constexpr std::uint8_t kRaidClosed = 5;
+constexpr std::uint8_t kArenaNotMember = 27;
+constexpr std::uint8_t kArenaRefused = 3;
+
+template <class Build>
+RouteReply guildReply(Build build) {
+    flatbuffers::FlatBufferBuilder fbb(256);
+    fbb.Finish(build(fbb));
+    return route_body::reply(fbb);
+}
+
+std::optional<std::uint32_t> guildOfPath(const RouteRequest& request, std::size_t at) {
+    return at < request.parameters.size() ? route_body::decimal(request.parameters[at]) : std::nullopt;
+}
+
+// A read whose path parameters are plain numbers only, answered by `answer(numbers)`.
+template <class Answer>
+Route numbersRead(const char* path, std::size_t count, Answer answer) {
+    return {"GET",
+            path,
+            "",
+            [answer, count](const RouteRequest& request) -> std::optional<RouteReply> {
+                std::vector<std::uint32_t> numbers;
+                for (std::size_t at = 0; at < count; ++at) {
+                    const std::optional<std::uint32_t> number = guildOfPath(request, at);
+                    if (!number) return RouteReply::text(400, "a path parameter is not a number");
+                    numbers.push_back(*number);
+                }
+                return answer(numbers);
+            },
+            count,
+            count};
+}
+
+Route readGuild(PlayerStore& players) {
+    return playerRead("v3/guild", [&players](const RouteRequest&, std::uint32_t user) {
+        const GuildStore::Membership member = GuildStore::membership(players, user);
+        return guildReply([&](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_readGuildReply(fbb, static_cast<std::int32_t>(member.guild),
+                                                     static_cast<std::int32_t>(member.joinTime),
+                                                     static_cast<std::int32_t>(member.grade));
+        });
+    });
+}
+
+Route readGuildInfo(PlayerStore& players) {
+    return numbersRead("v2/guild/info", 1, [&players](const std::vector<std::uint32_t>& numbers) {
+        const std::string name = GuildStore::name(players, numbers[0]);
+        const auto members = static_cast<std::int32_t>(GuildStore::members(players, numbers[0]).size());
+        return guildReply([&](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_readGuildInfoReplyDirect(fbb, name.c_str(), "", 0, 0, members,
+                                                               kGuildMemberMax);
+        });
+    });
+}
+
+// The local server keeps no guild skills.
+Route readGuildSkill() {
+    return numbersRead("v0/guild/skill", 1, [](const std::vector<std::uint32_t>&) {
+        return guildReply([](flatbuffers::FlatBufferBuilder& fbb) {
+            const std::vector<proto::proto_guildPassive> none;
+            return proto::Createproto_readGuildSkillReplyDirect(fbb, &none);
+        });
+    });
+}
+
+Route readGuildMembers(PlayerStore& players) {
+    return numbersRead("v2/guild/member", 1, [&players](const std::vector<std::uint32_t>& numbers) {
+        const std::vector<GuildStore::Member> members =
+            numbers[0] == 0 ? std::vector<GuildStore::Member>() : GuildStore::members(players, numbers[0]);
+        return guildReply([&](flatbuffers::FlatBufferBuilder& fbb) {
+            std::vector<flatbuffers::Offset<proto::proto_guildMember>> list;
+            for (const GuildStore::Member& member : members) {
+                const auto nickname = fbb.CreateString(member.nickname);
+                proto::proto_guildMemberBuilder entry(fbb);
+                entry.add_user_index(static_cast<std::int32_t>(member.user));
+                entry.add_nickname(nickname);
+                entry.add_grade(static_cast<proto::E_Guild_Member_Grade>(member.grade));
+                list.push_back(entry.Finish());
+            }
+            return proto::Createproto_readGuildMemberReplyDirect(fbb, &list);
+        });
+    });
+}
+
+Route readGuildQuests(PlayerStore& players) {
+    return playerRead("v0/guild/quest", [&players](const RouteRequest&, std::uint32_t user) {
+        const GuildStore::Membership member = GuildStore::membership(players, user);
+        std::vector<proto::proto_guildQuestProgress> quests;
+        if (member.guild != 0) {
+            for (const GuildStore::Quest& quest : GuildStore::quests(players, member.guild))
+                quests.emplace_back(static_cast<std::int32_t>(quest.index),
+                                    static_cast<std::uint32_t>(quest.count), quest.completed);
+        }
+        return guildReply([&](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_readGuildQuestReplyDirect(
+                fbb, &quests, static_cast<std::int32_t>(member.questsToday));
+        });
+    });
+}
+
+using GuildRewardOffsets = std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>>;
+
+GuildRewardOffsets guildQuestRewards(flatbuffers::FlatBufferBuilder& fbb, const rapidjson::Value& row) {
+    GuildRewardOffsets paid;
+    for (int slot = 1; slot <= kGuildQuestRewards; ++slot) {
+        const std::string number = "reward" + std::to_string(slot);
+        const std::int64_t index = TableRows::integer(row, (number + "_idx").c_str());
+        const auto type = static_cast<std::int32_t>(TableRows::integer(row, (number + "_type").c_str()));
+        if (type == 0 || index < 0) continue;
+        const auto goods = proto::Createproto_goodsResource(
+            fbb, type, static_cast<std::int32_t>(index),
+            static_cast<std::int32_t>(TableRows::integer(row, (number + "_cnt").c_str())));
+        paid.push_back(proto::Createproto_totalResourceInfo(
+            fbb, proto::proto_resourceValue::proto_goodsResource, goods.Union()));
+    }
+    return paid;
+}
+
+// Completing needs the quest's target count reached; a finished or unknown quest is refused.
+Route finishGuildQuest(const TableRows& table, PlayerStore& players) {
+    return playerBody<proto::proto_finishGuildQuest>(
+        "v0/guild/sp_finishGuildQuest", "proto_finishGuildQuest",
+        [&players, table](const proto::proto_finishGuildQuest& body, std::uint32_t user) {
+            GuildStore::Membership member = GuildStore::membership(players, user);
+            const bool complete = static_cast<std::uint8_t>(body.finish_type()) == 0;
+            std::uint8_t result = kGuildRefused;
+            const rapidjson::Value* row = table.first("idx", body.quest_index());
+            flatbuffers::FlatBufferBuilder fbb(256);
+            GuildRewardOffsets paid;
+            if (member.guild != 0 && member.guild == body.guild_index() && row != nullptr) {
+                for (const GuildStore::Quest& quest : GuildStore::quests(players, member.guild)) {
+                    if (quest.index != body.quest_index() || quest.completed) continue;
+                    if (!complete) {
+                        GuildStore::deleteQuest(players, member.guild, quest.index);
+                        result = kGuildDone;
+                    } else if (quest.count >= TableRows::integer(*row, "count")) {
+                        GuildStore::completeQuest(players, member.guild, quest.index);
+                        ++member.questsToday;
+                        GuildStore::saveMembership(players, user, member);
+                        paid = guildQuestRewards(fbb, *row);
+                        result = kGuildDone;
+                    }
+                }
+            }
+            const auto rewards = fbb.CreateVector(paid);
+            fbb.Finish(proto::Createproto_finishGuildQuestReply(fbb, result, rewards));
+            return route_body::reply(fbb);
+        });
+}
+
+std::int64_t raidStartHealth(const TableRows& levels, std::int64_t level) {
+    const rapidjson::Value* row = levels.first("idx", level);
+    return row != nullptr ? TableRows::integer(*row, "hp") : 0;
+}
+
+Route readGuildRaid(PlayerStore& players) {
+    return playerRead(
+        "v0/user/dungeon/guildraid",
+        [&players](const RouteRequest& request, std::uint32_t user) {
+            const std::optional<std::uint32_t> guild = guildOfPath(request, 1);
+            const GuildStore::Membership member = GuildStore::membership(players, user);
+            if (!guild || *guild == 0 || *guild != member.guild) {
+                return guildReply([](flatbuffers::FlatBufferBuilder& fbb) {
+                    return proto::Createproto_readGuildRaidReply(fbb, kRaidNotMember);
+                });
+            }
+            const std::int64_t level = GuildStore::raid(players, *guild);
+            const auto bosses = GuildStore::raidBosses(players, *guild);
+            return guildReply([&](flatbuffers::FlatBufferBuilder& fbb) {
+                std::vector<flatbuffers::Offset<proto::proto_guildRaidBoss>> list;
+                for (const auto& [tile, health] : bosses) {
+                    proto::proto_guildRaidBossBuilder boss(fbb);
+                    boss.add_tile(static_cast<std::int32_t>(tile));
+                    boss.add_hp(static_cast<std::uint32_t>(health));
+                    list.push_back(boss.Finish());
+                }
+                return proto::Createproto_readGuildRaidReplyDirect(
+                    fbb, level != 0 ? kRaidRunning : kRaidNone, static_cast<std::int32_t>(level),
+                    static_cast<std::uint32_t>(member.raidEntries), 0, &list);
+            });
+        },
+        2);
+}
+
+Route summonGuildRaid(const TableRows& levels, const TableRows& bosses, PlayerStore& players) {
+    return playerBody<proto::proto_summonsGuildRaid>(
+        "v0/user/dungeon/guildraid/summonsGuildRaid", "proto_summonsGuildRaid",
+        [&players, levels, bosses](const proto::proto_summonsGuildRaid& body, std::uint32_t user) {
+            const GuildStore::Membership member = GuildStore::membership(players, user);
+            const std::int64_t health = raidStartHealth(levels, body.raid_level());
+            std::uint8_t result = kRaidNotMember;
+            if (member.guild != 0 && member.guild == body.guild_index() && health > 0) {
+                std::vector<std::pair<std::int64_t, std::int64_t>> tiles;
+                for (const rapidjson::Value& row : bosses.rows()) {
+                    if (TableRows::integer(row, "idx") == body.raid_level())
+                        tiles.emplace_back(TableRows::integer(row, "tile"), health);
+                }
+                GuildStore::openRaid(players, member.guild, body.raid_level(), tiles);
+                result = kRaidRunning;
+            }
+            return guildReply([result](flatbuffers::FlatBufferBuilder& fbb) {
+                return proto::Createproto_guildRaidResultReply(fbb, result);
+            });
+        });
+}
+
+Route joinGuildRaid(PlayerStore& players) {
+    return playerBody<proto::proto_joinGuildRaidTile>(
+        "v0/user/dungeon/guildraid/joinGuildRaidTile", "proto_joinGuildRaidTile",
+        [&players](const proto::proto_joinGuildRaidTile& body, std::uint32_t user) {
+            GuildStore::Membership member = GuildStore::membership(players, user);
+            if (member.guild == 0 || member.guild != body.guild_index()) {
+                return guildReply([](flatbuffers::FlatBufferBuilder& fbb) {
+                    return proto::Createproto_joinGuildRaidTileReply(fbb, kRaidNotMember);
+                });
+            }
+            std::optional<std::int64_t> health;
+            for (const auto& [tile, left] : GuildStore::raidBosses(players, member.guild)) {
+                if (tile == body.tile()) health = left;
+            }
+            if (!health) {
+                return guildReply([](flatbuffers::FlatBufferBuilder& fbb) {
+                    return proto::Createproto_joinGuildRaidTileReply(fbb, kRaidClosed);
+                });
+            }
+            ++member.raidEntries;
+            GuildStore::saveMembership(players, user, member);
+            const std::uint32_t gems = GemPurse::held(players, user).value_or(0);
+            std::string fighter;
+            for (const GuildStore::Member& one : GuildStore::members(players, member.guild)) {
+                if (one.user == user) fighter = one.nickname;
+            }
+            return guildReply([&](flatbuffers::FlatBufferBuilder& fbb) {
+                const std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> none;
+                return proto::Createproto_joinGuildRaidTileReplyDirect(
+                    fbb, kRaidEntered, static_cast<std::uint32_t>(*health), fighter.c_str(),
+                    static_cast<std::uint32_t>(member.raidEntries), gems, &none);
+            });
+        });
+}
+
+Route finishGuildRaid(PlayerStore& players) {
+    return playerBody<proto::proto_finishGuildRaid>(
+        "v0/user/dungeon/guildraid/finishGuildRaid", "proto_finishGuildRaid",
+        [&players](const proto::proto_finishGuildRaid& body, std::uint32_t user) {
+            const GuildStore::Membership member = GuildStore::membership(players, user);
+            std::uint8_t result = kRaidNotMember;
+            if (member.guild != 0 && member.guild == body.guild_index()) {
+                GuildStore::closeRaid(players, member.guild);
+                result = kRaidNone;
+            }
+            return guildReply([result](flatbuffers::FlatBufferBuilder& fbb) {
+                return proto::Createproto_guildRaidResultReply(fbb, result);
+            });
+        });
+}
+
+std::vector<proto::proto_arenaGuildBorad> storedArenaBoards(PlayerStore& players, std::uint32_t user) {
+    std::vector<proto::proto_arenaGuildBorad> boards;
+    for (const GuildStore::Board& board : GuildStore::boards(players, user))
+        boards.emplace_back(board.team, board.cell, board.slot);
+    return boards;
+}
+
+// A read of the player's own guild-arena boards, in the reply its builder makes.
+template <class ReplyBuilder>
+Route arenaBoardsRead(const char* path, PlayerStore& players) {
+    return playerRead(path, [&players](const RouteRequest&, std::uint32_t user) {
+        const std::vector<proto::proto_arenaGuildBorad> boards = storedArenaBoards(players, user);
+        return guildReply([&](flatbuffers::FlatBufferBuilder& fbb) {
+            const auto locations = fbb.CreateVectorOfStructs(boards);
+            ReplyBuilder reply(fbb);
+            reply.add_locations(locations);
+            return reply.Finish();
+        });
+    });
+}
+
+// The local server fields no other guild's teams.
+Route readArenaSlot() {
+    return numbersRead("v2/user/arenaGuild/readArenaGuildSlot", 2, [](const std::vector<std::uint32_t>&) {
+        return guildReply([](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_readArenaGuildSlotReply(fbb);
+        });
+    });
+}
+
+Route readArenaRank() {
+    return numbersRead("v0/user/arenaGuild/readArenaGuildGradeRankList", 2,
+                       [](const std::vector<std::uint32_t>&) {
+                           return guildReply([](flatbuffers::FlatBufferBuilder& fbb) {
+                               return proto::Createproto_readArenaGuildGradeRankListReply(fbb);
+                           });
+                       });
+}
+
+// No opponent guild exists here: the own side is answered with an empty opponent.
+Route arenaMatching(PlayerStore& players) {
+    return playerBody<proto::proto_arenaGuildMatchingInfo>(
+        "v3/user/arenaGuild/arenaGuildMatchingInfo", "proto_arenaGuildMatchingInfo",
+        [&players](const proto::proto_arenaGuildMatchingInfo& body, std::uint32_t user) {
+            const GuildStore::Membership member = GuildStore::membership(players, user);
+            const bool joined = member.guild != 0 && member.guild == body.guild_index();
+            const std::vector<proto::proto_arenaGuildBorad> boards = storedArenaBoards(players, user);
+            return guildReply([&](flatbuffers::FlatBufferBuilder& fbb) {
+                const auto locations = fbb.CreateVectorOfStructs(boards);
+                proto::proto_arenaGuildMatchingInfoReplyBuilder reply(fbb);
+                reply.add_result(joined ? kGuildDone : kArenaNotMember);
+                if (joined) reply.add_own_locations(locations);
+                return reply.Finish();
+            });
+        });
+}
+
+Route updateArenaBoards(PlayerStore& players) {
+    return playerBody<proto::proto_updateGuildArenaBoardList>(
+        "v0/user/arenaGuild/updateGuildArenaBoardList", "proto_updateGuildArenaBoardList",
+        [&players](const proto::proto_updateGuildArenaBoardList& body, std::uint32_t user) {
+            const GuildStore::Membership member = GuildStore::membership(players, user);
+            std::uint8_t result = kArenaRefused;
+            if (member.guild != 0 && member.guild == body.guild_index()) {
+                std::vector<GuildStore::Board> boards;
+                if (const auto* sent = body.boards()) {
+                    for (const proto::proto_arenaGuildBorad* board : *sent)
+                        boards.push_back({board->team(), board->cell(), board->slot()});
+                }
+                GuildStore::saveBoards(players, user, boards);
+                result = kGuildDone;
+            }
+            return guildReply([result](flatbuffers::FlatBufferBuilder& fbb) {
+                return proto::Createproto_updateGuildArenaBoardListReply(fbb, result);
+            });
+        });
+}
+
+Route finishArenaRound() {
+    return playerBody<proto::proto_finishRoundRandomBuffGuildArenaInfo>(
+        "v0/user/arenaGuild/FinishRoundRandomBuffGuildArenaInfo", "proto_finishRoundRandomBuffGuildArenaInfo",
+        [](const proto::proto_finishRoundRandomBuffGuildArenaInfo&, std::uint32_t) {
+            return route_body::unreadReply();
+        });
+}
+
+}  // namespace
+
+bool GuildRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
+    const TableRows quests = TableRows::load(data, "guild_quest");
+    const TableRows levels = TableRows::load(data, "guild_raid_start");
+    const TableRows bosses = TableRows::load(data, "guild_raid_boss");
+    for (Route& route : std::vector<Route>{
+             readGuild(players), readGuildInfo(players), readGuildSkill(), readGuildMembers(players),
+             readGuildQuests(players), finishGuildQuest(quests, players), readGuildRaid(players),
+             summonGuildRaid(levels, bosses, players), joinGuildRaid(players), finishGuildRaid(players),
+             arenaBoardsRead<proto::proto_readArenaGuildMySlotReplyBuilder>(
+                 "v2/user/arenaGuild/readArenaGuildMySlot", players),
+             arenaBoardsRead<proto::proto_readGuildArenaBossSlotReplyBuilder>(
+                 "v1/user/arenaGuild/readGuildArenaBossSlot", players),
+             readArenaSlot(), readArenaRank(), arenaMatching(players), updateArenaBoards(players),
+             finishArenaRound()}) {
+        if (!routes.add(std::move(route), error)) return false;
+    }
+    return true;
+}

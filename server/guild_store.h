@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "player_store.h"
+
+// The guilds in the player store: who belongs to which guild, the guilds' names and quests, the
+// running guild raids with their bosses' health, the day's raid entries and guild-arena boards.
+struct GuildStore {
+    struct Membership {
+        std::uint32_t guild = 0;  // 0: no guild
+        std::int64_t grade = 0;
+        std::int64_t joinTime = 0;
+        std::int64_t questsToday = 0;
+        std::int64_t raidEntries = 0;
+    };
+    struct Member {
+        std::uint32_t user = 0;
+        std::string nickname;
+        std::int64_t grade = 0;
+    };
+    struct Quest {
+        std::int64_t index = 0;
+        std::int64_t count = 0;
+        bool completed = false;
+    };
+    struct Board {
+        std::uint32_t team = 0;
+        std::uint32_t cell = 0;
+        std::uint32_t slot = 0;
+    };
+
+    static Membership membership(PlayerStore& players, std::uint32_t user);
+    // Puts the player in the guild at that grade, making the guild with the name when it is new.
+    static bool join(PlayerStore& players, std::uint32_t user, std::uint32_t guild, std::int64_t grade,
+                     const std::string& name);
+    static void saveMembership(PlayerStore& players, std::uint32_t user, const Membership& membership);
+    // Empty for a guild the store does not know.
+    static std::string name(PlayerStore& players, std::uint32_t guild);
+    static std::vector<Member> members(PlayerStore& players, std::uint32_t guild);
+
+    static std::vector<Quest> quests(PlayerStore& players, std::uint32_t guild);
+    static bool addQuest(PlayerStore& players, std::uint32_t guild, const Quest& quest);
+    static void completeQuest(PlayerStore& players, std::uint32_t guild, std::int64_t quest);
+    static void deleteQuest(PlayerStore& players, std::uint32_t guild, std::int64_t quest);
+
+    // The summoned level of the guild's running raid; 0 when none runs.
+    static std::int64_t raid(PlayerStore& players, std::uint32_t guild);
+    static void openRaid(PlayerStore& players, std::uint32_t guild, std::int64_t level,
+                         const std::vector<std::pair<std::int64_t, std::int64_t>>& tileHealth);
+    static void closeRaid(PlayerStore& players, std::uint32_t guild);
+    // (tile, health) of the running raid's bosses, by tile.
+    static std::vector<std::pair<std::int64_t, std::int64_t>> raidBosses(PlayerStore& players,
+                                                                         std::uint32_t guild);
+
+    static std::vector<Board> boards(PlayerStore& players, std::uint32_t user);
+    static void saveBoards(PlayerStore& players, std::uint32_t user, const std::vector<Board>& boards);
+};

@@ -1,0 +1,26 @@
+#pragma once
+#include "net/messages/packet_manager.h"
+
+class InfoGuild;
+
+// The guild messages: the player's own guild, a viewed guild, their members and skills, and the
+// guild quests. Guild actions (create, join, memo, donation...) are sent by the guild screens.
+class PacketManager::Guild {
+public:
+    Guild() = delete;
+
+    static void readGuild(ReplyCallback callback);
+    // Fills the target, which may be the own guild's record or null; guild 0 only calls back.
+    static void readGuildInfo(unsigned int guildIdx, InfoGuild* target, ReplyCallback callback);
+    static void readGuildInfoMy(ReplyCallback callback);
+    static void readGuildSkill(unsigned int guildIdx, ReplyCallback callback);
+    static void readGuildSkillMy(ReplyCallback callback);
+    // Only raises the own guild's standby-member flag; nothing is listed.
+    static void readGuildStandByUser(ReplyCallback callback);
+    // Empties the matching member list at once; the reply refills it.
+    static void readGuildUser(int guildIdx, ReplyCallback callback);
+    static void readGuildQuest(ReplyCallback callback);
+    // Both need the main scene and the HUD.
+    static void deleteGuildQuest(int questIdx, ReplyCallback callback);
+    static void completeGuildQuest(int questIdx, ReplyCallback callback);
+};

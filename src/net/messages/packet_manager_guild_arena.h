@@ -1,0 +1,37 @@
+#pragma once
+#include <functional>
+#include <unordered_map>
+
+#include "data/characters/info_unit.h"
+#include "net/messages/packet_manager.h"
+#include "platform/core/ref_vector.h"
+
+// The guild arena messages: the teams of the own guild, of the arena boss and of another guild,
+// the matching with both sides' teams and formations, the formation upload, the ranking and a
+// finished round. The reads hand their callers new hero records they take over.
+class PacketManager::GuildArena {
+public:
+    GuildArena() = delete;
+
+    // Team number to slot to hero; teams 1 to 3 are always there, a slot whose hero was not found
+    // holds null. Each hero carries the one reference its receiver owns.
+    using TeamsMap = std::unordered_map<int, std::unordered_map<int, InfoUnit*>>;
+    using TeamsCallback = std::function<void(const char* reply, TeamsMap teams)>;
+    using MyInfoCallback =
+        std::function<void(const char* reply, TeamsMap teams, platform::RefVector<InfoUnit> units)>;
+    using MatchingCallback = std::function<void(const char* reply, TeamsMap own, TeamsMap opponent)>;
+
+    // Without a callback the built heroes are released at once.
+    static void readGuildArenaMyInfo(MyInfoCallback callback);
+    static void readGuildArenaBossInfo(TeamsCallback callback);
+    static void readGuildArenaOtherInfo(int first, int second, TeamsCallback callback);
+    // Any failure hides the loading popup and calls no callback; the known ones show their alert.
+    static void readGuildArenaMatchingInfo(MatchingCallback callback);
+    static void readGuildArenaRank(ReplyCallback callback);
+    // Sends the own formations of teams 1 to 3; calls back only on success.
+    static void updateGuildArenaLocation(ReplyCallback callback);
+    static void finishRoundGuildArena(int guildIdx, int opponent, int round, ReplyCallback callback);
+
+    // Drops the receiver's reference on every hero of the map.
+    static void releaseTeams(const TeamsMap& teams);
+};

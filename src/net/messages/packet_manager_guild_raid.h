@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+
+#include "net/messages/packet_manager.h"
+
+// The guild raid messages: the raid state of the player's guild, summoning a raid, entering a
+// tile's boss fight and closing the raid. While the player has no guild nothing is sent and the
+// callback never runs.
+class PacketManager::GuildRaid {
+public:
+    GuildRaid() = delete;
+
+    static void readGuildRaid(ReplyCallback callback);
+    // Levels below 1 send nothing.
+    static void openGuildRaid(int level, ReplyCallback callback);
+    // Needs the main scene and the HUD.
+    static void joinGuildRaid(int tile, ReplyCallback callback);
+    static void closeGuildRaid(ReplyCallback callback);
+
+    // The free and paid entries of a day's entry count, the free ones up to the setting's count.
+    struct EntrySplit {
+        int free = 0;
+        int paid = 0;
+    };
+    static EntrySplit splitEntries(std::uint32_t entries);
+};

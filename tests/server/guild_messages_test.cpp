@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/guild/guild_records.h"
+#include "data/guild/guild_tables.h"
+#include "data/guild/info_guild.h"
+#include "guild_store.h"
+#include "net/messages/packet_manager_guild.h"
+#include "net/messages/packet_manager_guild_arena.h"
+#include "net/messages/packet_manager_guild_raid.h"
+#include "server/message_server_fixture.h"
+
+namespace {
+
+using Guild = PacketManager::Guild;
+using GuildRaid = PacketManager::GuildRaid;
+using GuildArena = PacketManager::GuildArena;
+
+class GuildServerTest : public MessageServerFixture {
+protected:
+    void SetUp() override {
+        MessageServerFixture::SetUp();
+        screens().joinChatRoom = [this](const std::string& room) { calls.push_back("chat " + room); };
+        sample.addFile("guild_quest.json",
+                       R"([{"idx": 301, "count": 10, "reward1_type": 1, "reward1_idx": 2, "reward1_cnt": 50,)"
+                       R"( "reward2_type": 1, "reward2_idx": -1, "reward2_cnt": 0}])");
+        sample.addFile("guild_raid_start.json", R"([{"idx": 1, "hp": 500}, {"idx": 2, "hp": 4000}])");
+        sample.addFile("guild_raid_boss.json",
+                       R"([{"idx": 1, "tile": 12}, {"idx": 2, "tile": 1}, {"idx": 2, "tile": 2}])");
+        for (const auto& [idx, tile] : {std::pair{2, 1}, std::pair{2, 2}}) {
+            auto* boss = new InfoGuildRaidBoss();
+            boss->setIdx(idx);
+            boss->setTile(tile);
+            GameManager::getInstance().guild().guildRaidBossList.adopt(boss);
+        }
+        quest = new InfoGuildQuest();
+        quest->setIdx(301);
+        GameManager::getInstance().guild().guildQuestList.adopt(quest);
+    }
+    void TearDown() override {
+        InfoGuild& own = *UserInfo::getInstance().getGuildInfo();
+        own.setIdx(0);
+        own.setName("");
+        own.setGuildMyGrade(0);
+        own.setRaidPhase(false);
+        UserInfo::getInstance().guildUsers.clear();
+        UserInfo::getInstance().guildQuests.clear();
+        UserInfo::getInstance().guildQuestsCompleted.clear();
+        MessageServerFixture::TearDown();
+    }
+
+    static MessageScreens& screens() { return PacketManager::screens(); }
+
+    void seedGuild() {
+        std::unique_ptr<PlayerStore> store = openStore();
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(GuildStore::join(*store, kUser, 55, 1, "Owls"));
+        ASSERT_TRUE(GuildStore::join(*store, 124, 55, 7, "Owls"));
+        ASSERT_TRUE(GuildStore::addQuest(*store, 55, {301, 10, false}));
+    }
+
+    InfoGuildQuest* quest = nullptr;
+};
+
+TEST_F(GuildServerTest, TheStartUpReadsGiveANewPlayerNoGuild) {
+    start();
+    UserInfo::getInstance().getGuildInfo()->setName("Stale");
+    ASSERT_TRUE(answered([](auto done) { Guild::readGuild(done); }));
+    ASSERT_TRUE(answered([](auto done) { Guild::readGuildSkillMy(done); }));
+    ASSERT_TRUE(answered([](auto done) { Guild::readGuildQuest(done); }));
+    EXPECT_EQ(UserInfo::getInstance().getGuildInfo()->getIdx(), 0);
+    EXPECT_EQ(UserInfo::getInstance().getGuildInfo()->getName(), "");
+    EXPECT_TRUE(UserInfo::getInstance().guildQuests.empty());
+    const std::vector<std::string> lines = stoppedLog();
+    for (const char* read : {"GET /v3/guild/123", "GET /v0/guild/skill/0", "GET /v0/guild/quest/123"})
+        EXPECT_EQ(countOf(lines, read), 1u) << read;
+}
+
+TEST_F(GuildServerTest, AMemberReadsItsGuildAndCompletesAQuestOnce) {
+    seedGuild();
+    start();
+    ASSERT_TRUE(answered([](auto done) { Guild::readGuild(done); }));
+    ASSERT_TRUE(answered([](auto done) { Guild::readGuildInfoMy(done); }));
+    ASSERT_TRUE(answered([](auto done) { Guild::readGuildUser(55, done); }));
+    ASSERT_TRUE(answered([](auto done) { Guild::readGuildQuest(done); }));
+    const InfoGuild& own = *UserInfo::getInstance().getGuildInfo();
+    EXPECT_EQ(own.getIdx(), 55);
+    EXPECT_EQ(own.getGuildMyGrade(), 1);
+    EXPECT_EQ(own.getName(), "Owls");
+    EXPECT_EQ(own.getMemberCount(), 2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"chat Guild-55"}));
+    EXPECT_EQ(UserInfo::getInstance().guildUsers.size(), 2u);
+    EXPECT_TRUE(own.getStanbyMember());
+    EXPECT_EQ(quest->getProgress(), 10);
+    ASSERT_EQ(UserInfo::getInstance().guildQuests.size(), 1u);
+
+    ASSERT_TRUE(answered([](auto done) { Guild::completeGuildQuest(301, done); }));
+    EXPECT_TRUE(reports.empty());
+    ASSERT_TRUE(answered([](auto done) { Guild::completeGuildQuest(301, done); }));
+    EXPECT_EQ(reports.size(), 1u);
+    ASSERT_TRUE(answered([](auto done) { Guild::readGuildQuest(done); }));
+    EXPECT_TRUE(quest->isReceived());
+    EXPECT_EQ(UserInfo::getInstance().guildQuestCount, 1);
+}
+
+TEST_F(GuildServerTest, ASummonedRaidIsReadJoinedAndClosed) {
+    seedGuild();
+    start();
+    ASSERT_TRUE(answered([](auto done) { Guild::readGuild(done); }));
+    ASSERT_TRUE(answered([](auto done) { GuildRaid::readGuildRaid(done); }));
+    EXPECT_FALSE(UserInfo::getInstance().getGuildInfo()->isRaidPhase());
+    ASSERT_TRUE(answered([](auto done) { GuildRaid::openGuildRaid(2, done); }));
+    EXPECT_TRUE(UserInfo::getInstance().getGuildInfo()->isRaidPhase());
+    ASSERT_TRUE(answered([](auto done) { GuildRaid::readGuildRaid(done); }));
+    EXPECT_TRUE(UserInfo::getInstance().getGuildInfo()->isRaidPhase());
+    EXPECT_EQ(GameManager::getInstance().guild().GetGuildRaidBossInfo(2, 2, false)->getHp(), 4000);
+    ASSERT_TRUE(answered([](auto done) { GuildRaid::joinGuildRaid(1, done); }));
+    // No free allowance is set here: the one entry is a paid one.
+    EXPECT_EQ(UserInfo::getInstance().getGuildInfo()->getRaidCountOver(), 1);
+    ASSERT_TRUE(answered([](auto done) { GuildRaid::closeGuildRaid(done); }));
+    EXPECT_FALSE(UserInfo::getInstance().getGuildInfo()->isRaidPhase());
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(GuildServerTest, TheUploadedBoardsComeBackWithTheOwnTeams) {
+    seedGuild();
+    start();
+    ASSERT_TRUE(answered([](auto done) { Guild::readGuild(done); }));
+    UserInfo& user = UserInfo::getInstance();
+    for (int team = 1; team <= 3; ++team) {
+        for (int cell = 1; cell <= 49; ++cell)
+            user.setCompanyArenaLocation(true, team, cell, cell == 30 ? 4 : 0);
+    }
+    ASSERT_TRUE(answered([](auto done) { GuildArena::updateGuildArenaLocation(done); }));
+    user.setCompanyArenaLocation(true, 2, 30, 0);
+    ASSERT_TRUE(answered([](auto done) {
+        GuildArena::readGuildArenaMyInfo(
+            [done](const char* reply, GuildArena::TeamsMap teams, platform::RefVector<InfoUnit>) {
+                GuildArena::releaseTeams(teams);
+                done(reply);
+            });
+    }));
+    EXPECT_EQ(user.getCompanyArenaLocationInIndex(true, 2, 30).slot, 4);
+    ASSERT_TRUE(answered([](auto done) {
+        GuildArena::readGuildArenaMatchingInfo(
+            [done](const char* reply, GuildArena::TeamsMap own, GuildArena::TeamsMap opponent) {
+                GuildArena::releaseTeams(own);
+                GuildArena::releaseTeams(opponent);
+                done(reply);
+            });
+    }));
+    EXPECT_EQ(user.getCompanyArenaLocationInIndex(false, 1, 3).slot, 3);
+    ASSERT_TRUE(answered([](auto done) { GuildArena::readGuildArenaRank(done); }));
+    ASSERT_TRUE(answered([](auto done) { GuildArena::finishRoundGuildArena(55, 1, 1, done); }));
+    ASSERT_TRUE(answered([](auto done) {
+        GuildArena::readGuildArenaBossInfo([done](const char* reply, GuildArena::TeamsMap teams) {
+            GuildArena::releaseTeams(teams);
+            done(reply);
+        });
+    }));
+}
+
+}  // namespace
