@@ -18,6 +18,7 @@ struct SkeletonEvent;
 }  // namespace platform
 
 class HpBar;
+class InfoEnforceSkill;
 
 // A fighter on a field: health, stats, skills, effects, damage-meter counters and the per-frame
 // behaviour, on top of the skeleton node. Made by `create` from a character record, which it
@@ -64,10 +65,15 @@ public:
     virtual void wait(float) {}
     virtual void confuseWait(float dt);
     virtual void dashHit();
-    virtual void heal(Character* healer, int skill, double amount, bool critical);
-    virtual void hit(Character* attacker, int skill, double damage, bool critical, bool showText, bool fixed);
-    virtual void pushCharacter(const platform::Vec2&, float) {}
-    virtual void pullCharacter(const platform::Vec2&) {}
+    // A heal from the healer; `noMarker` leaves out the heal marker (periodic heals).
+    virtual void heal(Character* healer, int skill, double amount, bool noMarker);
+    // One hit of raw damage. `ignored` is not read; `delayText` shows the number 0.15 s late;
+    // `counterCheck` lets the class-counter gimmick kill the attacker. Skill 0 is a basic attack,
+    // 1..5 the attacker's slots, -255 a reflected hit.
+    virtual void hit(Character* attacker, int skill, double damage, bool ignored, bool delayText, bool counterCheck);
+    // Knock-back along the bearing from `from`, and pull-in to `to`; refused by heavy actors.
+    virtual void pushCharacter(const platform::Vec2& from, float distance);
+    virtual void pullCharacter(const platform::Vec2& to);
     virtual void createSummonCharacter() {}
     virtual SummonCallback getAddSupporterSummonCallback() const { return addSupporterSummonCallback; }
     virtual void setAddSupporterSummonCallback(SummonCallback value) { addSupporterSummonCallback = std::move(value); }
@@ -81,9 +87,11 @@ public:
     virtual void removeCharacter();
     virtual void startRespawn();
     virtual void endedRespawn();
-    virtual bool isCritical(Character*, float) { return false; }
-    virtual double getCriticalDamage(Character*, float) { return 1.0; }
-    virtual double getHealIncrement(Character*) { return 1.0; }
+    // This attacker's critical roll and multiplier against the target, less `reduction` (relative).
+    virtual bool isCritical(Character* target, float reduction);
+    virtual float getCriticalDamage(Character* target, float reduction);
+    // The multiplier of healing this actor receives from the healer.
+    virtual float getHealIncrement(Character* healer);
     // The target within the record's attack range.
     virtual bool isAttackEnable();
     virtual bool isAttackEnable(const platform::Vec2& from, Character* other, float range, bool zuvuvorShort);
@@ -115,6 +123,14 @@ public:
     float getMoveSpeed() override;
     float getAttkSpeed() override;
     float getFindTargetVision() override;
+    // The damage meter sorts: a before b when a's counter is greater.
+    static bool sortSendDamage(const Character* a, const Character* b) { return a->sendDamage > b->sendDamage; }
+    static bool sortRecvDamage(const Character* a, const Character* b) { return a->recvDamage > b->recvDamage; }
+    static bool sortSendHeal(const Character* a, const Character* b) { return a->sendHeal > b->sendHeal; }
+    static bool sortRecvHeal(const Character* a, const Character* b) { return a->recvHeal > b->recvHeal; }
+    // Health-ratio orders of the team queries; a maximum of 0 counts as ratio 0.
+    static bool sortLowHP(const Character* a, const Character* b);
+    static bool sortHighHP(const Character* a, const Character* b);
     bool isEffectSkill(E_CHARACTER_EFFECT kind) const override { return isEffectSkill(static_cast<int>(kind)); }
     bool isDebuff() const override;
     bool isBuff() const override;
@@ -175,7 +191,9 @@ public:
     void moveSkillPosition(int skill, const std::function<void()>& then);
 
     // Targets and effects.
-    bool isFindTarget(bool byVision);
+    // Keeps the acting target or finds one: aggro, then a team-mate's target (when asked), then the
+    // nearest acting enemy within vision.
+    bool isFindTarget(bool useTeamTarget);
     void addEffectSkill(Character* caster, E_CHARACTER_EFFECT effect, float time, double value, bool force);
     void applyEffectSkills(float dt);
     void clearEffectSkill();
@@ -183,6 +201,107 @@ public:
 
     // The content slot the actor's abilities are read for.
     static int currentSlotType();
+
+    // Target search and team queries (character_targets.cpp). Every list holds one reference to
+    // each member, released with the list.
+    using Team = platform::RefVector<Character>;
+    // A counted copy of one of the battle's lists, null entries left out.
+    static Team teamOf(const std::vector<Character*>* list);
+    bool isFindTarget_MonPark(bool useTeamTarget) { return isFindTarget(useTeamTarget); }
+    bool isFindTarget_Auto(bool useTeamTarget) { return isFindTarget(useTeamTarget); }
+    bool isFindTarget_Arena(bool useTeamTarget) { return isFindTarget(useTeamTarget); }
+    bool isFindTarget_notLeader(bool useTeamTarget) { return isFindTarget(useTeamTarget); }
+    bool isFindTargetNext();
+    bool isFindTargetEnable();
+    int getTeamTarget();
+    float getDistanceToCharacter(const Character* other) const;
+    float getDistanceToCharacter2(const Character* other) const;
+    bool isRangeInEnemy(float range);
+    bool isRangeInAlly(float range);
+    // The enemy the aggro table ranks first, or null.
+    Character* getHighAggro();
+    Team getAvailableMyTeam();
+    Team getAvailableEnemyTeam();
+    Team getAvailableAnotherTeam();
+    Team getNearEnemy();
+    Team getNearAlly();
+    Team getRangeInEnemy(const platform::Vec2& centre, float range);
+    Team getRangeInAlly(const platform::Vec2& centre, float range);
+    // The health orders sort the battle's own list first.
+    Team getLowHpAlly();
+    Team getLowHpEnemy();
+    Team getHighHpAlly();
+    Team getHighHpEnemy();
+    Team getSkillRangeInEnemy(int skill);
+    Team getSkillRangeInEnemy(const platform::Vec2& centre, int skill);
+    Team getSkillRangeInAlly(int skill);
+    Team getSkillRangeInAnother(int skill);
+    Team getSkillRangeRectangleInEnemy(int skill);
+    Team getRandomAlly(int count);
+    Team getRandomEnemy(int count);
+    Team getRangeInRandomAlly(int count, const platform::Vec2& centre, float range);
+    Team getRangeInRandomEnemy(int count, const platform::Vec2& centre, float range);
+    Team getSkillRangeInRandomAlly(int count, int skill);
+    Team getSkillRangeInRandomEnemy(int count, int skill);
+    Team getRandomTeamTargetGroup(int count);
+    Team getRandomDebuffAlly(int count);
+
+    // Damage, healing and attack maths (character_damage.cpp, character_attack.cpp).
+    enum DAMAGE_STATE : std::int32_t {
+        DAMAGE_NORMAL = 0,
+        DAMAGE_CRITICAL = 1,
+        DAMAGE_HEAL = 2,
+        DAMAGE_CRITICAL_HEAL = 3,
+        DAMAGE_MISS = 4,
+    };
+    // What this actor would take from the attacker before caps and shields; at least 1.
+    double getExpectDamage(Character* attacker, int skill, double damage, bool rollCritical, bool critical,
+                           bool skillProc);
+    double getAttackDamage(Character* target);
+    double getSkillDamage(int skillSlot, Character* target, InfoEnforceSkill* enforce);
+    bool isEvasion(Character* attacker);
+    // The contaminated lab's last boss takes flat or class-scaled damage.
+    double calcSpywareRecvDamage(Character* attacker, int unused, double damage);
+    // A basic-attack hit with its side effects; damage 0 is worked out here.
+    void defaultAttack(Character* target, double damage);
+    // The floating number and the buff text over the actor; the HP bar's text layer draws them.
+    virtual void drawDmg(std::int64_t number, Character* from, DAMAGE_STATE kind, bool delay);
+    virtual void drawBuffText(const std::string& text);
+    // Ability n of this actor's record, read with the actors c1 and c2 (either may be null) for the
+    // current battle's slot type; 0 without a record.
+    virtual double abilityOf(int ability, const Character* c1, const Character* c2) const;
+
+    // Battle stats (character_stats.cpp).
+    void setMaxHp(std::int64_t value);
+    void setCurrentHP(std::int64_t value) { currentHP = value; }
+    void updateHPBoost();
+    int getShieldHP() const;
+    float getPercentShield();
+    float getBarPercentHP();
+    float getBarPercentShield();
+    // The seconds since the side effect of ability 33..42 last fired; other abilities have none.
+    void setAtkPerTime(E_CHARACTER_ABILITY ability, float seconds);
+    float getAtkPerTime(E_CHARACTER_ABILITY ability) const;
+
+    // Damage meter counters (character_damage_meter.cpp).
+    void setSendDamage(double value) { sendDamage = value; }
+    void setRecvDamage(double value) { recvDamage = value; }
+    void setSendHeal(double value) { sendHeal = value; }
+    void setRecvHeal(double value) { recvHeal = value; }
+    void setSendKill(double value) { sendKill = value; }
+    void setRecvKill(double value) { recvKill = value; }
+    void setTempSendDamage(double value) { tempSendDamage = value; }
+    void setMeterTime(double value) { meterTime = value; }
+    double getSendDamage() const { return sendDamage; }
+    double getRecvDamage() const { return recvDamage; }
+    double getSendHeal() const { return sendHeal; }
+    double getRecvHeal() const { return recvHeal; }
+    double getSendKill() const { return sendKill; }
+    double getRecvKill() const { return recvKill; }
+    double getTempSendDamage() const { return tempSendDamage; }
+    double getMeterTime() const { return meterTime; }
+    // The meter of the player's hero in its deck slot, kept from the last battle on the field.
+    void loadDamageMeter();
 
     const char* getTypeName() const override { return "Character"; }
 
@@ -252,6 +371,8 @@ public:
     SummonCallback removeSupporterSummonCallback;
     std::function<void()> dieCallback;
     bool isForcedTamedMonster = false;
+    // The summoner a summoned unit credits its damage and healing to; not held.
+    Character* summonOwner = nullptr;
 
     // One status effect on the actor; the caster is held while the effect lasts.
     struct ActiveEffect {
@@ -259,6 +380,7 @@ public:
         platform::RefPtr<Character> caster;
         float time = 0.0f;
         double value = 0.0;
+        double initialValue = 0.0;
     };
     std::vector<ActiveEffect> effects;
 
@@ -273,6 +395,23 @@ protected:
 
 private:
     static std::vector<const CombatActor*> listOf(const std::vector<Character*>* team);
+    // getMaxHP for the const readers; it refreshes `maxHP` as every call does.
+    std::int64_t currentMaxHP() const { return const_cast<Character*>(this)->getMaxHP(); }
+    // The sum of the values of every active effect of the kind, and the values in list order.
+    double sumOfEffect(E_CHARACTER_EFFECT kind) const;
+    std::vector<double> valuesOfEffect(E_CHARACTER_EFFECT kind) const;
+    // Spends the shields on the damage, crediting their casters; returns what is left.
+    double spendShields(double damage);
+    void applyHitToHealth(Character* attacker, double damage, double& remaining);
+    void healAfterHit(Character* attacker, bool critical, double remaining);
+    // Whether the skill record of this attacker's slot has the effect type in effect slot 1 or 2.
+    bool skillHasEffectType(int skill, int effectType) const;
+    // A basic attack's side effect of ability 33..40 may fire: its timer has reached the minimum.
+    bool atkPerTimeReady(int ability) const;
+    // The sector and box tests of the skill range queries.
+    Team sectorQuery(std::vector<Character*>* list, const platform::Vec2* centre, int skill, bool scaleByRange,
+                     bool wrap, bool visibleOnly);
+    static Team randomPick(const Team& candidates, int count);
     // Reports the death to the battle or the arena, by content.
     void reportDeath(Character* killer);
     void placeHpBar();

@@ -394,10 +394,7 @@ void Character::endedRespawn() {
     }
     state = STATE_IDLE;
     resetCharacter();
-    if (hpBoostRate > 0.0f) {
-        maxHP = currentHP = static_cast<std::int64_t>(hpBoostRate * static_cast<float>(getMaxHP()));
-        baseMaxHP = static_cast<float>(maxHP);
-    }
+    updateHPBoost();
     startCharacter();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/ref_vector.h"
 #include "platform/scene/layer.h"
 
+class Character;
 class PopupBase;
 
 // The head-up display of the main scene. One exists while the main scene does.
@@ -31,6 +32,10 @@ public:
     virtual void endedMainQuestAuto();
     // The fly-in of a received reward towards the bottom menu.
     virtual void showMailboxEffect();
+
+    // A hero's target button: the next target in vision when it has one, else a search, with the
+    // "nothing to target" toast when that finds nobody.
+    void onClick_Skill(Character* hero);
 
     // Redraws the top bar (currencies, level, experience); counted until the bar is built.
     virtual void drawTopInfo() { ++topInfoDraws; }

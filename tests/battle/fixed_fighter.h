@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "battle/character.h"
+
+// A fighter whose abilities a test fixes (13 and 14 read 1, 8 reads 1.5, every other 0 unless
+// set) and that records the numbers and texts it is asked to draw.
+class FixedFighter : public Character {
+public:
+    struct Drawn {
+        std::int64_t number;
+        Character* from;
+        DAMAGE_STATE kind;
+        bool delay;
+    };
+
+    // Set up as the factory sets up every actor.
+    static FixedFighter* make(InfoCharacter* info, bool mine, PLACE place);
+
+    double abilityOf(int ability, const Character*, const Character*) const override {
+        const auto found = abilities.find(ability);
+        return found != abilities.end() ? found->second : 0.0;
+    }
+    void drawDmg(std::int64_t number, Character* from, DAMAGE_STATE kind, bool delay) override {
+        drawn.push_back({number, from, kind, delay});
+    }
+    void drawBuffText(const std::string& text) override { buffTexts.push_back(text); }
+    void addAggro(Character* from, double value, bool) override { aggro.push_back({from, value}); }
+
+    std::map<int, double> abilities{{8, 1.5}, {13, 1.0}, {14, 1.0}};
+    std::vector<Drawn> drawn;
+    std::vector<std::string> buffTexts;
+    std::vector<std::pair<Character*, double>> aggro;
+};
