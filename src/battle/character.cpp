@@ -75,8 +75,6 @@ bool Character::isAttackEnable(const platform::Vec2& from, Character* other, flo
 
 bool Character::isAttackDelay() { return getAttkSpeed() > attackDelayTime; }
 
-void Character::addAggro(Character*, double, bool) {}
-
 void Character::dashHit() { addEffectSkill(this, EFFECT_MARK_DASH_HIT, 0.0f, 0.0, false); }
 
 bool Character::isEffectSkill(int kind) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/character_node.h"
+#include "battle/info_aggro_data.h"
 #include "data/characters/combat_actor.h"
 #include "data/characters/e_character.h"
 #include "platform/core/color.h"
@@ -205,6 +206,9 @@ public:
     // Target search and team queries (character_targets.cpp). Every list holds one reference to
     // each member, released with the list.
     using Team = platform::RefVector<Character>;
+    // Pets, eggs, carrots, buildings and stones (and an actor without a record): they never look
+    // for a target nor take aggro.
+    static bool isObjectKind(const InfoCharacter* record);
     // A counted copy of one of the battle's lists, null entries left out.
     static Team teamOf(const std::vector<Character*>* list);
     bool isFindTarget_MonPark(bool useTeamTarget) { return isFindTarget(useTeamTarget); }
@@ -282,6 +286,25 @@ public:
     // The seconds since the side effect of ability 33..42 last fired; other abilities have none.
     void setAtkPerTime(E_CHARACTER_ABILITY ability, float seconds);
     float getAtkPerTime(E_CHARACTER_ABILITY ability) const;
+
+    // Aggro (character_aggro.cpp): the threat each enemy has built up against this actor.
+    // The entry of the enemy, made at -1 when the enemy is on the opposing side and has none; null
+    // for anyone else.
+    InfoAggroData* findAggroDataInfo(Character* enemy);
+    // Appends an entry without looking for one; the battle seeds the relic-defense enemies with it.
+    InfoAggroData* createAggroDataInfo(Character* enemy, double value);
+    double getAggroDataInfo(Character* enemy);
+    double addAggroDataInfo(Character* enemy, double value);
+    // Makes the actor the target; the player's heroes keep theirs outside the arena.
+    void changeAggro(Character* other);
+    void resetAggro();
+    // Empties the table, except in the relic defense, whose seeded entries outlast a reset.
+    void clearAggro();
+    // How many visible enemies have this actor as their target.
+    int getAggroCount();
+    // A monster or boss record that is a tamed creature, or an actor forced to count as one.
+    bool isTamedMonster(const InfoCharacter* record) const;
+    platform::RefVector<InfoAggroData> aggroList;
 
     // Damage meter counters (character_damage_meter.cpp).
     void setSendDamage(double value) { sendDamage = value; }

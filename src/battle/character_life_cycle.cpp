@@ -362,6 +362,7 @@ void Character::resetCharacter() {
     currentHP = getMaxHP();
     branch->resetCharacter();
     clearEffectSkill();
+    clearAggro();
     for (platform::RefVector<Character>& applied : skillEffectApplyCharacters) applied.clear();
     if (hpBar) {
         hpBar->reset();
@@ -519,6 +520,8 @@ void Character::reportDeath(Character* killer) {
 }
 
 void Character::removeCharacter() {
+    // Entries hold their enemies; a removed actor lets go of them whatever the content.
+    aggroList.clear();
     auto drop = [](auto*& node) {
         if (!node) return;
         node->removeAllChildren();

@@ -26,21 +26,6 @@ bool targetsActing(const Character* actor) {
     return actor != nullptr && CharacterNode::isActingState(actor->getState());
 }
 
-// The types that never look for a target: pets, eggs, carrots, buildings and stones.
-bool targetsNeverSearches(const InfoCharacter* record) {
-    if (record == nullptr) return true;
-    switch (record->getType()) {
-        case E_CHARACTER_TYPE::PET:
-        case E_CHARACTER_TYPE::EGG:
-        case E_CHARACTER_TYPE::CARROT:
-        case E_CHARACTER_TYPE::BUILDING:
-        case E_CHARACTER_TYPE::STONE_STATUE:
-            return true;
-        default:
-            return false;
-    }
-}
-
 float targetsHealthRatio(const Character* actor) {
     // A maximum of 0 would make the ratio NaN and the sort's order undefined.
     if (actor->maxHP == 0) return 0.0f;
@@ -69,6 +54,20 @@ TargetsTeam targetsAvailable(const std::vector<Character*>* list, bool visibleOn
 
 }  // namespace
 
+bool Character::isObjectKind(const InfoCharacter* record) {
+    if (record == nullptr) return true;
+    switch (record->getType()) {
+        case E_CHARACTER_TYPE::PET:
+        case E_CHARACTER_TYPE::EGG:
+        case E_CHARACTER_TYPE::CARROT:
+        case E_CHARACTER_TYPE::BUILDING:
+        case E_CHARACTER_TYPE::STONE_STATUE:
+            return true;
+        default:
+            return false;
+    }
+}
+
 Character::Team Character::teamOf(const std::vector<Character*>* list) {
     Team copy;
     if (list == nullptr) return copy;
@@ -84,7 +83,7 @@ bool Character::sortLowHP(const Character* a, const Character* b) { return targe
 bool Character::sortHighHP(const Character* a, const Character* b) { return targetsHealthRatio(a) > targetsHealthRatio(b); }
 
 bool Character::isFindTarget(bool useTeamTarget) {
-    if (targetsNeverSearches(info)) return false;
+    if (isObjectKind(info)) return false;
     if (isTarget()) return true;
     setTarget(nullptr);
     if (place != PLACE_MONPARK) {

@@ -155,6 +155,7 @@ void Character::playBehaviorByState(float dt) {
         }
         return;
     }
+    resetAggro();
     setTarget(nullptr);
     wait(dt);
 }

@@ -7,7 +7,7 @@
 #include "battle/character.h"
 
 // A fighter whose abilities a test fixes (13 and 14 read 1, 8 reads 1.5, every other 0 unless
-// set) and that records the numbers and texts it is asked to draw.
+// set) and that records the numbers, texts and aggro it is given.
 class FixedFighter : public Character {
 public:
     struct Drawn {
@@ -28,10 +28,15 @@ public:
         drawn.push_back({number, from, kind, delay});
     }
     void drawBuffText(const std::string& text) override { buffTexts.push_back(text); }
-    void addAggro(Character* from, double value, bool) override { aggro.push_back({from, value}); }
+    void addAggro(Character* from, double value, bool taunt) override {
+        aggro.push_back({from, value});
+        if (realAggro) Character::addAggro(from, value, taunt);
+    }
 
     std::map<int, double> abilities{{8, 1.5}, {13, 1.0}, {14, 1.0}};
     std::vector<Drawn> drawn;
     std::vector<std::string> buffTexts;
     std::vector<std::pair<Character*, double>> aggro;
+    // Whether the aggro a hit adds also goes into the actor's table.
+    bool realAggro = false;
 };
