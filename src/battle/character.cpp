@@ -77,47 +77,6 @@ bool Character::isAttackDelay() { return getAttkSpeed() > attackDelayTime; }
 
 void Character::dashHit() { addEffectSkill(this, EFFECT_MARK_DASH_HIT, 0.0f, 0.0, false); }
 
-bool Character::isEffectSkill(int kind) const {
-    return std::any_of(effects.begin(), effects.end(), [kind](const ActiveEffect& one) { return one.kind == kind; });
-}
-
-std::vector<CombatActor::Effect> Character::findEffectSkill(int kind) const {
-    std::vector<Effect> found;
-    for (const ActiveEffect& one : effects) {
-        if (one.kind == kind) found.push_back({one.caster.get(), static_cast<float>(one.value)});
-    }
-    return found;
-}
-
-bool Character::isBuff() const {
-    return std::any_of(effects.begin(), effects.end(), [](const ActiveEffect& one) { return isBuffEffect(one.kind); });
-}
-
-bool Character::isDebuff() const {
-    return std::any_of(effects.begin(), effects.end(), [](const ActiveEffect& one) { return isDebuffEffect(one.kind); });
-}
-
-void Character::addEffectSkill(Character* caster, E_CHARACTER_EFFECT effect, float time, double value, bool) {
-    ActiveEffect added;
-    added.kind = effect;
-    added.caster = caster;
-    added.time = time;
-    added.value = value;
-    added.initialValue = value;
-    effects.push_back(std::move(added));
-}
-
-void Character::applyEffectSkills(float dt) {
-    // Markers (time 0) stay until the effects are cleared; timed effects run out.
-    std::erase_if(effects, [dt](ActiveEffect& one) {
-        if (one.time <= 0.0f) return false;
-        one.time -= dt;
-        return one.time <= 0.0f;
-    });
-}
-
-void Character::clearEffectSkill() { effects.clear(); }
-
 std::vector<const CombatActor*> Character::listOf(const std::vector<Character*>* team) {
     if (team == nullptr) return {};
     return {team->begin(), team->end()};

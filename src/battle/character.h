@@ -195,9 +195,27 @@ public:
     // Keeps the acting target or finds one: aggro, then a team-mate's target (when asked), then the
     // nearest acting enemy within vision.
     bool isFindTarget(bool useTeamTarget);
-    void addEffectSkill(Character* caster, E_CHARACTER_EFFECT effect, float time, double value, bool force);
+    struct ActiveEffect;
+    // Status effects (character_effects.cpp). Adds one after the holder's resistances and
+    // immunities; null when refused. The entry stays valid until the list next changes.
+    ActiveEffect* addEffectSkill(Character* caster, E_CHARACTER_EFFECT effect, float time, double value, bool force);
+    // The per-frame tick: periodic heals, damage and shield growth once per whole second, expiry.
     void applyEffectSkills(float dt);
+    // Ends every effect, forced ones included.
     void clearEffectSkill();
+    // Ends one effect; a forced one only with force.
+    void clearEffectSkill(const ActiveEffect* node, bool force);
+    // Ends the effects of a kind: without a source each with the force given; with one, those it
+    // cast, or every one of the kind with force.
+    void clearEffectSkill(E_CHARACTER_EFFECT effect, Character* source, bool force);
+    // The first buff (100..139) or debuff (200..225) of the kind cast by the caster; null for none.
+    ActiveEffect* findEffectBuffSkill(Character* caster, E_CHARACTER_EFFECT effect);
+    ActiveEffect* findEffectDebuffSkill(Character* caster, E_CHARACTER_EFFECT effect);
+    std::vector<ActiveEffect*> findEffectBuffSkill();
+    std::vector<ActiveEffect*> findEffectDebuffSkill();
+    // Dispel and cleanse: `count` random unforced ones, or every one for 0.
+    void clearEffectSkillBuff(int count);
+    void clearEffectSkillDebuff(int count);
     void removeAllSummons();
 
     // The content slot the actor's abilities are read for.
@@ -404,8 +422,15 @@ public:
         float time = 0.0f;
         double value = 0.0;
         double initialValue = 0.0;
+        float totalTime = 0.0f;
+        // The previous tick's frame time; 0 after every (re)fill.
+        float beforeDeltaTime = 0.0f;
+        bool forced = false;
+        // Tells the entry apart while the list changes under a tick.
+        std::uint64_t serial = 0;
     };
     std::vector<ActiveEffect> effects;
+    std::uint64_t effectSerial = 0;
 
 protected:
     Character();
@@ -418,6 +443,12 @@ protected:
 
 private:
     static std::vector<const CombatActor*> listOf(const std::vector<Character*>* team);
+    // The stun's reset of the most advanced skill cool time.
+    void resetMostAdvancedCoolTime();
+    // Whether a debuff meets its resistance (spending a guard charge) and is refused; otherwise its
+    // time shrinks by the resistance.
+    bool resistsDebuff(float& time);
+    void endEffect(std::size_t index);
     // getMaxHP for the const readers; it refreshes `maxHP` as every call does.
     std::int64_t currentMaxHP() const { return const_cast<Character*>(this)->getMaxHP(); }
     // The sum of the values of every active effect of the kind, and the values in list order.

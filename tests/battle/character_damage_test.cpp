@@ -214,7 +214,7 @@ TEST_F(CharacterDamageTest, TheExpectedDamageAppliesDefenceAndTheTakenModifiers)
     const std::vector<Case> cases = {
         {"plain", 0, {}, false, false, 100},
         {"defence halves", 0.5, {}, false, false, 50},
-        {"taken down", 0, {{EFFECT_DAMAGE_TAKEN_DOWN, 0.2}}, false, false, 80},
+        {"taken down", 0, {{EFFECT_DAMAGE_TAKEN_DOWN, 0.25}}, false, false, 75},
         {"taken up and wound", 0, {{EFFECT_DAMAGE_TAKEN_UP, 0.5}, {EFFECT_WOUND, 0.2}}, false, false, 180},
         {"near attacker reads attack taken up", 0, {{EFFECT_ATTACK_DAMAGE_TAKEN_UP, 0.5}}, false, false, 150},
         {"near attacker skips magic taken up", 0, {{EFFECT_MAGIC_DAMAGE_TAKEN_UP, 0.5}}, false, false, 100},
