@@ -19,6 +19,7 @@ struct SkeletonEvent;
 }  // namespace platform
 
 class HpBar;
+class InfoCharacterRandomSkill;
 class InfoEnforceSkill;
 
 // A fighter on a field: health, stats, skills, effects, damage-meter counters and the per-frame
@@ -186,6 +187,28 @@ public:
     bool isSkillEnable(int skill);
     bool isTargetSkillEnable(int skill, bool flag);
     void calculateCoolTime(float dt);
+    // Skill cool times (character_cool_times.cpp), for skills 1..3: the elapsed time, the full
+    // time, and the cap the per-frame step runs up to (the full time without the supporter rate).
+    void setSkillCoolTime(int skill, float elapsed);
+    float getSkillCooltimeCurrent(int skill) const;
+    float getSkillCooltime(int skill) const { return getFullCoolTime(skill); }
+    float getSCTime(int skill) const;
+    // What is left of the supporter skill's full time after the elapsed time of `skill`.
+    float getRestSkillCoolTime(int skill) const;
+    // Every elapsed time set to that fraction of its full time (1 readies them all).
+    void resetSkillCooltime(float fraction);
+    void initEnforceSkill();
+    bool isEnforcePassiveEnable() const;
+    // The add-on skills of the add-on number, shuffled and picked as its rows' pick count says,
+    // kinds in `excluded` skipped.
+    static platform::RefVector<InfoCharacterRandomSkill> getAddOnSkill(int addOn, const std::vector<int>& excluded);
+    static platform::RefVector<InfoCharacterRandomSkill> pickAddOnSkills(const std::vector<InfoCharacterRandomSkill*>& rows,
+                                                                         const std::vector<int>& excluded);
+    // A timed death, counted down by the per-frame update.
+    void setDieAfterFewSec(float seconds) {
+        dieAfterFewSec = true;
+        dieAfterFewSecTime = seconds;
+    }
     void initSkillEffectApplyCharacter(int skill);
     void resetEnforceSkillCount();
     // Brings the actor within reach of its target for the skill, then runs `then`.
