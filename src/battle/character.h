@@ -347,6 +347,23 @@ public:
     bool isTamedMonster(const InfoCharacter* record) const;
     platform::RefVector<InfoAggroData> aggroList;
 
+    // Skill effect application (character_skill_effects.cpp): a skill's effect slots landing on
+    // this target. Type 0 applies slots 1..3 once per cast, 1 slot 1, 2 slots 2 and 3.
+    enum APPLY_SKILL_EFFECT_TYPE : std::int32_t { APPLY_ALL_ONCE = 0, APPLY_FIRST = 1, APPLY_REST = 2 };
+    // A time of -1 takes the slot's own duration.
+    void applySkillEffect(Character* caster, int skill, APPLY_SKILL_EFFECT_TYPE type, int time1, int time2, int time3);
+    void applySkillEffect(Character* caster, int skill, const platform::Vec2& position, bool force,
+                          APPLY_SKILL_EFFECT_TYPE type, int time1, int time2, int time3);
+    // One effect by the side and kind rules: amounts worked out, never-stored kinds carried out.
+    void applySkillEffect(Character* caster, int skill, E_CHARACTER_EFFECT effect, float value, float time, bool force,
+                          const platform::Vec2& position);
+    void applyEnforceSkillEffect(Character* caster, int skill, InfoEnforceSkill* record, const platform::Vec2& position,
+                                 bool force);
+    bool isSkillEffectApplyCharacter(int skill, Character* target) const;
+    void addSkillEffectApplyCharacter(int skill, Character* target);
+    // The skill (not a basic attack nor a reflection) has the effect in effect slot 1 or 2.
+    bool isExistSkillInfoEffect(int skill, E_CHARACTER_EFFECT effect) const;
+
     // Damage meter counters (character_damage_meter.cpp).
     void setSendDamage(double value) { sendDamage = value; }
     void setRecvDamage(double value) { recvDamage = value; }
