@@ -204,6 +204,12 @@ public:
     static platform::RefVector<InfoCharacterRandomSkill> getAddOnSkill(int addOn, const std::vector<int>& excluded);
     static platform::RefVector<InfoCharacterRandomSkill> pickAddOnSkills(const std::vector<InfoCharacterRandomSkill*>& rows,
                                                                          const std::vector<int>& excluded);
+    // A supporter's entrance (character_supporter_entrance.cpp): it shows beside the leader in its
+    // summoning circle and casts its skill when the circle's animation ends; a skill not ready goes
+    // to the supporter callback instead.
+    void playSupportSkill();
+    void supporterEffectEventListener(platform::TrackEntry* entry, const platform::SkeletonEvent& event);
+    void supporterEffectCompleteListener(platform::TrackEntry* entry);
     // A timed death, counted down by the per-frame update.
     void setDieAfterFewSec(float seconds) {
         dieAfterFewSec = true;
@@ -483,6 +489,8 @@ protected:
 
 private:
     static std::vector<const CombatActor*> listOf(const std::vector<Character*>* team);
+    // Keeps the actor's skeleton on the summoning circle's character bone.
+    void followSupporterBone();
     // The stun's reset of the most advanced skill cool time.
     void resetMostAdvancedCoolTime();
     // Whether a debuff meets its resistance (spending a guard charge) and is refused; otherwise its

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "battle/character.h"
+#include "battle_field.h"
+#include "data/characters/info_monster.h"
+#include "data/skills/info_skill.h"
+#include "fixed_fighter.h"
+#include "platform/core/random.h"
+
+namespace {
+
+// A record with a skill in slot 1, so that the supporter has something to cast.
+class EntranceRecord : public InfoMonster {
+public:
+    using InfoCharacter::setInfoSkill;
+};
+
+class SupporterEntranceTest : public BattleFieldTest {
+protected:
+    void SetUp() override {
+        BattleFieldTest::SetUp();
+        leader = FixedFighter::make(hero(101), true, CharacterNode::PLACE_FIELD);
+        place(leader, true, {200, 300});
+        leader->setLeader(true);
+        record = new EntranceRecord;
+        record->setType(E_CHARACTER_TYPE::MONSTER);
+        record->setIdx(78);
+        record->setRid(1);
+        skill = new InfoSkill;
+        record->setInfoSkill(1, skill);
+        helper = FixedFighter::make(record, true, CharacterNode::PLACE_FIELD);
+        place(helper, true, {700, 700});
+        helper->isSupporter(true, [this](Character* who, bool ready) { calls.push_back({who, ready}); });
+        helper->supporterSkillSlot = 1;
+    }
+
+    void TearDown() override {
+        BattleFieldTest::TearDown();
+        skill->release();
+        static_cast<platform::Ref*>(record)->release();
+    }
+
+    FixedFighter* leader = nullptr;
+    FixedFighter* helper = nullptr;
+    EntranceRecord* record = nullptr;
+    InfoSkill* skill = nullptr;
+    std::vector<std::pair<Character*, bool>> calls;
+};
+
+TEST_F(SupporterEntranceTest, AReadySupporterStandsBesideTheLeaderAndOneNotReadyReportsBack) {
+    const auto within = [](float v, float anchor) {
+        return (v >= anchor - 100 && v <= anchor - 60) || (v >= anchor + 60 && v <= anchor + 100);
+    };
+    for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        SCOPED_TRACE(seed);
+        platform::Random::seedEngine(seed);
+        helper->playSupportSkill();
+        EXPECT_TRUE(within(helper->getPositionX(), 200)) << helper->getPositionX();
+        EXPECT_TRUE(within(helper->getPositionY(), 300)) << helper->getPositionY();
+        EXPECT_TRUE(helper->supporterShowing);
+        EXPECT_TRUE(helper->isVisible());
+    }
+    EXPECT_TRUE(calls.empty());
+
+    helper->skillUnlock[0] = false;
+    helper->playSupportSkill();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].first, helper);
+    EXPECT_FALSE(calls[0].second);
+}
+
+}  // namespace
