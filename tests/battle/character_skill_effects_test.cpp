@@ -11,22 +11,12 @@
 
 namespace {
 
-// A monster record whose skill slots a test fills.
-class SkilledMonster : public InfoMonster {
-public:
-    using InfoCharacter::setInfoSkill;
-};
-
 class CharacterSkillEffectsTest : public BattleFieldTest {
 protected:
     void SetUp() override {
         BattleFieldTest::SetUp();
-        record = new SkilledMonster;
-        record->setType(E_CHARACTER_TYPE::MONSTER);
-        record->setIdx(77);
-        record->setRid(1);
         skill = new InfoSkill;
-        record->setInfoSkill(1, skill);
+        record = SkilledMonster::withSkill(77, skill);
         caster = FixedFighter::make(record, false, CharacterNode::PLACE_FIELD);
         place(caster, false, {100, 100});
         caster->setMaxHp(1000);

@@ -11,12 +11,6 @@
 
 namespace {
 
-// A record with a skill in slot 1, so that the supporter has something to cast.
-class EntranceRecord : public InfoMonster {
-public:
-    using InfoCharacter::setInfoSkill;
-};
-
 class SupporterEntranceTest : public BattleFieldTest {
 protected:
     void SetUp() override {
@@ -24,12 +18,8 @@ protected:
         leader = FixedFighter::make(hero(101), true, CharacterNode::PLACE_FIELD);
         place(leader, true, {200, 300});
         leader->setLeader(true);
-        record = new EntranceRecord;
-        record->setType(E_CHARACTER_TYPE::MONSTER);
-        record->setIdx(78);
-        record->setRid(1);
         skill = new InfoSkill;
-        record->setInfoSkill(1, skill);
+        record = SkilledMonster::withSkill(78, skill);
         helper = FixedFighter::make(record, true, CharacterNode::PLACE_FIELD);
         place(helper, true, {700, 700});
         helper->isSupporter(true, [this](Character* who, bool ready) { calls.push_back({who, ready}); });
@@ -44,7 +34,7 @@ protected:
 
     FixedFighter* leader = nullptr;
     FixedFighter* helper = nullptr;
-    EntranceRecord* record = nullptr;
+    SkilledMonster* record = nullptr;
     InfoSkill* skill = nullptr;
     std::vector<std::pair<Character*, bool>> calls;
 };

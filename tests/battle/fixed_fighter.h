@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/character.h"
+#include "data/characters/info_monster.h"
 
 // A fighter whose abilities a test fixes (13 and 14 read 1, 8 reads 1.5, every other 0 unless
 // set) and that records the numbers, texts and aggro it is given.
@@ -39,4 +40,19 @@ public:
     std::vector<std::pair<Character*, double>> aggro;
     // Whether the aggro a hit adds also goes into the actor's table.
     bool realAggro = false;
+};
+
+// A monster record holding one skill in slot 1, which the test keeps and releases.
+class SkilledMonster : public InfoMonster {
+public:
+    using InfoCharacter::setInfoSkill;
+
+    static SkilledMonster* withSkill(int idx, InfoSkill* skill) {
+        auto* made = new SkilledMonster;
+        made->setType(E_CHARACTER_TYPE::MONSTER);
+        made->setIdx(idx);
+        made->setRid(1);
+        made->setInfoSkill(1, skill);
+        return made;
+    }
 };
