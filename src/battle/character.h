@@ -497,6 +497,8 @@ private:
     // time shrinks by the resistance.
     bool resistsDebuff(float& time);
     void endEffect(std::size_t index);
+    // Hero 155's ended attack or critical buff spreads to its team while its switch is on.
+    void spreadHero155(const ActiveEffect& ended);
     // getMaxHP for the const readers; it refreshes `maxHP` as every call does.
     std::int64_t currentMaxHP() const { return const_cast<Character*>(this)->getMaxHP(); }
     // The sum of the values of every active effect of the kind, and the values in list order.

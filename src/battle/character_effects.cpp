@@ -12,6 +12,7 @@
 #include "battle/units/u143_melmel.h"
 #include "data/characters/info_character.h"
 #include "data/game_manager.h"
+#include "data/skills/info_skill.h"
 #include "platform/core/random.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "toolkit/language.h"
@@ -23,6 +24,7 @@ constexpr int kEffectsHealerClass = 5;
 constexpr int kEffectsBigSize = 4;
 constexpr int kEffectsProvokeMarkerTag = 44444;
 constexpr double kEffectsGuardCharge = 0.25;
+constexpr int kEffectsSpreadingHero = 155;
 
 bool effectsMarkerKind(int kind) { return (kind >= 1 && kind <= 11) || (kind >= 300 && kind <= 305) || (kind >= 400 && kind <= 407); }
 
@@ -280,6 +282,8 @@ void Character::endEffect(std::size_t index) {
             break;
     }
     const int hero = effectsIndexOf(*this);
+    if (hero == kEffectsSpreadingHero && (ended.kind == EFFECT_HERO155_ATTACK || ended.kind == EFFECT_HERO155_CRITICAL))
+        spreadHero155(ended);
     if (hero == 143) {
         if (auto* melmel = dynamic_cast<U143_Melmel*>(this)) {
             if (ended.kind == EFFECT_DODGE) melmel->passiveStack2 = 0;
@@ -292,6 +296,26 @@ void Character::endEffect(std::size_t index) {
         }
     } else if (hero == 141 && ended.kind == EFFECT_SPLASH_ATTACK) {
         if (auto* ashe = dynamic_cast<U141_Ashe*>(this)) ashe->stack = 0;
+    }
+}
+
+void Character::spreadHero155(const ActiveEffect& ended) {
+    const bool attack = ended.kind == EFFECT_HERO155_ATTACK;
+    const E_CHARACTER_EFFECT gate = attack ? EFFECT_HERO155_SPREAD_A : EFFECT_HERO155_SPREAD_B;
+    if (!std::any_of(effects.begin(), effects.end(), [gate](const ActiveEffect& one) { return one.kind == gate && one.time != 0.0f; }))
+        return;
+    const E_CHARACTER_EFFECT spread = attack ? EFFECT_ALL_ATTACK_UP : EFFECT_CRITICAL_DAMAGE_UP;
+    const InfoSkill* record = info->getInfoSkill(attack ? 4 : 5);
+    const float time = record != nullptr ? record->getEffectTime(1) : 0.0f;
+    for (Character* member : teamOf(myTeam)) {
+        if (effectsIndexOf(*member) == kEffectsSpreadingHero) {
+            // Its own running spread lasts longer instead of stacking.
+            if (ActiveEffect* own = findEffectBuffSkill(this, spread)) {
+                own->time += time;
+                continue;
+            }
+        }
+        member->addEffectSkill(this, spread, time, ended.value, false);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "battle_field.h"
 #include "data/game_manager.h"
 #include "fixed_fighter.h"
+#include "data/skills/info_skill.h"
 #include "platform/runtime/director.h"
 #include "platform/runtime/scheduler.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -168,6 +169,54 @@ TEST_F(CharacterEffectsTest, SupportersAndActorsOutOfPlayTakeNothingButTheDeathM
     holder->setState(CharacterNode::STATE_DIE);
     EXPECT_EQ(holder->addEffectSkill(caster, EFFECT_ATTACK_UP, 5.0f, 0.1, false), nullptr);
     EXPECT_NE(holder->addEffectSkill(holder, EFFECT_MARK_DEATH, 0.0f, 0, false), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class Hero155SpreadTest : public CharacterEffectsTest {
+protected:
+    void SetUp() override {
+        CharacterEffectsTest::SetUp();
+        fourth = new InfoSkill;
+        fourth->setEffectTime(1, 3.0f);
+        record = SkilledMonster::withSkill(155, nullptr);
+        record->setInfoSkill(4, fourth);
+        spreader = FixedFighter::make(record, true, CharacterNode::PLACE_FIELD);
+        place(spreader, true, {120, 100});
+        spreader->setMaxHp(1000);
+    }
+
+    void TearDown() override {
+        CharacterEffectsTest::TearDown();
+        fourth->release();
+        static_cast<platform::Ref*>(record)->release();
+    }
+
+    InfoSkill* fourth = nullptr;
+    SkilledMonster* record = nullptr;
+    FixedFighter* spreader = nullptr;
+};
+
+TEST_F(Hero155SpreadTest, AnEndedAttackBuffSpreadsToTheTeamWhileTheSwitchIsOn) {
+    spreader->addEffectSkill(spreader, EFFECT_HERO155_ATTACK, 1.0f, 0.3, false);
+    spreader->applyEffectSkills(1.5f);
+    EXPECT_TRUE(caster->findEffectSkill(EFFECT_ALL_ATTACK_UP).empty());
+
+    spreader->addEffectSkill(spreader, EFFECT_HERO155_SPREAD_A, 9.0f, 0, false);
+    spreader->addEffectSkill(spreader, EFFECT_HERO155_ATTACK, 1.0f, 0.3, false);
+    spreader->applyEffectSkills(1.5f);
+    ASSERT_EQ(caster->findEffectSkill(EFFECT_ALL_ATTACK_UP).size(), 1u);
+    EXPECT_FLOAT_EQ(caster->findEffectSkill(EFFECT_ALL_ATTACK_UP)[0].value, 0.3f);
+    EXPECT_FLOAT_EQ(timeOf(spreader->findEffectBuffSkill(spreader, EFFECT_ALL_ATTACK_UP)), 3.0f);
+
+    // Its own spread lasts longer; the others get one more.
+    spreader->addEffectSkill(spreader, EFFECT_HERO155_ATTACK, 1.0f, 0.3, false);
+    spreader->applyEffectSkills(1.5f);
+    EXPECT_EQ(spreader->findEffectSkill(EFFECT_ALL_ATTACK_UP).size(), 1u);
+    EXPECT_FLOAT_EQ(timeOf(spreader->findEffectBuffSkill(spreader, EFFECT_ALL_ATTACK_UP)), 4.5f);
+    EXPECT_EQ(caster->findEffectSkill(EFFECT_ALL_ATTACK_UP).size(), 2u);
 }
 
 }  // namespace
