@@ -67,6 +67,10 @@ public:
     virtual void killEnemyIndiana(Character*) {}
     virtual void killEnemyTribeTower(Character*) {}
 
+    // The battle's state number: 2 once a timed content has ended.
+    virtual int getBattleState() const { return battleState; }
+    virtual void setBattleState(int value) { battleState = value; }
+
     // Offers the character tables what their formulas read of the battle and the main scene;
     // run once as the program starts.
     static void RegisterBattlefield();
@@ -84,6 +88,7 @@ private:
     int guildRaidTile = 0;
     int guildRaidIndex = 0;
     int slotType = 0;
+    int battleState = 0;
     std::vector<Character*> myTeam;
     std::vector<Character*> myPetTeam;
     std::vector<Character*> myZuvuvorTeam;

@@ -1,8 +1,12 @@
 #include "battle/chance_roll.h"
 
+#include <random>
+
 #include "platform/core/random.h"
 
 float chanceRoll() {
     const auto u = static_cast<float>(platform::Random::engine()());
     return 0.001f + 0.999f * u / 4294967296.0f;
 }
+
+int percentRoll() { return std::uniform_int_distribution<int>(1, 100)(platform::Random::engine()); }

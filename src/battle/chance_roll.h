@@ -5,3 +5,5 @@
 float chanceRoll();
 // A chance c succeeds when the roll is at most c.
 inline bool chanceSucceeds(double chance) { return static_cast<double>(chanceRoll()) <= chance; }
+// A uniform whole number from 1 to 100 on the same generator.
+int percentRoll();

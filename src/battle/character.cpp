@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "battle/battle.h"
 #include "battle/character_branch.h"
@@ -62,17 +61,6 @@ void Character::initAnimation() {
     dieFadeAction->retain();
 }
 
-std::int64_t Character::getMaxHP() {
-    maxHP = static_cast<std::int64_t>(baseMaxHP);
-    return maxHP;
-}
-
-float Character::getMoveSpeed() { return moveSpeed > 0.0f ? moveSpeed : CharacterNode::getMoveSpeed(); }
-
-float Character::getAttkSpeed() { return attackSpeed > 0.0f ? attackSpeed : CharacterNode::getAttkSpeed(); }
-
-float Character::getFindTargetVision() { return CharacterNode::getFindTargetVision(); }
-
 bool Character::isTarget() const { return target && isActingState(target->getState()); }
 
 bool Character::isAttackEnable() {
@@ -87,97 +75,7 @@ bool Character::isAttackEnable(const platform::Vec2& from, Character* other, flo
 
 bool Character::isAttackDelay() { return getAttkSpeed() > attackDelayTime; }
 
-bool Character::isFindTarget(bool byVision) {
-    if (isTarget()) return true;
-    Character* nearest = nullptr;
-    float best = std::numeric_limits<float>::max();
-    const float vision = getFindTargetVision();
-    for (Character* enemy : *enemyTeam) {
-        if (enemy == nullptr || enemy == this || !isActingState(enemy->getState())) continue;
-        const float distance = getPosition().distance(enemy->getPosition());
-        if (byVision && vision > 0.0f && distance > vision) continue;
-        if (distance < best) {
-            best = distance;
-            nearest = enemy;
-        }
-    }
-    setTarget(nearest);
-    return nearest != nullptr;
-}
-
-void Character::addAggro(Character*, double, bool) {}
-
 void Character::dashHit() { addEffectSkill(this, EFFECT_MARK_DASH_HIT, 0.0f, 0.0, false); }
-
-void Character::heal(Character*, int, double amount, bool) {
-    if (state == STATE_DIE || amount <= 0.0) return;
-    currentHP = std::min<std::int64_t>(getMaxHP(), currentHP + static_cast<std::int64_t>(amount));
-    if (hpBar) hpBar->redraw();
-}
-
-void Character::hit(Character* attacker, int, double damage, bool, bool, bool) {
-    if (state == STATE_DIE || damage <= 0.0) return;
-    currentHP = std::max<std::int64_t>(0, currentHP - static_cast<std::int64_t>(damage));
-    if (hpBar) hpBar->redraw();
-    if (hitColorAction) runAction(static_cast<platform::Action*>(hitColorAction->clone()));
-    if (currentHP == 0) die(attacker);
-}
-
-bool Character::isEffectSkill(int kind) const {
-    return std::any_of(effects.begin(), effects.end(), [kind](const ActiveEffect& one) { return one.kind == kind; });
-}
-
-std::vector<CombatActor::Effect> Character::findEffectSkill(int kind) const {
-    std::vector<Effect> found;
-    for (const ActiveEffect& one : effects) {
-        if (one.kind == kind) found.push_back({one.caster.get(), static_cast<float>(one.value)});
-    }
-    return found;
-}
-
-bool Character::isBuff() const {
-    return std::any_of(effects.begin(), effects.end(), [](const ActiveEffect& one) { return isBuffEffect(one.kind); });
-}
-
-bool Character::isDebuff() const {
-    return std::any_of(effects.begin(), effects.end(), [](const ActiveEffect& one) { return isDebuffEffect(one.kind); });
-}
-
-void Character::addEffectSkill(Character* caster, E_CHARACTER_EFFECT effect, float time, double value, bool) {
-    ActiveEffect added;
-    added.kind = effect;
-    added.caster = caster;
-    added.time = time;
-    added.value = value;
-    effects.push_back(std::move(added));
-}
-
-void Character::applyEffectSkills(float dt) {
-    // Markers (time 0) stay until the effects are cleared; timed effects run out.
-    std::erase_if(effects, [dt](ActiveEffect& one) {
-        if (one.time <= 0.0f) return false;
-        one.time -= dt;
-        return one.time <= 0.0f;
-    });
-}
-
-void Character::clearEffectSkill() { effects.clear(); }
-
-float Character::getPercentHP() const {
-    if (maxHP <= 0) return 0.0f;
-    return static_cast<float>(static_cast<double>(currentHP) * 100.0 / static_cast<double>(maxHP));
-}
-
-float Character::getAllyPercentHP() const {
-    float sum = 0.0f;
-    int living = 0;
-    for (const Character* member : *myTeam) {
-        if (member == nullptr || member->getPercentHP() <= 0.0f) continue;
-        sum += member->getPercentHP();
-        ++living;
-    }
-    return living > 0 ? sum / static_cast<float>(living) : 0.0f;
-}
 
 std::vector<const CombatActor*> Character::listOf(const std::vector<Character*>* team) {
     if (team == nullptr) return {};

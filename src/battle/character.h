@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/character_node.h"
+#include "battle/info_aggro_data.h"
 #include "data/characters/combat_actor.h"
 #include "data/characters/e_character.h"
 #include "platform/core/color.h"
@@ -18,6 +19,8 @@ struct SkeletonEvent;
 }  // namespace platform
 
 class HpBar;
+class InfoCharacterRandomSkill;
+class InfoEnforceSkill;
 
 // A fighter on a field: health, stats, skills, effects, damage-meter counters and the per-frame
 // behaviour, on top of the skeleton node. Made by `create` from a character record, which it
@@ -64,10 +67,15 @@ public:
     virtual void wait(float) {}
     virtual void confuseWait(float dt);
     virtual void dashHit();
-    virtual void heal(Character* healer, int skill, double amount, bool critical);
-    virtual void hit(Character* attacker, int skill, double damage, bool critical, bool showText, bool fixed);
-    virtual void pushCharacter(const platform::Vec2&, float) {}
-    virtual void pullCharacter(const platform::Vec2&) {}
+    // A heal from the healer; `noMarker` leaves out the heal marker (periodic heals).
+    virtual void heal(Character* healer, int skill, double amount, bool noMarker);
+    // One hit of raw damage. `ignored` is not read; `delayText` shows the number 0.15 s late;
+    // `counterCheck` lets the class-counter gimmick kill the attacker. Skill 0 is a basic attack,
+    // 1..5 the attacker's slots, -255 a reflected hit.
+    virtual void hit(Character* attacker, int skill, double damage, bool ignored, bool delayText, bool counterCheck);
+    // Knock-back along the bearing from `from`, and pull-in to `to`; refused by heavy actors.
+    virtual void pushCharacter(const platform::Vec2& from, float distance);
+    virtual void pullCharacter(const platform::Vec2& to);
     virtual void createSummonCharacter() {}
     virtual SummonCallback getAddSupporterSummonCallback() const { return addSupporterSummonCallback; }
     virtual void setAddSupporterSummonCallback(SummonCallback value) { addSupporterSummonCallback = std::move(value); }
@@ -81,9 +89,11 @@ public:
     virtual void removeCharacter();
     virtual void startRespawn();
     virtual void endedRespawn();
-    virtual bool isCritical(Character*, float) { return false; }
-    virtual double getCriticalDamage(Character*, float) { return 1.0; }
-    virtual double getHealIncrement(Character*) { return 1.0; }
+    // This attacker's critical roll and multiplier against the target, less `reduction` (relative).
+    virtual bool isCritical(Character* target, float reduction);
+    virtual float getCriticalDamage(Character* target, float reduction);
+    // The multiplier of healing this actor receives from the healer.
+    virtual float getHealIncrement(Character* healer);
     // The target within the record's attack range.
     virtual bool isAttackEnable();
     virtual bool isAttackEnable(const platform::Vec2& from, Character* other, float range, bool zuvuvorShort);
@@ -115,6 +125,14 @@ public:
     float getMoveSpeed() override;
     float getAttkSpeed() override;
     float getFindTargetVision() override;
+    // The damage meter sorts: a before b when a's counter is greater.
+    static bool sortSendDamage(const Character* a, const Character* b) { return a->sendDamage > b->sendDamage; }
+    static bool sortRecvDamage(const Character* a, const Character* b) { return a->recvDamage > b->recvDamage; }
+    static bool sortSendHeal(const Character* a, const Character* b) { return a->sendHeal > b->sendHeal; }
+    static bool sortRecvHeal(const Character* a, const Character* b) { return a->recvHeal > b->recvHeal; }
+    // Health-ratio orders of the team queries; a maximum of 0 counts as ratio 0.
+    static bool sortLowHP(const Character* a, const Character* b);
+    static bool sortHighHP(const Character* a, const Character* b);
     bool isEffectSkill(E_CHARACTER_EFFECT kind) const override { return isEffectSkill(static_cast<int>(kind)); }
     bool isDebuff() const override;
     bool isBuff() const override;
@@ -169,20 +187,208 @@ public:
     bool isSkillEnable(int skill);
     bool isTargetSkillEnable(int skill, bool flag);
     void calculateCoolTime(float dt);
+    // Skill cool times (character_cool_times.cpp), for skills 1..3: the elapsed time, the full
+    // time, and the cap the per-frame step runs up to (the full time without the supporter rate).
+    void setSkillCoolTime(int skill, float elapsed);
+    float getSkillCooltimeCurrent(int skill) const;
+    float getSkillCooltime(int skill) const { return getFullCoolTime(skill); }
+    float getSCTime(int skill) const;
+    // What is left of the supporter skill's full time after the elapsed time of `skill`.
+    float getRestSkillCoolTime(int skill) const;
+    // Every elapsed time set to that fraction of its full time (1 readies them all).
+    void resetSkillCooltime(float fraction);
+    void initEnforceSkill();
+    bool isEnforcePassiveEnable() const;
+    // The add-on skills of the add-on number, shuffled and picked as its rows' pick count says,
+    // kinds in `excluded` skipped.
+    static platform::RefVector<InfoCharacterRandomSkill> getAddOnSkill(int addOn, const std::vector<int>& excluded);
+    static platform::RefVector<InfoCharacterRandomSkill> pickAddOnSkills(const std::vector<InfoCharacterRandomSkill*>& rows,
+                                                                         const std::vector<int>& excluded);
+    // A supporter's entrance (character_supporter_entrance.cpp): it shows beside the leader in its
+    // summoning circle and casts its skill when the circle's animation ends; a skill not ready goes
+    // to the supporter callback instead.
+    void playSupportSkill();
+    void supporterEffectEventListener(platform::TrackEntry* entry, const platform::SkeletonEvent& event);
+    void supporterEffectCompleteListener(platform::TrackEntry* entry);
+    // A timed death, counted down by the per-frame update.
+    void setDieAfterFewSec(float seconds) {
+        dieAfterFewSec = true;
+        dieAfterFewSecTime = seconds;
+    }
     void initSkillEffectApplyCharacter(int skill);
     void resetEnforceSkillCount();
     // Brings the actor within reach of its target for the skill, then runs `then`.
     void moveSkillPosition(int skill, const std::function<void()>& then);
 
     // Targets and effects.
-    bool isFindTarget(bool byVision);
-    void addEffectSkill(Character* caster, E_CHARACTER_EFFECT effect, float time, double value, bool force);
+    // Keeps the acting target or finds one: aggro, then a team-mate's target (when asked), then the
+    // nearest acting enemy within vision.
+    bool isFindTarget(bool useTeamTarget);
+    struct ActiveEffect;
+    // Status effects (character_effects.cpp). Adds one after the holder's resistances and
+    // immunities; null when refused. The entry stays valid until the list next changes.
+    ActiveEffect* addEffectSkill(Character* caster, E_CHARACTER_EFFECT effect, float time, double value, bool force);
+    // The per-frame tick: periodic heals, damage and shield growth once per whole second, expiry.
     void applyEffectSkills(float dt);
+    // Ends every effect, forced ones included.
     void clearEffectSkill();
+    // Ends one effect; a forced one only with force.
+    void clearEffectSkill(const ActiveEffect* node, bool force);
+    // Ends the effects of a kind: without a source each with the force given; with one, those it
+    // cast, or every one of the kind with force.
+    void clearEffectSkill(E_CHARACTER_EFFECT effect, Character* source, bool force);
+    // The first buff (100..139) or debuff (200..225) of the kind cast by the caster; null for none.
+    ActiveEffect* findEffectBuffSkill(Character* caster, E_CHARACTER_EFFECT effect);
+    ActiveEffect* findEffectDebuffSkill(Character* caster, E_CHARACTER_EFFECT effect);
+    std::vector<ActiveEffect*> findEffectBuffSkill();
+    std::vector<ActiveEffect*> findEffectDebuffSkill();
+    // Dispel and cleanse: `count` random unforced ones, or every one for 0.
+    void clearEffectSkillBuff(int count);
+    void clearEffectSkillDebuff(int count);
     void removeAllSummons();
 
     // The content slot the actor's abilities are read for.
     static int currentSlotType();
+
+    // Target search and team queries (character_targets.cpp). Every list holds one reference to
+    // each member, released with the list.
+    using Team = platform::RefVector<Character>;
+    // Pets, eggs, carrots, buildings and stones (and an actor without a record): they never look
+    // for a target nor take aggro.
+    static bool isObjectKind(const InfoCharacter* record);
+    // A counted copy of one of the battle's lists, null entries left out.
+    static Team teamOf(const std::vector<Character*>* list);
+    bool isFindTarget_MonPark(bool useTeamTarget) { return isFindTarget(useTeamTarget); }
+    bool isFindTarget_Auto(bool useTeamTarget) { return isFindTarget(useTeamTarget); }
+    bool isFindTarget_Arena(bool useTeamTarget) { return isFindTarget(useTeamTarget); }
+    bool isFindTarget_notLeader(bool useTeamTarget) { return isFindTarget(useTeamTarget); }
+    bool isFindTargetNext();
+    bool isFindTargetEnable();
+    int getTeamTarget();
+    float getDistanceToCharacter(const Character* other) const;
+    float getDistanceToCharacter2(const Character* other) const;
+    bool isRangeInEnemy(float range);
+    bool isRangeInAlly(float range);
+    // The enemy the aggro table ranks first, or null.
+    Character* getHighAggro();
+    Team getAvailableMyTeam();
+    Team getAvailableEnemyTeam();
+    Team getAvailableAnotherTeam();
+    Team getNearEnemy();
+    Team getNearAlly();
+    Team getRangeInEnemy(const platform::Vec2& centre, float range);
+    Team getRangeInAlly(const platform::Vec2& centre, float range);
+    // The health orders sort the battle's own list first.
+    Team getLowHpAlly();
+    Team getLowHpEnemy();
+    Team getHighHpAlly();
+    Team getHighHpEnemy();
+    Team getSkillRangeInEnemy(int skill);
+    Team getSkillRangeInEnemy(const platform::Vec2& centre, int skill);
+    Team getSkillRangeInAlly(int skill);
+    Team getSkillRangeInAnother(int skill);
+    Team getSkillRangeRectangleInEnemy(int skill);
+    Team getRandomAlly(int count);
+    Team getRandomEnemy(int count);
+    Team getRangeInRandomAlly(int count, const platform::Vec2& centre, float range);
+    Team getRangeInRandomEnemy(int count, const platform::Vec2& centre, float range);
+    Team getSkillRangeInRandomAlly(int count, int skill);
+    Team getSkillRangeInRandomEnemy(int count, int skill);
+    Team getRandomTeamTargetGroup(int count);
+    Team getRandomDebuffAlly(int count);
+
+    // Damage, healing and attack maths (character_damage.cpp, character_attack.cpp).
+    enum DAMAGE_STATE : std::int32_t {
+        DAMAGE_NORMAL = 0,
+        DAMAGE_CRITICAL = 1,
+        DAMAGE_HEAL = 2,
+        DAMAGE_CRITICAL_HEAL = 3,
+        DAMAGE_MISS = 4,
+    };
+    // What this actor would take from the attacker before caps and shields; at least 1.
+    double getExpectDamage(Character* attacker, int skill, double damage, bool rollCritical, bool critical,
+                           bool skillProc);
+    double getAttackDamage(Character* target);
+    double getSkillDamage(int skillSlot, Character* target, InfoEnforceSkill* enforce);
+    bool isEvasion(Character* attacker);
+    // The contaminated lab's last boss takes flat or class-scaled damage.
+    double calcSpywareRecvDamage(Character* attacker, int unused, double damage);
+    // A basic-attack hit with its side effects; damage 0 is worked out here.
+    void defaultAttack(Character* target, double damage);
+    // The floating number and the buff text over the actor; the HP bar's text layer draws them.
+    virtual void drawDmg(std::int64_t number, Character* from, DAMAGE_STATE kind, bool delay);
+    virtual void drawBuffText(const std::string& text);
+    // Ability n of this actor's record, read with the actors c1 and c2 (either may be null) for the
+    // current battle's slot type; 0 without a record.
+    virtual double abilityOf(int ability, const Character* c1, const Character* c2) const;
+
+    // Battle stats (character_stats.cpp).
+    void setMaxHp(std::int64_t value);
+    void setCurrentHP(std::int64_t value) { currentHP = value; }
+    void updateHPBoost();
+    int getShieldHP() const;
+    float getPercentShield();
+    float getBarPercentHP();
+    float getBarPercentShield();
+    // The seconds since the side effect of ability 33..42 last fired; other abilities have none.
+    void setAtkPerTime(E_CHARACTER_ABILITY ability, float seconds);
+    float getAtkPerTime(E_CHARACTER_ABILITY ability) const;
+
+    // Aggro (character_aggro.cpp): the threat each enemy has built up against this actor.
+    // The entry of the enemy, made at -1 when the enemy is on the opposing side and has none; null
+    // for anyone else.
+    InfoAggroData* findAggroDataInfo(Character* enemy);
+    // Appends an entry without looking for one; the battle seeds the relic-defense enemies with it.
+    InfoAggroData* createAggroDataInfo(Character* enemy, double value);
+    double getAggroDataInfo(Character* enemy);
+    double addAggroDataInfo(Character* enemy, double value);
+    // Makes the actor the target; the player's heroes keep theirs outside the arena.
+    void changeAggro(Character* other);
+    void resetAggro();
+    // Empties the table, except in the relic defense, whose seeded entries outlast a reset.
+    void clearAggro();
+    // How many visible enemies have this actor as their target.
+    int getAggroCount();
+    // A monster or boss record that is a tamed creature, or an actor forced to count as one.
+    bool isTamedMonster(const InfoCharacter* record) const;
+    platform::RefVector<InfoAggroData> aggroList;
+
+    // Skill effect application (character_skill_effects.cpp): a skill's effect slots landing on
+    // this target. Type 0 applies slots 1..3 once per cast, 1 slot 1, 2 slots 2 and 3.
+    enum APPLY_SKILL_EFFECT_TYPE : std::int32_t { APPLY_ALL_ONCE = 0, APPLY_FIRST = 1, APPLY_REST = 2 };
+    // A time of -1 takes the slot's own duration.
+    void applySkillEffect(Character* caster, int skill, APPLY_SKILL_EFFECT_TYPE type, int time1, int time2, int time3);
+    void applySkillEffect(Character* caster, int skill, const platform::Vec2& position, bool force,
+                          APPLY_SKILL_EFFECT_TYPE type, int time1, int time2, int time3);
+    // One effect by the side and kind rules: amounts worked out, never-stored kinds carried out.
+    void applySkillEffect(Character* caster, int skill, E_CHARACTER_EFFECT effect, float value, float time, bool force,
+                          const platform::Vec2& position);
+    void applyEnforceSkillEffect(Character* caster, int skill, InfoEnforceSkill* record, const platform::Vec2& position,
+                                 bool force);
+    bool isSkillEffectApplyCharacter(int skill, Character* target) const;
+    void addSkillEffectApplyCharacter(int skill, Character* target);
+    // The skill (not a basic attack nor a reflection) has the effect in effect slot 1 or 2.
+    bool isExistSkillInfoEffect(int skill, E_CHARACTER_EFFECT effect) const;
+
+    // Damage meter counters (character_damage_meter.cpp).
+    void setSendDamage(double value) { sendDamage = value; }
+    void setRecvDamage(double value) { recvDamage = value; }
+    void setSendHeal(double value) { sendHeal = value; }
+    void setRecvHeal(double value) { recvHeal = value; }
+    void setSendKill(double value) { sendKill = value; }
+    void setRecvKill(double value) { recvKill = value; }
+    void setTempSendDamage(double value) { tempSendDamage = value; }
+    void setMeterTime(double value) { meterTime = value; }
+    double getSendDamage() const { return sendDamage; }
+    double getRecvDamage() const { return recvDamage; }
+    double getSendHeal() const { return sendHeal; }
+    double getRecvHeal() const { return recvHeal; }
+    double getSendKill() const { return sendKill; }
+    double getRecvKill() const { return recvKill; }
+    double getTempSendDamage() const { return tempSendDamage; }
+    double getMeterTime() const { return meterTime; }
+    // The meter of the player's hero in its deck slot, kept from the last battle on the field.
+    void loadDamageMeter();
 
     const char* getTypeName() const override { return "Character"; }
 
@@ -252,6 +458,8 @@ public:
     SummonCallback removeSupporterSummonCallback;
     std::function<void()> dieCallback;
     bool isForcedTamedMonster = false;
+    // The summoner a summoned unit credits its damage and healing to; not held.
+    Character* summonOwner = nullptr;
 
     // One status effect on the actor; the caster is held while the effect lasts.
     struct ActiveEffect {
@@ -259,8 +467,16 @@ public:
         platform::RefPtr<Character> caster;
         float time = 0.0f;
         double value = 0.0;
+        double initialValue = 0.0;
+        float totalTime = 0.0f;
+        // The previous tick's frame time; 0 after every (re)fill.
+        float beforeDeltaTime = 0.0f;
+        bool forced = false;
+        // Tells the entry apart while the list changes under a tick.
+        std::uint64_t serial = 0;
     };
     std::vector<ActiveEffect> effects;
+    std::uint64_t effectSerial = 0;
 
 protected:
     Character();
@@ -273,6 +489,33 @@ protected:
 
 private:
     static std::vector<const CombatActor*> listOf(const std::vector<Character*>* team);
+    // Keeps the actor's skeleton on the summoning circle's character bone.
+    void followSupporterBone();
+    // The stun's reset of the most advanced skill cool time.
+    void resetMostAdvancedCoolTime();
+    // Whether a debuff meets its resistance (spending a guard charge) and is refused; otherwise its
+    // time shrinks by the resistance.
+    bool resistsDebuff(float& time);
+    void endEffect(std::size_t index);
+    // Hero 155's ended attack or critical buff spreads to its team while its switch is on.
+    void spreadHero155(const ActiveEffect& ended);
+    // getMaxHP for the const readers; it refreshes `maxHP` as every call does.
+    std::int64_t currentMaxHP() const { return const_cast<Character*>(this)->getMaxHP(); }
+    // The sum of the values of every active effect of the kind, and the values in list order.
+    double sumOfEffect(E_CHARACTER_EFFECT kind) const;
+    std::vector<double> valuesOfEffect(E_CHARACTER_EFFECT kind) const;
+    // Spends the shields on the damage, crediting their casters; returns what is left.
+    double spendShields(double damage);
+    void applyHitToHealth(Character* attacker, double damage, double& remaining);
+    void healAfterHit(Character* attacker, bool critical, double remaining);
+    // Whether the skill record of this attacker's slot has the effect type in effect slot 1 or 2.
+    bool skillHasEffectType(int skill, int effectType) const;
+    // A basic attack's side effect of ability 33..40 may fire: its timer has reached the minimum.
+    bool atkPerTimeReady(int ability) const;
+    // The sector and box tests of the skill range queries.
+    Team sectorQuery(std::vector<Character*>* list, const platform::Vec2* centre, int skill, bool scaleByRange,
+                     bool wrap, bool visibleOnly);
+    static Team randomPick(const Team& candidates, int count);
     // Reports the death to the battle or the arena, by content.
     void reportDeath(Character* killer);
     void placeHpBar();

@@ -362,6 +362,7 @@ void Character::resetCharacter() {
     currentHP = getMaxHP();
     branch->resetCharacter();
     clearEffectSkill();
+    clearAggro();
     for (platform::RefVector<Character>& applied : skillEffectApplyCharacters) applied.clear();
     if (hpBar) {
         hpBar->reset();
@@ -394,10 +395,7 @@ void Character::endedRespawn() {
     }
     state = STATE_IDLE;
     resetCharacter();
-    if (hpBoostRate > 0.0f) {
-        maxHP = currentHP = static_cast<std::int64_t>(hpBoostRate * static_cast<float>(getMaxHP()));
-        baseMaxHP = static_cast<float>(maxHP);
-    }
+    updateHPBoost();
     startCharacter();
 }
 
@@ -522,6 +520,8 @@ void Character::reportDeath(Character* killer) {
 }
 
 void Character::removeCharacter() {
+    // Entries hold their enemies; a removed actor lets go of them whatever the content.
+    aggroList.clear();
     auto drop = [](auto*& node) {
         if (!node) return;
         node->removeAllChildren();

@@ -12,32 +12,12 @@ void Character::skill3() { branch->skill(3); }
 
 float Character::getSkillValue(E_CHARACTER_SKILL slot) { return branch->getSkillValue(slot); }
 
-bool Character::isSkillEnable(int skill) {
-    if (skill < 1 || skill > 3 || info == nullptr || !skillUnlock[skill - 1]) return false;
-    if (info->getInfoSkill(skill) == nullptr) return false;
-    return skillCoolTime[skill - 1] >= getFullCoolTime(skill);
-}
-
-bool Character::isTargetSkillEnable(int skill, bool) {
-    if (info == nullptr) return false;
-    const InfoSkill* record = info->getInfoSkill(skill);
-    if (record == nullptr) return false;
-    return !record->isTargetSkill() || isTarget();
-}
-
-void Character::calculateCoolTime(float dt) {
-    if (supporter) return;
-    for (int skill = 1; skill <= 3; ++skill) {
-        float& elapsed = skillCoolTime[skill - 1];
-        elapsed = std::min(elapsed + dt, std::max(elapsed, getFullCoolTime(skill)));
-    }
-}
-
 void Character::initSkillEffectApplyCharacter(int skill) {
     if (skill >= 1 && skill <= 3) skillEffectApplyCharacters[skill - 1].clear();
 }
 
 void Character::resetEnforceSkillCount() {
+    if (!enforceSkill) return;
     enforceSkill = false;
     enforceSkill2 = false;
     enforceSkillCount = 0;

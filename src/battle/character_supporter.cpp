@@ -45,6 +45,11 @@ void Character::isSupporter(bool on, SupporterCallback callback) {
             supporterSpine->setPosition(0.0f, 0.0f);
             supporterSpine->setScale(spineScale);
             supporterSpine->setVisible(false);
+            supporterSpine->setEventListener([this](platform::TrackEntry* entry, const platform::SkeletonEvent& event) {
+                supporterEffectEventListener(entry, event);
+            });
+            supporterSpine->setCompleteListener(
+                [this](platform::TrackEntry* entry) { supporterEffectCompleteListener(entry); });
             body->addChild(supporterSpine);
         }
     }

@@ -86,10 +86,7 @@ void Character::updateForSupporter(float dt) {
     setLocalZOrder(kUpdateZBase - static_cast<int>(getPositionY()));
     if (supporterShowing) {
         if (supporterSpine && supporterSpine->isVisible() && !supporterEnding) {
-            if (const platform::SkeletonBoneData* bone = supporterSpine->findBone("summons_character")) {
-                const platform::Vec2 world = supporterSpine->convertToWorldSpace(platform::Vec2(bone->worldX, bone->worldY));
-                if (spine && spine->getParent()) spine->setPosition(spine->getParent()->convertToNodeSpace(world));
-            }
+            followSupporterBone();
         }
         return;
     }
@@ -155,6 +152,7 @@ void Character::playBehaviorByState(float dt) {
         }
         return;
     }
+    resetAggro();
     setTarget(nullptr);
     wait(dt);
 }

@@ -3,6 +3,7 @@
 
 #include "data/game_manager.h"
 #include "data/player_state.h"
+#include "platform/core/log.h"
 
 namespace {
 
@@ -80,7 +81,12 @@ double GameManager::GetDamageLimit() {
 }
 
 void GameManager::UpdateDamageLimit() {
-    getInstance().damageLimit.store(computeDamageLimit(), std::memory_order_relaxed);
+    const double limit = computeDamageLimit();
+    getInstance().damageLimit.store(limit, std::memory_order_relaxed);
+    // A cap of 0 would turn every hit or heal into 0; the fights take it as no cap.
+    if (limit <= 0.0) platform::Log::warning("setting: no damage limit, hits are not capped");
+    if (GetSettingValue(E_SETTING::HEALING_LIMIT) <= 0.0f)
+        platform::Log::warning("setting: no healing_limit, heals are not capped");
 }
 
 void GameManager::SetSettingValue(const std::string& key, float value) {

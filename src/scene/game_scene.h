@@ -18,6 +18,7 @@ class InfoDungeon;
 class InfoNewTimingPackage;
 class PopupBase;
 class InfoGuildRaidBoss;
+class InfoPubDungeonFloorTile;
 struct StructReward;
 
 // The main play scene: a colour layer alone in an engine scene. One exists while play runs.
@@ -42,6 +43,19 @@ public:
     // player's position are that content's special code.
     bool isDungeonZuvuvor() const;
     bool isDungeonMonPark() const;
+    // The contents whose fights read the player's position: guild-raid places 1101..1108, the
+    // tower, the egg and carrot pet dungeons, the mirror map and the tribe tower.
+    bool isDungeonGuildRaid() const;
+    bool isDungeonTower() const;
+    bool isDungeonEgg() const;
+    bool isDungeonCarrot() const;
+    bool isDungeonMirrorMap() const;
+    bool isDungeonTribeTower() const;
+    // The field area of the world-map tile the player stands on; 0 off the map.
+    int getCurrentFieldArea() const;
+    // The pub-dungeon floor tile being fought on, borrowed; null outside a pub floor.
+    InfoPubDungeonFloorTile* getCurrentDungeonPubFloorTile() const { return currentDungeonPubFloorTile; }
+    void setCurrentDungeonPubFloorTile(InfoPubDungeonFloorTile* tile) { currentDungeonPubFloorTile = tile; }
 
     // The field the actors fight on: its node, the object nodes that can hide the leader and the
     // building rectangles they walk around. The field drawing fills them.
@@ -148,4 +162,5 @@ private:
     int currentGuildRaidIndex = 0;
     int currentGuildRaidTile = 0;
     std::vector<std::string> joinedChatRooms;
+    InfoPubDungeonFloorTile* currentDungeonPubFloorTile = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "platform/core/ref_vector.h"
 #include "platform/scene/layer.h"
 
+class Character;
 class PopupBase;
 
 // The head-up display of the main scene. One exists while the main scene does.
@@ -34,6 +35,10 @@ public:
     // The quest box shows the main quest's progress again; counted until the quest box is built.
     virtual void showMainQuestProgress() { ++mainQuestProgressDraws; }
     int getMainQuestProgressDraws() const { return mainQuestProgressDraws; }
+
+    // A hero's target button: the next target in vision when it has one, else a search, with the
+    // "nothing to target" toast when that finds nobody.
+    void onClick_Skill(Character* hero);
 
     // Redraws the top bar (currencies, level, experience); counted until the bar is built.
     virtual void drawTopInfo() { ++topInfoDraws; }

@@ -15,7 +15,10 @@ protected:
     // My fighter at (100, 100) with an enemy monster 50 points to its right.
     void SetUp() override {
         BattleFieldTest::SetUp();
-        fighter = HookFighter::make(hero(101), true, CharacterNode::PLACE_FIELD);
+        InfoUnit* record = hero(101);
+        // A fighter that is not the leader searches within its record's vision.
+        record->setManualVision(1000);
+        fighter = HookFighter::make(record, true, CharacterNode::PLACE_FIELD);
         place(fighter, true, {100, 100});
         enemy = place(Character::create(monster(7), false, CharacterNode::PLACE_FIELD, false), false, {150, 100});
     }

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "battle/character.h"
+#include "battle_field.h"
+#include "data/characters/info_monster.h"
+#include "data/skills/info_skill.h"
+#include "fixed_fighter.h"
+#include "platform/core/random.h"
+
+namespace {
+
+class SupporterEntranceTest : public BattleFieldTest {
+protected:
+    void SetUp() override {
+        BattleFieldTest::SetUp();
+        leader = FixedFighter::make(hero(101), true, CharacterNode::PLACE_FIELD);
+        place(leader, true, {200, 300});
+        leader->setLeader(true);
+        skill = new InfoSkill;
+        record = SkilledMonster::withSkill(78, skill);
+        helper = FixedFighter::make(record, true, CharacterNode::PLACE_FIELD);
+        place(helper, true, {700, 700});
+        helper->isSupporter(true, [this](Character* who, bool ready) { calls.push_back({who, ready}); });
+        helper->supporterSkillSlot = 1;
+    }
+
+    void TearDown() override {
+        BattleFieldTest::TearDown();
+        skill->release();
+        static_cast<platform::Ref*>(record)->release();
+    }
+
+    FixedFighter* leader = nullptr;
+    FixedFighter* helper = nullptr;
+    SkilledMonster* record = nullptr;
+    InfoSkill* skill = nullptr;
+    std::vector<std::pair<Character*, bool>> calls;
+};
+
+TEST_F(SupporterEntranceTest, AReadySupporterStandsBesideTheLeaderAndOneNotReadyReportsBack) {
+    const auto within = [](float v, float anchor) {
+        return (v >= anchor - 100 && v <= anchor - 60) || (v >= anchor + 60 && v <= anchor + 100);
+    };
+    for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        SCOPED_TRACE(seed);
+        platform::Random::seedEngine(seed);
+        helper->playSupportSkill();
+        EXPECT_TRUE(within(helper->getPositionX(), 200)) << helper->getPositionX();
+        EXPECT_TRUE(within(helper->getPositionY(), 300)) << helper->getPositionY();
+        EXPECT_TRUE(helper->supporterShowing);
+        EXPECT_TRUE(helper->isVisible());
+    }
+    EXPECT_TRUE(calls.empty());
+
+    helper->skillUnlock[0] = false;
+    helper->playSupportSkill();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].first, helper);
+    EXPECT_FALSE(calls[0].second);
+}
+
+}  // namespace
