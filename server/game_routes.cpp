@@ -20,6 +20,8 @@
 #include "table_replies.h"
 #include "team_list_routes.h"
 #include "team_routes.h"
+#include "pub_routes.h"
+#include "zuvuvor_tribe_routes.h"
 
 namespace {
 
@@ -83,7 +85,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            SummonRoutes::add(routes, data, players, error) && DungeonRoutes::add(routes, players, error) &&
            EquipmentRoutes::add(routes, players, error) &&
            EquipmentGrowthRoutes::add(routes, players, error) && CreatureRoutes::add(routes, players, error) &&
-           HeroRoutes::add(routes, players, error) && TeamListRoutes::add(routes, players, error);
+           HeroRoutes::add(routes, players, error) && TeamListRoutes::add(routes, players, error) &&
+           PubRoutes::add(routes, data, players, error) && ZuvuvorTribeRoutes::add(routes, data, players, error);
 }
 
 void GameRoutes::install(httplib::Server& server, const DataFolder& data, const RouteTable& routes) {

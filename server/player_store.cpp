@@ -125,6 +125,10 @@ constexpr const char* kMigrations[] = {
     "CREATE TABLE battle_powers ("
     " user_index INTEGER NOT NULL, deck_index INTEGER NOT NULL, position INTEGER NOT NULL,"
     " power INTEGER NOT NULL, PRIMARY KEY (user_index, deck_index, position))",
+    // The pub, creature dungeon, tile-digging and tribe tower values, by area and item.
+    "CREATE TABLE content_values ("
+    " user_index INTEGER NOT NULL, area TEXT NOT NULL, item INTEGER NOT NULL, value INTEGER NOT NULL,"
+    " PRIMARY KEY (user_index, area, item))",
 };
 static_assert(std::size(kMigrations) == PlayerStore::kSchemaVersion);
 

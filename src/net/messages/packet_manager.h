@@ -42,6 +42,8 @@ public:
     class Pet;
     class BattleScore;
     class AnotherTeam;
+    class Pub;
+    class ZuvuvorTribe;
 
     static PacketManager* getInstance();
 

@@ -95,6 +95,11 @@ struct MessageScreens {
     QuestCounter addPartReward;
     std::function<void()> showAutoConversionToast;
 
+    // --- The tile-digging board popup of the HUD; each entry skips a board that is not open ---
+    // A goblin's line after the buff of that index was found, then the goblin tile's counter.
+    std::function<void(int buffIdx)> indianaDrawGoblin;
+    std::function<void()> indianaUpdateGoblinCount;
+
     template <class... Args, class... Given>
     static void call(const std::function<void(Args...)>& entry, Given&&... values) {
         if (entry) entry(std::forward<Given>(values)...);
