@@ -287,8 +287,10 @@ void PacketManager::Pub::finishUserPubSales(bool advertBonus, SalesCallback call
                 // Rewards reach the player state through the main scene, when there is one.
                 const bool mainScene = !screens.mainSceneExists || screens.mainSceneExists();
                 if (const auto* rewards = reply->rewards(); rewards != nullptr && mainScene) {
-                    for (const proto::proto_pubSalesReward* holder : *rewards)
-                        MessageScreens::call(screens.addReward, GameManager::GetRewardData(holder->reward()), false);
+                    for (const proto::proto_pubSalesReward* holder : *rewards) {
+                        const StructReward reward = GameManager::GetRewardData(holder->reward());
+                        if (reward.type != reward_kind::kNone) MessageScreens::call(screens.addReward, reward, false);
+                    }
                 }
                 UserInfo::getInstance().getPubTodaySales().clear();
             }

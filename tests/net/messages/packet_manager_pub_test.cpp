@@ -68,7 +68,7 @@ protected:
         });
     }
 
-    // A sales reply of that result with `rewards` gold rewards.
+    // A sales reply of that result with `rewards` gold rewards and an empty holder.
     void answerSales(std::int32_t result, int rewards) {
         answer("POST", "/v1/user/pub/finishUserPubSales", [=](flatbuffers::FlatBufferBuilder& fbb) {
             std::vector<flatbuffers::Offset<proto::proto_pubSalesReward>> holders;
@@ -78,6 +78,8 @@ protected:
                     fbb, proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource,
                                                               goods.Union())));
             }
+            // A holder without its reward gives nothing.
+            holders.push_back(proto::Createproto_pubSalesReward(fbb));
             return proto::Createproto_finishUserPubSalesReplyDirect(fbb, result, &holders);
         });
     }
