@@ -14,6 +14,8 @@
 #include "hero_routes.h"
 #include "progress_routes.h"
 #include "dungeon_routes.h"
+#include "event_dungeon_routes.h"
+#include "event_game_routes.h"
 #include "quest_routes.h"
 #include "summon_routes.h"
 #include "resource_routes.h"
@@ -86,6 +88,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            EquipmentRoutes::add(routes, players, error) &&
            EquipmentGrowthRoutes::add(routes, players, error) && CreatureRoutes::add(routes, players, error) &&
            HeroRoutes::add(routes, players, error) && TeamListRoutes::add(routes, players, error) &&
+           EventGameRoutes::add(routes, players, error) && EventDungeonRoutes::add(routes, data, players, error) &&
            PubRoutes::add(routes, data, players, error) && ZuvuvorTribeRoutes::add(routes, data, players, error);
 }
 

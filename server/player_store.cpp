@@ -125,6 +125,12 @@ constexpr const char* kMigrations[] = {
     "CREATE TABLE battle_powers ("
     " user_index INTEGER NOT NULL, deck_index INTEGER NOT NULL, position INTEGER NOT NULL,"
     " power INTEGER NOT NULL, PRIMARY KEY (user_index, deck_index, position))",
+    // The event games and event dungeons: named numbers and marks of up to three numbers a kind.
+    "CREATE TABLE event_values ("
+    " user_index INTEGER NOT NULL, name TEXT NOT NULL, value INTEGER NOT NULL, PRIMARY KEY (user_index, name));"
+    "CREATE TABLE event_marks ("
+    " user_index INTEGER NOT NULL, kind TEXT NOT NULL, a INTEGER NOT NULL, b INTEGER NOT NULL,"
+    " c INTEGER NOT NULL, PRIMARY KEY (user_index, kind, a, b, c))",
     // The pub, creature dungeon, tile-digging and tribe tower values, by area and item.
     "CREATE TABLE content_values ("
     " user_index INTEGER NOT NULL, area TEXT NOT NULL, item INTEGER NOT NULL, value INTEGER NOT NULL,"

@@ -833,6 +833,30 @@ public:
     const std::vector<int>& getNewSummonZuvuvorList() const { return newSummonZuvuvors; }
     void setNewSummonCharacterList(const std::vector<int>& list) { newSummonCharacters = list; }
     void setNewSummonZuvuvorList(const std::vector<int>& list) { newSummonZuvuvors = list; }
+    // --- Event games and event dungeons (user_info_event_games.cpp) ---
+
+    // The vote event as the last vote read gave it: the vote index, then each slot's values A
+    // and B and its flag.
+    int getEventVoteIndex() const { return eventVoteValues.values[0]; }
+    // Slots 0..2; any other reads 0 or false.
+    int getEventVoteValueA(int slot) const;
+    int getEventVoteValueB(int slot) const;
+    bool getEventVoteFlag(int slot) const;
+    void setEventVote(int voteIndex, const std::array<int, 6>& slotValues, const std::array<bool, 3>& slotFlags);
+    // Levels whose ancient boss reward was taken, in the server's order.
+    std::vector<int>& getAncientBossRewards() { return ancientBossRewards; }
+    const std::vector<int>& getAncientBossRewards() const { return ancientBossRewards; }
+    // The three ad draw slots' progress and reward-taken flags; always three elements.
+    std::vector<int>& getADSDrawProgress() { return adsDrawRewardCounts; }
+    std::vector<bool>& getADSDrawRewarded() { return adsDrawRewardReceived; }
+    const std::vector<int>& getADSDrawProgress() const { return adsDrawRewardCounts; }
+    const std::vector<bool>& getADSDrawRewarded() const { return adsDrawRewardReceived; }
+    std::vector<int>& getHalloweenDungeonRewards() { return halloweenDungeonRewards; }
+    const std::vector<int>& getHalloweenDungeonRewards() const { return halloweenDungeonRewards; }
+    // Levels 0..3; any other is not written.
+    void setMirrorMapTotalPoint(int level, int points);
+    void setMirrorMapRewards(int level, std::vector<int> rewards);
+    std::vector<int> ancientBossRewards;
 
     // --- Pub counters, creature dungeon clears (user_info_pub_dungeons.cpp) ---
 

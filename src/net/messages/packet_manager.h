@@ -42,6 +42,8 @@ public:
     class Pet;
     class BattleScore;
     class AnotherTeam;
+    class EventGames;
+    class EventDungeons;
     class Pub;
     class ZuvuvorTribe;
 

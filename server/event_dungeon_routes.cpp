@@ -1,0 +1,345 @@
+#include "event_dungeon_routes.h"
+
+#include <flatbuffers/flatbuffers.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "event_dungeons_generated.h"
+#include "event_generated.h"
+#include "event_store.h"
+#include "hero_generated.h"
+#include "player_route.h"
+#include "route_body.h"
+#include "table_rows.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+using player_route::playerBody;
+using player_route::playerRead;
+using Mark = EventStore::Mark;
+
+constexpr std::int32_t kDungeonOk = 127;
+constexpr std::int32_t kNoKey = 4;
+constexpr std::int32_t kNotFound = 13;
+constexpr std::int32_t kQuestNotDone = 102;
+constexpr std::int32_t kTakenBefore = 103;
+constexpr std::int32_t kTileTakenBefore = 106;
+constexpr std::int32_t kNoRankingReward = 9;
+constexpr std::int32_t kLegendEvent = 58;
+constexpr std::int64_t kMirrorLevels = 4;
+constexpr std::int64_t kAdsDrawSlots = 3;
+// The keys a new player's mirror board starts with.
+constexpr std::int64_t kMirrorStartKeys = 5;
+// A Halloween wave cleared scores this much.
+constexpr std::int32_t kHalloweenWaveScore = 100;
+
+struct EventDungeonData {
+    EventDungeonData(const DataFolder& data, PlayerStore& players)
+        : events(players), legendQuests(TableRows::load(data, "event_quest")) {}
+    EventStore events;
+    TableRows legendQuests;
+};
+using DungeonData = std::shared_ptr<EventDungeonData>;
+
+std::string mirrorKind(const char* flag, std::int64_t level) { return std::string("mirror_") + flag + std::to_string(level); }
+
+using TileVector = flatbuffers::Offset<flatbuffers::Vector<const proto::proto_mirrorTile*>>;
+
+TileVector mirrorTiles(flatbuffers::FlatBufferBuilder& fbb, EventStore& events, std::uint32_t user, const std::string& kind) {
+    std::vector<proto::proto_mirrorTile> tiles;
+    for (const Mark& mark : events.marks(user, kind))
+        tiles.emplace_back(static_cast<std::int32_t>(mark.a), static_cast<std::int32_t>(mark.b));
+    return fbb.CreateVectorOfStructs(tiles);
+}
+
+flatbuffers::Offset<flatbuffers::Vector<std::int32_t>> markedNumbers(flatbuffers::FlatBufferBuilder& fbb, EventStore& events,
+                                                                     std::uint32_t user, const std::string& kind) {
+    std::vector<std::int32_t> numbers;
+    for (const Mark& mark : events.marks(user, kind)) numbers.push_back(static_cast<std::int32_t>(mark.a));
+    return fbb.CreateVector(numbers);
+}
+
+RouteReply mirrorRead(EventStore& events, std::uint32_t user) {
+    flatbuffers::FlatBufferBuilder fbb(256);
+    std::vector<TileVector> cleared;
+    std::vector<TileVector> opened;
+    std::vector<flatbuffers::Offset<flatbuffers::Vector<std::int32_t>>> rewards;
+    for (std::int64_t level = 0; level < kMirrorLevels; ++level) {
+        cleared.push_back(mirrorTiles(fbb, events, user, mirrorKind("cleared", level)));
+        opened.push_back(mirrorTiles(fbb, events, user, mirrorKind("opened", level)));
+        rewards.push_back(markedNumbers(fbb, events, user, mirrorKind("reward", level)));
+    }
+    fbb.Finish(proto::Createproto_readMirrorEventReply(
+        fbb, static_cast<std::uint32_t>(events.value(user, "mirror_keys", kMirrorStartKeys)), cleared[0], opened[0],
+        cleared[1], opened[1], cleared[2], opened[2], cleared[3], opened[3], rewards[0], rewards[1], rewards[2],
+        rewards[3]));
+    return route_body::reply(fbb);
+}
+
+// The legend quests: every event-58 row with the player's taken flag; the local server counts
+// no progress, so a quest reads done once its target is 0.
+using LegendQuests = flatbuffers::Offset<flatbuffers::Vector<const proto::proto_legendHeroQuest*>>;
+
+LegendQuests legendQuestList(flatbuffers::FlatBufferBuilder& fbb, EventDungeonData& data, std::uint32_t user) {
+    std::vector<proto::proto_legendHeroQuest> quests;
+    for (const rapidjson::Value& row : data.legendQuests.rows()) {
+        if (TableRows::integer(row, "eventidx") != kLegendEvent) continue;
+        const auto idx = static_cast<std::uint32_t>(TableRows::integer(row, "idx"));
+        const auto target = static_cast<std::uint32_t>(TableRows::integer(row, "quest_count"));
+        quests.emplace_back(idx, target, 0, data.events.hasMark(user, "legend_reward", {idx, 0, 0}));
+    }
+    return fbb.CreateVectorOfStructs(quests);
+}
+
+const rapidjson::Value* legendRow(const EventDungeonData& data, std::uint32_t questIdx) {
+    for (const rapidjson::Value& row : data.legendQuests.rows()) {
+        if (TableRows::integer(row, "eventidx") == kLegendEvent && TableRows::integer(row, "idx") == questIdx) return &row;
+    }
+    return nullptr;
+}
+
+RouteReply legendReward(EventDungeonData& data, std::uint32_t user, std::uint32_t questIdx) {
+    flatbuffers::FlatBufferBuilder fbb(256);
+    const rapidjson::Value* row = legendRow(data, questIdx);
+    std::int32_t result = kDungeonOk;
+    if (row == nullptr) {
+        result = kNotFound;
+    } else if (data.events.hasMark(user, "legend_reward", {questIdx, 0, 0})) {
+        result = kTakenBefore;
+    } else if (TableRows::integer(*row, "quest_count") > 0) {
+        result = kQuestNotDone;
+    }
+    if (result != kDungeonOk) {
+        fbb.Finish(proto::Createproto_rewardLegendHeroEventReply(fbb, result));
+        return route_body::reply(fbb);
+    }
+    data.events.addMark(user, "legend_reward", {questIdx, 0, 0});
+    const auto goods = proto::Createproto_goodsResource(fbb, static_cast<std::int32_t>(TableRows::integer(*row, "reward_type")),
+                                                        static_cast<std::int32_t>(TableRows::integer(*row, "reward_idx")),
+                                                        static_cast<std::int32_t>(TableRows::integer(*row, "reward_count")));
+    const std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> rewards = {
+        proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource, goods.Union())};
+    const auto rewardVector = fbb.CreateVector(rewards);
+    const LegendQuests quests = legendQuestList(fbb, data, user);
+    fbb.Finish(proto::Createproto_rewardLegendHeroEventReply(fbb, kDungeonOk, quests, rewardVector));
+    return route_body::reply(fbb);
+}
+
+std::vector<proto::proto_halloweenStageScore> halloweenScores(EventStore& events, std::uint32_t user) {
+    std::vector<proto::proto_halloweenStageScore> scores;
+    for (const Mark& mark : events.marks(user, "halloween_stage"))
+        scores.emplace_back(static_cast<std::int32_t>(mark.a), static_cast<std::int32_t>(mark.b),
+                            static_cast<std::int32_t>(mark.c));
+    return scores;
+}
+
+Route emptyDungeonRead(const char* path, std::size_t parameters = 1) {
+    return playerRead(
+        path, [](const RouteRequest&, std::uint32_t) -> std::optional<RouteReply> { return route_body::unreadReply(); },
+        parameters);
+}
+
+// A claim of a numbered thing a player takes once; the path's second part is its number.
+Route markingRead(DungeonData data, const char* path, const char* kind, std::int64_t most) {
+    return playerRead(
+        path,
+        [data, kind, most](const RouteRequest& request, std::uint32_t user) -> std::optional<RouteReply> {
+            const std::optional<std::uint32_t> number = route_body::decimal(request.parameters[1]);
+            if (!number || *number == 0 || *number > most) return RouteReply::text(400, "no such slot");
+            data->events.addMark(user, kind, {*number, 0, 0});
+            return route_body::unreadReply();
+        },
+        2);
+}
+
+}  // namespace
+
+bool EventDungeonRoutes::add(RouteTable& routes, const DataFolder& folder, PlayerStore& players, std::string& error) {
+    auto data = std::make_shared<EventDungeonData>(folder, players);
+    Route all[] = {
+        playerRead("v0/user/event/readAncientBossEvent",
+                   [data](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> {
+                       EventStore& events = data->events;
+                       std::vector<std::uint32_t> levels;
+                       for (const Mark& mark : events.marks(user, "ancient_reward"))
+                           levels.push_back(static_cast<std::uint32_t>(mark.a));
+                       flatbuffers::FlatBufferBuilder fbb(128);
+                       fbb.Finish(proto::Createproto_readAncientBossEventReplyDirect(
+                           fbb, static_cast<std::uint32_t>(events.value(user, "ancient_today_best")),
+                           static_cast<std::uint32_t>(events.value(user, "ancient_free_count")),
+                           static_cast<std::uint32_t>(events.value(user, "ancient_best_level")),
+                           static_cast<std::uint64_t>(events.value(user, "ancient_best_hp")), &levels, 0));
+                       return route_body::reply(fbb);
+                   }),
+        playerRead("v0/user/event/enterAncientBossEvent",
+                   [data](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> {
+                       data->events.setValue(user, "ancient_free_count", data->events.value(user, "ancient_free_count") + 1);
+                       return route_body::unreadReply();
+                   }),
+        playerBody<proto::proto_rewardAncientBossEvent>(
+            "v0/user/event/rewardAncientBossEvent", "proto_rewardAncientBossEvent",
+            [data](const proto::proto_rewardAncientBossEvent& body, std::uint32_t user) -> std::optional<RouteReply> {
+                data->events.addMark(user, "ancient_reward", {body.level(), 0, 0});
+                return route_body::unreadReply();
+            }),
+        playerBody<proto::proto_finishAncientBossEvent>(
+            "v0/user/event/finishAncientBossEvent", "proto_finishAncientBossEvent",
+            [data](const proto::proto_finishAncientBossEvent& body, std::uint32_t user) -> std::optional<RouteReply> {
+                EventStore& events = data->events;
+                for (const char* best : {"ancient_best_level", "ancient_today_best"})
+                    events.setValue(user, best, std::max<std::int64_t>(events.value(user, best), body.level()));
+                // The store keeps signed numbers; damage past them is kept at their most.
+                const auto damage = static_cast<std::int64_t>(std::min<std::uint64_t>(body.damage(), INT64_MAX));
+                events.setValue(user, "ancient_best_hp", std::max(events.value(user, "ancient_best_hp"), damage));
+                return route_body::unreadReply();
+            }),
+        emptyDungeonRead("v0/user/event/readAncientBossEventRankingList"),
+        playerBody<proto::proto_changeHeroAncientBossEvent>(
+            "v0/user/event/changeHeroAncientBossEvent", "proto_changeHeroAncientBossEvent",
+            [data](const proto::proto_changeHeroAncientBossEvent& body, std::uint32_t user) -> std::optional<RouteReply> {
+                if (body.team() != nullptr) data->events.setValue(user, "ancient_team", body.team()->deck_index());
+                return route_body::unreadReply();
+            }),
+        playerRead("v0/user/event/ancientBossEventRankingReward",
+                   [data](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> {
+                       flatbuffers::FlatBufferBuilder fbb(32);
+                       const bool taken = data->events.value(user, "ancient_ranking_taken") != 0;
+                       if (!taken) data->events.setValue(user, "ancient_ranking_taken", 1);
+                       fbb.Finish(proto::Createproto_ancientBossRankingRewardReply(fbb, taken ? kNoRankingReward : kDungeonOk,
+                                                                                   taken ? 0 : 1));
+                       return route_body::reply(fbb);
+                   }),
+        playerRead("v1/user/event/readAdsDrawEvent",
+                   [data](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> {
+                       EventStore& events = data->events;
+                       const auto draws = static_cast<std::int32_t>(events.value(user, "ads_draw_count"));
+                       const auto taken = [&](std::uint32_t slot) { return events.hasMark(user, "ads_draw_taken", {slot, 0, 0}); };
+                       flatbuffers::FlatBufferBuilder fbb(64);
+                       fbb.Finish(proto::Createproto_readAdsDrawEventReply(fbb, kDungeonOk, static_cast<std::uint32_t>(draws),
+                                                                           draws, draws, draws, taken(1), taken(2), taken(3)));
+                       return route_body::reply(fbb);
+                   }),
+        markingRead(data, "v1/user/event/rewardAdsDrawEvent", "ads_draw_taken", kAdsDrawSlots),
+        playerRead(
+            "v1/user/event/completAdsDrawEvent",
+            [data](const RouteRequest& request, std::uint32_t user) -> std::optional<RouteReply> {
+                const std::optional<std::uint32_t> slot = route_body::decimal(request.parameters[1]);
+                if (!slot || *slot == 0 || *slot > kAdsDrawSlots) return RouteReply::text(400, "no such slot");
+                data->events.setValue(user, "ads_draw_count", data->events.value(user, "ads_draw_count") + 1);
+                return route_body::unreadReply();
+            },
+            2),
+        playerRead("v0/user/event/readHalloweenDungeonEvent",
+                   [data](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> {
+                       EventStore& events = data->events;
+                       const std::vector<proto::proto_halloweenStageScore> scores = halloweenScores(events, user);
+                       std::int64_t total = 0;
+                       for (const auto& score : scores) total += score.score();
+                       flatbuffers::FlatBufferBuilder fbb(128);
+                       const auto rewards = markedNumbers(fbb, events, user, "halloween_reward");
+                       fbb.Finish(proto::Createproto_readHalloweenDungeonEventReply(
+                           fbb, kDungeonOk, fbb.CreateVectorOfStructs(scores), static_cast<std::uint32_t>(total), 0, rewards));
+                       return route_body::reply(fbb);
+                   }),
+        playerBody<proto::proto_clearWaveHalloweenDungeonEvent>(
+            "v0/user/event/clearWaveHalloweenDungeonEvent", "proto_clearWaveHalloweenDungeonEvent",
+            [data](const proto::proto_clearWaveHalloweenDungeonEvent& body, std::uint32_t user) -> std::optional<RouteReply> {
+                EventStore& events = data->events;
+                const std::vector<Mark> held = events.marksOf(user, "halloween_stage", body.stage());
+                const std::int64_t best = held.empty() ? 0 : held.front().b;
+                if (body.wave() > best)
+                    events.replaceMarkOf(user, "halloween_stage",
+                                         {body.stage(), body.wave(), static_cast<std::int64_t>(body.wave()) * kHalloweenWaveScore});
+                flatbuffers::FlatBufferBuilder fbb(128);
+                const std::vector<proto::proto_halloweenStageScore> scores = halloweenScores(events, user);
+                fbb.Finish(proto::Createproto_clearWaveHalloweenDungeonEventReply(fbb, kDungeonOk, fbb.CreateVectorOfStructs(scores)));
+                return route_body::reply(fbb);
+            }),
+        playerBody<proto::proto_rewardHalloweenDungeonEvent>(
+            "v0/user/event/rewardHalloweenDungeonEvent", "proto_rewardHalloweenDungeonEvent",
+            [data](const proto::proto_rewardHalloweenDungeonEvent& body, std::uint32_t user) -> std::optional<RouteReply> {
+                data->events.addMark(user, "halloween_reward", {body.reward_index(), 0, 0});
+                return route_body::unreadReply();
+            }),
+        playerRead("v0/user/event/readLegendHeroEvent",
+                   [data](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> {
+                       flatbuffers::FlatBufferBuilder fbb(128);
+                       const LegendQuests quests = legendQuestList(fbb, *data, user);
+                       fbb.Finish(proto::Createproto_readLegendHeroEventReply(fbb, quests));
+                       return route_body::reply(fbb);
+                   }),
+        playerBody<proto::proto_rewardLegendHeroEvent>(
+            "v0/user/event/rewardLegendHeroEvent", "proto_rewardLegendHeroEvent",
+            [data](const proto::proto_rewardLegendHeroEvent& body, std::uint32_t user) -> std::optional<RouteReply> {
+                return legendReward(*data, user, body.quest_index());
+            }),
+        playerBody<proto::proto_updateLegendHero>(
+            "v0/user/hero/updateLegendHero", "proto_updateLegendHero",
+            [data](const proto::proto_updateLegendHero& body, std::uint32_t user) -> std::optional<RouteReply> {
+                data->events.replaceMarkOf(user, "legend_form", {body.hero_id(), body.legend() != 0 ? 1 : 0, 0});
+                return route_body::unreadReply();
+            }),
+        playerRead("v3/user/event/readMirrorEvent",
+                   [data](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> {
+                       return mirrorRead(data->events, user);
+                   }),
+        playerBody<proto::proto_finishMirrorEventTile_v1>(
+            "v1/user/event/finishMirrorEventTile", "proto_finishMirrorEventTile_v1",
+            [data](const proto::proto_finishMirrorEventTile_v1& body, std::uint32_t user) -> std::optional<RouteReply> {
+                flatbuffers::FlatBufferBuilder fbb(128);
+                if (body.level() >= kMirrorLevels) {
+                    fbb.Finish(proto::Createproto_finishMirrorEventTileReply(fbb, kNotFound));
+                    return route_body::reply(fbb);
+                }
+                const std::string kind = mirrorKind("cleared", body.level());
+                data->events.addMark(user, kind, {body.x(), body.y(), 0});
+                const TileVector cleared = mirrorTiles(fbb, data->events, user, kind);
+                fbb.Finish(proto::Createproto_finishMirrorEventTileReply(fbb, kDungeonOk, static_cast<std::int32_t>(body.level()), cleared));
+                return route_body::reply(fbb);
+            }),
+        playerBody<proto::proto_rewardMirrorEvent_v1>(
+            "v1/user/event/rewardMirrorEvent", "proto_rewardMirrorEvent_v1",
+            [data](const proto::proto_rewardMirrorEvent_v1& body, std::uint32_t user) -> std::optional<RouteReply> {
+                if (body.level() < kMirrorLevels)
+                    data->events.addMark(user, mirrorKind("reward", body.level()), {body.reward_index(), 0, 0});
+                return route_body::unreadReply();
+            }),
+        playerBody<proto::proto_updateMirrorEventTileInfo_v1>(
+            "v1/user/event/updateMirrorEventTileInfo", "proto_updateMirrorEventTileInfo_v1",
+            [data](const proto::proto_updateMirrorEventTileInfo_v1& body, std::uint32_t user) -> std::optional<RouteReply> {
+                EventStore& events = data->events;
+                flatbuffers::FlatBufferBuilder fbb(128);
+                const std::int64_t keys = events.value(user, "mirror_keys", kMirrorStartKeys);
+                const std::string kind = mirrorKind("opened", body.level());
+                std::int32_t result = kDungeonOk;
+                if (body.level() >= kMirrorLevels) {
+                    result = kNotFound;
+                } else if (events.hasMark(user, kind, {body.x(), body.y(), 0})) {
+                    result = kTileTakenBefore;
+                } else if (keys <= 0) {
+                    result = kNoKey;
+                }
+                if (result != kDungeonOk) {
+                    fbb.Finish(proto::Createproto_updateMirrorEventTileInfoReply(fbb, result));
+                    return route_body::reply(fbb);
+                }
+                events.setValue(user, "mirror_keys", keys - 1);
+                events.addMark(user, kind, {body.x(), body.y(), 0});
+                const TileVector opened = mirrorTiles(fbb, events, user, kind);
+                fbb.Finish(proto::Createproto_updateMirrorEventTileInfoReply(
+                    fbb, kDungeonOk, static_cast<std::uint32_t>(keys - 1), static_cast<std::int32_t>(body.level()), opened));
+                return route_body::reply(fbb);
+            }),
+    };
+    for (Route& route : all) {
+        if (!routes.add(std::move(route), error)) return false;
+    }
+    return true;
+}

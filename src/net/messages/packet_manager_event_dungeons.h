@@ -1,0 +1,43 @@
+#pragma once
+
+#include "net/messages/packet_manager.h"
+
+// The events played as small dungeons or boards: the ancient boss, the ad draw, the Halloween
+// dungeon, the legend hero quests and the mirror map. Handlers keep the player state's values of
+// each and the mirror tiles' flags; the pass-through ones leave their replies to the screens.
+class PacketManager::EventDungeons {
+public:
+    EventDungeons() = delete;
+
+    // The content lock of the legend hero and mirror events; closed, their reads send nothing.
+    static constexpr int kLegendMirrorLock = 27;
+
+    static void readAncientBossEvent(ReplyCallback callback);
+    static void enterAncientBossDungeon(ReplyCallback callback);
+    static void recvRewardAncientBossEvent(int level, ReplyCallback callback);
+    // The damage travels in thousands, truncated.
+    static void finishAncientBossEvent(int level, unsigned long long damage, ReplyCallback callback);
+    static void readAncientBossEventRankingList(ReplyCallback callback);
+    // Sends the ancient boss team.
+    static void changeHeroAncientBossEvent(ReplyCallback callback);
+    static void recvAncientBossEventRankingReward(ReplyCallback callback);
+
+    static void readAdsDrawEvent(ReplyCallback callback);
+    // Slots 1..3.
+    static void rewardAdsDrawEvent(int slot, ReplyCallback callback);
+    static void completeAdsDrawEvent(int slot, ReplyCallback callback);
+
+    static void readHalloweenDungeon(ReplyCallback callback);
+    static void clearWaveHalloweenDungeon(int stage, int wave, ReplyCallback callback);
+    static void rewardHalloweenDungeon(int rewardIdx, ReplyCallback callback);
+
+    static void readLegendHeroEvent(ReplyCallback callback);
+    // The rewards go by mail; the reply only lists them.
+    static void rewardLegendHeroEvent(int questIdx, ReplyCallback callback);
+    static void updateLegendHero(int hero, bool legend, ReplyCallback callback);
+
+    static void readMirrorEvent(ReplyCallback callback);
+    static void finishMirrorEventTile(int level, int x, int y, ReplyCallback callback);
+    static void rewardMirrorEvent(int level, int rewardIdx, ReplyCallback callback);
+    static void openMirrorTile(int level, int x, int y, ReplyCallback callback);
+};

@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "event_games_generated.h"
+#include "net/messages/packet_manager.h"
+
+// The small games of the timed events played against the server: the vote event, the board game,
+// the hand game, the draw board of 100 slots, the touch count and the event boss raid with its
+// ranking. Handlers keep what the player state holds of them (vote state, the vote item and the
+// game coin, the tree count); the calling screens read the rest of each reply.
+class PacketManager::EventGames {
+public:
+    EventGames() = delete;
+
+    using HandGameType = GameWeb::Document::Protocol::Definition::E_Hand_Game_Type;
+    using HandCoinCallback = std::function<void(bool success, double value)>;
+    using HandRewardCallback = std::function<void(const char* reply, int track, int cell)>;
+    using DrawListCallback = std::function<void(bool success, double markedSlot, std::vector<std::uint32_t> opened)>;
+    // success, grand-prize flag, the reply's value, then the reward's type, index and count.
+    using DrawResultCallback =
+        std::function<void(bool success, int grandPrize, int value, int rewardType, int rewardIdx, int rewardCount)>;
+
+    // The vote item and the game coin of the hand game and the draw board.
+    static constexpr int kVoteItem = 413;
+    static constexpr int kGameCoinItem = 416;
+
+    static void readEventVote(ReplyCallback callback);
+    // Sends the vote index of the last vote read with the two values.
+    static void updateEventVote(int first, int second, ReplyCallback callback);
+    static void historyEventVote(ReplyCallback callback);
+    static void rewardEventVote(ReplyCallback callback);
+    static void rewardEventUnLucky(ReplyCallback callback);
+
+    static void readEventMarble(ReplyCallback callback);
+    static void updateEventMarble(ReplyCallback callback);
+    static void vacationEventMarble(int slot, ReplyCallback callback);
+
+    static void readEventHand(ReplyCallback callback);
+    static void updateEventHand(HandCoinCallback callback);
+    static void resultEventHand(HandGameType hand, ReplyCallback callback);
+    // Track 1, or 2 once every reward of track 1 was taken; cells count from 1.
+    static void rewardEventHand(int track, int cell, HandRewardCallback callback);
+
+    static void readEventDraw(DrawListCallback callback);
+    static void resultEventDraw(int slot, DrawResultCallback callback);
+
+    static void readEventTouch(ReplyCallback callback);
+
+    static void readEventRaid(ReplyCallback callback);
+    static void updateEventRaid(int count, ReplyCallback callback);
+    static void getRewardEventRaid(ReplyCallback callback);
+    static void readRankEventRaid(ReplyCallback callback);
+    static void getRankRewardEventRaid(ReplyCallback callback);
+};

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/event_battles/event_battle_tables.h"
+#include "data/event_battles/info_mirror_map.h"
+#include "data/event_rewards/event_reward_tables.h"
+#include "data/event_rewards/info_event_quest.h"
+#include "data/guide/guide_tables.h"
+#include "data/guide/info_content_lock.h"
+#include "net/messages/event_contents_fixture.h"
+#include "net/messages/packet_manager_event_dungeons.h"
+#include "server/message_server_fixture.h"
+
+namespace {
+
+using EventDungeons = PacketManager::EventDungeons;
+
+class EventDungeonServerTest : public MessageServerFixture {
+protected:
+    void SetUp() override {
+        MessageServerFixture::SetUp();
+        Language::SetTextTable(0, {{"common_1004", "Error %d"},
+                                   {"common_755", "Sent by mail"},
+                                   {"common_691", "Not done"},
+                                   {"common_1135", "Taken before"},
+                                   {"common_1222", "No key"}});
+        PacketManager::screens().rewardToast = [this](const std::string& title, const std::vector<int>& kinds,
+                                                      const std::vector<int>&, const std::vector<int>&) {
+            calls.push_back("rewardToast " + title + " " + std::to_string(kinds.size()));
+        };
+        event_contents::addMirrorCross(true);
+        event_contents::addLegendMirrorLock(1);
+        UserInfo::getInstance().setAccountLevel(1);
+    }
+    void TearDown() override {
+        event_contents::resetPlayerValues();
+        MessageServerFixture::TearDown();
+    }
+    static InfoMirrorMap& tile(int x, int y) { return event_contents::mirrorTile(x, y); }
+};
+
+TEST_F(EventDungeonServerTest, TheMirrorBoardKeepsItsKeysTilesAndRewards) {
+    start();
+    ASSERT_TRUE(answered([](auto done) { EventDungeons::readMirrorEvent(done); }));
+    EXPECT_EQ(UserInfo::getInstance().getMirrorMapKeyCount(), 5);
+    ASSERT_TRUE(answered([](auto done) { EventDungeons::openMirrorTile(0, 11, 10, done); }));
+    EXPECT_EQ(UserInfo::getInstance().getMirrorMapKeyCount(), 4);
+    EXPECT_TRUE(tile(11, 10).getOpened(MIRROR_LEVEL_0));
+    ASSERT_TRUE(answered([](auto done) { EventDungeons::openMirrorTile(0, 11, 10, done); }));
+    EXPECT_EQ(reports, (std::vector<std::string>{"|Taken before"}));
+
+    ASSERT_TRUE(answered([](auto done) { EventDungeons::finishMirrorEventTile(1, 10, 10, done); }));
+    EXPECT_TRUE(tile(10, 10).getCleared(MIRROR_LEVEL_1));
+    EXPECT_TRUE(tile(10, 11).getSelectable(MIRROR_LEVEL_1));
+    ASSERT_TRUE(answered([](auto done) { EventDungeons::rewardMirrorEvent(1, 2, done); }));
+
+    tile(10, 10).setCleared(MIRROR_LEVEL_1, false);
+    tile(11, 10).setOpened(MIRROR_LEVEL_0, false);
+    ASSERT_TRUE(answered([](auto done) { EventDungeons::readMirrorEvent(done); }));
+    const UserInfo& user = UserInfo::getInstance();
+    EXPECT_TRUE(tile(10, 10).getCleared(MIRROR_LEVEL_1));
+    EXPECT_TRUE(tile(11, 10).getOpened(MIRROR_LEVEL_0));
+    EXPECT_EQ(user.getMirrorMapTotalPoint(1), 1);
+    EXPECT_EQ(user.getMirrorMapRewards(1), std::vector<int>{2});
+    EXPECT_EQ(user.getMirrorMapKeyCount(), 4);
+}
+
+TEST_F(EventDungeonServerTest, TheAncientBossKeepsItsBestsAndTakenLevels) {
+    start();
+    ASSERT_TRUE(answered([](auto done) { EventDungeons::finishAncientBossEvent(7, 1234567, done); }));
+    ASSERT_TRUE(answered([](auto done) { EventDungeons::finishAncientBossEvent(5, 999, done); }));
+    ASSERT_TRUE(answered([](auto done) { EventDungeons::recvRewardAncientBossEvent(3, done); }));
+    ASSERT_TRUE(answered([](auto done) { EventDungeons::enterAncientBossDungeon(done); }));
+    ASSERT_TRUE(answered([](auto done) { EventDungeons::readAncientBossEventRankingList(done); }));
+    ASSERT_TRUE(answered([](auto done) { EventDungeons::readAncientBossEvent(done); }));
+    const UserInfo& user = UserInfo::getInstance();
+    EXPECT_EQ(user.getAncientBossBestLevel(), 7u);
+    EXPECT_EQ(user.getAncientBossBestHP(), 1234u);
+    EXPECT_EQ(user.getAncientBossFreeCount(), 1u);
+    EXPECT_EQ(user.getAncientBossRewards(), std::vector<int>{3});
+    ASSERT_TRUE(answered([](auto done) { EventDungeons::recvAncientBossEventRankingReward(done); }));
+    ASSERT_TRUE(answered([](auto done) { EventDungeons::recvAncientBossEventRankingReward(done); }));
+    EXPECT_EQ(calls, std::vector<std::string>{"mailAlarm"});
+}
+
+TEST_F(EventDungeonServerTest, LegendRewardsFollowTheQuestTableAndAreTakenOnce) {
+    sample.addFile("event_quest.json",
+                   R"([{"eventidx": 58, "idx": 1, "quest_count": 0, "reward_type": 3, "reward_idx": 413, "reward_count": 1},)"
+                   R"( {"eventidx": 58, "idx": 2, "quest_count": 5, "reward_type": 3, "reward_idx": 413, "reward_count": 1},)"
+                   R"( {"eventidx": 12, "idx": 1, "quest_count": 0}])");
+    std::vector<InfoEventQuest*> quests;
+    for (const int idx : {1, 2}) {
+        auto* quest = new InfoEventQuest();
+        quest->setEventIdx(58);
+        quest->setIdx(idx);
+        quest->setQuestCount(9);
+        GameManager::getInstance().eventRewards().eventQuestList.adopt(quest);
+        quests.push_back(quest);
+    }
+    start();
+    ASSERT_TRUE(answered([](auto done) { EventDungeons::readLegendHeroEvent(done); }));
+    EXPECT_EQ(quests[0]->getQuestCount(), 0);
+    EXPECT_EQ(quests[1]->getQuestCount(), 5);
+    for (const int idx : {1, 1, 2}) ASSERT_TRUE(answered([idx](auto done) { EventDungeons::rewardLegendHeroEvent(idx, done); }));
+    EXPECT_TRUE(quests[0]->getIsReward());
+    EXPECT_FALSE(quests[1]->getIsReward());
+    EXPECT_EQ(calls, (std::vector<std::string>{"mailAlarm", "rewardToast Sent by mail 1"}));
+    EXPECT_EQ(reports, (std::vector<std::string>{"|Taken before", "|Not done"}));
+    ASSERT_TRUE(answered([](auto done) { EventDungeons::updateLegendHero(1005, true, done); }));
+}
+
+TEST_F(EventDungeonServerTest, HalloweenAndAdDrawProgressIsKept) {
+    start();
+    ASSERT_TRUE(answered([](auto done) { EventDungeons::clearWaveHalloweenDungeon(2, 3, done); }));
+    EXPECT_EQ(UserInfo::getInstance().getHalloweenDungeonWaveAndScore(2), (std::pair<int, int>{3, 300}));
+    ASSERT_TRUE(answered([](auto done) { EventDungeons::clearWaveHalloweenDungeon(2, 1, done); }));
+    ASSERT_TRUE(answered([](auto done) { EventDungeons::rewardHalloweenDungeon(4, done); }));
+    ASSERT_TRUE(answered([](auto done) { EventDungeons::readHalloweenDungeon(done); }));
+    UserInfo& user = UserInfo::getInstance();
+    EXPECT_EQ(user.getHalloweenDungeonWaveAndScore(2), (std::pair<int, int>{3, 300}));
+    EXPECT_EQ(user.getHalloweenDungeonTotalPoint(), 300);
+    EXPECT_EQ(user.getHalloweenDungeonRewards(), std::vector<int>{4});
+
+    for (int draw = 0; draw < 2; ++draw)
+        ASSERT_TRUE(answered([](auto done) { EventDungeons::completeAdsDrawEvent(1, done); }));
+    ASSERT_TRUE(answered([](auto done) { EventDungeons::rewardAdsDrawEvent(2, done); }));
+    ASSERT_TRUE(answered([](auto done) { EventDungeons::readAdsDrawEvent(done); }));
+    EXPECT_EQ(user.getADSDrawCount(), 2u);
+    EXPECT_EQ(user.getADSDrawProgress(), (std::vector<int>{2, 2, 2}));
+    EXPECT_EQ(user.getADSDrawRewarded(), (std::vector<bool>{false, true, false}));
+}
+
+}  // namespace
