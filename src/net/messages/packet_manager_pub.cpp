@@ -24,7 +24,7 @@ namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
 using platform::HttpMethod;
-using Unread = proto::proto_unreadReply;
+using PubUnread = proto::proto_unreadReply;
 
 constexpr ResultText kGuestFailures[] = {{102, "common_691"}};
 constexpr ResultText kSalesFailures[] = {{30, "str_pirupub_64"}};
@@ -33,15 +33,15 @@ constexpr Message<NoBody, proto::proto_readPubReply> kReadPub{
     .name = "getTownPubInfo", .path = "v1/user/pub", .method = HttpMethod::Get};
 constexpr Message<NoBody, proto::proto_readPubExchangeHeroReply> kReadPubCards{
     .name = "getTownPubCardInfo", .path = "v1/user/pub/exchangeHero", .method = HttpMethod::Get};
-constexpr Message<proto::proto_userPubExchangeHero, Unread> kChangePubCard{
+constexpr Message<proto::proto_userPubExchangeHero, PubUnread> kChangePubCard{
     .name = "changePubCard", .path = "v1/user/pub/get/exchangeHero"};
 constexpr Message<NoBody, proto::proto_readPubBonusEquipmentReply> kReadBonusEquipment{
     .name = "getPubBonusEquipment", .path = "v0/user/pub/bonusEquipment", .method = HttpMethod::Get};
-constexpr Message<proto::proto_registPubBonusEquipment, Unread> kRegistBonusEquipment{
+constexpr Message<proto::proto_registPubBonusEquipment, PubUnread> kRegistBonusEquipment{
     .name = "registPubBonusEquipment", .path = "v0/user/pub/registBonusEquipment"};
 constexpr Message<NoBody, proto::proto_readPubExchangeBuffReply> kReadExchangeBuff{
     .name = "getPubExchangeBuffInfo", .path = "v1/user/pub/exchangeBuff", .method = HttpMethod::Get};
-constexpr Message<proto::proto_getPubExchangeBuff, Unread> kGetExchangeBuff{
+constexpr Message<proto::proto_getPubExchangeBuff, PubUnread> kGetExchangeBuff{
     .name = "getPubExchangeBuff", .path = "v1/user/pub/get/exchangeBuff"};
 constexpr Message<NoBody, proto::proto_readPubGuestListReply> kReadGuests{
     .name = "getPubGuestList", .path = "v0/user/pub/guestList", .method = HttpMethod::Get};
@@ -59,9 +59,9 @@ constexpr Message<proto::proto_finishUserPubSales, proto::proto_finishUserPubSal
     .failures = kSalesFailures};
 constexpr Message<NoBody, proto::proto_readPubDungeonReply> kReadPubDungeon{
     .name = "getPubDungeonInfo", .path = "v0/user/pub/dungeon", .method = HttpMethod::Get};
-constexpr Message<proto::proto_enterUserPubDungeon, Unread> kEnterPubDungeon{
+constexpr Message<proto::proto_enterUserPubDungeon, PubUnread> kEnterPubDungeon{
     .name = "getEnterUserPubDungeon", .path = "v0/user/pub/enterUserPubDungeon"};
-constexpr Message<proto::proto_clearUserPubDungeonTile, Unread> kClearPubDungeonTile{
+constexpr Message<proto::proto_clearUserPubDungeonTile, PubUnread> kClearPubDungeonTile{
     .name = "clearUserPubDungeonTile", .path = "v0/user/pub/clearUserPubDungeonTile"};
 
 // The list keeps the one reference.
@@ -140,7 +140,7 @@ void PacketManager::Pub::changePubCard(int getHeroIdx, int delHeroIdx, bool byAd
             return proto::Createproto_userPubExchangeHero(fbb, header, static_cast<std::uint32_t>(getHeroIdx),
                                                           static_cast<std::uint32_t>(delHeroIdx), byAdvert);
         },
-        passThrough<Unread>(std::move(callback)));
+        passThrough<PubUnread>(std::move(callback)));
 }
 
 void PacketManager::Pub::getPubBonusEquipment(ReplyCallback callback) {
@@ -160,7 +160,7 @@ void PacketManager::Pub::registPubBonusEquipment(int equipmentId, ReplyCallback 
         [equipmentId](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_registPubBonusEquipment(fbb, header, static_cast<std::uint32_t>(equipmentId));
         },
-        passThrough<Unread>(std::move(callback)));
+        passThrough<PubUnread>(std::move(callback)));
 }
 
 void PacketManager::Pub::getPubExchangeBuffInfo(ReplyCallback callback) {
@@ -179,7 +179,7 @@ void PacketManager::Pub::getPubExchangeBuff(int byAdvert, ReplyCallback callback
         [advert = byAdvert != 0](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_getPubExchangeBuff(fbb, header, advert);
         },
-        passThrough<Unread>(std::move(callback)));
+        passThrough<PubUnread>(std::move(callback)));
 }
 
 void PacketManager::Pub::getPubGuestList(ReplyCallback callback) {
@@ -316,7 +316,7 @@ void PacketManager::Pub::getEnterUserPubDungeon(int stage, ReplyCallback callbac
         [stage](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_enterUserPubDungeon(fbb, header, static_cast<std::uint32_t>(stage));
         },
-        passThrough<Unread>(std::move(callback)));
+        passThrough<PubUnread>(std::move(callback)));
 }
 
 void PacketManager::Pub::clearUserPubDungeonTile(ReplyCallback callback) {
@@ -344,5 +344,5 @@ void PacketManager::Pub::clearUserPubDungeonTile(ReplyCallback callback) {
         [number, index, floorIdx, tileNum](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_clearUserPubDungeonTile(fbb, header, number, index, floorIdx, tileNum);
         },
-        passThrough<Unread>(std::move(callback)));
+        passThrough<PubUnread>(std::move(callback)));
 }
