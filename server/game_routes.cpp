@@ -22,6 +22,9 @@
 #include "table_replies.h"
 #include "team_list_routes.h"
 #include "team_routes.h"
+#include "arena_routes.h"
+#include "pass_routes.h"
+#include "event_reward_routes.h"
 #include "pub_routes.h"
 #include "zuvuvor_tribe_routes.h"
 
@@ -89,6 +92,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            EquipmentGrowthRoutes::add(routes, players, error) && CreatureRoutes::add(routes, players, error) &&
            HeroRoutes::add(routes, players, error) && TeamListRoutes::add(routes, players, error) &&
            EventGameRoutes::add(routes, players, error) && EventDungeonRoutes::add(routes, data, players, error) &&
+           ArenaRoutes::add(routes, players, error) && PassRoutes::add(routes, data, players, error) &&
+           EventRewardRoutes::add(routes, data, players, error) &&
            PubRoutes::add(routes, data, players, error) && ZuvuvorTribeRoutes::add(routes, data, players, error);
 }
 

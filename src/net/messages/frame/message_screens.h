@@ -95,6 +95,11 @@ struct MessageScreens {
     QuestCounter addPartReward;
     std::function<void()> showAutoConversionToast;
 
+    // --- What the pass replies reach ---
+    // The HUD rebuilds its event buttons.
+    std::function<void()> checkEventButton;
+    // The HUD shows a new season pass popup of that pass kind.
+    std::function<void(int passKind)> openPassPopup;
     // --- The tile-digging board popup of the HUD; each entry skips a board that is not open ---
     // A goblin's line after the buff of that index was found, then the goblin tile's counter.
     std::function<void(int buffIdx)> indianaDrawGoblin;
