@@ -34,6 +34,8 @@
 #include "offer_routes.h"
 #include "event_list_routes.h"
 #include "guild_routes.h"
+#include "pub_routes.h"
+#include "zuvuvor_tribe_routes.h"
 
 namespace {
 
@@ -107,7 +109,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            PackageRoutes::add(routes, data, players, error) &&
            OfferRoutes::add(routes, data, players, error) &&
            EventListRoutes::add(routes, data, players, error) &&
-           GuildRoutes::add(routes, data, players, error);
+           GuildRoutes::add(routes, data, players, error) &&
+           PubRoutes::add(routes, data, players, error) && ZuvuvorTribeRoutes::add(routes, data, players, error);
 }
 
 void GameRoutes::install(httplib::Server& server, const DataFolder& data, const RouteTable& routes) {

@@ -127,6 +127,9 @@ void offerPlayerToTables(UserInfo& info) {
     manager.characters().SetPlayer(std::move(owner));
     DungeonTables::Player climber = manager.dungeons().GetPlayer();
     climber.towerLevel = [&info] { return info.getDungeonTowerLevel(); };
+    climber.creatureStageCleared = [&info](int chapter, int stageNum) {
+        return info.isZuvuvorDungeonStageCleared(chapter, stageNum);
+    };
     manager.dungeons().SetPlayer(std::move(climber));
 }
 

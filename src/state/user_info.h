@@ -890,6 +890,27 @@ public:
     void setEventShopDayOpen(bool open) { eventShopDayOpen = open; }
     // Releases every record of the new-gift list and empties it.
     void clearNewGiftList();
+    // --- Pub counters, creature dungeon clears (user_info_pub_dungeons.cpp) ---
+
+    USER_INFO_PROPERTY(std::int32_t, PubQuestCount, 0)
+    USER_INFO_PROPERTY(bool, IsContributeAtPub, false)
+    // The pub dungeon tile the player stands on, by the tile data's position.
+    USER_INFO_PROPERTY(std::int32_t, PubDungeonTileX, 0)
+    USER_INFO_PROPERTY(std::int32_t, PubDungeonTileY, 0)
+    int getZuvuvorDungeonFreeUsed() const { return zuvuvorDungeonFreeUsed; }
+    void setZuvuvorDungeonFreeUsed(int used) { zuvuvorDungeonFreeUsed = used; }
+    int getZuvuvorDungeonPaidUsed() const { return zuvuvorDungeonPaidUsed; }
+    void setZuvuvorDungeonPaidUsed(int used) { zuvuvorDungeonPaidUsed = used; }
+    // The creature dungeon stages the server reported cleared, by chapter and stage number. Kept
+    // here rather than on the stage records, which a table refresh rebuilds.
+    void setZuvuvorDungeonStageCleared(int chapter, int stageNum);
+    bool isZuvuvorDungeonStageCleared(int chapter, int stageNum) const;
+    void clearZuvuvorDungeonStageCleared() { zuvuvorDungeonCleared.clear(); }
+    // The stage's number counted over all chapters of ten stages: chapter 3 stage 7 is 27.
+    static int zuvuvorLinearStage(int chapter, int stageNum) { return (chapter - 1) * 10 + stageNum; }
+
+private:
+    std::vector<std::pair<int, int>> zuvuvorDungeonCleared;
 
 private:
     UserInfo();

@@ -25,6 +25,7 @@
 #include "quest_generated.h"
 #include "shop_generated.h"
 #include "world_generated.h"
+#include "zuvuvor_tribe_generated.h"
 
 namespace {
 
@@ -635,6 +636,21 @@ std::vector<Case> requestTables() {
             [](Fields& f) {
                 return Createproto_userPubExchangeHero(f.fbb(), f.header(), f.u32(1), f.u32(2), f.flag(3));
             }),
+        row("registPubBonusEquipment",
+            [](Fields& f) { return Createproto_registPubBonusEquipment(f.fbb(), f.header(), f.u32(1)); }),
+        row("getPubExchangeBuff", [](Fields& f) { return Createproto_getPubExchangeBuff(f.fbb(), f.header(), f.flag(1)); }),
+        row("finishUserPubSales", [](Fields& f) { return Createproto_finishUserPubSales(f.fbb(), f.header(), f.flag(1)); }),
+        row("enterUserPubDungeon",
+            [](Fields& f) { return Createproto_enterUserPubDungeon(f.fbb(), f.header(), f.u32(1)); }),
+        row("updateDungeonZuvuvorSlot",
+            [](Fields& f) { return Createproto_updateDungeonZuvuvorSlot(f.fbb(), f.header(), f.u32s(1)); }),
+        row("updateDungeonTribeTowerDeck",
+            [](Fields& f) {
+                return Createproto_updateDungeonTribeTowerDeck(f.fbb(), f.header(), f.u16(1),
+                                                               f.tables<proto_tribeDungeonDeckInfo>(2));
+            }),
+        row("tribeDungeonDeckInfo",
+            [](Fields& f) { return Createproto_tribeDungeonDeckInfo(f.fbb(), f.u16(0), f.u32(1), f.u16(2)); }),
     };
 }
 

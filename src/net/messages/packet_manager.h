@@ -56,6 +56,8 @@ public:
     class Guild;
     class GuildRaid;
     class GuildArena;
+    class Pub;
+    class ZuvuvorTribe;
 
     static PacketManager* getInstance();
 

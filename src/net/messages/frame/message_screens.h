@@ -183,6 +183,10 @@ struct MessageScreens {
     std::function<void(bool reread)> drawGuildQuestList;
     // The HUD's deck editor popup is hidden.
     std::function<void()> hideDeckEditor;
+    // --- The tile-digging board popup of the HUD; each entry skips a board that is not open ---
+    // A goblin's line after the buff of that index was found, then the goblin tile's counter.
+    std::function<void(int buffIdx)> indianaDrawGoblin;
+    std::function<void()> indianaUpdateGoblinCount;
 
     template <class... Args, class... Given>
     static void call(const std::function<void(Args...)>& entry, Given&&... values) {

@@ -1,0 +1,270 @@
+#include "pub_routes.h"
+
+#include <flatbuffers/flatbuffers.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "content_value_store.h"
+#include "player_route.h"
+#include "pub_generated.h"
+#include "reward_generated.h"
+#include "route_body.h"
+#include "table_rows.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr std::int32_t kPubDone = 127;
+constexpr std::int32_t kPubGuestUnknown = 102;
+constexpr std::int32_t kPubNoSales = 30;
+constexpr const char* kPubArea = "pub";
+constexpr const char* kPubCardArea = "pub_card";
+constexpr const char* kPubEquipmentArea = "pub_equipment";
+constexpr const char* kPubBuffArea = "pub_buff";
+constexpr const char* kPubGuestArea = "pub_guest";
+constexpr const char* kPubGuestQuestArea = "pub_guest_quest";
+constexpr const char* kPubDungeonArea = "pub_dungeon";
+constexpr const char* kPubDungeonTileArea = "pub_dungeon_tile";
+// Items of the "pub" area, by the read's field numbers; 8 marks the day's sales taken.
+constexpr std::int64_t kPubLevel = 0;
+constexpr std::int64_t kPubQuestCount = 7;
+constexpr std::int64_t kPubSalesTaken = 8;
+// Items of the "pub_dungeon" area.
+constexpr std::int64_t kPubDungeonStage = 0;
+constexpr std::int64_t kPubDungeonEntries = 1;
+constexpr std::int64_t kPubDungeonMaxStage = 2;
+// Guest and quest items are keyed by their two numbers.
+constexpr std::int64_t kPubPairKey = 100000;
+constexpr std::int32_t kPubGuestMaxLevel = 5;
+// Each sale pays gold by the guest's level, twice with the advert bonus.
+constexpr std::int32_t kPubGoodsReward = 1;
+constexpr std::int32_t kPubGoldIndex = 1;
+constexpr std::int32_t kPubGoldPerLevel = 100;
+
+struct PubData {
+    PubData(const DataFolder& data, PlayerStore& players)
+        : values(players), guests(TableRows::load(data, "piru_pub_guest")), heroes(TableRows::load(data, "character")) {}
+    ContentValueStore values;
+    TableRows guests;
+    TableRows heroes;
+};
+using PubShared = std::shared_ptr<PubData>;
+
+std::int32_t pubValue(PubData& pub, std::uint32_t user, const char* area, std::int64_t item, std::int64_t fallback = 0) {
+    return pub.values.number(user, area, item, fallback);
+}
+
+struct PubGuestRow {
+    std::int32_t npcType = 0;
+    std::int32_t npcIdx = 0;
+    std::int32_t level = 0;
+};
+
+std::vector<PubGuestRow> pubGuestsOf(PubData& pub, std::uint32_t user) {
+    std::vector<PubGuestRow> guests;
+    for (const auto& [key, level] : pub.values.items(user, kPubGuestArea))
+        guests.push_back({static_cast<std::int32_t>(key / kPubPairKey), static_cast<std::int32_t>(key % kPubPairKey),
+                          static_cast<std::int32_t>(level)});
+    return guests;
+}
+
+bool pubGuestKnown(const PubData& pub, std::uint32_t npcType, std::uint32_t npcIdx) {
+    const auto rows = pub.guests.rows();
+    return std::any_of(rows.begin(), rows.end(), [npcType, npcIdx](const rapidjson::Value& row) {
+        return TableRows::integer(row, "pub_npc_type") == npcType && TableRows::integer(row, "pub_npc_idx") == npcIdx;
+    });
+}
+
+template <class Build>
+Route pubRead(const char* path, PubShared pub, Build build) {
+    return player_route::playerRead(path, [pub, build](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> {
+        flatbuffers::FlatBufferBuilder fbb(128);
+        fbb.Finish(build(fbb, *pub, user));
+        return route_body::reply(fbb);
+    });
+}
+
+flatbuffers::Offset<proto::proto_readPubReply> buildPubInfo(flatbuffers::FlatBufferBuilder& fbb, PubData& pub,
+                                                           std::uint32_t user) {
+    const auto item = [&](std::int64_t number) { return pubValue(pub, user, kPubArea, number); };
+    return proto::Createproto_readPubReply(fbb, pubValue(pub, user, kPubArea, kPubLevel, 1), item(1), item(2), item(3),
+                                           item(4) != 0, item(5),
+                                           static_cast<std::int32_t>(pubGuestsOf(pub, user).size()),
+                                           item(kPubQuestCount));
+}
+
+flatbuffers::Offset<proto::proto_readPubExchangeHeroReply> buildPubCards(flatbuffers::FlatBufferBuilder& fbb,
+                                                                        PubData& pub, std::uint32_t user) {
+    const auto count = [&](std::int64_t number) { return pubValue(pub, user, kPubCardArea, number); };
+    return proto::Createproto_readPubExchangeHeroReply(fbb, count(0), count(1), count(2), count(3), count(4), count(5),
+                                                       count(6), count(7), count(8), count(9));
+}
+
+flatbuffers::Offset<proto::proto_readPubSalesReply> buildPubSales(flatbuffers::FlatBufferBuilder& fbb, PubData& pub,
+                                                                 std::uint32_t user) {
+    std::vector<proto::proto_pubSaleInfo> sales;
+    if (pubValue(pub, user, kPubArea, kPubSalesTaken) == 0) {
+        for (const PubGuestRow& guest : pubGuestsOf(pub, user))
+            sales.emplace_back(static_cast<std::uint32_t>(guest.npcType), static_cast<std::uint32_t>(guest.npcIdx),
+                               static_cast<std::uint32_t>(guest.level));
+    }
+    return proto::Createproto_readPubSalesReplyDirect(fbb, 0, !sales.empty(), &sales);
+}
+
+std::vector<Route> pubReads(const PubShared& pub) {
+    return {
+        pubRead("v1/user/pub", pub, buildPubInfo),
+        pubRead("v1/user/pub/exchangeHero", pub, buildPubCards),
+        pubRead("v0/user/pub/bonusEquipment", pub,
+                [](flatbuffers::FlatBufferBuilder& fbb, PubData& data, std::uint32_t user) {
+                    const auto item = [&](std::int64_t n) {
+                        return static_cast<std::uint32_t>(pubValue(data, user, kPubEquipmentArea, n));
+                    };
+                    return proto::Createproto_readPubBonusEquipmentReply(fbb, item(0), item(1), item(2));
+                }),
+        pubRead("v1/user/pub/exchangeBuff", pub,
+                [](flatbuffers::FlatBufferBuilder& fbb, PubData& data, std::uint32_t user) {
+                    return proto::Createproto_readPubExchangeBuffReply(
+                        fbb, static_cast<std::uint32_t>(pubValue(data, user, kPubBuffArea, 0)),
+                        static_cast<std::uint32_t>(pubValue(data, user, kPubBuffArea, 1)));
+                }),
+        pubRead("v0/user/pub/guestList", pub,
+                [](flatbuffers::FlatBufferBuilder& fbb, PubData& data, std::uint32_t user) {
+                    std::vector<proto::proto_pubGuestInfo> guests;
+                    for (const PubGuestRow& guest : pubGuestsOf(data, user))
+                        guests.emplace_back(guest.npcType, guest.npcIdx, guest.level);
+                    return proto::Createproto_readPubGuestListReplyDirect(fbb, &guests);
+                }),
+        pubRead("v0/user/pub/guestquestList", pub,
+                [](flatbuffers::FlatBufferBuilder& fbb, PubData& data, std::uint32_t user) {
+                    std::vector<proto::proto_pubGuestQuestInfo> quests;
+                    for (const auto& [key, count] : data.values.items(user, kPubGuestQuestArea))
+                        quests.emplace_back(static_cast<std::int32_t>(key / kPubPairKey),
+                                            static_cast<std::int32_t>(key % kPubPairKey), static_cast<std::int32_t>(count));
+                    return proto::Createproto_readPubGuestQuestListReplyDirect(fbb, &quests);
+                }),
+        // The local server hands out no pub quests.
+        pubRead("v0/user/pub/questList", pub,
+                [](flatbuffers::FlatBufferBuilder& fbb, PubData&, std::uint32_t) {
+                    const std::vector<proto::proto_pubQuestInfo> none;
+                    return proto::Createproto_readPubQuestListReplyDirect(fbb, &none);
+                }),
+        pubRead("v1/user/pub/sales", pub, buildPubSales),
+        pubRead("v0/user/pub/dungeon", pub,
+                [](flatbuffers::FlatBufferBuilder& fbb, PubData& data, std::uint32_t user) {
+                    return proto::Createproto_readPubDungeonReply(
+                        fbb, pubValue(data, user, kPubDungeonArea, kPubDungeonStage),
+                        static_cast<std::uint32_t>(pubValue(data, user, kPubDungeonArea, kPubDungeonEntries)),
+                        static_cast<std::uint32_t>(pubValue(data, user, kPubDungeonArea, kPubDungeonMaxStage)));
+                }),
+    };
+}
+
+void addPubCount(PubData& pub, std::uint32_t user, const char* area, std::int64_t item) {
+    pub.values.add(user, area, item, 1);
+}
+
+// The card popup names the hero received; its class picks the counts.
+RouteReply exchangeHero(PubData& pub, const proto::proto_userPubExchangeHero& body, std::uint32_t user) {
+    const rapidjson::Value* hero = pub.heroes.first("id", body.target_id());
+    const std::int64_t heroClass = hero == nullptr ? 0 : TableRows::integer(*hero, "class");
+    if (heroClass >= 1 && heroClass <= 5) addPubCount(pub, user, kPubCardArea, 2 * (heroClass - 1) + (body.advert() ? 1 : 0));
+    return route_body::unreadReply();
+}
+
+RouteReply takePubGuest(PubData& pub, const proto::proto_getUserPubGuest& body, std::uint32_t user) {
+    flatbuffers::FlatBufferBuilder fbb(64);
+    if (!pubGuestKnown(pub, body.npc_type(), body.npc_index())) {
+        proto::proto_getUserPubGuestReplyBuilder refused(fbb);
+        refused.add_result(kPubGuestUnknown);
+        fbb.Finish(refused.Finish());
+        return route_body::reply(fbb);
+    }
+    const std::int64_t key = static_cast<std::int64_t>(body.npc_type()) * kPubPairKey + body.npc_index();
+    const auto level = static_cast<std::int32_t>(
+        std::min<std::int64_t>(pub.values.value(user, kPubGuestArea, key) + 1, kPubGuestMaxLevel));
+    pub.values.put(user, kPubGuestArea, key, level);
+    const proto::proto_pubGuestInfo guest(static_cast<std::int32_t>(body.npc_type()),
+                                          static_cast<std::int32_t>(body.npc_index()), level);
+    fbb.Finish(proto::Createproto_getUserPubGuestReply(fbb, kPubDone, &guest));
+    return route_body::reply(fbb);
+}
+
+RouteReply finishPubSales(PubData& pub, const proto::proto_finishUserPubSales& body, std::uint32_t user) {
+    flatbuffers::FlatBufferBuilder fbb(256);
+    const std::vector<PubGuestRow> guests = pubGuestsOf(pub, user);
+    if (guests.empty() || pubValue(pub, user, kPubArea, kPubSalesTaken) != 0) {
+        fbb.Finish(proto::Createproto_finishUserPubSalesReply(fbb, kPubNoSales));
+        return route_body::reply(fbb);
+    }
+    std::vector<flatbuffers::Offset<proto::proto_pubSalesReward>> rewards;
+    for (const PubGuestRow& guest : guests) {
+        const std::int32_t gold = guest.level * kPubGoldPerLevel * (body.advert_bonus() ? 2 : 1);
+        const auto goods = proto::Createproto_goodsResource(fbb, kPubGoodsReward, kPubGoldIndex, gold);
+        const auto reward =
+            proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource, goods.Union());
+        rewards.push_back(proto::Createproto_pubSalesReward(fbb, reward));
+    }
+    pub.values.put(user, kPubArea, kPubSalesTaken, 1);
+    fbb.Finish(proto::Createproto_finishUserPubSalesReplyDirect(fbb, kPubDone, &rewards));
+    return route_body::reply(fbb);
+}
+
+std::vector<Route> pubChanges(const PubShared& pub) {
+    using player_route::playerBody;
+    return {
+        playerBody<proto::proto_userPubExchangeHero>(
+            "v1/user/pub/get/exchangeHero", "proto_userPubExchangeHero",
+            [pub](const proto::proto_userPubExchangeHero& body, std::uint32_t user) { return exchangeHero(*pub, body, user); }),
+        playerBody<proto::proto_registPubBonusEquipment>(
+            "v0/user/pub/registBonusEquipment", "proto_registPubBonusEquipment",
+            [pub](const proto::proto_registPubBonusEquipment& body, std::uint32_t user) {
+                pub->values.put(user, kPubEquipmentArea, 0, body.equipment_id());
+                return route_body::unreadReply();
+            }),
+        playerBody<proto::proto_getPubExchangeBuff>(
+            "v1/user/pub/get/exchangeBuff", "proto_getPubExchangeBuff",
+            [pub](const proto::proto_getPubExchangeBuff& body, std::uint32_t user) {
+                addPubCount(*pub, user, kPubBuffArea, body.advert() ? 1 : 0);
+                return route_body::unreadReply();
+            }),
+        playerBody<proto::proto_getUserPubGuest>(
+            "v0/user/pub/getUserPubGuest", "proto_getUserPubGuest",
+            [pub](const proto::proto_getUserPubGuest& body, std::uint32_t user) { return takePubGuest(*pub, body, user); }),
+        playerBody<proto::proto_finishUserPubSales>(
+            "v1/user/pub/finishUserPubSales", "proto_finishUserPubSales",
+            [pub](const proto::proto_finishUserPubSales& body, std::uint32_t user) { return finishPubSales(*pub, body, user); }),
+        playerBody<proto::proto_enterUserPubDungeon>(
+            "v0/user/pub/enterUserPubDungeon", "proto_enterUserPubDungeon",
+            [pub](const proto::proto_enterUserPubDungeon& body, std::uint32_t user) {
+                pub->values.put(user, kPubDungeonArea, kPubDungeonStage, body.stage());
+                addPubCount(*pub, user, kPubDungeonArea, kPubDungeonEntries);
+                return route_body::unreadReply();
+            }),
+        playerBody<proto::proto_clearUserPubDungeonTile>(
+            "v0/user/pub/clearUserPubDungeonTile", "proto_clearUserPubDungeonTile",
+            [pub](const proto::proto_clearUserPubDungeonTile& body, std::uint32_t user) {
+                const std::int64_t tile = (static_cast<std::int64_t>(body.dungeon_index()) * 1000 + body.floor()) * 1000 +
+                                          body.tile();
+                pub->values.put(user, kPubDungeonTileArea, tile, body.dungeon_number());
+                return route_body::unreadReply();
+            }),
+    };
+}
+
+}  // namespace
+
+bool PubRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
+    const auto pub = std::make_shared<PubData>(data, players);
+    for (std::vector<Route> group : {pubReads(pub), pubChanges(pub)}) {
+        for (Route& route : group) {
+            if (!routes.add(std::move(route), error)) return false;
+        }
+    }
+    return true;
+}

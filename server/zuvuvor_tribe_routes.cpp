@@ -1,0 +1,293 @@
+#include "zuvuvor_tribe_routes.h"
+
+#include <flatbuffers/flatbuffers.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "content_value_store.h"
+#include "player_route.h"
+#include "route_body.h"
+#include "table_rows.h"
+#include "zuvuvor_tribe_generated.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr std::int32_t kContentDone = 127;
+constexpr std::int32_t kContentRefused = 2;
+constexpr const char* kZuvuvorArea = "zuvuvor_dungeon";
+constexpr const char* kZuvuvorClearArea = "zuvuvor_dungeon_clear";
+// Items of the creature dungeon: the entries used, then slots 0 to 4.
+constexpr std::int64_t kZuvuvorEntries = 0;
+constexpr std::int64_t kZuvuvorFirstSlot = 1;
+constexpr int kZuvuvorSlots = 5;
+constexpr std::int64_t kStagesPerChapter = 10;
+
+constexpr const char* kIndianaArea = "indiana";
+constexpr const char* kIndianaOpenArea = "indiana_open";
+constexpr const char* kIndianaClearArea = "indiana_clear";
+constexpr const char* kIndianaHeroArea = "indiana_hero";
+constexpr std::int64_t kIndianaStage = 0;
+constexpr std::int64_t kIndianaGroup = 1;
+constexpr std::int64_t kIndianaKeysUsed = 2;
+constexpr std::int32_t kIndianaResetSeconds = 86400;
+constexpr std::int32_t kIndianaNoKeys = 20;
+constexpr std::uint32_t kIndianaTiles = 25;
+// Finish kinds: 2 moves to the next stage, 1 clears the tile, 0 opens it with a key.
+constexpr std::uint32_t kIndianaNextStage = 2;
+constexpr std::uint32_t kIndianaClearTile = 1;
+
+constexpr const char* kTribeArea = "tribe_tower";
+constexpr const char* kTribeDeckArea = "tribe_deck";
+constexpr const char* kTribeHealthArea = "tribe_health";
+// Items of a tower: tribe * 10 plus these.
+constexpr std::int64_t kTribeFloor = 0;
+constexpr std::int64_t kTribeFreeLeft = 1;
+constexpr std::int64_t kTribePaidUsed = 2;
+constexpr std::int64_t kTribeFreeEntries = 1;
+constexpr std::int64_t kTribeFullHealth = 100;
+constexpr std::int32_t kTribeHealthFaked = 1004;
+
+struct ContentData {
+    ContentData(const DataFolder& data, PlayerStore& players)
+        : values(players),
+          zuvuvorStages(TableRows::load(data, "zuvuvor_dungeon")),
+          indianaStages(TableRows::load(data, "event_indiana_main")),
+          tribes(TableRows::load(data, "seedtribe_info")) {}
+    ContentValueStore values;
+    TableRows zuvuvorStages;
+    TableRows indianaStages;
+    TableRows tribes;
+};
+using ContentShared = std::shared_ptr<ContentData>;
+
+std::int32_t contentValue(ContentData& data, std::uint32_t user, const char* area, std::int64_t item,
+                          std::int64_t fallback = 0) {
+    return data.values.number(user, area, item, fallback);
+}
+
+RouteReply resultReply(std::int32_t result) {
+    flatbuffers::FlatBufferBuilder fbb(32);
+    fbb.Finish(proto::Createproto_clearDungeonZuvuvorReply(fbb, result));
+    return route_body::reply(fbb);
+}
+
+// --- Creature dungeon ---
+
+std::vector<std::uint32_t> zuvuvorSlotsReversed(ContentData& data, std::uint32_t user) {
+    std::vector<std::uint32_t> slots;
+    for (int slot = kZuvuvorSlots - 1; slot >= 0; --slot)
+        slots.push_back(static_cast<std::uint32_t>(contentValue(data, user, kZuvuvorArea, kZuvuvorFirstSlot + slot)));
+    return slots;
+}
+
+RouteReply readZuvuvor(ContentData& data, std::uint32_t user) {
+    flatbuffers::FlatBufferBuilder fbb(128);
+    const std::vector<std::uint32_t> slots = zuvuvorSlotsReversed(data, user);
+    std::vector<proto::proto_zuvuvorStageInfo> cleared;
+    for (const auto& [linear, value] : data.values.items(user, kZuvuvorClearArea))
+        cleared.emplace_back(static_cast<std::int32_t>((linear - 1) / kStagesPerChapter + 1),
+                             static_cast<std::int32_t>((linear - 1) % kStagesPerChapter + 1));
+    fbb.Finish(proto::Createproto_readDungeonZuvuvorReplyDirect(fbb, contentValue(data, user, kZuvuvorArea, kZuvuvorEntries),
+                                                                &slots, &cleared));
+    return route_body::reply(fbb);
+}
+
+RouteReply clearZuvuvor(ContentData& data, const proto::proto_clearDungeonZuvuvor& body, std::uint32_t user) {
+    const auto rows = data.zuvuvorStages.rows();
+    const bool known = std::any_of(rows.begin(), rows.end(), [&body](const rapidjson::Value& row) {
+        return TableRows::integer(row, "idx") == body.chapter() && TableRows::integer(row, "num") == body.floor();
+    });
+    if (!known) return resultReply(kContentRefused);
+    data.values.add(user, kZuvuvorArea, kZuvuvorEntries, 1);
+    data.values.put(user, kZuvuvorClearArea, (static_cast<std::int64_t>(body.chapter()) - 1) * kStagesPerChapter + body.floor(), 1);
+    return resultReply(kContentDone);
+}
+
+RouteReply updateZuvuvorSlots(ContentData& data, const proto::proto_updateDungeonZuvuvorSlot& body, std::uint32_t user) {
+    flatbuffers::FlatBufferBuilder fbb(64);
+    const auto* sent = body.slots();
+    if (sent == nullptr || sent->size() != static_cast<flatbuffers::uoffset_t>(kZuvuvorSlots)) {
+        fbb.Finish(proto::Createproto_updateDungeonZuvuvorSlotReply(fbb, kContentRefused));
+        return route_body::reply(fbb);
+    }
+    for (int slot = 0; slot < kZuvuvorSlots; ++slot)
+        data.values.put(user, kZuvuvorArea, kZuvuvorFirstSlot + slot, sent->Get(static_cast<flatbuffers::uoffset_t>(slot)));
+    const std::vector<std::uint32_t> slots = zuvuvorSlotsReversed(data, user);
+    fbb.Finish(proto::Createproto_updateDungeonZuvuvorSlotReplyDirect(fbb, kContentDone, &slots));
+    return route_body::reply(fbb);
+}
+
+// --- Tile-digging board ---
+
+std::vector<std::uint32_t> indianaTilesOf(ContentData& data, std::uint32_t user, const char* area) {
+    std::vector<std::uint32_t> tiles;
+    for (const auto& [tile, value] : data.values.items(user, area)) tiles.push_back(static_cast<std::uint32_t>(tile));
+    return tiles;
+}
+
+RouteReply indianaBoard(ContentData& data, std::uint32_t user, std::int32_t value) {
+    flatbuffers::FlatBufferBuilder fbb(256);
+    const std::vector<std::uint32_t> opened = indianaTilesOf(data, user, kIndianaOpenArea);
+    const std::vector<std::uint32_t> cleared = indianaTilesOf(data, user, kIndianaClearArea);
+    std::vector<proto::proto_indianaHeroStateInfo> heroes;
+    for (const auto& [hero, health] : data.values.items(user, kIndianaHeroArea))
+        heroes.emplace_back(static_cast<std::int32_t>(hero), static_cast<std::int32_t>(health));
+    const std::vector<proto::proto_indianaBuffInfo> buffs;
+    const std::vector<std::uint32_t> goblin;
+    const std::vector<proto::proto_indianaTileInfo> placements;
+    fbb.Finish(proto::Createproto_indianaEventReplyDirect(
+        fbb, value, contentValue(data, user, kIndianaArea, kIndianaKeysUsed),
+        contentValue(data, user, kIndianaArea, kIndianaStage, 1), contentValue(data, user, kIndianaArea, kIndianaGroup, 1),
+        &buffs, &goblin, &opened, &cleared, &placements, heroes.empty() ? nullptr : &heroes));
+    return route_body::reply(fbb);
+}
+
+RouteReply finishIndianaTile(ContentData& data, const proto::proto_finishIndianaEventTile& body, std::uint32_t user) {
+    const std::int32_t stage = contentValue(data, user, kIndianaArea, kIndianaStage, 1);
+    if (body.finish_type() == kIndianaNextStage) {
+        data.values.put(user, kIndianaArea, kIndianaStage, stage + 1);
+        data.values.put(user, kIndianaArea, kIndianaKeysUsed, 0);
+        data.values.erase(user, kIndianaOpenArea);
+        data.values.erase(user, kIndianaClearArea);
+    } else if (body.tile() >= 1 && body.tile() <= kIndianaTiles) {
+        if (body.finish_type() == kIndianaClearTile) {
+            data.values.put(user, kIndianaClearArea, body.tile(), 1);
+        } else {
+            const rapidjson::Value* row = data.indianaStages.first("stage_idx", stage);
+            const std::int32_t keys = row == nullptr ? 0 : static_cast<std::int32_t>(TableRows::integer(*row, "key_num"));
+            const std::int32_t used = contentValue(data, user, kIndianaArea, kIndianaKeysUsed);
+            if (used >= keys) return indianaBoard(data, user, kIndianaNoKeys);
+            data.values.put(user, kIndianaArea, kIndianaKeysUsed, used + 1);
+        }
+        data.values.put(user, kIndianaOpenArea, body.tile(), 1);
+    }
+    if (const auto* states = body.hero_states()) {
+        for (const proto::proto_indianaHeroStateInfo* state : *states)
+            data.values.put(user, kIndianaHeroArea, state->hero_index(), std::clamp(state->health_percent(), 0, 100));
+    }
+    return indianaBoard(data, user, kContentDone);
+}
+
+// --- Tribe towers ---
+
+std::int64_t tribeItem(std::int64_t tribe, std::int64_t item) { return tribe * 10 + item; }
+// Deck places are keyed by tribe and slot.
+std::int64_t tribeDeckItem(std::int64_t tribe, std::int64_t slot) { return tribe * 1000 + slot; }
+
+RouteReply readTribeTowers(ContentData& data, std::uint32_t user) {
+    flatbuffers::FlatBufferBuilder fbb(512);
+    std::vector<flatbuffers::Offset<proto::proto_tribeTowerInfo>> towers;
+    const std::vector<ContentValueStore::Item> deck = data.values.items(user, kTribeDeckArea);
+    for (const rapidjson::Value& row : data.tribes.rows()) {
+        const std::int64_t tribe = TableRows::integer(row, "tribe");
+        std::vector<flatbuffers::Offset<proto::proto_tribeTowerSlotInfo>> slots;
+        for (const auto& [item, hero] : deck) {
+            if (item / 1000 != tribe) continue;
+            slots.push_back(proto::Createproto_tribeTowerSlotInfo(
+                fbb, static_cast<std::uint16_t>(item % 1000), static_cast<std::int32_t>(hero),
+                static_cast<std::uint16_t>(data.values.value(user, kTribeHealthArea, hero, kTribeFullHealth))));
+        }
+        towers.push_back(proto::Createproto_tribeTowerInfoDirect(
+            fbb, static_cast<std::uint16_t>(tribe), contentValue(data, user, kTribeArea, tribeItem(tribe, kTribeFloor)),
+            contentValue(data, user, kTribeArea, tribeItem(tribe, kTribeFreeLeft), kTribeFreeEntries),
+            contentValue(data, user, kTribeArea, tribeItem(tribe, kTribePaidUsed)), &slots));
+    }
+    fbb.Finish(proto::Createproto_readDungeonTribeTowerReplyDirect(fbb, &towers));
+    return route_body::reply(fbb);
+}
+
+using DeckList = flatbuffers::Vector<flatbuffers::Offset<proto::proto_tribeDungeonDeckInfo>>;
+
+bool tribeHealthFaked(const DeckList* deck) {
+    return deck != nullptr && std::any_of(deck->begin(), deck->end(), [](const proto::proto_tribeDungeonDeckInfo* hero) {
+               return hero->health() > kTribeFullHealth;
+           });
+}
+
+// The deck replaces the tribe's places; each hero keeps the health sent.
+void storeTribeDeck(ContentData& data, std::uint32_t user, std::int64_t tribe, const DeckList* deck) {
+    for (const auto& [item, hero] : data.values.items(user, kTribeDeckArea))
+        if (item / 1000 == tribe) data.values.erase(user, kTribeDeckArea, item);
+    if (deck == nullptr) return;
+    for (const proto::proto_tribeDungeonDeckInfo* hero : *deck) {
+        if (hero->hero_index() == 0) continue;
+        data.values.put(user, kTribeDeckArea, tribeDeckItem(tribe, hero->slot()), hero->hero_index());
+        data.values.put(user, kTribeHealthArea, hero->hero_index(), hero->health());
+    }
+}
+
+RouteReply clearTribeTower(ContentData& data, const proto::proto_clearDungeonTribeTower_v1& body, std::uint32_t user) {
+    flatbuffers::FlatBufferBuilder fbb(32);
+    if (tribeHealthFaked(body.deck())) {
+        fbb.Finish(proto::Createproto_clearDungeonTribeTowerReply(fbb, kTribeHealthFaked));
+        return route_body::reply(fbb);
+    }
+    const std::int64_t tribe = body.tribe();
+    storeTribeDeck(data, user, tribe, body.deck());
+    const std::int64_t floorItem = tribeItem(tribe, kTribeFloor);
+    data.values.put(user, kTribeArea, floorItem,
+                    std::max<std::int64_t>(data.values.value(user, kTribeArea, floorItem), body.floor()));
+    const std::int64_t freeItem = tribeItem(tribe, kTribeFreeLeft);
+    const std::int64_t freeLeft = data.values.value(user, kTribeArea, freeItem, kTribeFreeEntries);
+    if (freeLeft > 0) {
+        data.values.put(user, kTribeArea, freeItem, freeLeft - 1);
+    } else {
+        data.values.add(user, kTribeArea, tribeItem(tribe, kTribePaidUsed), 1);
+    }
+    fbb.Finish(proto::Createproto_clearDungeonTribeTowerReply(fbb, kContentDone));
+    return route_body::reply(fbb);
+}
+
+template <class Answer>
+Route contentRead(const char* path, ContentShared data, Answer answer, std::size_t parameters = 1) {
+    return player_route::playerRead(
+        path,
+        [data, answer](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> { return answer(*data, user); },
+        parameters);
+}
+
+template <class Table, class Answer>
+Route contentChange(const char* path, const char* table, ContentShared data, Answer answer) {
+    return player_route::playerBody<Table>(
+        path, table, [data, answer](const Table& body, std::uint32_t user) { return answer(*data, body, user); });
+}
+
+}  // namespace
+
+bool ZuvuvorTribeRoutes::add(RouteTable& routes, const DataFolder& folder, PlayerStore& players, std::string& error) {
+    const auto data = std::make_shared<ContentData>(folder, players);
+    std::vector<Route> all{
+        contentRead("v0/user/dungeon/zuvuvor", data, readZuvuvor),
+        contentChange<proto::proto_clearDungeonZuvuvor>("v0/user/dungeon/zuvuvor/clear", "proto_clearDungeonZuvuvor",
+                                                         data, clearZuvuvor),
+        contentChange<proto::proto_updateDungeonZuvuvorSlot>("v0/user/dungeon/zuvuvor/slot/update",
+                                                              "proto_updateDungeonZuvuvorSlot", data, updateZuvuvorSlots),
+        contentRead("v0/user/event/readIndianaEvent", data,
+                    [](ContentData& content, std::uint32_t user) { return indianaBoard(content, user, kIndianaResetSeconds); }),
+        contentChange<proto::proto_finishIndianaEventTile>("v1/user/event/finishIndianaEventTile",
+                                                            "proto_finishIndianaEventTile", data, finishIndianaTile),
+        contentRead("v0/user/DungeonTribeTower", data, readTribeTowers),
+        // The local server ranks no one: the list screen gets an empty answer.
+        contentRead("v0/user/DungeonTribeTower/rankingList", data,
+                    [](ContentData&, std::uint32_t) { return route_body::unreadReply(); }, 2),
+        contentChange<proto::proto_updateDungeonTribeTowerDeck>(
+            "v0/user/DungeonTribeTower/updateDeck", "proto_updateDungeonTribeTowerDeck", data,
+            [](ContentData& content, const proto::proto_updateDungeonTribeTowerDeck& body, std::uint32_t user) {
+                if (tribeHealthFaked(body.deck())) return resultReply(kTribeHealthFaked);
+                storeTribeDeck(content, user, body.tribe(), body.deck());
+                return route_body::unreadReply();
+            }),
+        contentChange<proto::proto_clearDungeonTribeTower_v1>("v1/user/DungeonTribeTower/clear",
+                                                               "proto_clearDungeonTribeTower_v1", data, clearTribeTower),
+    };
+    for (Route& route : all) {
+        if (!routes.add(std::move(route), error)) return false;
+    }
+    return true;
+}

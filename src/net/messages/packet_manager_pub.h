@@ -1,0 +1,36 @@
+#pragma once
+#include <functional>
+
+#include "net/messages/packet_manager.h"
+
+// The pub messages: the pub's level and contributions, the hero card, buff and bonus equipment
+// exchanges, the guests, guest quests and pub quests, the day's sales and the pub dungeon. None
+// of the handlers needs the main scene; the reads replace what they store, and the pass-through
+// messages leave the reply to the calling popup.
+class PacketManager::Pub {
+public:
+    using SalesCallback = std::function<void(bool advertBonus, const char* reply)>;
+
+    Pub() = delete;
+
+    static void getTownPubInfo(ReplyCallback callback);
+    static void getTownPubCardInfo(ReplyCallback callback);
+    static void changePubCard(int getHeroIdx, int delHeroIdx, bool byAdvert, ReplyCallback callback);
+    static void getPubBonusEquipment(ReplyCallback callback);
+    static void registPubBonusEquipment(int equipmentId, ReplyCallback callback);
+    static void getPubExchangeBuffInfo(ReplyCallback callback);
+    // Any value but 0 pays by an advert.
+    static void getPubExchangeBuff(int byAdvert, ReplyCallback callback);
+    static void getPubGuestList(ReplyCallback callback);
+    static void getPubGuestQuestList(ReplyCallback callback);
+    static void getPubGuest(int npcType, int npcIdx, ReplyCallback callback);
+    static void getPubQuestList(ReplyCallback callback);
+    static void getPubSales(ReplyCallback callback);
+    // The callback gets the request's choice back with the reply, on every result.
+    static void finishUserPubSales(bool advertBonus, SalesCallback callback);
+    static void getPubDungeonInfo(ReplyCallback callback);
+    static void getEnterUserPubDungeon(int stage, ReplyCallback callback);
+    // Sends the row, floor and tile the player stands on; without them nothing is sent and the
+    // callback never runs.
+    static void clearUserPubDungeonTile(ReplyCallback callback);
+};

@@ -1,0 +1,36 @@
+#pragma once
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "common_generated.h"
+#include "net/messages/packet_manager.h"
+
+// The creature dungeon, tile-digging event and tribe tower messages. Each content's progress lives
+// on the server; these handlers mirror it in the player state, need no main scene and call back
+// on every path.
+class PacketManager::ZuvuvorTribe {
+public:
+    using RestType = GameWeb::Document::Protocol::Definition::E_REST_TYPE;
+
+    ZuvuvorTribe() = delete;
+
+    // Entries, the five creature slots and the cleared stages.
+    static void readZuvuvorDungeonInfo(ReplyCallback callback);
+    // Marks the stage cleared whatever the result; the caller reads the result.
+    static void clearZuvuvorDungeon(int dungeonIdx, int stageNum, ReplyCallback callback);
+    // Stores the slot first, then sends all five.
+    static void updateZuvuvorDungeonSlot(int slot, int zuvuvorId, ReplyCallback callback);
+
+    static void readIndianaInfo(ReplyCallback callback);
+    // `heroStates` maps hero ids to their remaining health in percent, 0 for a fallen hero.
+    static void finishIndianaTile(int tileNum, int kind, const std::unordered_map<int, int>& heroStates,
+                                  ReplyCallback callback);
+
+    static void readTribeTower(ReplyCallback callback);
+    // `deck` holds (hero id, health) pairs; each hero's tower slot is read from the player state.
+    static void updateTribeTowerDeck(int tribe, const std::vector<std::pair<int, int>>& deck, ReplyCallback callback);
+    static void clearTribeTower(int tribe, RestType rest, int restValue, int floor, bool flag, int adValue,
+                                ReplyCallback callback);
+    static void readTribeTowerRank(int tribe, ReplyCallback callback);
+};
