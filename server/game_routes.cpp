@@ -22,6 +22,9 @@
 #include "table_replies.h"
 #include "team_list_routes.h"
 #include "team_routes.h"
+#include "arena_routes.h"
+#include "pass_routes.h"
+#include "event_reward_routes.h"
 
 namespace {
 
@@ -86,7 +89,9 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            EquipmentRoutes::add(routes, players, error) &&
            EquipmentGrowthRoutes::add(routes, players, error) && CreatureRoutes::add(routes, players, error) &&
            HeroRoutes::add(routes, players, error) && TeamListRoutes::add(routes, players, error) &&
-           EventGameRoutes::add(routes, players, error) && EventDungeonRoutes::add(routes, data, players, error);
+           EventGameRoutes::add(routes, players, error) && EventDungeonRoutes::add(routes, data, players, error) &&
+           ArenaRoutes::add(routes, players, error) && PassRoutes::add(routes, data, players, error) &&
+           EventRewardRoutes::add(routes, data, players, error);
 }
 
 void GameRoutes::install(httplib::Server& server, const DataFolder& data, const RouteTable& routes) {

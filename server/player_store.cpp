@@ -131,6 +131,24 @@ constexpr const char* kMigrations[] = {
     "CREATE TABLE event_marks ("
     " user_index INTEGER NOT NULL, kind TEXT NOT NULL, a INTEGER NOT NULL, b INTEGER NOT NULL,"
     " c INTEGER NOT NULL, PRIMARY KEY (user_index, kind, a, b, c))",
+    // Arena boards, pass mission progress, chapter pass rewards, redeemed coupons and the event
+    // quests whose reward was taken.
+    "CREATE TABLE arena_boards ("
+    " user_index INTEGER NOT NULL, kind INTEGER NOT NULL, position INTEGER NOT NULL, slot INTEGER NOT NULL,"
+    " PRIMARY KEY (user_index, kind, position));"
+    "CREATE TABLE pass_missions ("
+    " user_index INTEGER NOT NULL, pass_kind INTEGER NOT NULL, pass_index INTEGER NOT NULL,"
+    " mission_order INTEGER NOT NULL, current_count INTEGER NOT NULL DEFAULT 0,"
+    " rewarded INTEGER NOT NULL DEFAULT 0, pass_rewarded INTEGER NOT NULL DEFAULT 0,"
+    " PRIMARY KEY (user_index, pass_kind, pass_index, mission_order));"
+    "CREATE TABLE chapter_pass_rewards ("
+    " user_index INTEGER NOT NULL, pass_kind INTEGER NOT NULL, mission_order INTEGER NOT NULL,"
+    " PRIMARY KEY (user_index, pass_kind, mission_order));"
+    "CREATE TABLE redeemed_coupons ("
+    " user_index INTEGER NOT NULL, code TEXT NOT NULL, PRIMARY KEY (user_index, code));"
+    "CREATE TABLE event_quest_rewards ("
+    " user_index INTEGER NOT NULL, event_type INTEGER NOT NULL, quest_index INTEGER NOT NULL,"
+    " PRIMARY KEY (user_index, event_type, quest_index))",
 };
 static_assert(std::size(kMigrations) == PlayerStore::kSchemaVersion);
 

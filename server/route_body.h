@@ -31,6 +31,14 @@ inline RouteReply unreadReply() {
     return reply(fbb);
 }
 
+// The 200 reply of the table `build(fbb)` makes.
+template <class Build>
+RouteReply built(Build build) {
+    flatbuffers::FlatBufferBuilder fbb(256);
+    fbb.Finish(build(fbb));
+    return reply(fbb);
+}
+
 // The user index of a request's header; 0 without one.
 template <class Table>
 std::uint32_t userOf(const Table& body) {

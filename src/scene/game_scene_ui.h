@@ -35,6 +35,9 @@ public:
     // Redraws the top bar (currencies, level, experience); counted until the bar is built.
     virtual void drawTopInfo() { ++topInfoDraws; }
     int getTopInfoDraws() const { return topInfoDraws; }
+    // Rebuilds the event buttons; counted until the buttons are built.
+    virtual void checkEventButton() { ++eventButtonChecks; }
+    int getEventButtonChecks() const { return eventButtonChecks; }
 
     const char* getTypeName() const override { return "GameSceneUI"; }
 
@@ -52,4 +55,5 @@ protected:
 private:
     PopupBase* deckPopup = nullptr;
     int topInfoDraws = 0;
+    int eventButtonChecks = 0;
 };

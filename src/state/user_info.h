@@ -858,6 +858,17 @@ public:
     void setMirrorMapRewards(int level, std::vector<int> rewards);
     std::vector<int> ancientBossRewards;
 
+    // --- Arena boards, weekly missions and the chapter pass (user_info_passes.cpp) ---
+
+    // The whole board list the arena kind uses, in list order.
+    const std::vector<StructArenaLocation>& getArenaLocations(int arenaType) const;
+    // Event types 0 to 5; any other reads 0 and is not written.
+    static constexpr int kWeekMissionTypes = 6;
+    void setWeekMissionCount(int eventType, int count);
+    int getWeekMissionCount(int eventType) const;
+    // The chapter pass's mission orders, as the server lists them.
+    std::vector<int> chapterPassOrders;
+
 private:
     UserInfo();
     ~UserInfo();

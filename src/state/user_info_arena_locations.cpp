@@ -125,3 +125,7 @@ void UserInfo::setDefaultCompanyArenaLocations() {
         }
     }
 }
+
+const std::vector<StructArenaLocation>& UserInfo::getArenaLocations(int arenaType) const {
+    return arenaLocations[arenaFormationIndex(arenaType)];
+}

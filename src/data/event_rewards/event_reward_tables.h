@@ -36,7 +36,7 @@ public:
     // as the unsigned 16-bit number it is.
     std::vector<InfoEventQuest*> GetInfoEventQuest(E_Event_Type event) const;
     std::vector<InfoEventQuest*> GetInfoEventQuestCategory(E_Event_Type event, int category) const;
-    // No table fills the newcomer quests; the list stays empty.
+    // The newcomer quests: no table fills them; the newcomer quest read rebuilds them from the server.
     const RecordList<InfoEventQuest>& GetInfoInternQuest() const { return internQuestList; }
     const RecordList<InfoEventDropItem>& GetInfoEventDropItem() const { return eventDropItemList; }
     InfoEventDropItem* GetInfoEventDropItem(int idx, int fieldType, int fieldIdx) const;

@@ -44,6 +44,9 @@ public:
     class AnotherTeam;
     class EventGames;
     class EventDungeons;
+    class Arena;
+    class Pass;
+    class EventRewards;
 
     static PacketManager* getInstance();
 

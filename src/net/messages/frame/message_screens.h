@@ -95,6 +95,12 @@ struct MessageScreens {
     QuestCounter addPartReward;
     std::function<void()> showAutoConversionToast;
 
+    // --- What the pass replies reach ---
+    // The HUD rebuilds its event buttons.
+    std::function<void()> checkEventButton;
+    // The HUD shows a new season pass popup of that pass kind.
+    std::function<void(int passKind)> openPassPopup;
+
     template <class... Args, class... Given>
     static void call(const std::function<void(Args...)>& entry, Given&&... values) {
         if (entry) entry(std::forward<Given>(values)...);

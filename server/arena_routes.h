@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+#include "player_store.h"
+#include "route_table.h"
+
+// The arena reads and writes: a new player's standing in the classic, grand and new arenas, last
+// season's empty results, the formation boards kept per arena kind in the player store, and the
+// new arena's matches. players must outlive routes.
+struct ArenaRoutes {
+    static bool add(RouteTable& routes, PlayerStore& players, std::string& error);
+};

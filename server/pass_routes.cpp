@@ -1,0 +1,161 @@
+#include "pass_routes.h"
+
+#include <flatbuffers/flatbuffers.h>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "event_generated.h"
+#include "gem_purse.h"
+#include "pass_generated.h"
+#include "player_route.h"
+#include "route_body.h"
+#include "season_progress_store.h"
+#include "table_rows.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+using player_route::playerBody;
+using player_route::playerRead;
+
+constexpr std::int32_t kPassDone = 127;
+constexpr std::int32_t kPassTooFewGems = 2;
+// The season pass every player of this server is in.
+constexpr std::uint8_t kSeasonPassKind = 1;
+constexpr std::int32_t kSeasonPassIndex = 1;
+constexpr std::int32_t kSeasonPassSeason = 1;
+constexpr std::uint32_t kSeasonSeconds = 30 * 24 * 60 * 60;
+constexpr std::uint8_t kCreaturePassKind = 5;
+// Skipping a mission costs a fixed amount of gems here.
+constexpr std::uint32_t kSkipPrice = 100;
+constexpr std::int32_t kFirstWeek = 1;
+constexpr std::int32_t kWeekSeconds = 7 * 24 * 60 * 60;
+
+RouteReply seasonPassReply(PlayerStore& players, const TableRows& missions, std::uint32_t user) {
+    const auto progress = SeasonProgressStore::missions(players, user, kSeasonPassKind, kSeasonPassIndex);
+    return route_body::built([&](flatbuffers::FlatBufferBuilder& fbb) {
+        std::vector<flatbuffers::Offset<proto::proto_passMissionInfo>> list;
+        for (const rapidjson::Value& row : missions.rows()) {
+            if (TableRows::integer(row, "idx") != kSeasonPassIndex) continue;
+            const auto order = static_cast<std::int32_t>(TableRows::integer(row, "order"));
+            const auto kept = progress.find(order);
+            const SeasonProgressStore::MissionProgress mission =
+                kept != progress.end() ? kept->second : SeasonProgressStore::MissionProgress{};
+            list.push_back(proto::Createproto_passMissionInfo(fbb, order, mission.current, mission.rewarded,
+                                                              mission.passRewarded));
+        }
+        return proto::Createproto_readSeasonPassReplyDirect(fbb, kSeasonPassKind, kSeasonPassIndex, kSeasonPassSeason,
+                                                            false, kSeasonSeconds, &list);
+    });
+}
+
+// The mission's target count from its row; 0 for a mission the table lacks.
+std::int32_t missionTarget(const TableRows& missions, std::int64_t passIndex, std::int64_t order) {
+    for (const rapidjson::Value& row : missions.rows()) {
+        if (TableRows::integer(row, "idx") == passIndex && TableRows::integer(row, "order") == order)
+            return static_cast<std::int32_t>(TableRows::integer(row, "quest_count"));
+    }
+    return 0;
+}
+
+RouteReply skipMission(PlayerStore& players, const TableRows& missions, const proto::proto_skipSeasonPassInfo& body,
+                       std::uint32_t user) {
+    const std::optional<std::uint32_t> left = GemPurse::charge(players, user, kSkipPrice);
+    if (!left) {
+        return route_body::built([](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_skipSeasonPassReply(fbb, kPassTooFewGems, 0);
+        });
+    }
+    auto progress = SeasonProgressStore::missions(players, user, body.pass_kind(), body.pass_index());
+    SeasonProgressStore::MissionProgress mission = progress[static_cast<std::int32_t>(body.mission_order())];
+    mission.current = missionTarget(missions, body.pass_index(), body.mission_order());
+    SeasonProgressStore::saveMission(players, user, body.pass_kind(), body.pass_index(), body.mission_order(), mission);
+    const std::uint32_t gems = *left;
+    return route_body::built([gems](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_skipSeasonPassReply(fbb, kPassDone, gems);
+    });
+}
+
+RouteReply takeMissionReward(PlayerStore& players, const proto::proto_rewardSeasonPass_v1& body, std::uint32_t user) {
+    auto progress = SeasonProgressStore::missions(players, user, body.pass_kind(), body.pass_index());
+    SeasonProgressStore::MissionProgress mission = progress[static_cast<std::int32_t>(body.mission_order())];
+    (body.pass_reward() ? mission.passRewarded : mission.rewarded) = true;
+    if (!SeasonProgressStore::saveMission(players, user, body.pass_kind(), body.pass_index(), body.mission_order(),
+                                          mission))
+        return RouteReply::text(500, "the reward was not stored");
+    return route_body::unreadReply();
+}
+
+std::vector<Route> passRoutes(PlayerStore& players, TableRows missions, TableRows chapters) {
+    PlayerStore* store = &players;
+    const rapidjson::Value* firstChapter = chapters.first();
+    const auto chapterKind = static_cast<std::uint32_t>(firstChapter != nullptr ? TableRows::integer(*firstChapter, "pass_type") : 0);
+    const auto chapterIndex = static_cast<std::uint32_t>(firstChapter != nullptr ? TableRows::integer(*firstChapter, "pass_idx") : 0);
+    return {
+        playerRead("v0/user/seasonPass/info",
+                   [store, missions](const RouteRequest&, std::uint32_t user) {
+                       return seasonPassReply(*store, missions, user);
+                   }),
+        // The local server runs no events, so it lists no event pass.
+        playerRead("v1/user/event/readEventPass",
+                   [](const RouteRequest&, std::uint32_t) {
+                       return route_body::built([](flatbuffers::FlatBufferBuilder& fbb) {
+                           const std::vector<flatbuffers::Offset<proto::proto_eventPassInfo>> none;
+                           return proto::Createproto_readEventPassReplyDirect(fbb, &none);
+                       });
+                   }),
+        playerRead("v0/user/zuvuvorPass/info",
+                   [](const RouteRequest&, std::uint32_t) {
+                       return route_body::built([](flatbuffers::FlatBufferBuilder& fbb) {
+                           return proto::Createproto_readSeasonPassReply(fbb, kCreaturePassKind);
+                       });
+                   }),
+        playerRead("v0/user/chapterPass/info",
+                   [store, chapterKind, chapterIndex](const RouteRequest&, std::uint32_t user) {
+                       const std::vector<std::int32_t> orders = SeasonProgressStore::chapterOrders(*store, user, chapterKind);
+                       return route_body::built([&](flatbuffers::FlatBufferBuilder& fbb) {
+                           return proto::Createproto_readChapterPassReplyDirect(fbb, chapterKind, chapterIndex, false,
+                                                                                &orders);
+                       });
+                   }),
+        playerRead("v1/user/week/mission",
+                   [](const RouteRequest&, std::uint32_t) {
+                       return route_body::built([](flatbuffers::FlatBufferBuilder& fbb) {
+                           const std::vector<proto::proto_weekMissionCount> none;
+                           return proto::Createproto_readWeekMissionReplyDirect(fbb, kFirstWeek, kWeekSeconds, &none);
+                       });
+                   }),
+        playerBody<proto::proto_rewardSeasonPass_v1>(
+            "v1/user/seasonPass/reward", "proto_rewardSeasonPass_v1",
+            [store](const proto::proto_rewardSeasonPass_v1& body, std::uint32_t user) {
+                return takeMissionReward(*store, body, user);
+            }),
+        playerBody<proto::proto_skipSeasonPassInfo>(
+            "v0/user/seasonPass/skip", "proto_skipSeasonPassInfo",
+            [store, missions](const proto::proto_skipSeasonPassInfo& body, std::uint32_t user) {
+                return skipMission(*store, missions, body, user);
+            }),
+        playerBody<proto::proto_buyEventSeasonPass>(
+            "v0/user/event/buyEventSeasonPass", "proto_buyEventSeasonPass",
+            [](const proto::proto_buyEventSeasonPass&, std::uint32_t) { return route_body::unreadReply(); }),
+        playerBody<proto::proto_rewardChapterPass>(
+            "v0/user/chapterPass/reward", "proto_rewardChapterPass",
+            [store](const proto::proto_rewardChapterPass& body, std::uint32_t user) {
+                if (!SeasonProgressStore::addChapterOrder(*store, user, body.pass_kind(), body.mission_order()))
+                    return RouteReply::text(500, "the reward was not stored");
+                return route_body::unreadReply();
+            }),
+    };
+}
+
+}  // namespace
+
+bool PassRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
+    for (Route& route :
+         passRoutes(players, TableRows::load(data, "seasonpass_mission"), TableRows::load(data, "chapter_pass_info"))) {
+        if (!routes.add(std::move(route), error)) return false;
+    }
+    return true;
+}

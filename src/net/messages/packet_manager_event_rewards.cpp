@@ -1,0 +1,294 @@
+#include "net/messages/packet_manager_event_rewards.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "data/event_rewards/event_reward_tables.h"
+#include "data/event_rewards/info_event_quest.h"
+#include "data/events/event_tables.h"
+#include "data/events/info_tree_decoration.h"
+#include "data/game_manager.h"
+#include "event_reward_generated.h"
+#include "net/messages/frame/result_texts.h"
+#include "platform/core/log.h"
+#include "state/user_info.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_utils.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+using platform::HttpMethod;
+
+constexpr int kHeroEvolutionEvent = 45;
+constexpr int kInternQuestEvent = 46;
+constexpr int kBingoEvent = 51;
+constexpr double kMillisecondsPerSecond = 1000.0;
+constexpr const char* kEventAlertTitle = "common_1017";
+
+constexpr ResultText kMileageRefusals[] = {{10, "common_691", ResultReport::Alert},
+                                           {20, "common_1688", ResultReport::Alert}};
+// The coupon's alert text by result; 0 gets the code text, any other code an empty text.
+constexpr ResultText kCouponTexts[] = {
+    {127, "common_989"}, {20, "common_2463"}, {51, "common_2460"}, {103, "common_2462"}, {106, "common_2461"}};
+
+constexpr Message<NoBody, proto::proto_readDaliyPickEventReply> kReadAnnivPull{
+    .name = "readAnnivPullEvent", .path = "v1/user/event/readDaliyPickEvent", .method = HttpMethod::Get};
+constexpr Message<NoBody, proto::proto_rewardDaliyPickEventReply> kMileageReward{
+    .name = "getAnniMilegeReward", .path = "v0/user/event/rewardDaliyPickEvent", .method = HttpMethod::Get,
+    .result = ResultKind::Int32, .needsScene = true, .failures = kMileageRefusals};
+constexpr Message<proto::proto_summonDaliyPickEvent, proto::proto_unreadReply> kAnnivPull{
+    .name = "sendAnnivPull", .path = "v0/user/event/summonDaliyPickEvent"};
+constexpr Message<proto::proto_executeGameCouponReward, proto::proto_executeGameCouponRewardReply> kCoupon{
+    .name = "sendEventCupon", .path = "v0/user/event/executeGameCouponReward", .result = ResultKind::Int32};
+constexpr Message<NoBody, proto::proto_unreadReply> kReadMiniMap{
+    .name = "readMiniMapEvent", .path = "v0/user/event/readMiniMapEvent", .method = HttpMethod::Get};
+constexpr Message<proto::proto_selectRewardMiniMapEvent, proto::proto_unreadReply> kMiniMapReward{
+    .name = "updateMinimapMainReward", .path = "v0/user/event/selectRewardMiniMapEvent"};
+constexpr Message<NoBody, proto::proto_readEventRuinsExpeditionReply> kReadRuins{
+    .name = "readRuinsExpeditionEvent", .path = "v0/user/event/readEventRuinsExpedition", .method = HttpMethod::Get,
+    .result = ResultKind::Int32};
+constexpr Message<NoBody, proto::proto_readEventUserHeroEvolutionReply> kReadHeroEvolution{
+    .name = "readEventUserHeroEvolution", .path = "v0/user/event/readEventUserHeroEvolution",
+    .method = HttpMethod::Get, .result = ResultKind::Int32};
+constexpr Message<proto::proto_rewardEventUserHeroEvolution, proto::proto_unreadReply> kRewardHeroEvolution{
+    .name = "rewardEventUserHeroEvolution", .path = "v0/user/event/rewardEventUserHeroEvolution"};
+constexpr Message<NoBody, proto::proto_readEventInternEquipQuestReply> kReadInternQuest{
+    .name = "readEventInternEquipQuest", .path = "v0/user/event/readEventInternEquipQuest",
+    .method = HttpMethod::Get, .result = ResultKind::Int32};
+constexpr Message<proto::proto_rewardEventInternEquipQuest, proto::proto_unreadReply> kRewardInternQuest{
+    .name = "rewardEventInternEquipQuest", .path = "v0/user/event/rewardEventInternEquipQuest"};
+constexpr Message<NoBody, proto::proto_readTreeDecorationEventReply> kReadTreeDecoration{
+    .name = "rewardEventTreeDecoration", .path = "v0/user/event/readTreeDecorationEvent",
+    .method = HttpMethod::Get, .result = ResultKind::Int32};
+constexpr Message<NoBody, proto::proto_readSelectBuffEventReply> kReadBuffSelect{
+    .name = "readEventBuffSelect", .path = "v0/user/event/readSelectBuffEvent", .method = HttpMethod::Get};
+constexpr Message<NoBody, proto::proto_selectBuffEventRankingRewardReply> kBuffSelectRankReward{
+    .name = "getRankRewardEventBuffSelect", .path = "v0/user/event/selectBuffEventRankingReward",
+    .method = HttpMethod::Get, .result = ResultKind::Int32, .needsScene = true};
+constexpr Message<NoBody, proto::proto_readBingoGameEventReply> kReadBingo{
+    .name = "readEventBingo", .path = "v0/user/event/readBingoGameEvent", .method = HttpMethod::Get};
+
+std::string couponText(std::int32_t result) {
+    for (const ResultText& known : kCouponTexts) {
+        if (known.code == result) return Language::Lang(known.key);
+    }
+    return result == 0 ? ResultTexts::codeText(0) : std::string();
+}
+
+InfoEventQuest* internQuestOf(const proto::proto_internQuestInfo& table) {
+    auto* quest = new InfoEventQuest();
+    quest->setEventIdx(kInternQuestEvent);
+    quest->setIdx(table.idx());
+    quest->setCategory(table.category_idx());
+    quest->setTitle(table.quest_title() != nullptr ? table.quest_title()->str() : std::string());
+    quest->setDesc(table.quest_desc() != nullptr ? table.quest_desc()->str() : std::string());
+    quest->setQuestType(table.quest_type());
+    quest->setQuestIdx1(table.quest_idx1());
+    quest->setQuestIdx2(table.quest_idx2());
+    quest->setQuestCount(table.quest_count());
+    quest->setRewardType(table.reward_type());
+    quest->setRewardIdx(table.reward_idx());
+    quest->setRewardCount(table.reward_count());
+    quest->setCurrentCount(table.progress());
+    quest->setIsReward(table.reward_taken());
+    return quest;
+}
+
+// An open reward sits among the last `window` entries of the history when one is not taken.
+bool bingoRewardOpen(const flatbuffers::Vector<const proto::proto_bingoQuestInfo*>* history, std::uint16_t window) {
+    if (history == nullptr) return false;
+    std::uint32_t looked = 0;
+    for (auto entry = history->rbegin(); entry != history->rend() && looked < window; ++entry, ++looked) {
+        if (!(*entry)->reward_taken()) return true;
+    }
+    return false;
+}
+
+// A request of one unsigned value after the header, whose reply the calling screen reads.
+template <class Request, class Create>
+void sendEventValue(const Message<Request, proto::proto_unreadReply>& message, Create create, int value,
+                    PacketManager::ReplyCallback callback) {
+    PacketManager::send(
+        message,
+        [create, value](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return create(fbb, header, static_cast<std::uint32_t>(value));
+        },
+        PacketManager::passThrough<proto::proto_unreadReply>(std::move(callback)));
+}
+
+}  // namespace
+
+void PacketManager::EventRewards::readAnnivPullEvent(ReplyCallback callback) {
+    sendForUser(kReadAnnivPull, [callback = std::move(callback)](const VerifiedReply<proto::proto_readDaliyPickEventReply>& reply) {
+        UserInfo::getInstance().setAnnivPullRemainTime(reply->time_left());
+        if (callback) callback(reply.body());
+    });
+}
+
+void PacketManager::EventRewards::getAnniMilegeReward(ReplyCallback callback) {
+    sendForUser(kMileageReward, [callback = std::move(callback)](const VerifiedReply<proto::proto_rewardDaliyPickEventReply>& reply) {
+        if (reply.succeeded()) {
+            const MessageScreens& shown = screens();
+            std::vector<int> kinds;
+            std::vector<int> indexes;
+            std::vector<int> counts;
+            if (const auto* rewards = reply->rewards()) {
+                for (const proto::proto_totalResourceInfo* record : *rewards) {
+                    const StructReward reward = GameManager::GetRewardData(record);
+                    MessageScreens::call(shown.addReward, reward, false);
+                    kinds.push_back(reward.type);
+                    indexes.push_back(reward.index);
+                    counts.push_back(reward.count);
+                }
+            }
+            MessageScreens::call(shown.rewardToast, Language::Lang("common_1989"), kinds, indexes, counts);
+        } else if (reply.result() == kMileageRefusals[0].code || reply.result() == kMileageRefusals[1].code) {
+            reportFailure(kMileageRefusals, reply.result());
+        }
+        if (callback) callback(reply.body());
+    });
+}
+
+void PacketManager::EventRewards::sendAnnivPull(int summonType, ReplyCallback callback) {
+    send(
+        kAnnivPull,
+        [summonType](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_summonDaliyPickEvent(fbb, header, static_cast<std::uint8_t>(summonType));
+        },
+        passThrough<proto::proto_unreadReply>(std::move(callback)));
+}
+
+void PacketManager::EventRewards::sendEventCupon(const std::string& code, ReplyCallback callback) {
+    send(
+        kCoupon,
+        [code](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            const auto text = fbb.CreateString(code);
+            return proto::Createproto_executeGameCouponReward(fbb, header, text);
+        },
+        [callback = std::move(callback)](const VerifiedReply<proto::proto_executeGameCouponRewardReply>& reply) {
+            if (reply.succeeded()) MessageScreens::call(screens().setMailAlarm, true);
+            show({ResultReport::Alert, Language::Lang(kEventAlertTitle), couponText(reply.result())});
+            if (callback) callback(reply.body());
+        });
+}
+
+void PacketManager::EventRewards::readMiniMapEvent(ReplyCallback callback) {
+    sendForUser(kReadMiniMap, passThrough<proto::proto_unreadReply>(std::move(callback)));
+}
+
+void PacketManager::EventRewards::updateMinimapMainReward(int mainReward, ReplyCallback callback) {
+    sendEventValue(kMiniMapReward, proto::Createproto_selectRewardMiniMapEvent, mainReward, std::move(callback));
+}
+
+void PacketManager::EventRewards::readRuinsExpeditionEvent(ReplyCallback callback) {
+    sendForUser(kReadRuins, [callback = std::move(callback)](const VerifiedReply<proto::proto_readEventRuinsExpeditionReply>& reply) {
+        if (reply.succeeded()) {
+            UserInfo& user = UserInfo::getInstance();
+            user.setRuinsExpeditionEventCount(reply->expedition_count());
+            const auto* completed = reply->completed();
+            user.setRuinsExpeditionEventCompleteCount(completed != nullptr ? static_cast<std::int32_t>(completed->size()) : 0);
+        }
+        if (callback) callback(reply.body());
+    });
+}
+
+void PacketManager::EventRewards::readEventUserHeroEvolution(ReplyCallback callback) {
+    sendForUser(kReadHeroEvolution, [callback = std::move(callback)](const VerifiedReply<proto::proto_readEventUserHeroEvolutionReply>& reply) {
+        if (reply.succeeded() && reply->quests() != nullptr) {
+            const EventRewardTables& tables = GameManager::getInstance().eventRewards();
+            for (const proto::proto_heroEvolutionQuestInfo* progress : *reply->quests()) {
+                InfoEventQuest* quest =
+                    tables.GetInfoEventQuest(kHeroEvolutionEvent, static_cast<int>(progress->quest_index()));
+                if (quest == nullptr) {
+                    platform::Log::info(ZubUtils::format("hero growth quest %u is not in the tables",
+                                                         progress->quest_index()));
+                    continue;
+                }
+                quest->setCurrentCount(progress->progress());
+                quest->setIsReward(progress->reward_taken());
+            }
+        }
+        if (callback) callback(reply.body());
+    });
+}
+
+void PacketManager::EventRewards::rewardEventUserHeroEvolution(int questIdx, ReplyCallback callback) {
+    sendEventValue(kRewardHeroEvolution, proto::Createproto_rewardEventUserHeroEvolution, questIdx, std::move(callback));
+}
+
+void PacketManager::EventRewards::readEventInternEquipQuest(ReplyCallback callback) {
+    sendForUser(kReadInternQuest, [callback = std::move(callback)](const VerifiedReply<proto::proto_readEventInternEquipQuestReply>& reply) {
+        if (reply.succeeded()) {
+            RecordList<InfoEventQuest>& intern = GameManager::getInstance().eventRewards().internQuestList;
+            intern.clear();
+            if (const auto* quests = reply->quests()) {
+                for (const proto::proto_internQuestInfo* table : *quests) intern.adopt(internQuestOf(*table));
+            }
+        }
+        if (callback) callback(reply.body());
+    });
+}
+
+void PacketManager::EventRewards::rewardEventInternEquipQuest(int questIdx, ReplyCallback callback) {
+    sendEventValue(kRewardInternQuest, proto::Createproto_rewardEventInternEquipQuest, questIdx, std::move(callback));
+}
+
+void PacketManager::EventRewards::rewardEventTreeDecoration(ReplyCallback callback) {
+    sendForUser(kReadTreeDecoration, [callback = std::move(callback)](const VerifiedReply<proto::proto_readTreeDecorationEventReply>& reply) {
+        if (reply.succeeded() && reply->decorations() != nullptr) {
+            const EventTables& tables = GameManager::getInstance().events();
+            for (const proto::proto_treeDecorationInfo* decoration : *reply->decorations()) {
+                if (InfoTreeDecoration* record = tables.GetInfoTreeDecoration(decoration->step()))
+                    record->setRewardState(decoration->reward_state());
+            }
+        }
+        if (callback) callback(reply.body());
+    });
+}
+
+void PacketManager::EventRewards::readEventBuffSelect(ReplyCallback callback) {
+    sendForUser(kReadBuffSelect, [callback = std::move(callback)](const VerifiedReply<proto::proto_readSelectBuffEventReply>& reply) {
+        UserInfo& user = UserInfo::getInstance();
+        user.setBuffSelectWave(reply->wave() + 1);
+        user.setBuffSelectDay(reply->day());
+        user.setBuffSelectBestWave(reply->best_wave());
+        user.setBuffSelectBestTime(static_cast<double>(reply->best_time_ms()) / kMillisecondsPerSecond);
+        user.setBuffSelectLeftTime(static_cast<double>(reply->seconds_left()));
+        if (callback) callback(reply.body());
+    });
+}
+
+void PacketManager::EventRewards::getRankRewardEventBuffSelect(ReplyCallback callback) {
+    sendForUser(kBuffSelectRankReward, [callback = std::move(callback)](const VerifiedReply<proto::proto_selectBuffEventRankingRewardReply>& reply) {
+        if (reply.succeeded()) {
+            show({ResultReport::Alert, Language::Lang("common_994"), ResultTexts::codeText(reply->rank(), "common_2835")});
+            MessageScreens::call(screens().setMailAlarm, true);
+        }
+        if (callback) callback(reply.body());
+    });
+}
+
+void PacketManager::EventRewards::readEventBingo(ReplyCallback callback) {
+    sendForUser(kReadBingo, [callback = std::move(callback)](const VerifiedReply<proto::proto_readBingoGameEventReply>& reply) {
+        UserInfo& user = UserInfo::getInstance();
+        const proto::proto_bingoGameInfo* bingo = reply->bingo();
+        user.setBingoBoadType(bingo != nullptr ? bingo->board_type() : 0);
+        user.setBingoLeftTime(bingo != nullptr ? static_cast<double>(bingo->seconds_left()) : 0.0);
+        user.setBingoRewardAble(false);
+        if (bingo != nullptr) {
+            if (bingoRewardOpen(bingo->history(), bingo->history_window())) user.setBingoRewardAble(true);
+            if (const proto::proto_bingoQuestInfo* selected = bingo->selected()) {
+                const auto questIdx = static_cast<int>(selected->quest_index());
+                if (InfoEventQuest* quest = GameManager::getInstance().eventRewards().GetInfoEventQuest(kBingoEvent, questIdx)) {
+                    quest->setQuestCount(selected->target());
+                    quest->setCurrentCount(selected->progress());
+                    quest->setIsReward(selected->reward_taken());
+                }
+                user.setBingoSelectIdx(questIdx);
+            }
+        }
+        if (callback) callback(reply.body());
+    });
+}

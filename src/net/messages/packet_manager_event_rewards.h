@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "net/messages/packet_manager.h"
+
+// The messages of the events that hand out rewards or keep quests: the anniversary pick event,
+// coupons, the minimap, the ruins expedition, the hero growth diary (event 45), the newcomer
+// equipment quests (event 46), the tree decoration, the buff selection and the bingo (event 51).
+class PacketManager::EventRewards {
+public:
+    EventRewards() = delete;
+
+    static void readAnnivPullEvent(ReplyCallback callback);
+    // Needs the main scene; the rewards are shown in reply order, each as it came.
+    static void getAnniMilegeReward(ReplyCallback callback);
+    static void sendAnnivPull(int summonType, ReplyCallback callback);
+    // The code travels as typed.
+    static void sendEventCupon(const std::string& code, ReplyCallback callback);
+    static void readMiniMapEvent(ReplyCallback callback);
+    static void updateMinimapMainReward(int mainReward, ReplyCallback callback);
+    static void readRuinsExpeditionEvent(ReplyCallback callback);
+    static void readEventUserHeroEvolution(ReplyCallback callback);
+    static void rewardEventUserHeroEvolution(int questIdx, ReplyCallback callback);
+    // Rebuilds the newcomer quest list from the reply on success.
+    static void readEventInternEquipQuest(ReplyCallback callback);
+    static void rewardEventInternEquipQuest(int questIdx, ReplyCallback callback);
+    // Reads the tree decoration event's reward states.
+    static void rewardEventTreeDecoration(ReplyCallback callback);
+    static void readEventBuffSelect(ReplyCallback callback);
+    // Needs the main scene.
+    static void getRankRewardEventBuffSelect(ReplyCallback callback);
+    static void readEventBingo(ReplyCallback callback);
+};

@@ -1,0 +1,25 @@
+#pragma once
+#include "net/messages/packet_manager.h"
+
+// The pass messages: the season, event and creature pass reads with their missions' progress,
+// mission rewards, skips and level purchases, the chapter pass of the mission tab and the weekly
+// missions. The pass kind is sent in its low 8 bits.
+class PacketManager::Pass {
+public:
+    Pass() = delete;
+
+    static void readPassInfo(ReplyCallback callback);
+    // Reads the season pass again when a pass popup closes; kinds 1 and above 3 open the pass
+    // popup of the kind the server gives.
+    static void readPassInfoFromPassPopup(int passKind);
+    static void readEventPassInfo(ReplyCallback callback);
+    static void readZuvuvorPassInfo(ReplyCallback callback);
+    static void getPassReward(int passKind, int passIdx, int season, int order, bool passReward,
+                              ReplyCallback callback);
+    // Calls back on every code; on success the gems are the reply's.
+    static void skipSeasonPassMission(int passKind, int season, int passIdx, int order, ReplyCallback callback);
+    static void buyEventSeasonPass(int passKind, int passIdx, int season, int targetOrder, ReplyCallback callback);
+    static void getChapterPass(ReplyCallback callback);
+    static void recvChapterPassReward(int passKind, int missionIdx, int order, ReplyCallback callback);
+    static void readWeekMission(ReplyCallback callback);
+};

@@ -1,0 +1,57 @@
+// The pass replies reach the HUD through MessageScreens: the event buttons rebuilt and a new
+// season pass popup shown for the kind asked.
+#include <gtest/gtest.h>
+
+#include "data/loader_kit.h"
+#include "features/passes/pass_popup.h"
+#include "net/messages/packet_manager.h"
+#include "platform/runtime/director.h"
+#include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
+#include "support/platform_test.h"
+#include "support/resource_dir.h"
+#include "ui/popup_manager.h"
+
+namespace {
+
+class PassPopupHooksTest : public support::PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        loader_kit::reset();
+    }
+    void TearDown() override {
+        PopupManager::getInstance()->deletePopupManager();
+        loader_kit::reset();
+        PlatformTest::TearDown();
+    }
+
+    testing_support::ResourceDir resources;
+};
+
+TEST_F(PassPopupHooksTest, TheHooksDoNothingWithoutTheHudAndShowAPassPopupOfTheKindWithIt) {
+    const MessageScreens& screens = PacketManager::screens();
+    ASSERT_TRUE(screens.checkEventButton);
+    ASSERT_TRUE(screens.openPassPopup);
+    ASSERT_EQ(GameSceneUI::getInstance(), nullptr);
+    screens.checkEventButton();
+    screens.openPassPopup(1);
+
+    auto* director = platform::Director::getInstance();
+    director->replaceScene(GameScene::createScene());
+    director->step(0.0f);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    ASSERT_NE(hud, nullptr);
+    const int checksBefore = hud->getEventButtonChecks();
+    screens.checkEventButton();
+    EXPECT_EQ(hud->getEventButtonChecks(), checksBefore + 1);
+
+    screens.openPassPopup(4);
+    auto* popup = dynamic_cast<PassPopup*>(hud->getPopup(PassPopup::kName));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getPassKind(), 4);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->getParent(), hud);
+}
+
+}  // namespace

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/event_rewards/event_reward_tables.h"
+#include "data/event_rewards/info_event_quest.h"
+#include "data/passes/info_pass.h"
+#include "data/passes/pass_tables.h"
+#include "net/messages/packet_manager_arena.h"
+#include "net/messages/packet_manager_event_rewards.h"
+#include "net/messages/packet_manager_pass.h"
+#include "season_progress_store.h"
+#include "server/message_server_fixture.h"
+
+namespace {
+
+using Arena = PacketManager::Arena;
+using Pass = PacketManager::Pass;
+using EventRewards = PacketManager::EventRewards;
+
+constexpr const char* kSeasonMissions =
+    R"([{"idx": 1, "order": 1, "quest_count": 10}, {"idx": 1, "order": 2, "quest_count": 20},)"
+    R"( {"idx": 1, "order": 3, "quest_count": 30}, {"idx": 2, "order": 1, "quest_count": 5}])";
+constexpr const char* kGrowthQuests =
+    R"([{"eventidx": 45, "idx": 4501, "quest_count": 3}, {"eventidx": 45, "idx": 4502, "quest_count": 6},)"
+    R"( {"eventidx": 51, "idx": 5101, "quest_count": 8}, {"eventidx": 46}])";
+
+class SeasonServerTest : public MessageServerFixture {
+protected:
+    void SetUp() override {
+        MessageServerFixture::SetUp();
+        Language::SetTextTable(0, {{"common_1004", "Error %d"},
+                                   {"common_1017", "Notice"},
+                                   {"common_611", "No gems"},
+                                   {"common_989", "Coupon used"},
+                                   {"common_2460", "No such coupon"},
+                                   {"common_2463", "Too long"}});
+        sample.addFile("seasonpass_mission.json", kSeasonMissions);
+        sample.addFile("chapter_pass_info.json", R"([{"pass_type": 1, "pass_idx": 1}])");
+        sample.addFile("event_quest.json", kGrowthQuests);
+    }
+    void TearDown() override {
+        UserInfo& user = UserInfo::getInstance();
+        user.setGoods(2, 0);
+        user.arenaStanding = {};
+        user.chapterPassOrders.clear();
+        MessageServerFixture::TearDown();
+    }
+
+    void seedStore(const std::string& sql) {
+        std::unique_ptr<PlayerStore> store = openStore();
+        ASSERT_TRUE(store);
+        EXPECT_TRUE(store->run([&sql](sqlite3* db) {
+            return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        }));
+    }
+    void seedGems(unsigned int gems) {
+        char sql[256];
+        std::snprintf(sql, sizeof sql,
+                      "INSERT INTO player_resources VALUES (123, 77, 0, %u, 1, 0, 100, 0, 100, 0, 0, 30, 20, 0, 2, 1, 0, 0)",
+                      gems);
+        seedStore(sql);
+    }
+
+    static InfoPass* addMission(int idx, int order) {
+        auto* record = new InfoPass();
+        record->setIdx(idx);
+        record->setOrder(order);
+        GameManager::getInstance().passes().passList.adopt(record);
+        return record;
+    }
+
+    static std::vector<std::pair<int, int>> board(int kind) {
+        std::vector<std::pair<int, int>> places;
+        for (const StructArenaLocation& entry : UserInfo::getInstance().getArenaLocations(kind))
+            places.emplace_back(entry.location, entry.slot);
+        return places;
+    }
+};
+
+TEST_F(SeasonServerTest, TheStartUpReadsOfArenasPassesAndWeeklyMissionsAreAnsweredAndApplied) {
+    InfoPass* first = addMission(1, 1);
+    InfoPass* third = addMission(1, 3);
+    seedStore("INSERT INTO pass_missions VALUES (123, 1, 1, 3, 30, 1, 0);"
+              "INSERT INTO chapter_pass_rewards VALUES (123, 1, 2), (123, 1, 1), (124, 1, 3)");
+    start();
+    ASSERT_TRUE(answered([](auto done) { Arena::readRankContent(done); }));
+    ASSERT_TRUE(answered([](auto done) { Pass::readWeekMission(done); }));
+    ASSERT_TRUE(answered([](auto done) { Pass::readPassInfo(done); }));
+    ASSERT_TRUE(answered([](auto done) { Pass::readZuvuvorPassInfo(done); }));
+    ASSERT_TRUE(answered([](auto done) { Pass::getChapterPass(done); }));
+    ASSERT_TRUE(answered([](auto done) { Arena::readArena(done); }));
+    ASSERT_TRUE(answered([](auto done) { Arena::readNewArenaInfo(done); }));
+    EXPECT_TRUE(reports.empty());
+
+    const UserInfo& user = UserInfo::getInstance();
+    EXPECT_EQ(user.weekMissionIdx, 1);
+    EXPECT_EQ(user.getCoolTime(13), 7 * 24 * 60 * 60);
+    EXPECT_EQ(user.getPassType(), 1);
+    EXPECT_EQ(user.getPassIdx(), 1);
+    EXPECT_FALSE(user.getIsBuyPass());
+    EXPECT_GT(user.getPassSeasonLeftTime(), 0.0);
+    EXPECT_EQ(first->getQuestCurrent(), 0);
+    EXPECT_EQ(third->getQuestCurrent(), 30);
+    EXPECT_TRUE(third->getIsRewarded());
+    EXPECT_EQ(user.getZuvuvorPassType(), 5);
+    EXPECT_EQ(user.getChapterPassType(), 1);
+    EXPECT_EQ(user.chapterPassOrders, (std::vector<int>{2, 1}));
+    EXPECT_EQ(user.arenaStanding.point[0], 1000);
+    EXPECT_EQ(user.arenaStanding.freeMatches[0], 5);
+    EXPECT_EQ(user.arenaStanding.grade[3], 1);
+
+    const std::vector<std::string> lines = stoppedLog();
+    for (const char* read : {"GET /v0/user/resource/readRankContent/123", "GET /v1/user/week/mission/123",
+                             "GET /v0/user/seasonPass/info/123", "GET /v0/user/zuvuvorPass/info/123",
+                             "GET /v0/user/chapterPass/info/123", "GET /v1/user/arenaRanking/123",
+                             "GET /v0/user/arena/new/123"})
+        EXPECT_EQ(countOf(lines, read), 1u) << read;
+}
+
+TEST_F(SeasonServerTest, ASavedBoardIsReadBackForItsKindOnly) {
+    start();
+    UserInfo& user = UserInfo::getInstance();
+    user.setArenaLocation(1, 4, 2);
+    user.setArenaLocation(1, 7, 1);
+    ASSERT_TRUE(answered([](auto done) { Arena::updateArenaLocation(1, done); }));
+    user.setArenaLocation(1, 4, 9);
+    ASSERT_TRUE(answered([](auto done) { Arena::readArenaLocation(1, done); }));
+    EXPECT_EQ(board(1), (std::vector<std::pair<int, int>>{{4, 2}, {7, 1}}));
+    ASSERT_TRUE(answered([](auto done) { Arena::readArenaLocation(0, done); }));
+    EXPECT_TRUE(board(0).empty());
+
+    // Saving again replaces the board whole.
+    user.setArenaLocation(1, 7, 0);
+    ASSERT_TRUE(answered([](auto done) { Arena::updateArenaLocation(1, done); }));
+    std::unique_ptr<PlayerStore> store = openStore();
+    const auto kept = SeasonProgressStore::board(*store, kUser, 1);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[1].slot, 0);
+}
+
+TEST_F(SeasonServerTest, ANewArenaMatchStartsAgainstAnOfferedOpponentOnly) {
+    start();
+    ASSERT_TRUE(answered([](auto done) { Arena::startArenaNew(3, done); }));
+    ASSERT_TRUE(answered([](auto done) { Arena::finishArenaNew(1, 3, done); }));
+    ASSERT_TRUE(answered([](auto done) { Arena::readNewArenaRecord(done); }));
+    ASSERT_TRUE(answered([](auto done) { Arena::refreshNewArenaMatchingUsers(done); }));
+    ASSERT_TRUE(answered([](auto done) { Arena::readNewArenaPrevSeaonRanking(done); }));
+    ASSERT_TRUE(answered([](auto done) { Arena::readArenaGrand(done); }));
+    EXPECT_TRUE(reports.empty());
+    // The transport answers in turn: once the read after it is back, the refused start was handled.
+    bool started = false;
+    Arena::startArenaNew(9, [&started](const char*) { started = true; });
+    ASSERT_TRUE(answered([](auto done) { Arena::readNewArenaRecord(done); }));
+    EXPECT_FALSE(started);
+    EXPECT_EQ(reports, (std::vector<std::string>{"|Error 5"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"hideLoading"}));
+}
+
+TEST_F(SeasonServerTest, ASkipChargesGemsAndCompletesTheMissionAndRewardsAreKept) {
+    InfoPass* second = addMission(1, 2);
+    seedGems(150);
+    start();
+    UserInfo& user = UserInfo::getInstance();
+    ASSERT_TRUE(answered([](auto done) { Pass::skipSeasonPassMission(1, 1, 1, 2, done); }));
+    EXPECT_EQ(user.getGoods(2), 50u);
+    ASSERT_TRUE(answered([](auto done) { Pass::getPassReward(1, 1, 1, 2, true, done); }));
+    ASSERT_TRUE(answered([](auto done) { Pass::readPassInfo(done); }));
+    EXPECT_EQ(second->getQuestCurrent(), 20);
+    EXPECT_FALSE(second->getIsRewarded());
+    EXPECT_TRUE(second->getIsPassRewarded());
+
+    // Too few gems: refused, the gems stay, and the reply still reaches the caller.
+    ASSERT_TRUE(answered([](auto done) { Pass::skipSeasonPassMission(1, 1, 1, 3, done); }));
+    EXPECT_EQ(user.getGoods(2), 50u);
+    EXPECT_EQ(reports, (std::vector<std::string>{"|No gems"}));
+
+    ASSERT_TRUE(answered([](auto done) { Pass::recvChapterPassReward(1, 1, 4, done); }));
+    ASSERT_TRUE(answered([](auto done) { Pass::getChapterPass(done); }));
+    EXPECT_EQ(user.chapterPassOrders, (std::vector<int>{4}));
+    ASSERT_TRUE(answered([](auto done) { Pass::buyEventSeasonPass(56, 1, 1, 3, done); }));
+    ASSERT_TRUE(answered([](auto done) { Pass::readEventPassInfo(done); }));
+    EXPECT_EQ(user.getEventPassIdx(), 0);
+}
+
+TEST_F(SeasonServerTest, ACouponIsRedeemedOnceAndAnOverlongOneIsRefused) {
+    start();
+    const struct {
+        std::string code;
+        std::string shown;
+        std::vector<std::string> made;
+    } cases[] = {
+        {std::string(65, 'x'), "Notice|Too long", {}},
+        {"ABC-12'; DROP TABLE players; --", "Notice|Coupon used", {"mailAlarm"}},
+        {"ABC-12'; DROP TABLE players; --", "Notice|No such coupon", {}},
+        {std::string(64, 'y'), "Notice|Coupon used", {"mailAlarm"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        reports.clear();
+        calls.clear();
+        ASSERT_TRUE(answered([&](auto done) { EventRewards::sendEventCupon(c.code, done); }));
+        EXPECT_EQ(reports, (std::vector<std::string>{c.shown}));
+        EXPECT_EQ(calls, c.made);
+    }
+    std::unique_ptr<PlayerStore> store = openStore();
+    EXPECT_FALSE(SeasonProgressStore::redeemCoupon(*store, kUser, "ABC-12'; DROP TABLE players; --"));
+}
+
+TEST_F(SeasonServerTest, TheGrowthDiaryAndBingoQuestsComeFromTheQuestRowsWithTheRewardsTaken) {
+    InfoEventQuest* quest = new InfoEventQuest();
+    quest->setEventIdx(45);
+    quest->setIdx(4502);
+    GameManager::getInstance().eventRewards().eventQuestList.adopt(quest);
+    InfoEventQuest* bingo = new InfoEventQuest();
+    bingo->setEventIdx(51);
+    bingo->setIdx(5101);
+    GameManager::getInstance().eventRewards().eventQuestList.adopt(bingo);
+    start();
+    ASSERT_TRUE(answered([](auto done) { EventRewards::rewardEventUserHeroEvolution(4502, done); }));
+    ASSERT_TRUE(answered([](auto done) { EventRewards::readEventUserHeroEvolution(done); }));
+    EXPECT_TRUE(quest->getIsReward());
+    ASSERT_TRUE(answered([](auto done) { EventRewards::readEventBingo(done); }));
+    EXPECT_EQ(UserInfo::getInstance().getBingoSelectIdx(), 5101);
+    EXPECT_EQ(bingo->getQuestCount(), 8);
+    ASSERT_TRUE(answered([](auto done) { EventRewards::readEventInternEquipQuest(done); }));
+    EXPECT_TRUE(GameManager::getInstance().eventRewards().GetInfoInternQuest().empty());
+
+    for (const auto read : {EventRewards::readAnnivPullEvent, EventRewards::getAnniMilegeReward,
+                            EventRewards::readMiniMapEvent, EventRewards::readRuinsExpeditionEvent,
+                            EventRewards::rewardEventTreeDecoration, EventRewards::readEventBuffSelect,
+                            EventRewards::getRankRewardEventBuffSelect})
+        ASSERT_TRUE(answered([read](auto done) { read(done); }));
+    ASSERT_TRUE(answered([](auto done) { EventRewards::sendAnnivPull(0, done); }));
+    ASSERT_TRUE(answered([](auto done) { EventRewards::updateMinimapMainReward(2, done); }));
+    ASSERT_TRUE(answered([](auto done) { EventRewards::rewardEventInternEquipQuest(601, done); }));
+}
+
+}  // namespace
