@@ -1,6 +1,8 @@
 #include "scene/game_scene_ui.h"
 #include "ui/equipment/data_chip_popup.h"
+#include "ui/guild/town_guild_popup.h"
 #include "ui/popups/resource_popup.h"
+#include "ui/reward/reward_popup.h"
 
 namespace {
 
@@ -9,6 +11,8 @@ const bool hudMenuPopupsInstalled = [] {
     GameSceneUI::SetMenuPopupInstaller([](GameSceneUI& hud) {
         hud.addMenuPopup(ResourcePopup::create());
         hud.addMenuPopup(DataChipPopup::create());
+        hud.addMenuPopup(RewardPopup::create());
+        hud.addMenuPopup(TownGuildPopup::create());
     });
     return true;
 }();

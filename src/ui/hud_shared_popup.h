@@ -8,3 +8,17 @@ Popup* hudSharedPopup() {
     GameSceneUI* hud = GameSceneUI::getInstance();
     return hud ? dynamic_cast<Popup*>(hud->getPopup(Popup::kName)) : nullptr;
 }
+
+// Finishes a newly made shared popup: initialised, named after its kind and autoreleased; null
+// when it could not be made or initialised.
+template <class Popup>
+Popup* initSharedPopup(Popup* popup) {
+    if (!popup) return nullptr;
+    if (!popup->init()) {
+        popup->release();
+        return nullptr;
+    }
+    popup->setName(Popup::kName);
+    popup->autorelease();
+    return popup;
+}

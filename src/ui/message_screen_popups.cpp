@@ -8,21 +8,8 @@
 
 namespace {
 
-constexpr const char* kHudRewardPopupName = "RewardPopup";
 // The text colour of the reward popup's text.
 const platform::Color3B kRewardPopupTextColor(94, 72, 50);
-
-// The one reward popup the HUD keeps for its whole life, made on its first use; null without a HUD.
-RewardPopup* hudRewardPopup() {
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    if (hud == nullptr) return nullptr;
-    if (auto* kept = dynamic_cast<RewardPopup*>(hud->getChildByName(kHudRewardPopupName))) return kept;
-    RewardPopup* popup = RewardPopup::create();
-    if (popup == nullptr) return nullptr;
-    popup->setName(kHudRewardPopupName);
-    hud->addChild(popup);
-    return popup;
-}
 
 // The message handlers' loading popup, toasts, alerts and reward displays are the system popups
 // and the HUD's reward popup.
@@ -39,14 +26,14 @@ const bool messagePopupsRegistered = [] {
     };
     screens.rewardToast = [](const std::string& title, const std::vector<int>& kinds,
                              const std::vector<int>& indexes, const std::vector<int>& counts) {
-        PopupManager::getInstance()->showTouchToastRewardPopup(title, kinds, indexes, counts, false, false, false,
-                                                               {});
+        PopupManager::getInstance()->showTouchToastRewardPopup(title, kinds, indexes, counts, false, false,
+                                                               false, {});
     };
     screens.addPopupReward = [](const StructReward& reward) {
-        if (RewardPopup* popup = hudRewardPopup()) popup->addReward(reward, false);
+        if (RewardPopup* popup = RewardPopup::shared()) popup->addReward(reward, false);
     };
     screens.showRewardPopup = [](const std::string& title, const std::string& text) {
-        if (RewardPopup* popup = hudRewardPopup())
+        if (RewardPopup* popup = RewardPopup::shared())
             popup->showPopup(title, text, RewardPopup::TYPE_COLLECT, kRewardPopupTextColor);
     };
     return true;

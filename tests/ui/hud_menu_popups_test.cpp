@@ -5,7 +5,9 @@
 #include "ui/equipment/data_chip_popup.h"
 #include "ui/equipment/mini_equip_popup.h"
 #include "ui/popup_fixture.h"
+#include "ui/guild/town_guild_popup.h"
 #include "ui/popups/resource_popup.h"
+#include "ui/reward/reward_popup.h"
 
 namespace {
 
@@ -16,7 +18,9 @@ TEST_F(HudMenuPopupsTest, EveryHudKeepsOneHiddenSharedPopupOfEachKind) {
     GameSceneUI* hud = GameSceneUI::getInstance();
     ASSERT_NE(hud, nullptr);
     for (PopupBase* popup : {static_cast<PopupBase*>(ResourcePopup::shared()),
-                             static_cast<PopupBase*>(DataChipPopup::shared())}) {
+                             static_cast<PopupBase*>(DataChipPopup::shared()),
+                             static_cast<PopupBase*>(RewardPopup::shared()),
+                             static_cast<PopupBase*>(TownGuildPopup::shared())}) {
         ASSERT_NE(popup, nullptr);
         EXPECT_FALSE(popup->isVisible());
         EXPECT_EQ(popup->getParent(), hud);

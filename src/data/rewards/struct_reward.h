@@ -39,6 +39,8 @@ struct StructReward {
     // A summon result: which box-opening animation shows it (11111 pick-up hero, 11112 creature,
     // 11113 data chip); 0 for other rewards.
     std::int32_t boxKind = 0;
+    // A piece a pet wore: the reward list shows the pet of the pet deck beside it.
+    bool isPet = false;
 
     // Kind 3: the item type of the item of that index, 0 when the table lacks it; 0 for other kinds.
     int getItemType() const;

@@ -4,17 +4,7 @@
 
 #include "ui/hud_shared_popup.h"
 
-DataChipPopup* DataChipPopup::create() {
-    auto* popup = new (std::nothrow) DataChipPopup;
-    if (!popup) return nullptr;
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->setName(kName);
-    popup->autorelease();
-    return popup;
-}
+DataChipPopup* DataChipPopup::create() { return initSharedPopup(new (std::nothrow) DataChipPopup); }
 
 DataChipPopup* DataChipPopup::shared() { return hudSharedPopup<DataChipPopup>(); }
 

@@ -1,10 +1,30 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "data/rewards/struct_reward.h"
 #include "scene/popup_base.h"
 #include "ui/cell_item.h"
 
-// The item information popup of one reward; the HUD keeps one, which cells and boxes fill and
-// show. So far it holds what it was asked to show.
+namespace platform {
+class Label;
+class Node;
+class Scale9Sprite;
+class Sprite;
+}  // namespace platform
+namespace ZubNode {
+class ZubButtonItem;
+class ZubLabel;
+class ZubSpriteButton;
+}  // namespace ZubNode
+class GradeStar;
+class InfoItem;
+class TextButton;
+
+// The information popup of one reward or one held item: icon, name, description, what the player
+// holds, the amount a reward or cost cell stands for, the extras of its kind and the item's
+// action buttons. The HUD keeps one, which cells and screens fill and show; a popup made for a
+// single showing is removed when hidden.
 class ResourcePopup : public PopupBase {
 public:
     static constexpr const char* kName = "ResourcePopup";
@@ -13,14 +33,77 @@ public:
     // The HUD's instance, or null outside the main scene.
     static ResourcePopup* shared();
 
-    void initUI() override {}
-    // The reward is a copy; the kind says how the amount reads; the pass note is for pass rewards.
+    void initUI() override;
+    // An item the player holds; a null item only toasts.
+    void showPopup(InfoItem* item, bool withActions);
+    // Any reward, its amount read as the kind says; kind 0 is ignored. The pass note shows only to
+    // a player without the pass.
     virtual void showPopup(const StructReward& reward, CellItem::E_CELLITEMTYPE kind, bool passNote);
     using PopupBase::showPopup;
+    void hidePopup() override;
+    void removePopup() override;
+
+    // Resets every optional node and draws the shown reward again.
+    void drawInfo(bool withActions);
+    void redrawPopupSize();
+    // The count rows; held is already written with its thousands commas.
+    void drawItemDescription(const std::string& held);
+
+    void drawGoodsInfo();
+    void drawPieceInfo();
+    void drawItemInfo(bool withActions);
+    void drawPetInfo();
+    void drawRandomEquipInfo();
+    void drawRandomRelicInfo();
+    void drawZuvuvorInfo();
+    void drawCommonInfo();
+    void drawRandomPieceInfo();
+    void drawLevelBundleBoxInfo();
+
+    // Close, confirm and the recommend ribbon, told apart by node name.
+    void onClick_Btn(ZubNode::ZubButtonItem* sender);
+    void onClick_Map(ZubNode::ZubButtonItem* sender);
+    void onClick_Use(ZubNode::ZubButtonItem* sender);
+    void onClick_Sell(ZubNode::ZubButtonItem* sender);
+    void onClick_BoxPer(ZubNode::ZubButtonItem* sender);
+    void onClick_BoxSequence(ZubNode::ZubButtonItem* sender);
 
     const StructReward& getReward() const { return reward; }
     CellItem::E_CELLITEMTYPE getKind() const { return kind; }
-    bool getPassNote() const { return passNote; }
+    bool getPassNote() const { return passNoteAsked; }
+
+    // The nodes, for the action handlers and tests; null before the first show.
+    struct Nodes {
+        platform::Scale9Sprite* passNote = nullptr;
+        platform::Scale9Sprite* panel = nullptr;
+        platform::Sprite* iconFrame = nullptr;
+        platform::Sprite* chipFrame = nullptr;
+        platform::Sprite* icon = nullptr;
+        ZubNode::ZubLabel* levelLabel = nullptr;
+        platform::Sprite* cornerMark = nullptr;
+        platform::Sprite* classBadge = nullptr;
+        platform::Node* gradeFlag = nullptr;
+        GradeStar* gradeStars = nullptr;
+        ZubNode::ZubLabel* titleLabel = nullptr;
+        platform::Sprite* countDivider = nullptr;
+        ZubNode::ZubLabel* lowerCaption = nullptr;
+        ZubNode::ZubLabel* upperCaption = nullptr;
+        ZubNode::ZubLabel* lowerValue = nullptr;
+        ZubNode::ZubLabel* upperValue = nullptr;
+        ZubNode::ZubLabel* description = nullptr;
+        TextButton* confirm = nullptr;
+        TextButton* map = nullptr;
+        ZubNode::ZubSpriteButton* recommend = nullptr;
+        ZubNode::ZubSpriteButton* probability = nullptr;
+        platform::Node* actionBar = nullptr;
+        TextButton* use = nullptr;
+        TextButton* sell = nullptr;
+        TextButton* useFast = nullptr;
+        TextButton* openChain = nullptr;
+        platform::Sprite* bundleBubble = nullptr;
+        ZubNode::ZubLabel* bundleBubbleLabel = nullptr;
+    };
+    const Nodes& getNodes() const { return nodes; }
 
     const char* getTypeName() const override { return "ResourcePopup"; }
 
@@ -28,7 +111,22 @@ protected:
     ResourcePopup() = default;
 
 private:
+    // Shared steps of the kind drawings.
+    void setIconPicture(bool small);
+    void setIconFrame();
+    void setTitleByIndex();
+    void setDescByIndex();
+    void setTitle(std::string text);
+    void showConfirm();
+    bool isLevelBundleBox() const;
+    void layoutButtons(const std::vector<ZubNode::ZubSpriteButton*>& listed);
+
+    Nodes nodes;
     StructReward reward;
     CellItem::E_CELLITEMTYPE kind = CellItem::CELLITEM_OWNED;
-    bool passNote = false;
+    bool passNoteAsked = false;
+    bool quickOpen = false;
+    int openCount = 0;
+    int storedChoiceIdx = 0;
+    int storedBoxIdx = 0;
 };

@@ -98,14 +98,14 @@ TEST_F(MessageScreensHooksTest, TheHudKeepsOneRewardPopupAndTheMissionTabRedraws
     screens.addPopupReward(goods(2, 7));
     auto* popup = hud->getChildByName<RewardPopup>("RewardPopup");
     ASSERT_NE(popup, nullptr);
-    ASSERT_EQ(popup->getLines().size(), 1u);
-    EXPECT_EQ(popup->getLines()[0].reward.count, 12);
+    ASSERT_EQ(popup->getRewardList().size(), 1u);
+    EXPECT_EQ(popup->getRewardList()[0].count, 12);
     screens.showRewardPopup("Received", "Collected");
     EXPECT_TRUE(popup->isVisible());
     EXPECT_EQ(popup->getText(), "Collected");
     EXPECT_EQ(popup->getTextColor(), platform::Color3B(94, 72, 50));
     popup->hidePopup();
-    EXPECT_TRUE(popup->getLines().empty());
+    EXPECT_TRUE(popup->getRewardList().empty());
 
     LayerMission* tab = LayerMission::create();
     hud->addChild(tab);

@@ -18,12 +18,14 @@ struct ListedReward {
 
 std::vector<ListedReward> listedRewards(const RewardPopup& popup) {
     std::vector<ListedReward> lines;
-    for (const RewardPopup::Line& line : popup.getLines())
-        lines.push_back({line.reward.type, line.reward.index, line.reward.count, line.bonus});
+    for (const StructReward& reward : popup.getRewardList())
+        lines.push_back({reward.type, reward.index, reward.count, false});
+    for (const StructReward& reward : popup.getBonusList())
+        lines.push_back({reward.type, reward.index, reward.count, true});
     return lines;
 }
 
-TEST_F(RewardPopupTest, LinesAddUpByKindAndIndexButPiecesStayApart) {
+TEST_F(RewardPopupTest, EachListAddsUpByKindAndIndexButPiecesStayApart) {
     RewardPopup* popup = RewardPopup::create();
     ASSERT_NE(popup, nullptr);
     StructReward piece;
@@ -37,9 +39,11 @@ TEST_F(RewardPopupTest, LinesAddUpByKindAndIndexButPiecesStayApart) {
     popup->addReward(1, 1, 250, true);
     popup->addReward(piece, false);
     popup->addReward(0, 9, 9, false);
-    EXPECT_EQ(listedRewards(*popup),
-              (std::vector<ListedReward>{
-                  {1, 1, 750, false}, {5, 3101, 1, false}, {3, 1, 2, true}, {5, 3101, 1, false}}));
+    EXPECT_EQ(listedRewards(*popup), (std::vector<ListedReward>{{1, 1, 500, false},
+                                                                {5, 3101, 1, false},
+                                                                {5, 3101, 1, false},
+                                                                {3, 1, 2, true},
+                                                                {1, 1, 250, true}}));
 }
 
 }  // namespace

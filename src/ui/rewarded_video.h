@@ -1,0 +1,17 @@
+#pragma once
+#include <functional>
+
+// Rewarded videos come from the publisher's kit, which lives above the screens; the layer that
+// owns it sets the player once at start.
+namespace rewarded_video {
+
+// 0 is a video watched to the end; 1, 2 and 3 are the kit's failures.
+using ResultCallback = std::function<void(int result)>;
+using Player = void (*)(ResultCallback callback);
+
+// Gives back the player set before.
+Player setPlayer(Player player);
+// Without a player the video is reported as not available (1), so the caller gives its button back.
+void show(ResultCallback callback);
+
+}  // namespace rewarded_video

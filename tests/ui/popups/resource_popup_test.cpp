@@ -1,0 +1,271 @@
+#include "ui/popups/resource_popup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/e_setting.h"
+#include "data/equipment/equipment_tables.h"
+#include "data/equipment/info_item.h"
+#include "data/game_manager.h"
+#include "platform/runtime/director.h"
+#include "platform/scene/scale9_sprite.h"
+#include "scene/game_scene_ui.h"
+#include "state/user_info.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_label.h"
+#include "ui/cells/cell_fixture.h"
+#include "ui/text_button.h"
+
+namespace {
+
+std::string itemRow(int index, int type, int find, int sell, int price, int level = 0) {
+    return R"({"idx": )" + std::to_string(index) + R"(, "type": )" + std::to_string(type) +
+           R"(, "inventype": 1, "name": "item_name_)" + std::to_string(index) + R"(", "desc": "item_desc_)" +
+           std::to_string(index) + R"(", "value": 0, "price": )" + std::to_string(price) +
+           R"(, "continuity_type": 0, "gain_item_type": 0, "gain_item_idx": 0, "is_piece": 0, "use_condition_lv": )" +
+           std::to_string(level) + R"(, "is_sell": )" + std::to_string(sell) + R"(, "is_find": )" +
+           std::to_string(find) + "}";
+}
+
+class ResourcePopupTest : public cell_test::CellTest {
+protected:
+    void SetUp() override {
+        CellTest::SetUp();
+        resources.writePng("res/ui/common/small_popup/common_spopup_bg_2.png", 660, 780);
+        resources.writePng("res/ui/common/popup/common_popup_x.png", 60, 60);
+        resources.writePng("res/ui/common/common_text_bg_9.png", 40, 40);
+        resources.writePng("res/ui/common/common_id_talkbg_3.png", 100, 40);
+        resources.writePng("res/ui/mainquest/icon_frame.png", 40, 40);
+        resources.write("res/ui/effect/ui_effect.json",
+                        R"({"animations": [{"name": "quest_reward_fx", "duration": 1}]})");
+        Language::SetTextTable(0, {{"common_765", "COMMON_765"},
+                                   {"common_1808", "COMMON_1808"},
+                                   {"common_1676", "COMMON_1676"},
+                                   {"common_981", "COMMON_981"},
+                                   {"common_399", "COMMON_399"},
+                                   {"common_1626", "COMMON_1626"},
+                                   {"item_name_1001", "Potion"},
+                                   {"item_name_36002", "Level\nBox"},
+                                   {"item_desc_36002", "Open at %d"},
+                                   {"item_name_2001", "Reward"},
+                                   {"str_lv_bunddlebox_speech_bubble_inventory", "Next at %d"},
+                                   {"str_bundlebox_itemname", "[%s]"}});
+        popup = ResourcePopup::shared();
+        ASSERT_NE(popup, nullptr);
+    }
+    void TearDown() override {
+        platform::Director::getInstance()->setDisplayStats(false);
+        for (E_SETTING setting : {E_SETTING::LEVEL_BUNDLE_BOX1_IDX_MIN, E_SETTING::LEVEL_BUNDLE_BOX1_IDX_MAX})
+            GameManager::SetSettingValue(setting, 0.0f);
+        UserInfo::getInstance().setItem(1001, 0);
+        CellTest::TearDown();
+    }
+
+    static InfoItem* item(int index) { return GameManager::getInstance().equipment().GetItemInfo(index); }
+
+    struct Placed {
+        std::string name;
+        float x, y, width, height;
+        bool operator==(const Placed&) const = default;
+    };
+    // The shown buttons of the panel and the action bar, left to right.
+    std::vector<Placed> shownButtons() const {
+        std::vector<Placed> placed;
+        const ResourcePopup::Nodes& n = popup->getNodes();
+        for (TextButton* button : {n.map, n.useFast, n.use, n.sell, n.confirm}) {
+            if (!button->isVisible()) continue;
+            placed.push_back({button->getName().empty() ? "MAP" : button->getName(), button->getPositionX(),
+                              button->getPositionY(), button->getContentSize().width,
+                              button->getContentSize().height});
+        }
+        return placed;
+    }
+
+    ResourcePopup* popup = nullptr;
+};
+
+TEST_F(ResourcePopupTest, AnOwnedItemWithoutActionsShowsItsHeldCountAndTwoButtons) {
+    loadRow("item", itemRow(1001, 1, 1, 1, 10));
+    UserInfo::getInstance().setItem(1001, 1234567);
+    item(1001)->setNew(true);
+    popup->showPopup(item(1001), false);
+    ASSERT_TRUE(popup->isVisible());
+    const ResourcePopup::Nodes& n = popup->getNodes();
+    EXPECT_EQ(n.titleLabel->getString(), "Potion");
+    EXPECT_TRUE(n.lowerCaption->isVisible());
+    EXPECT_EQ(n.lowerCaption->getString(), "COMMON_765");
+    EXPECT_EQ(n.lowerValue->getString(), "1,234,567");
+    EXPECT_EQ(n.lowerValue->getColor(), platform::Color3B(247, 245, 235));
+    EXPECT_FALSE(n.upperCaption->isVisible());
+    EXPECT_EQ(shownButtons(),
+              (std::vector<Placed>{{"MAP", 198, 117, 230, 84}, {"CONFIRM", 462, 117, 230, 84}}));
+    EXPECT_FALSE(n.actionBar->isVisible());
+    EXPECT_FALSE(item(1001)->getNew());
+
+    popup->hidePopup();
+    popup->showPopup(static_cast<InfoItem*>(nullptr), true);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(popup->getReward().index, 1001);
+}
+
+TEST_F(ResourcePopupTest, CountRowsFollowTheKindOfTheAskingCell) {
+    loadRow("item", itemRow(2001, 1, 0, 0, 0));
+    UserInfo::getInstance().setItem(2001, 1000);
+    const struct {
+        CellItem::E_CELLITEMTYPE kind;
+        const char* caption;
+        platform::Color3B color;
+    } cases[] = {{CellItem::CELLITEM_REWARD, "COMMON_1808", {172, 244, 88}},
+                 {CellItem::CELLITEM_COST, "COMMON_1676", {247, 245, 235}}};
+    for (const auto& c : cases) {
+        StructReward reward;
+        reward.type = 3;
+        reward.index = 2001;
+        reward.count = 25;
+        popup->showPopup(reward, c.kind, false);
+        const ResourcePopup::Nodes& n = popup->getNodes();
+        EXPECT_EQ(n.lowerCaption->getString(), c.caption);
+        EXPECT_EQ(n.lowerValue->getString(), "25");
+        EXPECT_EQ(n.lowerValue->getColor(), c.color);
+        EXPECT_TRUE(n.upperCaption->isVisible());
+        EXPECT_EQ(n.upperCaption->getString(), "COMMON_765");
+        EXPECT_EQ(n.upperValue->getString(), "1,000");
+        EXPECT_FALSE(n.actionBar->isVisible());
+    }
+    UserInfo::getInstance().setItem(2001, 0);
+
+    StructReward badge;
+    badge.type = 1;
+    badge.index = 3;
+    badge.count = 4;
+    popup->showPopup(badge, CellItem::CELLITEM_REWARD, false);
+    EXPECT_EQ(popup->getReward().type, 3);
+    EXPECT_EQ(popup->getReward().index, 402);
+    EXPECT_EQ(popup->getReward().count, 4);
+
+    // Nothing to show leaves the popup as it was.
+    popup->showPopup(StructReward{}, CellItem::CELLITEM_REWARD, false);
+    EXPECT_EQ(popup->getReward().index, 402);
+    EXPECT_TRUE(popup->isVisible());
+}
+
+TEST_F(ResourcePopupTest, ABoxWithActionsListsItsActions) {
+    loadRow("item", itemRow(30001, 4, 0, 1, 5));
+    loadRow(
+        "summon",
+        R"({"idx": 30001, "count": 1, "type": 1, "ed_idx": 0, "per_1": 1, "value_1": 1, "per_2": 1, "value_2": 1,
+        "per_3": 1, "value_3": 1, "per_4": 1, "value_4": 1, "per_5": 1, "value_5": 1})");
+    UserInfo::getInstance().setItem(30001, 3);
+    for (bool stats : {false, true}) {
+        platform::Director::getInstance()->setDisplayStats(stats);
+        popup->showPopup(item(30001), true);
+        const ResourcePopup::Nodes& n = popup->getNodes();
+        EXPECT_EQ(shownButtons(), (std::vector<Placed>{{"USE_FAST", 154, 117, 156, 84},
+                                                       {"USE", 330, 117, 156, 84},
+                                                       {"SELL", 506, 117, 156, 84}}));
+        EXPECT_TRUE(n.actionBar->isVisible());
+        EXPECT_TRUE(n.probability->isVisible());
+        EXPECT_FALSE(n.recommend->isVisible());
+        EXPECT_EQ(n.openChain->isVisible(), stats);
+    }
+    UserInfo::getInstance().setItem(30001, 0);
+}
+
+TEST_F(ResourcePopupTest, BoxesWithoutASummonRecordAndExchangeBoxes) {
+    loadRow("item", itemRow(30002, 4, 0, 0, 0));
+    popup->showPopup(item(30002), true);
+    EXPECT_TRUE(popup->getNodes().recommend->isVisible());
+    EXPECT_FALSE(popup->getNodes().probability->isVisible());
+
+    loadRow("item", itemRow(32020, 4, 0, 0, 0));
+    popup->showPopup(item(32020), true);
+    TextButton* exchange = popup->getNodes().sell;
+    ASSERT_TRUE(exchange->isVisible());
+    EXPECT_EQ(exchange->getName(), "CHANGE");
+    EXPECT_EQ(exchange->label->getString(), "COMMON_399");
+    EXPECT_TRUE(exchange->getChildByName("block_icon")->isVisible());
+    EXPECT_FLOAT_EQ(exchange->label->getPositionX(), exchange->getContentSize().width * 0.65f);
+
+    // A plain item shown next gets its sell button back.
+    loadRow("item", itemRow(1001, 1, 0, 1, 10));
+    popup->showPopup(item(1001), true);
+    EXPECT_EQ(exchange->getName(), "SELL");
+    EXPECT_FALSE(exchange->getChildByName("block_icon")->isVisible());
+}
+
+TEST_F(ResourcePopupTest, HidingChecksThePortraitsOfTheInformationPopup) {
+    loadRow("item", itemRow(1001, 1, 0, 0, 0));
+    popup->showPopup(item(1001), false);
+    ASSERT_TRUE(popup->isVisible());
+    popup->hidePopup();
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(popup->getParent(), GameSceneUI::getInstance());
+}
+
+class LevelBundleBoxTest : public ResourcePopupTest {
+protected:
+    void SetUp() override {
+        ResourcePopupTest::SetUp();
+        GameManager::SetSettingValue(E_SETTING::LEVEL_BUNDLE_BOX1_IDX_MIN, 36001.0f);
+        GameManager::SetSettingValue(E_SETTING::LEVEL_BUNDLE_BOX1_IDX_MAX, 36005.0f);
+        loadRow("item", itemRow(36002, 4, 0, 0, 0, 20));
+        loadRow("item", itemRow(36005, 4, 0, 0, 0, 30));
+        loadRow("item", itemRow(2001, 1, 0, 0, 0, 25));
+        for (int box : {36002, 36005}) {
+            for (int row = 1; row <= 5; ++row) {
+                loadRow("summon_probability",
+                        R"({"idx": )" + std::to_string(box) + R"(, "num": )" + std::to_string(row) +
+                            R"(, "i_type": 3, "i_idx": 2001, "i_per": 20, "i_count": )" +
+                            std::to_string(row) + "}");
+            }
+        }
+    }
+
+    std::vector<CellItem*> cells() const {
+        std::vector<CellItem*> found;
+        for (platform::Node* child : popup->getNodes().panel->getChildByName("REWARD_BG")->getChildren()) {
+            if (auto* cell = dynamic_cast<CellItem*>(child)) found.push_back(cell);
+        }
+        return found;
+    }
+};
+
+TEST_F(LevelBundleBoxTest, FiveCellsInTheTallPanelWithTheLevelAndBubble) {
+    for (int show = 0; show < 2; ++show) popup->showPopup(item(36002), false);
+    const ResourcePopup::Nodes& n = popup->getNodes();
+    EXPECT_EQ(n.panel->getContentSize(), platform::Size(660, 1060));
+    EXPECT_EQ(n.panel->getChildByName("BOTTOM_BG")->getContentSize(), platform::Size(540, 180));
+    EXPECT_TRUE(n.panel->getChildByName("REWARD_BG")->isVisible());
+    const std::vector<CellItem*> shown = cells();
+    ASSERT_EQ(shown.size(), 5u);
+    const float xs[] = {270.0f, 106.4f, 214.4f, 322.4f, 430.4f};
+    for (int tag = 0; tag < 5; ++tag) {
+        const CellItem* cell = n.panel->getChildByName("REWARD_BG")->getChildByTag<CellItem>(tag);
+        ASSERT_NE(cell, nullptr) << tag;
+        EXPECT_NEAR(cell->getPositionX(), xs[tag], 0.01f) << tag;
+        EXPECT_NEAR(cell->getPositionY(), tag == 0 ? 186.0f : 68.8f, 0.01f) << tag;
+        EXPECT_FLOAT_EQ(cell->getScale(), tag == 0 ? 0.65f : 0.55f) << tag;
+        EXPECT_EQ(cell->getRewardCount(), tag + 1);
+    }
+    EXPECT_EQ(n.levelLabel->getString(), "Lv.20");
+    EXPECT_TRUE(n.levelLabel->isVisible());
+    EXPECT_EQ(n.titleLabel->getString(), "Lv.20 Level Box");
+    EXPECT_EQ(n.description->getString(), "Open at 20");
+    ASSERT_NE(n.bundleBubbleLabel, nullptr);
+    EXPECT_TRUE(n.bundleBubbleLabel->isVisible());
+    EXPECT_EQ(n.bundleBubbleLabel->getString(), "Next at 25");
+
+    popup->showPopup(item(36005), false);
+    EXPECT_FALSE(n.bundleBubble->isVisible());
+    EXPECT_FALSE(n.bundleBubbleLabel->isVisible());
+    EXPECT_EQ(cells().size(), 5u);
+
+    loadRow("item", itemRow(36006, 4, 0, 0, 0));
+    popup->showPopup(item(36006), false);
+    EXPECT_EQ(n.panel->getContentSize(), platform::Size(660, 780));
+    EXPECT_FALSE(n.panel->getChildByName("REWARD_BG")->isVisible());
+}
+
+}  // namespace
