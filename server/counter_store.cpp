@@ -37,7 +37,7 @@ std::int64_t CounterStore::add(std::uint32_t user, std::string_view kind, std::i
     return sum;
 }
 
-std::vector<std::pair<std::int64_t, std::int64_t>> CounterStore::list(std::uint32_t user, std::string_view kind) {
+std::vector<CounterStore::Item> CounterStore::list(std::uint32_t user, std::string_view kind) {
     std::vector<std::pair<std::int64_t, std::int64_t>> values;
     players_.run([&](sqlite3* db) {
         Statement select(db, "SELECT key, value FROM player_counters WHERE user_index = ? AND kind = ? ORDER BY key");
@@ -56,6 +56,17 @@ bool CounterStore::clear(std::uint32_t user, std::string_view kind) {
         if (!remove.ready()) return false;
         remove.bind(1, static_cast<std::int64_t>(user));
         remove.bind(2, kind);
+        return remove.step() == SQLITE_DONE;
+    });
+}
+
+bool CounterStore::erase(std::uint32_t user, std::string_view kind, std::int64_t key) {
+    return players_.run([&](sqlite3* db) {
+        Statement remove(db, "DELETE FROM player_counters WHERE user_index = ? AND kind = ? AND key = ?");
+        if (!remove.ready()) return false;
+        remove.bind(1, static_cast<std::int64_t>(user));
+        remove.bind(2, kind);
+        remove.bind(3, key);
         return remove.step() == SQLITE_DONE;
     });
 }

@@ -342,6 +342,14 @@ std::optional<Piece> socketPiece(CollectionStore& equip, std::uint32_t user, std
 std::vector<Route> dataChipRoutes(const CollectionStore& store) {
     // The screens read the socket replies themselves: a change the server refuses changes nothing.
     return {
+        // No message locks a chip on the server yet, so a player's list is empty.
+        player_route::playerRead("v0/user/equipment/datachip/lock",
+                                 [](const RouteRequest&, std::uint32_t) -> std::optional<RouteReply> {
+                                     flatbuffers::FlatBufferBuilder fbb(32);
+                                     fbb.Finish(proto::Createproto_readUserDataChipLockReply(
+                                         fbb, fbb.CreateVector(std::vector<int>())));
+                                     return route_body::reply(fbb);
+                                 }),
         equipPost<proto::proto_updateUserEquipmentUnlockSocket>(
             "v0/user/equipment/unlockSocket", "proto_updateUserEquipmentUnlockSocket", store,
             [](CollectionStore& equip, const proto::proto_updateUserEquipmentUnlockSocket& body,

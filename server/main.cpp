@@ -39,9 +39,11 @@ int main(int argc, char** argv) {
         std::cerr << "game_server: " << server.error() << '\n';
         return 1;
     }
+    // Written before the port is printed: once it is, requests arrive and their log lines share
+    // this stream from the worker threads.
+    std::cerr << "game_server: " << tableCount << " tables from " << line->dataDir << '\n';
     // Scripts read the port from this first line.
     std::cout << "listening on 127.0.0.1:" << server.port() << std::endl;
-    std::cerr << "game_server: " << tableCount << " tables from " << line->dataDir << '\n';
 
     int received = 0;
     sigwait(&stopSignals, &received);

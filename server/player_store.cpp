@@ -193,10 +193,6 @@ constexpr const char* kMigrations[] = {
     "CREATE TABLE guild_arena_boards ("
     " user_index INTEGER NOT NULL, team INTEGER NOT NULL, cell INTEGER NOT NULL, slot INTEGER NOT NULL,"
     " PRIMARY KEY (user_index, team, cell))",
-    // The pub, creature dungeon, tile-digging and tribe tower values, by area and item.
-    "CREATE TABLE content_values ("
-    " user_index INTEGER NOT NULL, area TEXT NOT NULL, item INTEGER NOT NULL, value INTEGER NOT NULL,"
-    " PRIMARY KEY (user_index, area, item))",
 };
 static_assert(std::size(kMigrations) == PlayerStore::kSchemaVersion);
 

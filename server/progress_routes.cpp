@@ -126,6 +126,12 @@ std::vector<Route> worldRoutes(ProgressStore store) {
     };
 }
 
+std::optional<RouteReply> noJobSkills(const RouteRequest&, std::uint32_t) {
+    flatbuffers::FlatBufferBuilder fbb(32);
+    fbb.Finish(proto::Createproto_jobSkillReply(fbb, fbb.CreateVectorOfStructs(std::vector<proto::proto_jobSkillInfo>())));
+    return route_body::reply(fbb);
+}
+
 std::vector<Route> timerRoutes(ProgressStore store) {
     return {
         playerBody<proto::proto_getSecondOfAllUpdateDate>(
@@ -164,6 +170,9 @@ std::vector<Route> timerRoutes(ProgressStore store) {
                 fbb.Finish(reply.Finish());
                 return route_body::reply(fbb);
             }),
+        // The server keeps no class-lab passives yet: every player has none in either lab.
+        playerRead("v0/user/hero/jobskill", noJobSkills),
+        playerRead("v0/user/hero/jobskill2", noJobSkills),
         playerRead("v0/user/resource/readUserTutorialInfo",
                    [store](const RouteRequest&, std::uint32_t user) mutable {
                        flatbuffers::FlatBufferBuilder fbb(128);

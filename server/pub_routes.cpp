@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "content_value_store.h"
+#include "counter_store.h"
 #include "player_route.h"
 #include "pub_generated.h"
 #include "reward_generated.h"
@@ -49,7 +49,7 @@ constexpr std::int32_t kPubGoldPerLevel = 100;
 struct PubData {
     PubData(const DataFolder& data, PlayerStore& players)
         : values(players), guests(TableRows::load(data, "piru_pub_guest")), heroes(TableRows::load(data, "character")) {}
-    ContentValueStore values;
+    CounterStore values;
     TableRows guests;
     TableRows heroes;
 };
@@ -67,7 +67,7 @@ struct PubGuestRow {
 
 std::vector<PubGuestRow> pubGuestsOf(PubData& pub, std::uint32_t user) {
     std::vector<PubGuestRow> guests;
-    for (const auto& [key, level] : pub.values.items(user, kPubGuestArea))
+    for (const auto& [key, level] : pub.values.list(user, kPubGuestArea))
         guests.push_back({static_cast<std::int32_t>(key / kPubPairKey), static_cast<std::int32_t>(key % kPubPairKey),
                           static_cast<std::int32_t>(level)});
     return guests;
@@ -143,7 +143,7 @@ std::vector<Route> pubReads(const PubShared& pub) {
         pubRead("v0/user/pub/guestquestList", pub,
                 [](flatbuffers::FlatBufferBuilder& fbb, PubData& data, std::uint32_t user) {
                     std::vector<proto::proto_pubGuestQuestInfo> quests;
-                    for (const auto& [key, count] : data.values.items(user, kPubGuestQuestArea))
+                    for (const auto& [key, count] : data.values.list(user, kPubGuestQuestArea))
                         quests.emplace_back(static_cast<std::int32_t>(key / kPubPairKey),
                                             static_cast<std::int32_t>(key % kPubPairKey), static_cast<std::int32_t>(count));
                     return proto::Createproto_readPubGuestQuestListReplyDirect(fbb, &quests);
@@ -188,7 +188,7 @@ RouteReply takePubGuest(PubData& pub, const proto::proto_getUserPubGuest& body, 
     const std::int64_t key = static_cast<std::int64_t>(body.npc_type()) * kPubPairKey + body.npc_index();
     const auto level = static_cast<std::int32_t>(
         std::min<std::int64_t>(pub.values.value(user, kPubGuestArea, key) + 1, kPubGuestMaxLevel));
-    pub.values.put(user, kPubGuestArea, key, level);
+    pub.values.set(user, kPubGuestArea, key, level);
     const proto::proto_pubGuestInfo guest(static_cast<std::int32_t>(body.npc_type()),
                                           static_cast<std::int32_t>(body.npc_index()), level);
     fbb.Finish(proto::Createproto_getUserPubGuestReply(fbb, kPubDone, &guest));
@@ -210,7 +210,7 @@ RouteReply finishPubSales(PubData& pub, const proto::proto_finishUserPubSales& b
             proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource, goods.Union());
         rewards.push_back(proto::Createproto_pubSalesReward(fbb, reward));
     }
-    pub.values.put(user, kPubArea, kPubSalesTaken, 1);
+    pub.values.set(user, kPubArea, kPubSalesTaken, 1);
     fbb.Finish(proto::Createproto_finishUserPubSalesReplyDirect(fbb, kPubDone, &rewards));
     return route_body::reply(fbb);
 }
@@ -224,7 +224,7 @@ std::vector<Route> pubChanges(const PubShared& pub) {
         playerBody<proto::proto_registPubBonusEquipment>(
             "v0/user/pub/registBonusEquipment", "proto_registPubBonusEquipment",
             [pub](const proto::proto_registPubBonusEquipment& body, std::uint32_t user) {
-                pub->values.put(user, kPubEquipmentArea, 0, body.equipment_id());
+                pub->values.set(user, kPubEquipmentArea, 0, body.equipment_id());
                 return route_body::unreadReply();
             }),
         playerBody<proto::proto_getPubExchangeBuff>(
@@ -242,7 +242,7 @@ std::vector<Route> pubChanges(const PubShared& pub) {
         playerBody<proto::proto_enterUserPubDungeon>(
             "v0/user/pub/enterUserPubDungeon", "proto_enterUserPubDungeon",
             [pub](const proto::proto_enterUserPubDungeon& body, std::uint32_t user) {
-                pub->values.put(user, kPubDungeonArea, kPubDungeonStage, body.stage());
+                pub->values.set(user, kPubDungeonArea, kPubDungeonStage, body.stage());
                 addPubCount(*pub, user, kPubDungeonArea, kPubDungeonEntries);
                 return route_body::unreadReply();
             }),
@@ -251,7 +251,7 @@ std::vector<Route> pubChanges(const PubShared& pub) {
             [pub](const proto::proto_clearUserPubDungeonTile& body, std::uint32_t user) {
                 const std::int64_t tile = (static_cast<std::int64_t>(body.dungeon_index()) * 1000 + body.floor()) * 1000 +
                                           body.tile();
-                pub->values.put(user, kPubDungeonTileArea, tile, body.dungeon_number());
+                pub->values.set(user, kPubDungeonTileArea, tile, body.dungeon_number());
                 return route_body::unreadReply();
             }),
     };

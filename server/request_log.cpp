@@ -59,9 +59,11 @@ bool isSecret(std::string_view key) {
 }  // namespace
 
 void RequestLog::write(const httplib::Request& request, const httplib::Response& response) {
-    const std::string line = format(request, response);
+    // One insertion for the whole line: on an unbuffered stream each insertion is its own write,
+    // and another thread's text must not land between a line and its end.
+    const std::string line = format(request, response) + '\n';
     std::lock_guard lock(mutex_);
-    out_ << line << '\n' << std::flush;
+    out_ << line << std::flush;
 }
 
 std::string RequestLog::format(const httplib::Request& request, const httplib::Response& response) {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "content_value_store.h"
+#include "counter_store.h"
 #include "player_route.h"
 #include "route_body.h"
 #include "table_rows.h"
@@ -59,7 +59,7 @@ struct ContentData {
           zuvuvorStages(TableRows::load(data, "zuvuvor_dungeon")),
           indianaStages(TableRows::load(data, "event_indiana_main")),
           tribes(TableRows::load(data, "seedtribe_info")) {}
-    ContentValueStore values;
+    CounterStore values;
     TableRows zuvuvorStages;
     TableRows indianaStages;
     TableRows tribes;
@@ -90,7 +90,7 @@ RouteReply readZuvuvor(ContentData& data, std::uint32_t user) {
     flatbuffers::FlatBufferBuilder fbb(128);
     const std::vector<std::uint32_t> slots = zuvuvorSlotsReversed(data, user);
     std::vector<proto::proto_zuvuvorStageInfo> cleared;
-    for (const auto& [linear, value] : data.values.items(user, kZuvuvorClearArea))
+    for (const auto& [linear, value] : data.values.list(user, kZuvuvorClearArea))
         cleared.emplace_back(static_cast<std::int32_t>((linear - 1) / kStagesPerChapter + 1),
                              static_cast<std::int32_t>((linear - 1) % kStagesPerChapter + 1));
     fbb.Finish(proto::Createproto_readDungeonZuvuvorReplyDirect(fbb, contentValue(data, user, kZuvuvorArea, kZuvuvorEntries),
@@ -105,7 +105,7 @@ RouteReply clearZuvuvor(ContentData& data, const proto::proto_clearDungeonZuvuvo
     });
     if (!known) return resultReply(kContentRefused);
     data.values.add(user, kZuvuvorArea, kZuvuvorEntries, 1);
-    data.values.put(user, kZuvuvorClearArea, (static_cast<std::int64_t>(body.chapter()) - 1) * kStagesPerChapter + body.floor(), 1);
+    data.values.set(user, kZuvuvorClearArea, (static_cast<std::int64_t>(body.chapter()) - 1) * kStagesPerChapter + body.floor(), 1);
     return resultReply(kContentDone);
 }
 
@@ -117,7 +117,7 @@ RouteReply updateZuvuvorSlots(ContentData& data, const proto::proto_updateDungeo
         return route_body::reply(fbb);
     }
     for (int slot = 0; slot < kZuvuvorSlots; ++slot)
-        data.values.put(user, kZuvuvorArea, kZuvuvorFirstSlot + slot, sent->Get(static_cast<flatbuffers::uoffset_t>(slot)));
+        data.values.set(user, kZuvuvorArea, kZuvuvorFirstSlot + slot, sent->Get(static_cast<flatbuffers::uoffset_t>(slot)));
     const std::vector<std::uint32_t> slots = zuvuvorSlotsReversed(data, user);
     fbb.Finish(proto::Createproto_updateDungeonZuvuvorSlotReplyDirect(fbb, kContentDone, &slots));
     return route_body::reply(fbb);
@@ -127,7 +127,7 @@ RouteReply updateZuvuvorSlots(ContentData& data, const proto::proto_updateDungeo
 
 std::vector<std::uint32_t> indianaTilesOf(ContentData& data, std::uint32_t user, const char* area) {
     std::vector<std::uint32_t> tiles;
-    for (const auto& [tile, value] : data.values.items(user, area)) tiles.push_back(static_cast<std::uint32_t>(tile));
+    for (const auto& [tile, value] : data.values.list(user, area)) tiles.push_back(static_cast<std::uint32_t>(tile));
     return tiles;
 }
 
@@ -136,7 +136,7 @@ RouteReply indianaBoard(ContentData& data, std::uint32_t user, std::int32_t valu
     const std::vector<std::uint32_t> opened = indianaTilesOf(data, user, kIndianaOpenArea);
     const std::vector<std::uint32_t> cleared = indianaTilesOf(data, user, kIndianaClearArea);
     std::vector<proto::proto_indianaHeroStateInfo> heroes;
-    for (const auto& [hero, health] : data.values.items(user, kIndianaHeroArea))
+    for (const auto& [hero, health] : data.values.list(user, kIndianaHeroArea))
         heroes.emplace_back(static_cast<std::int32_t>(hero), static_cast<std::int32_t>(health));
     const std::vector<proto::proto_indianaBuffInfo> buffs;
     const std::vector<std::uint32_t> goblin;
@@ -151,25 +151,25 @@ RouteReply indianaBoard(ContentData& data, std::uint32_t user, std::int32_t valu
 RouteReply finishIndianaTile(ContentData& data, const proto::proto_finishIndianaEventTile& body, std::uint32_t user) {
     const std::int32_t stage = contentValue(data, user, kIndianaArea, kIndianaStage, 1);
     if (body.finish_type() == kIndianaNextStage) {
-        data.values.put(user, kIndianaArea, kIndianaStage, stage + 1);
-        data.values.put(user, kIndianaArea, kIndianaKeysUsed, 0);
-        data.values.erase(user, kIndianaOpenArea);
-        data.values.erase(user, kIndianaClearArea);
+        data.values.set(user, kIndianaArea, kIndianaStage, stage + 1);
+        data.values.set(user, kIndianaArea, kIndianaKeysUsed, 0);
+        data.values.clear(user, kIndianaOpenArea);
+        data.values.clear(user, kIndianaClearArea);
     } else if (body.tile() >= 1 && body.tile() <= kIndianaTiles) {
         if (body.finish_type() == kIndianaClearTile) {
-            data.values.put(user, kIndianaClearArea, body.tile(), 1);
+            data.values.set(user, kIndianaClearArea, body.tile(), 1);
         } else {
             const rapidjson::Value* row = data.indianaStages.first("stage_idx", stage);
             const std::int32_t keys = row == nullptr ? 0 : static_cast<std::int32_t>(TableRows::integer(*row, "key_num"));
             const std::int32_t used = contentValue(data, user, kIndianaArea, kIndianaKeysUsed);
             if (used >= keys) return indianaBoard(data, user, kIndianaNoKeys);
-            data.values.put(user, kIndianaArea, kIndianaKeysUsed, used + 1);
+            data.values.set(user, kIndianaArea, kIndianaKeysUsed, used + 1);
         }
-        data.values.put(user, kIndianaOpenArea, body.tile(), 1);
+        data.values.set(user, kIndianaOpenArea, body.tile(), 1);
     }
     if (const auto* states = body.hero_states()) {
         for (const proto::proto_indianaHeroStateInfo* state : *states)
-            data.values.put(user, kIndianaHeroArea, state->hero_index(), std::clamp(state->health_percent(), 0, 100));
+            data.values.set(user, kIndianaHeroArea, state->hero_index(), std::clamp(state->health_percent(), 0, 100));
     }
     return indianaBoard(data, user, kContentDone);
 }
@@ -183,7 +183,7 @@ std::int64_t tribeDeckItem(std::int64_t tribe, std::int64_t slot) { return tribe
 RouteReply readTribeTowers(ContentData& data, std::uint32_t user) {
     flatbuffers::FlatBufferBuilder fbb(512);
     std::vector<flatbuffers::Offset<proto::proto_tribeTowerInfo>> towers;
-    const std::vector<ContentValueStore::Item> deck = data.values.items(user, kTribeDeckArea);
+    const std::vector<CounterStore::Item> deck = data.values.list(user, kTribeDeckArea);
     for (const rapidjson::Value& row : data.tribes.rows()) {
         const std::int64_t tribe = TableRows::integer(row, "tribe");
         std::vector<flatbuffers::Offset<proto::proto_tribeTowerSlotInfo>> slots;
@@ -212,13 +212,13 @@ bool tribeHealthFaked(const DeckList* deck) {
 
 // The deck replaces the tribe's places; each hero keeps the health sent.
 void storeTribeDeck(ContentData& data, std::uint32_t user, std::int64_t tribe, const DeckList* deck) {
-    for (const auto& [item, hero] : data.values.items(user, kTribeDeckArea))
+    for (const auto& [item, hero] : data.values.list(user, kTribeDeckArea))
         if (item / 1000 == tribe) data.values.erase(user, kTribeDeckArea, item);
     if (deck == nullptr) return;
     for (const proto::proto_tribeDungeonDeckInfo* hero : *deck) {
         if (hero->hero_index() == 0) continue;
-        data.values.put(user, kTribeDeckArea, tribeDeckItem(tribe, hero->slot()), hero->hero_index());
-        data.values.put(user, kTribeHealthArea, hero->hero_index(), hero->health());
+        data.values.set(user, kTribeDeckArea, tribeDeckItem(tribe, hero->slot()), hero->hero_index());
+        data.values.set(user, kTribeHealthArea, hero->hero_index(), hero->health());
     }
 }
 
@@ -231,12 +231,12 @@ RouteReply clearTribeTower(ContentData& data, const proto::proto_clearDungeonTri
     const std::int64_t tribe = body.tribe();
     storeTribeDeck(data, user, tribe, body.deck());
     const std::int64_t floorItem = tribeItem(tribe, kTribeFloor);
-    data.values.put(user, kTribeArea, floorItem,
+    data.values.set(user, kTribeArea, floorItem,
                     std::max<std::int64_t>(data.values.value(user, kTribeArea, floorItem), body.floor()));
     const std::int64_t freeItem = tribeItem(tribe, kTribeFreeLeft);
     const std::int64_t freeLeft = data.values.value(user, kTribeArea, freeItem, kTribeFreeEntries);
     if (freeLeft > 0) {
-        data.values.put(user, kTribeArea, freeItem, freeLeft - 1);
+        data.values.set(user, kTribeArea, freeItem, freeLeft - 1);
     } else {
         data.values.add(user, kTribeArea, tribeItem(tribe, kTribePaidUsed), 1);
     }

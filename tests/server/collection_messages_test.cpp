@@ -9,6 +9,7 @@
 #include "data/equipment/info_item.h"
 #include "data/equipment/info_making.h"
 #include "equipment_generated.h"
+#include "net/messages/packet_manager_data_chip.h"
 #include "net/messages/packet_manager_equipment.h"
 #include "net/messages/packet_manager_hero.h"
 #include "net/messages/packet_manager_team_equipment.h"
@@ -50,6 +51,25 @@ TEST_F(CollectionMessagesTest, ItemCountsAndRecipeProgressLandOnTheirRecords) {
     EXPECT_EQ(UserInfo::getInstance().getItemCount(502), 0u);
     EXPECT_EQ(recipe->getDeliveredCoreCount(), 6);
     EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(CollectionMessagesTest, ChipLocksSetOnlyTheHeldChipsAndNeverClearOne) {
+    fixtureRoutes(R"({"method": "GET", "path": "v0/user/equipment/datachip/lock", "parameters": 1, "times": 1,
+                      "reply": "proto_readUserDataChipLockReply", "body": {"items": [7001, 7009]}})");
+    giveItem(7001);
+    giveItem(7002);
+    InfoItem* kept = UserInfo::getInstance().getItem(7002);
+    ASSERT_NE(kept, nullptr);
+    kept->setLock(true);
+    start();
+    // 7009 has no record: it is passed over.
+    ASSERT_TRUE(answered(PacketManager::DataChip::readUserDataChipLock));
+    EXPECT_TRUE(UserInfo::getInstance().getItem(7001)->getLock());
+    EXPECT_TRUE(kept->getLock());
+    // The server's own answer lists none; the locks stay.
+    ASSERT_TRUE(answered(PacketManager::DataChip::readUserDataChipLock));
+    EXPECT_TRUE(UserInfo::getInstance().getItem(7001)->getLock());
+    EXPECT_TRUE(kept->getLock());
 }
 
 TEST_F(CollectionMessagesTest, AFailedRecipeReadChangesNoRecipeButIsToldAndCallsBack) {

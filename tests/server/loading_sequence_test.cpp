@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "net/messages/loading/data_loading_manager.h"
-#include "platform/core/log.h"
 #include "server/message_server_fixture.h"
 
 namespace {
@@ -76,18 +75,9 @@ TEST_F(LoadingSequenceTest, EveryReadAnswersInTurnWithProgressAfterEachAndOneCom
 }
 
 TEST_F(LoadingSequenceTest, TheReadsGoInTableOrderOneAtATimeForThePlayerOnItsServer) {
-    std::vector<std::string> notBuilt;
-    platform::Log::setSink([&notBuilt](const platform::LogLine& line) {
-        if (line.text.find(" not built") != std::string::npos) notBuilt.push_back(line.text);
-    });
     DataLoadingManager::getInstance()->setOnCompleteListener([this] { ++completions; });
     DataLoadingManager::getInstance()->loadData(true);
     runToTheEnd();
-    platform::Log::setSink({});
-    // Each read still to be built says so by its number, and the sequence goes on past it.
-    ASSERT_FALSE(notBuilt.empty());
-    EXPECT_EQ(notBuilt.front().rfind("read 13 not built", 0), 0u) << notBuilt.front();
-    EXPECT_EQ(notBuilt.back().rfind("read 49 not built", 0), 0u) << notBuilt.back();
     ASSERT_EQ(completions, 1);
     EXPECT_EQ(UserInfo::getInstance().getUserIdx(), static_cast<int>(userIndex));
 
@@ -111,8 +101,10 @@ TEST_F(LoadingSequenceTest, TheReadsGoInTableOrderOneAtATimeForThePlayerOnItsSer
         const std::string expected = firstReads[i] + "/" + std::to_string(userIndex);
         EXPECT_TRUE(paths[i] == expected || paths[i + 1] == expected || paths[i + 2] == expected) << expected;
     }
-    ASSERT_GE(paths.size(), 2u);
-    EXPECT_TRUE(paths.back().rfind("v0/user/arena/new", 0) == 0 || paths[paths.size() - 2].rfind("v0/user/arena/new", 0) == 0)
+    // One request a read, the limited shop last.
+    ASSERT_EQ(paths.size(), 49u);
+    EXPECT_TRUE(paths.back().rfind("v0/user/item/limitShop", 0) == 0 ||
+                paths[paths.size() - 2].rfind("v0/user/item/limitShop", 0) == 0)
         << paths.back();
 }
 

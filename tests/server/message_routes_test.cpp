@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -318,7 +319,8 @@ TEST_F(FrameAgainstServerTest, HeaderCarriesTheUserIndexAndAReadNamesItInItsPath
 
     const std::vector<std::string> lines = logLines();
     ASSERT_EQ(lines.size(), 3u);
-    // The server verified both bodies against the request table, header first.
+    // The server verified both bodies against the request table, header first. A line is
+    // written once its reply has gone out, so the next request's line may come before it.
     struct Expected {
         const char* start;
         const char* userIndex;
@@ -326,11 +328,13 @@ TEST_F(FrameAgainstServerTest, HeaderCarriesTheUserIndexAndAReadNamesItInItsPath
     const Expected expected[] = {{"POST /v0/test/hero/levelUp ", " useridx=123 "},
                                  {"POST /v0/test/hero/levelUp ", " useridx=0 "},
                                  {"GET /v0/test/gold/123 ", " useridx=123 "}};
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        EXPECT_EQ(lines[n].rfind(expected[n].start, 0), 0u) << lines[n];
-        EXPECT_NE(lines[n].find(expected[n].userIndex), std::string::npos) << lines[n];
-        EXPECT_NE(lines[n].find(" version=1.0.0 "), std::string::npos) << lines[n];
-        EXPECT_NE(lines[n].find("-> 200"), std::string::npos) << lines[n];
+    for (const Expected& want : expected) {
+        const auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.rfind(want.start, 0) == 0 && line.find(want.userIndex) != std::string::npos &&
+                   line.find(" version=1.0.0 ") != std::string::npos &&
+                   line.find("-> 200") != std::string::npos;
+        });
+        EXPECT_NE(found, lines.end()) << want.start << want.userIndex;
     }
 }
 

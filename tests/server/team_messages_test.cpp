@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -121,11 +122,15 @@ TEST_F(TeamMessagesTest, ReadsFillTheMembersOfTheContentTheyNamed) {
     EXPECT_EQ(user().getDeckInfoByIdx(1)->getZuvuvor(), 71);
     EXPECT_EQ(user().getDeckInfoByIdx(0)->getPet(), 0);
 
+    // A line is written once its reply has gone out, so neighbours may be logged swapped.
     const std::vector<std::string> lines = logLines();
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0].rfind("GET /v0/user/hero/slot/123/10 ", 0), 0u) << lines[0];
-    EXPECT_EQ(lines[2].rfind("GET /v4/user/pet/readUserPetSlot/123/2 ", 0), 0u) << lines[2];
-    EXPECT_EQ(lines[3].rfind("GET /v0/user/pet/readUserMonsterSlot/123/2 ", 0), 0u) << lines[3];
+    for (const char* start : {"GET /v0/user/hero/slot/123/10 ", "GET /v4/user/pet/readUserPetSlot/123/2 ",
+                              "GET /v0/user/pet/readUserMonsterSlot/123/2 "}) {
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [start](const std::string& line) { return line.rfind(start, 0) == 0; }))
+            << start;
+    }
 }
 
 TEST_F(TeamMessagesTest, MonsterParkChangeWritesTheParkByItsPosition) {

@@ -126,6 +126,30 @@ TEST_F(TimerMessagesTest, CompletedTutorialsTravelAsACompactArray) {
     EXPECT_TRUE(info.completedTutorials.empty());
 }
 
+TEST_F(TimerMessagesTest, EachJobSkillReadReplacesItsOwnLabsPassives) {
+    sample.writeRoutes(R"({"routes": [{"method": "GET", "path": "v0/user/hero/jobskill", "parameters": 1,
+        "reply": "proto_jobSkillReply", "times": 1,
+        "body": {"skills": [{"job": 1, "passive": 5, "level": 3}, {"job": 2, "passive": 7, "level": 1}]}}]})");
+    start();
+    UserInfo& info = UserInfo::getInstance();
+    info.getJobPassives(0, true).clear();
+    info.getJobPassives(1, true).clear();
+    info.addJobPassive(0, 9, 9, 9, true);
+    info.addJobPassive(1, 4, 4, 4, true);
+    ASSERT_TRUE(answered([](auto done) { Timers::readJobSkill(done); }));
+    const std::vector<StructJobSkill>& first = info.getJobPassives(0, true);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0].getPassive(), 5);
+    EXPECT_EQ(first[0].getLevel(), 3);
+    EXPECT_EQ(first[1].getPassive(), 7);
+    EXPECT_EQ(info.getJobPassives(1, true).size(), 1u);
+    // The second lab's read empties only its own list; the server holds none for the player.
+    ASSERT_TRUE(answered([](auto done) { Timers::readJobSkill2(done); }));
+    EXPECT_TRUE(info.getJobPassives(1, true).empty());
+    EXPECT_EQ(info.getJobPassives(0, true).size(), 2u);
+    info.getJobPassives(0, true).clear();
+}
+
 TEST_F(TimerMessagesTest, AdvertTimesOfOneKindAndOfAll) {
     seedTimers({{6, 1, 300, 900}, {7, 4, 20, 60}});
     start();

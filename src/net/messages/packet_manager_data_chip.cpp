@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "data/equipment/info_equip_data_chip.h"
+#include "data/equipment/info_item.h"
+#include "platform/core/log.h"
+#include "state/user_info.h"
 #include "item_generated.h"
 
 namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
+using platform::HttpMethod;
 
 constexpr Message<proto::proto_updateUserEquipmentUnlockSocket, proto::proto_unreadReply> kUnlockSocket{
     .name = "sendEquipUnLockSocket", .path = "v0/user/equipment/unlockSocket"};
@@ -20,9 +24,27 @@ constexpr Message<proto::proto_updateUserEquipmentDataChipChangeOption, proto::p
 constexpr Message<proto::proto_updateUserEquipmentDataChipGrade, proto::proto_unreadReply> kChipGrade{
     .name = "sendDataChipGradeChange", .path = "v0/user/equipment/datachip/grade"};
 
+constexpr Message<NoBody, proto::proto_readUserDataChipLockReply> kChipLocks{
+    .name = "readUserDataChipLock", .path = "v0/user/equipment/datachip/lock", .method = HttpMethod::Get};
+
 std::uint32_t chipValue(int value) { return static_cast<std::uint32_t>(value); }
 
 }  // namespace
+
+void PacketManager::DataChip::readUserDataChipLock(const ReplyCallback& callback) {
+    sendForUser(kChipLocks, [callback](const VerifiedReply<proto::proto_readUserDataChipLockReply>& reply) {
+        if (const auto* items = reply->items()) {
+            for (const int itemIdx : *items) {
+                if (InfoItem* item = UserInfo::getInstance().getItem(itemIdx)) {
+                    item->setLock(true);
+                } else {
+                    platform::Log::info("readUserDataChipLock: item " + std::to_string(itemIdx) + " is not held");
+                }
+            }
+        }
+        if (callback) callback(reply.body());
+    });
+}
 
 void PacketManager::DataChip::sendEquipUnLockSocket(std::uint32_t uniqueId, int socket,
                                                     const ReplyCallback& callback) {

@@ -13,6 +13,8 @@ class PacketManager::DataChip {
 public:
     DataChip() = delete;
 
+    // Locks every listed chip the player holds; a lock is never cleared here.
+    static void readUserDataChipLock(const ReplyCallback& callback);
     static void sendEquipUnLockSocket(std::uint32_t uniqueId, int socket, const ReplyCallback& callback);
     static void sendEquipMountSocket(std::uint32_t uniqueId, int chipIdx, int socket,
                                      const ReplyCallback& callback);

@@ -44,6 +44,10 @@ constexpr Message<proto::proto_beforeAds, proto::proto_beforeAdsReply> kAdsTime{
     .name = "readAdsTime", .path = "v1/user/resource/beforeAds"};
 constexpr Message<NoBody, proto::proto_readUserTutorialInfoReply> kReadTutorials{
     .name = "readTutorialInfo", .path = "v0/user/resource/readUserTutorialInfo", .method = HttpMethod::Get};
+constexpr Message<NoBody, proto::proto_jobSkillReply> kReadJobSkill{
+    .name = "readJobSkill", .path = "v0/user/hero/jobskill", .method = HttpMethod::Get};
+constexpr Message<NoBody, proto::proto_jobSkillReply> kReadJobSkill2{
+    .name = "readJobSkill2", .path = "v0/user/hero/jobskill2", .method = HttpMethod::Get};
 constexpr Message<proto::proto_updateUserTutorialInfo, proto::proto_unreadReply> kUpdateTutorials{
     .name = "updateTutorialInfo", .path = "v0/user/resource/updateUserTutorialInfo"};
 constexpr Message<NoBody, proto::proto_unreadReply> kUserSeason{
@@ -164,6 +168,33 @@ void PacketManager::Timers::readTutorialInfo(ReplyCallback callback) {
         }
         if (callback) callback(reply.body());
     });
+}
+
+namespace {
+
+// Lab 0 is the first class lab, lab 1 the second.
+template <class Read>
+void readJobPassives(const Read& message, int lab, PacketManager::ReplyCallback callback) {
+    PacketManager::sendForUser(message, [lab, callback = std::move(callback)](
+                                            const VerifiedReply<proto::proto_jobSkillReply>& reply) {
+        UserInfo& info = UserInfo::getInstance();
+        info.getJobPassives(lab, true).clear();
+        if (const auto* skills = reply->skills()) {
+            for (const proto::proto_jobSkillInfo* skill : *skills)
+                info.addJobPassive(lab, skill->job(), skill->passive(), skill->level(), true);
+        }
+        if (callback) callback(reply.body());
+    });
+}
+
+}  // namespace
+
+void PacketManager::Timers::readJobSkill(ReplyCallback callback) {
+    readJobPassives(kReadJobSkill, 0, std::move(callback));
+}
+
+void PacketManager::Timers::readJobSkill2(ReplyCallback callback) {
+    readJobPassives(kReadJobSkill2, 1, std::move(callback));
 }
 
 std::string PacketManager::Timers::tutorialsText() {

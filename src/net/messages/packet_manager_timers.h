@@ -16,6 +16,9 @@ public:
     static void readAllAdsTime(ReplyCallback callback);
     static void readAdsTime(int resourceTimeType, ReplyCallback callback);
     static void readTutorialInfo(ReplyCallback callback);
+    // The class-lab passives of the first and the second lab, replacing those held.
+    static void readJobSkill(ReplyCallback callback);
+    static void readJobSkill2(ReplyCallback callback);
     static void updateTutorialInfo(ReplyCallback callback);
     static void readUserSeason(ReplyCallback callback);
     // Calls back only when the ticket was used.

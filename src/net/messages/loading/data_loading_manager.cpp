@@ -4,16 +4,24 @@
 #include <string>
 
 #include "net/messages/packet_manager_arena.h"
+#include "net/messages/packet_manager_data_chip.h"
 #include "net/messages/packet_manager_dungeons.h"
 #include "net/messages/packet_manager_equipment.h"
+#include "net/messages/packet_manager_guild.h"
 #include "net/messages/packet_manager_hero.h"
+#include "net/messages/packet_manager_mail.h"
+#include "net/messages/packet_manager_main_quest.h"
+#include "net/messages/packet_manager_packages.h"
 #include "net/messages/packet_manager_pass.h"
 #include "net/messages/packet_manager_pet.h"
+#include "net/messages/packet_manager_pub.h"
 #include "net/messages/packet_manager_quests.h"
 #include "net/messages/packet_manager_resource.h"
 #include "net/messages/packet_manager_team_equipment.h"
 #include "net/messages/packet_manager_team_list.h"
 #include "net/messages/packet_manager_timers.h"
+#include "net/messages/packet_manager_town_quests.h"
+#include "net/messages/packet_manager_town_shops.h"
 #include "net/messages/packet_manager_world.h"
 #include "platform/core/log.h"
 
@@ -25,16 +33,8 @@ using LoadingReadCall = void (*)(const LoadingCallback& answered);
 struct LoadingRead {
     int number;
     const char* name;
-    // Null while the read's message is not built: the step then goes straight on.
     LoadingReadCall read;
 };
-
-// A read whose message is not built yet sends nothing and answers at once, so the sequence
-// carries on through it.
-void loadingReadNotBuilt(const LoadingRead& step, const LoadingCallback& answered) {
-    platform::Log::warning("read " + std::to_string(step.number) + " not built (" + step.name + ")");
-    if (answered) answered(nullptr);
-}
 
 // The reads in the order the player state needs them: the resource record first (it gives the
 // user index every later read carries).
@@ -51,43 +51,43 @@ constexpr std::array<LoadingRead, 49> kLoadingReads{{
     {10, "readDungeonDeckIdx", [](const LoadingCallback& c) { PacketManager::TeamList::readDungeonDeckIdx(c); }},
     {11, "readTileInfo", [](const LoadingCallback& c) { PacketManager::World::readTileInfo(c); }},
     {12, "readUserItem", [](const LoadingCallback& c) { PacketManager::Equipment::readUserItem(c); }},
-    {13, "readUserQuest", nullptr},
+    {13, "readUserQuest", [](const LoadingCallback& c) { PacketManager::TownQuests::readUserQuest(c); }},
     {14, "readDailyQuest", [](const LoadingCallback& c) { PacketManager::Quests::readDailyQuest(c); }},
     {15, "readWeeklyQuest", [](const LoadingCallback& c) { PacketManager::Quests::readWeeklyQuest(c); }},
     {16, "readMonthlyQuest", [](const LoadingCallback& c) { PacketManager::Quests::readMonthlyQuest(c); }},
     {17, "readAchievementQuest", [](const LoadingCallback& c) { PacketManager::Quests::readAchievementQuest(c); }},
-    {18, "readMainQuest", nullptr},
-    {19, "readNewGift", nullptr},
+    {18, "readMainQuest", [](const LoadingCallback& c) { PacketManager::MainQuest::readMainQuest(c); }},
+    {19, "readNewGift", [](const LoadingCallback& c) { PacketManager::Mail::readNewGift(c); }},
     {20, "readDungeonList", [](const LoadingCallback& c) { PacketManager::Dungeons::readDungeonList(c); }},
     {21, "readRankContent", [](const LoadingCallback& c) { PacketManager::Arena::readRankContent(c); }},
     {22, "readWeekMission", [](const LoadingCallback& c) { PacketManager::Pass::readWeekMission(c); }},
-    {23, "readReadShopPension", nullptr},
+    {23, "readReadShopPension", [](const LoadingCallback& c) { PacketManager::TownShops::readReadShopPension(c); }},
     {24, "readPetList", [](const LoadingCallback& c) { PacketManager::Pet::readPetList(c); }},
     {25, "readPortraitList", [](const LoadingCallback& c) { PacketManager::Hero::readPortraitList(c); }},
-    {26, "readGuild", nullptr},
-    {27, "readGuildSkillMy", nullptr},
-    {28, "readJobSkill", nullptr},
-    {29, "readJobSkill2", nullptr},
-    {30, "readGuildQuest", nullptr},
-    {31, "readUserQuestClearCount", nullptr},
+    {26, "readGuild", [](const LoadingCallback& c) { PacketManager::Guild::readGuild(c); }},
+    {27, "readGuildSkillMy", [](const LoadingCallback& c) { PacketManager::Guild::readGuildSkillMy(c); }},
+    {28, "readJobSkill", [](const LoadingCallback& c) { PacketManager::Timers::readJobSkill(c); }},
+    {29, "readJobSkill2", [](const LoadingCallback& c) { PacketManager::Timers::readJobSkill2(c); }},
+    {30, "readGuildQuest", [](const LoadingCallback& c) { PacketManager::Guild::readGuildQuest(c); }},
+    {31, "readUserQuestClearCount", [](const LoadingCallback& c) { PacketManager::TownQuests::readUserQuestClearCount(c); }},
     {32, "readZuvuvorList", [](const LoadingCallback& c) { PacketManager::Pet::readZuvuvorList(c); }},
     {33, "readPassInfo", [](const LoadingCallback& c) { PacketManager::Pass::readPassInfo(c); }},
     {34, "readZuvuvorPassInfo", [](const LoadingCallback& c) { PacketManager::Pass::readZuvuvorPassInfo(c); }},
     {35, "readTutorialInfo", [](const LoadingCallback& c) { PacketManager::Timers::readTutorialInfo(c); }},
-    {36, "readPackage", nullptr},
+    {36, "readPackage", [](const LoadingCallback& c) { PacketManager::Packages::readPackage(c); }},
     {37, "readUserEquipmentExp", [](const LoadingCallback& c) { PacketManager::Equipment::readUserEquipmentExp(c); }},
-    {38, "readUserDataChipLock", nullptr},
+    {38, "readUserDataChipLock", [](const LoadingCallback& c) { PacketManager::DataChip::readUserDataChipLock(c); }},
     {39, "readHeroStarAll", [](const LoadingCallback& c) { PacketManager::Hero::readHeroStarAll(c); }},
     {40, "readZazidudiInfo", [](const LoadingCallback& c) { PacketManager::Pet::readZazidudiInfo(c); }},
-    {41, "getTownPubInfo", nullptr},
-    {42, "getPubGuestList", nullptr},
-    {43, "getPubGuestQuestList", nullptr},
-    {44, "getTownPubCardInfo", nullptr},
-    {45, "getPubBonusEquipment", nullptr},
+    {41, "getTownPubInfo", [](const LoadingCallback& c) { PacketManager::Pub::getTownPubInfo(c); }},
+    {42, "getPubGuestList", [](const LoadingCallback& c) { PacketManager::Pub::getPubGuestList(c); }},
+    {43, "getPubGuestQuestList", [](const LoadingCallback& c) { PacketManager::Pub::getPubGuestQuestList(c); }},
+    {44, "getTownPubCardInfo", [](const LoadingCallback& c) { PacketManager::Pub::getTownPubCardInfo(c); }},
+    {45, "getPubBonusEquipment", [](const LoadingCallback& c) { PacketManager::Pub::getPubBonusEquipment(c); }},
     {46, "getChapterPass", [](const LoadingCallback& c) { PacketManager::Pass::getChapterPass(c); }},
     {47, "readArena", [](const LoadingCallback& c) { PacketManager::Arena::readArena(c); }},
     {48, "readNewArenaInfo", [](const LoadingCallback& c) { PacketManager::Arena::readNewArenaInfo(c); }},
-    {49, "readLimitShop", nullptr},
+    {49, "readLimitShop", [](const LoadingCallback& c) { PacketManager::Packages::readLimitShop(c); }},
 }};
 
 }  // namespace
@@ -107,11 +107,7 @@ const char* DataLoadingManager::stepName(int index) {
 void DataLoadingManager::runRead(int number, const PacketManager::ReplyCallback& answered) {
     if (number < 1 || number > static_cast<int>(kLoadingReads.size())) return;
     const LoadingRead& step = kLoadingReads[static_cast<std::size_t>(number - 1)];
-    if (step.read == nullptr) {
-        loadingReadNotBuilt(step, answered);
-    } else {
-        step.read(answered);
-    }
+    step.read(answered);
 }
 
 void DataLoadingManager::loadData(bool fromStart) {
