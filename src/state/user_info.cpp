@@ -18,6 +18,7 @@
 #include "data/mail/info_gift.h"
 #include "data/pub/info_pub_dungeon_floor.h"
 #include "data/quests/info_quest_normal.h"
+#include "data/quests/quest_tables.h"
 #include "data/records/info_equip.h"
 #include "data/shop/package_tables.h"
 #include "data/shop/shop_tables.h"
@@ -89,6 +90,10 @@ void offerPlayerToTables(UserInfo& info) {
          [&info] { return static_cast<std::int64_t>(info.getGoods(static_cast<int>(E_GOODS::GOLD))); }});
     manager.shop().SetCoolTime([&info](int kind) { return static_cast<double>(info.getCoolTime(kind)); });
     manager.packages().SetPackageWeek([&info] { return info.packageWeekIdx; });
+    manager.quests().SetPlayerValues(
+        {[&info] { return static_cast<std::int64_t>(info.getGoods(static_cast<int>(E_GOODS::GOLD))); },
+         [&info](std::uint8_t eventType) { return info.getWeekMissionCount(eventType); },
+         [&info] { return info.weekMissionIdx; }});
     CharacterTables::Player owner;
     owner.hero = [&info](int id) { return info.getCharacter(id); };
     owner.pet = [&info](int id) { return info.getPet(id); };

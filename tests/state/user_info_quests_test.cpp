@@ -4,6 +4,7 @@
 
 #include "data/mail/info_gift.h"
 #include "data/quests/info_quest_normal.h"
+#include "data/quests/quest_tables.h"
 #include "data/story/info_main_quest.h"
 #include "data/story/story_tables.h"
 #include "data/world/info_npc.h"
@@ -143,6 +144,21 @@ TEST_F(UserInfoQuestsTest, MarksAndTheMainQuestGoal) {
     EXPECT_FALSE(user().isMaxMainQuestCount());
 
     EXPECT_EQ(user().getGuildInfo(), user().getGuildInfo());
+}
+
+// The quest tables judge the weekly missions and the gold goal on what the player holds.
+TEST_F(UserInfoQuestsTest, TheQuestTablesReadTheWeekAndItsCountersAndTheGold) {
+    const QuestTables& quests = GameManager::getInstance().quests();
+    user().weekMissionIdx = 3;
+    user().setWeekMissionCount(2, 9);
+    user().setGoods(static_cast<int>(E_GOODS::GOLD), 1500);
+    EXPECT_EQ(quests.GetMissionWeek(), 3);
+    EXPECT_EQ(quests.GetWeekMissionCounter(2), 9);
+    EXPECT_EQ(quests.GetWeekMissionCounter(6), 0);
+    EXPECT_EQ(quests.GetPlayerGold(), 1500);
+    user().weekMissionIdx = 0;
+    user().setWeekMissionCount(2, 0);
+    user().setGoods(static_cast<int>(E_GOODS::GOLD), 0);
 }
 
 }  // namespace
