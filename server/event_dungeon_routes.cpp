@@ -31,7 +31,7 @@ constexpr std::int32_t kNotFound = 13;
 constexpr std::int32_t kQuestNotDone = 102;
 constexpr std::int32_t kTakenBefore = 103;
 constexpr std::int32_t kTileTakenBefore = 106;
-constexpr std::int32_t kNoRankingReward = 9;
+constexpr std::int32_t kAncientBossRewardTaken = 9;
 constexpr std::int32_t kLegendEvent = 58;
 constexpr std::int64_t kMirrorLevels = 4;
 constexpr std::int64_t kAdsDrawSlots = 3;
@@ -212,7 +212,7 @@ bool EventDungeonRoutes::add(RouteTable& routes, const DataFolder& folder, Playe
                        flatbuffers::FlatBufferBuilder fbb(32);
                        const bool taken = data->events.value(user, "ancient_ranking_taken") != 0;
                        if (!taken) data->events.setValue(user, "ancient_ranking_taken", 1);
-                       fbb.Finish(proto::Createproto_ancientBossRankingRewardReply(fbb, taken ? kNoRankingReward : kDungeonOk,
+                       fbb.Finish(proto::Createproto_ancientBossRankingRewardReply(fbb, taken ? kAncientBossRewardTaken : kDungeonOk,
                                                                                    taken ? 0 : 1));
                        return route_body::reply(fbb);
                    }),

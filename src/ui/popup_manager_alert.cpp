@@ -36,12 +36,6 @@ unsigned countdownTicks(double totalSeconds, double stepSeconds) {
 }
 
 // Text heights are whole points.
-int textHeight(const ZubNode::ZubLabel* label) {
-    if (!label) return 0;
-    return static_cast<int>(label->getTTFConfig().fontSize * static_cast<float>(label->getStringNumLines()) *
-                            1.5f);
-}
-
 ZubNode::ZubLabel* addLabel(platform::Node* panel, int tag, float fontSize, const platform::Vec2& anchor,
                             platform::TextVAlignment vAlignment, bool markup) {
     ZubNode::ZubLabel* label = system_popup::createLabel("", fontSize, system_popup::kTextColor);
@@ -177,9 +171,9 @@ void PopupManager::resizeAlertPopup() {
     auto* sub = panel->getChildByTag<ZubNode::ZubLabel>(kSubTextTag);
     const bool subShown = sub && sub->isVisible();
 
-    const int t = textHeight(title);
-    const int b = std::max(textHeight(body), subShown ? 100 : 180);
-    const int s = subShown ? textHeight(sub) + 20 : 0;
+    const int t = system_popup::textHeight(title);
+    const int b = std::max(system_popup::textHeight(body), subShown ? 100 : 180);
+    const int s = subShown ? system_popup::textHeight(sub) + 20 : 0;
     const int m = t + b + s;
     panel->setContentSize(platform::Size(panel->getContentSize().width, static_cast<float>(m + 290)));
     if (title) title->setPositionY(static_cast<float>(m + 230));

@@ -20,13 +20,7 @@ using system_popup::kPanelTag;
 using system_popup::kTitleTag;
 
 constexpr std::uint8_t kErrorDim = 100;
-const platform::Size kPanelSize(658.0f, 488.0f);
-
-int textHeight(const ZubNode::ZubLabel* label) {
-    if (!label) return 0;
-    return static_cast<int>(label->getTTFConfig().fontSize * static_cast<float>(label->getStringNumLines()) *
-                            1.5f);
-}
+const platform::Size kErrorPanelSize(658.0f, 488.0f);
 
 ZubNode::ZubButtonItem* errorButton(PLayerColor* layer, int index) {
     const platform::Node* menu = layer->getChildByTag(kPanelTag)->getChildByTag(kMenuTag);
@@ -38,21 +32,21 @@ ZubNode::ZubButtonItem* errorButton(PLayerColor* layer, int index) {
 void PopupManager::initErrorPopup() {
     errorLayer = system_popup::createLayer(currentScene, kErrorDim);
     platform::Scale9Sprite* panel = system_popup::createPanel(errorLayer, true);
-    panel->setContentSize(kPanelSize);
-    const float centreX = kPanelSize.width * 0.5f;
+    panel->setContentSize(kErrorPanelSize);
+    const float centreX = kErrorPanelSize.width * 0.5f;
 
     if (auto* title = system_popup::createLabel("", 40.0f, system_popup::kTextColor)) {
         title->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
         title->setAlignment(platform::TextHAlignment::CENTER, platform::TextVAlignment::TOP);
-        title->setPosition(centreX, kPanelSize.height - 80.0f);
-        title->setMaxScaleWidth(kPanelSize.width - 80.0f);
+        title->setPosition(centreX, kErrorPanelSize.height - 80.0f);
+        title->setMaxScaleWidth(kErrorPanelSize.width - 80.0f);
         panel->addChild(title, 0, kTitleTag);
     }
     if (auto* body = system_popup::createLabel("", 26.0f, system_popup::kTextColor)) {
         body->setAlignment(platform::TextHAlignment::CENTER, platform::TextVAlignment::CENTER);
-        body->setPosition(centreX, kPanelSize.height * 0.58f);
+        body->setPosition(centreX, kErrorPanelSize.height * 0.58f);
         body->setMaxLineWidth(480.0f);
-        body->setMaxScaleWidth(kPanelSize.width - 80.0f);
+        body->setMaxScaleWidth(kErrorPanelSize.width - 80.0f);
         panel->addChild(body, 0, kBodyTag);
     }
 
@@ -95,8 +89,8 @@ bool PopupManager::showErrorPopup(TYPE type, const std::string& title, const std
     system_popup::setButtonText(yesButton, Language::Lang("common_1733"));
     system_popup::setButtonText(noButton, Language::Lang("common_959"));
 
-    const int t = textHeight(titleLabel);
-    const int b = std::max(textHeight(bodyLabel), 200);
+    const int t = system_popup::textHeight(titleLabel);
+    const int b = std::max(system_popup::textHeight(bodyLabel), 200);
     panel->setContentSize(platform::Size(width, static_cast<float>(t + b + 290)));
     if (titleLabel) titleLabel->setPositionY(static_cast<float>(t + b + 230));
     if (bodyLabel) bodyLabel->setPositionY(200.0f + static_cast<float>(b) / 2.0f);

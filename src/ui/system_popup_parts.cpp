@@ -79,4 +79,10 @@ void setButtonText(ZubNode::ZubButtonItem* button, const std::string& text) {
     if (button && button->label) button->label->setString(text);
 }
 
+int textHeight(const ZubNode::ZubLabel* label) {
+    if (!label) return 0;
+    return static_cast<int>(label->getTTFConfig().fontSize * static_cast<float>(label->getStringNumLines()) *
+                            1.5f);
+}
+
 }  // namespace system_popup

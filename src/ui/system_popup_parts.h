@@ -62,5 +62,7 @@ void pressEffect(ZubNode::ZubButtonItem& button);
 ZubNode::ZubButton* createMenu(platform::Scale9Sprite* panel);
 // The title label of a standard button.
 void setButtonText(ZubNode::ZubButtonItem* button, const std::string& text);
+// The height a label's lines take in a panel that grows with its texts; 0 without a label.
+int textHeight(const ZubNode::ZubLabel* label);
 
 }  // namespace system_popup

@@ -385,12 +385,12 @@ std::vector<Case> requestTables() {
             }),
         row("purchaseItemOfTownShop_v1",
             [](Fields& f) {
-                return Createproto_purchaseItemOfTownShop_v1(f.fbb(), f.header(), f.byte<E_NpcShopType>(1),
+                return Createproto_purchaseItemOfTownShop_v1(f.fbb(), f.header(), f.byte<GameWeb::Document::Protocol::Definition::E_NpcShopType>(1),
                                                              f.u32(2), f.u32(3), f.u32(4), f.u32(5));
             }),
         row("purchaseItemOfTownShop_v2",
             [](Fields& f) {
-                return Createproto_purchaseItemOfTownShop_v2(f.fbb(), f.header(), f.byte<E_NpcShopType>(1),
+                return Createproto_purchaseItemOfTownShop_v2(f.fbb(), f.header(), f.byte<GameWeb::Document::Protocol::Definition::E_NpcShopType>(1),
                                                              f.u32(2), f.u32(3), f.u32s(4), f.u32s(5));
             }),
         row("purchasePensionSelectItem",

@@ -7,6 +7,11 @@
 #include "data/characters/e_character.h"
 #include "platform/core/ref.h"
 
+// The HTTP library's zlib headers may have defined FAR again since "e_character.h" was first read.
+#ifdef FAR
+#undef FAR
+#endif
+
 class CombatActor;
 class InfoEquip;
 class InfoSkill;
