@@ -2,7 +2,9 @@
 
 #include "battle/battle.h"
 #include "ui/inventory/inventory_fixture.h"
+#include "ui/equipment/data_chip_popup.h"
 #include "ui/popups/count_popup.h"
+#include "ui/popups/resource_popup.h"
 
 namespace {
 
@@ -129,6 +131,61 @@ TEST_F(LayerInvenListsTest, SelectingByGradeTakesEveryListedPieceOfThatGradeOrLe
     EXPECT_TRUE(cellOfPiece(second)->getSelect());
     layer->onClick_SelectGrade(gradeThree);
     for (CellItem* cell : layer->getEquipCells()) EXPECT_FALSE(cell->getSelect());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayerInvenListsTest, BrowsingTapsOpenTheItemOrChipAndRedrawTheCellsDot) {
+    GameManager::SetSettingValue(E_SETTING::LEVEL_BUNDLE_BOX1_IDX_MIN, 36001.0f);
+    GameManager::SetSettingValue(E_SETTING::LEVEL_BUNDLE_BOX1_IDX_MAX, 36010.0f);
+    UserInfo::getInstance().setAccountLevel(10);
+    loadItemRow(36001, 2, 3, false, 0, 5);
+    loadItemRow(701, 2, 4, false);
+    holdItem(36001, 1)->setNew(true);
+    holdItem(701, 1)->setNew(true);
+    loadItemRow(12, 1, 3);
+    loadDataChip(12, 3);
+    holdItem(12, 1)->setNew(true);
+    makeLayer();
+    layer->setCurrentTab(LayerInven::TAB_ITEM2);
+    layer->drawTapInfo();
+    for (const auto& [index, dotAfter] : {std::pair{36001, true}, std::pair{701, false}}) {
+        CellItem* cell = cellOfItem(LayerInven::TAB_ITEM2, index);
+        ASSERT_NE(cell, nullptr) << index;
+        ASSERT_NE(cell->getParts().alarm, nullptr) << index;
+        EXPECT_TRUE(cell->getParts().alarm->isVisible()) << index;
+        layer->onClick_CellItem(cell);
+        EXPECT_FALSE(UserInfo::getInstance().getItem(index)->getNew()) << index;
+        EXPECT_EQ(cell->getParts().alarm->isVisible(), dotAfter) << index;
+    }
+    EXPECT_TRUE(ResourcePopup::shared()->isVisible());
+
+    layer->setCurrentTab(LayerInven::TAB_DATACHIP);
+    layer->drawTapInfo();
+    CellItem* chipCell = layer->getTabCells(LayerInven::TAB_DATACHIP).at(0);
+    layer->onClick_CellItem(chipCell);
+    ASSERT_NE(DataChipPopup::shared(), nullptr);
+    EXPECT_EQ(DataChipPopup::shared()->getChip(), chipCell->getInfoDataChip());
+    EXPECT_FALSE(chipCell->getParts().alarm->isVisible());
+}
+
+TEST_F(LayerInvenListsTest, HidingTheTabClearsTheMarksOfWhatItDrew) {
+    InfoEquip* piece = own(3);
+    piece->setNew(true);
+    loadItemRow(701, 2, 4, false);
+    InfoItem* item = holdItem(701, 1);
+    item->setNew(true);
+    makeLayer();
+    layer->hideMenuLayer();
+    EXPECT_FALSE(piece->getNew());
+    // The fourth tab was never drawn.
+    EXPECT_TRUE(item->getNew());
+    layer->setCurrentTab(LayerInven::TAB_ITEM2);
+    layer->drawTapInfo();
+    layer->hideMenuLayer();
+    EXPECT_FALSE(item->getNew());
 }
 
 }  // namespace
