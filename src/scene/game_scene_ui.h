@@ -5,6 +5,7 @@
 #include "platform/scene/layer.h"
 
 class Character;
+class DamageLabelPool;
 class PopupBase;
 
 // The head-up display of the main scene. One exists while the main scene does.
@@ -56,6 +57,13 @@ public:
     // The game popups, front = most recently shown; the list holds one reference to each.
     platform::RefVector<PopupBase> popupList;
 
+    // Whether the HUD is shown; floating texts follow it while the statistics display is on.
+    bool getUIVisible() const { return uiVisible; }
+    void setUIVisible(bool visible) { uiVisible = visible; }
+    // The character viewer's own floating-number labels while it is open, borrowed; null otherwise.
+    DamageLabelPool* getViewerDmgLabels() const { return viewerDmgLabels; }
+    void setViewerDmgLabels(DamageLabelPool* pool) { viewerDmgLabels = pool; }
+
 protected:
     GameSceneUI();
     ~GameSceneUI() override;
@@ -65,4 +73,6 @@ private:
     int topInfoDraws = 0;
     int mainQuestProgressDraws = 0;
     int eventButtonChecks = 0;
+    bool uiVisible = true;
+    DamageLabelPool* viewerDmgLabels = nullptr;
 };
