@@ -7,6 +7,11 @@
 #include "battle/effect_skill.h"
 #include "battle_field.h"
 #include "fixed_fighter.h"
+#include "net/messages/frame/message_screens.h"
+#include "net/messages/packet_manager.h"
+#include "net/sound_manager.h"
+#include "platform/audio/audio_engine.h"
+#include "platform/skeleton/skeleton_event.h"
 #include "platform/skeleton/track_entry.h"
 #include "support/frame_stepper.h"
 
@@ -172,6 +177,43 @@ TEST_F(EffectSkillPoolTest, ACompletionHidesOnlyTheLastOneShotEntryOfTrackOne) {
         holder->skillCompleteListener(entry, node);
         EXPECT_EQ(node->isVisible(), !c.hides);
     }
+}
+
+TEST_F(EffectSkillPoolTest, ASoundEventPlaysAndAViewerActorShowsAMissingSound) {
+    MessageScreens& screens = PacketManager::screens();
+    const MessageScreens installed = screens;
+    std::vector<std::string> toasts;
+    screens.toast = [&toasts](const std::string& text) { toasts.push_back(text); };
+    const float volume = SoundManager::GetSoundEffectVol();
+    SoundManager::SetSoundEffectVol(1.0f);
+    platform::AudioEngine::getInstance().setFileMissing("sound/character/gone.mp3");
+    struct Case {
+        const char* name;
+        const char* event;
+        const char* file;
+        bool viewer;
+        std::size_t toasts;
+    };
+    const std::vector<Case> cases = {
+        {"a viewer actor with a missing sound", "sound", "gone.mp3", true, 1},
+        {"a viewer actor with a sound that plays", "sound", "here.mp3", true, 0},
+        {"a field actor with a missing sound", "sound", "gone.mp3", false, 0},
+        {"another event", "hit", "gone.mp3", true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        toasts.clear();
+        holder->setTestField(c.viewer);
+        platform::SkeletonEvent event;
+        event.name = c.event;
+        event.stringValue = c.file;
+        holder->effectEventListener(nullptr, event);
+        holder->skillEventListener(nullptr, event);
+        EXPECT_EQ(toasts.size(), 2 * c.toasts);
+    }
+    platform::AudioEngine::getInstance().setFileMissing("sound/character/gone.mp3", false);
+    SoundManager::SetSoundEffectVol(volume);
+    screens = installed;
 }
 
 }  // namespace
