@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "battle/battle.h"
 #include "frame_driver.h"
 #include "platform/input/event.h"
 #include "platform/input/event_dispatcher.h"
@@ -14,8 +15,10 @@
 #include "quoted_text.h"
 #include "scenario_checks.h"
 #include "scene_query.h"
+#include "state/user_info.h"
 #include "toolkit/zub_utils.h"
 #include "tree_printer.h"
+#include "ui/equipment/equip_popup.h"
 
 namespace {
 
@@ -80,6 +83,8 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
         case StepKind::If:
         case StepKind::End:
             return std::nullopt;
+        case StepKind::OpenEquipment:
+            return openEquipment(static_cast<std::uint32_t>(n[0]));
     }
     return Miss{"a known step", "an unknown one"};
 }
@@ -172,6 +177,18 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::dump() {
     const platform::Node* root = SceneQuery::root();
     out << (root != nullptr ? TreePrinter::print(*root) : "no running scene\n");
     return std::nullopt;
+}
+
+// The inventory cell's way: no hero, the full view, the battle's slot type.
+std::optional<ScenarioRunner::Miss> ScenarioRunner::openEquipment(std::uint32_t uniqueId) {
+    InfoEquip* piece = UserInfo::getInstance().getEquip(uniqueId);
+    EquipPopup* popup = EquipPopup::shared();
+    if (piece == nullptr || popup == nullptr)
+        return Miss{ZubUtils::format("the player's piece %u in the main scene", uniqueId),
+                    piece == nullptr ? "no such piece" : "no equipment popup"};
+    const Battle* battle = Battle::getInstance();
+    popup->showPopup(piece, nullptr, EquipPopup::VIEW_FULL, battle != nullptr ? battle->getSlotType() : 0);
+    return settle("opening the piece");
 }
 
 std::optional<ScenarioRunner::Miss> ScenarioRunner::settle(const char* what) {

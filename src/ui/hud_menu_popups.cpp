@@ -1,5 +1,8 @@
 #include "scene/game_scene_ui.h"
+#include "ui/equipment/data_chip_list_popup.h"
 #include "ui/equipment/data_chip_popup.h"
+#include "ui/equipment/equip_popup.h"
+#include "ui/equipment/equip_upgrade_popup.h"
 #include "ui/guild/town_guild_popup.h"
 #include "ui/popups/resource_popup.h"
 #include "ui/reward/reward_popup.h"
@@ -13,6 +16,10 @@ const bool hudMenuPopupsInstalled = [] {
         hud.addMenuPopup(DataChipPopup::create());
         hud.addMenuPopup(RewardPopup::create());
         hud.addMenuPopup(TownGuildPopup::create());
+        // The equipment screens: the detail popup, the upgrade popup and the data chip list.
+        hud.addMenuPopup(EquipPopup::create());
+        hud.addMenuPopup(EquipUpgradePopup::create());
+        hud.addMenuPopup(DataChipListPopup::create());
     });
     return true;
 }();

@@ -2,7 +2,10 @@
 
 #include "scene/game_scene_ui.h"
 #include "scene/popup_base.h"
+#include "ui/equipment/data_chip_list_popup.h"
 #include "ui/equipment/data_chip_popup.h"
+#include "ui/equipment/equip_popup.h"
+#include "ui/equipment/equip_upgrade_popup.h"
 #include "ui/equipment/mini_equip_popup.h"
 #include "ui/popup_fixture.h"
 #include "ui/guild/town_guild_popup.h"
@@ -20,7 +23,10 @@ TEST_F(HudMenuPopupsTest, EveryHudKeepsOneHiddenSharedPopupOfEachKind) {
     for (PopupBase* popup : {static_cast<PopupBase*>(ResourcePopup::shared()),
                              static_cast<PopupBase*>(DataChipPopup::shared()),
                              static_cast<PopupBase*>(RewardPopup::shared()),
-                             static_cast<PopupBase*>(TownGuildPopup::shared())}) {
+                             static_cast<PopupBase*>(TownGuildPopup::shared()),
+                             static_cast<PopupBase*>(EquipPopup::shared()),
+                             static_cast<PopupBase*>(EquipUpgradePopup::shared()),
+                             static_cast<PopupBase*>(DataChipListPopup::shared())}) {
         ASSERT_NE(popup, nullptr);
         EXPECT_FALSE(popup->isVisible());
         EXPECT_EQ(popup->getParent(), hud);
