@@ -7,6 +7,9 @@
 #include "platform/scene/sprite.h"
 #include "team_list_generated.h"
 #include "ui/equipment/equip_popup_fixture.h"
+#include "ui/equipment/equip_screen_links.h"
+#include "ui/equipment/equip_transform_list_popup.h"
+#include "ui/equipment/equip_upgrade_popup.h"
 #include "ui/popup_manager.h"
 
 namespace {
@@ -50,8 +53,12 @@ TEST_F(EquipCompareTest, TheShownPieceIsComparedWithWhatTheHeroWearsInItsSlot) {
     EXPECT_EQ(textOf(popup().getEquipButton()->label), "common_1703");
 }
 
+}  // namespace
+
+namespace equip_test {
+
 // Hero 101 (class 2, level 10) wears 11, 13 and 14; piece 99 (kind 2, sub type 2) lies unworn.
-class EquipSaveTest : public equip_test::EquipPopupTest {
+class EquipSaveTest : public EquipPopupTest {
 protected:
     void SetUp() override {
         EquipPopupTest::SetUp();
@@ -74,6 +81,12 @@ protected:
 
     InfoEquip* piece = nullptr;
 };
+
+}  // namespace equip_test
+
+namespace {
+
+using equip_test::EquipSaveTest;
 
 TEST_F(EquipSaveTest, EquippingSavesTheHerosSixSlotsAndClosesThePopup) {
     answerSave(kTeamSavePath, 127);
@@ -196,6 +209,74 @@ TEST_F(EquipLockTest, AReplyThatFailsVerificationChangesNothing) {
     ASSERT_TRUE(until([&] { return !PopupManager::getInstance()->isLoadingPopup(); }));
     EXPECT_FALSE(piece->getLock());
     EXPECT_EQ(textOf(popup().getLockLabel()), "common_1235");
+}
+
+}  // namespace
+
+namespace {
+
+using EquipPopupOpenTest = equip_test::EquipSaveTest;
+
+TEST_F(EquipPopupOpenTest, ANullPieceChangesNothingAndARedrawWithoutOneHides) {
+    popup().showPopup(nullptr, nullptr, EquipPopup::VIEW_FULL, 0);
+    EXPECT_FALSE(popup().isVisible());
+    popup().showPopup(piece, nullptr, EquipPopup::VIEW_FULL, 0);
+    ASSERT_TRUE(popup().isVisible());
+    EXPECT_FALSE(piece->getNew());
+    popup().showPopup(nullptr, nullptr, EquipPopup::VIEW_FULL, 0);
+    EXPECT_TRUE(popup().isVisible());
+    popup().redrawUI();
+    EXPECT_FALSE(popup().isVisible());
+}
+
+TEST_F(EquipPopupOpenTest, WithoutAHeroThePickerChoosesWhoWearsThePiece) {
+    answerSave(kTeamSavePath, 127);
+    InfoEquip* offered = nullptr;
+    std::function<void(InfoUnit*)> pick;
+    EquipScreenLinks::get().showEquipPicker = [&](InfoEquip* shown, std::function<void(InfoUnit*)> picked) {
+        offered = shown;
+        pick = std::move(picked);
+    };
+    popup().showPopup(piece, nullptr, EquipPopup::VIEW_FULL, 1);
+    tap(popup().getEquipButton());
+    EquipScreenLinks::get().showEquipPicker = {};
+    ASSERT_EQ(offered, piece);
+    EXPECT_EQ(server.requestCount(), 0u);
+    pick(user().getCharacter(101));
+    ASSERT_TRUE(until([&] { return !popup().isVisible(); }));
+    EXPECT_EQ(wornBy(101), (std::vector<std::uint32_t>{11, 99, 13, 14, 0, 0}));
+}
+
+TEST_F(EquipPopupOpenTest, TheOperationEntriesOpenTheirScreensOnThePiece) {
+    popup().showPopup(piece, nullptr, EquipPopup::VIEW_FULL, 0);
+    tap(popup().getOperationButton());
+    auto* menu = dynamic_cast<EquipTransformListPopup*>(GameSceneUI::getInstance()->getPopup("EquipTransformListPopup"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->getEquip(), piece);
+    menu->hidePopup();
+
+    const struct {
+        void (EquipPopup::*entry)(platform::Ref*);
+        EquipUpgradePopup::PAGE page;
+    } pages[] = {{&EquipPopup::onClick_Reinforce, EquipUpgradePopup::PAGE_REINFORCE},
+                 {&EquipPopup::onClick_Rare, EquipUpgradePopup::PAGE_RARE},
+                 {&EquipPopup::onClick_Option, EquipUpgradePopup::PAGE_OPTION}};
+    for (const auto& c : pages) {
+        (popup().*c.entry)(nullptr);
+        EquipUpgradePopup* upgrade = EquipUpgradePopup::shared();
+        ASSERT_TRUE(upgrade->isVisible());
+        EXPECT_EQ(upgrade->getPage(), c.page);
+        EXPECT_EQ(upgrade->getEquip(), piece);
+        upgrade->hidePopup();
+    }
+
+    // With no upgrade row for the next grade the piece is at the top: no transcendence.
+    InfoEquip* transcended = nullptr;
+    EquipScreenLinks::get().showTranscendence = [&transcended](InfoEquip* shown) { transcended = shown; };
+    popup().onClick_Grade(nullptr);
+    EquipScreenLinks::get().showTranscendence = {};
+    EXPECT_EQ(transcended, nullptr);
 }
 
 }  // namespace
