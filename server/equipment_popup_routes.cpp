@@ -38,7 +38,8 @@ std::uint32_t socketCost(const TableRows& settings, std::uint32_t socket) {
     for (const rapidjson::Value& row : settings.rows()) {
         if (!row.IsObject()) continue;
         const auto idx = row.FindMember("idx");
-        if (idx == row.MemberEnd() || !idx->value.IsString() || std::strcmp(idx->value.GetString(), key) != 0) continue;
+        if (idx == row.MemberEnd() || !idx->value.IsString() || std::strcmp(idx->value.GetString(), key) != 0)
+            continue;
         const auto value = row.FindMember("value");
         if (value == row.MemberEnd() || !value->value.IsNumber()) return 0;
         const double cost = value->value.GetDouble();
@@ -61,15 +62,16 @@ RouteReply unlockReply(std::int32_t result, std::uint32_t gold) {
 
 }  // namespace
 
-bool EquipmentPopupRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
+bool EquipmentPopupRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players,
+                               std::string& error) {
     CollectionStore store(players);
     const TableRows settings = TableRows::load(data, "setting");
     std::vector<Route> added{
         // Answers the flag held before the toggle, then flips it.
         player_route::playerBody<proto::proto_updateUserEquipmentLock>(
             "v0/user/equipment/updateUserEquipmentLock", "proto_updateUserEquipmentLock",
-            [store](const proto::proto_updateUserEquipmentLock& body, std::uint32_t user) mutable
-                -> std::optional<RouteReply> {
+            [store](const proto::proto_updateUserEquipmentLock& body,
+                    std::uint32_t user) mutable -> std::optional<RouteReply> {
                 std::optional<Piece> piece = store.piece(user, body.unique_id());
                 if (!piece) return lockReply(kPopupNoPiece, 0);
                 const std::uint8_t before = piece->locked ? 1 : 0;
@@ -79,8 +81,8 @@ bool EquipmentPopupRoutes::add(RouteTable& routes, const DataFolder& data, Playe
             }),
         player_route::playerBody<proto::proto_updateUserEquipmentUnlockSocket>(
             "v0/user/equipment/unlockSocket", "proto_updateUserEquipmentUnlockSocket",
-            [store, settings](const proto::proto_updateUserEquipmentUnlockSocket& body, std::uint32_t user) mutable
-                -> std::optional<RouteReply> {
+            [store, settings](const proto::proto_updateUserEquipmentUnlockSocket& body,
+                              std::uint32_t user) mutable -> std::optional<RouteReply> {
                 std::optional<CollectionStore::Holdings> holdings = store.holdings(user);
                 if (!holdings) return RouteReply::text(404, "no such player");
                 const std::uint32_t socket = body.socket();
@@ -111,19 +113,18 @@ bool EquipmentPopupRoutes::addStartPiece(RouteTable& routes, const DataFolder& d
     CollectionStore store(players);
     CounterStore counters(players);
     // Gives the piece and passes the read on to the equipment routes.
-    return routes.add(player_route::playerRead("v0/user/equipment",
-                                               [store, counters](const RouteRequest&, std::uint32_t user) mutable
-                                                   -> std::optional<RouteReply> {
-                                                   if (!store.holdings(user) || counters.find(user, kStartPieceGiven, 0))
-                                                       return std::nullopt;
-                                                   Piece piece;
-                                                   piece.index = kStartPieceIndex;
-                                                   piece.grade = kStartPieceGrade;
-                                                   piece.rareLevel = 1;
-                                                   piece.socket = kStartPieceSockets;
-                                                   if (store.addNewPiece(user, piece))
-                                                       counters.set(user, kStartPieceGiven, 0, 1);
-                                                   return std::nullopt;
-                                               }),
-                      error);
+    return routes.add(
+        player_route::playerRead(
+            "v0/user/equipment",
+            [store, counters](const RouteRequest&, std::uint32_t user) mutable -> std::optional<RouteReply> {
+                if (!store.holdings(user) || counters.find(user, kStartPieceGiven, 0)) return std::nullopt;
+                Piece piece;
+                piece.index = kStartPieceIndex;
+                piece.grade = kStartPieceGrade;
+                piece.rareLevel = 1;
+                piece.socket = kStartPieceSockets;
+                if (store.addNewPiece(user, piece)) counters.set(user, kStartPieceGiven, 0, 1);
+                return std::nullopt;
+            }),
+        error);
 }

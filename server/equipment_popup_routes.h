@@ -13,6 +13,7 @@ struct EquipmentPopupRoutes {
     static bool add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error);
     // Before the equipment read: a new player gets the start piece (a grade-9 weapon with socket 1
     // open and socket 2 locked) once, when the data folder's "equipment" table has its row.
-    static bool addStartPiece(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error);
+    static bool addStartPiece(RouteTable& routes, const DataFolder& data, PlayerStore& players,
+                              std::string& error);
     static constexpr std::int32_t kStartPieceIndex = 1020901;
 };

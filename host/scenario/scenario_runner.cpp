@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "battle/battle.h"
 #include "frame_driver.h"
+#include "net/messages/packet_manager_equipment.h"
 #include "platform/input/event.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/runtime/director.h"
@@ -26,6 +28,8 @@ using StepKind = ScenarioStep::Kind;
 
 // The scenario's one finger.
 constexpr int kTouchId = 0;
+// How long the open step waits for the player's pieces, on the stepped clock.
+constexpr double kEquipmentReadSeconds = 10.0;
 
 platform::EventDispatcher& input() { return *platform::Director::getInstance()->getEventDispatcher(); }
 
@@ -179,8 +183,17 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::dump() {
     return std::nullopt;
 }
 
-// The inventory cell's way: no hero, the full view, the battle's slot type.
+// The inventory cell's way: no hero, the full view, the battle's slot type. The main scene does
+// not read the player's pieces yet, so a piece not held is read from the server first.
 std::optional<ScenarioRunner::Miss> ScenarioRunner::openEquipment(std::uint32_t uniqueId) {
+    if (UserInfo::getInstance().getEquip(uniqueId) == nullptr) {
+        const auto read = std::make_shared<bool>(false);
+        PacketManager::Equipment::readUserEquip([read](const char*) { *read = true; });
+        const double start = frames.elapsed();
+        while (!*read && frames.elapsed() - start < kEquipmentReadSeconds) {
+            if (!frames.frame()) return stall("the player's pieces read");
+        }
+    }
     InfoEquip* piece = UserInfo::getInstance().getEquip(uniqueId);
     EquipPopup* popup = EquipPopup::shared();
     if (piece == nullptr || popup == nullptr)

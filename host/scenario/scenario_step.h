@@ -15,11 +15,8 @@ struct ScenarioCheck {
 
 // One line of a scenario, as read.
 struct ScenarioStep {
-    enum class Kind {
-        Wait, TapText, TapPath, TapPoint, Drag, Type, Back, Until, Expect, Dump, If, End,
-        // Screens the main scene cannot reach by taps yet.
-        OpenEquipment
-    };
+    // OpenEquipment opens a screen the main scene cannot reach by taps yet.
+    enum class Kind { Wait, TapText, TapPath, TapPoint, Drag, Type, Back, Until, Expect, Dump, If, End, OpenEquipment };
 
     Kind kind = Kind::Wait;
     int line = 0;

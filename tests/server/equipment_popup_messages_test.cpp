@@ -45,10 +45,11 @@ TEST_F(EquipmentPopupMessagesTest, TheLockAnswersTheFlagItHeldAndFlipsIt) {
     }
     // A piece the player does not hold is refused and nothing is stored.
     std::int32_t result = 127;
-    ASSERT_TRUE(replied([&](auto done) { EquipmentLock::sendEquipLock(sword + 50, false, done); },
-                        [&](const char* reply) {
-                            result = flatbuffers::GetRoot<proto::proto_updateUserEquipmentLockReply>(reply)->result();
-                        }));
+    ASSERT_TRUE(
+        replied([&](auto done) { EquipmentLock::sendEquipLock(sword + 50, false, done); },
+                [&](const char* reply) {
+                    result = flatbuffers::GetRoot<proto::proto_updateUserEquipmentLockReply>(reply)->result();
+                }));
     EXPECT_NE(result, 127);
 }
 
@@ -61,7 +62,8 @@ TEST_F(EquipmentPopupMessagesTest, AnUnlockOpensALockedSocketOnceAndAnswersTheGo
         EXPECT_TRUE(replied([&](auto done) { DataChip::sendEquipUnLockSocket(uniqueId, socket, done); },
                             [&](const char* reply) {
                                 const auto* table =
-                                    flatbuffers::GetRoot<proto::proto_updateUserEquipmentUnlockSocketReply>(reply);
+                                    flatbuffers::GetRoot<proto::proto_updateUserEquipmentUnlockSocketReply>(
+                                        reply);
                                 answer = {table->result(), table->gold()};
                             }));
         return answer;

@@ -11,13 +11,15 @@ constexpr Message<proto::proto_updateUserEquipmentLock, proto::proto_updateUserE
 
 }  // namespace
 
-void PacketManager::EquipmentLock::sendEquipLock(std::uint32_t uniqueId, bool locked, const ReplyCallback& callback) {
+void PacketManager::EquipmentLock::sendEquipLock(std::uint32_t uniqueId, bool locked,
+                                                 const ReplyCallback& callback) {
     send(
         kEquipLock,
         [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_updateUserEquipmentLock(fbb, header, uniqueId, locked ? 1 : 0);
         },
-        passThrough<proto::proto_updateUserEquipmentLockReply>(callback), [callback] { callBack(callback, nullptr); });
+        passThrough<proto::proto_updateUserEquipmentLockReply>(callback),
+        [callback] { callBack(callback, nullptr); });
 }
 
 bool PacketManager::EquipmentLock::lockedAfter(const char* reply) {

@@ -1,13 +1,13 @@
 #pragma once
 #include <string>
 
-#include "platform/core/geometry.h"
 #include "platform/core/color.h"
+#include "platform/core/geometry.h"
 
 namespace platform {
 class Node;
 class Sprite;
-}
+}  // namespace platform
 namespace ZubNode {
 class ZubLabel;
 }

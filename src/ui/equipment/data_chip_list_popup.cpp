@@ -4,7 +4,9 @@
 
 #include "ui/hud_shared_popup.h"
 
-DataChipListPopup* DataChipListPopup::create() { return initSharedPopup(new (std::nothrow) DataChipListPopup); }
+DataChipListPopup* DataChipListPopup::create() {
+    return initSharedPopup(new (std::nothrow) DataChipListPopup);
+}
 
 DataChipListPopup* DataChipListPopup::shared() { return hudSharedPopup<DataChipListPopup>(); }
 

@@ -126,8 +126,8 @@ void EquipPanel::build(platform::Node* popup, bool detail, const EquipSocketRows
     wearerIcon->setScale(0.8f);
     wearerIcon->setPosition(badge.height / 2.0f, badge.height / 2.0f);
     wearerBadge->addChild(wearerIcon);
-    wearerLabel = addPopupLabel(wearerBadge, "", kPanelFont, 22.0f, kPanelLight, {badge.height, badge.height / 2.0f},
-                                platform::Vec2::ANCHOR_MIDDLE_LEFT);
+    wearerLabel = addPopupLabel(wearerBadge, "", kPanelFont, 22.0f, kPanelLight,
+                                {badge.height, badge.height / 2.0f}, platform::Vec2::ANCHOR_MIDDLE_LEFT);
     panelOutline(wearerLabel);
 
     closeButton = ZubNode::ZubSpriteButton::createSprite("res/ui/common/popup/common_popup_x.png",
@@ -190,11 +190,11 @@ void EquipPanel::build(platform::Node* popup, bool detail, const EquipSocketRows
         row->setCascadeOpacityEnabled(false);
         content->addChild(row);
         const auto index = static_cast<std::size_t>(n);
-        statNames[index] =
-            addPopupLabel(row, "", kPanelFont, 22.0f, kPanelDark, {12.0f, 20.0f}, platform::Vec2::ANCHOR_MIDDLE_LEFT);
+        statNames[index] = addPopupLabel(row, "", kPanelFont, 22.0f, kPanelDark, {12.0f, 20.0f},
+                                         platform::Vec2::ANCHOR_MIDDLE_LEFT);
         if (statNames[index]) statNames[index]->setMaxScaleWidth(110.0f);
-        statValues[index] =
-            addPopupLabel(row, "", kPanelFont, 22.0f, kPanelDark, {132.0f, 20.0f}, platform::Vec2::ANCHOR_MIDDLE_LEFT);
+        statValues[index] = addPopupLabel(row, "", kPanelFont, 22.0f, kPanelDark, {132.0f, 20.0f},
+                                          platform::Vec2::ANCHOR_MIDDLE_LEFT);
         if (detail) {
             statCompares[index] = addPopupLabel(row, "", kPanelFont, 22.0f, kPanelLight, {598.0f, 20.0f},
                                                 platform::Vec2::ANCHOR_MIDDLE_RIGHT);
@@ -204,8 +204,9 @@ void EquipPanel::build(platform::Node* popup, bool detail, const EquipSocketRows
     optionsTitle = addPopupLabel(content, Language::Lang("common_775"), kPanelFont, 24.0f, kPanelBrown,
                                  {40.0f, kPanelOptionsTitleY}, platform::Vec2::ANCHOR_MIDDLE_LEFT);
     for (std::size_t j = 0; j < optionLines.size(); ++j) {
-        optionLines[j] = addPopupLabel(content, "", kPanelFont, 22.0f, kPanelBrown,
-                                       {40.0f, panelLineY(static_cast<int>(j))}, platform::Vec2::ANCHOR_MIDDLE_LEFT);
+        optionLines[j] =
+            addPopupLabel(content, "", kPanelFont, 22.0f, kPanelBrown,
+                          {40.0f, panelLineY(static_cast<int>(j))}, platform::Vec2::ANCHOR_MIDDLE_LEFT);
         if (optionLines[j]) optionLines[j]->setMaxScaleWidth(580.0f);
     }
     locationButton = TextButton::create(TextButton::TYPE_GREEN, platform::Size(165.0f, 60.0f),
@@ -214,7 +215,8 @@ void EquipPanel::build(platform::Node* popup, bool detail, const EquipSocketRows
                                         });
     if (locationButton) {
         locationButton->setName("LOCATION");
-        locationButton->setPosition(kContentWidth - 30.0f - 165.0f / 2.0f, kPanelOptionsTitleY + 10.0f + 30.0f);
+        locationButton->setPosition(kContentWidth - 30.0f - 165.0f / 2.0f,
+                                    kPanelOptionsTitleY + 10.0f + 30.0f);
         locationButton->createIcon("res/ui/worldmap/worldmap_top_glass.png");
         if (locationButton->icon) locationButton->icon->setScale(0.9f);
         locationButton->setText(Language::Lang("common_1811"), 0.0f);
@@ -239,8 +241,9 @@ void EquipPanel::build(platform::Node* popup, bool detail, const EquipSocketRows
     sellGold->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_RIGHT);
     sellGold->setPositionY(-34.0f);
     sellRow->addChild(sellGold);
-    sellTitle = addPopupLabel(sellRow, ZubUtils::format("%s : ", Language::Lang("common_1006").c_str()), kPanelFont,
-                              24.0f, kPanelBrown, {0.0f, -34.0f}, platform::Vec2::ANCHOR_MIDDLE_RIGHT);
+    sellTitle =
+        addPopupLabel(sellRow, ZubUtils::format("%s : ", Language::Lang("common_1006").c_str()), kPanelFont,
+                      24.0f, kPanelBrown, {0.0f, -34.0f}, platform::Vec2::ANCHOR_MIDDLE_RIGHT);
 }
 
 void EquipPanel::hideOptional() {
@@ -257,7 +260,8 @@ void EquipPanel::showWearer(int heroId, const std::string& skin, const std::stri
     wearerBadge->setVisible(true);
     wearerIcon->setSpriteFrame(GameManager::GetCharacterSmallIconPath(heroId, skin));
     if (wearerLabel)
-        wearerLabel->setString(ZubUtils::format("%s : %s", Language::Lang("common_1286").c_str(), heroName.c_str()));
+        wearerLabel->setString(
+            ZubUtils::format("%s : %s", Language::Lang("common_1286").c_str(), heroName.c_str()));
 }
 
 void EquipPanel::drawHead(InfoEquip& piece) {
@@ -276,7 +280,8 @@ void EquipPanel::drawHead(InfoEquip& piece) {
         }
     }
     const auto subType = static_cast<E_EQUIPMENTINDEX>(piece.getSubType());
-    const std::string rareName = piece.isRelic() ? std::string() : GameManager::GetEquipRareName(piece.getRareLevel());
+    const std::string rareName =
+        piece.isRelic() ? std::string() : GameManager::GetEquipRareName(piece.getRareLevel());
     panelText(kind, rareName + GameManager::GetEquipName(subType), rareColor);
     const std::vector<int> classes = EquipmentTables::GetEquipClass(piece.getSubType());
     if (classes.size() > classIcons.size()) {
@@ -295,12 +300,14 @@ void EquipPanel::drawMainValue(const std::string& text) { panelText(mainValue, t
 void EquipPanel::drawCurrentValues(InfoEquip& piece) {
     using Value = InfoEquip::NextValueType;
     drawMainValue(ZubUtils::format(
-        "%s", GameManager::GetEquipmentStringValue(piece.getMainType(), piece.getMainValue(Value::CURRENT, 0)).c_str()));
+        "%s", GameManager::GetEquipmentStringValue(piece.getMainType(), piece.getMainValue(Value::CURRENT, 0))
+                  .c_str()));
     for (int n = 1; n <= kStatRows; ++n) {
         const auto index = static_cast<std::size_t>(n - 1);
         panelText(statNames[index], GameManager::GetCharacterStatName(n), kPanelDark);
         const float value = piece.getStatValue(n, Value::CURRENT, 0);
-        panelText(statValues[index], value > 0.0f ? piece.getStatValueString("+", value, 0.0f) : "-", kPanelDark);
+        panelText(statValues[index], value > 0.0f ? piece.getStatValueString("+", value, 0.0f) : "-",
+                  kPanelDark);
     }
 }
 
@@ -323,7 +330,8 @@ void EquipPanel::drawAddedOptionLine(int lastShown, int count) {
     const auto line = static_cast<std::size_t>(lastShown + 1);
     if (line >= optionLines.size()) return;
     panelShow(optionsTitle, true);
-    panelText(optionLines[line], ZubUtils::format(Language::Lang("common_1").c_str(), count), kPanelOptionGreen);
+    panelText(optionLines[line], ZubUtils::format(Language::Lang("common_1").c_str(), count),
+              kPanelOptionGreen);
 }
 
 bool EquipPanel::layout(const InfoEquip& piece, bool detail) {
@@ -360,17 +368,21 @@ bool EquipPanel::layout(const InfoEquip& piece, bool detail) {
 void EquipPanel::drawSellPrice(const InfoEquip& piece) {
     if (!sellPrice) return;
     sellPrice->setString(ZubUtils::toString(piece.getSellPrice()));
-    const float priceLeft = sellPrice->getPositionX() - sellPrice->getContentSize().width * sellPrice->getScaleX();
+    const float priceLeft =
+        sellPrice->getPositionX() - sellPrice->getContentSize().width * sellPrice->getScaleX();
     sellGold->setPositionX(priceLeft + 6.0f);
-    const float goldLeft = sellGold->getPositionX() - sellGold->getContentSize().width * sellGold->getScaleX();
+    const float goldLeft =
+        sellGold->getPositionX() - sellGold->getContentSize().width * sellGold->getScaleX();
     if (sellTitle) sellTitle->setPositionX(goldLeft + 6.0f);
 }
 
 void EquipPanel::drawComparison(InfoEquip& piece, InfoEquip& compared) {
     using Value = InfoEquip::NextValueType;
     if (mainCompare && mainValue) {
-        const float difference = piece.getMainValue(Value::CURRENT, 0) - compared.getMainValue(Value::CURRENT, 0);
-        const std::string amount = GameManager::GetEquipmentStringValue(piece.getMainType(), std::abs(difference));
+        const float difference =
+            piece.getMainValue(Value::CURRENT, 0) - compared.getMainValue(Value::CURRENT, 0);
+        const std::string amount =
+            GameManager::GetEquipmentStringValue(piece.getMainType(), std::abs(difference));
         if (difference > 0.0f) {
             panelText(mainCompare, ZubUtils::format("▲ %s", amount.c_str()), kPanelBetter);
         } else if (difference < 0.0f) {
@@ -378,11 +390,13 @@ void EquipPanel::drawComparison(InfoEquip& piece, InfoEquip& compared) {
         } else {
             panelText(mainCompare, "-", kPanelLight);
         }
-        const float right = mainValue->getPositionX() + mainValue->getContentSize().width * mainValue->getScaleX();
+        const float right =
+            mainValue->getPositionX() + mainValue->getContentSize().width * mainValue->getScaleX();
         mainCompare->setPositionX(right + 25.0f);
     }
     for (int n = 1; n <= kStatRows; ++n) {
-        const float difference = piece.getStatValue(n, Value::CURRENT, 0) - compared.getStatValue(n, Value::CURRENT, 0);
+        const float difference =
+            piece.getStatValue(n, Value::CURRENT, 0) - compared.getStatValue(n, Value::CURRENT, 0);
         panelCompare(statCompares[static_cast<std::size_t>(n - 1)], piece, static_cast<int>(difference));
     }
 }

@@ -51,7 +51,8 @@ void EquipPopup::redrawUI() {
     panel.drawCurrentValues(*equip);
     panel.drawOptions(*equip, true);
     const bool locked = equip->getLock();
-    lockButton->setTexture(locked ? "res/ui/common/common_icon_lock_2.png" : "res/ui/common/common_icon_lock_3.png");
+    lockButton->setTexture(locked ? "res/ui/common/common_icon_lock_2.png"
+                                  : "res/ui/common/common_icon_lock_3.png");
     if (lockLabel) lockLabel->setString(Language::Lang(locked ? "common_1236" : "common_1235"));
     lockButton->setVisible(true);
     if (lockLabel) lockLabel->setVisible(true);
@@ -112,7 +113,8 @@ bool EquipPopup::onTouchBegan(platform::Touch* touch, platform::Event* event) {
 void EquipPopup::hidePopup() {
     PopupBase::hidePopup();
     const EquipScreenLinks& links = EquipScreenLinks::get();
-    if (links.unitPopupVisible && links.unitPopupVisible() && links.unitRedrawTopInfo) links.unitRedrawTopInfo(false);
+    if (links.unitPopupVisible && links.unitPopupVisible() && links.unitRedrawTopInfo)
+        links.unitRedrawTopInfo(false);
 }
 
 void EquipPopup::removePopup() { PopupBase::removePopup(); }

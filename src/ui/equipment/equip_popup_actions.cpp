@@ -25,14 +25,15 @@ void EquipPopup::sendEquipLock() {
     // The reply sets this piece, whatever the popup shows by then.
     const platform::RefPtr<InfoEquip> piece(equip);
     const platform::RefPtr<EquipPopup> self(this);
-    PacketManager::EquipmentLock::sendEquipLock(piece->getUniqueId(), piece->getLock(), [this, piece, self](const char* reply) {
-        if (equip == piece.get()) {
-            recvEquipLock(reply);
-        } else {
-            PopupManager::getInstance()->hideLoadingPopup(false);
-            if (reply != nullptr) piece->setLock(PacketManager::EquipmentLock::lockedAfter(reply));
-        }
-    });
+    PacketManager::EquipmentLock::sendEquipLock(
+        piece->getUniqueId(), piece->getLock(), [this, piece, self](const char* reply) {
+            if (equip == piece.get()) {
+                recvEquipLock(reply);
+            } else {
+                PopupManager::getInstance()->hideLoadingPopup(false);
+                if (reply != nullptr) piece->setLock(PacketManager::EquipmentLock::lockedAfter(reply));
+            }
+        });
 }
 
 void EquipPopup::recvEquipLock(const char* reply) {
@@ -56,17 +57,20 @@ void EquipPopup::onClick_Location(platform::Ref*) {
 
 void EquipPopup::onClick_Reinforce(platform::Ref*) {
     SoundManager::SoundEffectStart(kEquipActionClick);
-    if (EquipUpgradePopup* upgrade = EquipUpgradePopup::shared(); upgrade && equip) upgrade->showReinforcePopup(equip);
+    if (EquipUpgradePopup* upgrade = EquipUpgradePopup::shared(); upgrade && equip)
+        upgrade->showReinforcePopup(equip);
 }
 
 void EquipPopup::onClick_Rare(platform::Ref*) {
     SoundManager::SoundEffectStart(kEquipActionClick);
-    if (EquipUpgradePopup* upgrade = EquipUpgradePopup::shared(); upgrade && equip) upgrade->showRarePopup(equip);
+    if (EquipUpgradePopup* upgrade = EquipUpgradePopup::shared(); upgrade && equip)
+        upgrade->showRarePopup(equip);
 }
 
 void EquipPopup::onClick_Option(platform::Ref*) {
     SoundManager::SoundEffectStart(kEquipActionClick);
-    if (EquipUpgradePopup* upgrade = EquipUpgradePopup::shared(); upgrade && equip) upgrade->showOptionPopup(equip);
+    if (EquipUpgradePopup* upgrade = EquipUpgradePopup::shared(); upgrade && equip)
+        upgrade->showOptionPopup(equip);
 }
 
 void EquipPopup::onClick_Grade(platform::Ref*) {

@@ -61,15 +61,17 @@ void EquipPopup::equipOn(InfoUnit* hero) {
     std::array<std::uint32_t, kEquipSlots> slots = equipSlotsOf(*hero);
     const int kind = equip->getMainType();
     if (kind >= 1 && kind <= kEquipSlots) slots[static_cast<std::size_t>(kind - 1)] = equip->getUniqueId();
-    sendEquipmentEquip(hero, static_cast<int>(slots[0]), static_cast<int>(slots[1]), static_cast<int>(slots[2]),
-                       static_cast<int>(slots[3]), static_cast<int>(slots[4]), static_cast<int>(slots[5]));
+    sendEquipmentEquip(hero, static_cast<int>(slots[0]), static_cast<int>(slots[1]),
+                       static_cast<int>(slots[2]), static_cast<int>(slots[3]), static_cast<int>(slots[4]),
+                       static_cast<int>(slots[5]));
 }
 
 void EquipPopup::sendEquipmentEquip(InfoUnit* hero, int e1, int e2, int e3, int e4, int e5, int e6) {
     if (!hero) return;
     const std::array<std::uint32_t, kEquipSlots> before = equipSlotsOf(*hero);
-    equipDress(*hero, {static_cast<std::uint32_t>(e1), static_cast<std::uint32_t>(e2), static_cast<std::uint32_t>(e3),
-                  static_cast<std::uint32_t>(e4), static_cast<std::uint32_t>(e5), static_cast<std::uint32_t>(e6)});
+    equipDress(*hero, {static_cast<std::uint32_t>(e1), static_cast<std::uint32_t>(e2),
+                       static_cast<std::uint32_t>(e3), static_cast<std::uint32_t>(e4),
+                       static_cast<std::uint32_t>(e5), static_cast<std::uint32_t>(e6)});
     saveEquipment(hero, before);
 }
 

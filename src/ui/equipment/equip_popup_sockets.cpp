@@ -35,8 +35,9 @@ struct SocketUnlockFailure {
     const char* key;
 };
 // The unlock's known failures; any other code is told with "common_1004".
-constexpr SocketUnlockFailure kSocketUnlockFailures[] = {{0, "common_1002"},  {1, "common_2244"},  {6, "common_1010"},
-                                             {12, "common_1011"}, {20, "common_1012"}, {50, "common_981"}};
+constexpr SocketUnlockFailure kSocketUnlockFailures[] = {{0, "common_1002"},  {1, "common_2244"},
+                                                         {6, "common_1010"},  {12, "common_1011"},
+                                                         {20, "common_1012"}, {50, "common_981"}};
 
 std::string socketUnlockFailureText(std::int32_t code) {
     for (const SocketUnlockFailure& failure : kSocketUnlockFailures) {
@@ -82,16 +83,16 @@ void EquipPopup::onClick_DataChip(platform::Ref* sender) {
         if (!chipPopup) return;
         // The callback may run after the piece left the popup: it holds its own reference.
         const platform::RefPtr<InfoEquip> piece(equip);
-        chipPopup->showPopup(GameManager::getInstance().equipment().GetInfoEquipDataChip(value), piece->getUniqueId(),
-                             socket + 1, [piece, socket](int socketValue) {
+        chipPopup->showPopup(GameManager::getInstance().equipment().GetInfoEquipDataChip(value),
+                             piece->getUniqueId(), socket + 1, [piece, socket](int socketValue) {
                                  piece->setSocketValue(socket, socketValue);
                                  equip_refresh::inventoryList();
                                  redrawSharedEquipPopup();
                              });
     } else if (name == "LOCK_0" || name == "LOCK_1") {
-        PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_994"),
-                                                    Language::Lang("common_1009"),
-                                                    [this, socket] { unlockSocket(socket); }, {});
+        PopupManager::getInstance()->showAlertPopup(
+            PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_994"), Language::Lang("common_1009"),
+            [this, socket] { unlockSocket(socket); }, {});
     } else if (name == "CHANGE_0" || name == "CHANGE_1") {
         changeSocket(socket);
     }
@@ -101,26 +102,28 @@ void EquipPopup::unlockSocket(int socket) {
     if (!equip) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     const platform::RefPtr<InfoEquip> piece(equip);
-    PacketManager::DataChip::sendEquipUnLockSocket(piece->getUniqueId(), socket + 1, [piece, socket](const char* reply) {
-        PopupManager& popups = *PopupManager::getInstance();
-        popups.hideLoadingPopup(false);
-        if (reply == nullptr) return;
-        const auto* unlocked = flatbuffers::GetRoot<proto::proto_updateUserEquipmentUnlockSocketReply>(reply);
-        if (unlocked->result() != kSocketUnlockDone) {
-            popups.showToastPopup(socketUnlockFailureText(unlocked->result()));
-            return;
-        }
-        // An absent gold field is 0 gold, the wire's default.
-        UserInfo::getInstance().setGoods(static_cast<int>(E_GOODS::GOLD), unlocked->gold());
-        piece->setSocketValue(socket, kSocketOpenValue);
-        if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->drawTopInfo();
-        equip_refresh::inventoryList();
-        redrawSharedEquipPopup();
-        equip_refresh::heroWindow();
-        if (EquipUpgradePopup* upgrade = EquipUpgradePopup::shared(); upgrade && upgrade->isVisible())
-            upgrade->redrawUI();
-        equip_refresh::battleCharacters();
-    });
+    PacketManager::DataChip::sendEquipUnLockSocket(
+        piece->getUniqueId(), socket + 1, [piece, socket](const char* reply) {
+            PopupManager& popups = *PopupManager::getInstance();
+            popups.hideLoadingPopup(false);
+            if (reply == nullptr) return;
+            const auto* unlocked =
+                flatbuffers::GetRoot<proto::proto_updateUserEquipmentUnlockSocketReply>(reply);
+            if (unlocked->result() != kSocketUnlockDone) {
+                popups.showToastPopup(socketUnlockFailureText(unlocked->result()));
+                return;
+            }
+            // An absent gold field is 0 gold, the wire's default.
+            UserInfo::getInstance().setGoods(static_cast<int>(E_GOODS::GOLD), unlocked->gold());
+            piece->setSocketValue(socket, kSocketOpenValue);
+            if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->drawTopInfo();
+            equip_refresh::inventoryList();
+            redrawSharedEquipPopup();
+            equip_refresh::heroWindow();
+            if (EquipUpgradePopup* upgrade = EquipUpgradePopup::shared(); upgrade && upgrade->isVisible())
+                upgrade->redrawUI();
+            equip_refresh::battleCharacters();
+        });
 }
 
 void EquipPopup::changeSocket(int socket) {

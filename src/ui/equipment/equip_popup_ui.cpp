@@ -32,10 +32,11 @@ platform::Sprite* equipPopupDot(TextButton* button) {
 
 void EquipPopup::initUI() {
     panel.build(
-        this, true, [this](ZubNode::ZubButtonItem* sender) { onClick_DataChip(sender); }, [this] { hidePopup(); },
-        [this] { onClick_Location(nullptr); });
+        this, true, [this](ZubNode::ZubButtonItem* sender) { onClick_DataChip(sender); },
+        [this] { hidePopup(); }, [this] { onClick_Location(nullptr); });
     lockButton = ZubNode::ZubSpriteButton::createSprite(
-        "res/ui/common/common_icon_lock_3.png", [this](ZubNode::ZubButtonItem* sender) { onClick_Lock(sender); });
+        "res/ui/common/common_icon_lock_3.png",
+        [this](ZubNode::ZubButtonItem* sender) { onClick_Lock(sender); });
     if (lockButton) {
         lockButton->setName("LOCK");
         lockButton->setTextureSize(platform::Size(80.0f, 80.0f));
@@ -44,7 +45,8 @@ void EquipPopup::initUI() {
         lockButton->setPosition(20.0f, -34.0f);
         panel.sellRow->addChild(lockButton);
         lockLabel = addPopupLabel(panel.sellRow, Language::Lang("common_1235"), kEquipPopupFont, 24.0f,
-                                  kEquipPopupBrown, {20.0f + 80.0f + 35.0f, -34.0f}, platform::Vec2::ANCHOR_MIDDLE_LEFT);
+                                  kEquipPopupBrown, {20.0f + 80.0f + 35.0f, -34.0f},
+                                  platform::Vec2::ANCHOR_MIDDLE_LEFT);
     }
     createButtons();
 }
@@ -53,10 +55,11 @@ void EquipPopup::createButtons() {
     platform::Node* row = platform::Node::create();
     row->setPosition(panel.frame->getContentSize().width / 2.0f, 0.0f);
     panel.frame->addChild(row, 1);
-    operationButton = TextButton::create(TextButton::TYPE_PURPLE, kEquipPopupButton, [this](ZubNode::ZubButtonItem*) {
-        SoundManager::SoundEffectStart(kEquipPopupClick);
-        openOperationMenu();
-    });
+    operationButton =
+        TextButton::create(TextButton::TYPE_PURPLE, kEquipPopupButton, [this](ZubNode::ZubButtonItem*) {
+            SoundManager::SoundEffectStart(kEquipPopupClick);
+            openOperationMenu();
+        });
     equipButton = TextButton::create(TextButton::TYPE_GREEN, kEquipPopupButton,
                                      [this](ZubNode::ZubButtonItem* sender) { onClick_Equip(sender); });
     if (operationButton) {

@@ -30,7 +30,8 @@ void afterEquipmentSave() {
     inventoryList();
     if (EquipPopup* popup = EquipPopup::shared(); popup && popup->isVisible()) popup->hidePopup();
     const EquipScreenLinks& links = EquipScreenLinks::get();
-    if (links.equipPickerVisible && links.equipPickerVisible() && links.hideEquipPicker) links.hideEquipPicker();
+    if (links.equipPickerVisible && links.equipPickerVisible() && links.hideEquipPicker)
+        links.hideEquipPicker();
     battleCharacters();
 }
 

@@ -85,9 +85,9 @@ void EquipSocketRows::build(platform::Node* parent, const Tap& tap) {
         coin->setVisible(false);
         row.textBg->addChild(coin);
         const E_SETTING cost = i == 0 ? E_SETTING::EQUIP_SOCKET1_COST : E_SETTING::EQUIP_SOCKET2_COST;
-        if (ZubNode::ZubLabel* price =
-                addPopupLabel(row.textBg, ZubUtils::format("%d", socketCondition(cost)), kSocketFont, 22.0f,
-                              kSocketBrown, {210.0f, kSocketBgHeight / 2.0f}, platform::Vec2::ANCHOR_MIDDLE_LEFT)) {
+        if (ZubNode::ZubLabel* price = addPopupLabel(
+                row.textBg, ZubUtils::format("%d", socketCondition(cost)), kSocketFont, 22.0f, kSocketBrown,
+                {210.0f, kSocketBgHeight / 2.0f}, platform::Vec2::ANCHOR_MIDDLE_LEFT)) {
             price->setName(ZubUtils::format("COST_%d", i));
             price->setVisible(false);
         }
@@ -146,8 +146,10 @@ void EquipSocketRows::setIcon(Row& row, const std::string& texture, const std::s
 }
 
 void EquipSocketRows::showPrice(Row& row, int i, bool shown) {
-    if (platform::Node* coin = row.textBg->getChildByName(ZubUtils::format("COIN_%d", i))) coin->setVisible(shown);
-    if (platform::Node* cost = row.textBg->getChildByName(ZubUtils::format("COST_%d", i))) cost->setVisible(shown);
+    if (platform::Node* coin = row.textBg->getChildByName(ZubUtils::format("COIN_%d", i)))
+        coin->setVisible(shown);
+    if (platform::Node* cost = row.textBg->getChildByName(ZubUtils::format("COST_%d", i)))
+        cost->setVisible(shown);
 }
 
 void EquipSocketRows::drawUsable(Row& row, int i, int value) {
@@ -181,11 +183,12 @@ void EquipSocketRows::drawUsable(Row& row, int i, int value) {
         }
         if (row.text) {
             row.text->setMaxScaleWidth(bgWidth - 160.0f);
-            row.text->setString(GameManager::GetCharacterPassiveDesc(chip->getPassiveType(), chip->getPassiveValue(),
-                                                                     chip->getPVP1()));
+            row.text->setString(GameManager::GetCharacterPassiveDesc(
+                chip->getPassiveType(), chip->getPassiveValue(), chip->getPVP1()));
         }
     } else {
-        platform::Log::info("equipment sockets: no data chip " + std::to_string(value) + "; its row keeps its look");
+        platform::Log::info("equipment sockets: no data chip " + std::to_string(value) +
+                            "; its row keeps its look");
     }
     showPrice(row, i, false);
     if (row.change) {

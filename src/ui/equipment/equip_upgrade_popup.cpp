@@ -4,7 +4,9 @@
 
 #include "ui/hud_shared_popup.h"
 
-EquipUpgradePopup* EquipUpgradePopup::create() { return initSharedPopup(new (std::nothrow) EquipUpgradePopup); }
+EquipUpgradePopup* EquipUpgradePopup::create() {
+    return initSharedPopup(new (std::nothrow) EquipUpgradePopup);
+}
 
 EquipUpgradePopup* EquipUpgradePopup::shared() { return hudSharedPopup<EquipUpgradePopup>(); }
 

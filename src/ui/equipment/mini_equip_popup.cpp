@@ -25,7 +25,8 @@ MiniEquipPopup* MiniEquipPopup::create() {
 }
 
 void MiniEquipPopup::initUI() {
-    panel.build(this, false, {}, [this] { hidePopup(); }, [this] { onClick_Location(nullptr); });
+    panel.build(
+        this, false, {}, [this] { hidePopup(); }, [this] { onClick_Location(nullptr); });
     built = true;
 }
 
@@ -69,9 +70,9 @@ void MiniEquipPopup::drawValueRanges(InfoEquip& piece) {
         panel.drawMainValue(ZubUtils::format(
             "%s", GameManager::GetEquipmentStringValue(kind, piece.getMainValue(Value::CURRENT, 0)).c_str()));
     } else {
-        panel.drawMainValue(
-            ZubUtils::format("%s~%s", GameManager::GetEquipmentStringValue(kind, piece.getMainValue(Value::RARE, 1)).c_str(),
-                             GameManager::GetEquipmentStringValue(kind, piece.getMainValue(Value::RARE, 4)).c_str()));
+        panel.drawMainValue(ZubUtils::format(
+            "%s~%s", GameManager::GetEquipmentStringValue(kind, piece.getMainValue(Value::RARE, 1)).c_str(),
+            GameManager::GetEquipmentStringValue(kind, piece.getMainValue(Value::RARE, 4)).c_str()));
     }
     for (int n = 1; n <= EquipPanel::kStatRows; ++n) {
         const auto index = static_cast<std::size_t>(n - 1);
@@ -103,7 +104,8 @@ void MiniEquipPopup::onClick_Location(platform::Ref*) {
 void MiniEquipPopup::hidePopup() {
     PopupBase::hidePopup();
     const EquipScreenLinks& links = EquipScreenLinks::get();
-    if (links.unitPopupVisible && links.unitPopupVisible() && links.unitRedrawTopInfo) links.unitRedrawTopInfo(false);
+    if (links.unitPopupVisible && links.unitPopupVisible() && links.unitRedrawTopInfo)
+        links.unitRedrawTopInfo(false);
 }
 
 void MiniEquipPopup::removePopup() { PopupBase::removePopup(); }

@@ -1,10 +1,11 @@
+#include "ui/equipment/equip_panel.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/scene/scale9_sprite.h"
-#include "ui/equipment/equip_panel.h"
 #include "ui/equipment/equip_popup_fixture.h"
 
 namespace {
@@ -43,7 +44,8 @@ TEST(EquipPanelStarsTest, StarsFollowGradeCoreTypeAndRelic) {
         {6, 0, false, joined({repeated(1, star1), repeated(4, hole1), repeated(2, hole2)})},
         {4, 1, true, repeated(4, star0)},
         // A non-relic of core type 1 always draws ten.
-        {4, 1, false, joined({repeated(4, star0), repeated(1, "equip_icon_star_hole_0.png"), repeated(5, hole1)})},
+        {4, 1, false,
+         joined({repeated(4, star0), repeated(1, "equip_icon_star_hole_0.png"), repeated(5, hole1)})},
         {3, -1, false, repeated(3, star0)},
         {5, 0, false, joined({repeated(5, star0), repeated(1, hole1)})},
         {7, -1, false, joined({repeated(2, star1), repeated(3, hole1), repeated(5, hole2)})},
@@ -54,7 +56,8 @@ TEST(EquipPanelStarsTest, StarsFollowGradeCoreTypeAndRelic) {
         {3, 9, false, repeated(3, star0)},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(shownStars(c.grade, c.core, c.relic), c.stars) << "grade " << c.grade << ", core " << c.core;
+        EXPECT_EQ(shownStars(c.grade, c.core, c.relic), c.stars)
+            << "grade " << c.grade << ", core " << c.core;
 }
 
 class EquipPanelLayoutTest : public EquipPopupTest {

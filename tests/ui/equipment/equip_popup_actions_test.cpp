@@ -168,11 +168,13 @@ using EquipLockTest = equip_test::EquipPopupTest;
 
 TEST_F(EquipLockTest, TheLockFollowsTheFlagTheServerHeldBeforeTheToggle) {
     support::ScriptedReply locked;
-    locked.body = support::finishedBuffer(
-        [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_updateUserEquipmentLockReply(fbb, 127, 0); });
+    locked.body = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_updateUserEquipmentLockReply(fbb, 127, 0);
+    });
     support::ScriptedReply unlocked;
-    unlocked.body = support::finishedBuffer(
-        [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_updateUserEquipmentLockReply(fbb, 127, 1); });
+    unlocked.body = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_updateUserEquipmentLockReply(fbb, 127, 1);
+    });
     server.route("POST", kLockPath, {locked, unlocked});
     addRecord(1001, 1, 2, 1);
     InfoEquip* piece = own(1001, 31, 1);
@@ -188,7 +190,8 @@ TEST_F(EquipLockTest, TheLockFollowsTheFlagTheServerHeldBeforeTheToggle) {
     EXPECT_EQ(reinterpret_cast<const flatbuffers::Table&>(first).GetOptionalFieldOffset(
                   proto::proto_updateUserEquipmentLock::VT_LOCK),
               0);
-    EXPECT_EQ(relative(popup().getLockButton()->sprite->getFileName()), "res/ui/common/common_icon_lock_2.png");
+    EXPECT_EQ(relative(popup().getLockButton()->sprite->getFileName()),
+              "res/ui/common/common_icon_lock_2.png");
     EXPECT_EQ(textOf(popup().getLockLabel()), "common_1236");
 
     tap(popup().getLockButton());
@@ -250,7 +253,8 @@ TEST_F(EquipPopupOpenTest, WithoutAHeroThePickerChoosesWhoWearsThePiece) {
 TEST_F(EquipPopupOpenTest, TheOperationEntriesOpenTheirScreensOnThePiece) {
     popup().showPopup(piece, nullptr, EquipPopup::VIEW_FULL, 0);
     tap(popup().getOperationButton());
-    auto* menu = dynamic_cast<EquipTransformListPopup*>(GameSceneUI::getInstance()->getPopup("EquipTransformListPopup"));
+    auto* menu = dynamic_cast<EquipTransformListPopup*>(
+        GameSceneUI::getInstance()->getPopup("EquipTransformListPopup"));
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(menu->getEquip(), piece);

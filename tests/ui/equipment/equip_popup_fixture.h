@@ -45,9 +45,9 @@ protected:
         Language::TextTable texts;
         for (const char* key :
              {"common_1286", "common_1703", "common_1245", "common_1235", "common_1236", "common_1006",
-              "common_775", "common_1811", "common_657", "common_2242", "common_1007", "common_1008", "common_726",
-              "common_1005", "common_994", "common_1009", "common_981", "common_1002", "common_2244",
-              "common_1010", "common_1011", "common_1012"})
+              "common_775",  "common_1811", "common_657",  "common_2242", "common_1007", "common_1008",
+              "common_726",  "common_1005", "common_994",  "common_1009", "common_981",  "common_1002",
+              "common_2244", "common_1010", "common_1011", "common_1012"})
             texts[key] = key;
         texts["common_1004"] = "common_1004 %d";
         texts["common_1"] = "common_1 %d";
@@ -56,7 +56,8 @@ protected:
         texts["str_equipoption102"] = "option102 %.0f";
         texts["common_2371"] = " (ALL)";
         Language::SetTextTable(0, texts);
-        for (const char* image : {"res/ui/common/common_icon_lock_2.png", "res/ui/common/common_icon_lock_3.png"})
+        for (const char* image :
+             {"res/ui/common/common_icon_lock_2.png", "res/ui/common/common_icon_lock_3.png"})
             resources.writePng(image, 80, 80);
         InstallResultPopups();
         UserInfo::getInstance().setUserIdx(static_cast<int>(kUser));
@@ -131,7 +132,8 @@ protected:
     }
     static std::vector<std::uint32_t> wornBy(int heroId) {
         std::vector<std::uint32_t> worn;
-        for (int slot = 1; slot <= 6; ++slot) worn.push_back(user().getCharacter(heroId)->getEquipmentUniqueIndex(slot));
+        for (int slot = 1; slot <= 6; ++slot)
+            worn.push_back(user().getCharacter(heroId)->getEquipmentUniqueIndex(slot));
         return worn;
     }
 
@@ -145,10 +147,12 @@ protected:
     // Steps the main thread until `done` holds.
     template <class Done>
     static bool until(Done done) {
-        return support::pumpMainThreadUntil([&] {
-            platform::Director::getInstance()->step(0.0f);
-            return done();
-        }, 50);
+        return support::pumpMainThreadUntil(
+            [&] {
+                platform::Director::getInstance()->step(0.0f);
+                return done();
+            },
+            50);
     }
     // The requests of that path, in order.
     std::vector<support::RecordedRequest> requestsTo(const std::string& path) const {
@@ -159,20 +163,23 @@ protected:
     }
     template <class Table>
     static const Table& bodyOf(const support::RecordedRequest& request) {
-        flatbuffers::Verifier verifier(reinterpret_cast<const std::uint8_t*>(request.body.data()), request.body.size());
+        flatbuffers::Verifier verifier(reinterpret_cast<const std::uint8_t*>(request.body.data()),
+                                       request.body.size());
         EXPECT_TRUE(verifier.VerifyBuffer<Table>(nullptr));
         return *flatbuffers::GetRoot<Table>(request.body.data());
     }
 
     // Steps the clock a frame at a time, so that timed effects (a toast's showing) run out.
     static void pass(float seconds) {
-        for (float gone = 0.0f; gone < seconds; gone += 1.0f / 60.0f) platform::Director::getInstance()->step(1.0f / 60.0f);
+        for (float gone = 0.0f; gone < seconds; gone += 1.0f / 60.0f)
+            platform::Director::getInstance()->step(1.0f / 60.0f);
     }
     // A press and release at the middle of a node.
     static void tap(const platform::Node* node) {
         ASSERT_NE(node, nullptr);
         const platform::Size size = node->getContentSize();
-        const platform::Vec2 middle = node->convertToWorldSpace(platform::Vec2(size.width / 2.0f, size.height / 2.0f));
+        const platform::Vec2 middle =
+            node->convertToWorldSpace(platform::Vec2(size.width / 2.0f, size.height / 2.0f));
         down(middle);
         up(middle);
         platform::Director::getInstance()->step(0.0f);
@@ -189,7 +196,9 @@ protected:
         }
         return "";
     }
-    static std::string textOf(const ZubNode::ZubLabel* label) { return label ? label->getString() : "<none>"; }
+    static std::string textOf(const ZubNode::ZubLabel* label) {
+        return label ? label->getString() : "<none>";
+    }
     static std::string textureOf(const platform::Sprite* sprite, const std::string& root) {
         if (!sprite) return "<none>";
         const std::string& file = sprite->getFileName();

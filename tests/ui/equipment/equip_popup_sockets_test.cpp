@@ -24,9 +24,10 @@ protected:
         GameManager::SetSettingValue(E_SETTING::EQUIP_SOCKET1_CONDITION, 7.0f);
         GameManager::SetSettingValue(E_SETTING::EQUIP_SOCKET2_CONDITION, 9.0f);
         GameManager::SetSettingValue(E_SETTING::EQUIP_SOCKET2_COST, 20000.0f);
-        for (const char* image : {"res/ui/usim/usim_icon_bg_rectangle_1.png", "res/ui/usim/usim_icon_bg_rectangle_2.png",
-                                  "res/ui/usim/usim_text_bg_02.png", "res/ui/craft/craft_material_plus_1.png",
-                                  "res/icon/goods/gold_s.png"})
+        for (const char* image :
+             {"res/ui/usim/usim_icon_bg_rectangle_1.png", "res/ui/usim/usim_icon_bg_rectangle_2.png",
+              "res/ui/usim/usim_text_bg_02.png", "res/ui/craft/craft_material_plus_1.png",
+              "res/icon/goods/gold_s.png"})
             resources.writePng(image, 40, 40);
         for (int idx : {3001, 3002}) {
             auto* chip = new InfoEquipDataChip();
