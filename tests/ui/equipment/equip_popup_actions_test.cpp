@@ -209,7 +209,9 @@ TEST_F(EquipLockTest, AReplyThatFailsVerificationChangesNothing) {
     InfoEquip* piece = own(1001, 31, 1);
     popup().showPopup(piece, nullptr, EquipPopup::VIEW_FULL, 0);
     tap(popup().getLockButton());
-    ASSERT_TRUE(until([&] { return !PopupManager::getInstance()->isLoadingPopup(); }));
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    ASSERT_TRUE(
+        until([&] { return server.requestCount() == 1 && !PopupManager::getInstance()->isLoadingPopup(); }));
     EXPECT_FALSE(piece->getLock());
     EXPECT_EQ(textOf(popup().getLockLabel()), "common_1235");
 }
