@@ -123,8 +123,8 @@ bool GameScene::init() {
 }
 
 void GameScene::scheduleWeeklyNotifications() {
-    std::vector<DayOfWeekLocalPush*> pushes = GameManager::getInstance().events().GetDayOfWeekLocalPush();
-    for (DayOfWeekLocalPush* push : pushes) {
+    // Borrowed from the table: the list holds no references.
+    for (DayOfWeekLocalPush* push : GameManager::getInstance().events().GetDayOfWeekLocalPush()) {
         const int id = push->getNotiIdx() + DayOfWeekLocalPush::kIdBase;
         ZubNative::CancelLocalNotification(id);
         const std::string title = Language::Lang(push->getTitle().c_str());
@@ -132,7 +132,6 @@ void GameScene::scheduleWeeklyNotifications() {
         ZubNative::SetDayOfWeekLocalNotification(id, title.c_str(), text.c_str(), push->getWeekIdx(), push->getHours(),
                                                  push->getMinutes(), 0);
     }
-    for (DayOfWeekLocalPush* push : pushes) push->release();
 }
 
 void GameScene::update(float) {}

@@ -1,6 +1,9 @@
 #include "scene/game_scene_ui.h"
 
+#include <array>
 #include <map>
+#include <string>
+#include <utility>
 
 #include "battle/event_layer.h"
 #include "battle/field_noti.h"
@@ -15,6 +18,7 @@
 #include "scene/hero_effects/summon_unit_effect.h"
 #include "scene/hero_effects/upgrade_effect.h"
 #include "scene/hud/die_popup.h"
+#include "scene/menu/menu_layer.h"
 #include "scene/popup_base.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "state/user_info.h"
@@ -57,7 +61,30 @@ std::map<std::string, GameSceneUI::PrebuiltFactory>& prebuiltFactories() {
     return factories;
 }
 
+constexpr int kTabZ = 20;
+constexpr int kTabCount = 5;
+
+std::array<GameSceneUI::MenuLayerFactory, kTabCount + 1>& tabFactories() {
+    static std::array<GameSceneUI::MenuLayerFactory, kTabCount + 1> factories{};
+    return factories;
+}
+
+GameSceneUI::MenuLayerFactory& layerPopupFactory() {
+    static GameSceneUI::MenuLayerFactory factory = nullptr;
+    return factory;
+}
+
 }  // namespace
+
+GameSceneUI::MenuLayerFactory GameSceneUI::SetMenuLayerFactory(E_MENU type, MenuLayerFactory factory) {
+    const int index = static_cast<int>(type);
+    if (index < 1 || index > kTabCount) return nullptr;
+    return std::exchange(tabFactories()[static_cast<std::size_t>(index)], factory);
+}
+
+GameSceneUI::MenuLayerFactory GameSceneUI::SetLayerPopupFactory(MenuLayerFactory factory) {
+    return std::exchange(layerPopupFactory(), factory);
+}
 
 GameSceneUI* GameSceneUI::create() {
     auto* hud = new GameSceneUI;
@@ -285,6 +312,23 @@ void GameSceneUI::initMenuLayer() {
         keepScenePrebuilt(name, node);
     }
     if (menuPopupInstaller) menuPopupInstaller(*this);
+    for (int type = 1; type <= kTabCount; ++type) {
+        const MenuLayerFactory factory = tabFactories()[static_cast<std::size_t>(type)];
+        MenuLayer* tab = factory ? factory() : nullptr;
+        if (tab == nullptr) {
+            if (factory) platform::Log::warning("HUD: the tab of menu type " + std::to_string(type) + " could not be made");
+            continue;
+        }
+        tab->setVisible(false);
+        tab->setMenuType(static_cast<E_MENU>(type));
+        addChild(tab, kTabZ);
+        menuLayers.pushBack(tab);
+    }
+    if (MenuLayer* layer = layerPopupFactory() ? layerPopupFactory()() : nullptr) {
+        layer->setVisible(false);
+        addChild(layer, kTabZ);
+        layerPopups.pushBack(layer);
+    }
 }
 
 void GameSceneUI::addMenuPopup(PopupBase* popup) {

@@ -8,6 +8,7 @@
 #include "platform/core/geometry.h"
 #include "platform/core/ref_vector.h"
 #include "platform/scene/layer.h"
+#include "scene/menu/e_menu.h"
 #include "state/user_info_property.h"
 
 namespace platform {
@@ -25,6 +26,7 @@ class FieldNoti;
 class GameEffect;
 class GameNoti;
 class InfoNewTimingPackage;
+class MenuLayer;
 class PopupBase;
 class SummonUnitEffect;
 class TownGuildRaidPopup;
@@ -55,6 +57,12 @@ public:
     };
     static constexpr int kDefaultZ = -1;
     static const std::vector<PrebuiltSlot>& prebuiltSlots();
+
+    // The bottom-menu tabs of the layers above, one factory per menu type 1..5, and the one layer
+    // popup, registered once at start; a tab nobody registered is left out.
+    using MenuLayerFactory = MenuLayer* (*)();
+    static MenuLayerFactory SetMenuLayerFactory(E_MENU type, MenuLayerFactory factory);
+    static MenuLayerFactory SetLayerPopupFactory(MenuLayerFactory factory);
 
     // Shared popups added after the slots by an older registration: hidden, a child at z 100,
     // appended to the popup list. Set once at start by the layer that owns them.
@@ -101,11 +109,17 @@ public:
     // popup unless `keepDiePopup`.
     void allPopupClose(bool keepDiePopup);
 
-    // The bottom-menu tabs and the layer popups: whether one is open, and closing it.
+    // The bottom-menu tabs: any shown; closing the open one; showing that of currentMenu alone.
     bool isMenuLayer() const;
     void hideMenuLayer();
+    void drawMenuLayer();
+    // The layer popups: the one of a menu type shown and the others hidden, found, any standing
+    // shown, the first or all closed.
+    void drawLayerPopup(E_MENU type);
+    MenuLayer* getLayerPopup(E_MENU type) const;
     bool isLayerPopup() const;
     void hideLayerPopup();
+    void hideAllLayerPopup();
 
     // The timed offers on sale now; null outside the list.
     InfoNewTimingPackage* getTimingPackage(int index) const;
@@ -163,14 +177,21 @@ public:
     platform::Sprite* getMailFlySprite() const { return mailFlySprite; }
     platform::SkeletonAnimation* getTutorialArrow() const { return tutorialArrow; }
 
-    // The bottom menu open now (E_MENU: 0 none, 1 heroes, 2 crafting, 3 inventory, 4 missions,
-    // 5 shop).
+    // The bottom menu open now (E_MENU: 0 or -1 none, 1 heroes, 2 crafting, 3 inventory,
+    // 4 missions, 5 shop).
     int currentMenu = 0;
     platform::Size visibleSize;
     // The game popups, front = most recently shown; the list holds one reference to each.
     platform::RefVector<PopupBase> popupList;
     // Kept chat lines per room: the language room, the guild room, the global room.
     std::array<std::vector<CHATMSG>, 3> chatMessages;
+
+    // The bottom-menu tab screens (index = menu type - 1) and the tab-like layer popups.
+    platform::RefVector<MenuLayer> menuLayers;
+    platform::RefVector<MenuLayer> layerPopups;
+    // The bars the tab screens fit between; null until the HUD builds them.
+    platform::Node* topBar = nullptr;
+    platform::Node* bottomBar = nullptr;
 
 protected:
     GameSceneUI();

@@ -7,6 +7,7 @@
 #include "scene/hero_effects/summon_unit_effect.h"
 #include "scene/hero_effects/upgrade_effect.h"
 #include "scene/hud/die_popup.h"
+#include "scene/menu/menu_layer.h"
 #include "scene/popup_base.h"
 
 namespace {
@@ -84,6 +85,11 @@ PopupBase* GameSceneUI::getPopup(const std::string& name) const {
 }
 
 void GameSceneUI::allPopupClose(bool keepDiePopup) {
+    for (MenuLayer* layer : menuLayers) {
+        layer->setHideCallback(nullptr);
+        layer->hideMenuLayer();
+    }
+    for (MenuLayer* layer : layerPopups) layer->hideMenuLayer();
     // Backwards: a hidden entry moves to the back or leaves, which moves only the entries after it.
     for (std::size_t index = popupList.size(); index-- > 0;) {
         if (index >= popupList.size()) continue;
@@ -99,13 +105,63 @@ void GameSceneUI::allPopupClose(bool keepDiePopup) {
     drawBottomUI();
 }
 
-bool GameSceneUI::isMenuLayer() const { return false; }
+bool GameSceneUI::isMenuLayer() const {
+    for (const MenuLayer* layer : menuLayers) {
+        if (layer->isVisible()) return true;
+    }
+    return false;
+}
 
 void GameSceneUI::hideMenuLayer() {
     currentMenu = 0;
     drawBottomUI();
+    drawMenuLayer();
+    hideAllLayerPopup();
 }
 
-bool GameSceneUI::isLayerPopup() const { return false; }
+void GameSceneUI::drawMenuLayer() {
+    hideAllLayerPopup();
+    MenuLayer* shown = nullptr;
+    for (MenuLayer* layer : menuLayers) {
+        if (static_cast<int>(layer->getMenuType()) != currentMenu) continue;
+        shown = layer;
+        break;
+    }
+    // The show comes first: a tab opened from another one jumps in instead of sliding.
+    if (shown) shown->showMenuLayer();
+    for (MenuLayer* layer : menuLayers) {
+        if (static_cast<int>(layer->getMenuType()) != currentMenu) layer->hideMenuLayer();
+    }
+}
 
-void GameSceneUI::hideLayerPopup() {}
+void GameSceneUI::drawLayerPopup(E_MENU type) {
+    for (MenuLayer* layer : layerPopups) {
+        if (layer->getMenuType() == type) {
+            layer->showMenuLayer();
+        } else {
+            layer->hideMenuLayer();
+        }
+    }
+}
+
+MenuLayer* GameSceneUI::getLayerPopup(E_MENU type) const {
+    for (MenuLayer* layer : layerPopups) {
+        if (layer->getMenuType() == type) return layer;
+    }
+    return nullptr;
+}
+
+bool GameSceneUI::isLayerPopup() const {
+    for (const MenuLayer* layer : layerPopups) {
+        if (layer->isShowing()) return true;
+    }
+    return false;
+}
+
+void GameSceneUI::hideLayerPopup() {
+    if (!layerPopups.empty()) layerPopups.at(0)->hideMenuLayer();
+}
+
+void GameSceneUI::hideAllLayerPopup() {
+    for (MenuLayer* layer : layerPopups) layer->hideMenuLayer();
+}

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "main_scene_fixture.h"
+#include "scene/main_scene_fixture.h"
 #include "platform/input/event_dispatcher.h"
 #include "scene/content_deck/content_deck_manager.h"
 #include "scene/hero_effects/upgrade_effect.h"

@@ -4,7 +4,7 @@
 #include "data/events/day_of_week_local_push.h"
 #include "data/events/event_tables.h"
 #include "data/game_manager.h"
-#include "main_scene_fixture.h"
+#include "scene/main_scene_fixture.h"
 #include "platform/android/java_bridge.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/scene.h"

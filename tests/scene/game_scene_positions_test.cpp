@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "data/characters/info_unit.h"
+#include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "data/world/info_dungeon.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
-#include "main_scene_fixture.h"
+#include "scene/main_scene_fixture.h"
 #include "state/deck_info.h"
 #include "state/user_info.h"
 
@@ -190,10 +191,10 @@ TEST_F(FieldPositionTest, ADangerZoneIsFiftyLevelsAboveTheTeamsAverage) {
         heroes.push_back(hero);
     }
     user.setCharacters(heroes);
+    GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 1.0f);
+    user.clearDeckInfos();
     DeckInfo* team = user.getDeckInfo(0);
     ASSERT_NE(team, nullptr);
-    std::vector<int> before;
-    for (int slot = 0; slot < DeckInfo::kUnitSlots; ++slot) before.push_back(team->getUnit(slot));
     for (int slot = 0; slot < DeckInfo::kUnitSlots; ++slot) team->setUnit(slot, slot < 3 ? 701 + slot : 0);
     addField(40, 10, 1, 167);
     addField(41, 10, 1, 166);
@@ -208,7 +209,8 @@ TEST_F(FieldPositionTest, ADangerZoneIsFiftyLevelsAboveTheTeamsAverage) {
         EXPECT_EQ(scene->isDangerZone(c.x, 10), c.danger);
     }
     user.setAccountLevel(account);
-    for (int slot = 0; slot < DeckInfo::kUnitSlots; ++slot) team->setUnit(slot, before[slot]);
+    GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 0.0f);
+    user.clearDeckInfos();
     user.setCharacters({});
 }
 

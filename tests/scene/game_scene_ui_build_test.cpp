@@ -3,7 +3,8 @@
 #include "battle/event_layer.h"
 #include "battle/field_noti.h"
 #include "battle/game_effect.h"
-#include "main_scene_fixture.h"
+#include "scene/main_scene_fixture.h"
+#include "platform/scene/scale9_sprite.h"
 #include "platform/scene/scene.h"
 #include "scene/content_deck/content_deck_manager.h"
 #include "scene/field/game_noti.h"
@@ -36,6 +37,24 @@ TEST_F(MainSceneTest, TheHudListsItsPrebuiltPopupsNewestSlotFirst) {
     EXPECT_TRUE(ui->getUIVisible());
 }
 
+TEST_F(MainSceneTest, TheHudHoldsFiveTabsInMenuOrderAndOneLayerPopup) {
+    runGameScene();
+    GameSceneUI* ui = hud();
+    ASSERT_EQ(ui->menuLayers.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+        MenuLayer* tab = ui->menuLayers.at(i);
+        EXPECT_EQ(static_cast<int>(tab->getMenuType()), static_cast<int>(i) + 1);
+        EXPECT_EQ(tab->getLocalZOrder(), 20);
+        EXPECT_EQ(tab->getParent(), ui);
+        EXPECT_FALSE(tab->isVisible());
+    }
+    EXPECT_EQ(std::string(ui->menuLayers.at(4)->getTypeName()), "LayerShop");
+    ASSERT_EQ(ui->layerPopups.size(), 1u);
+    EXPECT_EQ(std::string(ui->layerPopups.at(0)->getTypeName()), "LayerChapterPassMission");
+    EXPECT_EQ(ui->getLayerPopup(static_cast<E_MENU>(7)), ui->layerPopups.at(0));
+    EXPECT_EQ(ui->getLayerPopup(E_MENU::SHOP), nullptr);
+}
+
 TEST_F(MainSceneTest, TheHudsOverlaysAreChildrenOutsideTheList) {
     runGameScene();
     GameSceneUI* ui = hud();
@@ -45,7 +64,7 @@ TEST_F(MainSceneTest, TheHudsOverlaysAreChildrenOutsideTheList) {
         bool visible;
     } overlays[] = {
         {ui->getDiePopup(), 100, false},        {ui->getGameEffect(), 100, false},
-        {ui->getTutorialLayer(), 200, true},    {ui->getUpgradeEffect(), 300, false},
+        {ui->getTutorialLayer(), 200, false},    {ui->getUpgradeEffect(), 300, false},
         {ui->getSummonUnitEffect(), 300, false}, {ui->getEventLayer(), 300, false},
         {ui->getContentDeckManager(), 100, true}, {ui->getFieldNoti(), 40, false},
         {ui->getGameNoti(), 10, false},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "main_scene_fixture.h"
+#include "scene/main_scene_fixture.h"
+#include "support/frame_stepper.h"
 #include "scene/hero_effects/summon_unit_effect.h"
 #include "scene/hero_effects/upgrade_effect.h"
 #include "scene/hud/die_popup.h"
@@ -160,6 +161,42 @@ TEST_F(HudPopupStackTest, AFullCloseRunsNoHideCallbackAndKeepsTheDefeatPopupWhen
         die->getGuideCells().clear();
         cell->removeFromParent();
     }
+}
+
+TEST_F(HudPopupStackTest, OnlyTheTabOfTheCurrentMenuShows) {
+    GameSceneUI* ui = hud();
+    ASSERT_EQ(ui->menuLayers.size(), 5u);
+    ui->currentMenu = 3;
+    ui->drawMenuLayer();
+    support::stepFor(0.3f);
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(ui->menuLayers.at(i)->isVisible(), i == 2) << i;
+    EXPECT_TRUE(ui->isMenuLayer());
+
+    int hides = 0;
+    ui->menuLayers.at(2)->setHideCallback([&] { ++hides; });
+    ui->hideMenuLayer();
+    support::stepFor(0.3f);
+    EXPECT_EQ(hides, 1);
+    EXPECT_EQ(ui->currentMenu, 0);
+    EXPECT_FALSE(ui->isMenuLayer());
+
+    MenuLayer* pass = ui->layerPopups.at(0);
+    ui->drawLayerPopup(pass->getMenuType());
+    support::stepFor(0.3f);
+    EXPECT_TRUE(ui->isLayerPopup());
+    ui->hideLayerPopup();
+    support::stepFor(0.3f);
+    EXPECT_FALSE(ui->isLayerPopup());
+
+    // A full close runs no tab's hide callback.
+    ui->currentMenu = 1;
+    ui->drawMenuLayer();
+    support::stepFor(0.3f);
+    ui->menuLayers.at(0)->setHideCallback([&] { ++hides; });
+    ui->allPopupClose(true);
+    support::stepFor(0.3f);
+    EXPECT_EQ(hides, 1);
+    EXPECT_FALSE(ui->isMenuLayer());
 }
 
 TEST_F(HudPopupStackTest, TimedOffersAreReadInsideTheListOnly) {

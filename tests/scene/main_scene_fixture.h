@@ -7,6 +7,7 @@
 #include "platform/runtime/director.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
+#include "scene/menu/menu_layer.h"
 #include "scene/popup_base.h"
 #include "ui/popup_fixture.h"
 
@@ -29,6 +30,23 @@ public:
 
 protected:
     SlotPopup() = default;
+};
+
+// A bottom-menu tab that stands for one whose class is not built.
+class TabStandIn : public MenuLayer {
+public:
+    static MenuLayer* make() {
+        auto* tab = new TabStandIn;
+        if (!tab->init()) {
+            delete tab;
+            return nullptr;
+        }
+        tab->autorelease();
+        return tab;
+    }
+
+protected:
+    TabStandIn() = default;
 };
 
 template <std::size_t Index>
@@ -75,10 +93,20 @@ protected:
                 standIns.emplace_back(slots[i].name);
             }
         }
+        for (int type = 1; type <= 5; ++type) {
+            const auto menu = static_cast<E_MENU>(type);
+            GameSceneUI::MenuLayerFactory before = GameSceneUI::SetMenuLayerFactory(menu, &TabStandIn::make);
+            if (before) {
+                GameSceneUI::SetMenuLayerFactory(menu, before);
+            } else {
+                tabStandIns.push_back(menu);
+            }
+        }
     }
 
     void TearDown() override {
         for (const std::string& name : standIns) GameSceneUI::SetPrebuiltFactory(name, nullptr);
+        for (E_MENU type : tabStandIns) GameSceneUI::SetMenuLayerFactory(type, nullptr);
         PopupTest::TearDown();
     }
 
@@ -94,6 +122,7 @@ protected:
     static GameSceneUI* hud() { return GameSceneUI::getInstance(); }
 
     std::vector<std::string> standIns;
+    std::vector<E_MENU> tabStandIns;
 };
 
 }  // namespace scene_test

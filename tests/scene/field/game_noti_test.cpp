@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "data/records/info_equip.h"
-#include "main_scene_fixture.h"
+#include "scene/main_scene_fixture.h"
+#include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "support/frame_stepper.h"
 #include "toolkit/language.h"
