@@ -29,7 +29,6 @@ constexpr int kNotiTrack = 1;
 constexpr float kEquipIconScale = 1.8f;
 constexpr float kCardBoneScale = 0.9f;
 constexpr int kEpicRare = 3;
-constexpr int kNoCore = -1;
 constexpr float kFlagScale = 0.5f;
 constexpr float kFlagSpriteScale = 1.4f;
 constexpr float kClassIconScale = 0.5f;

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kOfficeTutorial = 1;
+constexpr int kTutorialOfOffice = 1;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ bool TutorialLayer::init() {
 
 void TutorialLayer::startTutorial(int tutorial) {
     if (UserInfo::getInstance().isCompleteTutorial(tutorial)) return;
-    if (tutorial != kOfficeTutorial) {
+    if (tutorial != kTutorialOfOffice) {
         platform::Log::info("tutorial " + std::to_string(tutorial) + " has no steps yet");
         return;
     }
@@ -36,6 +36,6 @@ void TutorialLayer::endTutorial() {
     const int ended = playing;
     playing = 0;
     setVisible(false);
-    if (ended != kOfficeTutorial) return;
+    if (ended != kTutorialOfOffice) return;
     if (GameScene* scene = GameScene::getInstance()) scene->firstPacketStart();
 }
