@@ -25,7 +25,6 @@
 #include "scene/tutorial/tutorial_layer.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
-#include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -169,19 +168,6 @@ void GameScene::startCloudAnimation() {
     auto* closed = platform::CallFunc::create([this] { cloudLayer = nullptr; });
     auto* removed = platform::CallFunc::create([lifting] { lifting->removeFromParent(); });
     lifting->runAction(platform::Sequence::create(platform::DelayTime::create(1.3f), closed, removed));
-}
-
-ZubNode::ZubLabel* GameScene::getDmgLabel() {
-    for (ZubNode::ZubLabel* label : damageLabels) {
-        if (label != nullptr && !label->isVisible()) return label;
-    }
-    return damageLabels.empty() ? nullptr : damageLabels.back();
-}
-
-void GameScene::hideDmgLabel() {
-    for (ZubNode::ZubLabel* label : damageLabels) {
-        if (label != nullptr) label->setVisible(false);
-    }
 }
 
 void GameScene::SetSystemPopups(SystemPopups popups) { sceneSystemPopups() = std::move(popups); }

@@ -8,9 +8,11 @@
 #include "platform/core/ref_vector.h"
 #include "platform/input/event.h"
 #include "platform/scene/layer_color.h"
+#include "scene/damage_label_pool.h"
 #include "state/user_info_property.h"
 
 namespace platform {
+class Label;
 class Layer;
 class Node;
 class Scene;
@@ -20,9 +22,6 @@ class Sprite;
 class TrackEntry;
 struct SkeletonEvent;
 }  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-}  // namespace ZubNode
 class Battle;
 class CellMainObject;
 class Character;
@@ -64,11 +63,6 @@ public:
     // markers hide.
     void spineEventListener(platform::TrackEntry* entry, const platform::SkeletonEvent& event);
     void spineCompleteListener(platform::TrackEntry* entry);
-    // The first pool label not shown; the last one when all 50 show. Hiding it gives it back.
-    ZubNode::ZubLabel* getDmgLabel();
-    void hideDmgLabel();
-    static constexpr int kDamageLabelCount = 50;
-    const std::vector<ZubNode::ZubLabel*>& getDamageLabels() const { return damageLabels; }
 
     // The system popups the back key reaches, set once at start by the layer that owns them; an
     // entry left unset counts as closed.
@@ -278,6 +272,11 @@ public:
     void SendJoinChatRoom(const std::string& room);
     const std::vector<std::string>& getJoinedChatRooms() const { return joinedChatRooms; }
 
+    // Floating damage numbers (game_scene_damage_labels.cpp): the first free label of the ground's
+    // pool of 50, the last one when all are busy; hiding a label gives it back.
+    platform::Label* getDmgLabel();
+    void hideDmgLabel();
+
     const char* getTypeName() const override { return "GameScene"; }
 
 protected:
@@ -327,7 +326,6 @@ private:
     platform::Sprite* rangeMark = nullptr;
     platform::Node* guideLineRoot = nullptr;
     std::vector<platform::Sprite*> guideLineDots;
-    std::vector<ZubNode::ZubLabel*> damageLabels;
     platform::RefVector<platform::Node> fieldObjects;
     std::vector<platform::Rect> buildingRects;
     Battle* battle = nullptr;
@@ -347,4 +345,5 @@ private:
     int currentGuildRaidTile = 0;
     std::vector<std::string> joinedChatRooms;
     InfoPubDungeonFloorTile* currentDungeonPubFloorTile = nullptr;
+    DamageLabelPool damageLabels;
 };

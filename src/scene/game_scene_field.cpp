@@ -15,7 +15,6 @@
 #include "scene/pub/town_pub.h"
 #include "scene/town/town.h"
 #include "state/user_info.h"
-#include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -34,7 +33,6 @@ constexpr float kEntranceHeight = 0.575f;
 constexpr float kEntranceBX = 0.78f;
 constexpr float kEntranceTouchDrop = 126.0f;
 constexpr float kPortalSize = 80.0f;
-constexpr float kDamageLabelScale = 0.75f;
 constexpr int kGuideLineDotCount = 50;
 constexpr float kGuideLineStep = 20.0f;
 
@@ -44,7 +42,6 @@ constexpr int kFrontLayerZ = 3;
 constexpr int kEffectLayerZ = 4;
 constexpr int kEntranceTouchZ = 2001;
 constexpr int kBattleTargetZ = 2004;
-constexpr int kDamageLabelZ = 2005;
 constexpr int kControllerZ = 3000;
 constexpr int kMapMoveZ = 3002;
 
@@ -228,20 +225,7 @@ void GameScene::initEntrances() {
     }
 }
 
-void GameScene::initDamageLabels() {
-    damageLabels.reserve(kDamageLabelCount);
-    for (int i = 0; i < kDamageLabelCount; ++i) {
-        ZubNode::ZubLabel* label = ZubNode::ZubLabel::createWithBMFont("", "fonts/font_critical.fnt");
-        if (label) {
-            label->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-            label->setScale(kDamageLabelScale);
-            label->setName(kFieldKeepName);
-            label->setVisible(false);
-            fieldGround->addChild(label, kDamageLabelZ);
-        }
-        damageLabels.push_back(label);
-    }
-}
+void GameScene::initDamageLabels() { damageLabels.build(fieldGround); }
 
 void GameScene::initControllers() {
     const auto place = [this](platform::Node* controller, bool visible) {

@@ -27,6 +27,7 @@ class GameEffect;
 class GameNoti;
 class InfoNewTimingPackage;
 class MenuLayer;
+class DamageLabelPool;
 class PopupBase;
 class SummonUnitEffect;
 class TownGuildRaidPopup;
@@ -192,6 +193,9 @@ public:
     // The bars the tab screens fit between; null until the HUD builds them.
     platform::Node* topBar = nullptr;
     platform::Node* bottomBar = nullptr;
+    // The character viewer's own floating-number labels while it is open, borrowed; null otherwise.
+    DamageLabelPool* getViewerDmgLabels() const { return viewerDmgLabels; }
+    void setViewerDmgLabels(DamageLabelPool* pool) { viewerDmgLabels = pool; }
 
 protected:
     GameSceneUI();
@@ -220,4 +224,5 @@ private:
     platform::Node* mailFlyRoot = nullptr;
     platform::Sprite* mailFlySprite = nullptr;
     platform::SkeletonAnimation* tutorialArrow = nullptr;
+    DamageLabelPool* viewerDmgLabels = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "data/game_manager.h"
 #include "scene/main_scene_fixture.h"
 #include "platform/android/java_bridge.h"
+#include "platform/scene/label.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/scene.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -15,12 +16,21 @@
 #include "scene/tutorial/tutorial_layer.h"
 #include "state/user_info.h"
 #include "support/frame_stepper.h"
-#include "toolkit/zub_label.h"
 
 namespace {
 
 using scene_test::MainSceneTest;
 using platform::Vec2;
+
+// The pool's labels on the ground, in creation order.
+std::vector<platform::Label*> damageLabelsOf(GameScene* game) {
+    std::vector<platform::Label*> labels;
+    for (platform::Node* child : game->getFieldGround()->getChildren()) {
+        auto* label = dynamic_cast<platform::Label*>(child);
+        if (label != nullptr && child->getLocalZOrder() == 2005) labels.push_back(label);
+    }
+    return labels;
+}
 
 TEST_F(MainSceneTest, TheSceneBuildsItsFieldAndControllers) {
     GameScene* game = runGameScene();
@@ -75,14 +85,9 @@ TEST_F(MainSceneTest, TheSceneBuildsItsFieldAndControllers) {
     ASSERT_NE(game->getEntranceGroundB(), nullptr);
     EXPECT_NEAR(game->getEntranceGroundB()->getPositionX(), 968.76f, 1e-3f);
 
-    int hiddenLabels = 0;
-    for (ZubNode::ZubLabel* label : game->getDamageLabels()) {
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->getParent(), ground);
-        EXPECT_EQ(label->getLocalZOrder(), 2005);
-        if (!label->isVisible()) ++hiddenLabels;
-    }
-    EXPECT_EQ(hiddenLabels, 50);
+    const std::vector<platform::Label*> labels = damageLabelsOf(game);
+    ASSERT_EQ(labels.size(), 50u);
+    for (platform::Label* label : labels) EXPECT_FALSE(label->isVisible());
 
     const std::pair<platform::Node*, bool> controllers[] = {{Battle::getInstance(), false},
                                                             {game->getTown(), false},
@@ -104,15 +109,15 @@ TEST_F(MainSceneTest, TheSceneBuildsItsFieldAndControllers) {
 
 TEST_F(MainSceneTest, TheDamageLabelPoolHandsOutTheFirstHiddenLabel) {
     GameScene* game = runGameScene();
-    const std::vector<ZubNode::ZubLabel*>& labels = game->getDamageLabels();
+    const std::vector<platform::Label*> labels = damageLabelsOf(game);
     ASSERT_EQ(labels.size(), 50u);
     EXPECT_EQ(game->getDmgLabel(), labels[0]);
-    for (ZubNode::ZubLabel* label : labels) label->setVisible(true);
+    for (platform::Label* label : labels) label->setVisible(true);
     EXPECT_EQ(game->getDmgLabel(), labels[49]) << "all shown: the last is reused";
     labels[6]->setVisible(false);
     EXPECT_EQ(game->getDmgLabel(), labels[6]);
     game->hideDmgLabel();
-    for (ZubNode::ZubLabel* label : labels) EXPECT_FALSE(label->isVisible());
+    for (platform::Label* label : labels) EXPECT_FALSE(label->isVisible());
 }
 
 TEST_F(MainSceneTest, OneShotMarkersHideWhenTheirAnimationEnds) {
