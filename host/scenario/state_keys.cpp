@@ -8,9 +8,16 @@
 #include "net/global.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/scene.h"
+#include "battle/battle.h"
+#include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
+#include "scene/office/office.h"
+#include "scene/pub/town_pub.h"
+#include "scene/town/town.h"
 #include "state/user_info.h"
 #include "toolkit/zub_utils.h"
 #include "toolkit/language.h"
+#include "ui/popup_manager.h"
 
 namespace {
 
@@ -76,6 +83,29 @@ std::string storedNumber(const std::string& key, const HostState&) {
     return std::to_string(ZubUtils::UserDefaultInt(key, 0, false));
 }
 
+// --- The main scene's build ---
+
+std::string hudPopups(const std::string&, const HostState&) {
+    const GameSceneUI* hud = GameSceneUI::getInstance();
+    return hud ? std::to_string(hud->popupList.size()) : "none";
+}
+
+std::string hiddenControllers(const std::string&, const HostState&) {
+    const GameScene* scene = GameScene::getInstance();
+    if (scene == nullptr) return "none";
+    int hidden = 0;
+    const platform::Node* controllers[] = {scene->getBattle(), scene->getTown(), scene->getTownPub(),
+                                           scene->getOffice()};
+    for (const platform::Node* controller : controllers) {
+        if (controller != nullptr && !controller->isVisible()) ++hidden;
+    }
+    return std::to_string(hidden);
+}
+
+std::string exitConfirmation(const std::string&, const HostState&) {
+    return PopupManager::getInstance()->isClosePopup() ? "open" : "closed";
+}
+
 constexpr StateKey kKeys[] = {
     {"table_version", "the table version the game holds", tableVersion},
     {"table_pass", "the host's table pass: idle, running, complete or failed", tablePass},
@@ -88,6 +118,10 @@ constexpr StateKey kKeys[] = {
     {"user_index", "the player's user index (0 before the resource read)", userIndex},
     {"nickname", "the player's nickname", nickname},
     {"stored.", "the device's stored number under KEY (0 when absent)", storedNumber},
+    {"hud_popups", "the popups the HUD lists (\"none\" outside the main scene)", hudPopups},
+    {"hidden_controllers", "the main scene's battle, town, pub and office controllers that are hidden",
+     hiddenControllers},
+    {"exit_confirmation", "the exit confirmation: open or closed", exitConfirmation},
 };
 
 const StateKey* entryFor(const std::string& key, std::string& argument) {

@@ -1,16 +1,30 @@
 #include "scene/game_scene.h"
 
+#include <array>
 #include <cstdint>
 
-#include "battle/battle.h"
+#include "data/events/day_of_week_local_push.h"
+#include "data/events/event_tables.h"
+#include "data/game_manager.h"
 #include "net/game_url_setting.h"
 #include "net/global.h"
+#include "net/messages/packet_manager.h"
+#include "net/messages/packet_manager_pass.h"
 #include "net/sound_manager.h"
+#include "net/zub_native.h"
 #include "platform/actions/actions.h"
+#include "platform/input/event_dispatcher.h"
+#include "platform/input/event_listener_keyboard.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/scene.h"
+#include "scene/content_deck/content_deck_manager.h"
 #include "scene/game_scene_ui.h"
+#include "scene/hero_effects/summon_unit_effect.h"
+#include "scene/hero_effects/upgrade_effect.h"
+#include "scene/popup_base.h"
+#include "scene/tutorial/tutorial_layer.h"
 #include "state/user_info.h"
+#include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -22,12 +36,37 @@ GameScene::SceneFactory introSceneFactory = nullptr;
 
 // Over the field and the HUD (3000).
 constexpr int kCloudZOrder = 3002;
-constexpr int kControllerZOrder = 3000;
 
 // No login kind: the next intro offers the login panel instead of logging in by itself.
 constexpr int kNoLoginType = -1;
-// The server a signed-out player starts from.
+// The server a signed-out player starts from; the server side relies on it.
 constexpr std::uint32_t kSignedOutServer = 3;
+
+constexpr int kOfficeTutorial = 1;
+// Pass types from this one on are read as the scene starts.
+constexpr int kFirstReadPassType = 57;
+
+// The content timers a new login starts over, and the values they get.
+constexpr std::array<int, 11> kSignOutTimers = {9, 10, 11, 16, 17, 18, 19, 20, 23, 24, 25};
+constexpr int kSignOutCoolTime = 99999;
+constexpr int kSignOutTimerRest = -2;
+constexpr int kDamageMeterCount = 5;
+
+constexpr std::array<const char*, 7> kCombatSounds = {
+    "sound/character/boss_die.mp3", "sound/character/dashhit.mp3",  "sound/character/dotheal.mp3",
+    "sound/character/heal.mp3",     "sound/character/monster_hit.mp3", "sound/character/shield.mp3",
+    "sound/character/superpower.mp3"};
+
+GameScene::SystemPopups& sceneSystemPopups() {
+    static GameScene::SystemPopups popups;
+    return popups;
+}
+
+bool systemPopupAsks(const std::function<bool()>& test) { return test && test(); }
+
+void systemPopupRuns(const std::function<void()>& action) {
+    if (action) action();
+}
 
 }  // namespace
 
@@ -50,24 +89,65 @@ GameScene::GameScene() { currentGameScene = this; }
 GameScene::~GameScene() {
     // A newer main scene may already have taken the slot.
     if (currentGameScene == this) currentGameScene = nullptr;
+    damageLabels.clear();
 }
 
 bool GameScene::init() {
     if (!initWithColor(platform::Color4B(0, 0, 0, 255))) return false;
+    auto* director = platform::Director::getInstance();
+    auto* keys = platform::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](platform::EventKeyboard::KeyCode key, platform::Event* event) {
+        onKeyReleased(key, event);
+    };
+    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    portraitProgress.clear();
+    portraitCounters.assign(2, 0);
+    PacketManager::getInstance()->initData();
     if (popupInstaller) popupInstaller(this);
     // The intro's music must not play over the field.
     SoundManager::SoundStop();
+    visibleSize = director->getVisibleSize();
+    setChangeCharacter(false);
+    setMainObject(nullptr);
     initUI();
+    scheduleUpdate();
+    TutorialLayer* tutorial = hud ? hud->getTutorialLayer() : nullptr;
+    if (tutorial) tutorial->startTutorial(kOfficeTutorial);
+    // Otherwise the tutorial layer starts the reads when the office tutorial ends.
+    if (!tutorial || !tutorial->isPlaying(kOfficeTutorial)) firstPacketStart();
+    scheduleWeeklyNotifications();
+    for (const char* sound : kCombatSounds) SoundManager::SoundPreload(sound);
+    registerTouchListener(true);
     return true;
 }
 
+void GameScene::scheduleWeeklyNotifications() {
+    // Borrowed from the table: the list holds no references.
+    for (DayOfWeekLocalPush* push : GameManager::getInstance().events().GetDayOfWeekLocalPush()) {
+        const int id = push->getNotiIdx() + DayOfWeekLocalPush::kIdBase;
+        ZubNative::CancelLocalNotification(id);
+        const std::string title = Language::Lang(push->getTitle().c_str());
+        const std::string text = Language::Lang(push->getDesc().c_str());
+        ZubNative::SetDayOfWeekLocalNotification(id, title.c_str(), text.c_str(), push->getWeekIdx(), push->getHours(),
+                                                 push->getMinutes(), 0);
+    }
+}
+
+void GameScene::update(float) {}
+
+bool GameScene::onTouchBegan(platform::Touch*, platform::Event*) { return false; }
+
 void GameScene::initUI() {
-    field = platform::Node::create();
-    addChild(field);
-    // The one battle controller lives as long as the main scene.
-    addChild(Battle::create());
-    hud = GameSceneUI::create();
-    if (hud) addChild(hud, kControllerZOrder);
+    setCameraAnchor(platform::Vec2(0.5f, 0.5f));
+    setCameraAccelerate(false);
+    initFieldDecorations();
+    initControllers();
+    initFieldMarks();
+    const UserInfo& user = UserInfo::getInstance();
+    if (user.getPassType() != 0 && user.getPassType() >= kFirstReadPassType)
+        PacketManager::Pass::readPassInfo([](const char*) {});
+    if (user.getZuvuvorPassType() != 0 && user.getZuvuvorPassType() >= kFirstReadPassType)
+        PacketManager::Pass::readZuvuvorPassInfo([](const char*) {});
 }
 
 void GameScene::initCloudAnimation() {
@@ -90,11 +170,47 @@ void GameScene::startCloudAnimation() {
     lifting->runAction(platform::Sequence::create(platform::DelayTime::create(1.3f), closed, removed));
 }
 
+void GameScene::SetSystemPopups(SystemPopups popups) { sceneSystemPopups() = std::move(popups); }
+
+void GameScene::onKeyReleased(platform::EventKeyboard::KeyCode key, platform::Event*) {
+    if (key != platform::EventKeyboard::KeyCode::Back) return;
+    const SystemPopups& system = sceneSystemPopups();
+    GameSceneUI* ui = hud;
+    if (ui) {
+        if (ui->getTutorialLayer() && ui->getTutorialLayer()->isVisible()) return;
+        if (ui->getPopup("PubDungeonBuffSelectPopup")) return;
+        const ContentDeckManager* decks = ui->getContentDeckManager();
+        const platform::Node* bossChange = decks ? decks->getAncientBossChange() : nullptr;
+        if (bossChange && bossChange->isVisible()) return;
+    }
+    if (systemPopupAsks(system.isClosePopup)) return systemPopupRuns(system.hideClosePopup);
+    if (ui) {
+        PopupBase* notice = ui->getWebViewNoticePopup();
+        if (notice && notice->isVisible()) return notice->hidePopup();
+    }
+    if (systemPopupAsks(system.isAlertPopup)) return systemPopupRuns(system.hideAlertPopup);
+    if (systemPopupAsks(system.isEditPopup)) return systemPopupRuns(system.hideEditPopup);
+    // An effect playing takes the key, and gives way only once its result shows.
+    if (ui && ui->getUpgradeEffect() && ui->getUpgradeEffect()->isVisible()) {
+        if (ui->getUpgradeEffect()->getResultNode()->isVisible()) ui->getUpgradeEffect()->hidePopup();
+        return;
+    }
+    if (ui && ui->getSummonUnitEffect() && ui->getSummonUnitEffect()->isVisible()) {
+        if (ui->getSummonUnitEffect()->getResultNode()->isVisible()) ui->getSummonUnitEffect()->hidePopup();
+        return;
+    }
+    if (!ui || systemPopupAsks(system.isLoadingPopup)) return systemPopupRuns(system.showClosePopup);
+    if (ui->isPopup()) return ui->hidePopup();
+    if (ui->isLayerPopup()) return ui->hideLayerPopup();
+    if (ui->isMenuLayer()) return ui->hideMenuLayer();
+    systemPopupRuns(system.showClosePopup);
+}
+
 void GameScene::OnSignOut(int, const std::vector<std::string>*) {
     ZubUtils::UserDefaultInt("AUTO_LOGIN_TYPE", kNoLoginType, true);
-    Global::Instance()->Web()->SetHeaderServer(kSignedOutServer);
     // The next login may go to other servers: the version file is read again.
     GameUrlSetting::getInstance().LoadVersionInfo(true);
+    Global::Instance()->Web()->SetHeaderServer(kSignedOutServer);
     resetPlayerForNewLogin();
 }
 
@@ -106,6 +222,11 @@ void GameScene::OnDeleteOut(int, const std::vector<std::string>*) {
 
 void GameScene::resetPlayerForNewLogin() {
     UserInfo& user = UserInfo::getInstance();
+    user.setPubDungeonFloorNum(0);
+    user.setPassSeasonLeftTime(0.0);
+    for (int timer : kSignOutTimers) user.setTimer(timer, kSignOutCoolTime, kSignOutTimerRest, kSignOutTimerRest);
+    for (int meter = 0; meter < kDamageMeterCount; ++meter) user.initMeterData(meter);
+    user.initLocalData();
     user.saveLocalData();
     user.setRestart(false);
     user.setSelectedServer(false);

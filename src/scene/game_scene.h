@@ -1,22 +1,38 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/core/geometry.h"
 #include "platform/core/ref_vector.h"
+#include "platform/input/event.h"
 #include "platform/scene/layer_color.h"
 #include "scene/damage_label_pool.h"
+#include "state/user_info_property.h"
 
 namespace platform {
 class Label;
 class Layer;
 class Node;
 class Scene;
+class Scale9Sprite;
+class SkeletonAnimation;
+class Sprite;
+class TrackEntry;
+struct SkeletonEvent;
 }  // namespace platform
+class Battle;
+class CellMainObject;
 class Character;
 class GameSceneUI;
 class InfoDungeon;
+class InfoMirrorMap;
+class InfoPubDungeonFloor;
+class InfoWorldMap;
+class Office;
+class Town;
+class TownPub;
 class InfoNewTimingPackage;
 class PopupBase;
 class InfoGuildRaidBoss;
@@ -31,8 +47,107 @@ public:
     // Null outside the main scene.
     static GameScene* getInstance();
 
+    // The colour layer, the back key, the field and its controllers, the HUD, the first data (or
+    // tutorial 1 first), the weekly notifications and the touch listener, in that order.
     bool init() override;
     void initUI();
+    // The data reads after login; they start once tutorial 1 is not playing.
+    virtual void firstPacketStart() {}
+    // The per-frame work of the scene; it runs after its controllers' updates.
+    void update(float dt) override;
+
+    // Only the back key acts: the first of the open things in priority order is closed, or the
+    // exit confirmation opens.
+    void onKeyReleased(platform::EventKeyboard::KeyCode key, platform::Event* event);
+    // The field decorations' listeners: a "sound" event plays its sound; finished one-shot
+    // markers hide.
+    void spineEventListener(platform::TrackEntry* entry, const platform::SkeletonEvent& event);
+    void spineCompleteListener(platform::TrackEntry* entry);
+
+    // The system popups the back key reaches, set once at start by the layer that owns them; an
+    // entry left unset counts as closed.
+    struct SystemPopups {
+        std::function<bool()> isClosePopup;
+        std::function<void()> showClosePopup;
+        std::function<void()> hideClosePopup;
+        std::function<bool()> isAlertPopup;
+        std::function<void()> hideAlertPopup;
+        std::function<bool()> isEditPopup;
+        std::function<void()> hideEditPopup;
+        std::function<bool()> isLoadingPopup;
+    };
+    static void SetSystemPopups(SystemPopups popups);
+
+    // The field nodes, the decorations and the controllers that initUI builds; null when one could
+    // not be made.
+    platform::Node* getFieldRoot() const { return fieldRoot; }
+    platform::Scale9Sprite* getFieldGround() const { return fieldGround; }
+    platform::Node* getMapBackLayer() const { return mapBackLayer; }
+    platform::Node* getMapFrontLayer() const { return mapFrontLayer; }
+    platform::Node* getMapEffectLayer() const { return mapEffectLayer; }
+    platform::Node* getExitMarkerLayer() const { return exitMarkerLayer; }
+    // Index 0 right, 1 left, 2 down, 3 up.
+    platform::Node* getExitMarker(int index) const;
+    platform::SkeletonAnimation* getExitMarkerSkeleton(int index) const;
+    platform::SkeletonAnimation* getEntranceGroundA() const { return entranceGroundA; }
+    platform::SkeletonAnimation* getEntranceOpenA() const { return entranceOpenA; }
+    platform::Node* getEntranceTouchA() const { return entranceTouchA; }
+    platform::SkeletonAnimation* getEntranceGroundB() const { return entranceGroundB; }
+    platform::SkeletonAnimation* getEntranceOpenB() const { return entranceOpenB; }
+    platform::Node* getEntranceTouchB() const { return entranceTouchB; }
+    platform::Node* getPortalNode() const { return portalNode; }
+    platform::SkeletonAnimation* getPortalWaySkeleton() const { return portalWaySkeleton; }
+    platform::SkeletonAnimation* getDungeonStoneSkeleton() const { return dungeonStoneSkeleton; }
+    platform::SkeletonAnimation* getClearParticleSkeleton() const { return clearParticleSkeleton; }
+    platform::SkeletonAnimation* getMapMoveSkeleton() const { return mapMoveSkeleton; }
+    platform::SkeletonAnimation* getBattleTargetSkeleton() const { return battleTargetSkeleton; }
+    platform::Sprite* getDungeonMask() const { return dungeonMask; }
+    platform::Sprite* getSelectMarkA() const { return selectMarkA; }
+    platform::Sprite* getSelectMarkB() const { return selectMarkB; }
+    platform::Sprite* getRangeMark() const { return rangeMark; }
+    platform::Node* getGuideLineRoot() const { return guideLineRoot; }
+    const std::vector<platform::Sprite*>& getGuideLineDots() const { return guideLineDots; }
+    Battle* getBattle() const { return battle; }
+    Town* getTown() const { return town; }
+    TownPub* getTownPub() const { return townPub; }
+    Office* getOffice() const { return office; }
+    GameSceneUI* getHud() const { return hud; }
+    const platform::Size& getVisibleSize() const { return visibleSize; }
+    // What the portrait checks keep between calls.
+    std::map<int, unsigned int>& getPortraitProgress() { return portraitProgress; }
+    std::vector<int>& getPortraitCounters() { return portraitCounters; }
+
+    // The player's position (field_positions): what kind of place it is and the records of it.
+    bool isDungeon() const;
+    bool isDungeonPub() const;
+    bool isPub() const;
+    bool isDungeonDefense() const;
+    bool isDungeonContaminatedLab() const;
+    bool isDungeonMinimap() const;
+    bool isDungeonRuinsExpedition() const;
+    bool isDungeonBuffSelect() const;
+    bool isDungeonAncientBoss() const;
+    bool isDungeonHalloween() const;
+    bool isDungeonIndiana() const;
+    bool isDungeonGMRaid() const;
+    // Any dungeon-like content, pub-dungeon floors included; the pub field itself is none.
+    bool isAllTypsDungeon() const;
+    // Field-type tests; 0 stands for the field shown now, except for isDungeonField.
+    bool isEntryField(int fieldType) const;
+    bool isBattleField(int fieldType) const;
+    bool isDungeonField(int fieldType) const;
+    // The world field at (x, y) is 50 levels or more above the field team's average, for an
+    // account below level 50 whose team averages below 200.
+    bool isDangerZone(int x, int y) const;
+    // Recomputes the records of the place the player stands on; the outdoor field the team came
+    // from is kept while it is in a content.
+    void setCurrentWorldMapData();
+    InfoWorldMap* getCurrentWorldMap() const { return currentWorldMap; }
+    InfoWorldMap* getCurrentFieldMap() const { return currentFieldMap; }
+    InfoPubDungeonFloor* getCurrentDungeonPubFloor() const { return currentPubFloor; }
+    InfoMirrorMap* getCurrentMirrorMap() const { return currentMirrorMap; }
+    // The mirror map entered, also kept in the player state by level.
+    void setMirrorMap(int level, InfoMirrorMap* map);
 
     // Puts the cloud cover over the field, creating it on first need.
     void readyCloudAnimation();
@@ -61,16 +176,11 @@ public:
 
     // The field the actors fight on: its node, the object nodes that can hide the leader and the
     // building rectangles they walk around. The field drawing fills them.
-    platform::Node* getField() const { return field; }
+    platform::Node* getField() const;
     platform::RefVector<platform::Node>& getFieldObjects() { return fieldObjects; }
     std::vector<platform::Rect>& getBuildingRects() { return buildingRects; }
-    // 1 world field, 2 town, 4..6 dungeon fields, 20 a field without vertical moves, 108 pub.
-    int getCurrentFieldType() const { return currentFieldType; }
-    void setCurrentFieldType(int type) { currentFieldType = type; }
-    // Fights happen everywhere but in the town and the pub.
-    bool isBattleField() const;
-    bool getDamageTestField() const { return damageTestField; }
-    void setDamageTestField(bool running) { damageTestField = running; }
+    // The field shown now has battles: no town, pub or entrance field.
+    bool isBattleField() const { return isBattleField(0); }
     // The leader of the player's side in the battle, or null.
     Character* getLeaderCharacter() const;
 
@@ -104,16 +214,40 @@ public:
     InfoDungeon* getCurrentDungeon() const { return currentDungeon; }
     void setCurrentDungeon(InfoDungeon* dungeon) { currentDungeon = dungeon; }
 
-    // The newcomer and returning-player attendances: whether each is open to the player and the
-    // day each was last checked in on.
-    bool getNewBee() const { return newBee; }
-    void setNewBee(bool open) { newBee = open; }
-    bool getReturnUser() const { return returnUser; }
-    void setReturnUser(bool open) { returnUser = open; }
-    int getNewAttendIndex() const { return newAttendIndex; }
-    void setNewAttendIndex(int day) { newAttendIndex = day; }
-    int getReturnUserAttendIndex() const { return returnUserAttendIndex; }
-    void setReturnUserAttendIndex(int day) { returnUserAttendIndex = day; }
+    // The scene's plain values, in slot order. NewBee and ReturnUser tell whether the newcomer and
+    // returning-player attendances are open, their indexes the day last checked in on.
+    USER_INFO_PROPERTY(bool, IsTreeAnimIng, false)
+    // CurrentFieldArea is read from the tile the player stands on (getCurrentFieldArea above).
+    USER_INFO_PROPERTY(int, BeforeFieldArea, 0)
+    USER_INFO_PROPERTY(bool, CurrentFieldNew, false)
+    USER_INFO_PROPERTY(int, BeforeFieldType, 0)
+    USER_INFO_PROPERTY(bool, PortalMove, false)
+    // 1 world field, 2 town, 9 office, 108 pub, the entrance and inner types of each content.
+    USER_INFO_PROPERTY(int, CurrentFieldType, 1)
+    USER_INFO_PROPERTY(CellMainObject*, MainObject, nullptr)
+    USER_INFO_PROPERTY(bool, MoveProcessing, false)
+    USER_INFO_PROPERTY(bool, ChangeCharacter, false)
+    USER_INFO_PROPERTY(bool, CameraAccelerate, false)
+    USER_INFO_PROPERTY(platform::Vec2, CameraAnchor, platform::Vec2::ZERO)
+    USER_INFO_PROPERTY(int, CurrentTime, 0)
+    USER_INFO_PROPERTY(int, NewAttendIndex, 0)
+    USER_INFO_PROPERTY(bool, NewBee, false)
+    USER_INFO_PROPERTY(bool, NewBeeAttended, false)
+    USER_INFO_PROPERTY(bool, ReturnUser, false)
+    USER_INFO_PROPERTY(bool, ReturnUserAttended, false)
+    USER_INFO_PROPERTY(int, ReturnUserAttendIndex, 0)
+    USER_INFO_PROPERTY(bool, DamageTestField, false)
+    USER_INFO_PROPERTY(bool, DamageTestFieldDeckPopup, false)
+    USER_INFO_PROPERTY(int, DamageTestFieldLevel, 0)
+    USER_INFO_PROPERTY(int, DamageTestFieldTime, 0)
+    USER_INFO_PROPERTY(bool, DamageTestFieldStun, false)
+    USER_INFO_PROPERTY(bool, DamageTestFieldFrozen, false)
+    USER_INFO_PROPERTY(bool, DamageTestFieldFetter, false)
+    USER_INFO_PROPERTY(bool, DamageTestFieldBleeding, false)
+    USER_INFO_PROPERTY(int, DamageTestFieldX, 0)
+    USER_INFO_PROPERTY(int, DamageTestFieldY, 0)
+    USER_INFO_PROPERTY(bool, DamageTestFieldHideTop, false)
+    USER_INFO_PROPERTY(float, GuildTimeOut, 0.0f)
     // Finishes a town quest whose goal is reached (finish type 0, from the field).
     void sendFinishUserQuest(int town, int npc, int quest);
     // Timing offers (game_scene_timing_packages.cpp). The tests of an offer against a trigger
@@ -138,8 +272,8 @@ public:
     void SendJoinChatRoom(const std::string& room);
     const std::vector<std::string>& getJoinedChatRooms() const { return joinedChatRooms; }
 
-    // Floating damage numbers (game_scene_damage_labels.cpp): the first free label of the field's
-    // pool of 50, the last one when all are busy; null without a field.
+    // Floating damage numbers (game_scene_damage_labels.cpp): the first free label of the ground's
+    // pool of 50, the last one when all are busy; hiding a label gives it back.
     platform::Label* getDmgLabel();
     void hideDmgLabel();
 
@@ -149,22 +283,63 @@ protected:
     GameScene();
     ~GameScene() override;
 
+    // The scene's touches (camera and drags); nothing is taken until the camera is built.
+    bool onTouchBegan(platform::Touch* touch, platform::Event* event) override;
+
 private:
     void initCloudAnimation();
+    void initExitMarkers();
+    void initEntrances();
+    void initFieldDecorations();
+    void initControllers();
+    void initFieldMarks();
+    void initDamageLabels();
+    void scheduleWeeklyNotifications();
     static void resetPlayerForNewLogin();
+    platform::SkeletonAnimation* fieldSkeleton(const std::string& base);
 
+    platform::Size visibleSize;
     platform::Layer* cloudLayer = nullptr;
-    platform::Node* field = nullptr;
+    platform::Node* fieldRoot = nullptr;
+    platform::Scale9Sprite* fieldGround = nullptr;
+    platform::Node* mapBackLayer = nullptr;
+    platform::Node* mapFrontLayer = nullptr;
+    platform::Node* mapEffectLayer = nullptr;
+    platform::Node* exitMarkerLayer = nullptr;
+    std::vector<platform::Node*> exitMarkers;
+    std::vector<platform::SkeletonAnimation*> exitMarkerSkeletons;
+    platform::SkeletonAnimation* entranceGroundA = nullptr;
+    platform::SkeletonAnimation* entranceOpenA = nullptr;
+    platform::Node* entranceTouchA = nullptr;
+    platform::SkeletonAnimation* entranceGroundB = nullptr;
+    platform::SkeletonAnimation* entranceOpenB = nullptr;
+    platform::Node* entranceTouchB = nullptr;
+    platform::Node* portalNode = nullptr;
+    platform::SkeletonAnimation* portalWaySkeleton = nullptr;
+    platform::SkeletonAnimation* dungeonStoneSkeleton = nullptr;
+    platform::SkeletonAnimation* clearParticleSkeleton = nullptr;
+    platform::SkeletonAnimation* mapMoveSkeleton = nullptr;
+    platform::SkeletonAnimation* battleTargetSkeleton = nullptr;
+    platform::Sprite* dungeonMask = nullptr;
+    platform::Sprite* selectMarkA = nullptr;
+    platform::Sprite* selectMarkB = nullptr;
+    platform::Sprite* rangeMark = nullptr;
+    platform::Node* guideLineRoot = nullptr;
+    std::vector<platform::Sprite*> guideLineDots;
     platform::RefVector<platform::Node> fieldObjects;
     std::vector<platform::Rect> buildingRects;
-    int currentFieldType = 1;
-    bool damageTestField = false;
+    Battle* battle = nullptr;
+    Town* town = nullptr;
+    TownPub* townPub = nullptr;
+    Office* office = nullptr;
     GameSceneUI* hud = nullptr;
+    std::map<int, unsigned int> portraitProgress;
+    std::vector<int> portraitCounters;
+    InfoWorldMap* currentWorldMap = nullptr;
+    InfoWorldMap* currentFieldMap = nullptr;
+    InfoPubDungeonFloor* currentPubFloor = nullptr;
+    InfoMirrorMap* currentMirrorMap = nullptr;
     InfoDungeon* currentDungeon = nullptr;
-    bool newBee = false;
-    bool returnUser = false;
-    int newAttendIndex = 0;
-    int returnUserAttendIndex = 0;
     InfoGuildRaidBoss* currentGuildRaidBoss = nullptr;
     int currentGuildRaidIndex = 0;
     int currentGuildRaidTile = 0;

@@ -1,7 +1,9 @@
 #include "scene/game_scene.h"
 
+#include "platform/scene/scale9_sprite.h"
+
 platform::Label* GameScene::getDmgLabel() {
-    damageLabels.build(field);
+    damageLabels.build(fieldGround);
     return damageLabels.getDmgLabel();
 }
 

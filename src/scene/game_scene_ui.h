@@ -1,13 +1,38 @@
 #pragma once
+#include <array>
 #include <string>
+#include <vector>
 
+#include "data/chat/chatmsg.h"
+#include "data/shop/info_new_timing_package.h"
+#include "platform/core/geometry.h"
 #include "platform/core/ref_vector.h"
 #include "platform/scene/layer.h"
+#include "scene/menu/e_menu.h"
+#include "state/user_info_property.h"
 
+namespace platform {
+class Scale9Sprite;
+class SkeletonAnimation;
+class Sprite;
+}  // namespace platform
 class Character;
+class ContentDeckManager;
+class DiePopup;
+class EventDetailPopup;
+class EventLayer;
+class EventPopup;
+class FieldNoti;
+class GameEffect;
+class GameNoti;
+class InfoNewTimingPackage;
 class MenuLayer;
 class DamageLabelPool;
 class PopupBase;
+class SummonUnitEffect;
+class TownGuildRaidPopup;
+class TutorialLayer;
+class UpgradeEffect;
 
 // The head-up display of the main scene. One exists while the main scene does.
 class GameSceneUI : public platform::Layer {
@@ -15,19 +40,92 @@ public:
     static GameSceneUI* create();
     // Null outside the main scene.
     static GameSceneUI* getInstance();
-    // Builds the HUD's shared popups (hidden, at z 100, kept in the popup list for the HUD's life);
-    // set once at start by the layer that owns them.
+
+    // The HUD's pre-built objects of the layers above it, one factory per slot, registered once
+    // at start under the slot's name (the class name; the filter popups by their member names,
+    // such as "inventoryFilterPopup"). A slot nobody registered stays empty. Returns the factory
+    // the slot had before.
+    using PrebuiltFactory = platform::Node* (*)();
+    static PrebuiltFactory SetPrebuiltFactory(const std::string& slot, PrebuiltFactory factory);
+    // The object built for the slot, or null.
+    platform::Node* getPrebuilt(const std::string& slot) const;
+    // The slots in build order, with the local z they are added at (kDefaultZ: none) and whether
+    // they enter the popup list.
+    struct PrebuiltSlot {
+        const char* name;
+        int zOrder;
+        bool listed;
+    };
+    static constexpr int kDefaultZ = -1;
+    static const std::vector<PrebuiltSlot>& prebuiltSlots();
+
+    // The bottom-menu tabs of the layers above, one factory per menu type 1..5, and the one layer
+    // popup, registered once at start; a tab nobody registered is left out.
+    using MenuLayerFactory = MenuLayer* (*)();
+    static MenuLayerFactory SetMenuLayerFactory(E_MENU type, MenuLayerFactory factory);
+    static MenuLayerFactory SetLayerPopupFactory(MenuLayerFactory factory);
+
+    // Shared popups added after the slots by an older registration: hidden, a child at z 100,
+    // appended to the popup list. Set once at start by the layer that owns them.
     using MenuPopupInstaller = void (*)(GameSceneUI& hud);
     static void SetMenuPopupInstaller(MenuPopupInstaller installer);
 
+    // A popup closed by name whose class closes with its own hidePopup(false) (the dungeon lab,
+    // the creature park, the GM raid and the event contents), registered once by that class.
+    using NamedPopupCloser = void (*)(PopupBase* popup);
+    static void SetNamedPopupCloser(const std::string& name, NamedPopupCloser closer);
+
+    // Builds the whole HUD; false only when the layer cannot be initialised.
     bool init() override;
+    void initUI();
+    // The build steps of the top bar, bottom menu, extra work strip and field widgets.
+    virtual void initTopUI() {}
+    virtual void initBottomUI() {}
+    virtual void initExtraWorkUI() {}
+    virtual void initFieldUI() {}
+    void initEtcUI();
     void initMenuLayer();
+    // The first state of the bottom menu, auto button, top alarms and content locks.
+    virtual void drawBottomUI() {}
+    virtual void drawAutoButton() {}
+    virtual void drawTopAlarm() {}
+    virtual void checkContentLocks() {}
+    void update(float dt) override;
+
     // One shared popup: hidden, a child at z 100, appended to the popup list.
     void addMenuPopup(PopupBase* popup);
-    // A popup for one showing: listed once, a child of the HUD, removed when hidden.
+
+    // The popup stack. addPopup lists a new popup once, makes it a child, marks it for removal on
+    // hide and shows it when asked; a popup already on another parent is refused.
     void addPopup(PopupBase* popup, bool show);
-    // The first popup of that node name in the list, or null.
+    // Any listed popup shows.
+    bool isPopup() const;
+    // Closes the topmost shown popup; nothing when none shows.
+    void hidePopup();
+    // Closes the first listed popup of that node name, shown or not.
+    void hidePopup(const std::string& name);
+    // The first listed popup of that node name (whole and case-sensitive), or null.
     PopupBase* getPopup(const std::string& name) const;
+    // Closes every tab, layer popup and shown popup without their hide callbacks, and the defeat
+    // popup unless `keepDiePopup`.
+    void allPopupClose(bool keepDiePopup);
+
+    // The bottom-menu tabs: any shown; closing the open one; showing that of currentMenu alone.
+    bool isMenuLayer() const;
+    void hideMenuLayer();
+    void drawMenuLayer();
+    // The layer popups: the one of a menu type shown and the others hidden, found, any standing
+    // shown, the first or all closed.
+    void drawLayerPopup(E_MENU type);
+    MenuLayer* getLayerPopup(E_MENU type) const;
+    bool isLayerPopup() const;
+    void hideLayerPopup();
+    void hideAllLayerPopup();
+
+    // The timed offers on sale now; null outside the list.
+    InfoNewTimingPackage* getTimingPackage(int index) const;
+    int getTimingPackageCount() const { return static_cast<int>(timingPackages.size()); }
+    platform::RefVector<InfoNewTimingPackage>& getTimingPackages() { return timingPackages; }
 
     // Main-quest auto play. Starting needs the current field, so without one it ends instead.
     virtual void startMainQuestAuto();
@@ -62,23 +160,46 @@ public:
     PopupBase* getDeckPopup() const { return deckPopup; }
     void setDeckPopup(PopupBase* popup) { deckPopup = popup; }
 
+    // The HUD's plain values. UIVisible false hides the field controls while the frame
+    // statistics show; the three popups set and clear themselves while open.
+    USER_INFO_PROPERTY(bool, UIVisible, true)
+    USER_INFO_PROPERTY(EventPopup*, EventPopup, nullptr)
+    USER_INFO_PROPERTY(EventDetailPopup*, EventDetailPopup, nullptr)
+    USER_INFO_PROPERTY(TownGuildRaidPopup*, GuildRaidPopup, nullptr)
+    USER_INFO_PROPERTY(bool, IsChargingRubyWhenDie, false)
+
+    // The pre-built objects the scene layer owns; null when one could not be made.
+    DiePopup* getDiePopup() const { return diePopup; }
+    FieldNoti* getFieldNoti() const { return fieldNoti; }
+    GameEffect* getGameEffect() const { return gameEffect; }
+    UpgradeEffect* getUpgradeEffect() const { return upgradeEffect; }
+    SummonUnitEffect* getSummonUnitEffect() const { return summonUnitEffect; }
+    EventLayer* getEventLayer() const { return eventLayer; }
+    TutorialLayer* getTutorialLayer() const { return tutorialLayer; }
+    ContentDeckManager* getContentDeckManager() const { return contentDeckManager; }
+    PopupBase* getWebViewNoticePopup() const;
+    // The acquisition banner.
+    GameNoti* getGameNoti() const { return gameNoti; }
+    platform::Scale9Sprite* getDimBackground() const { return dimBackground; }
+    platform::Node* getMailFlyRoot() const { return mailFlyRoot; }
+    platform::Sprite* getMailFlySprite() const { return mailFlySprite; }
+    platform::SkeletonAnimation* getTutorialArrow() const { return tutorialArrow; }
+
+    // The bottom menu open now (E_MENU: 0 or -1 none, 1 heroes, 2 crafting, 3 inventory,
+    // 4 missions, 5 shop).
+    int currentMenu = 0;
+    platform::Size visibleSize;
     // The game popups, front = most recently shown; the list holds one reference to each.
     platform::RefVector<PopupBase> popupList;
+    // Kept chat lines per room: the language room, the guild room, the global room.
+    std::array<std::vector<CHATMSG>, 3> chatMessages;
 
-    // The bottom-menu tab screens (index = menu type - 1) and the open one: 0 or -1 for none.
+    // The bottom-menu tab screens (index = menu type - 1) and the tab-like layer popups.
     platform::RefVector<MenuLayer> menuLayers;
-    int currentMenu = 0;
-    // Any tab screen visible now.
-    bool isMenuLayer() const;
+    platform::RefVector<MenuLayer> layerPopups;
     // The bars the tab screens fit between; null until the HUD builds them.
     platform::Node* topBar = nullptr;
     platform::Node* bottomBar = nullptr;
-    // A gem charge was started after the whole party died: closing the tab shows the alert again.
-    bool getIsChargingRubyWhenDie() const { return isChargingRubyWhenDie; }
-    void setIsChargingRubyWhenDie(bool charging) { isChargingRubyWhenDie = charging; }
-    // Whether the HUD is shown; floating texts follow it while the statistics display is on.
-    bool getUIVisible() const { return uiVisible; }
-    void setUIVisible(bool visible) { uiVisible = visible; }
     // The character viewer's own floating-number labels while it is open, borrowed; null otherwise.
     DamageLabelPool* getViewerDmgLabels() const { return viewerDmgLabels; }
     void setViewerDmgLabels(DamageLabelPool* pool) { viewerDmgLabels = pool; }
@@ -88,12 +209,28 @@ protected:
     ~GameSceneUI() override;
 
 private:
+    platform::Node* makePrebuilt(const PrebuiltSlot& slot);
+    void keepScenePrebuilt(const std::string& slot, platform::Node* node);
+
     PopupBase* deckPopup = nullptr;
-    bool isChargingRubyWhenDie = false;
     int topInfoDraws = 0;
     int mainQuestProgressDraws = 0;
     int eventButtonChecks = 0;
     bool bottomAlarms[kBottomMenus] = {};
-    bool uiVisible = true;
+    platform::RefVector<InfoNewTimingPackage> timingPackages;
+    std::vector<std::pair<std::string, platform::Node*>> prebuilt;
+    DiePopup* diePopup = nullptr;
+    FieldNoti* fieldNoti = nullptr;
+    GameEffect* gameEffect = nullptr;
+    UpgradeEffect* upgradeEffect = nullptr;
+    SummonUnitEffect* summonUnitEffect = nullptr;
+    EventLayer* eventLayer = nullptr;
+    TutorialLayer* tutorialLayer = nullptr;
+    ContentDeckManager* contentDeckManager = nullptr;
+    GameNoti* gameNoti = nullptr;
+    platform::Scale9Sprite* dimBackground = nullptr;
+    platform::Node* mailFlyRoot = nullptr;
+    platform::Sprite* mailFlySprite = nullptr;
+    platform::SkeletonAnimation* tutorialArrow = nullptr;
     DamageLabelPool* viewerDmgLabels = nullptr;
 };

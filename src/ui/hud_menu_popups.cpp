@@ -1,44 +1,53 @@
+#include "scene/field/game_noti.h"
 #include "scene/game_scene_ui.h"
+#include "ui/cells/grade_star.h"
 #include "ui/equipment/data_chip_list_popup.h"
 #include "ui/equipment/data_chip_popup.h"
-#include "ui/equipment/filter_popup.h"
-#include "ui/inventory/auto_conversion_popup.h"
-#include "ui/inventory/layer_inven.h"
 #include "ui/equipment/equip_popup.h"
 #include "ui/equipment/equip_upgrade_popup.h"
+#include "ui/equipment/filter_popup.h"
 #include "ui/guild/town_guild_popup.h"
+#include "ui/inventory/auto_conversion_popup.h"
+#include "ui/inventory/layer_inven.h"
 #include "ui/popups/resource_popup.h"
 #include "ui/reward/reward_popup.h"
 
 namespace {
 
-// Every new HUD gets the shared popups that the cells and boxes fill.
+template <class Popup>
+platform::Node* makeHudPrebuilt() {
+    return Popup::create();
+}
+
+// Every new HUD gets the shared popups that the cells and boxes fill, in their slots.
 const bool hudMenuPopupsInstalled = [] {
-    GameSceneUI::SetMenuPopupInstaller([](GameSceneUI& hud) {
-        hud.addMenuPopup(ResourcePopup::create());
-        hud.addMenuPopup(DataChipPopup::create());
-        hud.addMenuPopup(RewardPopup::create());
-        hud.addMenuPopup(TownGuildPopup::create());
-        // The inventory's list filters and its automatic conversion settings.
-        hud.addMenuPopup(FilterPopup::create(FilterPopup::FILTER_EQUIPMENT));
-        hud.addMenuPopup(FilterPopup::create(FilterPopup::FILTER_DATACHIP));
-        hud.addMenuPopup(AutoConversionPopup::create());
-        // The inventory tab, after the filters it redraws on; hidden until its bottom button opens it.
-        if (LayerInven* inventory = LayerInven::create()) {
-            inventory->setMenuType(E_MENU::INVENTORY);
-            inventory->setVisible(false);
-            hud.addChild(inventory, 20);
-            hud.menuLayers.pushBack(inventory);
-        }
-        // The equipment screens: the detail popup, the upgrade popup and the data chip list.
-        hud.addMenuPopup(EquipPopup::create());
-        hud.addMenuPopup(EquipUpgradePopup::create());
-        hud.addMenuPopup(DataChipListPopup::create());
+    GameSceneUI::SetPrebuiltFactory("ResourcePopup", &makeHudPrebuilt<ResourcePopup>);
+    GameSceneUI::SetPrebuiltFactory("DataChipPopup", &makeHudPrebuilt<DataChipPopup>);
+    GameSceneUI::SetPrebuiltFactory("RewardPopup", &makeHudPrebuilt<RewardPopup>);
+    GameSceneUI::SetPrebuiltFactory("TownGuildPopup", &makeHudPrebuilt<TownGuildPopup>);
+    // The inventory's list filters and its automatic conversion settings.
+    GameSceneUI::SetPrebuiltFactory("inventoryFilterPopup", []() -> platform::Node* {
+        return FilterPopup::create(FilterPopup::FILTER_EQUIPMENT);
     });
+    GameSceneUI::SetPrebuiltFactory("inventoryListFilterPopup", []() -> platform::Node* {
+        return FilterPopup::create(FilterPopup::FILTER_DATACHIP);
+    });
+    GameSceneUI::SetPrebuiltFactory("AutoConversionPopup", &makeHudPrebuilt<AutoConversionPopup>);
+    // The equipment screens: the detail popup, the upgrade popup and the data chip list.
+    GameSceneUI::SetPrebuiltFactory("EquipPopup", &makeHudPrebuilt<EquipPopup>);
+    GameSceneUI::SetPrebuiltFactory("EquipUpgradePopup", &makeHudPrebuilt<EquipUpgradePopup>);
+    GameSceneUI::SetPrebuiltFactory("DataChipListPopup", &makeHudPrebuilt<DataChipListPopup>);
+    // The inventory tab; hidden until its bottom button opens it.
+    GameSceneUI::SetMenuLayerFactory(E_MENU::INVENTORY, []() -> MenuLayer* { return LayerInven::create(); });
     // A piece tapped in the inventory opens the HUD's detail popup.
     LayerInven::SetEquipPopupOpener([](InfoEquip* piece, int slotType) {
         if (EquipPopup* popup = EquipPopup::shared()) popup->showPopup(piece, nullptr, EquipPopup::VIEW_FULL, slotType);
     });
+    // The acquisition banner's equipment stars.
+    GameNoti::SetGradeStars([]() -> platform::Node* { return GradeStar::create(); },
+                            [](platform::Node* stars, int grade) {
+                                if (auto* row = dynamic_cast<GradeStar*>(stars)) row->setGrade(grade, EQUIP_CORE::NONE);
+                            });
     return true;
 }();
 

@@ -1,6 +1,7 @@
 #include "ui/popup_manager.h"
 
 #include <string>
+#include <utility>
 
 #include "data/equipment/equipment_tables.h"
 #include "data/game_manager.h"
@@ -11,6 +12,17 @@ namespace {
 // Every new main scene gets the system popups over it.
 const bool popupsOverMainScene = [] {
     GameScene::SetPopupInstaller([](platform::Node* scene) { PopupManager::getInstance()->initPopupManager(scene); });
+    // What the main scene's back key closes or opens.
+    GameScene::SystemPopups popups;
+    popups.isClosePopup = [] { return PopupManager::getInstance()->isClosePopup(); };
+    popups.showClosePopup = [] { PopupManager::getInstance()->showClosePopup(); };
+    popups.hideClosePopup = [] { PopupManager::getInstance()->hideClosePopup(); };
+    popups.isAlertPopup = [] { return PopupManager::getInstance()->isAlertPopup(); };
+    popups.hideAlertPopup = [] { PopupManager::getInstance()->hideAlertPopup(); };
+    popups.isEditPopup = [] { return PopupManager::getInstance()->isEditPopup(); };
+    popups.hideEditPopup = [] { PopupManager::getInstance()->hideEditPopup(); };
+    popups.isLoadingPopup = [] { return PopupManager::getInstance()->isLoadingPopup(); };
+    GameScene::SetSystemPopups(std::move(popups));
     return true;
 }();
 

@@ -10,6 +10,7 @@
 #include "platform/runtime/director.h"
 #include "platform/scene/scene.h"
 #include "scene/game_scene_ui.h"
+#include "state/contents_timer.h"
 #include "state/user_info.h"
 #include "support/frame_stepper.h"
 #include "support/platform_test.h"
@@ -160,6 +161,8 @@ TEST_F(GameSceneSignOutTest, SignOutAndDeletionForgetTheLoginAndStartANewIntro) 
         UserInfo& user = UserInfo::getInstance();
         user.setRestart(true);
         user.setLocalLeaderEquip(4);
+        user.setPubDungeonFloorNum(3);
+        for (int timer : {8, 9, 16, 25}) user.setTimer(timer, 40, 50, 2);
 
         c.answer();
         director->step(0.0f);
@@ -170,6 +173,15 @@ TEST_F(GameSceneSignOutTest, SignOutAndDeletionForgetTheLoginAndStartANewIntro) 
         EXPECT_EQ(ZubUtils::UserDefaultInt("localLeaderEquipSlotIdx", 0, false), 4) << "local data not saved";
         EXPECT_FALSE(UserInfo::isSelectedServer()) << c.name;
         EXPECT_FALSE(user.getRestart()) << c.name;
+        EXPECT_FALSE(ZubUtils::UserDefaultBool("selecting_server", true, false)) << c.name;
+        EXPECT_EQ(user.getPubDungeonFloorNum(), 0u) << c.name;
+        // The content timers a new login starts over; the others keep theirs.
+        for (int timer : {9, 16, 25}) {
+            EXPECT_EQ(user.getTimer(timer)->getCoolTime(), 99999) << c.name << " timer " << timer;
+            EXPECT_EQ(user.getTimer(timer)->getTotalTime(), 50) << "the rest stays: " << timer;
+        }
+        EXPECT_EQ(user.getTimer(8)->getCoolTime(), 40) << c.name;
+        for (int timer : {8, 9, 16, 25}) user.setTimer(timer, 0, 0, 0);
 
         EXPECT_EQ(GameScene::getInstance(), nullptr) << c.name;
         IntroScene* intro = IntroScene::getInstance();

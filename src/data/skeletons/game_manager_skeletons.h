@@ -12,6 +12,8 @@
     static platform::SkeletonData* GetCommonNormalSpineData();
     static platform::SkeletonData* GetCommonSkillSpineData();
     static platform::SkeletonData* GetBoxOpenPieceSpineData();
+    // The main scene's dungeon entrances ("res/ui/dungeon/dungeon"), shared by every entrance.
+    static platform::SkeletonData* GetDungeonEntranceSpineData();
     // A box-opening effect of "res/ui/effect/", kept for the whole run.
     static platform::SkeletonData* GetBoxOpenSpineData(const std::string& name);
     // A world-map decoration of "res/bg/spine/"; null, with nothing cached, without its file.

@@ -55,6 +55,9 @@ constexpr MonsterSpineRange kMonsterSpineRanges[] = {
 platform::SkeletonData* GameManager::GetUIEffectSpineData() {
     return fixedSpine("uieffect", "res/ui/effect/ui_effect");
 }
+platform::SkeletonData* GameManager::GetDungeonEntranceSpineData() {
+    return fixedSpine("dungeon", "res/ui/dungeon/dungeon");
+}
 platform::SkeletonData* GameManager::GetNpcSpineData() { return fixedSpine("npc", "res/character/npc/npc"); }
 platform::SkeletonData* GameManager::GetMainObjSpineData() {
     return fixedSpine("mainquest", "res/mainquest/main_obj");

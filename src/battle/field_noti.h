@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/scene/node.h"
+
+// The field banners of the battle: content start, wave and clear notices over the field. Built
+// once by the HUD, hidden until a banner plays.
+class FieldNoti : public platform::Node {
+public:
+    static FieldNoti* create();
+    bool init() override;
+
+    const char* getTypeName() const override { return "FieldNoti"; }
+
+protected:
+    FieldNoti() = default;
+};

@@ -1,0 +1,17 @@
+#pragma once
+#include "scene/popup_base.h"
+
+// The carrot pet dungeon's entry window: its levels and entries left.
+// Built once by the HUD, hidden until it is shown.
+class DungeonCarrotPopup : public PopupBase {
+public:
+    static constexpr const char* kName = "DungeonCarrotPopup";
+
+    static DungeonCarrotPopup* create();
+    void initUI() override {}
+
+    const char* getTypeName() const override { return "DungeonCarrotPopup"; }
+
+protected:
+    DungeonCarrotPopup() = default;
+};

@@ -1,0 +1,17 @@
+#pragma once
+#include "scene/popup_base.h"
+
+// The entry window of a world-map dungeon: its floors, entries left and the join button.
+// Built once by the HUD, hidden until it is shown.
+class DungeonJoinPopup : public PopupBase {
+public:
+    static constexpr const char* kName = "DungeonJoinPopup";
+
+    static DungeonJoinPopup* create();
+    void initUI() override {}
+
+    const char* getTypeName() const override { return "DungeonJoinPopup"; }
+
+protected:
+    DungeonJoinPopup() = default;
+};

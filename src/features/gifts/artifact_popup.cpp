@@ -1,0 +1,15 @@
+#include "features/gifts/artifact_popup.h"
+
+#include "scene/game_scene_ui.h"
+#include "ui/hud_shared_popup.h"
+
+namespace {
+
+const bool artifactPopupSlot = [] {
+    GameSceneUI::SetPrebuiltFactory(ArtifactPopup::kName, []() -> platform::Node* { return ArtifactPopup::create(); });
+    return true;
+}();
+
+}  // namespace
+
+ArtifactPopup* ArtifactPopup::create() { return initSharedPopup(new ArtifactPopup); }

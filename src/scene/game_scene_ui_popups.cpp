@@ -1,0 +1,167 @@
+// The HUD's popup stack: the list's order says which popup is on top.
+#include <map>
+#include <string>
+
+#include "platform/core/log.h"
+#include "scene/game_scene_ui.h"
+#include "scene/hero_effects/summon_unit_effect.h"
+#include "scene/hero_effects/upgrade_effect.h"
+#include "scene/hud/die_popup.h"
+#include "scene/menu/menu_layer.h"
+#include "scene/popup_base.h"
+
+namespace {
+
+std::map<std::string, GameSceneUI::NamedPopupCloser>& namedPopupClosers() {
+    static std::map<std::string, GameSceneUI::NamedPopupCloser> closers;
+    return closers;
+}
+
+// The names whose classes close with hidePopup(false) when closed by name.
+bool closesByOwnClass(const std::string& name) {
+    static const char* const kNames[] = {"DungeonLabPopup",          "MonParkPopup",         "GMRaidPopup",
+                                         "EventDetailPopup",         "MinimapEventPopup",    "RuinsExpeditionEventPopup",
+                                         "BuffSelectEventPopup"};
+    for (const char* special : kNames) {
+        if (name == special) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void GameSceneUI::SetNamedPopupCloser(const std::string& name, NamedPopupCloser closer) {
+    if (closer) {
+        namedPopupClosers()[name] = closer;
+    } else {
+        namedPopupClosers().erase(name);
+    }
+}
+
+void GameSceneUI::addPopup(PopupBase* popup, bool show) {
+    if (!popup) return;
+    platform::Node* parent = popup->getParent();
+    if (parent != nullptr && parent != this) {
+        platform::Log::warning("HUD: a popup of another parent is not added: " + popup->getName());
+        return;
+    }
+    if (!popupList.contains(popup)) popupList.pushBack(popup);
+    if (parent == nullptr) addChild(popup);
+    popup->setRemove(true);
+    if (show) popup->showPopup();
+}
+
+bool GameSceneUI::isPopup() const {
+    for (const PopupBase* popup : popupList) {
+        if (popup->isVisible()) return true;
+    }
+    return false;
+}
+
+void GameSceneUI::hidePopup() {
+    for (PopupBase* popup : popupList) {
+        if (!popup->isVisible()) continue;
+        popup->hidePopup();
+        return;
+    }
+}
+
+void GameSceneUI::hidePopup(const std::string& name) {
+    PopupBase* popup = getPopup(name);
+    if (popup == nullptr) return;
+    if (closesByOwnClass(name)) {
+        const auto found = namedPopupClosers().find(name);
+        if (found != namedPopupClosers().end()) return found->second(popup);
+        platform::Log::info("HUD: " + name + " has no closer of its own; closed as any popup");
+    }
+    popup->hidePopup();
+}
+
+PopupBase* GameSceneUI::getPopup(const std::string& name) const {
+    for (PopupBase* popup : popupList) {
+        if (popup->getName() == name) return popup;
+    }
+    return nullptr;
+}
+
+void GameSceneUI::allPopupClose(bool keepDiePopup) {
+    for (MenuLayer* layer : menuLayers) {
+        layer->setHideCallback(nullptr);
+        layer->hideMenuLayer();
+    }
+    for (MenuLayer* layer : layerPopups) layer->hideMenuLayer();
+    // Backwards: a hidden entry moves to the back or leaves, which moves only the entries after it.
+    for (std::size_t index = popupList.size(); index-- > 0;) {
+        if (index >= popupList.size()) continue;
+        PopupBase* popup = popupList.at(index);
+        if (!popup->isVisible()) continue;
+        popup->setHideCallback(nullptr);
+        popup->hidePopup();
+    }
+    if (!keepDiePopup && diePopup) diePopup->hidePopup();
+    if (upgradeEffect) upgradeEffect->setVisible(false);
+    if (summonUnitEffect) summonUnitEffect->setVisible(false);
+    currentMenu = 0;
+    drawBottomUI();
+}
+
+bool GameSceneUI::isMenuLayer() const {
+    for (const MenuLayer* layer : menuLayers) {
+        if (layer->isVisible()) return true;
+    }
+    return false;
+}
+
+void GameSceneUI::hideMenuLayer() {
+    currentMenu = 0;
+    drawBottomUI();
+    drawMenuLayer();
+    hideAllLayerPopup();
+}
+
+void GameSceneUI::drawMenuLayer() {
+    hideAllLayerPopup();
+    MenuLayer* shown = nullptr;
+    for (MenuLayer* layer : menuLayers) {
+        if (static_cast<int>(layer->getMenuType()) != currentMenu) continue;
+        shown = layer;
+        break;
+    }
+    // The show comes first: a tab opened from another one jumps in instead of sliding.
+    if (shown) shown->showMenuLayer();
+    for (MenuLayer* layer : menuLayers) {
+        if (static_cast<int>(layer->getMenuType()) != currentMenu) layer->hideMenuLayer();
+    }
+}
+
+void GameSceneUI::drawLayerPopup(E_MENU type) {
+    for (MenuLayer* layer : layerPopups) {
+        if (layer->getMenuType() == type) {
+            layer->showMenuLayer();
+        } else {
+            layer->hideMenuLayer();
+        }
+    }
+}
+
+MenuLayer* GameSceneUI::getLayerPopup(E_MENU type) const {
+    for (MenuLayer* layer : layerPopups) {
+        if (layer->getMenuType() == type) return layer;
+    }
+    return nullptr;
+}
+
+bool GameSceneUI::isLayerPopup() const {
+    for (const MenuLayer* layer : layerPopups) {
+        if (layer->isShowing()) return true;
+    }
+    return false;
+}
+
+void GameSceneUI::hideLayerPopup() {
+    if (!layerPopups.empty()) layerPopups.at(0)->hideMenuLayer();
+}
+
+void GameSceneUI::hideAllLayerPopup() {
+    for (MenuLayer* layer : layerPopups) layer->hideMenuLayer();
+}

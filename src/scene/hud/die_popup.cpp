@@ -1,0 +1,30 @@
+#include "scene/hud/die_popup.h"
+
+#include "scene/initialised_node.h"
+
+namespace {
+
+constexpr int kDiePopupDim = 200;
+
+}  // namespace
+
+DiePopup* DiePopup::create() { return initialisedNode(new DiePopup); }
+
+bool DiePopup::init() {
+    if (!initWithColor(platform::Color4B(0, 0, 0, kDiePopupDim))) return false;
+    setTouchEvent(true);
+    handHolder = platform::Node::create();
+    addChild(handHolder);
+    setVisible(false);
+    return true;
+}
+
+void DiePopup::hidePopup() {
+    setVisible(false);
+    for (platform::Node* cell : guideCells) {
+        if (cell == nullptr) continue;
+        if (platform::Node* blind = cell->getChildByName("blind")) blind->removeFromParent();
+    }
+    if (handHolder == nullptr) return;
+    if (platform::Node* hand = handHolder->getChildByName("hand")) hand->removeFromParent();
+}

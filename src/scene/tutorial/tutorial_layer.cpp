@@ -1,0 +1,41 @@
+#include "scene/tutorial/tutorial_layer.h"
+
+#include <string>
+
+#include "platform/core/log.h"
+#include "scene/game_scene.h"
+#include "scene/initialised_node.h"
+#include "state/user_info.h"
+
+namespace {
+
+constexpr int kTutorialOfOffice = 1;
+
+}  // namespace
+
+TutorialLayer* TutorialLayer::create() { return initialisedNode(new TutorialLayer); }
+
+bool TutorialLayer::init() {
+    if (!Layer::init()) return false;
+    setVisible(false);
+    return true;
+}
+
+void TutorialLayer::startTutorial(int tutorial) {
+    if (UserInfo::getInstance().isCompleteTutorial(tutorial)) return;
+    if (tutorial != kTutorialOfOffice) {
+        platform::Log::info("tutorial " + std::to_string(tutorial) + " has no steps yet");
+        return;
+    }
+    // The office tutorial's steps are not built yet, so nothing shows over the field while it
+    // plays; the first data reads still wait for its end.
+    playing = tutorial;
+}
+
+void TutorialLayer::endTutorial() {
+    const int ended = playing;
+    playing = 0;
+    setVisible(false);
+    if (ended != kTutorialOfOffice) return;
+    if (GameScene* scene = GameScene::getInstance()) scene->firstPacketStart();
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <functional>
+
+#include "platform/scene/layer.h"
+
+// The HUD's tutorial overlay: plays one tutorial at a time over everything but the effects, and
+// tells the main scene when the first tutorial (the office) has ended. Hidden while none plays.
+class TutorialLayer : public platform::Layer {
+public:
+    static TutorialLayer* create();
+    bool init() override;
+
+    // Plays the tutorial unless the player has completed it; only tutorial 1 has steps so far.
+    virtual void startTutorial(int tutorial);
+    // Ends the tutorial playing now; the end of tutorial 1 starts the scene's first data reads.
+    virtual void endTutorial();
+    // The tutorial playing now; 0 when none.
+    int getPlaying() const { return playing; }
+    bool isPlaying(int tutorial) const { return playing != 0 && playing == tutorial; }
+
+    const char* getTypeName() const override { return "TutorialLayer"; }
+
+protected:
+    TutorialLayer() = default;
+
+private:
+    int playing = 0;
+};
