@@ -300,7 +300,6 @@ void GameSceneUI::initMenuLayer() {
         const std::string name = slot.name;
         // The deck manager shows nothing itself and stays visible.
         if (name != "ContentDeckManager") node->setVisible(false);
-        if (name == "EquipPopup") node->setPosition(visibleSize.width / 2, visibleSize.height / 2);
         if (name == "FieldNoti") node->setPosition(visibleSize.width * 0.5f, visibleSize.height * kFieldBannerHeight);
         if (slot.zOrder == kDefaultZ) {
             addChild(node);

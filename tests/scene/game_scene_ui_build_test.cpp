@@ -32,7 +32,6 @@ TEST_F(MainSceneTest, TheHudListsItsPrebuiltPopupsNewestSlotFirst) {
     // The filter popups go in without a z-order.
     EXPECT_EQ(ui->getPrebuilt("inventoryFilterPopup")->getLocalZOrder(), 0);
     EXPECT_EQ(ui->getPrebuilt("GiftPopup")->getLocalZOrder(), 100);
-    EXPECT_EQ(ui->getPrebuilt("EquipPopup")->getPosition(), platform::Vec2(375.0f, 667.0f));
     EXPECT_EQ(ui->currentMenu, 0);
     EXPECT_TRUE(ui->getUIVisible());
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "scene/game_scene_ui.h"
 #include "scene/popup_base.h"
 #include "ui/equipment/data_chip_list_popup.h"
@@ -23,20 +25,24 @@ TEST_F(HudMenuPopupsTest, EveryHudKeepsOneHiddenSharedPopupOfEachKind) {
     runGameScene();
     GameSceneUI* hud = GameSceneUI::getInstance();
     ASSERT_NE(hud, nullptr);
-    for (PopupBase* popup : {static_cast<PopupBase*>(ResourcePopup::shared()),
-                             static_cast<PopupBase*>(DataChipPopup::shared()),
-                             static_cast<PopupBase*>(RewardPopup::shared()),
-                             static_cast<PopupBase*>(TownGuildPopup::shared()),
-                             static_cast<PopupBase*>(FilterPopup::shared(FilterPopup::FILTER_EQUIPMENT)),
-                             static_cast<PopupBase*>(FilterPopup::shared(FilterPopup::FILTER_DATACHIP)),
-                             static_cast<PopupBase*>(AutoConversionPopup::shared()),
-                             static_cast<PopupBase*>(EquipPopup::shared()),
-                             static_cast<PopupBase*>(EquipUpgradePopup::shared()),
-                             static_cast<PopupBase*>(DataChipListPopup::shared())}) {
+    // The list filters keep the default z until first shown; the others wait at the hidden z.
+    const std::pair<PopupBase*, int> shared[] = {
+        {ResourcePopup::shared(), PopupBase::kHiddenZOrder},
+        {DataChipPopup::shared(), PopupBase::kHiddenZOrder},
+        {RewardPopup::shared(), PopupBase::kHiddenZOrder},
+        {TownGuildPopup::shared(), PopupBase::kHiddenZOrder},
+        {FilterPopup::shared(FilterPopup::FILTER_EQUIPMENT), 0},
+        {FilterPopup::shared(FilterPopup::FILTER_DATACHIP), 0},
+        {AutoConversionPopup::shared(), PopupBase::kHiddenZOrder},
+        {EquipPopup::shared(), PopupBase::kHiddenZOrder},
+        {EquipUpgradePopup::shared(), PopupBase::kHiddenZOrder},
+        {DataChipListPopup::shared(), PopupBase::kHiddenZOrder},
+    };
+    for (const auto& [popup, zOrder] : shared) {
         ASSERT_NE(popup, nullptr);
         EXPECT_FALSE(popup->isVisible());
         EXPECT_EQ(popup->getParent(), hud);
-        EXPECT_EQ(popup->getLocalZOrder(), PopupBase::kHiddenZOrder);
+        EXPECT_EQ(popup->getLocalZOrder(), zOrder);
         EXPECT_TRUE(hud->popupList.contains(popup));
         // Shown and hidden again, a shared popup stays.
         popup->showPopup();
