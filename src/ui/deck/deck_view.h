@@ -223,6 +223,10 @@ protected:
     // The list order of the unit, supporter and creature tabs (deck_view_lists.cpp).
     void orderList(std::vector<InfoCharacter*> source, int tab);
     void resetListCells();
+    // Sizes the list for that many entries and resets every cell.
+    void prepareList(int count, bool touchable);
+    // Shows entry i in list cell i at its grid place, unmarked; returns the cell.
+    CellUnit* showListEntry(int index, InfoCharacter* record, bool enabled, bool pet);
     void placeListCell(CellUnit* cell, int index);
     // A hero's equipment holds a piece that can transcend.
     static bool hasTranscendablePiece(const InfoCharacter& hero);
@@ -230,6 +234,14 @@ protected:
     void setSupporterGuideText(int atEvolution, int counted);
     // Whether the hero stands in the deck's unit slots (ten for slot type 9).
     bool isInUnitSlots(int heroId) const;
+    // Draws the placed heroes into a slot row; returns how many stand in it.
+    int fillSlotRow(const platform::RefVector<CellUnit>& cells, std::vector<InfoUnit*> placed, bool gradePoints);
+    // A supporter-list cell: taken when a supporter already, dimmed when in the unit slots or below
+    // the least evolution. True when the hero counts for the guide line.
+    bool drawSupporterCandidate(CellUnit* cell, const InfoCharacter& hero);
+    // The panel's buttons for a hero or creature: unequip when placed, equip when owned, else summon.
+    void setEquipButtonFor(const CellUnit* cell, const InfoCharacter* record, bool placed);
+    CellUnit* createSlotCell(int tag, void (DeckView::*handler)(CellUnit*), float x);
     // Sends a slot message and redraws after its reply (deck_view_slots.cpp).
     void sendUnitSlot(int updateType, int position, int id, bool placing);
     void sendSupporterSlot(int position, int heroId, bool placing);

@@ -89,28 +89,33 @@ void DeckView::setSelectCellDeck(CellUnit* cell) {
     preview->showAlarm(cell->isAlarm());
     parts.equipButtonBlind->setVisible(false);
     const InfoCharacter* record = cell->getInfo();
+    const bool placed = record != nullptr && isEquip(currentTab, record->getIdx());
+    setEquipButtonFor(cell, record, placed);
+    if (placed && editingOwned(record, false)) parts.equipButtonBlind->setVisible(!rules_::lockOpen(kEditingArrowLock));
+}
+
+void DeckView::setEquipButtonFor(const CellUnit* cell, const InfoCharacter* record, bool placed) {
     TextButton* equip = parts.equipButton;
     if (editingOwned(record, false)) {
         equip->setEnabled(true);
-        if (isEquip(currentTab, record->getIdx())) {
+        if (placed) {
             equip->setText(Language::Lang("common_1703"), 0);
             equip->setOnClickListener([this](ZubNode::ZubButtonItem* sender) { onClick_UnEquip(sender); });
-            parts.equipButtonBlind->setVisible(!rules_::lockOpen(kEditingArrowLock));
         } else {
             equip->setText(Language::Lang("common_1286"), 0);
             equip->setOnClickListener([this](ZubNode::ZubButtonItem* sender) { onClick_Equip(sender); });
         }
-        parts.infoButton->setAlarm(cell->isAlarm());
         equip->setAlarm(false);
-    } else {
-        equip->setText(Language::Lang("common_896"), 0);
-        equip->setOnClickListener([this](ZubNode::ZubButtonItem* sender) { onClick_Summon(sender); });
-        const auto* unit = dynamic_cast<const InfoUnit*>(record);
-        const bool ready = unit != nullptr && unit->getUpgradeEvolutionNeedPiecePercent() >= 100;
-        equip->setEnabled(ready);
-        equip->setAlarm(ready);
-        parts.infoButton->setAlarm(false);
+        parts.infoButton->setAlarm(cell->isAlarm());
+        return;
     }
+    equip->setText(Language::Lang("common_896"), 0);
+    equip->setOnClickListener([this](ZubNode::ZubButtonItem* sender) { onClick_Summon(sender); });
+    const auto* unit = dynamic_cast<const InfoUnit*>(record);
+    const bool ready = unit != nullptr && unit->getUpgradeEvolutionNeedPiecePercent() >= 100;
+    equip->setEnabled(ready);
+    equip->setAlarm(ready);
+    parts.infoButton->setAlarm(false);
 }
 
 void DeckView::setSelectCellSupporter(CellUnit* cell) {
@@ -128,27 +133,7 @@ void DeckView::setSelectCellSupporter(CellUnit* cell) {
     preview->redraw(false);
     preview->setGradePointOnOff(UserInfo::getGradePoint());
     const InfoCharacter* record = cell->getInfo();
-    TextButton* equip = parts.equipButton;
-    if (editingOwned(record, false)) {
-        equip->setEnabled(true);
-        if (isEquip(TAB_SUPPORTER, record->getIdx())) {
-            equip->setText(Language::Lang("common_1703"), 0);
-            equip->setOnClickListener([this](ZubNode::ZubButtonItem* sender) { onClick_UnEquip(sender); });
-        } else {
-            equip->setText(Language::Lang("common_1286"), 0);
-            equip->setOnClickListener([this](ZubNode::ZubButtonItem* sender) { onClick_Equip(sender); });
-        }
-        equip->setAlarm(false);
-        parts.infoButton->setAlarm(cell->isAlarm());
-    } else {
-        equip->setText(Language::Lang("common_896"), 0);
-        equip->setOnClickListener([this](ZubNode::ZubButtonItem* sender) { onClick_Summon(sender); });
-        const auto* unit = dynamic_cast<const InfoUnit*>(record);
-        const bool ready = unit != nullptr && unit->getUpgradeEvolutionNeedPiecePercent() >= 100;
-        equip->setEnabled(ready);
-        equip->setAlarm(ready);
-        parts.infoButton->setAlarm(false);
-    }
+    setEquipButtonFor(cell, record, record != nullptr && isEquip(TAB_SUPPORTER, record->getIdx()));
 }
 
 void DeckView::setSelectCellPet(CellUnit* cell) {

@@ -225,31 +225,27 @@ void DeckView::createDeck() {
 }
 
 void DeckView::createNormalDeck() {
-    const float y = parts.prevDeckButton->getPositionY();
-    for (int i = 0; i < kSlots; ++i) {
-        CellUnit* cell = CellUnit::create(CellUnit::TYPE_SLOT, nullptr, nullptr,
-                                          [this](CellUnit* tapped) { onClick_NormalDeck(tapped); });
-        cell->setTag(i);
-        cell->isSupporter(false);
-        cell->getButton()->setEnabled(false);
-        cell->setVisible(false);
-        cell->setPosition(cell->getContentSize().width * 0.95f * static_cast<float>(i - 2) + viewSize.width * 0.5f, y);
-        addChild(cell, 10);
-        unitSlotCells.pushBack(cell);
-    }
+    for (int i = 0; i < kSlots; ++i)
+        unitSlotCells.pushBack(createSlotCell(i, &DeckView::onClick_NormalDeck, static_cast<float>(i - 2)));
+}
+
+// A slot-kind cell at the arrows' height; x counts cell widths (0.95 apart) from the middle.
+CellUnit* DeckView::createSlotCell(int tag, void (DeckView::*handler)(CellUnit*), float x) {
+    CellUnit* cell = CellUnit::create(CellUnit::TYPE_SLOT, nullptr, nullptr,
+                                      [this, handler](CellUnit* tapped) { (this->*handler)(tapped); });
+    cell->setTag(tag);
+    cell->isSupporter(false);
+    cell->getButton()->setEnabled(false);
+    cell->setVisible(false);
+    cell->setPosition(cell->getContentSize().width * 0.95f * x + viewSize.width * 0.5f,
+                      parts.prevDeckButton->getPositionY());
+    addChild(cell, 10);
+    return cell;
 }
 
 void DeckView::createSupporterDeck() {
-    const float y = parts.prevDeckButton->getPositionY();
     for (int i = 0; i < kSlots; ++i) {
-        CellUnit* cell = CellUnit::create(CellUnit::TYPE_SLOT, nullptr, nullptr,
-                                          [this](CellUnit* tapped) { onClick_SupporterDeck(tapped); });
-        cell->setTag(i);
-        cell->isSupporter(false);
-        cell->getButton()->setEnabled(false);
-        cell->setVisible(false);
-        cell->setPosition(cell->getContentSize().width * 0.95f * static_cast<float>(i - 2) + viewSize.width * 0.5f, y);
-        addChild(cell, 10);
+        CellUnit* cell = createSlotCell(i, &DeckView::onClick_SupporterDeck, static_cast<float>(i - 2));
         supporterSlotCells.pushBack(cell);
         platform::Sprite* lock = parts_::sprite(kDeckLayoutLock);
         lock->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE);
@@ -259,19 +255,8 @@ void DeckView::createSupporterDeck() {
         cell->addChild(lock, 20);
         supporterSlotLocks.pushBack(lock);
     }
-    const auto single = [this, y](void (DeckView::*handler)(CellUnit*)) {
-        CellUnit* cell = CellUnit::create(CellUnit::TYPE_SLOT, nullptr, nullptr,
-                                          [this, handler](CellUnit* tapped) { (this->*handler)(tapped); });
-        cell->setTag(0);
-        cell->getButton()->setEnabled(false);
-        cell->setVisible(false);
-        cell->isSupporter(false);
-        cell->setPosition(viewSize.width * 0.5f, y);
-        addChild(cell, 10);
-        return cell;
-    };
-    parts.petSlotCell = single(&DeckView::onClick_PetDeck);
-    parts.zuvuvorSlotCell = single(&DeckView::onClick_ZuvuvorDeck);
+    parts.petSlotCell = createSlotCell(0, &DeckView::onClick_PetDeck, 0.0f);
+    parts.zuvuvorSlotCell = createSlotCell(0, &DeckView::onClick_ZuvuvorDeck, 0.0f);
 }
 
 void DeckView::createScoreArea() {

@@ -111,6 +111,27 @@ void DeckView::resetListCells() {
     }
 }
 
+void DeckView::prepareList(int count, bool touchable) {
+    redrawSetScrollViewSize(count);
+    listsTouch(parts.listView, touchable);
+    resetListCells();
+}
+
+CellUnit* DeckView::showListEntry(int index, InfoCharacter* record, bool enabled, bool pet) {
+    CellUnit* cell = listCells.at(static_cast<std::size_t>(index));
+    cell->setVisible(true);
+    cell->getButton()->setEnabled(enabled);
+    cell->setIsPet(pet);
+    cell->isSupporter(false);
+    if (pet) {
+        cell->setInfoPet(static_cast<InfoPet*>(record));
+    } else {
+        cell->setInfo(record);
+    }
+    placeListCell(cell, index);
+    return cell;
+}
+
 void DeckView::placeListCell(CellUnit* cell, int index) {
     const platform::Size container = parts.listView->getContainerSize();
     const float w = container.width > 0.0f ? container.width : viewSize.width;
@@ -131,6 +152,42 @@ bool DeckView::hasTranscendablePiece(const InfoCharacter& hero) {
     return false;
 }
 
+int DeckView::fillSlotRow(const platform::RefVector<CellUnit>& cells, std::vector<InfoUnit*> placed,
+                          bool gradePoints) {
+    int count = 0;
+    for (InfoUnit* hero : placed) {
+        // The slot row draws slots 0..4 only; the ten-hero decks show their first five.
+        if (hero->getSlot() >= 0 && hero->getSlot() < static_cast<int>(cells.size())) {
+            CellUnit* cell = cells.at(static_cast<std::size_t>(hero->getSlot()));
+            cell->setInfo(hero);
+            cell->redraw(false);
+            cell->setGradePointOnOff(gradePoints);
+            cell->showAlarm(hasTranscendablePiece(*hero));
+            ++count;
+        }
+        static_cast<platform::Ref*>(hero)->release();
+    }
+    return count;
+}
+
+bool DeckView::drawSupporterCandidate(CellUnit* cell, const InfoCharacter& hero) {
+    if (isEquip(TAB_SUPPORTER, hero.getIdx())) {
+        cell->redraw(true);
+        return false;
+    }
+    cell->redraw(false);
+    if (isInUnitSlots(hero.getIdx())) {
+        cell->setDimmedText(Language::Lang("common_2666"));
+        cell->setVisibleDimmed(true);
+        cell->setVisibleDimmedText(true);
+    } else if (hero.getEvolution() < rules_::setting(E_SETTING::CHARACTER_SUPPORTING_CONTENTSOPEN_CONDITION_EVOLVE)) {
+        cell->setVisibleDimmed(true);
+        cell->setVisibleDimmedText(false);
+    }
+    // The guide counts at the evolution its text names, the first slot's level.
+    return hero.getEvolution() >= rules_::setting(E_SETTING::CHARACTER_SUPPORTING_OPENCONDITION_CHARACTER_EVOLVE);
+}
+
 void DeckView::drawUnits() {
     showDeckBG(TAB_UNIT);
     parts.deckPassiveButton->setVisible(true);
@@ -149,20 +206,7 @@ void DeckView::drawUnits() {
     if (deck == nullptr) return;
     UserInfo& user = UserInfo::getInstance();
     const bool gradePoints = UserInfo::getGradePoint();
-    std::vector<InfoUnit*> placed = user.getEquipUnitListByDeckIdx(deck->getDeckIdx());
-    int placedCount = 0;
-    for (InfoUnit* hero : placed) {
-        // The slot row draws unit slots 0..4 only; the ten-hero decks show their first five.
-        if (hero->getSlot() >= 0 && hero->getSlot() < kSlots) {
-            CellUnit* cell = unitSlotCells.at(static_cast<std::size_t>(hero->getSlot()));
-            cell->setInfo(hero);
-            cell->redraw(false);
-            cell->setGradePointOnOff(gradePoints);
-            cell->showAlarm(hasTranscendablePiece(*hero));
-            ++placedCount;
-        }
-        static_cast<platform::Ref*>(hero)->release();
-    }
+    const int placedCount = fillSlotRow(unitSlotCells, user.getEquipUnitListByDeckIdx(deck->getDeckIdx()), gradePoints);
     parts.slotCountLabel->setString(ZubUtils::format(Language::Lang("common_553").c_str(), placedCount, kSlots));
 
     const FilterPopup* filter = FilterPopup::getHudFilter(FilterPopup::KIND_UNIT);
@@ -170,18 +214,11 @@ void DeckView::drawUnits() {
                                                            : listsRecords(filter->getAllFilteredUnitInfo()),
               TAB_UNIT);
     const int n = static_cast<int>(listEntries.size());
-    redrawSetScrollViewSize(n);
-    listsTouch(parts.listView, true);
-    resetListCells();
+    prepareList(n, true);
     int owned = 0;
     for (int i = 0; i < n && i < static_cast<int>(listCells.size()); ++i) {
         InfoCharacter* hero = listEntries.at(static_cast<std::size_t>(i));
-        CellUnit* cell = listCells.at(static_cast<std::size_t>(i));
-        cell->setVisible(true);
-        cell->setIsPet(false);
-        cell->getButton()->setEnabled(true);
-        cell->setInfo(hero);
-        placeListCell(cell, i);
+        CellUnit* cell = showListEntry(i, hero, true, false);
         if (hero->getLevel() >= 1) ++owned;
         cell->redraw(isInUnitSlots(hero->getIdx()));
         cell->isSupporter(isEquip(TAB_SUPPORTER, hero->getIdx()));
@@ -224,19 +261,8 @@ void DeckView::drawSupports() {
     if (deck == nullptr) return;
     UserInfo& user = UserInfo::getInstance();
     const bool gradePoints = UserInfo::getGradePoint();
-    std::vector<InfoUnit*> placed = user.getEquipSupportUnitListByDeckIdx(deck->getDeckIdx());
-    int placedCount = 0;
-    for (InfoUnit* hero : placed) {
-        if (hero->getSlot() >= 0 && hero->getSlot() < kSlots) {
-            CellUnit* cell = supporterSlotCells.at(static_cast<std::size_t>(hero->getSlot()));
-            cell->setInfo(hero);
-            cell->redraw(false);
-            cell->setGradePointOnOff(gradePoints);
-            cell->showAlarm(hasTranscendablePiece(*hero));
-            ++placedCount;
-        }
-        static_cast<platform::Ref*>(hero)->release();
-    }
+    const int placedCount =
+        fillSlotRow(supporterSlotCells, user.getEquipSupportUnitListByDeckIdx(deck->getDeckIdx()), gradePoints);
     parts.slotCountLabel->setString(ZubUtils::format(Language::Lang("common_553").c_str(), placedCount, kSlots));
 
     const int evolution = rules_::setting(E_SETTING::CHARACTER_SUPPORTING_OPENCONDITION_CHARACTER_EVOLVE);
@@ -256,35 +282,12 @@ void DeckView::drawSupports() {
                                                            : listsRecords(filter->getAllFilteredSupporterInfo()),
               TAB_SUPPORTER);
     const int n = static_cast<int>(listEntries.size());
-    redrawSetScrollViewSize(n);
-    listsTouch(parts.listView, enabled);
-    resetListCells();
-    const int leastEvolution = rules_::setting(E_SETTING::CHARACTER_SUPPORTING_CONTENTSOPEN_CONDITION_EVOLVE);
+    prepareList(n, enabled);
     int counted = 0;
     for (int i = 0; i < n && i < static_cast<int>(listCells.size()); ++i) {
         InfoCharacter* hero = listEntries.at(static_cast<std::size_t>(i));
-        CellUnit* cell = listCells.at(static_cast<std::size_t>(i));
-        cell->setVisible(true);
-        cell->getButton()->setEnabled(enabled);
-        cell->setIsPet(false);
-        cell->isSupporter(false);
-        cell->setInfo(hero);
-        placeListCell(cell, i);
-        if (isEquip(TAB_SUPPORTER, hero->getIdx())) {
-            cell->redraw(true);
-        } else {
-            cell->redraw(false);
-            // The guide counts at the evolution its text names, the slot-1 level.
-            if (hero->getEvolution() >= evolution) ++counted;
-            if (isInUnitSlots(hero->getIdx())) {
-                cell->setDimmedText(Language::Lang("common_2666"));
-                cell->setVisibleDimmed(true);
-                cell->setVisibleDimmedText(true);
-            } else if (hero->getEvolution() < leastEvolution) {
-                cell->setVisibleDimmed(true);
-                cell->setVisibleDimmedText(false);
-            }
-        }
+        CellUnit* cell = showListEntry(i, hero, enabled, false);
+        if (drawSupporterCandidate(cell, *hero)) ++counted;
         cell->setGradePointOnOff(gradePoints);
         cell->showAlarm(std::find(usableSupporterIds.begin(), usableSupporterIds.end(), hero->getIdx()) !=
                         usableSupporterIds.end());
@@ -312,19 +315,11 @@ void DeckView::drawPets() {
         ZubUtils::format(Language::Lang("common_553").c_str(), deck->getPet() != 0 ? 1 : 0, 1));
     const std::vector<InfoPet*>& pets = user.getPet();
     const int n = static_cast<int>(pets.size());
-    redrawSetScrollViewSize(n);
-    listsTouch(parts.listView, true);
-    resetListCells();
+    prepareList(n, true);
     int owned = 0;
     for (int i = 0; i < n && i < static_cast<int>(listCells.size()); ++i) {
         InfoPet* entry = pets[static_cast<std::size_t>(i)];
-        CellUnit* cell = listCells.at(static_cast<std::size_t>(i));
-        cell->setVisible(true);
-        cell->getButton()->setEnabled(true);
-        cell->setIsPet(true);
-        cell->isSupporter(false);
-        cell->setInfoPet(entry);
-        placeListCell(cell, i);
+        CellUnit* cell = showListEntry(i, entry, true, true);
         if (entry->getEvolution() >= 1) ++owned;
         cell->redraw(entry->getIdx() == deck->getPet());
     }
@@ -351,19 +346,11 @@ void DeckView::drawZuvuvors() {
                                                            : listsRecords(filter->getAllFilteredMonInfo()),
               TAB_ZUVUVOR);
     const int n = static_cast<int>(listEntries.size());
-    redrawSetScrollViewSize(n);
-    listsTouch(parts.listView, true);
-    resetListCells();
+    prepareList(n, true);
     int owned = 0;
     for (int i = 0; i < n && i < static_cast<int>(listCells.size()); ++i) {
         InfoCharacter* creature = listEntries.at(static_cast<std::size_t>(i));
-        CellUnit* cell = listCells.at(static_cast<std::size_t>(i));
-        cell->setVisible(true);
-        cell->getButton()->setEnabled(true);
-        cell->setIsPet(false);
-        cell->isSupporter(false);
-        cell->setInfo(creature);
-        placeListCell(cell, i);
+        CellUnit* cell = showListEntry(i, creature, true, false);
         if (creature->getLevel() >= 1) ++owned;
         cell->redraw(creature->getIdx() == deck->getZuvuvor());
     }

@@ -98,7 +98,6 @@ void DeckView::checkUseableSupporterState(int heroId) {
 
 void DeckView::redrawSummonedSupporter() {
     const int evolution = rules_::setting(E_SETTING::CHARACTER_SUPPORTING_OPENCONDITION_CHARACTER_EVOLVE);
-    const int least = rules_::setting(E_SETTING::CHARACTER_SUPPORTING_CONTENTSOPEN_CONDITION_EVOLVE);
     const int k = rules_::heroesAtEvolution(evolution);
     const InfoCharacter* summoned = parts.selectedCellPreview->getInfo();
     const bool gradePoints = UserInfo::getGradePoint();
@@ -111,20 +110,7 @@ void DeckView::redrawSummonedSupporter() {
             hero = cell->getInfo();
             if (hero == nullptr) break;
         }
-        if (isEquip(TAB_SUPPORTER, hero->getIdx())) {
-            cell->redraw(true);
-        } else {
-            cell->redraw(false);
-            if (hero->getEvolution() >= evolution) ++counted;
-            if (isInUnitSlots(hero->getIdx())) {
-                cell->setDimmedText(Language::Lang("common_2666"));
-                cell->setVisibleDimmed(true);
-                cell->setVisibleDimmedText(true);
-            } else if (hero->getEvolution() < least) {
-                cell->setVisibleDimmed(true);
-                cell->setVisibleDimmedText(false);
-            }
-        }
+        if (drawSupporterCandidate(cell, *hero)) ++counted;
         if (gradePoints) cell->setGradePointOnOff(true);
     }
     // Rewritten whether or not the pool held cells without records.

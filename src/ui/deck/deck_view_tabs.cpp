@@ -162,10 +162,11 @@ void DeckView::drawTabs() {
 }
 
 void DeckView::onClick_Tab(ZubNode::ZubButtonItem* sender) {
-    parts.selectPanel->setVisible(false);
-    closeChangeBlind();
+    // The selected tab does nothing at all: leaving change mode would report the score again.
     const int tab = sender->getTag();
     if (tab == currentTab) return;
+    parts.selectPanel->setVisible(false);
+    closeChangeBlind();
     const int lock = tab == TAB_ZUVUVOR ? kTabsZuvuvorLock : tab == TAB_PET ? kTabsPetLock
                                                          : tab == TAB_SUPPORTER ? kTabsSupporterLock
                                                                                 : 0;

@@ -48,7 +48,8 @@ protected:
 
     void SetUp() override {
         PopupTest::SetUp();
-        resources.writePng("res/ui/common/common_icon_bg_8.png", 100, 100);
+        // Tall enough cells that the six heroes' list scrolls.
+        resources.writePng("res/ui/common/common_icon_bg_8.png", 200, 200);
         for (const char* image : {"res/ui/common/common_tap_off.png", "res/ui/common/common_tap_on.png",
                                   "res/ui/unit/unit_arrow_1.png", "res/ui/common/common_btn_10.png",
                                   "res/ui/common/common_toggle_2.png", "res/ui/common/common_toggle_1.png"})
@@ -62,6 +63,8 @@ protected:
                  {347, 3}, {348, 2}, {349, 1}, {350, 2}, {351, 3}, {352, 3}, {353, 4}, {354, 1},
                  {355, 5}, {356, 5}, {357, 6}, {358, 5}, {359, 7}, {374, 5}})
             GameManager::SetSettingValue(static_cast<E_SETTING>(setting), value);
+        // Supporters fight in the dungeons.
+        GameManager::SetSettingValue(E_SETTING::CHARACTER_SUPPORTING_OPERATION_PVE_NORMAL_DUNGEON, 1);
         for (int lock : {17, 31, 32, 47}) setLock(lock, true);
         // Hero 3 is not owned yet and holds what its first evolution takes.
         loadRow("character_data_evolution", R"({"level": 0, "piece": 10, "gold": 100})");
@@ -150,10 +153,13 @@ protected:
         GameManager::InitAllData();
     }
 
+    // Rewrites the live record of a row loaded before.
     static void loadRow(const char* table, const std::string& json) {
         JsonDocument row;
         row.Parse(json.c_str());
-        ASSERT_TRUE(GameManager::getInstance().LoadTableRow(table, false, row)) << table << " " << json;
+        ASSERT_TRUE(GameManager::getInstance().LoadTableRow(table, true, row)) << table << " " << json;
+        // A rewrite reaches the record at the next drain of the main-thread queue.
+        support::pumpMainThreadUntil([] { return false; }, 1, std::chrono::milliseconds(1));
     }
 
     // Open: the account level 0 is reached; closed: level 999 is not.

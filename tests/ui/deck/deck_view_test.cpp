@@ -42,9 +42,10 @@ TEST_F(DeckViewTest, TheTabBarShowsTheSupporterTabOnlyOnceEnoughHeroesEvolved) {
     EXPECT_FALSE(view->getTab(DeckView::TAB_UNIT)->isEnabled());
 
     // The selected tab again: nothing is redrawn or sent, the list keeps its scroll.
-    awaitRequests("/v2/user/hero/updateUserHeroBattlePower", 2);
+    awaitRequests("/v2/user/hero/updateUserHeroBattlePower", 3);
     const std::size_t sent = server.requestCount();
     platform::ScrollView* list = view->getParts().listView;
+    ASSERT_LT(list->getMinContainerOffset().y, -5.0f);
     const platform::Vec2 scrolled(0.0f, list->getMinContainerOffset().y + 5.0f);
     list->setContentOffset(scrolled);
     showTab(DeckView::TAB_UNIT);
@@ -140,13 +141,18 @@ TEST_F(DeckViewTest, TheArrowsChooseTheContentsDeckOnlyInChangeMode) {
 TEST_F(DeckViewTest, TheScoreFloatsItsChangeAndCountsToTheNewScore) {
     // The deck's pet scores its evolution times the pets' skill weight.
     auto* pet = new InfoPet();
-    pet->setIdx(9);
+    CharacterTableValues values;
+    values.type = E_CHARACTER_TYPE::PET;
+    values.idx = 9;
+    pet->setTableData(values);
     pet->setEvolution(1);
+    for (int skill = 2; skill <= 4; ++skill) pet->setPetSkillLevel(skill, 0);
     user().setPets({pet});
     user().getDeckInfoByIdx(1)->setPet(9);
     const auto weigh = [](int weight) {
-        loadRow("battle_power", loader_test::rowJson({{"type", "2"}, {"class_type", "0"}},
-                                                     {{"skilllevel_value", std::to_string(weight)}}));
+        loader_test::Columns row{{"type", "2"}, {"class_type", "0"}, {"skilllevel_value", std::to_string(weight)}};
+        for (int n = 1; n <= 17; ++n) row.emplace_back("stat" + std::to_string(n) + "_value", "0");
+        loadRow("battle_power", loader_test::rowJson(row, {}));
     };
     weigh(1234);
     view->show(kDungeon, true);
@@ -176,11 +182,11 @@ TEST_F(DeckViewTest, TheScoreFloatsItsChangeAndCountsToTheNewScore) {
     EXPECT_EQ(floating()->getColor(), platform::Color3B(255, 106, 73));
     EXPECT_FALSE(parts.scoreUpEffect->isVisible());
 
-    AttributionKit::getInstance().reset();
+    platform::AttributionKit::getInstance().reset();
     view->onClick_BattleScore(nullptr);
     EXPECT_EQ(alertText(), "common_994|common_2018");
-    EXPECT_EQ(AttributionKit::getInstance().eventNames(), std::vector<std::string>{"m_battle_score_team"});
-    AttributionKit::getInstance().reset();
+    EXPECT_EQ(platform::AttributionKit::getInstance().eventNames(), std::vector<std::string>{"m_battle_score_team"});
+    platform::AttributionKit::getInstance().reset();
 }
 
 }  // namespace
