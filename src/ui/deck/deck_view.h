@@ -127,6 +127,8 @@ public:
     void supporterDeckSlotOpen();
     void checkUseableSupporterState(int heroId);
     void redrawSummonedSupporter();
+    // The pet guide over the view, closed by any tap (deck_view_pet_guide.cpp).
+    void showPetGuidePopup();
 
     // --- Handlers of the slot area ---
     void onClick_Tab(ZubNode::ZubButtonItem* sender);

@@ -192,8 +192,7 @@ void DeckView::onClick_DeckPassive(ZubNode::ZubButtonItem*) {
 
 void DeckView::onClick_TabInfo(ZubNode::ZubButtonItem*) {
     if (currentTab == TAB_PET) {
-        // The pet guide overlay is not part of this library yet.
-        platform::Log::info("team editor: no pet guide to open");
+        showPetGuidePopup();
     } else if (currentTab == TAB_SUPPORTER) {
         GameSceneUI* hud = GameSceneUI::getInstance();
         GuidePopup* guide = GuidePopup::create(kTabsSupporterGuide);

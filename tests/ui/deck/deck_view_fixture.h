@@ -134,6 +134,8 @@ protected:
         table["common_2366"] = "common_2366 %d";
         table["common_2667"] = "common_2667 %d";
         table["common_180"] = "common_180 %s";
+        table["common_1656"] = "common_1656 %d %d";
+        table["common_1650"] = "common_1650";
         return table;
     }
 

@@ -87,6 +87,21 @@ TEST_F(DeckViewTest, CreaturesListByRarityThenId) {
     EXPECT_EQ(listOrder(), (std::vector<int>{2, 12, 30, 7}));
 }
 
+TEST_F(DeckViewTest, ThePetTabsInfoOpensTheGuideThatAnyTapCloses) {
+    view->show(kDungeon, true);
+    showTab(DeckView::TAB_PET);
+    view->onClick_TabInfo(nullptr);
+    platform::Node* guide = view->getChildByName("PetGuide");
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->getLocalZOrder(), 999);
+    auto* second = dynamic_cast<ZubNode::ZubLabel*>(guide->getChildren().at(1)->getChildByName("line2"));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getString(), "common_1656 0 0");
+    EXPECT_NE(guide->getChildren().at(1)->getChildByName("line9"), nullptr);
+    tapNode(view->getParts().background);
+    EXPECT_EQ(view->getChildByName("PetGuide"), nullptr);
+}
+
 TEST_F(DeckViewTest, TurningGradePointsOnStoresItAndReadsTheStarsBehindTheOverlay) {
     view->show(kDungeon, true);
     view->onClick_GradePointBtn(nullptr);
