@@ -142,6 +142,37 @@ TEST_F(DeckEditingTest, SupporterSlotsOpenByTheHeroesEvolutions) {
     EXPECT_EQ(view->getOpenSupporterSlotCnt(), 3);
 }
 
+TEST_F(DeckEditingTest, AnEvolutionThatMeetsTheFirstSlotExactlyAnnouncesItAndLightsTheTab) {
+    GameManager::SetSettingValue(E_SETTING::CHARACTER_SUPPORTING_OPENCONDITION_CHARACTER_COUNT, 4);
+    const auto evolve = [this](int heroId) {
+        user().getCharacter(heroId)->setEvolution(3);
+        view->checkUseableSupporterState(heroId);
+        settle();
+    };
+    ZubNode::ZubButtonItem* tab = view->getTab(DeckView::TAB_SUPPORTER);
+    evolve(6);
+    EXPECT_EQ(toastText(), "common_2297 1");
+    ASSERT_NE(tab->icon2, nullptr);
+    EXPECT_TRUE(tab->icon2->isVisible());
+    EXPECT_EQ(view->getUsableSupporterIds(), std::vector<int>{6});
+    // One more at that level: past the requirement, so no toast, but the tab lights again.
+    PopupManager::getInstance()->showToastPopup("");
+    tab->icon2->setVisible(false);
+    evolve(5);
+    EXPECT_EQ(toastText(), "");
+    EXPECT_TRUE(tab->icon2->isVisible());
+    EXPECT_EQ(view->getUsableSupporterIds(), (std::vector<int>{6, 5}));
+    // Drawing the supporters marks their cells and clears the list.
+    showTab(DeckView::TAB_SUPPORTER);
+    EXPECT_TRUE(view->getUsableSupporterIds().empty());
+
+    // A content without supporters hears nothing.
+    view->show(28, false);
+    user().getCharacter(3)->setLevel(1);
+    evolve(3);
+    EXPECT_TRUE(view->getUsableSupporterIds().empty());
+}
+
 TEST_F(DeckEditingTest, AUnitHeroBecomesASupporterAfterLeavingTheUnitSlots) {
     showTab(DeckView::TAB_SUPPORTER);
     select(6);

@@ -136,6 +136,7 @@ protected:
         table["common_180"] = "common_180 %s";
         table["common_1656"] = "common_1656 %d %d";
         table["common_1650"] = "common_1650";
+        table["common_2297"] = "common_2297 %d";
         return table;
     }
 
