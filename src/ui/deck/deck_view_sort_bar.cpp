@@ -47,12 +47,11 @@ void DeckView::onClick_SortSettingBtn(ZubNode::ZubButtonItem*) {
     deck_view_rules::buttonSound();
     parts.selectPanel->setVisible(false);
     closeChangeBlind();
-    const FilterPopup::Kind kind = currentTab == TAB_UNIT        ? FilterPopup::KIND_UNIT
-                                   : currentTab == TAB_SUPPORTER ? FilterPopup::KIND_SUPPORTER
-                                   : currentTab == TAB_ZUVUVOR   ? FilterPopup::KIND_ZUVUVOR
-                                                                 : FilterPopup::KIND_EQUIPMENT;
-    if (kind == FilterPopup::KIND_EQUIPMENT) return;
-    if (FilterPopup* filter = FilterPopup::getHudFilter(kind)) filter->showPopup();
+    if (currentTab == TAB_PET) return;
+    const FilterPopup::E_FILTER_KIND kind = currentTab == TAB_UNIT        ? FilterPopup::FILTER_UNIT
+                                            : currentTab == TAB_SUPPORTER ? FilterPopup::FILTER_SUPPORTER
+                                                                          : FilterPopup::FILTER_ZUVUVOR;
+    if (FilterPopup* filter = FilterPopup::shared(kind)) filter->showPopup();
 }
 
 void DeckView::onClick_SortingBtn(ZubNode::ZubButtonItem*) {

@@ -203,6 +203,6 @@ void DeckView::onClick_TabInfo(ZubNode::ZubButtonItem*) {
 void DeckView::close() {
     parts.selectPanel->setVisible(false);
     closeChangeBlind();
-    for (FilterPopup::Kind kind : {FilterPopup::KIND_UNIT, FilterPopup::KIND_SUPPORTER, FilterPopup::KIND_ZUVUVOR})
-        if (FilterPopup* filter = FilterPopup::getHudFilter(kind)) filter->setChangeCallback({});
+    for (FilterPopup::E_FILTER_KIND kind : {FilterPopup::FILTER_UNIT, FilterPopup::FILTER_SUPPORTER, FilterPopup::FILTER_ZUVUVOR})
+        if (FilterPopup* filter = FilterPopup::shared(kind)) filter->setChangeCallback({});
 }

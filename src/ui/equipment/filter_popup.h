@@ -1,52 +1,93 @@
 #pragma once
 #include <functional>
-#include <set>
 #include <vector>
 
 #include "scene/popup_base.h"
 
+class InfoEquip;
+class InfoItem;
 class InfoMonster;
 class InfoUnit;
 
-// The list filter popup: the conditions a list of the player's records is narrowed by. The HUD
-// keeps one per list kind for the whole run; the screen that shows the list sets the change
-// callback, which applying the filter runs.
+// One condition of a list filter: a category and the value a record must have in it.
+struct FilterData {
+    enum Category : int {
+        GRADE = 0,
+        // The main kind of a piece or a data chip (1 to 6; 5 and 6 relic).
+        TYPE_MAIN = 1,
+        // A piece's core type (-1 none, 0, 1).
+        CORE = 2,
+        // A hero's or creature's class (1 to 5), for the team editor's lists.
+        CLASS = 3,
+    };
+    int category = GRADE;
+    int value = 0;
+    bool operator==(const FilterData&) const = default;
+};
+
+// The list filter of the equipment pieces or of the data chips; the HUD keeps one of each. A
+// record passes a set of conditions when, in every category that has some, it matches one of them.
 class FilterPopup : public PopupBase {
 public:
-    enum Kind : int { KIND_EQUIPMENT = 0, KIND_UNIT = 1, KIND_SUPPORTER = 2, KIND_ZUVUVOR = 3 };
-    using ChangeCallback = std::function<void()>;
+    enum E_FILTER_KIND : int { FILTER_EQUIPMENT = 0, FILTER_DATACHIP = 1 };
+    static constexpr const char* kName = "FilterPopup";
+    static constexpr const char* kDataChipName = "FilterPopupDataChip";
 
-    static FilterPopup* create(Kind kind);
+    static FilterPopup* create(E_FILTER_KIND kind);
+    // The HUD's filter of that kind, or null outside the main scene.
+    static FilterPopup* shared(E_FILTER_KIND kind);
+
+    void initUI() override {}
+    void showPopup() override;
+    // Hides the popup, then runs the change callback.
+    void onClick_Close();
+
+    // Runs after the close button hid the popup.
+    void setChangeCallback(std::function<void()> callback) { changeCallback = std::move(callback); }
+
+    bool isClearFilter() const { return conditions.empty(); }
+    // Unticks every condition.
+    void clearFilter() { conditions.clear(); }
+    void setCondition(const FilterData& condition, bool ticked);
+    bool isCondition(const FilterData& condition) const;
+    const std::vector<FilterData>& getConditions() const { return conditions; }
+
+    // The owned pieces passing the ticked conditions, in the player state's order; borrowed.
+    std::vector<InfoEquip*> getAllFilteredInfo() const;
+    // The owned pieces passing the given conditions.
+    static std::vector<InfoEquip*> getFilteredInfo(const std::vector<FilterData>& given);
+    // The player's items of inventory type 1 whose data chip passes the ticked conditions.
+    std::vector<InfoItem*> getAllFilteredDataChipInfo() const;
+    static bool passes(const InfoEquip& piece, const std::vector<FilterData>& given);
+
+    // Another screen may narrow the filter for a while: the choices are kept and put back.
+    void selectOnlyFilterEquipmentParts();
+    void selectOnlyFilterRelicParts();
+    void recoveryAllEquipFilterdInfo();
+
+    E_FILTER_KIND getKind() const { return kind; }
+
+    // --- The team editor's filters (filter_popup_units.cpp): heroes, supporters, creatures ---
+    static constexpr E_FILTER_KIND FILTER_UNIT = static_cast<E_FILTER_KIND>(2);
+    static constexpr E_FILTER_KIND FILTER_SUPPORTER = static_cast<E_FILTER_KIND>(3);
+    static constexpr E_FILTER_KIND FILTER_ZUVUVOR = static_cast<E_FILTER_KIND>(4);
     // The HUD's node name of each kind.
-    static const char* nodeNameOf(Kind kind);
-    // The HUD's filter of that kind; null outside the main scene.
-    static FilterPopup* getHudFilter(Kind kind);
-
-    Kind getKind() const { return kind; }
-    // No condition checked.
-    bool isClearFilter() const { return checkedClasses.empty(); }
-    // A hero class (1..5) the list keeps.
-    void setClassChecked(int classType, bool checked);
-    // The player's records passing the checked conditions, in the player state's order; borrowed.
+    static const char* nameOf(E_FILTER_KIND kind);
+    // The player's records whose class (category CLASS) passes the ticked conditions; borrowed.
     std::vector<InfoUnit*> getAllFilteredUnitInfo() const;
-    std::vector<InfoUnit*> getAllFilteredSupporterInfo() const;
+    std::vector<InfoUnit*> getAllFilteredSupporterInfo() const { return getAllFilteredUnitInfo(); }
     std::vector<InfoMonster*> getAllFilteredMonInfo() const;
-
-    void setChangeCallback(ChangeCallback callback) { changeCallback = std::move(callback); }
-    const ChangeCallback& getChangeCallback() const { return changeCallback; }
-    // The apply button: hides the popup, then runs the change callback.
-    void applyFilter();
-
-    void initUI() override;
     const char* getTypeName() const override { return "FilterPopup"; }
 
 protected:
     FilterPopup() = default;
 
 private:
-    bool passes(int classType) const;
+    void selectOnlyMainKinds(std::initializer_list<int> kinds);
 
-    Kind kind = KIND_UNIT;
-    std::set<int> checkedClasses;
-    ChangeCallback changeCallback;
+    E_FILTER_KIND kind = FILTER_EQUIPMENT;
+    std::vector<FilterData> conditions;
+    std::vector<FilterData> savedConditions;
+    bool saved = false;
+    std::function<void()> changeCallback;
 };
