@@ -35,6 +35,7 @@ Battle::~Battle() {
     releaseAll(myZuvuvorTeam);
     releaseAll(enemyTeam);
     releaseAll(anotherTeam);
+    releaseAll(mySupportTeam);
     // A newer battle may already have taken the slot.
     if (currentBattle == this) currentBattle = nullptr;
 }

@@ -35,6 +35,8 @@ public:
     std::vector<Character*>& myZuvuvorTeamList() { return myZuvuvorTeam; }
     std::vector<Character*>& enemyTeamList() { return enemyTeam; }
     std::vector<Character*>& anotherTeamList() { return anotherTeam; }
+    // The player's supporter characters, one reference each; the team editor re-snapshots them.
+    std::vector<Character*>& mySupportTeamList() { return mySupportTeam; }
     void addEnemyTeam(Character* actor);
     // Points the actor's five team lists at the battle's, for its side.
     void bindTeams(Character* actor, bool mine);
@@ -97,4 +99,5 @@ private:
     std::vector<Character*> myZuvuvorTeam;
     std::vector<Character*> enemyTeam;
     std::vector<Character*> anotherTeam;
+    std::vector<Character*> mySupportTeam;
 };

@@ -272,6 +272,14 @@ public:
     void SendJoinChatRoom(const std::string& room);
     const std::vector<std::string>& getJoinedChatRooms() const { return joinedChatRooms; }
 
+    // --- Walking to the town (game_scene_field_move.cpp) ---
+    // The town tile (field type 2) nearest to the player's world position; null without towns.
+    InfoWorldMap* getFindNearTown() const;
+    // Walks the field view to world-map field (x, y) facing the direction (E_DIRECTION) and runs
+    // the completion on arrival. The walk itself is not drawn: the player arrives at once.
+    using FieldMoveDone = std::function<void()>;
+    void fieldMove(int x, int y, int direction, const FieldMoveDone& done);
+
     // Floating damage numbers (game_scene_damage_labels.cpp): the first free label of the ground's
     // pool of 50, the last one when all are busy; hiding a label gives it back.
     platform::Label* getDmgLabel();

@@ -304,6 +304,9 @@ public:
     std::vector<InfoUnit*> getEquipSupportUnitListByDeckIdx(int deckIdx);
     // Every hero outside the content's unit slots, each with one more reference.
     std::vector<InfoUnit*> getSupportingPossibleCharactersWithoutDeck(int slotType);
+    // The team editor's score of a saved team (user_info_deck_score.cpp): the battle scores of its
+    // heroes, supporters, pet and creature summed, capped at the largest int; 0 for no such team.
+    int getBattleScoreByDeckIdx(int deckIdx);
 
     // --- Sources of the heroes' passive bonuses (user_info_passives.cpp) ---
 

@@ -1,6 +1,7 @@
 #include "scene/field/game_noti.h"
 #include "scene/game_scene_ui.h"
 #include "ui/cells/grade_star.h"
+#include "ui/deck/layer_deck.h"
 #include "ui/equipment/data_chip_list_popup.h"
 #include "ui/equipment/data_chip_popup.h"
 #include "ui/equipment/equip_popup.h"
@@ -33,11 +34,22 @@ const bool hudMenuPopupsInstalled = [] {
         return FilterPopup::create(FilterPopup::FILTER_DATACHIP);
     });
     GameSceneUI::SetPrebuiltFactory("AutoConversionPopup", &makeHudPrebuilt<AutoConversionPopup>);
+    // The team editor's list filters.
+    GameSceneUI::SetPrebuiltFactory("deckUnitFilterPopup", []() -> platform::Node* {
+        return FilterPopup::create(FilterPopup::FILTER_UNIT);
+    });
+    GameSceneUI::SetPrebuiltFactory("deckSupporterFilterPopup", []() -> platform::Node* {
+        return FilterPopup::create(FilterPopup::FILTER_SUPPORTER);
+    });
+    GameSceneUI::SetPrebuiltFactory("deckCreatureFilterPopup", []() -> platform::Node* {
+        return FilterPopup::create(FilterPopup::FILTER_ZUVUVOR);
+    });
     // The equipment screens: the detail popup, the upgrade popup and the data chip list.
     GameSceneUI::SetPrebuiltFactory("EquipPopup", &makeHudPrebuilt<EquipPopup>);
     GameSceneUI::SetPrebuiltFactory("EquipUpgradePopup", &makeHudPrebuilt<EquipUpgradePopup>);
     GameSceneUI::SetPrebuiltFactory("DataChipListPopup", &makeHudPrebuilt<DataChipListPopup>);
-    // The inventory tab; hidden until its bottom button opens it.
+    // The team and inventory tabs; hidden until their bottom buttons open them.
+    GameSceneUI::SetMenuLayerFactory(E_MENU::HEROES, []() -> MenuLayer* { return LayerDeck::create(); });
     GameSceneUI::SetMenuLayerFactory(E_MENU::INVENTORY, []() -> MenuLayer* { return LayerInven::create(); });
     // A piece tapped in the inventory opens the HUD's detail popup.
     LayerInven::SetEquipPopupOpener([](InfoEquip* piece, int slotType) {

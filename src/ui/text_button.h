@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/geometry.h"
+#include "platform/scene/sprite.h"
 #include "toolkit/zub_sprite_button.h"
 
 // The one-text button of nearly every confirm, close, select and tab action.
@@ -28,6 +29,9 @@ public:
     void setText(const std::string& text, float size);
     void setTextSize(float size);
     void setEnabled(bool enabled) override;
+    // The alarm mark at the top-right corner, made when first shown.
+    void setAlarm(bool on);
+    bool isAlarm() const { return icon2 != nullptr && icon2->isVisible(); }
 
     const char* getTypeName() const override { return "TextButton"; }
 

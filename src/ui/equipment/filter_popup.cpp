@@ -41,14 +41,14 @@ FilterPopup* FilterPopup::create(E_FILTER_KIND kind) {
         return nullptr;
     }
     popup->kind = kind;
-    popup->setName(kind == FILTER_DATACHIP ? kDataChipName : kName);
+    popup->setName(nameOf(kind));
     popup->autorelease();
     return popup;
 }
 
 FilterPopup* FilterPopup::shared(E_FILTER_KIND kind) {
     GameSceneUI* hud = GameSceneUI::getInstance();
-    return hud ? dynamic_cast<FilterPopup*>(hud->getPopup(kind == FILTER_DATACHIP ? kDataChipName : kName))
+    return hud ? dynamic_cast<FilterPopup*>(hud->getPopup(nameOf(kind)))
                : nullptr;
 }
 

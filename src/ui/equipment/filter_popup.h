@@ -6,6 +6,8 @@
 
 class InfoEquip;
 class InfoItem;
+class InfoMonster;
+class InfoUnit;
 
 // One condition of a list filter: a category and the value a record must have in it.
 struct FilterData {
@@ -15,6 +17,8 @@ struct FilterData {
         TYPE_MAIN = 1,
         // A piece's core type (-1 none, 0, 1).
         CORE = 2,
+        // A hero's or creature's class (1 to 5), for the team editor's lists.
+        CLASS = 3,
     };
     int category = GRADE;
     int value = 0;
@@ -62,6 +66,17 @@ public:
     void recoveryAllEquipFilterdInfo();
 
     E_FILTER_KIND getKind() const { return kind; }
+
+    // --- The team editor's filters (filter_popup_units.cpp): heroes, supporters, creatures ---
+    static constexpr E_FILTER_KIND FILTER_UNIT = static_cast<E_FILTER_KIND>(2);
+    static constexpr E_FILTER_KIND FILTER_SUPPORTER = static_cast<E_FILTER_KIND>(3);
+    static constexpr E_FILTER_KIND FILTER_ZUVUVOR = static_cast<E_FILTER_KIND>(4);
+    // The HUD's node name of each kind.
+    static const char* nameOf(E_FILTER_KIND kind);
+    // The player's records whose class (category CLASS) passes the ticked conditions; borrowed.
+    std::vector<InfoUnit*> getAllFilteredUnitInfo() const;
+    std::vector<InfoUnit*> getAllFilteredSupporterInfo() const { return getAllFilteredUnitInfo(); }
+    std::vector<InfoMonster*> getAllFilteredMonInfo() const;
     const char* getTypeName() const override { return "FilterPopup"; }
 
 protected:

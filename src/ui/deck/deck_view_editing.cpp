@@ -1,0 +1,341 @@
+#include <algorithm>
+
+#include "data/characters/info_pet.h"
+#include "data/characters/info_unit.h"
+#include "data/world/info_world_map.h"
+#include "platform/actions/actions.h"
+#include "platform/scene/layer_color.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/ui/scroll_view.h"
+#include "scene/game_scene.h"
+#include "state/deck_info.h"
+#include "state/user_info.h"
+#include "toolkit/language.h"
+#include "toolkit/p_layer_color.h"
+#include "toolkit/zub_button.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
+#include "toolkit/zub_utils.h"
+#include "ui/cell_unit.h"
+#include "ui/deck/deck_view.h"
+#include "ui/deck/deck_view_rules.h"
+#include "ui/popup_manager.h"
+#include "ui/text_button.h"
+
+namespace {
+
+namespace rules_ = deck_view_rules;
+
+constexpr int kEditingArrowLock = 47;
+constexpr int kEditingTribeTowerSlotType = 30;
+constexpr int kEditingTenHeroSlotType = 9;
+constexpr int kEditingShakeTag = 8501;
+constexpr int kEditingLeaveChangeMode = 1015;
+constexpr int kEditingTownDirection = 4;
+// The fields from which the field team can only be changed in a town.
+constexpr int kEditingFieldsAwayFromTown[] = {1, 3, 7, 10, 13, 15, 19, 21, 103, 116};
+
+void editingShake(CellUnit* cell) {
+    auto* shake = platform::RepeatForever::create(
+        platform::Sequence::create(platform::RotateTo::create(0.1f, 2.0f), platform::RotateTo::create(0.1f, -2.0f)));
+    shake->setTag(kEditingShakeTag);
+    cell->runAction(shake);
+}
+
+void editingStill(CellUnit* cell) {
+    cell->stopAllActions();
+    cell->setRotation(0.0f);
+}
+
+bool editingOwned(const InfoCharacter* record, bool pet) {
+    return record != nullptr && (pet ? record->getEvolution() >= 1 : record->getLevel() >= 1);
+}
+
+}  // namespace
+
+void DeckView::setSelectCell(CellUnit* cell, bool animate) {
+    switch (currentTab) {
+        case TAB_UNIT:
+        case TAB_ZUVUVOR:
+            setSelectCellDeck(cell);
+            break;
+        case TAB_SUPPORTER:
+            setSelectCellSupporter(cell);
+            break;
+        case TAB_PET:
+            setSelectCellPet(cell);
+            break;
+        default:
+            break;
+    }
+    platform::Scale9Sprite* panel = parts.selectPanel;
+    panel->retain();
+    panel->removeFromParentAndCleanup(false);
+    panel->setPosition(cell->getPosition());
+    panel->setVisible(true);
+    cell->getParent()->addChild(panel, 101);
+    panel->release();
+    if (slotType != kEditingTribeTowerSlotType && cell->getType() != CellUnit::TYPE_SLOT) moveScrollView(cell, animate);
+}
+
+void DeckView::setSelectCellDeck(CellUnit* cell) {
+    CellUnit* preview = parts.selectedCellPreview;
+    preview->setInfo(cell->getInfo());
+    preview->setTag(cell->getTag());
+    preview->setIsPet(false);
+    preview->isSupporter(cell->isSupporter());
+    preview->redraw(false);
+    preview->setGradePointOnOff(UserInfo::getGradePoint());
+    preview->showAlarm(cell->isAlarm());
+    parts.equipButtonBlind->setVisible(false);
+    const InfoCharacter* record = cell->getInfo();
+    const bool placed = record != nullptr && isEquip(currentTab, record->getIdx());
+    setEquipButtonFor(cell, record, placed);
+    if (placed && editingOwned(record, false)) parts.equipButtonBlind->setVisible(!rules_::lockOpen(kEditingArrowLock));
+}
+
+void DeckView::setEquipButtonFor(const CellUnit* cell, const InfoCharacter* record, bool placed) {
+    TextButton* equip = parts.equipButton;
+    if (editingOwned(record, false)) {
+        equip->setEnabled(true);
+        if (placed) {
+            equip->setText(Language::Lang("common_1703"), 0);
+            equip->setOnClickListener([this](ZubNode::ZubButtonItem* sender) { onClick_UnEquip(sender); });
+        } else {
+            equip->setText(Language::Lang("common_1286"), 0);
+            equip->setOnClickListener([this](ZubNode::ZubButtonItem* sender) { onClick_Equip(sender); });
+        }
+        equip->setAlarm(false);
+        parts.infoButton->setAlarm(cell->isAlarm());
+        return;
+    }
+    equip->setText(Language::Lang("common_896"), 0);
+    equip->setOnClickListener([this](ZubNode::ZubButtonItem* sender) { onClick_Summon(sender); });
+    const auto* unit = dynamic_cast<const InfoUnit*>(record);
+    const bool ready = unit != nullptr && unit->getUpgradeEvolutionNeedPiecePercent() >= 100;
+    equip->setEnabled(ready);
+    equip->setAlarm(ready);
+    parts.infoButton->setAlarm(false);
+}
+
+void DeckView::setSelectCellSupporter(CellUnit* cell) {
+    CellUnit* preview = parts.selectedCellPreview;
+    preview->setInfo(cell->getInfo());
+    preview->setTag(cell->getTag());
+    preview->setIsPet(false);
+    if (cell->isSupporter()) {
+        preview->isSupporter(true);
+    } else {
+        preview->isSupporter(false);
+        preview->setVisibleDimmed(cell->isDimmed());
+        preview->setVisibleDimmedText(false);
+    }
+    preview->redraw(false);
+    preview->setGradePointOnOff(UserInfo::getGradePoint());
+    const InfoCharacter* record = cell->getInfo();
+    setEquipButtonFor(cell, record, record != nullptr && isEquip(TAB_SUPPORTER, record->getIdx()));
+}
+
+void DeckView::setSelectCellPet(CellUnit* cell) {
+    CellUnit* preview = parts.selectedCellPreview;
+    preview->setInfoPet(cell->getInfoPet());
+    preview->setTag(cell->getTag());
+    preview->setIsPet(true);
+    preview->isSupporter(false);
+    preview->redraw(false);
+    InfoPet* pet = cell->getInfoPet();
+    TextButton* equip = parts.equipButton;
+    if (editingOwned(pet, true)) {
+        equip->setEnabled(true);
+        if (deck != nullptr && deck->getPet() == pet->getIdx()) {
+            equip->setText(Language::Lang("common_1703"), 0);
+            equip->setOnClickListener([this](ZubNode::ZubButtonItem* sender) { onClick_UnEquip(sender); });
+        } else {
+            equip->setText(Language::Lang("common_1286"), 0);
+            equip->setOnClickListener([this](ZubNode::ZubButtonItem* sender) { onClick_Equip(sender); });
+        }
+        equip->setAlarm(false);
+        parts.infoButton->setAlarm(pet->getUpgradeEvolutionNeedPiecePercent() >= 100 || pet->isUpgradeLevelEnable(2) ||
+                                   pet->isUpgradeLevelEnable(3) || pet->isUpgradeLevelEnable(4));
+    } else {
+        equip->setText(Language::Lang("common_896"), 0);
+        equip->setOnClickListener([this](ZubNode::ZubButtonItem* sender) { onClick_Summon(sender); });
+        parts.infoButton->setAlarm(false);
+        const bool ready = pet != nullptr && pet->getUpgradeEvolutionNeedPiecePercent() >= 100;
+        equip->setEnabled(ready);
+        equip->setAlarm(ready);
+    }
+}
+
+void DeckView::moveScrollView(CellUnit* cell, bool animate) {
+    platform::ScrollView* list = parts.listView;
+    list->stopAllActions();
+    float y = list->getViewSize().height - cell->getPositionY() - cell->getContentSize().height * 0.9f * 0.5f;
+    y = std::clamp(y, list->getMinContainerOffset().y, list->getMaxContainerOffset().y);
+    if (animate) {
+        list->setContentOffsetInDuration(platform::Vec2(0.0f, y), 0.15f);
+    } else {
+        list->setContentOffset(platform::Vec2(0.0f, y), false);
+    }
+}
+
+void DeckView::unAbleChangeMessage() {
+    const std::string text = ZubUtils::format(Language::Lang("common_180").c_str(), getCurrentTabTitle());
+    GameScene* scene = GameScene::getInstance();
+    const int field = scene != nullptr ? scene->getCurrentFieldType() : 0;
+    const bool away = std::find(std::begin(kEditingFieldsAwayFromTown), std::end(kEditingFieldsAwayFromTown), field) !=
+                      std::end(kEditingFieldsAwayFromTown);
+    if (slotType != 0 || !away) {
+        rules_::toast(text);
+        return;
+    }
+    PopupManager* popups = PopupManager::getInstance();
+    // The alert captures the view bare: its owner keeps it for the run.
+    popups->showAlertPopup(
+        PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1017"), text,
+        [this] {
+            GameScene* current = GameScene::getInstance();
+            const InfoWorldMap* town = current != nullptr ? current->getFindNearTown() : nullptr;
+            if (town != nullptr) {
+                retain();
+                current->fieldMove(town->getX(), town->getY(), kEditingTownDirection, [this] {
+                    if (goTownCallback) goTownCallback();
+                    release();
+                });
+            }
+        },
+        {});
+    popups->setAlertButtonYes(Language::Lang("common_2019"), E_GOODS::NONE, 0);
+    popups->setAlertButtonNo(Language::Lang("common_488"));
+}
+
+void DeckView::onClick_Equip(ZubNode::ZubButtonItem*) {
+    rules_::buttonSound();
+    if (!deckChangeMode) {
+        unAbleChangeMessage();
+        return;
+    }
+    const InfoCharacter* record = parts.selectedCellPreview->getInfo();
+    const int heroId = record != nullptr ? record->getIdx() : 0;
+    if (currentTab == TAB_SUPPORTER) {
+        const int least = rules_::setting(E_SETTING::CHARACTER_SUPPORTING_CONTENTSOPEN_CONDITION_EVOLVE);
+        if (record == nullptr || least > record->getEvolution()) {
+            rules_::toast(ZubUtils::format(Language::Lang("common_2667").c_str(), least));
+            return;
+        }
+        if (UserInfo::getInstance().findUnitSlot(slotType, heroId) >= 0) {
+            unEquipFromDeckBySupporter(heroId, [this] { showDeckSettingState(); });
+        } else {
+            showDeckSettingState();
+        }
+        return;
+    }
+    if (currentTab == TAB_UNIT && parts.selectedCellPreview->isSupporter()) {
+        unEquipFromSupporterByDeck(heroId, [this] { showDeckSettingState(); });
+        return;
+    }
+    showDeckSettingState();
+}
+
+void DeckView::showDeckSettingState() {
+    parts.tabBar->setEnabled(false);
+    parts.prevDeckButton->setEnabled(false);
+    parts.nextDeckButton->setEnabled(false);
+    parts.listView->stopAllActions();
+    parts.selectPanel->setVisible(false);
+    switch (currentTab) {
+        case TAB_UNIT:
+            for (CellUnit* cell : unitSlotCells) editingShake(cell);
+            break;
+        case TAB_SUPPORTER:
+            for (CellUnit* cell : supporterSlotCells) editingShake(cell);
+            break;
+        case TAB_PET:
+            editingShake(parts.petSlotCell);
+            break;
+        default:
+            editingShake(parts.zuvuvorSlotCell);
+            break;
+    }
+    PLayerColor* blind = parts.changeBlind;
+    blind->setVisible(true);
+    CellUnit* preview = parts.selectedCellPreview;
+    CellUnit* moving = parts.changeBlindCell;
+    moving->setPosition(blind->convertToNodeSpace(preview->getParent()->convertToWorldSpace(preview->getPosition())));
+    const bool pet = currentTab == TAB_PET;
+    moving->setIsPet(pet);
+    if (pet) {
+        moving->setInfoPet(preview->getInfoPet());
+    } else {
+        moving->setInfo(preview->getInfo());
+    }
+    moving->redraw(false);
+    moving->setGradePointOnOff((currentTab == TAB_UNIT || currentTab == TAB_SUPPORTER) && UserInfo::getGradePoint());
+    moving->stopAllActions();
+    moving->setScale(1.0f);
+    moving->runAction(platform::ScaleTo::create(0.1f, 1.15f));
+    const char* label = currentTab == TAB_UNIT        ? "common_2432"
+                        : currentTab == TAB_SUPPORTER ? "common_2433"
+                        : currentTab == TAB_PET       ? "common_2683"
+                                                      : "common_2684";
+    parts.changeBlindLabel->setString(Language::Lang(label));
+}
+
+void DeckView::closeChangeBlind() {
+    if (parts.changeBlind->isVisible()) {
+        parts.changeBlind->setVisible(false);
+        for (CellUnit* cell : unitSlotCells) editingStill(cell);
+        for (CellUnit* cell : supporterSlotCells) editingStill(cell);
+        editingStill(parts.petSlotCell);
+        editingStill(parts.zuvuvorSlotCell);
+    }
+    if (GameScene* scene = GameScene::getInstance()) scene->checkPortraitCondition(kEditingLeaveChangeMode, 0, 0);
+    parts.tabBar->setEnabled(true);
+    parts.prevDeckButton->setEnabled(true);
+    parts.nextDeckButton->setEnabled(true);
+    setBattleScore();
+}
+
+void DeckView::onClick_ChangeBlindClose(ZubNode::ZubButtonItem*) {
+    rules_::buttonSound();
+    closeChangeBlind();
+}
+
+void DeckView::onClick_UnEquip(ZubNode::ZubButtonItem*) {
+    rules_::buttonSound();
+    CellUnit* preview = parts.selectedCellPreview;
+    if (preview->getType() != CellUnit::TYPE_PREVIEW || preview->getShownRecord() == nullptr) return;
+    if (!rules_::lockOpen(kEditingArrowLock)) {
+        rules_::toast(rules_::lockMessage(kEditingArrowLock));
+        return;
+    }
+    if (!deckChangeMode) {
+        unAbleChangeMessage();
+        return;
+    }
+    if (currentTab == TAB_UNIT && deck != nullptr) {
+        const int slots = slotType == kEditingTenHeroSlotType ? 10 : kSlots;
+        int placed = 0;
+        for (int slot = 0; slot < slots; ++slot)
+            if (deck->getUnit(slot) != 0) ++placed;
+        if (placed == 1) {
+            rules_::toast(Language::Lang("common_1494"));
+            return;
+        }
+    }
+    const int slot = preview->getTag() + 1;
+    switch (currentTab) {
+        case TAB_UNIT:
+            unEquipNormalDeck(slot);
+            break;
+        case TAB_SUPPORTER:
+            unEquipSupporterDeck(slot);
+            break;
+        case TAB_PET:
+            sendUnitSlot(1, slot, 0, false);
+            break;
+        default:
+            sendUnitSlot(2, slot, 0, false);
+            break;
+    }
+}
