@@ -27,7 +27,10 @@ void GameSceneUI::SetMenuPopupInstaller(MenuPopupInstaller installer) { menuPopu
 
 bool GameSceneUI::init() {
     if (!Layer::init()) return false;
+    // The tab screens size themselves between the bars, so the bottom bar comes first.
+    initBottomUI();
     initMenuLayer();
+    checkContentLocks();
     return true;
 }
 

@@ -1,10 +1,20 @@
 #pragma once
+#include <array>
+#include <functional>
 #include <string>
 
 #include "platform/core/ref_vector.h"
 #include "platform/scene/layer.h"
+#include "scene/menu/e_menu.h"
 
 class Character;
+class MenuLayer;
+namespace ZubNode {
+class ZubButtonItem;
+}
+namespace platform {
+class LayerColor;
+}
 class PopupBase;
 
 // The head-up display of the main scene. One exists while the main scene does.
@@ -26,6 +36,31 @@ public:
     void addPopup(PopupBase* popup, bool show);
     // The first popup of that node name in the list, or null.
     PopupBase* getPopup(const std::string& name) const;
+
+    // --- Bottom menu and its tab screens (game_scene_ui_bottom_menu.cpp) ---
+    static constexpr int kBottomMenuCount = 6;
+    // The bar of six menu buttons, tag = E_MENU; built by init before the tab screens.
+    void initBottomUI();
+    void drawBottomUI();
+    void onClick_BottomMenu(ZubNode::ZubButtonItem* sender);
+    void setBottomAlarm(E_MENU menu, bool show);
+    bool isBottomAlarm(E_MENU menu) const;
+    // The lock covers over the crafting (content lock 16) and shop (45) buttons.
+    void checkContentLocks();
+    bool isBottomMenuLocked(E_MENU menu) const;
+    // Shows the tab screen of the open menu and hides the others.
+    void drawMenuLayer();
+    // Closes the open tab: no menu selected.
+    void hideMenuLayer();
+    // A tab screen: hidden, a child at z 20, kept in the menu layer list.
+    void addMenuLayer(MenuLayer* layer);
+    // The first tab screen of that menu type, or null.
+    MenuLayer* getMenuLayer(int menuType) const;
+    ZubNode::ZubButtonItem* getBottomMenuButton(int index) const;
+    // What refreshes a menu button's red dot; run once per second of play outside the office field.
+    using BottomAlarmRefresh = std::function<void()>;
+    void setBottomAlarmRefresh(E_MENU menu, BottomAlarmRefresh refresh);
+    void updateBottomAlarms(float dt);
 
     // Main-quest auto play. Starting needs the current field, so without one it ends instead.
     virtual void startMainQuestAuto();
@@ -62,6 +97,11 @@ protected:
 
 private:
     PopupBase* deckPopup = nullptr;
+    // The bottom menu's buttons, lock covers (crafting and shop only) and alarm refreshes.
+    std::array<ZubNode::ZubButtonItem*, kBottomMenuCount> bottomMenuButtons{};
+    std::array<platform::LayerColor*, kBottomMenuCount> bottomMenuLocks{};
+    std::array<BottomAlarmRefresh, kBottomMenuCount> bottomAlarmRefresh{};
+    float bottomAlarmTime = 0.0f;
     int topInfoDraws = 0;
     int mainQuestProgressDraws = 0;
     int eventButtonChecks = 0;

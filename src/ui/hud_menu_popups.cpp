@@ -1,6 +1,7 @@
 #include "scene/game_scene_ui.h"
 #include "ui/equipment/data_chip_popup.h"
 #include "ui/guild/town_guild_popup.h"
+#include "ui/making/layer_making.h"
 #include "ui/popups/resource_popup.h"
 #include "ui/reward/reward_popup.h"
 
@@ -13,6 +14,11 @@ const bool hudMenuPopupsInstalled = [] {
         hud.addMenuPopup(DataChipPopup::create());
         hud.addMenuPopup(RewardPopup::create());
         hud.addMenuPopup(TownGuildPopup::create());
+        // The crafting tab with the transcendence popup, and the bottom menu's crafting dot.
+        LayerMaking::installInto(hud);
+        hud.setBottomAlarmRefresh(E_MENU::CRAFTING, [] {
+            if (LayerMaking* crafting = LayerMaking::fromHud()) crafting->setLayerMakingAlarms();
+        });
     });
     return true;
 }();
