@@ -155,10 +155,10 @@ bool GameSceneUI::isBottomMenuLocked(E_MENU menu) const {
 }
 
 void GameSceneUI::drawMenuLayer() {
-    MenuLayer* shown = getMenuLayer(currentMenu);
+    MenuLayer* shown = currentMenu > 0 ? getMenuLayer(currentMenu) : nullptr;
     if (shown != nullptr) shown->showMenuLayer();
     for (MenuLayer* layer : platform::RefVector<MenuLayer>(menuLayers)) {
-        if (static_cast<int>(layer->getMenuType()) != currentMenu) layer->hideMenuLayer();
+        if (layer != shown) layer->hideMenuLayer();
     }
 }
 
@@ -194,7 +194,8 @@ void GameSceneUI::setBottomAlarmRefresh(E_MENU menu, BottomAlarmRefresh refresh)
 
 void GameSceneUI::updateBottomAlarms(float dt) {
     bottomAlarmTime += dt;
-    if (bottomAlarmTime < 1.0f) return;
+    // Sixty frames of 1/60 s may add up to a hair under a second.
+    if (bottomAlarmTime + 1e-4f < 1.0f) return;
     bottomAlarmTime = 0.0f;
     const GameScene* scene = GameScene::getInstance();
     if (scene != nullptr && scene->getCurrentFieldType() == kOfficeField) return;

@@ -37,6 +37,7 @@ void LayerMaking::installInto(GameSceneUI& hud) {
 bool LayerMaking::init() {
     if (!MenuLayer::init()) return false;
     setMenuType(E_MENU::CRAFTING);
+    setName("LayerMaking");
     tabBar = LayerMakingTab::create();
     if (tabBar != nullptr) {
         tabBar->init(this);

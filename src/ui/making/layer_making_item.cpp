@@ -1,6 +1,7 @@
 #include "ui/making/layer_making_item.h"
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 #include <set>
 
@@ -45,6 +46,7 @@ LayerMakingItem* LayerMakingItem::create() {
 
 bool LayerMakingItem::init(LayerMaking* frame) {
     owner = frame;
+    setName("LayerMakingItem");
     const platform::Size size = owner != nullptr ? owner->getContentSize() : platform::Size();
     setContentSize(size);
     platform::Scale9Sprite* bg = making_nodes::panel("res/ui/common/common_bg_1.png", size);
@@ -79,7 +81,7 @@ void LayerMakingItem::show(bool reset) {
     EquipmentTables& tables = GameManager::getInstance().equipment();
     std::vector<InfoMaking*> listed;
     std::set<int> mixedShown;
-    for (InfoMaking* row : tables.GetMakingItem()) {
+    for (InfoMaking* row : tables.GetMakingItem().records()) {
         if (row != nullptr && itemRowShown(*row, mixedShown)) listed.push_back(row);
     }
     const float viewWidth = scrollView->getContentSize().width;

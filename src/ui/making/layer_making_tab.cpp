@@ -6,6 +6,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "scene/hud_popup_of.h"
 #include "state/presentation/content_locks.h"
+#include "toolkit/zub_utils.h"
 #include "ui/making/equipment_transcendence_popup.h"
 #include "ui/making/layer_making.h"
 #include "ui/making/layer_making_equipment.h"
@@ -47,6 +48,8 @@ bool LayerMakingTab::init(LayerMaking* frame) {
         if (tab == nullptr || !tab->init(i, "", "", [this](int menu) { onClick_Tab(menu); })) continue;
         tab->setPosition(size.width * 0.5f,
                          (size.height - kTabTopGap) - (tab->getContentSize().height + kTabGap) * static_cast<float>(i));
+        // Named for the scenarios, which tap a banner by its place.
+        tab->setName(ZubUtils::format("MAKING_TAB_%d", i));
         bg->addChild(tab);
         tabs.pushBack(tab);
     }

@@ -140,7 +140,7 @@ void MakingListModel::drawDescription() {
     }
     if (item->getType() == kSummonTicketType) {
         if (countLabel != nullptr) countLabel->setVisible(false);
-        if (const InfoSummon* summon = GameManager::getInstance().summon().GetSummonInfo(item->getIdx())) {
+        if (const InfoSummon* summon = GameManager::getInstance().summons().GetSummonInfo(item->getIdx())) {
             if (summonRibbon != nullptr) {
                 if (auto* left = dynamic_cast<ZubNode::ZubLabel*>(summonRibbon->getChildByName("LEFT_CNT"))) {
                     left->setString(ZubUtils::format(Language::Lang("common_1489").c_str(),

@@ -115,6 +115,7 @@ void MakingListModel::initUI() {
                                       [this](ZubNode::ZubButtonItem* sender) { onClick_Buy(sender); });
     if (priceButton != nullptr) {
         priceButton->setTag(1);
+        priceButton->setName("MAKE");
         priceButton->setPosition(kRowPriceX, g - kRowButtonOffset);
         priceButton->actionScale(0.1f, 1.0f, 0.9f, 1.0f);
         priceButton->setTitleText(Language::Lang("common_1361"), 26.0f);

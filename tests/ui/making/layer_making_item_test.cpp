@@ -24,6 +24,7 @@
 #include "ui/making/making_material_select_popup.h"
 #include "ui/making/making_tab.h"
 #include "ui/price_button.h"
+#include "ui/text_button.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "data/guide/info_content_lock.h"
 #include "net/global.h"
 #include "platform/net/http_client.h"
+#include "platform/render/sprite_frame_cache.h"
 #include "platform/runtime/director.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
@@ -42,6 +43,21 @@ protected:
         for (const char* banner : {"res/ui/making/banner_box_making.png", "res/ui/making/banner_equipment_making.png",
                                    "res/ui/making/banner_equipment_transcendence.png", "res/ui/making/banner_making.png"})
             resources.writePng(banner, static_cast<int>(kBannerWidth), static_cast<int>(kBannerHeight));
+        // The HUD's bottom menu draws from sprite frames.
+        resources.writePng("ui/hud.png", 512, 64);
+        resources.write("ui/hud.json", R"({"frames": {
+            "common_bottom_off.png": {"rect": [0, 0, 125, 60]},
+            "common_bottom_on.png": {"rect": [125, 0, 125, 60]},
+            "common_bottom_home_off.png": {"rect": [250, 0, 125, 60]},
+            "common_alarm.png": {"rect": [375, 0, 20, 20]},
+            "common_bottom_icon_0.png": {"rect": [400, 0, 30, 30]},
+            "common_bottom_icon_1.png": {"rect": [400, 0, 30, 30]},
+            "common_bottom_icon_2.png": {"rect": [400, 0, 30, 30]},
+            "common_bottom_icon_3.png": {"rect": [400, 0, 30, 30]},
+            "common_bottom_icon_4.png": {"rect": [400, 0, 30, 30]},
+            "common_bottom_icon_5.png": {"rect": [400, 0, 30, 30]}
+        }})");
+        ASSERT_TRUE(platform::SpriteFrameCache::getInstance().addSpriteFramesWithFile("ui/hud.json"));
         resources.writePng("res/ui/craft/craft_list_bg_1.png", static_cast<int>(kRowWidth), static_cast<int>(kRowHeight));
         resources.writePng("res/ui/common/common_icon_bg_8.png", 100, 100);
         resources.writePng("res/ui/common/common_bg_1.png", 40, 40);
@@ -78,6 +94,7 @@ protected:
     }
 
     void TearDown() override {
+        platform::SpriteFrameCache::getInstance().removeSpriteFramesFromFile("ui/hud.json");
         Global::Close();
         platform::HttpClient::getInstance().setTransport({});
         UserInfo& user = UserInfo::getInstance();
@@ -154,7 +171,8 @@ protected:
     }
     // Steps the clock in frames of 1/60 s.
     static void stepSeconds(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += 1.0f / 60.0f) platform::Director::getInstance()->step(1.0f / 60.0f);
+        const int frames = static_cast<int>(seconds * 60.0f + 0.5f);
+        for (int frame = 0; frame < frames; ++frame) platform::Director::getInstance()->step(1.0f / 60.0f);
     }
 
     std::vector<platform::HttpTransfer> sent() const { return transport->transfers(); }
