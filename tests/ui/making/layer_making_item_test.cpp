@@ -203,7 +203,8 @@ TEST_F(LayerMakingItemTest, ARowWithoutMaterialsMakesOneEvenWithGoldForMany) {
     row(0)->onClick_Buy(nullptr);
     EXPECT_EQ(GameSceneUI::getInstance()->getPopup("MakingMaterialSelectPopup"), nullptr);
     ASSERT_TRUE(answered(1));
-    const proto::proto_createUserItem_v1& made = makeOf(makeBodies().back());
+    const std::vector<std::string> bodies = makeBodies();
+    const proto::proto_createUserItem_v1& made = makeOf(bodies.back());
     EXPECT_EQ(made.count(), 1u);
     EXPECT_EQ(made.material(), nullptr);
 }

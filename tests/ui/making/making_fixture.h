@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/result_popups.h"
 #include "data/equipment/equipment_tables.h"
 #include "data/equipment/info_item.h"
 #include "data/equipment/info_making.h"
@@ -14,6 +15,7 @@
 #include "data/guide/guide_tables.h"
 #include "data/guide/info_content_lock.h"
 #include "net/global.h"
+#include "net/messages/packet_manager.h"
 #include "platform/net/http_client.h"
 #include "platform/render/sprite_frame_cache.h"
 #include "platform/runtime/director.h"
@@ -88,6 +90,8 @@ protected:
         UserInfo& user = UserInfo::getInstance();
         user.setAccountLevel(10);
         for (int kind = 0; kind < UserInfo::kGoodsKinds; ++kind) user.setGoods(kind, 0);
+        // As the application does at launch: failure texts of replies become toasts and alerts.
+        InstallResultPopups();
         transport->fallback({-1, "", "not scripted"});
         platform::HttpClient::getInstance().setTransport(transport);
         Global::Instance()->Web()->SetBaseUrl("http://game.test/");
@@ -95,6 +99,7 @@ protected:
 
     void TearDown() override {
         platform::SpriteFrameCache::getInstance().removeSpriteFramesFromFile("ui/hud.json");
+        PacketManager::getInstance()->setFailureShow({});
         Global::Close();
         platform::HttpClient::getInstance().setTransport({});
         UserInfo& user = UserInfo::getInstance();
@@ -149,14 +154,15 @@ protected:
 
     // The main scene and its HUD, built over the tables as they stand.
     LayerMaking* openScene() {
-        runGameScene();
+        PopupManager::getInstance()->initPopupManager(runGameScene());
         return LayerMaking::fromHud();
     }
 
     // The text of the toast shown now in the running scene, empty when none.
     static std::string toastText() {
-        platform::Node* running = platform::Director::getInstance()->getRunningScene();
-        for (platform::Node* child : running->getChildren()) {
+        platform::Node* host = PopupManager::getInstance()->getCurrentScene();
+        if (host == nullptr) return {};
+        for (platform::Node* child : host->getChildren()) {
             if (child->getLocalZOrder() != PopupManager::kToastZOrder || !child->isVisible()) continue;
             platform::Node* bg = child->getChildByTag(100);
             if (bg == nullptr || !bg->isVisible()) continue;

@@ -241,8 +241,11 @@ TEST_F(MakingMaterialSelectPopupTest, ATradeIsHeldBackByTheStockLeftAndNeverBelo
         GameManager::getInstance().shop().shopList.adopt(product);
         openScene();
         auto* popup = added<TradeItemForShopPopup>();
+        popup->retain();
         popup->showPopup(77, {});
-        EXPECT_EQ(popup->isVisible(), c.shown);
+        // A product not paid in the trade item takes the popup away at once.
+        EXPECT_EQ(popup->getParent() != nullptr, c.shown);
+        popup->release();
         if (!c.shown) continue;
         EXPECT_EQ(popup->getSliderCountMax(), c.max);
         EXPECT_EQ(popup->getSelectedMaterial(), 401);
