@@ -22,7 +22,8 @@ TEST_F(HandEventPopupTest, TheConfirmedCoinCountBecomesTheAutomaticPlays) {
     count->setSliderCount(12);
     count->onClick_Btn(count->getSelectButton());
     EXPECT_EQ(window->getAutoCount(), 12);
-    EXPECT_FALSE(count->isVisible());
+    // Added for one showing, it leaves the HUD as it hides.
+    EXPECT_FALSE(GameSceneUI::getInstance()->popupList.contains(count));
 }
 
 }  // namespace
