@@ -9,6 +9,7 @@
 
 class Character;
 class MenuLayer;
+class DamageLabelPool;
 namespace ZubNode {
 class ZubButtonItem;
 }
@@ -102,6 +103,12 @@ public:
     // A gem charge was started after the whole party died: closing the tab shows the alert again.
     bool getIsChargingRubyWhenDie() const { return isChargingRubyWhenDie; }
     void setIsChargingRubyWhenDie(bool charging) { isChargingRubyWhenDie = charging; }
+    // Whether the HUD is shown; floating texts follow it while the statistics display is on.
+    bool getUIVisible() const { return uiVisible; }
+    void setUIVisible(bool visible) { uiVisible = visible; }
+    // The character viewer's own floating-number labels while it is open, borrowed; null otherwise.
+    DamageLabelPool* getViewerDmgLabels() const { return viewerDmgLabels; }
+    void setViewerDmgLabels(DamageLabelPool* pool) { viewerDmgLabels = pool; }
 
 protected:
     GameSceneUI();
@@ -118,4 +125,6 @@ private:
     int topInfoDraws = 0;
     int mainQuestProgressDraws = 0;
     int eventButtonChecks = 0;
+    bool uiVisible = true;
+    DamageLabelPool* viewerDmgLabels = nullptr;
 };
