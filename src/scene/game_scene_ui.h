@@ -44,8 +44,6 @@ public:
     void initBottomUI();
     void drawBottomUI();
     void onClick_BottomMenu(ZubNode::ZubButtonItem* sender);
-    void setBottomAlarm(E_MENU menu, bool show);
-    bool isBottomAlarm(E_MENU menu) const;
     // The lock covers over the crafting (content lock 16) and shop (45) buttons.
     void checkContentLocks();
     bool isBottomMenuLocked(E_MENU menu) const;
@@ -82,6 +80,13 @@ public:
     // Rebuilds the event buttons; counted until the buttons are built.
     virtual void checkEventButton() { ++eventButtonChecks; }
     int getEventButtonChecks() const { return eventButtonChecks; }
+
+    // --- Bottom-menu red dots (game_scene_ui_bottom_alarms.cpp) ---
+    // The dot of a bottom-menu button (E_MENU 0 to 5); kept until the buttons are built, other
+    // menus are ignored.
+    static constexpr int kBottomMenus = 6;
+    virtual void setBottomAlarm(int menu, bool show);
+    bool getBottomAlarm(int menu) const;
 
     const char* getTypeName() const override { return "GameSceneUI"; }
 
@@ -121,10 +126,13 @@ private:
     std::array<platform::LayerColor*, kBottomMenuCount> bottomMenuLocks{};
     std::array<BottomAlarmRefresh, kBottomMenuCount> bottomAlarmRefresh{};
     float bottomAlarmTime = 0.0f;
+    // Shows a stored red dot on its button, once the buttons exist.
+    void drawBottomAlarm(int menu);
     bool isChargingRubyWhenDie = false;
     int topInfoDraws = 0;
     int mainQuestProgressDraws = 0;
     int eventButtonChecks = 0;
+    bool bottomAlarms[kBottomMenus] = {};
     bool uiVisible = true;
     DamageLabelPool* viewerDmgLabels = nullptr;
 };

@@ -74,6 +74,7 @@ void GameSceneUI::initBottomUI() {
         button->setPosition(x, 0);
         bar->addChild(button);
         bottomMenuButtons[static_cast<std::size_t>(i)] = button;
+        drawBottomAlarm(i);
         if (ZubNode::ZubLabel* title = ZubNode::ZubLabel::createWithTTF(Language::Lang(kBottomMenuEntries[i].titleKey),
                                                                         "fonts/NotoSansCJKkr-Medium.otf", 24.0f)) {
             title->setColor(platform::Color3B(247, 245, 235));
@@ -128,17 +129,10 @@ void GameSceneUI::onClick_BottomMenu(ZubNode::ZubButtonItem* sender) {
     drawMenuLayer();
 }
 
-void GameSceneUI::setBottomAlarm(E_MENU menu, bool show) {
-    const auto index = static_cast<std::size_t>(menu);
-    if (index >= bottomMenuButtons.size() || bottomMenuButtons[index] == nullptr) return;
-    if (platform::Sprite* dot = bottomMenuButtons[index]->icon2) dot->setVisible(show);
-}
-
-bool GameSceneUI::isBottomAlarm(E_MENU menu) const {
-    const auto index = static_cast<std::size_t>(menu);
-    if (index >= bottomMenuButtons.size() || bottomMenuButtons[index] == nullptr) return false;
-    const platform::Sprite* dot = bottomMenuButtons[index]->icon2;
-    return dot != nullptr && dot->isVisible();
+void GameSceneUI::drawBottomAlarm(int menu) {
+    if (menu < 0 || menu >= kBottomMenuCount) return;
+    ZubNode::ZubButtonItem* button = bottomMenuButtons[static_cast<std::size_t>(menu)];
+    if (button != nullptr && button->icon2 != nullptr) button->icon2->setVisible(getBottomAlarm(menu));
 }
 
 void GameSceneUI::checkContentLocks() {

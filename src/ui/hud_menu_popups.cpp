@@ -1,5 +1,8 @@
 #include "scene/game_scene_ui.h"
 #include "ui/equipment/data_chip_popup.h"
+#include "ui/equipment/filter_popup.h"
+#include "ui/inventory/auto_conversion_popup.h"
+#include "ui/inventory/layer_inven.h"
 #include "ui/guild/town_guild_popup.h"
 #include "ui/making/layer_making.h"
 #include "ui/popups/resource_popup.h"
@@ -19,6 +22,17 @@ const bool hudMenuPopupsInstalled = [] {
         hud.setBottomAlarmRefresh(E_MENU::CRAFTING, [] {
             if (LayerMaking* crafting = LayerMaking::fromHud()) crafting->setLayerMakingAlarms();
         });
+        // The inventory's list filters and its automatic conversion settings.
+        hud.addMenuPopup(FilterPopup::create(FilterPopup::FILTER_EQUIPMENT));
+        hud.addMenuPopup(FilterPopup::create(FilterPopup::FILTER_DATACHIP));
+        hud.addMenuPopup(AutoConversionPopup::create());
+        // The inventory tab, after the filters it redraws on; hidden until its bottom button opens it.
+        if (LayerInven* inventory = LayerInven::create()) {
+            inventory->setMenuType(E_MENU::INVENTORY);
+            inventory->setVisible(false);
+            hud.addChild(inventory, 20);
+            hud.menuLayers.pushBack(inventory);
+        }
     });
     return true;
 }();

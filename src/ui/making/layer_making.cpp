@@ -101,5 +101,5 @@ void LayerMaking::selectView(int menu) {
 void LayerMaking::setLayerMakingAlarms() {
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (hud == nullptr || itemView == nullptr) return;
-    hud->setBottomAlarm(E_MENU::CRAFTING, itemView->isVisibleAlarms());
+    hud->setBottomAlarm(static_cast<int>(E_MENU::CRAFTING), itemView->isVisibleAlarms());
 }

@@ -258,16 +258,16 @@ TEST_F(LayerMakingItemTest, RedDotsFollowWhatCanBeMadeAndTheBottomDotWaitsForThe
     EXPECT_FALSE(box->getPriceButton()->isEnabled());
     EXPECT_FALSE(box->isAlarmShown());
     stepSeconds(1.0f);
-    EXPECT_FALSE(hud->isBottomAlarm(E_MENU::CRAFTING));
+    EXPECT_FALSE(hud->getBottomAlarm(2));
 
     setGold(500);
     // Not in the office field, where the dots wait.
     GameScene::getInstance()->setCurrentFieldType(9);
     stepSeconds(1.0f);
-    EXPECT_FALSE(hud->isBottomAlarm(E_MENU::CRAFTING));
+    EXPECT_FALSE(hud->getBottomAlarm(2));
     GameScene::getInstance()->setCurrentFieldType(1);
     stepSeconds(1.0f);
-    EXPECT_TRUE(hud->isBottomAlarm(E_MENU::CRAFTING));
+    EXPECT_TRUE(hud->getBottomAlarm(2));
     itemView()->show(false);
     EXPECT_EQ(box->getPriceButton()->label2->getColor(), platform::Color3B(247, 245, 235));
     EXPECT_TRUE(box->getPriceButton()->isEnabled());
@@ -283,7 +283,7 @@ TEST_F(LayerMakingItemTest, ItemOneThousandTwoNeverShowsADotEvenWhenAffordable) 
     EXPECT_FALSE(row(0)->isAlarmShown());
     EXPECT_FALSE(itemView()->isVisibleAlarms());
     stepSeconds(1.0f);
-    EXPECT_FALSE(GameSceneUI::getInstance()->isBottomAlarm(E_MENU::CRAFTING));
+    EXPECT_FALSE(GameSceneUI::getInstance()->getBottomAlarm(2));
     LayerMaking::fromHud()->showMenuLayer();
     EXPECT_FALSE(LayerMaking::fromHud()->getTabBar()->getTab(LayerMaking::MAKING_ITEM)->isAlarmShown());
 }
