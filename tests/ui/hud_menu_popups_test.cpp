@@ -2,10 +2,13 @@
 
 #include "scene/game_scene_ui.h"
 #include "scene/popup_base.h"
+#include "ui/equipment/data_chip_list_popup.h"
 #include "ui/equipment/data_chip_popup.h"
 #include "ui/equipment/filter_popup.h"
 #include "ui/inventory/auto_conversion_popup.h"
 #include "ui/inventory/layer_inven.h"
+#include "ui/equipment/equip_popup.h"
+#include "ui/equipment/equip_upgrade_popup.h"
 #include "ui/equipment/mini_equip_popup.h"
 #include "ui/popup_fixture.h"
 #include "ui/guild/town_guild_popup.h"
@@ -26,7 +29,10 @@ TEST_F(HudMenuPopupsTest, EveryHudKeepsOneHiddenSharedPopupOfEachKind) {
                              static_cast<PopupBase*>(TownGuildPopup::shared()),
                              static_cast<PopupBase*>(FilterPopup::shared(FilterPopup::FILTER_EQUIPMENT)),
                              static_cast<PopupBase*>(FilterPopup::shared(FilterPopup::FILTER_DATACHIP)),
-                             static_cast<PopupBase*>(AutoConversionPopup::shared())}) {
+                             static_cast<PopupBase*>(AutoConversionPopup::shared()),
+                             static_cast<PopupBase*>(EquipPopup::shared()),
+                             static_cast<PopupBase*>(EquipUpgradePopup::shared()),
+                             static_cast<PopupBase*>(DataChipListPopup::shared())}) {
         ASSERT_NE(popup, nullptr);
         EXPECT_FALSE(popup->isVisible());
         EXPECT_EQ(popup->getParent(), hud);
