@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "piece_entry.h"
 #include "player_route.h"
 #include "item_generated.h"
+#include "item_making_cost.h"
 #include "progress_store.h"
 #include "route_body.h"
 
@@ -419,7 +421,7 @@ RouteReply craftedItemReply(CollectionStore& equip, std::uint32_t user, std::int
     return route_body::reply(fbb);
 }
 
-std::vector<Route> craftingRoutes(const CollectionStore& store) {
+std::vector<Route> craftingRoutes(const CollectionStore& store, const ItemMakingCost& costs) {
     return {
         // Breaks pieces into crafting material, all or none.
         equipPost<proto::proto_disassembleUserEquipment>(
@@ -471,24 +473,24 @@ std::vector<Route> craftingRoutes(const CollectionStore& store) {
                 fbb.Finish(reply.Finish());
                 return route_body::reply(fbb);
             }),
-        // Spends the chosen material, when one is sent, and adds the items made.
+        // Charges the item's recipe (the one of the chosen material, when one is sent) and adds
+        // the items made.
         equipPost<proto::proto_createUserItem_v1>(
             "v1/user/item", "proto_createUserItem_v1", store,
-            [](CollectionStore& equip, const proto::proto_createUserItem_v1& body, std::uint32_t user) {
+            [costs](CollectionStore& equip, const proto::proto_createUserItem_v1& body, std::uint32_t user) {
                 const auto item = static_cast<std::int32_t>(body.item_index());
                 const std::int32_t count = countOf(body.count());
+                const proto::proto_itemInfo* material = body.material();
+                const ItemMakingCost::Cost cost =
+                    costs.costOf(item, material ? static_cast<std::int32_t>(material->index()) : 0,
+                                 material ? static_cast<std::int64_t>(material->count()) : 0, count);
                 std::vector<std::int32_t> changed;
-                if (const proto::proto_itemInfo* material = body.material()) {
-                    const auto index = static_cast<std::int32_t>(material->index());
-                    const std::int64_t held = equip.itemCount(user, index);
-                    const std::int64_t spent = static_cast<std::int64_t>(material->count()) * count;
-                    if (held < spent) return craftedItemReply(equip, user, kEquipTooFewItems, item, 0, {});
-                    equip.setItemCount(user, index, held - spent);
-                    changed.push_back(index);
-                }
-                equip.setItemCount(user, item, equip.itemCount(user, item) + count);
+                const std::int32_t paid = ItemMakingCost::pay(equip, user, cost, changed);
+                if (paid != kEquipDone) return craftedItemReply(equip, user, paid, item, 0, {});
+                const auto made = static_cast<std::int32_t>(std::min<std::int64_t>(cost.yield * count, std::numeric_limits<std::int32_t>::max()));
+                equip.setItemCount(user, item, equip.itemCount(user, item) + made);
                 changed.push_back(item);
-                return craftedItemReply(equip, user, kEquipDone, item, count, changed);
+                return craftedItemReply(equip, user, kEquipDone, item, made, changed);
             }),
         equipPost<proto::proto_createUserMainMaterialItem>(
             "v0/user/item/createUserMainMaterialItem", "proto_createUserMainMaterialItem", store,
@@ -514,11 +516,13 @@ std::vector<Route> craftingRoutes(const CollectionStore& store) {
 
 }  // namespace
 
-bool EquipmentGrowthRoutes::add(RouteTable& routes, PlayerStore& players, std::string& error) {
+bool EquipmentGrowthRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players,
+                                std::string& error) {
     const CollectionStore store(players);
     const ProgressStore progress(players);
     for (std::vector<Route> area : {growthRoutes(store), storageRoutes(store, progress),
-                                    dataChipRoutes(store), craftingRoutes(store)}) {
+                                    dataChipRoutes(store),
+                                    craftingRoutes(store, ItemMakingCost::load(data))}) {
         for (Route& route : area) {
             if (!routes.add(std::move(route), error)) return false;
         }

@@ -101,7 +101,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            SummonRoutes::add(routes, data, players, error) && DungeonRoutes::add(routes, players, error) &&
            EquipmentPopupRoutes::addStartPiece(routes, data, players, error) &&
            EquipmentRoutes::add(routes, players, error) &&
-           EquipmentGrowthRoutes::add(routes, players, error) && CreatureRoutes::add(routes, players, error) &&
+           EquipmentGrowthRoutes::add(routes, data, players, error) && CreatureRoutes::add(routes, players, error) &&
            HeroRoutes::add(routes, players, error) && TeamListRoutes::add(routes, players, error) &&
            EventGameRoutes::add(routes, players, error) && EventDungeonRoutes::add(routes, data, players, error) &&
            ArenaRoutes::add(routes, players, error) && PassRoutes::add(routes, data, players, error) &&

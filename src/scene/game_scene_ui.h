@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,12 @@ class GameNoti;
 class InfoNewTimingPackage;
 class MenuLayer;
 class DamageLabelPool;
+namespace ZubNode {
+class ZubButtonItem;
+}
+namespace platform {
+class LayerColor;
+}
 class PopupBase;
 class SummonUnitEffect;
 class TownGuildRaidPopup;
@@ -80,16 +87,16 @@ public:
     void initUI();
     // The build steps of the top bar, bottom menu, extra work strip and field widgets.
     virtual void initTopUI() {}
-    virtual void initBottomUI() {}
+    virtual void initBottomUI();
     virtual void initExtraWorkUI() {}
     virtual void initFieldUI() {}
     void initEtcUI();
     void initMenuLayer();
     // The first state of the bottom menu, auto button, top alarms and content locks.
-    virtual void drawBottomUI() {}
+    virtual void drawBottomUI();
     virtual void drawAutoButton() {}
     virtual void drawTopAlarm() {}
-    virtual void checkContentLocks() {}
+    virtual void checkContentLocks();
     void update(float dt) override;
 
     // One shared popup: hidden, a child at z 100, appended to the popup list.
@@ -126,6 +133,22 @@ public:
     InfoNewTimingPackage* getTimingPackage(int index) const;
     int getTimingPackageCount() const { return static_cast<int>(timingPackages.size()); }
     platform::RefVector<InfoNewTimingPackage>& getTimingPackages() { return timingPackages; }
+
+    // --- Bottom menu and its tab screens (game_scene_ui_bottom_menu.cpp) ---
+    static constexpr int kBottomMenuCount = 6;
+    // The bar of six menu buttons, tag = E_MENU; built by init before the tab screens.
+    void onClick_BottomMenu(ZubNode::ZubButtonItem* sender);
+    // Whether the lock cover over the crafting (content lock 16) or shop (45) button shows.
+    bool isBottomMenuLocked(E_MENU menu) const;
+    // A tab screen: hidden, a child at z 20, kept in the menu layer list.
+    void addMenuLayer(MenuLayer* layer);
+    // The first tab screen of that menu type, or null.
+    MenuLayer* getMenuLayer(int menuType) const;
+    ZubNode::ZubButtonItem* getBottomMenuButton(int index) const;
+    // What refreshes a menu button's red dot; run once per second of play outside the office field.
+    using BottomAlarmRefresh = std::function<void()>;
+    void setBottomAlarmRefresh(E_MENU menu, BottomAlarmRefresh refresh);
+    void updateBottomAlarms(float dt);
 
     // Main-quest auto play. Starting needs the current field, so without one it ends instead.
     virtual void startMainQuestAuto();
@@ -213,6 +236,13 @@ private:
     void keepScenePrebuilt(const std::string& slot, platform::Node* node);
 
     PopupBase* deckPopup = nullptr;
+    // The bottom menu's buttons, lock covers (crafting and shop only) and alarm refreshes.
+    std::array<ZubNode::ZubButtonItem*, kBottomMenuCount> bottomMenuButtons{};
+    std::array<platform::LayerColor*, kBottomMenuCount> bottomMenuLocks{};
+    std::array<BottomAlarmRefresh, kBottomMenuCount> bottomAlarmRefresh{};
+    float bottomAlarmTime = 0.0f;
+    // Shows a stored red dot on its button, once the buttons exist.
+    void drawBottomAlarm(int menu);
     int topInfoDraws = 0;
     int mainQuestProgressDraws = 0;
     int eventButtonChecks = 0;

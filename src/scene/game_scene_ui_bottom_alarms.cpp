@@ -2,6 +2,7 @@
 
 void GameSceneUI::setBottomAlarm(int menu, bool show) {
     if (menu >= 0 && menu < kBottomMenus) bottomAlarms[menu] = show;
+    drawBottomAlarm(menu);
 }
 
 bool GameSceneUI::getBottomAlarm(int menu) const { return menu >= 0 && menu < kBottomMenus && bottomAlarms[menu]; }

@@ -10,6 +10,8 @@
 #include "ui/guild/town_guild_popup.h"
 #include "ui/inventory/auto_conversion_popup.h"
 #include "ui/inventory/layer_inven.h"
+#include "ui/making/layer_making.h"
+#include "ui/making/equipment_transcendence_popup.h"
 #include "ui/popups/resource_popup.h"
 #include "ui/reward/reward_popup.h"
 
@@ -48,8 +50,16 @@ const bool hudMenuPopupsInstalled = [] {
     GameSceneUI::SetPrebuiltFactory("EquipPopup", &makeHudPrebuilt<EquipPopup>);
     GameSceneUI::SetPrebuiltFactory("EquipUpgradePopup", &makeHudPrebuilt<EquipUpgradePopup>);
     GameSceneUI::SetPrebuiltFactory("DataChipListPopup", &makeHudPrebuilt<DataChipListPopup>);
-    // The team and inventory tabs; hidden until their bottom buttons open them.
+    // The team, crafting and inventory tabs; hidden until their bottom buttons open them.
     GameSceneUI::SetMenuLayerFactory(E_MENU::HEROES, []() -> MenuLayer* { return LayerDeck::create(); });
+    GameSceneUI::SetMenuLayerFactory(E_MENU::CRAFTING, []() -> MenuLayer* { return LayerMaking::create(); });
+    GameSceneUI::SetPrebuiltFactory("EquipmentTranscendencePopup", &makeHudPrebuilt<EquipmentTranscendencePopup>);
+    // The bottom menu's crafting dot follows what can be crafted now.
+    GameSceneUI::SetMenuPopupInstaller([](GameSceneUI& hud) {
+        hud.setBottomAlarmRefresh(E_MENU::CRAFTING, [] {
+            if (LayerMaking* crafting = LayerMaking::fromHud()) crafting->setLayerMakingAlarms();
+        });
+    });
     GameSceneUI::SetMenuLayerFactory(E_MENU::INVENTORY, []() -> MenuLayer* { return LayerInven::create(); });
     // A piece tapped in the inventory opens the HUD's detail popup.
     LayerInven::SetEquipPopupOpener([](InfoEquip* piece, int slotType) {

@@ -152,14 +152,14 @@ TEST_F(CraftingMessagesTest, CraftedItemsEndAtTheServersCountsAndAdvanceTheirQue
               (std::vector<std::string>{"daily 12 2", "zuvuvorPass 26 2"}));
 }
 
-TEST_F(CraftingMessagesTest, ACraftTheServerRefusesForTooFewMaterialsShowsTheGenericCode) {
+TEST_F(CraftingMessagesTest, ACraftTheServerRefusesForTooFewMaterialsShowsTheShortageText) {
     startWithPlayer();
     addItem(700, 1);
     addItem(31004, 0);
     addItemRecipe(31004, 3, 700, 2);
     ASSERT_TRUE(answered([](auto done) { Crafting::createUserItem(31004, 1, 3, 700, done); }));
-    // Code 8 is none of the item craft's own: like any unknown code it shows nothing.
-    EXPECT_TRUE(reports.empty());
+    // Code 6 is the item craft's own shortage code.
+    EXPECT_EQ(reports, (std::vector<std::string>{"|Short of materials"}));
     EXPECT_EQ(itemCount(700), 1u);
 }
 
@@ -194,6 +194,66 @@ TEST_F(CraftingMessagesTest, TransferMaterialCodesOutsideItsTableUseTheirOwnText
     for (int n = 0; n < 2; ++n)
         ASSERT_TRUE(answered([](auto done) { Crafting::createTransMaterial(40001, 1, {}, done); }));
     EXPECT_EQ(reports, (std::vector<std::string>{"|Failed 40", "|Failed 0"}));
+}
+
+}  // namespace
+
+namespace {
+
+class ItemCraftPriceTest : public CraftingMessagesTest {
+protected:
+    // Item 9101: 500 gold a make, two of item 701; item 9102: 30 gems a make, nothing else.
+    void SetUp() override {
+        CraftingMessagesTest::SetUp();
+        sample.addFile("making.json", R"([
+            {"idx": 1, "e_idx": 9101, "price_type": 1, "price": 500, "count": 3,
+             "mtype1": 3, "midx1": 701, "mcnt1": 2},
+            {"idx": 1, "e_idx": 9102, "price_type": 2, "price": 30, "count": 1, "mtype1": 0}])");
+    }
+};
+
+TEST_F(ItemCraftPriceTest, TheRecipesPriceAndMaterialsAreChargedOrTheCraftRefused) {
+    struct Case {
+        const char* what;
+        int item;
+        int count;
+        int material;
+        std::uint32_t gold, gems, held;
+        std::vector<std::string> reports;
+        std::uint32_t goldAfter, gemsAfter, heldAfter, made;
+    };
+    const Case cases[] = {
+        {"two makes of three paid in full", 9101, 2, 701, 1000, 0, 4, {}, 0, 0, 0, 6},
+        {"one make without naming the material", 9101, 1, 0, 500, 0, 2, {}, 0, 0, 0, 3},
+        {"gold short of two makes", 9101, 2, 701, 999, 0, 4, {"|Too little to pay"}, 999, 0, 4, 0},
+        {"material short", 9101, 2, 701, 1000, 0, 3, {"|Short of materials"}, 1000, 0, 3, 0},
+        {"gems for a row without materials", 9102, 2, 0, 0, 70, 0, {}, 0, 10, 0, 2},
+    };
+    startWithPlayer();
+    addItem(701, 0);
+    addItem(9101, 0);
+    addItem(9102, 0);
+    addItemRecipe(9101, 3, 701, 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CollectionStore::Holdings holdings = *equip->holdings(kUser);
+        holdings.gold = c.gold;
+        holdings.gems = c.gems;
+        ASSERT_TRUE(equip->setHoldings(kUser, holdings));
+        for (const auto& [index, count] : {std::pair<int, std::uint32_t>{701, c.held}, {c.item, 0u}}) {
+            ASSERT_TRUE(equip->setItemCount(kUser, index, count));
+            UserInfo::getInstance().setItem(index, count);
+        }
+        reports.clear();
+        ASSERT_TRUE(answered([&c](auto done) { Crafting::createUserItem(c.item, 1, c.count, c.material, done); }));
+        EXPECT_EQ(reports, c.reports);
+        const CollectionStore::Holdings after = *equip->holdings(kUser);
+        EXPECT_EQ(after.gold, c.goldAfter);
+        EXPECT_EQ(after.gems, c.gemsAfter);
+        EXPECT_EQ(equip->itemCount(kUser, 701), c.heldAfter);
+        EXPECT_EQ(equip->itemCount(kUser, c.item), c.made);
+        EXPECT_EQ(itemCount(c.item), c.made);
+    }
 }
 
 }  // namespace

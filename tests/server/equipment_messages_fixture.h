@@ -32,6 +32,8 @@ protected:
                                    {"common_2670", "Team %d"},
                                    {"common_251", "Arena"},
                                    {"common_988", "Too few materials"},
+                                   {"common_1932", "Short of materials"},
+                                   {"common_420", "Too little to pay"},
                                    {"common_2453", "Too few items"},
                                    {"common_1449", "Storage full"},
                                    {"common_295", "Bag full"},

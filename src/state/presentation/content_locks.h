@@ -18,6 +18,9 @@ public:
     static std::string GetContentLockMsgShort(const InfoContentLock* lock);
     // The threshold alone, without words.
     static std::string GetContentLockMsgCore(const InfoContentLock* lock);
+    // The same, for the row of that lock index (content_locks_by_index.cpp).
+    static bool CheckContentLockIdx(int lockIdx);
+    static std::string GetContentLockMsgIdx(int lockIdx);
     // The lock of a to-do entry type 0..34; 0 for any other type.
     static int getTodoTypeToLockType(int todoType);
 };

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+
+#include "platform/core/color.h"
+#include "platform/core/geometry.h"
+
+namespace platform {
+class Node;
+class Scale9Sprite;
+class Sprite;
+}  // namespace platform
+namespace ZubNode {
+class ZubLabel;
+}
+
+// The pieces the crafting screens build from, each logging a missing picture or font once and
+// standing in with an empty node so that a layout never holds null.
+namespace making_nodes {
+
+inline constexpr const char* kFont = "fonts/NotoSansCJKkr-Medium.otf";
+inline constexpr const char* kButtonSound = "sound/ui/ui_button.mp3";
+inline constexpr platform::Color3B kLightText{247, 245, 235};
+inline constexpr platform::Color3B kBrownText{94, 72, 50};
+inline constexpr platform::Color3B kTitleBrown{187, 114, 61};
+inline constexpr platform::Color3B kHighlightYellow{246, 206, 44};
+inline constexpr platform::Color3B kShortageRed{255, 106, 73};
+
+platform::Sprite* sprite(const std::string& file);
+platform::Scale9Sprite* panel(const std::string& file, const platform::Size& size);
+// Null without the font; callers keep going without the label.
+ZubNode::ZubLabel* label(const std::string& text, float size, const platform::Color3B& color);
+void addTo(platform::Node* parent, platform::Node* child, int zOrder = 0);
+// Black, outline 1 and the given shadow offset.
+void outlineAndShadow(ZubNode::ZubLabel* label, const platform::Size& shadow);
+
+}  // namespace making_nodes

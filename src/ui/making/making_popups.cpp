@@ -1,0 +1,31 @@
+#include <new>
+
+#include "ui/making/equipment_transcendence_popup.h"
+#include "ui/making/making_material_popup.h"
+
+namespace {
+
+// Hands a built popup to the autorelease pool, or frees one whose base would not initialise.
+template <class Popup>
+Popup* makingPopupReady(Popup* popup) {
+    if (popup == nullptr) return nullptr;
+    if (!popup->init()) {
+        delete popup;
+        return nullptr;
+    }
+    popup->autorelease();
+    return popup;
+}
+
+}  // namespace
+
+EquipmentTranscendencePopup* EquipmentTranscendencePopup::create() {
+    return makingPopupReady(new (std::nothrow) EquipmentTranscendencePopup);
+}
+
+MakingMaterialPopup* MakingMaterialPopup::create() { return makingPopupReady(new (std::nothrow) MakingMaterialPopup); }
+
+void MakingMaterialPopup::showPopup(int item) {
+    PopupBase::showPopup();
+    itemIdx = item;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace platform {
+class Node;
+}
+
+namespace making_nodes {
+
+// Sizes the view to the tab and lays the tab's background under it.
+void fillWithViewPanel(platform::Node& view, const platform::Node* owner);
+
+}  // namespace making_nodes
