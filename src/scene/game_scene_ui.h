@@ -47,6 +47,11 @@ public:
     virtual void checkEventButton() { ++eventButtonChecks; }
     int getEventButtonChecks() const { return eventButtonChecks; }
 
+    // --- The auto-battle switch (bottom button 0) clicked as the player would, by the battery
+    // saver to turn auto battle on; counted until the bottom buttons are built.
+    virtual void clickAutoBattleButton() { ++autoBattleButtonClicks; }
+    int getAutoBattleButtonClicks() const { return autoBattleButtonClicks; }
+
     const char* getTypeName() const override { return "GameSceneUI"; }
 
     // The team-editing popup shown now, or null; borrowed, the popup clears it as it goes.
@@ -65,4 +70,5 @@ private:
     int topInfoDraws = 0;
     int mainQuestProgressDraws = 0;
     int eventButtonChecks = 0;
+    int autoBattleButtonClicks = 0;
 };

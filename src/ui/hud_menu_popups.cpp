@@ -1,6 +1,7 @@
 #include "scene/game_scene_ui.h"
 #include "ui/equipment/data_chip_popup.h"
 #include "ui/guild/town_guild_popup.h"
+#include "ui/options/web_view_notice_popup.h"
 #include "ui/popups/resource_popup.h"
 #include "ui/reward/reward_popup.h"
 
@@ -13,6 +14,8 @@ const bool hudMenuPopupsInstalled = [] {
         hud.addMenuPopup(DataChipPopup::create());
         hud.addMenuPopup(RewardPopup::create());
         hud.addMenuPopup(TownGuildPopup::create());
+        // The notice the main scene and the options ask for.
+        hud.addMenuPopup(WebViewNoticePopup::create());
     });
     return true;
 }();
