@@ -1,5 +1,6 @@
 #include "scene/game_scene_ui.h"
 
+#include "scene/menu/menu_layer.h"
 #include "scene/popup_base.h"
 #include "state/user_info.h"
 
@@ -48,6 +49,13 @@ void GameSceneUI::addPopup(PopupBase* popup, bool show) {
     if (!popup->getParent()) addChild(popup, PopupBase::kHiddenZOrder);
     popup->setRemove(true);
     if (show) popup->showPopup();
+}
+
+bool GameSceneUI::isMenuLayer() const {
+    for (const MenuLayer* layer : menuLayers) {
+        if (layer->isVisible()) return true;
+    }
+    return false;
 }
 
 PopupBase* GameSceneUI::getPopup(const std::string& name) const {

@@ -5,6 +5,7 @@
 #include "platform/scene/layer.h"
 
 class Character;
+class MenuLayer;
 class PopupBase;
 
 // The head-up display of the main scene. One exists while the main scene does.
@@ -61,12 +62,25 @@ public:
     // The game popups, front = most recently shown; the list holds one reference to each.
     platform::RefVector<PopupBase> popupList;
 
+    // The bottom-menu tab screens (index = menu type - 1) and the open one: 0 or -1 for none.
+    platform::RefVector<MenuLayer> menuLayers;
+    int currentMenu = 0;
+    // Any tab screen visible now.
+    bool isMenuLayer() const;
+    // The bars the tab screens fit between; null until the HUD builds them.
+    platform::Node* topBar = nullptr;
+    platform::Node* bottomBar = nullptr;
+    // A gem charge was started after the whole party died: closing the tab shows the alert again.
+    bool getIsChargingRubyWhenDie() const { return isChargingRubyWhenDie; }
+    void setIsChargingRubyWhenDie(bool charging) { isChargingRubyWhenDie = charging; }
+
 protected:
     GameSceneUI();
     ~GameSceneUI() override;
 
 private:
     PopupBase* deckPopup = nullptr;
+    bool isChargingRubyWhenDie = false;
     int topInfoDraws = 0;
     int mainQuestProgressDraws = 0;
     int eventButtonChecks = 0;
