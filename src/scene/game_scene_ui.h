@@ -6,6 +6,7 @@
 
 class Character;
 class MenuLayer;
+class DamageLabelPool;
 class PopupBase;
 
 // The head-up display of the main scene. One exists while the main scene does.
@@ -73,6 +74,12 @@ public:
     // A gem charge was started after the whole party died: closing the tab shows the alert again.
     bool getIsChargingRubyWhenDie() const { return isChargingRubyWhenDie; }
     void setIsChargingRubyWhenDie(bool charging) { isChargingRubyWhenDie = charging; }
+    // Whether the HUD is shown; floating texts follow it while the statistics display is on.
+    bool getUIVisible() const { return uiVisible; }
+    void setUIVisible(bool visible) { uiVisible = visible; }
+    // The character viewer's own floating-number labels while it is open, borrowed; null otherwise.
+    DamageLabelPool* getViewerDmgLabels() const { return viewerDmgLabels; }
+    void setViewerDmgLabels(DamageLabelPool* pool) { viewerDmgLabels = pool; }
 
 protected:
     GameSceneUI();
@@ -85,4 +92,6 @@ private:
     int mainQuestProgressDraws = 0;
     int eventButtonChecks = 0;
     int autoBattleButtonClicks = 0;
+    bool uiVisible = true;
+    DamageLabelPool* viewerDmgLabels = nullptr;
 };
