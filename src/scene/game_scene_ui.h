@@ -49,6 +49,13 @@ public:
     virtual void checkEventButton() { ++eventButtonChecks; }
     int getEventButtonChecks() const { return eventButtonChecks; }
 
+    // --- Bottom-menu red dots (game_scene_ui_bottom_alarms.cpp) ---
+    // The dot of a bottom-menu button (E_MENU 0 to 5); kept until the buttons are built, other
+    // menus are ignored.
+    static constexpr int kBottomMenus = 6;
+    virtual void setBottomAlarm(int menu, bool show);
+    bool getBottomAlarm(int menu) const;
+
     // --- The auto-battle switch (bottom button 0) clicked as the player would, by the battery
     // saver to turn auto battle on; counted until the bottom buttons are built.
     virtual void clickAutoBattleButton() { ++autoBattleButtonClicks; }
@@ -91,6 +98,7 @@ private:
     int topInfoDraws = 0;
     int mainQuestProgressDraws = 0;
     int eventButtonChecks = 0;
+    bool bottomAlarms[kBottomMenus] = {};
     int autoBattleButtonClicks = 0;
     bool uiVisible = true;
     DamageLabelPool* viewerDmgLabels = nullptr;
