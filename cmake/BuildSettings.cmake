@@ -50,6 +50,13 @@ set(ZUB_REGISTRATION_LINE "备案号：待定" CACHE STRING
 # Paragraphs are separated by two newline escapes, kept as written into the code's string.
 set(ZUB_AGE_NOTICE_TEXT "1. 本游戏是一款角色扮演类游戏，适用于年满12周岁及以上的用户，建议未成年人在家长监护下使用游戏产品。\\n\\n2. 本游戏基于架空的故事背景和幻想世界观，游戏中的文字社交功能依照相关规定进行管理。\\n\\n3. 本游戏中有用户实名认证系统，未成年用户按年龄段设有消费限额，并仅可在规定时段内进行游戏。" CACHE STRING
     "The body of the age-rating notice")
+# The options popup's publisher pages and the host of its terms pages.
+set(ZUB_PUBLISHER_PRIVACY_PAGE "https://publisher.game.invalid/privacy" CACHE STRING
+    "The publisher's privacy-policy page")
+set(ZUB_PUBLISHER_PERSONAL_INFO_PAGE "https://publisher.game.invalid/personal-info" CACHE STRING
+    "The publisher's list of the personal information it collects")
+set(ZUB_POLICY_HOST "https://policy.game.invalid/" CACHE STRING
+    "Host of the terms-of-service pages policy/rule_rpg and policy/rule_rpg/en (ends with /)")
 if(ZUB_DEVELOPMENT_BUILD)
   set(ZUB_DEVELOPMENT_BUILD_VALUE true)
 else()
@@ -63,7 +70,7 @@ endif()
 if(NOT ZUB_AGENT_CONSTANT MATCHES "^[0-9]+$" OR ZUB_AGENT_CONSTANT GREATER 4294967295)
   message(FATAL_ERROR "ZUB_AGENT_CONSTANT must be an unsigned 32-bit number")
 endif()
-foreach(_addr ZUB_SERVER_LOCAL_DEV ZUB_SERVER_DEV ZUB_SERVER_LIVE)
+foreach(_addr ZUB_SERVER_LOCAL_DEV ZUB_SERVER_DEV ZUB_SERVER_LIVE ZUB_POLICY_HOST)
   if(NOT ${_addr} MATCHES "/$")
     message(FATAL_ERROR "${_addr} must end with /")
   endif()

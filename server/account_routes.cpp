@@ -155,12 +155,22 @@ bool addAccountChanges(RouteTable& routes, PlayerStore& players, std::string& er
                            const auto* body = route_body::of<proto::proto_accountDelete>(request);
                            const std::string_view id = textOf(body->account_id());
                            if (!usableAccountId(id)) return refused("the account id is empty or too long");
-                           changeAccounts(*store, "DELETE FROM players WHERE account_id = ?1 AND server = ?2",
-                                          [&](Statement& erase) {
-                                              erase.bind(1, id);
-                                              erase.bind(2, static_cast<std::int64_t>(body->server()));
-                                          });
-                           return route_body::unreadReply();
+                           int deleted = 0;
+                           store->run([&](sqlite3* db) {
+                               Statement erase(db, "DELETE FROM players WHERE account_id = ?1 AND server = ?2");
+                               if (!erase.ready()) return false;
+                               erase.bind(1, id);
+                               erase.bind(2, static_cast<std::int64_t>(body->server()));
+                               const bool done = erase.step() == SQLITE_DONE;
+                               deleted = sqlite3_changes(db);
+                               return done;
+                           });
+                           constexpr std::int32_t kAccountDeleted = 127;
+                           constexpr std::int32_t kNoSuchAccount = 5;
+                           return route_body::built([deleted](flatbuffers::FlatBufferBuilder& fbb) {
+                               return proto::Createproto_accountDeleteReply(fbb, deleted > 0 ? kAccountDeleted
+                                                                                              : kNoSuchAccount);
+                           });
                        }},
                       error) &&
            // What the text asks for is not known; the move is acknowledged and nothing changes.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "daily_quest_generated.h"
+#include "quest_generated.h"
 #include "route_body.h"
 #include "reward_generated.h"
 #include "sql_statement.h"
@@ -104,6 +105,18 @@ std::vector<const rapidjson::Value*> stepsOf(const TableRows& table, int family,
 // A quest step pays up to six rewards.
 constexpr int kStepRewardSlots = 6;
 
+// Pays the current step when its count is reached and moves to the next; false when not reached.
+bool payReachedStep(flatbuffers::FlatBufferBuilder& fbb, const std::vector<const rapidjson::Value*>& steps,
+                    StoredProgress& progress, table_rewards::Offsets& paid) {
+    const std::int64_t step = std::max<std::int64_t>(progress.step, 1);
+    const bool reached = step <= static_cast<std::int64_t>(steps.size()) &&
+                         progress.count >= TableRows::integer(*steps[step - 1], "quest_count");
+    if (!reached) return false;
+    table_rewards::pay(fbb, *steps[step - 1], kStepRewardSlots, paid);
+    progress.step = step + 1;
+    return true;
+}
+
 Route questFinish(const char* path, int family, TableRows table, PlayerStore& players) {
     return {"POST", path, "proto_finishUserQuestSteps",
             [&players, family, table = std::move(table)](const RouteRequest& request) -> std::optional<RouteReply> {
@@ -118,14 +131,7 @@ Route questFinish(const char* path, int family, TableRows table, PlayerStore& pl
                         const std::vector<const rapidjson::Value*> steps = stepsOf(table, family, id);
                         if (steps.empty()) continue;
                         StoredProgress progress = storedProgress(players, user, family, id);
-                        const std::int64_t step = std::max<std::int64_t>(progress.step, 1);
-                        const bool reached = step <= static_cast<std::int64_t>(steps.size()) &&
-                                             progress.count >= TableRows::integer(*steps[step - 1], "quest_count");
-                        if (reached) {
-                            table_rewards::pay(fbb, *steps[step - 1], kStepRewardSlots, paid);
-                            progress.step = step + 1;
-                            storeProgress(players, user, family, id, progress);
-                        }
+                        if (payReachedStep(fbb, steps, progress, paid)) storeProgress(players, user, family, id, progress);
                         finished.emplace_back(static_cast<std::uint32_t>(progress.step),
                                               static_cast<std::uint64_t>(progress.count), id);
                     }
@@ -153,6 +159,36 @@ Route dailyQuestUpdate(PlayerStore& players) {
             }};
 }
 
+// --- An achievement counted from outside the game (the community prompt's visit) ---
+// The count is added; a step it reaches is paid at once, so the reply carries its rewards.
+Route achievementCountUpdate(TableRows table, PlayerStore& players) {
+    return {"POST", "v2/user/achievement/updateUserAchievementCount", "proto_updateUserAchievement_count",
+            [&players, table = std::move(table)](const RouteRequest& request) -> std::optional<RouteReply> {
+                const auto& body = *route_body::of<proto::proto_updateUserAchievement_count>(request);
+                const std::uint32_t user = route_body::userOf(body);
+                if (user == 0) return RouteReply::text(400, "the request carries no user index");
+                flatbuffers::FlatBufferBuilder fbb(256);
+                const std::int64_t id = body.achievement_index();
+                const std::vector<const rapidjson::Value*> steps = stepsOf(table, kAchievementFamily, id);
+                std::vector<proto::proto_finishedQuestProgress> counted;
+                table_rewards::Offsets paid;
+                if (!steps.empty()) {
+                    StoredProgress progress = storedProgress(players, user, kAchievementFamily, id);
+                    progress.step = std::max<std::int64_t>(progress.step, 1);
+                    progress.count += body.count();
+                    payReachedStep(fbb, steps, progress, paid);
+                    storeProgress(players, user, kAchievementFamily, id, progress);
+                    counted.emplace_back(static_cast<std::uint32_t>(progress.step),
+                                         static_cast<std::uint64_t>(progress.count), static_cast<std::uint32_t>(id));
+                }
+                const auto quests = fbb.CreateVectorOfStructs(counted);
+                const auto rewards = fbb.CreateVector(paid);
+                // An achievement the tables do not know is refused with 1.
+                fbb.Finish(proto::Createproto_finishUserQuestStepsReply(fbb, steps.empty() ? 1 : 0, quests, rewards));
+                return route_body::reply(fbb);
+            }};
+}
+
 }  // namespace
 
 bool QuestRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
@@ -167,7 +203,8 @@ bool QuestRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& p
                                            questRead("v0/user/weeklyQuest", 1, players),
                                            questRead("v0/user/monthlyQuest", 2, players),
                                            questRead("v0/user/achievement", kAchievementFamily, players),
-                                           dailyQuestUpdate(players)}) {
+                                           dailyQuestUpdate(players),
+                                           achievementCountUpdate(achievements, players)}) {
         if (!routes.add(std::move(route), error)) return false;
     }
     return true;

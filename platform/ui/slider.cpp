@@ -10,9 +10,9 @@
 
 namespace platform {
 
-Slider* Slider::create(const std::string& bar, const std::string& ball, const std::string& progress) {
+Slider* Slider::create() {
     auto* slider = new Slider;
-    if (!slider->initSlider(bar, ball, progress)) {
+    if (!slider->init()) {
         delete slider;
         return nullptr;
     }
@@ -20,77 +20,142 @@ Slider* Slider::create(const std::string& bar, const std::string& ball, const st
     return slider;
 }
 
-Slider::~Slider() {
-    if (touchListener) {
-        getEventDispatcher()->removeEventListener(touchListener);
-        touchListener->release();
-    }
+Slider* Slider::create(const std::string& barTexture, const std::string& ballTexture) {
+    Slider* slider = create();
+    if (slider == nullptr) return nullptr;
+    slider->loadBarTexture(barTexture);
+    slider->loadSlidBallTextures(ballTexture);
+    return slider;
 }
 
-bool Slider::initSlider(const std::string& barFile, const std::string& ballFile, const std::string& progressFile) {
-    if (!Node::init()) return false;
-    bar = Sprite::create(barFile);
-    if (bar == nullptr) return false;
-    setAnchorPoint({0.5f, 0.5f});
-    setContentSize(bar->getContentSize());
-    bar->setAnchorPoint({0.0f, 0.0f});
-    addChild(bar);
-    progress = progressFile.empty() ? nullptr : Sprite::create(progressFile);
-    if (progress != nullptr) {
-        progress->setAnchorPoint({0.0f, 0.0f});
-        addChild(progress, 1);
-    }
-    ball = ballFile.empty() ? nullptr : Sprite::create(ballFile);
-    if (ball != nullptr) addChild(ball, 2);
+Slider* Slider::create(const std::string& barTexture, const std::string& ballTexture,
+                       const std::string& progressTexture) {
+    // Without its bar the slider has no width to slide over.
+    Sprite* probe = Sprite::create(barTexture);
+    if (probe == nullptr) return nullptr;
+    Slider* slider = create(barTexture, ballTexture);
+    if (slider != nullptr && !progressTexture.empty()) slider->loadProgressBarTexture(progressTexture);
+    return slider;
+}
 
-    auto* touches = EventListenerTouchOneByOne::create();
-    touches->onTouchBegan = [this](Touch* touch, Event*) {
-        if (getParent() == nullptr || !isVisibleInTree()) return false;
-        const Vec2 local = convertToNodeSpace(touch->getLocation());
-        const Size size = getContentSize();
-        if (local.x < 0 || local.y < 0 || local.x > size.width || local.y > size.height) return false;
-        followTouch(touch);
-        return true;
-    };
-    touches->onTouchMoved = [this](Touch* touch, Event*) { followTouch(touch); };
-    touches->setSwallowTouches(true);
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
-    touches->retain();
-    touchListener = touches;
-    place();
+bool Slider::init() {
+    if (!Node::init()) return false;
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    bar_ = Sprite::create();
+    bar_->setAnchorPoint(Vec2::ZERO);
+    addChild(bar_, -1);
+    ball_ = Sprite::create();
+    addChild(ball_, 2);
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
+    listener->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
+    listener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
+    listener->onTouchCancelled = [this](Touch* touch, Event* event) { onTouchCancelled(touch, event); };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listener->retain();
+    listener_ = listener;
     return true;
 }
 
-void Slider::setPercent(int value) {
-    percent = std::clamp(value, 0, std::max(allowedPercent, 0));
-    place();
+Slider::~Slider() {
+    if (listener_ != nullptr) {
+        getEventDispatcher()->removeEventListener(listener_);
+        listener_->release();
+    }
+}
+
+void Slider::loadBarTexture(const std::string& name) {
+    Sprite* loaded = Sprite::create(name);
+    if (loaded == nullptr) return;
+    removeChild(bar_, true);
+    bar_ = loaded;
+    bar_->setAnchorPoint(Vec2::ZERO);
+    addChild(bar_, -1);
+    setContentSize(bar_->getContentSize());
+    placeBall();
+}
+
+void Slider::loadSlidBallTextures(const std::string& normal) {
+    Sprite* loaded = Sprite::create(normal);
+    if (loaded == nullptr) return;
+    removeChild(ball_, true);
+    ball_ = loaded;
+    addChild(ball_, 2);
+    placeBall();
+}
+
+void Slider::loadProgressBarTexture(const std::string& name) {
+    Sprite* loaded = Sprite::create(name);
+    if (loaded == nullptr) return;
+    if (progress_ != nullptr) removeChild(progress_, true);
+    progress_ = loaded;
+    progress_->setAnchorPoint(Vec2::ZERO);
+    addChild(progress_, 1);
+    placeBall();
+}
+
+void Slider::setPercent(int percent) {
+    percent_ = std::clamp(percent, 0, std::max(allowedPercent_, 0));
+    placeBall();
 }
 
 void Slider::setMaxPercent(int value) {
-    maxPercent = std::max(value, 0);
-    allowedPercent = std::min(allowedPercent, maxPercent);
-    setPercent(percent);
+    maxPercent_ = std::max(value, 0);
+    allowedPercent_ = std::min(allowedPercent_, maxPercent_);
+    setPercent(percent_);
 }
 
 void Slider::setMaximumAllowedPercent(int value) {
-    allowedPercent = std::clamp(value, 0, maxPercent);
-    setPercent(percent);
+    allowedPercent_ = std::clamp(value, 0, maxPercent_);
+    setPercent(percent_);
 }
 
-void Slider::place() {
+void Slider::placeBall() {
     const Size size = getContentSize();
-    const float share = maxPercent > 0 ? static_cast<float>(percent) / static_cast<float>(maxPercent) : 0.0f;
-    if (ball != nullptr) ball->setPosition({size.width * share, size.height / 2});
-    if (progress != nullptr) progress->setScaleX(share);
+    const float share = maxPercent_ > 0 ? static_cast<float>(percent_) / static_cast<float>(maxPercent_) : 0.0f;
+    ball_->setPosition(size.width * share, size.height / 2.0f);
+    if (progress_ != nullptr) progress_->setScaleX(share);
 }
 
-void Slider::followTouch(Touch* touch) {
+int Slider::percentAt(const Touch* touch) const {
     const float width = getContentSize().width;
-    if (width <= 0) return;
-    const float x = convertToNodeSpace(touch->getLocation()).x;
-    const int before = percent;
-    setPercent(static_cast<int>(std::lround(std::clamp(x / width, 0.0f, 1.0f) * static_cast<float>(maxPercent))));
-    if (percent != before && listener) listener(this, EventType::ON_PERCENTAGE_CHANGED);
+    if (width <= 0.0f) return 0;
+    const float x = std::clamp(convertTouchToNodeSpace(touch).x / width, 0.0f, 1.0f);
+    return static_cast<int>(std::lround(x * static_cast<float>(maxPercent_)));
 }
+
+void Slider::notify(EventType type) {
+    if (!callback_) return;
+    // The listener may remove the slider.
+    retain();
+    callback_(this, type);
+    release();
+}
+
+void Slider::followTouch(const Touch* touch) {
+    const int before = percent_;
+    setPercent(percentAt(touch));
+    if (percent_ != before) notify(EventType::ON_PERCENTAGE_CHANGED);
+}
+
+bool Slider::onTouchBegan(Touch* touch, Event*) {
+    for (const Node* node = this; node != nullptr; node = node->getParent()) {
+        if (!node->isVisible()) return false;
+    }
+    if (getParent() == nullptr) return false;
+    const Vec2 local = convertTouchToNodeSpace(touch);
+    const Size size = getContentSize();
+    if (local.x < 0.0f || local.y < 0.0f || local.x > size.width || local.y > size.height) return false;
+    notify(EventType::ON_SLIDEBALL_DOWN);
+    followTouch(touch);
+    return true;
+}
+
+void Slider::onTouchMoved(Touch* touch, Event*) { followTouch(touch); }
+
+void Slider::onTouchEnded(Touch*, Event*) { notify(EventType::ON_SLIDEBALL_UP); }
+
+void Slider::onTouchCancelled(Touch*, Event*) { notify(EventType::ON_SLIDEBALL_CANCEL); }
 
 }  // namespace platform

@@ -6,55 +6,71 @@
 
 namespace platform {
 
-class EventListenerTouchOneByOne;
 class Event;
+class EventListenerTouchOneByOne;
 class Sprite;
 class Touch;
 
-// A horizontal slider: a bar, a progress strip over its left part and a ball. Its value is a
-// whole percent between 0 and the maximum percent; the allowed maximum can sit below that, and
-// the value never passes it. A touch on the bar moves the ball under the finger.
+// A horizontal slider: a bar, an optional progress strip over its left part and a ball that
+// follows the finger. Its value is a whole percent from 0 to the maximum percent (100 unless set)
+// across the bar's width; the allowed maximum can sit below that, and the value never passes it.
+// Headless: the parts are sprites, and a touch on the bar moves the ball as on the phone.
 class Slider : public Node {
 public:
-    enum class EventType { ON_PERCENTAGE_CHANGED };
-    using Listener = std::function<void(Slider*, EventType)>;
+    enum class EventType { ON_PERCENTAGE_CHANGED, ON_SLIDEBALL_DOWN, ON_SLIDEBALL_UP, ON_SLIDEBALL_CANCEL };
+    using EventCallback = std::function<void(Slider* slider, EventType type)>;
 
-    // Null when the bar image is missing.
-    static Slider* create(const std::string& bar, const std::string& ball, const std::string& progress);
+    static Slider* create();
+    static Slider* create(const std::string& barTexture, const std::string& ballTexture);
+    // With a progress strip; null when the bar image is missing.
+    static Slider* create(const std::string& barTexture, const std::string& ballTexture,
+                          const std::string& progressTexture);
+    bool init() override;
+    ~Slider() override;
+    const char* getTypeName() const override { return "Slider"; }
 
-    int getPercent() const { return percent; }
-    // Clamped to 0 and the allowed maximum; the listener hears only a touch's change.
-    void setPercent(int value);
-    int getMaxPercent() const { return maxPercent; }
+    // The bar's image sizes the slider.
+    void loadBarTexture(const std::string& name);
+    void loadSlidBallTextures(const std::string& normal);
+    void loadProgressBarTexture(const std::string& name);
+    Sprite* getBarRenderer() const { return bar_; }
+    Sprite* getSlidBallRenderer() const { return ball_; }
+    // Null without a progress strip.
+    Sprite* getProgressBarRenderer() const { return progress_; }
+
+    // Clamped to 0 and the allowed maximum; no event.
+    void setPercent(int percent);
+    int getPercent() const { return percent_; }
+    int getMaxPercent() const { return maxPercent_; }
     void setMaxPercent(int value);
     // The highest value a touch or setPercent may reach; at most the maximum percent.
-    int getMaximumAllowedPercent() const { return allowedPercent; }
+    int getMaximumAllowedPercent() const { return allowedPercent_; }
     void setMaximumAllowedPercent(int value);
+    void addEventListener(const EventCallback& callback) { callback_ = callback; }
 
-    void addEventListener(Listener callback) { listener = std::move(callback); }
-    Sprite* getBar() const { return bar; }
-    Sprite* getBall() const { return ball; }
-    Sprite* getProgress() const { return progress; }
-
-    const char* getTypeName() const override { return "Slider"; }
+    bool onTouchBegan(Touch* touch, Event* event);
+    void onTouchMoved(Touch* touch, Event* event);
+    void onTouchEnded(Touch* touch, Event* event);
+    void onTouchCancelled(Touch* touch, Event* event);
 
 protected:
     Slider() = default;
-    ~Slider() override;
 
 private:
-    bool initSlider(const std::string& barFile, const std::string& ballFile, const std::string& progressFile);
-    void place();
-    void followTouch(Touch* touch);
+    int percentAt(const Touch* touch) const;
+    void placeBall();
+    void notify(EventType type);
+    // Moves to the touch, telling the listener when the value changed.
+    void followTouch(const Touch* touch);
 
-    Sprite* bar = nullptr;
-    Sprite* ball = nullptr;
-    Sprite* progress = nullptr;
-    EventListenerTouchOneByOne* touchListener = nullptr;
-    Listener listener;
-    int percent = 0;
-    int maxPercent = 100;
-    int allowedPercent = 100;
+    Sprite* bar_ = nullptr;
+    Sprite* ball_ = nullptr;
+    Sprite* progress_ = nullptr;
+    int percent_ = 0;
+    int maxPercent_ = 100;
+    int allowedPercent_ = 100;
+    EventCallback callback_;
+    EventListenerTouchOneByOne* listener_ = nullptr;
 };
 
 }  // namespace platform

@@ -46,6 +46,9 @@ bool GameApplication::applicationDidFinishLaunching() {
     web.SetHeader(0, ZubNative::GetGameVersion(), ZubNative::GetDeivcePlatform(), 0, 0);
     // The account messages name the account the kit is signed in with.
     PacketManager::screens().kitAccountId = [] { return ZubPelkin::GetUserID(); };
+    // The options and account-deletion popups sign out through the kit.
+    PacketManager::screens().kitSignOut = [] { ZubPelkin::SignOut(true, &ZubPelkin::SignOutCallback); };
+    PacketManager::screens().kitDeleteOut = [] { ZubPelkin::SignOut(true, &ZubPelkin::DeleteOutCallback); };
     InstallResultPopups();
     ArenaScene::RegisterTeams();
     Battle::RegisterBattlefield();

@@ -24,6 +24,8 @@ struct SoundState {
     std::string musicPath;  // the last track asked for, kept while nothing plays
     std::vector<std::string> playlist;
     int playlistPosition = 0;
+    // The battery saver's silence: nothing sounds, the volumes stay the player's.
+    bool muted = false;
 };
 
 SoundState& state() {
@@ -71,6 +73,7 @@ void SoundManager::InitSoundConfig() {
 void SoundManager::SetSoundEffectVol(float volume) {
     state().effectVolume = volume;
     saveVolume(kEffectVolumeKey, volume);
+    if (state().muted) return;
     if (volume == 0.0f) SoundEffectStop();
     for (const auto& [id, path] : state().effects) audio().setVolume(id, volume);
 }
@@ -79,6 +82,7 @@ void SoundManager::SetSoundBgmVol(float volume) {
     SoundState& s = state();
     s.musicVolume = volume;
     saveVolume(kMusicVolumeKey, volume);
+    if (s.muted) return;
     if (volume != 0.0f) {
         if (!hasMusic()) {
             startRememberedMusic(volume);
@@ -114,7 +118,7 @@ int SoundManager::SoundEffectStart(const std::string& path, bool loop) {
 int SoundManager::SoundEffectStart(const std::string& path, bool loop, float volume,
                                    EffectCallback callback) {
     SoundState& s = state();
-    if (s.effectVolume == 0.0f) return kNotPlayed;
+    if (s.effectVolume == 0.0f || s.muted) return kNotPlayed;
     if (s.autoPreload && !s.loaded.count(path)) {
         SoundPreloadEffectStart(path, loop, volume, std::move(callback));
         return kLoading;
@@ -170,7 +174,7 @@ int SoundManager::SoundBgmStart(const std::string& path, bool loop, float volume
         audio().stop(s.musicId);
         s.musicId = kNotPlayed;
     }
-    if (s.musicVolume == 0.0f) return kNotPlayed;
+    if (s.musicVolume == 0.0f || s.muted) return kNotPlayed;
     if (s.autoPreload && !s.loaded.count(path)) {
         SoundPreloadBgmStart(path, loop, volume);
         return kLoading;
@@ -201,7 +205,7 @@ void SoundManager::SoundBgmPause() {
 }
 
 void SoundManager::SoundBgmResume() {
-    if (state().musicVolume == 0.0f) return;
+    if (state().musicVolume == 0.0f || state().muted) return;
     if (hasMusic()) {
         audio().resume(state().musicId);
     } else {
@@ -275,3 +279,21 @@ void SoundManager::SoundResume(int audioId) { audio().resume(audioId); }
 platform::AudioState SoundManager::getState(int audioId) { return audio().getState(audioId); }
 
 bool SoundManager::IsPlaying(int audioId) { return getState(audioId) == platform::AudioState::Playing; }
+
+// --- Silence without storing (the battery saver) ---
+
+void SoundManager::SetSoundMuted(bool muted) {
+    SoundState& s = state();
+    if (s.muted == muted) return;
+    if (muted) {
+        SoundEffectStop();
+        if (hasMusic()) audio().pause(s.musicId);
+        s.muted = true;
+        return;
+    }
+    s.muted = false;
+    SoundBgmResume();
+    if (musicPlaying()) audio().setVolume(s.musicId, s.musicVolume);
+}
+
+bool SoundManager::IsSoundMuted() { return state().muted; }

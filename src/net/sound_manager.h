@@ -71,4 +71,11 @@ public:
     static void SoundResume(int audioId);
     static platform::AudioState getState(int audioId);
     static bool IsPlaying(int audioId);
+
+    // --- Silence without storing (the battery saver) ---
+    // While muted nothing plays: effects stop, the track pauses, starts are refused, and a volume
+    // set is only stored. The volumes and their stored values stay the player's, so a process
+    // killed while muted loses nothing. Unmuting resumes the track at the player's volume.
+    static void SetSoundMuted(bool muted);
+    static bool IsSoundMuted();
 };

@@ -236,3 +236,7 @@ void GameScene::resetPlayerForNewLogin() {
 void GameScene::SetPopupInstaller(PopupInstaller installer) { popupInstaller = installer; }
 
 void GameScene::SetIntroSceneFactory(SceneFactory factory) { introSceneFactory = factory; }
+
+void GameScene::ReplaceWithIntroScene() {
+    if (introSceneFactory) platform::Director::getInstance()->replaceScene(introSceneFactory());
+}

@@ -197,6 +197,9 @@ public:
     using SceneFactory = platform::Scene* (*)();
     static void SetPopupInstaller(PopupInstaller installer);
     static void SetIntroSceneFactory(SceneFactory factory);
+    // --- For the options and account popups: a new intro scene replaces the running one;
+    // nothing while no factory is set.
+    static void ReplaceWithIntroScene();
 
     // Rewards and quest counters (game_scene_rewards.cpp). A reward goes to the player state;
     // setReward sets an absolute amount and redraws the top bar. The counters advance the records

@@ -177,6 +177,11 @@ public:
     virtual void setBottomAlarm(int menu, bool show);
     bool getBottomAlarm(int menu) const;
 
+    // --- The auto-battle switch (bottom button 0) clicked as the player would, by the battery
+    // saver to turn auto battle on; counted until the bottom buttons are built.
+    virtual void clickAutoBattleButton() { ++autoBattleButtonClicks; }
+    int getAutoBattleButtonClicks() const { return autoBattleButtonClicks; }
+
     const char* getTypeName() const override { return "GameSceneUI"; }
 
     // The team-editing popup shown now, or null; borrowed, the popup clears it as it goes.
@@ -262,5 +267,6 @@ private:
     platform::Node* mailFlyRoot = nullptr;
     platform::Sprite* mailFlySprite = nullptr;
     platform::SkeletonAnimation* tutorialArrow = nullptr;
+    int autoBattleButtonClicks = 0;
     DamageLabelPool* viewerDmgLabels = nullptr;
 };

@@ -10,8 +10,9 @@
 #include "ui/guild/town_guild_popup.h"
 #include "ui/inventory/auto_conversion_popup.h"
 #include "ui/inventory/layer_inven.h"
-#include "ui/making/layer_making.h"
 #include "ui/making/equipment_transcendence_popup.h"
+#include "ui/making/layer_making.h"
+#include "ui/options/web_view_notice_popup.h"
 #include "ui/popups/resource_popup.h"
 #include "ui/reward/reward_popup.h"
 
@@ -28,6 +29,8 @@ const bool hudMenuPopupsInstalled = [] {
     GameSceneUI::SetPrebuiltFactory("DataChipPopup", &makeHudPrebuilt<DataChipPopup>);
     GameSceneUI::SetPrebuiltFactory("RewardPopup", &makeHudPrebuilt<RewardPopup>);
     GameSceneUI::SetPrebuiltFactory("TownGuildPopup", &makeHudPrebuilt<TownGuildPopup>);
+    // The notice the main scene and the options ask for.
+    GameSceneUI::SetPrebuiltFactory("WebViewNoticePopup", &makeHudPrebuilt<WebViewNoticePopup>);
     // The inventory's list filters and its automatic conversion settings.
     GameSceneUI::SetPrebuiltFactory("inventoryFilterPopup", []() -> platform::Node* {
         return FilterPopup::create(FilterPopup::FILTER_EQUIPMENT);

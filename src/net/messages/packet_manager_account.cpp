@@ -21,7 +21,7 @@ constexpr Message<proto::proto_checkUserAccount, proto::proto_userServerList> kA
     .name = "checkUserAccount", .path = "v0/user/account/isMembershipList", .header = false};
 constexpr Message<proto::proto_accountLinking, proto::proto_unreadReply> kAccountLinking{
     .name = "accountLinking", .path = "v0/user/accountLinking", .header = false};
-constexpr Message<proto::proto_accountDelete, proto::proto_unreadReply> kAccountDelete{
+constexpr Message<proto::proto_accountDelete, proto::proto_accountDeleteReply> kAccountDelete{
     .name = "accountDelete", .path = "v0/user/account/delete", .header = false};
 constexpr Message<proto::proto_transferUserAccount, proto::proto_unreadReply> kAccountTransfer{
     .name = "transferUserAccount", .path = "v0/user/transferUserAccount"};
@@ -123,7 +123,7 @@ void PacketManager::Account::accountDelete(const ReplyCallback& callback) {
         [accountId, server](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset) {
             return proto::Createproto_accountDeleteDirect(fbb, accountId.c_str(), server);
         },
-        passThrough<proto::proto_unreadReply>(callback));
+        passThrough<proto::proto_accountDeleteReply>(callback));
 }
 
 void PacketManager::Account::transferUserAccount(const std::string& text, const ReplyCallback& callback) {

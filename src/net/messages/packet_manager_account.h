@@ -34,7 +34,8 @@ public:
     // The servers in reply order.
     static void checkUserAccount(const std::string& accountId, const ServersCallback& callback);
     static void accountLinking(const std::string& prevGuestId, std::uint32_t server, const ReplyCallback& callback);
-    // Deletes the account the publisher kit is signed in with now.
+    // Deletes the account the publisher kit is signed in with now; the reply is a verified
+    // proto_accountDeleteReply.
     static void accountDelete(const ReplyCallback& callback);
 
     // Creates the account of the publisher kit's id on the header's server.

@@ -127,6 +127,7 @@ void applyFinish(const MainQuestFinishReply& reply, const std::function<void()>&
             MessageScreens::call(screens.addReward, GameManager::GetRewardData(reward), false);
     }
     readPassWhenReached(finished);
+    MessageScreens::call(screens.showStorePrompts, next - 1);
 
     const bool hasStory = !GameManager::getInstance().story().GetMainEvent(next, kStoryOfQuestStart).empty();
     auto toast = [finished, resume] { showFinishToast(finished, resume); };

@@ -25,4 +25,10 @@ public:
 
     // questType is the E_DailyQuestType of the event, also the index of the quest that counts it.
     static void updateDailyQuest(int questType, ReplyCallback callback);
+
+    // --- An achievement's count raised from outside the game (the community prompt's visit) ---
+    // A result of 0 sets each listed achievement's step and count and applies the rewards
+    // without showing them; the reply, a proto_finishUserQuestStepsReply, goes on either way.
+    static void updateUserAchievementCount(unsigned int achievementIndex, unsigned int count,
+                                           ReplyCallback callback);
 };

@@ -14,6 +14,7 @@
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
+#include "ui/options/popup_text.h"
 #include "ui/popup_manager.h"
 
 namespace {
@@ -42,13 +43,6 @@ constexpr int kLinkedGemsIndex = 2;
 
 int linkedCurrentServer() { return static_cast<int>(Global::Instance()->Web()->headerServer()); }
 
-// The label in the popup's font, or in the system font when that file is missing.
-ZubNode::ZubLabel* linkedServerLabel(const std::string& text, float size, const platform::Color3B& colour) {
-    ZubNode::ZubLabel* label = ZubNode::ZubLabel::createWithTTF(text, Language::CommonFont(), size);
-    if (label == nullptr) label = ZubNode::ZubLabel::createWithSystemFont(text, Language::CommonFont(), size);
-    label->setColor(colour);
-    return label;
-}
 
 platform::Scale9Sprite* linkedServerNineSlice(const char* image) {
     platform::Scale9Sprite* sprite = platform::Scale9Sprite::create(image);
@@ -92,7 +86,7 @@ void SelectServerCell::setData(const UserServerData& row, RowCallback callback) 
     setContentSize(size);
 
     ZubNode::ZubLabel* level =
-        linkedServerLabel(ZubUtils::format("LV.%d %s", data.level, data.nickname), 30.0f, kLinkedDarkText);
+        popup_text::label(ZubUtils::format("LV.%d %s", data.level, data.nickname), 30.0f, kLinkedDarkText);
     level->setAnchorPoint(platform::Vec2(0.0f, 1.0f));
     level->setPosition(20.0f, size.height - 16.0f);
     addChild(level);
@@ -106,7 +100,7 @@ void SelectServerCell::setData(const UserServerData& row, RowCallback callback) 
         infoText = ZubUtils::format("[%s]%s[-]\n%s", ZubUtils::format("%03d%03d%03d", kLinkedNowRed, kLinkedNowGreen, kLinkedNowBlue),
                                     Language::Lang("str_account_server_select_now"), serverLine);
     }
-    ZubNode::ZubLabel* info = linkedServerLabel(infoText, 30.0f, kLinkedInfoText);
+    ZubNode::ZubLabel* info = popup_text::label(infoText, 30.0f, kLinkedInfoText);
     info->setBBCode(true);
     info->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
     info->setPosition(20.0f, size.height / 2.0f - 20.0f);
@@ -217,7 +211,7 @@ void SelectLinkedServerPopup::buildPanel(bool withCloseButton) {
     panel->setPosition(visible.width / 2.0f, visible.height / 2.0f);
     addChild(panel);
 
-    ZubNode::ZubLabel* title = linkedServerLabel(Language::Lang("common_606"), 32.0f, kLinkedDarkText);
+    ZubNode::ZubLabel* title = popup_text::label(Language::Lang("common_606"), 32.0f, kLinkedDarkText);
     title->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
     title->setPosition(kLinkedPanelWidth / 2.0f, height - 15.0f);
     panel->addChild(title);
@@ -238,7 +232,7 @@ void SelectLinkedServerPopup::buildPanel(bool withCloseButton) {
     const float boxY = height - 90.0f - boxSize.height / 2.0f;
     box->setPosition(kLinkedPanelWidth / 2.0f, boxY);
     panel->addChild(box);
-    ZubNode::ZubLabel* subtitle = linkedServerLabel(Language::Lang("str_account_server_select"), 28.0f, kLinkedLightText);
+    ZubNode::ZubLabel* subtitle = popup_text::label(Language::Lang("str_account_server_select"), 28.0f, kLinkedLightText);
     subtitle->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
     subtitle->setPosition(boxSize.width / 2.0f, boxSize.height / 2.0f);
     box->addChild(subtitle);

@@ -64,7 +64,7 @@ void MakingMaterialSelectPopup::initUI() {
     slider = platform::Slider::create("res/ui/common/common_gauge_sell.png", "res/ui/common/common_gauge_sell_bar.png",
                                       "res/ui/common/common_gauge_sell.png");
     if (slider != nullptr) {
-        slider->getBar()->setOpacity(0);
+        slider->getBarRenderer()->setOpacity(0);
         slider->setMaxPercent(kMaxCount);
         slider->setPosition(gaugeSize.width * 0.51f, gaugeSize.height / 2);
         slider->addEventListener([this](platform::Slider*, platform::Slider::EventType) {

@@ -20,8 +20,12 @@ protected:
         ASSERT_NE(slider, nullptr);
         slider->setPosition(200, 100);
         scene()->addChild(slider);
-        slider->addEventListener([this](platform::Slider* from, platform::Slider::EventType) {
-            heard.push_back(from->getPercent());
+        slider->addEventListener([this](platform::Slider* from, platform::Slider::EventType type) {
+            if (type == platform::Slider::EventType::ON_PERCENTAGE_CHANGED) {
+                heard.push_back(from->getPercent());
+            } else {
+                touchEvents.push_back(type);
+            }
         });
     }
     // A point on the bar at that share of its width.
@@ -30,6 +34,7 @@ protected:
     testing_support::ResourceDir resources;
     platform::Slider* slider = nullptr;
     std::vector<int> heard;
+    std::vector<platform::Slider::EventType> touchEvents;
 };
 
 TEST_F(SliderTest, TheValueStaysBetweenZeroAndTheAllowedMaximum) {
@@ -55,7 +60,9 @@ TEST_F(SliderTest, ADragMovesTheValueUnderTheFingerAndTellsEachChange) {
     move(at(0.9f));
     up(at(0.9f));
     EXPECT_EQ(heard, (std::vector<int>{2, 6}));
-    EXPECT_FLOAT_EQ(slider->getBall()->getPositionX(), 200 * 0.6f);
+    EXPECT_EQ(touchEvents, (std::vector<platform::Slider::EventType>{platform::Slider::EventType::ON_SLIDEBALL_DOWN,
+                                                                      platform::Slider::EventType::ON_SLIDEBALL_UP}));
+    EXPECT_FLOAT_EQ(slider->getSlidBallRenderer()->getPositionX(), 200 * 0.6f);
     // A touch off the bar is not the slider's.
     down({100, 300});
     up({100, 300});

@@ -187,6 +187,13 @@ struct MessageScreens {
     // A goblin's line after the buff of that index was found, then the goblin tile's counter.
     std::function<void(int buffIdx)> indianaDrawGoblin;
     std::function<void()> indianaUpdateGoblinCount;
+    // --- The publisher kit's sign-outs, for the options and account-deletion popups ---
+    // Their answers reach GameScene::OnSignOut and GameScene::OnDeleteOut.
+    std::function<void()> kitSignOut;
+    std::function<void()> kitDeleteOut;
+    // After a main quest's finish, with the index of the quest just finished: the community and
+    // review prompts the settings ask for at that quest.
+    std::function<void(int finishedQuest)> showStorePrompts;
 
     template <class... Args, class... Given>
     static void call(const std::function<void(Args...)>& entry, Given&&... values) {

@@ -34,6 +34,14 @@ public:
     // answers at once.
     static void runRead(int number, const PacketManager::ReplyCallback& answered);
 
+    // --- Banner images the game data names by address (data_loading_manager_banners.cpp) ---
+    // One downloaded copy per key, "<writable>/<key>.png", fetched again only for another address.
+    // An empty key is the address's last path part. The callback gets the file's path, at once
+    // when the copy is current; "" when the download failed or the key is refused (a key with
+    // "/", "\" or ".."); nothing when the body is no image or cannot be saved.
+    using BannerCallback = std::function<void(const std::string& path)>;
+    void resourceLoading(std::string key, const std::string& url, BannerCallback callback);
+
     DataLoadingManager(const DataLoadingManager&) = delete;
     DataLoadingManager& operator=(const DataLoadingManager&) = delete;
 

@@ -1,0 +1,70 @@
+#include <memory>
+#include <string>
+
+#include "net/messages/loading/data_loading_manager.h"
+#include "platform/core/log.h"
+#include "platform/io/file_utils.h"
+#include "platform/io/user_default.h"
+#include "platform/net/http_client.h"
+#include "platform/net/http_request.h"
+#include "platform/net/http_response.h"
+#include "platform/render/image.h"
+
+namespace {
+
+// The key names a file in the writable folder: nothing that could leave it.
+bool usableBannerKey(const std::string& key) {
+    return !key.empty() && key.find('/') == std::string::npos && key.find('\\') == std::string::npos &&
+           key.find("..") == std::string::npos;
+}
+
+void bannerCall(const DataLoadingManager::BannerCallback& callback, const std::string& path) {
+    if (callback) callback(path);
+}
+
+}  // namespace
+
+void DataLoadingManager::resourceLoading(std::string key, const std::string& url, BannerCallback callback) {
+    if (key.empty()) {
+        const std::size_t slash = url.rfind('/');
+        if (slash != std::string::npos) key = url.substr(slash + 1);
+    }
+    if (!usableBannerKey(key)) {
+        platform::Log::warning("banner: a key that is empty or names another folder is refused");
+        bannerCall(callback, "");
+        return;
+    }
+    platform::FileUtils& files = platform::FileUtils::getInstance();
+    const std::string path = files.getWritablePath() + key + ".png";
+    platform::UserDefault& store = platform::UserDefault::getInstance();
+    if (!files.isFileExist(path)) store.setStringForKey(key, "");
+    if (store.getStringForKey(key, "") == url) {
+        bannerCall(callback, path);
+        return;
+    }
+    auto request = std::make_shared<platform::HttpRequest>();
+    request->setUrl(url);
+    request->setMethod(platform::HttpMethod::Get);
+    request->setResponseHandler([key, url, path, callback = std::move(callback)](
+                                    platform::HttpClient&, const std::shared_ptr<platform::HttpResponse>& response) {
+        const long code = response->responseCode();
+        if (code < 200 || code >= 300) {
+            platform::Log::warning("banner \"" + key + "\": the download failed");
+            bannerCall(callback, "");
+            return;
+        }
+        const std::vector<char>& body = response->body();
+        platform::Image image;
+        if (!image.initWithImageData(reinterpret_cast<const unsigned char*>(body.data()), body.size()) ||
+            !image.saveToFile(path)) {
+            platform::Log::warning("banner \"" + key + "\": the download is no image or could not be saved");
+            return;
+        }
+        // Only a copy saved whole is remembered as current.
+        platform::UserDefault& saved = platform::UserDefault::getInstance();
+        saved.setStringForKey(key, url);
+        if (!saved.flush()) platform::Log::warning("banner \"" + key + "\": its address could not be stored");
+        bannerCall(callback, path);
+    });
+    platform::HttpClient::getInstance().send(std::move(request));
+}

@@ -1,0 +1,23 @@
+#include "ui/options/popup_text.h"
+
+#include "toolkit/language.h"
+#include "toolkit/zub_label.h"
+
+namespace popup_text {
+
+ZubNode::ZubLabel* label(const std::string& text, float size, const platform::Color3B& colour) {
+    ZubNode::ZubLabel* made = ZubNode::ZubLabel::createWithTTF(text, Language::CommonFont(), size);
+    if (made == nullptr) made = ZubNode::ZubLabel::createWithSystemFont(text, Language::CommonFont(), size);
+    made->setColor(colour);
+    return made;
+}
+
+ZubNode::ZubLabel* outlinedLabel(const std::string& text, float size, const platform::Color3B& colour,
+                                 bool shadow) {
+    ZubNode::ZubLabel* made = label(text, size, colour);
+    made->enableOutline(platform::Color4B::BLACK, 1);
+    if (shadow) made->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f), 0);
+    return made;
+}
+
+}  // namespace popup_text

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "net/messages/loading/data_loading_manager.h"
+#include "platform/io/file_utils.h"
+#include "platform/io/user_default.h"
+#include "support/loopback_server.h"
+#include "support/main_thread_pump.h"
+#include "support/platform_test.h"
+#include "support/resource_dir.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+class BannerCacheTest : public support::PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        png = platform::FileUtils::getInstance().getContents(pictures.writePng("banner.png", 4, 2)).value_or("");
+    }
+
+    // The banner of that key and address; what the callback heard, once it is done or has not
+    // come after the replies were handled.
+    std::vector<std::string> load(const std::string& key, const std::string& url, std::size_t requestsAfter) {
+        std::vector<std::string> heard;
+        DataLoadingManager::getInstance()->resourceLoading(key, url, [&heard](const std::string& path) {
+            heard.push_back(path);
+        });
+        support::pumpMainThreadUntil([&] { return !heard.empty() && server.requestCount() >= requestsAfter; }, 30);
+        return heard;
+    }
+    std::string url(const std::string& name) const { return server.baseUrl() + name; }
+
+    void serve(const std::string& name, int status, std::string body) {
+        server.route("GET", "/" + name, support::ScriptedReply{status, std::move(body), "image/png"});
+    }
+
+    testing_support::WritableDir writable;
+    testing_support::ResourceDir pictures;
+    support::LoopbackServer server;
+    std::string png;
+};
+
+TEST_F(BannerCacheTest, ACurrentCopyAnswersAtOnceAndANewAddressDownloadsOnce) {
+    serve("event_a.png", 200, png);
+    serve("event_b.png", 200, png + "b");
+    const std::string path = platform::FileUtils::getInstance().getWritablePath() + "pass.png";
+    EXPECT_EQ(load("pass", url("event_a.png"), 1), std::vector<std::string>{path});
+    EXPECT_EQ(server.requestCount(), 1u);
+    EXPECT_EQ(platform::FileUtils::getInstance().getContents(path).value_or(""), png);
+    EXPECT_EQ(platform::UserDefault::getInstance().getStringForKey("pass"), url("event_a.png"));
+
+    // The same address with the file present: called back before the call returns, no request.
+    std::vector<std::string> heard;
+    DataLoadingManager::getInstance()->resourceLoading("pass", url("event_a.png"),
+                                                       [&heard](const std::string& shown) { heard.push_back(shown); });
+    EXPECT_EQ(heard, std::vector<std::string>{path});
+    EXPECT_EQ(server.requestCount(), 1u);
+
+    EXPECT_EQ(load("pass", url("event_b.png"), 2), std::vector<std::string>{path});
+    EXPECT_EQ(server.requestCount(), 2u);
+    EXPECT_EQ(platform::FileUtils::getInstance().getContents(path).value_or(""), png + "b");
+
+    // A file the system removed is fetched again.
+    platform::FileUtils::getInstance().removeFile(path);
+    EXPECT_EQ(load("pass", url("event_b.png"), 3), std::vector<std::string>{path});
+    EXPECT_EQ(server.requestCount(), 3u);
+}
+
+TEST_F(BannerCacheTest, AnEmptyKeyIsTheAddressFileNameWithPngAddedOnceMore) {
+    serve("title.png", 200, png);
+    const std::string path = platform::FileUtils::getInstance().getWritablePath() + "title.png.png";
+    EXPECT_EQ(load("", url("title.png"), 1), std::vector<std::string>{path});
+    EXPECT_TRUE(platform::FileUtils::getInstance().isFileExist(path));
+}
+
+TEST_F(BannerCacheTest, FailuresAreNeverRememberedAsCurrent) {
+    serve("missing.png", 404, "");
+    serve("text.png", 200, "<html>not an image</html>");
+    const std::string path = platform::FileUtils::getInstance().getWritablePath() + "raid.png";
+    EXPECT_EQ(load("raid", url("missing.png"), 1), std::vector<std::string>{""});
+    EXPECT_EQ(load("raid", url("missing.png"), 2), std::vector<std::string>{""});
+    EXPECT_EQ(server.requestCount(), 2u);
+    // A body that is no image: no call back, no file and no address kept.
+    EXPECT_TRUE(load("raid", url("text.png"), 3).empty());
+    EXPECT_FALSE(platform::FileUtils::getInstance().isFileExist(path));
+    EXPECT_EQ(platform::UserDefault::getInstance().getStringForKey("raid"), "");
+}
+
+TEST_F(BannerCacheTest, KeysThatLeaveTheWritableFolderAreRefused) {
+    serve("a.png", 200, png);
+    for (const char* key : {"../outside", "sub/name", "back\\slash", ".."}) {
+        EXPECT_EQ(load(key, url("a.png"), 0), std::vector<std::string>{""}) << key;
+    }
+    // An address without "/" gives no key at all.
+    EXPECT_EQ(load("", "nothing", 0), std::vector<std::string>{""});
+    EXPECT_EQ(server.requestCount(), 0u);
+}
+
+}  // namespace

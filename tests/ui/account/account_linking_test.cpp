@@ -1,0 +1,109 @@
+#include "ui/account/account_linking.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/scene/label.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/io/user_default.h"
+#include "state/user_info.h"
+#include "toolkit/zub_button_item.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_utils.h"
+#include "ui/options/options_fixture.h"
+
+namespace {
+
+class AccountLinkingTest : public options_test::OptionsTest {
+protected:
+    AccountLinking* open(ACCOUNT_TYPE type) {
+        AccountLinking* popup = AccountLinking::create(type);
+        hud()->addPopup(popup, true);
+        return popup;
+    }
+    static std::string actionName(const AccountLinking& popup) { return popup.getActionButton()->getName(); }
+};
+
+TEST_F(AccountLinkingTest, EachStepDrawsItsTitleMessageAndAction) {
+    struct Case {
+        ACCOUNT_TYPE type;
+        int step;
+        const char* title;
+        const char* message;
+        const char* action;
+        float height;
+    };
+    for (const Case& c : {Case{ACCOUNT_TYPE_GUEST, 0, "COMMON_364", "LINK WITH []", "LINK", 488.0f},
+                          Case{ACCOUNT_TYPE_PELKIN, 0, "COMMON_364", "LINK WITH [PELKIN]", "LINK", 488.0f},
+                          Case{ACCOUNT_TYPE_PELKIN, 7, "COMMON_364", "LINK WITH [PELKIN]", "LINK", 488.0f},
+                          Case{ACCOUNT_TYPE_PELKIN, 1, "COMMON_606", "COMMON_2427", "LOGIN", 680.0f},
+                          Case{ACCOUNT_TYPE_GUEST, 2, "COMMON_1017", "LINKED []", "CLOSE", 488.0f},
+                          Case{ACCOUNT_TYPE_PELKIN, 2, "COMMON_1017", "LINKED [PELKIN]", "CLOSE", 488.0f},
+                          Case{ACCOUNT_TYPE_PELKIN, 4, "COMMON_1017", "COMMON_2430", "CLOSE", 488.0f}}) {
+        AccountLinking* popup = open(c.type);
+        // A step drawn after the login request shrinks the panel back.
+        popup->drawUI(AccountLinking::STEP_LOGIN);
+        popup->drawUI(c.step);
+        EXPECT_EQ(popup->getTitleLabel()->getString(), c.title) << c.step;
+        EXPECT_EQ(popup->getMessageLabel()->getString(), c.message) << c.step;
+        EXPECT_EQ(actionName(*popup), c.action) << c.step;
+        EXPECT_FLOAT_EQ(popup->getPanel()->getContentSize().height, c.height) << c.step;
+        EXPECT_TRUE(popup->getPanel()->isVisible());
+        popup->hidePopup();
+    }
+    EXPECT_EQ(introScenes(), 0);
+}
+
+TEST_F(AccountLinkingTest, ClosingRestartsOnlyAfterASuccessfulLink) {
+    AccountLinking* popup = open(ACCOUNT_TYPE_PELKIN);
+    popup->authResult(1);
+    EXPECT_EQ(actionName(*popup), "LOGIN");
+    popup->onClick_btn(popup->getCloseItem());
+    step(0.0f);
+    EXPECT_EQ(introScenes(), 0);
+    EXPECT_TRUE(UserInfo::getInstance().getPrevGuestId().empty());
+
+    UserInfo::getInstance().setUserId("guest-9");
+    UserInfo::getInstance().setRestart(false);
+    popup = open(ACCOUNT_TYPE_PELKIN);
+    EXPECT_EQ(UserInfo::getInstance().getPrevGuestId(), "guest-9");
+    popup->authResult(0);
+    EXPECT_TRUE(popup->getRestartOnClose());
+    EXPECT_EQ(actionName(*popup), "CLOSE");
+    EXPECT_EQ(platform::UserDefault::getInstance().getIntegerForKey("AUTO_LOGIN_TYPE", -1),
+              ZubUtils::UserAccountType());
+    popup->onClick_btn(popup->getActionButton());
+    step(0.0f);
+    EXPECT_EQ(introScenes(), 1);
+    EXPECT_TRUE(UserInfo::getInstance().getRestart());
+    UserInfo::getInstance().setUserId({});
+}
+
+TEST_F(AccountLinkingTest, ACancelledLinkToastsAndClosesWithoutRestart) {
+    AccountLinking* popup = open(ACCOUNT_TYPE_PELKIN);
+    popup->authResult(2);
+    EXPECT_EQ(runningToast(), "COMMON_365");
+    EXPECT_FALSE(popup->getParent() != nullptr && popup->isVisible());
+    step(0.0f);
+    EXPECT_EQ(introScenes(), 0);
+}
+
+TEST_F(AccountLinkingTest, LinkAndLoginWaitUnderTheLoadingPopupThenLetTheRefreshRunAgain) {
+    for (const char* button : {"LINK", "LOGIN"}) {
+        AccountLinking* popup = open(ACCOUNT_TYPE_PELKIN);
+        if (std::string(button) == "LOGIN") popup->drawUI(AccountLinking::STEP_LOGIN);
+        ASSERT_EQ(actionName(*popup), button);
+        popup->onClick_btn(popup->getActionButton());
+        EXPECT_TRUE(UserInfo::getInstance().getAccountLinking()) << button;
+        EXPECT_TRUE(manager()->isLoadingPopup()) << button;
+        for (int frame = 0; frame < 20; ++frame) step(1.0f / 60.0f);
+        EXPECT_TRUE(UserInfo::getInstance().getAccountLinking()) << button;
+        for (int frame = 0; frame < 20; ++frame) step(1.0f / 60.0f);
+        EXPECT_FALSE(UserInfo::getInstance().getAccountLinking()) << button;
+        EXPECT_FALSE(manager()->isLoadingPopup()) << button;
+        popup->hidePopup();
+    }
+}
+
+}  // namespace

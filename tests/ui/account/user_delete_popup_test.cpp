@@ -1,0 +1,147 @@
+#include "ui/account/user_delete_popup.h"
+
+#include <flatbuffers/flatbuffers.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "account_generated.h"
+#include "net/global.h"
+#include "net/messages/packet_manager.h"
+#include "platform/scene/label.h"
+#include "platform/ui/edit_box.h"
+#include "support/finished_buffer.h"
+#include "support/loopback_server.h"
+#include "support/main_thread_pump.h"
+#include "toolkit/zub_button_item.h"
+#include "toolkit/zub_label.h"
+#include "ui/options/options_fixture.h"
+#include "ui/text_button.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+class UserDeletePopupTest : public options_test::OptionsTest {
+protected:
+    void SetUp() override {
+        OptionsTest::SetUp();
+        MessageScreens& screens = PacketManager::screens();
+        installed = screens;
+        screens.kitAccountId = [] { return std::string("kit-7"); };
+        screens.kitDeleteOut = [this] { ++deleteOuts; };
+        WebClient& web = *Global::Instance()->Web();
+        web.SetBaseUrl(server.baseUrl());
+        web.SetHeader(55, "1.0.0", "aos", 9295, 4242);
+        web.SetHeaderServer(2);
+    }
+    void TearDown() override {
+        PacketManager::screens() = installed;
+        Global::Close();
+        OptionsTest::TearDown();
+    }
+
+    UserDeletePopup* openConfirmPage() {
+        UserDeletePopup* popup = UserDeletePopup::create();
+        hud()->addPopup(popup, true);
+        popup->onClick_YesBtn(popup->getYesButton());
+        return popup;
+    }
+
+    void answerWith(int result) {
+        support::ScriptedReply reply;
+        reply.body = support::finishedBuffer([result](flatbuffers::FlatBufferBuilder& fbb) {
+            proto::proto_accountDeleteReplyBuilder built(fbb);
+            if (result >= 0) built.add_result(result);
+            return built.Finish();
+        });
+        server.route("POST", "/v0/user/account/delete", reply);
+    }
+
+    static std::string deleteLabel(const UserDeletePopup& popup) { return popup.getDeleteButton()->label->getString(); }
+
+    support::LoopbackServer server;
+    MessageScreens installed;
+    int deleteOuts = 0;
+};
+
+TEST_F(UserDeletePopupTest, TheWarningPageComesFirstAndYesTurnsToTheConfirmation) {
+    UserDeletePopup* popup = UserDeletePopup::create();
+    hud()->addPopup(popup, true);
+    EXPECT_EQ(popup->getName(), "UserDeletePopup");
+    EXPECT_EQ(popup->getTitleLabel()->getString(), "COMMON_3258");
+    EXPECT_TRUE(popup->getWarningPage()->isVisible());
+    EXPECT_FALSE(popup->getConfirmPage()->isVisible());
+    popup->onClick_YesBtn(popup->getYesButton());
+    EXPECT_EQ(popup->getTitleLabel()->getString(), "COMMON_3259");
+    EXPECT_FALSE(popup->getWarningPage()->isVisible());
+    EXPECT_TRUE(popup->getConfirmPage()->isVisible());
+    EXPECT_EQ(popup->getConfirmTextField()->getMaxLength(), 6);
+}
+
+TEST_F(UserDeletePopupTest, OnlyTheExactWordEnablesTheButtonOnceEditingEnds) {
+    UserDeletePopup* popup = openConfirmPage();
+    platform::EditBox* field = popup->getConfirmTextField();
+    // The field takes six characters: " delete" arrives as " delet".
+    for (const char* typed : {"Delete", "DELETE", " delete", "delet"}) {
+        field->setText("");
+        field->typeText(typed);
+        field->pressReturn();
+        EXPECT_FALSE(popup->getDeleteButton()->isEnabled()) << typed;
+        EXPECT_EQ(popup->getDeleteButton()->label->getColor(), platform::Color3B(117, 117, 117)) << typed;
+    }
+    field->setText("");
+    field->typeText("delete");
+    EXPECT_FALSE(popup->getDeleteButton()->isEnabled());
+    field->pressReturn();
+    EXPECT_TRUE(popup->getDeleteButton()->isEnabled());
+    EXPECT_EQ(popup->getDeleteButton()->label->getColor(), platform::Color3B::RED);
+
+    // Changed without ending the edit: still enabled, but the click sends nothing.
+    field->deleteBackward();
+    EXPECT_TRUE(popup->getDeleteButton()->isEnabled());
+    popup->onClick_DeleteBtn(popup->getDeleteButton());
+    EXPECT_EQ(server.requestCount(), 0u);
+}
+
+TEST_F(UserDeletePopupTest, AnAcceptedDeletionSendsTheKitIdAndServerThenSignsOut) {
+    answerWith(127);
+    UserDeletePopup* popup = openConfirmPage();
+    popup->getConfirmTextField()->typeText("delete");
+    popup->getConfirmTextField()->pressReturn();
+    popup->onClick_DeleteBtn(popup->getDeleteButton());
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return deleteOuts == 1; }, 50));
+
+    ASSERT_EQ(server.requestCount(), 1u);
+    const support::RecordedRequest request = server.requests().front();
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.path, "/v0/user/account/delete");
+    flatbuffers::Verifier verifier(reinterpret_cast<const std::uint8_t*>(request.body.data()), request.body.size());
+    ASSERT_TRUE(verifier.VerifyBuffer<proto::proto_accountDelete>(nullptr));
+    const auto* body = flatbuffers::GetRoot<proto::proto_accountDelete>(request.body.data());
+    EXPECT_EQ(body->account_id()->str(), "kit-7");
+    EXPECT_EQ(body->server(), 2u);
+    EXPECT_EQ(runningToast(), "");
+}
+
+TEST_F(UserDeletePopupTest, ARefusalToastsItsCodeAndAMissingResultReadsZero) {
+    struct Case {
+        int result;
+        const char* toast;
+    };
+    for (const Case& c : {Case{5, "ERROR 5"}, Case{-1, "ERROR 0"}}) {
+        answerWith(c.result);
+        UserDeletePopup* popup = openConfirmPage();
+        popup->getConfirmTextField()->typeText("delete");
+        popup->getConfirmTextField()->pressReturn();
+        const std::size_t before = server.requestCount();
+        popup->onClick_DeleteBtn(popup->getDeleteButton());
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return runningToast() == c.toast; }, 50)) << c.result;
+        EXPECT_EQ(server.requestCount(), before + 1);
+        EXPECT_EQ(deleteOuts, 0);
+        EXPECT_TRUE(popup->getConfirmPage()->isVisible());
+        popup->hidePopup();
+    }
+}
+
+}  // namespace
