@@ -158,6 +158,11 @@ public:
             step.kind = StepKind::End;
             return count(1);
         }
+        if (name == "show") {
+            step.kind = StepKind::ShowHeroWindow;
+            if (!count(2) || words[1].quoted || words[1].text != "hero-window") return fail("show knows only hero-window");
+            return true;
+        }
         return fail(ZubUtils::format("unknown step %s; game_host --help lists the steps", quotedText(name)));
     }
 
@@ -346,6 +351,7 @@ std::string ScenarioParser::help() {
            "  expect hidden NAME/PATH      the node is not shown (or not there)\n"
            "  expect state KEY VALUE       a state value, as text\n"
            "  dump                         print the running scene's tree\n"
+           "  show hero-window             show the HUD's hero window on the first hero of the main team\n"
            "  if CHECK LIMIT ... end       run the steps up to the end only if the check holds within "
            "LIMIT seconds\n"
            "a TEXT that is a text key also matches its text in the current language\n"

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "frame_driver.h"
+#include "hero_window_step.h"
 #include "platform/input/event.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/runtime/director.h"
@@ -80,6 +81,9 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
         case StepKind::If:
         case StepKind::End:
             return std::nullopt;
+        case StepKind::ShowHeroWindow:
+            if (!HeroWindowStep::show()) return Miss{"the HUD's hero window and the main team's first hero", "neither"};
+            return settle("showing the hero window");
     }
     return Miss{"a known step", "an unknown one"};
 }

@@ -15,7 +15,7 @@ struct ScenarioCheck {
 
 // One line of a scenario, as read.
 struct ScenarioStep {
-    enum class Kind { Wait, TapText, TapPath, TapPoint, Drag, Type, Back, Until, Expect, Dump, If, End };
+    enum class Kind { Wait, TapText, TapPath, TapPoint, Drag, Type, Back, Until, Expect, Dump, If, End, ShowHeroWindow };
 
     Kind kind = Kind::Wait;
     int line = 0;

@@ -136,6 +136,13 @@ public:
     void SendJoinChatRoom(const std::string& room);
     const std::vector<std::string>& getJoinedChatRooms() const { return joinedChatRooms; }
 
+    // --- What the hero window needs of the main scene (game_scene_hero_window.cpp) ---
+    // The battle's own side takes its lineup's records again, after a hero changed form.
+    void setMyTeam();
+    // Every portrait trigger re-tested.
+    void checkPortraitConditionAll();
+    // --- end of the hero window's needs ---
+
     const char* getTypeName() const override { return "GameScene"; }
 
 protected:

@@ -1,5 +1,7 @@
 #include "scene/game_scene_ui.h"
 
+#include <vector>
+
 #include "scene/popup_base.h"
 #include "state/user_info.h"
 
@@ -8,6 +10,12 @@ namespace {
 GameSceneUI* currentHud = nullptr;
 // Set during static initialisation by the layer that provides the shared popups.
 GameSceneUI::MenuPopupInstaller menuPopupInstaller = nullptr;
+
+// Built on first use, as the installers add themselves during static initialisation.
+std::vector<GameSceneUI::MenuPopupInstaller>& addedMenuPopupInstallers() {
+    static std::vector<GameSceneUI::MenuPopupInstaller> installers;
+    return installers;
+}
 
 }  // namespace
 
@@ -25,6 +33,10 @@ GameSceneUI* GameSceneUI::getInstance() { return currentHud; }
 
 void GameSceneUI::SetMenuPopupInstaller(MenuPopupInstaller installer) { menuPopupInstaller = installer; }
 
+void GameSceneUI::AddMenuPopupInstaller(MenuPopupInstaller installer) {
+    if (installer) addedMenuPopupInstallers().push_back(installer);
+}
+
 bool GameSceneUI::init() {
     if (!Layer::init()) return false;
     initMenuLayer();
@@ -33,6 +45,7 @@ bool GameSceneUI::init() {
 
 void GameSceneUI::initMenuLayer() {
     if (menuPopupInstaller) menuPopupInstaller(*this);
+    for (MenuPopupInstaller installer : addedMenuPopupInstallers()) installer(*this);
 }
 
 void GameSceneUI::addMenuPopup(PopupBase* popup) {

@@ -17,6 +17,9 @@ public:
     // set once at start by the layer that owns them.
     using MenuPopupInstaller = void (*)(GameSceneUI& hud);
     static void SetMenuPopupInstaller(MenuPopupInstaller installer);
+    // More shared popups, from the layers that own them; they are built after the installer's, in
+    // the order they were added.
+    static void AddMenuPopupInstaller(MenuPopupInstaller installer);
 
     bool init() override;
     void initMenuLayer();
