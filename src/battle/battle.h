@@ -71,6 +71,9 @@ public:
     virtual int getBattleState() const { return battleState; }
     virtual void setBattleState(int value) { battleState = value; }
 
+    // The alert shown when the whole party is down; the team-wipe rules of the field build it.
+    virtual void showAllDieAlertPopup() {}
+
     // Offers the character tables what their formulas read of the battle and the main scene;
     // run once as the program starts.
     static void RegisterBattlefield();

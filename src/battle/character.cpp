@@ -5,6 +5,8 @@
 
 #include "battle/battle.h"
 #include "battle/character_branch.h"
+#include "battle/active_skill.h"
+#include "battle/effect_skill.h"
 #include "battle/hp_bar.h"
 #include "data/characters/info_character.h"
 #include "platform/actions/actions.h"

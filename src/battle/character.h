@@ -18,6 +18,8 @@ class SkeletonAnimation;
 struct SkeletonEvent;
 }  // namespace platform
 
+class ActiveSkill;
+class EffectSkill;
 class HpBar;
 class InfoCharacterRandomSkill;
 class InfoEnforceSkill;
@@ -224,24 +226,32 @@ public:
     // Keeps the acting target or finds one: aggro, then a team-mate's target (when asked), then the
     // nearest acting enemy within vision.
     bool isFindTarget(bool useTeamTarget);
-    struct ActiveEffect;
-    // Status effects (character_effects.cpp). Adds one after the holder's resistances and
-    // immunities; null when refused. The entry stays valid until the list next changes.
-    ActiveEffect* addEffectSkill(Character* caster, E_CHARACTER_EFFECT effect, float time, double value, bool force);
+    // Status effects (character_effects.cpp) on the holder's pooled nodes (character_effect_nodes.cpp).
+    // Adds one after the holder's resistances and immunities; null when refused. The node stays the
+    // holder's for its whole life.
+    EffectSkill* addEffectSkill(Character* caster, E_CHARACTER_EFFECT effect, float time, double value, bool force);
     // The per-frame tick: periodic heals, damage and shield growth once per whole second, expiry.
     void applyEffectSkills(float dt);
     // Ends every effect, forced ones included.
     void clearEffectSkill();
     // Ends one effect; a forced one only with force.
-    void clearEffectSkill(const ActiveEffect* node, bool force);
+    void clearEffectSkill(EffectSkill* node, bool force);
     // Ends the effects of a kind: without a source each with the force given; with one, those it
     // cast, or every one of the kind with force.
     void clearEffectSkill(E_CHARACTER_EFFECT effect, Character* source, bool force);
     // The first buff (100..139) or debuff (200..225) of the kind cast by the caster; null for none.
-    ActiveEffect* findEffectBuffSkill(Character* caster, E_CHARACTER_EFFECT effect);
-    ActiveEffect* findEffectDebuffSkill(Character* caster, E_CHARACTER_EFFECT effect);
-    std::vector<ActiveEffect*> findEffectBuffSkill();
-    std::vector<ActiveEffect*> findEffectDebuffSkill();
+    EffectSkill* findEffectBuffSkill(Character* caster, E_CHARACTER_EFFECT effect);
+    EffectSkill* findEffectDebuffSkill(Character* caster, E_CHARACTER_EFFECT effect);
+    std::vector<EffectSkill*> findEffectBuffSkill();
+    std::vector<EffectSkill*> findEffectDebuffSkill();
+    // A new free node on the common skill skeleton, a child of the holder, appended to `effects`.
+    EffectSkill* createEffectSkill();
+    // The first free node, moved to the end of `effects`; a new one when none is free.
+    EffectSkill* getEffectSkill();
+    // A "sound" event plays the character sound it names; a viewer actor shows a missing one.
+    void effectEventListener(platform::TrackEntry* entry, const platform::SkeletonEvent& event);
+    // Hides the node once its last one-shot animation on track 1 completes.
+    void skillCompleteListener(platform::TrackEntry* entry, platform::Node* node);
     // Dispel and cleanse: `count` random unforced ones, or every one for 0.
     void clearEffectSkillBuff(int count);
     void clearEffectSkillDebuff(int count);
@@ -315,9 +325,15 @@ public:
     double calcSpywareRecvDamage(Character* attacker, int unused, double damage);
     // A basic-attack hit with its side effects; damage 0 is worked out here.
     void defaultAttack(Character* target, double damage);
-    // The floating number and the buff text over the actor; the HP bar's text layer draws them.
+    // What a fight shows over the actor (hp_bar.cpp, damage_text.cpp): its bar redrawn, a
+    // floating number that flies away from the attacker, a buff text over the player's leader,
+    // and the tint of its skeleton and its summons.
+    void drawHp();
     virtual void drawDmg(std::int64_t number, Character* from, DAMAGE_STATE kind, bool delay);
+    // A free label of the floating-number pool of the scene the actor fights in; null without one.
+    platform::Label* getDmgLabel() const;
     virtual void drawBuffText(const std::string& text);
+    void setSpineColor(const platform::Color3B& colour);
     // Ability n of this actor's record, read with the actors c1 and c2 (either may be null) for the
     // current battle's slot type; 0 without a record.
     virtual double abilityOf(int ability, const Character* c1, const Character* c2) const;
@@ -369,6 +385,33 @@ public:
     void addSkillEffectApplyCharacter(int skill, Character* target);
     // The skill (not a basic attack nor a reflection) has the effect in effect slot 1 or 2.
     bool isExistSkillInfoEffect(int skill, E_CHARACTER_EFFECT effect) const;
+
+    // Skill visuals and range indicators (character_active_skills.cpp, skill_range.cpp).
+    enum SKILLRANGE_TYPE : std::int32_t { SKILLRANGE_ATTACK = 0, SKILLRANGE_ALLY = 1, SKILLRANGE_SPECIAL = 2 };
+    // A new pooled node for skill 1..3 on the actor's field; null without skill skeleton data.
+    ActiveSkill* createActiveSkill(int skill);
+    // The first free node of the skill's pool (a new one when all are busy), with the pool's
+    // listeners and no watched effect.
+    ActiveSkill* getActiveSkill(int skill);
+    void skillEventListener(platform::TrackEntry* entry, const platform::SkeletonEvent& event);
+    void setCharacterAura(int grade);
+    // Duration 0 shows for 2 s; a duration under 1 s pins the marker against a pin-respecting hide.
+    void showSkillRangeRectangle(int skill, SKILLRANGE_TYPE type, const platform::Vec2& position, float duration);
+    void showSkillRangeCircle(int skill, SKILLRANGE_TYPE type, const platform::Vec2& position, float duration,
+                              float rotation, float radius, float angle);
+    float reSkillRangeScale(float x) const { return x * skillRangeScale; }
+    void hideSkillRange(int skill, bool respectPin);
+    void hideSkillEffAll();
+    // Offsets are given at skeleton scale 1; the positions mirror them with the facing.
+    void setAttackEffectPosition(const platform::Vec2& offset);
+    void setSkillEffectPosition(int skill, const platform::Vec2& offset);
+    platform::Vec2 getAttackEffectPosition() const;
+    platform::Vec2 getSkillEffectPosition(int skill) const;
+    // A 0.2 s dash to within attack range of the action target, then the callback.
+    void moveSkillPosition(const std::function<void()>& callback);
+    std::array<platform::RefVector<ActiveSkill>, 3> activeSkills;
+    std::array<bool, 3> skillRangeMarkerPinned{};
+    std::array<bool, 3> skillRangeAreaPinned{};
 
     // Damage meter counters (character_damage_meter.cpp).
     void setSendDamage(double value) { sendDamage = value; }
@@ -461,22 +504,8 @@ public:
     // The summoner a summoned unit credits its damage and healing to; not held.
     Character* summonOwner = nullptr;
 
-    // One status effect on the actor; the caster is held while the effect lasts.
-    struct ActiveEffect {
-        E_CHARACTER_EFFECT kind = EFFECT_NONE;
-        platform::RefPtr<Character> caster;
-        float time = 0.0f;
-        double value = 0.0;
-        double initialValue = 0.0;
-        float totalTime = 0.0f;
-        // The previous tick's frame time; 0 after every (re)fill.
-        float beforeDeltaTime = 0.0f;
-        bool forced = false;
-        // Tells the entry apart while the list changes under a tick.
-        std::uint64_t serial = 0;
-    };
-    std::vector<ActiveEffect> effects;
-    std::uint64_t effectSerial = 0;
+    // The status-effect nodes, free ones included, in order of last use.
+    platform::RefVector<EffectSkill> effects;
 
 protected:
     Character();
@@ -496,9 +525,12 @@ private:
     // Whether a debuff meets its resistance (spending a guard charge) and is refused; otherwise its
     // time shrinks by the resistance.
     bool resistsDebuff(float& time);
-    void endEffect(std::size_t index);
+    void endEffect(EffectSkill* node);
+    bool hasActiveEffect(E_CHARACTER_EFFECT kind) const;
+    // The kind's visual at its place on the holder.
+    void playEffectVisual(EffectSkill* node);
     // Hero 155's ended attack or critical buff spreads to its team while its switch is on.
-    void spreadHero155(const ActiveEffect& ended);
+    void spreadHero155(E_CHARACTER_EFFECT ended, float value);
     // getMaxHP for the const readers; it refreshes `maxHP` as every call does.
     std::int64_t currentMaxHP() const { return const_cast<Character*>(this)->getMaxHP(); }
     // The sum of the values of every active effect of the kind, and the values in list order.
@@ -519,6 +551,11 @@ private:
     // Reports the death to the battle or the arena, by content.
     void reportDeath(Character* killer);
     void placeHpBar();
+    bool showsSkillRange() const;
+    // Marker set-up shared by both shapes: the duration's default and pin, the range multiplier.
+    float prepareSkillRange(platform::Node* marker, float& duration, bool& pinned);
+    void runSkillRange(platform::Node* marker, platform::Node* fill, SKILLRANGE_TYPE type, float duration);
+    platform::Vec2 effectAnchorOf(const platform::Vec2& offset) const;
     void hideSkillRanges();
     void runSkillHook(int skill, int hook, int step);
 };

@@ -199,8 +199,3 @@ void Character::pullCharacter(const platform::Vec2& to) {
     if (place == PLACE_MONPARK) destination.y = getPositionY();
     runAction(platform::MoveTo::create(getPosition().distance(to) / kAttackPullSpeed, destination));
 }
-
-// The HP bar's text layer draws the numbers and texts; until it exists nothing is shown.
-void Character::drawDmg(std::int64_t, Character*, DAMAGE_STATE, bool) {}
-
-void Character::drawBuffText(const std::string&) {}

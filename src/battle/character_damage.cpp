@@ -6,6 +6,7 @@
 #include "battle/battle.h"
 #include "battle/chance_roll.h"
 #include "battle/character.h"
+#include "battle/effect_skill.h"
 #include "battle/character_branch.h"
 #include "battle/hp_bar.h"
 #include "battle/units/u142_zechs.h"
@@ -50,9 +51,10 @@ bool damageNearAttacker(const Character* attacker) {
 
 // A shield node (108, 111 or 125) that still holds something.
 bool damageHoldsShield(const Character& actor) {
-    return std::any_of(actor.effects.begin(), actor.effects.end(), [](const Character::ActiveEffect& one) {
-        return (one.kind == EFFECT_SHIELD || one.kind == EFFECT_SHIELD_MAX_HP || one.kind == EFFECT_GROWING_SHIELD) &&
-               one.value > 0.0;
+    return std::any_of(actor.effects.begin(), actor.effects.end(), [](const EffectSkill* one) {
+        return one->isActive() &&
+               (one->effect == EFFECT_SHIELD || one->effect == EFFECT_SHIELD_MAX_HP || one->effect == EFFECT_GROWING_SHIELD) &&
+               one->value > 0.0f;
     });
 }
 
@@ -66,16 +68,16 @@ bool damageNoEvasionContent() {
 
 double Character::sumOfEffect(E_CHARACTER_EFFECT kind) const {
     double sum = 0.0;
-    for (const ActiveEffect& one : effects) {
-        if (one.kind == kind) sum += one.value;
+    for (const EffectSkill* one : effects) {
+        if (one->isActive() && one->effect == kind) sum += one->value;
     }
     return sum;
 }
 
 std::vector<double> Character::valuesOfEffect(E_CHARACTER_EFFECT kind) const {
     std::vector<double> values;
-    for (const ActiveEffect& one : effects) {
-        if (one.kind == kind) values.push_back(one.value);
+    for (const EffectSkill* one : effects) {
+        if (one->isActive() && one->effect == kind) values.push_back(one->value);
     }
     return values;
 }
@@ -151,12 +153,12 @@ double Character::getExpectDamage(Character* attacker, int skill, double damage,
 double Character::spendShields(double damage) {
     double remaining = damage;
     for (E_CHARACTER_EFFECT kind : {EFFECT_SHIELD, EFFECT_GROWING_SHIELD}) {
-        for (ActiveEffect& shield : effects) {
+        for (EffectSkill* shield : effects) {
             if (remaining <= 0.0) break;
-            if (shield.kind != kind) continue;
-            const double value = shield.value;
+            if (!shield->isActive() || shield->effect != kind) continue;
+            const double value = shield->value;
             double absorbed = 0.0;
-            shield.value = value - remaining;
+            shield->value = static_cast<float>(value - remaining);
             if (remaining <= value) {
                 absorbed = std::trunc(remaining);
                 remaining = 0.0;
@@ -164,15 +166,21 @@ double Character::spendShields(double damage) {
                 absorbed = std::trunc(value);
                 remaining = static_cast<float>(remaining - value);
             }
-            if (absorbed >= 1.0 && shield.caster) {
-                shield.caster->sendHeal += absorbed;
+            if (absorbed >= 1.0 && shield->caster) {
+                shield->caster->sendHeal += absorbed;
                 recvHeal += absorbed;
             }
         }
     }
-    const bool spent = std::erase_if(effects, [](const ActiveEffect& one) {
-                           return (one.kind == EFFECT_SHIELD || one.kind == EFFECT_GROWING_SHIELD) && one.value <= 0.0;
-                       }) > 0;
+    // A spent shield goes without the clear step; the bar is redrawn once for all of them.
+    bool spent = false;
+    for (EffectSkill* one : effects) {
+        if (one->isActive() && (one->effect == EFFECT_SHIELD || one->effect == EFFECT_GROWING_SHIELD) && one->value <= 0.0f) {
+            one->setVisible(false);
+            one->caster = nullptr;
+            spent = true;
+        }
+    }
     if (spent && hpBar && !supporter) hpBar->redraw();
     return remaining;
 }
@@ -265,8 +273,10 @@ void Character::hit(Character* attacker, int skill, double damage, bool, bool de
     if (counterCheck && isEffectSkill(EFFECT_CLASS_COUNTER) && attacker->getInfo() != nullptr) {
         const int attackerClass =
             damageIndexOf(attacker) == kDamageCountsAsTanker ? 1 : attacker->getInfo()->getClassType();
-        for (const ActiveEffect& counter : effects) {
-            if (counter.kind != EFFECT_CLASS_COUNTER || static_cast<int>(counter.initialValue) != attackerClass) continue;
+        for (const EffectSkill* counter : effects) {
+            if (!counter->isActive() || counter->effect != EFFECT_CLASS_COUNTER ||
+                static_cast<int>(counter->initialValue) != attackerClass)
+                continue;
             attacker->currentHP = 0;
             attacker->die(nullptr);
             return;
@@ -298,8 +308,8 @@ void Character::hit(Character* attacker, int skill, double damage, bool, bool de
     }
     const platform::RefPtr<Character> heldGuard(guard);
     const bool guardActive =
-        guard != nullptr && std::any_of(guard->effects.begin(), guard->effects.end(), [](const ActiveEffect& one) {
-            return one.kind == EFFECT_DAMAGE_SHARE && one.time > 0.0f;
+        guard != nullptr && std::any_of(guard->effects.begin(), guard->effects.end(), [](const EffectSkill* one) {
+            return one->isVisible() && one->effect == EFFECT_DAMAGE_SHARE && one->time > 0.0f;
         });
 
     bool proc = false;

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "battle/chance_roll.h"
+#include "battle/effect_skill.h"
 #include "battle/character.h"
 #include "battle/hp_bar.h"
 #include "battle/units/u141_ashe.h"
@@ -70,23 +71,24 @@ int effectsIndexOf(const Character& actor) { return actor.getInfo() != nullptr ?
 }  // namespace
 
 bool Character::isEffectSkill(int kind) const {
-    return std::any_of(effects.begin(), effects.end(), [kind](const ActiveEffect& one) { return one.kind == kind; });
+    // Markers count too: the death mark is asked for while it shows.
+    return std::any_of(effects.begin(), effects.end(), [kind](const EffectSkill* one) { return one->isVisible() && one->effect == kind; });
 }
 
 std::vector<CombatActor::Effect> Character::findEffectSkill(int kind) const {
     std::vector<Effect> found;
-    for (const ActiveEffect& one : effects) {
-        if (one.kind == kind) found.push_back({one.caster.get(), static_cast<float>(one.value)});
+    for (const EffectSkill* one : effects) {
+        if (one->isVisible() && one->effect == kind) found.push_back({one->caster.get(), one->value});
     }
     return found;
 }
 
 bool Character::isBuff() const {
-    return std::any_of(effects.begin(), effects.end(), [](const ActiveEffect& one) { return isBuffEffect(one.kind); });
+    return std::any_of(effects.begin(), effects.end(), [](const EffectSkill* one) { return one->isVisible() && isBuffEffect(one->effect); });
 }
 
 bool Character::isDebuff() const {
-    return std::any_of(effects.begin(), effects.end(), [](const ActiveEffect& one) { return isDebuffEffect(one.kind); });
+    return std::any_of(effects.begin(), effects.end(), [](const EffectSkill* one) { return one->isVisible() && isDebuffEffect(one->effect); });
 }
 
 bool Character::resistsDebuff(float& time) {
@@ -96,22 +98,20 @@ bool Character::resistsDebuff(float& time) {
         if (const auto* zechs = dynamic_cast<const U142_Zechs*>(this))
             resistance += zechs->resistanceStack * getSkillValue(E_CHARACTER_SKILL::SKILL4);
     }
-    std::vector<ActiveEffect*> guards;
-    for (ActiveEffect& one : effects) {
-        if (one.kind == EFFECT_DEBUFF_GUARD) {
-            resistance += one.value;
-            guards.push_back(&one);
+    std::vector<EffectSkill*> guards;
+    for (EffectSkill* one : effects) {
+        if (one->isActive() && one->effect == EFFECT_DEBUFF_GUARD) {
+            resistance += one->value;
+            guards.push_back(one);
         }
     }
     if (!guards.empty()) {
-        ActiveEffect* spent = *std::min_element(guards.begin(), guards.end(), [](const ActiveEffect* a, const ActiveEffect* b) {
-            return a->time < b->time;
-        });
-        spent->value -= kEffectsGuardCharge;
+        EffectSkill* spent = *std::min_element(guards.begin(), guards.end(), EffectSkill::sortTime);
+        spent->value -= static_cast<float>(kEffectsGuardCharge);
         // An empty guard goes at once, without the clear step.
-        if (spent->value == 0.0) {
-            const std::uint64_t serial = spent->serial;
-            std::erase_if(effects, [serial](const ActiveEffect& one) { return one.serial == serial; });
+        if (spent->value == 0.0f) {
+            spent->setVisible(false);
+            spent->caster = nullptr;
         }
     }
     if (resistance >= 1.0) {
@@ -122,8 +122,7 @@ bool Character::resistsDebuff(float& time) {
     return false;
 }
 
-Character::ActiveEffect* Character::addEffectSkill(Character* caster, E_CHARACTER_EFFECT effect, float time,
-                                                   double value, bool force) {
+EffectSkill* Character::addEffectSkill(Character* caster, E_CHARACTER_EFFECT effect, float time, double value, bool force) {
     if (effect == EFFECT_NONE || supporter) return nullptr;
     if (!isActingState(state) && effect != EFFECT_MARK_DEATH) return nullptr;
     const platform::RefPtr<Character> heldCaster(caster);
@@ -140,13 +139,9 @@ Character::ActiveEffect* Character::addEffectSkill(Character* caster, E_CHARACTE
             const float wound = GameManager::GetSettingValue(E_SETTING::BLEEDING_INCREMENT);
             if (wound > 0.0f) {
                 bool refreshed = false;
-                for (ActiveEffect& one : effects) {
-                    if (one.kind != EFFECT_WOUND) continue;
-                    one.caster = caster;
-                    one.time = one.totalTime = time;
-                    one.value = one.initialValue = wound;
-                    one.forced = false;
-                    one.beforeDeltaTime = 0.0f;
+                for (EffectSkill* one : effects) {
+                    if (!one->isActive() || one->effect != EFFECT_WOUND) continue;
+                    one->setData(caster, EFFECT_WOUND, time, wound, false);
                     refreshed = true;
                 }
                 if (!refreshed) addEffectSkill(caster, EFFECT_WOUND, time, wound, false);
@@ -156,17 +151,22 @@ Character::ActiveEffect* Character::addEffectSkill(Character* caster, E_CHARACTE
         }
     }
 
-    ActiveEffect added;
-    added.kind = effect;
-    added.serial = ++effectSerial;
-    added.forced = force;
-    if (!effectsMarkerKind(effect) || effect == EFFECT_SUMMON_COPY) {
-        added.caster = caster;
-        added.time = added.totalTime = time;
-        added.value = added.initialValue = static_cast<float>(value);
+    EffectSkill* node = getEffectSkill();
+    node->stopAllActions();
+    node->clearTracks();
+    node->setCompleteListener(nullptr);
+    node->setVisible(true);
+    node->setPosition(getContentSize().width * 0.5f, 0.0f);
+    node->setScale(spineScale);
+    node->setOpacity(0);
+    if (effectsMarkerKind(effect) && effect != EFFECT_SUMMON_COPY) {
+        node->setData(nullptr, effect, 0.0f, 0.0f, force);
+    } else {
+        node->setData(caster, effect, time, static_cast<float>(value), force);
     }
-    effects.push_back(std::move(added));
-    const std::uint64_t serial = effects.back().serial;
+    if (effectsMarkerKind(effect)) {
+        node->setCompleteListener([this, node](platform::TrackEntry* entry) { skillCompleteListener(entry, node); });
+    }
     if (effect > 11) drawBuffText(GameManager::GetCharacterEffectName(effect));
 
     switch (effect) {
@@ -174,6 +174,7 @@ Character::ActiveEffect* Character::addEffectSkill(Character* caster, E_CHARACTE
         case EFFECT_GROWING_SHIELD:
         case EFFECT_MAX_HP_UP:
         case EFFECT_PROVOKE_GUARD:
+            playEffectVisual(node);
             if (!supporter && hpBar) hpBar->redraw();
             break;
         case EFFECT_STUN:
@@ -182,19 +183,22 @@ Character::ActiveEffect* Character::addEffectSkill(Character* caster, E_CHARACTE
                 spine->update(0.0f);
                 spine->pause();
             }
+            playEffectVisual(node);
             resetMostAdvancedCoolTime();
             break;
         case EFFECT_FROZEN:
             if (spine) spine->pause();
+            playEffectVisual(node);
             break;
         case EFFECT_CONFUSION:
             changeAnimation(STATE_IDLE, true);
+            playEffectVisual(node);
             break;
         default:
+            playEffectVisual(node);
             break;
     }
-    const auto found = std::find_if(effects.begin(), effects.end(), [serial](const ActiveEffect& one) { return one.serial == serial; });
-    return found != effects.end() ? &*found : nullptr;
+    return node;
 }
 
 void Character::resetMostAdvancedCoolTime() {
@@ -214,26 +218,24 @@ void Character::resetMostAdvancedCoolTime() {
 
 void Character::applyEffectSkills(float dt) {
     const platform::RefPtr<Character> self(this);
-    std::vector<std::uint64_t> serials;
-    serials.reserve(effects.size());
-    for (const ActiveEffect& one : effects) serials.push_back(one.serial);
-    for (std::uint64_t serial : serials) {
-        // Hits and heals below may end any effect, or all of them.
-        const auto find = [this, serial] {
-            return std::find_if(effects.begin(), effects.end(), [serial](const ActiveEffect& one) { return one.serial == serial; });
-        };
-        auto it = find();
-        if (it == effects.end() || it->time == 0.0f) continue;
-        const bool crossed = std::trunc(it->time + it->beforeDeltaTime) > std::trunc(it->time);
+    // Nodes taken during the pass wait for the next frame; taking one reorders the list, so the
+    // pass walks what was in force when it began.
+    std::vector<platform::RefPtr<EffectSkill>> inForce;
+    for (EffectSkill* one : effects) {
+        if (one->isActive()) inForce.emplace_back(one);
+    }
+    for (const platform::RefPtr<EffectSkill>& node : inForce) {
+        if (!node->isActive()) continue;
+        const bool crossed = std::trunc(node->time + node->beforeDeltaTime) > std::trunc(node->time);
         if (crossed) {
-            const platform::RefPtr<Character> caster = it->caster;
-            const double value = it->value;
-            switch (it->kind) {
+            const platform::RefPtr<Character> caster = node->caster;
+            const double value = node->value;
+            switch (node->effect) {
                 case EFFECT_REGENERATION:
                     heal(caster.get(), 0, value, true);
                     break;
                 case EFFECT_GROWING_SHIELD:
-                    it->value += it->initialValue;
+                    node->value += node->initialValue;
                     if (!supporter && hpBar) hpBar->redraw();
                     break;
                 case EFFECT_BLEEDING:
@@ -245,19 +247,20 @@ void Character::applyEffectSkills(float dt) {
                 default:
                     break;
             }
-            it = find();
-            if (it == effects.end()) continue;
+            // The hit or heal may have ended it.
+            if (!node->isActive()) continue;
         }
-        it->time -= dt;
-        it->beforeDeltaTime = dt;
-        if (it->time <= 0.0f) endEffect(static_cast<std::size_t>(it - effects.begin()));
+        node->time -= dt;
+        node->beforeDeltaTime = dt;
+        if (node->time <= 0.0f) clearEffectSkill(node.get(), true);
     }
 }
 
-void Character::endEffect(std::size_t index) {
-    const ActiveEffect ended = effects[index];
-    effects.erase(effects.begin() + static_cast<std::ptrdiff_t>(index));
-    switch (ended.kind) {
+void Character::endEffect(EffectSkill* node) {
+    node->setVisible(false);
+    node->caster = nullptr;
+    const E_CHARACTER_EFFECT kind = node->effect;
+    switch (kind) {
         case EFFECT_MAX_HP_UP: {
             const std::int64_t most = getMaxHP();
             if (currentHP > most) currentHP = most;
@@ -270,7 +273,7 @@ void Character::endEffect(std::size_t index) {
             break;
         case EFFECT_STUN:
         case EFFECT_FROZEN:
-            if (spine && !isEffectSkill(EFFECT_STUN) && !isEffectSkill(EFFECT_FROZEN)) spine->resume();
+            if (spine && !hasActiveEffect(EFFECT_STUN) && !hasActiveEffect(EFFECT_FROZEN)) spine->resume();
             break;
         case EFFECT_PROVOKE_GUARD:
             if (body) {
@@ -282,100 +285,92 @@ void Character::endEffect(std::size_t index) {
             break;
     }
     const int hero = effectsIndexOf(*this);
-    if (hero == kEffectsSpreadingHero && (ended.kind == EFFECT_HERO155_ATTACK || ended.kind == EFFECT_HERO155_CRITICAL))
-        spreadHero155(ended);
+    if (hero == kEffectsSpreadingHero && (kind == EFFECT_HERO155_ATTACK || kind == EFFECT_HERO155_CRITICAL))
+        spreadHero155(kind, node->value);
     if (hero == 143) {
         if (auto* melmel = dynamic_cast<U143_Melmel*>(this)) {
-            if (ended.kind == EFFECT_DODGE) melmel->passiveStack2 = 0;
-            if (ended.kind == EFFECT_HERO143_STACK) melmel->firstStack = 0;
+            if (kind == EFFECT_DODGE) melmel->passiveStack2 = 0;
+            if (kind == EFFECT_HERO143_STACK) melmel->firstStack = 0;
         }
     } else if (hero == 142) {
         if (auto* zechs = dynamic_cast<U142_Zechs*>(this)) {
-            if (ended.kind == EFFECT_DAMAGE_SHARE) zechs->secondStack = 0;
-            if (ended.kind == EFFECT_ALLY_DEBUFF_GUARD) zechs->resistanceStack = 0;
+            if (kind == EFFECT_DAMAGE_SHARE) zechs->secondStack = 0;
+            if (kind == EFFECT_ALLY_DEBUFF_GUARD) zechs->resistanceStack = 0;
         }
-    } else if (hero == 141 && ended.kind == EFFECT_SPLASH_ATTACK) {
+    } else if (hero == 141 && kind == EFFECT_SPLASH_ATTACK) {
         if (auto* ashe = dynamic_cast<U141_Ashe*>(this)) ashe->stack = 0;
     }
 }
 
-void Character::spreadHero155(const ActiveEffect& ended) {
-    const bool attack = ended.kind == EFFECT_HERO155_ATTACK;
-    const E_CHARACTER_EFFECT gate = attack ? EFFECT_HERO155_SPREAD_A : EFFECT_HERO155_SPREAD_B;
-    if (!std::any_of(effects.begin(), effects.end(), [gate](const ActiveEffect& one) { return one.kind == gate && one.time != 0.0f; }))
-        return;
+bool Character::hasActiveEffect(E_CHARACTER_EFFECT kind) const {
+    return std::any_of(effects.begin(), effects.end(), [kind](const EffectSkill* one) { return one->isActive() && one->effect == kind; });
+}
+
+void Character::spreadHero155(E_CHARACTER_EFFECT ended, float value) {
+    const bool attack = ended == EFFECT_HERO155_ATTACK;
+    if (!hasActiveEffect(attack ? EFFECT_HERO155_SPREAD_A : EFFECT_HERO155_SPREAD_B)) return;
     const E_CHARACTER_EFFECT spread = attack ? EFFECT_ALL_ATTACK_UP : EFFECT_CRITICAL_DAMAGE_UP;
     const InfoSkill* record = info->getInfoSkill(attack ? 4 : 5);
     const float time = record != nullptr ? record->getEffectTime(1) : 0.0f;
     for (Character* member : teamOf(myTeam)) {
         if (effectsIndexOf(*member) == kEffectsSpreadingHero) {
             // Its own running spread lasts longer instead of stacking.
-            if (ActiveEffect* own = findEffectBuffSkill(this, spread)) {
+            if (EffectSkill* own = findEffectBuffSkill(this, spread)) {
                 own->time += time;
                 continue;
             }
         }
-        member->addEffectSkill(this, spread, time, ended.value, false);
+        member->addEffectSkill(this, spread, time, value, false);
     }
 }
 
-void Character::clearEffectSkill(const ActiveEffect* node, bool force) {
-    if (node == nullptr) return;
-    const std::uint64_t serial = node->serial;
-    const auto it = std::find_if(effects.begin(), effects.end(), [serial](const ActiveEffect& one) { return one.serial == serial; });
-    if (it == effects.end() || (it->forced && !force)) return;
-    endEffect(static_cast<std::size_t>(it - effects.begin()));
+void Character::clearEffectSkill(EffectSkill* node, bool force) {
+    if (node == nullptr || !node->isVisible() || (node->forced && !force)) return;
+    endEffect(node);
 }
 
 void Character::clearEffectSkill() {
-    while (!effects.empty()) endEffect(0);
+    for (std::size_t index = 0; index < effects.size(); ++index) clearEffectSkill(effects.at(index), true);
 }
 
 void Character::clearEffectSkill(E_CHARACTER_EFFECT effect, Character* source, bool force) {
-    std::vector<std::uint64_t> chosen;
-    for (const ActiveEffect& one : effects) {
-        if (one.kind != effect || one.time == 0.0f) continue;
-        if (source == nullptr || force || one.caster.get() == source) chosen.push_back(one.serial);
+    std::vector<platform::RefPtr<EffectSkill>> chosen;
+    for (EffectSkill* one : effects) {
+        if (!one->isActive() || one->effect != effect) continue;
+        if (source == nullptr || force || one->caster.get() == source) chosen.emplace_back(one);
     }
-    for (std::uint64_t serial : chosen) {
-        const auto it = std::find_if(effects.begin(), effects.end(), [serial](const ActiveEffect& one) { return one.serial == serial; });
-        if (it == effects.end()) continue;
-        // A named source clears what it cast whatever its force.
-        const bool withForce = source != nullptr || force;
-        if (it->forced && !withForce) continue;
-        endEffect(static_cast<std::size_t>(it - effects.begin()));
-    }
+    // A named source clears what it cast whatever its force.
+    for (const platform::RefPtr<EffectSkill>& one : chosen) clearEffectSkill(one.get(), source != nullptr || force);
 }
 
-Character::ActiveEffect* Character::findEffectBuffSkill(Character* caster, E_CHARACTER_EFFECT effect) {
-    for (ActiveEffect& one : effects) {
-        if (one.kind == effect && isBuffEffect(one.kind) && one.time != 0.0f && caster != nullptr && one.caster.get() == caster)
-            return &one;
+EffectSkill* Character::findEffectBuffSkill(Character* caster, E_CHARACTER_EFFECT effect) {
+    for (EffectSkill* one : effects) {
+        if (one->isActive() && one->effect == effect && isBuffEffect(effect) && caster != nullptr && one->caster.get() == caster)
+            return one;
     }
     return nullptr;
 }
 
-Character::ActiveEffect* Character::findEffectDebuffSkill(Character* caster, E_CHARACTER_EFFECT effect) {
-    for (ActiveEffect& one : effects) {
-        if (one.kind == effect && isDebuffEffect(one.kind) && one.time != 0.0f && caster != nullptr &&
-            one.caster.get() == caster)
-            return &one;
+EffectSkill* Character::findEffectDebuffSkill(Character* caster, E_CHARACTER_EFFECT effect) {
+    for (EffectSkill* one : effects) {
+        if (one->isActive() && one->effect == effect && isDebuffEffect(effect) && caster != nullptr && one->caster.get() == caster)
+            return one;
     }
     return nullptr;
 }
 
-std::vector<Character::ActiveEffect*> Character::findEffectBuffSkill() {
-    std::vector<ActiveEffect*> found;
-    for (ActiveEffect& one : effects) {
-        if (isBuffEffect(one.kind) && one.time != 0.0f) found.push_back(&one);
+std::vector<EffectSkill*> Character::findEffectBuffSkill() {
+    std::vector<EffectSkill*> found;
+    for (EffectSkill* one : effects) {
+        if (one->isActive() && isBuffEffect(one->effect)) found.push_back(one);
     }
     return found;
 }
 
-std::vector<Character::ActiveEffect*> Character::findEffectDebuffSkill() {
-    std::vector<ActiveEffect*> found;
-    for (ActiveEffect& one : effects) {
-        if (isDebuffEffect(one.kind) && one.time != 0.0f) found.push_back(&one);
+std::vector<EffectSkill*> Character::findEffectDebuffSkill() {
+    std::vector<EffectSkill*> found;
+    for (EffectSkill* one : effects) {
+        if (one->isActive() && isDebuffEffect(one->effect)) found.push_back(one);
     }
     return found;
 }
@@ -388,19 +383,15 @@ template <typename Finder, typename Covered>
 void effectsClearSome(Character& holder, int count, Finder find, Covered covered) {
     if (count > 0) {
         for (int attempt = 0; attempt < count; ++attempt) {
-            const std::vector<Character::ActiveEffect*> list = find();
+            const std::vector<EffectSkill*> list = find();
             if (list.empty()) continue;
             std::uniform_int_distribution<std::size_t> pick(0, list.size() - 1);
             holder.clearEffectSkill(list[pick(platform::Random::engine())], false);
         }
     } else if (count == 0) {
-        std::vector<const Character::ActiveEffect*> all;
-        for (Character::ActiveEffect* one : find()) {
-            if (covered(one->kind)) all.push_back(one);
+        for (EffectSkill* one : find()) {
+            if (covered(one->effect)) holder.clearEffectSkill(one, false);
         }
-        std::vector<Character::ActiveEffect> copies;
-        for (const Character::ActiveEffect* one : all) copies.push_back(*one);
-        for (const Character::ActiveEffect& one : copies) holder.clearEffectSkill(&one, false);
     }
 }
 

@@ -5,6 +5,8 @@
 #include "battle/battle.h"
 #include "battle/character.h"
 #include "battle/character_branch.h"
+#include "battle/active_skill.h"
+#include "battle/effect_skill.h"
 #include "battle/hp_bar.h"
 #include "data/characters/info_character.h"
 #include "data/dungeons/dungeon_tables.h"
@@ -23,6 +25,7 @@
 namespace {
 
 const char* const kLifeKeepName = "NOT_REMOVE_NAME";
+constexpr int kLifeEffectNodes = 5;
 const char* const kLifeFont = "fonts/NotoSansCJKkr-Medium.otf";
 constexpr float kLifeFadeInSeconds = 0.25f;
 constexpr int kLifeZuvuvorBattleTypeLarge = 4;
@@ -164,10 +167,13 @@ void Character::initCharacter(InfoCharacter* record) {
     }
 
     if (field) {
+        // Without its images the actor fights with no bar.
         hpBar = HpBar::create(this);
-        hpBar->setVisible(false);
-        hpBar->setName(kLifeKeepName);
-        field->addChild(hpBar);
+        if (hpBar) {
+            hpBar->setVisible(false);
+            hpBar->setName(kLifeKeepName);
+            field->addChild(hpBar);
+        }
         auto keptOnField = [this](platform::Node*& node, bool sized) {
             node = platform::Node::create();
             node->setVisible(false);
@@ -181,6 +187,13 @@ void Character::initCharacter(InfoCharacter* record) {
     }
     sendDamage = recvDamage = sendHeal = recvHeal = sendKill = recvKill = 0.0;
     meterTime = 0.0;
+    // Pooled visuals: effect nodes, and for heroes the skill nodes of skills 1..3.
+    for (int made = 0; made < kLifeEffectNodes; ++made) createEffectSkill();
+    if (hero) {
+        for (int skill = 1; skill <= 3; ++skill) {
+            for (int made = 0; made < kLifeEffectNodes; ++made) createActiveSkill(skill);
+        }
+    }
 }
 
 void Character::setCharacterContentSize() {
@@ -270,10 +283,7 @@ void Character::setSaveData() {
 }
 
 void Character::placeHpBar() {
-    if (!hpBar) return;
-    const bool statue = info != nullptr && info->getType() == E_CHARACTER_TYPE::STONE_STATUE;
-    const float height = getContentSize().height * getScaleY() * (statue ? 1.7f : 1.0f);
-    hpBar->setPosition(getPositionX(), getPositionY() + height + 20.0f);
+    if (hpBar) hpBar->reposition();
 }
 
 void Character::hideSkillRanges() {
@@ -539,6 +549,13 @@ void Character::removeCharacter() {
     drop(splashSpine);
     drop(shadow);
     for (platform::RefVector<Character>& applied : skillEffectApplyCharacters) applied.clear();
+    for (platform::RefVector<ActiveSkill>& pool : activeSkills) {
+        for (ActiveSkill* node : pool) {
+            node->setVisible(false);
+            node->removeFromParent();
+        }
+        pool.clear();
+    }
     clearEffectSkill();
     // Whom it fought goes too, so that two actors aiming at each other hold no reference cycle.
     setTarget(nullptr);

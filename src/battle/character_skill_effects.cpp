@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/character.h"
+#include "battle/effect_skill.h"
 #include "battle/hp_bar.h"
 #include "battle/units/u158_bughealer.h"
 #include "data/characters/info_character.h"
@@ -79,8 +80,8 @@ void Character::applySkillEffect(Character* caster, int skill, E_CHARACTER_EFFEC
     for (Character* member : teamOf(myTeam)) {
         if (member->getInfo() != nullptr && member->getInfo()->getIdx() == kSkillEffectsGuardHero &&
             isActingState(member->getState())) {
-            guarded = std::any_of(member->effects.begin(), member->effects.end(), [](const ActiveEffect& one) {
-                return one.kind == EFFECT_ALLY_DEBUFF_GUARD && one.time != 0.0f;
+            guarded = std::any_of(member->effects.begin(), member->effects.end(), [](const EffectSkill* one) {
+                return one->isActive() && one->effect == EFFECT_ALLY_DEBUFF_GUARD;
             });
             break;
         }
@@ -133,15 +134,15 @@ void Character::applySkillEffect(Character* caster, int skill, E_CHARACTER_EFFEC
         time = static_cast<float>(time * caster->abilityOf(45, caster, nullptr));
         if (effect == EFFECT_ADD_ON_DEBUFF) {
             const float drain = value * caster->getInfo()->getSkillEffectValue(skill, 2);
-            for (ActiveEffect& guard : effects) {
-                if (guard.kind == EFFECT_DEBUFF_GUARD && guard.time != 0.0f) guard.value -= drain;
+            for (EffectSkill* guard : effects) {
+                if (guard->isActive() && guard->effect == EFFECT_DEBUFF_GUARD) guard->value -= drain;
             }
             const InfoSkill* record = caster->getInfo()->getInfoSkill(skill);
             if (record == nullptr) return;
             const int level = caster->getInfo()->getSkillLevel(skill);
             for (InfoCharacterRandomSkill* row : getAddOnSkill(record->getSkillAddon(), {})) {
                 const auto rowKind = static_cast<E_CHARACTER_EFFECT>(row->getEffect());
-                if (ActiveEffect* own = findEffectDebuffSkill(this, rowKind)) {
+                if (EffectSkill* own = findEffectDebuffSkill(this, rowKind)) {
                     own->time = static_cast<float>(row->getEffectContinue());
                     drawBuffText(GameManager::GetCharacterEffectName(rowKind));
                     continue;

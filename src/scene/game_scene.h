@@ -6,8 +6,10 @@
 #include "platform/core/geometry.h"
 #include "platform/core/ref_vector.h"
 #include "platform/scene/layer_color.h"
+#include "scene/damage_label_pool.h"
 
 namespace platform {
+class Label;
 class Layer;
 class Node;
 class Scene;
@@ -143,6 +145,11 @@ public:
     void checkPortraitConditionAll();
     // --- end of the hero window's needs ---
 
+    // Floating damage numbers (game_scene_damage_labels.cpp): the first free label of the field's
+    // pool of 50, the last one when all are busy; null without a field.
+    platform::Label* getDmgLabel();
+    void hideDmgLabel();
+
     const char* getTypeName() const override { return "GameScene"; }
 
 protected:
@@ -170,4 +177,5 @@ private:
     int currentGuildRaidTile = 0;
     std::vector<std::string> joinedChatRooms;
     InfoPubDungeonFloorTile* currentDungeonPubFloorTile = nullptr;
+    DamageLabelPool damageLabels;
 };

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "scene/menu/menu_layer.h"
 #include "scene/popup_base.h"
 #include "state/user_info.h"
 
@@ -61,6 +62,13 @@ void GameSceneUI::addPopup(PopupBase* popup, bool show) {
     if (!popup->getParent()) addChild(popup, PopupBase::kHiddenZOrder);
     popup->setRemove(true);
     if (show) popup->showPopup();
+}
+
+bool GameSceneUI::isMenuLayer() const {
+    for (const MenuLayer* layer : menuLayers) {
+        if (layer->isVisible()) return true;
+    }
+    return false;
 }
 
 PopupBase* GameSceneUI::getPopup(const std::string& name) const {

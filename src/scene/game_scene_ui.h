@@ -5,6 +5,8 @@
 #include "platform/scene/layer.h"
 
 class Character;
+class MenuLayer;
+class DamageLabelPool;
 class PopupBase;
 
 // The head-up display of the main scene. One exists while the main scene does.
@@ -59,13 +61,34 @@ public:
     // The game popups, front = most recently shown; the list holds one reference to each.
     platform::RefVector<PopupBase> popupList;
 
+    // The bottom-menu tab screens (index = menu type - 1) and the open one: 0 or -1 for none.
+    platform::RefVector<MenuLayer> menuLayers;
+    int currentMenu = 0;
+    // Any tab screen visible now.
+    bool isMenuLayer() const;
+    // The bars the tab screens fit between; null until the HUD builds them.
+    platform::Node* topBar = nullptr;
+    platform::Node* bottomBar = nullptr;
+    // A gem charge was started after the whole party died: closing the tab shows the alert again.
+    bool getIsChargingRubyWhenDie() const { return isChargingRubyWhenDie; }
+    void setIsChargingRubyWhenDie(bool charging) { isChargingRubyWhenDie = charging; }
+    // Whether the HUD is shown; floating texts follow it while the statistics display is on.
+    bool getUIVisible() const { return uiVisible; }
+    void setUIVisible(bool visible) { uiVisible = visible; }
+    // The character viewer's own floating-number labels while it is open, borrowed; null otherwise.
+    DamageLabelPool* getViewerDmgLabels() const { return viewerDmgLabels; }
+    void setViewerDmgLabels(DamageLabelPool* pool) { viewerDmgLabels = pool; }
+
 protected:
     GameSceneUI();
     ~GameSceneUI() override;
 
 private:
     PopupBase* deckPopup = nullptr;
+    bool isChargingRubyWhenDie = false;
     int topInfoDraws = 0;
     int mainQuestProgressDraws = 0;
     int eventButtonChecks = 0;
+    bool uiVisible = true;
+    DamageLabelPool* viewerDmgLabels = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "battle_field.h"
 
 #include "platform/core/autorelease_pool.h"
+#include "platform/render/sprite_frame.h"
+#include "platform/render/sprite_frame_cache.h"
 #include "platform/runtime/director.h"
 #include "scene/game_scene.h"
 #include "ui/popup_manager.h"
@@ -19,6 +21,52 @@ constexpr const char* kFieldBodySkeleton = R"({
   ]
 })";
 
+// The common effect skeletons and a hero's skill skeleton: one-shot markers and hits last 0.5 s.
+constexpr const char* kFieldEffectSkeleton = R"({
+  "size": {"width": 20, "height": 20},
+  "bones": [{"name": "root"}],
+  "animations": [
+    {"name": "death", "duration": 1.0},
+    {"name": "heal", "duration": 0.5},
+    {"name": "dash_hit", "duration": 0.5},
+    {"name": "target", "duration": 1.0},
+    {"name": "stun", "duration": 1.0},
+    {"name": "shield", "duration": 1.0},
+    {"name": "frozen", "duration": 0.5},
+    {"name": "frozen_2", "duration": 1.0},
+    {"name": "aggro", "duration": 0.5},
+    {"name": "arrow_move", "duration": 0.5},
+    {"name": "ball_move", "duration": 0.5},
+    {"name": "shot", "duration": 0.5},
+    {"name": "burst", "duration": 0.5},
+    {"name": "skill_fx", "duration": 0.5, "events": [{"name": "sound", "time": 0.25, "string": "fx.mp3"}]},
+    {"name": "skill_loop", "duration": 1.0}
+  ]
+})";
+
+// The sprite frames of the health bar, the range markers and the effect icons.
+void fieldSpriteFrames(const testing_support::ResourceDir& resources) {
+    resources.writePng("res/ui/battle_bar.png", 100, 10);
+    resources.writePng("res/ui/battle_gauge.png", 92, 6);
+    resources.writePng("res/ui/battle_icon.png", 16, 16);
+    resources.writePng("res/character/common/n_arrow_tail.png", 10, 200);
+    resources.writePng("res/character/common/chain.png", 10, 400);
+    resources.write("fonts/font_critical.fnt", "font");
+    resources.write("fonts/NotoSansCJKkr-Medium.otf", "font");
+    auto& frames = platform::SpriteFrameCache::getInstance();
+    for (const char* name : {"battle_character_small_hp_bg.png", "battle_monster_hp_bg_2.png", "battle_monster_hp_bg_3.png"})
+        frames.addSpriteFrame(platform::SpriteFrame::create("res/ui/battle_bar.png", platform::Rect(0, 0, 100, 10)), name);
+    for (const char* name :
+         {"battle_character_small_hp_1.png", "battle_character_small_hp_2.png", "battle_character_small_hp_3.png",
+          "battle_character_small_hp_damage.png", "battle_monster_hp_2.png", "battle_monster_hp_2_damage.png",
+          "battle_monster_hp_3.png", "battle_monster_hp_3_damage.png", "battle_monster_hp_4.png",
+          "battle_monster_hp_7.png"})
+        frames.addSpriteFrame(platform::SpriteFrame::create("res/ui/battle_gauge.png", platform::Rect(0, 0, 92, 6)), name);
+    for (const char* name : {"battle_scale_square.png", "battle_scale.png", "i_class_1.png", "i_class_2.png", "101.png",
+                             "104.png", "201.png", "206.png"})
+        frames.addSpriteFrame(platform::SpriteFrame::create("res/ui/battle_icon.png", platform::Rect(0, 0, 16, 16)), name);
+}
+
 }  // namespace
 
 CountingBattle* CountingBattle::make() {
@@ -35,6 +83,10 @@ void BattleFieldTest::SetUp() {
     PlatformTest::SetUp();
     resources.write("res/character/unit/u1.json", kFieldBodySkeleton);
     resources.write("res/character/monster/m1.json", kFieldBodySkeleton);
+    resources.write("res/character/common/skill_effect.json", kFieldEffectSkeleton);
+    resources.write("res/character/common/normal_effect.json", kFieldEffectSkeleton);
+    resources.write("res/character/unit/u1_effect.json", kFieldEffectSkeleton);
+    fieldSpriteFrames(resources);
     auto* director = platform::Director::getInstance();
     director->replaceScene(GameScene::createScene());
     director->step(0.0f);

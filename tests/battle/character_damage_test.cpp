@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/character.h"
+#include "battle/effect_skill.h"
 #include "battle_field.h"
 #include "data/game_manager.h"
 #include "data/skills/info_skill.h"
@@ -112,7 +113,9 @@ TEST_F(CharacterDamageTest, ShieldsAreSpentInOrderAndCreditTheirCasters) {
         }
         EXPECT_DOUBLE_EQ(holder->recvHeal, creditedTotal);
         std::vector<double> left;
-        for (const auto& one : holder->effects) left.push_back(one.value);
+        for (const EffectSkill* one : holder->effects) {
+            if (one->isActive()) left.push_back(one->value);
+        }
         std::sort(left.begin(), left.end());
         EXPECT_EQ(left, c.left);
         // The number and the meter show the whole hit, shields included.

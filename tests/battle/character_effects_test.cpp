@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/character.h"
+#include "battle/effect_skill.h"
 #include "battle_field.h"
 #include "data/game_manager.h"
 #include "fixed_fighter.h"
@@ -39,7 +40,7 @@ protected:
         return platform::Director::getInstance()->getScheduler()->isTargetPaused(holder->spine);
     }
 
-    static float timeOf(const Character::ActiveEffect* node) { return node != nullptr ? node->time : -1.0f; }
+    static float timeOf(const EffectSkill* node) { return node != nullptr ? node->time : -1.0f; }
 
     FixedFighter* caster = nullptr;
     FixedFighter* holder = nullptr;

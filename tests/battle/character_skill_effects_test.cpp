@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/character.h"
+#include "battle/effect_skill.h"
 #include "battle_field.h"
 #include "data/characters/info_monster.h"
 #include "data/skills/info_enforce_skill.h"
@@ -74,7 +75,7 @@ TEST_F(CharacterSkillEffectsTest, TypeZeroAffectsATargetOncePerCastAndTheOtherTy
         target->applySkillEffect(caster, 1, c.type, -1, -1, -1);
         target->applySkillEffect(caster, 1, c.type, -1, -1, -1);
         std::vector<E_CHARACTER_EFFECT> kinds;
-        for (const auto* one : target->findEffectDebuffSkill()) kinds.push_back(one->kind);
+        for (const auto* one : target->findEffectDebuffSkill()) kinds.push_back(one->effect);
         std::vector<E_CHARACTER_EFFECT> twice = c.kinds;
         twice.insert(twice.end(), c.kinds.begin(), c.kinds.end());
         EXPECT_EQ(kinds, twice);

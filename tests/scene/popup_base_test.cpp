@@ -222,15 +222,7 @@ TEST_F(PopupBaseTest, RemovedPopupLosesItsChildren) {
 
 TEST_F(PopupBaseTest, ShownPopupSwallowsEveryTouchAndAHiddenOneNone) {
     int below = 0;
-    auto* backstop = platform::Node::create();
-    GameScene::getInstance()->addChild(backstop, -1);
-    auto* listener = platform::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [&](platform::Touch*, platform::Event*) {
-        ++below;
-        return true;
-    };
-    platform::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                                    backstop);
+    addTouchBackstop(GameScene::getInstance(), below);
     TestPopup* popup = addPopup();
     popup->setContentSize(platform::Size(100, 100));
 

@@ -4,6 +4,7 @@
 
 #include "net/sound_manager.h"
 #include "platform/audio/audio_engine.h"
+#include "platform/input/event_listener_touch.h"
 #include "platform/runtime/director.h"
 #include "scene/game_scene.h"
 #include "support/resource_dir.h"
@@ -74,6 +75,19 @@ protected:
     }
 
     static PopupManager* manager() { return PopupManager::getInstance(); }
+
+    // A listener under everything of `parent` that counts the touches nothing in front swallowed.
+    static void addTouchBackstop(platform::Node* parent, int& touches) {
+        auto* backstop = platform::Node::create();
+        parent->addChild(backstop, -1);
+        auto* listener = platform::EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [&touches](platform::Touch*, platform::Event*) {
+            ++touches;
+            return true;
+        };
+        platform::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                        backstop);
+    }
 
     // Replaces the running scene with a new main scene, entered and ready.
     static GameScene* runGameScene() {

@@ -7,4 +7,7 @@ public:
     Boss_30005() = default;
 
     const char* getTypeName() const override { return "Boss_30005"; }
+
+    // The fight's phase, 0..3; its health bar changes colour with it.
+    int phase = 0;
 };

@@ -61,3 +61,8 @@ void ArenaScene::addEnemyCharacter(Character* actor) {
     actor->retain();
     enemyCharacterList.push_back(actor);
 }
+
+platform::Label* ArenaScene::getDmgLabel() {
+    damageLabels.build(field);
+    return damageLabels.getDmgLabel();
+}

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/scene/layer.h"
+#include "scene/damage_label_pool.h"
 
 class Character;
 
@@ -28,6 +29,9 @@ public:
     // A fighter fell: the kill-feed line, and the end of the match once a side is wiped out.
     virtual void showKillUI(Character* /*dead*/, Character* /*killer*/) {}
 
+    // A free floating-number label of the field's pool, the last one when all are busy.
+    platform::Label* getDmgLabel();
+
     const char* getTypeName() const override { return "ArenaScene"; }
 
 protected:
@@ -38,4 +42,5 @@ private:
     platform::Node* field = nullptr;
     std::vector<Character*> myCharacterList;
     std::vector<Character*> enemyCharacterList;
+    DamageLabelPool damageLabels;
 };
