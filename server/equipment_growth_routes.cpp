@@ -350,17 +350,7 @@ std::vector<Route> dataChipRoutes(const CollectionStore& store) {
                                          fbb, fbb.CreateVector(std::vector<int>())));
                                      return route_body::reply(fbb);
                                  }),
-        equipPost<proto::proto_updateUserEquipmentUnlockSocket>(
-            "v0/user/equipment/unlockSocket", "proto_updateUserEquipmentUnlockSocket", store,
-            [](CollectionStore& equip, const proto::proto_updateUserEquipmentUnlockSocket& body,
-               std::uint32_t user) {
-                std::optional<Piece> piece = socketPiece(equip, user, body.unique_id(), body.socket());
-                if (piece && CollectionStore::socketOf(*piece, static_cast<int>(body.socket())) == 0) {
-                    CollectionStore::setSocket(*piece, static_cast<int>(body.socket()), kSocketOpen);
-                    equip.updatePiece(user, *piece);
-                }
-                return route_body::unreadReply();
-            }),
+        // The socket unlock charges gold by the settings table: equipment_popup_routes.cpp.
         equipPost<proto::proto_updateUserEquipmentMountSocket>(
             "v0/user/equipment/mountSocket", "proto_updateUserEquipmentMountSocket", store,
             [](CollectionStore& equip, const proto::proto_updateUserEquipmentMountSocket& body,

@@ -37,6 +37,8 @@
 #include "guild_routes.h"
 #include "pub_routes.h"
 #include "zuvuvor_tribe_routes.h"
+// The equipment detail popup.
+#include "equipment_popup_routes.h"
 
 namespace {
 
@@ -98,6 +100,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            TeamRoutes::add(routes, players, error) && ResourceRoutes::add(routes, players, error) &&
            ProgressRoutes::add(routes, players, error) && QuestRoutes::add(routes, data, players, error) &&
            SummonRoutes::add(routes, data, players, error) && DungeonRoutes::add(routes, players, error) &&
+           EquipmentPopupRoutes::addStartPiece(routes, data, players, error) &&
            EquipmentRoutes::add(routes, players, error) &&
            EquipmentGrowthRoutes::add(routes, players, error) && CreatureRoutes::add(routes, players, error) &&
            HeroRoutes::add(routes, data, players, error) && TeamListRoutes::add(routes, players, error) &&
@@ -112,7 +115,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            EventListRoutes::add(routes, data, players, error) &&
            GuildRoutes::add(routes, data, players, error) &&
            PubRoutes::add(routes, data, players, error) && ZuvuvorTribeRoutes::add(routes, data, players, error) &&
-           HeroGrowthRoutes::add(routes, data, players, error);
+           HeroGrowthRoutes::add(routes, data, players, error) &&
+           EquipmentPopupRoutes::add(routes, data, players, error);
 }
 
 void GameRoutes::install(httplib::Server& server, const DataFolder& data, const RouteTable& routes) {

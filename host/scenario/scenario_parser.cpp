@@ -163,6 +163,17 @@ public:
             if (!count(2) || words[1].quoted || words[1].text != "hero-window") return fail("show knows only hero-window");
             return true;
         }
+        // --- Screens the main scene cannot reach by taps yet ---
+        if (name == "open") {
+            step.kind = StepKind::OpenEquipment;
+            if (!count(3) || words[1].quoted || words[1].text != "equipment")
+                return fail("open takes equipment and the unique id of one of the player's pieces");
+            const std::optional<double> uniqueId = decimalOf(words[2]);
+            if (!uniqueId || *uniqueId < 1.0 || *uniqueId > 4294967295.0 || *uniqueId != std::floor(*uniqueId))
+                return fail(quotedText(words[2].text) + " is not a unique id: a whole number from 1");
+            step.numbers.push_back(*uniqueId);
+            return true;
+        }
         return fail(ZubUtils::format("unknown step %s; game_host --help lists the steps", quotedText(name)));
     }
 
@@ -354,6 +365,8 @@ std::string ScenarioParser::help() {
            "  show hero-window             show the HUD's hero window on the first hero of the main team\n"
            "  if CHECK LIMIT ... end       run the steps up to the end only if the check holds within "
            "LIMIT seconds\n"
+           "  open equipment UNIQUE_ID     show the HUD's equipment detail popup on the player's piece,\n"
+           "                               as its inventory cell does\n"
            "a TEXT that is a text key also matches its text in the current language\n"
            "state keys:\n"
         << StateKeys::help();

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
+#include "battle/battle.h"
 #include "frame_driver.h"
 #include "hero_window_step.h"
+#include "net/messages/packet_manager_equipment.h"
 #include "platform/input/event.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/runtime/director.h"
@@ -15,8 +18,10 @@
 #include "quoted_text.h"
 #include "scenario_checks.h"
 #include "scene_query.h"
+#include "state/user_info.h"
 #include "toolkit/zub_utils.h"
 #include "tree_printer.h"
+#include "ui/equipment/equip_popup.h"
 
 namespace {
 
@@ -24,6 +29,8 @@ using StepKind = ScenarioStep::Kind;
 
 // The scenario's one finger.
 constexpr int kTouchId = 0;
+// How long the open step waits for the player's pieces, on the stepped clock.
+constexpr double kEquipmentReadSeconds = 10.0;
 
 platform::EventDispatcher& input() { return *platform::Director::getInstance()->getEventDispatcher(); }
 
@@ -84,6 +91,8 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
         case StepKind::ShowHeroWindow:
             if (!HeroWindowStep::show()) return Miss{"the HUD's hero window and the main team's first hero", "neither"};
             return settle("showing the hero window");
+        case StepKind::OpenEquipment:
+            return openEquipment(static_cast<std::uint32_t>(n[0]));
     }
     return Miss{"a known step", "an unknown one"};
 }
@@ -176,6 +185,27 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::dump() {
     const platform::Node* root = SceneQuery::root();
     out << (root != nullptr ? TreePrinter::print(*root) : "no running scene\n");
     return std::nullopt;
+}
+
+// The inventory cell's way: no hero, the full view, the battle's slot type. The main scene does
+// not read the player's pieces yet, so a piece not held is read from the server first.
+std::optional<ScenarioRunner::Miss> ScenarioRunner::openEquipment(std::uint32_t uniqueId) {
+    if (UserInfo::getInstance().getEquip(uniqueId) == nullptr) {
+        const auto read = std::make_shared<bool>(false);
+        PacketManager::Equipment::readUserEquip([read](const char*) { *read = true; });
+        const double start = frames.elapsed();
+        while (!*read && frames.elapsed() - start < kEquipmentReadSeconds) {
+            if (!frames.frame()) return stall("the player's pieces read");
+        }
+    }
+    InfoEquip* piece = UserInfo::getInstance().getEquip(uniqueId);
+    EquipPopup* popup = EquipPopup::shared();
+    if (piece == nullptr || popup == nullptr)
+        return Miss{ZubUtils::format("the player's piece %u in the main scene", uniqueId),
+                    piece == nullptr ? "no such piece" : "no equipment popup"};
+    const Battle* battle = Battle::getInstance();
+    popup->showPopup(piece, nullptr, EquipPopup::VIEW_FULL, battle != nullptr ? battle->getSlotType() : 0);
+    return settle("opening the piece");
 }
 
 std::optional<ScenarioRunner::Miss> ScenarioRunner::settle(const char* what) {

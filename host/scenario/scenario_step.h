@@ -15,7 +15,8 @@ struct ScenarioCheck {
 
 // One line of a scenario, as read.
 struct ScenarioStep {
-    enum class Kind { Wait, TapText, TapPath, TapPoint, Drag, Type, Back, Until, Expect, Dump, If, End, ShowHeroWindow };
+    // OpenEquipment opens a screen the main scene cannot reach by taps yet.
+    enum class Kind { Wait, TapText, TapPath, TapPoint, Drag, Type, Back, Until, Expect, Dump, If, End, OpenEquipment, ShowHeroWindow };
 
     Kind kind = Kind::Wait;
     int line = 0;
@@ -24,7 +25,7 @@ struct ScenarioStep {
     // The text or path of a tap, the text to type.
     std::string text;
     // In order: the seconds of a wait; the point of a tap; both points and the seconds of a drag;
-    // the limit of an until.
+    // the limit of an until; the unique id of an opened piece.
     std::vector<double> numbers;
     // Of an until, an if or an expect.
     ScenarioCheck check;

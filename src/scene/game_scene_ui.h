@@ -52,6 +52,13 @@ public:
     virtual void checkEventButton() { ++eventButtonChecks; }
     int getEventButtonChecks() const { return eventButtonChecks; }
 
+    // --- Bottom-menu red dots (game_scene_ui_bottom_alarms.cpp) ---
+    // The dot of a bottom-menu button (E_MENU 0 to 5); kept until the buttons are built, other
+    // menus are ignored.
+    static constexpr int kBottomMenus = 6;
+    virtual void setBottomAlarm(int menu, bool show);
+    bool getBottomAlarm(int menu) const;
+
     const char* getTypeName() const override { return "GameSceneUI"; }
 
     // The team-editing popup shown now, or null; borrowed, the popup clears it as it goes.
@@ -89,6 +96,7 @@ private:
     int topInfoDraws = 0;
     int mainQuestProgressDraws = 0;
     int eventButtonChecks = 0;
+    bool bottomAlarms[kBottomMenus] = {};
     bool uiVisible = true;
     DamageLabelPool* viewerDmgLabels = nullptr;
 };

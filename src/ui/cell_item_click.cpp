@@ -47,7 +47,7 @@ void CellItem::onClick_ItemInfo(ZubNode::ZubButtonItem*) {
             MiniEquipPopup* popup = MiniEquipPopup::create();
             if (!popup) return;
             hud->addPopup(popup, false);
-            popup->showPopup(record, nullptr, MiniEquipPopup::VIEW_NORMAL);
+            popup->showPopup(record, nullptr, MiniEquipPopup::VIEW_PREVIEW);
             return;
         }
         case 7:

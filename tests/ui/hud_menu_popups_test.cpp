@@ -2,7 +2,13 @@
 
 #include "scene/game_scene_ui.h"
 #include "scene/popup_base.h"
+#include "ui/equipment/data_chip_list_popup.h"
 #include "ui/equipment/data_chip_popup.h"
+#include "ui/equipment/filter_popup.h"
+#include "ui/inventory/auto_conversion_popup.h"
+#include "ui/inventory/layer_inven.h"
+#include "ui/equipment/equip_popup.h"
+#include "ui/equipment/equip_upgrade_popup.h"
 #include "ui/equipment/mini_equip_popup.h"
 #include "ui/popup_fixture.h"
 #include "ui/guild/town_guild_popup.h"
@@ -20,7 +26,13 @@ TEST_F(HudMenuPopupsTest, EveryHudKeepsOneHiddenSharedPopupOfEachKind) {
     for (PopupBase* popup : {static_cast<PopupBase*>(ResourcePopup::shared()),
                              static_cast<PopupBase*>(DataChipPopup::shared()),
                              static_cast<PopupBase*>(RewardPopup::shared()),
-                             static_cast<PopupBase*>(TownGuildPopup::shared())}) {
+                             static_cast<PopupBase*>(TownGuildPopup::shared()),
+                             static_cast<PopupBase*>(FilterPopup::shared(FilterPopup::FILTER_EQUIPMENT)),
+                             static_cast<PopupBase*>(FilterPopup::shared(FilterPopup::FILTER_DATACHIP)),
+                             static_cast<PopupBase*>(AutoConversionPopup::shared()),
+                             static_cast<PopupBase*>(EquipPopup::shared()),
+                             static_cast<PopupBase*>(EquipUpgradePopup::shared()),
+                             static_cast<PopupBase*>(DataChipListPopup::shared())}) {
         ASSERT_NE(popup, nullptr);
         EXPECT_FALSE(popup->isVisible());
         EXPECT_EQ(popup->getParent(), hud);
@@ -46,6 +58,25 @@ TEST_F(HudMenuPopupsTest, AddedPopupsAreListedOnceAndGoWhenHidden) {
     EXPECT_EQ(hud->popupList.at(0), popup);
     popup->hidePopup();
     EXPECT_EQ(hud->popupList.size(), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HudMenuPopupsTest, EveryHudListsItsHiddenInventoryTab) {
+    runGameScene();
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    LayerInven* inventory = nullptr;
+    for (MenuLayer* layer : hud->menuLayers) {
+        if (auto* found = dynamic_cast<LayerInven*>(layer)) inventory = found;
+    }
+    ASSERT_NE(inventory, nullptr);
+    EXPECT_EQ(inventory->getMenuType(), E_MENU::INVENTORY);
+    EXPECT_FALSE(inventory->isVisible());
+    EXPECT_EQ(inventory->getParent(), hud);
+    EXPECT_EQ(inventory->getLocalZOrder(), 20);
+    EXPECT_FALSE(hud->isMenuLayer());
 }
 
 }  // namespace

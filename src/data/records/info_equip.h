@@ -113,6 +113,12 @@ public:
     // From a JSON object text with the integer members "socket1" and "socket2"; what is missing or
     // unreadable is 0.
     void setSocket(const std::string& json);
+    // --- Socket values one at a time, as the socket screens change them: socket 0 or 1 ---
+    int getSocketValue(int socket) const { return socket == 0 ? socket1 : socket == 1 ? socket2 : 0; }
+    void setSocketValue(int socket, int value) {
+        if (socket == 0) socket1 = value;
+        if (socket == 1) socket2 = value;
+    }
 
     // Option slots 0 to 5; a mark above 0 is the position of an option the server added.
     void setOption(int slot, int mark, int kind, float value);

@@ -58,6 +58,8 @@ public:
     class GuildArena;
     class Pub;
     class ZuvuvorTribe;
+    // --- The equipment detail popup's lock toggle ---
+    class EquipmentLock;
 
     static PacketManager* getInstance();
 

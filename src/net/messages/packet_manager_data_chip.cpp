@@ -13,8 +13,9 @@ namespace {
 namespace proto = GameWeb::Document::Protocol::Definition;
 using platform::HttpMethod;
 
-constexpr Message<proto::proto_updateUserEquipmentUnlockSocket, proto::proto_unreadReply> kUnlockSocket{
-    .name = "sendEquipUnLockSocket", .path = "v0/user/equipment/unlockSocket"};
+// The screen reads the result and the gold itself; the frame only verifies the table.
+constexpr Message<proto::proto_updateUserEquipmentUnlockSocket, proto::proto_updateUserEquipmentUnlockSocketReply>
+    kUnlockSocket{.name = "sendEquipUnLockSocket", .path = "v0/user/equipment/unlockSocket"};
 constexpr Message<proto::proto_updateUserEquipmentMountSocket, proto::proto_unreadReply> kMountSocket{
     .name = "sendEquipMountSocket", .path = "v0/user/equipment/mountSocket"};
 constexpr Message<proto::proto_updateUserEquipmentReleaseSocket, proto::proto_unreadReply> kReleaseSocket{
@@ -54,7 +55,8 @@ void PacketManager::DataChip::sendEquipUnLockSocket(std::uint32_t uniqueId, int 
             return proto::Createproto_updateUserEquipmentUnlockSocket(fbb, header, uniqueId,
                                                                       chipValue(socket));
         },
-        passThrough<proto::proto_unreadReply>(callback));
+        passThrough<proto::proto_updateUserEquipmentUnlockSocketReply>(callback),
+        [callback] { callBack(callback, nullptr); });
 }
 
 void PacketManager::DataChip::sendEquipMountSocket(std::uint32_t uniqueId, int chipIdx, int socket,

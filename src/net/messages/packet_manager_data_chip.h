@@ -15,6 +15,8 @@ public:
 
     // Locks every listed chip the player holds; a lock is never cleared here.
     static void readUserDataChipLock(const ReplyCallback& callback);
+    // The callback reads a proto_updateUserEquipmentUnlockSocketReply, or gets null when the
+    // request was given up or its reply refused.
     static void sendEquipUnLockSocket(std::uint32_t uniqueId, int socket, const ReplyCallback& callback);
     static void sendEquipMountSocket(std::uint32_t uniqueId, int chipIdx, int socket,
                                      const ReplyCallback& callback);

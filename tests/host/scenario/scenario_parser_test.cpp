@@ -38,6 +38,7 @@ TEST(ScenarioParserTest, ReadsEveryStep) {
         {"type \"\"", Kind::Type, "", {}, {}},
         {"expect text \"two\\nlines\"", Kind::Expect, "", {}, {CheckKind::Text, "two\nlines", ""}},
         {"back", Kind::Back, "", {}, {}},
+        {"open equipment 42", Kind::OpenEquipment, "", {42}, {}},
         {"dump\t# tree", Kind::Dump, "", {}, {}},
         {"tap #7 #", Kind::TapPath, "#7", {}, {}},
         {"until \"common_354\" 10", Kind::Until, "", {10}, {CheckKind::Text, "common_354", ""}},
@@ -124,6 +125,13 @@ TEST(ScenarioParserTest, BadLinesNameTheirLineAndReason) {
         "expect state table_version",
         "expect colour red",
         std::string("wait\x01 1"),
+        "open",
+        "open equipment",
+        "open equipment 0",
+        "open equipment 1.5",
+        "open equipment 4294967296",
+        "open hero 1",
+        "open \"equipment\" 1",
     };
     for (const std::string& line : lines) {
         std::string error;
@@ -183,7 +191,7 @@ TEST(ScenarioParserTest, HelpListsEveryStepAndStateKey) {
     for (const char* word :
          {"wait SECONDS", "tap \"TEXT\"", "tap NAME/PATH", "tap X Y", "drag X1 Y1 X2 Y2", "type \"TEXT\"",
           "back", "until \"TEXT\" LIMIT", "expect text", "expect visible", "expect hidden",
-          "expect state KEY VALUE", "dump", "table_version", "tables_loaded", "rows.TABLE"}) {
+          "expect state KEY VALUE", "dump", "open equipment UNIQUE_ID", "table_version", "tables_loaded", "rows.TABLE"}) {
         EXPECT_NE(help.find(word), std::string::npos) << word;
     }
 }

@@ -76,7 +76,7 @@ TEST_F(CellItemClickTest, EquipmentOpensAPopupOfItsOwnInTheHud) {
     EXPECT_TRUE(popup->getRemove());
     EXPECT_EQ(popup->getEquip(), piece);
     EXPECT_EQ(popup->getWearer(), nullptr);
-    EXPECT_EQ(popup->getViewType(), MiniEquipPopup::VIEW_NORMAL);
+    EXPECT_EQ(popup->getViewType(), MiniEquipPopup::VIEW_PREVIEW);
     // Hiding it removes it.
     popup->hidePopup();
     EXPECT_EQ(hud->popupList.getIndex(popup), -1);

@@ -1,0 +1,48 @@
+#include "ui/equipment/equip_screen_refresh.h"
+
+#include "battle/battle.h"
+#include "battle/character.h"
+#include "net/messages/packet_manager.h"
+#include "ui/equipment/equip_popup.h"
+#include "ui/equipment/equip_screen_links.h"
+
+namespace equip_refresh {
+
+void heroWindow() {
+    const EquipScreenLinks& links = EquipScreenLinks::get();
+    if (!links.unitPopupVisible || !links.unitPopupVisible()) return;
+    if (links.unitRedrawTopInfo) links.unitRedrawTopInfo(false);
+    if (links.unitRedrawEquipmentTab) links.unitRedrawEquipmentTab();
+}
+
+void inventoryList() { MessageScreens::call(PacketManager::screens().drawInventoryList); }
+
+void battleCharacters() {
+    Battle* battle = Battle::getInstance();
+    if (!battle) return;
+    // A snapshot never changes the team, but a copy keeps the walk safe all the same.
+    const std::vector<Character*> team = battle->getMyTeam();
+    for (Character* fighter : team) fighter->setSaveData();
+}
+
+void afterEquipmentSave() {
+    heroWindow();
+    inventoryList();
+    if (EquipPopup* popup = EquipPopup::shared(); popup && popup->isVisible()) popup->hidePopup();
+    const EquipScreenLinks& links = EquipScreenLinks::get();
+    if (links.equipPickerVisible && links.equipPickerVisible() && links.hideEquipPicker)
+        links.hideEquipPicker();
+    battleCharacters();
+}
+
+}  // namespace equip_refresh
+
+namespace {
+
+// The equipment save's reply redraws through here.
+const bool equipRefreshRegistered = [] {
+    PacketManager::screens().refreshEquipmentScreens = [] { equip_refresh::afterEquipmentSave(); };
+    return true;
+}();
+
+}  // namespace

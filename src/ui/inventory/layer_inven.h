@@ -1,0 +1,224 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "data/equipment/info_item.h"
+#include "data/records/info_equip.h"
+#include "platform/core/ref_vector.h"
+#include "platform/ui/scroll_view_delegate.h"
+#include "scene/menu/menu_layer.h"
+#include "ui/cell_item.h"
+
+namespace platform {
+class Node;
+class Scale9Sprite;
+class ScrollView;
+class Sprite;
+}  // namespace platform
+namespace ZubNode {
+class ZubButtonItem;
+class ZubLabel;
+class ZubSpriteButton;
+}  // namespace ZubNode
+class TextButton;
+
+// The bottom-menu tab of the player's belongings: equipment pieces, items of inventory type 0,
+// data chips and items of inventory type 2, each in a pooled grid, with a bottom bar whose modes
+// pick pieces (or items) to convert, and the count of pieces held against the bag's capacity.
+// One instance for the whole run, built by the HUD. Main thread.
+class LayerInven : public MenuLayer, public platform::ScrollViewDelegate {
+public:
+    enum E_TAB : int { TAB_EQUIP = 0, TAB_ITEM = 1, TAB_DATACHIP = 2, TAB_ITEM2 = 3 };
+    static constexpr int kTabs = 4;
+    enum E_CONVERSION_MODE : int { MODE_NONE = 0, MODE_PIECE = 2, MODE_COMPONENT = 3, MODE_TR_MAT = 4 };
+    // What another screen opens the components mode for: any piece, equipment parts, relic parts.
+    enum E_CONVERSION_EQUIP_TYPE : int { CONVERT_ALL = 0, CONVERT_PARTS = 1, CONVERT_RELIC = 2 };
+    static constexpr int kCoreBoxes = 3;
+    static constexpr int kTrMatSlots = 6;
+    // Items 501 and 502: parts and relic parts.
+    static constexpr int kPartsItem = 501;
+    static constexpr int kRelicPartsItem = 502;
+
+    static LayerInven* create();
+
+    // Opens a piece's detail popup (piece, slot type); the equipment screens set it at start.
+    // Unset, a tap in browse mode only clears the piece's mark.
+    using EquipPopupOpener = std::function<void(InfoEquip* piece, int slotType)>;
+    static void SetEquipPopupOpener(EquipPopupOpener opener);
+
+    bool init() override;
+    void showMenuLayer() override;
+    void hideMenuLayer() override;
+    void scrollViewDidScroll(platform::ScrollView* view) override;
+    void scrollViewDidZoom(platform::ScrollView*) {}
+
+    // --- Tabs, modes and the bottom bar (layer_inven_tabs.cpp) ---
+    void initUI();
+    void drawTapInfo();
+    void drawBottom();
+    void setLayerInvenAlarms();
+    // A level bundle box (index between the two settings) the player's account level may open.
+    static bool bundleBoxUsable(const InfoItem& item);
+    void onClick_Tap(ZubNode::ZubButtonItem* sender);
+    void onClick_ConvertToPieceMode(ZubNode::ZubButtonItem* sender);
+    void onClick_ConvertToComponentMode(ZubNode::ZubButtonItem* sender);
+    void onClick_ConvertToTrMatMode(ZubNode::ZubButtonItem* sender);
+    void onClick_SelectCancel(ZubNode::ZubButtonItem* sender);
+    void onClick_ConvertToPiece(ZubNode::ZubButtonItem* sender);
+    void onClick_ConvertToComponent(ZubNode::ZubButtonItem* sender);
+    void onClick_ConvertToTrMat(ZubNode::ZubButtonItem* sender);
+    void onClick_AutoConversion(ZubNode::ZubButtonItem* sender);
+    void onClick_BuyInvenCount(ZubNode::ZubButtonItem* sender);
+    void onClick_Filter(ZubNode::ZubButtonItem* sender);
+    void onClick_ClearFilter(ZubNode::ZubButtonItem* sender);
+    // The core checkbox of a mode (MODE_PIECE or MODE_COMPONENT) and box (0 no core, 1 core 0,
+    // 2 core 1): toggles it, rebuilds that mode's core list and redraws.
+    void onClick_CoreCheck(int mode, int box);
+    // The item inventory type a tab shows, or -1 on the equipment tab.
+    int isMenuType() const;
+    void showEquipmentConvertMode(E_CONVERSION_EQUIP_TYPE type);
+    // Nothing uses them: the kind and class filters have no control.
+    void createEquipTypeSortUI() {}
+    void createClassSortUI() {}
+    void drawSortMenu() {}
+
+    // --- The equipment list, the order and the grid (layer_inven_equip_list.cpp) ---
+    void drawEquipSort();
+    void createEquipSortUI();
+    void onClick_Sort(ZubNode::ZubButtonItem* sender);
+    void redrawTap();
+    void drawListPos();
+    bool isEquipSort(const InfoEquip* piece) const;
+    static bool dataChipBefore(const CellItem* a, const CellItem* b, bool reversed);
+
+    // --- The other lists, the taps and the selection (layer_inven_lists.cpp) ---
+    void drawList();
+    void onClick_CellItem(CellItem* cell);
+    void onClick_CellEquip(CellItem* cell);
+    // The count chosen for an item on tab 1 in the components mode.
+    void onCountChosen(CellItem* cell, int count);
+    void onClick_SelectGrade(ZubNode::ZubButtonItem* sender);
+    void drawGradeBtns();
+    void drawSellPrice();
+
+    // --- The feed summary (layer_inven_feed.cpp) ---
+    void drawExpResult();
+    // The experience kind, grade and whether relic parts count for a piece item fed on tab 1.
+    struct PieceFeed {
+        int kind = 0;
+        int grade = 0;
+        bool relic = false;
+    };
+    static PieceFeed pieceFeedOf(int itemIndex);
+
+    // The nodes, for the HUD's tutorial and the tests; built by initUI.
+    struct Nodes {
+        std::array<platform::Node*, kTabs> tabNodes{};
+        std::array<ZubNode::ZubSpriteButton*, kTabs> tabButtons{};
+        std::array<ZubNode::ZubLabel*, kTabs> tabLabels{};
+        std::array<platform::ScrollView*, kTabs> scrollViews{};
+        std::array<platform::Sprite*, kTabs> tabAlarms{};
+        platform::Scale9Sprite* topBackground = nullptr;
+        platform::Scale9Sprite* pricePanel = nullptr;
+        platform::Node* priceGold = nullptr;
+        ZubNode::ZubLabel* priceText = nullptr;
+        ZubNode::ZubLabel* priceLabel = nullptr;
+        platform::Scale9Sprite* feedPanel = nullptr;
+        platform::Node* feedPartsGroup = nullptr;
+        platform::Node* feedTrMatGroup = nullptr;
+        std::array<ZubNode::ZubLabel*, 2> feedPartsLabels{};
+        std::array<platform::Sprite*, kTrMatSlots> feedTrMatIcons{};
+        std::array<ZubNode::ZubLabel*, kTrMatSlots> feedTrMatLabels{};
+        ZubNode::ZubLabel* emptyLabel = nullptr;
+        platform::Scale9Sprite* bottomBar = nullptr;
+        platform::Scale9Sprite* countBox = nullptr;
+        ZubNode::ZubLabel* countLabel = nullptr;
+        ZubNode::ZubSpriteButton* plusButton = nullptr;
+        ZubNode::ZubSpriteButton* adButton = nullptr;
+        ZubNode::ZubSpriteButton* autoConversionButton = nullptr;
+        platform::Sprite* autoConversionAlarm = nullptr;
+        ZubNode::ZubSpriteButton* cancelButton = nullptr;
+        std::array<ZubNode::ZubSpriteButton*, 3> gradeButtons{};
+        TextButton* pieceModeButton = nullptr;
+        TextButton* convertPieceButton = nullptr;
+        TextButton* componentModeButton = nullptr;
+        TextButton* convertComponentButton = nullptr;
+        TextButton* trMatModeButton = nullptr;
+        TextButton* convertTrMatButton = nullptr;
+        ZubNode::ZubSpriteButton* selectAllButton = nullptr;
+        platform::Scale9Sprite* pieceCoreNote = nullptr;
+        std::array<ZubNode::ZubSpriteButton*, kCoreBoxes> pieceCoreBoxes{};
+        platform::Scale9Sprite* componentCoreNote = nullptr;
+        std::array<ZubNode::ZubSpriteButton*, kCoreBoxes> componentCoreBoxes{};
+        ZubNode::ZubSpriteButton* filterButton = nullptr;
+        ZubNode::ZubSpriteButton* clearFilterButton = nullptr;
+        ZubNode::ZubSpriteButton* sortButton = nullptr;
+    };
+    const Nodes& getNodes() const { return nodes; }
+
+    int getCurrentTab() const { return currentTab; }
+    void setCurrentTab(int tab) { currentTab = tab; }
+    int getConversionMode() const { return conversionMode; }
+    bool getEquipOrderFlag() const { return equipOrderReversed; }
+    bool getDataChipOrderFlag() const { return dataChipOrderReversed; }
+    bool getOutsideConversion() const { return outsideConversion; }
+    const platform::RefVector<InfoEquip>& getEquipList() const { return equipList; }
+    const platform::RefVector<InfoItem>& getPickedItems() const { return pickedItems; }
+    const platform::RefVector<CellItem>& getEquipCells() const { return equipCells; }
+    const platform::RefVector<CellItem>& getTabCells(int tab) const;
+    const platform::RefVector<CellItem>& getPendingList() const { return pendingList; }
+    // The feed summary's counts as last computed: parts, relic parts and the six transfer materials.
+    int getPartsExp() const { return partsExp; }
+    int getRelicPartsExp() const { return relicPartsExp; }
+    const std::array<int, kTrMatSlots>& getTrMatCounts() const { return trMatCounts; }
+
+    const char* getTypeName() const override { return "LayerInven"; }
+
+protected:
+    LayerInven() = default;
+    ~LayerInven() override;
+
+private:
+    static EquipPopupOpener& equipPopupOpener();
+    void buildTabBar(float width, float height);
+    void buildTabNodes(float width, float height, float barHeight);
+    void buildTopRow(float width, float height);
+    void buildBottomBar(float width);
+    void buildBottomButtons(float width, float barHeight);
+    void buildCoreBoxes(float barHeight);
+    void buildFeedPanel(float width, float barHeight);
+    void enterConversionMode(int mode);
+    void uncheckCoreBoxes(int mode);
+    bool coreBoxChecked(int mode, int box) const;
+    platform::RefVector<CellItem>& cellsOf(int tab);
+    // Fills the cell of an item list, creating it when the pool is too small.
+    CellItem* takeItemCell(int tab, std::size_t i);
+    bool conversionOn() const;
+    void clearDrawnMarks();
+
+    bool equipTabDrawn = false;
+    bool fourthTabDrawn = false;
+    int currentTab = TAB_EQUIP;
+    platform::RefVector<InfoEquip> equipList;
+    platform::RefVector<InfoEquip> pieceCoreList;
+    platform::RefVector<InfoEquip> componentCoreList;
+    // Emptied on entering a conversion mode; nothing reads it here.
+    platform::RefVector<platform::Ref> spareRecords;
+    platform::RefVector<InfoItem> pickedItems;
+    platform::RefVector<CellItem> equipCells;
+    platform::RefVector<CellItem> item1Cells;
+    platform::RefVector<CellItem> dataChipCells;
+    platform::RefVector<CellItem> item2Cells;
+    platform::RefVector<CellItem> pendingList;
+    int conversionMode = MODE_NONE;
+    int classFilter = 0;
+    int kindFilter = 0;
+    bool equipOrderReversed = false;
+    bool dataChipOrderReversed = false;
+    bool outsideConversion = false;
+    int partsExp = 0;
+    int relicPartsExp = 0;
+    std::array<int, kTrMatSlots> trMatCounts{};
+    Nodes nodes;
+};
