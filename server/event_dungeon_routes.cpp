@@ -280,12 +280,6 @@ bool EventDungeonRoutes::add(RouteTable& routes, const DataFolder& folder, Playe
             [data](const proto::proto_rewardLegendHeroEvent& body, std::uint32_t user) -> std::optional<RouteReply> {
                 return legendReward(*data, user, body.quest_index());
             }),
-        playerBody<proto::proto_updateLegendHero>(
-            "v0/user/hero/updateLegendHero", "proto_updateLegendHero",
-            [data](const proto::proto_updateLegendHero& body, std::uint32_t user) -> std::optional<RouteReply> {
-                data->events.replaceMarkOf(user, "legend_form", {body.hero_id(), body.legend() != 0 ? 1 : 0, 0});
-                return route_body::unreadReply();
-            }),
         playerRead("v3/user/event/readMirrorEvent",
                    [data](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> {
                        return mirrorRead(data->events, user);

@@ -12,6 +12,7 @@
 #include "equipment_growth_routes.h"
 #include "equipment_routes.h"
 #include "hero_routes.h"
+#include "hero_growth_routes.h"
 #include "progress_routes.h"
 #include "dungeon_routes.h"
 #include "event_dungeon_routes.h"
@@ -102,7 +103,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            EquipmentPopupRoutes::addStartPiece(routes, data, players, error) &&
            EquipmentRoutes::add(routes, players, error) &&
            EquipmentGrowthRoutes::add(routes, data, players, error) && CreatureRoutes::add(routes, players, error) &&
-           HeroRoutes::add(routes, players, error) && TeamListRoutes::add(routes, players, error) &&
+           HeroRoutes::add(routes, data, players, error) && TeamListRoutes::add(routes, players, error) &&
            EventGameRoutes::add(routes, players, error) && EventDungeonRoutes::add(routes, data, players, error) &&
            ArenaRoutes::add(routes, players, error) && PassRoutes::add(routes, data, players, error) &&
            EventRewardRoutes::add(routes, data, players, error) &&
@@ -114,6 +115,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            EventListRoutes::add(routes, data, players, error) &&
            GuildRoutes::add(routes, data, players, error) &&
            PubRoutes::add(routes, data, players, error) && ZuvuvorTribeRoutes::add(routes, data, players, error) &&
+           HeroGrowthRoutes::add(routes, data, players, error) &&
            EquipmentPopupRoutes::add(routes, data, players, error);
 }
 

@@ -9,6 +9,7 @@
 #include "account_generated.h"
 #include "collection_store.h"
 #include "hero_generated.h"
+#include "hero_growth_routes.h"
 #include "hero_state_generated.h"
 #include "piece_entry.h"
 #include "player_route.h"
@@ -23,11 +24,11 @@ using player_route::playerRead;
 using Hero = CollectionStore::Hero;
 
 constexpr std::uint8_t kHeroDone = 0;
-// The player lacks the hero, or the level-up items the level-ups use.
+// The player lacks the hero.
 constexpr std::uint8_t kHeroNotOwned = 1;
-constexpr std::uint8_t kHeroNoItems = 2;
-// The level-up potion the level messages use up, one per level.
-constexpr std::int32_t kHeroPotion = 10001;
+// Every team starts with this hero in its first slot.
+constexpr std::uint32_t kStartHero = 101;
+constexpr std::int64_t kStartPotions = 5;
 constexpr std::uint8_t kHeroTakeOff = 1;
 
 proto::proto_userHero heroEntry(const Hero& hero, const std::array<std::uint32_t, 6>& worn = {}) {
@@ -76,33 +77,23 @@ RouteReply heroDetailReply(CollectionStore& collection, TeamTextStore& texts, st
     return route_body::reply(fbb);
 }
 
-std::vector<Route> heroRoutes(PlayerStore& players) {
+std::vector<Route> heroRoutes(const DataFolder& data, PlayerStore& players) {
     CollectionStore collection(players);
+    const std::int32_t potion = HeroGrowthRoutes::levelUpPotion(data);
     TeamTextStore texts(players);
-    const auto levelUp = [collection](const proto::proto_increaseHeroExpUsingMedicine_v1& body,
-                                      std::uint32_t user) mutable {
-        std::optional<Hero> hero = collection.hero(user, body.hero_id());
-        std::int32_t potions = collection.itemCount(user, kHeroPotion);
-        std::uint8_t result = kHeroDone;
-        if (!hero) {
-            result = kHeroNotOwned;
-        } else if (body.count() == 0 || static_cast<std::uint32_t>(potions) < body.count()) {
-            result = kHeroNoItems;
-        } else {
-            hero->level += static_cast<std::int32_t>(body.count());
-            potions -= static_cast<std::int32_t>(body.count());
-            collection.saveHero(user, *hero);
-            collection.setItemCount(user, kHeroPotion, potions);
-        }
-        flatbuffers::FlatBufferBuilder fbb(64);
-        fbb.Finish(proto::Createproto_heroLevelUpResult(fbb, result, hero ? hero->level : 0, potions, collection.gold(user)));
-        return route_body::reply(fbb);
-    };
     return {
         playerRead("v5/user/hero",
-                   [collection](const RouteRequest&, std::uint32_t user) mutable {
+                   [collection, potion](const RouteRequest&, std::uint32_t user) mutable {
+                       std::vector<Hero> owned = collection.heroes(user);
+                       // A new player starts with the first team's hero and a few level-up potions.
+                       if (owned.empty()) {
+                           const Hero first{kStartHero, 1, 1};
+                           if (collection.saveHero(user, first) && collection.setItemCount(user, potion, kStartPotions)) {
+                               owned.push_back(first);
+                           }
+                       }
                        std::vector<proto::proto_userHero> entries;
-                       for (const Hero& hero : collection.heroes(user)) entries.push_back(heroEntry(hero));
+                       for (const Hero& hero : owned) entries.push_back(heroEntry(hero));
                        flatbuffers::FlatBufferBuilder fbb(512);
                        fbb.Finish(proto::Createproto_userHeroListDirect(fbb, &entries));
                        return route_body::reply(fbb);
@@ -140,10 +131,6 @@ std::vector<Route> heroRoutes(PlayerStore& players) {
                                                                hero.evolution));
                 return route_body::reply(fbb);
             }),
-        playerBody<proto::proto_increaseHeroExpUsingMedicine_v1>(
-            "v0/user/hero/increaseHeroExpUsingMedicine", "proto_increaseHeroExpUsingMedicine_v1", levelUp),
-        playerBody<proto::proto_increaseHeroExpUsingMedicine_v1>(
-            "v1/user/hero/increaseHeroManyLevelUp", "proto_increaseHeroExpUsingMedicine_v1", levelUp),
         playerBody<proto::proto_reinforceHero>(
             "v0/user/hero/reinforceHero", "proto_reinforceHero",
             [collection](const proto::proto_reinforceHero& body, std::uint32_t user) mutable {
@@ -202,8 +189,8 @@ std::vector<Route> heroRoutes(PlayerStore& players) {
 
 }  // namespace
 
-bool HeroRoutes::add(RouteTable& routes, PlayerStore& players, std::string& error) {
-    for (Route& route : heroRoutes(players)) {
+bool HeroRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
+    for (Route& route : heroRoutes(data, players)) {
         if (!routes.add(std::move(route), error)) return false;
     }
     return true;

@@ -1,12 +1,15 @@
 #pragma once
 #include <string>
 
+#include "data_folder.h"
 #include "player_store.h"
 #include "route_table.h"
 
 // The player's heroes, costumes, star grades and portraits, and one hero of another player,
-// answered from the player store. Growth costs nothing on the local server.
+// answered from the player store. Evolution and reinforcement cost nothing on the local server;
+// the level-ups are the hero growth routes'. A player's first hero read gives a new player the
+// first team's hero and a few level-up potions.
 struct HeroRoutes {
     // players must outlive the routes.
-    static bool add(RouteTable& routes, PlayerStore& players, std::string& error);
+    static bool add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error);
 };

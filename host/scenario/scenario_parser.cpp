@@ -158,6 +158,11 @@ public:
             step.kind = StepKind::End;
             return count(1);
         }
+        if (name == "show") {
+            step.kind = StepKind::ShowHeroWindow;
+            if (!count(2) || words[1].quoted || words[1].text != "hero-window") return fail("show knows only hero-window");
+            return true;
+        }
         // --- Screens the main scene cannot reach by taps yet ---
         if (name == "open") {
             step.kind = StepKind::OpenEquipment;
@@ -357,6 +362,7 @@ std::string ScenarioParser::help() {
            "  expect hidden NAME/PATH      the node is not shown (or not there)\n"
            "  expect state KEY VALUE       a state value, as text\n"
            "  dump                         print the running scene's tree\n"
+           "  show hero-window             show the HUD's hero window on the first hero of the main team\n"
            "  if CHECK LIMIT ... end       run the steps up to the end only if the check holds within "
            "LIMIT seconds\n"
            "  open equipment UNIQUE_ID     show the HUD's equipment detail popup on the player's piece,\n"

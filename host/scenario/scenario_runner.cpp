@@ -7,6 +7,7 @@
 
 #include "battle/battle.h"
 #include "frame_driver.h"
+#include "hero_window_step.h"
 #include "net/messages/packet_manager_equipment.h"
 #include "platform/input/event.h"
 #include "platform/input/event_dispatcher.h"
@@ -87,6 +88,9 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
         case StepKind::If:
         case StepKind::End:
             return std::nullopt;
+        case StepKind::ShowHeroWindow:
+            if (!HeroWindowStep::show()) return Miss{"the HUD's hero window and the main team's first hero", "neither"};
+            return settle("showing the hero window");
         case StepKind::OpenEquipment:
             return openEquipment(static_cast<std::uint32_t>(n[0]));
     }

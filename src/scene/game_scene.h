@@ -283,6 +283,13 @@ public:
     using FieldMoveDone = std::function<void()>;
     void fieldMove(int x, int y, int direction, const FieldMoveDone& done);
 
+    // --- What the hero window needs of the main scene (game_scene_hero_window.cpp) ---
+    // The battle's own side takes its lineup's records again, after a hero changed form.
+    void setMyTeam();
+    // Every portrait trigger re-tested.
+    void checkPortraitConditionAll();
+    // --- end of the hero window's needs ---
+
     // Floating damage numbers (game_scene_damage_labels.cpp): the first free label of the ground's
     // pool of 50, the last one when all are busy; hiding a label gives it back.
     platform::Label* getDmgLabel();

@@ -322,6 +322,10 @@ public:
     // The job-passive lists are kept by user_info_job_skills.cpp.
     void clearJobPassives(int kind, bool own) { getJobPassives(kind, own).clear(); }
 
+    // --- The lineup's battle score (user_info_battle_score.cpp) ---
+    // The battle scores of a content's fighting heroes summed; 0 for a content without a team.
+    std::uint32_t getBattleScore(int slotType);
+
     // --- Heroes, pets and creatures (user_info_characters.cpp) ---
 
     // One record per entry of the hero, pet and creature tables, owned or not. The lists take the

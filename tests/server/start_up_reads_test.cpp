@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,7 +126,22 @@ TEST_F(StartUpReadsTest, TheReadsAfterTheResourceReadArriveInTurnAndFillThePlaye
 TEST_F(StartUpReadsTest, HeroGrowthTakesItsPathByCountAndRecruitsAHeroItEvolves) {
     CollectionStore collection(*store);
     ASSERT_TRUE(collection.saveHero(kUser, {105, 7}));
+    // The sample settings name no potion, so item 10001 is; levels 7 to 10 cost a potion each and
+    // 3400 gold in all, which the player's account holds.
+    sample.addFile("character_data_exp.json",
+                   R"([{"level": 7, "count": 1, "gold": 700}, {"level": 8, "count": 1, "gold": 800},)"
+                   R"( {"level": 9, "count": 1, "gold": 900}, {"level": 10, "count": 1, "gold": 1000},)"
+                   R"( {"level": 11, "count": 1, "gold": 1100}, {"level": 12, "count": 1, "gold": 1200}])");
     ASSERT_TRUE(collection.setItem(kUser, {0, 10001, 10}));
+    ASSERT_TRUE(store->run([](sqlite3* db) {
+        return sqlite3_exec(db, "INSERT INTO players (user_index, account_id, server) VALUES (123, 'growth', 1)",
+                            nullptr, nullptr, nullptr) == SQLITE_OK;
+    }));
+    ASSERT_TRUE(store->readResource("growth", 1).has_value());
+    std::optional<CollectionStore::Holdings> purse = collection.holdings(kUser);
+    ASSERT_TRUE(purse.has_value());
+    purse->gold = 3400;
+    ASSERT_TRUE(collection.setHoldings(kUser, *purse));
     start();
     UserInfo& user = UserInfo::getInstance();
     user.getCharacter(105)->setLevel(7);
@@ -137,7 +154,7 @@ TEST_F(StartUpReadsTest, HeroGrowthTakesItsPathByCountAndRecruitsAHeroItEvolves)
     EXPECT_EQ(calls, (std::vector<std::string>{"eventQuest 22 105 0 8", "topInfo", "fighterStats",
                                                "eventQuest 22 105 0 11", "topInfo", "fighterStats"}));
     calls.clear();
-    // More level-ups than potions: refused, nothing changes.
+    // More level-ups than the rows and the gold allow: refused, nothing changes.
     ASSERT_TRUE(answered([](auto done) { Hero::updateHeroLevel(105, 7, done); }));
     EXPECT_EQ(user.getCharacter(105)->getLevel(), 11);
     ASSERT_TRUE(answered([](auto done) { Hero::updateHeroEvolve(106, done); }));

@@ -76,8 +76,8 @@ constexpr Message<NoBody, proto::proto_readLegendHeroEventReply> kReadLegendHero
 constexpr Message<proto::proto_rewardLegendHeroEvent, proto::proto_rewardLegendHeroEventReply> kRewardLegendHero{
     .name = "rewardLegendHeroEvent", .path = "v0/user/event/rewardLegendHeroEvent", .result = ResultKind::Int32,
     .failures = kLegendRewardFailures};
-constexpr Message<proto::proto_updateLegendHero, Unread> kUpdateLegendHero{
-    .name = "updateLegendHero", .path = "v0/user/hero/updateLegendHero"};
+constexpr Message<proto::proto_updateLegendHero, proto::proto_updateLegendHeroResult> kUpdateLegendHero{
+    .name = "updateLegendHero", .path = "v0/user/hero/updateLegendHero", .result = ResultKind::Int32};
 constexpr Message<NoBody, proto::proto_readMirrorEventReply> kReadMirror{
     .name = "readMirrorEvent", .path = "v3/user/event/readMirrorEvent", .method = HttpMethod::Get};
 constexpr Message<proto::proto_finishMirrorEventTile_v1, proto::proto_finishMirrorEventTileReply> kFinishMirrorTile{
@@ -367,7 +367,9 @@ void PacketManager::EventDungeons::updateLegendHero(int hero, bool legend, Reply
         [hero, legend](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_updateLegendHero(fbb, header, static_cast<std::uint32_t>(hero), legend ? 1u : 0u);
         },
-        passThrough<Unread>(std::move(callback)));
+        passThrough<proto::proto_updateLegendHeroResult>(callback),
+        // A refused or lost reply still reaches the screen, as a reply without a result.
+        [callback] { callBack(callback, nullptr); });
 }
 
 void PacketManager::EventDungeons::readMirrorEvent(ReplyCallback callback) {

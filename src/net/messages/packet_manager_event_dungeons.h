@@ -34,6 +34,7 @@ public:
     static void readLegendHeroEvent(ReplyCallback callback);
     // The rewards go by mail; the reply only lists them.
     static void rewardLegendHeroEvent(int questIdx, ReplyCallback callback);
+    // The reply's field 0 is the result, 127 done; a refused or lost reply calls back with null.
     static void updateLegendHero(int hero, bool legend, ReplyCallback callback);
 
     static void readMirrorEvent(ReplyCallback callback);

@@ -6,6 +6,7 @@ SummonUnitEffect* SummonUnitEffect::create() { return initialisedNode(new Summon
 
 bool SummonUnitEffect::init() {
     if (!Layer::init()) return false;
+    setName(kName);
     resultNode = platform::Node::create();
     resultNode->setVisible(false);
     addChild(resultNode);

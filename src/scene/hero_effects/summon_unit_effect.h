@@ -5,6 +5,7 @@
 // once the result shows.
 class SummonUnitEffect : public platform::Layer {
 public:
+    static constexpr const char* kName = "SummonUnitEffect";
     static SummonUnitEffect* create();
     bool init() override;
 

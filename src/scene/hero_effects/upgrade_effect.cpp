@@ -6,6 +6,7 @@ UpgradeEffect* UpgradeEffect::create() { return initialisedNode(new UpgradeEffec
 
 bool UpgradeEffect::init() {
     if (!Layer::init()) return false;
+    setName(kName);
     resultNode = platform::Node::create();
     resultNode->setVisible(false);
     addChild(resultNode);

@@ -5,6 +5,7 @@
 // once the result shows.
 class UpgradeEffect : public platform::Layer {
 public:
+    static constexpr const char* kName = "UpgradeEffect";
     static UpgradeEffect* create();
     bool init() override;
 

@@ -1,0 +1,44 @@
+#include "features/heroes/hero_window_parts.h"
+
+#include "net/sound_manager.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
+#include "toolkit/zub_label.h"
+#include "ui/popup_manager.h"
+
+namespace hero_window {
+
+void playButtonSound() { SoundManager::SoundEffectStart(kButtonSound); }
+
+void toast(const std::string& text) { PopupManager::getInstance()->showToastPopup(text); }
+
+platform::Sprite* sprite(const std::string& file) {
+    if (platform::Sprite* made = platform::Sprite::create(file)) return made;
+    return platform::Sprite::create();
+}
+
+platform::Scale9Sprite* scale9(const std::string& file) {
+    if (platform::Scale9Sprite* made = platform::Scale9Sprite::create(file)) return made;
+    return platform::Scale9Sprite::create();
+}
+
+ZubNode::ZubLabel* label(const std::string& text, float size, const platform::Color3B& color) {
+    ZubNode::ZubLabel* made = ZubNode::ZubLabel::createWithTTF(text, kFont, size);
+    if (made == nullptr) made = ZubNode::ZubLabel::createWithSystemFont(text, "", size);
+    made->setColor(color);
+    return made;
+}
+
+}  // namespace hero_window
+
+ZubNode::ZubLabel* addPopupLabel(platform::Node* parent, const std::string& text, const std::string& font,
+                                 int fontSize, const platform::Color3B& color, const platform::Vec2& position,
+                                 const platform::Vec2& anchor) {
+    ZubNode::ZubLabel* made = font.empty() ? nullptr : ZubNode::ZubLabel::createWithTTF(text, font, static_cast<float>(fontSize));
+    if (made == nullptr) made = ZubNode::ZubLabel::createWithSystemFont(text, "", static_cast<float>(fontSize));
+    made->setPosition(position);
+    made->setAnchorPoint(anchor);
+    made->setColor(color);
+    if (parent != nullptr) parent->addChild(made, 0);
+    return made;
+}

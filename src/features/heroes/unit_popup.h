@@ -1,0 +1,264 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/core/ref_vector.h"
+#include "platform/ui/scroll_view_delegate.h"
+#include "scene/popup_base.h"
+
+namespace platform {
+class LayerColor;
+class Node;
+class Scale9Sprite;
+class SkeletonAnimation;
+class Sprite;
+class Menu;
+}  // namespace platform
+
+namespace ZubNode {
+class ZubButtonItem;
+class ZubLabel;
+class ZubSprite;
+class ZubSpriteButton;
+}  // namespace ZubNode
+
+class CellItem;
+class GradeStar;
+class InfoUnit;
+class PriceButton;
+class TextButton;
+
+// The hero window: one hero or creature looked at and raised. The HUD builds the one window of the
+// run, hidden; openers show it in its full form (five tabs) or its mini form (the top panel
+// alone). The frame, the arrows and their orders live here; the top panel, the tabs and their
+// handlers in the unit_popup_*.cpp files beside it.
+class UnitPopup : public PopupBase, public platform::ScrollViewDelegate {
+public:
+    static constexpr const char* kName = "UnitPopup";
+    static constexpr int kTabs = 5;
+    static constexpr int kGrowSubTabs = 4;
+    static constexpr int kWornSlots = 6;
+    // Tabs: grow, skill, costume, equipment, seal.
+    enum TAB : int { TAB_GROW = 0, TAB_SKILL = 1, TAB_COSTUME = 2, TAB_EQUIPMENT = 3, TAB_SEAL = 4 };
+    // Grow sub-tabs.
+    enum GROW_TAB : int { GROW_LEVEL = 0, GROW_EVOLUTION = 1, GROW_REINFORCE = 2, GROW_COSTUME_STAT = 3 };
+
+    using ArrowCallback = std::function<void()>;
+    using EvolutionCallback = std::function<void(int heroIdx)>;
+
+    // Named kName and autoreleased; null when it cannot be initialised.
+    static UnitPopup* create();
+    // The HUD's window; null outside the main scene.
+    static UnitPopup* getInstance();
+
+    bool init() override;
+    void initUI() override;
+    void hidePopup() override;
+    void removePopup() override;
+    using PopupBase::showPopup;
+    // The full form. The window keeps its own retained copy of the browse list.
+    void showPopup(InfoUnit* hero, int teamType, bool supporter, const std::vector<InfoUnit*>& list);
+    // The mini form on one hero, without arrows.
+    void showMiniPopup(InfoUnit* hero, bool forCvC);
+    // The mini form on the first hero of the list; an empty list leaves the window as it is.
+    void showMiniPopup(const std::vector<InfoUnit*>& list, bool forCvC);
+    void drawUI();
+    void update(float dt) override;
+
+    virtual EvolutionCallback getEvolutionCallback() const { return evolutionCallback; }
+    virtual void setEvolutionCallback(EvolutionCallback callback) { evolutionCallback = std::move(callback); }
+    void scrollViewDidScroll(platform::ScrollView*) override {}
+    virtual void scrollViewDidZoom(platform::ScrollView*) {}
+    // The hero before (direction -1) or after the given one in the arrow order; null when the
+    // order is empty.
+    virtual InfoUnit* findNextInfo(InfoUnit* hero, int direction);
+    virtual InfoUnit* findNextSupporterInfo(InfoUnit* hero, int direction);
+    // True rebuilds the figure and redraws everything; false redraws the values and counts the
+    // battle score from its old value.
+    virtual void redrawTopInfo(bool rebuild);
+    virtual int getCurrentTeamType() const { return currentTeamType; }
+    virtual void setCurrentTeamType(int type) { currentTeamType = static_cast<std::uint8_t>(type); }
+    virtual bool getMiniPopup() const { return miniPopup; }
+    virtual void setMiniPopup(bool mini) { miniPopup = mini; }
+    virtual bool getIsForCvC() const { return isForCvC; }
+    virtual void setIsForCvC(bool forCvC) { isForCvC = forCvC; }
+    virtual bool getTestFieldTarget() const { return testFieldTarget; }
+    virtual void setTestFieldTarget(bool target) { testFieldTarget = target; }
+    virtual ArrowCallback getArrowBtnCallback() const { return arrowBtnCallback; }
+    virtual void setArrowBtnCallback(ArrowCallback callback) { arrowBtnCallback = std::move(callback); }
+
+    // Frame.
+    void onClick_Tab(ZubNode::ZubButtonItem* sender);
+    void redrawTab();
+    void onClick_ArrowL(ZubNode::ZubButtonItem* sender);
+    void onClick_ArrowR(ZubNode::ZubButtonItem* sender);
+    // The creatures of the browse list in arrow order; each entry carries one more reference.
+    std::vector<InfoUnit*> getZuvuvorList();
+
+    // Top panel (unit_popup_top*.cpp).
+    void redrawGradePoint();
+    void setBattleScorePosition();
+    void onClick_ScoreButton(ZubNode::ZubButtonItem* sender);
+    void onClick_UnitDetail(ZubNode::ZubButtonItem* sender);
+    void onClick_Illust(ZubNode::ZubButtonItem* sender);
+    void onClick_Legend(ZubNode::ZubButtonItem* sender);
+    void onClick_BattleScore(ZubNode::ZubButtonItem* sender);
+    void recvLegendState(const char* reply);
+
+    // Grow tab (unit_popup_grow.cpp).
+    void onClick_GrowTab(ZubNode::ZubButtonItem* sender);
+    void redrawGrowTab();
+
+    // Level tab (unit_popup_level*.cpp).
+    void initLevelTab();
+    void redrawLevelTab();
+    void onClick_Level(ZubNode::ZubButtonItem* sender);
+    void onClick_LevelUpChange(ZubNode::ZubButtonItem* sender);
+    void recvIncreaseHeroExpUsingMedicine(const char* reply);
+    void startLevelUpGuide() { isLevelUpGuide = true; }
+    void setLevelUpGuide();
+    void hideLevelUpGuide();
+    PriceButton* getLevelupButton() const { return levelupButton; }
+    ZubNode::ZubSpriteButton* getLevelUpChangeButton() const { return levelUpChangeButton; }
+
+    // The other tabs, filled by their own screens (unit_popup_tabs.cpp).
+    void initSkillTab();
+    void initEvolutionTab();
+    void initReinforceTab();
+    void initCostumeStatTab();
+    void initEquipmentTab();
+    void initCostumeTab();
+    void initZazidudiTab();
+    void redrawEvolutionTab();
+    void redrawReinforceTab();
+    void redrawCostumeStatTab();
+    void redrawSkillTab();
+    void onClick_Skill(ZubNode::ZubButtonItem* sender);
+    void redrawCostumeTab();
+    void redrawEquipmentTab();
+    void drawZazidudiTop();
+    void updateZazidudiInfo();
+    void onClick_UnitEquip(ZubNode::ZubButtonItem* sender);
+    void onClick_UnitArtifact(ZubNode::ZubButtonItem* sender);
+
+    // What the tabs and the tests read.
+    InfoUnit* getCurrentHero() const { return currentHero; }
+    int getCurrentTab() const { return currentTab; }
+    int getGrowSubTab() const { return growSubTab; }
+    bool getIsSupporterView() const { return isSupporterView; }
+    int getLevelUpCount() const { return levelUpCount; }
+    const platform::RefVector<InfoUnit>& getBrowseList() const { return browseList; }
+
+    const char* getTypeName() const override { return "UnitPopup"; }
+
+    // Frame nodes.
+    platform::Scale9Sprite* popupBg = nullptr;
+    ZubNode::ZubLabel* windowTitleLabel = nullptr;
+    ZubNode::ZubSpriteButton* closeButton = nullptr;
+    std::array<ZubNode::ZubButtonItem*, kTabs> tabButtons{};
+    std::array<platform::Node*, kTabs> tabPages{};
+    std::array<ZubNode::ZubButtonItem*, kGrowSubTabs> growSubTabButtons{};
+    std::array<platform::Node*, kGrowSubTabs> growSubPages{};
+    platform::Scale9Sprite* growPaper = nullptr;
+    platform::Scale9Sprite* tabLine = nullptr;
+    platform::Node* heroStage = nullptr;
+
+    // Top panel nodes.
+    platform::Sprite* heroBackground = nullptr;
+    platform::SkeletonAnimation* heroSkeleton = nullptr;
+    platform::SkeletonAnimation* auraSkeleton = nullptr;
+    platform::SkeletonAnimation* levelUpEffect = nullptr;
+    platform::Node* equipLayer = nullptr;
+    ZubNode::ZubSpriteButton* artifactButton = nullptr;
+    platform::Sprite* artifactIcon = nullptr;
+    ZubNode::ZubLabel* artifactLabel = nullptr;
+    platform::Sprite* artifactAlarm = nullptr;
+    std::array<CellItem*, kWornSlots> wornEquipCells{};
+    platform::Scale9Sprite* namePlate = nullptr;
+    platform::Sprite* heroClassIcon = nullptr;
+    platform::Sprite* tribeIcon = nullptr;
+    platform::Sprite* inLineupMark = nullptr;
+    ZubNode::ZubLabel* heroLevelLabel = nullptr;
+    ZubNode::ZubLabel* heroReinforceLabel = nullptr;
+    GradeStar* heroGradeStar = nullptr;
+    ZubNode::ZubSpriteButton* gradeFlagButton = nullptr;
+    ZubNode::ZubLabel* gradePointLabel = nullptr;
+    ZubNode::ZubButtonItem* detailButton = nullptr;
+    ZubNode::ZubButtonItem* illustButton = nullptr;
+    ZubNode::ZubButtonItem* costumeButton = nullptr;
+    ZubNode::ZubSpriteButton* leftArrowButton = nullptr;
+    ZubNode::ZubSpriteButton* rightArrowButton = nullptr;
+    TextButton* legendButton = nullptr;
+    platform::Node* heroBattleScoreNode = nullptr;
+    platform::Sprite* heroBattleScoreIcon = nullptr;
+    ZubNode::ZubLabel* heroBattleScoreLabel = nullptr;
+    platform::SkeletonAnimation* battlePowerEffect = nullptr;
+    platform::SkeletonAnimation* battleUpEffect = nullptr;
+    ZubNode::ZubSpriteButton* battleScoreTouch = nullptr;
+
+    // Level tab nodes.
+    std::array<ZubNode::ZubLabel*, 4> levelStatValueLabels{};
+    std::array<ZubNode::ZubLabel*, 4> levelStatGainLabels{};
+    CellItem* levelItemCell = nullptr;
+    platform::Sprite* levelGaugeBackground = nullptr;
+    ZubNode::ZubSprite* levelGauge = nullptr;
+    ZubNode::ZubLabel* levelGaugeTitleLabel = nullptr;
+    ZubNode::ZubLabel* levelItemCountLabel = nullptr;
+    PriceButton* levelupButton = nullptr;
+    platform::Sprite* levelupAlarm = nullptr;
+    ZubNode::ZubSpriteButton* levelUpChangeButton = nullptr;
+    GradeStar* levelUpStar = nullptr;
+    platform::Node* levelTitleNode = nullptr;
+    ZubNode::ZubLabel* levelTitleLabel = nullptr;
+    ZubNode::ZubLabel* levelLabel = nullptr;
+    ZubNode::ZubLabel* levelCapLabel = nullptr;
+    platform::SkeletonAnimation* levelUpGuideHand = nullptr;
+
+protected:
+    UnitPopup() = default;
+    ~UnitPopup() override;
+
+private:
+    // Frame helpers (unit_popup.cpp).
+    void layoutTabsForKind();
+    // Shows the mini form on the hero set by the caller.
+    void showMiniForm();
+    // Top panel (unit_popup_top*.cpp).
+    void initTopPanel();
+    void rebuildFigure();
+    void redrawArtifactButton();
+    bool isArtifactUpgradeAffordable() const;
+    void redrawInLineupMark();
+    void redrawBattleScore(bool rebuild);
+    void floatBattleScoreDifference(long long difference);
+    void openIllustration();
+    // Level tab.
+    void layoutLevelTitle();
+    void showLevelStats(int targetLevel);
+    void levelUpSucceeded(bool hero);
+    void battleStatsRefresh();
+    // Steps the browse list of the mini form.
+    InfoUnit* stepMiniList(int direction);
+    void stepTo(InfoUnit* candidate);
+    void replaceBrowseList(const std::vector<InfoUnit*>& list);
+    void clearBrowseList();
+
+    InfoUnit* currentHero = nullptr;
+    platform::RefVector<InfoUnit> browseList;
+    int miniIndex = 0;
+    int currentTab = TAB_GROW;
+    int growSubTab = GROW_LEVEL;
+    bool isSupporterView = false;
+    std::uint8_t currentTeamType = 0;
+    bool miniPopup = false;
+    bool isForCvC = false;
+    bool testFieldTarget = false;
+    ArrowCallback arrowBtnCallback;
+    EvolutionCallback evolutionCallback;
+    platform::RefVector<CellItem> zuvuvorMaterialCells;
+    int sealCount = 0;
+    int levelUpCount = 1;
+    bool isLevelUpGuide = false;
+};

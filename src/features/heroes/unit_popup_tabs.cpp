@@ -1,0 +1,26 @@
+#include "features/heroes/hero_window_parts.h"
+#include "features/heroes/unit_popup.h"
+
+// The tabs whose pages their own screens fill. Until they do, the pages stay empty and a press
+// on one of their buttons only plays its sound.
+
+void UnitPopup::initSkillTab() {}
+void UnitPopup::initEvolutionTab() {}
+void UnitPopup::initReinforceTab() {}
+void UnitPopup::initCostumeStatTab() {}
+void UnitPopup::initEquipmentTab() {}
+void UnitPopup::initCostumeTab() {}
+void UnitPopup::initZazidudiTab() {}
+void UnitPopup::redrawEvolutionTab() {}
+void UnitPopup::redrawReinforceTab() {}
+void UnitPopup::redrawCostumeStatTab() {}
+void UnitPopup::redrawSkillTab() {}
+void UnitPopup::onClick_Skill(ZubNode::ZubButtonItem* sender) {
+    if (sender != nullptr) hero_window::playButtonSound();
+}
+void UnitPopup::redrawCostumeTab() {}
+void UnitPopup::redrawEquipmentTab() {}
+void UnitPopup::drawZazidudiTop() {}
+void UnitPopup::updateZazidudiInfo() {}
+void UnitPopup::onClick_UnitEquip(ZubNode::ZubButtonItem*) { hero_window::playButtonSound(); }
+void UnitPopup::onClick_UnitArtifact(ZubNode::ZubButtonItem*) { hero_window::playButtonSound(); }

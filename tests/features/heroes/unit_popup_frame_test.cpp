@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "features/heroes/hero_popups.h"
+#include "unit_popup_fixture.h"
+
+namespace {
+
+// Browse list 5, 7, 9, 11, 13 with 9 not released; team 1 has 11 in slot 0 and 5 in slot 1.
+class UnitPopupArrowTest : public UnitPopupTest {
+protected:
+    void SetUp() override {
+        UnitPopupTest::SetUp();
+        for (int id : {5, 7, 9, 11, 13}) addHero(id, id != 9);
+        UserInfo& user = UserInfo::getInstance();
+        user.setContentDeckIdx(1, 0);
+        user.getDeckInfo(1)->setUnit(0, 11);
+        user.getDeckInfo(1)->setUnit(1, 5);
+    }
+
+    InfoUnit* heroOf(int id) const {
+        for (InfoUnit* hero : heroes) {
+            if (hero->getIdx() == id) return hero;
+        }
+        return nullptr;
+    }
+    int shownAfter(int teamType, int from, bool right) {
+        window->showPopup(heroOf(from), teamType, false, heroes);
+        // Building the frame on the first show empties the callback; openers set theirs after.
+        window->setArrowBtnCallback([this] { ++arrowCalls; });
+        tap(right ? window->rightArrowButton : window->leftArrowButton);
+        return window->getCurrentHero()->getIdx();
+    }
+
+    int arrowCalls = 0;
+};
+
+TEST_F(UnitPopupArrowTest, TheArrowsWalkTheLineupFirstThenTheRestOfTheReleasedHeroes) {
+    struct Case {
+        int teamType;
+        int from;
+        bool right;
+        int shown;
+    };
+    // The order of team 1 is 11, 5, 7, 13; team 12 steps through the list as given.
+    for (const Case& c : {Case{1, 7, true, 13}, Case{1, 7, false, 5}, Case{1, 11, false, 13}, Case{1, 13, true, 11},
+                          Case{12, 7, true, 9}}) {
+        SCOPED_TRACE(std::to_string(c.teamType) + " from " + std::to_string(c.from) + (c.right ? " right" : " left"));
+        EXPECT_EQ(shownAfter(c.teamType, c.from, c.right), c.shown);
+    }
+    EXPECT_EQ(arrowCalls, 5);
+}
+
+TEST_F(UnitPopupArrowTest, TheArrowCallbackRunsOnEveryPressAlsoWhenTheHeroStays) {
+    const std::vector<InfoUnit*> alone{heroOf(7)};
+    window->showPopup(heroOf(7), 1, false, alone);
+    window->setArrowBtnCallback([this] { ++arrowCalls; });
+    tap(window->rightArrowButton);
+    tap(window->leftArrowButton);
+    EXPECT_EQ(window->getCurrentHero()->getIdx(), 7);
+    EXPECT_EQ(arrowCalls, 2);
+}
+
+TEST_F(UnitPopupArrowTest, TheMiniFormWalksItsListRoundWithoutChangingTheTab) {
+    window->showPopup(heroOf(7), 1, false, heroes);
+    tap(window->tabButtons[UnitPopup::TAB_SKILL]);
+    window->hidePopup();
+    window->showMiniPopup(std::vector<InfoUnit*>{heroOf(5), heroOf(7), heroOf(11)}, false);
+    EXPECT_TRUE(window->getMiniPopup());
+    EXPECT_EQ(window->getCurrentHero()->getIdx(), 5);
+    tap(window->leftArrowButton);
+    EXPECT_EQ(window->getCurrentHero()->getIdx(), 11);
+    tap(window->rightArrowButton);
+    EXPECT_EQ(window->getCurrentHero()->getIdx(), 5);
+    EXPECT_EQ(window->getCurrentTab(), UnitPopup::TAB_SKILL);
+    EXPECT_FALSE(window->tabButtons[UnitPopup::TAB_GROW]->isVisible());
+}
+
+TEST_F(UnitPopupArrowTest, AMiniFormWithNobodyToShowLeavesTheWindowAsItWas) {
+    window->showMiniPopup(std::vector<InfoUnit*>{}, false);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->getCurrentHero(), nullptr);
+    window->showPopup(heroOf(7), 1, false, heroes);
+    window->showMiniPopup(std::vector<InfoUnit*>{}, true);
+    EXPECT_FALSE(window->getMiniPopup());
+    EXPECT_EQ(window->getCurrentHero()->getIdx(), 7);
+}
+
+TEST_F(UnitPopupArrowTest, AFullShowOfTheHiddenWindowOpensASupporterOnTheSkillTab) {
+    window->showPopup(heroOf(7), 1, true, heroes);
+    EXPECT_EQ(window->getCurrentTab(), UnitPopup::TAB_SKILL);
+    EXPECT_TRUE(window->getIsSupporterView());
+    // Still shown: the tab stays whatever the flag says.
+    window->showPopup(heroOf(7), 1, false, heroes);
+    EXPECT_EQ(window->getCurrentTab(), UnitPopup::TAB_SKILL);
+    window->hidePopup();
+    window->showPopup(heroOf(7), 1, false, heroes);
+    EXPECT_EQ(window->getCurrentTab(), UnitPopup::TAB_GROW);
+}
+
+TEST_F(UnitPopupTest, TheHudBuildsTheWindowItsPopupsAndOverlaysHidden) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    EXPECT_FALSE(window->isVisible());
+    for (const char* name : {UnitSelectPopup::kName, UnitEvolutionPopup::kName}) {
+        ASSERT_NE(hud->getPopup(name), nullptr) << name;
+        EXPECT_FALSE(hud->getPopup(name)->isVisible()) << name;
+    }
+    for (const char* name : {UpgradeEffect::kName, SummonUnitEffect::kName}) {
+        platform::Node* overlay = hud->getChildByName(name);
+        ASSERT_NE(overlay, nullptr) << name;
+        EXPECT_EQ(overlay->getLocalZOrder(), 300) << name;
+    }
+}
+
+// Tab bar and grow sub-tabs by kind.
+TEST_F(UnitPopupTest, ACreatureShowsThreeWideTabsAndTwoSubTabs) {
+    InfoMonster* creature = addCreature(3001);
+    window->showPopup(creature, 1, false, {creature});
+    struct Tab {
+        int tab;
+        bool shown;
+        float x;
+    };
+    for (const Tab& t : {Tab{0, true, 127.67f}, Tab{1, true, 363.00f}, Tab{2, false, 0}, Tab{3, false, 0},
+                         Tab{4, true, 598.34f}}) {
+        SCOPED_TRACE(t.tab);
+        ZubNode::ZubButtonItem* button = window->tabButtons[t.tab];
+        EXPECT_EQ(button->isVisible(), t.shown);
+        if (!t.shown) continue;
+        EXPECT_FLOAT_EQ(button->getContentSize().width, 233.0f);
+        EXPECT_NEAR(button->getPositionX(), t.x, 0.01f);
+    }
+    ZubNode::ZubButtonItem* level = window->growSubTabButtons[UnitPopup::GROW_LEVEL];
+    ZubNode::ZubButtonItem* evolution = window->growSubTabButtons[UnitPopup::GROW_EVOLUTION];
+    EXPECT_FLOAT_EQ(level->getContentSize().width, 234.0f);
+    EXPECT_FLOAT_EQ(level->getPositionX(), 245.0f);
+    EXPECT_FLOAT_EQ(evolution->getContentSize().width, 234.0f);
+    EXPECT_FLOAT_EQ(evolution->getPositionX(), 479.0f);
+    EXPECT_TRUE(imageOf(evolution).ends_with("res/ui/unit/unit_popup_tap_3_off.png")) << imageOf(evolution);
+    EXPECT_FALSE(window->growSubTabButtons[UnitPopup::GROW_REINFORCE]->isVisible());
+    EXPECT_FALSE(window->growSubTabButtons[UnitPopup::GROW_COSTUME_STAT]->isVisible());
+    for (int sub : {UnitPopup::GROW_EVOLUTION, UnitPopup::GROW_REINFORCE}) {
+        EXPECT_FALSE(window->growSubTabButtons[sub]->getChildByName("blind")->isVisible()) << sub;
+    }
+    // A creature is never refused; the chosen sub-tab shows its "on" picture.
+    tap(evolution);
+    EXPECT_EQ(window->getGrowSubTab(), UnitPopup::GROW_EVOLUTION);
+    EXPECT_TRUE(imageOf(evolution).ends_with("res/ui/unit/unit_popup_tap_3_on.png")) << imageOf(evolution);
+}
+
+TEST_F(UnitPopupTest, AHeroShowsFourTabsAndItsSubTabsBehindTheirLocks) {
+    lockRow(14, 0);
+    lockRow(15, 99);
+    InfoUnit* hero = addHero(5);
+    window->showPopup(hero, 1, false, {hero});
+    constexpr float kX[] = {98, 274, 450, 626};
+    for (int tab = 0; tab < 4; ++tab) {
+        SCOPED_TRACE(tab);
+        EXPECT_TRUE(window->tabButtons[tab]->isVisible());
+        EXPECT_FLOAT_EQ(window->tabButtons[tab]->getContentSize().width, 176.0f);
+        EXPECT_FLOAT_EQ(window->tabButtons[tab]->getPositionX(), kX[tab]);
+    }
+    EXPECT_FALSE(window->tabButtons[UnitPopup::TAB_SEAL]->isVisible());
+    EXPECT_FLOAT_EQ(window->growSubTabButtons[UnitPopup::GROW_LEVEL]->getPositionX(), 128.0f);
+    EXPECT_FLOAT_EQ(window->growSubTabButtons[UnitPopup::GROW_EVOLUTION]->getPositionX(), 284.0f);
+
+    ZubNode::ZubButtonItem* reinforce = window->growSubTabButtons[UnitPopup::GROW_REINFORCE];
+    EXPECT_TRUE(reinforce->getChildByName("blind")->isVisible());
+    EXPECT_FALSE(window->growSubTabButtons[UnitPopup::GROW_EVOLUTION]->getChildByName("blind")->isVisible());
+    tap(reinforce);
+    EXPECT_EQ(shownToast(), "Level 99");
+    EXPECT_EQ(window->getGrowSubTab(), UnitPopup::GROW_LEVEL);
+    tap(window->growSubTabButtons[UnitPopup::GROW_EVOLUTION]);
+    EXPECT_EQ(window->getGrowSubTab(), UnitPopup::GROW_EVOLUTION);
+}
+
+TEST_F(UnitPopupTest, ASubTabWithoutALockRecordIsRefusedWithoutAToast) {
+    InfoUnit* hero = addHero(5);
+    window->showPopup(hero, 1, false, {hero});
+    tap(window->growSubTabButtons[UnitPopup::GROW_EVOLUTION]);
+    EXPECT_EQ(window->getGrowSubTab(), UnitPopup::GROW_LEVEL);
+    EXPECT_EQ(shownToast(), "");
+}
+
+}  // namespace

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common_generated.h"
+#include "hero_generated.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "ui/text_button.h"
+#include "unit_popup_fixture.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+class UnitPopupTopTest : public UnitPopupTest {
+protected:
+    void SetUp() override {
+        UnitPopupTest::SetUp();
+        hero = addHero(5);
+        UserInfo& user = UserInfo::getInstance();
+        user.setContentDeckIdx(1, 0);
+        user.getDeckInfo(1)->setUnit(1, 5);
+    }
+
+    // The floating difference labels now on the battle-score group.
+    std::vector<ZubNode::ZubLabel*> floating() const {
+        std::vector<ZubNode::ZubLabel*> found;
+        for (platform::Node* child : window->heroBattleScoreNode->getChildren()) {
+            auto* label = dynamic_cast<ZubNode::ZubLabel*>(child);
+            if (label != nullptr && label != window->heroBattleScoreLabel) found.push_back(label);
+        }
+        return found;
+    }
+    std::size_t powerReports() const {
+        std::size_t count = 0;
+        for (const std::string& path : paths()) count += path == "/v2/user/hero/updateUserHeroBattlePower" ? 1 : 0;
+        return count;
+    }
+
+    InfoUnit* hero = nullptr;
+};
+
+TEST_F(UnitPopupTopTest, TheBattleScoreCountsToEachNewValueAndReportsTheLineupOnce) {
+    // Only the first stat weighs, one point each.
+    row("battle_power", "{\"type\": 1, \"class_type\": 1, \"skilllevel_value\": 0, \"stat1_value\": 1,"
+                        " \"stat2_value\": 0, \"stat3_value\": 0, \"stat4_value\": 0, \"stat5_value\": 0,"
+                        " \"stat6_value\": 0, \"stat7_value\": 0, \"stat8_value\": 0, \"stat9_value\": 0,"
+                        " \"stat10_value\": 0, \"stat11_value\": 0, \"stat12_value\": 0, \"stat13_value\": 0,"
+                        " \"stat14_value\": 0, \"stat15_value\": 0, \"stat16_value\": 0, \"stat17_value\": 0}");
+    hero->setSlot(2);
+    hero->setBaseStat(1, 1000);
+    ASSERT_EQ(hero->getBattleScore(), 1000u);
+    answer("/v2/user/hero/updateUserHeroBattlePower",
+           [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_unreadReply(fbb); });
+    window->showPopup(hero, 1, false, {hero});
+    EXPECT_EQ(window->heroBattleScoreLabel->getString(), "1000");
+    EXPECT_TRUE(floating().empty());
+
+    hero->setBaseStat(1, 1250);
+    window->redrawTopInfo(false);
+    ASSERT_EQ(floating().size(), 1u);
+    EXPECT_EQ(floating()[0]->getString(), "+250");
+    EXPECT_EQ(floating()[0]->getColor(), platform::Color3B(55, 128, 15));
+    EXPECT_TRUE(window->battlePowerEffect->isVisible());
+    EXPECT_TRUE(window->battleUpEffect->isVisible());
+    step(0.51f);
+    EXPECT_TRUE(floating().empty());
+    step(0.5f);
+    EXPECT_EQ(window->heroBattleScoreLabel->getString(), "1250");
+    ASSERT_TRUE(until([&] { return server.requestCount() == 1; }));
+
+    window->redrawTopInfo(false);
+    EXPECT_TRUE(floating().empty());
+
+    step(0.2f);
+    hero->setBaseStat(1, 1200);
+    window->redrawTopInfo(false);
+    ASSERT_EQ(floating().size(), 1u);
+    EXPECT_EQ(floating()[0]->getString(), "-50");
+    EXPECT_EQ(floating()[0]->getColor(), platform::Color3B(255, 106, 73));
+    EXPECT_FALSE(window->battlePowerEffect->isVisible());
+    EXPECT_FALSE(window->battleUpEffect->isVisible());
+    ASSERT_TRUE(until([&] { return server.requestCount() == 2; }));
+    EXPECT_EQ(powerReports(), 2u);
+}
+
+TEST_F(UnitPopupTopTest, TheArtifactButtonFollowsTheEvolutionSettings) {
+    GameManager::SetSettingValue(E_SETTING::CHARACTER_UNLOCK_UNIQUE_SLOT_OPEN, 5);
+    GameManager::SetSettingValue(E_SETTING::CHARACTER_UNIQUE_SLOT_OPEN, 7);
+    InfoUnit* plain = addHero(7);
+    window->showPopup(plain, 1, false, {plain});
+    EXPECT_TRUE(window->artifactButton->isVisible());
+    EXPECT_EQ(window->artifactButton->getName(), "NOT_EXIST");
+
+    row("character_artifact",
+        "{\"character_idx\": 5, \"e_level\": 1, \"name\": \"artifact_name_5\", \"m_type1\": 3, \"m_type2\": 3,"
+        " \"m_type3\": 1, \"m_type4\": 0, \"m_idx1\": 1, \"m_idx2\": 402, \"m_idx3\": 1, \"m_idx4\": 0,"
+        " \"m_count1\": 10, \"m_count2\": 5, \"m_count3\": 10000, \"m_count4\": 0, \"stat1_value\": 100,"
+        " \"stat2_value\": 10, \"stat3_value\": 5, \"stat4_value\": 0, \"unique_value1\": 10,"
+        " \"unique_value2\": 0, \"unique_value3\": 0}");
+    struct Case {
+        int evolution;
+        bool shown;
+        const char* state;
+    };
+    for (const Case& c : {Case{4, false, ""}, Case{5, true, "UNLOCK_OPEN"}, Case{6, true, "UNLOCK_OPEN"},
+                          Case{7, true, "OPEN"}}) {
+        SCOPED_TRACE(c.evolution);
+        hero->setEvolution(c.evolution);
+        window->showPopup(hero, 1, false, {hero});
+        EXPECT_EQ(window->artifactButton->isVisible(), c.shown);
+        if (c.shown) EXPECT_EQ(window->artifactButton->getName(), c.state);
+    }
+    // Level 0 is dark and always invites an upgrade, affordable or not.
+    EXPECT_EQ(window->artifactIcon->getColor(), platform::Color3B(44, 44, 44));
+    EXPECT_TRUE(window->artifactAlarm->isVisible());
+    window->hidePopup();
+    window->showMiniPopup(hero, false);
+    EXPECT_FALSE(window->artifactAlarm->isVisible());
+}
+
+TEST_F(UnitPopupTopTest, TheRatingFlagTakesTheNextPictureAtEachThreshold) {
+    GameManager::SetSettingValue(E_SETTING::GPA_GREEN, 2);
+    GameManager::SetSettingValue(E_SETTING::GPA_BLUE, 3);
+    GameManager::SetSettingValue(E_SETTING::GPA_PURPLE, 4);
+    struct Case {
+        float average;
+        const char* text;
+        const char* flag;
+    };
+    for (const Case& c : {Case{1.9f, "1.9", "flag_01"}, Case{2.0f, "2.0", "flag_02"}, Case{3.0f, "3.0", "flag_03"},
+                          Case{4.5f, "4.5", "flag_04"}}) {
+        SCOPED_TRACE(c.text);
+        hero->setGradePoint(c.average);
+        window->showPopup(hero, 1, false, {hero});
+        EXPECT_EQ(window->gradePointLabel->getString(), c.text);
+        EXPECT_TRUE(imageOf(window->gradeFlagButton).ends_with(std::string("res/ui/unit/unit_icon_") + c.flag + ".png"))
+            << imageOf(window->gradeFlagButton);
+    }
+}
+
+class UnitPopupLegendTest : public UnitPopupTopTest {
+protected:
+    void SetUp() override {
+        UnitPopupTopTest::SetUp();
+        row("legend_character",
+            "{\"id\": 5, \"rid\": 205, \"order\": 1, \"hidden_grade\": 6, \"is_release\": 1,"
+            " \"name\": \"legend_name_5\", \"tribe\": 1, \"class\": 1, \"size\": 1, \"stat1\": 900, \"stat2\": 90,"
+            " \"stat3\": 45, \"stat4\": 20, \"hit_count\": 1, \"attack_speed\": 1.2, \"attack_range\": 70.0,"
+            " \"attack_splash_area\": 0, \"attack_splash_ratio\": 0, \"move_speed\": 115.0, \"manual_vision\": 300.0,"
+            " \"m1\": 102, \"m2\": 103, \"m3\": 104, \"story\": \"legend_story_5\"}");
+        hero->setLegendUnlocked(true);
+        hero->setLevel(12);
+        hero->setEvolution(3);
+        hero->setReinforce(2);
+        hero->setCostumeIdx(4);
+    }
+
+    void answerLegend(int result) {
+        answer("/v0/user/hero/updateLegendHero", [result](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_updateLegendHeroResult(fbb, result);
+        });
+    }
+    // Presses the legend button and waits until the reply handler has shown what `done` reads.
+    void pressLegend(const std::function<bool()>& done) {
+        tap(window->legendButton);
+        ASSERT_TRUE(until(done));
+    }
+    bool toastReads(const std::string& text) { return shownToast() == text; }
+};
+
+TEST_F(UnitPopupLegendTest, AnAllowedSwitchTakesTheLegendTableDataAndKeepsTheProgress) {
+    answerLegend(127);
+    captureLog();
+    window->showPopup(hero, 1, false, {hero});
+    EXPECT_EQ(window->windowTitleLabel->getString(), "Five");
+    pressLegend([&] { return window->windowTitleLabel->getString() == "Legend Five"; });
+    const auto& sent = sentBody<proto::proto_updateLegendHero>(0);
+    EXPECT_EQ(sent.hero_id(), 5u);
+    EXPECT_EQ(sent.legend(), 1u);
+    EXPECT_EQ(window->windowTitleLabel->getString(), "Legend Five");
+    EXPECT_TRUE(hero->getLegend());
+    EXPECT_EQ(hero->getLevel(), 12);
+    EXPECT_EQ(hero->getEvolution(), 3);
+    EXPECT_EQ(hero->getReinforce(), 2);
+    EXPECT_EQ(hero->getCostumeIdx(), 0);
+    bool counted = false;
+    for (const std::string& line : logLines) counted = counted || line.starts_with("pass missions of type 1027:");
+    EXPECT_TRUE(counted);
+}
+
+TEST_F(UnitPopupLegendTest, RefusalsAndRepliesWithoutAResultChangeNothing) {
+    window->showPopup(hero, 1, false, {hero});
+    answerLegend(5);
+    pressLegend([&] { return toastReads("Legend locked"); });
+    answer("/v0/user/hero/updateLegendHero",
+           [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_unreadReply(fbb); });
+    pressLegend([&] { return toastReads("Error 0"); });
+    EXPECT_FALSE(hero->getLegend());
+    EXPECT_EQ(hero->getCostumeIdx(), 4);
+    EXPECT_EQ(window->windowTitleLabel->getString(), "Five");
+}
+
+}  // namespace
