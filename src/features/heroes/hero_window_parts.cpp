@@ -4,6 +4,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/zub_label.h"
+#include "ui/node_makers.h"
 #include "ui/popup_manager.h"
 
 namespace hero_window {
@@ -12,21 +13,12 @@ void playButtonSound() { SoundManager::SoundEffectStart(kButtonSound); }
 
 void toast(const std::string& text) { PopupManager::getInstance()->showToastPopup(text); }
 
-platform::Sprite* sprite(const std::string& file) {
-    if (platform::Sprite* made = platform::Sprite::create(file)) return made;
-    return platform::Sprite::create();
-}
+platform::Sprite* sprite(const std::string& file) { return ui_nodes::sprite(file, "hero window"); }
 
-platform::Scale9Sprite* scale9(const std::string& file) {
-    if (platform::Scale9Sprite* made = platform::Scale9Sprite::create(file)) return made;
-    return platform::Scale9Sprite::create();
-}
+platform::Scale9Sprite* scale9(const std::string& file) { return ui_nodes::panel(file, "hero window"); }
 
 ZubNode::ZubLabel* label(const std::string& text, float size, const platform::Color3B& color) {
-    ZubNode::ZubLabel* made = ZubNode::ZubLabel::createWithTTF(text, kFont, size);
-    if (made == nullptr) made = ZubNode::ZubLabel::createWithSystemFont(text, "", size);
-    made->setColor(color);
-    return made;
+    return ui_nodes::label(text, kFont, size, color);
 }
 
 }  // namespace hero_window

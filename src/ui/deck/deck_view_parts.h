@@ -7,6 +7,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/zub_label.h"
+#include "ui/node_makers.h"
 
 // The team editor's building blocks: a missing picture or font leaves an empty part and a log
 // line, never a hole the view would have to test for.
@@ -21,27 +22,14 @@ inline const platform::Color3B kHighlight(246, 206, 44);
 inline const platform::Color3B kScoreFall(255, 106, 73);
 inline const platform::Color4B kScoreRise(55, 128, 15, 255);
 
-inline platform::Sprite* sprite(const std::string& file) {
-    if (platform::Sprite* made = platform::Sprite::create(file)) return made;
-    platform::Log::warning("team editor: no image \"" + file + "\"");
-    return platform::Sprite::create();
-}
+inline platform::Sprite* sprite(const std::string& file) { return ui_nodes::sprite(file, "team editor"); }
 
 inline platform::Scale9Sprite* panel(const std::string& file, const platform::Size& size) {
-    platform::Scale9Sprite* made = platform::Scale9Sprite::create(file);
-    if (!made) {
-        platform::Log::warning("team editor: no image \"" + file + "\"");
-        made = platform::Scale9Sprite::create();
-    }
-    made->setContentSize(size);
-    return made;
+    return ui_nodes::panel(file, size, "team editor");
 }
 
 inline ZubNode::ZubLabel* label(const std::string& text, float size, const platform::Color3B& color) {
-    ZubNode::ZubLabel* made = ZubNode::ZubLabel::createWithTTF(text, kFont, size);
-    if (!made) made = ZubNode::ZubLabel::createWithSystemFont(text, "", size);
-    made->setColor(color);
-    return made;
+    return ui_nodes::label(text, kFont, size, color);
 }
 
 inline void outline(ZubNode::ZubLabel* text, int size = 1) { text->enableOutline(platform::Color4B::BLACK, size); }

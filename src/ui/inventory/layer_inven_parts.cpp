@@ -6,20 +6,13 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
+#include "ui/node_makers.h"
 
 namespace inven_parts {
 
-platform::Sprite* sprite(const std::string& file) {
-    if (platform::Sprite* made = platform::Sprite::create(file)) return made;
-    platform::Log::warning("inventory: no image \"" + file + "\"");
-    return platform::Sprite::create();
-}
+platform::Sprite* sprite(const std::string& file) { return ui_nodes::sprite(file, "inventory"); }
 
-platform::Scale9Sprite* panel(const std::string& file) {
-    if (platform::Scale9Sprite* made = platform::Scale9Sprite::create(file)) return made;
-    platform::Log::warning("inventory: no image \"" + file + "\"");
-    return platform::Scale9Sprite::create();
-}
+platform::Scale9Sprite* panel(const std::string& file) { return ui_nodes::panel(file, "inventory"); }
 
 ZubNode::ZubLabel* label(const std::string& text, float size, const platform::Color3B& color) {
     ZubNode::ZubLabel* made = ZubNode::ZubLabel::createWithTTF(text, Language::CommonFont(), size);

@@ -5,23 +5,14 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/zub_label.h"
+#include "ui/node_makers.h"
 
 namespace making_nodes {
 
-platform::Sprite* sprite(const std::string& file) {
-    if (platform::Sprite* made = platform::Sprite::create(file)) return made;
-    platform::Log::warning("crafting: no image \"" + file + "\"");
-    return platform::Sprite::create();
-}
+platform::Sprite* sprite(const std::string& file) { return ui_nodes::sprite(file, "crafting"); }
 
 platform::Scale9Sprite* panel(const std::string& file, const platform::Size& size) {
-    platform::Scale9Sprite* made = platform::Scale9Sprite::create(file);
-    if (made == nullptr) {
-        platform::Log::warning("crafting: no image \"" + file + "\"");
-        made = platform::Scale9Sprite::create();
-    }
-    made->setContentSize(size);
-    return made;
+    return ui_nodes::panel(file, size, "crafting");
 }
 
 ZubNode::ZubLabel* label(const std::string& text, float size, const platform::Color3B& color) {

@@ -2,14 +2,12 @@
 
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
+#include "ui/node_makers.h"
 
 namespace popup_text {
 
 ZubNode::ZubLabel* label(const std::string& text, float size, const platform::Color3B& colour) {
-    ZubNode::ZubLabel* made = ZubNode::ZubLabel::createWithTTF(text, Language::CommonFont(), size);
-    if (made == nullptr) made = ZubNode::ZubLabel::createWithSystemFont(text, Language::CommonFont(), size);
-    made->setColor(colour);
-    return made;
+    return ui_nodes::label(text, Language::CommonFont(), size, colour);
 }
 
 ZubNode::ZubLabel* outlinedLabel(const std::string& text, float size, const platform::Color3B& colour,

@@ -1,0 +1,43 @@
+#include "ui/node_makers.h"
+
+#include "platform/core/log.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
+#include "toolkit/zub_label.h"
+
+namespace ui_nodes {
+
+namespace {
+
+void logMissingImage(const std::string& file, const std::string& screen) {
+    platform::Log::warning(screen + ": no image \"" + file + "\"");
+}
+
+}  // namespace
+
+platform::Sprite* sprite(const std::string& file, const std::string& screen) {
+    if (platform::Sprite* made = platform::Sprite::create(file)) return made;
+    logMissingImage(file, screen);
+    return platform::Sprite::create();
+}
+
+platform::Scale9Sprite* panel(const std::string& file, const std::string& screen) {
+    if (platform::Scale9Sprite* made = platform::Scale9Sprite::create(file)) return made;
+    logMissingImage(file, screen);
+    return platform::Scale9Sprite::create();
+}
+
+platform::Scale9Sprite* panel(const std::string& file, const platform::Size& size, const std::string& screen) {
+    platform::Scale9Sprite* made = panel(file, screen);
+    made->setContentSize(size);
+    return made;
+}
+
+ZubNode::ZubLabel* label(const std::string& text, const std::string& font, float size, const platform::Color3B& color) {
+    ZubNode::ZubLabel* made = ZubNode::ZubLabel::createWithTTF(text, font, size);
+    if (made == nullptr) made = ZubNode::ZubLabel::createWithSystemFont(text, font, size);
+    made->setColor(color);
+    return made;
+}
+
+}  // namespace ui_nodes
