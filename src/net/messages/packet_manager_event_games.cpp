@@ -21,7 +21,7 @@ namespace {
 namespace proto = GameWeb::Document::Protocol::Definition;
 using platform::HttpMethod;
 using ResultReply = proto::proto_eventGameResultReply;
-using RankingReply = proto::proto_eventRankingRewardReply;
+using EventRankingReply = proto::proto_eventRankingRewardReply;
 using Unread = proto::proto_unreadReply;
 
 constexpr std::int32_t kGameOk = 127;
@@ -43,7 +43,7 @@ constexpr Message<NoBody, ResultReply> kRewardEventVote{.name = "rewardEventVote
                                                         .method = HttpMethod::Get,
                                                         .result = ResultKind::Int32,
                                                         .needsScene = true};
-constexpr Message<NoBody, RankingReply> kRewardEventUnLucky{.name = "rewardEventUnLucky",
+constexpr Message<NoBody, EventRankingReply> kRewardEventUnLucky{.name = "rewardEventUnLucky",
                                                             .path = "v0/user/event/unluckyRankingReward",
                                                             .method = HttpMethod::Get,
                                                             .result = ResultKind::Int32,
@@ -88,7 +88,7 @@ constexpr Message<NoBody, Unread> kGetRewardEventRaid{
     .name = "getRewardEventRaid", .path = "v1/user/event/eventBossRaidReward", .method = HttpMethod::Get};
 constexpr Message<NoBody, Unread> kReadRankEventRaid{
     .name = "readRankEventRaid", .path = "v0/user/event/readEventBossRaidRanking", .method = HttpMethod::Get};
-constexpr Message<NoBody, RankingReply> kGetRankRewardEventRaid{.name = "getRankRewardEventRaid",
+constexpr Message<NoBody, EventRankingReply> kGetRankRewardEventRaid{.name = "getRankRewardEventRaid",
                                                                 .path = "v0/user/event/eventBossRaidRankingReward",
                                                                 .method = HttpMethod::Get,
                                                                 .result = ResultKind::Int32,
@@ -114,7 +114,7 @@ void coinGameFailure(std::int32_t code, const char* noCoinKey) {
 // The ranking rewards: the alert with the rank, the mail dot; the unlucky ranking also re-tests
 // its portrait.
 auto rankingRewardHandler(const char* textKey, bool checksPortrait, PacketManager::ReplyCallback callback) {
-    return [textKey, checksPortrait, callback = std::move(callback)](const VerifiedReply<RankingReply>& reply) {
+    return [textKey, checksPortrait, callback = std::move(callback)](const VerifiedReply<EventRankingReply>& reply) {
         if (reply.succeeded()) {
             const MessageScreens& screens = PacketManager::screens();
             const std::int32_t rank = reply->rank();
