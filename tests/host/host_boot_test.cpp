@@ -358,9 +358,9 @@ TEST_F(HostBootTest, ListedFileTheServerNoLongerHasFailsTheDownload) {
 }
 
 TEST_F(HostBootTest, ServerThatDoesNotAnswerFailsTheBoot) {
-    serve(kServerData);
-    const std::string gone = server->baseUrl();
-    server.reset();
+    // Nothing listens on port 1; a port freed by a stopped server could be taken by a test
+    // running beside this one.
+    const std::string gone = "http://127.0.0.1:1/";
 
     const BootOutcome outcome = boot(options(gone));
     EXPECT_FALSE(outcome.ok);

@@ -195,11 +195,9 @@ TEST_F(WebClientTest, FailingStatusIsSentSixTimesThenParked) {
 }
 
 TEST_F(WebClientTest, RefusedConnectionIsSentSixTimesThenParkedWithNoAnswer) {
-    std::string closedUrl;
-    {
-        support::LoopbackServer gone;
-        closedUrl = gone.baseUrl();
-    }
+    // Nothing listens on port 1; a port freed by a stopped server could be taken by a test
+    // running beside this one.
+    const std::string closedUrl = "http://127.0.0.1:1/";
     WebClient unreachable(closedUrl);
     unreachable.SetException([this](const data_onException& record) { exceptions.push_back(record); });
     int calls = 0;
