@@ -39,6 +39,8 @@
 #include "zuvuvor_tribe_routes.h"
 // The equipment detail popup.
 #include "equipment_popup_routes.h"
+// The equipment upgrade popup.
+#include "equipment_upgrade_routes.h"
 
 namespace {
 
@@ -97,7 +99,10 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
         if (!routes.add(FixtureRoutes::routeOf(fixture), error)) return false;
     }
     return addTableQueries(routes, data, baseUrl, error) && AccountRoutes::add(routes, players, error) &&
-           TeamRoutes::add(routes, players, error) && ResourceRoutes::add(routes, players, error) &&
+           TeamRoutes::add(routes, players, error) &&
+           // Ahead of the resource read it adds to.
+           EquipmentUpgradeRoutes::addStartMaterials(routes, data, players, error) &&
+           ResourceRoutes::add(routes, players, error) &&
            ProgressRoutes::add(routes, players, error) && QuestRoutes::add(routes, data, players, error) &&
            SummonRoutes::add(routes, data, players, error) && DungeonRoutes::add(routes, players, error) &&
            EquipmentPopupRoutes::addStartPiece(routes, data, players, error) &&
@@ -116,7 +121,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            GuildRoutes::add(routes, data, players, error) &&
            PubRoutes::add(routes, data, players, error) && ZuvuvorTribeRoutes::add(routes, data, players, error) &&
            HeroGrowthRoutes::add(routes, data, players, error) &&
-           EquipmentPopupRoutes::add(routes, data, players, error);
+           EquipmentPopupRoutes::add(routes, data, players, error) &&
+           EquipmentUpgradeRoutes::add(routes, data, players, error);
 }
 
 void GameRoutes::install(httplib::Server& server, const DataFolder& data, const RouteTable& routes) {
