@@ -314,11 +314,13 @@ bool EquipmentUpgradeRoutes::addStartMaterials(RouteTable& routes, const DataFol
     const rapidjson::Value* startPiece = pieces.first("idx", EquipmentPopupRoutes::kStartPieceIndex);
     const TableRows grades = TableRows::load(data, "equipment_grade");
     const rapidjson::Value* grade = startPiece ? grades.first("grade", TableRows::integer(*startPiece, "grade")) : nullptr;
-    const rapidjson::Value* first = TableRows::load(data, "equipment_reinforce").first("r_level", 0);
+    const TableRows reinforces = TableRows::load(data, "equipment_reinforce");
+    const rapidjson::Value* first = reinforces.first("r_level", 0);
     if (!grade || !first) return true;
     const auto item = static_cast<std::int32_t>(TableRows::integer(*first, "r_item"));
     const std::int64_t count = TableRows::integer(*grade, "r_order_count");
-    const auto gold = static_cast<std::uint32_t>(TableRows::integer(*grade, "r_gold"));
+    // Twice the gold, so that the crafts a new player tries first leave enough for the reinforce.
+    const auto gold = static_cast<std::uint32_t>(2 * TableRows::integer(*grade, "r_gold"));
     PlayerStore* held = &players;
     CounterStore counters(players);
     CollectionStore store(players);

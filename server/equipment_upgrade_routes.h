@@ -13,8 +13,8 @@
 // routes.
 struct EquipmentUpgradeRoutes {
     static bool add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error);
-    // Before the resource read: a new player gets, once, the items and gold of one reinforce of
-    // the start piece, so that the first read already shows them.
+    // Before the resource read: a new player gets, once, the items of one reinforce of the start
+    // piece and twice its gold, so that the first read already shows them.
     static bool addStartMaterials(RouteTable& routes, const DataFolder& data, PlayerStore& players,
                                   std::string& error);
 };
