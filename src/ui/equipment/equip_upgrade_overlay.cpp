@@ -1,6 +1,7 @@
 #include "ui/equipment/equip_upgrade_overlay.h"
 
-#include "platform/core/log.h"
+#include <utility>
+
 #include "scene/game_scene_ui.h"
 #include "scene/hero_effects/upgrade_effect.h"
 
@@ -15,18 +16,27 @@ UpgradeEffect* upgradeOverlay() {
 
 namespace equip_overlay {
 
-void showReinforce(InfoEquip*, int result, bool, std::function<void()> done) {
-    platform::Log::info("equipment upgrade: the result overlay has no equipment results; reinforce result " +
-                        std::to_string(result) + " not shown");
-    if (done) done();
+void showReinforce(InfoEquip* piece, int result, bool holyWater, std::function<void()> done) {
+    UpgradeEffect* overlay = upgradeOverlay();
+    if (!overlay) {
+        if (done) done();
+        return;
+    }
+    overlay->showEquipReinforce(piece, static_cast<UpgradeEffect::RESULT>(result), holyWater, std::move(done));
 }
 
-void showRare(InfoEquip*, std::function<void()> done) {
-    platform::Log::info("equipment upgrade: the result overlay has no equipment results; rare result not shown");
-    if (done) done();
+void showRare(InfoEquip* piece, std::function<void()> done) {
+    UpgradeEffect* overlay = upgradeOverlay();
+    if (!overlay) {
+        if (done) done();
+        return;
+    }
+    overlay->showEquipRare(piece, std::move(done));
 }
 
-void skip() {}
+void skip() {
+    if (UpgradeEffect* overlay = upgradeOverlay()) overlay->setSkip(true);
+}
 
 bool visible() {
     const UpgradeEffect* overlay = upgradeOverlay();

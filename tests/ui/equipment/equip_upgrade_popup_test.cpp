@@ -122,13 +122,18 @@ TEST_F(EquipUpgradeTest, HolyWaterCountsFromLevelThreeAndTheRequestCarriesTheCho
     EXPECT_FALSE(upgrade().isHolyWaterChecked());
 }
 
-TEST_F(EquipUpgradeTest, AnsweredReinforcesPlayTheEffectLogTheLevelAndEndWithTheCellHidden) {
+TEST_F(EquipUpgradeTest, AnsweredReinforcesPlayTheEffectAndHandTheirResultToTheOverlayAtWhite) {
     const struct {
         std::uint8_t result;
         int level;
+        bool holyWater;
+        UpgradeEffect::RESULT shown;
         const char* event;
-    } cases[] = {{0, 4, "m_equip_r_004"}, {104, 2, "m_equip_r_002"}, {105, 3, "m_equip_r_003"}};
+    } cases[] = {{0, 4, false, UpgradeEffect::SUCCESS, "m_equip_r_004"},
+                 {104, 2, false, UpgradeEffect::FAIL_DOWN, "m_equip_r_002"},
+                 {105, 3, true, UpgradeEffect::FAIL, "m_equip_r_003"}};
     user().setItem(kHolyWater, 5);
+    ASSERT_NE(overlay(), nullptr);
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.result));
         AttributionKit().reset();
@@ -137,8 +142,9 @@ TEST_F(EquipUpgradeTest, AnsweredReinforcesPlayTheEffectLogTheLevelAndEndWithThe
         user().setGoods(1, 5000);
         answerReinforce(c.result, c.level, 6, 5, 4000);
         upgrade().showReinforcePopup(piece);
-        tap(upgrade().getHolyWaterCheck());
+        if (c.holyWater) tap(upgrade().getHolyWaterCheck());
         tap(upgrade().getReinforceButton());
+        if (!c.holyWater) pressAlertYes();
         ASSERT_TRUE(until([&] { return upgrade().isEffectPlaying(); }));
         EXPECT_EQ(piece->getReinforceLevel(), c.level);
         EXPECT_EQ(AttributionKit().eventNames(), std::vector<std::string>{c.event});
@@ -152,12 +158,20 @@ TEST_F(EquipUpgradeTest, AnsweredReinforcesPlayTheEffectLogTheLevelAndEndWithThe
         // The equipment cell flies with the bone.
         pass(0.1f);
         EXPECT_FLOAT_EQ(upgrade().getEquipCell()->getScaleX(), 1.5f);
+        EXPECT_FALSE(overlay()->isVisible());
         playEffect();
         EXPECT_FALSE(upgrade().isEffectPlaying());
-        if (overlay() && overlay()->isVisible()) overlay()->hidePopup();
-        settle();
-        EXPECT_TRUE(upgrade().getEquipCell()->isVisible()) << "redrawn once the result was seen";
+        ASSERT_TRUE(overlay()->isVisible());
+        EXPECT_EQ(overlay()->getKind(), UpgradeEffect::EQUIP_REINFORCE);
+        EXPECT_EQ(overlay()->getResult(), c.shown);
+        EXPECT_EQ(overlay()->getHolyWater(), c.holyWater);
+        EXPECT_EQ(overlay()->getEquip(), piece);
+        // The overlay shows the piece until it closes; then the page shows the new level.
+        EXPECT_FALSE(upgrade().getEquipCell()->isVisible());
+        overlay()->hidePopup();
+        EXPECT_TRUE(upgrade().getEquipCell()->isVisible());
         EXPECT_EQ(textOf(upgrade().getRowValue(0)), "+" + std::to_string(c.level));
+        settle();
         upgrade().hidePopup();
     }
 }
@@ -175,8 +189,9 @@ TEST_F(EquipUpgradeTest, ATouchDuringTheEffectRunsItToItsEnd) {
     up(empty);
     platform::Director::getInstance()->step(0.0f);
     EXPECT_FALSE(upgrade().isEffectPlaying());
-    // The overlay shows the piece now; without it the page is redrawn at once.
-    EXPECT_EQ(upgrade().getEquipCell()->isVisible(), !(overlay() && overlay()->isVisible()));
+    ASSERT_TRUE(overlay()->isVisible());
+    EXPECT_TRUE(overlay()->getSkip());
+    EXPECT_FALSE(upgrade().getEquipCell()->isVisible());
 }
 
 TEST_F(EquipUpgradeTest, ClosingTheResultReportsTheShortItemsTheHolyWaterOnlyAfterTheReinforceItem) {
@@ -206,7 +221,10 @@ TEST_F(EquipUpgradeTest, ClosingTheResultReportsTheShortItemsTheHolyWaterOnlyAft
     tap(upgrade().getReinforceButton());
     ASSERT_TRUE(until([&] { return upgrade().isEffectPlaying(); }));
     playEffect();
-    if (overlay() && overlay()->isVisible()) overlay()->hidePopup();
+    settle();
+    EXPECT_TRUE(requestsTo(kTimingPath).empty()) << "nothing is reported before the result was seen";
+    ASSERT_TRUE(overlay()->isVisible());
+    overlay()->hidePopup();
     ASSERT_TRUE(until([&] { return requestsTo(kTimingPath).size() == 1; }));
     settle();
     ASSERT_EQ(requestsTo(kTimingPath).size(), 1u) << "type 8 waits for type 7's reply";
@@ -258,7 +276,11 @@ TEST_F(EquipUpgradeTest, TheRarePageCostsTheSecondScrollAtLevelFourAndAppliesOnl
     EXPECT_EQ(piece->getRareLevel(), 5);
     EXPECT_EQ(user().getItemCount(kRareScroll2), 0u);
     playEffect();
-    if (overlay() && overlay()->isVisible()) overlay()->hidePopup();
+    ASSERT_TRUE(overlay()->isVisible());
+    EXPECT_EQ(overlay()->getKind(), UpgradeEffect::EQUIP_RARE);
+    EXPECT_EQ(overlay()->getEquip(), piece);
+    EXPECT_TRUE(upgrade().isVisible()) << "no redraw while the overlay shows";
+    overlay()->hidePopup();
     // Rare level 5 is the cap of grade 8: the redraw closes the page.
     settle();
     EXPECT_FALSE(upgrade().isVisible());
