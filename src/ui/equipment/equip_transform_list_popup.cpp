@@ -146,6 +146,12 @@ void EquipTransformListPopup::drawButtons() {
     }
 }
 
+void EquipTransformListPopup::redrawOpenMenu() {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    if (!hud) return;
+    if (auto* menu = dynamic_cast<EquipTransformListPopup*>(hud->getPopup(kName))) menu->drawButtons();
+}
+
 bool EquipTransformListPopup::freeToChange(int row) const {
     const Refusals& texts = row == kTransferRow ? kTransferRefusals : kDecompositionRefusals;
     const char* refusal = equip->getLock()            ? texts.locked

@@ -32,6 +32,8 @@ public:
     // Re-reads the piece: every row's enable mark, row 2's description and the alarm marks. The
     // upgrade and transcendence popups call it when they hide.
     void drawButtons();
+    // The menu in the HUD's popup list redraws its rows; nothing when none is open.
+    static void redrawOpenMenu();
     void onClick_Row(int row);
 
     InfoEquip* getEquip() const { return equip; }

@@ -2,8 +2,11 @@
 #include "net/messages/packet_manager.h"
 #include "platform/core/log.h"
 #include "toolkit/zub_utils.h"
+#include "scene/hud_popup_of.h"
 #include "ui/equipment/equip_popup.h"
+#include "ui/equipment/equip_screen_links.h"
 #include "ui/equipment/equip_upgrade_popup.h"
+#include "ui/making/equipment_transcendence_popup.h"
 
 namespace {
 
@@ -26,6 +29,10 @@ bool showWaitingReroll(InfoEquip& piece, int optionNumber, int kind, float value
 
 const bool waitingRerollRegistered = [] {
     PacketManager::screens().showOptionReroll = showWaitingReroll;
+    // The detail popup's grade entry opens the HUD's transcendence popup on the piece.
+    EquipScreenLinks::get().showTranscendence = [](InfoEquip* piece) {
+        if (auto* popup = hudPopupOf<EquipmentTranscendencePopup>()) popup->showPopup(piece);
+    };
     return true;
 }();
 

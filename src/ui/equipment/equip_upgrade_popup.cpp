@@ -100,10 +100,7 @@ void EquipUpgradePopup::hidePopup() {
     PopupBase::hidePopup();
     if (dimLayer) dimLayer->setVisible(false);
     if (optionInfoPanel) optionInfoPanel->setVisible(false);
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    if (!hud) return;
-    if (auto* menu = dynamic_cast<EquipTransformListPopup*>(hud->getPopup(EquipTransformListPopup::kName)))
-        menu->drawButtons();
+    EquipTransformListPopup::redrawOpenMenu();
 }
 
 void EquipUpgradePopup::removePopup() { PopupBase::removePopup(); }

@@ -5,7 +5,9 @@
 
 #include "net/messages/packet_manager_equipment.h"
 #include "toolkit/zub_button_item.h"
+#include "scene/hud_popup_of.h"
 #include "ui/equipment/equip_upgrade_fixture.h"
+#include "ui/making/equipment_transcendence_popup.h"
 
 namespace {
 
@@ -270,6 +272,17 @@ TEST_F(EquipMenuTest, TheRowsFollowThePieceAndAreReadAgainWhenTheUpgradePopupClo
     tap(upgrade().getCloseButton());
     EXPECT_FALSE(upgrade().isVisible());
     EXPECT_EQ(enabledRows(menu), (std::vector<bool>{true, false, false, false, true, true}));
+    // So does the transcendence popup's, opened by the grade row on the piece.
+    tap(menu->getRowButton(5));
+    auto* transcendence = hudPopupOf<EquipmentTranscendencePopup>();
+    ASSERT_NE(transcendence, nullptr);
+    EXPECT_TRUE(transcendence->isVisible());
+    EXPECT_EQ(transcendence->getMainEquip(), menuPiece);
+    ASSERT_EQ(findMenu(), nullptr) << "every press closes the menu";
+    menu = openMenu(menuPiece);
+    menuPiece->setReinforceLevel(5);
+    transcendence->hidePopup();
+    EXPECT_EQ(enabledRows(menu), (std::vector<bool>{true, true, false, false, true, true}));
 
     // A relic: only decomposition and transcendence can be on.
     InfoEquip* relic = own(1002, 32, 8);
