@@ -33,21 +33,13 @@ constexpr std::int32_t kEquipWorn = 108;
 constexpr std::int32_t kEquipNoGems = 2;
 constexpr std::int32_t kEquipTooFewItems = 8;
 constexpr std::int32_t kEquipFull = 7;
-// The reinforce reply's own codes: 0 done, 1 at the highest level, 6 too little gold or material,
-// 20 no such piece.
-constexpr std::uint8_t kReinforceDone = 0;
-constexpr std::uint8_t kReinforceAtMax = 1;
-constexpr std::uint8_t kReinforceTooLittle = 6;
-constexpr std::uint8_t kReinforceNoPiece = 20;
 // The crafting reply's "too little gold", and the transfer material's "not the player's pieces".
 constexpr std::int32_t kCraftTooLittleGold = 7;
 constexpr std::int32_t kTransMaterialNoPiece = 6;
 
 // What the local server charges and gives.
-constexpr std::int32_t kHighestReinforce = 15;
 constexpr std::int32_t kCraftMaterial = 501;
 constexpr std::int32_t kRelicCraftMaterial = 502;
-constexpr std::uint32_t kReinforceGoldPerLevel = 100;
 constexpr std::uint32_t kCraftGold = 1000;
 constexpr std::uint32_t kBagGems = 100;
 constexpr std::int32_t kBagStep = 5;
@@ -142,37 +134,6 @@ std::int32_t countOf(std::int64_t count) {
 
 std::vector<Route> growthRoutes(const CollectionStore& store) {
     return {
-        equipPost<proto::proto_reinforceUserEquipment>(
-            "v0/user/equipment/reinforceUserEquipment", "proto_reinforceUserEquipment", store,
-            [](CollectionStore& equip, const proto::proto_reinforceUserEquipment& body, std::uint32_t user) {
-                std::optional<Piece> piece = equip.piece(user, body.unique_id());
-                Holdings holdings = *equip.holdings(user);
-                std::uint8_t result = kReinforceDone;
-                if (!piece) {
-                    result = kReinforceNoPiece;
-                } else if (piece->reinforceLevel >= kHighestReinforce) {
-                    result = kReinforceAtMax;
-                } else {
-                    const std::uint32_t price =
-                        kReinforceGoldPerLevel * static_cast<std::uint32_t>(piece->reinforceLevel + 1);
-                    const std::int64_t material = equip.itemCount(user, kCraftMaterial);
-                    if (holdings.gold < price || material < 1) {
-                        result = kReinforceTooLittle;
-                    } else {
-                        ++piece->reinforceLevel;
-                        holdings.gold -= price;
-                        equip.updatePiece(user, *piece);
-                        equip.setHoldings(user, holdings);
-                        equip.setItemCount(user, kCraftMaterial, material - 1);
-                    }
-                }
-                flatbuffers::FlatBufferBuilder fbb(64);
-                fbb.Finish(proto::Createproto_reinforceUserEquipmentReply(
-                    fbb, result, body.unique_id(), piece ? piece->reinforceLevel : 0, kCraftMaterial,
-                    countOf(equip.itemCount(user, kCraftMaterial)), kRelicCraftMaterial,
-                    countOf(equip.itemCount(user, kRelicCraftMaterial)), holdings.gold));
-                return route_body::reply(fbb);
-            }),
         // The fed items and pieces raise the recipe's exp; the reply lists the fed items' new counts.
         equipPost<proto::proto_updateUserEquipmentExp>(
             "v1/user/equipment/updateUserEquipmentExp", "proto_updateUserEquipmentExp", store,

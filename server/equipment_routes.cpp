@@ -86,13 +86,6 @@ std::vector<Route> equipmentRoutes(PlayerStore& players) {
                        fbb.Finish(proto::Createproto_userEquipmentCount(fbb, outside));
                        return route_body::reply(fbb);
                    }),
-        // The local server keeps no open re-rolls: none to show.
-        playerRead("v0/user/equipment/incompleteOption",
-                   [](const RouteRequest&, std::uint32_t) {
-                       flatbuffers::FlatBufferBuilder fbb(64);
-                       fbb.Finish(proto::Createproto_equipmentIncompleteOption(fbb));
-                       return route_body::reply(fbb);
-                   }),
         playerRead("v1/user/equipment/readUserEquipmentExp",
                    [collection](const RouteRequest&, std::uint32_t user) mutable {
                        std::vector<proto::proto_equipmentRecipeExp> recipes;

@@ -40,6 +40,8 @@
 // The equipment detail popup.
 #include "equipment_popup_routes.h"
 #include "content_entry_routes.h"
+// The equipment upgrade popup.
+#include "equipment_upgrade_routes.h"
 
 namespace {
 
@@ -98,7 +100,10 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
         if (!routes.add(FixtureRoutes::routeOf(fixture), error)) return false;
     }
     return addTableQueries(routes, data, baseUrl, error) && AccountRoutes::add(routes, players, error) &&
-           TeamRoutes::add(routes, players, error) && ResourceRoutes::add(routes, players, error) &&
+           TeamRoutes::add(routes, players, error) &&
+           // Ahead of the resource read it adds to.
+           EquipmentUpgradeRoutes::addStartMaterials(routes, data, players, error) &&
+           ResourceRoutes::add(routes, players, error) &&
            ProgressRoutes::add(routes, players, error) && QuestRoutes::add(routes, data, players, error) &&
            SummonRoutes::add(routes, data, players, error) && DungeonRoutes::add(routes, data, players, error) &&
            EquipmentPopupRoutes::addStartPiece(routes, data, players, error) &&
@@ -118,7 +123,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            PubRoutes::add(routes, data, players, error) && ZuvuvorTribeRoutes::add(routes, data, players, error) &&
            HeroGrowthRoutes::add(routes, data, players, error) &&
            EquipmentPopupRoutes::add(routes, data, players, error) &&
-           ContentEntryRoutes::add(routes, data, players, error);
+           ContentEntryRoutes::add(routes, data, players, error) &&
+           EquipmentUpgradeRoutes::add(routes, data, players, error);
 }
 
 void GameRoutes::install(httplib::Server& server, const DataFolder& data, const RouteTable& routes) {

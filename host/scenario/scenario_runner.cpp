@@ -192,11 +192,14 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::dump() {
 }
 
 // The inventory cell's way: no hero, the full view, the battle's slot type. The main scene does
-// not read the player's pieces yet, so a piece not held is read from the server first.
+// not read the player's pieces and items yet, so a piece not held is read from the server first,
+// with the item counts its upgrades spend.
 std::optional<ScenarioRunner::Miss> ScenarioRunner::openEquipment(std::uint32_t uniqueId) {
     if (UserInfo::getInstance().getEquip(uniqueId) == nullptr) {
         const auto read = std::make_shared<bool>(false);
-        PacketManager::Equipment::readUserEquip([read](const char*) { *read = true; });
+        PacketManager::Equipment::readUserEquip([read](const char*) {
+            PacketManager::Equipment::readUserItem([read](const char*) { *read = true; });
+        });
         const double start = frames.elapsed();
         while (!*read && frames.elapsed() - start < kEquipmentReadSeconds) {
             if (!frames.frame()) return stall("the player's pieces read");

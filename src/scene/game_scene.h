@@ -54,6 +54,9 @@ public:
     void initUI();
     // The data reads after login; they start once tutorial 1 is not playing.
     virtual void firstPacketStart() {}
+    // The first data sequence after start; so far the read of an option re-roll left waiting,
+    // which reopens its decision.
+    void firstPacketSetting();
     // The per-frame work of the scene; it runs after its controllers' updates.
     void update(float dt) override;
 

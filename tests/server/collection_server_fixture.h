@@ -40,6 +40,7 @@ protected:
         screens.showOptionReroll = [this](InfoEquip& piece, int slot, int kind, float value) {
             calls.push_back("reroll " + std::to_string(piece.getUniqueId()) + " " + std::to_string(slot) + " " +
                             std::to_string(kind) + " " + std::to_string(static_cast<int>(value * 10)));
+            return true;
         };
     }
     // Replies the local server never gives, put in front of its own routes; before start().

@@ -22,6 +22,11 @@ protected:
 };
 
 TEST_F(GrowthMessagesTest, AReinforcementRaisesTheLevelAndTakesTheServersCountsAndGold) {
+    // Grade 3 costs one of item 501 and 100 gold a step, and every step succeeds.
+    sample.addFile("equipment_grade.json", R"([{"grade": 3, "r_order_count": 1, "r_gold": 100}])");
+    sample.addFile("equipment_reinforce.json", R"([{"r_level": 0, "r_item": 501, "r_per": 1.0},
+                                                   {"r_level": 1, "r_item": 501, "r_per": 1.0},
+                                                   {"r_level": 2, "r_item": 501, "r_per": 1.0}])");
     startWithPlayer(1000);
     addRecord(kGrowthSword, 1);
     addRecord(kGrowthRing, 6);

@@ -60,6 +60,8 @@ public:
     class ZuvuvorTribe;
     // --- The equipment detail popup's lock toggle ---
     class EquipmentLock;
+    // --- The equipment upgrade popup's rare upgrade and option re-roll ---
+    class EquipmentUpgrade;
 
     static PacketManager* getInstance();
 

@@ -12,6 +12,7 @@
 #include "data/records/info_equip.h"
 #include "equipment_generated.h"
 #include "net/messages/equipment_entry.h"
+#include "platform/core/log.h"
 #include "state/deck_info.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
@@ -134,10 +135,14 @@ void PacketManager::Equipment::readEquipmentInCompleteOption(const ReplyCallback
                 [callback](const VerifiedReply<proto::proto_equipmentIncompleteOption>& reply) {
                     InfoEquip* piece =
                         reply->unique_id() != 0 ? UserInfo::getInstance().getEquip(reply->unique_id()) : nullptr;
-                    if (piece != nullptr) {
-                        MessageScreens::call(screens().showOptionReroll, *piece, reply->slot(), reply->kind(),
-                                             reply->value());
+                    // Field 5 is the option number, not a slot.
+                    const auto& open = screens().showOptionReroll;
+                    if (piece != nullptr && open && open(*piece, reply->slot(), reply->kind(), reply->value())) {
                         show({ResultReport::Alert, Language::Lang("common_1017"), Language::Lang("common_1253")});
+                    } else if (piece != nullptr) {
+                        platform::Log::warning(ZubUtils::format(
+                            "readEquipmentInCompleteOption: option number %d of piece %u is not shown", reply->slot(),
+                            reply->unique_id()));
                     }
                     callBack(callback, reply.body());
                 });

@@ -1,22 +1,44 @@
 #pragma once
+#include <array>
+
 #include "scene/popup_base.h"
 
 class InfoEquip;
+class TextButton;
+namespace platform {
+class LayerColor;
+class Scale9Sprite;
+class ScrollView;
+}  // namespace platform
+namespace ZubNode {
+class ZubLabel;
+}  // namespace ZubNode
 
-// The operation menu of one piece (reinforce, rare upgrade, re-roll, transcendence,
-// decomposition, transfer), made for one showing. So far it holds the piece it was made for.
+// The operation menu of one piece: reinforce, reinforce-level transfer, rare upgrade, option
+// re-roll, decomposition and grade transcendence, each row enabled by the piece's state. Made for
+// one showing; the first press closes it.
 class EquipTransformListPopup : public PopupBase {
 public:
     static constexpr const char* kName = "EquipTransformListPopup";
+    static constexpr int kRows = 6;
 
     // The piece is borrowed.
     static EquipTransformListPopup* create(InfoEquip* equip);
 
-    void initUI() override {}
-    // Redraws the rows' enable marks; the transcendence popup calls it when it hides.
-    void drawButtons() {}
+    void initUI() override;
+    void showPopup() override;
+    void hidePopup() override;
+    void removePopup() override;
+    // Re-reads the piece: every row's enable mark, row 2's description and the alarm marks. The
+    // upgrade and transcendence popups call it when they hide.
+    void drawButtons();
+    // The menu in the HUD's popup list redraws its rows; nothing when none is open.
+    static void redrawOpenMenu();
+    void onClick_Row(int row);
 
     InfoEquip* getEquip() const { return equip; }
+    TextButton* getRowButton(int row) const { return rowButtons[static_cast<std::size_t>(row)]; }
+    ZubNode::ZubLabel* getRowDescription(int row) const { return descriptions[static_cast<std::size_t>(row)]; }
 
     const char* getTypeName() const override { return "EquipTransformListPopup"; }
 
@@ -24,5 +46,13 @@ protected:
     EquipTransformListPopup() = default;
 
 private:
+    // Rows 1 and 4 consume or change the piece: false, with the alert shown, when it may not be.
+    bool freeToChange(int row) const;
+
     InfoEquip* equip = nullptr;
+    std::array<ZubNode::ZubLabel*, kRows> descriptions{};
+    std::array<TextButton*, kRows> rowButtons{};
+    platform::Scale9Sprite* panel = nullptr;
+    platform::ScrollView* scrollView = nullptr;
+    platform::LayerColor* container = nullptr;
 };

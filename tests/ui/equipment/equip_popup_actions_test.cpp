@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "data/e_setting.h"
+#include "data/equipment/equipment_rows.h"
 #include "equipment_generated.h"
 #include "platform/scene/sprite.h"
 #include "team_list_generated.h"
@@ -268,6 +270,10 @@ TEST_F(EquipPopupOpenTest, TheOperationEntriesOpenTheirScreensOnThePiece) {
     } pages[] = {{&EquipPopup::onClick_Reinforce, EquipUpgradePopup::PAGE_REINFORCE},
                  {&EquipPopup::onClick_Rare, EquipUpgradePopup::PAGE_RARE},
                  {&EquipPopup::onClick_Option, EquipUpgradePopup::PAGE_OPTION}};
+    // Below the reinforce and rare caps, so that each page stays open.
+    loadRow("equipment_grade", equipment_rows::grade(1, 0));
+    loadRow("equipment_reinforce", equipment_rows::reinforce(0));
+    GameManager::SetSettingValue(E_SETTING::EQUIPMENT_REINFORCE_LIMIT, 15.0f);
     for (const auto& c : pages) {
         (popup().*c.entry)(nullptr);
         EquipUpgradePopup* upgrade = EquipUpgradePopup::shared();
@@ -276,6 +282,7 @@ TEST_F(EquipPopupOpenTest, TheOperationEntriesOpenTheirScreensOnThePiece) {
         EXPECT_EQ(upgrade->getEquip(), piece);
         upgrade->hidePopup();
     }
+    GameManager::SetSettingValue(E_SETTING::EQUIPMENT_REINFORCE_LIMIT, 0.0f);
 
     // With no upgrade row for the next grade the piece is at the top: no transcendence.
     InfoEquip* transcended = nullptr;

@@ -48,9 +48,9 @@ struct MessageScreens {
     std::function<void()> refreshEquipmentScreens;
     // Only the player fighters of the battle refreshing their saved stats.
     std::function<void()> refreshFighterStats;
-    // The equipment popup of the piece, on the re-roll page of one option slot: the old value and
-    // the new kind and value.
-    std::function<void(InfoEquip& piece, int slot, int kind, float value)> showOptionReroll;
+    // The equipment popup of the piece, on the re-roll page deciding on a candidate (kind and value)
+    // for the added option of that number; false when the number names no added option of the piece.
+    std::function<bool(InfoEquip& piece, int optionNumber, int kind, float value)> showOptionReroll;
     // The main scene's field type now shown; unset, the world field (0).
     std::function<int()> currentFieldType;
     // The slot type of the content the battle runs; unset or negative, none.
