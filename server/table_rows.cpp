@@ -1,6 +1,7 @@
 #include "table_rows.h"
 
 #include <charconv>
+#include <cstring>
 
 #include <string>
 
@@ -31,6 +32,16 @@ std::int64_t TableRows::leadingInteger(const rapidjson::Value& row, const char* 
     const char* text = value.GetString();
     std::from_chars(text, text + value.GetStringLength(), number);
     return number;
+}
+
+std::int64_t TableRows::settingValue(const char* key, std::int64_t fallback) const {
+    for (const rapidjson::Value& row : rows()) {
+        if (!row.IsObject()) continue;
+        const auto idx = row.FindMember("idx");
+        if (idx != row.MemberEnd() && idx->value.IsString() && std::strcmp(idx->value.GetString(), key) == 0)
+            return integer(row, "value");
+    }
+    return fallback;
 }
 
 const rapidjson::Value* TableRows::first(const char* column, std::int64_t value) const {

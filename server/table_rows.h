@@ -19,6 +19,8 @@ public:
     // A number column, or the leading whole number of a text column (a price "99" or "990 gems");
     // 0 when absent.
     static std::int64_t leadingInteger(const rapidjson::Value& row, const char* column);
+    // The "value" of the row whose "idx" is that text key (the "setting" table), or the fallback.
+    std::int64_t settingValue(const char* key, std::int64_t fallback) const;
     // The first row whose column holds that value, or null.
     const rapidjson::Value* first(const char* column, std::int64_t value) const;
     const rapidjson::Value* first() const;

@@ -375,7 +375,10 @@ void ShopListModel::onClick_Buy(ZubNode::ZubButtonItem*, bool main) {
     SoundManager::SoundEffectStart(kRowSound);
     if (info == nullptr) return;
     switch (info->getPriceType()) {
-        case kPriceAdvert: pressedMainButton() = main; break;
+        case kPriceAdvert:
+            pressedMainButton() = main;
+            if (UserInfo::getInstance().getCoolTime(info->getAdResourceTimeType()) < 1) sendAdsTimeCheck(main);
+            break;
         case kPriceGems:
             retain();
             PopupManager::getInstance()->showAlertPopup(

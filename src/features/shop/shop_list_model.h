@@ -45,6 +45,17 @@ public:
     void recvShopRubyItemBuy(const GameWeb::Document::Protocol::Definition::proto_purchaseRubyItemReply* reply);
     void recvShopItemBuy(const char* reply);
 
+    // --- Advert claims (shop_list_model_ads.cpp) ---
+    // The claim keeps the button it came from: main claims with an advert (choice 2), the second
+    // button without one (choice 1).
+    void sendAdsTimeCheck(bool main);
+    void recvAdsTimeCheck(bool main);
+    void callBackUnityAdsBuff(int result, bool main);
+    // True for a watched advert; the failures show their toast.
+    bool checkAdsResult(int result);
+    void checkDailyQuestADS();
+    bool isGoldAdvertRow() const;
+
     // The gem price after the half-price event.
     int rubyCost() const;
     // Which advert button was pressed last, shared by every row; drawing a row clears it.
