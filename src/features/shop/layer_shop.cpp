@@ -14,6 +14,8 @@
 #include "data/summon/info_pickup_gacha.h"
 #include "data/summon/summon_tables.h"
 #include "features/shop/shop_list_model.h"
+#include "features/summons/gacha_popup.h"
+#include "features/summons/pickup_gacha_popup.h"
 #include "net/messages/packet_manager_summons.h"
 #include "net/sound_manager.h"
 #include "platform/scene/scale9_sprite.h"
@@ -209,10 +211,19 @@ int LayerShop::createBoxBanner(int banner, platform::ScrollView* view) {
     node->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
     view->getContainer()->addChild(node);
     banners[at] = node;
-    ZubNode::ZubSpriteButton* button = ZubNode::ZubSpriteButton::createSprite(view, entry.image, [](ZubNode::ZubButtonItem*) {
-        // The summon popups open from here once they are built.
-        SoundManager::SoundEffectStart(kShopSound);
-    });
+    ZubNode::ZubSpriteButton* button =
+        ZubNode::ZubSpriteButton::createSprite(view, entry.image, [banner](ZubNode::ZubButtonItem*) {
+            SoundManager::SoundEffectStart(kShopSound);
+            GameSceneUI* hud = GameSceneUI::getInstance();
+            if (hud == nullptr) return;
+            PopupBase* popup = nullptr;
+            if (banner == 0) {
+                popup = PickupGachaPopup::create();
+            } else {
+                popup = GachaPopup::create(banner == 1 ? GachaPopup::GACHA_ZUVUVOR : GachaPopup::GACHA_DATACHIP);
+            }
+            if (popup != nullptr) hud->addPopup(popup, true);
+        });
     float buttonHeight = 0.0f;
     if (button != nullptr) {
         button->setScale(2.0f);

@@ -27,6 +27,7 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "scene/initialised_node.h"
+#include "state/contents_timer.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
@@ -226,7 +227,7 @@ void ShopListModel::drawInfo() {
 
     const bool goldReward = info->getRewardType(1) == 1 && info->getRewardIdx(1) == 1;
     const InfoAccountData* account = rowAccountData();
-    const auto showGold = [&](long long amount) {
+    const auto showGold = [&](int amount) {
         name = ZubUtils::format(name.c_str(), UserInfo::getInstance().getAccountLevel());
         desc = ZubUtils::format(info->getDesc().c_str(), amount);
         amountLabel->setString(std::to_string(amount));
@@ -235,7 +236,7 @@ void ShopListModel::drawInfo() {
         case kPriceStore: mainButton->setButtonType(GameButton::TYPE_TEXT); break;
         case kPriceGems:
             mainButton->setButtonType(GameButton::TYPE_GEM);
-            if (goldReward && account != nullptr) showGold(static_cast<long long>(account->getShopGold()) * count1);
+            if (goldReward && account != nullptr) showGold(account->getShopGold() * count1);
             break;
         case kPriceAdvert:
             if (advertPassRuns()) {
@@ -255,7 +256,7 @@ void ShopListModel::drawInfo() {
                 mainButton->setPosition(kWidth - 0.5f * kRowButtonWidth - 40.0f, h - 108.0f);
                 mainButton->setText(Language::Lang("common_699"), 0.0f);
                 if (secondButton) secondButton->setVisible(false);
-                showGold(static_cast<long long>(account->getShopGold()) * count1);
+                showGold(account->getShopGold() * count1);
             }
             break;
         case kPriceNumber:
@@ -353,10 +354,27 @@ void ShopListModel::drawBtn() {
         const int limitOfDay = static_cast<int>(GameManager::GetSettingValue(E_SETTING::AD_FREE_GOLD));
         if (user.isAvailableCoolTime(26, limitOfDay)) {
             mainButton->setEnabled(true);
+        } else if (const ContentsTimer* timer = user.getTimer(26); timer != nullptr && timer->getTotalTime() >= 1) {
+            // The day's adverts are used: the wait until they reset.
+            mainButton->setText(ZubUtils::convertNumberToTime(timer->getTotalTime(), ZubUtils::FORM_HH_MM_SS), 0.0f);
         }
         return;
     }
-    mainButton->setEnabled(user.getCoolTime(info->getAdResourceTimeType()) < 1);
+    const float h = kHeight;
+    if (user.getCoolTime(info->getAdResourceTimeType()) < 1) {
+        mainButton->setEnabled(true);
+        if (advertPassRuns()) return;
+        if (secondButton) secondButton->setVisible(true);
+        mainButton->setContentSize(platform::Size(kRowButtonWidth, 67.2f));
+        mainButton->setPosition(kWidth - 116.0f, h - 108.0f - 67.2f / 2.0f);
+        mainButton->setText("X5", 0.0f);
+        return;
+    }
+    mainButton->setEnabled(false);
+    if (secondButton) secondButton->setVisible(false);
+    mainButton->setContentSize(platform::Size(kRowButtonWidth, kRowButtonHeight));
+    mainButton->setPosition(kWidth - 116.0f, h - 108.0f);
+    mainButton->setText(ZubUtils::format(Language::Lang("common_2484").c_str(), info->getPriceText().c_str()), 0.0f);
 }
 
 void ShopListModel::update(float dt) {

@@ -216,3 +216,37 @@ TEST_F(LayerShopTest, TheGoldAdvertRowGoesLastOnceTheDaysAdvertsAreUsed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LayerShopTest, RedDotsLightForAReadyAdvertAndGoldAdvertsLeft) {
+    openAll({42, 43, 44, 45, 46});
+    GameManager::SetSettingValue(E_SETTING::AD_FREE_GOLD, 3.0f);
+    LayerShop* shop = openShop();
+    UserInfo& user = UserInfo::getInstance();
+    const struct {
+        int buffCool;
+        int itemCool;
+        int goldUsed;
+        bool advertDot;
+        bool goldDot;
+    } cases[] = {
+        {0, 5, 0, true, true},
+        {10, 0, 3, true, false},
+        {10, 5, 3, false, false},
+        {10, 5, 2, false, true},
+    };
+    for (const auto& c : cases) {
+        user.setTimer(11, c.buffCool, 0, 0);
+        user.setTimer(25, c.itemCool, 0, 0);
+        user.setTimer(26, 0, 0, c.goldUsed);
+        shop->setLayerShopAlarms();
+        EXPECT_EQ(shop->getTabAlarm(4)->isVisible(), c.advertDot) << c.buffCool << " " << c.itemCool;
+        EXPECT_EQ(shop->getTabAlarm(1)->isVisible(), c.goldDot) << c.goldUsed;
+        EXPECT_EQ(GameSceneUI::getInstance()->getBottomAlarm(5), c.advertDot || c.goldDot);
+    }
+    user.setTimer(11, 0, 0, 0);
+    user.setTimer(25, 0, 0, 0);
+}
+
+}  // namespace
