@@ -148,6 +148,7 @@ void ShopListModel::initUI() {
     mainButton = GameButton::create(GameButton::TYPE_TEXT, platform::Size(kRowButtonWidth, kRowButtonHeight),
                                     [this](ZubNode::ZubButtonItem* sender) { onClick_Buy(sender, true); });
     if (mainButton != nullptr) {
+        mainButton->setName("BUY");
         mainButton->setPosition(w - 116.0f, h - 108.0f);
         addChild(mainButton, 2);
     }
@@ -176,6 +177,8 @@ void ShopListModel::initUI() {
 
 void ShopListModel::setInfo(InfoShop* record) {
     info = record;
+    // Found by its product, as a scenario or a tutorial names it.
+    if (info != nullptr) setName("ShopRow_" + std::to_string(info->getIdx()));
     if (info != nullptr) drawInfo();
 }
 
@@ -233,9 +236,14 @@ void ShopListModel::drawInfo() {
         amountLabel->setString(std::to_string(amount));
     };
     switch (info->getPriceType()) {
-        case kPriceStore: mainButton->setButtonType(GameButton::TYPE_TEXT); break;
+        // A new type restyles the labels, so the price is written again after it.
+        case kPriceStore:
+            mainButton->setButtonType(GameButton::TYPE_TEXT);
+            mainButton->setText(info->getPriceText(), 0.0f);
+            break;
         case kPriceGems:
             mainButton->setButtonType(GameButton::TYPE_GEM);
+            mainButton->setText(info->getPriceText(), 0.0f);
             if (goldReward && account != nullptr) showGold(account->getShopGold() * count1);
             break;
         case kPriceAdvert:
