@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "gem_purse.h"
@@ -41,13 +42,33 @@ constexpr std::int32_t kBuffItem = 2001;
 constexpr std::int64_t kAdvertPriceType = 2;
 
 struct GemShopState {
-    GemShopState(PlayerStore& players, TableRows shop, TableRows settings)
-        : players(players), progress(players), shop(std::move(shop)), settings(std::move(settings)) {}
+    GemShopState(PlayerStore& players, TableRows shop, TableRows settings, TableRows language)
+        : players(players),
+          progress(players),
+          shop(std::move(shop)),
+          settings(std::move(settings)),
+          language(std::move(language)) {}
     PlayerStore& players;
     ProgressStore progress;
     TableRows shop;
     TableRows settings;
+    TableRows language;
 };
+
+// A gem row's price column names a language text that holds the number, as the game reads it;
+// "0" is free. -1 for a key the language table lacks.
+std::int64_t gemShopPrice(const GemShopState& state, const rapidjson::Value& row) {
+    const auto column = row.FindMember("price_aos");
+    if (column == row.MemberEnd() || !column->value.IsString()) return -1;
+    const std::string key = column->value.GetString();
+    if (key == "0") return 0;
+    for (const rapidjson::Value& text : state.language.rows()) {
+        const auto idx = text.IsObject() ? text.FindMember("idx") : text.MemberEnd();
+        if (idx == text.MemberEnd() || !idx->value.IsString() || key != idx->value.GetString()) continue;
+        return TableRows::leadingInteger(text, "en");
+    }
+    return -1;
+}
 
 RouteReply gemShopReply(std::int32_t result, std::uint32_t gems) {
     flatbuffers::FlatBufferBuilder fbb(32);
@@ -59,8 +80,7 @@ RouteReply buyWithGems(GemShopState& state, const proto::proto_purchaseRubyItem&
     const rapidjson::Value* row = state.shop.first("idx", body.shop_index());
     if (row == nullptr || TableRows::integer(*row, "pricetype") != kGemPriceType)
         return gemShopReply(kGemShopUnknown, GemPurse::held(state.players, user).value_or(0));
-    // The price is the row's own: a whole number, or the leading number of its text.
-    const std::int64_t price = TableRows::leadingInteger(*row, "price_aos");
+    const std::int64_t price = gemShopPrice(state, *row);
     if (price < 0) return gemShopReply(kGemShopUnknown, GemPurse::held(state.players, user).value_or(0));
     const std::optional<std::uint32_t> left = GemPurse::charge(state.players, user, static_cast<std::uint32_t>(price));
     if (!left) return gemShopReply(kGemShopShort, GemPurse::held(state.players, user).value_or(0));
@@ -125,7 +145,8 @@ RouteReply finishAdvert(GemShopState& state, const proto::proto_finishAds& body,
 }  // namespace
 
 bool ShopRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
-    auto state = std::make_shared<GemShopState>(players, TableRows::load(data, "shop"), TableRows::load(data, "setting"));
+    auto state = std::make_shared<GemShopState>(players, TableRows::load(data, "shop"), TableRows::load(data, "setting"),
+                                                TableRows::load(data, "language"));
     return routes.add(player_route::playerBody<proto::proto_purchaseRubyItem>(
                           "v0/user/item/purchaseRubyItem", "proto_purchaseRubyItem",
                           [state](const proto::proto_purchaseRubyItem& body, std::uint32_t user) {

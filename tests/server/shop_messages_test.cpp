@@ -25,12 +25,14 @@ protected:
             calls.push_back("reward " + std::to_string(reward.type) + " " + std::to_string(reward.index) + " " +
                             std::to_string(reward.count));
         };
-        sample.addFile("shop.json", R"([{"idx": 10, "pricetype": 1, "price_aos": "100", "reward_type1": 1,
+        sample.addFile("shop.json", R"([{"idx": 10, "pricetype": 1, "price_aos": "price_100", "reward_type1": 1,
                                           "reward_idx1": 1, "count1": 5000},
-                                         {"idx": 11, "pricetype": 1, "price_aos": "5000"},
+                                         {"idx": 11, "pricetype": 1, "price_aos": "price_5000"},
+                                         {"idx": 13, "pricetype": 1, "price_aos": "no_such_text"},
                                          {"idx": 12, "pricetype": 0, "price_aos": "0"},
                                          {"idx": 1500, "pricetype": 2, "price_aos": "0", "reward_type1": 1,
                                           "reward_idx1": 1, "count1": 700}])");
+        sample.addFile("language.json", R"([{"idx": "price_100", "en": "100"}, {"idx": "price_5000", "en": "5000"}])");
         sample.addFile("setting.json", R"([{"idx": "ad_free_gold", "value": 2},
                                             {"idx": "ads_power_normal_count", "value": 300}])");
         seedStore("INSERT INTO player_resources VALUES (123, 77, 0, 400, 1, 0, 100, 0, 100, 0, 0, 30, 20, 0, 2, 1, 0, 0)");
@@ -97,6 +99,7 @@ TEST_F(ShopServerTest, AGemProductIsChargedItsOwnPriceAndPaysItsRewards) {
         {10, 127, 300, {"1 1 5000"}},
         {11, 2, 300, {}},      // short of gems: nothing taken
         {12, 6, 300, {}},      // not a gem product
+        {13, 6, 300, {}},      // a price the language table lacks
         {999, 6, 300, {}},     // no such row
         {10, 127, 200, {"1 1 5000"}},
     };
