@@ -42,6 +42,7 @@
 #include "content_entry_routes.h"
 // The equipment upgrade popup.
 #include "equipment_upgrade_routes.h"
+#include "shop_routes.h"
 
 namespace {
 
@@ -124,7 +125,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            HeroGrowthRoutes::add(routes, data, players, error) &&
            EquipmentPopupRoutes::add(routes, data, players, error) &&
            ContentEntryRoutes::add(routes, data, players, error) &&
-           EquipmentUpgradeRoutes::add(routes, data, players, error);
+           EquipmentUpgradeRoutes::add(routes, data, players, error) &&
+           ShopRoutes::add(routes, data, players, error);
 }
 
 void GameRoutes::install(httplib::Server& server, const DataFolder& data, const RouteTable& routes) {

@@ -73,22 +73,10 @@ RouteReply purchaseFailure(std::int32_t result) {
     return route_body::reply(fbb);
 }
 
-// The row's price: the leading whole number of its "price_aos" text, or the number itself.
-std::int64_t shopRowPrice(const rapidjson::Value& row) {
-    if (!row.HasMember("price_aos")) return 0;
-    const rapidjson::Value& price = row["price_aos"];
-    if (price.IsNumber()) return static_cast<std::int64_t>(price.GetDouble());
-    if (!price.IsString()) return 0;
-    std::int64_t value = 0;
-    const char* text = price.GetString();
-    std::from_chars(text, text + price.GetStringLength(), value);
-    return value;
-}
-
 // Pays for `count` of the row and answers the amount left of what paid; empty when short.
 std::optional<std::uint32_t> payFor(PackageRoutesState& state, std::uint32_t user, const rapidjson::Value& row,
                                     std::int64_t count) {
-    const auto price = shopRowPrice(row) * count;
+    const auto price = TableRows::leadingInteger(row, "price_aos") * count;
     if (TableRows::integer(row, "pricetype") == kPaidWithItem) {
         const std::int64_t held = state.collection.itemCount(user, kPriceItem);
         if (held < price) return std::nullopt;

@@ -1,5 +1,6 @@
 #include "table_rows.h"
 
+#include <charconv>
 #include <cstring>
 #include <string>
 
@@ -17,6 +18,19 @@ std::int64_t TableRows::integer(const rapidjson::Value& row, const char* column)
     const auto found = row.FindMember(column);
     if (found == row.MemberEnd() || !found->value.IsNumber()) return 0;
     return found->value.IsInt64() ? found->value.GetInt64() : static_cast<std::int64_t>(found->value.GetDouble());
+}
+
+std::int64_t TableRows::leadingInteger(const rapidjson::Value& row, const char* column) {
+    if (!row.IsObject()) return 0;
+    const auto found = row.FindMember(column);
+    if (found == row.MemberEnd()) return 0;
+    const rapidjson::Value& value = found->value;
+    if (value.IsNumber()) return value.IsInt64() ? value.GetInt64() : static_cast<std::int64_t>(value.GetDouble());
+    if (!value.IsString()) return 0;
+    std::int64_t number = 0;
+    const char* text = value.GetString();
+    std::from_chars(text, text + value.GetStringLength(), number);
+    return number;
 }
 
 std::int64_t TableRows::setting(const char* key, std::int64_t fallback) const {

@@ -294,6 +294,18 @@ public:
     void checkPortraitConditionAll();
     // --- end of the hero window's needs ---
 
+    // --- Watched adverts reported (game_scene_ads.cpp) ---
+    // Behind the loading popup, 2 s later (at once while the advert pass, product 4003, has days
+    // left), the report; then the callback runs, whatever the result, and the loading popup hides.
+    // The second form hands the callback the report's result (0 when none came).
+    using FinishAdsDone = std::function<void()>;
+    using FinishAdsResult = std::function<void(int result)>;
+    void sendFinishAds(int resourceTimeType, int adsChoiceType, bool flag, const FinishAdsDone& done);
+    void sendFinishAds(int resourceTimeType, int adsChoiceType, bool flag, const FinishAdsResult& done);
+    // Numbers the waits, so two claims close together each keep their own.
+    int finishAdsClaims = 0;
+    // --- end of the watched adverts ---
+
     // Floating damage numbers (game_scene_damage_labels.cpp): the first free label of the ground's
     // pool of 50, the last one when all are busy; hiding a label gives it back.
     platform::Label* getDmgLabel();
@@ -322,10 +334,7 @@ public:
     // The field change to the player's new world position; counted until the field drawing runs it.
     void moveAnimationStart();
     int getMoveAnimationStarts() const { return moveAnimationStarts; }
-    // Reports a watched advert behind the loading overlay, 2 s later (at once while the advert
-    // pass has days left), then runs `then` whatever the server answered.
-    using AdsReported = std::function<void()>;
-    void sendFinishAds(int resourceTimeType, int adsChoice, bool flag, const AdsReported& then);
+    // Whether the advert pass (shop product 4003) has days left: adverts are then skipped.
     static bool isAdvertPassActive();
     // The rewards of the running content, gathered for its result screen.
     void clearTempReward() { tempRewards.clear(); }

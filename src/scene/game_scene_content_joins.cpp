@@ -1,4 +1,4 @@
-// The main scene's entries into the battle contents, the watched-advert report and the run's
+// The main scene's entries into the battle contents, the advert pass and the run's
 // temporary rewards. A join moves the player to the content's place and starts the field change;
 // the battle layer builds the fighters from the saved team of the content's slot type.
 #include <algorithm>
@@ -12,7 +12,6 @@
 #include "data/world/info_dungeon.h"
 #include "net/messages/frame/message_screens.h"
 #include "net/messages/packet_manager.h"
-#include "net/messages/packet_manager_timers.h"
 #include "scene/game_scene.h"
 #include "state/user_info.h"
 
@@ -35,7 +34,6 @@ constexpr int kJoinGMRaidCode = 2222;
 
 // The advert pass: while its day count is above 0 a watched advert is reported at once.
 constexpr int kJoinAdvertPass = 4003;
-constexpr float kAdvertReportDelay = 2.0f;
 
 // The lab's boss decides which team fights it.
 int labSlotTypeOf(int boss) {
@@ -107,17 +105,3 @@ void GameScene::dungeonIndianaTileJoin() { joinContent("dungeonIndianaTileJoin",
 
 void GameScene::moveAnimationStart() { ++moveAnimationStarts; }
 
-void GameScene::sendFinishAds(int resourceTimeType, int adsChoice, bool flag, const AdsReported& then) {
-    MessageScreens::call(PacketManager::screens().showLoading);
-    auto report = [resourceTimeType, adsChoice, flag, then] {
-        PacketManager::Timers::sendFinishAds(resourceTimeType, adsChoice, flag, [then](const char*) {
-            MessageScreens::call(PacketManager::screens().hideLoading);
-            if (then) then();
-        });
-    };
-    if (isAdvertPassActive()) {
-        report();
-        return;
-    }
-    scheduleOnce([report](float) { report(); }, kAdvertReportDelay, "sendFinishAds");
-}

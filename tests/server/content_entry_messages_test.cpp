@@ -73,11 +73,11 @@ TEST_F(ContentEntryServerTest, AdvertReportsCountTheDaysAdvertEntriesAndThenAreR
     start();
     UserInfo& info = UserInfo::getInstance();
     for (int count = 1; count <= 2; ++count) {
-        ASSERT_TRUE(answered([](auto done) { Timers::sendFinishAds(30, 2, false, done); }));
+        ASSERT_TRUE(answered([](auto done) { Timers::finishAds(30, 2, [done](int) { done(nullptr); }); }));
         EXPECT_EQ(info.getTimer(30)->getUseCount(), count);
     }
     // The callback still runs on a refusal, after the refusal's toast.
-    ASSERT_TRUE(answered([](auto done) { Timers::sendFinishAds(30, 2, false, done); }));
+    ASSERT_TRUE(answered([](auto done) { Timers::finishAds(30, 2, [done](int) { done(nullptr); }); }));
     EXPECT_EQ(info.getTimer(30)->getUseCount(), 2);
     EXPECT_EQ(reports, std::vector<std::string>{"|No adverts left"});
 }
@@ -96,7 +96,7 @@ TEST_F(ContentEntryServerTest, PaidEntriesChargeTheRisingPriceAndAdvertEntriesNe
     // No advert counted yet: refused too.
     EXPECT_FALSE(answered([](auto done) { Dungeons::joinDungeonPaid(5, true, done); }));
     EXPECT_EQ(reports, (std::vector<std::string>{"|No gems", "|Refused"}));
-    ASSERT_TRUE(answered([](auto done) { Timers::sendFinishAds(30, 2, false, done); }));
+    ASSERT_TRUE(answered([](auto done) { Timers::finishAds(30, 2, [done](int) { done(nullptr); }); }));
     ASSERT_TRUE(answered([](auto done) { Dungeons::joinDungeonPaid(5, true, done); }));
     EXPECT_EQ(storedGems(), 50u);
     EXPECT_EQ(info.getDungeonPaidCount(), 4);

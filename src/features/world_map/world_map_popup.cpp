@@ -11,6 +11,7 @@ namespace {
 
 // The replies find the shown popup through the message layer's screen entries.
 const bool worldMapPopupRegistered = [] {
+    GameSceneUI::SetPrebuiltFactory("WorldMapPopup", []() -> platform::Node* { return WorldMapPopup::create(); });
     PacketManager::screens().refreshWorldMapLapTime = [] {
         if (WorldMapPopup* popup = WorldMapPopup::getShown()) {
             popup->checkLapTimeRedDot();
@@ -40,6 +41,12 @@ WorldMapPopup* WorldMapPopup::getShown() {
         if (worldMap != nullptr && worldMap->isVisible()) return worldMap;
     }
     return nullptr;
+}
+
+void WorldMapPopup::showWorldMapPopup(int shownMode) {
+    mode = shownMode;
+    showPopup();
+    drawInfo();
 }
 
 // The contents come with the world-map screens; until then there is nothing to draw.

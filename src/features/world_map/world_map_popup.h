@@ -1,6 +1,8 @@
 #pragma once
 #include "scene/popup_base.h"
 
+class InfoMainQuest;
+
 // The world-map popup of the HUD: the fields the player reached, their lap times and rewards.
 // Tile and lap-time replies ask an open one to redraw.
 class WorldMapPopup : public PopupBase {
@@ -17,6 +19,13 @@ public:
 
     bool getLapTimeRedDot() const { return lapTimeRedDot; }
 
+    // The quest mode 2 centres on; borrowed from the tables.
+    void setTargetQuest(InfoMainQuest* quest) { targetQuest = quest; }
+    InfoMainQuest* getTargetQuest() const { return targetQuest; }
+    // Opens in a mode: 0 plain, 1 the set town quest, 2 centred on the target quest.
+    virtual void showWorldMapPopup(int mode);
+    int getMode() const { return mode; }
+
     const char* getTypeName() const override { return "WorldMapPopup"; }
 
 protected:
@@ -24,4 +33,6 @@ protected:
 
 private:
     bool lapTimeRedDot = false;
+    InfoMainQuest* targetQuest = nullptr;
+    int mode = 0;
 };

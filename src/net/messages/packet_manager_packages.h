@@ -1,8 +1,10 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "net/messages/packet_manager.h"
 #include "package_generated.h"
+#include "shop_generated.h"
 
 // The package shop and the limited shop: the bought counts of every package and limited row,
 // the package week, the purchase-reward count and the rewards chosen for custom packages.
@@ -31,4 +33,11 @@ public:
     // Fills the chosen rewards of the listed packages from the item list read backwards: the last
     // package first, and within each its fixed rewards, then its choice slots in order.
     static void parseCustomPackage(const PackageIndexes* packages, const ChosenItems* items);
+
+    // --- The shop tab's gem products (packet_manager_ruby_shop.cpp) ---
+    // `done` gets the verified reply, which the row reads itself, or null when the request was
+    // given up or its reply refused.
+    using RubyItemDone =
+        std::function<void(const GameWeb::Document::Protocol::Definition::proto_purchaseRubyItemReply* reply)>;
+    static void purchaseRubyItem(int shopIdx, RubyItemDone done);
 };

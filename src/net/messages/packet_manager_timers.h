@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "net/messages/packet_manager.h"
@@ -31,11 +32,13 @@ public:
 
     // The completed tutorials as the request carries them: a compact JSON array, "[]" for none.
     static std::string tutorialsText();
-    // --- The watched-advert report (packet_manager_timers_ads.cpp): on success the advert's timer
-    // is stored; the callback runs after every verified reply, refusals shown first.
-    static void sendFinishAds(int resourceTimeType, int adsChoice, bool flag, ReplyCallback callback);
-    // --- end of the watched-advert report
 
     // Applies one resync entry of seconds to the content timers.
     static void resyncTimer(int type, int seconds);
+
+    // --- Watched adverts reported (packet_manager_finish_ads.cpp) ---
+    // On 127 stores the timer, grants what the advert gave and counts pass quest 1016 (not for the
+    // mail advert 23); `done` then gets the result, 0 when the request was given up or refused.
+    using FinishAdsDone = std::function<void(int result)>;
+    static void finishAds(int resourceTimeType, int adsChoiceType, FinishAdsDone done);
 };

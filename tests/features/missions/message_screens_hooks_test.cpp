@@ -107,16 +107,19 @@ TEST_F(MessageScreensHooksTest, TheHudKeepsOneRewardPopupAndTheMissionTabRedraws
     popup->hidePopup();
     EXPECT_TRUE(popup->getRewardList().empty());
 
-    LayerMission* tab = LayerMission::create();
-    hud->addChild(tab);
+    // The HUD builds the mission tab with its other tabs.
+    LayerMission* tab = LayerMission::fromHud();
+    ASSERT_NE(tab, nullptr);
     tab->setVisible(false);
+    const int draws = tab->getAchieveListDraws();
+    const int refreshes = tab->getAlarmRefreshes();
     EXPECT_FALSE(screens.missionTabVisible());
     tab->setVisible(true);
     EXPECT_TRUE(screens.missionTabVisible());
     screens.drawAchieveList();
     screens.setLayerMissionAlarms();
-    EXPECT_EQ(tab->getAchieveListDraws(), 1);
-    EXPECT_EQ(tab->getAlarmRefreshes(), 1);
+    EXPECT_EQ(tab->getAchieveListDraws(), draws + 1);
+    EXPECT_EQ(tab->getAlarmRefreshes(), refreshes + 1);
 }
 
 }  // namespace

@@ -1,0 +1,169 @@
+#include "shop_routes.h"
+
+#include <flatbuffers/flatbuffers.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "gem_purse.h"
+#include "player_route.h"
+#include "progress_store.h"
+#include "route_body.h"
+#include "reward_generated.h"
+#include "shop_generated.h"
+#include "table_rewards.h"
+#include "table_rows.h"
+#include "timers_generated.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr std::int32_t kGemShopDone = 127;
+constexpr std::int32_t kGemShopShort = 2;
+constexpr std::int32_t kGemShopUnknown = 6;
+constexpr std::int64_t kGemPriceType = 1;
+constexpr int kGemShopRewardSlots = 2;
+constexpr table_rewards::Columns kGemShopRewardColumns{"reward_type%d", "reward_idx%d", "count%d"};
+
+// The advert timers the shop's adverts run on: the buff, the mail, the item and the gold advert.
+constexpr std::int32_t kBuffAdvert = 11;
+constexpr std::int32_t kMailAdvert = 23;
+constexpr std::int32_t kItemAdvert = 25;
+constexpr std::int32_t kGoldAdvert = 26;
+// The world-map dungeon's advert entry: counted up to the day's free advert entries.
+constexpr std::int32_t kEntryAdvert = 30;
+constexpr std::int32_t kAdvertRefused = 10;
+constexpr std::int32_t kAdvertUnknown = 13;
+constexpr std::int32_t kAdvertsUsedUp = 13;
+constexpr std::int32_t kBuffItemIcon = 4;
+constexpr std::int32_t kBuffItem = 2001;
+constexpr std::int64_t kAdvertPriceType = 2;
+
+struct GemShopState {
+    GemShopState(PlayerStore& players, TableRows shop, TableRows settings, TableRows language)
+        : players(players),
+          progress(players),
+          shop(std::move(shop)),
+          settings(std::move(settings)),
+          language(std::move(language)) {}
+    PlayerStore& players;
+    ProgressStore progress;
+    TableRows shop;
+    TableRows settings;
+    TableRows language;
+};
+
+// A gem row's price column names a language text that holds the number, as the game reads it;
+// "0" is free. -1 for a key the language table lacks.
+std::int64_t gemShopPrice(const GemShopState& state, const rapidjson::Value& row) {
+    const auto column = row.FindMember("price_aos");
+    if (column == row.MemberEnd() || !column->value.IsString()) return -1;
+    const std::string key = column->value.GetString();
+    if (key == "0") return 0;
+    for (const rapidjson::Value& text : state.language.rows()) {
+        const auto idx = text.IsObject() ? text.FindMember("idx") : text.MemberEnd();
+        if (idx == text.MemberEnd() || !idx->value.IsString() || key != idx->value.GetString()) continue;
+        return TableRows::leadingInteger(text, "en");
+    }
+    return -1;
+}
+
+RouteReply gemShopReply(std::int32_t result, std::uint32_t gems) {
+    flatbuffers::FlatBufferBuilder fbb(32);
+    fbb.Finish(proto::Createproto_purchaseRubyItemReply(fbb, result, gems));
+    return route_body::reply(fbb);
+}
+
+RouteReply buyWithGems(GemShopState& state, const proto::proto_purchaseRubyItem& body, std::uint32_t user) {
+    const rapidjson::Value* row = state.shop.first("idx", body.shop_index());
+    if (row == nullptr || TableRows::integer(*row, "pricetype") != kGemPriceType)
+        return gemShopReply(kGemShopUnknown, GemPurse::held(state.players, user).value_or(0));
+    const std::int64_t price = gemShopPrice(state, *row);
+    if (price < 0) return gemShopReply(kGemShopUnknown, GemPurse::held(state.players, user).value_or(0));
+    const std::optional<std::uint32_t> left = GemPurse::charge(state.players, user, static_cast<std::uint32_t>(price));
+    if (!left) return gemShopReply(kGemShopShort, GemPurse::held(state.players, user).value_or(0));
+    flatbuffers::FlatBufferBuilder fbb(256);
+    table_rewards::Offsets rewards;
+    table_rewards::pay(fbb, *row, kGemShopRewardSlots, rewards, kGemShopRewardColumns);
+    const auto list = fbb.CreateVector(rewards);
+    fbb.Finish(proto::Createproto_purchaseRubyItemReply(fbb, kGemShopDone, *left, list));
+    return route_body::reply(fbb);
+}
+
+RouteReply advertReply(std::int32_t result, const ProgressStore::Timer* timer,
+                       const std::function<void(flatbuffers::FlatBufferBuilder&, table_rewards::Offsets&)>& pay = {}) {
+    flatbuffers::FlatBufferBuilder fbb(256);
+    table_rewards::Offsets rewards;
+    if (pay) pay(fbb, rewards);
+    const auto list = fbb.CreateVector(rewards);
+    proto::proto_finishAdsReplyBuilder reply(fbb);
+    reply.add_result(result);
+    std::optional<proto::proto_contentsTimerInfo> entry;
+    if (timer != nullptr) {
+        entry = proto::proto_contentsTimerInfo(static_cast<std::uint8_t>(timer->type), timer->useCount, timer->coolTime,
+                                               timer->totalTime);
+        reply.add_timer(&*entry);
+    }
+    reply.add_rewards(list);
+    fbb.Finish(reply.Finish());
+    return route_body::reply(fbb);
+}
+
+// A watched advert: counted against the day's limit of the gold advert or of the advert entries,
+// then paid.
+RouteReply finishAdvert(GemShopState& state, const proto::proto_finishAds& body, std::uint32_t user) {
+    const std::int32_t type = body.resource_time_type();
+    if (type != kBuffAdvert && type != kMailAdvert && type != kItemAdvert && type != kGoldAdvert &&
+        type != kEntryAdvert)
+        return advertReply(kAdvertUnknown, nullptr);
+    ProgressStore::Timer timer = state.progress.timer(user, type).value_or(ProgressStore::Timer{type, 0, 0, 0});
+    timer.type = type;
+    const std::int64_t goldLimit = state.settings.setting("ad_free_gold", 0);
+    if (timer.coolTime > 0 || (type == kGoldAdvert && timer.useCount >= goldLimit))
+        return advertReply(kAdvertRefused, &timer);
+    if (type == kEntryAdvert && timer.useCount >= state.settings.setting("ad_free_enter", 0))
+        return advertReply(kAdvertsUsedUp, &timer);
+    ++timer.useCount;
+    if (!state.progress.setTimer(user, timer)) return advertReply(kAdvertRefused, nullptr);
+    return advertReply(kGemShopDone, &timer, [&](flatbuffers::FlatBufferBuilder& fbb, table_rewards::Offsets& rewards) {
+        if (type == kBuffAdvert) {
+            const auto seconds = static_cast<std::int32_t>(state.settings.setting("ads_power_normal_count", 0));
+            const auto item = proto::Createproto_goodsResource(fbb, kBuffItemIcon, kBuffItem, seconds);
+            rewards.push_back(proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource,
+                                                                   item.Union()));
+            return;
+        }
+        if (type != kGoldAdvert) return;
+        for (const rapidjson::Value& row : state.shop.rows()) {
+            const std::int64_t idx = TableRows::integer(row, "idx");
+            if (idx >= 1000 && idx <= 1999 && TableRows::integer(row, "pricetype") == kAdvertPriceType) {
+                table_rewards::pay(fbb, row, 1, rewards, kGemShopRewardColumns);
+                return;
+            }
+        }
+    });
+}
+
+}  // namespace
+
+bool ShopRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
+    auto state = std::make_shared<GemShopState>(players, TableRows::load(data, "shop"), TableRows::load(data, "setting"),
+                                                TableRows::load(data, "language"));
+    return routes.add(player_route::playerBody<proto::proto_purchaseRubyItem>(
+                          "v0/user/item/purchaseRubyItem", "proto_purchaseRubyItem",
+                          [state](const proto::proto_purchaseRubyItem& body, std::uint32_t user) {
+                              return std::optional<RouteReply>(buyWithGems(*state, body, user));
+                          }),
+                      error) &&
+           routes.add(player_route::playerBody<proto::proto_finishAds>(
+                          "v3/user/resource/finishAds", "proto_finishAds",
+                          [state](const proto::proto_finishAds& body, std::uint32_t user) {
+                              return std::optional<RouteReply>(finishAdvert(*state, body, user));
+                          }),
+                      error);
+}

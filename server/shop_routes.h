@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+#include "data_folder.h"
+#include "player_store.h"
+#include "route_table.h"
+
+// The shop tab's gem products and adverts: a "shop" row of price type 1 is charged its own price
+// in gems (the number of the language text its price column names) and pays its rewards; a watched advert of timer 11, 23, 25 or 26 counts a use of the
+// player's timer (the gold advert 26 up to setting "ad_free_gold" a day) and pays the buff item or
+// the gold advert row's reward.
+struct ShopRoutes {
+    static bool add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error);
+};

@@ -1,0 +1,85 @@
+#include <memory>
+#include <string>
+
+#include "data/equipment/equipment_tables.h"
+#include "data/equipment/info_item.h"
+#include "data/game_manager.h"
+#include "data/rewards/struct_reward.h"
+#include "net/messages/frame/result_texts.h"
+#include "net/messages/packet_manager_timers.h"
+#include "state/user_info.h"
+#include "timers_generated.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_utils.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr int kFinishAdsDone = 127;
+constexpr int kBuffAdvert = 11;
+constexpr int kMailAdvert = 23;
+constexpr int kAdvertPassQuest = 1016;
+// The buff item an advert gives: its count is seconds of buff 1.
+constexpr int kBuffItemKind = 4;
+constexpr int kBuffItem = 2001;
+
+constexpr Message<proto::proto_finishAds, proto::proto_finishAdsReply> kFinishAds{
+    .name = "finishAds", .path = "v3/user/resource/finishAds", .result = ResultKind::Int32};
+
+// The kinds whose screens show what the advert gave themselves; the rest is sent by mail.
+bool grantedOnScreen(int type) { return type == kBuffAdvert || (type >= 26 && type <= 35) || type == 48; }
+
+void grantAdvert(int type, const proto::proto_finishAdsReply& reply) {
+    MessageScreens& screens = PacketManager::screens();
+    UserInfo& user = UserInfo::getInstance();
+    if (const proto::proto_contentsTimerInfo* timer = reply.timer())
+        user.setTimer(type, timer->cool_time(), timer->total_time(), timer->use_count());
+    if (const auto* rewards = reply.rewards()) {
+        for (const proto::proto_totalResourceInfo* record : *rewards) {
+            const StructReward reward = GameManager::GetRewardData(record);
+            if (type == kBuffAdvert && reward.type == kBuffItemKind && reward.index == kBuffItem) {
+                user.addBuffTime(1, reward.count);
+                const InfoItem* item = GameManager::getInstance().equipment().GetItemInfo(kBuffItem);
+                MessageScreens::call(screens.toast, ZubUtils::format(Language::Lang("common_2701").c_str(), reward.count / 60,
+                                                                     item != nullptr ? item->getName().c_str() : ""));
+                continue;
+            }
+            MessageScreens::call(screens.addReward, reward, false);
+        }
+    }
+    if (!grantedOnScreen(type)) {
+        MessageScreens::call(screens.alert, Language::Lang("common_1017"), Language::Lang("common_989"));
+        MessageScreens::call(screens.setMailAlarm, true);
+    }
+    if (type != kMailAdvert) MessageScreens::call(screens.addUserPassQuestCount, kAdvertPassQuest, 1);
+}
+
+}  // namespace
+
+void PacketManager::Timers::finishAds(int resourceTimeType, int adsChoiceType, FinishAdsDone done) {
+    const auto type = static_cast<std::uint8_t>(resourceTimeType);
+    const auto choice = static_cast<std::uint8_t>(adsChoiceType);
+    auto shared = std::make_shared<FinishAdsDone>(std::move(done));
+    send(
+        kFinishAds,
+        [type, choice](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_finishAds(fbb, header, type, choice);
+        },
+        [shared, resourceTimeType](const VerifiedReply<proto::proto_finishAdsReply>& reply) {
+            const int result = reply.result();
+            if (result == kFinishAdsDone) {
+                grantAdvert(resourceTimeType, *reply);
+            } else if (result == 10) {
+                MessageScreens::call(screens().toast, Language::Lang("common_3183"));
+            } else if (result == 13) {
+                MessageScreens::call(screens().toast, Language::Lang("common_3184"));
+            } else {
+                MessageScreens::call(screens().toast, ResultTexts::codeText(result));
+            }
+            if (*shared) (*shared)(result);
+        },
+        [shared] {
+            if (*shared) (*shared)(0);
+        });
+}

@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <flatbuffers/flatbuffers.h>
+
+#include <string>
+#include <vector>
+
+#include "data/guide/guide_tables.h"
+#include "data/passes/info_chapter_pass_mission.h"
+#include "data/passes/pass_tables.h"
+#include "data/quests/info_quest_normal.h"
+#include "data/world/info_world_map.h"
+#include "data/world/world_tables.h"
+#include "features/missions/mission_fixture.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
+#include "platform/ui/scroll_view.h"
+#include "scene/game_scene.h"
+#include "state/presentation/content_locks.h"
+#include "support/finished_buffer.h"
+#include "toolkit/zub_sprite_button.h"
+#include "town_quest_generated.h"
+#include "ui/cell_item.h"
+
+namespace {
+
+using mission_test::MissionTest;
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+class LayerMissionTest : public MissionTest {
+protected:
+    static platform::Node* blindOf(LayerMission* tab, int view) {
+        return tab->getTabButton(view)->getChildByName("blind");
+    }
+    std::vector<std::string> urls() const {
+        std::vector<std::string> found;
+        for (const platform::HttpTransfer& transfer : sent()) found.push_back(transfer.url);
+        return found;
+    }
+};
+
+TEST_F(LayerMissionTest, ClosedTownTabToastsItsLockAndAnOpenOneReadsTheClearCountFirst) {
+    addChapter(3);
+    setLock(4, false);
+    LayerMission* tab = openMissions();
+    ASSERT_NE(tab, nullptr);
+    tab->showMenuLayer();
+    ASSERT_EQ(tab->getCurrentTab(), LayerMission::MAIN_QUEST);
+    EXPECT_TRUE(blindOf(tab, LayerMission::TOWN_QUEST)->isVisible());
+    soundsPlayed();
+
+    // Closed: the lock's toast, nothing else.
+    tab->onClick_Tap(tab->getTabButton(LayerMission::TOWN_QUEST));
+    EXPECT_EQ(toastText(), ContentLocks::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(4)));
+    EXPECT_EQ(tab->getCurrentTab(), LayerMission::MAIN_QUEST);
+    EXPECT_TRUE(blindOf(tab, LayerMission::TOWN_QUEST)->isVisible());
+    EXPECT_EQ(soundsPlayed(), 0);
+    EXPECT_TRUE(sent().empty());
+
+    // The current tab: no sound, no redraw.
+    tab->onClick_Tap(tab->getTabButton(LayerMission::MAIN_QUEST));
+    EXPECT_EQ(soundsPlayed(), 0);
+
+    GameManager::getInstance().guide().contentLockList.clear();
+    setLock(4, true);
+    tab->showMenuLayer();
+    EXPECT_FALSE(blindOf(tab, LayerMission::TOWN_QUEST)->isVisible());
+    transport->script("http://game.test/v0/npc/questCompleteCount/123",
+                      {200, support::finishedBuffer([](auto& fbb) { return proto::Createproto_questCompleteCountReply(fbb, 0, 3); }), ""});
+    tab->onClick_Tap(tab->getTabButton(LayerMission::TOWN_QUEST));
+    EXPECT_TRUE(soundRequested("sound/ui/ui_button.mp3"));
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    const int listDraws = tab->getQuestListDraws();
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return tab->getQuestListDraws() > listDraws; }));
+    ASSERT_EQ(urls().size(), 1u);
+    EXPECT_EQ(urls()[0].rfind("http://game.test/v0/npc/questCompleteCount/123?version=", 0), 0u) << urls()[0];
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_TRUE(tab->getTabContainer(LayerMission::TOWN_QUEST)->isVisible());
+    EXPECT_FALSE(tab->getTabContainer(LayerMission::MAIN_QUEST)->isVisible());
+    platform::ScrollView* view = tab->getTabScrollView(LayerMission::TOWN_QUEST);
+    EXPECT_EQ(view->getContentOffset(), view->getMinContainerOffset());
+
+    // The tab keeps its view across closing and opening.
+    tab->hideMenuLayer();
+    tab->showMenuLayer();
+    EXPECT_EQ(tab->getCurrentTab(), LayerMission::TOWN_QUEST);
+    EXPECT_TRUE(tab->getTabContainer(LayerMission::TOWN_QUEST)->isVisible());
+}
+
+TEST_F(LayerMissionTest, TabsShareTheBarAndEveryListFitsBetweenItAndTheBottomPanel) {
+    LayerMission* tab = openMissions();
+    ASSERT_NE(tab, nullptr);
+    const float width = tab->getContentSize().width;
+    const float height = tab->getContentSize().height;
+    for (int i = 0; i < LayerMission::kTabs; ++i) {
+        ZubNode::ZubSpriteButton* button = tab->getTabButton(i);
+        EXPECT_FLOAT_EQ(button->getPositionX(), width / 4.0f * static_cast<float>(i)) << i;
+        EXPECT_EQ(button->getAnchorPoint(), platform::Vec2(0.0f, 0.5f)) << i;
+        EXPECT_EQ(button->getContentSize(), platform::Size(width / 4.0f, 70.0f)) << i;
+        platform::ScrollView* view = tab->getTabScrollView(i);
+        EXPECT_FLOAT_EQ(view->getViewSize().height, height - 203.0f) << i;
+        EXPECT_FLOAT_EQ(view->getPositionY(), 123.0f) << i;
+        EXPECT_EQ(blindOf(tab, i) != nullptr, i != 0) << i;
+    }
+}
+
+TEST_F(LayerMissionTest, RedDotsFollowTheMainQuestThenTheChapterPassAndTheTownQuests) {
+    addChapter(3);
+    setLock(4, true);
+    auto* mission = new InfoChapterPassMission();
+    mission->setIdx(7);
+    mission->setOrder(1);
+    mission->setQuestIdx(1);
+    GameManager::getInstance().passes().chapterPassMissionList.adopt(mission);
+    auto* town = new InfoQuestNormal();
+    town->setQuestCount(2);
+    UserInfo& user = UserInfo::getInstance();
+    LayerMission* tab = openMissions();
+    ASSERT_NE(tab, nullptr);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+
+    const struct {
+        const char* name;
+        int quest;
+        int progress;
+        bool passBought;
+        int townProgress;  // -1: no town quest taken
+        bool mainDot;
+        bool townDot;
+        bool bottomDot;
+    } cases[] = {
+        {"nothing", 1, 0, false, -1, false, false, false},
+        {"main quest reached", 1, 30, false, -1, true, false, true},
+        {"pass reward waiting", 2, 0, true, -1, true, false, true},
+        {"pass reward but town done", 2, 0, true, 2, false, true, true},
+        {"town quest short", 2, 0, false, 1, false, false, false},
+    };
+    for (const auto& c : cases) {
+        user.mainQuestIdx = c.quest;
+        user.mainQuestCount = c.progress;
+        user.setChapterPassBuy(c.passBought);
+        user.setChapterPassIdx(7);
+        user.clearQuestNormals();
+        if (c.townProgress >= 0) {
+            town->setQuestType(1);
+            town->setProgress(c.townProgress);
+            user.addQuestNormal(town);
+        }
+        tab->setLayerMissionAlarms();
+        EXPECT_EQ(tab->getTabAlarm(LayerMission::MAIN_QUEST)->isVisible(), c.mainDot) << c.name;
+        EXPECT_EQ(tab->getTabAlarm(LayerMission::TOWN_QUEST)->isVisible(), c.townDot) << c.name;
+        EXPECT_EQ(hud->getBottomAlarm(static_cast<int>(E_MENU::MISSIONS)), c.bottomDot) << c.name;
+    }
+    user.clearQuestNormals();
+    town->release();
+}
+
+TEST_F(LayerMissionTest, RewardCellsCentreOnThePanelAndEveryFourthQuestOfTwelveShowsTwo) {
+    addChapter(12);
+    LayerMission* tab = openMissions();
+    ASSERT_NE(tab, nullptr);
+    const LayerMission::MainQuestNodes& nodes = tab->getMainQuestNodes();
+    const float m = nodes.panel->getContentSize().width / 2.0f;
+    const float w = nodes.rewards[0]->getContentSize().width * 0.438f;
+    const struct {
+        int quest;
+        std::vector<float> xs;
+    } cases[] = {
+        {4, {m - (w / 2 + 8), m + (w / 2 + 8)}},
+        {8, {m - (w / 2 + 8), m + (w / 2 + 8)}},
+        {12, {m - (w / 2 + 8), m + (w / 2 + 8)}},
+        {5, {m - (w + 16), m, m + (w + 16)}},
+        {1, {m - (w + 16), m, m + (w + 16)}},
+    };
+    for (const auto& c : cases) {
+        UserInfo::getInstance().mainQuestIdx = c.quest;
+        tab->drawMainQuest();
+        std::vector<float> xs;
+        for (CellItem* cell : nodes.rewards) {
+            if (cell->isVisible()) xs.push_back(cell->getPositionX());
+        }
+        ASSERT_EQ(xs.size(), c.xs.size()) << c.quest;
+        for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_FLOAT_EQ(xs[i], c.xs[i]) << c.quest << " " << i;
+    }
+}
+
+TEST_F(LayerMissionTest, AChapterOfOneQuestShowsTheThirdReward) {
+    addQuest(1, 1, 1);
+    LayerMission* tab = openMissions();
+    tab->drawMainQuest();
+    EXPECT_TRUE(tab->getMainQuestNodes().rewards[2]->isVisible());
+}
+
+TEST_F(LayerMissionTest, GoalStateAndActionFollowTheProgressAndTheQuestType) {
+    addQuest(1, 1, 1, 1, 30);
+    addQuest(2, 1, 2, 0, 30);
+    addQuest(3, 1, 3, 1, 0);
+    LayerMission* tab = openMissions();
+    const LayerMission::MainQuestNodes& nodes = tab->getMainQuestNodes();
+    const struct {
+        int quest;
+        int progress;
+        std::string goal;
+        const char* state;
+        const char* action;
+        bool done;
+    } cases[] = {
+        {1, 12, "goal 1 (12/30)", "common_1428", "common_696", false},
+        {1, 30, "goal 1 (30/30)", "common_1426", "common_1959", true},
+        {2, 30, "goal 2 (30/30)", "common_1428", "common_696", false},
+        {3, 5, "goal 3", "common_1426", "common_1959", true},
+    };
+    for (const auto& c : cases) {
+        UserInfo::getInstance().mainQuestIdx = c.quest;
+        UserInfo::getInstance().mainQuestCount = c.progress;
+        tab->drawMainQuest();
+        EXPECT_EQ(nodes.goal->getString(), c.goal) << c.quest;
+        EXPECT_EQ(nodes.state->getString(), Language::Lang(c.state)) << c.quest;
+        EXPECT_EQ(nodes.actionLabel->getString(), Language::Lang(c.action)) << c.quest;
+        EXPECT_EQ(nodes.check->isVisible(), c.done) << c.quest;
+        EXPECT_EQ(nodes.doneLine->isVisible(), c.done) << c.quest;
+        EXPECT_EQ(nodes.mapButton->isVisible(), !c.done) << c.quest;
+        EXPECT_FALSE(nodes.finished->isVisible()) << c.quest;
+        EXPECT_TRUE(nodes.actionButton->isEnabled()) << c.quest;
+    }
+
+    // One past the last record.
+    UserInfo::getInstance().mainQuestIdx = 4;
+    tab->drawMainQuest();
+    EXPECT_TRUE(nodes.finished->isVisible());
+    EXPECT_EQ(nodes.finishedLabel->getString(), "TO BE CONTINUED");
+    EXPECT_EQ(nodes.title->getString(), Language::Lang("common_1395"));
+    EXPECT_FALSE(nodes.actionButton->isEnabled());
+    EXPECT_EQ(nodes.goal->getString(), "");
+    EXPECT_FALSE(nodes.mapButton->isVisible());
+}
+
+TEST_F(LayerMissionTest, ActionButtonTravelsToTheGoalOrTheHandInFieldAndToastsOnTheTargetItself) {
+    addQuest(1, 1, 1, 1, 30);
+    WorldTables& world = GameManager::getInstance().world();
+    for (const auto& [x, y] : {std::pair{11, 20}, std::pair{5, 6}, std::pair{40, 40}}) {
+        auto* field = new InfoWorldMap();
+        field->setX(x);
+        field->setY(y);
+        field->setFieldType(1);
+        world.worldMap.adopt(WorldTables::positionKey(x, y), field);
+    }
+    LayerMission* tab = openMissions();
+    const struct {
+        const char* name;
+        int standX, standY;
+        int progress;
+        int targetX, targetY;
+        bool toast;
+    } cases[] = {
+        {"elsewhere, goal open", 40, 40, 0, 11, 20, false},
+        {"elsewhere, goal reached", 40, 40, 30, 5, 6, false},
+        {"on the goal field", 11, 20, 0, 11, 20, true},
+    };
+    UserInfo& user = UserInfo::getInstance();
+    for (const auto& c : cases) {
+        PopupManager::getInstance()->hideToastPopup();
+        user.fieldX = c.standX;
+        user.fieldY = c.standY;
+        user.mainQuestCount = c.progress;
+        user.setMainQuestAutoEnabled(false);
+        user.setLocalAutoBattle(false);
+        user.setLocalMoveDirection(0);
+        GameScene::getInstance()->setCurrentWorldMapData();
+        tab->showMissionLayer(LayerMission::MAIN_QUEST);
+        tab->onClick_Auto(nullptr);
+        EXPECT_EQ(user.fieldX, c.targetX) << c.name;
+        EXPECT_EQ(user.fieldY, c.targetY) << c.name;
+        EXPECT_EQ(user.getLocalMoveDirection(), c.toast ? 0 : 8) << c.name;
+        EXPECT_EQ(toastText(), c.toast ? Language::Lang("common_1723") : "") << c.name;
+        EXPECT_TRUE(user.getMainQuestAutoEnabled()) << c.name;
+        EXPECT_TRUE(user.getLocalAutoBattle()) << c.name;
+        // Closed tabs slide out.
+        stepSeconds(MenuLayer::kHideDuration + 0.05f);
+        EXPECT_FALSE(GameSceneUI::getInstance()->isMenuLayer()) << c.name;
+        EXPECT_FALSE(tab->isVisible()) << c.name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <flatbuffers/flatbuffers.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "data/e_setting.h"
+#include "data/guide/guide_tables.h"
+#include "data/shop/info_shop.h"
+#include "data/shop/shop_tables.h"
+#include "features/shop/shop_fixture.h"
+#include "features/shop/layer_shop.h"
+#include "features/shop/shop_list_model.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
+#include "platform/ui/scroll_view.h"
+#include "reward_generated.h"
+#include "shop_generated.h"
+#include "state/presentation/content_locks.h"
+#include "support/finished_buffer.h"
+#include "toolkit/zub_utils.h"
+#include "ui/game_button.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+using LayerShopTest = shop_test::ShopTest;
+
+TEST_F(LayerShopTest, OpenSubTabsCloseUpFromTheAdvertTabWithoutGaps) {
+    const struct {
+        std::vector<int> open;   // locks 42..46
+        std::vector<int> order;  // sub-tabs from the left
+    } cases[] = {
+        {{42, 43, 44, 45, 46}, {4, 0, 1, 2, 3}},
+        {{42, 45}, {0, 3}},
+        {{42, 46}, {4, 0}},
+    };
+    for (const auto& c : cases) {
+        GameManager::getInstance().guide().contentLockList.clear();
+        for (int lock = 42; lock <= 46; ++lock)
+            setLock(lock, std::find(c.open.begin(), c.open.end(), lock) != c.open.end());
+        LayerShop* shop = openShop();
+        ASSERT_NE(shop, nullptr);
+        shop->setCurrentTab(c.order[0]);
+        shop->drawTapInfo();
+        const float width = shop->getContentSize().width;
+        const float step = width / static_cast<float>(c.order.size());
+        for (std::size_t rank = 0; rank < c.order.size(); ++rank) {
+            ZubNode::ZubSpriteButton* button = shop->getTabButton(c.order[rank]);
+            EXPECT_TRUE(button->isVisible()) << c.order[rank];
+            EXPECT_FLOAT_EQ(button->getPositionX(), step * static_cast<float>(rank)) << c.order[rank];
+            EXPECT_FLOAT_EQ(button->getContentSize().width, step) << c.order[rank];
+        }
+        for (int tab = 0; tab < LayerShop::kSubTabs; ++tab) {
+            const bool listed = std::find(c.order.begin(), c.order.end(), tab) != c.order.end();
+            EXPECT_EQ(shop->getTabButton(tab)->isVisible(), listed) << tab;
+        }
+    }
+}
+
+TEST_F(LayerShopTest, TheSummonSubTabReadsTheThreeSummonStatesInTurn) {
+    openAll({42, 43, 44, 45, 46});
+    LayerShop* shop = openShop();
+    shop->setCurrentTab(0);
+    shop->drawTapInfo();
+    ASSERT_TRUE(sent().empty());
+    shop->onClick_Tap(shop->getTabButton(3));
+    EXPECT_EQ(shop->getCurrentTab(), 3);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return sent().size() >= 3 && !PopupManager::getInstance()->isLoadingPopup(); }));
+    EXPECT_EQ(urls(), (std::vector<std::string>{"http://game.test/v0/user/item/readSelectSummonHeroInfo/123",
+                                                "http://game.test/v0/user/pet/readSummonMonsterInfo/123",
+                                                "http://game.test/v0/user/item/readSummonUserEquipmentDataChip/123"}));
+
+    // A closed sub-tab answers with its lock's toast and stays where it is.
+    GameManager::getInstance().guide().contentLockList.clear();
+    openAll({45});
+    shop->onClick_Tap(shop->getTabButton(1));
+    EXPECT_EQ(shop->getCurrentTab(), 3);
+    EXPECT_EQ(toastText(), ContentLocks::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(43)));
+}
+
+TEST_F(LayerShopTest, SaleLimitAndHalfPriceShowOnTheRow) {
+    openAll({42, 43, 44, 45, 46});
+    InfoShop* limited = addProduct(2, 1, 120.0f, 3);
+    InfoShop* half = addProduct(3001, 1, 99.0f);
+    UserInfo::getInstance().addEvent(1, 5, false, 3600);
+    LayerShop* shop = openShop();
+    ShopListModel* row = rowOf(shop, 0, 2);
+    ASSERT_NE(row, nullptr);
+
+    const struct {
+        int bought;
+        bool enabled;
+        bool tag;
+        std::string count;
+    } cases[] = {{3, false, false, ""}, {1, true, true, "2"}, {0, true, true, "3"}};
+    for (const auto& c : cases) {
+        limited->setBuyCount(c.bought);
+        row->drawInfo();
+        EXPECT_EQ(row->getMainButton()->isEnabled(), c.enabled) << c.bought;
+        EXPECT_EQ(row->getSaleTag()->isVisible(), c.tag) << c.bought;
+        if (c.tag) {
+            EXPECT_EQ(row->getSaleCount()->getString(), c.count) << c.bought;
+            EXPECT_EQ(row->getSaleText()->getString(), Language::Lang("common_411"));
+        } else {
+            EXPECT_EQ(row->getMainButton()->getButtonType(), GameButton::TYPE_TEXT);
+            EXPECT_EQ(buttonText(row->getMainButton()), Language::Lang("common_632"));
+        }
+    }
+
+    ShopListModel* halfRow = rowOf(shop, 3, 3001);
+    ASSERT_NE(halfRow, nullptr);
+    EXPECT_EQ(buttonText(halfRow->getMainButton()), "49.5");
+    EXPECT_TRUE(halfRow->getEventTag()->isVisible());
+    EXPECT_EQ(halfRow->rubyCost(), 49);
+    (void)half;
+}
+
+TEST_F(LayerShopTest, TheGemPurchaseIsSentOnlyWithEnoughGemsAndItsReplyIsApplied) {
+    openAll({42, 43, 44, 45, 46});
+    addProduct(3001, 1, 99.0f);
+    UserInfo& user = UserInfo::getInstance();
+    user.addEvent(1, 5, false, 3600);
+    LayerShop* shop = openShop();
+    ShopListModel* row = rowOf(shop, 3, 3001);
+    ASSERT_NE(row, nullptr);
+
+    user.setGoods(2, 48);
+    row->yesCB();
+    EXPECT_EQ(alertText(), Language::Lang("common_1017") + "/" + Language::Lang("common_611"));
+    PopupManager::getInstance()->hideAlertPopup();
+    support::pumpMainThreadUntil([] { return false; }, 2);
+    for (const std::string& url : urls()) EXPECT_EQ(url.find("purchaseRubyItem"), std::string::npos) << url;
+
+    const struct {
+        int result;
+        std::string toast;
+        std::uint32_t gemsAfter;
+        std::uint32_t goldAfter;
+    } cases[] = {
+        {127, Language::Lang("common_1989"), 0, 500},
+        {2, "error 2", 49, 500},
+    };
+    for (const auto& c : cases) {
+        user.setGoods(2, 49);
+        PopupManager::getInstance()->hideToastPopup();
+        transport->script("http://game.test/v0/user/item/purchaseRubyItem",
+                          {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                               std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> rewards;
+                               const auto gold = proto::Createproto_goodsResource(fbb, 1, 1, 500);
+                               rewards.push_back(proto::Createproto_totalResourceInfo(
+                                   fbb, proto::proto_resourceValue::proto_goodsResource, gold.Union()));
+                               return proto::Createproto_purchaseRubyItemReplyDirect(fbb, c.result, 0, &rewards);
+                           }),
+                           ""});
+        const std::size_t before = sent().size();
+        const int draws = GameSceneUI::getInstance()->getTopInfoDraws();
+        row->yesCB();
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !toastText().empty(); })) << c.result;
+        ASSERT_EQ(sent().size(), before + 1);
+        const platform::HttpTransfer request = sent().back();
+        EXPECT_EQ(request.method, platform::HttpMethod::Post);
+        const auto* body = flatbuffers::GetRoot<proto::proto_purchaseRubyItem>(request.body.data());
+        EXPECT_EQ(body->shop_index(), 3001u);
+        EXPECT_EQ(toastText(), c.toast) << c.result;
+        EXPECT_EQ(user.getGoods(2), c.gemsAfter) << c.result;
+        EXPECT_EQ(user.getGoods(1), c.goldAfter) << c.result;
+        EXPECT_EQ(GameSceneUI::getInstance()->getTopInfoDraws() > draws, c.result == 127) << c.result;
+    }
+}
+
+TEST_F(LayerShopTest, AReplyThatFailsVerificationIsAFailedPurchase) {
+    openAll({42, 43, 44, 45, 46});
+    addProduct(2, 1, 10.0f);
+    UserInfo::getInstance().setGoods(2, 10);
+    LayerShop* shop = openShop();
+    transport->script("http://game.test/v0/user/item/purchaseRubyItem", {200, "not a table at all", ""});
+    rowOf(shop, 0, 2)->yesCB();
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !toastText().empty(); }));
+    EXPECT_EQ(toastText(), "error 0");
+    EXPECT_EQ(UserInfo::getInstance().getGoods(2), 10u);
+}
+
+TEST_F(LayerShopTest, TheGoldAdvertRowGoesLastOnceTheDaysAdvertsAreUsed) {
+    openAll({42, 43, 44, 45, 46});
+    addProduct(1001, 2, 0.0f);
+    addProduct(1002, 1, 10.0f);
+    addProduct(1003, 1, 20.0f);
+    GameManager::SetSettingValue(E_SETTING::AD_FREE_GOLD, 3.0f);
+    UserInfo& user = UserInfo::getInstance();
+    user.setTimer(26, 0, 0, 0);
+    LayerShop* shop = openShop();
+    ShopListModel* advert = rowOf(shop, 1, 1001);
+    ShopListModel* second = rowOf(shop, 1, 1002);
+    ShopListModel* third = rowOf(shop, 1, 1003);
+    ASSERT_TRUE(advert && second && third);
+    const float first = advert->getPositionY();
+    const float pitch = ShopListModel::kHeight + 8.0f;
+    EXPECT_FLOAT_EQ(second->getPositionY(), first - pitch);
+    EXPECT_FLOAT_EQ(third->getPositionY(), first - 2 * pitch);
+
+    user.setTimer(26, 0, 0, 3);
+    shop->refreshGoldList();
+    EXPECT_FLOAT_EQ(second->getPositionY(), first);
+    EXPECT_FLOAT_EQ(third->getPositionY(), first - pitch);
+    EXPECT_FLOAT_EQ(advert->getPositionY(), first - 2 * pitch);
+
+    user.setTimer(26, 0, 0, 2);
+    shop->refreshGoldList();
+    EXPECT_FLOAT_EQ(advert->getPositionY(), first);
+    EXPECT_FLOAT_EQ(second->getPositionY(), first - pitch);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayerShopTest, RedDotsLightForAReadyAdvertAndGoldAdvertsLeft) {
+    openAll({42, 43, 44, 45, 46});
+    GameManager::SetSettingValue(E_SETTING::AD_FREE_GOLD, 3.0f);
+    LayerShop* shop = openShop();
+    UserInfo& user = UserInfo::getInstance();
+    const struct {
+        int buffCool;
+        int itemCool;
+        int goldUsed;
+        bool advertDot;
+        bool goldDot;
+    } cases[] = {
+        {0, 5, 0, true, true},
+        {10, 0, 3, true, false},
+        {10, 5, 3, false, false},
+        {10, 5, 2, false, true},
+    };
+    for (const auto& c : cases) {
+        user.setTimer(11, c.buffCool, 0, 0);
+        user.setTimer(25, c.itemCool, 0, 0);
+        user.setTimer(26, 0, 0, c.goldUsed);
+        shop->setLayerShopAlarms();
+        EXPECT_EQ(shop->getTabAlarm(4)->isVisible(), c.advertDot) << c.buffCool << " " << c.itemCool;
+        EXPECT_EQ(shop->getTabAlarm(1)->isVisible(), c.goldDot) << c.goldUsed;
+        EXPECT_EQ(GameSceneUI::getInstance()->getBottomAlarm(5), c.advertDot || c.goldDot);
+    }
+    user.setTimer(11, 0, 0, 0);
+    user.setTimer(25, 0, 0, 0);
+}
+
+}  // namespace

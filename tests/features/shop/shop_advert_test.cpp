@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <flatbuffers/flatbuffers.h>
+
+#include <string>
+#include <vector>
+
+#include "data/quests/info_quest_daily.h"
+#include "data/quests/quest_daily_type.h"
+#include "data/quests/quest_tables.h"
+#include "features/shop/shop_fixture.h"
+#include "platform/kits/attribution_kit.h"
+#include "timers_generated.h"
+#include "ui/rewarded_video.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+// The advert rows of the gold sub-tab and the advert sub-tab, with the rewarded video held until
+// the test answers it and every report's request recorded.
+class ShopAdvertTest : public shop_test::ShopTest {
+protected:
+    void SetUp() override {
+        ShopTest::SetUp();
+        openAll({42, 43, 44, 45, 46});
+        previousPlayer = rewarded_video::setPlayer([](rewarded_video::ResultCallback callback) {
+            ++videosAsked;
+            pendingVideo = std::move(callback);
+        });
+        videosAsked = 0;
+        platform::AttributionKit::getInstance().reset();
+        GameManager::SetSettingValue(E_SETTING::AD_FREE_GOLD, 3.0f);
+        UserInfo::getInstance().setTimer(26, 0, 0, 0);
+        UserInfo::getInstance().setTimer(11, 0, 0, 0);
+        auto* daily = new InfoQuestDaily();
+        daily->setIdx(1036);
+        daily->setDailyType(static_cast<int>(TODO_QUEST_DAILY_TYPE::DAILY));
+        GameManager::getInstance().quests().questDailyList.adopt(daily);
+    }
+    void TearDown() override {
+        pendingVideo = nullptr;
+        rewarded_video::setPlayer(previousPlayer);
+        platform::AttributionKit::getInstance().reset();
+        UserInfo::getInstance().setTimer(11, 0, 0, 0);
+        ShopTest::TearDown();
+    }
+
+    void scriptTimer(int type, int coolTime, int useCount) {
+        transport->script("http://game.test/v1/user/resource/beforeAds",
+                          {200, support::finishedBuffer([=](flatbuffers::FlatBufferBuilder& fbb) {
+                               const proto::proto_contentsTimerInfo timer(static_cast<std::uint8_t>(type), useCount,
+                                                                          coolTime, 0);
+                               proto::proto_beforeAdsReplyBuilder reply(fbb);
+                               reply.add_timer(&timer);
+                               return reply.Finish();
+                           }),
+                           ""});
+    }
+    void scriptFinish(int result, int type, int useCount) {
+        transport->script("http://game.test/v3/user/resource/finishAds",
+                          {200, support::finishedBuffer([=](flatbuffers::FlatBufferBuilder& fbb) {
+                               const proto::proto_contentsTimerInfo timer(static_cast<std::uint8_t>(type), useCount, 0, 0);
+                               proto::proto_finishAdsReplyBuilder reply(fbb);
+                               reply.add_result(result);
+                               reply.add_timer(&timer);
+                               return reply.Finish();
+                           }),
+                           ""});
+    }
+    // The requests to that path so far.
+    std::vector<platform::HttpTransfer> sentTo(const std::string& path) const {
+        std::vector<platform::HttpTransfer> found;
+        for (const platform::HttpTransfer& transfer : sent()) {
+            if (transfer.url.find(path) != std::string::npos) found.push_back(transfer);
+        }
+        return found;
+    }
+    bool waitFor(const std::string& path, std::size_t count) {
+        return support::pumpMainThreadUntil([&] { return sentTo(path).size() >= count; }, 30);
+    }
+    static const proto::proto_finishAds& reportOf(const platform::HttpTransfer& transfer) {
+        return *flatbuffers::GetRoot<proto::proto_finishAds>(transfer.body.data());
+    }
+    static std::vector<std::string> events() { return platform::AttributionKit::getInstance().eventNames(); }
+    static std::int64_t advertQuestCount() {
+        return GameManager::getInstance().quests().GetQuestDaily(1036, TODO_QUEST_DAILY_TYPE::DAILY)->getCount();
+    }
+
+    rewarded_video::Player previousPlayer = nullptr;
+    static inline int videosAsked = 0;
+    static inline rewarded_video::ResultCallback pendingVideo;
+};
+
+TEST_F(ShopAdvertTest, AWatchedGoldAdvertIsReportedTwoSecondsLaterAndMovesTheRowLast) {
+    addProduct(1001, 2, 0.0f);
+    addProduct(1002, 1, 10.0f);
+    LayerShop* shop = openShop();
+    ShopListModel* advert = rowOf(shop, 1, 1001);
+    ShopListModel* gems = rowOf(shop, 1, 1002);
+    ASSERT_TRUE(advert && gems);
+    const float top = advert->getPositionY();
+    scriptTimer(26, 0, 2);
+    scriptFinish(127, 26, 3);
+
+    advert->onClick_Buy(advert->getMainButton(), true);
+    ASSERT_TRUE(waitFor("/v1/user/resource/beforeAds", 1));
+    const std::vector<platform::HttpTransfer> timerReads = sentTo("/v1/user/resource/beforeAds");
+    const auto* asked = flatbuffers::GetRoot<proto::proto_beforeAds>(timerReads[0].body.data());
+    EXPECT_EQ(asked->resource_time_type(), 26);
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return videosAsked == 1; }, 30));
+    EXPECT_EQ(events(), std::vector<std::string>{"m_ad_shop_gold"});
+
+    pendingVideo(0);
+    stepSeconds(1.9f);
+    support::pumpMainThreadUntil([] { return false; }, 2);
+    EXPECT_TRUE(sentTo("/v3/user/resource/finishAds").empty());
+    stepSeconds(0.2f);
+    ASSERT_TRUE(waitFor("/v3/user/resource/finishAds", 1));
+    const std::vector<platform::HttpTransfer> reports = sentTo("/v3/user/resource/finishAds");
+    const proto::proto_finishAds& report = reportOf(reports[0]);
+    EXPECT_EQ(report.resource_time_type(), 26);
+    EXPECT_EQ(report.ads_choice_type(), 2);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !toastText().empty(); }, 30));
+    EXPECT_EQ(toastText(), Language::Lang("common_2033"));
+    EXPECT_EQ(advertQuestCount(), 1);
+    // The reply used up the day's three: the gem row takes the top.
+    EXPECT_FLOAT_EQ(gems->getPositionY(), top);
+    EXPECT_FLOAT_EQ(advert->getPositionY(), top - (ShopListModel::kHeight + 8.0f));
+}
+
+TEST_F(ShopAdvertTest, AVideoNotWatchedOrACoolTimeStillRunningReportsNothing) {
+    addProduct(1001, 2, 0.0f);
+    LayerShop* shop = openShop();
+    ShopListModel* advert = rowOf(shop, 1, 1001);
+    ASSERT_NE(advert, nullptr);
+
+    scriptTimer(26, 0, 0);
+    advert->onClick_Buy(advert->getMainButton(), true);
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return videosAsked == 1; }, 30));
+    pendingVideo(1);
+    EXPECT_EQ(toastText(), Language::Lang("common_942"));
+    stepSeconds(3.0f);
+    support::pumpMainThreadUntil([] { return false; }, 2);
+    EXPECT_TRUE(sentTo("/v3/user/resource/finishAds").empty());
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+
+    // The server still counts the cool time down: the alert, and no video.
+    scriptTimer(26, 5, 0);
+    UserInfo::getInstance().setTimer(26, 0, 0, 0);
+    advert->onClick_Buy(advert->getMainButton(), true);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return PopupManager::getInstance()->isAlertPopup(); }, 30));
+    EXPECT_EQ(alertText(), Language::Lang("common_1017") + "/" + Language::Lang("common_396"));
+    EXPECT_EQ(videosAsked, 1);
+}
+
+TEST_F(ShopAdvertTest, WithTheAdvertPassTheBuffIsReportedAtOnceWithItsOwnTimer) {
+    InfoShop* pass = addProduct(4003, 0, 0.0f);
+    pass->setDay(1);
+    addProduct(5000, 2, 0.0f);
+    LayerShop* shop = openShop();
+    ShopListModel* buff = rowOf(shop, 4, 5000);
+    ASSERT_NE(buff, nullptr);
+    EXPECT_FALSE(buff->getSecondButton()->isVisible());
+    scriptTimer(11, 0, 0);
+    scriptFinish(127, 11, 1);
+    buff->onClick_Buy(buff->getMainButton(), true);
+    // No wait on the clock: the report follows the timer's reply.
+    ASSERT_TRUE(waitFor("/v3/user/resource/finishAds", 1));
+    const std::vector<platform::HttpTransfer> reports = sentTo("/v3/user/resource/finishAds");
+    const proto::proto_finishAds& report = reportOf(reports[0]);
+    EXPECT_EQ(report.resource_time_type(), 11);
+    EXPECT_EQ(report.ads_choice_type(), 2);
+    EXPECT_EQ(videosAsked, 0);
+    EXPECT_EQ(events(), std::vector<std::string>{"m_ad_power"});
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !toastText().empty(); }, 30));
+    EXPECT_EQ(toastText(), Language::Lang("common_2033"));
+}
+
+TEST_F(ShopAdvertTest, TheSecondButtonClaimsWithoutAVideoAfterTheWait) {
+    addProduct(5000, 2, 0.0f);
+    LayerShop* shop = openShop();
+    ShopListModel* buff = rowOf(shop, 4, 5000);
+    ASSERT_NE(buff, nullptr);
+    ASSERT_TRUE(buff->getSecondButton()->isVisible());
+    scriptTimer(11, 0, 0);
+    scriptFinish(127, 11, 1);
+    buff->onClick_Buy(buff->getSecondButton(), false);
+    ASSERT_TRUE(waitFor("/v1/user/resource/beforeAds", 1));
+    support::pumpMainThreadUntil([] { return false; }, 2);
+    EXPECT_TRUE(sentTo("/v3/user/resource/finishAds").empty());
+    stepSeconds(2.05f);
+    ASSERT_TRUE(waitFor("/v3/user/resource/finishAds", 1));
+    const std::vector<platform::HttpTransfer> reports = sentTo("/v3/user/resource/finishAds");
+    const proto::proto_finishAds& report = reportOf(reports[0]);
+    EXPECT_EQ(report.resource_time_type(), 11);
+    EXPECT_EQ(report.ads_choice_type(), 1);
+    support::pumpMainThreadUntil([] { return false; }, 3);
+    EXPECT_EQ(videosAsked, 0);
+    EXPECT_EQ(toastText(), "");
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#pragma once
+#include <flatbuffers/flatbuffers.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "data/e_setting.h"
+#include "data/shop/info_shop.h"
+#include "data/shop/shop_tables.h"
+#include "features/missions/mission_fixture.h"
+#include "features/shop/layer_shop.h"
+#include "features/shop/shop_list_model.h"
+#include "support/finished_buffer.h"
+#include "ui/game_button.h"
+
+namespace shop_test {
+
+// The shop tab on the HUD over products the test adds; every sub-tab open unless a test closes
+// some, and every unscripted request answered with an empty table.
+class ShopTest : public mission_test::MissionTest {
+protected:
+    void SetUp() override {
+        MissionTest::SetUp();
+        transport->fallback({200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                 return flatbuffers::Offset<flatbuffers::Table>(fbb.EndTable(fbb.StartTable()));
+                             }),
+                             ""});
+        Language::TextTable texts = Language::GetLanguageMap();
+        texts["common_1004"] = "error %d";
+        Language::SetTextTable(0, texts);
+    }
+    void TearDown() override {
+        UserInfo& user = UserInfo::getInstance();
+        user.clearEvents();
+        user.setTimer(26, 0, 0, 0);
+        GameManager::SetSettingValue(E_SETTING::AD_FREE_GOLD, 0.0f);
+        MissionTest::TearDown();
+    }
+
+    static InfoShop* addProduct(int idx, int priceType, float price, int sellCount = 0) {
+        auto* product = new InfoShop();
+        product->setIdx(idx);
+        product->setPriceType(priceType);
+        product->setPrice(price);
+        product->setSellCount(sellCount);
+        product->setNameKey("name_" + std::to_string(idx));
+        product->setDescKey("desc_" + std::to_string(idx));
+        product->setRewardType(1, 1);
+        product->setRewardIdx(1, 1);
+        product->setRewardCount(1, 500);
+        GameManager::getInstance().shop().shopList.adopt(product);
+        return product;
+    }
+    static void openAll(std::initializer_list<int> open) {
+        for (int lock = 42; lock <= 46; ++lock) setLock(lock, std::find(open.begin(), open.end(), lock) != open.end());
+    }
+    LayerShop* openShop() {
+        openScene();
+        return LayerShop::fromHud();
+    }
+    static ShopListModel* rowOf(LayerShop* shop, int tab, int idx) {
+        for (ShopListModel* row : shop->getRows(tab)) {
+            if (row->getInfo() && row->getInfo()->getIdx() == idx) return row;
+        }
+        return nullptr;
+    }
+    static std::string buttonText(const GameButton* button) { return button->label ? button->label->getString() : ""; }
+    std::vector<std::string> urls() const {
+        std::vector<std::string> found;
+        for (const platform::HttpTransfer& transfer : sent()) found.push_back(transfer.url.substr(0, transfer.url.find('?')));
+        return found;
+    }
+};
+
+}  // namespace shop_test

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+#include "net/messages/packet_manager_packages.h"
+#include "net/messages/packet_manager_timers.h"
+#include "server/message_server_fixture.h"
+#include "state/contents_timer.h"
+#include "state/user_info.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+// The shop tab's gem products and advert reports against the local server's player store; the
+// new player holds 400 gems.
+class ShopServerTest : public MessageServerFixture {
+protected:
+    void SetUp() override {
+        MessageServerFixture::SetUp();
+        screens().addReward = [this](const StructReward& reward, bool) {
+            calls.push_back("reward " + std::to_string(reward.type) + " " + std::to_string(reward.index) + " " +
+                            std::to_string(reward.count));
+        };
+        sample.addFile("shop.json", R"([{"idx": 10, "pricetype": 1, "price_aos": "price_100", "reward_type1": 1,
+                                          "reward_idx1": 1, "count1": 5000},
+                                         {"idx": 11, "pricetype": 1, "price_aos": "price_5000"},
+                                         {"idx": 13, "pricetype": 1, "price_aos": "no_such_text"},
+                                         {"idx": 12, "pricetype": 0, "price_aos": "0"},
+                                         {"idx": 1500, "pricetype": 2, "price_aos": "0", "reward_type1": 1,
+                                          "reward_idx1": 1, "count1": 700}])");
+        sample.addFile("language.json", R"([{"idx": "price_100", "en": "100"}, {"idx": "price_5000", "en": "5000"}])");
+        sample.addFile("setting.json", R"([{"idx": "ad_free_gold", "value": 2},
+                                            {"idx": "ads_power_normal_count", "value": 300}])");
+        seedStore("INSERT INTO player_resources VALUES (123, 77, 0, 400, 1, 0, 100, 0, 100, 0, 0, 30, 20, 0, 2, 1, 0, 0)");
+    }
+    void TearDown() override {
+        for (int type : {11, 26}) UserInfo::getInstance().setTimer(type, 0, 0, 0);
+        MessageServerFixture::TearDown();
+    }
+    static MessageScreens& screens() { return PacketManager::screens(); }
+
+    void seedStore(const std::string& sql) {
+        std::unique_ptr<PlayerStore> store = openStore();
+        ASSERT_TRUE(store);
+        EXPECT_TRUE(store->run(
+            [&sql](sqlite3* db) { return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }));
+    }
+
+    struct Bought {
+        int result = -1;
+        std::uint32_t gems = 0;
+        std::vector<std::string> rewards;
+    };
+    Bought buy(int product) {
+        Bought bought;
+        EXPECT_TRUE(answered([&](auto done) {
+            PacketManager::Packages::purchaseRubyItem(product, [&, done](const proto::proto_purchaseRubyItemReply* reply) {
+                if (reply != nullptr) {
+                    bought.result = reply->result();
+                    bought.gems = reply->gems();
+                    if (const auto* rewards = reply->rewards()) {
+                        for (const proto::proto_totalResourceInfo* reward : *rewards) {
+                            const auto* goods = reward->value_as_proto_goodsResource();
+                            if (goods != nullptr)
+                                bought.rewards.push_back(std::to_string(goods->type()) + " " + std::to_string(goods->index()) +
+                                                         " " + std::to_string(goods->count()));
+                        }
+                    }
+                }
+                done("");
+            });
+        }));
+        return bought;
+    }
+    int report(int type) {
+        int result = -1;
+        EXPECT_TRUE(answered([&](auto done) {
+            PacketManager::Timers::finishAds(type, 2, [&, done](int answer) {
+                result = answer;
+                done("");
+            });
+        }));
+        return result;
+    }
+};
+
+TEST_F(ShopServerTest, AGemProductIsChargedItsOwnPriceAndPaysItsRewards) {
+    start();
+    const struct {
+        int product;
+        int result;
+        std::uint32_t gems;
+        std::vector<std::string> rewards;
+    } cases[] = {
+        {10, 127, 300, {"1 1 5000"}},
+        {11, 2, 300, {}},      // short of gems: nothing taken
+        {12, 6, 300, {}},      // not a gem product
+        {13, 6, 300, {}},      // a price the language table lacks
+        {999, 6, 300, {}},     // no such row
+        {10, 127, 200, {"1 1 5000"}},
+    };
+    for (const auto& c : cases) {
+        const Bought bought = buy(c.product);
+        EXPECT_EQ(bought.result, c.result) << c.product;
+        EXPECT_EQ(bought.gems, c.gems) << c.product;
+        EXPECT_EQ(bought.rewards, c.rewards) << c.product;
+    }
+}
+
+TEST_F(ShopServerTest, GoldAdvertsStopAtTheDaysLimitAndTheBuffAdvertPaysItsBuff) {
+    start();
+    const struct {
+        int type;
+        int result;
+        int useCount;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {26, 127, 1, {"reward 1 1 700"}},
+        {26, 127, 2, {"reward 1 1 700"}},
+        {26, 10, 2, {}},
+        {99, 13, 2, {}},
+    };
+    for (const auto& c : cases) {
+        calls.clear();
+        EXPECT_EQ(report(c.type), c.result) << c.type;
+        EXPECT_EQ(UserInfo::getInstance().getTimer(26)->getUseCount(), c.useCount) << c.type;
+        std::vector<std::string> rewards;
+        for (const std::string& call : calls) {
+            if (call.rfind("reward", 0) == 0) rewards.push_back(call);
+        }
+        EXPECT_EQ(rewards, c.calls) << c.type;
+    }
+    const int buffBefore = UserInfo::getInstance().getBuffTime(1);
+    EXPECT_EQ(report(11), 127);
+    EXPECT_EQ(UserInfo::getInstance().getBuffTime(1), buffBefore + 300);
+}
+
+}  // namespace
