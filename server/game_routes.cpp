@@ -39,6 +39,7 @@
 #include "zuvuvor_tribe_routes.h"
 // The equipment detail popup.
 #include "equipment_popup_routes.h"
+#include "hero_evolution_routes.h"
 
 namespace {
 
@@ -116,7 +117,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            GuildRoutes::add(routes, data, players, error) &&
            PubRoutes::add(routes, data, players, error) && ZuvuvorTribeRoutes::add(routes, data, players, error) &&
            HeroGrowthRoutes::add(routes, data, players, error) &&
-           EquipmentPopupRoutes::add(routes, data, players, error);
+           EquipmentPopupRoutes::add(routes, data, players, error) &&
+           HeroEvolutionRoutes::add(routes, data, players, error);
 }
 
 void GameRoutes::install(httplib::Server& server, const DataFolder& data, const RouteTable& routes) {
