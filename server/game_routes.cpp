@@ -43,6 +43,7 @@
 // The equipment upgrade popup.
 #include "equipment_upgrade_routes.h"
 #include "shop_routes.h"
+#include "hero_evolution_routes.h"
 
 namespace {
 
@@ -126,7 +127,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            EquipmentPopupRoutes::add(routes, data, players, error) &&
            ContentEntryRoutes::add(routes, data, players, error) &&
            EquipmentUpgradeRoutes::add(routes, data, players, error) &&
-           ShopRoutes::add(routes, data, players, error);
+           ShopRoutes::add(routes, data, players, error) &&
+           HeroEvolutionRoutes::add(routes, data, players, error);
 }
 
 void GameRoutes::install(httplib::Server& server, const DataFolder& data, const RouteTable& routes) {

@@ -14,6 +14,7 @@
 #include "piece_entry.h"
 #include "player_route.h"
 #include "route_body.h"
+#include "table_rows.h"
 #include "team_text_store.h"
 
 namespace {
@@ -81,15 +82,24 @@ std::vector<Route> heroRoutes(const DataFolder& data, PlayerStore& players) {
     CollectionStore collection(players);
     const std::int32_t potion = HeroGrowthRoutes::levelUpPotion(data);
     TeamTextStore texts(players);
+    const TableRows evolutionCosts = TableRows::load(data, "character_data_evolution");
     return {
         playerRead("v5/user/hero",
-                   [collection, potion](const RouteRequest&, std::uint32_t user) mutable {
+                   [collection, potion, evolutionCosts](const RouteRequest&, std::uint32_t user) mutable {
                        std::vector<Hero> owned = collection.heroes(user);
-                       // A new player starts with the first team's hero and a few level-up potions.
+                       // A new player starts with the first team's hero and a few level-up potions,
+                       // and holds the pieces and gold of that hero's next evolution.
                        if (owned.empty()) {
-                           const Hero first{kStartHero, 1, 1};
+                           Hero first{kStartHero, 1, 1};
+                           const rapidjson::Value* next = evolutionCosts.first("level", first.evolution);
+                           if (next) first.piece = static_cast<std::uint32_t>(TableRows::integer(*next, "piece"));
                            if (collection.saveHero(user, first) && collection.setItemCount(user, potion, kStartPotions)) {
                                owned.push_back(first);
+                               std::optional<CollectionStore::Holdings> purse = collection.holdings(user);
+                               if (next && purse) {
+                                   purse->gold += static_cast<std::uint32_t>(TableRows::integer(*next, "gold"));
+                                   collection.setHoldings(user, *purse);
+                               }
                            }
                        }
                        std::vector<proto::proto_userHero> entries;
@@ -118,18 +128,6 @@ std::vector<Route> heroRoutes(const DataFolder& data, PlayerStore& players) {
                     collection.saveHero(user, *hero);
                 }
                 return route_body::unreadReply();
-            }),
-        playerBody<proto::proto_evolveHero>(
-            "v0/user/hero/evolveHero", "proto_evolveHero",
-            [collection](const proto::proto_evolveHero& body, std::uint32_t user) mutable {
-                Hero hero = collection.hero(user, body.hero_id()).value_or(Hero{body.hero_id()});
-                hero.level = hero.level < 1 ? 1 : hero.level;
-                ++hero.evolution;
-                collection.saveHero(user, hero);
-                flatbuffers::FlatBufferBuilder fbb(64);
-                fbb.Finish(proto::Createproto_evolveHeroResult(fbb, kHeroDone, hero.id, collection.gold(user), hero.piece,
-                                                               hero.evolution));
-                return route_body::reply(fbb);
             }),
         playerBody<proto::proto_reinforceHero>(
             "v0/user/hero/reinforceHero", "proto_reinforceHero",

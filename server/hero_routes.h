@@ -6,9 +6,10 @@
 #include "route_table.h"
 
 // The player's heroes, costumes, star grades and portraits, and one hero of another player,
-// answered from the player store. Evolution and reinforcement cost nothing on the local server;
-// the level-ups are the hero growth routes'. A player's first hero read gives a new player the
-// first team's hero and a few level-up potions.
+// answered from the player store. Reinforcement costs nothing on the local server; the level-ups
+// are the hero growth routes' and the evolution the hero evolution routes'. A player's first hero
+// read gives a new player the first team's hero, a few level-up potions and what that hero's next
+// evolution costs.
 struct HeroRoutes {
     // players must outlive the routes.
     static bool add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error);

@@ -26,6 +26,8 @@ public:
         TYPE_PREVIEW = 0,
         TYPE_SLOT = 2,
         TYPE_LIST = 3,
+        // The hero picker's cells.
+        TYPE_SELECT = 4,
         TYPE_SUPPORTER = 5,
         TYPE_READ_ONLY = 6,
         TYPE_FORMATION = 7,
@@ -70,6 +72,10 @@ public:
     void showAlarm(bool on);
     bool isAlarm() const;
 
+    // The up or down arrow over the icon (cell_unit_arrow.cpp): 1 up, -1 down, anything else hides.
+    void setUpdownIcon(int direction);
+    int getUpdownIcon() const { return updown; }
+
     ZubNode::ZubSpriteButton* getButton() const { return button; }
     platform::Sprite* getIcon() const { return icon; }
     ZubNode::ZubLabel* getLevelLabel() const { return levelLabel; }
@@ -101,4 +107,6 @@ private:
     platform::Sprite* alarm = nullptr;
     platform::LayerColor* dimLayer = nullptr;
     ZubNode::ZubLabel* dimLabel = nullptr;
+    platform::Sprite* updownArrow = nullptr;
+    int updown = 0;
 };

@@ -54,6 +54,4 @@ UnitRatingPopup* UnitRatingPopup::create(int heroId) {
     return finished(popup);
 }
 
-UnitSelectPopup* UnitSelectPopup::create() { return named(finished(new UnitSelectPopup)); }
-
 UnitEvolutionPopup* UnitEvolutionPopup::create() { return named(finished(new UnitEvolutionPopup)); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "scene/hero_effects/summon_unit_effect.h"
 #include "scene/hero_effects/upgrade_effect.h"
+#include "features/heroes/unit_select_popup.h"
 #include "scene/popup_base.h"
 
 class InfoUnit;
@@ -46,18 +47,6 @@ public:
 private:
     UnitRatingPopup() = default;
     int heroId = 0;
-};
-
-// The hero picker the HUD keeps for the whole run.
-class UnitSelectPopup : public PopupBase {
-public:
-    static constexpr const char* kName = "UnitSelectPopup";
-    static UnitSelectPopup* create();
-    void initUI() override {}
-    const char* getTypeName() const override { return "UnitSelectPopup"; }
-
-private:
-    UnitSelectPopup() = default;
 };
 
 // The evolution result the HUD keeps for the whole run.

@@ -10,6 +10,7 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "toolkit/language.h"
+#include "ui/cell_unit.h"
 #include "toolkit/zub_button.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"

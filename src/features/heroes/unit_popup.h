@@ -25,6 +25,7 @@ class ZubSpriteButton;
 }  // namespace ZubNode
 
 class CellItem;
+class CellUnit;
 class GradeStar;
 class InfoUnit;
 class PriceButton;
@@ -216,6 +217,36 @@ public:
     ZubNode::ZubLabel* levelCapLabel = nullptr;
     platform::SkeletonAnimation* levelUpGuideHand = nullptr;
 
+    // Evolution tab (unit_popup_evolution*.cpp).
+    void onClick_Evolution(ZubNode::ZubButtonItem* sender);
+    // A tap on the material slot: a creature picks its materials in the hero picker.
+    void onClick_EvolutionMaterial();
+    void recvEvolveHero(const char* reply);
+    void recvZuvuvorGrade(const char* reply);
+    PriceButton* getEvolutionButton() const { return evolutionButton; }
+    // The creatures chosen as material; each cell's tag is the pieces taken from it.
+    const platform::RefVector<CellUnit>& getZuvuvorMaterialCells() const { return zuvuvorMaterialCells; }
+    std::array<ZubNode::ZubLabel*, 4> evoStatValueLabels{};
+    std::array<ZubNode::ZubLabel*, 4> evoStatGainLabels{};
+    CellItem* evoMaterialCell = nullptr;
+    platform::Sprite* evoMaterialPlus = nullptr;
+    platform::Sprite* evoGaugeBackground = nullptr;
+    ZubNode::ZubSprite* evoGauge = nullptr;
+    ZubNode::ZubLabel* evoGaugeTitleLabel = nullptr;
+    ZubNode::ZubLabel* evoPieceCountLabel = nullptr;
+    PriceButton* evolutionButton = nullptr;
+    platform::Sprite* evolutionAlarm = nullptr;
+    ZubNode::ZubLabel* evoSupporterHintLabel = nullptr;
+    platform::Node* evoTitleNode = nullptr;
+    ZubNode::ZubLabel* evoTitleLabel = nullptr;
+    GradeStar* evoStar = nullptr;
+    ZubNode::ZubLabel* evoLevelCapTitleLabel = nullptr;
+    ZubNode::ZubLabel* evoLevelCapLabel = nullptr;
+    ZubNode::ZubLabel* evoLevelCapGainLabel = nullptr;
+    ZubNode::ZubLabel* evoReinforceCapTitleLabel = nullptr;
+    ZubNode::ZubLabel* evoReinforceCapLabel = nullptr;
+    ZubNode::ZubLabel* evoReinforceCapGainLabel = nullptr;
+
 protected:
     UnitPopup() = default;
     ~UnitPopup() override;
@@ -239,6 +270,12 @@ private:
     void showLevelStats(int targetLevel);
     void levelUpSucceeded(bool hero);
     void battleStatsRefresh();
+    // Evolution tab.
+    void layoutEvolutionTitle();
+    void showEvolutionCount(int held, int need);
+    int zuvuvorMaterialTotal() const;
+    void evolvedHero(int heroIdx);
+    void evolvedZuvuvor(int evolution);
     // Steps the browse list of the mini form.
     InfoUnit* stepMiniList(int direction);
     void stepTo(InfoUnit* candidate);
@@ -257,7 +294,7 @@ private:
     bool testFieldTarget = false;
     ArrowCallback arrowBtnCallback;
     EvolutionCallback evolutionCallback;
-    platform::RefVector<CellItem> zuvuvorMaterialCells;
+    platform::RefVector<CellUnit> zuvuvorMaterialCells;
     int sealCount = 0;
     int levelUpCount = 1;
     bool isLevelUpGuide = false;

@@ -6,6 +6,7 @@
 #include "platform/runtime/director.h"
 #include "state/presentation/content_locks.h"
 #include "toolkit/language.h"
+#include "ui/cell_unit.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "ui/popup_manager.h"

@@ -5,13 +5,11 @@
 // on one of their buttons only plays its sound.
 
 void UnitPopup::initSkillTab() {}
-void UnitPopup::initEvolutionTab() {}
 void UnitPopup::initReinforceTab() {}
 void UnitPopup::initCostumeStatTab() {}
 void UnitPopup::initEquipmentTab() {}
 void UnitPopup::initCostumeTab() {}
 void UnitPopup::initZazidudiTab() {}
-void UnitPopup::redrawEvolutionTab() {}
 void UnitPopup::redrawReinforceTab() {}
 void UnitPopup::redrawCostumeStatTab() {}
 void UnitPopup::redrawSkillTab() {}

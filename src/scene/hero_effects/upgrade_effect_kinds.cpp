@@ -44,13 +44,14 @@ void UpgradeEffect::setHeroRows(int beforeEvolution, int beforeReinforce) {
 void UpgradeEffect::setUnitEvolution() {
     titleLabel->setString(Language::Lang("common_1433"));
     titleLabel->setColor(upgrade_look::kOffWhite);
-    if (hero->isZuvuvor()) {
+    // Without the effect skeleton there is no card to fill.
+    if (cardSprite && hero->isZuvuvor()) {
         const std::string file = GameManager::GetMonsterIconPath(hero->getType(), hero->getRid(), false);
         if (!file.empty()) cardSprite->setTexture(file);
     } else {
         upgrade_look::showPicture(cardSprite, GameManager::GetCharacterIconPath(hero));
     }
-    GameManager::SetScaleAndTexParams(cardSprite, 1.0f);
+    if (cardSprite) GameManager::SetScaleAndTexParams(cardSprite, 1.0f);
     drawUpgradeStars(gradeStars, hero->getEvolution() - 1);
     setHeroRows(hero->getEvolution() - 1, hero->getReinforce());
 }
@@ -59,7 +60,7 @@ void UpgradeEffect::setUnitReinforce() {
     titleLabel->setString(Language::Lang("common_315"));
     titleLabel->setColor(upgrade_look::kOffWhite);
     upgrade_look::showPicture(cardSprite, GameManager::GetCharacterIconPath(hero));
-    GameManager::SetScaleAndTexParams(cardSprite, 1.0f);
+    if (cardSprite) GameManager::SetScaleAndTexParams(cardSprite, 1.0f);
     if (levelLabel) {
         levelLabel->setVisible(true);
         levelLabel->setString(ZubUtils::format("+%d", hero->getReinforce() - 1));
@@ -72,7 +73,7 @@ void UpgradeEffect::setPetEvolution() {
     titleLabel->setColor(upgrade_look::kOffWhite);
     const int evolution = pet->getEvolution();
     upgrade_look::showPicture(cardSprite, GameManager::GetPetIconPath(pet->getIdx(), (evolution - 1) / 5 + 1));
-    GameManager::SetScaleAndTexParams(cardSprite, 1.0f);
+    if (cardSprite) GameManager::SetScaleAndTexParams(cardSprite, 1.0f);
     drawUpgradeStars(gradeStars, evolution - 1);
     const InfoSkill* skill = pet->getInfoSkill(E_CHARACTER_SKILL::SKILL1);
     const std::string skillName = skill ? skill->getName() : std::string();
@@ -90,5 +91,5 @@ void UpgradeEffect::setPetEvolution() {
 void UpgradeEffect::setZazidudiEvolution() {
     upgrade_look::showPicture(cardSprite, GameManager::GetZazidudiIconPath(growth->getIdx(), fromGrade));
     upgrade_look::showPicture(badgeSprite, ZubUtils::format("s_ui_%d.png", std::max(fromGrade - 1, 1)));
-    badgeSprite->setVisible(true);
+    if (badgeSprite) badgeSprite->setVisible(true);
 }

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/battle.h"
+#include "data/records/info_equip.h"
+#include "features/heroes/unit_select_popup.h"
+#include "platform/scene/layer_color.h"
+#include "ui/cell_unit.h"
+#include "unit_popup_fixture.h"
+
+namespace {
+
+// The HUD's picker over the player's heroes; each test adds its heroes before the first opening,
+// which builds the cells.
+class UnitSelectPopupTest : public UnitPopupTest {
+protected:
+    void SetUp() override {
+        UnitPopupTest::SetUp();
+        Language::SetTextTable(0, {{"common_1483", "At most %d"}, {"common_32", "Left %d"}});
+        picker = dynamic_cast<UnitSelectPopup*>(GameSceneUI::getInstance()->getPopup(UnitSelectPopup::kName));
+        ASSERT_NE(picker, nullptr);
+    }
+    void TearDown() override {
+        for (InfoEquip* piece : pieces) piece->release();
+        UnitPopupTest::TearDown();
+    }
+
+    InfoUnit* hero(int id, int classType, int level = 1) {
+        InfoUnit* made = addHero(id);
+        made->setClassType(classType);
+        made->setLevel(level);
+        return made;
+    }
+    InfoEquip* piece(float mainValue) {
+        auto* made = new InfoEquip();
+        made->setMainType(1);
+        made->setSubType(2);
+        made->setMainValueBase(mainValue);
+        pieces.push_back(made);
+        return made;
+    }
+    std::vector<int> shownIds() const {
+        std::vector<int> ids;
+        for (CellUnit* cell : picker->getShownCells()) ids.push_back(cell->getInfo()->getIdx());
+        return ids;
+    }
+    CellUnit* cellOf(int id) const {
+        for (CellUnit* cell : picker->getShownCells()) {
+            if (cell->getInfo()->getIdx() == id) return cell;
+        }
+        return nullptr;
+    }
+    // The number a counted or numbered cell shows; empty without one.
+    static std::string numberOn(CellUnit* cell) {
+        platform::Node* blind = cell->getButton()->getChildByName("blind");
+        if (blind == nullptr || blind->getChildren().empty()) return {};
+        auto* label = dynamic_cast<ZubNode::ZubLabel*>(blind->getChildren().front());
+        return label ? label->getString() : std::string();
+    }
+
+    UnitSelectPopup* picker = nullptr;
+    std::vector<InfoEquip*> pieces;
+};
+
+TEST_F(UnitSelectPopupTest, TheEquipModeListsOwnedHeroesOfTheClassWithArrowsAndTheTeamFirst) {
+    hero(11, 2);
+    hero(12, 2);
+    hero(13, 1);
+    hero(14, 2, 0);
+    InfoUnit* wearing = hero(15, 2);
+    wearing->setEquipment(2, piece(200.0f));
+    Battle* battle = Battle::getInstance();
+    ASSERT_NE(battle, nullptr);
+    battle->setSlotType(1);
+    UserInfo& user = UserInfo::getInstance();
+    user.setContentDeckIdx(1, 0);
+    user.getDeckInfo(1)->setUnit(0, 15);
+    user.getDeckInfo(1)->setUnit(1, 11);
+
+    std::vector<int> picked;
+    picker->showEquipPopup(piece(150.0f), [&picked](CellUnit* cell) { picked.push_back(cell->getInfo()->getIdx()); });
+    ASSERT_TRUE(picker->isVisible());
+    EXPECT_EQ(shownIds(), (std::vector<int>{15, 11, 12}));
+    EXPECT_EQ(cellOf(15)->getUpdownIcon(), -1);
+    EXPECT_EQ(cellOf(11)->getUpdownIcon(), 1);
+    EXPECT_EQ(cellOf(12)->getUpdownIcon(), 1);
+    EXPECT_FALSE(picker->selectButton->isVisible());
+    // Five a row from x 75, the first row at the top of the content.
+    const float width = cellOf(15)->getContentSize().width;
+    EXPECT_FLOAT_EQ(cellOf(11)->getPositionX(), 75.0f + width);
+    picker->onClick_Select(cellOf(12));
+    EXPECT_EQ(picked, std::vector<int>{12});
+    EXPECT_TRUE(picker->isVisible()) << "the opener closes a direct mode";
+}
+
+TEST_F(UnitSelectPopupTest, TheNumberedModeCapsTheSelectionAndRenumbers) {
+    for (int id : {21, 22, 23}) hero(id, 1);
+    bool called = false;
+    picker->showSummonMultiplePopup([&called](const std::vector<CellUnit*>&, bool) { called = true; });
+    picker->setNeedCount(2);
+    picker->onClick_Select(cellOf(21));
+    picker->onClick_Select(cellOf(22));
+    EXPECT_EQ(numberOn(cellOf(21)), "1");
+    EXPECT_EQ(numberOn(cellOf(22)), "2");
+    picker->onClick_Select(cellOf(23));
+    EXPECT_EQ(shownToast(), "At most 2");
+    EXPECT_EQ(numberOn(cellOf(23)), "");
+    picker->onClick_Select(cellOf(21));
+    EXPECT_EQ(numberOn(cellOf(21)), "");
+    EXPECT_EQ(numberOn(cellOf(22)), "1");
+    EXPECT_TRUE(picker->selectButton->isVisible());
+    EXPECT_FALSE(picker->selectButton->isEnabled()) << "this mode hands nothing over";
+    picker->onClick_Close();
+    EXPECT_FALSE(called);
+}
+
+TEST_F(UnitSelectPopupTest, TheClassTradeOffersHero137OnlyToClassOne) {
+    hero(137, 3);
+    hero(31, 3);
+    hero(32, 1);
+    InfoUnit* except = hero(33, 1);
+    struct Case {
+        int classFilter;
+        std::vector<int> shown;
+    };
+    for (const Case& c : {Case{1, {137, 32}}, Case{3, {31}}}) {
+        SCOPED_TRACE(c.classFilter);
+        picker->showPieceTradeTargetClassSelectPopup(except, c.classFilter, nullptr);
+        EXPECT_EQ(shownIds(), c.shown);
+        picker->hidePopup();
+    }
+}
+
+TEST_F(UnitSelectPopupTest, AHeroCountedOpeningAfterACreatureTradeKeepsTheHeroRules) {
+    hero(41, 1)->setPiece(3, false);
+    picker->showZuvuvorTradeTargetPopup(UnitSelectPopup::kTradeTargetRarity, nullptr);
+    picker->hidePopup();
+    std::vector<CellUnit*> handed;
+    bool closed = true;
+    picker->showPieceSelectMultiplePopup(
+        [&](const std::vector<CellUnit*>& cells, bool wasClosed) {
+            handed = cells;
+            closed = wasClosed;
+        },
+        0, nullptr);
+    picker->setNeedCount(5);
+    picker->setDefaultCount({});
+    EXPECT_EQ(picker->getLeftCount(), 5) << "no creature's rarity resets the total";
+    picker->setCountOnCell(cellOf(41), 3);
+    EXPECT_EQ(picker->getLeftCount(), 2);
+    picker->onClick_Close();
+    EXPECT_TRUE(handed.empty());
+    EXPECT_TRUE(closed);
+}
+
+}  // namespace
