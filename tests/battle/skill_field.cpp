@@ -36,7 +36,9 @@ constexpr const char* kSkillFieldVisuals = R"({
     {"name": "knock back", "duration": 0.5}, {"name": "skill_3_thunder", "duration": 0.5},
     {"name": "attack_misile", "duration": 0.5}, {"name": "skill_1_blackhole_move", "duration": 0.5},
     {"name": "skill_1_blackhole_hit", "duration": 0.5}, {"name": "buff", "duration": 1.0},
-    {"name": "meteo", "duration": 1.0}, {"name": "meteo_boom", "duration": 0.5}, {"name": "flame", "duration": 1.0}
+    {"name": "meteo", "duration": 1.0}, {"name": "meteo_boom", "duration": 0.5}, {"name": "flame", "duration": 1.0},
+    {"name": "b103_skill_3_effect", "duration": 0.5}, {"name": "foot", "duration": 0.5},
+    {"name": "misile", "duration": 0.5}, {"name": "effect", "duration": 0.5}, {"name": "stun", "duration": 1.0}
   ]
 })";
 
@@ -62,7 +64,7 @@ void SkillFieldTest::SetUp() {
     BattleFieldTest::SetUp();
     resources.write("res/character/unit/u2.json", kSkillFieldBody);
     resources.write("res/character/unit/u2_effect.json", kSkillFieldVisuals);
-    for (int boss : {100, 101, 500}) {
+    for (int boss : {100, 101, 102, 103, 104, 500}) {
         resources.write("res/character/boss/b" + std::to_string(boss) + ".json", kSkillFieldBody);
         resources.write("res/character/boss/b" + std::to_string(boss) + "_effect.json", kSkillFieldVisuals);
     }

@@ -6,6 +6,8 @@
 #include "battle/active_skill.h"
 #include "battle/bosses/boss_100.h"
 #include "battle/bosses/boss_101.h"
+#include "battle/bosses/boss_103.h"
+#include "battle/bosses/boss_104.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/skeleton/track_entry.h"
 #include "../skill_field.h"
@@ -127,6 +129,60 @@ TEST_F(BossSkillTest, MeteorsBurnTheirCircleEachSecondUntilTheBossFalls) {
         EXPECT_EQ(hero->hitsOfSkill(2), c.burns);
         caster->removeCharacter();
         hero->removeCharacter();
+    }
+}
+
+TEST_F(BossSkillTest, TheDuellistsMarksOnItsTargetStrikeAgainAtTheHit) {
+    auto* caster = boss<Boss_103>(103, {500, 500});
+    std::vector<HitCounter*> enemies;
+    for (int made = 0; made < 3; ++made)
+        enemies.push_back(counterAt({480.0f + 20.0f * static_cast<float>(made), 520.0f}, true));
+    caster->actionTarget = enemies[0];
+    caster->skill3_Start(3);
+    caster->skill3_Ani(3, 1);
+    int marks = 0;
+    for (ActiveSkill* node : caster->activeSkills[2]) marks += node->isVisible() && node->getFollowTarget() == enemies[0];
+    EXPECT_EQ(marks, 3);
+    for (HitCounter* enemy : enemies) EXPECT_EQ(enemy->hitsOfSkill(3), 1);
+    caster->skill3_Hit(3);
+    EXPECT_EQ(enemies[0]->hitsOfSkill(3), 4);
+    EXPECT_EQ(enemies[1]->hitsOfSkill(3), 1);
+    EXPECT_EQ(enemies[2]->hitsOfSkill(3), 1);
+}
+
+TEST_F(BossSkillTest, TheStompTakesTwoAndTheRocketsAtMostThreeDistinctEnemies) {
+    const struct {
+        int enemies;
+        int stomped;
+        int rocketed;
+    } cases[] = {{5, 2, 3}, {3, 2, 3}, {1, 1, 1}, {6, 2, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.enemies);
+        auto* caster = boss<Boss_104>(104, {500, 500});
+        // On the field and fighting, so that its rockets fly; held still.
+        caster->startCharacter();
+        caster->pauseCharacter();
+        skillOf(static_cast<SkilledRecord*>(caster->getInfo()), 1)->setTargetRange(300);
+        std::vector<HitCounter*> enemies;
+        for (int made = 0; made < c.enemies; ++made)
+            enemies.push_back(counterAt({520.0f + 10.0f * static_cast<float>(made), 500.0f}, true));
+        caster->skill1_Hit(1);
+        int stomped = 0;
+        for (HitCounter* enemy : enemies) stomped += enemy->hitsOfSkill(1);
+        EXPECT_EQ(stomped, c.stomped);
+        // The nearest come first.
+        EXPECT_EQ(enemies[0]->hitsOfSkill(1), 1);
+        caster->skill3_Start(3);
+        caster->skill3_Hit(3);
+        stepSeconds(1.0f);
+        int rocketed = 0;
+        for (HitCounter* enemy : enemies) {
+            EXPECT_LE(enemy->hitsOfSkill(3), 1);
+            rocketed += enemy->hitsOfSkill(3);
+        }
+        EXPECT_EQ(rocketed, c.rocketed);
+        caster->removeCharacter();
+        for (HitCounter* enemy : enemies) enemy->removeCharacter();
     }
 }
 
