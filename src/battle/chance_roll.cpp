@@ -10,3 +10,10 @@ float chanceRoll() {
 }
 
 int percentRoll() { return std::uniform_int_distribution<int>(1, 100)(platform::Random::engine()); }
+
+double unitRoll() { return static_cast<double>(platform::Random::engine()()) / 4294967296.0; }
+
+int wholeRoll(int lowest, int highest) {
+    if (highest < lowest) return lowest;
+    return std::uniform_int_distribution<int>(lowest, highest)(platform::Random::engine());
+}

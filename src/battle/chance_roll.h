@@ -7,3 +7,8 @@ float chanceRoll();
 inline bool chanceSucceeds(double chance) { return static_cast<double>(chanceRoll()) <= chance; }
 // A uniform whole number from 1 to 100 on the same generator.
 int percentRoll();
+
+// The draws of the hero and boss skills, on the same generator: a unit float is one output
+// × 2^-32 (so it lies in [0, 1)), a whole number is the generator's uniform integer mapping.
+double unitRoll();
+int wholeRoll(int lowest, int highest);

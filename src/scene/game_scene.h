@@ -185,8 +185,15 @@ public:
     std::vector<platform::Rect>& getBuildingRects() { return buildingRects; }
     // The field shown now has battles: no town, pub or entrance field.
     bool isBattleField() const { return isBattleField(0); }
-    // The leader of the player's side in the battle, or null.
+    // The leader of the player's side in the battle, chosen first when none is (game_scene_leader.cpp);
+    // null only without a team.
     Character* getLeaderCharacter() const;
+    // Chooses the leader of the battle's team: the member in the device's leader slot, else the
+    // first with a slot, else the first. The leader flags live on the actors, so the choice leaves
+    // the scene itself unchanged; `chosen` is read only on the office field.
+    void setLeaderCharacter(Character* chosen) const;
+    // The formation offset of a team slot from the leader, by the device's leader slot.
+    static platform::Vec2 getUnitPosition(int slot);
 
     // The kit signed the player out, or the account was deleted: forget the login and the
     // server choice and start again at a new intro scene. Neither reads the kit's answer, and

@@ -211,11 +211,3 @@ int GameScene::getCurrentFieldArea() const {
     return tile != nullptr ? tile->getFieldArea() : 0;
 }
 
-Character* GameScene::getLeaderCharacter() const {
-    const Battle* battle = Battle::getInstance();
-    if (battle == nullptr) return nullptr;
-    for (Character* actor : battle->getMyTeam()) {
-        if (actor != nullptr && actor->getLeader()) return actor;
-    }
-    return nullptr;
-}

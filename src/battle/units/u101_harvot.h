@@ -1,10 +1,30 @@
 #pragma once
 #include "battle/unit.h"
+#include "platform/core/ref_ptr.h"
 
-// The hero Harvot; its attacks and skills build on the hero base.
+// The hero Harvot, and every hero number without a class of its own: a sword that dashes in,
+// cuts a strip, and lands a second blow where its target stood a second later.
 class U101_Harvot : public Unit {
 public:
     U101_Harvot() = default;
 
+    void initCharacter(InfoCharacter* record) override;
+    void removeCharacter() override;
+    void attack_Hit() override;
+    void skill1_Start(int n) override;
+    void skill1_Hit(int n) override;
+    void skill2_Start(int n) override;
+    void skill2_Hit(int n) override;
+    void skill3_Start(int n) override;
+    void skill3_Hit(int n) override;
+    // The delayed second blow of skill 2, on the point taken at its hit.
+    void skill2_Action();
+
     const char* getTypeName() const override { return "U101_Harvot"; }
+
+    platform::Vec2 skill2Point;
+
+private:
+    // Whose fall cancels the second blow.
+    platform::RefPtr<Character> skill2Target;
 };
