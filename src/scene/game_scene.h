@@ -183,6 +183,11 @@ public:
     bool isBattleField() const { return isBattleField(0); }
     // The leader of the player's side in the battle, or null.
     Character* getLeaderCharacter() const;
+    // --- Where the actors stand (game_scene_positions.cpp): a spawn point of an enemy slot in the
+    // content shown (the lab's 3 by 3 grid, elsewhere anywhere on the field), and the formation
+    // offset of a team slot from the leader ((0, 0) for the leader's own slot and outside 1..5).
+    platform::Vec2 getMonsterSpawnPosition(int slot) const;
+    platform::Vec2 getUnitPosition(int slot) const;
 
     // The kit signed the player out, or the account was deleted: forget the login and the
     // server choice and start again at a new intro scene. Neither reads the kit's answer, and
