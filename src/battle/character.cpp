@@ -32,6 +32,7 @@ Character::Character() {
 }
 
 Character::~Character() {
+    forgetSummons();
     if (dieFadeAction) dieFadeAction->release();
     if (hitColorAction) hitColorAction->release();
     if (branch) {
@@ -82,14 +83,4 @@ void Character::dashHit() { addEffectSkill(this, EFFECT_MARK_DASH_HIT, 0.0f, 0.0
 std::vector<const CombatActor*> Character::listOf(const std::vector<Character*>* team) {
     if (team == nullptr) return {};
     return {team->begin(), team->end()};
-}
-
-void Character::removeAllSummons() {
-    for (Character* summon : summons) {
-        summon->stopAllActions();
-        summon->removeCharacter();
-        summon->removeAllChildren();
-        summon->removeFromParent();
-    }
-    summons.clear();
 }

@@ -255,7 +255,10 @@ public:
     // Dispel and cleanse: `count` random unforced ones, or every one for 0.
     void clearEffectSkillBuff(int count);
     void clearEffectSkillDebuff(int count);
+    // Summons (character_summons.cpp): every summon leaves the field, each told to the battle
+    // first when this actor is a supporter; and the arena's reset between rounds.
     void removeAllSummons();
+    void resetCharacterInArena(float coolTimeFraction);
 
     // The content slot the actor's abilities are read for.
     static int currentSlotType();
@@ -558,4 +561,6 @@ private:
     platform::Vec2 effectAnchorOf(const platform::Vec2& offset) const;
     void hideSkillRanges();
     void runSkillHook(int skill, int hook, int step);
+    // The summons still pointing at this actor forget it.
+    void forgetSummons();
 };

@@ -12,19 +12,6 @@ constexpr int kBranchHealerClass = 5;
 // Skills the owner can cast now.
 bool branchCanCast(Character& owner, int n) { return owner.isSkillEnable(n) && owner.isTargetSkillEnable(n, false); }
 
-void branchRemoveSummons(Character& owner, bool report) {
-    // A copy: the callbacks may change the owner's list.
-    const platform::RefVector<Character> summons = owner.summons;
-    for (Character* summon : summons) {
-        if (report && owner.removeSupporterSummonCallback) owner.removeSupporterSummonCallback(summon);
-        summon->stopAllActions();
-        summon->removeCharacter();
-        summon->removeAllChildren();
-        summon->removeFromParent();
-    }
-    owner.summons.clear();
-}
-
 }  // namespace
 
 void CharacterBranch::resetCharacter() {
@@ -38,7 +25,8 @@ void CharacterBranch::resetCharacter() {
 }
 
 void CharacterBranch::removeCharacter() {
-    if (owner != nullptr) branchRemoveSummons(*owner, false);
+    // The owner tells the battle of each summon only as a supporter.
+    if (owner != nullptr) owner->removeAllSummons();
 }
 
 void CharacterBranch::skillEnd() {
@@ -72,7 +60,7 @@ void CharacterBranchForSupporter::resetCharacter() {
 
 void CharacterBranchForSupporter::removeCharacter() {
     if (owner == nullptr) return;
-    branchRemoveSummons(*owner, true);
+    owner->removeAllSummons();
     if (platform::SkeletonAnimation* circle = owner->supporterSpine) {
         if (circle->getCurrent(0) != nullptr) circle->clearTrack(0);
         circle->removeFromParent();

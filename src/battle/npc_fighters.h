@@ -2,14 +2,27 @@
 #include "battle/character.h"
 
 // Fighters of a content that join the player's side: archers shoot, dealers strike up close.
+// Nothing hurts them: every hit is ignored. Each owns the record it is made from.
 class NpcArcher : public Character {
 public:
     NpcArcher() = default;
+    void removeCharacter() override;
+    void hit(Character*, int, double, bool, bool, bool) override {}
+    void attack_Hit() override;
     const char* getTypeName() const override { return "NpcArcher"; }
+
+protected:
+    ~NpcArcher() override;
 };
 
 class NpcDealer : public Character {
 public:
     NpcDealer() = default;
+    void removeCharacter() override;
+    void hit(Character*, int, double, bool, bool, bool) override {}
+    void attack_Hit() override;
     const char* getTypeName() const override { return "NpcDealer"; }
+
+protected:
+    ~NpcDealer() override;
 };

@@ -194,6 +194,9 @@ public:
     void setLeaderCharacter(Character* chosen) const;
     // The formation offset of a team slot from the leader, by the device's leader slot.
     static platform::Vec2 getUnitPosition(int slot);
+    // --- Where the enemies stand (game_scene_positions.cpp): a spawn point of an enemy slot in the
+    // content shown (the lab's 3 by 3 grid, elsewhere anywhere on the field).
+    platform::Vec2 getMonsterSpawnPosition(int slot) const;
 
     // The kit signed the player out, or the account was deleted: forget the login and the
     // server choice and start again at a new intro scene. Neither reads the kit's answer, and
