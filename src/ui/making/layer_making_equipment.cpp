@@ -1,20 +1,10 @@
 #include "ui/making/layer_making_equipment.h"
 
-#include <new>
-
+#include "scene/initialised_node.h"
 #include "ui/making/layer_making.h"
 #include "ui/making/making_view_panel.h"
 
-LayerMakingEquipment* LayerMakingEquipment::create() {
-    auto* view = new (std::nothrow) LayerMakingEquipment;
-    if (view == nullptr) return nullptr;
-    if (!view->platform::Node::init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
-}
+LayerMakingEquipment* LayerMakingEquipment::create() { return initialisedNode(new LayerMakingEquipment); }
 
 bool LayerMakingEquipment::init(LayerMaking* frame) {
     owner = frame;
