@@ -56,6 +56,7 @@ void CellMakingEquip::initUI() {
     mainButton = ZubNode::ZubSpriteButton::createSprite(
         "res/ui/craft/craft_list_bg_2.png", [this](ZubNode::ZubButtonItem* sender) { onClick_Make(sender); });
     if (mainButton == nullptr) return;
+    mainButton->setName("FACE");
     addChild(mainButton);
     const platform::Size face = mainButton->getContentSize();
     setContentSize(face);
@@ -161,6 +162,7 @@ void CellMakingEquip::initUI() {
 void CellMakingEquip::setInfo(InfoMaking* making, InfoEquip* made) {
     recipe = making;
     product = made;
+    if (recipe != nullptr) setName(ZubUtils::format("CELL_%d", recipe->getResultIdx()));
 }
 
 void CellMakingEquip::setScrollView(platform::ScrollView* scrollView) {

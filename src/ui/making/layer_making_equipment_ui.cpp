@@ -9,6 +9,7 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
+#include "toolkit/zub_utils.h"
 #include "ui/making/layer_making.h"
 #include "ui/making/layer_making_equipment.h"
 #include "ui/making/making_nodes.h"
@@ -94,6 +95,7 @@ void LayerMakingEquipment::initTabs() {
         if (button == nullptr) continue;
         button->setTextureSize({width, kEquipTabBarHeight});
         button->setTag(k);
+        button->setName(ZubUtils::format("EQUIP_TAB_%d", k));
         button->setPosition(width * (static_cast<float>(k) + 0.5f), kEquipTabBarHeight / 2);
         bar->addChild(button);
         tabButtons[tab] = button;
@@ -287,6 +289,7 @@ void LayerMakingEquipment::initBottomBar() {
         TextButton::create(TextButton::TYPE_GREEN, kEquipBottomButton,
                            [this](ZubNode::ZubButtonItem* sender) { onClick_ChangeStone(sender); });
     if (changeStoneButton != nullptr) {
+        changeStoneButton->setName("CHANGE_STONE");
         changeStoneButton->setText(Language::Lang("common_2318"), 0);
         changeStoneButton->setAnchorPoint({0.0f, 0.0f});
         changeStoneButton->setPosition(20, 20);
@@ -297,6 +300,7 @@ void LayerMakingEquipment::initBottomBar() {
         "res/ui/common/common_toggle_2.png",
         [this](ZubNode::ZubButtonItem* sender) { onClick_SelectMake(sender); });
     if (makeToggle != nullptr) {
+        makeToggle->setName("MAKE_SELECT");
         makeToggle->setTextureSize(kEquipToggleSize);
         makeToggle->setAnchorPoint({1.0f, 0.5f});
         makeToggle->setPosition(bar.width - 20, toggleY);
@@ -310,6 +314,7 @@ void LayerMakingEquipment::initBottomBar() {
         "res/ui/common/common_toggle_2.png",
         [this](ZubNode::ZubButtonItem* sender) { onClick_SelectInject(sender); });
     if (injectToggle != nullptr) {
+        injectToggle->setName("INJECT_SELECT");
         injectToggle->setTextureSize(kEquipToggleSize);
         injectToggle->setAnchorPoint({1.0f, 0.5f});
         injectToggle->setPosition(bar.width - 20 - kEquipToggleSize.width - 10, toggleY);
@@ -328,6 +333,7 @@ void LayerMakingEquipment::initBottomBar() {
     cancelButton = TextButton::create(TextButton::TYPE_GREEN, kEquipBottomButton,
                                       [this](ZubNode::ZubButtonItem* sender) { onClick_CancelMake(sender); });
     if (cancelButton != nullptr) {
+        cancelButton->setName("CANCEL_MAKE");
         cancelButton->setText(Language::Lang("common_1507"), 0);
         cancelButton->setAnchorPoint({1.0f, 0.0f});
         cancelButton->setPosition(bar.width / 2 - 10, 20);
@@ -338,6 +344,7 @@ void LayerMakingEquipment::initBottomBar() {
                                       [this](ZubNode::ZubButtonItem* sender) { onClick_GoMake(sender); });
     if (goMakeButton != nullptr) {
         goMakeButton->setTag(0);
+        goMakeButton->setName("GO_MAKE");
         goMakeButton->setText(Language::Lang("common_1372"), 0);
         goMakeButton->setAnchorPoint({0.0f, 0.0f});
         goMakeButton->setPosition(bar.width / 2 + 10, 20);

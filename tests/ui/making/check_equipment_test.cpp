@@ -178,7 +178,9 @@ TEST_F(CheckEquipmentTest, SavingSendsEveryTextAndWritesThemBackOnlyOnSuccess) {
         EXPECT_EQ(completions, c.saved ? 1 : 0);
         EXPECT_EQ(user.getDeckInfoByIdx(0)->getEquipments(), c.saved ? "[]" : kDeck0);
         EXPECT_EQ(user.getDeckInfo10Arena()->getEquipments(), c.saved ? R"([{"idx":13,"e4":0}])" : kArena);
-        if (!c.saved) EXPECT_EQ(toastText(), "error 5");
+        if (!c.saved) {
+            EXPECT_EQ(toastText(), "error 5");
+        }
     }
     // An empty map still goes to the server.
     const std::size_t before = transport->transferCount();

@@ -11,6 +11,7 @@
 #include "equipment_generated.h"
 #include "platform/kits/attribution_kit.h"
 #include "platform/scene/layer_color.h"
+#include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "state/deck_info.h"
@@ -413,6 +414,46 @@ TEST_F(LayerMakingEquipmentTest, HidingTheTabDuringAnInjectSelectionEndsItAndSen
     stepSeconds(0.5f);
     EXPECT_EQ(transport->transferCount(), before);
     EXPECT_TRUE(injects().empty());
+}
+
+TEST_F(LayerMakingEquipmentTest, TheClassFilterNarrowsTheListButNotTheTabDots) {
+    tabLocks();
+    setGold(100000);
+    addItem(501, 50);
+    // Kind 1 suits class 1, kind 2 class 2; only the kind-2 product can be made.
+    addRecipe(1101, 1, 10, 1, 2101, 1, 0);
+    InfoMaking* second = addRecipe(1102, 1, 10, 1, 2102, 1, 0);
+    tables().GetEquip(1102)->setSubType(2);
+    own(2102, 10, 1);
+    openScene();
+    LayerMakingEquipment* equipment = view();
+    equipment->show(true);
+    const auto shownCells = [&] {
+        std::vector<int> shown;
+        for (CellMakingEquip* cell : equipment->getCells(0)) {
+            if (cell->isVisible()) shown.push_back(cell->getRecipe()->getResultIdx());
+        }
+        std::sort(shown.begin(), shown.end());
+        return shown;
+    };
+    EXPECT_EQ(shownCells(), (std::vector<int>{1101, 1102}));
+    equipment->onClick_Sort(nullptr);
+    EXPECT_TRUE(equipment->getSortList()->isVisible());
+    equipment->onClick_SortList(equipment->getSortEntry(1));
+    EXPECT_EQ(equipment->getClassFilter(), 1);
+    EXPECT_FALSE(equipment->getSortList()->isVisible());
+    EXPECT_EQ(shownCells(), (std::vector<int>{1101}));
+    EXPECT_FALSE(cellOf(second)->isVisible());
+    // The dot still shows what the filter hides.
+    EXPECT_TRUE(equipment->isVisibleAlarms());
+    EXPECT_TRUE(equipment->getTabAlarm(0)->isVisible());
+    // The same class again only closes the list.
+    equipment->showSortList();
+    equipment->onClick_SortList(equipment->getSortEntry(1));
+    EXPECT_FALSE(equipment->getSortList()->isVisible());
+    EXPECT_EQ(equipment->getClassFilter(), 1);
+    equipment->onClick_SortList(equipment->getSortEntry(0));
+    EXPECT_EQ(shownCells(), (std::vector<int>{1101, 1102}));
 }
 
 }  // namespace
