@@ -260,9 +260,16 @@ void LayerMakingEquipment::initInfoPanel() {
     }
     const char* lines[] = {"common_538", "common_2324", "common_89", "common_2325"};
     const float ys[] = {152, 272, 412, 532};
-    for (std::size_t i = 0; i < 4; ++i)
-        addTo(infoPanel, equipInfoLine(Language::Lang(lines[i]), {panel.width * 0.03f, panel.height - ys[i]},
-                                       panel.width - 40));
+    // Lines 3 and 4 carry a highlighted phrase.
+    const char* highlights[] = {nullptr, nullptr, "common_88", "common_2326"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        ZubNode::ZubLabel* line = equipInfoLine(
+            Language::Lang(lines[i]), {panel.width * 0.03f, panel.height - ys[i]}, panel.width - 40);
+        if (line != nullptr && highlights[i] != nullptr)
+            ZubUtils::ChangeLabel(line, Language::Lang(highlights[i]), making_nodes::kTitleBrown, false,
+                                  true);
+        addTo(infoPanel, line);
+    }
     for (int core = 0; core < 2; ++core) {
         platform::Sprite* mark = making_nodes::sprite(core == 0 ? "res/ui/equip/equip_icon_core_1.png"
                                                                 : "res/ui/equip/equip_icon_core_2.png");

@@ -19,6 +19,7 @@
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/zub_label.h"
+#include "ui/inventory/layer_inven.h"
 #include "ui/making/cell_making_equip.h"
 #include "ui/making/lack_of_material_list_popup.h"
 #include "ui/making/making_fixture.h"
@@ -41,7 +42,7 @@ protected:
         Language::TextTable texts = Language::GetLanguageMap();
         for (const char* key :
              {"common_994", "common_2321", "common_2322", "common_527", "common_2337", "common_1364",
-              "common_2335", "common_2736", "common_2756", "common_292", "common_2734"}) {
+              "common_2335", "common_2317", "common_2736", "common_2756", "common_292", "common_2734"}) {
             std::string shown = key;
             std::transform(shown.begin(), shown.end(), shown.begin(), ::toupper);
             texts[key] = shown;
@@ -454,6 +455,21 @@ TEST_F(LayerMakingEquipmentTest, TheClassFilterNarrowsTheListButNotTheTabDots) {
     EXPECT_EQ(equipment->getClassFilter(), 1);
     equipment->onClick_SortList(equipment->getSortEntry(0));
     EXPECT_EQ(shownCells(), (std::vector<int>{1101, 1102}));
+}
+
+TEST_F(LayerMakingEquipmentTest, TheChangeStoneButtonOpensTheInventoryInItsConversionMode) {
+    tabLocks();
+    addRAndQ();
+    openScene();
+    view()->show(true);
+    view()->onClick_ChangeStone(view()->getChangeStoneButton());
+    EXPECT_EQ(toastText(), "COMMON_2317");
+    auto* inventory = dynamic_cast<LayerInven*>(
+        GameSceneUI::getInstance()->getMenuLayer(static_cast<int>(E_MENU::INVENTORY)));
+    ASSERT_NE(inventory, nullptr);
+    EXPECT_TRUE(inventory->isVisible());
+    EXPECT_TRUE(inventory->getOutsideConversion());
+    EXPECT_NE(inventory->getConversionMode(), 0);
 }
 
 }  // namespace
