@@ -468,8 +468,9 @@ TEST_F(LayerMakingEquipmentTest, TheChangeStoneButtonOpensTheInventoryInItsConve
         GameSceneUI::getInstance()->getMenuLayer(static_cast<int>(E_MENU::INVENTORY)));
     ASSERT_NE(inventory, nullptr);
     EXPECT_TRUE(inventory->isVisible());
-    EXPECT_TRUE(inventory->getOutsideConversion());
-    EXPECT_NE(inventory->getConversionMode(), 0);
+    EXPECT_EQ(inventory->getConversionMode(), LayerInven::MODE_COMPONENT);
+    // Every kind of piece is offered, not only parts.
+    EXPECT_FALSE(inventory->getOutsideConversion());
 }
 
 }  // namespace
