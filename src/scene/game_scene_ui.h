@@ -182,6 +182,14 @@ public:
     virtual void clickAutoBattleButton() { ++autoBattleButtonClicks; }
     int getAutoBattleButtonClicks() const { return autoBattleButtonClicks; }
 
+    // --- What the content entry popups ask of the HUD (game_scene_ui_content_entry.cpp) ---
+    // The player stands in any dungeon-like content; `withPub` counts the pub dungeon's floors.
+    bool isKindOfDungeon(bool withPub) const;
+    // The top buttons over the field; kept until the top bar is built.
+    virtual void showTopButtons(bool show) { topButtonsShown = show; }
+    bool getTopButtonsShown() const { return topButtonsShown; }
+    // --- end of the content entry popups' needs
+
     const char* getTypeName() const override { return "GameSceneUI"; }
 
     // The team-editing popup shown now, or null; borrowed, the popup clears it as it goes.
@@ -269,4 +277,5 @@ private:
     platform::SkeletonAnimation* tutorialArrow = nullptr;
     int autoBattleButtonClicks = 0;
     DamageLabelPool* viewerDmgLabels = nullptr;
+    bool topButtonsShown = true;
 };
