@@ -585,6 +585,11 @@ public:
     // on: clearing it ends the dungeon.
     bool isLastTileOfPubDungeon() const;
 
+    // --- Crafting selections ---
+    // The recipes reserved in the running make or inject selection of the crafting views, each to
+    // its chosen count (at least 1); the material grid popup empties it after crafting.
+    std::unordered_map<InfoMaking*, int> makingCheckMap;
+
     // --- Per-content counters, written by the content's read and clear messages ---
 
     int mainQuestIdx = 1;

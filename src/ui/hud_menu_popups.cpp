@@ -11,6 +11,7 @@
 #include "ui/inventory/auto_conversion_popup.h"
 #include "ui/inventory/layer_inven.h"
 #include "ui/making/equipment_transcendence_popup.h"
+#include "ui/making/lack_of_material_list_popup.h"
 #include "ui/making/layer_making.h"
 #include "ui/options/web_view_notice_popup.h"
 #include "ui/popups/resource_popup.h"
@@ -73,6 +74,8 @@ const bool hudMenuPopupsInstalled = [] {
                             [](platform::Node* stars, int grade) {
                                 if (auto* row = dynamic_cast<GradeStar*>(stars)) row->setGrade(grade, EQUIP_CORE::NONE);
                             });
+    // The missing-materials list the equipment crafting cells open.
+    GameSceneUI::SetPrebuiltFactory("LackOfMaterialListPopup", &makeHudPrebuilt<LackOfMaterialListPopup>);
     return true;
 }();
 

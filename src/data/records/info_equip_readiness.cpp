@@ -9,6 +9,7 @@
 #include "data/game_manager.h"
 #include "data/records/info_equip.h"
 #include "data/records/info_equip_grade.h"
+#include "data/records/team_equip_text.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -113,19 +114,12 @@ bool InfoEquip::isEquipedEquipment() const {
 }
 
 bool InfoEquip::isUsingInDeck(const std::string& json) const {
-    if (json.empty() || json == "[]" || mainType < 1 || mainType > kDeckSlots) return false;
+    const char* slot = team_equip_text::slotKey(mainType);
     rapidjson::Document deck;
-    deck.Parse(json.c_str(), json.size());
-    if (deck.HasParseError() || !deck.IsArray()) return false;
-    const std::string slot = ZubUtils::format("e%d", mainType);
-    const auto intMember = [](const rapidjson::Value& entry, const char* name) -> long long {
-        const auto member = entry.FindMember(name);
-        return member != entry.MemberEnd() && member->value.IsInt64() ? member->value.GetInt64() : 0;
-    };
+    if (slot == nullptr || uniqueId == 0 || !team_equip_text::parse(json, deck)) return false;
     for (const rapidjson::Value& entry : deck.GetArray()) {
-        if (!entry.IsObject() || intMember(entry, "idx") == 0) continue;
-        const long long worn = intMember(entry, slot.c_str());
-        if (worn != 0 && worn == static_cast<long long>(uniqueId)) return true;
+        if (team_equip_text::slotValue(entry, "idx") == 0) continue;
+        if (team_equip_text::slotValue(entry, slot) == uniqueId) return true;
     }
     return false;
 }

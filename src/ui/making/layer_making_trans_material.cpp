@@ -1,19 +1,11 @@
 #include "ui/making/layer_making_trans_material.h"
 
-#include <new>
-
+#include "scene/initialised_node.h"
 #include "ui/making/layer_making.h"
 #include "ui/making/making_view_panel.h"
 
 LayerMakingTransMaterial* LayerMakingTransMaterial::create() {
-    auto* view = new (std::nothrow) LayerMakingTransMaterial;
-    if (view == nullptr) return nullptr;
-    if (!view->platform::Node::init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return initialisedNode(new LayerMakingTransMaterial);
 }
 
 bool LayerMakingTransMaterial::init(LayerMaking* frame) {

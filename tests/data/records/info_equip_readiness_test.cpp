@@ -95,6 +95,12 @@ TEST_F(InfoEquipReadinessTest, DeckTextsWearAPieceByItsSlotAndUniqueId) {
         {R"([{"idx": 0, "e2": 77}])", false},
         {R"([{"idx": 4, "e2": "77"}])", false},
         {R"([{"idx": 4, "e2": 5}, {"idx": 9, "e2": 77}])", true},
+        // Only whole numbers within 32 bits count; anything else is an empty slot or no hero.
+        {R"([{"idx": 4, "e2": 77.0}])", false},
+        {R"([{"idx": 4, "e2": 4294967373}])", false},
+        {R"([{"idx": -4, "e2": 77}])", false},
+        {R"([{"idx": true, "e2": 77}])", false},
+        {R"([{"idx": 4294967295, "e2": 77}])", true},
     };
     for (const Case& c : cases) EXPECT_EQ(armour->isUsingInDeck(c.json), c.worn) << c.json;
 
