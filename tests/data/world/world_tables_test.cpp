@@ -12,6 +12,7 @@
 #include "data/world/world_tables.h"
 #include "platform/io/user_default.h"
 #include "state/user_info.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -37,6 +38,9 @@ protected:
     }
 
     static constexpr int kUser = 8812;
+    // The store writes through to its file; a folder of its own keeps tests in other processes
+    // from writing these bookmarks back after the tear-down removed them.
+    testing_support::WritableDir writable;
     WorldTables& world = manager.world();
     std::vector<std::string> storedKeys;
     const int savedUser = UserInfo::getInstance().getUserIdx();
