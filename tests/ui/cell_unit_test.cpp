@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/characters/character_rows.h"
+#include "data/characters/info_pet.h"
 #include "data/characters/info_unit.h"
 #include "data/game_manager.h"
 #include "data/json_row.h"
@@ -17,6 +18,7 @@
 #include "platform/scene/sprite.h"
 #include "state/user_info.h"
 #include "support/main_thread_pump.h"
+#include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_progress_sprite.h"
 #include "toolkit/zub_sprite_button.h"
@@ -326,6 +328,34 @@ TEST_F(CellUnitTest, BanAndArrowMarks) {
     EXPECT_NE(cell->getButton()->getChildByName("costBg"), nullptr);
     cell->clearZuvuvorCost();
     EXPECT_EQ(cell->getButton()->getChildByName("costBg"), nullptr);
+}
+
+TEST_F(CellUnitTest, APetCellShowsItsStarsOnceOwned) {
+    Language::SetTextTable(0, {{"common_897", "not owned"}});
+    auto* pet = new InfoPet;
+    pet->setIdx(7);
+    const struct {
+        int evolution;
+        bool levelText, stars;
+    } cases[] = {{0, true, false}, {3, false, true}};
+    for (const auto& c : cases) {
+        pet->setEvolution(c.evolution);
+        CellUnit* cell = CellUnit::create(CellUnit::TYPE_READ_ONLY, pet, nullptr, {}, true);
+        platform::Director::getInstance()->getRunningScene()->addChild(cell);
+        EXPECT_TRUE(cell->getIsPet());
+        EXPECT_FALSE(cell->isTaken());
+        EXPECT_EQ(cell->getLevelLabel()->isVisible(), c.levelText) << c.evolution;
+        if (c.levelText) EXPECT_EQ(cell->getLevelLabel()->getString(), "not owned");
+        EXPECT_EQ(cell->getGradeStars()->isVisible(), c.stars) << c.evolution;
+        EXPECT_EQ(cell->isGrey(), !c.stars) << c.evolution;
+        EXPECT_FALSE(cell->getReinforceText()->isVisible());
+        // Read-only pets carry no piece gauge.
+        EXPECT_FALSE(cell->getPieceGaugeFrame()->isVisible());
+        // A pet cell has no HP gauge either.
+        cell->showHp();
+        EXPECT_FALSE(cell->getHpGaugeFrame()->isVisible());
+    }
+    static_cast<platform::Ref*>(pet)->release();
 }
 
 }  // namespace
