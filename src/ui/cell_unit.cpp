@@ -159,8 +159,15 @@ bool CellUnit::initCell(Type typeIn, platform::ScrollView* scrollView, ClickCall
     button = ZubNode::ZubSpriteButton::createWithSpriteFrame(scrollView, base,
                                                              [this](ZubNode::ZubButtonItem* item) { onClick(item); });
     if (!button) return false;
-    if (button->sprite != nullptr) button->sprite->setScale(2.0f);
-    button->setContentSize(button->getContentSize() * 2.0f);
+    const platform::Size face = button->getContentSize();
+    if (face.width > 0.0f && face.height > 0.0f) {
+        if (button->sprite != nullptr) button->sprite->setScale(2.0f);
+        button->setContentSize(face * 2.0f);
+    } else {
+        // Without its frame the cell still takes taps over its whole size.
+        platform::Log::warning("CellUnit: no base frame \"" + base + "\"; the button takes the cell's size");
+        button->setContentSize(getContentSize());
+    }
     button->setPosition(look.width * 0.5f, look.height * 0.5f);
     addChild(button);
     buildParts(scrollView, base);

@@ -139,6 +139,13 @@ TEST_F(CellUnitTest, KindsSetSizeAndScale) {
         // The base frame doubled.
         EXPECT_EQ(cell->getButton()->getContentSize(), platform::Size(120, 160)) << c.type;
     }
+    // A sheet without the base frame still gives a cell that takes taps over its whole size.
+    platform::SpriteFrameCache::getInstance().removeSpriteFrameByName("ui0.png");
+    int taps = 0;
+    CellUnit* bare = addCell(CellUnit::TYPE_SLOT, [&taps](CellUnit*) { ++taps; });
+    EXPECT_EQ(bare->getButton()->getContentSize(), platform::Size(130, 248));
+    tapNode(bare->getButton());
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(CellUnitTest, AHeroNotOwnedShowsGreyWithItsPieceGauge) {
