@@ -68,6 +68,15 @@ public:
     void initUI() override {}
     const char* getTypeName() const override { return "UnitEvolutionPopup"; }
 
+    // Shows the evolution the hero just made; the hero is borrowed while the popup shows.
+    using PopupBase::showPopup;
+    void showPopup(InfoUnit* evolved) {
+        hero = evolved;
+        PopupBase::showPopup();
+    }
+    InfoUnit* getHero() const { return hero; }
+
 private:
     UnitEvolutionPopup() = default;
+    InfoUnit* hero = nullptr;
 };
