@@ -12,8 +12,10 @@
 #include "dungeon_entries_generated.h"
 #include "dungeon_generated.h"
 #include "gem_purse.h"
+#include "progress_store.h"
 #include "route_body.h"
 #include "sql_statement.h"
+#include "table_rows.h"
 
 namespace {
 
@@ -136,8 +138,43 @@ RouteReply unreadDungeonReply() {
     return builtReply([](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_unreadReply(fbb); });
 }
 
-// A paid entry starts the dungeon again: its kills go back to 0.
-RouteReply paidEntry(PlayerStore& players, std::uint32_t user, std::int64_t dungeon) {
+// What a dungeon entry beyond the free ones costs, from the "setting" rows.
+struct PaidEntryRule {
+    std::int64_t baseGems = 0;
+    std::int64_t gemsPerEntry = 0;
+    // Advert entries a day: the use count of the advert-entry timer may reach it.
+    std::int64_t advertEntries = 0;
+};
+
+constexpr std::int32_t kAdvertEntryTimer = 30;
+constexpr std::uint8_t kTooFewGems = 2;
+constexpr std::uint8_t kAdvertRefused = 21;
+
+RouteReply refusedEntry(std::uint8_t code) {
+    return builtReply([code](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_resetUserDungeonReply(fbb, code, 0);
+    });
+}
+
+// A paid entry starts the dungeon again: its kills go back to 0. Gems pay for it, or an advert
+// the player reported watching (the report counted it on the advert-entry timer).
+RouteReply paidEntry(PlayerStore& players, const PaidEntryRule& rule, std::uint32_t user, std::int64_t dungeon,
+                     bool byAd) {
+    if (byAd) {
+        const std::optional<ProgressStore::Timer> timer = ProgressStore(players).timer(user, kAdvertEntryTimer);
+        if (!timer || timer->useCount < 1 || timer->useCount > rule.advertEntries) return refusedEntry(kAdvertRefused);
+    } else {
+        std::int64_t paidCount = 0;
+        players.run([&](sqlite3* db) {
+            Statement select(db, "SELECT dungeon_paid_count FROM player_resources WHERE user_index = ?");
+            if (!select.ready()) return false;
+            select.bind(1, static_cast<std::int64_t>(user));
+            if (select.step() == SQLITE_ROW) paidCount = select.integer(0);
+            return true;
+        });
+        const std::int64_t price = rule.baseGems + rule.gemsPerEntry * paidCount;
+        if (price < 0 || !GemPurse::charge(players, user, static_cast<std::uint32_t>(price))) return refusedEntry(kTooFewGems);
+    }
     players.run([&](sqlite3* db) {
         Statement count(db, "UPDATE player_resources SET dungeon_paid_count = dungeon_paid_count + 1"
                             " WHERE user_index = ?");
@@ -164,8 +201,11 @@ RouteReply petClear(PlayerStore& players, std::uint32_t user, std::int64_t conte
     });
 }
 
-std::vector<Route> dungeonRoutes(PlayerStore& players) {
+std::vector<Route> dungeonRoutes(const DataFolder& data, PlayerStore& players) {
     PlayerStore* store = &players;
+    const TableRows settings = TableRows::load(data, "setting");
+    const PaidEntryRule rule{settings.setting("boss_respawn_gem", 0), settings.setting("boss_respawn_gem_increment", 0),
+                             settings.setting("ad_free_enter", 0)};
     // The monster park's highest cleared stage is not kept yet: 0.
     const auto countsReply = [store](std::int64_t content) {
         return [store, content](const RouteRequest&, std::uint32_t user) {
@@ -190,8 +230,8 @@ std::vector<Route> dungeonRoutes(PlayerStore& players) {
             2),
         dungeonWrite<proto::proto_resetUserDungeon>(
             "v1/user/dungeon/resetUserDungeon", "proto_resetUserDungeon",
-            [store](const proto::proto_resetUserDungeon& body, std::uint32_t user) {
-                return paidEntry(*store, user, body.dungeon_index());
+            [store, rule](const proto::proto_resetUserDungeon& body, std::uint32_t user) {
+                return paidEntry(*store, rule, user, body.dungeon_index(), body.by_ad());
             }),
         dungeonWrite<proto::proto_clearDungeonTile_v1>(
             "v1/user/dungeon/clearDungeonTile", "proto_clearDungeonTile_v1",
@@ -279,8 +319,8 @@ std::vector<Route> dungeonRoutes(PlayerStore& players) {
 
 }  // namespace
 
-bool DungeonRoutes::add(RouteTable& routes, PlayerStore& players, std::string& error) {
-    for (Route& route : dungeonRoutes(players)) {
+bool DungeonRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
+    for (Route& route : dungeonRoutes(data, players)) {
         if (!routes.add(std::move(route), error)) return false;
     }
     return true;

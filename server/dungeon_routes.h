@@ -1,13 +1,15 @@
 #pragma once
 #include <string>
 
+#include "data_folder.h"
 #include "player_store.h"
 #include "route_table.h"
 
 // The dungeon reads and writes, answered from the player store: the world-map dungeons' entries
 // and kills, the entry counts of the pet dungeons, the relic defence and the monster park; the
 // contents the store keeps nothing of yet (tower, event dungeon, rankings, lab, GM raid) answer
-// a new player's zeros. players must outlive routes.
+// a new player's zeros. A paid entry is charged by the "setting" rows' prices (2 when the gems fall
+// short) and an advert entry needs a counted advert (21 otherwise). players must outlive routes.
 struct DungeonRoutes {
-    static bool add(RouteTable& routes, PlayerStore& players, std::string& error);
+    static bool add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error);
 };

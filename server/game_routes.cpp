@@ -39,6 +39,7 @@
 #include "zuvuvor_tribe_routes.h"
 // The equipment detail popup.
 #include "equipment_popup_routes.h"
+#include "content_entry_routes.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
     return addTableQueries(routes, data, baseUrl, error) && AccountRoutes::add(routes, players, error) &&
            TeamRoutes::add(routes, players, error) && ResourceRoutes::add(routes, players, error) &&
            ProgressRoutes::add(routes, players, error) && QuestRoutes::add(routes, data, players, error) &&
-           SummonRoutes::add(routes, data, players, error) && DungeonRoutes::add(routes, players, error) &&
+           SummonRoutes::add(routes, data, players, error) && DungeonRoutes::add(routes, data, players, error) &&
            EquipmentPopupRoutes::addStartPiece(routes, data, players, error) &&
            EquipmentRoutes::add(routes, players, error) &&
            EquipmentGrowthRoutes::add(routes, data, players, error) && CreatureRoutes::add(routes, players, error) &&
@@ -116,7 +117,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            GuildRoutes::add(routes, data, players, error) &&
            PubRoutes::add(routes, data, players, error) && ZuvuvorTribeRoutes::add(routes, data, players, error) &&
            HeroGrowthRoutes::add(routes, data, players, error) &&
-           EquipmentPopupRoutes::add(routes, data, players, error);
+           EquipmentPopupRoutes::add(routes, data, players, error) &&
+           ContentEntryRoutes::add(routes, data, players, error);
 }
 
 void GameRoutes::install(httplib::Server& server, const DataFolder& data, const RouteTable& routes) {

@@ -33,18 +33,6 @@ constexpr std::int32_t kGoldGoods = 1;
 // The potion when the settings name none.
 constexpr std::int64_t kDefaultPotion = 10001;
 
-// The value of a setting row named by its text key, or the fallback.
-std::int64_t settingValue(const TableRows& settings, const char* key, std::int64_t fallback) {
-    for (const rapidjson::Value& row : settings.rows()) {
-        if (!row.IsObject()) continue;
-        const auto idx = row.FindMember("idx");
-        if (idx != row.MemberEnd() && idx->value.IsString() && std::strcmp(idx->value.GetString(), key) == 0) {
-            return TableRows::integer(row, "value");
-        }
-    }
-    return fallback;
-}
-
 struct LevelCost {
     std::int64_t potions = 0;
     std::int64_t gold = 0;
@@ -127,7 +115,7 @@ std::vector<Route> heroGrowthRoutes(const DataFolder& data, PlayerStore& players
 }  // namespace
 
 std::int32_t HeroGrowthRoutes::levelUpPotion(const DataFolder& data) {
-    return static_cast<std::int32_t>(settingValue(TableRows::load(data, "setting"), "levelup_potion", kDefaultPotion));
+    return static_cast<std::int32_t>(TableRows::load(data, "setting").setting("levelup_potion", kDefaultPotion));
 }
 
 bool HeroGrowthRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {

@@ -1,5 +1,6 @@
 #include "table_rows.h"
 
+#include <cstring>
 #include <string>
 
 TableRows TableRows::load(const DataFolder& data, std::string_view table) {
@@ -16,6 +17,16 @@ std::int64_t TableRows::integer(const rapidjson::Value& row, const char* column)
     const auto found = row.FindMember(column);
     if (found == row.MemberEnd() || !found->value.IsNumber()) return 0;
     return found->value.IsInt64() ? found->value.GetInt64() : static_cast<std::int64_t>(found->value.GetDouble());
+}
+
+std::int64_t TableRows::setting(const char* key, std::int64_t fallback) const {
+    for (const rapidjson::Value& row : rows()) {
+        if (!row.IsObject()) continue;
+        const auto idx = row.FindMember("idx");
+        if (idx != row.MemberEnd() && idx->value.IsString() && std::strcmp(idx->value.GetString(), key) == 0)
+            return integer(row, "value");
+    }
+    return fallback;
 }
 
 const rapidjson::Value* TableRows::first(const char* column, std::int64_t value) const {

@@ -19,6 +19,8 @@ public:
     // The first row whose column holds that value, or null.
     const rapidjson::Value* first(const char* column, std::int64_t value) const;
     const rapidjson::Value* first() const;
+    // The "value" of the "setting" row whose "idx" is the text key, or the fallback.
+    std::int64_t setting(const char* key, std::int64_t fallback) const;
 
 private:
     // Shared by the copies the routes hold; read only once loaded.

@@ -159,9 +159,16 @@ public:
             return count(1);
         }
         if (name == "show") {
-            step.kind = StepKind::ShowHeroWindow;
-            if (!count(2) || words[1].quoted || words[1].text != "hero-window") return fail("show knows only hero-window");
-            return true;
+            if (!count(2) || words[1].quoted) return fail("show takes hero-window or dungeon-entry");
+            if (words[1].text == "hero-window") {
+                step.kind = StepKind::ShowHeroWindow;
+                return true;
+            }
+            if (words[1].text == "dungeon-entry") {
+                step.kind = StepKind::ShowDungeonEntry;
+                return true;
+            }
+            return fail("show takes hero-window or dungeon-entry");
         }
         // --- Screens the main scene cannot reach by taps yet ---
         if (name == "open") {
@@ -363,6 +370,7 @@ std::string ScenarioParser::help() {
            "  expect state KEY VALUE       a state value, as text\n"
            "  dump                         print the running scene's tree\n"
            "  show hero-window             show the HUD's hero window on the first hero of the main team\n"
+           "  show dungeon-entry           walk to the first world-map dungeon and open its entry popup\n"
            "  if CHECK LIMIT ... end       run the steps up to the end only if the check holds within "
            "LIMIT seconds\n"
            "  open equipment UNIQUE_ID     show the HUD's equipment detail popup on the player's piece,\n"

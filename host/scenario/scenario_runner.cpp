@@ -7,6 +7,7 @@
 
 #include "battle/battle.h"
 #include "frame_driver.h"
+#include "dungeon_entry_step.h"
 #include "hero_window_step.h"
 #include "net/messages/packet_manager_equipment.h"
 #include "platform/input/event.h"
@@ -91,6 +92,9 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
         case StepKind::ShowHeroWindow:
             if (!HeroWindowStep::show()) return Miss{"the HUD's hero window and the main team's first hero", "neither"};
             return settle("showing the hero window");
+        case StepKind::ShowDungeonEntry:
+            if (!DungeonEntryStep::show()) return Miss{"the main scene, its HUD and dungeon 5", "none"};
+            return settle("opening the dungeon entry popup");
         case StepKind::OpenEquipment:
             return openEquipment(static_cast<std::uint32_t>(n[0]));
     }

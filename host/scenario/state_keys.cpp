@@ -106,6 +106,17 @@ std::string exitConfirmation(const std::string&, const HostState&) {
     return PopupManager::getInstance()->isClosePopup() ? "open" : "closed";
 }
 
+// The content the main scene joined last, "none" before any.
+std::string lastContentJoin(const std::string&, const HostState&) {
+    const GameScene* scene = GameScene::getInstance();
+    if (scene == nullptr || scene->getContentJoins().empty()) return "none";
+    return scene->getContentJoins().back();
+}
+
+std::string dungeonFreeCount(const std::string&, const HostState&) {
+    return std::to_string(UserInfo::getInstance().getDungeonFreeCount());
+}
+
 constexpr StateKey kKeys[] = {
     {"table_version", "the table version the game holds", tableVersion},
     {"table_pass", "the host's table pass: idle, running, complete or failed", tablePass},
@@ -122,6 +133,8 @@ constexpr StateKey kKeys[] = {
     {"hidden_controllers", "the main scene's battle, town, pub and office controllers that are hidden",
      hiddenControllers},
     {"exit_confirmation", "the exit confirmation: open or closed", exitConfirmation},
+    {"content_join", "the content the main scene joined last (\"none\" before any)", lastContentJoin},
+    {"dungeon_free_count", "the world-map dungeons' free entries used today", dungeonFreeCount},
 };
 
 const StateKey* entryFor(const std::string& key, std::string& argument) {

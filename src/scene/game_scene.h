@@ -8,6 +8,7 @@
 #include "platform/core/ref_vector.h"
 #include "platform/input/event.h"
 #include "platform/scene/layer_color.h"
+#include "data/rewards/struct_reward.h"
 #include "scene/damage_label_pool.h"
 #include "state/user_info_property.h"
 
@@ -37,7 +38,7 @@ class InfoNewTimingPackage;
 class PopupBase;
 class InfoGuildRaidBoss;
 class InfoPubDungeonFloorTile;
-struct StructReward;
+
 
 // The main play scene: a colour layer alone in an engine scene. One exists while play runs.
 class GameScene : public platform::LayerColor {
@@ -295,6 +296,39 @@ public:
     platform::Label* getDmgLabel();
     void hideDmgLabel();
 
+    // --- Entering the contents (game_scene_content_joins.cpp) ---
+    // Each join moves the player's world position to the content's place (the previous one
+    // kept), starts the field change, marks the team to be rebuilt and rebuilds the deck passives
+    // of the content's slot type; the world-map dungeon is entered where its field stands.
+    void dungeonJoin();
+    void dungeonPetEggJoin();
+    void dungeonPetCarrotJoin();
+    void dungeonTowerJoin();
+    void dungeonDefenseJoin();
+    void dungeonContaminatedLabJoin();
+    void dungeonGMRaidJoin();
+    void dungeonMinimapJoin();
+    void dungeonRuinsExpeditionJoin();
+    void dungeonBuffSelectJoin();
+    void dungeonGuildRaidJoin();
+    void dungeonHalloweenJoin();
+    void dungeonMirrorMapJoin();
+    void dungeonIndianaTileJoin();
+    // The joins made, by operation name, in order: the battle layer reads the last.
+    const std::vector<std::string>& getContentJoins() const { return contentJoins; }
+    // The field change to the player's new world position; counted until the field drawing runs it.
+    void moveAnimationStart();
+    int getMoveAnimationStarts() const { return moveAnimationStarts; }
+    // Reports a watched advert behind the loading overlay, 2 s later (at once while the advert
+    // pass has days left), then runs `then` whatever the server answered.
+    using AdsReported = std::function<void()>;
+    void sendFinishAds(int resourceTimeType, int adsChoice, bool flag, const AdsReported& then);
+    static bool isAdvertPassActive();
+    // The rewards of the running content, gathered for its result screen.
+    void clearTempReward() { tempRewards.clear(); }
+    std::vector<StructReward>& getTempRewards() { return tempRewards; }
+    // --- end of entering the contents
+
     const char* getTypeName() const override { return "GameScene"; }
 
 protected:
@@ -364,4 +398,10 @@ private:
     std::vector<std::string> joinedChatRooms;
     InfoPubDungeonFloorTile* currentDungeonPubFloorTile = nullptr;
     DamageLabelPool damageLabels;
+    // Entering the contents.
+    void joinContent(const char* name, int code, int slotType);
+    void enterJoinedContent(const char* name, int slotType);
+    std::vector<std::string> contentJoins;
+    int moveAnimationStarts = 0;
+    std::vector<StructReward> tempRewards;
 };

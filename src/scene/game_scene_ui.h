@@ -201,6 +201,14 @@ public:
     int getBattleScoreCountUps() const { return battleScoreCountUps; }
     // --- end of the team tab's needs ---
 
+    // --- What the content entry popups ask of the HUD (game_scene_ui_content_entry.cpp) ---
+    // The player stands in any dungeon-like content; `withPub` counts the pub dungeon's floors.
+    bool isKindOfDungeon(bool withPub) const;
+    // The top buttons over the field; kept until the top bar is built.
+    virtual void showTopButtons(bool show) { topButtonsShown = show; }
+    bool getTopButtonsShown() const { return topButtonsShown; }
+    // --- end of the content entry popups' needs
+
     const char* getTypeName() const override { return "GameSceneUI"; }
 
     // The team-editing popup shown now, or null; borrowed, the popup clears it as it goes.
@@ -293,4 +301,5 @@ private:
     ExtraWorkLayer* extraWorkLayer = nullptr;
     int battleScoreCountUps = 0;
     DamageLabelPool* viewerDmgLabels = nullptr;
+    bool topButtonsShown = true;
 };

@@ -9,6 +9,12 @@ public:
 
     static DungeonCarrotPopup* create();
     void initUI() override {}
+    using PopupBase::hidePopup;
+    // With false it only hides; leaving the content (true) belongs to the content's own screen.
+    virtual void hidePopup(bool leave) {
+        (void)leave;
+        PopupBase::hidePopup();
+    }
 
     const char* getTypeName() const override { return "DungeonCarrotPopup"; }
 

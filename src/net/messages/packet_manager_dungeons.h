@@ -36,4 +36,9 @@ public:
     static void readDungeonCrtMyRank(ReplyCallback callback);
     static void readContaminatedLabInfo(ReplyCallback callback);
     static void readGmRaidInfo(ReplyCallback callback);
+
+    // --- The lab entry (packet_manager_dungeons_lab.cpp): the boss is the lab boss number less
+    // 30000; the reply goes to the callback unread.
+    static void enterDungeonLab(unsigned int boss, ReplyCallback callback);
+    // --- end of the lab entry
 };

@@ -31,6 +31,11 @@ public:
 
     // The completed tutorials as the request carries them: a compact JSON array, "[]" for none.
     static std::string tutorialsText();
+    // --- The watched-advert report (packet_manager_timers_ads.cpp): on success the advert's timer
+    // is stored; the callback runs after every verified reply, refusals shown first.
+    static void sendFinishAds(int resourceTimeType, int adsChoice, bool flag, ReplyCallback callback);
+    // --- end of the watched-advert report
+
     // Applies one resync entry of seconds to the content timers.
     static void resyncTimer(int type, int seconds);
 };

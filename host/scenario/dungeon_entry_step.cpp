@@ -1,0 +1,38 @@
+#include "dungeon_entry_step.h"
+
+#include "data/game_manager.h"
+#include "data/world/info_dungeon.h"
+#include "data/world/world_tables.h"
+#include "features/content_entry/dungeon_content_popup.h"
+#include "platform/core/log.h"
+#include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
+#include "toolkit/zub_utils.h"
+
+namespace {
+
+// The first world-map dungeon of the shipped tables.
+constexpr int kScenarioDungeon = 5;
+constexpr int kFacingDown = 2;
+
+}  // namespace
+
+bool DungeonEntryStep::show() {
+    GameScene* scene = GameScene::getInstance();
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    InfoDungeon* dungeon = GameManager::getInstance().world().GetDungeonInfo(kScenarioDungeon);
+    if (scene == nullptr || hud == nullptr || dungeon == nullptr) return false;
+    auto* popup = dynamic_cast<DungeonContentPopup*>(hud->getPopup(DungeonContentPopup::kName));
+    if (popup == nullptr) {
+        popup = DungeonContentPopup::create();
+        if (popup == nullptr) return false;
+        hud->addMenuPopup(popup);
+    }
+    scene->fieldMove(dungeon->getX(), dungeon->getY(), kFacingDown, [scene, dungeon, popup] {
+        scene->setCurrentDungeon(dungeon);
+        popup->showPopup([](bool changed) {
+            platform::Log::info(ZubUtils::format("dungeon entry: the team %s", changed ? "switched" : "stayed"));
+        });
+    });
+    return true;
+}

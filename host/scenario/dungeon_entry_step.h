@@ -1,0 +1,9 @@
+#pragma once
+
+// Until the content deck manager hands the entry popups out, the scenarios open the world-map
+// dungeon's entry popup themselves: the player walks to the first dungeon's field, and the popup
+// is made once, registered in the HUD's popup list as the manager will, and shown.
+struct DungeonEntryStep {
+    // False without the main scene, its HUD or a dungeon in the tables.
+    static bool show();
+};

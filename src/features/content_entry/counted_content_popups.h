@@ -1,0 +1,106 @@
+#pragma once
+#include "features/content_entry/content_deck_popup.h"
+
+// The tower: free entries, then a limited number of gem entries.
+class GenomeTowerContentPopup : public ContentDeckPopup {
+public:
+    static constexpr const char* kName = "GenomeTowerContentPopup";
+    static GenomeTowerContentPopup* create();
+    using ContentDeckPopup::showPopup;
+    void showPopup(DeckChanged callback) override;
+    void startBattle() override;
+    const char* getTypeName() const override { return kName; }
+
+protected:
+    GenomeTowerContentPopup() = default;
+
+private:
+    void drawTowerEntry();
+    int paidPrice() const;
+};
+
+// The relic defense: free entries, then gems.
+class RelicContentPopup : public ContentDeckPopup {
+public:
+    static constexpr const char* kName = "RelicContentPopup";
+    static RelicContentPopup* create();
+    void initUI() override;
+    using ContentDeckPopup::showPopup;
+    void showPopup(DeckChanged callback) override;
+    void startBattle() override;
+    const char* getTypeName() const override { return kName; }
+
+protected:
+    RelicContentPopup() = default;
+
+private:
+    int paidPrice() const;
+};
+
+// The ruins expedition: free entries, then gems for each entry beyond them, offered only
+// when the player holds them.
+class RuinsExpeditionContentPopup : public ContentDeckPopup {
+public:
+    static constexpr const char* kName = "RuinsExpeditionContentPopup";
+    static RuinsExpeditionContentPopup* create();
+    void initUI() override;
+    using ContentDeckPopup::showPopup;
+    void showPopup(DeckChanged callback) override;
+    void startBattle() override;
+    const char* getTypeName() const override { return kName; }
+
+protected:
+    RuinsExpeditionContentPopup() = default;
+};
+
+// The contaminated lab: the team of its boss, free entries, then gems for each entry beyond
+// them; the entry itself is asked of the server, except in practice.
+class LabContentPopup : public ContentDeckPopup {
+public:
+    static constexpr const char* kName = "LabContentPopup";
+    static LabContentPopup* create();
+    void initUI() override;
+    using ContentDeckPopup::showPopup;
+    void showPopup(DeckChanged callback) override;
+    void startBattle() override;
+    const char* getTypeName() const override { return kName; }
+
+protected:
+    LabContentPopup() = default;
+
+private:
+    void drawLabEntry();
+    void recvLabEntry(const char* reply, int price);
+    static void enterLab();
+    int labPrice() const;
+};
+
+// The guild raid: the guild's raid entries; the start joins the raid tile chosen on the raid map.
+class CompanyRaidContentPopup : public ContentDeckPopup {
+public:
+    static constexpr const char* kName = "CompanyRaidContentPopup";
+    static CompanyRaidContentPopup* create();
+    void initUI() override;
+    using ContentDeckPopup::showPopup;
+    void showPopup(DeckChanged callback) override;
+    void startBattle() override;
+    const char* getTypeName() const override { return kName; }
+
+protected:
+    CompanyRaidContentPopup() = default;
+};
+
+// The damage test field: the field team, no request; the start moves the player to the field.
+class TestFieldContentPopup : public ContentDeckPopup {
+public:
+    static constexpr const char* kName = "TestFieldContentPopup";
+    static TestFieldContentPopup* create();
+    void initUI() override;
+    using ContentDeckPopup::showPopup;
+    void showPopup(DeckChanged callback) override;
+    void startBattle() override;
+    const char* getTypeName() const override { return kName; }
+
+protected:
+    TestFieldContentPopup() = default;
+};

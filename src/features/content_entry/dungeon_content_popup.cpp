@@ -1,0 +1,406 @@
+#include "features/content_entry/dungeon_content_popup.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/e_setting.h"
+#include "data/game_manager.h"
+#include "data/world/info_dungeon.h"
+#include "data/world/info_world_map.h"
+#include "net/messages/packet_manager_dungeons.h"
+#include "net/messages/packet_manager_timers.h"
+#include "net/zub_analytics_manager.h"
+#include "platform/core/log.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
+#include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
+#include "state/contents_timer.h"
+#include "state/user_info.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
+#include "toolkit/zub_utils.h"
+#include "ui/game_button.h"
+#include "ui/hud_shared_popup.h"
+#include "ui/node_makers.h"
+#include "ui/popup_manager.h"
+#include "ui/price_button.h"
+#include "ui/rewarded_video.h"
+#include "ui/text_button.h"
+
+namespace {
+
+constexpr const char* kDungeonEntryFont = "fonts/NotoSansCJKkr-Medium.otf";
+constexpr int kDungeonSlotType = 2;
+constexpr int kBuffTimer = 11;
+constexpr int kAdsEntryTimer = 30;
+constexpr int kAdsChoice = 2;
+constexpr int kAdsDailyQuest = 1036;
+constexpr int kAdsViewDailyQuest = 10;
+constexpr int kAdsWatchedPortrait = 1033;
+// Dungeon 720 opens with main quest 98.
+constexpr int kQuestGatedDungeon = 720;
+constexpr int kQuestGateLast = 97;
+// From this index on a dungeon counts its free entries against its own setting.
+constexpr int kEndlessDungeonFirst = 10000;
+// Dungeon 110 is entered without the team warnings.
+constexpr int kWarninglessDungeon = 110;
+constexpr int kEntryInfoZ = 11;
+
+int dungeonSetting(int setting) { return static_cast<int>(GameManager::GetSettingValue(static_cast<E_SETTING>(setting))); }
+
+InfoDungeon* shownDungeon() {
+    GameScene* scene = GameScene::getInstance();
+    return scene != nullptr ? scene->getCurrentDungeon() : nullptr;
+}
+
+bool questGated(const InfoDungeon& dungeon) {
+    return dungeon.getIdx() == kQuestGatedDungeon && UserInfo::getInstance().mainQuestIdx <= kQuestGateLast;
+}
+
+// The free-entry limit of the dungeon's kind.
+int freeEntryLimit(const InfoDungeon& dungeon) {
+    return dungeonSetting(dungeon.getIdx() >= kEndlessDungeonFirst ? 435 : 10);
+}
+
+void logAdvert(const char* event, bool skipped) {
+    ZubAnalyticsManager::LogEvent(event, std::vector<std::string>{"skip"}, std::vector<std::string>{skipped ? "Y" : "N"},
+                                  false);
+}
+
+}  // namespace
+
+DungeonContentPopup* DungeonContentPopup::create() { return initSharedPopup(new DungeonContentPopup); }
+
+void DungeonContentPopup::initUI() {
+    ContentDeckPopup::initUI();
+    const platform::Size frame = background->getContentSize();
+    const float buttonY = freeButton != nullptr ? freeButton->getPositionY() : bottomPanel->getContentSize().height / 2.0f;
+
+    entryInfoLabel = ui_nodes::label(Language::Lang("common_2281"), kDungeonEntryFont, 18.0f, platform::Color3B(246, 206, 44));
+    entryInfoLabel->setPosition(frame.width / 2.0f, 40.0f);
+    background->addChild(entryInfoLabel, kEntryInfoZ);
+
+    buffButton = ZubNode::ZubSpriteButton::create("res/ui/common/common_btn_1.png", "res/ui/common/common_btn_1.png",
+                                                  "res/ui/common/common_btn_1_off.png",
+                                                  [this](ZubNode::ZubButtonItem* sender) { onClick_Buff(sender); });
+    if (buffButton != nullptr) {
+        buffButton->setName("buffButton");
+        buffButton->setTextureSize(platform::Size(200.0f, 100.0f));
+        buffButton->actionScale(0.05f, 0.9f, 1.0f, 1.0f);
+        buffButton->setPosition(frame.width * 0.82f, buttonY);
+        bottomPanel->addChild(buffButton);
+        const platform::Size size = buffButton->getContentSize();
+        platform::Sprite* icon = ui_nodes::sprite("res/ui/common/common_ad_icon_3.png", "dungeon entry popup");
+        icon->setScale(2.0f);
+        icon->setPosition(size.width / 2.0f, size.height * 0.55f);
+        buffButton->addChild(icon);
+        const platform::Rect box = icon->getBoundingBox();
+        ZubNode::ZubLabel* time = ui_nodes::label(
+            ZubUtils::convertNumberToTime(dungeonSetting(32), ZubUtils::FORM_TEXT_DAYS), kDungeonEntryFont, 28.0f,
+            platform::Color3B::WHITE);
+        time->enableOutline(platform::Color4B::BLACK, 2);
+        time->setMaxScaleWidth(60.0f);
+        time->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
+        time->setPosition(box.getMaxX() - time->getContentSize().width / 2.0f, box.getMinY());
+        buffButton->addChild(time);
+        ZubNode::ZubLabel* ad = ui_nodes::label("AD", kDungeonEntryFont, 26.0f, platform::Color3B::WHITE);
+        ad->enableOutline(platform::Color4B::BLACK, 2);
+        ad->setMaxScaleWidth(60.0f);
+        ad->setAnchorPoint(platform::Vec2(1.0f, 1.0f));
+        ad->setPosition(icon->getPositionX() - 0.4f * box.size.width, box.getMaxY() + 4.0f);
+        buffButton->addChild(ad);
+    }
+
+    adsEntryButton = GameButton::create(GameButton::TYPE_ADS_STACKED, platform::Size(200.0f, 100.0f),
+                                        [this](ZubNode::ZubButtonItem* sender) { onClick_Ads(sender); });
+    if (adsEntryButton != nullptr) {
+        adsEntryButton->setName("adsEntryButton");
+        adsEntryButton->setPosition(frame.width * 0.14f, buttonY);
+        adsEntryButton->setText(Language::Lang("common_1216"), 0.0f);
+        adsEntryButton->setVisible(false);
+        bottomPanel->addChild(adsEntryButton);
+    }
+    titleLabel->setString(Language::Lang("common_533"));
+    updateElapsed = 0.0f;
+    scheduleUpdate();
+}
+
+void DungeonContentPopup::showPopup(DeckChanged callback) {
+    slotType = kDungeonSlotType;
+    openStandard(std::move(callback), [this] { drawEntry(); });
+}
+
+bool DungeonContentPopup::advertEntriesUsedUp() const {
+    return !UserInfo::getInstance().isAvailableCoolTime(kAdsEntryTimer, dungeonSetting(489));
+}
+
+int DungeonContentPopup::paidPrice() const {
+    return entryPrice(GameManager::GetSettingValue(static_cast<E_SETTING>(8)),
+                      GameManager::GetSettingValue(static_cast<E_SETTING>(9)),
+                      UserInfo::getInstance().getDungeonPaidCount());
+}
+
+void DungeonContentPopup::drawEntry() {
+    const UserInfo& user = UserInfo::getInstance();
+    priceButton->setVisible(false);
+    freeButton->setVisible(false);
+    if (buffButton != nullptr) buffButton->setVisible(user.getCoolTime(kBuffTimer) < 1);
+    const InfoDungeon* dungeon = shownDungeon();
+    if (dungeon == nullptr) {
+        platform::Log::info("dungeon entry popup: no dungeon is shown; no start offered");
+        drawAdsEntry(false);
+        return;
+    }
+    if (questGated(*dungeon)) {
+        entryInfoLabel->setVisible(false);
+        drawAdsEntry(false);
+        freeButton->setVisible(true);
+        freeButton->setText(Language::Lang("common_1217"), 0.0f);
+        return;
+    }
+    const int used = user.getDungeonFreeCount();
+    const int limit = freeEntryLimit(*dungeon);
+    if (dungeon->getIdx() >= kEndlessDungeonFirst) {
+        entryInfoLabel->setVisible(false);
+        drawAdsEntry(false);
+        if (dungeon->getPlaying()) {
+            freeButton->setVisible(true);
+            freeButton->setText(Language::Lang("common_674"), 0.0f);
+        } else if (used < limit) {
+            freeButton->setVisible(true);
+            freeButton->setText(ZubUtils::format(Language::Lang("common_676").c_str(), limit - used, limit), 0.0f);
+        }
+        return;
+    }
+    bool advertOffered = false;
+    if (dungeon->getPlaying() || !dungeon->getCleared()) {
+        entryInfoLabel->setVisible(!dungeon->getCleared());
+        freeButton->setVisible(true);
+        freeButton->setText(Language::Lang("common_674"), 0.0f);
+    } else {
+        entryInfoLabel->setVisible(false);
+        drawCountedEntry(limit, used, paidPrice(), false);
+        advertOffered = priceButton->isVisible();
+    }
+    drawAdsEntry(advertOffered);
+}
+
+void DungeonContentPopup::drawAdsEntry(bool offered) {
+    if (adsEntryButton == nullptr) return;
+    adsEntryButton->setVisible(offered);
+    if (!offered) return;
+    if (GameScene::isAdvertPassActive()) adsEntryButton->setButtonType(GameButton::TYPE_ADS_FREE);
+    if (!advertEntriesUsedUp()) {
+        // An opening with advert entries left gives the button back.
+        adsEntryButton->setEnabled(true);
+        adsEntryButton->setText(Language::Lang("common_1216"), 0.0f);
+        return;
+    }
+    adsEntryButton->setEnabled(false);
+    const ContentsTimer* timer = UserInfo::getInstance().getTimer(kAdsEntryTimer);
+    if (timer != nullptr && timer->getTotalTime() >= 1)
+        adsEntryButton->setText(ZubUtils::convertNumberToTime(timer->getTotalTime(), ZubUtils::FORM_MM_SS), 0.0f);
+}
+
+void DungeonContentPopup::update(float dt) {
+    updateElapsed += dt;
+    if (updateElapsed < 1.0f) return;
+    updateElapsed = 0.0f;
+    if (adsEntryButton == nullptr || !adsEntryButton->isVisible() || !advertEntriesUsedUp()) return;
+    const ContentsTimer* timer = UserInfo::getInstance().getTimer(kAdsEntryTimer);
+    if (timer == nullptr || timer->getTotalTime() < 1) return;
+    if (adsEntryButton->isEnabled()) adsEntryButton->setEnabled(false);
+    adsEntryButton->setText(ZubUtils::convertNumberToTime(timer->getTotalTime(), ZubUtils::FORM_MM_SS), 0.0f);
+}
+
+bool DungeonContentPopup::skipsDeckWarnings() const {
+    const InfoDungeon* dungeon = shownDungeon();
+    return dungeon != nullptr && dungeon->getIdx() == kWarninglessDungeon;
+}
+
+void DungeonContentPopup::onClickPriceButton() {
+    if (!skipsDeckWarnings()) {
+        ContentDeckPopup::onClickPriceButton();
+        return;
+    }
+    if (readyToStart()) confirmPaidStart();
+}
+
+void DungeonContentPopup::onClickFreeButton() {
+    if (!skipsDeckWarnings()) {
+        ContentDeckPopup::onClickFreeButton();
+        return;
+    }
+    if (readyToStart()) startBattle();
+}
+
+void DungeonContentPopup::enterDungeon() {
+    GameScene* scene = GameScene::getInstance();
+    if (scene == nullptr) return;
+    scene->dungeonJoin();
+    finishEntry("DungeonJoinPopup");
+}
+
+void DungeonContentPopup::startBattle() {
+    GameScene* scene = GameScene::getInstance();
+    if (scene == nullptr) return;
+    if (scene->getDamageTestFieldDeckPopup()) {
+        scene->setDamageTestField(true);
+        finishEntry(nullptr);
+        return;
+    }
+    InfoDungeon* dungeon = scene->getCurrentDungeon();
+    if (dungeon == nullptr) {
+        platform::Log::info("dungeon entry popup: no dungeon is shown; nothing entered");
+        return;
+    }
+    if (questGated(*dungeon)) {
+        PopupManager::getInstance()->showToastPopup(Language::Lang("common_1716"));
+        return;
+    }
+    UserInfo& user = UserInfo::getInstance();
+    if (!priceButton->isVisible()) {
+        if (!dungeon->getPlaying()) {
+            // The cap is the limit the opening counted against.
+            user.setDungeonFreeCount(std::min(user.getDungeonFreeCount() + 1, freeEntryLimit(*dungeon)));
+            for (InfoWorldMap* floor : dungeon->getFloors()) {
+                floor->setState(1);
+                floor->setKillCur(0);
+            }
+        }
+        enterDungeon();
+        return;
+    }
+    if (!hasGems(paidPrice())) {
+        PopupManager::getInstance()->showToastPopup(Language::Lang("common_611"));
+        return;
+    }
+    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    retain();
+    PacketManager::Dungeons::joinDungeonPaid(static_cast<unsigned int>(dungeon->getIdx()), false, [this](const char*) {
+        PopupManager::getInstance()->hideLoadingPopup(false);
+        enterDungeon();
+        release();
+    });
+}
+
+void DungeonContentPopup::onClick_Ads(ZubNode::ZubButtonItem* /*sender*/) { sendAdsTimeCheck(); }
+
+void DungeonContentPopup::sendAdsTimeCheck() {
+    if (advertEntriesUsedUp()) return;
+    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    retain();
+    PacketManager::Timers::readAdsTime(kAdsEntryTimer, [this](const char* reply) {
+        recvAdsTimeCheck(reply);
+        release();
+    });
+}
+
+void DungeonContentPopup::recvAdsTimeCheck(const char* /*reply*/) {
+    PopupManager* popups = PopupManager::getInstance();
+    if (UserInfo::getInstance().getCoolTime(kAdsEntryTimer) > 0) {
+        popups->hideLoadingPopup(false);
+        popups->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_1017"), Language::Lang("common_396"),
+                               nullptr, nullptr);
+        return;
+    }
+    GameScene* scene = GameScene::getInstance();
+    if (scene == nullptr) return;
+    if (GameScene::isAdvertPassActive()) {
+        retain();
+        scene->sendFinishAds(kAdsEntryTimer, kAdsChoice, false, [this] {
+            joinByAdvert();
+            release();
+        });
+        logAdvert("m_ad_dungeon_join", true);
+        return;
+    }
+    popups->showLoadingPopup(false, 10.0f);
+    retain();
+    rewarded_video::show([this](int result) {
+        callBackUnityAds(result);
+        release();
+    });
+    logAdvert("m_ad_dungeon_join", false);
+}
+
+void DungeonContentPopup::callBackUnityAds(int result) {
+    if (!checkAdsResult(result)) {
+        PopupManager::getInstance()->hideLoadingPopup(false);
+        return;
+    }
+    GameScene* scene = GameScene::getInstance();
+    if (scene == nullptr) return;
+    retain();
+    scene->sendFinishAds(kAdsEntryTimer, kAdsChoice, false, [this] {
+        joinByAdvert();
+        release();
+    });
+}
+
+bool DungeonContentPopup::checkAdsResult(int result) {
+    PopupManager* popups = PopupManager::getInstance();
+    if (result == 2) {
+        popups->showToastUntouchable(Language::Lang("common_393"));
+        return false;
+    }
+    if (result != 0) {
+        popups->showToastUntouchable(Language::Lang("common_942"));
+        return false;
+    }
+    if (GameScene* scene = GameScene::getInstance()) scene->checkPortraitCondition(kAdsWatchedPortrait, 0, 0);
+    return true;
+}
+
+void DungeonContentPopup::joinByAdvert() {
+    const InfoDungeon* dungeon = shownDungeon();
+    if (dungeon == nullptr) {
+        platform::Log::info("dungeon entry popup: the dungeon left before the advert entry");
+        return;
+    }
+    retain();
+    PacketManager::Dungeons::joinDungeonPaid(static_cast<unsigned int>(dungeon->getIdx()), true, [this](const char*) {
+        PopupManager::getInstance()->hideLoadingPopup(false);
+        enterDungeon();
+        if (GameScene* scene = GameScene::getInstance()) scene->addUserDailyQuestCount(kAdsDailyQuest, 1, nullptr);
+        release();
+    });
+}
+
+void DungeonContentPopup::onClick_Buff(ZubNode::ZubButtonItem* /*sender*/) {
+    GameScene* scene = GameScene::getInstance();
+    if (scene == nullptr) return;
+    const auto buffReported = [this] {
+        GameScene* shown = GameScene::getInstance();
+        if (buffButton != nullptr) buffButton->setVisible(UserInfo::getInstance().getCoolTime(kBuffTimer) < 1);
+        UserInfo::getInstance().addDrawCount();
+        if (shown != nullptr) {
+            shown->addUserDailyQuestCount(kAdsViewDailyQuest, 1, nullptr);
+            shown->addUserDailyQuestCount(kAdsDailyQuest, 1, nullptr);
+        }
+        release();
+    };
+    if (GameScene::isAdvertPassActive()) {
+        retain();
+        scene->sendFinishAds(kBuffTimer, kAdsChoice, false, buffReported);
+        logAdvert("m_ad_power_dungeon", true);
+        return;
+    }
+    PopupManager::getInstance()->showLoadingPopup(false, 10.0f);
+    retain();
+    rewarded_video::show([this, buffReported](int result) {
+        if (checkAdsResult(result)) {
+            if (GameScene* shown = GameScene::getInstance()) {
+                retain();
+                shown->sendFinishAds(kBuffTimer, kAdsChoice, false, buffReported);
+            }
+        } else {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+        }
+        release();
+    });
+    logAdvert("m_ad_power_dungeon", false);
+}

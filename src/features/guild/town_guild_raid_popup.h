@@ -1,0 +1,29 @@
+#pragma once
+#include "scene/popup_base.h"
+
+// The guild raid's map of raid tiles: the tile chosen for the next raid battle and its start.
+// The HUD keeps it while the guild screens have made one (GameSceneUI::getGuildRaidPopup).
+class TownGuildRaidPopup : public PopupBase {
+public:
+    static constexpr const char* kName = "TownGuildRaidPopup";
+
+    static TownGuildRaidPopup* create();
+    void initUI() override {}
+
+    // The raid tile chosen; 0 while none is.
+    int getSelectTile() const { return selectTile; }
+    void setSelectTile(int tile) { selectTile = tile; }
+
+    using PopupBase::hidePopup;
+    using PopupBase::showPopup;
+    // With false it only hides; after a raid battle (true) the raid dungeon is left by its screen.
+    virtual void hidePopup(bool leave);
+
+    const char* getTypeName() const override { return "TownGuildRaidPopup"; }
+
+protected:
+    TownGuildRaidPopup() = default;
+
+private:
+    int selectTile = 0;
+};

@@ -1,0 +1,141 @@
+#pragma once
+#include <flatbuffers/flatbuffers.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/game_manager.h"
+#include "data/world/info_dungeon.h"
+#include "data/world/info_world_map.h"
+#include "data/world/world_tables.h"
+#include "dungeon_entries_generated.h"
+#include "features/content_entry/content_deck_popup.h"
+#include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
+#include "scene/popup_base.h"
+#include "state/deck_info.h"
+#include "state/user_info.h"
+#include "team_list_generated.h"
+#include "toolkit/zub_label.h"
+#include "ui/deck/deck_view_fixture.h"
+#include "ui/price_button.h"
+#include "ui/text_button.h"
+
+namespace content_entry_test {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+// A HUD popup standing in for the screen that opened an entry popup.
+class OpenerPopup : public PopupBase {
+public:
+    static OpenerPopup* create(const std::string& name) {
+        auto* popup = new OpenerPopup;
+        popup->init();
+        popup->setName(name);
+        popup->autorelease();
+        return popup;
+    }
+    void initUI() override {}
+};
+
+// The team editor's fixture with the entry popups' pictures and texts, dungeon 5 of two cleared
+// floors as the shown dungeon, and the content deck reads answered with deck 2 for every content
+// but the dungeon (deck 1).
+class ContentEntryTest : public deck_test::DeckViewTest {
+protected:
+    static constexpr int kContentDeck = 2;
+
+    void SetUp() override {
+        DeckViewTest::SetUp();
+        for (const char* image : {"res/ui/common/popup/common_popup_bg_1.png", "res/ui/common/popup/common_popup_x.png",
+                                  "res/ui/common/popup/common_popup_bottom_1.png", "res/ui/common/common_ad_icon_3.png"})
+            resources.writePng(image, 40, 40);
+        Language::TextTable table = texts();
+        for (const char* key : {"common_800", "common_1660", "common_2294", "common_1092", "common_2293", "common_611",
+                                "common_674", "common_1216", "common_1217", "common_393", "common_942", "common_396",
+                                "common_1936", "common_1937", "common_2163", "common_1718", "common_1221",
+                                "common_1716", "common_1046", "common_677", "common_1091", "common_555", "common_533"})
+            table[key] = key;
+        table["common_676"] = "common_676 %d %d";
+        table["common_167"] = "common_167 %d";
+        table["common_1004"] = "common_1004 %d";
+        Language::SetTextTable(0, table);
+        dungeon = new InfoDungeon();
+        dungeon->setIdx(5);
+        dungeon->setCleared(true);
+        for (int floor = 0; floor < 2; ++floor) {
+            auto* map = new InfoWorldMap();
+            map->setState(2);
+            map->setKillCur(4);
+            dungeon->addFloor(map);
+        }
+        GameManager::getInstance().world().dungeonMap.adopt(5, dungeon);
+        GameScene::getInstance()->setCurrentDungeon(dungeon);
+        for (int slot : {2, 3, 4, 5, 6, 8, 11, 16, 19, 22, 26})
+            answerDeckIdx(slot, slot == kDungeon ? 1 : kContentDeck);
+        user().mainQuestIdx = 200;
+    }
+
+    void TearDown() override {
+        if (GameScene* scene = GameScene::getInstance()) scene->setCurrentDungeon(nullptr);
+        UserInfo& info = user();
+        info.setGoods(2, 0);
+        info.setDungeonFreeCount(0);
+        info.setDungeonPaidCount(0);
+        info.relicDefence = {};
+        info.eggDungeon = {};
+        info.setDungeonTowerFreeCount(0);
+        info.setDungeonTowerPaidCount(0);
+        info.setContaminatedLabPlayCount(0);
+        info.setContaminatedLabBoss(30001);
+        info.fieldDungeonIdx = 0;
+        info.fieldX = 30;
+        info.fieldY = 20;
+        DeckViewTest::TearDown();
+    }
+
+    void answerDeckIdx(int slotType, int deckIdx) {
+        server.route("GET", "/v0/user/hero/contents/slot/" + std::to_string(kUser) + "/" + std::to_string(slotType),
+                     support::ScriptedReply{200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                                                return proto::Createproto_userContentSlot(
+                                                    fbb, static_cast<std::uint8_t>(slotType), deckIdx);
+                                            })});
+    }
+
+    // A team of `heroes` heroes (ids 1, 2, 4, 5, 6 in turn) and the pet, on the content deck.
+    static DeckInfo& contentTeam(int heroes, int pet) {
+        DeckInfo* deck = user().getDeckInfoByIdx(kContentDeck);
+        const int ids[] = {1, 2, 4, 5, 6};
+        for (int slot = 0; slot < DeckInfo::kUnitSlots; ++slot) deck->setUnit(slot, slot < heroes ? ids[slot] : 0);
+        deck->setPet(pet);
+        return *deck;
+    }
+
+    // Adds the popup to the HUD the way the content deck manager does, and opens it.
+    template <class Popup>
+    Popup* open(Popup* popup) {
+        GameSceneUI::getInstance()->addMenuPopup(popup);
+        popup->showPopup(ContentDeckPopup::DeckChanged{});
+        EXPECT_TRUE(support::pumpMainThreadUntil([popup] { return popup->isVisible(); }, 50));
+        awaitReply();
+        return popup;
+    }
+
+    OpenerPopup* shownOpener(const std::string& name) {
+        OpenerPopup* opener = OpenerPopup::create(name);
+        GameSceneUI::getInstance()->addMenuPopup(opener);
+        opener->showPopup();
+        return opener;
+    }
+
+    static std::vector<std::string> joins() { return GameScene::getInstance()->getContentJoins(); }
+    static std::string freeText(const ContentDeckPopup& popup) { return popup.getFreeButton()->label->getString(); }
+    static std::string priceText(const ContentDeckPopup& popup) { return popup.getPriceButton()->label2->getString(); }
+    static void tapFree(const ContentDeckPopup& popup) { tapNode(popup.getFreeButton()); }
+    static void tapPrice(const ContentDeckPopup& popup) { tapNode(popup.getPriceButton()); }
+
+    InfoDungeon* dungeon = nullptr;
+};
+
+}  // namespace content_entry_test

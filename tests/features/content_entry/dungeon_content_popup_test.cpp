@@ -1,0 +1,320 @@
+// The world-map dungeon's entry popup: how the next entry is paid, the entries themselves and the
+// advert entry.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/shop/info_shop.h"
+#include "data/shop/shop_tables.h"
+#include "features/content_entry/content_entry_fixture.h"
+#include "features/content_entry/dungeon_content_popup.h"
+#include "net/zub_analytics_manager.h"
+#include "platform/kits/attribution_kit.h"
+#include "state/contents_timer.h"
+#include "timers_generated.h"
+#include "ui/game_button.h"
+#include "ui/rewarded_video.h"
+
+namespace content_entry_test {
+namespace {
+
+constexpr const char* kPaidEntryPath = "/v1/user/dungeon/resetUserDungeon";
+constexpr const char* kAdsTimePath = "/v1/user/resource/beforeAds";
+constexpr const char* kFinishAdsPath = "/v3/user/resource/finishAds";
+
+class DungeonContentPopupTest : public ContentEntryTest {
+protected:
+    void SetUp() override {
+        ContentEntryTest::SetUp();
+        for (const auto& [setting, value] : std::vector<std::pair<int, float>>{{8, 100}, {9, 50}, {10, 3}, {489, 2}})
+            GameManager::SetSettingValue(static_cast<E_SETTING>(setting), value);
+        user().setDungeonFreeCount(3);
+        user().setDungeonPaidCount(2);
+        // The team of five with a pet, so no warning stands before a start.
+        DeckInfo* deck = user().getDeckInfoByIdx(1);
+        for (int slot = 0; slot < DeckInfo::kUnitSlots; ++slot) deck->setUnit(slot, std::vector<int>{1, 2, 4, 5, 6}[slot]);
+        deck->setPet(7);
+        GameManager::SetSettingValue(E_SETTING::CHARACTER_SUPPORTING_OPERATION_PVE_NORMAL_DUNGEON, 0);
+        server.route("POST", kPaidEntryPath, support::ScriptedReply{200, paidReply(0, 55)});
+        previousPlayer = rewarded_video::setPlayer([](rewarded_video::ResultCallback callback) {
+            videoCallbacks().push_back(std::move(callback));
+        });
+        platform::AttributionKit::getInstance().reset();
+    }
+    void TearDown() override {
+        rewarded_video::setPlayer(previousPlayer);
+        videoCallbacks().clear();
+        user().setTimer(30, 0, 0, 0);
+        user().setTimer(11, 0, 0, 0);
+        if (pass != nullptr) pass->setDay(0);
+        ContentEntryTest::TearDown();
+    }
+
+    static std::vector<rewarded_video::ResultCallback>& videoCallbacks() {
+        static std::vector<rewarded_video::ResultCallback> callbacks;
+        return callbacks;
+    }
+    static std::string paidReply(int result, int gems) {
+        return support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_resetUserDungeonReply(fbb, static_cast<std::uint8_t>(result), gems);
+        });
+    }
+    void answerAdsTime(int useCount, int coolTime, int totalTime) {
+        const proto::proto_contentsTimerInfo timer(30, useCount, coolTime, totalTime);
+        server.route("POST", kAdsTimePath, support::ScriptedReply{200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                                                                     proto::proto_beforeAdsReplyBuilder reply(fbb);
+                                                                     reply.add_timer(&timer);
+                                                                     return reply.Finish();
+                                                                 })});
+        const proto::proto_contentsTimerInfo counted(30, useCount + 1, coolTime, totalTime);
+        server.route("POST", kFinishAdsPath, support::ScriptedReply{200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                                                                       proto::proto_finishAdsReplyBuilder reply(fbb);
+                                                                       reply.add_result(127);
+                                                                       reply.add_timer(&counted);
+                                                                       return reply.Finish();
+                                                                   })});
+    }
+    void turnAdvertPassOn() {
+        pass = new InfoShop();
+        pass->setIdx(4003);
+        pass->setDay(1);
+        GameManager::getInstance().shop().shopList.adopt(pass);
+    }
+    // The (dungeon, by advert) of every paid entry sent.
+    std::vector<std::pair<unsigned int, bool>> paidEntries() const {
+        std::vector<std::pair<unsigned int, bool>> sent;
+        for (const support::RecordedRequest& request : server.requests()) {
+            if (request.path != kPaidEntryPath) continue;
+            const auto* body = flatbuffers::GetRoot<proto::proto_resetUserDungeon>(request.body.data());
+            sent.emplace_back(body->dungeon_index(), body->by_ad());
+        }
+        return sent;
+    }
+    std::vector<std::string> requestPaths() const {
+        std::vector<std::string> paths;
+        for (const support::RecordedRequest& request : server.requests())
+            if (request.path == kPaidEntryPath || request.path == kAdsTimePath || request.path == kFinishAdsPath)
+                paths.push_back(request.path);
+        return paths;
+    }
+    DungeonContentPopup* openDungeon() {
+        if (popup == nullptr) {
+            popup = DungeonContentPopup::create();
+            return open(popup);
+        }
+        popup->showPopup(ContentDeckPopup::DeckChanged{});
+        awaitReply();
+        return popup;
+    }
+    std::string adsText() const { return popup->getAdsEntryButton()->label->getString(); }
+
+    rewarded_video::Player previousPlayer = nullptr;
+    DungeonContentPopup* popup = nullptr;
+    InfoShop* pass = nullptr;
+};
+
+TEST_F(DungeonContentPopupTest, OpeningChoosesHowTheNextEntryIsPaid) {
+    struct Case {
+        const char* name;
+        int dungeonIdx;
+        bool entered;
+        bool cleared;
+        int freeUsed;
+        bool freeShown;
+        std::string freeLabel;
+        bool priceShown;
+        bool adsShown;
+        bool infoShown;
+    };
+    GameManager::SetSettingValue(static_cast<E_SETTING>(435), 5.0f);
+    const std::vector<Case> cases = {
+        {"cleared, free entries used up", 5, false, true, 3, false, "", true, true, false},
+        {"cleared, one free entry left", 5, false, true, 2, true, "common_676 1 3", false, false, false},
+        {"entered", 5, true, true, 3, true, "common_674", false, false, false},
+        {"not entered, not cleared", 5, false, false, 3, true, "common_674", false, false, true},
+        {"endless dungeon with entries left", 10001, false, true, 3, true, "common_676 2 5", false, false, false},
+        {"endless dungeon used up", 10001, false, true, 5, false, "", false, false, false},
+        {"dungeon 720 before main quest 98", 720, false, true, 3, true, "common_1217", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dungeon->setIdx(c.dungeonIdx);
+        dungeon->setPlaying(c.entered);
+        dungeon->setCleared(c.cleared);
+        user().mainQuestIdx = c.dungeonIdx == 720 ? 97 : 200;
+        user().setDungeonFreeCount(c.freeUsed);
+        openDungeon();
+        EXPECT_EQ(popup->getFreeButton()->isVisible(), c.freeShown);
+        if (c.freeShown) {
+            EXPECT_EQ(freeText(*popup), c.freeLabel);
+        }
+        EXPECT_EQ(popup->getPriceButton()->isVisible(), c.priceShown);
+        if (c.priceShown) {
+            EXPECT_EQ(priceText(*popup), "200");
+        }
+        EXPECT_EQ(popup->getAdsEntryButton()->isVisible(), c.adsShown);
+        EXPECT_EQ(popup->getEntryInfoLabel()->isVisible(), c.infoShown);
+        EXPECT_EQ(popup->getDeckView()->getSlotType(), 2);
+        popup->hidePopup();
+    }
+}
+
+TEST_F(DungeonContentPopupTest, AdvertButtonCountsDownOnceTheAdvertEntriesAreUsedUp) {
+    user().setTimer(30, 30, 125, 2);
+    openDungeon();
+    ASSERT_TRUE(popup->getAdsEntryButton()->isVisible());
+    EXPECT_FALSE(popup->getAdsEntryButton()->isEnabled());
+    EXPECT_EQ(adsText(), "02:05");
+    // The countdown follows the timer once a second.
+    user().getTimer(30)->setTotalTime(64);
+    step(0.5f);
+    EXPECT_EQ(adsText(), "02:05");
+    step(0.6f);
+    EXPECT_EQ(adsText(), "01:04");
+    // With entries left again, the next opening gives the button back.
+    user().setTimer(30, 0, 0, 1);
+    popup->hidePopup();
+    openDungeon();
+    EXPECT_TRUE(popup->getAdsEntryButton()->isEnabled());
+    EXPECT_EQ(adsText(), "common_1216");
+    // Used up with no time to show: the button is off, keeps its text, and a tap sends nothing.
+    user().setTimer(30, 0, 0, 2);
+    popup->hidePopup();
+    openDungeon();
+    EXPECT_FALSE(popup->getAdsEntryButton()->isEnabled());
+    EXPECT_EQ(adsText(), "common_1216");
+    popup->sendAdsTimeCheck();
+    settle();
+    EXPECT_TRUE(requestPaths().empty());
+}
+
+TEST_F(DungeonContentPopupTest, PaidAndFreeStartsSpendWhatTheOpeningOffered) {
+    OpenerPopup* joinPopup = shownOpener("DungeonJoinPopup");
+    user().setGoods(2, 199);
+    openDungeon();
+    tapPrice(*popup);
+    ASSERT_EQ(alertText(), "common_1017|common_1092");
+    tapAlertYes();
+    EXPECT_EQ(toastText(), "common_611");
+    settle();
+    EXPECT_TRUE(paidEntries().empty());
+
+    user().setGoods(2, 200);
+    tapPrice(*popup);
+    tapAlertYes();
+    awaitRequests(kPaidEntryPath, 1);
+    awaitReply();
+    EXPECT_EQ(paidEntries(), (std::vector<std::pair<unsigned int, bool>>{{5, false}}));
+    EXPECT_EQ(joins(), std::vector<std::string>{"dungeonJoin"});
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_FALSE(joinPopup->isVisible());
+    EXPECT_FALSE(GameSceneUI::getInstance()->isPopup());
+    // The reply's handler counted the paid entry and stored the gems.
+    EXPECT_EQ(user().getDungeonPaidCount(), 3);
+    EXPECT_EQ(user().getGoods(2), 55u);
+}
+
+TEST_F(DungeonContentPopupTest, FreeStartCountsAgainstTheDungeonsOwnLimit) {
+    struct Case {
+        const char* name;
+        int dungeonIdx;
+        bool entered;
+        int freeUsed;
+        int freeAfter;
+        bool floorsReset;
+    };
+    GameManager::SetSettingValue(static_cast<E_SETTING>(435), 5.0f);
+    const std::vector<Case> cases = {
+        {"ordinary dungeon", 5, false, 2, 3, true},
+        {"endless dungeon beyond the ordinary limit", 10001, false, 4, 5, true},
+        {"entered dungeon keeps its counts", 5, true, 2, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dungeon->setIdx(c.dungeonIdx);
+        dungeon->setPlaying(c.entered);
+        for (InfoWorldMap* floor : dungeon->getFloors()) {
+            floor->setState(2);
+            floor->setKillCur(4);
+        }
+        user().setDungeonFreeCount(c.freeUsed);
+        openDungeon();
+        const std::size_t before = joins().size();
+        tapFree(*popup);
+        EXPECT_EQ(joins().size(), before + 1);
+        EXPECT_EQ(user().getDungeonFreeCount(), c.freeAfter);
+        for (InfoWorldMap* floor : dungeon->getFloors()) {
+            EXPECT_EQ(floor->getState(), c.floorsReset ? 1 : 2);
+            EXPECT_EQ(floor->getKillCur(), c.floorsReset ? 0 : 4);
+        }
+    }
+    settle();
+    EXPECT_TRUE(paidEntries().empty());
+}
+
+TEST_F(DungeonContentPopupTest, AdvertPassEntersWithoutAVideoOrAWait) {
+    turnAdvertPassOn();
+    user().setTimer(30, 0, 0, 1);
+    answerAdsTime(1, 0, 0);
+    openDungeon();
+    EXPECT_EQ(popup->getAdsEntryButton()->getButtonType(), GameButton::TYPE_ADS_FREE);
+    popup->onClick_Ads(popup->getAdsEntryButton());
+    awaitRequests(kPaidEntryPath, 1);
+    awaitReply();
+    EXPECT_EQ(requestPaths(), (std::vector<std::string>{kAdsTimePath, kFinishAdsPath, kPaidEntryPath}));
+    EXPECT_EQ(paidEntries(), (std::vector<std::pair<unsigned int, bool>>{{5, true}}));
+    EXPECT_TRUE(videoCallbacks().empty());
+    EXPECT_EQ(platform::AttributionKit::getInstance().eventNames(), std::vector<std::string>{"m_ad_dungeon_join"});
+    EXPECT_EQ(joins(), std::vector<std::string>{"dungeonJoin"});
+    EXPECT_EQ(user().getTimer(30)->getUseCount(), 2);
+}
+
+TEST_F(DungeonContentPopupTest, OnlyAWatchedVideoIsReportedAndEntersAfterTheWait) {
+    struct Case {
+        int result;
+        std::string toast;
+        bool reported;
+    };
+    const std::vector<Case> cases = {{2, "common_393", false}, {7, "common_942", false}, {1, "common_942", false},
+                                     {3, "common_942", false}, {0, "", true}};
+    user().setTimer(30, 0, 0, 1);
+    answerAdsTime(1, 0, 0);
+    openDungeon();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        videoCallbacks().clear();
+        popup->onClick_Ads(popup->getAdsEntryButton());
+        ASSERT_TRUE(support::pumpMainThreadUntil([] { return !videoCallbacks().empty(); }, 50));
+        videoCallbacks().front()(c.result);
+        if (!c.reported) {
+            EXPECT_EQ(toastText(), c.toast);
+            settle();
+            EXPECT_EQ(requestsTo(kFinishAdsPath), 0u);
+            continue;
+        }
+        // The report waits 2 s on the stepped clock.
+        settle();
+        EXPECT_EQ(requestsTo(kFinishAdsPath), 0u);
+        step(2.1f);
+        awaitRequests(kPaidEntryPath, 1);
+        awaitReply();
+        EXPECT_EQ(paidEntries(), (std::vector<std::pair<unsigned int, bool>>{{5, true}}));
+        EXPECT_EQ(joins(), std::vector<std::string>{"dungeonJoin"});
+    }
+}
+
+TEST_F(DungeonContentPopupTest, AdvertCoolTimeStillRunningOnlyExplains) {
+    user().setTimer(30, 0, 0, 1);
+    answerAdsTime(1, 40, 0);
+    openDungeon();
+    popup->onClick_Ads(popup->getAdsEntryButton());
+    awaitRequests(kAdsTimePath, 1);
+    awaitReply();
+    EXPECT_EQ(alertText(), "common_1017|common_396");
+    EXPECT_TRUE(videoCallbacks().empty());
+    EXPECT_EQ(requestsTo(kFinishAdsPath), 0u);
+}
+
+}  // namespace
+}  // namespace content_entry_test

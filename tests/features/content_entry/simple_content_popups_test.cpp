@@ -1,0 +1,260 @@
+// The simple entry popups: their start buttons from the counters, their own entries and requests.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/event_battles/event_battle_tables.h"
+#include "data/event_battles/info_mirror_map.h"
+#include "dungeon_generated.h"
+#include "features/content_entry/content_entry_fixture.h"
+#include "features/content_entry/counted_content_popups.h"
+#include "features/content_entry/free_start_content_popups.h"
+#include "features/content_entry/pet_dungeon_content_popups.h"
+#include "data/guild/info_guild.h"
+#include "features/guild/town_guild_raid_popup.h"
+#include "guild_generated.h"
+#include "timers_generated.h"
+
+namespace content_entry_test {
+namespace {
+
+constexpr const char* kUseTicketPath = "/v0/user/item/useTicket";
+constexpr const char* kLabEntryPath = "/v0/user/dungeon/lab/enterUserDungeonLab";
+constexpr const char* kRaidJoinPath = "/v0/user/dungeon/guildraid/joinGuildRaidTile";
+constexpr const char* kMirrorTilePath = "/v1/user/event/updateMirrorEventTileInfo";
+
+class SimpleContentPopupsTest : public ContentEntryTest {
+protected:
+    void SetUp() override {
+        ContentEntryTest::SetUp();
+        contentTeam(5, 7);
+        for (int level : {351, 353, 355, 357, 359}) GameManager::SetSettingValue(static_cast<E_SETTING>(level), 99.0f);
+    }
+    void TearDown() override {
+        user().setItem(1104, 0);
+        user().setContaminatedLabPractice(false);
+        user().setMirrorMapContinuousBattle(false);
+        ContentEntryTest::TearDown();
+    }
+    static std::string labReply(int result, const std::vector<proto::proto_resourceInfo>& rewards) {
+        return support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+            const auto list = fbb.CreateVectorOfStructs(rewards);
+            proto::proto_enterUserDungeonLabReplyBuilder reply(fbb);
+            reply.add_result(result);
+            reply.add_rewards(list);
+            return reply.Finish();
+        });
+    }
+    // The boss field of every lab entry sent.
+    std::vector<unsigned int> labEntries() const {
+        std::vector<unsigned int> sent;
+        for (const support::RecordedRequest& request : server.requests())
+            if (request.path == kLabEntryPath)
+                sent.push_back(flatbuffers::GetRoot<proto::proto_enterUserDungeonLab>(request.body.data())->boss());
+        return sent;
+    }
+};
+
+TEST_F(SimpleContentPopupsTest, EggTicketGivesTheFreeEntriesBackWithoutStartingABattle) {
+    GameManager::SetSettingValue(static_cast<E_SETTING>(141), 3.0f);
+    user().eggDungeon = {3, 0};
+    loadRow("item", R"({"idx": 1104, "type": 1, "inventype": 0, "name": "item_name_1104", "desc": "item_desc_1104",)"
+                    R"( "value": 0, "price": 0, "continuity_type": 0, "gain_item_type": 0, "gain_item_idx": 0,)"
+                    R"( "is_piece": 0, "use_condition_lv": 0, "is_sell": 0, "is_find": 0})");
+    user().setItem(1104, 1);
+    server.route("POST", kUseTicketPath, support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                                                     return proto::Createproto_useTicketReply(fbb, 127);
+                                                                 })});
+    EggContentPopup* popup = open(EggContentPopup::create());
+    EXPECT_EQ(popup->getSlotType(), 4);
+    EXPECT_EQ(freeText(*popup), "common_1936");
+    EXPECT_TRUE(popup->isTicketOffered());
+    tapFree(*popup);
+    ASSERT_EQ(alertText(), "common_994|common_1937");
+    tapAlertYes();
+    awaitRequests(kUseTicketPath, 1);
+    awaitReply();
+    std::vector<unsigned int> tickets;
+    for (const support::RecordedRequest& request : server.requests())
+        if (request.path == kUseTicketPath)
+            tickets.push_back(flatbuffers::GetRoot<proto::proto_useTicket>(request.body.data())->item_index());
+    EXPECT_EQ(tickets, std::vector<unsigned int>{1104});
+    EXPECT_EQ(user().getItemCount(1104), 0u);
+    EXPECT_EQ(user().eggDungeon.freeUsed, 0);
+    EXPECT_EQ(freeText(*popup), "common_676 3 3");
+    EXPECT_FALSE(popup->isTicketOffered());
+    EXPECT_TRUE(joins().empty());
+    EXPECT_TRUE(popup->isVisible());
+}
+
+TEST_F(SimpleContentPopupsTest, PetDungeonWithoutEntriesOrTicketAsksGemsAndTheTestFieldPicksATeam) {
+    for (const auto& [setting, value] : std::vector<std::pair<int, float>>{{141, 3}, {142, 30}, {143, 7.5f}})
+        GameManager::SetSettingValue(static_cast<E_SETTING>(setting), value);
+    user().eggDungeon = {3, 3};
+    EggContentPopup* popup = open(EggContentPopup::create());
+    EXPECT_TRUE(popup->getPriceButton()->isVisible());
+    EXPECT_EQ(priceText(*popup), "52");
+    popup->hidePopup();
+    GameScene::getInstance()->setDamageTestFieldDeckPopup(true);
+    popup->showPopup(ContentDeckPopup::DeckChanged{});
+    awaitReply();
+    EXPECT_EQ(freeText(*popup), "common_674");
+    tapFree(*popup);
+    EXPECT_EQ(joins(), std::vector<std::string>{"dungeonPetEggJoin"});
+    EXPECT_TRUE(GameScene::getInstance()->getDamageTestField());
+    GameScene::getInstance()->setDamageTestField(false);
+}
+
+TEST_F(SimpleContentPopupsTest, TowerPriceAndTheEndOfItsPaidEntries) {
+    for (const auto& [setting, value] : std::vector<std::pair<int, float>>{{13, 2}, {11, 100}, {12, 25}, {329, 3}})
+        GameManager::SetSettingValue(static_cast<E_SETTING>(setting), value);
+    user().setDungeonTowerFreeCount(2);
+    user().setDungeonTowerFloor(14);
+    GenomeTowerContentPopup* popup = GenomeTowerContentPopup::create();
+    user().setDungeonTowerPaidCount(1);
+    open(popup);
+    EXPECT_EQ(popup->getTitleLabel()->getString(), "common_167 14");
+    EXPECT_EQ(priceText(*popup), "125");
+    EXPECT_FALSE(popup->getFreeButton()->isVisible());
+    popup->hidePopup();
+    user().setDungeonTowerPaidCount(3);
+    popup->showPopup(ContentDeckPopup::DeckChanged{});
+    awaitReply();
+    EXPECT_FALSE(popup->getPriceButton()->isVisible());
+    EXPECT_TRUE(popup->getFreeButton()->isVisible());
+    EXPECT_FALSE(popup->getFreeButton()->isEnabled());
+    EXPECT_EQ(freeText(*popup), "common_2163");
+}
+
+TEST_F(SimpleContentPopupsTest, LabEntryAsksTheServerAndTakesGemsOnlyWhenEntered) {
+    for (const auto& [setting, value] : std::vector<std::pair<int, float>>{{197, 2}, {198, 100}, {199, 20}})
+        GameManager::SetSettingValue(static_cast<E_SETTING>(setting), value);
+    user().setContaminatedLabBoss(30003);
+    user().setContaminatedLabPlayCount(4);
+    user().setGoods(2, 139);
+    LabContentPopup* popup = open(LabContentPopup::create());
+    EXPECT_EQ(popup->getSlotType(), 19);
+    EXPECT_EQ(priceText(*popup), "140");
+    EXPECT_FALSE(popup->getPriceButton()->isEnabled());
+
+    // A closed lab: the alert, no reward, the popup stays.
+    user().setContaminatedLabPlayCount(0);
+    popup->hidePopup();
+    popup->showPopup(ContentDeckPopup::DeckChanged{});
+    awaitReply();
+    server.route("POST", kLabEntryPath, support::ScriptedReply{200, labReply(50, {{1, 2, 30}})});
+    tapFree(*popup);
+    awaitRequests(kLabEntryPath, 1);
+    awaitReply();
+    EXPECT_EQ(labEntries(), std::vector<unsigned int>{3});
+    EXPECT_EQ(alertText(), "common_994|common_1718");
+    EXPECT_EQ(user().getGoods(2), 139u);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_TRUE(joins().empty());
+
+    // A paid entry the server takes: the price, then the reward.
+    PopupManager::getInstance()->hideAlertPopup();
+    user().setContaminatedLabPlayCount(4);
+    user().setGoods(2, 200);
+    popup->hidePopup();
+    popup->showPopup(ContentDeckPopup::DeckChanged{});
+    awaitReply();
+    server.route("POST", kLabEntryPath, support::ScriptedReply{200, labReply(127, {{1, 2, 30}})});
+    tapPrice(*popup);
+    tapAlertYes();
+    awaitRequests(kLabEntryPath, 2);
+    awaitReply();
+    EXPECT_EQ(user().getGoods(2), 90u);
+    EXPECT_EQ(joins(), std::vector<std::string>{"dungeonContaminatedLabJoin"});
+    EXPECT_EQ(user().fieldX, 1109);
+}
+
+TEST_F(SimpleContentPopupsTest, LabPracticeSendsNothing) {
+    user().setContaminatedLabPractice(true);
+    LabContentPopup* popup = open(LabContentPopup::create());
+    EXPECT_EQ(freeText(*popup), "common_1046");
+    tapFree(*popup);
+    settle();
+    EXPECT_TRUE(labEntries().empty());
+    EXPECT_EQ(joins(), std::vector<std::string>{"dungeonContaminatedLabJoin"});
+}
+
+TEST_F(SimpleContentPopupsTest, GuildRaidJoinsTheChosenTileOnly) {
+    user().getGuildInfo()->setIdx(3);
+    TownGuildRaidPopup* raid = TownGuildRaidPopup::create();
+    GameSceneUI::getInstance()->addMenuPopup(raid);
+    GameSceneUI::getInstance()->setGuildRaidPopup(raid);
+    CompanyRaidContentPopup* popup = open(CompanyRaidContentPopup::create());
+    popup->startBattle();
+    EXPECT_EQ(alertText(), "");
+    settle();
+    EXPECT_EQ(requestsTo(kRaidJoinPath), 0u);
+
+    raid->setSelectTile(7);
+    server.route("POST", kRaidJoinPath, support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                                                   return proto::Createproto_joinGuildRaidTileReply(fbb, 1);
+                                                               })});
+    popup->startBattle();
+    ASSERT_EQ(alertText(), "common_994|common_1221");
+    tapAlertYes();
+    awaitRequests(kRaidJoinPath, 1);
+    awaitReply();
+    std::vector<unsigned int> tiles;
+    for (const support::RecordedRequest& request : server.requests())
+        if (request.path == kRaidJoinPath)
+            tiles.push_back(flatbuffers::GetRoot<proto::proto_joinGuildRaidTile>(request.body.data())->tile());
+    EXPECT_EQ(tiles, std::vector<unsigned int>{7});
+    EXPECT_EQ(joins(), std::vector<std::string>{"dungeonGuildRaidJoin"});
+    EXPECT_FALSE(raid->isVisible());
+    GameSceneUI::getInstance()->setGuildRaidPopup(nullptr);
+    user().getGuildInfo()->setIdx(0);
+}
+
+TEST_F(SimpleContentPopupsTest, TestFieldMovesThePlayerWithoutAnyRequest) {
+    GameScene* scene = GameScene::getInstance();
+    scene->setDamageTestFieldX(40);
+    scene->setDamageTestFieldY(50);
+    user().fieldDungeonIdx = 9;
+    const std::size_t requestsBefore = server.requestCount();
+    TestFieldContentPopup* popup = TestFieldContentPopup::create();
+    GameSceneUI::getInstance()->addMenuPopup(popup);
+    popup->showPopup(ContentDeckPopup::DeckChanged{});
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->getDeckView()->getSlotType(), 0);
+    EXPECT_EQ(freeText(*popup), "common_1216");
+    user().getDeckInfo(0);
+    popup->startBattle();
+    settle();
+    EXPECT_EQ(user().fieldX, 40);
+    EXPECT_EQ(user().fieldY, 50);
+    EXPECT_EQ(user().prevFieldX, 30);
+    EXPECT_EQ(user().fieldDungeonIdx, 0);
+    EXPECT_EQ(user().prevFieldDungeonIdx, 9);
+    EXPECT_TRUE(scene->getDamageTestField());
+    EXPECT_FALSE(popup->isVisible());
+    // The editor's own reads aside, nothing went to the server.
+    for (std::size_t i = requestsBefore; i < server.requests().size(); ++i)
+        EXPECT_EQ(server.requests()[i].path.find("/v0/user/hero/contents/slot/"), std::string::npos);
+    scene->setDamageTestField(false);
+}
+
+TEST_F(SimpleContentPopupsTest, MirrorMapAsksForATileOnlyInAContinuousRunWithAClosedTile) {
+    MirrorMapDeckPopup* popup = open(MirrorMapDeckPopup::create());
+    EXPECT_EQ(freeText(*popup), "common_1216");
+    popup->startBattle();
+    EXPECT_EQ(joins(), std::vector<std::string>{"dungeonMirrorMapJoin"});
+    // A continuous run without a tile record: nothing is sent and the popup stays.
+    popup->showPopup(ContentDeckPopup::DeckChanged{});
+    awaitReply();
+    user().setMirrorMapContinuousBattle(true);
+    popup->startBattle();
+    EXPECT_EQ(toastText(), "common_1004 0");
+    EXPECT_TRUE(popup->isVisible());
+    settle();
+    EXPECT_EQ(requestsTo(kMirrorTilePath), 0u);
+    EXPECT_EQ(joins().size(), 1u);
+}
+
+}  // namespace
+}  // namespace content_entry_test

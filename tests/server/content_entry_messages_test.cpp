@@ -1,0 +1,114 @@
+// The content entries against the local server: the watched-advert report, the paid and advert
+// dungeon entries and the lab entry, answered from the player store.
+#include <flatbuffers/flatbuffers.h>
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "dungeon_generated.h"
+#include "gem_purse.h"
+#include "net/messages/packet_manager_dungeons.h"
+#include "net/messages/packet_manager_timers.h"
+#include "server/message_server_fixture.h"
+#include "state/contents_timer.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+using Dungeons = PacketManager::Dungeons;
+using Timers = PacketManager::Timers;
+
+class ContentEntryServerTest : public MessageServerFixture {
+protected:
+    void SetUp() override {
+        MessageServerFixture::SetUp();
+        Language::SetTextTable(0, {{"common_1004", "Error %d"}, {"common_611", "No gems"},
+                                   {"common_1222", "Refused"}, {"common_3184", "No adverts left"}});
+        sample.addFile("setting.json",
+                       R"([{"idx": "boss_respawn_gem", "value": 100}, {"idx": "boss_respawn_gem_increment", "value": 50},)"
+                       R"( {"idx": "ad_free_enter", "value": 2}, {"idx": "lab_free_count", "value": 1},)"
+                       R"( {"idx": "lab_gem", "value": 30}, {"idx": "lab_gem_increment", "value": 10}])");
+    }
+    void TearDown() override {
+        UserInfo& info = UserInfo::getInstance();
+        info.setTimer(30, 0, 0, 0);
+        info.setDungeonPaidCount(0);
+        info.setGoods(2, 0);
+        MessageServerFixture::TearDown();
+    }
+    void seedPlayer(unsigned int gems, int paidEntries) {
+        std::unique_ptr<PlayerStore> store = openStore();
+        ASSERT_TRUE(store);
+        char sql[256];
+        std::snprintf(sql, sizeof sql,
+                      "INSERT INTO player_resources VALUES (123, 77, 0, %u, 1, 0, 100, 0, 100, 0, 0, 30, 20, 0, 0, %d, 0, 0)",
+                      gems, paidEntries);
+        EXPECT_TRUE(store->run([&sql](sqlite3* db) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }));
+    }
+    std::uint32_t storedGems() {
+        std::unique_ptr<PlayerStore> store = openStore();
+        return store ? GemPurse::held(*store, kUser).value_or(0) : 0;
+    }
+    // The lab's results in order, and the gems the store holds after them.
+    std::vector<int> labResults(const std::vector<unsigned int>& bosses) {
+        std::vector<int> results;
+        for (unsigned int boss : bosses) {
+            EXPECT_TRUE(answered([&results, boss](auto done) {
+                Dungeons::enterDungeonLab(boss, [&results, done](const char* reply) {
+                    results.push_back(flatbuffers::GetRoot<proto::proto_enterUserDungeonLabReply>(reply)->result());
+                    done(reply);
+                });
+            }));
+        }
+        return results;
+    }
+};
+
+TEST_F(ContentEntryServerTest, AdvertReportsCountTheDaysAdvertEntriesAndThenAreRefused) {
+    seedPlayer(0, 0);
+    start();
+    UserInfo& info = UserInfo::getInstance();
+    for (int count = 1; count <= 2; ++count) {
+        ASSERT_TRUE(answered([](auto done) { Timers::sendFinishAds(30, 2, false, done); }));
+        EXPECT_EQ(info.getTimer(30)->getUseCount(), count);
+    }
+    // The callback still runs on a refusal, after the refusal's toast.
+    ASSERT_TRUE(answered([](auto done) { Timers::sendFinishAds(30, 2, false, done); }));
+    EXPECT_EQ(info.getTimer(30)->getUseCount(), 2);
+    EXPECT_EQ(reports, std::vector<std::string>{"|No adverts left"});
+}
+
+TEST_F(ContentEntryServerTest, PaidEntriesChargeTheRisingPriceAndAdvertEntriesNeedACountedAdvert) {
+    seedPlayer(250, 2);
+    start();
+    UserInfo& info = UserInfo::getInstance();
+    info.setDungeonPaidCount(2);
+    // 100 + 50 x 2 = 200 of the 250 gems.
+    ASSERT_TRUE(answered([](auto done) { Dungeons::joinDungeonPaid(5, false, done); }));
+    EXPECT_EQ(storedGems(), 50u);
+    EXPECT_EQ(info.getDungeonPaidCount(), 3);
+    // The next costs 250: refused, and the callback never runs.
+    EXPECT_FALSE(answered([](auto done) { Dungeons::joinDungeonPaid(5, false, done); }));
+    // No advert counted yet: refused too.
+    EXPECT_FALSE(answered([](auto done) { Dungeons::joinDungeonPaid(5, true, done); }));
+    EXPECT_EQ(reports, (std::vector<std::string>{"|No gems", "|Refused"}));
+    ASSERT_TRUE(answered([](auto done) { Timers::sendFinishAds(30, 2, false, done); }));
+    ASSERT_TRUE(answered([](auto done) { Dungeons::joinDungeonPaid(5, true, done); }));
+    EXPECT_EQ(storedGems(), 50u);
+    EXPECT_EQ(info.getDungeonPaidCount(), 4);
+}
+
+TEST_F(ContentEntryServerTest, LabEntriesAreFreeThenPaidAndAClosedBossIsRefused) {
+    seedPlayer(45, 0);
+    start();
+    // Free, then 30, then 40 of the 15 left; boss 0 is no lab boss.
+    EXPECT_EQ(labResults({3, 3, 3, 0}), (std::vector<int>{127, 127, 2, 50}));
+    const std::vector<std::string> lines = stoppedLog();
+    EXPECT_EQ(countOf(lines, "POST /v0/user/dungeon/lab/enterUserDungeonLab"), 4u);
+}
+
+}  // namespace
