@@ -21,6 +21,7 @@ class Character;
 class ContentDeckManager;
 class DiePopup;
 class EventDetailPopup;
+class ExtraWorkLayer;
 class EventLayer;
 class EventPopup;
 class FieldNoti;
@@ -36,6 +37,7 @@ namespace platform {
 class LayerColor;
 }
 class PopupBase;
+class QuestProgressNew;
 class SummonUnitEffect;
 class TownGuildRaidPopup;
 class TutorialLayer;
@@ -88,8 +90,8 @@ public:
     // The build steps of the top bar, bottom menu, extra work strip and field widgets.
     virtual void initTopUI() {}
     virtual void initBottomUI();
-    virtual void initExtraWorkUI() {}
-    virtual void initFieldUI() {}
+    virtual void initExtraWorkUI();
+    virtual void initFieldUI();
     void initEtcUI();
     void initMenuLayer();
     // The first state of the bottom menu, auto button, top alarms and content locks.
@@ -156,7 +158,7 @@ public:
     // The fly-in of a received reward towards the bottom menu.
     virtual void showMailboxEffect();
     // The quest box shows the main quest's progress again; counted until the quest box is built.
-    virtual void showMainQuestProgress() { ++mainQuestProgressDraws; }
+    virtual void showMainQuestProgress();
     int getMainQuestProgressDraws() const { return mainQuestProgressDraws; }
 
     // A hero's target button: the next target in vision when it has one, else a search, with the
@@ -181,6 +183,23 @@ public:
     // saver to turn auto battle on; counted until the bottom buttons are built.
     virtual void clickAutoBattleButton() { ++autoBattleButtonClicks; }
     int getAutoBattleButtonClicks() const { return autoBattleButtonClicks; }
+
+    // --- The field's quest boxes and the extra-work strip (game_scene_ui_quest_boxes.cpp); null
+    // until built. The strip's stage follows the extra-work timer (3).
+    QuestProgressNew* getMainQuestBox() const { return mainQuestBox; }
+    QuestProgressNew* getNormalQuestBox() const { return normalQuestBox; }
+    ExtraWorkLayer* getExtraWorkLayer() const { return extraWorkLayer; }
+    void drawExtraWorkStage();
+    // The quest box's press: starts the quest's auto play.
+    void onClick_QuestProgressAuto(ZubNode::ZubButtonItem* sender);
+    // --- end of the quest boxes and the strip ---
+
+    // --- The team tab's needs: the battle score of the running content redrawn (with a count-up
+    // when `animate`); counted until the score display is built.
+    virtual void setBattleScore(bool animate) { animate ? ++battleScoreCountUps : ++battleScoreDraws; }
+    int getBattleScoreDraws() const { return battleScoreDraws; }
+    int getBattleScoreCountUps() const { return battleScoreCountUps; }
+    // --- end of the team tab's needs ---
 
     // --- What the content entry popups ask of the HUD (game_scene_ui_content_entry.cpp) ---
     // The player stands in any dungeon-like content; `withPub` counts the pub dungeon's floors.
@@ -276,6 +295,11 @@ private:
     platform::Sprite* mailFlySprite = nullptr;
     platform::SkeletonAnimation* tutorialArrow = nullptr;
     int autoBattleButtonClicks = 0;
+    int battleScoreDraws = 0;
+    QuestProgressNew* mainQuestBox = nullptr;
+    QuestProgressNew* normalQuestBox = nullptr;
+    ExtraWorkLayer* extraWorkLayer = nullptr;
+    int battleScoreCountUps = 0;
     DamageLabelPool* viewerDmgLabels = nullptr;
     bool topButtonsShown = true;
 };

@@ -91,14 +91,14 @@ void UnitSelectPopup::initUI() {
     std::stable_sort(heroes.begin(), heroes.end(), &InfoUnit::sortOrder);
     const auto tapped = [this](CellUnit* cell) { onClick_Select(cell); };
     for (InfoUnit* hero : heroes) {
-        if (CellUnit* cell = CellUnit::create(CellUnit::TYPE_SELECT, hero, scrollView, tapped)) {
+        if (CellUnit* cell = CellUnit::create(CellUnit::TYPE_PICKER, hero, scrollView, tapped)) {
             scrollView->getContainer()->addChild(cell);
             unitCells.pushBack(cell);
         }
     }
     for (InfoMonster* zuvuvor : UserInfo::getInstance().getZuvuvor()) {
         if (zuvuvor == nullptr) continue;
-        if (CellUnit* cell = CellUnit::create(CellUnit::TYPE_SELECT, zuvuvor, scrollView, tapped)) {
+        if (CellUnit* cell = CellUnit::create(CellUnit::TYPE_PICKER, zuvuvor, scrollView, tapped)) {
             scrollView->getContainer()->addChild(cell);
             zuvuvorCells.pushBack(cell);
         }

@@ -70,7 +70,8 @@ protected:
         loadRow("character_data_evolution", R"({"level": 0, "piece": 10, "gold": 100})");
         const std::map<int, int> orders{{1, 30}, {2, 10}, {3, 20}, {4, 5}, {5, 40}, {6, 50}};
         for (const auto& [id, order] : orders)
-            loadRow("character", loader_test::rowJson(character_rows::hero(id), {{"order", std::to_string(order)}}));
+            loadRow("character", loader_test::rowJson(character_rows::hero(id),
+                                                      {{"order", std::to_string(order)}, {"is_release", "1"}}));
         for (const auto& [id, rarity] : std::vector<std::pair<int, int>>{{12, 4}, {30, 5}, {7, 5}, {2, 3}})
             loadRow("zuvuvor", loader_test::rowJson(character_rows::zuvuvor(id, rarity), {}));
         UserInfo& info = user();

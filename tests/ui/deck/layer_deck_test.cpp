@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "battle/battle.h"
+#include "platform/core/log.h"
+#include "platform/runtime/director.h"
 #include "scene/game_scene.h"
 #include "ui/deck/deck_view_fixture.h"
 
@@ -40,6 +45,87 @@ TEST_F(LayerDeckTest, TheTeamTabEditsTheRunningContentsTeamOnlyInTown) {
     tab->showMenuLayer();
     EXPECT_FALSE(tab->getDeckChanged());
     settle();
+}
+
+// The tab on the main scene's HUD, with the log lines the scene's counters write.
+class LayerDeckClosingTest : public DeckViewTest {
+protected:
+    void SetUp() override {
+        DeckViewTest::SetUp();
+        battle = Battle::create();
+        GameScene::getInstance()->addChild(battle);
+        battle->setSlotType(kDungeon);
+        tab = LayerDeck::create();
+        ASSERT_NE(tab, nullptr);
+        GameScene::getInstance()->addChild(tab);
+        platform::Log::setSink([this](const platform::LogLine& line) { lines.emplace_back(line.text); });
+    }
+    void TearDown() override {
+        platform::Log::setSink({});
+        DeckViewTest::TearDown();
+    }
+    int linesWith(const std::string& text) const {
+        int count = 0;
+        for (const std::string& line : lines)
+            if (line.find(text) != std::string::npos) ++count;
+        return count;
+    }
+
+    Battle* battle = nullptr;
+    LayerDeck* tab = nullptr;
+    std::vector<std::string> lines;
+};
+
+TEST_F(LayerDeckClosingTest, ClosingAppliesAChangeOrRedrawsTheScoreAndReportsTheScore) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    ASSERT_NE(hud, nullptr);
+    const std::string score = std::to_string(user().getBattleScore(kDungeon));
+    const struct {
+        int field;
+        bool changed;
+        int scoreDraws;
+    } cases[] = {{2, true, 0}, {1, false, 1}, {2, false, 1}};
+    for (const auto& c : cases) {
+        lines.clear();
+        const int drawsBefore = hud->getBattleScoreDraws();
+        GameScene::getInstance()->setCurrentFieldType(c.field);
+        tab->showMenuLayer();
+        if (c.changed) tab->getDeckView()->changeDeckCallback(true);
+        tab->hideMenuLayer();
+        EXPECT_EQ(hud->getBattleScoreDraws() - drawsBefore, c.scoreDraws) << c.field << c.changed;
+        EXPECT_EQ(hud->getBattleScoreCountUps(), 0);
+        EXPECT_FALSE(tab->getDeckChanged()) << c.field << c.changed;
+        EXPECT_EQ(linesWith("pass missions of type 1027: +" + score), 1) << c.field << c.changed;
+        EXPECT_EQ(linesWith("portrait condition 10025 re-tested with 0, 0"), 1) << c.field << c.changed;
+        settle();
+    }
+
+    // A hidden tab does nothing; a change outside deck-change mode is not kept.
+    platform::Director::getInstance()->step(0.2f);
+    lines.clear();
+    tab->hideMenuLayer();
+    EXPECT_EQ(linesWith("pass missions of type 1027"), 0);
+    tab->setDeckChangeMode(false);
+    tab->onChangeDeck(true);
+    EXPECT_FALSE(tab->getDeckChanged());
+}
+
+TEST_F(LayerDeckClosingTest, TheHeroesDotFollowsTheTeamsGrowth) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    DeckInfo* deck = user().getDeckInfoByIdx(1);
+    // Hero 3, owned now, holds the pieces of its first evolution and the gold for it.
+    setLock(14, true);
+    user().getCharacter(3)->setLevel(1);
+    ASSERT_TRUE(user().getCharacter(3)->isUpgradeEvolutionEnable());
+    const struct {
+        int slot2;
+        bool dot;
+    } cases[] = {{3, true}, {0, false}, {3, true}};
+    for (const auto& c : cases) {
+        deck->setUnit(2, c.slot2);
+        tab->setLayerUnitAlarms();
+        EXPECT_EQ(hud->getBottomAlarm(1), c.dot) << c.slot2;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,359 @@
+#include "scene/hud/extra_work_layer.h"
+
+#include <string>
+#include <utility>
+
+#include "data/e_goods.h"
+#include "data/game_manager.h"
+#include "net/sound_manager.h"
+#include "platform/actions/action_instant.h"
+#include "platform/actions/bezier_actions.h"
+#include "platform/actions/delay_time.h"
+#include "platform/actions/fade_actions.h"
+#include "platform/actions/move_actions.h"
+#include "platform/actions/repeat.h"
+#include "platform/actions/scale_actions.h"
+#include "platform/actions/sequence.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/runtime/director.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "platform/skeleton/track_entry.h"
+#include "scene/game_scene_ui.h"
+#include "scene/hud/hud_parts.h"
+#include "scene/initialised_node.h"
+#include "state/user_info.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
+#include "toolkit/zub_utils.h"
+
+namespace {
+
+constexpr const char* kExtraWorkPart = "ExtraWorkLayer";
+constexpr const char* kExtraWorkSkeleton = "res/ui/effect/overtime";
+constexpr const char* kExtraWorkAdIcon = "res/ui/common/common_ad_icon.png";
+constexpr const char* kExtraWorkPassAdIcon = "res/ui/common/common_ad_icon_1.png";
+constexpr const char* kExtraWorkExpIcon = "res/ui/common/common_icon_exp.png";
+constexpr float kExtraWorkMascotX = 220.0f;
+constexpr float kExtraWorkBubbleTime = 4.0f;
+constexpr int kExtraWorkBubbleTexts = 115;
+constexpr int kExtraWorkDropsPerKill = 2;
+constexpr int kExtraWorkAdLevel = 5;
+constexpr int kExtraWorkTopCounters = 3;
+constexpr int kExtraWorkExpCounter = 4;
+constexpr int kExtraWorkGoldCounter = 5;
+constexpr int kExtraWorkCounterIcon = 8;
+
+ExtraWorkLayer::RewardPopupOpener& extraWorkRewardOpener() {
+    static ExtraWorkLayer::RewardPopupOpener opener = nullptr;
+    return opener;
+}
+
+// Uniform whole numbers lowest..highest from the shared C-style source, so tests can seed it.
+int extraWorkDraw(int lowest, int highest) { return lowest + platform::Random::rand() % (highest - lowest + 1); }
+
+float extraWorkDelay(float below) {
+    return static_cast<float>(platform::Random::rand()) / (static_cast<float>(platform::Random::kRandMax) + 1.0f) *
+           below;
+}
+
+int extraWorkIconCount(int type) {
+    switch (type) {
+        case 1:
+            return 5;
+        case 2:
+            return 10;
+        case 3:
+            return 15;
+        case 4:
+            return 20;
+        case 5:
+            return 30;
+        default:
+            return 1;
+    }
+}
+
+platform::BezierConfig extraWorkHop(const platform::Vec2& from, const platform::Vec2& to, float raise) {
+    const platform::Vec2 way = to - from;
+    return {from + way * 0.33f + platform::Vec2(0.0f, raise), from + way * 0.66f + platform::Vec2(0.0f, raise), to};
+}
+
+}  // namespace
+
+ExtraWorkLayer::RewardPopupOpener ExtraWorkLayer::SetRewardPopupOpener(RewardPopupOpener opener) {
+    return std::exchange(extraWorkRewardOpener(), opener);
+}
+
+ExtraWorkLayer* ExtraWorkLayer::create() { return initialisedNode(new ExtraWorkLayer); }
+
+bool ExtraWorkLayer::init() {
+    if (!Layer::init()) return false;
+    boxType = BOX_NONE;
+    isAction = false;
+    return true;
+}
+
+ExtraWorkLayer::~ExtraWorkLayer() {
+    for (platform::SkeletonAnimation* monster : monsters) monster->release();
+    for (platform::SkeletonAnimation* drop : drops) drop->release();
+    for (platform::Sprite* icon : rewardIcons) icon->release();
+}
+
+void ExtraWorkLayer::drawUI() {
+    const platform::Size size = getContentSize();
+    platform::Sprite* background = hud_parts::fileSprite("res/ui/time_reward/overtime_bg.png", kExtraWorkPart);
+    if (background->getContentSize().width > 0.0f) background->setScale(size.width / background->getContentSize().width);
+    background->setPosition(size.width * 0.5f, size.height * 0.5f);
+    addChild(background);
+
+    spineBox = hud_parts::skeleton(kExtraWorkSkeleton, 2.0f, kExtraWorkPart);
+    if (spineBox != nullptr) {
+        spineBox->setAnimation(0, "box1", true);
+        spineBox->setPosition(kDropX, kGroundY);
+        addChild(spineBox, 4);
+    }
+    spineBormic = hud_parts::skeleton(kExtraWorkSkeleton, 1.0f, kExtraWorkPart);
+    if (spineBormic != nullptr) {
+        spineBormic->setAnimation(0, "um101_idle", true);
+        spineBormic->setPosition(kExtraWorkMascotX, kGroundY);
+        spineBormic->setCompleteListener([this](platform::TrackEntry* entry) { extraCompleteListener(entry); });
+        addChild(spineBormic, 3);
+    }
+
+    adButton = ZubNode::ZubSpriteButton::createSprite("res/ui/common/common_btn_ads_2.png",
+                                                      [this](ZubNode::ZubButtonItem* sender) { onClick_Btn(sender); });
+    if (adButton != nullptr) {
+        adButton->setScale(0.7f);
+        adButton->setPosition(kExtraWorkMascotX, kGroundY + 100.0f);
+        adButton->createLabel(Language::Lang("common_1497"), hud_parts::kFont, 22, platform::Color3B::WHITE);
+        adIcon = hud_parts::fileSprite(kExtraWorkAdIcon, kExtraWorkPart);
+        adIcon->setPosition(adButton->getContentSize().width * 0.2f, adButton->getContentSize().height * 0.5f);
+        adButton->addChild(adIcon);
+        adButton->setVisible(false);
+        addChild(adButton, 5);
+    }
+    speechBubble = platform::Scale9Sprite::create("res/ui/time_reward/speech_bubble.png");
+    if (speechBubble == nullptr) speechBubble = platform::Scale9Sprite::create();
+    speechBubble->setContentSize(platform::Size(260.0f, 104.0f));
+    speechBubble->setPosition(kExtraWorkMascotX, kGroundY + 110.0f);
+    speechBubble->setVisible(false);
+    addChild(speechBubble, 5);
+    bubbleLabel = hud_parts::label(Language::Lang("common_2440"), 20);
+    bubbleLabel->setColor(platform::Color3B::BLACK);
+    bubbleLabel->setMaxScaleWidth(240.0f);
+    bubbleLabel->setPosition(130.0f, 56.0f);
+    speechBubble->addChild(bubbleLabel);
+
+    for (int tag = 0; tag < kMonsters; ++tag) {
+        platform::SkeletonAnimation* monster = hud_parts::skeleton(kExtraWorkSkeleton, 1.0f, kExtraWorkPart);
+        if (monster == nullptr) break;
+        monster->setAnimation(0, "mm101_run", true);
+        monster->setPosition(size.width * 0.5f + 10.0f, kGroundY);
+        monster->setScaleX(-1.0f);
+        monster->setTag(tag);
+        addChild(monster, 2);
+        monster->retain();
+        monsters.push_back(monster);
+    }
+    for (int i = 0; i < kDrops; ++i) {
+        platform::SkeletonAnimation* drop = hud_parts::skeleton(kExtraWorkSkeleton, 2.0f, kExtraWorkPart);
+        if (drop == nullptr) break;
+        drop->setAnimation(0, i % 2 == 0 ? "coin" : "exp", true);
+        drop->setPosition(kDropX, kGroundY);
+        drop->setVisible(false);
+        addChild(drop, 4);
+        drop->retain();
+        drops.push_back(drop);
+    }
+    const std::string gold = GameManager::GetGoodsIconPath(E_GOODS::GOLD, false);
+    for (int i = 0; i < kRewardIcons; ++i) {
+        platform::Sprite* icon = hud_parts::fileSprite(i % 2 == 0 ? kExtraWorkExpIcon : gold, kExtraWorkPart);
+        icon->setTag(i % 2);
+        icon->setPosition(kCollectX, kGroundY);
+        icon->setVisible(false);
+        addChild(icon, 6);
+        icon->retain();
+        rewardIcons.push_back(icon);
+    }
+}
+
+void ExtraWorkLayer::playAction(int type) {
+    if (speechBubble != nullptr) speechBubble->setVisible(false);
+    if (adButton != nullptr) adButton->setVisible(false);
+    if (type == BOX_5) {
+        resetAction();
+        if (spineBormic != nullptr) spineBormic->setAnimation(0, "um101_idle", true);
+        if (speechBubble != nullptr) {
+            bubbleLabel->setString(Language::Lang("common_2441"));
+            speechBubble->stopAllActions();
+            speechBubble->setVisible(true);
+        }
+    } else if (!isAction) {
+        monsterAction();
+    }
+    boxType = static_cast<BOX_TYPE>(type);
+    if (spineBox != nullptr) spineBox->setAnimation(0, ZubUtils::format("box%d", type), true);
+    if (type == BOX_1) showADSButton();
+}
+
+void ExtraWorkLayer::resetAction() {
+    for (platform::SkeletonAnimation* monster : monsters) {
+        monster->stopAllActions();
+        monster->setPosition(getContentSize().width + 50.0f + static_cast<float>(monster->getTag()) * 500.0f,
+                             monster->getPositionY());
+        monster->setVisible(true);
+    }
+    for (platform::SkeletonAnimation* drop : drops) {
+        drop->stopAllActions();
+        drop->setPosition(kDropX, kGroundY);
+        drop->setVisible(false);
+    }
+    for (platform::Sprite* icon : rewardIcons) {
+        icon->stopAllActions();
+        icon->setPosition(kCollectX, kGroundY);
+        icon->setVisible(false);
+    }
+    isAction = false;
+}
+
+void ExtraWorkLayer::monsterAction() {
+    for (platform::SkeletonAnimation* monster : monsters) monster->setVisible(false);
+    if (monsters.empty()) return;
+    platform::SkeletonAnimation* monster =
+        monsters[static_cast<std::size_t>(extraWorkDraw(0, static_cast<int>(monsters.size()) - 1))];
+    const float mascotX = spineBormic != nullptr ? spineBormic->getPositionX() : kExtraWorkMascotX;
+    monster->stopAllActions();
+    monster->runAction(platform::RepeatForever::create(platform::Sequence::create(
+        platform::Show::create(), platform::MoveTo::create(0.5f, platform::Vec2(mascotX + 70.0f, kGroundY)),
+        platform::CallFunc::create([this] {
+            if (spineBormic == nullptr) return;
+            spineBormic->setAnimation(1, "um101_attack", false);
+            spineBormic->addAnimation(1, "um101_idle", true);
+        }),
+        platform::DelayTime::create(1.0f), platform::CallFunc::create([monster] { monster->setAnimation(0, "death", false); }),
+        platform::DelayTime::create(1.0f), platform::FadeOut::create(0.3f), platform::Hide::create(),
+        platform::MoveTo::create(0.1f, platform::Vec2(getContentSize().width * 0.5f + 10.0f, kGroundY)),
+        platform::DelayTime::create(1.0f), platform::FadeIn::create(0.1f), platform::CallFunc::create([monster] {
+            monster->setAnimation(0, ZubUtils::format("mm10%d_run", extraWorkDraw(1, 2)), true);
+        }))));
+    isAction = true;
+}
+
+void ExtraWorkLayer::extraCompleteListener(platform::TrackEntry* entry) {
+    if (entry == nullptr || entry->getAnimationName() != "um101_attack") return;
+    int launched = 0;
+    int lastHop = 0;
+    for (platform::SkeletonAnimation* drop : drops) {
+        if (launched == kExtraWorkDropsPerKill) break;
+        if (drop->isVisible()) continue;
+        lastHop = extraWorkDraw(-40, 40);
+        launchDrop(drop, lastHop);
+        ++launched;
+    }
+    // The bubble speaks only of a kill that made something hop out.
+    if (launched == 0 || lastHop <= 10 || speechBubble == nullptr || speechBubble->isVisible()) return;
+    if (adButton != nullptr && adButton->isVisible()) return;
+    bubbleLabel->setString(Language::Lang(ZubUtils::format("extra_pay_%d", extraWorkDraw(1, kExtraWorkBubbleTexts)).c_str()));
+    speechBubble->stopAllActions();
+    speechBubble->setVisible(true);
+    speechBubble->runAction(
+        platform::Sequence::create(platform::DelayTime::create(kExtraWorkBubbleTime), platform::Hide::create(), nullptr));
+}
+
+void ExtraWorkLayer::launchDrop(platform::SkeletonAnimation* drop, int hop) {
+    const platform::Vec2 from = drop->getPosition();
+    const platform::Vec2 landing(kDropX + static_cast<float>(hop), kGroundY);
+    const platform::Vec2 collected(kCollectX, kGroundY + 30.0f);
+    drop->setVisible(true);
+    drop->stopAllActions();
+    drop->runAction(platform::Sequence::create(
+        platform::BezierTo::create(0.5f, extraWorkHop(from, landing, 100.0f)), platform::DelayTime::create(1.0f),
+        platform::BezierTo::create(0.5f, extraWorkHop(landing, collected, 50.0f)), platform::CallFunc::create([drop] {
+            drop->setPosition(kDropX, kGroundY);
+            drop->setVisible(false);
+        })));
+}
+
+void ExtraWorkLayer::showADSButton() {
+    if (adButton == nullptr) return;
+    adButton->setVisible(false);
+    if (boxType != BOX_1 || UserInfo::getInstance().getOvertimeAdsLeft() > 0) return;
+    adButton->setVisible(true);
+    redrawIcon();
+}
+
+void ExtraWorkLayer::redrawIcon() {
+    if (adButton == nullptr || !adButton->isVisible()) return;
+    const bool pass = hud_parts::hasAdSkipPass();
+    if (pass && !passIcon) {
+        adIcon->setTexture(kExtraWorkPassAdIcon);
+        passIcon = true;
+    } else if (!pass && passIcon) {
+        adIcon->setTexture(kExtraWorkAdIcon);
+        passIcon = false;
+    }
+}
+
+void ExtraWorkLayer::onClick_Btn(ZubNode::ZubButtonItem*) {
+    if (UserInfo::getInstance().getAccountLevel() < kExtraWorkAdLevel) return;
+    SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
+    RewardPopupOpener opener = extraWorkRewardOpener();
+    if (opener == nullptr) {
+        platform::Log::warning("ExtraWorkLayer: no reward popup to open");
+        return;
+    }
+    // The layer lives as long as the HUD, which holds the popup too.
+    opener([this] { rewardAction(boxType); });
+}
+
+void ExtraWorkLayer::rewardAction(int type) {
+    const float top = platform::Director::getInstance()->getVisibleSize().height - 100.0f;
+    platform::Node* counters[2] = {nullptr, nullptr};
+    platform::Vec2 targets[2] = {platform::Vec2(0.0f, top), platform::Vec2(0.0f, top)};
+    const GameSceneUI* hud = GameSceneUI::getInstance();
+    platform::Node* row = hud != nullptr && hud->topBar != nullptr ? hud->topBar->getChildByTag(kExtraWorkTopCounters)
+                                                                    : nullptr;
+    for (int i = 0; i < 2; ++i) {
+        platform::Node* counter = row != nullptr ? row->getChildByTag(i == 0 ? kExtraWorkExpCounter : kExtraWorkGoldCounter)
+                                                 : nullptr;
+        if (counter == nullptr) continue;
+        targets[i] = platform::Vec2(counter->getPositionX() - counter->getContentSize().width * 0.3f, top);
+        counters[i] = counter->getChildByTag(kExtraWorkCounterIcon);
+    }
+    if (counters[0] == nullptr || counters[1] == nullptr) {
+        platform::Log::warning("ExtraWorkLayer: a top-bar counter is missing; its icons fly to the corner");
+    }
+    const int count = extraWorkIconCount(type);
+    for (int i = 0; i < count && i < static_cast<int>(rewardIcons.size()); ++i) {
+        platform::Sprite* icon = rewardIcons[static_cast<std::size_t>(i)];
+        const int kind = icon->getTag();
+        flyIcon(icon, targets[kind], counters[kind], kind == 0 ? 0.05f : 0.15f);
+    }
+}
+
+void ExtraWorkLayer::flyIcon(platform::Sprite* icon, const platform::Vec2& target, platform::Node* pulsed, float pulse) {
+    const platform::Vec2 from(kCollectX, kGroundY);
+    const float delay = extraWorkDelay(1.2f);
+    const float g1 = static_cast<float>(extraWorkDraw(1, 3));
+    const float g2 = static_cast<float>(extraWorkDraw(1, 3));
+    const platform::BezierConfig path{
+        platform::Vec2(from.x + (target.x - from.x) * 0.33f * g1, from.y + target.y),
+        platform::Vec2(from.x + (target.x - from.x) * 0.55f * g2, from.y + target.y), target};
+    icon->stopAllActions();
+    icon->setPosition(from);
+    icon->setVisible(true);
+    icon->runAction(platform::Sequence::create(platform::DelayTime::create(delay), platform::BezierTo::create(1.5f, path),
+                                               platform::CallFunc::create([icon] {
+                                                   icon->setPosition(kCollectX, kGroundY);
+                                                   icon->setVisible(false);
+                                               })));
+    if (pulsed == nullptr) return;
+    const float scale = pulsed->getScale();
+    pulsed->runAction(platform::Sequence::create(platform::DelayTime::create(delay + 0.5f),
+                                                 platform::ScaleTo::create(0.2f, scale + pulse),
+                                                 platform::ScaleTo::create(0.1f, scale), nullptr));
+}

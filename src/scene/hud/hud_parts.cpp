@@ -1,0 +1,64 @@
+#include "scene/hud/hud_parts.h"
+
+#include "data/game_manager.h"
+#include "data/shop/info_shop.h"
+#include "data/shop/shop_tables.h"
+#include "platform/core/log.h"
+#include "platform/core/unicode.h"
+#include "platform/render/sprite_frame_cache.h"
+#include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "toolkit/zub_label.h"
+
+namespace {
+
+constexpr std::size_t kHudTitleUnits = 15;
+constexpr int kHudAdSkipShop = 4003;
+
+}  // namespace
+
+namespace hud_parts {
+
+ZubNode::ZubLabel* label(const std::string& text, float size) {
+    if (ZubNode::ZubLabel* made = ZubNode::ZubLabel::createWithTTF(text, kFont, size)) return made;
+    return ZubNode::ZubLabel::createWithSystemFont(text, "", size);
+}
+
+platform::Sprite* frameSprite(const std::string& name, const char* part) {
+    if (platform::SpriteFrameCache::getInstance().getSpriteFrameByName(name) != nullptr) {
+        if (platform::Sprite* made = platform::Sprite::createWithSpriteFrameName(name)) return made;
+    }
+    platform::Log::warning(std::string(part) + ": no sprite frame \"" + name + "\"");
+    return platform::Sprite::create();
+}
+
+platform::Sprite* fileSprite(const std::string& file, const char* part) {
+    if (platform::Sprite* made = platform::Sprite::create(file)) return made;
+    platform::Log::warning(std::string(part) + ": no image \"" + file + "\"");
+    return platform::Sprite::create();
+}
+
+platform::SkeletonAnimation* skeleton(const std::string& base, float scale, const char* part) {
+    platform::SkeletonAnimation* made =
+        platform::SkeletonAnimation::createWithJsonFile(base + ".json", base + ".atlas", scale);
+    if (made == nullptr) platform::Log::warning(std::string(part) + ": no skeleton \"" + base + "\"");
+    return made;
+}
+
+std::string shortTitle(const std::string& text) {
+    const std::string firstLine = text.substr(0, text.find('\n'));
+    const std::u16string units = platform::unicode::toUtf16(firstLine);
+    if (units.size() <= kHudTitleUnits) return firstLine;
+    return platform::unicode::toUtf8(units.substr(0, kHudTitleUnits)) + "...";
+}
+
+}  // namespace hud_parts
+
+namespace hud_parts {
+
+bool hasAdSkipPass() {
+    const InfoShop* pass = GameManager::getInstance().shop().GetShopInfo(kHudAdSkipShop);
+    return pass != nullptr && pass->getDay() >= 1;
+}
+
+}  // namespace hud_parts

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+namespace platform {
+class SkeletonAnimation;
+class Sprite;
+}  // namespace platform
+namespace ZubNode {
+class ZubLabel;
+}  // namespace ZubNode
+
+// The makers the HUD's strips and boxes build from. A picture, font or skeleton the resources lack
+// must not take the HUD down: each gives a stand-in and a log line naming the part.
+namespace hud_parts {
+
+inline constexpr const char* kFont = "fonts/NotoSansCJKkr-Medium.otf";
+
+// A label of the HUD's font; the system font when the font file is missing.
+ZubNode::ZubLabel* label(const std::string& text, float size);
+// A sprite of a cached frame, or an empty sprite.
+platform::Sprite* frameSprite(const std::string& name, const char* part);
+// A sprite of an image file, or an empty sprite.
+platform::Sprite* fileSprite(const std::string& file, const char* part);
+// The skeleton of `base`.json and `base`.atlas, or null with a log line.
+platform::SkeletonAnimation* skeleton(const std::string& base, float scale, const char* part);
+// Cuts text to its first line, then to 15 UTF-16 units followed by "..." when longer.
+std::string shortTitle(const std::string& text);
+// The ad-skip pass (shop record 4003) has days left: adverts are skipped.
+bool hasAdSkipPass();
+
+}  // namespace hud_parts

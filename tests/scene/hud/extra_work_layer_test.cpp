@@ -1,0 +1,207 @@
+#include "scene/hud/extra_work_layer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/core/random.h"
+#include "platform/runtime/director.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
+#include "state/user_info.h"
+#include "toolkit/zub_sprite_button.h"
+#include "ui/popup_fixture.h"
+
+namespace {
+
+using platform::Vec2;
+
+std::function<void()> openedWith;
+int openings = 0;
+
+void recordOpening(std::function<void()> collected) {
+    ++openings;
+    openedWith = std::move(collected);
+}
+
+// The strip, 750 x 150, on the main scene's HUD; the shared C-style random source seeded.
+class ExtraWorkLayerTest : public toolkit_test::PopupTest {
+protected:
+    void SetUp() override {
+        PopupTest::SetUp();
+        std::string list;
+        for (const char* name : {"box1", "box2", "box3", "box4", "box5", "um101_idle", "um101_attack", "mm101_run",
+                                 "mm102_run", "death", "coin", "exp"}) {
+            if (!list.empty()) list += ", ";
+            list += std::string(R"({"name": ")") + name + R"(", "duration": 1})";
+        }
+        resources.write("res/ui/effect/overtime.json", R"({"animations": [)" + list + "]}");
+        resources.write("res/ui/effect/overtime.atlas", "");
+        resources.writePng("res/ui/common/common_btn_ads_2.png", 100, 60);
+        runGameScene();
+        platform::Random::srand(7);
+        layer = ExtraWorkLayer::create();
+        ASSERT_NE(layer, nullptr);
+        layer->setContentSize(platform::Size(750, 150));
+        GameSceneUI::getInstance()->addChild(layer, 10);
+        layer->drawUI();
+        ASSERT_EQ(layer->getDrops().size(), 10u);
+        ASSERT_EQ(layer->getRewardIcons().size(), 30u);
+        ASSERT_EQ(layer->getMonsters().size(), 2u);
+        before = ExtraWorkLayer::SetRewardPopupOpener(&recordOpening);
+        openings = 0;
+        openedWith = nullptr;
+    }
+    void TearDown() override {
+        ExtraWorkLayer::SetRewardPopupOpener(before);
+        openedWith = nullptr;
+        UserInfo::getInstance().setAccountLevel(0);
+        UserInfo::getInstance().setOvertimeAdsLeft(0);
+        platform::Director::getInstance()->replaceScene(platform::Scene::create());
+        platform::Director::getInstance()->step(0.0f);
+        PopupTest::TearDown();
+    }
+    static void stepFor(float seconds, float frame = 0.1f) {
+        for (float passed = 0.0f; passed < seconds - 1e-4f; passed += frame)
+            platform::Director::getInstance()->step(frame);
+    }
+    int visibleDrops() const {
+        int count = 0;
+        for (const platform::Node* drop : layer->getDrops()) count += drop->isVisible() ? 1 : 0;
+        return count;
+    }
+
+    ExtraWorkLayer* layer = nullptr;
+    ExtraWorkLayer::RewardPopupOpener before = nullptr;
+};
+
+TEST_F(ExtraWorkLayerTest, AKillMakesTwoDropsHopToTheCollectPoint) {
+    platform::SkeletonAnimation* mascot = layer->getSpineBormic();
+    ASSERT_NE(mascot, nullptr);
+    mascot->setAnimation(1, "um101_attack", false);
+    stepFor(1.0f);
+    const auto& drops = layer->getDrops();
+    EXPECT_TRUE(drops[0]->isVisible());
+    EXPECT_TRUE(drops[1]->isVisible());
+    EXPECT_EQ(visibleDrops(), 2);
+    EXPECT_EQ(drops[0]->getCurrent(0)->getAnimationName(), "coin");
+    EXPECT_EQ(drops[1]->getCurrent(0)->getAnimationName(), "exp");
+
+    // The hops take 2 s from the kill; the idle loop's own completions launch nothing.
+    platform::Director::getInstance()->step(1.999f);
+    EXPECT_EQ(visibleDrops(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(drops[i]->getPositionX(), 35.0f, 1.0f) << i;
+        EXPECT_NEAR(drops[i]->getPositionY(), 58.0f, 1.0f) << i;
+    }
+    platform::Director::getInstance()->step(0.01f);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_FALSE(drops[i]->isVisible()) << i;
+        EXPECT_EQ(drops[i]->getPosition(), Vec2(250, 28)) << i;
+    }
+}
+
+TEST_F(ExtraWorkLayerTest, KillsLaunchTheNextRestingDropsUntilAllTenFly) {
+    platform::TrackEntry* attack = layer->getSpineBormic()->setAnimation(1, "um101_attack", false);
+    const int expected[] = {2, 4, 6, 8, 10, 10};
+    for (int flying : expected) {
+        layer->extraCompleteListener(attack);
+        EXPECT_EQ(visibleDrops(), flying);
+    }
+    platform::TrackEntry* idle = layer->getSpineBormic()->setAnimation(0, "um101_idle", true);
+    layer->resetAction();
+    layer->extraCompleteListener(idle);
+    EXPECT_EQ(visibleDrops(), 0);
+}
+
+TEST_F(ExtraWorkLayerTest, CollectingFliesIconsByStageToTheTopBar) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    platform::Node* top = platform::Node::create();
+    hud->addChild(top);
+    hud->topBar = top;
+    platform::Node* row = platform::Node::create();
+    row->setTag(3);
+    top->addChild(row);
+    platform::Node* icons[2] = {};
+    for (int tag : {4, 5}) {
+        platform::Node* counter = platform::Node::create();
+        counter->setTag(tag);
+        counter->setContentSize(platform::Size(100, 40));
+        counter->setPosition(tag == 4 ? 300.0f : 500.0f, 1290.0f);
+        row->addChild(counter);
+        icons[tag - 4] = platform::Node::create();
+        icons[tag - 4]->setTag(8);
+        counter->addChild(icons[tag - 4]);
+    }
+    const struct {
+        int type;
+        int exp, gold;
+    } cases[] = {{1, 3, 2}, {3, 8, 7}, {5, 15, 15}, {9, 1, 0}};
+    for (const auto& c : cases) {
+        layer->rewardAction(c.type);
+        int exp = 0;
+        int gold = 0;
+        for (const platform::Sprite* icon : layer->getRewardIcons()) {
+            if (!icon->isVisible()) continue;
+            (icon->getTag() == 0 ? exp : gold) += 1;
+        }
+        EXPECT_EQ(exp, c.exp) << c.type;
+        EXPECT_EQ(gold, c.gold) << c.type;
+        EXPECT_GT(icons[0]->getNumberOfRunningActions(), 0u) << c.type;
+        stepFor(2.8f);
+        for (const platform::Sprite* icon : layer->getRewardIcons()) {
+            EXPECT_FALSE(icon->isVisible()) << c.type;
+            EXPECT_EQ(icon->getPosition(), Vec2(35, 28)) << c.type;
+        }
+        EXPECT_FLOAT_EQ(icons[0]->getScale(), 1.0f);
+        EXPECT_FLOAT_EQ(icons[1]->getScale(), 1.0f);
+    }
+}
+
+TEST_F(ExtraWorkLayerTest, TheAdButtonShowsOnlyAtTheFirstStageOnceTheAdvertIsReady) {
+    UserInfo& user = UserInfo::getInstance();
+    const struct {
+        int type;
+        int coolDown;
+        bool shown;
+    } cases[] = {{1, 0, true}, {1, -3, true}, {1, 5, false}, {2, 0, false}, {4, 0, false}};
+    for (const auto& c : cases) {
+        user.setOvertimeAdsLeft(c.coolDown);
+        layer->playAction(c.type);
+        EXPECT_EQ(layer->getBoxType(), c.type);
+        EXPECT_EQ(layer->getSpineBox()->getCurrent(0)->getAnimationName(), "box" + std::to_string(c.type));
+        layer->showADSButton();
+        EXPECT_EQ(layer->getAdButton()->isVisible(), c.shown) << c.type << " " << c.coolDown;
+    }
+    // The full box stops the fight and says so.
+    EXPECT_TRUE(layer->getIsAction());
+    layer->playAction(5);
+    EXPECT_FALSE(layer->getIsAction());
+    EXPECT_TRUE(layer->getSpeechBubble()->isVisible());
+    EXPECT_EQ(layer->getMonsters()[1]->getPosition(), Vec2(750 + 50 + 500, 28));
+}
+
+TEST_F(ExtraWorkLayerTest, TheAdButtonOpensTheRewardPopupFromLevelFive) {
+    UserInfo& user = UserInfo::getInstance();
+    user.setAccountLevel(4);
+    layer->onClick_Btn(layer->getAdButton());
+    EXPECT_EQ(openings, 0);
+    EXPECT_FALSE(soundRequested("sound/ui/ui_button.mp3"));
+
+    user.setAccountLevel(5);
+    layer->playAction(2);
+    layer->onClick_Btn(layer->getAdButton());
+    EXPECT_EQ(openings, 1);
+    EXPECT_TRUE(soundRequested("sound/ui/ui_button.mp3"));
+    ASSERT_TRUE(openedWith);
+    openedWith();
+    int flying = 0;
+    for (const platform::Sprite* icon : layer->getRewardIcons()) flying += icon->isVisible() ? 1 : 0;
+    EXPECT_EQ(flying, 10);
+}
+
+}  // namespace

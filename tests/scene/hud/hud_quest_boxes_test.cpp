@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/game_manager.h"
+#include "data/json_row.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "scene/hud/extra_work_layer.h"
+#include "scene/hud/quest_progress_new.h"
+#include "scene/main_scene_fixture.h"
+#include "state/user_info.h"
+#include "support/main_thread_pump.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_label.h"
+
+namespace {
+
+class HudQuestBoxesTest : public scene_test::MainSceneTest {
+protected:
+    void SetUp() override {
+        MainSceneTest::SetUp();
+        writeSkeleton("res/ui/effect/overtime", {"box1", "box2", "box3", "box4", "box5", "um101_idle", "um101_attack",
+                                                 "mm101_run", "coin", "exp", "death"});
+        GameManager::InitAllData();
+        // The title is put in the language as the row loads.
+        Language::SetTextTable(0, {{"quest_title_4", "Clear the field\nof slimes"}});
+        loadRow("quest_main", R"({"idx": 4, "chapter_idx": 1, "chapter_num": 1, "quest_title": "quest_title_4",)"
+                              R"( "quest_desc": "", "quest_desc2": "", "quest_type": 1, "quest_idx": 1001,)"
+                              R"( "quest_count": 5, "quest_per": 0, "quest_x": 3, "quest_y": 7, "complete_type": 1,)"
+                              R"( "complete_idx": 0, "complete_x": 4, "complete_y": 7, "mob_hp": 1.0, "mob_atk": 0,)"
+                              R"( "reward1_type": 0, "reward1_idx": 0, "reward1_count": 0, "reward2_type": 0,)"
+                              R"( "reward2_idx": 0, "reward2_count": 0, "reward3_type": 0, "reward3_idx": 0,)"
+                              R"( "reward3_count": 0})");
+    }
+    void TearDown() override {
+        UserInfo& user = UserInfo::getInstance();
+        user.mainQuestIdx = 1;
+        user.mainQuestCount = 0;
+        user.setMainQuestAutoEnabled(false);
+        GameManager::InitAllData();
+        MainSceneTest::TearDown();
+    }
+    static void loadRow(const char* table, const std::string& json) {
+        JsonDocument row;
+        row.Parse(json.c_str());
+        ASSERT_TRUE(GameManager::getInstance().LoadTableRow(table, true, row)) << table;
+        support::pumpMainThreadUntil([] { return false; }, 1, std::chrono::milliseconds(1));
+    }
+};
+
+TEST_F(HudQuestBoxesTest, TheMainQuestBoxShowsTheStoryQuestAndItsCount) {
+    UserInfo& user = UserInfo::getInstance();
+    user.mainQuestIdx = 4;
+    user.mainQuestCount = 2;
+    runGameScene();
+    QuestProgressNew* box = hud()->getMainQuestBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(hud()->getNormalQuestBox(), nullptr);
+    EXPECT_EQ(box->getParent(), hud());
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->getTitleLabel()->getString(), "Clear the field");
+    EXPECT_EQ(box->getCountLabel()->getString(), "2/5");
+
+    user.mainQuestCount = 5;
+    hud()->showMainQuestProgress();
+    EXPECT_EQ(box->getCountLabel()->getString(), "5/5");
+    EXPECT_TRUE(box->isDone());
+
+    // A quest the table lacks hides the box.
+    user.mainQuestIdx = 99;
+    hud()->showMainQuestProgress();
+    EXPECT_FALSE(box->isVisible());
+
+    // Pressing the main box starts its auto play; without a field it ends at once.
+    box->startCallback();
+    EXPECT_FALSE(user.getMainQuestAutoEnabled());
+}
+
+TEST_F(HudQuestBoxesTest, TheStripPlaysTheStageOfTheExtraWorkTimer) {
+    UserInfo& user = UserInfo::getInstance();
+    const struct {
+        int seconds;
+        int stage;
+    } cases[] = {{0, 5}, {42900, 1}, {42899, 2}, {41400, 2}, {41399, 3}, {39600, 3}, {39599, 4}, {1, 4}};
+    runGameScene();
+    ExtraWorkLayer* strip = hud()->getExtraWorkLayer();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->getContentSize().height, 150.0f);
+    for (const auto& c : cases) {
+        user.setTimer(3, c.seconds, 43200, 0);
+        hud()->drawExtraWorkStage();
+        EXPECT_EQ(strip->getBoxType(), c.stage) << c.seconds;
+        ASSERT_NE(strip->getSpineBox(), nullptr);
+        EXPECT_EQ(strip->getSpineBox()->getCurrent(0)->getAnimationName(), "box" + std::to_string(c.stage));
+    }
+}
+
+}  // namespace
