@@ -18,7 +18,7 @@ namespace {
 using platform::Vec2;
 using ZubNode::ZubButtonItem;
 
-Vec2 centreOf(const platform::Node* node) { return node->convertToWorldSpaceAR(Vec2::ZERO); }
+Vec2 editCentreOf(const platform::Node* node) { return node->convertToWorldSpaceAR(Vec2::ZERO); }
 
 class EditPopupTest : public toolkit_test::PopupTest {
 protected:
@@ -93,11 +93,11 @@ TEST_F(EditPopupTest, BuiltByTheFirstShowUnderTheOtherSystemPopups) {
     // An alert about the typed text covers the edit popup.
     int alertYes = 0;
     manager()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, "t", "b", [&] { ++alertYes; }, {});
-    tap(centreOf(yes()));
+    tap(editCentreOf(yes()));
     EXPECT_TRUE(log.empty());
-    tap(centreOf(manager()->getAlertButtonYes()));
+    tap(editCentreOf(manager()->getAlertButtonYes()));
     EXPECT_EQ(alertYes, 1);
-    tap(centreOf(yes()));
+    tap(editCentreOf(yes()));
     EXPECT_EQ(log, std::vector<std::string>{"yes "});
     manager()->hideEditPopup();
     EXPECT_FALSE(manager()->isEditPopup());
@@ -147,16 +147,16 @@ TEST_F(EditPopupTest, ShowsTextsBoxAndButtons) {
 TEST_F(EditPopupTest, ButtonsDeliverTheTextWithoutSpacesAndStay) {
     showName("Pick a name");
     box()->typeText("a b c");
-    tap(centreOf(yes()));
+    tap(editCentreOf(yes()));
     EXPECT_EQ(log, std::vector<std::string>{"yes abc"});
     EXPECT_EQ(box()->getText(), "abc");
     EXPECT_TRUE(manager()->isEditPopup());
 
     box()->typeText(" d");
-    tap(centreOf(no()));
+    tap(editCentreOf(no()));
     EXPECT_EQ(log, (std::vector<std::string>{"yes abc", "no abcd"}));
     EXPECT_TRUE(manager()->isEditPopup());
-    tap(centreOf(close()));
+    tap(editCentreOf(close()));
     EXPECT_FALSE(manager()->isEditPopup());
     EXPECT_EQ(log.size(), 2u);
 }
@@ -164,10 +164,10 @@ TEST_F(EditPopupTest, ButtonsDeliverTheTextWithoutSpacesAndStay) {
 TEST_F(EditPopupTest, WithoutCallbacksYesDoesNothingAndNoCloses) {
     manager()->showEditPopup(PopupManager::TYPE_TWO_BUTTON, "t", "m", "p", 8, {}, {}, false);
     box()->typeText("x y");
-    tap(centreOf(yes()));
+    tap(editCentreOf(yes()));
     EXPECT_TRUE(manager()->isEditPopup());
     EXPECT_EQ(box()->getText(), "x y");
-    tap(centreOf(no()));
+    tap(editCentreOf(no()));
     EXPECT_FALSE(manager()->isEditPopup());
 }
 
@@ -175,7 +175,7 @@ TEST_F(EditPopupTest, TypingStopsAtTheMaximumLength) {
     showName("Pick a name", 5);
     box()->typeText("abcdefgh");
     EXPECT_EQ(box()->getText(), "abcde");
-    tap(centreOf(yes()));
+    tap(editCentreOf(yes()));
     EXPECT_EQ(log, std::vector<std::string>{"yes abcde"});
 
     // Text kept from a show with a longer limit keeps to the new one.
@@ -205,9 +205,9 @@ TEST_F(EditPopupTest, CallbackMayShowThePopupAgain) {
         },
         {}, false);
     box()->typeText("a");
-    tap(centreOf(yes()));
+    tap(editCentreOf(yes()));
     box()->typeText("b");
-    tap(centreOf(yes()));
+    tap(editCentreOf(yes()));
     EXPECT_EQ(log, (std::vector<std::string>{"first a", "yes b"}));
 }
 
@@ -235,11 +235,11 @@ TEST_F(EditPopupTest, CompanyRenameConfirmsWithThePrice) {
 
     box()->typeText("New Co 12345");
     EXPECT_EQ(box()->getText(), "New Co 123");
-    tap(centreOf(confirm()));
+    tap(editCentreOf(confirm()));
     EXPECT_EQ(log, std::vector<std::string>{"rename NewCo123"});
     EXPECT_TRUE(manager()->isEditPopup());
     // The form has no no callback: no closes.
-    tap(centreOf(no()));
+    tap(editCentreOf(no()));
     EXPECT_FALSE(manager()->isEditPopup());
     EXPECT_EQ(log.size(), 1u);
 

@@ -19,11 +19,8 @@
 
 namespace {
 
-constexpr float kPickerWidth = 704.0f;
-constexpr float kPickerHeight = 950.0f;
 constexpr float kTitleBelowTop = 60.0f;
 constexpr float kDescBelowTop = 140.0f;
-constexpr float kDescShiftedBelowTop = 125.0f;
 constexpr float kDesc2BelowDesc = 40.0f;
 constexpr float kDividerBelowDesc = 50.0f;
 

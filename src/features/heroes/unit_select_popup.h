@@ -27,6 +27,10 @@ class InfoUnit;
 class UnitSelectPopup : public PopupBase {
 public:
     static constexpr const char* kName = "UnitSelectPopup";
+    // The panel's size, and where the description sits below its top when a count row shifts it.
+    static constexpr float kPickerWidth = 704.0f;
+    static constexpr float kPickerHeight = 950.0f;
+    static constexpr float kDescShiftedBelowTop = 125.0f;
     // A creature trade target: the needed pieces follow the chosen creature's rarity.
     static constexpr int kTradeTargetRarity = 250;
     static constexpr int kColumns = 5;

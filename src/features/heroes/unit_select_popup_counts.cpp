@@ -22,9 +22,6 @@ namespace {
 
 // A numbered selection marks its cells with this tag.
 constexpr int kNumberedTag = 255;
-constexpr float kDescShiftedBelowTop = 125.0f;
-constexpr float kPickerHeight = 950.0f;
-constexpr float kPickerWidth = 704.0f;
 
 void pickerAlert(const std::string& body) {
     PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"), body,

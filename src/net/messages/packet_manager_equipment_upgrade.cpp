@@ -11,7 +11,7 @@ constexpr ResultText kUpgradeRefusals[] = {{20, "common_1475"}, {6, "common_988"
 constexpr Message<proto::proto_upgradeUserEquipment, proto::proto_upgradeUserEquipmentReply> kUpgradeRare{
     .name = "upgradeEquipRare", .path = "v0/user/equipment/upgrade", .failures = kUpgradeRefusals};
 constexpr Message<proto::proto_updateUserEquipmentOption, proto::proto_updateUserEquipmentOptionReply>
-    kChangeOption{.name = "changeEquipOption", .path = "v0/user/equipment/option", .failures = kUpgradeRefusals};
+    kEquipOptionChange{.name = "changeEquipOption", .path = "v0/user/equipment/option", .failures = kUpgradeRefusals};
 constexpr Message<proto::proto_updateUserEquipmentOptionComplete, proto::proto_updateUserEquipmentOptionCompleteReply>
     kCompleteOption{.name = "completeEquipOption", .path = "v0/user/equipment/completeOption"};
 
@@ -40,7 +40,7 @@ void PacketManager::EquipmentUpgrade::upgradeRare(std::uint32_t uniqueId, bool r
 void PacketManager::EquipmentUpgrade::changeOption(std::uint32_t uniqueId, int oldKind, int optionNumber,
                                                    const OptionCallback& callback) {
     send(
-        kChangeOption,
+        kEquipOptionChange,
         [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_updateUserEquipmentOption(fbb, header, uniqueId, static_cast<std::uint32_t>(oldKind),
                                                                 static_cast<std::uint32_t>(optionNumber));
