@@ -1,6 +1,7 @@
 #include "scene/field/game_noti.h"
 #include "scene/game_scene_ui.h"
 #include "ui/cells/grade_star.h"
+#include "ui/deck/deck_list_popup.h"
 #include "ui/deck/layer_deck.h"
 #include "ui/equipment/data_chip_list_popup.h"
 #include "ui/equipment/data_chip_popup.h"
@@ -73,6 +74,8 @@ const bool hudMenuPopupsInstalled = [] {
                             [](platform::Node* stars, int grade) {
                                 if (auto* row = dynamic_cast<GradeStar*>(stars)) row->setGrade(grade, EQUIP_CORE::NONE);
                             });
+    // The team editor's saved-team list.
+    GameSceneUI::SetPrebuiltFactory("DeckListPopup", &makeHudPrebuilt<DeckListPopup>);
     return true;
 }();
 
