@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "hero_generated.h"
 #include "route_body.h"
+#include "team_text_store.h"
 #include "team_generated.h"
 
 namespace {
@@ -22,7 +24,17 @@ constexpr std::int32_t kTeamNotStored = 7;
 
 constexpr int kTeamMembers = 5;
 constexpr int kTeamSlotTypes = 31;
-constexpr std::size_t kLongestTeamName = 32;
+// A team name: 1..10 characters (code points).
+constexpr std::size_t kLongestTeamName = 10;
+constexpr std::int32_t kTeamNameRefused = 107;
+// The rename names no saved team.
+constexpr std::int32_t kTeamNameNoSuchDeck = 109;
+
+std::size_t teamNameLength(std::string_view name) {
+    std::size_t count = 0;
+    for (const char c : name) count += (static_cast<unsigned char>(c) & 0xC0u) != 0x80u ? 1u : 0u;
+    return count;
+}
 
 bool teamPositionInside(std::uint32_t position) { return position >= 1 && position <= kTeamMembers; }
 bool teamSlotTypeInside(proto::E_SlotType slotType) { return static_cast<int>(slotType) < kTeamSlotTypes; }
@@ -200,8 +212,9 @@ Route updateDeckNameRoute(PlayerStore& players) {
                 const std::string_view name =
                     body.name() != nullptr ? body.name()->string_view() : std::string_view();
                 if (!players.hasUser(user)) return changeResultReply(kTeamNoSuchPlayer);
-                if (name.empty() || name.size() > kLongestTeamName)
-                    return changeResultReply(kTeamNoSuchPlace);
+                if (name.empty() || teamNameLength(name) > kLongestTeamName)
+                    return changeResultReply(kTeamNameRefused);
+                if (body.deck_index() >= TeamTextStore::kFirstFixedKey) return changeResultReply(kTeamNameNoSuchDeck);
                 return changeResultReply(players.setDeckName(user, body.deck_index(), name) ? kTeamChanged
                                                                                             : kTeamNotStored);
             }};

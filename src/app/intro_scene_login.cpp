@@ -3,7 +3,6 @@
 #include "app/intro_scene.h"
 #include "build_settings.h"
 #include "data/game_manager.h"
-#include "data/guide/guide_tables.h"
 #include "net/global.h"
 #include "net/messages/packet_manager_account.h"
 #include "net/zub_analytics_manager.h"
@@ -16,6 +15,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
 #include "ui/account/select_linked_server_popup.h"
+#include "ui/name_check.h"
 #include "ui/popup_manager.h"
 
 namespace {
@@ -219,22 +219,8 @@ void IntroScene::sendCreateUserNickname() {
 void IntroScene::onNicknameEntered(const std::string& text) {
     if (text.empty()) return;
     PopupManager& popups = *PopupManager::getInstance();
-    const std::string forbidden = GameManager::getInstance().guide().GetCheckString(text);
-    if (!forbidden.empty()) {
-        popups.showToastPopup(ZubUtils::format(Language::Lang("common_53").c_str(), forbidden));
-        return;
-    }
-    if (ZubUtils::IsStringType(ZubUtils::TYPE_ASCII_OTHER, text)) {
-        popups.showToastPopup(Language::Lang("common_1619"));
-        return;
-    }
-    // Text that is not UTF-8 holds no class at all; it is refused as an unknown character.
-    bool decoded = false;
-    for (int type = ZubUtils::TYPE_DIGIT; type <= ZubUtils::TYPE_OTHER && !decoded; ++type) {
-        decoded = ZubUtils::IsStringType(static_cast<ZubUtils::StringType>(type), text);
-    }
-    if (!decoded || ZubUtils::IsStringType(ZubUtils::TYPE_OTHER, text)) {
-        popups.showToastPopup(Language::Lang("common_1059"));
+    if (const std::string refused = name_check::refusalText(text, "common_1619", "common_1059"); !refused.empty()) {
+        popups.showToastPopup(refused);
         return;
     }
     popups.showLoadingPopup(false, 0.0f);

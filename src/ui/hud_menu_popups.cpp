@@ -1,6 +1,7 @@
 #include "scene/field/game_noti.h"
 #include "scene/game_scene_ui.h"
 #include "ui/cells/grade_star.h"
+#include "ui/deck/deck_list_popup.h"
 #include "ui/deck/layer_deck.h"
 #include "ui/equipment/data_chip_list_popup.h"
 #include "ui/equipment/data_chip_popup.h"
@@ -76,6 +77,8 @@ const bool hudMenuPopupsInstalled = [] {
                             });
     // The missing-materials list the equipment crafting cells open.
     GameSceneUI::SetPrebuiltFactory("LackOfMaterialListPopup", &makeHudPrebuilt<LackOfMaterialListPopup>);
+    // The team editor's saved-team list.
+    GameSceneUI::SetPrebuiltFactory("DeckListPopup", &makeHudPrebuilt<DeckListPopup>);
     return true;
 }();
 

@@ -136,8 +136,14 @@ public:
     void onClick_BattleScore(ZubNode::ZubButtonItem* sender);
     void onClick_DeckPassive(ZubNode::ZubButtonItem* sender);
     void onClick_TabInfo(ZubNode::ZubButtonItem* sender);
-    void onClick_DeckRenameBtn(ZubNode::ZubButtonItem*) {}
-    void onClick_DeckListBtn(ZubNode::ZubButtonItem*) {}
+    // --- Renaming and the saved-team list (deck_view_rename.cpp, deck_view_deck_list.cpp) ---
+    void onClick_DeckRenameBtn(ZubNode::ZubButtonItem* sender);
+    // The edit popup's text for that deck: checked here, then sent; the popup stays up on a refusal.
+    void renameDeck(int deckIdx, const std::string& text);
+    void onDeckRenamed(int deckIdx, const std::string& text, const char* reply);
+    void onClick_DeckListBtn(ZubNode::ZubButtonItem* sender);
+    // A deck chosen in the saved-team list: in edit mode the content takes it at once.
+    void onDeckListChoice(int deckIdx);
     void onClick_Info(ZubNode::ZubButtonItem*) {}
 
     int getCurrentTab() const { return currentTab; }

@@ -9,7 +9,9 @@
 #include "platform/scene/layer_color.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
+#include "data/characters/info_unit.h"
 #include "state/deck_info.h"
+#include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_button.h"
 #include "toolkit/zub_button_item.h"
@@ -200,7 +202,25 @@ void DeckView::onClick_TabInfo(ZubNode::ZubButtonItem*) {
     }
 }
 
+namespace {
+
+// A new-summon id stays until its record exists and can no longer be summoned.
+template <class Record>
+std::vector<int> tabsStillNew(const std::vector<int>& ids, Record* (UserInfo::*find)(int) const) {
+    std::vector<int> kept;
+    for (const int id : ids) {
+        const Record* record = (UserInfo::getInstance().*find)(id);
+        if (record == nullptr || record->isSummon()) kept.push_back(id);
+    }
+    return kept;
+}
+
+}  // namespace
+
 void DeckView::close() {
+    UserInfo& user = UserInfo::getInstance();
+    user.setNewSummonCharacterList(tabsStillNew<InfoUnit>(user.getNewSummonCharacterList(), &UserInfo::getCharacter));
+    user.setNewSummonZuvuvorList(tabsStillNew<InfoMonster>(user.getNewSummonZuvuvorList(), &UserInfo::getZuvuvor));
     parts.selectPanel->setVisible(false);
     closeChangeBlind();
     for (FilterPopup::E_FILTER_KIND kind : {FilterPopup::FILTER_UNIT, FilterPopup::FILTER_SUPPORTER, FilterPopup::FILTER_ZUVUVOR})
