@@ -165,7 +165,7 @@ TEST_F(FieldObjectsTest, ACarrotWiltsThroughItsIdlesAndComesBackFresh) {
         strike(carrot, step.damage);
         EXPECT_EQ(carrot->getDamageStage(), step.stage);
         EXPECT_EQ(carrot->aniIdle, step.idle);
-        if (step.stage > 0) EXPECT_EQ(playing(carrot->spine), step.idle);
+        if (step.stage > 0) { EXPECT_EQ(playing(carrot->spine), step.idle); }
     }
     EXPECT_EQ(playing(carrot->hitSpine), "hit");
     const int level = carrot->getInfo()->getLevel();

@@ -116,7 +116,7 @@ TEST_F(MonsterTest, SomeRecordsEndThemselvesWhenTheirAttackEnds) {
         Monster* actor = made(classed(c.idx, 2, 1), false, {500, 500}, CharacterNode::PLACE_FIELD);
         actor->attack_End();
         EXPECT_EQ(actor->getState() == CharacterNode::STATE_DIE, c.ends);
-        if (c.ends) EXPECT_EQ(actor->getLocalZOrder(), 0);
+        if (c.ends) { EXPECT_EQ(actor->getLocalZOrder(), 0); }
     }
     EXPECT_EQ(battle->enemyDeaths.size(), 3u);
 }
@@ -241,7 +241,7 @@ TEST_F(MonsterTest, ATamedMonsterInTheParkWalksItsLaneToItsWholeEnd) {
         tamed->wait(0.1f);
         EXPECT_EQ(tamed->getPositionX() != c.x, c.walks);
         EXPECT_FLOAT_EQ(tamed->getPositionY(), 500.0f);
-        if (c.walks) EXPECT_NEAR(std::abs(tamed->getPositionX() - c.x), 2.0f, 0.01f);
+        if (c.walks) { EXPECT_NEAR(std::abs(tamed->getPositionX() - c.x), 2.0f, 0.01f); }
     }
 }
 

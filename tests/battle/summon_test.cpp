@@ -62,7 +62,7 @@ TEST_F(SummonTest, TheFighterDealsItsOwnersDamageTimesItsRatioAndItsMagicBonus) 
         owner->abilities[0] = c.ownerDamage;
         Summon* fighter = summon(Summon::kFighterIndex, c.ratio);
         RecordingFighter* aim = recorder(false, {400, 300}, 5000);
-        if (c.magicUp > 0.0f) ASSERT_NE(fighter->addEffectSkill(owner, EFFECT_MAGIC_UP, 10.0f, c.magicUp, true), nullptr);
+        if (c.magicUp > 0.0f) { ASSERT_NE(fighter->addEffectSkill(owner, EFFECT_MAGIC_UP, 10.0f, c.magicUp, true), nullptr); }
         fighter->actionTarget = aim;
         fighter->attack_Hit();
         ASSERT_EQ(aim->hits.size(), 1u);
@@ -191,7 +191,7 @@ TEST_F(SummonTest, TheArenaResetKeepsADeadSummonDeadAndResetsALivingOne) {
     EXPECT_EQ(dead->getState(), CharacterNode::STATE_DIE);
     EXPECT_EQ(dead->currentHP, 0);
     for (Summon* one : {living, dead}) {
-        if (one->hpBar) EXPECT_FALSE(one->hpBar->isVisible());
+        if (one->hpBar) { EXPECT_FALSE(one->hpBar->isVisible()); }
     }
 }
 

@@ -119,7 +119,7 @@ TEST_F(UpgradeMessagesTest, AReinforceDrawsByItsChanceAndFailuresKeepOrLowerTheL
         EXPECT_EQ(equip->piece(kUser, id)->reinforceLevel, step.level);
         EXPECT_EQ(equip->holdings(kUser)->gold, step.gold);
         EXPECT_EQ(equip->itemCount(kUser, 2002), step.water);
-        if (step.result != 6) EXPECT_EQ(UserInfo::getInstance().getEquip(id)->getReinforceLevel(), step.level);
+        if (step.result != 6) { EXPECT_EQ(UserInfo::getInstance().getEquip(id)->getReinforceLevel(), step.level); }
     }
     EXPECT_EQ(equip->itemCount(kUser, 2001), 0);
     // Nothing left to pay with.
@@ -139,7 +139,7 @@ TEST_F(UpgradeMessagesTest, RareStepsTakeTheirScrollsUpToTheGradesCap) {
         SCOPED_TRACE(step.level);
         const Upgrade::Rare rare = sentRare();
         EXPECT_EQ(rare.done, step.done);
-        if (step.done) EXPECT_EQ(rare.rareLevel, step.level);
+        if (step.done) { EXPECT_EQ(rare.rareLevel, step.level); }
         EXPECT_EQ(equip->piece(kUser, id)->rareLevel, step.level);
         EXPECT_EQ(equip->itemCount(kUser, 2004), step.scrolls);
         EXPECT_EQ(equip->itemCount(kUser, 2005), step.second);

@@ -352,7 +352,7 @@ TEST_F(CellUnitTest, APetCellShowsItsStarsOnceOwned) {
         EXPECT_TRUE(cell->getIsPet());
         EXPECT_FALSE(cell->isTaken());
         EXPECT_EQ(cell->getLevelLabel()->isVisible(), c.levelText) << c.evolution;
-        if (c.levelText) EXPECT_EQ(cell->getLevelLabel()->getString(), "not owned");
+        if (c.levelText) { EXPECT_EQ(cell->getLevelLabel()->getString(), "not owned"); }
         EXPECT_EQ(cell->getGradeStars()->isVisible(), c.stars) << c.evolution;
         EXPECT_EQ(cell->isGrey(), !c.stars) << c.evolution;
         EXPECT_FALSE(cell->getReinforceText()->isVisible());

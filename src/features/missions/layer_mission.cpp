@@ -29,7 +29,6 @@
 namespace {
 
 constexpr const char* kMissionScreen = "LayerMission";
-constexpr const char* kMissionFont = "fonts/NotoSansCJKkr-Medium.otf";
 constexpr const char* kMissionTabOff = "res/ui/common/common_tap_off.png";
 constexpr const char* kMissionTabOn = "res/ui/common/common_tap_on.png";
 constexpr const char* kMissionButtonSound = "sound/ui/ui_button.mp3";

@@ -36,7 +36,6 @@ constexpr MenuRow kMenuRows[EquipTransformListPopup::kRows] = {
     {"common_796", "common_282", TextButton::TYPE_PURPLE}, {"common_1014", "common_234", TextButton::TYPE_HIGHLIGHT}};
 
 constexpr int kTransferRow = 1;
-constexpr int kDecompositionRow = 4;
 constexpr int kFirstOperationGrade = 6;
 constexpr int kLastDecompositionGrade = 10;
 constexpr int kFirstTransferLevel = 5;
