@@ -12,3 +12,7 @@ int percentRoll();
 // × 2^-32 (so it lies in [0, 1)), a whole number is the generator's uniform integer mapping.
 double unitRoll();
 int wholeRoll(int lowest, int highest);
+
+// The dragon heroes' draw: a uniform double in [0, 1) from two successive 32-bit outputs of the
+// same generator (the standard 64-bit canonical form).
+double canonicalRoll();

@@ -71,3 +71,24 @@ void preloadSounds(const std::vector<std::string>& paths);
 void unloadSounds(const std::vector<std::string>& paths);
 
 }  // namespace skill_steps
+
+// Charges, aimed nodes and the plain skill end (skill_steps_charge.cpp).
+namespace skill_steps {
+
+// The charge of skill n at the living action target: state n + 1, the animation looped on the
+// body, `angle` set to the bearing of the target, and the caster following it for distance / 1000 s
+// before `arrived`. False (nothing started) without a living target.
+bool charge(Character& caster, int n, const std::string& animation, float& angle, std::function<void()> arrived);
+// 50 back against the charge's bearing over 0.1 s, then `then`.
+void stepBack(Character& caster, float angle, std::function<void()> then);
+// A node of skill n turned like its circle marker, 60 from the caster along that turn, playing
+// the animation once and scaled by the range; the pool's z order.
+ActiveSkill* markerAimedNode(Character& caster, int n, const std::string& animation);
+// Idle at once, skill n's markers hidden, and a supporter leaves the view.
+void endWithIdle(Character& caster, int n);
+// The area hit of skill n with its effects, each enemy then knocked back by the dash hit.
+void areaHitWithDash(Character& caster, int n);
+// Where the weakest ally stands, or the caster itself without one.
+platform::Vec2 weakestAllyPoint(Character& caster);
+
+}  // namespace skill_steps

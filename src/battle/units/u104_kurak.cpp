@@ -63,12 +63,7 @@ void U104_Kurak::skill2_Start(int n) {
 void U104_Kurak::skill2_Hit(int n) {
     if (Character* target = getActionTarget(); skill_steps::alive(target)) {
         skill_steps::circleMarker(*this, n, target->getPosition(), SKILLRANGE_ATTACK);
-        const Team enemies = getSkillRangeInEnemy(n);
-        for (Character* enemy : enemies) {
-            skill_steps::damage(*this, n, enemy);
-            skill_steps::effect(*this, n, enemy);
-            enemy->dashHit();
-        }
+        skill_steps::areaHitWithDash(*this, n);
     }
     skill_steps::selfEffect(*this, n);
     const platform::Vec2 back = ZubUtils::getPosition(getPosition(), chargeAngle - 180.0f, kKurakStepBack, false);

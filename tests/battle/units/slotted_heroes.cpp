@@ -1,0 +1,87 @@
+#include "slotted_heroes.h"
+
+#include "battle/active_skill.h"
+#include "platform/skeleton/track_entry.h"
+
+namespace {
+
+constexpr const char* kSlottedBody = R"({
+  "size": {"width": 40, "height": 80},
+  "bones": [{"name": "root"}],
+  "animations": [
+    {"name": "idle", "duration": 1.0}, {"name": "run", "duration": 0.5},
+    {"name": "attack", "duration": 1.0, "events": [{"name": "hit", "time": 0.5}]},
+    {"name": "skill_1", "duration": 1.0}, {"name": "skill_2", "duration": 1.0},
+    {"name": "skill_3", "duration": 1.0}, {"name": "death", "duration": 1.0}
+  ]
+})";
+
+constexpr const char* kSlottedVisuals = R"({
+  "size": {"width": 20, "height": 20},
+  "bones": [{"name": "root"}],
+  "animations": [
+    {"name": "skill_1_effect", "duration": 0.5}, {"name": "skill_2_effect", "duration": 0.5},
+    {"name": "skill_3_effect", "duration": 0.5}, {"name": "effect", "duration": 0.5},
+    {"name": "dragon", "duration": 1.0, "events": [
+      {"name": "sound", "time": 0.1, "string": "u136_dragon.mp3"},
+      {"name": "hit", "time": 0.3}, {"name": "hit", "time": 0.6}]},
+    {"name": "skill_2_hit", "duration": 0.3}, {"name": "spark_line", "duration": 0.3},
+    {"name": "n_chakram", "duration": 0.3}, {"name": "attack_beam", "duration": 0.3},
+    {"name": "u144_skill_1_effect", "duration": 0.3}, {"name": "u144_skill_arrow", "duration": 0.3},
+    {"name": "u144_skill_bomb", "duration": 3.0}, {"name": "u144_skill_explode", "duration": 0.5},
+    {"name": "u144_skill_3_effect", "duration": 0.5}
+  ]
+})";
+
+}  // namespace
+
+DamageTaker* DamageTaker::make(InfoCharacter* info, bool mine, PLACE place) {
+    return static_cast<DamageTaker*>(setUpCreated(new DamageTaker, info, mine, place, false));
+}
+
+int DamageTaker::hitsOfSkill(int skill) const {
+    int count = 0;
+    for (const Taken& one : taken) count += one.skill == skill ? 1 : 0;
+    return count;
+}
+
+void SlottedHeroTest::SetUp() {
+    SkillFieldTest::SetUp();
+    resources.write("res/character/unit/u3.json", kSlottedBody);
+    resources.write("res/character/unit/u3_effect.json", kSlottedVisuals);
+}
+
+void SlottedHeroTest::TearDown() {
+    SkillFieldTest::TearDown();
+    for (InfoSkill* skill : passives) skill->release();
+}
+
+InfoSkill* SlottedHeroTest::passive(SkilledRecord* record, int slot, float value) {
+    auto* skill = new InfoSkill;
+    skill->setIdx(record->getIdx());
+    skill->setNum(slot);
+    skill->setValue(value);
+    skill->setAttackRange(200.0f);
+    skill->setAttackAngle(360.0f);
+    record->setInfoSkill(slot, skill);
+    passives.push_back(skill);
+    return skill;
+}
+
+InfoSkill* SlottedHeroTest::slotOf(Character* hero, int slot) { return hero->getInfo()->getInfoSkill(slot); }
+
+DamageTaker* SlottedHeroTest::takerAt(const platform::Vec2& at, bool mine) {
+    DamageTaker* actor = DamageTaker::make(monster(1), mine, CharacterNode::PLACE_FIELD);
+    place(actor, mine, at);
+    actor->pauseCharacter();
+    return actor;
+}
+
+int SlottedHeroTest::visibleNodes(const Character* actor, int skill, const std::string& playing) {
+    int count = 0;
+    for (ActiveSkill* node : actor->activeSkills[static_cast<std::size_t>(skill - 1)]) {
+        const platform::TrackEntry* entry = node->getCurrent(1);
+        if (node->isVisible() && entry != nullptr && entry->getAnimationName() == playing) ++count;
+    }
+    return count;
+}

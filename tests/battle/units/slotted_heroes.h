@@ -1,0 +1,55 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "../skill_field.h"
+
+// A fighter that records every hit and its damage instead of taking it.
+class DamageTaker : public FixedFighter {
+public:
+    struct Taken {
+        Character* from;
+        int skill;
+        double damage;
+    };
+
+    static DamageTaker* make(InfoCharacter* info, bool mine, PLACE place);
+
+    void hit(Character* attacker, int skill, double damage, bool, bool, bool) override {
+        taken.push_back({attacker, skill, damage});
+    }
+    int hitsOfSkill(int skill) const;
+
+    std::vector<Taken> taken;
+};
+
+// Heroes of resource 3 with their passive slots 4 and 5: the visuals carry a "dragon" with a
+// sound and two hit events, and the bomb and burst animations of the stack heroes.
+class SlottedHeroTest : public SkillFieldTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A hero on the player's side whose slots 4 and 5 have the values (range 200, angle 360) and
+    // whose evolution step gives their levels (4: both learned, 0: neither).
+    template <typename Hero>
+    Hero* slotted(int idx, const platform::Vec2& at, float p4, float p5, int evolution = 4, float skillTime = 0.0f) {
+        SkilledRecord* record = skilled(E_CHARACTER_TYPE::HERO, idx, 3, skillTime);
+        record->setEvolution(evolution);
+        passive(record, 4, p4);
+        passive(record, 5, p5);
+        auto* made = dynamic_cast<Hero*>(onField(record, true, at));
+        EXPECT_NE(made, nullptr);
+        // Standing and able to take hits and effects, though not started.
+        if (made != nullptr) made->setState(CharacterNode::STATE_IDLE);
+        return made;
+    }
+    InfoSkill* passive(SkilledRecord* record, int slot, float value);
+    InfoSkill* slotOf(Character* hero, int slot);
+    // A started, standing fighter of that side recording its hits.
+    DamageTaker* takerAt(const platform::Vec2& at, bool mine = false);
+    static int visibleNodes(const Character* actor, int skill, const std::string& playing);
+
+private:
+    std::vector<InfoSkill*> passives;
+};
