@@ -510,6 +510,10 @@ public:
     // The status-effect nodes, free ones included, in order of last use.
     platform::RefVector<EffectSkill> effects;
 
+    // The guild-raid bosses (records 20001 to 20072) take half of the current raid level's
+    // maximum HP (character_guild_raid.cpp); false leaves the record's own.
+    bool applyGuildRaidMaxHp();
+
 protected:
     Character();
     ~Character() override;

@@ -256,6 +256,7 @@ void Character::setSaveData() {
     };
     const int idx = info->getIdx();
     if (idx < 30001 || idx > 30005) baseMaxHP = static_cast<float>(ability(1));
+    applyGuildRaidMaxHp();
     moveSpeed = static_cast<float>(ability(5));
     coolTimeRate = static_cast<float>(ability(15));
     // A record without an attack-speed divisor keeps its table interval rather than dividing by 0.

@@ -37,6 +37,7 @@ class TownPub;
 class InfoNewTimingPackage;
 class PopupBase;
 class InfoGuildRaidBoss;
+class InfoGuildRaidLevel;
 class InfoPubDungeonFloorTile;
 
 
@@ -426,4 +427,11 @@ private:
     std::vector<std::string> contentJoins;
     int moveAnimationStarts = 0;
     std::vector<StructReward> tempRewards;
+
+public:
+    // The guild-raid level of the battle's raid index (game_scene_guild_raid_level.cpp); looked up
+    // again only when the index changed, null without a battle or level rows.
+    InfoGuildRaidLevel* getCurrentGuildRaidLevel();
+    InfoGuildRaidLevel* currentGuildRaidLevel = nullptr;
+    int currentGuildRaidLevelIndex = 0;
 };

@@ -1,10 +1,43 @@
 #pragma once
 #include "battle/boss.h"
 
-// The boss of resource 20001; its skills build on the boss base.
+// The guild-raid boss of resources 20001 and 20002: its name, level and HP come from the current
+// raid records, its looks from the raid tile. The phase-1 boss holds the raid boss's HP above one
+// half; when it falls it changes in place into the phase-2 boss instead of dying.
 class Boss_20001 : public Boss {
 public:
     Boss_20001() = default;
 
+    void initCharacter(InfoCharacter* record) override;
+    void removeCharacter() override;
+    void resetCharacter() override;
+    void attack_Hit() override;
+    void skill1_Start(int n) override;
+    void skill1_Hit(int n) override;
+    void skill1_End(int) override {}
+    void skill2_Start(int n) override;
+    void skill2_Hit(int n) override;
+    void skill2_End(int) override {}
+    void skill3_Start(int n) override;
+    void skill3_Hit(int n) override;
+    void skill3_End(int n) override;
+    void die(Character* killer) override;
+    void update(float dt) override;
+
+    // The phase-2 record of the tile: 19991 + 10 × tile + 1, or 20002 when the tile has none.
+    static InfoCharacter* phaseTwoRecord(int tile);
+
     const char* getTypeName() const override { return "Boss_20001"; }
+
+    // 1 for a record of odd index, 2 for an even one and after the change.
+    int phase = 1;
+    // The battle's guild-raid tile at set-up; the number in the animation names.
+    int raidTile = 0;
+    // The index into the enemy list of the next phase-1 beam.
+    int beamIndex = 0;
+
+private:
+    std::string tileName(const char* format) const;
+    // The phase change once its animation has played: the phase-2 record, HP and skill flow.
+    void changeIntoPhaseTwo(Character* killer);
 };
