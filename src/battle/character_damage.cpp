@@ -116,7 +116,7 @@ double Character::getExpectDamage(Character* attacker, int skill, double damage,
         if (const auto* zechs = dynamic_cast<const U142_Zechs*>(this)) {
             const auto base = static_cast<float>(guard);
             const float value = branch->getSkillValue(E_CHARACTER_SKILL::SKILL5);
-            guard = base + base * value * static_cast<float>(zechs->resistanceStack);
+            guard = base + base * value * static_cast<float>(zechs->passiveStack2);
         }
     }
     damage -= damage * guard;

@@ -96,7 +96,7 @@ bool Character::resistsDebuff(float& time) {
     resistance += abilityOf(30, this, nullptr);
     if (effectsIndexOf(*this) == 142) {
         if (const auto* zechs = dynamic_cast<const U142_Zechs*>(this))
-            resistance += zechs->resistanceStack * getSkillValue(E_CHARACTER_SKILL::SKILL4);
+            resistance += zechs->passiveStack1 * getSkillValue(E_CHARACTER_SKILL::SKILL4);
     }
     std::vector<EffectSkill*> guards;
     for (EffectSkill* one : effects) {
@@ -290,15 +290,15 @@ void Character::endEffect(EffectSkill* node) {
     if (hero == 143) {
         if (auto* melmel = dynamic_cast<U143_Melmel*>(this)) {
             if (kind == EFFECT_DODGE) melmel->passiveStack2 = 0;
-            if (kind == EFFECT_HERO143_STACK) melmel->firstStack = 0;
+            if (kind == EFFECT_HERO143_STACK) melmel->passiveStack1 = 0;
         }
     } else if (hero == 142) {
         if (auto* zechs = dynamic_cast<U142_Zechs*>(this)) {
-            if (kind == EFFECT_DAMAGE_SHARE) zechs->secondStack = 0;
-            if (kind == EFFECT_ALLY_DEBUFF_GUARD) zechs->resistanceStack = 0;
+            if (kind == EFFECT_DAMAGE_SHARE) zechs->passiveStack2 = 0;
+            if (kind == EFFECT_ALLY_DEBUFF_GUARD) zechs->passiveStack1 = 0;
         }
     } else if (hero == 141 && kind == EFFECT_SPLASH_ATTACK) {
-        if (auto* ashe = dynamic_cast<U141_Ashe*>(this)) ashe->stack = 0;
+        if (auto* ashe = dynamic_cast<U141_Ashe*>(this)) ashe->passiveStack1 = 0;
     }
 }
 
