@@ -186,6 +186,21 @@ TEST_F(RaidBossTest, TheBombGrowsWithItsVictimsAndThePumpkinIsSharedOut) {
     EXPECT_DOUBLE_EQ(victim->taken.front().damage, zuvuvor->getSkillDamage(2, victim, nullptr));
 }
 
+TEST_F(RaidBossTest, ThePumpkinBossPlaysItsSkillsAThirdFasterAtLevel400Only) {
+    const struct {
+        int level;
+        float scale;
+    } cases[] = {{399, 1.0f}, {400, 1.33f}, {401, 1.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        SkilledRecord* record = skilled(E_CHARACTER_TYPE::BOSS, 10001, 10001);
+        record->setLevel(c.level);
+        auto* pumpkin = dynamic_cast<Boss_10001*>(onField(record, false, {300, 300}));
+        ASSERT_NE(pumpkin, nullptr);
+        EXPECT_FLOAT_EQ(pumpkin->skillTimeScale, c.scale);
+    }
+}
+
 // Whether the actor was given an effect node of the kind (its visual may have hidden it already).
 bool givenMark(const Character* actor, int kind) {
     for (const EffectSkill* node : actor->effects) {
