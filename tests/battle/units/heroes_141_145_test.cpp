@@ -133,8 +133,11 @@ TEST_F(StackHeroTest, MelmelShieldsHerselfByHerFirstStackAndDodgesByHerSecond) {
             dodger->hit(attacker, 1, 100.0, false, false, false);
             untouched += dodger->currentHP == 1000 ? 1 : 0;
         }
-        if (c.misses) EXPECT_EQ(untouched, 20);
-        else EXPECT_LT(untouched, 20);
+        if (c.misses) {
+            EXPECT_EQ(untouched, 20);
+        } else {
+            EXPECT_LT(untouched, 20);
+        }
     }
 }
 
