@@ -143,20 +143,7 @@ Character* Boss::createSummonMonster(int resource, bool bossTable) {
 }
 
 Character* Boss::summonEntry(int resource, const platform::Vec2& at) {
-    Character* summon = createSummonMonster(resource, false);
-    if (summon == nullptr) return nullptr;
-    if (InfoCharacter* record = summon->getInfo(); record != nullptr && info != nullptr) {
-        record->setLevel(info->getLevel());
-        record->setEvolution(info->getEvolution());
-        record->setReinforce(info->getReinforce());
-    }
-    summon->setPosition(at);
-    summon->setVisible(true);
-    summon->resetCharacter();
-    summon->readyCharacter();
-    summon->resumeCharacter();
-    summon->startCharacter();
-    return summon;
+    return bringInSummon(createSummonMonster(resource, false), at);
 }
 
 std::vector<std::string> Boss::soundsOf(int number, const std::vector<std::string>& suffixes) const {

@@ -66,4 +66,10 @@ private:
     // Asks for the order's skill; the order is spent whether or not the skill could be cast.
     void fireFlowOrder();
     void advanceFlowOrder(bool resetClock);
+
+    // ---- Bringing in a summon the boss already holds (boss clones) ----
+public:
+    // The entry steps of a summon on one already made: the boss's levels, the point, shown and
+    // fighting. Null in, null out.
+    Character* bringInSummon(Character* summon, const platform::Vec2& at);
 };

@@ -105,9 +105,8 @@ void scaleByRange(Character& caster, ActiveSkill* node) {
     if (node != nullptr) node->setScale(caster.reSkillRangeScale(node->getScaleX()));
 }
 
-ThrowObject* projectile(Character& caster, ThrowObject::TYPE type, const platform::Vec2& from, Character* target,
-                        const std::string& moveAnimation, const std::string& hitAnimation,
-                        std::function<void(Character*)> arrived) {
+ThrowObject* launchedShot(Character& caster, ThrowObject::TYPE type, const platform::Vec2& from, Character* target,
+                          const std::string& moveAnimation, const std::string& hitAnimation) {
     platform::Node* field = caster.getField();
     if (field == nullptr) return nullptr;
     ThrowObject* shot = ThrowObject::create();
@@ -116,7 +115,14 @@ ThrowObject* projectile(Character& caster, ThrowObject::TYPE type, const platfor
     shot->setData(type, &caster, target, moveAnimation, hitAnimation, false);
     shot->setTag(caster.getTagObject());
     field->addChild(shot, kSkillStepZOrder);
-    shot->startAction(std::move(arrived));
+    return shot;
+}
+
+ThrowObject* projectile(Character& caster, ThrowObject::TYPE type, const platform::Vec2& from, Character* target,
+                        const std::string& moveAnimation, const std::string& hitAnimation,
+                        std::function<void(Character*)> arrived) {
+    ThrowObject* shot = launchedShot(caster, type, from, target, moveAnimation, hitAnimation);
+    if (shot != nullptr) shot->startAction(std::move(arrived));
     return shot;
 }
 
@@ -168,6 +174,112 @@ void preloadSounds(const std::vector<std::string>& paths) {
 
 void unloadSounds(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) SoundManager::SoundUnload(path);
+}
+
+}  // namespace skill_steps
+
+// ---- Charges and following nodes of the hero and boss classes ----
+#include "data/characters/info_character.h"
+#include "data/skills/info_skill.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "toolkit/zub_follow_actions.h"
+
+namespace skill_steps {
+
+namespace {
+
+constexpr float kSkillStepChargeSpeed = 1000.0f;
+constexpr float kSkillStepTrailExtra = 0.1f;
+constexpr float kSkillStepBackSeconds = 0.1f;
+
+}  // namespace
+
+ActiveSkill* followNode(Character& caster, int n, int zOffset, const std::string& animation, bool loop) {
+    ActiveSkill* node = caster.getActiveSkill(n);
+    if (node == nullptr) return nullptr;
+    node->setVisible(true);
+    node->setFollowTarget(&caster, zOffset);
+    if (!node->play(animation, loop)) return nullptr;
+    return node;
+}
+
+ActiveSkill* effectBoundNode(Character& caster, int n, Character* follow) {
+    ActiveSkill* node = caster.getActiveSkill(n);
+    if (node == nullptr) return nullptr;
+    node->setVisible(true);
+    node->setFollowTarget(follow != nullptr ? follow : &caster, 5);
+    const InfoCharacter* record = caster.getInfo();
+    const InfoSkill* skill = record != nullptr ? record->getInfoSkill(n) : nullptr;
+    node->followEffect = static_cast<E_CHARACTER_EFFECT>(skill != nullptr ? skill->getEffectType(1) : 0);
+    node->lifeTime = record != nullptr ? record->getSkillEffectTime(n, 1) : 0.0f;
+    return node;
+}
+
+float charge(Character& caster, int n, float& chargeAngle, std::function<void()> arrived) {
+    Character* target = caster.getActionTarget();
+    if (!alive(target) || n < 1 || n > 3) return -1.0f;
+    caster.setState(static_cast<CharacterNode::STATE>(n + 1));
+    const std::string& animation = n == 1 ? caster.aniSkill1 : n == 2 ? caster.aniSkill2 : caster.aniSkill3;
+    if (caster.spine != nullptr) caster.spine->setAnimation(CharacterNode::kAnimationTrack, animation, true);
+    chargeAngle = ZubUtils::getRotate(caster.getPosition(), target->getPosition(), false);
+    const float seconds = caster.getPosition().distance(target->getPosition()) / kSkillStepChargeSpeed;
+    caster.runAction(platform::Sequence::create(
+        ZubNode::ZubFollowMove::create(seconds, target, false, platform::Vec2(0.0f, 0.0f), 0.0f),
+        platform::CallFunc::create(std::move(arrived))));
+    return seconds;
+}
+
+void chargeTrail(Character& caster, int n, float seconds, const std::string& animation) {
+    if (ActiveSkill* trail = followNode(caster, n, 5, animation, true)) trail->lifeTime = seconds + kSkillStepTrailExtra;
+}
+
+void stepBack(Character& caster, float chargeAngle, float distance, std::function<void()> done) {
+    const platform::Vec2 back = ZubUtils::getPosition(caster.getPosition(), chargeAngle - 180.0f, distance, false);
+    caster.runAction(platform::Sequence::create(platform::MoveTo::create(kSkillStepBackSeconds, back),
+                                                platform::CallFunc::create(std::move(done))));
+}
+
+void arrivalHit(Character& caster, int n, Character* arrived) {
+    if (!alive(arrived)) return;
+    damage(caster, n, arrived);
+    effect(caster, n, arrived);
+}
+
+ThrowObject* arrivalShot(Character& caster, int n, ThrowObject::TYPE type, const platform::Vec2& from,
+                         const std::string& moveAnimation, const std::string& hitAnimation) {
+    const platform::RefPtr<Character> self(&caster);
+    return projectile(caster, type, from, caster.getActionTarget(), moveAnimation, hitAnimation,
+                      [self, n](Character* arrived) { arrivalHit(*self.get(), n, arrived); });
+}
+
+ThrowObject* landingProjectile(Character& caster, ThrowObject::TYPE type, const platform::Vec2& from, Character* target,
+                               const std::string& moveAnimation, const std::string& hitAnimation,
+                               ThrowObject::HitCallback2 arrived) {
+    ThrowObject* shot = launchedShot(caster, type, from, target, moveAnimation, hitAnimation);
+    if (shot != nullptr) shot->startAction2(std::move(arrived));
+    return shot;
+}
+
+float fallingRain(Character& caster, int n, int count, const std::string& fallAnimation,
+                  const std::string& impactAnimation) {
+    const InfoCharacter* record = caster.getInfo();
+    const float time = record != nullptr ? record->getSkillTime(n) : 0.0f;
+    const InfoSkill* skill = record != nullptr ? record->getInfoSkill(n) : nullptr;
+    rainOfNodes(caster, n, count, skill != nullptr ? skill->getAttackRange() : 0.0f, time, fallAnimation,
+                impactAnimation);
+    return time;
+}
+
+void chargeStrike(Character& caster, int n) {
+    Character* target = caster.getActionTarget();
+    if (!alive(target)) return;
+    circleMarker(caster, n, target->getPosition(), Character::SKILLRANGE_ATTACK);
+    const Character::Team enemies = caster.getSkillRangeInEnemy(n);
+    for (Character* enemy : enemies) {
+        damage(caster, n, enemy);
+        effect(caster, n, enemy);
+        enemy->dashHit();
+    }
 }
 
 }  // namespace skill_steps

@@ -52,6 +52,9 @@ void scaleByRange(Character& caster, ActiveSkill* node);
 ThrowObject* projectile(Character& caster, ThrowObject::TYPE type, const platform::Vec2& from, Character* target,
                         const std::string& moveAnimation, const std::string& hitAnimation,
                         std::function<void(Character*)> arrived);
+// The projectile above made and put on the field, not yet flying; null without a field.
+ThrowObject* launchedShot(Character& caster, ThrowObject::TYPE type, const platform::Vec2& from, Character* target,
+                          const std::string& moveAnimation, const std::string& hitAnimation);
 // The basic attack: a projectile whose arrival deals the default damage.
 void projectileAttack(Character& caster, ThrowObject::TYPE type);
 // The default damage on the action target.
@@ -90,5 +93,38 @@ void endWithIdle(Character& caster, int n);
 void areaHitWithDash(Character& caster, int n);
 // Where the weakest ally stands, or the caster itself without one.
 platform::Vec2 weakestAllyPoint(Character& caster);
+// ---- Charges and following nodes of the hero and boss classes ----
+namespace skill_steps {
+
+// A pooled node of skill n, shown, following the caster at the z offset and playing the animation
+// on track 1 (the follow places it each frame); null when the pool has none.
+ActiveSkill* followNode(Character& caster, int n, int zOffset, const std::string& animation, bool loop = false);
+// A pooled node of skill n following the actor (the caster when null), bound to the skill's first
+// effect kind and time: it hides once that actor loses the effect. The caller plays on it.
+ActiveSkill* effectBoundNode(Character& caster, int n, Character* follow = nullptr);
+// When the action target is alive: the caster loops its skill n animation (so its end never ends
+// the skill), turns the charge angle toward the target and follows it at 1000 points a second,
+// then `arrived` runs. Answers the seconds of the run, or below 0 when the target is not alive.
+float charge(Character& caster, int n, float& chargeAngle, std::function<void()> arrived);
+// A node of skill n following the caster for the run's seconds and 0.1 s more, looping the animation.
+void chargeTrail(Character& caster, int n, float seconds, const std::string& animation);
+// The blow at the charge's end: around a still living action target, every enemy takes the
+// skill's damage and effects and staggers.
+void chargeStrike(Character& caster, int n);
+// Over 0.1 s the caster moves the distance back against the charge angle, then `done` runs.
+void stepBack(Character& caster, float chargeAngle, float distance, std::function<void()> done);
+// A projectile whose callback also gets the projectile itself, where it landed.
+ThrowObject* landingProjectile(Character& caster, ThrowObject::TYPE type, const platform::Vec2& from, Character* target,
+                               const std::string& moveAnimation, const std::string& hitAnimation,
+                               ThrowObject::HitCallback2 arrived);
+// The rain of skill n over its range around the caster for the skill's time (`rainOfNodes`);
+// answers that time, which the caller's once-a-second tick runs for.
+float fallingRain(Character& caster, int n, int count, const std::string& fallAnimation,
+                  const std::string& impactAnimation);
+// Damage and the effects of skill n on the actor a projectile reached, when it is still alive.
+void arrivalHit(Character& caster, int n, Character* arrived);
+// A projectile of skill n from the point at the action target whose arrival is `arrivalHit`.
+ThrowObject* arrivalShot(Character& caster, int n, ThrowObject::TYPE type, const platform::Vec2& from,
+                         const std::string& moveAnimation, const std::string& hitAnimation);
 
 }  // namespace skill_steps

@@ -1,10 +1,17 @@
 #pragma once
-#include "battle/boss.h"
+#include "battle/bosses/boss_shapes.h"
 
-// The boss of resource 304; its skills build on the boss base.
-class Boss_304 : public Boss {
+// The boss of resource 304: its first skill strikes where its target stands, its second where its
+// target stood as the skill began.
+class Boss_304 : public ShapedBoss {
 public:
     Boss_304() = default;
 
     const char* getTypeName() const override { return "Boss_304"; }
+
+protected:
+    int bossNumber() const override { return 304; }
+    SKILL_SHAPE skillShape(int n) const override {
+        return n == 1 ? SHAPE_AT_TARGET : n == 2 ? SHAPE_MARKED_AT_START : SHAPE_NONE;
+    }
 };

@@ -1,10 +1,14 @@
 #pragma once
-#include "battle/boss.h"
+#include "battle/bosses/boss_shapes.h"
 
-// The boss of resource 308; its skills build on the boss base.
-class Boss_308 : public Boss {
+// The boss of resource 308: its one skill strikes where its target stands.
+class Boss_308 : public ShapedBoss {
 public:
     Boss_308() = default;
 
     const char* getTypeName() const override { return "Boss_308"; }
+
+protected:
+    int bossNumber() const override { return 308; }
+    SKILL_SHAPE skillShape(int n) const override { return n == 1 ? SHAPE_AT_TARGET : SHAPE_NONE; }
 };
