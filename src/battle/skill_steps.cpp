@@ -4,9 +4,13 @@
 
 #include "battle/active_skill.h"
 #include "battle/chance_roll.h"
+#include "data/characters/info_character.h"
+#include "data/skills/info_skill.h"
 #include "net/sound_manager.h"
 #include "platform/actions/actions.h"
 #include "platform/core/ref_ptr.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "toolkit/zub_follow_actions.h"
 #include "toolkit/zub_utils.h"
 
 namespace skill_steps {
@@ -16,6 +20,8 @@ namespace {
 constexpr int kSkillStepZOrder = 2001;
 constexpr float kSkillStepRainHeight = 300.0f;
 constexpr float kSkillStepRainFall = 0.1f;
+constexpr float kSkillStepChargeSpeed = 1000.0f;
+constexpr float kSkillStepBackSeconds = 0.1f;
 
 }  // namespace
 
@@ -105,19 +111,29 @@ void scaleByRange(Character& caster, ActiveSkill* node) {
     if (node != nullptr) node->setScale(caster.reSkillRangeScale(node->getScaleX()));
 }
 
-ThrowObject* projectile(Character& caster, ThrowObject::TYPE type, const platform::Vec2& from, Character* target,
-                        const std::string& moveAnimation, const std::string& hitAnimation,
-                        std::function<void(Character*)> arrived) {
+namespace {
+
+ThrowObject* launchSkillShot(Character& caster, ThrowObject::TYPE type, const platform::Vec2& from, Character* target,
+                             const std::string& moveAnimation, const std::string& hitAnimation, bool atFeet,
+                             std::function<void(Character*)> arrived) {
     platform::Node* field = caster.getField();
     if (field == nullptr) return nullptr;
     ThrowObject* shot = ThrowObject::create();
     if (shot == nullptr) return nullptr;
     shot->setPosition(from);
-    shot->setData(type, &caster, target, moveAnimation, hitAnimation, false);
+    shot->setData(type, &caster, target, moveAnimation, hitAnimation, atFeet);
     shot->setTag(caster.getTagObject());
     field->addChild(shot, kSkillStepZOrder);
     shot->startAction(std::move(arrived));
     return shot;
+}
+
+}  // namespace
+
+ThrowObject* projectile(Character& caster, ThrowObject::TYPE type, const platform::Vec2& from, Character* target,
+                        const std::string& moveAnimation, const std::string& hitAnimation,
+                        std::function<void(Character*)> arrived) {
+    return launchSkillShot(caster, type, from, target, moveAnimation, hitAnimation, false, std::move(arrived));
 }
 
 void projectileAttack(Character& caster, ThrowObject::TYPE type) {
@@ -168,6 +184,128 @@ void preloadSounds(const std::vector<std::string>& paths) {
 
 void unloadSounds(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) SoundManager::SoundUnload(path);
+}
+
+// ---- Steps of the summoning, healing and marking heroes ----
+
+ThrowObject* projectileAtFeet(Character& caster, ThrowObject::TYPE type, const platform::Vec2& from, Character* target,
+                              const std::string& moveAnimation, const std::string& hitAnimation,
+                              std::function<void(Character*)> arrived) {
+    return launchSkillShot(caster, type, from, target, moveAnimation, hitAnimation, true, std::move(arrived));
+}
+
+ActiveSkill* auraNode(Character& caster, int n, const std::string& animation, bool scaled) {
+    ActiveSkill* node = caster.getActiveSkill(n);
+    if (node == nullptr) return nullptr;
+    node->setVisible(true);
+    node->setFollowTarget(&caster, 5);
+    if (!node->play(animation, false)) return nullptr;
+    if (scaled) scaleByRange(caster, node);
+    return node;
+}
+
+std::function<void(Character*)> arrivalHit(Character& caster, int n) {
+    const platform::RefPtr<Character> self(&caster);
+    return [self, n](Character* arrived) {
+        if (!alive(arrived)) return;
+        damage(*self.get(), n, arrived);
+        effect(*self.get(), n, arrived);
+    };
+}
+
+std::function<void(Character*)> impactAreaHit(Character& caster, int n, float markerTime) {
+    const platform::RefPtr<Character> self(&caster);
+    return [self, n, markerTime](Character* arrived) {
+        if (!alive(arrived)) return;
+        circleMarker(*self.get(), n, arrived->getPosition(), Character::SKILLRANGE_ATTACK, markerTime);
+        areaHit(*self.get(), n, true);
+    };
+}
+
+void struckMarks(Character& caster, int n, const std::string& animation) {
+    const Character::Team enemies = caster.getSkillRangeInEnemy(n);
+    for (Character* enemy : enemies) {
+        damage(caster, n, enemy);
+        effect(caster, n, enemy);
+        effectNode(caster, n, enemy->getPosition(), enemy->getLocalZOrder(), animation);
+    }
+    selfEffect(caster, n);
+}
+
+void splitHeal(Character& caster, int n) {
+    const Character::Team lowest = caster.getLowHpAlly();
+    if (lowest.empty()) return;
+    const platform::RefPtr<Character> ally(lowest.front());
+    ally->heal(&caster, n, caster.getSkillDamage(n, ally.get(), nullptr), false);
+    ally->applySkillEffect(&caster, n, Character::APPLY_FIRST, -1, -1, -1);
+    circleMarker(caster, n, ally->getPosition(), Character::SKILLRANGE_ALLY, 0.5f);
+    const Character::Team around = caster.getSkillRangeInAlly(n);
+    for (Character* other : around) {
+        if (other != ally.get()) other->applySkillEffect(&caster, n, Character::APPLY_REST, -1, -1, -1);
+    }
+}
+
+float charge(Character& caster, int n, float& angle, std::function<void()> arrived) {
+    Character* target = caster.getActionTarget();
+    if (!alive(target)) return -1.0f;
+    caster.setState(static_cast<CharacterNode::STATE>(n + 1));
+    const std::string& looped = n == 1 ? caster.aniSkill1 : n == 2 ? caster.aniSkill2 : caster.aniSkill3;
+    if (caster.spine != nullptr) caster.spine->setAnimation(CharacterNode::kAnimationTrack, looped, true);
+    angle = ZubUtils::getRotate(caster.getPosition(), target->getPosition(), false);
+    const float seconds = caster.getPosition().distance(target->getPosition()) / kSkillStepChargeSpeed;
+    caster.runAction(platform::Sequence::create(
+        ZubNode::ZubFollowMove::create(seconds, target, false, platform::Vec2(0.0f, 0.0f), 0.0f),
+        platform::CallFunc::create(std::move(arrived))));
+    return seconds;
+}
+
+void chargeLanding(Character& caster, int n, float markerTime) {
+    Character* target = caster.getActionTarget();
+    if (!alive(target)) return;
+    circleMarker(caster, n, target->getPosition(), Character::SKILLRANGE_ATTACK, markerTime);
+    const Character::Team enemies = caster.getSkillRangeInEnemy(n);
+    for (Character* enemy : enemies) {
+        damage(caster, n, enemy);
+        effect(caster, n, enemy);
+        enemy->dashHit();
+    }
+}
+
+void stepBack(Character& caster, float angle, float distance, std::function<void()> then) {
+    const platform::Vec2 back = ZubUtils::getPosition(caster.getPosition(), angle - 180.0f, distance, false);
+    caster.runAction(platform::Sequence::create(platform::MoveTo::create(kSkillStepBackSeconds, back),
+                                                platform::CallFunc::create(std::move(then))));
+}
+
+void endWithIdle(Character& caster, int n) {
+    caster.idle(true);
+    caster.hideSkillRange(n, false);
+    if (caster.isSupporter()) caster.goOutView();
+}
+
+ActiveSkill* followingNode(Character& caster, int n, const std::string& animation, bool loop) {
+    ActiveSkill* node = caster.getActiveSkill(n);
+    if (node == nullptr) return nullptr;
+    node->setVisible(true);
+    node->setFollowTarget(&caster, 5);
+    node->setScale(caster.getSpineScale());
+    if (!node->play(animation, loop)) return nullptr;
+    return node;
+}
+
+void randomStrikes(Character& caster, int n, int count) {
+    const Character::Team chosen = caster.getSkillRangeInRandomEnemy(count, n);
+    for (Character* x : chosen) {
+        damage(caster, n, x);
+        effect(caster, n, x);
+    }
+}
+
+Character::Team enemiesInReach(Character& caster, int n) {
+    const InfoCharacter* record = caster.getInfo();
+    const InfoSkill* skill = record != nullptr ? record->getInfoSkill(n) : nullptr;
+    const int reach = skill != nullptr ? skill->getTargetRange() : 0;
+    return caster.getRangeInEnemy(caster.getPosition(), static_cast<float>(reach));
 }
 
 }  // namespace skill_steps

@@ -70,4 +70,46 @@ unsigned ticksOfTime(float time);
 void preloadSounds(const std::vector<std::string>& paths);
 void unloadSounds(const std::vector<std::string>& paths);
 
+// ---- Steps of the summoning, healing and marking heroes ----
+// A projectile as above that aims at the target's feet instead of half its height.
+ThrowObject* projectileAtFeet(Character& caster, ThrowObject::TYPE type, const platform::Vec2& from, Character* target,
+                              const std::string& moveAnimation, const std::string& hitAnimation,
+                              std::function<void(Character*)> arrived);
+// A pooled node of skill n shown following the caster (z offset 5), playing the animation once;
+// scaled by the range factor when asked. Null when the pool has none.
+ActiveSkill* auraNode(Character& caster, int n, const std::string& animation, bool scaled);
+// A projectile's arrival: damage and effects on the target it reached while that one is alive.
+std::function<void(Character*)> arrivalHit(Character& caster, int n);
+// A projectile's impact: skill n's circle marker on the living target it reached, shown for the
+// time (0: 2 s), then the area hit in it.
+std::function<void(Character*)> impactAreaHit(Character& caster, int n, float markerTime);
+// The area hit with a mark of the animation on each enemy struck (its place and z order), then
+// the self effect.
+void struckMarks(Character& caster, int n, const std::string& animation);
+// The most hurt ally is healed and gets effect slot 1; the allies inside the 0.5 s marker around
+// it get slots 2 and 3, and no heal.
+void splitHeal(Character& caster, int n);
+
+// The charge of skill n onto the living action target at 1000 points a second, looping the
+// caster's skill-n animation so that its end never ends the skill; the angle gets the bearing.
+// Returns the seconds it takes, or a negative value (nothing done) without a living target.
+float charge(Character& caster, int n, float& angle, std::function<void()> arrived);
+// A charge's landing on the still living target: skill n's circle marker there for the time,
+// then damage, effects and the dash hit on every enemy in it.
+void chargeLanding(Character& caster, int n, float markerTime);
+// The 0.1 s step of the distance back along the bearing, then `then`.
+void stepBack(Character& caster, float angle, float distance, std::function<void()> then);
+// A skill that ends itself: idle, skill n's markers hidden, and a supporter leaves the view.
+void endWithIdle(Character& caster, int n);
+
+// A pooled node of skill n shown following the caster (z offset 5) at the caster's skeleton
+// scale, playing the animation on track 1. Null when the pool has none.
+ActiveSkill* followingNode(Character& caster, int n, const std::string& animation, bool loop = false);
+
+// Damage and effects on up to `count` enemies drawn at random inside skill n's marker.
+void randomStrikes(Character& caster, int n, int count);
+
+// The living enemies within skill n's target range (a whole number) of the caster.
+Character::Team enemiesInReach(Character& caster, int n);
+
 }  // namespace skill_steps
