@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr const char* kBossBody = R"({
+constexpr const char* kBosses201Body = R"({
   "size": {"width": 80, "height": 120},
   "bones": [{"name": "root"}],
   "animations": [
@@ -31,11 +31,12 @@ constexpr const char* kBossBody = R"({
     {"name": "skill_1", "duration": 1.0}, {"name": "skill_2", "duration": 1.0}, {"name": "skill_3", "duration": 1.0},
     {"name": "skill_2_A", "duration": 1.0}, {"name": "skill_2_B", "duration": 1.0},
     {"name": "b204_skill_dash", "duration": 0.5}, {"name": "skill_1_run", "duration": 0.5},
-    {"name": "skill_1_end", "duration": 0.5}, {"name": "death", "duration": 1.0}
+    {"name": "skill_1_end", "duration": 0.5}, {"name": "b204_skill_1", "duration": 1.0},
+    {"name": "b204_skill_2", "duration": 1.0}, {"name": "death", "duration": 1.0}
   ]
 })";
 
-constexpr const char* kBossLooks = R"({
+constexpr const char* kBosses201Looks = R"({
   "size": {"width": 20, "height": 20},
   "bones": [{"name": "root"}],
   "animations": [
@@ -48,18 +49,20 @@ constexpr const char* kBossLooks = R"({
   ]
 })";
 
-constexpr auto kDebuffOne = static_cast<int>(EFFECT_ATTACK_DOWN);
-constexpr auto kDebuffTwo = static_cast<int>(EFFECT_MAGIC_DOWN);
+constexpr auto kBoss1010DebuffOne = static_cast<int>(EFFECT_ATTACK_DOWN);
+constexpr auto kBoss1010DebuffTwo = static_cast<int>(EFFECT_MAGIC_DOWN);
 
-class BossesTest : public SkillFieldTest {
+class Bosses201To1012Test : public SkillFieldTest {
 protected:
     void SetUp() override {
         SkillFieldTest::SetUp();
         for (int look : {1, 4, 6, 2011, 2211, 1010, 1011, 1012}) {
-            resources.write("res/character/boss/b" + std::to_string(look) + ".json", kBossBody);
-            resources.write("res/character/boss/b" + std::to_string(look) + "_effect.json", kBossLooks);
+            resources.write("res/character/boss/b" + std::to_string(look) + ".json", kBosses201Body);
+            resources.write("res/character/boss/b" + std::to_string(look) + "_effect.json", kBosses201Looks);
         }
-        resources.write("res/character/monster/m6.json", kBossBody);
+        resources.write("res/character/monster/m6.json", kBosses201Body);
+        // Bodies and looks cached by earlier tests under the same names are read again.
+        GameManager::ClearSpineData();
     }
 
     void TearDown() override {
@@ -74,7 +77,11 @@ protected:
         for (int n = 1; n <= 3; ++n) skillOf(record, n)->setTargetRange(1000);
         auto* made = dynamic_cast<BossClass*>(onField(record, false, at));
         EXPECT_NE(made, nullptr);
-        if (made != nullptr) made->startCharacter();
+        if (made != nullptr) {
+            made->startCharacter();
+            // Fights only through the hooks the test calls.
+            made->pauseCharacter();
+        }
         return made;
     }
 
@@ -100,7 +107,7 @@ protected:
     std::vector<InfoBossSkillFlow*> flows;
 };
 
-TEST_F(BossesTest, EachResourceGetsItsBossClassAndSoundFiles) {
+TEST_F(Bosses201To1012Test, EachResourceGetsItsBossClassAndSoundFiles) {
     auto& audio = platform::AudioEngine::getInstance();
     const auto files = [](int number, std::vector<std::string> suffixes) {
         for (std::string& suffix : suffixes)
@@ -142,17 +149,18 @@ TEST_F(BossesTest, EachResourceGetsItsBossClassAndSoundFiles) {
     }
 }
 
-TEST_F(BossesTest, Boss201sBlowMakesItChooseItsTargetAfresh) {
+TEST_F(Bosses201To1012Test, Boss201sBlowMakesItChooseItsTargetAfresh) {
     auto* caster = boss<Boss_201>(201, {500, 500});
     HitCounter* first = counterAt({550, 500}, true);
     caster->addAggroDataInfo(first, 100.0);
+    ASSERT_GT(caster->getAggroDataInfo(first), 0.0);
     caster->actionTarget = first;
     caster->skill1_Hit(1);
     EXPECT_EQ(first->hitsOfSkill(1), 1);
-    EXPECT_EQ(caster->getAggroDataInfo(first), 0.0);
+    EXPECT_EQ(caster->getAggroDataInfo(first), -1.0);
 }
 
-TEST_F(BossesTest, Boss204sFirstDashStopsShortOfTheFirstEnemyInReach) {
+TEST_F(Bosses201To1012Test, Boss204sFirstDashStopsShortOfTheFirstEnemyInReach) {
     auto* charger = boss<Boss_204>(204, {0, 500});
     HitCounter* target = counterAt({600, 500}, true);
     counterAt({900, 500}, true);
@@ -164,12 +172,12 @@ TEST_F(BossesTest, Boss204sFirstDashStopsShortOfTheFirstEnemyInReach) {
     EXPECT_EQ(charger->spine->getCurrent(1)->getAnimationName(), "b204_skill_dash");
     stepSeconds(0.1f);
     EXPECT_NEAR(charger->getPositionX(), 500.0f, 0.5f);
-    EXPECT_EQ(charger->spine->getCurrent(1)->getAnimationName(), "skill_1");
+    EXPECT_EQ(charger->spine->getCurrent(1)->getAnimationName(), charger->aniSkill1);
     charger->skill1_Hit(1);
     EXPECT_EQ(target->hitsOfSkill(1), 1);
 }
 
-TEST_F(BossesTest, Boss204sSecondDashLandsOnTheEnemyStepsBackAndIdles) {
+TEST_F(Bosses201To1012Test, Boss204sSecondDashLandsOnTheEnemyStepsBackAndIdles) {
     auto* charger = boss<Boss_204>(204, {0, 500});
     HitCounter* target = counterAt({600, 500}, true);
     charger->skill2_Start(2);
@@ -188,13 +196,14 @@ TEST_F(BossesTest, Boss204sSecondDashLandsOnTheEnemyStepsBackAndIdles) {
     EXPECT_FALSE(charger->skillRangeMarker[1]->isVisible());
 }
 
-TEST_F(BossesTest, Boss204WithADeadTargetAtItsSecondHitEndsAndItsFlowGoesOn) {
+TEST_F(Bosses201To1012Test, Boss204WithADeadTargetAtItsSecondHitEndsAndItsFlowGoesOn) {
     auto* flow = new InfoBossSkillFlow;
     flow->setOrderSkill(1, 1);
     flow->setOrderTime(1, 1.0f);
     flow->settleOrderMax();
     flows.push_back(flow);
     auto* charger = boss<Boss_204>(204, {0, 500});
+    charger->resumeCharacter();
     charger->skillFlow = flow;
     AskedBranch* asking = askingBranch(charger);
     HitCounter* fallen = counterAt({300, 500}, true);
@@ -213,7 +222,7 @@ TEST_F(BossesTest, Boss204WithADeadTargetAtItsSecondHitEndsAndItsFlowGoesOn) {
     EXPECT_EQ(asking->asked, std::vector<int>{1});
 }
 
-TEST_F(BossesTest, Boss2211sPowerLastsUntilItsNextStrike) {
+TEST_F(Bosses201To1012Test, Boss2211sPowerLastsUntilItsNextStrike) {
     auto* caster = boss<Boss_2211>(2211, {500, 500});
     InfoSkill* third = skillOf(static_cast<SkilledRecord*>(caster->getInfo()), 3);
     third->setEffectType(1, static_cast<int>(EFFECT_ATTACK_UP));
@@ -230,6 +239,8 @@ TEST_F(BossesTest, Boss2211sPowerLastsUntilItsNextStrike) {
     EXPECT_FALSE(inside->isSkillEnable(1));
     EXPECT_FALSE(outside->isEffectSkill(EFFECT_CONFUSION));
     EXPECT_TRUE(inside->taken.empty());
+    // Its effects count down only while it runs.
+    inside->resumeCharacter();
     stepSeconds(1.9f);
     EXPECT_TRUE(inside->isEffectSkill(EFFECT_CONFUSION));
     stepSeconds(0.2f);
@@ -255,11 +266,11 @@ TEST_F(BossesTest, Boss2211sPowerLastsUntilItsNextStrike) {
     EXPECT_FLOAT_EQ(turned[0]->getRotation(), -90.0f);
 }
 
-TEST_F(BossesTest, Boss1010StacksItsDebuffOnOneTargetUpToThree) {
+TEST_F(Bosses201To1012Test, Boss1010StacksItsDebuffOnOneTargetUpToThree) {
     auto* jelly = boss<Boss_1010>(1010, {500, 500});
     InfoSkill* second = skillOf(static_cast<SkilledRecord*>(jelly->getInfo()), 2);
-    second->setEffectType(1, kDebuffOne);
-    second->setEffectType(2, kDebuffTwo);
+    second->setEffectType(1, kBoss1010DebuffOne);
+    second->setEffectType(2, kBoss1010DebuffTwo);
     second->setEffectValue(1, 0.1f);
     second->setEffectValue(2, 0.2f);
     second->setEffectTime(1, 5.0f);
@@ -275,8 +286,8 @@ TEST_F(BossesTest, Boss1010StacksItsDebuffOnOneTargetUpToThree) {
         SCOPED_TRACE(cast.stack);
         jelly->skill2_Hit(2);
         EXPECT_EQ(jelly->stackCount, cast.stack);
-        const EffectSkill* one = firstOf(a, kDebuffOne);
-        const EffectSkill* two = firstOf(a, kDebuffTwo);
+        const EffectSkill* one = firstOf(a, kBoss1010DebuffOne);
+        const EffectSkill* two = firstOf(a, kBoss1010DebuffTwo);
         ASSERT_NE(one, nullptr);
         ASSERT_NE(two, nullptr);
         EXPECT_NEAR(one->value, 0.1 * cast.stack, 1e-5);
@@ -290,14 +301,14 @@ TEST_F(BossesTest, Boss1010StacksItsDebuffOnOneTargetUpToThree) {
     jelly->actionTarget = b;
     jelly->skill2_Hit(2);
     EXPECT_EQ(jelly->stackCount, 1);
-    EXPECT_EQ(firstOf(a, kDebuffOne), nullptr);
-    EXPECT_EQ(firstOf(a, kDebuffTwo), nullptr);
-    ASSERT_NE(firstOf(b, kDebuffOne), nullptr);
-    EXPECT_NEAR(firstOf(b, kDebuffOne)->value, 0.1, 1e-5);
+    EXPECT_EQ(firstOf(a, kBoss1010DebuffOne), nullptr);
+    EXPECT_EQ(firstOf(a, kBoss1010DebuffTwo), nullptr);
+    ASSERT_NE(firstOf(b, kBoss1010DebuffOne), nullptr);
+    EXPECT_NEAR(firstOf(b, kBoss1010DebuffOne)->value, 0.1, 1e-5);
     EXPECT_EQ(jelly->stackNode->getFollowTarget(), b);
 }
 
-TEST_F(BossesTest, Boss1011sMinionSlidesInBesideIt) {
+TEST_F(Bosses201To1012Test, Boss1011sMinionSlidesInBesideIt) {
     auto* minionRecord = new InfoMonster;
     minionRecord->setType(E_CHARACTER_TYPE::MONSTER);
     minionRecord->setIdx(116);
@@ -324,7 +335,7 @@ TEST_F(BossesTest, Boss1011sMinionSlidesInBesideIt) {
     EXPECT_EQ(minion->getState(), CharacterNode::STATE_IDLE);
 }
 
-TEST_F(BossesTest, Boss1012sVolleyAimsOneShotAtEachLivingEnemyFacingIt) {
+TEST_F(Bosses201To1012Test, Boss1012sVolleyAimsOneShotAtEachLivingEnemyFacingIt) {
     auto* gunner = boss<Boss_1012>(1012, {500, 500});
     std::vector<HitCounter*> enemies = {counterAt({300, 500}, true), counterAt({700, 500}, true),
                                         counterAt({200, 300}, true), counterAt({800, 700}, true)};

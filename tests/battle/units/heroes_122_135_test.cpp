@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "battle/active_skill.h"
+#include "battle/battle.h"
 #include "battle/effect_skill.h"
 #include "battle/summon.h"
 #include "battle/throw_object.h"
@@ -24,7 +26,7 @@
 namespace {
 
 // Every visual these heroes play; one-shots last 0.5 s.
-constexpr const char* kHeroLooks = R"({
+constexpr const char* kHeroes122Looks = R"({
   "size": {"width": 20, "height": 20},
   "bones": [{"name": "root"}],
   "animations": [
@@ -41,7 +43,7 @@ constexpr const char* kHeroLooks = R"({
   ]
 })";
 
-constexpr const char* kSummonBody = R"({
+constexpr const char* kHeroes122SummonBody = R"({
   "size": {"width": 30, "height": 50},
   "bones": [{"name": "root"}],
   "animations": [
@@ -50,12 +52,12 @@ constexpr const char* kSummonBody = R"({
   ]
 })";
 
-constexpr auto kTestBuff = static_cast<E_CHARACTER_EFFECT>(101);
-constexpr auto kTestBuff2 = static_cast<E_CHARACTER_EFFECT>(102);
-constexpr auto kTestBuff3 = static_cast<E_CHARACTER_EFFECT>(103);
+constexpr auto kHeroTestBuff = static_cast<E_CHARACTER_EFFECT>(101);
+constexpr auto kHeroTestBuff2 = static_cast<E_CHARACTER_EFFECT>(102);
+constexpr auto kHeroTestBuff3 = static_cast<E_CHARACTER_EFFECT>(103);
 
 // A fighter that records the hits and heals it gets instead of taking them.
-class Tally : public FixedFighter {
+class HeroTally : public FixedFighter {
 public:
     struct Got {
         Character* from;
@@ -63,8 +65,8 @@ public:
         double amount;
     };
 
-    static Tally* make(InfoCharacter* info, bool mine) {
-        return static_cast<Tally*>(setUpCreated(new Tally, info, mine, PLACE_FIELD, false));
+    static HeroTally* make(InfoCharacter* info, bool mine) {
+        return static_cast<HeroTally*>(setUpCreated(new HeroTally, info, mine, PLACE_FIELD, false));
     }
 
     void hit(Character* attacker, int skill, double damage, bool, bool, bool) override {
@@ -81,13 +83,15 @@ public:
     std::vector<Got> heals;
 };
 
-class HeroesTest : public SkillFieldTest {
+class Heroes122To135Test : public SkillFieldTest {
 protected:
     void SetUp() override {
         SkillFieldTest::SetUp();
-        resources.write("res/character/unit/u2_effect.json", kHeroLooks);
-        resources.write("res/character/summon/s101.json", kSummonBody);
-        resources.write("res/character/summon/s102.json", kSummonBody);
+        resources.write("res/character/unit/u2_effect.json", kHeroes122Looks);
+        resources.write("res/character/summon/s101.json", kHeroes122SummonBody);
+        resources.write("res/character/summon/s102.json", kHeroes122SummonBody);
+        // Bodies and looks cached by earlier tests under the same names are read again.
+        GameManager::ClearSpineData();
     }
 
     void TearDown() override {
@@ -97,17 +101,21 @@ protected:
 
     template <typename Hero>
     Hero* hero(int idx, const platform::Vec2& at, float skillTime = 0.0f) {
-        auto* made = dynamic_cast<Hero*>(onField(skilled(E_CHARACTER_TYPE::HERO, idx, 2, skillTime), true, at));
+        SkilledRecord* record = skilled(E_CHARACTER_TYPE::HERO, idx, 2, skillTime);
+        for (int stat = 1; stat <= 4; ++stat) record->setBaseStat(stat, 2000);
+        auto* made = dynamic_cast<Hero*>(onField(record, true, at));
         EXPECT_NE(made, nullptr);
         if (made != nullptr) {
             made->setMaxHp(1000);
             made->startCharacter();
+            // Fights only through the hooks the test calls.
+            made->pauseCharacter();
         }
         return made;
     }
 
-    Tally* tallyAt(const platform::Vec2& at, bool mine, std::int64_t hp = 1000) {
-        Tally* actor = Tally::make(monster(1), mine);
+    HeroTally* tallyAt(const platform::Vec2& at, bool mine, std::int64_t hp = 1000) {
+        HeroTally* actor = HeroTally::make(monster(1), mine);
         place(actor, mine, at);
         actor->pauseCharacter();
         actor->setMaxHp(1000);
@@ -138,7 +146,7 @@ protected:
     static bool has(const Character* actor, E_CHARACTER_EFFECT kind) { return actor->isEffectSkill(kind); }
 };
 
-TEST_F(HeroesTest, EachHeroNumberGetsItsClassAndSoundFiles) {
+TEST_F(Heroes122To135Test, EachHeroNumberGetsItsClassAndSoundFiles) {
     const char* classes[] = {"U122_Kargol", "U123_Sharoon", "U124_Tomlin",      "U125_DeathScythe", "U126_Kean",
                              "U127_Aruel",  "U128_Ena",     "U129_HardSuit",    "U130_Egnoil",      "U131_Sharktus",
                              "U132_Turtlequeen", "U133_Redpin", "U134_Sermalin", "U135_Dedoviz"};
@@ -164,7 +172,7 @@ TEST_F(HeroesTest, EachHeroNumberGetsItsClassAndSoundFiles) {
     }
 }
 
-TEST_F(HeroesTest, DeathScythesDarkBallStacksWithItsBasicAttacksUpToFive) {
+TEST_F(Heroes122To135Test, DeathScythesDarkBallStacksWithItsBasicAttacksUpToFive) {
     GameManager::SetSettingValue(E_SETTING::DEATH_SYTHE_STACK_RATIO, 0.1f);
     const struct {
         const char* name;
@@ -180,22 +188,25 @@ TEST_F(HeroesTest, DeathScythesDarkBallStacksWithItsBasicAttacksUpToFive) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto* scythe = hero<U125_DeathScythe>(125, {100, 500});
-        Tally* target = tallyAt({400, 500}, false);
+        HeroTally* target = tallyAt({400, 500}, false);
         scythe->actionTarget = target;
         for (int hit = 0; hit < c.basicHits; ++hit) scythe->attack_Hit();
         EXPECT_EQ(scythe->attackCount, c.basicHits);
         stepSeconds(1.0f);
         const double plain = scythe->getSkillDamage(1, target, nullptr);
+        ASSERT_GT(plain, 0.0);
         scythe->skill1_Hit(1);
         if (c.diesInFlight) target->die(nullptr);
         stepSeconds(2.0f);
         ASSERT_EQ(target->hitsOf(1), c.diesInFlight ? 0 : 1);
-        if (!c.diesInFlight) EXPECT_NEAR(target->hits.back().amount, plain * c.factor, plain * 1e-5);
+        if (!c.diesInFlight) {
+            EXPECT_NEAR(target->hits.back().amount, plain * c.factor, plain * 1e-5);
+        }
         EXPECT_EQ(scythe->attackCount, 0);
     }
 }
 
-TEST_F(HeroesTest, DeathScythesSummonJoinsHiddenAndComesBackAtItsThirdSkill) {
+TEST_F(Heroes122To135Test, DeathScythesSummonJoinsHiddenAndComesBackAtItsThirdSkill) {
     summonRecord(1001);
     auto* scythe = hero<U125_DeathScythe>(125, {300, 300});
     scythe->getInfo()->setLevel(40);
@@ -203,10 +214,13 @@ TEST_F(HeroesTest, DeathScythesSummonJoinsHiddenAndComesBackAtItsThirdSkill) {
     scythe->getInfo()->setReinforce(2);
     scythe->setGroup(7);
     InfoSkill* third = skillOf(static_cast<SkilledRecord*>(scythe->getInfo()), 3);
-    third->setEffectType(1, kTestBuff);
+    third->setEffectType(1, kHeroTestBuff);
     third->setEffectValue(1, 0.4f);
     third->setEffectTime(1, 5.0f);
-    scythe->createSummonCharacter();
+    auto* plain = hero<U128_Ena>(128, {300, 600});
+    // The side's set-up: every fighter makes its own summons, once.
+    Battle::createSummonCharacters(battle->myTeamList());
+    EXPECT_TRUE(plain->summons.empty());
     ASSERT_EQ(scythe->summons.size(), 1u);
     auto* fighter = dynamic_cast<Summon*>(scythe->summons.at(0));
     ASSERT_NE(fighter, nullptr);
@@ -230,7 +244,7 @@ TEST_F(HeroesTest, DeathScythesSummonJoinsHiddenAndComesBackAtItsThirdSkill) {
     EXPECT_EQ(fighter->getInfo()->getEvolution(), 3);
     EXPECT_EQ(fighter->getInfo()->getReinforce(), 2);
     EXPECT_FLOAT_EQ(fighter->getInfo()->getSummonRate(), scythe->getInfo()->getSkillEffectValue(3, 1));
-    EXPECT_TRUE(has(fighter, kTestBuff));
+    EXPECT_TRUE(has(fighter, kHeroTestBuff));
 
     // A living summon is left where it fights; it only gets the skill's effects again.
     fighter->setPosition(600, 600);
@@ -238,12 +252,12 @@ TEST_F(HeroesTest, DeathScythesSummonJoinsHiddenAndComesBackAtItsThirdSkill) {
     scythe->skillEffectApplyCharacters[2].clear();
     scythe->skill3_Hit(3);
     EXPECT_EQ(fighter->getPosition(), platform::Vec2(600, 600));
-    EXPECT_TRUE(has(fighter, kTestBuff));
+    EXPECT_TRUE(has(fighter, kHeroTestBuff));
     EXPECT_EQ(scythe->summons.size(), 1u);
     scythe->removeAllSummons();
 }
 
-TEST_F(HeroesTest, SummonersWithoutTheirSummonRecordMakeNoneAndTheirSummonSkillDoesNothing) {
+TEST_F(Heroes122To135Test, SummonersWithoutTheirSummonRecordMakeNoneAndTheirSummonSkillDoesNothing) {
     auto* scythe = hero<U125_DeathScythe>(125, {300, 300});
     scythe->createSummonCharacter();
     EXPECT_TRUE(scythe->summons.empty());
@@ -257,7 +271,7 @@ TEST_F(HeroesTest, SummonersWithoutTheirSummonRecordMakeNoneAndTheirSummonSkillD
     EXPECT_TRUE(redpin->summons.empty());
 }
 
-TEST_F(HeroesTest, RedpinsHealerIsRevivedByItsFirstSkillAndASupporterMakesOneEachStart) {
+TEST_F(Heroes122To135Test, RedpinsHealerIsRevivedByItsFirstSkillAndASupporterMakesOneEachStart) {
     summonRecord(1002);
     auto* redpin = hero<U133_Redpin>(133, {300, 300});
     skillOf(static_cast<SkilledRecord*>(redpin->getInfo()), 1)->setEffectValue(1, 0.25f);
@@ -289,17 +303,18 @@ TEST_F(HeroesTest, RedpinsHealerIsRevivedByItsFirstSkillAndASupporterMakesOneEac
     supporting->removeAllSummons();
 }
 
-TEST_F(HeroesTest, TheFighterSummonHitsWithItsSummonRateNotItsStatMultiplier) {
+TEST_F(Heroes122To135Test, TheFighterSummonHitsWithItsSummonRateNotItsStatMultiplier) {
     summonRecord(1001);
     auto* scythe = hero<U125_DeathScythe>(125, {300, 300});
     scythe->createSummonCharacter();
     Character* fighter = scythe->summons.at(0);
     scythe->skill3_Hit(3);
-    Tally* enemy = tallyAt({360, 300}, false);
+    HeroTally* enemy = tallyAt({360, 300}, false);
     fighter->getInfo()->setSummonRate(2.0f);
     fighter->getInfo()->setStatRate(5.0f);
     fighter->actionTarget = enemy;
     const double owners = scythe->getAttackDamage(enemy);
+    ASSERT_GT(owners, 1.0);
     fighter->attack_Hit();
     ASSERT_EQ(enemy->hitsOf(0), 1);
     EXPECT_NEAR(enemy->hits.back().amount, static_cast<double>(static_cast<int>(2.0 * static_cast<int>(owners))),
@@ -307,7 +322,7 @@ TEST_F(HeroesTest, TheFighterSummonHitsWithItsSummonRateNotItsStatMultiplier) {
     scythe->removeAllSummons();
 }
 
-TEST_F(HeroesTest, SharoonsFieldHealsEverySecondFromHalfASecondForTheSkillTime) {
+TEST_F(Heroes122To135Test, SharoonsFieldHealsEverySecondFromHalfASecondForTheSkillTime) {
     const struct {
         float skillTime;
         std::vector<int> healsAt;  // at 0.4, 0.6, 1.6, 2.6 and 3.6 s
@@ -320,8 +335,8 @@ TEST_F(HeroesTest, SharoonsFieldHealsEverySecondFromHalfASecondForTheSkillTime) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.skillTime);
         auto* sharoon = hero<U123_Sharoon>(123, {300, 300}, c.skillTime);
-        Tally* ally = tallyAt({320, 300}, true, 500);
-        Tally* far = tallyAt({900, 900}, true, 500);
+        HeroTally* ally = tallyAt({320, 300}, true, 500);
+        HeroTally* far = tallyAt({900, 900}, true, 500);
         sharoon->skill2_Hit(2);
         EXPECT_EQ(visibleNodes(sharoon, 2, "skill_2_roof", 2), 1);
         float now = 0.0f;
@@ -340,9 +355,9 @@ TEST_F(HeroesTest, SharoonsFieldHealsEverySecondFromHalfASecondForTheSkillTime) 
     }
 }
 
-TEST_F(HeroesTest, AnAllyInsideTwoSharoonFieldsIsHealedByEach) {
+TEST_F(Heroes122To135Test, AnAllyInsideTwoSharoonFieldsIsHealedByEach) {
     auto* sharoon = hero<U123_Sharoon>(123, {300, 300}, 3.0f);
-    Tally* ally = tallyAt({320, 300}, true, 500);
+    HeroTally* ally = tallyAt({320, 300}, true, 500);
     sharoon->skill2_Hit(2);
     sharoon->skill2_Hit(2);
     EXPECT_EQ(visibleNodes(sharoon, 2, "skill_2_roof", 2), 2);
@@ -350,9 +365,9 @@ TEST_F(HeroesTest, AnAllyInsideTwoSharoonFieldsIsHealedByEach) {
     EXPECT_EQ(ally->heals.size(), 2u);
 }
 
-TEST_F(HeroesTest, AruelsRainShowsThirtyArrowsAndStrikesWhereItStoodOnceASecond) {
+TEST_F(Heroes122To135Test, AruelsRainShowsThirtyArrowsAndStrikesWhereItStoodOnceASecond) {
     auto* aruel = hero<U127_Aruel>(127, {300, 300}, 4.0f);
-    Tally* enemy = tallyAt({350, 300}, false);
+    HeroTally* enemy = tallyAt({350, 300}, false);
     aruel->skill3_Start(3);
     aruel->skill3_Hit(3);
     EXPECT_EQ(visibleNodes(aruel, 3, "skill_arrow"), 30);
@@ -370,48 +385,48 @@ TEST_F(HeroesTest, AruelsRainShowsThirtyArrowsAndStrikesWhereItStoodOnceASecond)
     EXPECT_EQ(visibleNodes(aruel, 3, "skill_arrow"), 0);
 }
 
-TEST_F(HeroesTest, EnasSplitHealHealsTheMostHurtAndGivesTheRestAroundItTheOtherSlots) {
+TEST_F(Heroes122To135Test, EnasSplitHealHealsTheMostHurtAndGivesTheRestAroundItTheOtherSlots) {
     auto* ena = hero<U128_Ena>(128, {900, 100});
     InfoSkill* second = skillOf(static_cast<SkilledRecord*>(ena->getInfo()), 2);
-    second->setEffectType(1, kTestBuff);
-    second->setEffectType(2, kTestBuff2);
-    second->setEffectType(3, kTestBuff3);
+    second->setEffectType(1, kHeroTestBuff);
+    second->setEffectType(2, kHeroTestBuff2);
+    second->setEffectType(3, kHeroTestBuff3);
     for (int slot = 1; slot <= 3; ++slot) second->setEffectTime(slot, 5.0f);
-    Tally* hurt = tallyAt({300, 300}, true, 100);
-    Tally* near = tallyAt({350, 300}, true, 600);
-    Tally* far = tallyAt({700, 800}, true, 800);
+    HeroTally* hurt = tallyAt({300, 300}, true, 100);
+    HeroTally* near = tallyAt({350, 300}, true, 600);
+    HeroTally* far = tallyAt({700, 800}, true, 800);
     ena->skill2_Hit(2);
     ASSERT_EQ(hurt->heals.size(), 1u);
     EXPECT_EQ(hurt->heals[0].from, ena);
-    EXPECT_TRUE(has(hurt, kTestBuff));
-    EXPECT_FALSE(has(hurt, kTestBuff2));
-    EXPECT_FALSE(has(hurt, kTestBuff3));
+    EXPECT_TRUE(has(hurt, kHeroTestBuff));
+    EXPECT_FALSE(has(hurt, kHeroTestBuff2));
+    EXPECT_FALSE(has(hurt, kHeroTestBuff3));
     EXPECT_TRUE(near->heals.empty());
-    EXPECT_FALSE(has(near, kTestBuff));
-    EXPECT_TRUE(has(near, kTestBuff2));
-    EXPECT_TRUE(has(near, kTestBuff3));
+    EXPECT_FALSE(has(near, kHeroTestBuff));
+    EXPECT_TRUE(has(near, kHeroTestBuff2));
+    EXPECT_TRUE(has(near, kHeroTestBuff3));
     EXPECT_TRUE(far->heals.empty());
-    EXPECT_FALSE(has(far, kTestBuff2));
+    EXPECT_FALSE(has(far, kHeroTestBuff2));
     ASSERT_NE(ena->skillRangeMarker[1], nullptr);
     EXPECT_EQ(ena->skillRangeMarker[1]->getPosition(), hurt->getPosition());
 }
 
-TEST_F(HeroesTest, ASplitHealWithNoLivingAllyDoesNothing) {
+TEST_F(Heroes122To135Test, ASplitHealWithNoLivingAllyDoesNothing) {
     auto* ena = hero<U128_Ena>(128, {300, 300});
-    skillOf(static_cast<SkilledRecord*>(ena->getInfo()), 2)->setEffectType(1, kTestBuff);
+    skillOf(static_cast<SkilledRecord*>(ena->getInfo()), 2)->setEffectType(1, kHeroTestBuff);
     ena->die(nullptr);
     auto* other = hero<U128_Ena>(128, {600, 600});
     other->die(nullptr);
     ena->skill2_Hit(2);
-    EXPECT_FALSE(has(other, kTestBuff));
+    EXPECT_FALSE(has(other, kHeroTestBuff));
     EXPECT_TRUE(ena->skillRangeMarker[1] == nullptr || !ena->skillRangeMarker[1]->isVisible());
 }
 
-TEST_F(HeroesTest, TurtlequeensWaveFacesTheHeroAndItsShellLastsAsLongAsItsBuff) {
+TEST_F(Heroes122To135Test, TurtlequeensWaveFacesTheHeroAndItsShellLastsAsLongAsItsBuff) {
     for (const auto facing : {CharacterNode::DIRECTION_RIGHT, CharacterNode::DIRECTION_LEFT}) {
         SCOPED_TRACE(facing);
         auto* queen = hero<U132_Turtlequeen>(132, {500, 500});
-        Tally* target = tallyAt({300, 500}, false);
+        HeroTally* target = tallyAt({300, 500}, false);
         queen->actionTarget = target;
         queen->setDirection(facing);
         queen->skill1_Hit(1);
@@ -426,27 +441,27 @@ TEST_F(HeroesTest, TurtlequeensWaveFacesTheHeroAndItsShellLastsAsLongAsItsBuff) 
 
     auto* queen = hero<U132_Turtlequeen>(132, {500, 800});
     InfoSkill* third = skillOf(static_cast<SkilledRecord*>(queen->getInfo()), 3);
-    third->setEffectType(1, kTestBuff);
+    third->setEffectType(1, kHeroTestBuff);
     third->setEffectTime(1, 10.0f);
     queen->skill3_Hit(3);
-    ASSERT_TRUE(has(queen, kTestBuff));
+    ASSERT_TRUE(has(queen, kHeroTestBuff));
     EXPECT_EQ(visibleNodes(queen, 3, "skill_3_effect"), 1);
     stepSeconds(1.0f);
     EXPECT_EQ(visibleNodes(queen, 3, "skill_3_effect"), 1);
     // A dispel ends the look with the buff, long before its time.
-    queen->clearEffectSkill(kTestBuff, nullptr, true);
+    queen->clearEffectSkill(kHeroTestBuff, nullptr, true);
     stepSeconds(0.1f);
     EXPECT_EQ(visibleNodes(queen, 3, "skill_3_effect"), 0);
 }
 
-TEST_F(HeroesTest, SharktusGivesItsThirdSkillsEffectsFromTheTargetsPlace) {
+TEST_F(Heroes122To135Test, SharktusGivesItsThirdSkillsEffectsFromTheTargetsPlace) {
     auto* shark = hero<U131_Sharktus>(131, {100, 500});
     InfoSkill* third = skillOf(static_cast<SkilledRecord*>(shark->getInfo()), 3);
     // A push of 50 from wherever the effect is given from.
     third->setEffectType(1, static_cast<int>(EFFECT_PUSH));
     third->setEffectValue(1, 50.0f);
-    Tally* target = tallyAt({300, 500}, false);
-    Tally* beside = tallyAt({300, 600}, false);
+    HeroTally* target = tallyAt({300, 500}, false);
+    HeroTally* beside = tallyAt({300, 600}, false);
     shark->actionTarget = target;
     shark->skill3_Hit(3);
     stepSeconds(0.5f);
@@ -457,9 +472,9 @@ TEST_F(HeroesTest, SharktusGivesItsThirdSkillsEffectsFromTheTargetsPlace) {
     EXPECT_GT(beside->getPositionY(), 600.0f);
 }
 
-TEST_F(HeroesTest, TomlinChargesStrikesAroundItsTargetAndStepsBack) {
+TEST_F(Heroes122To135Test, TomlinChargesStrikesAroundItsTargetAndStepsBack) {
     auto* tomlin = hero<U124_Tomlin>(124, {0, 0});
-    Tally* target = tallyAt({300, 0}, false);
+    HeroTally* target = tallyAt({300, 0}, false);
     tomlin->actionTarget = target;
     tomlin->skill2_Start(2);
     EXPECT_EQ(tomlin->getState(), CharacterNode::STATE_SKILL2);
