@@ -45,7 +45,8 @@ constexpr const char* kBosses201Looks = R"({
     {"name": "skill_1_effect_A", "duration": 0.5}, {"name": "skill_1_effect_B", "duration": 0.5},
     {"name": "skill_2_effect_A", "duration": 0.5}, {"name": "skill_2_effect_B", "duration": 0.5},
     {"name": "debuff", "duration": 1.0}, {"name": "jellyball", "duration": 0.5}, {"name": "jellyhit", "duration": 0.5},
-    {"name": "skill3_shot", "duration": 0.5}, {"name": "skill3_fx", "duration": 0.5}
+    {"name": "skill3_shot", "duration": 0.5}, {"name": "skill3_fx", "duration": 0.5},
+    {"name": "skill1_shot", "duration": 0.5}, {"name": "skil1_fx", "duration": 0.5}
   ]
 })";
 
@@ -352,6 +353,32 @@ TEST_F(Bosses201To1012Test, Boss1012sVolleyAimsOneShotAtEachLivingEnemyFacingIt)
     EXPECT_EQ(shots, 4);
     stepSeconds(1.5f);
     for (HitCounter* enemy : enemies) EXPECT_EQ(enemy->hitsOfSkill(3), 1);
+}
+
+TEST_F(Bosses201To1012Test, Boss1012sShellBurstsInItsMarkerAtTheDepthOfItsTargetOrOfTheMarker) {
+    const struct {
+        bool keepsTarget;
+        int zOrder;
+    } cases[] = {{true, 2000 - 450}, {false, 2000 - 400}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keepsTarget);
+        auto* gunner = boss<Boss_1012>(1012, {500, 500});
+        HitCounter* target = counterAt({300, 400}, true);
+        gunner->actionTarget = target;
+        gunner->skill1_Hit(1);
+        ASSERT_NE(gunner->skillRangeMarker[0], nullptr);
+        EXPECT_EQ(gunner->skillRangeMarker[0]->getPosition(), platform::Vec2(300, 400));
+        // The target steps aside; the marker stays where it was shown.
+        target->setPosition(300, 450);
+        if (!c.keepsTarget) gunner->actionTarget = nullptr;
+        // The shell flies about 0.5 s from the gun; its burst shows for 0.5 s.
+        stepSeconds(0.7f);
+        const std::vector<ActiveSkill*> bursts = shown(gunner, 1, "skil1_fx");
+        ASSERT_EQ(bursts.size(), 1u);
+        EXPECT_EQ(bursts[0]->getPosition(), platform::Vec2(300, 400));
+        EXPECT_EQ(bursts[0]->getLocalZOrder(), c.zOrder);
+        target->die(nullptr);
+    }
 }
 
 }  // namespace

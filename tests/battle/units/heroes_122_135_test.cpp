@@ -12,6 +12,7 @@
 #include "battle/units/u123_sharoon.h"
 #include "battle/units/u124_tomlin.h"
 #include "battle/units/u125_deathscythe.h"
+#include "battle/units/u126_kean.h"
 #include "battle/units/u127_aruel.h"
 #include "battle/units/u128_ena.h"
 #include "battle/units/u131_sharktus.h"
@@ -490,6 +491,54 @@ TEST_F(Heroes122To135Test, TomlinChargesStrikesAroundItsTargetAndStepsBack) {
     alone->setState(CharacterNode::STATE_SKILL2);
     alone->skill2_Start(2);
     EXPECT_EQ(alone->getState(), CharacterNode::STATE_IDLE);
+}
+
+TEST_F(Heroes122To135Test, StruckMarksShowOnEveryEnemyStruckAtItsDepthAndTheHeroKeepsItsBuff) {
+    const struct {
+        int skill;
+        const char* mark;
+        int enemiesInside;
+    } cases[] = {{2, "skill_2_dagger", 2}, {3, "skill_3_dagger", 3}, {2, "skill_2_dagger", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mark) + " x" + std::to_string(c.enemiesInside));
+        auto* kean = hero<U126_Kean>(126, {500, 500});
+        skillOf(static_cast<SkilledRecord*>(kean->getInfo()), c.skill)->setEffectType(1, kHeroTestBuff);
+        skillOf(static_cast<SkilledRecord*>(kean->getInfo()), c.skill)->setEffectTime(1, 5.0f);
+        std::vector<HeroTally*> inside;
+        for (int made = 0; made < c.enemiesInside; ++made) {
+            inside.push_back(tallyAt({520.0f + 20.0f * static_cast<float>(made), 480.0f + 15.0f * static_cast<float>(made)},
+                                     false));
+            inside.back()->setLocalZOrder(100 + made);
+        }
+        HeroTally* outside = tallyAt({900, 100}, false);
+        if (c.skill == 2) {
+            kean->skill2_Start(2);
+            kean->skill2_Hit(2);
+        } else {
+            kean->skill3_Start(3);
+            kean->skill3_Hit(3);
+        }
+        const std::vector<ActiveSkill*> marks = [&] {
+            std::vector<ActiveSkill*> found;
+            for (ActiveSkill* node : kean->activeSkills[static_cast<std::size_t>(c.skill - 1)]) {
+                const platform::TrackEntry* entry = node->getCurrent(1);
+                if (node->isVisible() && entry != nullptr && entry->getAnimationName() == c.mark) found.push_back(node);
+            }
+            return found;
+        }();
+        ASSERT_EQ(marks.size(), inside.size());
+        for (std::size_t i = 0; i < inside.size(); ++i) {
+            EXPECT_EQ(inside[i]->hitsOf(c.skill), 1);
+            bool placed = false;
+            for (const ActiveSkill* mark : marks)
+                placed = placed || (mark->getPosition() == inside[i]->getPosition() &&
+                                    mark->getLocalZOrder() == inside[i]->getLocalZOrder());
+            EXPECT_TRUE(placed) << "enemy " << i;
+        }
+        EXPECT_EQ(outside->hitsOf(c.skill), 0);
+        EXPECT_TRUE(has(kean, kHeroTestBuff));
+        for (HeroTally* enemy : inside) enemy->die(nullptr);
+    }
 }
 
 }  // namespace
