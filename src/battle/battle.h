@@ -100,4 +100,9 @@ private:
     std::vector<Character*> enemyTeam;
     std::vector<Character*> anotherTeam;
     std::vector<Character*> mySupportTeam;
+
+    // Side set-up (battle_side_summons.cpp): every fighter of the side, once its team lists are
+    // set, makes its own summons (heroes used as enemies bring theirs too).
+public:
+    static void createSummonCharacters(const std::vector<Character*>& side);
 };

@@ -4,9 +4,13 @@
 
 #include "battle/active_skill.h"
 #include "battle/chance_roll.h"
+#include "data/characters/info_character.h"
+#include "data/skills/info_skill.h"
 #include "net/sound_manager.h"
 #include "platform/actions/actions.h"
 #include "platform/core/ref_ptr.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "toolkit/zub_follow_actions.h"
 #include "toolkit/zub_utils.h"
 
 namespace skill_steps {
@@ -105,25 +109,40 @@ void scaleByRange(Character& caster, ActiveSkill* node) {
     if (node != nullptr) node->setScale(caster.reSkillRangeScale(node->getScaleX()));
 }
 
-ThrowObject* launchedShot(Character& caster, ThrowObject::TYPE type, const platform::Vec2& from, Character* target,
-                          const std::string& moveAnimation, const std::string& hitAnimation) {
+namespace {
+
+ThrowObject* launchSkillShot(Character& caster, ThrowObject::TYPE type, const platform::Vec2& from, Character* target,
+                             const std::string& moveAnimation, const std::string& hitAnimation, bool atFeet) {
     platform::Node* field = caster.getField();
     if (field == nullptr) return nullptr;
     ThrowObject* shot = ThrowObject::create();
     if (shot == nullptr) return nullptr;
     shot->setPosition(from);
-    shot->setData(type, &caster, target, moveAnimation, hitAnimation, false);
+    shot->setData(type, &caster, target, moveAnimation, hitAnimation, atFeet);
     shot->setTag(caster.getTagObject());
     field->addChild(shot, kSkillStepZOrder);
     return shot;
 }
 
+ThrowObject* startedSkillShot(Character& caster, ThrowObject::TYPE type, const platform::Vec2& from, Character* target,
+                              const std::string& moveAnimation, const std::string& hitAnimation, bool atFeet,
+                              std::function<void(Character*)> arrived) {
+    ThrowObject* shot = launchSkillShot(caster, type, from, target, moveAnimation, hitAnimation, atFeet);
+    if (shot != nullptr) shot->startAction(std::move(arrived));
+    return shot;
+}
+
+}  // namespace
+
+ThrowObject* launchedShot(Character& caster, ThrowObject::TYPE type, const platform::Vec2& from, Character* target,
+                          const std::string& moveAnimation, const std::string& hitAnimation) {
+    return launchSkillShot(caster, type, from, target, moveAnimation, hitAnimation, false);
+}
+
 ThrowObject* projectile(Character& caster, ThrowObject::TYPE type, const platform::Vec2& from, Character* target,
                         const std::string& moveAnimation, const std::string& hitAnimation,
                         std::function<void(Character*)> arrived) {
-    ThrowObject* shot = launchedShot(caster, type, from, target, moveAnimation, hitAnimation);
-    if (shot != nullptr) shot->startAction(std::move(arrived));
-    return shot;
+    return startedSkillShot(caster, type, from, target, moveAnimation, hitAnimation, false, std::move(arrived));
 }
 
 void projectileAttack(Character& caster, ThrowObject::TYPE type) {
@@ -176,6 +195,93 @@ void unloadSounds(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) SoundManager::SoundUnload(path);
 }
 
+// ---- Steps of the summoning, healing and marking heroes ----
+
+ThrowObject* projectileAtFeet(Character& caster, ThrowObject::TYPE type, const platform::Vec2& from, Character* target,
+                              const std::string& moveAnimation, const std::string& hitAnimation,
+                              std::function<void(Character*)> arrived) {
+    return startedSkillShot(caster, type, from, target, moveAnimation, hitAnimation, true, std::move(arrived));
+}
+
+ActiveSkill* auraNode(Character& caster, int n, const std::string& animation, bool scaled) {
+    ActiveSkill* node = caster.getActiveSkill(n);
+    if (node == nullptr) return nullptr;
+    node->setVisible(true);
+    node->setFollowTarget(&caster, 5);
+    if (!node->play(animation, false)) return nullptr;
+    if (scaled) scaleByRange(caster, node);
+    return node;
+}
+
+std::function<void(Character*)> arrivalHit(Character& caster, int n) {
+    const platform::RefPtr<Character> self(&caster);
+    return [self, n](Character* arrived) { arrivalHit(*self.get(), n, arrived); };
+}
+
+std::function<void(Character*)> impactAreaHit(Character& caster, int n, float markerTime) {
+    const platform::RefPtr<Character> self(&caster);
+    return [self, n, markerTime](Character* arrived) {
+        if (!alive(arrived)) return;
+        circleMarker(*self.get(), n, arrived->getPosition(), Character::SKILLRANGE_ATTACK, markerTime);
+        areaHit(*self.get(), n, true);
+    };
+}
+
+void struckMarks(Character& caster, int n, const std::string& animation) {
+    const Character::Team enemies = caster.getSkillRangeInEnemy(n);
+    for (Character* enemy : enemies) {
+        damage(caster, n, enemy);
+        effect(caster, n, enemy);
+        effectNode(caster, n, enemy->getPosition(), enemy->getLocalZOrder(), animation);
+    }
+    selfEffect(caster, n);
+}
+
+void splitHeal(Character& caster, int n) {
+    const Character::Team lowest = caster.getLowHpAlly();
+    if (lowest.empty()) return;
+    const platform::RefPtr<Character> ally(lowest.front());
+    ally->heal(&caster, n, caster.getSkillDamage(n, ally.get(), nullptr), false);
+    ally->applySkillEffect(&caster, n, Character::APPLY_FIRST, -1, -1, -1);
+    circleMarker(caster, n, ally->getPosition(), Character::SKILLRANGE_ALLY, 0.5f);
+    const Character::Team around = caster.getSkillRangeInAlly(n);
+    for (Character* other : around) {
+        if (other != ally.get()) other->applySkillEffect(&caster, n, Character::APPLY_REST, -1, -1, -1);
+    }
+}
+
+void chargeLanding(Character& caster, int n, float markerTime) {
+    Character* target = caster.getActionTarget();
+    if (!alive(target)) return;
+    circleMarker(caster, n, target->getPosition(), Character::SKILLRANGE_ATTACK, markerTime);
+    areaHitWithDash(caster, n);
+}
+
+ActiveSkill* followingNode(Character& caster, int n, const std::string& animation, bool loop) {
+    ActiveSkill* node = caster.getActiveSkill(n);
+    if (node == nullptr) return nullptr;
+    node->setVisible(true);
+    node->setFollowTarget(&caster, 5);
+    node->setScale(caster.getSpineScale());
+    if (!node->play(animation, loop)) return nullptr;
+    return node;
+}
+
+void randomStrikes(Character& caster, int n, int count) {
+    const Character::Team chosen = caster.getSkillRangeInRandomEnemy(count, n);
+    for (Character* x : chosen) {
+        damage(caster, n, x);
+        effect(caster, n, x);
+    }
+}
+
+Character::Team enemiesInReach(Character& caster, int n) {
+    const InfoCharacter* record = caster.getInfo();
+    const InfoSkill* skill = record != nullptr ? record->getInfoSkill(n) : nullptr;
+    const int reach = skill != nullptr ? skill->getTargetRange() : 0;
+    return caster.getRangeInEnemy(caster.getPosition(), static_cast<float>(reach));
+}
+
 }  // namespace skill_steps
 
 // ---- Charges and following nodes of the hero and boss classes ----
@@ -188,9 +294,7 @@ namespace skill_steps {
 
 namespace {
 
-constexpr float kSkillStepChargeSpeed = 1000.0f;
 constexpr float kSkillStepTrailExtra = 0.1f;
-constexpr float kSkillStepBackSeconds = 0.1f;
 
 }  // namespace
 
@@ -215,28 +319,8 @@ ActiveSkill* effectBoundNode(Character& caster, int n, Character* follow) {
     return node;
 }
 
-float charge(Character& caster, int n, float& chargeAngle, std::function<void()> arrived) {
-    Character* target = caster.getActionTarget();
-    if (!alive(target) || n < 1 || n > 3) return -1.0f;
-    caster.setState(static_cast<CharacterNode::STATE>(n + 1));
-    const std::string& animation = n == 1 ? caster.aniSkill1 : n == 2 ? caster.aniSkill2 : caster.aniSkill3;
-    if (caster.spine != nullptr) caster.spine->setAnimation(CharacterNode::kAnimationTrack, animation, true);
-    chargeAngle = ZubUtils::getRotate(caster.getPosition(), target->getPosition(), false);
-    const float seconds = caster.getPosition().distance(target->getPosition()) / kSkillStepChargeSpeed;
-    caster.runAction(platform::Sequence::create(
-        ZubNode::ZubFollowMove::create(seconds, target, false, platform::Vec2(0.0f, 0.0f), 0.0f),
-        platform::CallFunc::create(std::move(arrived))));
-    return seconds;
-}
-
 void chargeTrail(Character& caster, int n, float seconds, const std::string& animation) {
     if (ActiveSkill* trail = followNode(caster, n, 5, animation, true)) trail->lifeTime = seconds + kSkillStepTrailExtra;
-}
-
-void stepBack(Character& caster, float chargeAngle, float distance, std::function<void()> done) {
-    const platform::Vec2 back = ZubUtils::getPosition(caster.getPosition(), chargeAngle - 180.0f, distance, false);
-    caster.runAction(platform::Sequence::create(platform::MoveTo::create(kSkillStepBackSeconds, back),
-                                                platform::CallFunc::create(std::move(done))));
 }
 
 void arrivalHit(Character& caster, int n, Character* arrived) {
@@ -270,16 +354,6 @@ float fallingRain(Character& caster, int n, int count, const std::string& fallAn
     return time;
 }
 
-void chargeStrike(Character& caster, int n) {
-    Character* target = caster.getActionTarget();
-    if (!alive(target)) return;
-    circleMarker(caster, n, target->getPosition(), Character::SKILLRANGE_ATTACK);
-    const Character::Team enemies = caster.getSkillRangeInEnemy(n);
-    for (Character* enemy : enemies) {
-        damage(caster, n, enemy);
-        effect(caster, n, enemy);
-        enemy->dashHit();
-    }
-}
+void chargeStrike(Character& caster, int n) { chargeLanding(caster, n, 0.0f); }
 
 }  // namespace skill_steps

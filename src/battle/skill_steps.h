@@ -73,6 +73,48 @@ unsigned ticksOfTime(float time);
 void preloadSounds(const std::vector<std::string>& paths);
 void unloadSounds(const std::vector<std::string>& paths);
 
+// ---- Steps of the summoning, healing and marking heroes ----
+// A projectile as above that aims at the target's feet instead of half its height.
+ThrowObject* projectileAtFeet(Character& caster, ThrowObject::TYPE type, const platform::Vec2& from, Character* target,
+                              const std::string& moveAnimation, const std::string& hitAnimation,
+                              std::function<void(Character*)> arrived);
+// A pooled node of skill n shown following the caster (z offset 5), playing the animation once;
+// scaled by the range factor when asked. Null when the pool has none.
+ActiveSkill* auraNode(Character& caster, int n, const std::string& animation, bool scaled);
+// A projectile's arrival: damage and effects on the target it reached while that one is alive.
+std::function<void(Character*)> arrivalHit(Character& caster, int n);
+// A projectile's impact: skill n's circle marker on the living target it reached, shown for the
+// time (0: 2 s), then the area hit in it.
+std::function<void(Character*)> impactAreaHit(Character& caster, int n, float markerTime);
+// The area hit with a mark of the animation on each enemy struck (its place and z order), then
+// the self effect.
+void struckMarks(Character& caster, int n, const std::string& animation);
+// The most hurt ally is healed and gets effect slot 1; the allies inside the 0.5 s marker around
+// it get slots 2 and 3, and no heal.
+void splitHeal(Character& caster, int n);
+
+// The charge of skill n onto the living action target at 1000 points a second, looping the
+// caster's skill-n animation so that its end never ends the skill; the angle gets the bearing.
+// Returns the seconds it takes, or a negative value (nothing done) without a living target.
+float charge(Character& caster, int n, float& angle, std::function<void()> arrived);
+// A charge's landing on the still living target: skill n's circle marker there for the time,
+// then damage, effects and the dash hit on every enemy in it.
+void chargeLanding(Character& caster, int n, float markerTime);
+// The 0.1 s step of the distance back along the bearing, then `then`.
+void stepBack(Character& caster, float angle, float distance, std::function<void()> then);
+// A skill that ends itself: idle, skill n's markers hidden, and a supporter leaves the view.
+void endWithIdle(Character& caster, int n);
+
+// A pooled node of skill n shown following the caster (z offset 5) at the caster's skeleton
+// scale, playing the animation on track 1. Null when the pool has none.
+ActiveSkill* followingNode(Character& caster, int n, const std::string& animation, bool loop = false);
+
+// Damage and effects on up to `count` enemies drawn at random inside skill n's marker.
+void randomStrikes(Character& caster, int n, int count);
+
+// The living enemies within skill n's target range (a whole number) of the caster.
+Character::Team enemiesInReach(Character& caster, int n);
+
 }  // namespace skill_steps
 
 // Charges, aimed nodes and the plain skill end (skill_steps_charge.cpp).
@@ -87,8 +129,6 @@ void stepBack(Character& caster, float angle, std::function<void()> then);
 // A node of skill n turned like its circle marker, 60 from the caster along that turn, playing
 // the animation once and scaled by the range; the pool's z order.
 ActiveSkill* markerAimedNode(Character& caster, int n, const std::string& animation);
-// Idle at once, skill n's markers hidden, and a supporter leaves the view.
-void endWithIdle(Character& caster, int n);
 // The area hit of skill n with its effects, each enemy then knocked back by the dash hit.
 void areaHitWithDash(Character& caster, int n);
 // Where the weakest ally stands, or the caster itself without one.
@@ -102,17 +142,11 @@ ActiveSkill* followNode(Character& caster, int n, int zOffset, const std::string
 // A pooled node of skill n following the actor (the caster when null), bound to the skill's first
 // effect kind and time: it hides once that actor loses the effect. The caller plays on it.
 ActiveSkill* effectBoundNode(Character& caster, int n, Character* follow = nullptr);
-// When the action target is alive: the caster loops its skill n animation (so its end never ends
-// the skill), turns the charge angle toward the target and follows it at 1000 points a second,
-// then `arrived` runs. Answers the seconds of the run, or below 0 when the target is not alive.
-float charge(Character& caster, int n, float& chargeAngle, std::function<void()> arrived);
 // A node of skill n following the caster for the run's seconds and 0.1 s more, looping the animation.
 void chargeTrail(Character& caster, int n, float seconds, const std::string& animation);
 // The blow at the charge's end: around a still living action target, every enemy takes the
 // skill's damage and effects and staggers.
 void chargeStrike(Character& caster, int n);
-// Over 0.1 s the caster moves the distance back against the charge angle, then `done` runs.
-void stepBack(Character& caster, float chargeAngle, float distance, std::function<void()> done);
 // A projectile whose callback also gets the projectile itself, where it landed.
 ThrowObject* landingProjectile(Character& caster, ThrowObject::TYPE type, const platform::Vec2& from, Character* target,
                                const std::string& moveAnimation, const std::string& hitAnimation,

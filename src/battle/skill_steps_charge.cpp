@@ -16,9 +16,13 @@ constexpr float kChargeAimedDistance = 60.0f;
 
 namespace skill_steps {
 
-bool charge(Character& caster, int n, const std::string& animation, float& angle, std::function<void()> arrived) {
+namespace {
+
+// The caster loops the animation and follows the living action target at the charge speed, then
+// `arrived` runs; the seconds of the run, or below 0 (nothing started) without a living target.
+float chargeRun(Character& caster, int n, const std::string& animation, float& angle, std::function<void()> arrived) {
     Character* target = caster.getActionTarget();
-    if (!alive(target)) return false;
+    if (!alive(target)) return -1.0f;
     caster.setState(static_cast<CharacterNode::STATE>(n + 1));
     if (caster.spine != nullptr) caster.spine->setAnimation(CharacterNode::kAnimationTrack, animation, true);
     angle = ZubUtils::getRotate(caster.getPosition(), target->getPosition(), false);
@@ -26,13 +30,30 @@ bool charge(Character& caster, int n, const std::string& animation, float& angle
     caster.runAction(platform::Sequence::create(
         ZubNode::ZubFollowMove::create(seconds, target, false, platform::Vec2(0.0f, 0.0f), 0.0f),
         platform::CallFunc::create(std::move(arrived))));
-    return true;
+    return seconds;
+}
+
+}  // namespace
+
+bool charge(Character& caster, int n, const std::string& animation, float& angle, std::function<void()> arrived) {
+    return chargeRun(caster, n, animation, angle, std::move(arrived)) >= 0.0f;
+}
+
+float charge(Character& caster, int n, float& chargeAngle, std::function<void()> arrived) {
+    if (n < 1 || n > 3) return -1.0f;
+    // The skill's own animation loops, so that its end never ends the skill.
+    const std::string& animation = n == 1 ? caster.aniSkill1 : n == 2 ? caster.aniSkill2 : caster.aniSkill3;
+    return chargeRun(caster, n, animation, chargeAngle, std::move(arrived));
 }
 
 void stepBack(Character& caster, float angle, std::function<void()> then) {
-    const platform::Vec2 back = ZubUtils::getPosition(caster.getPosition(), angle - 180.0f, kChargeStepBack, false);
+    stepBack(caster, angle, kChargeStepBack, std::move(then));
+}
+
+void stepBack(Character& caster, float chargeAngle, float distance, std::function<void()> done) {
+    const platform::Vec2 back = ZubUtils::getPosition(caster.getPosition(), chargeAngle - 180.0f, distance, false);
     caster.runAction(platform::Sequence::create(platform::MoveTo::create(kChargeStepBackSeconds, back),
-                                                platform::CallFunc::create(std::move(then))));
+                                                platform::CallFunc::create(std::move(done))));
 }
 
 ActiveSkill* markerAimedNode(Character& caster, int n, const std::string& animation) {

@@ -69,7 +69,7 @@ void Summon::attack_Hit() {
     Character* aim = getActionTarget();
     if (summonOwner == nullptr || aim == nullptr || info == nullptr) return;
     const int base = static_cast<int>(summonOwner->getAttackDamage(aim));
-    const int value = static_cast<int>(info->getStatRate() * static_cast<float>(base));
+    const int value = static_cast<int>(info->getSummonRate() * static_cast<float>(base));
     if (!fights()) {
         aim->heal(this, 0, value, false);
         return;

@@ -2,7 +2,7 @@
 #include "battle/character.h"
 
 // A unit summoned by a hero's skill; it fights for its owner. Summon 1001 attacks with its
-// owner's damage scaled by the record's stat multiplier; every other summon heals the most hurt
+// owner's damage scaled by the record's summon rate; every other summon heals the most hurt
 // fighter of its side from any distance. It owns its record, a copy made for it by its creator.
 class Summon : public Character {
 public:

@@ -25,7 +25,7 @@ protected:
     Summon* summon(int idx, float ratio) {
         InfoMonster* record = ownedRecord(E_CHARACTER_TYPE::SUMMON, idx);
         record->setRid(idx);
-        record->setStatRate(ratio);
+        record->setSummonRate(ratio);
         auto* made = dynamic_cast<Summon*>(Character::create(record, true, CharacterNode::PLACE_FIELD, false));
         EXPECT_NE(made, nullptr);
         made->myTeam = owner->myTeam;

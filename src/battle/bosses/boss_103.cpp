@@ -3,8 +3,6 @@
 #include "battle/active_skill.h"
 #include "battle/chance_roll.h"
 #include "battle/skill_steps.h"
-#include "data/characters/info_character.h"
-#include "data/skills/info_skill.h"
 
 void Boss_103::initCharacter(InfoCharacter* record) {
     Boss::initCharacter(record);
@@ -28,9 +26,7 @@ void Boss_103::skill1_Start(int) { skill_steps::skillDash(*this); }
 void Boss_103::skill1_Hit(int n) { skill_steps::targetHit(*this, n); }
 
 void Boss_103::skill2_Start(int n) {
-    const InfoSkill* skill = info != nullptr ? info->getInfoSkill(n) : nullptr;
-    const int reach = skill != nullptr ? skill->getTargetRange() : 0;
-    const Team enemies = getRangeInEnemy(getPosition(), static_cast<float>(reach));
+    const Team enemies = skill_steps::enemiesInReach(*this, n);
     if (enemies.empty()) {
         idle(true);
         return;

@@ -2,8 +2,6 @@
 
 #include "battle/active_skill.h"
 #include "battle/skill_steps.h"
-#include "data/characters/info_character.h"
-#include "data/skills/info_skill.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -32,9 +30,7 @@ std::vector<std::string> Boss_104::soundFiles() const {
 void Boss_104::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void Boss_104::skill1_Hit(int n) {
-    const InfoSkill* skill = info != nullptr ? info->getInfoSkill(n) : nullptr;
-    const int reach = skill != nullptr ? skill->getTargetRange() : 0;
-    const Team enemies = getRangeInEnemy(getPosition(), static_cast<float>(reach));
+    const Team enemies = skill_steps::enemiesInReach(*this, n);
     for (std::size_t i = 0; i < enemies.size() && i < kBoss104Stomped; ++i) {
         Character* x = enemies.at(i);
         skill_steps::damage(*this, n, x);

@@ -2,17 +2,11 @@
 
 #include "battle/active_skill.h"
 #include "battle/skill_steps.h"
-#include "platform/actions/actions.h"
-#include "platform/skeleton/skeleton_animation.h"
-#include "toolkit/zub_follow_actions.h"
-#include "toolkit/zub_utils.h"
 
 namespace {
 
-// Points per second of the charge, and the step back that ends it.
-constexpr float kKurakChargeSpeed = 1000.0f;
+// The step back that ends the charge.
 constexpr float kKurakStepBack = 50.0f;
-constexpr float kKurakStepBackSeconds = 0.1f;
 constexpr float kKurakTrailExtra = 0.1f;
 
 }  // namespace
@@ -41,19 +35,11 @@ void U104_Kurak::skill1_Hit(int n) {
 }
 
 void U104_Kurak::skill2_Start(int n) {
-    Character* target = getActionTarget();
-    if (!skill_steps::alive(target)) {
+    const float seconds = skill_steps::charge(*this, n, chargeAngle, [this, n] { skill2_Hit(n); });
+    if (seconds < 0.0f) {
         skill2_End(n);
         return;
     }
-    // The looping animation never ends the skill: the step back does.
-    setState(static_cast<STATE>(n + 1));
-    if (spine != nullptr) spine->setAnimation(kAnimationTrack, aniSkill2, true);
-    chargeAngle = ZubUtils::getRotate(getPosition(), target->getPosition(), false);
-    const float seconds = getPosition().distance(target->getPosition()) / kKurakChargeSpeed;
-    runAction(platform::Sequence::create(
-        ZubNode::ZubFollowMove::create(seconds, target, false, platform::Vec2(0.0f, 0.0f), 0.0f),
-        platform::CallFunc::create([this, n] { skill2_Hit(n); })));
     if (ActiveSkill* trail = skill_steps::effectNodeAsPlaced(*this, n, getPosition(), "skill_2_effect", true)) {
         trail->setFollowTarget(this, 5);
         trail->lifeTime = seconds + kKurakTrailExtra;
@@ -61,21 +47,12 @@ void U104_Kurak::skill2_Start(int n) {
 }
 
 void U104_Kurak::skill2_Hit(int n) {
-    if (Character* target = getActionTarget(); skill_steps::alive(target)) {
-        skill_steps::circleMarker(*this, n, target->getPosition(), SKILLRANGE_ATTACK);
-        skill_steps::areaHitWithDash(*this, n);
-    }
+    skill_steps::chargeLanding(*this, n, 0.0f);
     skill_steps::selfEffect(*this, n);
-    const platform::Vec2 back = ZubUtils::getPosition(getPosition(), chargeAngle - 180.0f, kKurakStepBack, false);
-    runAction(platform::Sequence::create(platform::MoveTo::create(kKurakStepBackSeconds, back),
-                                         platform::CallFunc::create([this] { skill2_End(2); })));
+    skill_steps::stepBack(*this, chargeAngle, kKurakStepBack, [this] { skill2_End(2); });
 }
 
-void U104_Kurak::skill2_End(int n) {
-    idle(true);
-    hideSkillRange(n, false);
-    if (isSupporter()) goOutView();
-}
+void U104_Kurak::skill2_End(int n) { skill_steps::endWithIdle(*this, n); }
 
 void U104_Kurak::skill3_Start(int n) { skill_steps::circleMarker(*this, n, getPosition(), SKILLRANGE_ATTACK); }
 

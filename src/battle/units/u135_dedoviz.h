@@ -1,10 +1,23 @@
 #pragma once
 #include "battle/unit.h"
 
-// The hero Dedoviz; its attacks and skills build on the hero base.
+// The hero Dedoviz: strikes around its target and a shot that bursts where it lands.
 class U135_Dedoviz : public Unit {
 public:
     U135_Dedoviz() = default;
 
+    void initCharacter(InfoCharacter* record) override;
+    void removeCharacter() override;
+    void attack_Hit() override;
+    void skill1_Start(int n) override;
+    void skill1_Hit(int n) override;
+    void skill2_Start(int n) override;
+    void skill2_Hit(int n) override;
+    void skill3_Start(int n) override;
+    void skill3_Hit(int n) override;
+
     const char* getTypeName() const override { return "U135_Dedoviz"; }
+
+protected:
+    int classNumber() const override { return 135; }
 };

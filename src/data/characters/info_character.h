@@ -336,4 +336,13 @@ private:
     bool isTowerEnemy = false;
     int release = 0;
     std::string story;
+
+    // Summons: the factor on its owner's attack damage a summon made from this record fights
+    // with; the summoner sets it when it brings the summon in.
+public:
+    float getSummonRate() const { return summonRate; }
+    void setSummonRate(float value) { summonRate = value; }
+
+private:
+    float summonRate = 1.0f;
 };
