@@ -357,3 +357,108 @@ float fallingRain(Character& caster, int n, int count, const std::string& fallAn
 void chargeStrike(Character& caster, int n) { chargeLanding(caster, n, 0.0f); }
 
 }  // namespace skill_steps
+
+// ---- Passive procs and the contaminated lab's stage record ----
+#include <cstdio>
+
+#include "data/characters/info_character.h"
+#include "data/dungeons/dungeon_tables.h"
+#include "data/dungeons/info_contaminated_lab.h"
+#include "data/skills/info_skill.h"
+#include "data/game_manager.h"
+#include "platform/core/random.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "state/user_info.h"
+
+namespace skill_steps {
+
+double passiveChanceRoll() { return 0.99 * canonicalRoll() + 0.01; }
+
+bool passiveProc(Character& caster, int slot) {
+    const InfoCharacter* record = caster.getInfo();
+    if (record == nullptr) return false;
+    const double r = passiveChanceRoll();
+    const auto value = static_cast<double>(caster.getSkillValue(static_cast<E_CHARACTER_SKILL>(slot)));
+    return value >= r && record->getSkillLevel(slot) >= 1;
+}
+
+int atLeastOne(int count) { return std::max(1, count); }
+
+InfoContaminatedLab* labStageRecord() {
+    return GameManager::getInstance().dungeons().GetInfoContaminatedLab(UserInfo::getInstance().getContaminatedLabStage());
+}
+
+void takeLabStageHp(Character& boss, int bossNumber) {
+    const InfoContaminatedLab* stage = labStageRecord();
+    if (stage == nullptr) {
+        std::fprintf(stderr, "lab boss %d: no record of lab stage %d, keeping its own HP\n", bossNumber,
+                     UserInfo::getInstance().getContaminatedLabStage());
+        return;
+    }
+    boss.setMaxHp(stage->getBossHp(bossNumber - 1));
+}
+
+namespace {
+
+constexpr float kStepsPassiveMarkerSeconds = 0.2f;
+constexpr float kStepsLeapShortOf = 100.0f;
+constexpr float kStepsLeapSpeed = 1000.0f;
+
+const InfoSkill* passiveSlotRecord(const Character& caster, int slot) {
+    return caster.getInfo() != nullptr ? caster.getInfo()->getInfoSkill(slot) : nullptr;
+}
+
+}  // namespace
+
+void passiveMarker(Character& caster, int m, int slot, const platform::Vec2& at) {
+    const InfoSkill* passive = passiveSlotRecord(caster, slot);
+    caster.showSkillRangeCircle(m, Character::SKILLRANGE_ATTACK, at, kStepsPassiveMarkerSeconds, 0.0f,
+                                passive != nullptr ? passive->getAttackRange() : 0.0f,
+                                passive != nullptr ? passive->getAttackAngle() : 0.0f);
+}
+
+void passiveHit(Character& caster, int m, int slot, Character* x, int divisor) {
+    if (x == nullptr) return;
+    const InfoSkill* passive = passiveSlotRecord(caster, slot);
+    const double factor = passive != nullptr ? static_cast<double>(passive->getCoolTime()) : 0.0;
+    const double amount = caster.getSkillDamage(m, x, nullptr) * factor / static_cast<double>(atLeastOne(divisor));
+    x->hit(&caster, m, amount, false, false, true);
+}
+
+int passiveCount(const Character& caster, int slot) {
+    const InfoSkill* passive = passiveSlotRecord(caster, slot);
+    return passive != nullptr ? passive->getAttackCount() : 0;
+}
+
+float rectangleRotation(const Character& caster, int n) {
+    if (n < 1 || n > 3) return 0.0f;
+    const platform::Node* area = caster.skillRangeArea[static_cast<std::size_t>(n - 1)];
+    return area != nullptr ? area->getRotation() : 0.0f;
+}
+
+void leapBeside(Character& caster, const platform::Vec2& at, const std::string& animation) {
+    if (caster.spine != nullptr) caster.spine->setAnimation(CharacterNode::kAnimationTrack, animation, false);
+    const platform::Vec2 from = caster.getPosition();
+    const float angle = ZubUtils::getRotate(from, at, false) - 180.0f;
+    const platform::Vec2 to = ZubUtils::getPosition(at, angle, kStepsLeapShortOf, false);
+    caster.runAction(platform::MoveTo::create(from.distance(at) / kStepsLeapSpeed, to));
+}
+
+platform::Vec2 targetPoint(const Character& caster) {
+    const Character* target = caster.getActionTarget();
+    return target != nullptr ? target->getPosition() : platform::Vec2(0.0f, 0.0f);
+}
+
+ThrowObject* skillShot(Character& caster, ThrowObject::TYPE type, int n, const platform::Vec2& from, Character* target,
+                       const std::string& moveAnimation) {
+    const platform::RefPtr<Character> self(&caster);
+    ThrowObject* shot = projectile(caster, type, from, target, moveAnimation, "", [self, n](Character* arrived) {
+        if (arrived == nullptr) return;
+        damage(*self.get(), n, arrived);
+        effect(*self.get(), n, arrived);
+    });
+    if (shot != nullptr) shot->setScale(caster.getSpineScale());
+    return shot;
+}
+
+}  // namespace skill_steps

@@ -162,3 +162,43 @@ ThrowObject* arrivalShot(Character& caster, int n, ThrowObject::TYPE type, const
                          const std::string& moveAnimation, const std::string& hitAnimation);
 
 }  // namespace skill_steps
+
+// ---- Passive procs and the contaminated lab's stage record ----
+class InfoContaminatedLab;
+
+namespace skill_steps {
+
+// The passive-slot chance roll: a double in [0.01, 1.0) made of two outputs of the shared
+// generator (the first the low half of a 64-bit fraction).
+double passiveChanceRoll();
+// Whether passive slot 4 or 5 fires: its value reaches the roll and the slot has been learned.
+// A supporter's value is 0, so its procs never fire.
+bool passiveProc(Character& caster, int slot);
+// A whole count from the data below 1 taken as 1 (divisors and run counts).
+int atLeastOne(int count);
+// The stage record of the player's current lab stage; null when the table has none.
+InfoContaminatedLab* labStageRecord();
+// The lab boss's maximum and current HP from "boss<number>_hp" of that record; without the record
+// the boss keeps its own HP and the miss is logged.
+void takeLabStageHp(Character& boss, int bossNumber);
+
+// The passive marker: skill m's circle marker at the point for 0.2 s, with the range and angle of
+// passive slot k.
+void passiveMarker(Character& caster, int m, int slot, const platform::Vec2& at);
+// A hit of skill m on x of the skill's damage × the passive slot's cool-time value ÷ the divisor.
+void passiveHit(Character& caster, int m, int slot, Character* x, int divisor = 1);
+// The passive slot's attack count.
+int passiveCount(const Character& caster, int slot);
+// The rotation of skill n's rectangle marker as last placed (0 before it ever was).
+float rectangleRotation(const Character& caster, int n);
+// A leap at the target point: the body plays the animation once while the caster moves, over its
+// distance ÷ 1000 s, to the point 100 short of it on the caster's side.
+void leapBeside(Character& caster, const platform::Vec2& at, const std::string& animation);
+// The action target's position, or (0, 0) without one.
+platform::Vec2 targetPoint(const Character& caster);
+// A projectile of skill n at the target, scaled to the caster's skeleton: the actor it reaches takes
+// the skill's damage and effects.
+ThrowObject* skillShot(Character& caster, ThrowObject::TYPE type, int n, const platform::Vec2& from, Character* target,
+                       const std::string& moveAnimation);
+
+}  // namespace skill_steps

@@ -87,7 +87,7 @@ void slotFiveEffects(Character& hero, Character* x) {
 
 ActiveSkill* roll(Character& hero, Strike strike) {
     const float chance = hero.getSkillValue(E_CHARACTER_SKILL::SKILL5);
-    const double r = 0.99 * canonicalRoll() + 0.01;
+    const double r = skill_steps::passiveChanceRoll();
     const InfoCharacter* record = hero.getInfo();
     if (r > static_cast<double>(chance) || record == nullptr || record->getSkillLevel(kDragonSlot) < 1) return nullptr;
 
