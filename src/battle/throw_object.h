@@ -111,4 +111,10 @@ private:
     platform::SkeletonAnimation* skeleton = nullptr;
     platform::Sprite* tail = nullptr;
     bool flying = false;
+
+public:
+    // Set after setData, before startAction: the aim offset (the destination point of a shot that
+    // follows no actor) and the flight speed.
+    void setTargetOffset(const platform::Vec2& offset) { targetOffset = offset; }
+    void setSpeed(float value) { speed = value; }
 };

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/bosses/boss_30005.h"
+#include "battle/effect_skill.h"
+#include "battle/hp_bar.h"
+#include "data/dungeons/dungeon_tables.h"
+#include "data/dungeons/info_contaminated_lab.h"
+#include "data/e_setting.h"
+#include "data/game_manager.h"
+#include "net/messages/frame/message_screens.h"
+#include "net/messages/packet_manager.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "platform/skeleton/track_entry.h"
+#include "state/user_info.h"
+#include "toolkit/language.h"
+#include "../units/enforce_field.h"
+
+namespace {
+
+constexpr int kSpywareStage = 7;
+
+class SpywareBossTest : public EnforceFieldTest {
+protected:
+    void SetUp() override {
+        EnforceFieldTest::SetUp();
+        auto* stage = new InfoContaminatedLab;
+        stage->setStage(kSpywareStage);
+        stage->setSpywareHp(100000);
+        stage->setSpywareShieldHp(0.3f);
+        GameManager::getInstance().dungeons().labStageList.adopt(stage);
+        UserInfo::getInstance().setContaminatedLabStage(kSpywareStage);
+        // No passive heal unless a test asks for one.
+        setting(276, -1.0f);
+        setting(277, 5.0f);
+        setting(278, 0.01f);
+        installed = PacketManager::screens();
+        PacketManager::screens().toast = [this](const std::string& text) { toasts.push_back(text); };
+    }
+    void TearDown() override {
+        PacketManager::screens() = installed;
+        EnforceFieldTest::TearDown();
+    }
+
+    static void setting(int number, float value) { GameManager::SetSettingValue(static_cast<E_SETTING>(number), value); }
+
+    Boss_30005* spyware() {
+        auto* made = dynamic_cast<Boss_30005*>(
+            onField(skilled(E_CHARACTER_TYPE::BOSS, 30005, 30005), false, platform::Vec2(500, 500)));
+        EXPECT_NE(made, nullptr);
+        if (made != nullptr) made->resetCharacter();
+        return made;
+    }
+    // The shield broken and gone.
+    static void breakShield(Boss_30005* boss) { boss->clearEffectSkill(EFFECT_SHIELD, nullptr, true); }
+
+    MessageScreens installed;
+    std::vector<std::string> toasts;
+};
+
+TEST_F(SpywareBossTest, StartsBehindItsShieldAndRegeneratesOnlyUpToTheCap) {
+    Boss_30005* boss = spyware();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->getMaxHP(), 100000);
+    EXPECT_EQ(boss->currentHP, 70000);
+    const EffectSkill* shield = heldEffect(boss, EFFECT_SHIELD);
+    ASSERT_NE(shield, nullptr);
+    EXPECT_FLOAT_EQ(shield->value, 30000.0f);
+    EXPECT_FLOAT_EQ(shield->time, 99999.0f);
+
+    // Behind a standing shield nothing comes back.
+    boss->currentHP = 60000;
+    stepSeconds(5.05f);
+    EXPECT_EQ(boss->currentHP, 60000);
+
+    breakShield(boss);
+    const struct {
+        std::int64_t from;
+        std::int64_t after;
+    } cases[] = {{60000, 61000}, {69500, 70000}, {70000, 70000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        boss->currentHP = c.from;
+        boss->regenerationClock = 0.0f;
+        stepSeconds(4.9f);
+        EXPECT_EQ(boss->currentHP, c.from);
+        stepSeconds(0.15f);
+        EXPECT_EQ(boss->currentHP, c.after);
+    }
+}
+
+TEST_F(SpywareBossTest, AFallToAThirdEntersTheSecondRageAtTheNextHeal) {
+    setting(282, 0.4f);
+    Language::SetTextTable(0, {{"common_2175", "Rage %d"}});
+    Boss_30005* boss = spyware();
+    ASSERT_NE(boss, nullptr);
+    breakShield(boss);
+    boss->currentHP = 30000;
+    boss->regenerationClock = 0.0f;
+    stepSeconds(5.05f);
+    EXPECT_EQ(boss->phase, 2);
+    const EffectSkill* rage = heldEffect(boss, EFFECT_ALL_ATTACK_UP);
+    ASSERT_NE(rage, nullptr);
+    EXPECT_FLOAT_EQ(rage->value, 0.4f);
+    EXPECT_NEAR(rage->time, 99999.0f, 0.1f);
+    EXPECT_EQ(toasts, std::vector<std::string>{"Rage 2"});
+    ASSERT_NE(boss->rageAura, nullptr);
+    ASSERT_NE(boss->rageAura->getCurrent(1), nullptr);
+    EXPECT_EQ(boss->rageAura->getCurrent(1)->getAnimationName(), "anger_3");
+    ASSERT_NE(boss->hpBar, nullptr);
+    EXPECT_EQ(boss->hpBar->hpImage, "battle_monster_hp_5.png");
+
+    // The phase never goes down, and a text of another conversion shows as it is.
+    Language::SetTextTable(0, {{"common_2175", "Rage %s"}});
+    boss->currentHP = 10000;
+    boss->checkBerserkerRage();
+    EXPECT_EQ(boss->phase, 3);
+    EXPECT_EQ(toasts.back(), "Rage %s");
+    boss->currentHP = 90000;
+    boss->checkBerserkerRage();
+    EXPECT_EQ(boss->phase, 3);
+}
+
+TEST_F(SpywareBossTest, RageNeedsAMaximumToMeasureAgainst) {
+    Boss_30005* boss = spyware();
+    ASSERT_NE(boss, nullptr);
+    boss->setMaxHp(0);
+    boss->checkBerserkerRage();
+    EXPECT_EQ(boss->phase, 0);
+    EXPECT_TRUE(toasts.empty());
+}
+
+TEST_F(SpywareBossTest, TheStormOfTheThirdRageTakesAShareOfEachMaximum) {
+    setting(283, 0.5f);
+    Boss_30005* boss = spyware();
+    ASSERT_NE(boss, nullptr);
+    DamageTaker* near = takerAt({520, 500}, true);
+    near->setMaxHp(10000);
+    DamageTaker* far = takerAt({950, 950}, true);
+    boss->phase = 3;
+    boss->skill3_Start(3);
+    boss->scheduleSkill3(1.0f);
+    ASSERT_EQ(near->ofSkill(3).size(), 1u);
+    EXPECT_NEAR(near->ofSkill(3)[0].damage, 4950.0, 1e-6);
+    EXPECT_TRUE(far->ofSkill(3).empty());
+}
+
+TEST_F(SpywareBossTest, TheExecuteStrikesTheLaterTankerAndHalvesAStunnedOne) {
+    for (bool stunned : {false, true}) {
+        SCOPED_TRACE(stunned ? "stunned" : "standing");
+        Boss_30005* boss = spyware();
+        ASSERT_NE(boss, nullptr);
+        DamageTaker* first = takerAt({520, 500}, true, 1);
+        takerAt({530, 500}, true, 2);
+        DamageTaker* later = takerAt({540, 500}, true, 1);
+        later->setMaxHp(8000);
+        if (stunned) later->addEffectSkill(boss, EFFECT_STUN, 3.0f, 0.0, true);
+        const double skillDamage = boss->getSkillDamage(1, later, nullptr);
+        boss->skill1_End(1);
+        EXPECT_TRUE(first->ofSkill(1).empty());
+        ASSERT_EQ(later->ofSkill(1).size(), 1u);
+        EXPECT_DOUBLE_EQ(later->ofSkill(1)[0].damage, stunned ? 4000.0 : skillDamage);
+        clearField();
+    }
+}
+
+}  // namespace
