@@ -133,8 +133,8 @@ ActiveSkill* markerAimedNode(Character& caster, int n, const std::string& animat
 void areaHitWithDash(Character& caster, int n);
 // Where the weakest ally stands, or the caster itself without one.
 platform::Vec2 weakestAllyPoint(Character& caster);
-// ---- Charges and following nodes of the hero and boss classes ----
-namespace skill_steps {
+
+// ---- Following nodes, shots and rains of the hero and boss classes ----
 
 // A pooled node of skill n, shown, following the caster at the z offset and playing the animation
 // on track 1 (the follow places it each frame); null when the pool has none.
