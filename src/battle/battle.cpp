@@ -59,6 +59,8 @@ const BattleContentRow* currentBattleContent() {
     const GameScene* scene = GameScene::getInstance();
     if (scene == nullptr) return nullptr;
     for (const BattleContentRow& row : kBattleContents) {
+        // A dungeon index the tables do not know (a new account's start map) is no dungeon.
+        if (row.test == &GameScene::isDungeon && scene->getCurrentDungeon() == nullptr) continue;
         if ((scene->*row.test)()) return &row;
     }
     return nullptr;
