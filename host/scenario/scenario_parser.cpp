@@ -159,7 +159,7 @@ public:
             return count(1);
         }
         if (name == "show") {
-            if (!count(2) || words[1].quoted) return fail("show takes hero-window or dungeon-entry");
+            if (!count(2) || words[1].quoted) return fail("show takes hero-window, dungeon-entry or battle-field");
             if (words[1].text == "hero-window") {
                 step.kind = StepKind::ShowHeroWindow;
                 return true;
@@ -168,7 +168,11 @@ public:
                 step.kind = StepKind::ShowDungeonEntry;
                 return true;
             }
-            return fail("show takes hero-window or dungeon-entry");
+            if (words[1].text == "battle-field") {
+                step.kind = StepKind::ShowBattleField;
+                return true;
+            }
+            return fail("show takes hero-window, dungeon-entry or battle-field");
         }
         // --- Screens the main scene cannot reach by taps yet ---
         if (name == "open") {
@@ -371,6 +375,7 @@ std::string ScenarioParser::help() {
            "  dump                         print the running scene's tree\n"
            "  show hero-window             show the HUD's hero window on the first hero of the main team\n"
            "  show dungeon-entry           walk to the first world-map dungeon and open its entry popup\n"
+           "  show battle-field            walk to the world battle field beside the first town, join its battle\n"
            "  if CHECK LIMIT ... end       run the steps up to the end only if the check holds within "
            "LIMIT seconds\n"
            "  open equipment UNIQUE_ID     show the HUD's equipment detail popup on the player's piece,\n"

@@ -7,6 +7,7 @@
 
 #include "battle/battle.h"
 #include "frame_driver.h"
+#include "battle_field_step.h"
 #include "dungeon_entry_step.h"
 #include "hero_window_step.h"
 #include "net/messages/packet_manager_equipment.h"
@@ -95,6 +96,9 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
         case StepKind::ShowDungeonEntry:
             if (!DungeonEntryStep::show()) return Miss{"the main scene, its HUD and dungeon 5", "none"};
             return settle("opening the dungeon entry popup");
+        case StepKind::ShowBattleField:
+            if (!BattleFieldStep::show()) return Miss{"the main scene, its battle and the field (3, 7)", "none"};
+            return std::nullopt;
         case StepKind::OpenEquipment:
             return openEquipment(static_cast<std::uint32_t>(n[0]));
     }

@@ -117,6 +117,27 @@ std::string dungeonFreeCount(const std::string&, const HostState&) {
     return std::to_string(UserInfo::getInstance().getDungeonFreeCount());
 }
 
+// --- The battle on the field shown ---
+
+std::string battleState(const std::string&, const HostState&) {
+    const Battle* battle = Battle::getInstance();
+    return battle != nullptr ? std::to_string(battle->getBattleState()) : "none";
+}
+
+std::string battleEnemies(const std::string&, const HostState&) {
+    const Battle* battle = Battle::getInstance();
+    return battle != nullptr ? std::to_string(battle->getEnemyTeamAvailableCount()) : "none";
+}
+
+std::string battleHeroes(const std::string&, const HostState&) {
+    const Battle* battle = Battle::getInstance();
+    return battle != nullptr ? std::to_string(battle->getMyTeam().size()) : "none";
+}
+
+std::string timeScale(const std::string&, const HostState&) {
+    return ZubUtils::format("%.1f", platform::Director::getInstance()->getScheduler()->getTimeScale());
+}
+
 constexpr StateKey kKeys[] = {
     {"table_version", "the table version the game holds", tableVersion},
     {"table_pass", "the host's table pass: idle, running, complete or failed", tablePass},
@@ -135,6 +156,10 @@ constexpr StateKey kKeys[] = {
     {"exit_confirmation", "the exit confirmation: open or closed", exitConfirmation},
     {"content_join", "the content the main scene joined last (\"none\" before any)", lastContentJoin},
     {"dungeon_free_count", "the world-map dungeons' free entries used today", dungeonFreeCount},
+    {"battle_state", "the battle's state: 0 running, 1 preparing, 2 ended or idle", battleState},
+    {"battle_enemies", "the enemies of the field still up", battleEnemies},
+    {"battle_heroes", "the heroes of the battle's team", battleHeroes},
+    {"time_scale", "the engine's time scale, one decimal", timeScale},
 };
 
 const StateKey* entryFor(const std::string& key, std::string& argument) {

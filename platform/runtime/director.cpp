@@ -34,6 +34,10 @@ void Director::registerActionManager() {
 
 void Director::step(float dt) {
     if (!animating_) return;
+    if (nextDeltaZero_) {
+        dt = 0.0f;
+        nextDeltaZero_ = false;
+    }
     deltaTime_ = dt;
     ++totalFrames_;
     MainThreadQueue::getInstance().drain();
@@ -174,6 +178,7 @@ void Director::reset() {
     displayStats_ = false;
     ended_ = false;
     deltaTime_ = 0.0f;
+    nextDeltaZero_ = false;
     totalFrames_ = 0;
     // Frames hold their textures, so they go first.
     SpriteFrameCache::getInstance().removeSpriteFrames();

@@ -26,6 +26,10 @@ public:
     void step(float dt);
     // The `dt` of the frame being run or last run, before the time scale.
     float getDeltaTime() const { return deltaTime_; }
+    // The next frame runs with a time of zero, whatever the host passes: the work of a long
+    // build is not carried into the following frame.
+    void setNextDeltaTimeZero(bool zero) { nextDeltaZero_ = zero; }
+    bool isNextDeltaTimeZero() const { return nextDeltaZero_; }
     std::uint64_t getTotalFrames() const { return totalFrames_; }
 
     // Scene changes take effect at the start of the next frame.
@@ -101,6 +105,7 @@ private:
     bool displayStats_ = false;
     bool ended_ = false;
     float deltaTime_ = 0.0f;
+    bool nextDeltaZero_ = false;
     std::uint64_t totalFrames_ = 0;
 };
 

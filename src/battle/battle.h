@@ -1,24 +1,68 @@
 #pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <utility>
 #include <vector>
 
+#include "battle/character_node.h"
+#include "data/characters/e_character.h"
+#include "platform/core/geometry.h"
 #include "platform/scene/node.h"
 
+namespace platform {
+class Sprite;
+}  // namespace platform
 class Character;
+class InfoCharacter;
+class InfoContaminatedLabBuff;
+class InfoMonster;
 
-// The battle controller of the main scene: one exists while the main scene holds it.
+// The battle controller of the main scene: one exists while the main scene holds it. It owns
+// every character that fights on the field, the per-content counters and clocks, and the two
+// per-frame updates of the content joined (battle.cpp: the node, tick and speed;
+// battle_join.cpp: joining and starting; battle_my_team.cpp and battle_enemy_team.cpp: the sides).
 class Battle : public platform::Node {
 public:
+    using FrameUpdate = std::function<void(float)>;
+
+    // Battle states: ended or idle, preparing, running.
+    static constexpr int kStateRunning = 0;
+    static constexpr int kStatePreparing = 1;
+    static constexpr int kStateEnded = 2;
+
     static Battle* create();
     // The instance alive now, or null.
     static Battle* getInstance();
 
+    // The visible size, the per-frame tick, the player's team and supporters.
+    bool init() override;
+    // Lap time always; while running and no field move is processed, the leader re-election
+    // and then the play and move updates.
+    void update(float dt) override;
+
+    virtual int getDungeonKillListTileNum() const { return dungeonKillListTileNum; }
+    virtual void setDungeonKillListTileNum(int value) { dungeonKillListTileNum = value; }
     virtual bool getIsLapTimeNow() const { return isLapTimeNow; }
     virtual void setIsLapTimeNow(bool running) { isLapTimeNow = running; }
+    virtual int getLapTimeCount() const { return lapTimeCount; }
+    virtual void setLapTimeCount(int value) { lapTimeCount = value; }
+    virtual int getDungeonKillCnt() const { return dungeonKillCnt; }
+    virtual void setDungeonKillCnt(int value) { dungeonKillCnt = value; }
+
     int getGuildRaidTile() const { return guildRaidTile; }
     void setGuildRaidTile(int tile) { guildRaidTile = tile; }
     // The raid level summoned for the coming guild raid battle.
     int getGuildRaidIndex() const { return guildRaidIndex; }
     void setGuildRaidIndex(int index) { guildRaidIndex = index; }
+    void setPetDungeonIndex(double value) { petDungeonIndex = value; }
+    void setPetDungeonItem(double value) { petDungeonItem = value; }
+    void setPetDungeonKill(double value) { petDungeonKill = value; }
+    void setDefenseIndex(double value) { defenseIndex = value; }
+    void setDefenseWave(double value) { defenseWave = value; }
+    void setDefenseWeek(double value) { defenseWeek = value; }
+    void setBuffSelectWave(int value) { buffSelectWave = value; }
 
     // The player's battle team (in the creature dungeon its fighting creatures); the list holds
     // one reference to each.
@@ -28,48 +72,141 @@ public:
     // The first member of the team with that record index, or null.
     Character* getMyTeam(int heroIndex) const;
 
-    // The lists the actors' team pointers point at: the player's pets and creatures, the opposing
-    // side and the other fighters of the content. Each holds one reference to each member.
+    // The lists the actors' team pointers point at. Each holds one reference to each member.
     std::vector<Character*>& myTeamList() { return myTeam; }
-    std::vector<Character*>& myPetTeamList() { return myPetTeam; }
-    std::vector<Character*>& myZuvuvorTeamList() { return myZuvuvorTeam; }
+    std::vector<Character*>& myPetTeamList() { return myPets; }
+    std::vector<Character*>& myZuvuvorTeamList() { return myZuvuvors; }
     std::vector<Character*>& enemyTeamList() { return enemyTeam; }
+    std::vector<Character*>& enemyPetTeamList() { return enemyPets; }
+    std::vector<Character*>& enemyZuvuvorTeamList() { return enemyZuvuvors; }
     std::vector<Character*>& anotherTeamList() { return anotherTeam; }
+    std::vector<Character*>& supporterSummonList() { return supporterSummons; }
     // The player's supporter characters, one reference each; the team editor re-snapshots them.
-    std::vector<Character*>& mySupportTeamList() { return mySupportTeam; }
+    std::vector<Character*>& mySupportTeamList() { return mySupporters; }
     void addEnemyTeam(Character* actor);
     // Points the actor's five team lists at the battle's, for its side.
     void bindTeams(Character* actor, bool mine);
 
-    // The content slot type of the current battle, for every ability the actors read.
-    virtual int getSlotType() const { return slotType; }
-    virtual void setSlotType(int type) { slotType = type; }
+    // The content slot type of the current battle (by the content the player stands in), for
+    // every deck lookup and ability; a value set here wins over the content's.
+    virtual int getSlotType() const;
+    virtual void setSlotType(int type) {
+        slotType = type;
+        slotTypeSet = true;
+    }
+    // The place the characters of the current content are created in.
+    virtual CharacterNode::PLACE getPlace() const;
+
+    // --- The node (battle.cpp) ---
+    void updatePlayDefault(float) {}
+    void updateMove_Default(float) {}
+    // The engine's time scale for the battle state, the content and the player's speed.
+    void setBattleSpeed();
+    void pauseAllCharacters();
+    // A hero or an enemy has a living target.
+    bool isBattlePlay() const;
+    // States 1..6 and 9 count as living.
+    static bool isLiving(const Character* actor);
+
+    // --- Joining and starting (battle_join.cpp) ---
+    void joinBattle();
+    void startBattle();
+    void resetBattleData();
+    void initDungeonKillInfo();
+    void initSupporters();
+    // Whether supporters fight on the current field, by its field type.
+    bool isSupportingAvailable() const;
+
+    // --- The player's side (battle_my_team.cpp) ---
+    void createMyTeam();
+    void changeMyTeam();
+    void createMyTeam_Default();
+    void createMySupportTeam();
+    void resetBattlePosition();
+    void removeMyTeam();
+    void removeMySupportTeam();
+    Character* getMyTeam_Equip(int equip) const;
+    Character* getMySupporter(int heroIndex) const;
+    Character* getSameJobCharacterInMyTeam(E_CHARACTER_CLASS job) const;
+    platform::Node* getBattleField() const;
+    bool isMyTeamAllDie() const;
+    bool isAnotherTeamAllDie() const;
+    void setSupporterSkillActivate(Character* supporter, bool active);
+    void addSupporterSummon(Character* summon);
+    void removeSupporterSummon(Character* summon);
+    void changeFollowingOfSupporterSummon();
+    void playSupportersSkill();
+
+    // --- The enemy side (battle_enemy_team.cpp) ---
+    void createEnemyTeam();
+    void removeEnemyTeam();
+    void createEnemyTeam_Mirror();
+    void createAnotherTeam();
+    void removeAnotherTeam();
     // No enemy of the current field or wave is up.
     virtual bool isEnemyTeamAllDie() const;
+    int getEnemyTeamAvailableCount() const;
 
-    // Deaths, told once each: one of the player's actors, and an enemy per content.
-    virtual void killMy(Character*) {}
-    virtual void killEnemy(Character*) {}
-    virtual void killEnemyTower(Character*) {}
-    virtual void killEnemyEgg(Character*) {}
-    virtual void killEnemyCarrot(Character*) {}
-    virtual void killEnemyDefense(Character*) {}
-    virtual void killEnemyGuildRaid(Character*) {}
-    virtual void killEnemyContaminatedLab(Character*) {}
-    virtual void killEnemyMonPark(Character*) {}
-    virtual void killEnemyGMRaid(Character*) {}
-    virtual void killEnemyMinimap(Character*) {}
-    virtual void killEnemyRuinsExpedition(Character*) {}
-    virtual void killEnemyBuffSelect(Character*) {}
-    virtual void killEnemyPub(Character*) {}
-    virtual void killEnemyAncientBoss(Character*) {}
-    virtual void killEnemyHalloween(Character*) {}
-    virtual void killEnemyMirrorMap(Character*) {}
-    virtual void killEnemyZuvuvorDungeon(Character*) {}
-    virtual void killEnemyIndiana(Character*) {}
-    virtual void killEnemyTribeTower(Character*) {}
+    // --- What the contents add on top (battle_content_hooks.cpp): each content's play update,
+    // team builders and follow-ups; the least here until its content grows it.
+    virtual void updatePlayTower(float) {}
+    virtual void updatePlayDungeonPub(float) {}
+    virtual void updatePlayEggCarrot(float) {}
+    virtual void updatePlayContaminatedLab(float) {}
+    virtual void updatePlayMonPark(float) {}
+    virtual void updatePlayZuvuvorDungeon(float) {}
+    virtual void updatePlayGuildRaid(float) {}
+    virtual void updatePlayGMRaid(float) {}
+    virtual void updatePlayMiniMap(float) {}
+    virtual void updatePlayRuinsExpedition(float) {}
+    virtual void updatePlayBuffSelect(float) {}
+    virtual void updatePlayAncientBoss(float) {}
+    virtual void updatePlayHalloween(float) {}
+    virtual void updatePlayMirrorMap(float) {}
+    virtual void updatePlayIndianaDungeon(float) {}
+    virtual void updatePlayTribeTower(float) {}
+    virtual void generateMonParkNexus() {}
+    virtual void generateMonParkWave() {}
+    virtual void createMyTeam_ZuvuvorDungeon();
+    virtual void createMyTeam_TribeTower();
+    virtual void createEnemyTeam_ZuvuvorDungeon() {}
+    virtual void createEnemyTeam_IndianaDungeon() {}
+    virtual void createEnemyTeam_TribeTower() {}
+    virtual void setEnemyInfo_DungeonDefense() {}
+    virtual void setEnemyInfo_DungeonGMRaid() {}
+    virtual void setEnemyInfo_DungeonTower() {}
+    virtual void setEnemyInfo_DungeonRuinsExpedition() {}
+    virtual void setEnemyInfo_DungeonAncientBoss();
+    virtual void setMainQuestAutoMoveType() {}
+    virtual void setNormalQuestAuto() {}
+    virtual void setDungeonPubAuto() {}
+    virtual void initContaminatedLabTimeList() {}
+    virtual void startRespawnLabMonster() {}
 
-    // The battle's state number: 2 once a timed content has ended.
+    // Deaths, told once each: one of the player's actors, and an enemy per content. Nothing is
+    // counted once the run has ended.
+    virtual void killMy(Character*) { if (battleState == kStateEnded) return; }
+    virtual void killEnemy(Character*) { if (battleState == kStateEnded) return; }
+    virtual void killEnemyTower(Character*) { if (battleState == kStateEnded) return; }
+    virtual void killEnemyEgg(Character*) { if (battleState == kStateEnded) return; }
+    virtual void killEnemyCarrot(Character*) { if (battleState == kStateEnded) return; }
+    virtual void killEnemyDefense(Character*) { if (battleState == kStateEnded) return; }
+    virtual void killEnemyGuildRaid(Character*) { if (battleState == kStateEnded) return; }
+    virtual void killEnemyContaminatedLab(Character*) { if (battleState == kStateEnded) return; }
+    virtual void killEnemyMonPark(Character*) { if (battleState == kStateEnded) return; }
+    virtual void killEnemyGMRaid(Character*) { if (battleState == kStateEnded) return; }
+    virtual void killEnemyMinimap(Character*) { if (battleState == kStateEnded) return; }
+    virtual void killEnemyRuinsExpedition(Character*) { if (battleState == kStateEnded) return; }
+    virtual void killEnemyBuffSelect(Character*) { if (battleState == kStateEnded) return; }
+    virtual void killEnemyPub(Character*) { if (battleState == kStateEnded) return; }
+    virtual void killEnemyAncientBoss(Character*) { if (battleState == kStateEnded) return; }
+    virtual void killEnemyHalloween(Character*) { if (battleState == kStateEnded) return; }
+    virtual void killEnemyMirrorMap(Character*) { if (battleState == kStateEnded) return; }
+    virtual void killEnemyZuvuvorDungeon(Character*) { if (battleState == kStateEnded) return; }
+    virtual void killEnemyIndiana(Character*) { if (battleState == kStateEnded) return; }
+    virtual void killEnemyTribeTower(Character*) { if (battleState == kStateEnded) return; }
+
+    // The battle's state number: 2 ended or idle, 1 preparing, 0 running.
     virtual int getBattleState() const { return battleState; }
     virtual void setBattleState(int value) { battleState = value; }
 
@@ -82,24 +219,108 @@ public:
 
     const char* getTypeName() const override { return "Battle"; }
 
+    // The per-frame updates: the content's play update and the auto move.
+    FrameUpdate playUpdate;
+    FrameUpdate moveUpdate;
+    platform::Size visibleSize;
+    // Clocks in seconds of scaled game time, and the per-content counters.
+    double minimapTime = 0.0;
+    double towerTime = 0.0;
+    double ruinsExpeditionTime = 0.0;
+    int buffSelectWave = 0;
+    double buffSelectPrevWaveTime = 0.0;
+    double dungeonTime = 0.0;
+    std::vector<InfoContaminatedLabBuff*> buffSelectBuffs;
+    double pubDungeonTime = 0.0;
+    int halloweenLastWave = 0;
+    double petDungeonIndex = 101;
+    double petDungeonItem = 0.0;
+    double petDungeonKill = 0.0;
+    std::array<int, 24> petDropFlights{};
+    double petDungeonTime = 0.0;
+    double defenseIndex = 0.0;
+    double defenseWave = 0.0;
+    double defenseWeek = 0.0;
+    double guildRaidTime = 0.0;
+    std::vector<std::pair<int, int>> autoMovePath;
+    double labTime = 0.0;
+    double labTotalTime = 0.0;
+    bool labMiddleMonsterSpawned = false;
+    bool labBossAppeared = false;
+    bool isLabRespawning = false;
+    double lapTime = 0.0;
+    std::vector<double> lapTimes;
+    std::function<void(double)> onLapTimeFinish;
+    std::function<void(int, double)> onLapTimeLap;
+    float monParkWaveTimer = 0.0f;
+    int monParkWave = 0;
+    int monParkSpawnStep = 0;
+    int monParkWaveCount = 0;
+    int monParkWaveLimit = 0;
+    int monParkCycle = 0;
+    std::array<int, 5> monParkKills{};
+    int monParkItem = 0;
+    double monParkTime = 0.0;
+    double monParkCost = 0.0;
+    std::vector<InfoMonster*> monParkEnemyInfos;
+    std::array<std::array<InfoMonster*, 4>, 3> monParkSlots{};
+    double gmRaidTime = 0.0;
+    std::multiset<int> killList;
+    double ancientBossTime = 0.0;
+    bool towerClearSuccess = false;
+    platform::Node* tribeGimmick = nullptr;
+
 protected:
     Battle();
     ~Battle() override;
 
 private:
     static void releaseAll(std::vector<Character*>& list);
+    // Off the battle and its field, then released; the list is emptied.
+    static void removeAll(std::vector<Character*>& list);
+    static void releaseRecords(std::vector<InfoMonster*>& records);
+    // The engine's next frame runs with no time, and the main scene takes one tick now.
+    static void zeroNextFrame();
+    // The steps of joining by field type; false when the battle is not started now.
+    bool joinByFieldType(int fieldType);
+    void joinDungeonTile(int fieldType, bool pub);
+    void hideFirstKilled(int kills);
+    void startEnemies();
+    void applySavedHealth();
+    // One enemy: levels written into the record, created, slotted, on the field and listed.
+    Character* spawnEnemy(InfoCharacter* record, int slot, int level, int evolution, int reinforce);
+    void createEnemyTeam_Default();
+    void createEnemyTeam_Egg(bool carrots);
+    void createEnemyTeam_Defense();
+    void createEnemyTeam_GuildRaid();
+    void createEnemyTeam_Minimap();
+    void finishEnemyTeam();
+    void adjustEnemyTeam();
+    void boostEnemy(Character* enemy, float hp, float atk);
+    // A new record of a field object (egg, carrot, building, fighter), handed to its character.
+    static InfoMonster* objectRecord(E_CHARACTER_TYPE type, int idx, const char* name, int classType, int size);
 
     bool isLapTimeNow = false;
-    int guildRaidTile = 0;
+    int guildRaidTile = 1;
     int guildRaidIndex = 0;
     int slotType = 0;
-    int battleState = 0;
+    bool slotTypeSet = false;
+    int battleState = kStateEnded;
+    int dungeonKillListTileNum = 0;
+    int lapTimeCount = 0;
+    int dungeonKillCnt = 0;
     std::vector<Character*> myTeam;
-    std::vector<Character*> myPetTeam;
-    std::vector<Character*> myZuvuvorTeam;
+    std::vector<Character*> myPets;
+    std::vector<Character*> myZuvuvors;
+    std::vector<Character*> mySupporters;
+    std::vector<Character*> supporterSummons;
     std::vector<Character*> enemyTeam;
+    std::vector<Character*> enemyPets;
+    std::vector<Character*> enemyZuvuvors;
     std::vector<Character*> anotherTeam;
-    std::vector<Character*> mySupportTeam;
+    std::vector<Character*> anotherPets;
+    std::vector<Character*> anotherZuvuvors;
+    std::vector<platform::Sprite*> dropItemSprites;
 
     // Side set-up (battle_side_summons.cpp): every fighter of the side, once its team lists are
     // set, makes its own summons (heroes used as enemies bring theirs too).

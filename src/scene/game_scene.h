@@ -28,6 +28,8 @@ class CellMainObject;
 class Character;
 class GameSceneUI;
 class InfoDungeon;
+class InfoDungeonDefense;
+class InfoMonster;
 class InfoMirrorMap;
 class InfoPubDungeonFloor;
 class InfoWorldMap;
@@ -351,6 +353,20 @@ public:
     void clearTempReward() { tempRewards.clear(); }
     std::vector<StructReward>& getTempRewards() { return tempRewards; }
     // --- end of entering the contents
+
+    // --- What the battle asks of the main scene (game_scene_battle_field.cpp) ---
+    // The field point of the hero in that equip slot: the formation around the team's spot.
+    platform::Vec2 getUnitSpawnPosition(int equip) const;
+    // The monster records of the current tile, one per pattern row (null where the row names no
+    // record), with the tile's levels written into them. The arguments are not read.
+    std::vector<InfoMonster*> getCurrentMonster(int, int, int) const;
+    // The field's scale set to `startScale`, then after `delay` scaled to the player's field scale
+    // over `duration`; `done` runs at the end.
+    void cameraScaleAnimation(float delay, float duration, float startScale, std::function<void()> done);
+    InfoDungeonDefense* getCurrentDungeonDefense(int defenseIndex) const;
+    // Draws the field the player stands on: its records, the team rebuilt and the battle joined.
+    void drawMap();
+    // --- end of the battle's needs ---
 
     const char* getTypeName() const override { return "GameScene"; }
 

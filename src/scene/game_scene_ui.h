@@ -267,6 +267,17 @@ public:
     DamageLabelPool* getViewerDmgLabels() const { return viewerDmgLabels; }
     void setViewerDmgLabels(DamageLabelPool* pool) { viewerDmgLabels = pool; }
 
+    // --- What the battle asks of the HUD: the team panel redrawn and a supporter's skill icon
+    // switched or started; counted until the panels are built.
+    virtual void setTeamUI() { ++teamUIDraws; }
+    virtual void setSupporterSkillActivate(Character*, bool active) { active ? ++supporterIconsOn : ++supporterIconsOff; }
+    virtual void playSupporterSkillIcon(Character*) { ++supporterIconStarts; }
+    int teamUIDraws = 0;
+    int supporterIconsOn = 0;
+    int supporterIconsOff = 0;
+    int supporterIconStarts = 0;
+    // --- end of the battle's needs
+
 protected:
     GameSceneUI();
     ~GameSceneUI() override;

@@ -17,6 +17,10 @@ public:
     // The tutorial playing now; 0 when none.
     int getPlaying() const { return playing; }
     bool isPlaying(int tutorial) const { return playing != 0 && playing == tutorial; }
+    // --- The battle's needs: the first battle tutorial (1000) is played by steps not built yet;
+    // they mark it playing here while it shows.
+    void setPlaying(int tutorial) { playing = tutorial; }
+    // --- end of the battle's needs
 
     const char* getTypeName() const override { return "TutorialLayer"; }
 

@@ -1,0 +1,54 @@
+#include "battle_field_step.h"
+
+#include <vector>
+
+#include "battle/battle.h"
+#include "battle/character.h"
+#include "data/characters/info_character.h"
+#include "data/game_manager.h"
+#include "data/world/info_world_map.h"
+#include "data/world/world_tables.h"
+#include "platform/core/log.h"
+#include "platform/runtime/director.h"
+#include "scene/game_scene.h"
+#include "state/user_info.h"
+#include "toolkit/zub_utils.h"
+
+namespace {
+
+// The world battle field west of the first town, where the first main quest is fought.
+constexpr int kBattleFieldX = 3;
+constexpr int kBattleFieldY = 7;
+constexpr int kFacingLeft = 1;
+
+void printSide(const char* side, const std::vector<Character*>& members) {
+    for (const Character* member : members) {
+        const InfoCharacter* record = member->getInfo();
+        platform::Log::info(ZubUtils::format("battle: %s %d slot %d at (%.1f, %.1f) HP %lld/%lld", side,
+                                             record != nullptr ? record->getIdx() : 0, member->getEquip(),
+                                             member->getPositionX(), member->getPositionY(),
+                                             static_cast<long long>(member->currentHP),
+                                             static_cast<long long>(member->maxHP)));
+    }
+}
+
+}  // namespace
+
+bool BattleFieldStep::show() {
+    GameScene* scene = GameScene::getInstance();
+    Battle* battle = Battle::getInstance();
+    const InfoWorldMap* field = GameManager::getInstance().world().GetWorldMapInfo(kBattleFieldX, kBattleFieldY);
+    if (scene == nullptr || battle == nullptr || field == nullptr) return false;
+    // The world map's own fields lie outside every dungeon, the start map's included.
+    UserInfo& user = UserInfo::getInstance();
+    user.prevFieldDungeonIdx = user.fieldDungeonIdx;
+    user.fieldDungeonIdx = 0;
+    scene->fieldMove(kBattleFieldX, kBattleFieldY, kFacingLeft, [scene] { scene->drawMap(); });
+    printSide("hero", battle->getMyTeam());
+    printSide("enemy", battle->enemyTeamList());
+    platform::Log::info(ZubUtils::format("battle: main quest %d; state %d, %d enemies up, time scale %.1f",
+                                         user.mainQuestIdx, battle->getBattleState(),
+                                         battle->getEnemyTeamAvailableCount(),
+                                         platform::Director::getInstance()->getScheduler()->getTimeScale()));
+    return true;
+}

@@ -1,0 +1,96 @@
+// What the battle asks of the main scene: where the heroes stand, the tile's monsters, the opening
+// camera move and the field drawing that joins the battle.
+#include "battle/battle.h"
+#include "data/characters/character_tables.h"
+#include "data/characters/info_monster.h"
+#include "data/dungeons/dungeon_tables.h"
+#include "data/dungeons/info_dungeon_defense.h"
+#include "data/game_manager.h"
+#include "data/world/info_world_map.h"
+#include "data/world/info_world_map_pattern.h"
+#include "data/world/world_tables.h"
+#include "platform/actions/action_instant.h"
+#include "platform/actions/delay_time.h"
+#include "platform/actions/scale_actions.h"
+#include "platform/actions/sequence.h"
+#include "platform/core/log.h"
+#include "scene/game_scene.h"
+#include "state/user_info.h"
+#include "toolkit/zub_utils.h"
+
+namespace {
+
+// The team's spot on the field, as fractions of its size; each slot keeps its formation offset.
+constexpr float kBattleFieldTeamX = 0.3f;
+constexpr float kBattleFieldTeamY = 0.5f;
+constexpr int kBattleFieldMonsterColumns = 5;
+
+bool battleFieldBossTile(int fieldType) { return fieldType == 5 || fieldType == 6; }
+
+// The player's field scale; 1 before the field has set one.
+float fieldScaleOrOne() {
+    const float scale = UserInfo::getInstance().getLocalFieldScale();
+    return scale > 0.0f ? scale : 1.0f;
+}
+
+}  // namespace
+
+platform::Vec2 GameScene::getUnitSpawnPosition(int equip) const {
+    const platform::Node* ground = getField();
+    const platform::Size size = ground != nullptr ? ground->getContentSize() : platform::Size();
+    return platform::Vec2(size.width * kBattleFieldTeamX, size.height * kBattleFieldTeamY) + getUnitPosition(equip);
+}
+
+std::vector<InfoMonster*> GameScene::getCurrentMonster(int, int, int) const {
+    std::vector<InfoMonster*> records;
+    const InfoWorldMap* tile = getCurrentWorldMap();
+    if (tile == nullptr) return records;
+    const GameManager& data = GameManager::getInstance();
+    const bool boss = battleFieldBossTile(tile->getFieldType());
+    for (const InfoWorldMapPattern* row : data.world().GetWorldMapPattern(tile->getFieldIdx())) {
+        const int column = row->getMonsterId();
+        // The tables are downloaded: a column outside the tile's five spawns nothing.
+        if (column < 1 || column > kBattleFieldMonsterColumns) {
+            platform::Log::info(ZubUtils::format("getCurrentMonster: pattern %d names monster column %d", row->getIdx(), column));
+            records.push_back(nullptr);
+            continue;
+        }
+        const int id = tile->getMonster(column);
+        InfoMonster* record = boss ? data.characters().GetBossInfo(id) : data.characters().GetMonsterInfo(id);
+        if (record == nullptr) {
+            platform::Log::info(ZubUtils::format("getCurrentMonster: no record %d for tile (%d, %d)", id, tile->getX(), tile->getY()));
+        } else {
+            record->setLevel(tile->getLevel());
+            record->setEvolution(tile->getEvolutionLevel());
+            record->setReinforce(tile->getReinforceLevel());
+        }
+        records.push_back(record);
+    }
+    return records;
+}
+
+void GameScene::cameraScaleAnimation(float delay, float duration, float startScale, std::function<void()> done) {
+    platform::Node* camera = getFieldRoot();
+    if (camera == nullptr) {
+        if (done) done();
+        return;
+    }
+    camera->stopAllActions();
+    camera->setScale(startScale);
+    camera->runAction(platform::Sequence::create(platform::DelayTime::create(delay),
+                                                 platform::ScaleTo::create(duration, fieldScaleOrOne()),
+                                                 platform::CallFunc::create(std::move(done))));
+}
+
+InfoDungeonDefense* GameScene::getCurrentDungeonDefense(int defenseIndex) const {
+    return GameManager::getInstance().dungeons().GetDungeonDefenseInfo(defenseIndex, false);
+}
+
+void GameScene::drawMap() {
+    setCurrentWorldMapData();
+    Battle* controller = Battle::getInstance();
+    if (controller == nullptr) return;
+    controller->changeMyTeam();
+    controller->createMySupportTeam();
+    controller->joinBattle();
+}

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "battle/game_effect.h"
+#include "battle_join_field.h"
+#include "data/characters/character_tables.h"
+#include "data/characters/info_unit.h"
+#include "data/game_manager.h"
+#include "data/world/info_dungeon.h"
+#include "data/world/info_world_map.h"
+#include "data/world/world_tables.h"
+#include "scene/game_scene_ui.h"
+#include "state/user_info.h"
+
+namespace {
+
+constexpr int kDungeonIdx = 7;
+
+// A fighter whose stats stay as a test sets them: saving only counts.
+class SavedFighter : public Character {
+public:
+    static SavedFighter* make(InfoCharacter* info, PLACE place) {
+        return static_cast<SavedFighter*>(setUpCreated(new SavedFighter, info, true, place, false));
+    }
+    void setSaveData() override { ++saves; }
+    int saves = 0;
+};
+
+class BattleControllerTest : public BattleJoinTest {
+protected:
+    // A dungeon floor of that type at (2, 2) of dungeon 7 with five monsters of 100 HP in
+    // pattern 40; the player stands on it.
+    InfoWorldMap* dungeonFloor(int fieldType) {
+        auto* dungeon = new InfoDungeon();
+        dungeon->setIdx(kDungeonIdx);
+        auto* floor = new InfoWorldMap();
+        floor->setX(2);
+        floor->setY(2);
+        floor->setFieldType(fieldType);
+        floor->setFieldIdx(40);
+        for (int slot = 1; slot <= 5; ++slot) {
+            floor->setMonster(slot, 500 + slot);
+            tableMonster(500 + slot, fieldType == 5 || fieldType == 6);
+        }
+        dungeon->addFloor(floor);
+        GameManager::getInstance().world().dungeonMap.adopt(kDungeonIdx, dungeon);
+        addPattern(40, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5});
+        standAt(2, 2, fieldType, kDungeonIdx);
+        return floor;
+    }
+
+    Character* hero(int idx, int equip, CharacterNode::STATE state,
+                    CharacterNode::PLACE where = CharacterNode::PLACE_FIELD) {
+        Character* actor = place(Character::create(BattleFieldTest::hero(idx), true, where, false), true, {100, 100});
+        actor->setEquip(equip);
+        actor->setState(state);
+        return actor;
+    }
+};
+
+TEST_F(BattleControllerTest, TheTimeScaleFollowsTheStateTheContentAndThePlayersStep) {
+    // The tower's own speed: 1.0 while preparing or ended, the player's step once running.
+    standAt(1000, 1000, 8);
+    const struct {
+        int step;
+        float scale;
+    } steps[] = {{1, 0.5f}, {2, 1.0f}, {3, 2.0f}, {4, 3.0f}};
+    for (const auto& c : steps) {
+        storeSpeed("SPEED_FIELDTYPE_8", c.step);
+        battle->joinBattle();
+        EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
+        EXPECT_FLOAT_EQ(timeScale(), c.scale) << "step " << c.step;
+    }
+    storeSpeed("SPEED_FIELDTYPE_8", 3);
+    for (int state : {Battle::kStatePreparing, Battle::kStateEnded}) {
+        battle->setBattleState(state);
+        battle->setBattleSpeed();
+        EXPECT_FLOAT_EQ(timeScale(), 1.0f) << "state " << state;
+    }
+
+    // The guild raid always plays at 1.0, also through its deferred start.
+    standAt(1101, 1101, 102);
+    storeSpeed("SPEED_FIELDTYPE_102", 4);
+    battle->joinBattle();
+    EXPECT_EQ(battle->getBattleState(), Battle::kStatePreparing);
+    EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+    // The frame after the join runs with no time.
+    step(1.5f);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStatePreparing);
+    EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+    step(0.3f);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
+    EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+
+    // The damage test field plays at the player's step already while preparing.
+    scene()->setDamageTestField(true);
+    storeSpeed("SPEED_FIELDTYPE_TESTFIELD", 1);
+    battle->setBattleState(Battle::kStatePreparing);
+    battle->setBattleSpeed();
+    EXPECT_FLOAT_EQ(timeScale(), 0.5f);
+    scene()->setDamageTestField(false);
+
+    // A world field runs at 1.0.
+    standAt(1, 1, 1);
+    battle->joinBattle();
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
+    EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+}
+
+TEST_F(BattleControllerTest, TheTickCountsLapTimeAlwaysAndPlaysOnlyWhileRunning) {
+    int plays = 0;
+    battle->playUpdate = [&plays](float) { ++plays; };
+    battle->setIsLapTimeNow(true);
+    battle->setBattleState(Battle::kStateEnded);
+    step(1.5f);
+    EXPECT_NEAR(battle->lapTime, 1.5, 1e-4);
+    EXPECT_EQ(plays, 0);
+
+    battle->setIsLapTimeNow(false);
+    battle->moveUpdate = [](float) {};
+    battle->setBattleState(Battle::kStateRunning);
+    scene()->setMoveProcessing(true);
+    battle->update(0.1f);
+    EXPECT_EQ(plays, 0) << "a field move holds the battle";
+    scene()->setMoveProcessing(false);
+    battle->update(0.1f);
+    EXPECT_EQ(plays, 1);
+    EXPECT_NEAR(battle->lapTime, 1.5, 1e-4);
+}
+
+TEST_F(BattleControllerTest, ADeadLeaderIsReplacedByTheFirstLivingSlotAndAFollowingOneIsKept) {
+    standAt(1, 1, 1);
+    Character* third = hero(103, 3, CharacterNode::STATE_IDLE);
+    Character* second = hero(102, 2, CharacterNode::STATE_DIE);
+    Character* first = hero(101, 1, CharacterNode::STATE_MOVE);
+    second->setLeader(true);
+    battle->moveUpdate = [](float) {};
+    battle->setBattleState(Battle::kStateRunning);
+    const int teamDraws = GameSceneUI::getInstance()->teamUIDraws;
+    battle->update(0.0f);
+    EXPECT_EQ(battle->getMyTeam(), (std::vector<Character*>{first, second, third}));
+    EXPECT_TRUE(first->getLeader());
+    EXPECT_FALSE(second->getLeader());
+    EXPECT_EQ(UserInfo::getInstance().getLocalLeaderEquip(), 1);
+    EXPECT_EQ(GameSceneUI::getInstance()->teamUIDraws, teamDraws + 1);
+
+    first->setLeader(false);
+    third->setLeader(true);
+    third->setState(CharacterNode::STATE_FOLLOW);
+    battle->update(0.0f);
+    EXPECT_TRUE(third->getLeader()) << "a manually moved leader is alive";
+}
+
+TEST_F(BattleControllerTest, ADungeonTileShowsItsKilledEnemiesDeadAndBossTilesWaitForTheirPage) {
+    InfoWorldMap* floor = dungeonFloor(5);
+    floor->setKillCur(3);
+    battle->joinBattle();
+    const std::vector<Character*>& enemies = battle->enemyTeamList();
+    ASSERT_EQ(enemies.size(), 5u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(enemies[i]->getOpacity(), 0) << i;
+        EXPECT_EQ(enemies[i]->getState(), CharacterNode::STATE_DIE) << i;
+    }
+    for (std::size_t i = 3; i < 5; ++i) EXPECT_TRUE(Battle::isLiving(enemies[i])) << i;
+    EXPECT_EQ(battle->getEnemyTeamAvailableCount(), 2);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
+    EXPECT_TRUE(scene()->getCurrentDungeon()->getPlaying());
+
+    // An uncleared boss tile starts once its appearance page ends.
+    floor->setFieldType(6);
+    scene()->setCurrentFieldType(6);
+    GameEffect* overlay = GameSceneUI::getInstance()->getGameEffect();
+    ASSERT_NE(overlay, nullptr);
+    battle->joinBattle();
+    ASSERT_EQ(overlay->getQueue().size(), 1u);
+    EXPECT_EQ(overlay->getQueue().front().type, 1);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStatePreparing);
+    overlay->closeEffect();
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
+
+    // A cleared boss tile has no enemies and starts at once.
+    floor->setState(2);
+    battle->joinBattle();
+    EXPECT_TRUE(battle->enemyTeamList().empty());
+    EXPECT_TRUE(overlay->getQueue().empty());
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
+    EXPECT_FALSE(scene()->getCurrentDungeon()->getPlaying());
+}
+
+TEST_F(BattleControllerTest, SavedHealthAndBuffsOfLongRunsApplyAtTheStart) {
+    UserInfo& user = UserInfo::getInstance();
+    standAt(1121, 1121, 115);
+    auto* kept = static_cast<SavedFighter*>(
+        place(SavedFighter::make(BattleFieldTest::hero(101), CharacterNode::PLACE_INDIANA), true, {100, 100}));
+    kept->setEquip(1);
+    kept->setMaxHp(10000);
+    Character* fallen = hero(102, 2, CharacterNode::STATE_IDLE, CharacterNode::PLACE_INDIANA);
+    const std::int64_t maxHp = 10000;
+    const int savesBefore = kept->saves;
+    user.setIndianaDiedList(101, 35);
+    user.setIndianaDiedList(102, 0);
+    user.addIndianaBuff(111, 0.1f);
+    battle->startBattle();
+    EXPECT_EQ(kept->currentHP, 3500);
+    EXPECT_GT(kept->saves, savesBefore);
+    EXPECT_FALSE(Battle::isLiving(fallen));
+    EXPECT_EQ(battle->myDeaths, std::vector<Character*>{fallen});
+    const std::vector<CombatActor::Effect> shields = kept->findEffectSkill(111);
+    ASSERT_EQ(shields.size(), 1u);
+    EXPECT_FLOAT_EQ(shields.front().value, 0.1f * static_cast<float>(maxHp));
+    user.clearIndianaDiedList();
+    user.clearIndianaBuffList();
+
+    // The tribe tower keeps its fallen only from the floor of setting 481 on.
+    standAt(1122, 1122, 117);
+    setting(E_SETTING::MAINTAIN_FLOOR, 10.0f);
+    Character* climber = hero(103, 3, CharacterNode::STATE_IDLE, CharacterNode::PLACE_TRIBE_TOWER);
+    user.setTribeTowerDiedList(103, 0);
+    user.setTribeTowerFloor(9);
+    battle->startBattle();
+    EXPECT_TRUE(Battle::isLiving(climber));
+    user.setTribeTowerFloor(10);
+    battle->startBattle();
+    EXPECT_FALSE(Battle::isLiving(climber));
+    user.clearTribeTowerDiedList();
+    user.setTribeTowerFloor(0);
+}
+
+}  // namespace

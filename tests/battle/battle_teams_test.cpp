@@ -1,0 +1,398 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "battle/character.h"
+#include "battle_join_field.h"
+#include "data/characters/character_tables.h"
+#include "data/characters/info_unit.h"
+#include "data/dungeons/dungeon_tables.h"
+#include "data/dungeons/info_dungeon_defense.h"
+#include "data/events/event_tables.h"
+#include "data/events/info_event_tile_map.h"
+#include "data/events/info_event_tile_map_data.h"
+#include "data/game_manager.h"
+#include "data/guild/guild_records.h"
+#include "data/guild/guild_tables.h"
+#include "data/story/info_main_quest.h"
+#include "data/story/story_tables.h"
+#include "data/world/info_dungeon.h"
+#include "data/world/info_world_map.h"
+#include "data/world/world_tables.h"
+#include "scene/game_scene_ui.h"
+#include "scene/tutorial/tutorial_layer.h"
+#include "state/deck_info.h"
+#include "state/user_info.h"
+
+namespace {
+
+std::vector<int> idsOf(const std::vector<Character*>& team) {
+    std::vector<int> ids;
+    for (const Character* actor : team) ids.push_back(actor->getInfo()->getIdx());
+    return ids;
+}
+
+std::vector<int> equipsOf(const std::vector<Character*>& team) {
+    std::vector<int> equips;
+    for (const Character* actor : team) equips.push_back(actor->getEquip());
+    return equips;
+}
+
+class BattleTeamsTest : public BattleJoinTest {
+protected:
+    void TearDown() override {
+        UserInfo& user = UserInfo::getInstance();
+        user.setCharacters({});
+        user.setCurrentEventTileMap(nullptr);
+        GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 0.0f);
+        user.clearDeckInfos();
+        user.initDeckInfosIdx();
+        for (Character* actor : battle->mySupportTeamList()) actor->removeCharacter();
+        if (TutorialLayer* tutorial = GameSceneUI::getInstance()->getTutorialLayer()) {
+            tutorial->setPlaying(0);
+            tutorial->setVisible(false);
+        }
+        BattleJoinTest::TearDown();
+    }
+
+    // Owned heroes of the body skeleton, and one deck for every content.
+    static void ownHeroes(const std::vector<int>& ids) {
+        std::vector<InfoUnit*> records;
+        for (int id : ids) {
+            auto* record = new InfoUnit();
+            CharacterTableValues values;
+            values.idx = id;
+            values.rid = 1;
+            record->setTableData(values);
+            record->setLevel(1);
+            records.push_back(record);
+        }
+        UserInfo& user = UserInfo::getInstance();
+        user.setCharacters(std::move(records));
+        GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 1.0f);
+        user.clearDeckInfos();
+    }
+
+    // A world tile at (3, 3) whose pattern 70 spawns monster 701 (stat 1 = 800) once.
+    InfoWorldMap* questTile() {
+        InfoWorldMap* tile = addTile(3, 3, 1);
+        tile->setFieldIdx(70);
+        tile->setMonster(1, 701);
+        tile->setLevel(1);
+        InfoMonster* record = tableMonster(701);
+        CharacterTableValues values = record->getTableData();
+        values.stats = {800, 10, 10, 10};
+        record->setTableData(values);
+        addPattern(70, {5}, {1});
+        return tile;
+    }
+
+    InfoMainQuest* mainQuest(int x, int y, float hp, float atk) {
+        auto* quest = new InfoMainQuest();
+        quest->setIdx(0);
+        quest->setQuestX(x);
+        quest->setQuestY(y);
+        quest->setQuestCount(5);
+        quest->setMobHp(hp);
+        quest->setMobAtk(atk);
+        GameManager::getInstance().story().mainQuestList.adopt(quest);
+        return quest;
+    }
+
+    Character* onlyEnemy() {
+        EXPECT_EQ(battle->enemyTeamList().size(), 1u);
+        return battle->enemyTeamList().empty() ? nullptr : battle->enemyTeamList().front();
+    }
+};
+
+TEST_F(BattleTeamsTest, TheDeckFieldsEachHeroOnceInItsSlotAndSupportersKeepTheirSlots) {
+    ownHeroes({101, 102, 103, 104, 105, 106});
+    UserInfo& user = UserInfo::getInstance();
+    battle->createMyTeam();
+    EXPECT_EQ(idsOf(battle->getMyTeam()), (std::vector<int>{101})) << "an empty deck fields hero 101";
+
+    DeckInfo* deck = user.getDeckInfo(0);
+    ASSERT_NE(deck, nullptr);
+    for (int slot = 0; slot < 5; ++slot) deck->setUnit(slot, 101 + slot);
+    deck->setSupporter(2, 106);
+    setting(E_SETTING::CHARACTER_SUPPORTING_OPERATION_PVE_NORMAL_FIELD, 1.0f);
+    battle->changeMyTeam();
+    battle->createMySupportTeam();
+    EXPECT_EQ(idsOf(battle->getMyTeam()), (std::vector<int>{101, 102, 103, 104, 105}));
+    EXPECT_EQ(equipsOf(battle->getMyTeam()), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(battle->getMyTeam_Equip(4), battle->getMyTeam(104));
+    ASSERT_EQ(battle->mySupportTeamList().size(), 1u);
+    Character* supporter = battle->mySupportTeamList().front();
+    EXPECT_EQ(supporter->getEquip(), 2);
+    EXPECT_TRUE(supporter->isSupporter());
+    EXPECT_EQ(supporter->getPosition(), platform::Vec2(300.0f, 200.0f));
+    EXPECT_EQ(battle->getMySupporter(106), supporter);
+    EXPECT_EQ(battle->getMySupporter(101), nullptr);
+
+    // A hero listed twice fights once.
+    deck->setUnit(4, 102);
+    battle->changeMyTeam();
+    EXPECT_EQ(idsOf(battle->getMyTeam()), (std::vector<int>{101, 102, 103, 104}));
+
+    // Supporters are built only where the deck allows them.
+    setting(E_SETTING::CHARACTER_SUPPORTING_OPERATION_PVE_NORMAL_FIELD, 0.0f);
+    battle->createMySupportTeam();
+    EXPECT_TRUE(battle->mySupportTeamList().empty());
+}
+
+TEST_F(BattleTeamsTest, TheContentDecidesThePlaceAndTheDeckSlotType) {
+    UserInfo& user = UserInfo::getInstance();
+    const struct {
+        int code;
+        int boss;
+        CharacterNode::PLACE place;
+        int slotType;
+    } cases[] = {
+        {1000, 0, CharacterNode::PLACE_TOWER, 3},   {1001, 0, CharacterNode::PLACE_EGG, 4},
+        {1003, 0, CharacterNode::PLACE_DEFENSE, 6}, {1109, 30001, CharacterNode::PLACE_LAB, 11},
+        {1109, 30003, CharacterNode::PLACE_LAB, 19}, {1109, 30005, CharacterNode::PLACE_LAB, 21},
+        {1122, 0, CharacterNode::PLACE_TRIBE_TOWER, 30}, {1, 0, CharacterNode::PLACE_FIELD, 0},
+    };
+    for (const auto& c : cases) {
+        if (c.boss != 0) user.setContaminatedLabBoss(c.boss);
+        standAt(c.code, c.code, 1);
+        EXPECT_EQ(battle->getPlace(), c.place) << c.code;
+        EXPECT_EQ(battle->getSlotType(), c.slotType) << c.code << " boss " << c.boss;
+    }
+    user.setContaminatedLabBoss(30001);
+}
+
+TEST_F(BattleTeamsTest, ALeaderInsideABuildingMovesTheTeamToTheFieldPoint) {
+    scene()->getField()->setContentSize(platform::Size(1242.0f, 1242.0f));
+    UserInfo::getInstance().setLocalLeaderEquip(1);
+    standAt(1, 1, 1);
+    std::vector<Character*> heroes;
+    for (int slot = 1; slot <= 3; ++slot) {
+        heroes.push_back(place(Character::create(hero(100 + slot), true, CharacterNode::PLACE_FIELD, false), true, {0, 0}));
+        heroes.back()->setEquip(slot);
+    }
+    heroes.front()->setLeader(true);
+    const platform::Vec2 spot = scene()->getUnitSpawnPosition(1);
+    scene()->getBuildingRects().push_back(platform::Rect(spot.x - 10.0f, spot.y - 10.0f, 20.0f, 20.0f));
+    battle->resetBattlePosition();
+    for (const Character* member : heroes) EXPECT_EQ(member->getPosition(), platform::Vec2(1242.0f * 0.5f, 1242.0f * 0.4f));
+
+    scene()->getBuildingRects().clear();
+    battle->resetBattlePosition();
+    EXPECT_EQ(heroes[0]->getPosition(), spot);
+    EXPECT_NE(heroes[1]->getPosition(), spot) << "the others keep their formation";
+}
+
+TEST_F(BattleTeamsTest, ContentBranchesBuildTheirEnemies) {
+    // The guild raid's boss form follows the raid boss's health against half the level's.
+    standAt(1101, 1101, 102);
+    battle->setGuildRaidIndex(3);
+    auto* level = new InfoGuildRaidLevel();
+    level->setGuildRaidLevelData(3, 0, 50, 1, 2, 100);
+    GameManager::getInstance().guild().guildRaidLevelList.adopt(level);
+    for (int id : {20001, 20002, 20011, 20012}) tableMonster(id, true);
+    std::vector<InfoGuildRaidBoss*> bosses;
+    for (int tile : {1, 2}) {
+        auto* boss = new InfoGuildRaidBoss();
+        boss->setIdx(3);
+        boss->setTile(tile);
+        GameManager::getInstance().guild().guildRaidBossList.adopt(boss);
+        bosses.push_back(boss);
+    }
+    const struct {
+        int tile;
+        std::int64_t hp;
+        int boss;
+    } raids[] = {{1, 40, 20002}, {1, 50, 20001}, {2, 40, 20012}};
+    for (const auto& c : raids) {
+        battle->setGuildRaidTile(c.tile);
+        bosses[static_cast<std::size_t>(c.tile - 1)]->setHp(c.hp);
+        battle->createEnemyTeam();
+        const Character* boss = onlyEnemy();
+        ASSERT_NE(boss, nullptr);
+        EXPECT_EQ(boss->getInfo()->getIdx(), c.boss) << "tile " << c.tile << " at " << c.hp;
+        EXPECT_EQ(boss->getInfo()->getLevel(), 50);
+    }
+
+    // The egg is named by the dungeon index; outside 101..108 it is the first egg.
+    standAt(1001, 1001, 11);
+    for (const auto& [index, name] : std::vector<std::pair<int, const char*>>{{104, "str_name_egg4"}, {109, "str_name_egg1"}}) {
+        battle->setPetDungeonIndex(index);
+        battle->createEnemyTeam();
+        const Character* egg = onlyEnemy();
+        ASSERT_NE(egg, nullptr);
+        EXPECT_EQ(egg->getInfo()->getNameKey(), name) << index;
+        EXPECT_EQ(egg->getInfo()->getType(), E_CHARACTER_TYPE::EGG);
+    }
+
+    standAt(1002, 1002, 12);
+    battle->createEnemyTeam();
+    EXPECT_EQ(equipsOf(battle->enemyTeamList()), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+
+    // Every minimap pattern row spawns all three listed monsters.
+    standAt(1112, 1112, 105);
+    auto* tile = new InfoEventTileMap();
+    tile->setFIdx(60);
+    tile->setMIdx1(601);
+    tile->setMIdx2(602);
+    tile->setMIdx3(603);
+    GameManager::getInstance().events().tileMapList.adopt(tile);
+    auto* data = new InfoEventTileMapData();
+    data->setIdx(2);
+    data->setMLevel(7);
+    GameManager::getInstance().events().tileMapDataList.adopt(data);
+    UserInfo::getInstance().setCurrentEventTileMap(tile);
+    UserInfo::getInstance().setCurrentEventTileMapStage(2);
+    for (int id : {601, 602, 603}) tableMonster(id);
+    addPattern(60, {1, 2, 3, 4}, {1, 1, 1, 1});
+    battle->createEnemyTeam();
+    EXPECT_EQ(battle->enemyTeamList().size(), 12u);
+    EXPECT_EQ(idsOf(battle->enemyTeamList()).front(), 601);
+    EXPECT_EQ(battle->enemyTeamList().back()->getEquip(), 4);
+}
+
+TEST_F(BattleTeamsTest, TheDefenseDungeonBuildsEveryWaveHiddenAndGuardsThreeBuildings) {
+    scene()->getField()->setContentSize(platform::Size(1242.0f, 1242.0f));
+    setting(E_SETTING::DEF_DUNGEON_TOWER_DISTANCE, 200.0f);
+    standAt(1003, 1003, 14);
+    auto* defense = new InfoDungeonDefense();
+    defense->setIdx(4);
+    defense->setLevel(9);
+    defense->setTowerAg(77);
+    defense->setMonPattern(0, 12);
+    defense->setMonIndex(0, {801, 802});
+    GameManager::getInstance().dungeons().defenseList.adopt(defense);
+    const struct {
+        int wave;
+        int pos;
+        int mon;
+        float time;
+    } rows[] = {{1, 1, 1, 0.0f}, {1, 2, 2, 1.0f}, {2, 3, 1, 5.0f}, {3, 4, 2, 9.0f}, {2, 5, 3, 6.0f}};
+    int num = 0;
+    for (const auto& row : rows) {
+        auto* pattern = new InfoDungeonDefensePattern();
+        pattern->setData(12, row.wave, ++num, row.pos, row.mon, row.time);
+        GameManager::getInstance().dungeons().defensePatternList.adopt(pattern);
+    }
+    tableMonster(801);
+    tableMonster(802);
+    battle->setDefenseIndex(4);
+    battle->setDefenseWeek(1);
+    battle->createAnotherTeam();
+    battle->createEnemyTeam();
+
+    // Wave by wave; the row whose mon lies beyond the day's two monsters spawns nothing.
+    const std::vector<Character*>& enemies = battle->enemyTeamList();
+    ASSERT_EQ(enemies.size(), 4u);
+    const std::vector<int> waves{1, 1, 2, 3};
+    const std::vector<float> times{0.0f, 1.0f, 5.0f, 9.0f};
+    for (std::size_t i = 0; i < enemies.size(); ++i) {
+        EXPECT_EQ(enemies[i]->getWaveGroup(), waves[i]) << i;
+        EXPECT_FLOAT_EQ(enemies[i]->getRespawnStartTime(), times[i]) << i;
+        EXPECT_TRUE(enemies[i]->getRespawnStart());
+        EXPECT_EQ(enemies[i]->getWaveAggro(), 77);
+        EXPECT_FALSE(enemies[i]->isVisible());
+    }
+
+    const std::vector<Character*>& buildings = battle->anotherTeamList();
+    ASSERT_EQ(buildings.size(), 3u);
+    const platform::Vec2 expected[] = {{621.0f, 821.0f}, {794.2f, 521.0f}, {447.8f, 521.0f}};
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_NEAR(buildings[k]->getPositionX(), expected[k].x, 0.1f) << k;
+        EXPECT_NEAR(buildings[k]->getPositionY(), expected[k].y, 0.1f) << k;
+        EXPECT_EQ(buildings[k]->getInfo()->getType(), E_CHARACTER_TYPE::BUILDING);
+    }
+
+    battle->startBattle();
+    EXPECT_EQ(enemies[2]->getState(), CharacterNode::STATE_DIE) << "later waves wait";
+    for (std::size_t i = 0; i < 2; ++i) enemies[i]->setState(CharacterNode::STATE_DIE);
+    enemies[2]->setState(CharacterNode::STATE_IDLE);
+    EXPECT_TRUE(battle->isEnemyTeamAllDie()) << "a living wave-2 enemy does not count in wave 1";
+    EXPECT_EQ(battle->getEnemyTeamAvailableCount(), 0);
+    battle->setDefenseWave(2);
+    EXPECT_FALSE(battle->isEnemyTeamAllDie());
+    EXPECT_EQ(battle->getEnemyTeamAvailableCount(), 1);
+
+    // A fallen building loses the defense even with every hero up.
+    Character* guard = place(Character::create(hero(101), true, CharacterNode::PLACE_DEFENSE, false), true, {10, 10});
+    guard->setState(CharacterNode::STATE_IDLE);
+    for (Character* building : buildings) building->setState(CharacterNode::STATE_IDLE);
+    EXPECT_FALSE(battle->isMyTeamAllDie());
+    buildings[1]->setState(CharacterNode::STATE_DIE);
+    EXPECT_TRUE(battle->isMyTeamAllDie());
+    EXPECT_FALSE(battle->isAnotherTeamAllDie());
+}
+
+TEST_F(BattleTeamsTest, TheMainQuestBoostsItsTileAndTheTutorialWeakensTheFirstBattle) {
+    InfoWorldMap* tile = questTile();
+    standAt(3, 3, 1);
+    battle->createEnemyTeam();
+    const std::int64_t base = onlyEnemy()->getMaxHP();
+    ASSERT_GT(base, 0);
+
+    InfoMainQuest* quest = mainQuest(3, 3, 1.5f, 0.2f);
+    battle->createEnemyTeam();
+    Character* boosted = onlyEnemy();
+    EXPECT_EQ(boosted->getMaxHP(), static_cast<std::int64_t>(1.5f * static_cast<float>(base)));
+    EXPECT_EQ(boosted->currentHP, boosted->getMaxHP());
+    std::vector<CombatActor::Effect> attack = boosted->findEffectSkill(112);
+    ASSERT_EQ(attack.size(), 1u);
+    EXPECT_FLOAT_EQ(attack.front().value, 0.2f);
+
+    quest->setMobAtk(-0.2f);
+    battle->createEnemyTeam();
+    EXPECT_TRUE(onlyEnemy()->isEffectSkill(217));
+    EXPECT_FALSE(onlyEnemy()->isEffectSkill(112));
+
+    // Reached count: no boost on the tile.
+    UserInfo::getInstance().mainQuestCount = 5;
+    battle->createEnemyTeam();
+    EXPECT_EQ(onlyEnemy()->getMaxHP(), base);
+    UserInfo::getInstance().mainQuestCount = 0;
+
+    // A dungeon quest multiplies once for each floor listing its target.
+    quest->setQuestX(0);
+    quest->setQuestType(6);
+    quest->setQuestIdx(701);
+    quest->setMobAtk(0.0f);
+    auto* dungeon = new InfoDungeon();
+    dungeon->setIdx(9);
+    for (int n = 0; n < 2; ++n) {
+        auto* floor = new InfoWorldMap();
+        floor->setX(n);
+        floor->setY(0);
+        floor->setFieldType(4);
+        floor->setFieldIdx(70);
+        floor->setMonster(2, 701);
+        floor->setMonster(1, 701);
+        floor->setLevel(1);
+        dungeon->addFloor(floor);
+    }
+    GameManager::getInstance().world().dungeonMap.adopt(9, dungeon);
+    standAt(0, 0, 4, 9);
+    battle->createEnemyTeam();
+    const std::int64_t once = static_cast<std::int64_t>(1.5f * static_cast<float>(base));
+    EXPECT_EQ(onlyEnemy()->getMaxHP(), static_cast<std::int64_t>(1.5f * static_cast<float>(once)));
+
+    // The first battle tutorial: spawn point of group 3, setting 390 of the health, no boost.
+    standAt(3, 3, 1);
+    quest->setQuestX(3);
+    quest->setQuestType(1);
+    setting(E_SETTING::CHAPTER0_MOB_HP, 0.5f);
+    TutorialLayer* tutorial = GameSceneUI::getInstance()->getTutorialLayer();
+    ASSERT_NE(tutorial, nullptr);
+    tutorial->setPlaying(1000);
+    tutorial->setVisible(true);
+    battle->createEnemyTeam();
+    Character* weakened = onlyEnemy();
+    EXPECT_EQ(weakened->getMaxHP(), static_cast<std::int64_t>(0.5f * static_cast<float>(base)));
+    EXPECT_EQ(weakened->getGroup(), 3);
+    EXPECT_EQ(weakened->getDefaultPosition(), weakened->getPosition());
+
+    tutorial->setPlaying(1);
+    battle->createEnemyTeam();
+    EXPECT_EQ(onlyEnemy()->getMaxHP(), base) << "another tutorial showing only stops the boost";
+    (void)tile;
+}
+
+}  // namespace
