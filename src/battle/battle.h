@@ -100,4 +100,11 @@ private:
     std::vector<Character*> enemyTeam;
     std::vector<Character*> anotherTeam;
     std::vector<Character*> mySupportTeam;
+
+public:
+    // The contaminated lab's returns (battle_lab_return.cpp). Every hero a lab boss holds goes
+    // back to the player's team: on leaving the lab, and when a lab battle ends without a clear
+    // (after the enemies are stopped, before the player's remaining actors fall).
+    void backToMyTeam();
+    void sendDungeonContaminatedLab(bool cleared);
 };

@@ -4,6 +4,9 @@
 
 #include "battle/active_skill.h"
 #include "battle/chance_roll.h"
+#include "data/characters/info_character.h"
+#include "data/skills/info_skill.h"
+#include "platform/core/random.h"
 #include "net/sound_manager.h"
 #include "platform/actions/actions.h"
 #include "platform/core/ref_ptr.h"
@@ -168,6 +171,38 @@ void preloadSounds(const std::vector<std::string>& paths) {
 
 void unloadSounds(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) SoundManager::SoundUnload(path);
+}
+
+// --- Passive slots of the class heroes ---
+
+double passiveChanceRoll() {
+    auto& engine = platform::Random::engine();
+    const auto a = static_cast<std::uint64_t>(engine());
+    const auto b = static_cast<std::uint64_t>(engine());
+    const double unit = static_cast<double>(a + (b << 32U)) * 0x1p-64;
+    return unit * 0.99 + 0.01;
+}
+
+bool passiveFires(Character& caster, int slot) {
+    const double roll = passiveChanceRoll();
+    if (roll > static_cast<double>(caster.getSkillValue(static_cast<E_CHARACTER_SKILL>(slot)))) return false;
+    return caster.getInfo() != nullptr && caster.getInfo()->getSkillLevel(slot) >= 1;
+}
+
+const InfoSkill* skillRow(const Character& caster, int slot) {
+    return caster.getInfo() != nullptr ? caster.getInfo()->getInfoSkill(slot) : nullptr;
+}
+
+float passiveFactor(const Character& caster, int slot) {
+    const InfoSkill* row = skillRow(caster, slot);
+    return row != nullptr ? row->getCoolTime() : 0.0f;
+}
+
+void passiveStrike(Character& caster, int slot, int base, double factor, int area) {
+    const Character::Team enemies = caster.getSkillRangeInEnemy(area != 0 ? area : slot);
+    for (Character* enemy : enemies) {
+        enemy->hit(&caster, slot, caster.getSkillDamage(base, enemy, nullptr) * factor, false, false, true);
+    }
 }
 
 }  // namespace skill_steps

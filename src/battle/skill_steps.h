@@ -7,6 +7,7 @@
 #include "battle/throw_object.h"
 
 class ActiveSkill;
+class InfoSkill;
 
 // The steps the hero and boss classes build their attacks and skills from, each on the casting
 // actor `caster` and the skill number `n` its hook received.
@@ -69,5 +70,20 @@ unsigned ticksOfTime(float time);
 // A class's sound files, preloaded at set-up and unloaded at removal, each in list order.
 void preloadSounds(const std::vector<std::string>& paths);
 void unloadSounds(const std::vector<std::string>& paths);
+
+
+// --- Passive slots of the class heroes: chance rolls and passive strikes ---
+// A uniform double in [0.01, 1.0) from two outputs a then b: (a + b x 2^32) x 2^-64 x 0.99 + 0.01.
+double passiveChanceRoll();
+// Passive slot 4 or 5 fires: the roll (always drawn) is at most the slot's skill value and the
+// slot has been learned. A supporter's slot value is 0, so it never fires.
+bool passiveFires(Character& caster, int slot);
+// The skill row of a slot of the caster's record, or null.
+const InfoSkill* skillRow(const Character& caster, int slot);
+// The cool-time column of the slot's row, which the passives use as a damage factor.
+float passiveFactor(const Character& caster, int slot);
+// Every enemy of the slot's circle marker as last placed (or of skill `area`'s, when given) takes
+// a hit of skill number `slot` with skill `base`'s damage against it times the factor.
+void passiveStrike(Character& caster, int slot, int base, double factor, int area = 0);
 
 }  // namespace skill_steps

@@ -426,4 +426,8 @@ private:
     std::vector<std::string> contentJoins;
     int moveAnimationStarts = 0;
     std::vector<StructReward> tempRewards;
+
+public:
+    // Leaving the contaminated lab (game_scene_lab_exit.cpp): held heroes come back first.
+    void dungeonContaminatedLabOut();
 };

@@ -302,4 +302,13 @@ private:
     int battleScoreCountUps = 0;
     DamageLabelPool* viewerDmgLabels = nullptr;
     bool topButtonsShown = true;
+
+public:
+    // The team display (game_scene_ui_team.cpp): one portrait node per member of the battle's
+    // team, redrawn whenever the team changes.
+    void setTeamUI();
+    platform::Node* getTeamUI() const { return teamUI; }
+
+private:
+    platform::Node* teamUI = nullptr;
 };
