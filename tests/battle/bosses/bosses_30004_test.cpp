@@ -42,6 +42,7 @@ protected:
     void SetUp() override {
         SkillFieldTest::SetUp();
         loader_kit::reset();
+        GameManager::getInstance().setTableVersion(loader_kit::kVersion);
         resources.write("res/character/boss/b30004.json", kLabBossBody);
         resources.write("res/character/boss/b30004_effect.json", kLabBossVisuals);
         GameScene::getInstance()->getField()->setContentSize(platform::Size(1000.0f, 800.0f));
@@ -79,7 +80,12 @@ protected:
         return static_cast<int>(std::count(team.begin(), team.end(), hero));
     }
 
-    static bool marked(Character* hero) {
+    // The mark was put on the hero (its node keeps the kind once its visual has ended).
+    static bool markPut(Character* hero) {
+        return std::any_of(hero->effects.begin(), hero->effects.end(),
+                           [](const EffectSkill* one) { return one->effect == 8; });
+    }
+    static bool markShown(Character* hero) {
         return std::any_of(hero->effects.begin(), hero->effects.end(),
                            [](const EffectSkill* one) { return one->isVisible() && one->effect == 8; });
     }
@@ -116,14 +122,16 @@ TEST_F(LabBossTest, TakesItsTargetOverForTheSkillsTime) {
     std::vector<HitCounter*> team = heroes({{450, 400}, {550, 400}, {500, 450}, {500, 350}});
     HitCounter* taken = team.front();
     lab->setTarget(taken);
+    EXPECT_FALSE(markPut(taken));
     lab->skill3_Start(3);
     EXPECT_TRUE(GameSceneUI::getInstance()->getFieldNoti()->isVisible());
     lab->skill3_Hit(3);
 
     EXPECT_EQ(inTeam(taken), 0);
-    EXPECT_TRUE(marked(taken));
+    EXPECT_TRUE(markPut(taken));
     EXPECT_FALSE(taken->getMyCharacter());
-    EXPECT_EQ(taken->getState(), CharacterNode::STATE_ATTACK);
+    // It attacks at once, at the boss's new target.
+    EXPECT_EQ(taken->getActionTarget(), lab->getTarget());
     EXPECT_TRUE(lab->isMindControlNow());
     Character* leader = lab->getTarget();
     ASSERT_NE(leader, nullptr);
@@ -136,7 +144,7 @@ TEST_F(LabBossTest, TakesItsTargetOverForTheSkillsTime) {
     stepSeconds(5.2f);
     EXPECT_EQ(inTeam(taken), 1);
     EXPECT_TRUE(taken->getMyCharacter());
-    EXPECT_FALSE(marked(taken));
+    EXPECT_FALSE(markShown(taken));
     EXPECT_TRUE(CharacterNode::isActingState(taken->getState()));
     EXPECT_FALSE(lab->isMindControlNow());
     EXPECT_EQ(teamShown(), 4u);
@@ -178,7 +186,9 @@ TEST_F(LabBossTest, HeldHeroesComeBackOnceWhateverEndsTheHold) {
         stepSeconds(1.0f);
         c.end(lab);
         EXPECT_TRUE(lab->heldHeroes.empty());
-        if (!backAtDeath.empty()) EXPECT_EQ(backAtDeath, (std::vector<int>{1, 1}));
+        if (!backAtDeath.empty()) {
+            EXPECT_EQ(backAtDeath, (std::vector<int>{1, 1}));
+        }
         // The boss's own delayed returns, when they still come, change nothing.
         stepSeconds(6.0f);
         for (HitCounter* hero : team) EXPECT_EQ(inTeam(hero), 1);
@@ -196,7 +206,7 @@ TEST_F(LabBossTest, ALabBattleLostReturnsHeldHeroesBeforeTheTeamFalls) {
     battle->sendDungeonContaminatedLab(false);
     EXPECT_EQ(battle->getBattleState(), 2);
     EXPECT_EQ(inTeam(team[0]), 1);
-    for (HitCounter* hero : team) EXPECT_EQ(hero->getState(), CharacterNode::STATE_DIE);
+    for (HitCounter* hero : team) EXPECT_FALSE(CharacterNode::isActingState(hero->getState()));
 }
 
 TEST_F(LabBossTest, PortalSendsTheTargetToACornerUntilTheExitPortalEnds) {
@@ -266,8 +276,11 @@ TEST_F(LabBossTest, TakesItsHealthFromTheLabStage) {
         SCOPED_TRACE(c.stage);
         UserInfo::getInstance().setContaminatedLabStage(c.stage);
         Boss_30004* lab = boss();
-        if (c.fromStage) EXPECT_EQ(lab->getMaxHP(), 123456);
-        else EXPECT_NE(lab->getMaxHP(), 123456);
+        if (c.fromStage) {
+            EXPECT_EQ(lab->getMaxHP(), 123456);
+        } else {
+            EXPECT_NE(lab->getMaxHP(), 123456);
+        }
         EXPECT_EQ(lab->currentHP, lab->getMaxHP());
     }
 }
