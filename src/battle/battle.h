@@ -326,4 +326,10 @@ private:
     // set, makes its own summons (heroes used as enemies bring theirs too).
 public:
     static void createSummonCharacters(const std::vector<Character*>& side);
+
+    // The contaminated lab's returns (battle_lab_return.cpp). Every hero a lab boss holds goes
+    // back to the player's team: on leaving the lab, and when a lab battle ends without a clear
+    // (after the enemies are stopped, before the player's remaining actors fall).
+    void backToMyTeam();
+    void sendDungeonContaminatedLab(bool cleared);
 };

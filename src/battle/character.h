@@ -567,4 +567,9 @@ private:
     void runSkillHook(int skill, int hook, int step);
     // The summons still pointing at this actor forget it.
     void forgetSummons();
+
+public:
+    // Passive range markers (skill_range_passive.cpp): the circle marker node of skill 1..3, or of
+    // the passive slots 4 and 5, which use the two further range nodes; null for any other number.
+    platform::Node* circleMarkerOf(int skill) const;
 };

@@ -241,8 +241,7 @@ Character::Team Character::getHighHpEnemy() {
 Character::Team Character::sectorQuery(std::vector<Character*>* list, const platform::Vec2* centre, int skill,
                                        bool scaleByRange, bool wrap, bool visibleOnly) {
     Team result;
-    if (skill < 1 || skill > 3) return result;
-    const platform::Node* marker = skillRangeMarker[static_cast<std::size_t>(skill - 1)];
+    const platform::Node* marker = circleMarkerOf(skill);
     if (marker == nullptr) return result;
     const platform::Vec2 from = centre != nullptr ? *centre : marker->getPosition();
     const float rotation = marker->getRotation();

@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <string>
+
 #include "platform/scene/node.h"
 
 // The field banners of the battle: content start, wave and clear notices over the field. Built
@@ -12,4 +15,9 @@ public:
 
 protected:
     FieldNoti() = default;
+
+public:
+    // An emergency notice over the field (field_noti_emergency.cpp): the text for a few seconds,
+    // then the callback, when given.
+    void showEmergency(const std::string& text, std::function<void()> callback);
 };

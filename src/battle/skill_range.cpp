@@ -95,9 +95,7 @@ void Character::showSkillRangeRectangle(int skill, SKILLRANGE_TYPE type, const p
 
 void Character::showSkillRangeCircle(int skill, SKILLRANGE_TYPE type, const platform::Vec2& position, float duration,
                                      float rotation, float radius, float angle) {
-    if (!skillRangeSlot(skill)) return;
-    const auto slot = static_cast<std::size_t>(skill - 1);
-    platform::Node* marker = skillRangeMarker[slot];
+    platform::Node* marker = circleMarkerOf(skill);
     if (marker == nullptr) return;
     const InfoSkill* record = info != nullptr ? info->getInfoSkill(skill) : nullptr;
     if (radius == 0.0f) radius = record != nullptr ? record->getAttackRange() : 0.0f;
@@ -105,7 +103,7 @@ void Character::showSkillRangeCircle(int skill, SKILLRANGE_TYPE type, const plat
     if (angle > 360.0f || angle == 0.0f) angle = 360.0f;
     bool pinned = false;
     const float scale = prepareSkillRange(marker, duration, pinned);
-    skillRangeMarkerPinned[slot] = pinned;
+    if (skillRangeSlot(skill)) skillRangeMarkerPinned[static_cast<std::size_t>(skill - 1)] = pinned;
     if (scale > 1.0f) radius *= scale;
     if (angle != 360.0f && rotation == 0.0f && isTarget() && actionTarget)
         rotation = ZubUtils::getRotate(getPosition(), actionTarget->getPosition(), false);

@@ -6,6 +6,7 @@
 #include "battle/chance_roll.h"
 #include "data/characters/info_character.h"
 #include "data/skills/info_skill.h"
+#include "platform/core/random.h"
 #include "net/sound_manager.h"
 #include "platform/actions/actions.h"
 #include "platform/core/ref_ptr.h"
@@ -375,9 +376,10 @@ namespace skill_steps {
 double passiveChanceRoll() { return 0.99 * canonicalRoll() + 0.01; }
 
 bool passiveProc(Character& caster, int slot) {
+    // The roll is drawn whatever the record, so that the draws stay in step.
+    const double r = passiveChanceRoll();
     const InfoCharacter* record = caster.getInfo();
     if (record == nullptr) return false;
-    const double r = passiveChanceRoll();
     const auto value = static_cast<double>(caster.getSkillValue(static_cast<E_CHARACTER_SKILL>(slot)));
     return value >= r && record->getSkillLevel(slot) >= 1;
 }
@@ -459,6 +461,24 @@ ThrowObject* skillShot(Character& caster, ThrowObject::TYPE type, int n, const p
     });
     if (shot != nullptr) shot->setScale(caster.getSpineScale());
     return shot;
+}
+
+// --- Passive slots of the class heroes ---
+
+const InfoSkill* skillRow(const Character& caster, int slot) {
+    return caster.getInfo() != nullptr ? caster.getInfo()->getInfoSkill(slot) : nullptr;
+}
+
+float passiveFactor(const Character& caster, int slot) {
+    const InfoSkill* row = skillRow(caster, slot);
+    return row != nullptr ? row->getCoolTime() : 0.0f;
+}
+
+void passiveStrike(Character& caster, int slot, int base, double factor, int area) {
+    const Character::Team enemies = caster.getSkillRangeInEnemy(area != 0 ? area : slot);
+    for (Character* enemy : enemies) {
+        enemy->hit(&caster, slot, caster.getSkillDamage(base, enemy, nullptr) * factor, false, false, true);
+    }
 }
 
 }  // namespace skill_steps

@@ -7,6 +7,7 @@
 #include "battle/throw_object.h"
 
 class ActiveSkill;
+class InfoSkill;
 
 // The steps the hero and boss classes build their attacks and skills from, each on the casting
 // actor `caster` and the skill number `n` its hook received.
@@ -200,5 +201,14 @@ platform::Vec2 targetPoint(const Character& caster);
 // the skill's damage and effects.
 ThrowObject* skillShot(Character& caster, ThrowObject::TYPE type, int n, const platform::Vec2& from, Character* target,
                        const std::string& moveAnimation);
+
+// --- Passive slots of the class heroes: chance rolls and passive strikes ---
+// The skill row of a slot of the caster's record, or null.
+const InfoSkill* skillRow(const Character& caster, int slot);
+// The cool-time column of the slot's row, which the passives use as a damage factor.
+float passiveFactor(const Character& caster, int slot);
+// Every enemy of the slot's circle marker as last placed (or of skill `area`'s, when given) takes
+// a hit of skill number `slot` with skill `base`'s damage against it times the factor.
+void passiveStrike(Character& caster, int slot, int base, double factor, int area = 0);
 
 }  // namespace skill_steps

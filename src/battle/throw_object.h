@@ -80,6 +80,9 @@ public:
     // Actors already hit, kept by bouncing shots.
     platform::RefVector<Character> hitCharacters;
 
+    // A flight speed other than the type's own, set after setData.
+    void setSpeed(float value) { speed = value; }
+
 protected:
     ThrowObject();
     ~ThrowObject() override;

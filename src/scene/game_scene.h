@@ -450,4 +450,6 @@ public:
     InfoGuildRaidLevel* getCurrentGuildRaidLevel();
     InfoGuildRaidLevel* currentGuildRaidLevel = nullptr;
     int currentGuildRaidLevelIndex = 0;
+    // Leaving the contaminated lab (game_scene_lab_exit.cpp): held heroes come back first.
+    void dungeonContaminatedLabOut();
 };

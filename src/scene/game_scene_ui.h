@@ -269,7 +269,9 @@ public:
 
     // --- What the battle asks of the HUD: the team panel redrawn and a supporter's skill icon
     // switched or started; counted until the panels are built.
-    virtual void setTeamUI() { ++teamUIDraws; }
+    // The team display (game_scene_ui_team.cpp): one portrait node per member of the battle's
+    // team, redrawn whenever the team changes; the redraws are counted.
+    virtual void setTeamUI();
     virtual void setSupporterSkillActivate(Character*, bool active) { active ? ++supporterIconsOn : ++supporterIconsOff; }
     virtual void playSupporterSkillIcon(Character*) { ++supporterIconStarts; }
     int teamUIDraws = 0;
@@ -322,4 +324,10 @@ private:
     int battleScoreCountUps = 0;
     DamageLabelPool* viewerDmgLabels = nullptr;
     bool topButtonsShown = true;
+
+public:
+    platform::Node* getTeamUI() const { return teamUI; }
+
+private:
+    platform::Node* teamUI = nullptr;
 };
