@@ -59,6 +59,7 @@ public:
     void setPetDungeonIndex(double value) { petDungeonIndex = value; }
     void setPetDungeonItem(double value) { petDungeonItem = value; }
     void setPetDungeonKill(double value) { petDungeonKill = value; }
+    double getDefenseIndex() const { return defenseIndex; }
     void setDefenseIndex(double value) { defenseIndex = value; }
     void setDefenseWave(double value) { defenseWave = value; }
     void setDefenseWeek(double value) { defenseWeek = value; }

@@ -117,7 +117,6 @@ private:
 
 public:
     // Set after setData, before startAction: the aim offset (the destination point of a shot that
-    // follows no actor) and the flight speed.
+    // follows no actor).
     void setTargetOffset(const platform::Vec2& offset) { targetOffset = offset; }
-    void setSpeed(float value) { speed = value; }
 };

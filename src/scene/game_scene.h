@@ -29,6 +29,10 @@ class Character;
 class GameSceneUI;
 class InfoDungeon;
 class InfoDungeonDefense;
+class InfoDungeonEvent;
+class InfoDungeonPet;
+class InfoDungeonTower;
+class InfoDungeonTowerBoss;
 class InfoMonster;
 class InfoMirrorMap;
 class InfoPubDungeonFloor;
@@ -363,7 +367,15 @@ public:
     // The field's scale set to `startScale`, then after `delay` scaled to the player's field scale
     // over `duration`; `done` runs at the end.
     void cameraScaleAnimation(float delay, float duration, float startScale, std::function<void()> done);
-    InfoDungeonDefense* getCurrentDungeonDefense(int defenseIndex) const;
+    // The content records of the current run, each remembered as the last one looked up
+    // (game_scene_content_records.cpp); null when the table has none. Defense level 0 stands for
+    // the battle's current defense level.
+    InfoDungeonDefense* getCurrentDungeonDefense(int defenseIndex);
+    InfoDungeonPet* getCurrentDungeonPet(int level);
+    InfoDungeonTower* getCurrentDungeonTower(int index);
+    InfoDungeonTowerBoss* getCurrentDungeonTowerBoss(int index);
+    // The event-dungeon record of the player's event dungeon level.
+    InfoDungeonEvent* getCurrentDungeonEvent();
     // Draws the field the player stands on: its records, the team rebuilt and the battle joined.
     void drawMap();
     // --- end of the battle's needs ---
@@ -430,6 +442,11 @@ private:
     InfoWorldMap* currentFieldMap = nullptr;
     InfoPubDungeonFloor* currentPubFloor = nullptr;
     InfoMirrorMap* currentMirrorMap = nullptr;
+    InfoDungeonPet* cachedDungeonPet = nullptr;
+    InfoDungeonTower* cachedDungeonTower = nullptr;
+    InfoDungeonTowerBoss* cachedDungeonTowerBoss = nullptr;
+    InfoDungeonDefense* cachedDungeonDefense = nullptr;
+    InfoDungeonEvent* cachedDungeonEvent = nullptr;
     InfoDungeon* currentDungeon = nullptr;
     InfoGuildRaidBoss* currentGuildRaidBoss = nullptr;
     int currentGuildRaidIndex = 0;

@@ -82,10 +82,6 @@ void GameScene::cameraScaleAnimation(float delay, float duration, float startSca
                                                  platform::CallFunc::create(std::move(done))));
 }
 
-InfoDungeonDefense* GameScene::getCurrentDungeonDefense(int defenseIndex) const {
-    return GameManager::getInstance().dungeons().GetDungeonDefenseInfo(defenseIndex, false);
-}
-
 void GameScene::drawMap() {
     setCurrentWorldMapData();
     Battle* controller = Battle::getInstance();
