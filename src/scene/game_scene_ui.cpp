@@ -248,6 +248,8 @@ void GameSceneUI::initUI() {
     mailFlySprite->setVisible(false);
     mailFlyRoot->addChild(mailFlySprite);
 
+    initJoystick();
+
     tutorialArrow = platform::SkeletonAnimation::createWithJsonFile("res/ui/effect/tutorial.json",
                                                                     "res/ui/effect/tutorial.atlas");
     if (tutorialArrow) {

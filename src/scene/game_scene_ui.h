@@ -32,6 +32,7 @@ class MenuLayer;
 class DamageLabelPool;
 namespace ZubNode {
 class ZubButtonItem;
+class ZubJoystick;
 }
 namespace platform {
 class LayerColor;
@@ -87,6 +88,8 @@ public:
     // Builds the whole HUD; false only when the layer cannot be initialised.
     bool init() override;
     void initUI();
+    // The movement pad with its base picture, resting low on the left.
+    void initJoystick();
     // The build steps of the top bar, bottom menu, extra work strip and field widgets.
     virtual void initTopUI() {}
     virtual void initBottomUI();
@@ -239,6 +242,11 @@ public:
     platform::Node* getMailFlyRoot() const { return mailFlyRoot; }
     platform::Sprite* getMailFlySprite() const { return mailFlySprite; }
     platform::SkeletonAnimation* getTutorialArrow() const { return tutorialArrow; }
+    // The movement pad; null when it could not be made.
+    ZubNode::ZubJoystick* getJoystick() const { return joystick; }
+    // The pad's report: while dragged the leader walks the drag's direction for the frame; on
+    // release a leader still walking by hand stops.
+    void joystickCallback(int state, float dt, float angle, float strength);
 
     // The bottom menu open now (E_MENU: 0 or -1 none, 1 heroes, 2 crafting, 3 inventory,
     // 4 missions, 5 shop).
@@ -294,6 +302,7 @@ private:
     platform::Node* mailFlyRoot = nullptr;
     platform::Sprite* mailFlySprite = nullptr;
     platform::SkeletonAnimation* tutorialArrow = nullptr;
+    ZubNode::ZubJoystick* joystick = nullptr;
     int autoBattleButtonClicks = 0;
     int battleScoreDraws = 0;
     QuestProgressNew* mainQuestBox = nullptr;
