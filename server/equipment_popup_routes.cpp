@@ -11,6 +11,7 @@
 #include "item_generated.h"
 #include "player_route.h"
 #include "route_body.h"
+#include "start_gift_route.h"
 #include "table_rows.h"
 
 namespace {
@@ -110,21 +111,15 @@ bool EquipmentPopupRoutes::addStartPiece(RouteTable& routes, const DataFolder& d
                                          std::string& error) {
     const bool shipped = TableRows::load(data, "equipment").first("idx", kStartPieceIndex) != nullptr;
     if (!shipped) return true;
-    CollectionStore store(players);
-    CounterStore counters(players);
     // Gives the piece and passes the read on to the equipment routes.
-    return routes.add(
-        player_route::playerRead(
-            "v0/user/equipment",
-            [store, counters](const RouteRequest&, std::uint32_t user) mutable -> std::optional<RouteReply> {
-                if (!store.holdings(user) || counters.find(user, kStartPieceGiven, 0)) return std::nullopt;
-                Piece piece;
-                piece.index = kStartPieceIndex;
-                piece.grade = kStartPieceGrade;
-                piece.rareLevel = 1;
-                piece.socket = kStartPieceSockets;
-                if (store.addNewPiece(user, piece)) counters.set(user, kStartPieceGiven, 0, 1);
-                return std::nullopt;
-            }),
-        error);
+    return routes.add(start_gift::beforeRead("v0/user/equipment", players, kStartPieceGiven,
+                                             [](CollectionStore& store, std::uint32_t user) {
+                                                 Piece piece;
+                                                 piece.index = kStartPieceIndex;
+                                                 piece.grade = kStartPieceGrade;
+                                                 piece.rareLevel = 1;
+                                                 piece.socket = kStartPieceSockets;
+                                                 return store.addNewPiece(user, piece).has_value();
+                                             }),
+                      error);
 }

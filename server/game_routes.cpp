@@ -44,6 +44,7 @@
 #include "equipment_upgrade_routes.h"
 #include "shop_routes.h"
 #include "hero_evolution_routes.h"
+#include "equipment_decomposition_routes.h"
 
 namespace {
 
@@ -109,6 +110,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            ProgressRoutes::add(routes, players, error) && QuestRoutes::add(routes, data, players, error) &&
            SummonRoutes::add(routes, data, players, error) && DungeonRoutes::add(routes, data, players, error) &&
            EquipmentPopupRoutes::addStartPiece(routes, data, players, error) &&
+           EquipmentDecompositionRoutes::addStartGift(routes, data, players, error) &&
            EquipmentRoutes::add(routes, players, error) &&
            EquipmentGrowthRoutes::add(routes, data, players, error) && CreatureRoutes::add(routes, players, error) &&
            HeroRoutes::add(routes, data, players, error) && TeamListRoutes::add(routes, players, error) &&
@@ -128,7 +130,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            ContentEntryRoutes::add(routes, data, players, error) &&
            EquipmentUpgradeRoutes::add(routes, data, players, error) &&
            ShopRoutes::add(routes, data, players, error) &&
-           HeroEvolutionRoutes::add(routes, data, players, error);
+           HeroEvolutionRoutes::add(routes, data, players, error) &&
+           EquipmentDecompositionRoutes::add(routes, data, players, error);
 }
 
 void GameRoutes::install(httplib::Server& server, const DataFolder& data, const RouteTable& routes) {

@@ -34,23 +34,31 @@ const bool hudMenuPopupsInstalled = [] {
     // The notice the main scene and the options ask for.
     GameSceneUI::SetPrebuiltFactory("WebViewNoticePopup", &makeHudPrebuilt<WebViewNoticePopup>);
     // The inventory's list filters and its automatic conversion settings.
-    GameSceneUI::SetPrebuiltFactory("inventoryFilterPopup", []() -> platform::Node* {
-        return FilterPopup::create(FilterPopup::FILTER_EQUIPMENT);
+    GameSceneUI::SetPrebuiltFactory(FilterPopup::kInventorySlot,
+                                    []() -> platform::Node* { return FilterPopup::create(FILFTER_EQUIPMENT); });
+    GameSceneUI::SetPrebuiltFactory(FilterPopup::kInventoryListSlot,
+                                    []() -> platform::Node* { return FilterPopup::create(FILFTER_DATACHIP); });
+    // The storage's two lists, the transcendence screen's and a spare one; the stored list's
+    // sections count stored pieces, so its flag is set before the first show builds them.
+    GameSceneUI::SetPrebuiltFactory(FilterPopup::kStorageSlot,
+                                    []() -> platform::Node* { return FilterPopup::create(FILFTER_EQUIPMENT); });
+    GameSceneUI::SetPrebuiltFactory(FilterPopup::kStorageListSlot, []() -> platform::Node* {
+        FilterPopup* popup = FilterPopup::create(FILFTER_EQUIPMENT);
+        if (popup) popup->setStorageFilter(true);
+        return popup;
     });
-    GameSceneUI::SetPrebuiltFactory("inventoryListFilterPopup", []() -> platform::Node* {
-        return FilterPopup::create(FilterPopup::FILTER_DATACHIP);
-    });
+    GameSceneUI::SetPrebuiltFactory(FilterPopup::kSpareSlot,
+                                    []() -> platform::Node* { return FilterPopup::create(FILFTER_EQUIPMENT); });
+    GameSceneUI::SetPrebuiltFactory(FilterPopup::kTranscendenceSlot,
+                                    []() -> platform::Node* { return FilterPopup::create(FILFTER_EQUIPMENT); });
     GameSceneUI::SetPrebuiltFactory("AutoConversionPopup", &makeHudPrebuilt<AutoConversionPopup>);
     // The team editor's list filters.
-    GameSceneUI::SetPrebuiltFactory("deckUnitFilterPopup", []() -> platform::Node* {
-        return FilterPopup::create(FilterPopup::FILTER_UNIT);
-    });
-    GameSceneUI::SetPrebuiltFactory("deckSupporterFilterPopup", []() -> platform::Node* {
-        return FilterPopup::create(FilterPopup::FILTER_SUPPORTER);
-    });
-    GameSceneUI::SetPrebuiltFactory("deckCreatureFilterPopup", []() -> platform::Node* {
-        return FilterPopup::create(FilterPopup::FILTER_ZUVUVOR);
-    });
+    GameSceneUI::SetPrebuiltFactory(FilterPopup::kDeckUnitSlot,
+                                    []() -> platform::Node* { return FilterPopup::create(FILFTER_UNIT); });
+    GameSceneUI::SetPrebuiltFactory(FilterPopup::kDeckSupporterSlot,
+                                    []() -> platform::Node* { return FilterPopup::create(FILFTER_SUPPORTER); });
+    GameSceneUI::SetPrebuiltFactory(FilterPopup::kDeckCreatureSlot,
+                                    []() -> platform::Node* { return FilterPopup::create(FILFTER_ZUVUVOR); });
     // The equipment screens: the detail popup, the upgrade popup and the data chip list.
     GameSceneUI::SetPrebuiltFactory("EquipPopup", &makeHudPrebuilt<EquipPopup>);
     GameSceneUI::SetPrebuiltFactory("EquipUpgradePopup", &makeHudPrebuilt<EquipUpgradePopup>);

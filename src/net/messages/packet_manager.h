@@ -62,6 +62,8 @@ public:
     class EquipmentLock;
     // --- The equipment upgrade popup's rare upgrade and option re-roll ---
     class EquipmentUpgrade;
+    // --- The equipment decomposition popup's request ---
+    class EquipmentDecomposition;
 
     static PacketManager* getInstance();
 

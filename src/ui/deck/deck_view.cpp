@@ -105,17 +105,17 @@ void DeckView::showDeckBG(int tab) {
 }
 
 void DeckView::show(int slotTypeIn, bool resetScroll) {
-    const auto install = [this](FilterPopup::E_FILTER_KIND kind, void (DeckView::*draw)()) {
+    const auto install = [this](const char* kind, void (DeckView::*draw)()) {
         FilterPopup* filter = FilterPopup::shared(kind);
         if (filter == nullptr) return;
-        filter->setChangeCallback([this, draw] {
+        filter->applyCallback = [this, draw] {
             (this->*draw)();
             setScollviewMinOffset();
-        });
+        };
     };
-    install(FilterPopup::FILTER_UNIT, &DeckView::drawUnits);
-    install(FilterPopup::FILTER_ZUVUVOR, &DeckView::drawZuvuvors);
-    install(FilterPopup::FILTER_SUPPORTER, &DeckView::drawSupports);
+    install(FilterPopup::kDeckUnitSlot, &DeckView::drawUnits);
+    install(FilterPopup::kDeckCreatureSlot, &DeckView::drawZuvuvors);
+    install(FilterPopup::kDeckSupporterSlot, &DeckView::drawSupports);
 
     slotType = static_cast<std::uint8_t>(slotTypeIn);
     setGradePointBtn(UserInfo::getGradePoint());

@@ -209,7 +209,7 @@ void DeckView::drawUnits() {
     const int placedCount = fillSlotRow(unitSlotCells, user.getEquipUnitListByDeckIdx(deck->getDeckIdx()), gradePoints);
     parts.slotCountLabel->setString(ZubUtils::format(Language::Lang("common_553").c_str(), placedCount, kSlots));
 
-    const FilterPopup* filter = FilterPopup::shared(FilterPopup::FILTER_UNIT);
+    const FilterPopup* filter = FilterPopup::shared(FilterPopup::kDeckUnitSlot);
     orderList(filter == nullptr || filter->isClearFilter() ? listsRecords(user.getCharacter())
                                                            : listsRecords(filter->getAllFilteredUnitInfo()),
               TAB_UNIT);
@@ -277,7 +277,7 @@ void DeckView::drawSupports() {
         ZubUtils::ChangeLabel(parts.emptyListSubLabel, ZubUtils::toString(atEvolution), deck_view_parts::kHighlight,
                               false, true);
     }
-    const FilterPopup* filter = FilterPopup::shared(FilterPopup::FILTER_SUPPORTER);
+    const FilterPopup* filter = FilterPopup::shared(FilterPopup::kDeckSupporterSlot);
     orderList(filter == nullptr || filter->isClearFilter() ? listsRecords(user.getCharacter())
                                                            : listsRecords(filter->getAllFilteredSupporterInfo()),
               TAB_SUPPORTER);
@@ -341,7 +341,7 @@ void DeckView::drawZuvuvors() {
     slot->redraw(false);
     parts.slotCountLabel->setString(
         ZubUtils::format(Language::Lang("common_553").c_str(), deck->getZuvuvor() != 0 ? 1 : 0, 1));
-    const FilterPopup* filter = FilterPopup::shared(FilterPopup::FILTER_ZUVUVOR);
+    const FilterPopup* filter = FilterPopup::shared(FilterPopup::kDeckCreatureSlot);
     orderList(filter == nullptr || filter->isClearFilter() ? listsRecords(user.getZuvuvor())
                                                            : listsRecords(filter->getAllFilteredMonInfo()),
               TAB_ZUVUVOR);

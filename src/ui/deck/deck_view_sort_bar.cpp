@@ -48,9 +48,9 @@ void DeckView::onClick_SortSettingBtn(ZubNode::ZubButtonItem*) {
     parts.selectPanel->setVisible(false);
     closeChangeBlind();
     if (currentTab == TAB_PET) return;
-    const FilterPopup::E_FILTER_KIND kind = currentTab == TAB_UNIT        ? FilterPopup::FILTER_UNIT
-                                            : currentTab == TAB_SUPPORTER ? FilterPopup::FILTER_SUPPORTER
-                                                                          : FilterPopup::FILTER_ZUVUVOR;
+    const char* kind = currentTab == TAB_UNIT        ? FilterPopup::kDeckUnitSlot
+                                            : currentTab == TAB_SUPPORTER ? FilterPopup::kDeckSupporterSlot
+                                                                          : FilterPopup::kDeckCreatureSlot;
     if (FilterPopup* filter = FilterPopup::shared(kind)) filter->showPopup();
 }
 

@@ -223,6 +223,6 @@ void DeckView::close() {
     user.setNewSummonZuvuvorList(tabsStillNew<InfoMonster>(user.getNewSummonZuvuvorList(), &UserInfo::getZuvuvor));
     parts.selectPanel->setVisible(false);
     closeChangeBlind();
-    for (FilterPopup::E_FILTER_KIND kind : {FilterPopup::FILTER_UNIT, FilterPopup::FILTER_SUPPORTER, FilterPopup::FILTER_ZUVUVOR})
-        if (FilterPopup* filter = FilterPopup::shared(kind)) filter->setChangeCallback({});
+    for (const char* kind : {FilterPopup::kDeckUnitSlot, FilterPopup::kDeckSupporterSlot, FilterPopup::kDeckCreatureSlot})
+        if (FilterPopup* filter = FilterPopup::shared(kind)) filter->applyCallback = {};
 }

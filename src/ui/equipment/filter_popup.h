@@ -1,93 +1,135 @@
 #pragma once
+#include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
+#include "ui/equipment/filter_data.h"
 
+class FilterView;
 class InfoEquip;
 class InfoItem;
 class InfoMonster;
 class InfoUnit;
+class TextButton;
+namespace platform {
+class Ref;
+class Scale9Sprite;
+class Sprite;
+}  // namespace platform
+namespace ZubNode {
+class ZubLabel;
+}  // namespace ZubNode
 
-// One condition of a list filter: a category and the value a record must have in it.
-struct FilterData {
-    enum Category : int {
-        GRADE = 0,
-        // The main kind of a piece or a data chip (1 to 6; 5 and 6 relic).
-        TYPE_MAIN = 1,
-        // A piece's core type (-1 none, 0, 1).
-        CORE = 2,
-        // A hero's or creature's class (1 to 5), for the team editor's lists.
-        CLASS = 3,
-    };
-    int category = GRADE;
-    int value = 0;
-    bool operator==(const FilterData&) const = default;
-};
-
-// The list filter of the equipment pieces or of the data chips; the HUD keeps one of each. A
-// record passes a set of conditions when, in every category that has some, it matches one of them.
+// The list filter: sections of check cells whose checked rows narrow one list (owned equipment,
+// data chips, heroes, supporters, creatures). The HUD keeps one per filtered list, hidden, so the
+// checks stay set until cleared. Within a section the checked rows are alternatives; every
+// section with a checked row must hold.
 class FilterPopup : public PopupBase {
 public:
-    enum E_FILTER_KIND : int { FILTER_EQUIPMENT = 0, FILTER_DATACHIP = 1 };
     static constexpr const char* kName = "FilterPopup";
-    static constexpr const char* kDataChipName = "FilterPopupDataChip";
+    // The HUD's slots of the popups the screens share.
+    static constexpr const char* kInventorySlot = "inventoryFilterPopup";
+    static constexpr const char* kStorageSlot = "storageFilterPopup";
+    static constexpr const char* kStorageListSlot = "storageListFilterPopup";
+    static constexpr const char* kDeckUnitSlot = "deckUnitFilterPopup";
+    static constexpr const char* kDeckSupporterSlot = "deckSupporterFilterPopup";
+    static constexpr const char* kDeckCreatureSlot = "deckCreatureFilterPopup";
+    static constexpr const char* kSpareSlot = "spareFilterPopup";
+    static constexpr const char* kInventoryListSlot = "inventoryListFilterPopup";
+    static constexpr const char* kTranscendenceSlot = "transcendenceFilterPopup";
+    // Info line tags.
+    static constexpr int kInfoSteady = 20;
+    static constexpr int kInfoBlinking = 10;
 
-    static FilterPopup* create(E_FILTER_KIND kind);
-    // The HUD's filter of that kind, or null outside the main scene.
-    static FilterPopup* shared(E_FILTER_KIND kind);
+    static FilterPopup* create(E_FILFTER kind);
+    // The HUD's popup of that slot, or null outside the main scene.
+    static FilterPopup* shared(const char* slot);
 
-    void initUI() override {}
+    void initUI() override;
     void showPopup() override;
-    // Hides the popup, then runs the change callback.
-    void onClick_Close();
+    void hidePopup() override;
+    void removePopup() override;
+    virtual bool getStorageFilter() const { return storageFilter; }
+    // Before the first show: the sections copy it when they are built.
+    virtual void setStorageFilter(bool flag) { storageFilter = flag; }
 
-    // Runs after the close button hid the popup.
-    void setChangeCallback(std::function<void()> callback) { changeCallback = std::move(callback); }
+    // True while no row of the kind's sections is checked, or before they are built.
+    bool isClearFilter() const;
+    void clearFilter();
+    void refreshAll();
+    void checkInfoBlink();
+    void onFilterChanged(platform::Ref* sender);
+    // The grade, class, main type and core sections; none for any other type.
+    FilterView* getFilterView(E_FILTER_TYPE type) const;
+    platform::Sprite* createTitleBar(const std::string& title, std::function<void(bool)> onAll);
+    static bool checkCondition(E_FILTER_CONDITION condition, int value, int x);
+    static bool checkFilterCondition(const FilterData& row);
 
-    bool isClearFilter() const { return conditions.empty(); }
-    // Unticks every condition.
-    void clearFilter() { conditions.clear(); }
-    void setCondition(const FilterData& condition, bool ticked);
-    bool isCondition(const FilterData& condition) const;
-    const std::vector<FilterData>& getConditions() const { return conditions; }
-
-    // The owned pieces passing the ticked conditions, in the player state's order; borrowed.
-    std::vector<InfoEquip*> getAllFilteredInfo() const;
-    // The owned pieces passing the given conditions.
-    static std::vector<InfoEquip*> getFilteredInfo(const std::vector<FilterData>& given);
-    // The player's items of inventory type 1 whose data chip passes the ticked conditions.
-    std::vector<InfoItem*> getAllFilteredDataChipInfo() const;
-    static bool passes(const InfoEquip& piece, const std::vector<FilterData>& given);
-
-    // Another screen may narrow the filter for a while: the choices are kept and put back.
+    // --- Equipment and data chip kinds (filter_popup_equipment.cpp) ---
+    void initEquipmentFilter();
+    void initDataChipFilter();
+    // The owned pieces matching the row, in the player state's order, stored or not. Needs no
+    // popup; an invalid row raises one alert and matches nothing.
+    static platform::RefVector<InfoEquip> getFilteredInfo(const FilterData& row);
+    // Row by row; a piece matching two rows is listed twice.
+    static platform::RefVector<InfoEquip> getFilteredInfo(const std::vector<FilterData>& rows);
+    // Each piece passing the checked rows once, in no particular order.
+    platform::RefVector<InfoEquip> getAllFilteredInfo() const;
+    void saveAllEquipFilterdInfo();
+    void recoveryAllEquipFilterdInfo();
     void selectOnlyFilterEquipmentParts();
     void selectOnlyFilterRelicParts();
-    void recoveryAllEquipFilterdInfo();
+    // Data chip items of the item table, held or not.
+    static platform::RefVector<InfoItem> getFilteredDataChipInfo(const FilterData& row);
+    static platform::RefVector<InfoItem> getFilteredDataChipInfo(const std::vector<FilterData>& rows);
+    platform::RefVector<InfoItem> getAllFilteredDataChipInfo() const;
 
-    E_FILTER_KIND getKind() const { return kind; }
-
-    // --- The team editor's filters (filter_popup_units.cpp): heroes, supporters, creatures ---
-    static constexpr E_FILTER_KIND FILTER_UNIT = static_cast<E_FILTER_KIND>(2);
-    static constexpr E_FILTER_KIND FILTER_SUPPORTER = static_cast<E_FILTER_KIND>(3);
-    static constexpr E_FILTER_KIND FILTER_ZUVUVOR = static_cast<E_FILTER_KIND>(4);
-    // The HUD's node name of each kind.
-    static const char* nameOf(E_FILTER_KIND kind);
-    // The player's records whose class (category CLASS) passes the ticked conditions; borrowed.
+    // --- The team editor's kinds (filter_popup_units.cpp): records passing the class section ---
     std::vector<InfoUnit*> getAllFilteredUnitInfo() const;
     std::vector<InfoUnit*> getAllFilteredSupporterInfo() const { return getAllFilteredUnitInfo(); }
     std::vector<InfoMonster*> getAllFilteredMonInfo() const;
+
+    E_FILFTER getKind() const { return kind; }
+    platform::Scale9Sprite* getBackground() const { return background; }
+    TextButton* getConfirmButton() const { return confirmButton; }
+    TextButton* getResetButton() const { return resetButton; }
+    ZubNode::ZubLabel* getInfoLabel() const { return infoLabel; }
+    FilterView* getGradeView() const { return gradeView; }
+    FilterView* getTypeView() const { return typeView; }
+    FilterView* getCoreView() const { return coreView; }
+    FilterView* getClassView() const { return classView; }
+    // Set by the list owner; runs after the confirm button hid the popup.
+    std::function<void()> applyCallback;
+
     const char* getTypeName() const override { return "FilterPopup"; }
 
 protected:
     FilterPopup() = default;
 
 private:
-    void selectOnlyMainKinds(std::initializer_list<int> kinds);
+    // Places a section under the previous one (or at the top) with its title bar, and fills it.
+    FilterView* addSection(const char* titleKey, E_FILTER_TYPE type, const std::vector<FilterData>& rows);
+    void selectOnlyMainTypes(int first, int last);
+    // The built sections in slot order.
+    std::vector<FilterView*> builtSections() const;
 
-    E_FILTER_KIND kind = FILTER_EQUIPMENT;
-    std::vector<FilterData> conditions;
-    std::vector<FilterData> savedConditions;
-    bool saved = false;
-    std::function<void()> changeCallback;
+    E_FILFTER kind = FILFTER_EQUIPMENT;
+    bool storageFilter = false;
+    FilterView* gradeView = nullptr;
+    FilterView* typeView = nullptr;
+    FilterView* coreView = nullptr;
+    FilterView* classView = nullptr;
+    FilterView* levelView = nullptr;
+    FilterView* tribeView = nullptr;
+    FilterView* rarityView = nullptr;
+    std::array<std::vector<FilterData>, 4> savedDatas;
+    platform::Scale9Sprite* background = nullptr;
+    TextButton* confirmButton = nullptr;
+    TextButton* resetButton = nullptr;
+    ZubNode::ZubLabel* infoLabel = nullptr;
+    // Where the next section's title bar goes; 0 before the first.
+    float nextSectionTop = 0.0f;
 };

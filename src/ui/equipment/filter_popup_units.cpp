@@ -4,46 +4,34 @@
 #include "data/characters/info_unit.h"
 #include "state/user_info.h"
 #include "ui/equipment/filter_popup.h"
+#include "ui/equipment/filter_view.h"
 
 namespace {
 
-bool unitFilterPasses(const std::vector<FilterData>& given, int classType) {
-    bool named = false;
-    for (const FilterData& condition : given) {
-        if (condition.category != FilterData::CLASS) continue;
-        named = true;
-        if (condition.value == classType) return true;
-    }
-    return !named;
+// A record passes when the class section is unbuilt or clear, or one of its checked rows names
+// the record's class.
+bool unitFilterPasses(const FilterView* classes, int classType) {
+    if (!classes) return true;
+    const std::vector<FilterData> checked = classes->getCheckedDatas();
+    return checked.empty() || std::any_of(checked.begin(), checked.end(), [classType](const FilterData& row) {
+               return row.value == classType;
+           });
 }
 
 }  // namespace
 
-const char* FilterPopup::nameOf(E_FILTER_KIND kind) {
-    switch (static_cast<int>(kind)) {
-        case FILTER_DATACHIP:
-            return kDataChipName;
-        case static_cast<int>(FILTER_UNIT):
-            return "FilterPopupUnit";
-        case static_cast<int>(FILTER_SUPPORTER):
-            return "FilterPopupSupporter";
-        case static_cast<int>(FILTER_ZUVUVOR):
-            return "FilterPopupZuvuvor";
-        default:
-            return kName;
-    }
-}
-
 std::vector<InfoUnit*> FilterPopup::getAllFilteredUnitInfo() const {
     std::vector<InfoUnit*> heroes;
+    if (isClearFilter()) return heroes;
     for (InfoUnit* hero : UserInfo::getInstance().getCharacter())
-        if (unitFilterPasses(getConditions(), hero->getClassType())) heroes.push_back(hero);
+        if (unitFilterPasses(getClassView(), hero->getClassType())) heroes.push_back(hero);
     return heroes;
 }
 
 std::vector<InfoMonster*> FilterPopup::getAllFilteredMonInfo() const {
     std::vector<InfoMonster*> creatures;
+    if (isClearFilter()) return creatures;
     for (InfoMonster* creature : UserInfo::getInstance().getZuvuvor())
-        if (unitFilterPasses(getConditions(), creature->getClassType())) creatures.push_back(creature);
+        if (unitFilterPasses(getClassView(), creature->getClassType())) creatures.push_back(creature);
     return creatures;
 }

@@ -248,8 +248,8 @@ void LayerInven::buildTopRow(float width, float height) {
         icon->setScale(2.0f);
         nodes.adButton->addChild(icon);
     }
-    for (FilterPopup::E_FILTER_KIND kind : {FilterPopup::FILTER_EQUIPMENT, FilterPopup::FILTER_DATACHIP}) {
-        if (FilterPopup* filter = FilterPopup::shared(kind)) filter->setChangeCallback([this] { drawList(); });
+    for (const char* kind : {FilterPopup::kInventorySlot, FilterPopup::kInventoryListSlot}) {
+        if (FilterPopup* filter = FilterPopup::shared(kind)) filter->applyCallback = [this] { drawList(); };
     }
 }
 

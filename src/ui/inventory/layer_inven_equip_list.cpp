@@ -54,13 +54,14 @@ bool LayerInven::isEquipSort(const InfoEquip* piece) const {
 }
 
 void LayerInven::drawEquipSort() {
-    FilterPopup* filter = FilterPopup::shared(FilterPopup::FILTER_EQUIPMENT);
+    FilterPopup* filter = FilterPopup::shared(FilterPopup::kInventorySlot);
     std::vector<InfoEquip*> source;
     if (!filter || filter->isClearFilter()) {
         source = UserInfo::getInstance().getEquip();
         if (nodes.clearFilterButton) nodes.clearFilterButton->setVisible(false);
     } else {
-        source = filter->getAllFilteredInfo();
+        const platform::RefVector<InfoEquip> filtered = filter->getAllFilteredInfo();
+        source.assign(filtered.begin(), filtered.end());
         if (nodes.clearFilterButton) nodes.clearFilterButton->setVisible(true);
     }
     const platform::RefVector<InfoEquip>& coreList = conversionMode == MODE_PIECE ? pieceCoreList : componentCoreList;

@@ -68,9 +68,14 @@ void LayerInven::drawList() {
         const bool converting = conversionOn();
         std::vector<InfoItem*> source;
         if (currentTab == TAB_DATACHIP) {
-            FilterPopup* filter = FilterPopup::shared(FilterPopup::FILTER_DATACHIP);
+            FilterPopup* filter = FilterPopup::shared(FilterPopup::kInventoryListSlot);
             const bool clear = !filter || filter->isClearFilter();
-            source = clear ? UserInfo::getInstance().getItem().records() : filter->getAllFilteredDataChipInfo();
+            if (clear) {
+                source = UserInfo::getInstance().getItem().records();
+            } else {
+                const platform::RefVector<InfoItem> filtered = filter->getAllFilteredDataChipInfo();
+                source.assign(filtered.begin(), filtered.end());
+            }
             if (nodes.clearFilterButton) nodes.clearFilterButton->setVisible(!clear);
         } else {
             if (currentTab == TAB_ITEM2) fourthTabDrawn = true;

@@ -183,16 +183,16 @@ void LayerInven::onClick_BuyInvenCount(ZubNode::ZubButtonItem*) {
 void LayerInven::onClick_Filter(ZubNode::ZubButtonItem*) {
     SoundManager::SoundEffectStart(inven_parts::kButtonSound);
     if (currentTab != TAB_EQUIP && currentTab != TAB_DATACHIP) return;
-    FilterPopup* filter = FilterPopup::shared(currentTab == TAB_EQUIP ? FilterPopup::FILTER_EQUIPMENT
-                                                                      : FilterPopup::FILTER_DATACHIP);
+    FilterPopup* filter = FilterPopup::shared(currentTab == TAB_EQUIP ? FilterPopup::kInventorySlot
+                                                                      : FilterPopup::kInventoryListSlot);
     if (filter) filter->showPopup();
 }
 
 void LayerInven::onClick_ClearFilter(ZubNode::ZubButtonItem*) {
     SoundManager::SoundEffectStart(inven_parts::kButtonSound);
     if (currentTab != TAB_EQUIP && currentTab != TAB_DATACHIP) return;
-    FilterPopup* filter = FilterPopup::shared(currentTab == TAB_EQUIP ? FilterPopup::FILTER_EQUIPMENT
-                                                                      : FilterPopup::FILTER_DATACHIP);
+    FilterPopup* filter = FilterPopup::shared(currentTab == TAB_EQUIP ? FilterPopup::kInventorySlot
+                                                                      : FilterPopup::kInventoryListSlot);
     if (filter) filter->clearFilter();
     drawList();
 }
@@ -208,7 +208,11 @@ void LayerInven::onClick_CoreCheck(int mode, int box) {
     // Box i stands for core type i - 1.
     std::vector<FilterData> cores;
     for (int i = 0; i < kCoreBoxes; ++i) {
-        if (coreBoxChecked(mode, i)) cores.push_back({FilterData::CORE, i - 1});
+        if (!coreBoxChecked(mode, i)) continue;
+        FilterData row;
+        row.type = FILTER_TYPE_CORE;
+        row.value = i - 1;
+        cores.push_back(row);
     }
     platform::RefVector<InfoEquip>& list = mode == MODE_PIECE ? pieceCoreList : componentCoreList;
     list.clear();
@@ -331,7 +335,7 @@ void LayerInven::hideMenuLayer() {
     MenuLayer::hideMenuLayer();
     if (outsideConversion) {
         outsideConversion = false;
-        if (FilterPopup* filter = FilterPopup::shared(FilterPopup::FILTER_EQUIPMENT)) filter->recoveryAllEquipFilterdInfo();
+        if (FilterPopup* filter = FilterPopup::shared(FilterPopup::kInventorySlot)) filter->recoveryAllEquipFilterdInfo();
     }
     showInvenNode(nodes.cancelButton, false);
     showInvenNode(nodes.convertComponentButton, false);
@@ -361,7 +365,10 @@ void LayerInven::showEquipmentConvertMode(E_CONVERSION_EQUIP_TYPE type) {
     outsideConversion = false;
     if (type == CONVERT_PARTS || type == CONVERT_RELIC) {
         outsideConversion = true;
-        if (FilterPopup* filter = FilterPopup::shared(FilterPopup::FILTER_EQUIPMENT)) {
+        if (FilterPopup* filter = FilterPopup::shared(FilterPopup::kInventorySlot)) {
+            // The sections exist only after a first show.
+            filter->showPopup();
+            filter->hidePopup();
             if (type == CONVERT_PARTS) filter->selectOnlyFilterEquipmentParts();
             else filter->selectOnlyFilterRelicParts();
         }

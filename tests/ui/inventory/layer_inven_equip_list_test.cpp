@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/scroll_view.h"
+#include "ui/equipment/filter_view.h"
 #include "ui/inventory/inventory_fixture.h"
 
 namespace {
@@ -106,13 +107,22 @@ TEST_F(LayerInvenEquipListTest, ApplyingAFilterShowsTheClearButtonAndMovesTheSor
     own(3);
     own(5);
     makeLayer();
-    FilterPopup* filter = FilterPopup::shared(FilterPopup::FILTER_EQUIPMENT);
+    FilterPopup* filter = FilterPopup::shared(FilterPopup::kInventorySlot);
+    filter->showPopup();
     const LayerInven::Nodes& n = layer->getNodes();
     const float filterRight = n.filterButton->getBoundingBox().getMaxX();
     EXPECT_FALSE(n.clearFilterButton->isVisible());
     EXPECT_FLOAT_EQ(n.sortButton->getPositionX(), filterRight + 70.0f);
-    filter->setCondition({FilterData::GRADE, 5}, true);
-    filter->onClick_Close();
+    std::vector<FilterData> grades = filter->getGradeView()->getAllDatas();
+    grades[4].checked = true;
+    filter->getGradeView()->setAllDatas(grades);
+    // Confirm hides the popup, then redraws the list.
+    const platform::Size button = filter->getConfirmButton()->getContentSize();
+    const platform::Vec2 middle =
+        filter->getConfirmButton()->convertToWorldSpace(platform::Vec2(button.width / 2.0f, button.height / 2.0f));
+    down(middle);
+    up(middle);
+    EXPECT_FALSE(filter->isVisible());
     EXPECT_TRUE(n.clearFilterButton->isVisible());
     EXPECT_FLOAT_EQ(n.sortButton->getPositionX(), filterRight + 210.0f);
     EXPECT_EQ(listedIds().size(), 1u);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ui/equipment/filter_view.h"
 #include "ui/inventory/inventory_fixture.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/zub_sprite_button.h"
@@ -159,19 +160,31 @@ TEST_F(LayerInvenTabsTest, RedDotsLightForANewUsableItemAndNeverForABoxAboveTheA
 
 TEST_F(LayerInvenTabsTest, ConvertModeFromAnotherScreenNarrowsTheFilterUntilTheTabHides) {
     makeLayer();
-    FilterPopup* filter = FilterPopup::shared(FilterPopup::FILTER_EQUIPMENT);
+    FilterPopup* filter = FilterPopup::shared(FilterPopup::kInventorySlot);
     ASSERT_NE(filter, nullptr);
-    filter->setCondition({FilterData::GRADE, 5}, true);
+    const auto checkedValues = [](const FilterView* view) {
+        std::vector<int> values;
+        if (view)
+            for (const FilterData& row : view->getCheckedDatas()) values.push_back(row.value);
+        return values;
+    };
+    // The player's own choice, made before the sections exist.
+    filter->showPopup();
+    filter->hidePopup();
+    std::vector<FilterData> grades = filter->getGradeView()->getAllDatas();
+    grades[4].checked = true;
+    filter->getGradeView()->setAllDatas(grades);
     layer->setCurrentTab(LayerInven::TAB_ITEM);
     layer->showEquipmentConvertMode(LayerInven::CONVERT_RELIC);
     EXPECT_EQ(layer->getCurrentTab(), LayerInven::TAB_EQUIP);
     EXPECT_EQ(layer->getConversionMode(), LayerInven::MODE_COMPONENT);
     EXPECT_TRUE(layer->getOutsideConversion());
-    EXPECT_EQ(filter->getConditions(),
-              (std::vector<FilterData>{{FilterData::TYPE_MAIN, 5}, {FilterData::TYPE_MAIN, 6}}));
+    EXPECT_EQ(checkedValues(filter->getTypeView()), (std::vector<int>{5, 6}));
+    EXPECT_TRUE(checkedValues(filter->getGradeView()).empty());
     layer->hideMenuLayer();
     EXPECT_FALSE(layer->getOutsideConversion());
-    EXPECT_EQ(filter->getConditions(), (std::vector<FilterData>{{FilterData::GRADE, 5}}));
+    EXPECT_EQ(checkedValues(filter->getGradeView()), (std::vector<int>{5}));
+    EXPECT_TRUE(checkedValues(filter->getTypeView()).empty());
     EXPECT_FALSE(layer->getNodes().cancelButton->isVisible());
     filter->clearFilter();
 }
