@@ -37,7 +37,7 @@ constexpr const char* kLabBossBody = R"({
   ]
 })";
 
-class LabBossTest : public SkillFieldTest {
+class PortalLabBossTest : public SkillFieldTest {
 protected:
     void SetUp() override {
         SkillFieldTest::SetUp();
@@ -117,7 +117,7 @@ protected:
     }
 };
 
-TEST_F(LabBossTest, TakesItsTargetOverForTheSkillsTime) {
+TEST_F(PortalLabBossTest, TakesItsTargetOverForTheSkillsTime) {
     Boss_30004* lab = boss();
     std::vector<HitCounter*> team = heroes({{450, 400}, {550, 400}, {500, 450}, {500, 350}});
     HitCounter* taken = team.front();
@@ -150,7 +150,7 @@ TEST_F(LabBossTest, TakesItsTargetOverForTheSkillsTime) {
     EXPECT_EQ(teamShown(), 4u);
 }
 
-TEST_F(LabBossTest, NeverTakesTheLastHeroStanding) {
+TEST_F(PortalLabBossTest, NeverTakesTheLastHeroStanding) {
     Boss_30004* lab = boss();
     std::vector<HitCounter*> team = heroes({{450, 400}, {550, 400}});
     team[1]->die(nullptr);
@@ -161,7 +161,7 @@ TEST_F(LabBossTest, NeverTakesTheLastHeroStanding) {
     EXPECT_TRUE(lab->heldHeroes.empty());
 }
 
-TEST_F(LabBossTest, HeldHeroesComeBackOnceWhateverEndsTheHold) {
+TEST_F(PortalLabBossTest, HeldHeroesComeBackOnceWhateverEndsTheHold) {
     const struct {
         const char* name;
         void (*end)(Boss_30004*);
@@ -198,18 +198,20 @@ TEST_F(LabBossTest, HeldHeroesComeBackOnceWhateverEndsTheHold) {
     }
 }
 
-TEST_F(LabBossTest, ALabBattleLostReturnsHeldHeroesBeforeTheTeamFalls) {
+TEST_F(PortalLabBossTest, ALabBattleLostReturnsHeldHeroesBeforeTheTeamFalls) {
     Boss_30004* lab = boss();
     std::vector<HitCounter*> team = heroes({{450, 400}, {550, 400}, {500, 450}});
     lab->setTarget(team[0]);
     lab->skill3_Hit(3);
+    // The lab battle is running.
+    battle->setBattleState(0);
     battle->sendDungeonContaminatedLab(false);
     EXPECT_EQ(battle->getBattleState(), 2);
     EXPECT_EQ(inTeam(team[0]), 1);
     for (HitCounter* hero : team) EXPECT_FALSE(CharacterNode::isActingState(hero->getState()));
 }
 
-TEST_F(LabBossTest, PortalSendsTheTargetToACornerUntilTheExitPortalEnds) {
+TEST_F(PortalLabBossTest, PortalSendsTheTargetToACornerUntilTheExitPortalEnds) {
     const struct {
         bool low;
         platform::Vec2 corner;
@@ -237,7 +239,7 @@ TEST_F(LabBossTest, PortalSendsTheTargetToACornerUntilTheExitPortalEnds) {
     }
 }
 
-TEST_F(LabBossTest, ASecondPortalStillFreesTheFirstVictim) {
+TEST_F(PortalLabBossTest, ASecondPortalStillFreesTheFirstVictim) {
     Boss_30004* lab = boss();
     std::vector<HitCounter*> team = heroes({{520, 400}, {480, 420}, {500, 450}});
     lab->setTarget(team[0]);
@@ -253,7 +255,7 @@ TEST_F(LabBossTest, ASecondPortalStillFreesTheFirstVictim) {
     EXPECT_EQ(exitPortals(), 0);
 }
 
-TEST_F(LabBossTest, DeathFreesAVictimStillWaitingForItsPortal) {
+TEST_F(PortalLabBossTest, DeathFreesAVictimStillWaitingForItsPortal) {
     Boss_30004* lab = boss();
     std::vector<HitCounter*> team = heroes({{520, 400}, {480, 420}});
     lab->setTarget(team[0]);
@@ -262,7 +264,7 @@ TEST_F(LabBossTest, DeathFreesAVictimStillWaitingForItsPortal) {
     EXPECT_FALSE(team[0]->paused);
 }
 
-TEST_F(LabBossTest, TakesItsHealthFromTheLabStage) {
+TEST_F(PortalLabBossTest, TakesItsHealthFromTheLabStage) {
     ASSERT_TRUE(loader_kit::loadRow(
         "dungeon_lab_stage", false,
         R"({"stage": 7, "default_lv": 1, "evolution_lv": 1, "reinforce_lv": 0, "virus_dot_per": 0.01,)"
