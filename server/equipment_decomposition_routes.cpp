@@ -27,7 +27,7 @@ constexpr std::int32_t kDecompositionNoPiece = 20;
 constexpr std::int32_t kDecompositionTicket = 1005;
 constexpr std::int32_t kEquipBox = 32002;
 constexpr std::int32_t kRelicBox = 32003;
-constexpr std::int32_t kItemReward = 3;
+constexpr std::int32_t kDecompositionItemReward = 3;
 constexpr std::int32_t kCoreMaterialType = 5;
 constexpr std::int32_t kGiftGrade = 6;
 constexpr std::int32_t kGiftTickets = 3;
@@ -84,7 +84,7 @@ using DecompResources = std::vector<flatbuffers::Offset<proto::proto_totalResour
 
 void decompPay(flatbuffers::FlatBufferBuilder& fbb, DecompResources& paid, std::int32_t item, std::int64_t count) {
     if (item == 0 || count <= 0) return;
-    const auto goods = proto::Createproto_goodsResource(fbb, kItemReward, item, static_cast<std::int32_t>(count));
+    const auto goods = proto::Createproto_goodsResource(fbb, kDecompositionItemReward, item, static_cast<std::int32_t>(count));
     paid.push_back(proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource, goods.Union()));
 }
 

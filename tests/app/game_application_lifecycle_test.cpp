@@ -99,7 +99,9 @@ TEST_F(GameApplicationLifecycleTest, TheAbsencePicksARestartARefreshOrNothing) {
         UserInfo::getInstance().setRestart(true);
         awayFor(c.away);
         EXPECT_EQ(IntroScene::getInstance() != nullptr, c.newIntro) << c.away;
-        if (c.newIntro) EXPECT_FALSE(UserInfo::getInstance().getRestart());
+        if (c.newIntro) {
+            EXPECT_FALSE(UserInfo::getInstance().getRestart());
+        }
         EXPECT_EQ(refreshSent(), c.refresh) << c.away;
         EXPECT_TRUE(platform::Director::getInstance()->isAnimating());
     }

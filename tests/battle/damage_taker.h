@@ -24,6 +24,13 @@ public:
         for (const Taken& one : taken) count += one.skill == skill ? 1 : 0;
         return count;
     }
+    std::vector<Taken> ofSkill(int skill) const {
+        std::vector<Taken> found;
+        for (const Taken& one : taken) {
+            if (one.skill == skill) found.push_back(one);
+        }
+        return found;
+    }
 
     std::vector<Taken> taken;
 };

@@ -59,7 +59,9 @@ protected:
 
     void createAccount(const std::string& id, const std::string& nickname) {
         ASSERT_EQ(post("/v0/user/account", accountBody(id))->status, 200);
-        if (!nickname.empty()) ASSERT_EQ(post("/v0/user/resource", nicknameBody(id, nickname))->status, 200);
+        if (!nickname.empty()) {
+            ASSERT_EQ(post("/v0/user/resource", nicknameBody(id, nickname))->status, 200);
+        }
     }
 
     httplib::Result read(const std::string& encodedId) {

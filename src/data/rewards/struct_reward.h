@@ -23,7 +23,7 @@ struct StructReward {
     std::int32_t newAccountLevel = 0;
     std::int32_t newAccountExp = 0;
     // Shown by list cells in place of the kind's own name when not empty.
-    std::string name;
+    std::string name{};
     // Chance in percent on box and summon content lists; 0 shows none.
     float percent = 0.0f;
     // An entry of a selection box: the box and the entry's number within it.

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char* kLabBossVisuals = R"({
+constexpr const char* kPortalBossVisuals = R"({
   "size": {"width": 20, "height": 20},
   "bones": [{"name": "root"}],
   "animations": [
@@ -44,7 +44,7 @@ protected:
         loader_kit::reset();
         GameManager::getInstance().setTableVersion(loader_kit::kVersion);
         resources.write("res/character/boss/b30004.json", kLabBossBody);
-        resources.write("res/character/boss/b30004_effect.json", kLabBossVisuals);
+        resources.write("res/character/boss/b30004_effect.json", kPortalBossVisuals);
         GameScene::getInstance()->getField()->setContentSize(platform::Size(1000.0f, 800.0f));
     }
 

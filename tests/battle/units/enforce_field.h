@@ -2,36 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "../damage_taker.h"
 #include "../skill_field.h"
 #include "data/skills/info_skill.h"
 
 class EffectSkill;
 
-// A fighter that records every hit and its damage instead of taking it.
-class DamageTaker : public FixedFighter {
-public:
-    struct Taken {
-        Character* from;
-        int skill;
-        double damage;
-    };
-
-    static DamageTaker* make(InfoCharacter* info, bool mine, PLACE place) {
-        return static_cast<DamageTaker*>(setUpCreated(new DamageTaker, info, mine, place, false));
-    }
-    void hit(Character* attacker, int skill, double damage, bool, bool, bool) override {
-        taken.push_back({attacker, skill, damage});
-    }
-    std::vector<Taken> ofSkill(int skill) const {
-        std::vector<Taken> found;
-        for (const Taken& one : taken) {
-            if (one.skill == skill) found.push_back(one);
-        }
-        return found;
-    }
-
-    std::vector<Taken> taken;
-};
 class InfoEnforceSkill;
 
 // The field for the enforce heroes and the heroes and bosses after them: hero records of resource 3

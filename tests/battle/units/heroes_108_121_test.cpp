@@ -117,7 +117,7 @@ protected:
     }
 };
 
-std::vector<std::string> heroSounds(int hero, const std::vector<std::string>& suffixes) {
+std::vector<std::string> laterHeroSounds(int hero, const std::vector<std::string>& suffixes) {
     std::vector<std::string> paths;
     for (const std::string& suffix : suffixes)
         paths.push_back("sound/character/u" + std::to_string(hero) + "_" + suffix + ".mp3");
@@ -154,7 +154,7 @@ TEST_F(HeroSkillsTest, EachHeroNumberGetsItsClassAndSoundFiles) {
                                                             CharacterNode::PLACE_FIELD, false));
         ASSERT_NE(actor, nullptr);
         EXPECT_STREQ(actor->getTypeName(), c.made);
-        const std::vector<std::string> paths = heroSounds(c.idx, c.suffixes);
+        const std::vector<std::string> paths = laterHeroSounds(c.idx, c.suffixes);
         EXPECT_EQ(actor->soundFiles(), paths);
         audio.update(0.0f);
         for (const std::string& path : paths) EXPECT_TRUE(audio.isCached(path)) << path;

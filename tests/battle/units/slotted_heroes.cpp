@@ -35,16 +35,6 @@ constexpr const char* kSlottedVisuals = R"({
 
 }  // namespace
 
-DamageTaker* DamageTaker::make(InfoCharacter* info, bool mine, PLACE place) {
-    return static_cast<DamageTaker*>(setUpCreated(new DamageTaker, info, mine, place, false));
-}
-
-int DamageTaker::hitsOfSkill(int skill) const {
-    int count = 0;
-    for (const Taken& one : taken) count += one.skill == skill ? 1 : 0;
-    return count;
-}
-
 void SlottedHeroTest::SetUp() {
     SkillFieldTest::SetUp();
     resources.write("res/character/unit/u3.json", kSlottedBody);

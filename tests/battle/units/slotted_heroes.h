@@ -2,26 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "../damage_taker.h"
 #include "../skill_field.h"
-
-// A fighter that records every hit and its damage instead of taking it.
-class DamageTaker : public FixedFighter {
-public:
-    struct Taken {
-        Character* from;
-        int skill;
-        double damage;
-    };
-
-    static DamageTaker* make(InfoCharacter* info, bool mine, PLACE place);
-
-    void hit(Character* attacker, int skill, double damage, bool, bool, bool) override {
-        taken.push_back({attacker, skill, damage});
-    }
-    int hitsOfSkill(int skill) const;
-
-    std::vector<Taken> taken;
-};
 
 // Heroes of resource 3 with their passive slots 4 and 5: the visuals carry a "dragon" with a
 // sound and two hit events, and the bomb and burst animations of the stack heroes.

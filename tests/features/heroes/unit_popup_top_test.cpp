@@ -110,7 +110,9 @@ TEST_F(UnitPopupTopTest, TheArtifactButtonFollowsTheEvolutionSettings) {
         hero->setEvolution(c.evolution);
         window->showPopup(hero, 1, false, {hero});
         EXPECT_EQ(window->artifactButton->isVisible(), c.shown);
-        if (c.shown) EXPECT_EQ(window->artifactButton->getName(), c.state);
+        if (c.shown) {
+            EXPECT_EQ(window->artifactButton->getName(), c.state);
+        }
     }
     // Level 0 is dark and always invites an upgrade, affordable or not.
     EXPECT_EQ(window->artifactIcon->getColor(), platform::Color3B(44, 44, 44));

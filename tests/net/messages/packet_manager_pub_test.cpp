@@ -144,7 +144,9 @@ TEST_F(PubMessagesTest, ThePubReadsStoreEveryField) {
     EXPECT_EQ(user.getPubExchangeBuffRuby(), 4);
     EXPECT_EQ(user.getPubExchangeBuffADS(), 1);
     for (const auto& request : server.requests()) {
-        if (request.path != "/v0/test/settle/123") EXPECT_EQ(request.method, "GET") << request.path;
+        if (request.path != "/v0/test/settle/123") {
+            EXPECT_EQ(request.method, "GET") << request.path;
+        }
     }
 }
 

@@ -138,7 +138,9 @@ TEST_F(DeckEditingTest, SupporterSlotsOpenByTheHeroesEvolutions) {
     EXPECT_EQ(view->getParts().emptyListLabel->getString(), "common_2283 3 4");
     EXPECT_EQ(view->getParts().emptyListSubLabel->getString(), "common_2284 3");
     for (CellUnit* cell : view->getListCells())
-        if (cell->isVisible()) EXPECT_FALSE(cell->getButton()->isEnabled());
+        if (cell->isVisible()) {
+            EXPECT_FALSE(cell->getButton()->isEnabled());
+        }
     EXPECT_EQ(view->getOpenSupporterSlotCnt(), 3);
 }
 
@@ -238,7 +240,9 @@ TEST_F(DeckEditingTest, OutsideChangeModeTheFieldTeamOffersTheWayToTown) {
         tapEquip();
         settle();
         EXPECT_EQ(alertText(), c.alert) << c.slotType;
-        if (!c.toast.empty()) EXPECT_EQ(toastText(), c.toast) << c.slotType;
+        if (!c.toast.empty()) {
+            EXPECT_EQ(toastText(), c.toast) << c.slotType;
+        }
     }
     view->show(0, false);
     select(4);

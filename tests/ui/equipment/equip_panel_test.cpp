@@ -95,7 +95,9 @@ TEST_F(EquipPanelLayoutTest, HeightAndSocketRowsFollowTheGrade) {
         EXPECT_FLOAT_EQ(panel.frame->getContentSize().height, c.frame);
         EXPECT_FLOAT_EQ(panel.paper->getContentSize().height, c.paper);
         EXPECT_EQ(panel.sockets.block->isVisible(), c.block);
-        if (c.block) EXPECT_FLOAT_EQ(panel.sockets.block->getPositionY(), c.blockY);
+        if (c.block) {
+            EXPECT_FLOAT_EQ(panel.sockets.block->getPositionY(), c.blockY);
+        }
         EXPECT_FLOAT_EQ(panel.sellRow->getPositionY(), c.sellY);
         const std::string rows[] = {c.row0, c.row1};
         for (int i = 0; i < 2; ++i) {

@@ -91,7 +91,9 @@ TEST_F(MiniEquipPopupTest, AnOwnedPieceShowsItsWearerOnlyWhenTheHeroIsKnown) {
         piece->setWearer(c.wearer);
         MiniEquipPopup* mini = show(piece, c.view);
         EXPECT_EQ(mini->getPanel().wearerBadge->isVisible(), c.badge);
-        if (c.badge) EXPECT_EQ(textOf(mini->getPanel().wearerLabel).rfind("common_1286 : ", 0), 0u);
+        if (c.badge) {
+            EXPECT_EQ(textOf(mini->getPanel().wearerLabel).rfind("common_1286 : ", 0), 0u);
+        }
         mini->hidePopup();
     }
 }

@@ -181,7 +181,9 @@ TEST_F(MakingMaterialSelectPopupTest, MaterialChoicesSitByTheirNumberAndEachLimi
             CellItem* cell = popup->getMaterialCell(i);
             const bool shown = i < static_cast<int>(c.shares.size());
             EXPECT_EQ(cell->isVisible(), shown) << i;
-            if (shown) EXPECT_FLOAT_EQ(cell->getPositionX(), c.shares[static_cast<std::size_t>(i)] * w) << i;
+            if (shown) {
+                EXPECT_FLOAT_EQ(cell->getPositionX(), c.shares[static_cast<std::size_t>(i)] * w) << i;
+            }
         }
         // The first is chosen: 150 held at 1 a step is held back to 100, and prices are not read.
         EXPECT_TRUE(popup->getMaterialCell(0)->getSelect());
