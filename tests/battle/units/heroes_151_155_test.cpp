@@ -20,6 +20,7 @@
 #include "data/skills/info_character_random_skill.h"
 #include "data/skills/skill_tables.h"
 #include "platform/core/random.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/skeleton/track_entry.h"
 #include "scene/game_scene.h"
 #include "toolkit/zub_utils.h"
@@ -485,6 +486,8 @@ TEST_F(ClassHeroTest, RangerRainStaysWithinItsCircleAndClosesInThreeSectors) {
     const platform::Vec2 centre = ranger->skill2Point;
     ranger->setPosition(100.0f, 100.0f);
     std::set<ThrowObject*> bombs;
+    // Each bomb seen is held, so that a later one cannot take a landed one's address.
+    std::vector<platform::RefPtr<ThrowObject>> seenBombs;
     std::vector<ActiveSkill*> blasts;
     for (int frame = 0; frame < 250; ++frame) {
         stepSeconds(0.01f, 0.01f);
@@ -492,6 +495,7 @@ TEST_F(ClassHeroTest, RangerRainStaysWithinItsCircleAndClosesInThreeSectors) {
             auto* bomb = dynamic_cast<ThrowObject*>(child);
             if (bomb == nullptr || bomb->getType() != ThrowObject::TYPE_SKILL_RANDOM_ARC || !bombs.insert(bomb).second)
                 continue;
+            seenBombs.emplace_back(bomb);
             const float away = bomb->getTargetOffset().distance(centre);
             EXPECT_GE(away, 0.99f);
             EXPECT_LE(away, 320.01f);
