@@ -10,6 +10,8 @@
 #include "data/characters/e_character.h"
 #include "platform/core/geometry.h"
 #include "platform/scene/node.h"
+#include "net/messages/packet_manager_tile_rewards.h"
+#include "platform/core/ref_ptr.h"
 
 namespace platform {
 class Sprite;
@@ -18,6 +20,8 @@ class Character;
 class InfoCharacter;
 class InfoContaminatedLabBuff;
 class InfoMonster;
+class InfoWorldMap;
+class GameScene;
 
 // The battle controller of the main scene: one exists while the main scene holds it. It owns
 // every character that fights on the field, the per-content counters and clocks, and the two
@@ -187,7 +191,7 @@ public:
     // Deaths, told once each: one of the player's actors, and an enemy per content. Nothing is
     // counted once the run has ended.
     virtual void killMy(Character*) { if (battleState == kStateEnded) return; }
-    virtual void killEnemy(Character*) { if (battleState == kStateEnded) return; }
+    virtual void killEnemy(Character* enemy);
     virtual void killEnemyTower(Character*) { if (battleState == kStateEnded) return; }
     virtual void killEnemyEgg(Character*) { if (battleState == kStateEnded) return; }
     virtual void killEnemyCarrot(Character*) { if (battleState == kStateEnded) return; }
@@ -333,4 +337,39 @@ public:
     // (after the enemies are stopped, before the player's remaining actors fall).
     void backToMyTeam();
     void sendDungeonContaminatedLab(bool cleared);
+    // --- Kills and drops on the field (battle_kills.cpp) ---
+    // Drops the gold and experience icons around a point of the battle field, when the player
+    // stands on the battle's tile.
+    void dropEnemyItemSprite(const platform::Vec2& position);
+    // Every lying drop icon flies into the leader, fades and is removed.
+    void dropItemSpriteAction();
+    void removeDropItemSprite();
+    const std::vector<platform::Sprite*>& getDropItemSprites() const { return dropItemSprites; }
+
+    // --- Tile reward messages (battle_tile_rewards.cpp) ---
+    // The kill list of the tile; nothing is sent while it is empty.
+    void sendAcquireTileRewardList();
+    // The last kill of a dungeon floor tile (in reduce-battery mode on the world map, one list
+    // per 15 kills instead).
+    void sendAcquireTileReward(int monsterId, const platform::Vec2& position);
+    // Reports a pending dungeon tile kill count.
+    void sendDungeonKillTile();
+    // The replies: the ids are those the list request sent; the tile is the record current when
+    // the single request was sent.
+    void recvAcquireTileRewardList(const PacketManager::TileRewards::Reply& reply, const std::vector<int>& ids);
+    void recvAcquireTileReward(const PacketManager::TileRewards::Reply& reply, int monsterId,
+                               const platform::Vec2& position, const platform::RefPtr<InfoWorldMap>& tile);
+
+private:
+    // A point within 40 of `position` each way, drawn x then y on the shared generator.
+    static platform::Vec2 dropSpread(const platform::Vec2& position);
+    // The player's world position is the tile's.
+    static bool standsOnTile(const InfoWorldMap* tile);
+    // After `delay`, the sprite follows the leader in an arc, fades and is removed; it is removed
+    // at once when there is no leader or the leader leaves the field.
+    static void flyToLeader(platform::Sprite* sprite, Character* leader, float delay);
+    void respawnAfterClear(GameScene& scene);
+    void closeLap();
+    // --- end of the kills and tile rewards ---
 };
+

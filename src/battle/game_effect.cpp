@@ -1,32 +1,377 @@
+// The result overlay's frame: its nodes, the entry queue, the follow labels, the skeleton
+// listeners and the buttons; and the shake action.
 #include "battle/game_effect.h"
 
 #include <utility>
 
+#include "net/sound_manager.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/runtime/director.h"
+#include "platform/scene/label.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "platform/skeleton/skeleton_event.h"
+#include "platform/skeleton/track_entry.h"
 #include "scene/initialised_node.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_sprite_button.h"
+#include "toolkit/zub_utils.h"
+
+namespace {
+
+constexpr const char* kOverlayFont = "fonts/NotoSansCJKkr-Medium.otf";
+constexpr const char* kOverlayButtonSound = "sound/ui/ui_button.mp3";
+constexpr int kOverlayMainTrack = 1;
+
+GameEffect::PageParts& overlayPageParts() {
+    static GameEffect::PageParts parts;
+    return parts;
+}
+
+GameEffect::RoleReporter& overlayRoleReporter() {
+    static GameEffect::RoleReporter reporter = nullptr;
+    return reporter;
+}
+
+platform::SkeletonAnimation* overlaySkeleton(const char* base) {
+    const std::string path = std::string("res/ui/effect/") + base;
+    platform::SkeletonAnimation* skeleton = platform::SkeletonAnimation::createWithJsonFile(path + ".json", path + ".atlas");
+    if (skeleton == nullptr) platform::Log::warning("GameEffect: no skeleton " + path);
+    return skeleton;
+}
+
+// A label of the overlay's font; a plain label when the font cannot be read.
+platform::Label* overlayLabel(float size) {
+    platform::Label* label = platform::Label::createWithTTF("", kOverlayFont, size);
+    if (label == nullptr) label = platform::Label::create();
+    label->enableOutline(platform::Color4B::BLACK, 1);
+    label->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f));
+    return label;
+}
+
+// A button of that picture, or a plain node when the picture is missing.
+platform::Node* overlayButton(const std::string& picture, std::function<void()> tap) {
+    if (ZubNode::ZubSpriteButton* button =
+            ZubNode::ZubSpriteButton::create(picture, [tap = std::move(tap)](ZubNode::ZubButtonItem*) { tap(); }))
+        return button;
+    return platform::Node::create();
+}
+
+platform::Node* overlayPanel(const std::string& picture) {
+    if (platform::Scale9Sprite* panel = platform::Scale9Sprite::create(picture)) return panel;
+    return platform::Node::create();
+}
+
+// A "sound" event names a file under sound/ui/; a value that could climb out of it plays nothing.
+bool isPlainSoundName(const std::string& value) {
+    return !value.empty() && value.find("..") == std::string::npos && value.front() != '/' &&
+           value.find('\\') == std::string::npos;
+}
+
+}  // namespace
+
+void GameEffect::SetPageParts(PageParts parts) { overlayPageParts() = std::move(parts); }
+
+void GameEffect::SetRoleReporter(RoleReporter reporter) { overlayRoleReporter() = reporter; }
+
+const GameEffect::PageParts& GameEffect::pageParts() { return overlayPageParts(); }
+
+GameEffect::RoleReporter GameEffect::roleReporter() { return overlayRoleReporter(); }
 
 GameEffect* GameEffect::create() { return initialisedNode(new GameEffect); }
 
 bool GameEffect::init() {
     if (!Layer::init()) return false;
+    initUI();
     setVisible(false);
     return true;
 }
 
-void GameEffect::showPopup(int type, std::function<void()> onClose) {
-    queue.push_back({type, std::move(onClose)});
+platform::Node* GameEffect::makeRewardCell() {
+    const PageParts& parts = pageParts();
+    platform::Node* cell = parts.makeRewardCell ? parts.makeRewardCell() : nullptr;
+    return cell != nullptr ? cell : platform::Node::create();
+}
+
+void GameEffect::initUI() {
+    visibleSize = platform::Director::getInstance()->getVisibleSize();
+    const platform::Vec2 centre(visibleSize.width / 2.0f, visibleSize.height / 2.0f);
+
+    dimButton = overlayButton("zub/white_pixel.png", [this] { onClick_Bg(); });
+    dimButton->setContentSize(visibleSize);
+    dimButton->setColor(platform::Color3B::BLACK);
+    dimButton->setOpacity(178);
+    dimButton->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+    dimButton->setPosition(centre);
+    addChild(dimButton);
+
+    buttonBar = overlayPanel("res/ui/common/common_text_bg_6.png");
+    buttonBar->setContentSize(platform::Size(visibleSize.width, buttonBar->getContentSize().height));
+    buttonBar->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+    buttonBar->setPosition(visibleSize.width / 2.0f, visibleSize.height * 0.1f);
+    dimButton->addChild(buttonBar);
+    const platform::Size bar = buttonBar->getContentSize();
+
+    closeButton = overlayButton("res/ui/common/common_btn_1.png", [this] { onClick_Close(); });
+    closeButton->setContentSize(platform::Size(236.0f, 112.0f));
+    closeButton->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+    platform::Label* closeLabel = overlayLabel(28.0f);
+    closeLabel->setString(Language::Lang("common_1733"));
+    closeLabel->setPosition(236.0f * 0.5f, 112.0f * 0.55f);
+    closeButton->addChild(closeLabel);
+    buttonBar->addChild(closeButton);
+
+    statsButton = overlayButton("res/ui/arena_battle/arena_battle_result_btn_stats.png", [this] { onClick_Rank(); });
+    statsButton->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+    statsButton->setPosition(bar.width * 0.12f, bar.height / 2.0f);
+    buttonBar->addChild(statsButton);
+
+    const PageParts& parts = overlayPageParts();
+    nextFloorButton = parts.makeNextFloorButton ? parts.makeNextFloorButton([this] { onClick_GoingGenomeNextFloor(); })
+                                                : nullptr;
+    if (nextFloorButton == nullptr) nextFloorButton = platform::Node::create();
+    nextFloorButton->setContentSize(platform::Size(236.0f, 112.0f));
+    nextFloorButton->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+    nextFloorButton->setPosition(bar.width * 0.78f, bar.height / 2.0f);
+    buttonBar->addChild(nextFloorButton);
+
+    rewardTitleLabel = overlayLabel(24.0f);
+    rewardTitleLabel->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+    rewardTitleLabel->setString(Language::Lang("common_1569"));
+    rewardTitleLabel->setPosition(dimButton->getContentSize().width / 2.0f, 574.0f);
+    dimButton->addChild(rewardTitleLabel);
+
+    additionalInfoLabel = overlayLabel(22.0f);
+    additionalInfoLabel->setAlignment(platform::TextHAlignment::CENTER);
+    additionalInfoLabel->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
+    additionalInfoLabel->setPosition(visibleSize.width / 2.0f, buttonBar->getPositionY() + bar.height / 2.0f + 10.0f);
+    dimButton->addChild(additionalInfoLabel);
+
+    for (platform::Node*& cell : rewardCells) {
+        cell = makeRewardCell();
+        cell->setScale(0.64f);
+        rewardTitleLabel->addChild(cell);
+    }
+
+    petPointLayer = platform::Node::create();
+    dimButton->addChild(petPointLayer);
+    petRewardInfoButton = overlayButton("res/ui/common/common_btn_info.png", [this] { onClick_PetRewardInfo(); });
+    petRewardInfoButton->setScale(0.9f);
+    petPointLayer->addChild(petRewardInfoButton);
+
+    raidLayer = platform::Layer::create();
+    dimButton->addChild(raidLayer);
+    raidBossLabel = overlayLabel(36.0f);
+    raidBossLabel->setColor(platform::Color3B(247, 245, 235));
+    raidBossLabel->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
+    raidBossLabel->setPosition(visibleSize.width / 2.0f, visibleSize.height / 2.0f - 100.0f);
+    raidLayer->addChild(raidBossLabel);
+    raidHpBarBg = overlayPanel("res/ui/guild_raid/battle_boss_hp_bg_result.png");
+    raidHpBarBg->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
+    raidHpBarBg->setPosition(visibleSize.width / 2.0f, raidBossLabel->getPositionY() -
+                                                           raidBossLabel->getContentSize().height - 80.0f);
+    raidLayer->addChild(raidHpBarBg);
+    const platform::Size hpBg = raidHpBarBg->getContentSize();
+    for (platform::Node** bar : {&raidHpBarBefore, &raidHpBarAfter}) {
+        *bar = overlayPanel("res/ui/guild_raid/battle_boss_hp_result.png");
+        (*bar)->setColor(platform::Color3B(238, 76, 26));
+        (*bar)->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
+        (*bar)->setPosition(hpBg.width * 0.0075f, hpBg.height / 2.0f);
+        raidHpBarBg->addChild(*bar);
+    }
+    raidHpBarBefore->setOpacity(130);
+    raidHpLabel = overlayLabel(24.0f);
+    raidHpLabel->setColor(platform::Color3B(247, 245, 235));
+    raidHpLabel->setPosition(hpBg.width / 2.0f, hpBg.height / 2.0f);
+    raidHpBarBg->addChild(raidHpLabel);
+
+    labLayer = platform::Layer::create();
+    dimButton->addChild(labLayer);
+    nexusLayer = platform::Layer::create();
+    dimButton->addChild(nexusLayer);
+
+    resultSkeleton = overlaySkeleton("account_levelup");
+    bossSkeleton = overlaySkeleton("boss_direct");
+    bestRecordSkeleton = overlaySkeleton("account_levelup");
+    for (platform::SkeletonAnimation* skeleton : {resultSkeleton, bossSkeleton}) {
+        if (skeleton == nullptr) continue;
+        skeleton->setEventListener(
+            [this](platform::TrackEntry* entry, const platform::SkeletonEvent& event) { spineEventListener(entry, event); });
+        skeleton->setCompleteListener([this](platform::TrackEntry* entry) { spineCompleteListener(entry); });
+    }
+    if (bestRecordSkeleton != nullptr) {
+        bestRecordSkeleton->setCompleteListener([this](platform::TrackEntry* entry) {
+            if (entry != nullptr && entry->getTrackIndex() == kOverlayMainTrack)
+                bestRecordSkeleton->setAnimation(2, "best_record_loop", true);
+        });
+    }
+    for (platform::SkeletonAnimation* skeleton : {resultSkeleton, bossSkeleton, bestRecordSkeleton}) {
+        if (skeleton == nullptr) continue;
+        skeleton->setPosition(centre);
+        skeleton->setVisible(false);
+        addChild(skeleton);
+    }
+
+    levelLabel = platform::Label::createWithBMFont("fonts/LVFont.fnt", "");
+    if (levelLabel == nullptr) levelLabel = overlayLabel(50.0f);
+    addChild(levelLabel);
+    titleLabel = overlayLabel(20.0f);
+    titleLabel->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, 2.0f));
+    addChild(titleLabel);
+    subTitleLabel = overlayLabel(20.0f);
+    subTitleLabel->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, 2.0f));
+    addChild(subTitleLabel);
+    iconSprite = platform::Sprite::create();
+    addChild(iconSprite);
+    resetPage();
+}
+
+void GameEffect::queueEntry(int type, std::function<void()> callback) {
+    entryQueue.push_back({type, std::move(callback)});
+    if (isVisible()) return;
     setVisible(true);
+    scheduleUpdate();
+    drawPopup();
 }
 
-void GameEffect::hidePopup() {
-    queue.clear();
+void GameEffect::hideOverlay() {
     setVisible(false);
+    unscheduleUpdate();
 }
 
-void GameEffect::closeEffect() {
-    if (queue.empty()) return;
-    // Taken off first: the callback may queue the next page.
-    StructEffect ended = std::move(queue.front());
-    queue.pop_front();
-    if (queue.empty()) setVisible(false);
-    if (ended.onClose) ended.onClose();
+void GameEffect::hidePopup() { hideOverlay(); }
+
+void GameEffect::drawPopup() {
+    if (entryQueue.empty()) {
+        hideOverlay();
+        return;
+    }
+    effectType = entryQueue.front().type;
+    closeCallback = std::move(entryQueue.front().callback);
+    entryQueue.pop_front();
+    resetPage();
+    drawPage();
+}
+
+void GameEffect::endBanner() {
+    if (resultSkeleton != nullptr) resultSkeleton->setVisible(false);
+    if (bossSkeleton != nullptr) bossSkeleton->setVisible(false);
+    // Taken first: the callback may queue or draw the next entry.
+    const std::function<void()> ended = closeCallback;
+    if (ended) ended();
+    drawPopup();
+}
+
+void GameEffect::update(float) {
+    if (!isVisible()) return;
+    const auto follow = [](platform::Label* label, const platform::SkeletonAnimation* skeleton, const char* bone,
+                           const char* slot, float offsetFactor) {
+        if (label == nullptr || skeleton == nullptr) return;
+        if (const platform::SkeletonBoneData* data = skeleton->findBone(bone)) {
+            label->setPosition(skeleton->getPosition() +
+                               platform::Vec2(data->worldX * offsetFactor, data->worldY * offsetFactor));
+            label->setScaleX(data->scaleX);
+            label->setScaleY(data->scaleY);
+        }
+        if (const platform::SkeletonSlot* colour = skeleton->findSlot(slot))
+            label->setOpacity(static_cast<std::uint8_t>(255.0f * colour->getColor().a));
+    };
+    if (effectType == ACCOUNT_LEVELUP) {
+        follow(levelLabel, resultSkeleton, "bone_crown", "crown", 1.0f);
+        follow(titleLabel, resultSkeleton, "bone_txt", "txt_reward", 1.0f);
+    } else if (effectType == BOSS_APPEAR) {
+        follow(titleLabel, bossSkeleton, "etc", "boss_name", 2.0f);
+    }
+}
+
+void GameEffect::spineEventListener(platform::TrackEntry*, const platform::SkeletonEvent& event) {
+    if (event.name != "sound") return;
+    if (!isPlainSoundName(event.stringValue)) {
+        platform::Log::warning("GameEffect: sound event \"" + event.stringValue + "\" is no plain name; not played");
+        return;
+    }
+    SoundManager::SoundEffectStart("sound/ui/" + event.stringValue);
+}
+
+void GameEffect::spineCompleteListener(platform::TrackEntry* entry) {
+    if (entry == nullptr || entry->getTrackIndex() != kOverlayMainTrack || entry->getLoop()) return;
+    if (effectType <= DUNGEON_CLEAR || effectType > kLastType) {
+        endBanner();
+        return;
+    }
+    if (effectType == MIRROR_MAP_CLEAR_AUTO || effectType == ZUVUVOR_CLEAR_AUTO) return;
+    buttonBar->setVisible(true);
+}
+
+void GameEffect::onClick_Bg() {
+    if (buttonBar->isVisible()) return;
+    if (effectType == PET_EGG_RESULT || effectType == PET_CARROT_RESULT) buttonBar->setVisible(true);
+}
+
+void GameEffect::skipPopup() { onClick_Bg(); }
+
+void GameEffect::onClick_Close() {
+    SoundManager::SoundEffectStart(kOverlayButtonSound);
+    const std::function<void()> ended = closeCallback;
+    if (ended) ended();
+    hideOverlay();
+}
+
+void GameEffect::onClick_GoingGenomeNextFloor() {
+    SoundManager::SoundEffectStart(kOverlayButtonSound);
+    hideOverlay();
+    // Entering the tower and the tribe tower again belongs to their contents.
+    platform::Log::info("GameEffect: next floor of page " + std::to_string(effectType));
+}
+
+void GameEffect::onClick_Rank() {
+    SoundManager::SoundEffectStart(kOverlayButtonSound);
+    platform::Log::info("GameEffect: the damage meter of page " + std::to_string(effectType) + " is not built");
+}
+
+void GameEffect::onClick_PetRewardInfo() { SoundManager::SoundEffectStart(kOverlayButtonSound); }
+
+void GameEffect::showAddtionalInfo(const std::string& text, const std::string& highlight) {
+    additionalInfoLabel->setVisible(true);
+    additionalInfoLabel->setString(text);
+    ZubUtils::ChangeLabel(additionalInfoLabel, highlight, platform::Color3B(255, 106, 73), false, true);
+}
+
+// --- The shake ---
+
+FShake* FShake::create(float duration, float strength) { return create(duration, strength, strength); }
+
+FShake* FShake::create(float duration, float strengthX, float strengthY) {
+    auto* shake = new FShake;
+    shake->initWithDuration(duration, strengthX, strengthY);
+    shake->autorelease();
+    return shake;
+}
+
+bool FShake::initWithDuration(float duration, float x, float y) {
+    if (!ActionInterval::initWithDuration(duration)) return false;
+    strengthX = x;
+    strengthY = y;
+    return true;
+}
+
+FShake* FShake::clone() const { return create(getDuration(), strengthX, strengthY); }
+
+float fgRangeRand(float min, float max) {
+    return min + (max - min) * static_cast<float>(static_cast<double>(platform::Random::rand()) / 2147483648.0);
+}
+
+void FShake::update(float) {
+    platform::Node* target = getTarget();
+    if (target == nullptr) return;
+    const platform::Vec2 offset(fgRangeRand(-strengthX, strengthX), fgRangeRand(-strengthY, strengthY));
+    target->setPosition(target->getPosition() - lastOffset + offset);
+    lastOffset = offset;
+}
+
+void FShake::stop() {
+    if (platform::Node* target = getTarget()) target->setPosition(target->getPosition() - lastOffset);
+    ActionInterval::stop();
 }

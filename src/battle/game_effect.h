@@ -1,30 +1,171 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "data/rewards/struct_reward.h"
+#include "platform/actions/action_interval.h"
+#include "platform/core/geometry.h"
 #include "platform/scene/layer.h"
 
-// The battle result overlay over the field (victory, defeat, time over, a boss appearing). Built
-// once by the HUD, hidden until a page shows. Pages queue; each runs its close callback when it
-// ends and the next one shows.
+namespace platform {
+class Label;
+class Layer;
+class Scale9Sprite;
+class SkeletonAnimation;
+class Sprite;
+class TrackEntry;
+struct SkeletonEvent;
+}  // namespace platform
+namespace ZubNode {
+class ZubSpriteButton;
+}  // namespace ZubNode
+
+// The battle result overlay over the field: the account level-up, a boss appearing, a cleared
+// dungeon and the result page of every content. One exists, built by the HUD, hidden until an
+// entry shows. Entries queue and show one at a time; page parameters are members, so a waiting
+// entry shows the values of the latest show call.
 class GameEffect : public platform::Layer {
 public:
-    // One queued page: its kind and what runs when it closes.
+    enum Type : int {
+        ACCOUNT_LEVELUP = 0,
+        BOSS_APPEAR = 1,
+        DUNGEON_CLEAR = 2,
+        TOWER_CLEAR = 3,
+        TOWER_FAIL = 4,
+        PET_EGG_RESULT = 5,
+        PET_CARROT_RESULT = 6,
+        DEFENSE_CLEAR = 7,
+        DEFENSE_FAIL = 8,
+        EVENT_DUNGEON_CLEAR = 9,
+        EVENT_DUNGEON_FAIL = 10,
+        GUILD_RAID_DAMAGE = 11,
+        GUILD_RAID_CLEAR = 12,
+        LAB_CLEAR = 13,
+        LAB_FAIL = 14,
+        MONPARK_CLEAR = 15,
+        GM_RAID_CLEAR = 16,
+        GM_RAID_FAIL = 17,
+        MINIMAP_CLEAR = 18,
+        MINIMAP_FAIL = 19,
+        RUINS_CLEAR = 20,
+        RUINS_FAIL = 21,
+        BUFF_SELECT_CLEAR = 22,
+        BUFF_SELECT_FAIL = 23,
+        PUB_DUNGEON_CLEAR = 24,
+        PUB_DUNGEON_FAIL = 25,
+        ANCIENT_BOSS_CLEAR = 26,
+        ANCIENT_BOSS_FAIL = 27,
+        HALLOWEEN_CLEAR = 28,
+        HALLOWEEN_FAIL = 29,
+        MIRROR_MAP_CLEAR = 30,
+        MIRROR_MAP_CLEAR_AUTO = 31,
+        MIRROR_MAP_FAIL = 32,
+        ZUVUVOR_CLEAR = 33,
+        ZUVUVOR_CLEAR_AUTO = 34,
+        ZUVUVOR_FAIL = 35,
+        INDIANA_CLEAR = 36,
+        INDIANA_FAIL = 37,
+        TRIBE_TOWER_CLEAR = 38,
+        TRIBE_TOWER_FAIL = 39,
+    };
+    static constexpr int kLastType = TRIBE_TOWER_FAIL;
+    static constexpr int kRewardCells = 10;
+
+    // One queued entry: its page and what runs when the page ends.
     struct StructEffect {
         int type = 0;
-        std::function<void()> onClose;
+        std::function<void()> callback;
     };
+
+    // What the pages need of the layers above, registered once at start: the reward cells (an
+    // item cell of display kind 1, touch off) and the tower's next-floor button. Unset, a cell is
+    // a plain node and the button shows no style.
+    struct NextFloorStyle {
+        // The price style (type 6, colour 1) with `price`; else the counter style (type 1,
+        // colour 0) with `second` as its second text.
+        bool priced = false;
+        std::uint32_t price = 0;
+        std::string text;
+        std::string second;
+    };
+    struct PageParts {
+        std::function<platform::Node*()> makeRewardCell;
+        std::function<void(platform::Node* cell, const StructReward& reward)> setCellReward;
+        // The cell's overlay mark shown with that picture, or hidden with an empty one.
+        std::function<void(platform::Node* cell, const std::string& picture)> setCellMark;
+        std::function<platform::Node*(std::function<void()> tap)> makeNextFloorButton;
+        std::function<void(platform::Node* button, const NextFloorStyle& style)> styleNextFloorButton;
+    };
+    static void SetPageParts(PageParts parts);
+    // The publisher kit's role report (event code); unset, nothing is reported.
+    using RoleReporter = void (*)(int eventCode);
+    static void SetRoleReporter(RoleReporter reporter);
 
     static GameEffect* create();
     bool init() override;
+    void initUI();
+    // The follow labels of the banners, while visible.
+    void update(float dt) override;
 
-    // Queues a page of that kind; it shows at once when nothing else does.
-    void showPopup(int type, std::function<void()> onClose);
-    // Hides the overlay and drops every queued page without running their callbacks.
+    // --- Entry points: store the page parameters, queue, draw at once when hidden ---
+    void showPopup(int type, std::function<void()> callback);
+    void showPopup(int type, const std::vector<StructReward>& rewards, std::function<void()> callback);
+    void showPetDungeon(int type, std::function<void()> callback, int points, int eggIndex, int rewardCount,
+                        bool newBest);
+    void showGuildRaid(int type, std::uint32_t damage, std::function<void()> callback);
+    void showBuffSelectPopup(int type, const std::vector<StructReward>& rewards, int value, double seconds,
+                             std::function<void()> callback);
+    void showAncientBossPopup(int type, int level, std::int64_t hp, bool newBest, std::function<void()> callback);
+    void showHalloweenDungeonPopup(int type, int value, int value2, std::function<void()> callback);
+    void showMirrorMapPopup(int type, const std::vector<StructReward>& rewards, std::function<void()> callback);
+    void showContaminatedLab(int type, double runTime, int bestStage, double bestTime, std::function<void()> callback);
+    void showMonPark(int type, int count1, int count2, int count3, int myTotemsLeft, int enemyTotemsDestroyed,
+                     std::function<void()> callback);
+    void showGMRaid(int type, std::function<void()> callback);
+    // The additional line over the button bar, its letters of `highlight` recoloured.
+    void showAddtionalInfo(const std::string& text, const std::string& highlight);
+    // Drops every waiting entry without running its callback.
+    void clearQueue() { entryQueue.clear(); }
+
+    // Hides the overlay; the queue and the callback of the page stay, no callback runs.
     void hidePopup();
-    // Ends the page shown now: its callback runs, then the next page shows or the overlay hides.
-    void closeEffect();
-    const std::deque<StructEffect>& getQueue() const { return queue; }
+    void skipPopup();
+    bool isDungeon() const { return effectType >= TOWER_CLEAR && effectType <= kLastType; }
+    // Takes the oldest entry and draws its page; hides the overlay when none waits.
+    void drawPopup();
+
+    // --- Buttons and skeleton listeners ---
+    void onClick_Close();
+    void onClick_Bg();
+    void onClick_GoingGenomeNextFloor();
+    void onClick_Rank();
+    void onClick_PetRewardInfo();
+    void spineEventListener(platform::TrackEntry* entry, const platform::SkeletonEvent& event);
+    void spineCompleteListener(platform::TrackEntry* entry);
+
+    // What the overlay shows, for the HUD and tests.
+    int getEffectType() const { return effectType; }
+    const std::deque<StructEffect>& getQueue() const { return entryQueue; }
+    platform::SkeletonAnimation* getResultSkeleton() const { return resultSkeleton; }
+    platform::SkeletonAnimation* getBossSkeleton() const { return bossSkeleton; }
+    platform::Label* getLevelLabel() const { return levelLabel; }
+    platform::Label* getTitleLabel() const { return titleLabel; }
+    platform::Label* getSubTitleLabel() const { return subTitleLabel; }
+    platform::Node* getDimButton() const { return dimButton; }
+    platform::Node* getButtonBar() const { return buttonBar; }
+    platform::Node* getCloseButton() const { return closeButton; }
+    platform::Node* getNextFloorButton() const { return nextFloorButton; }
+    platform::Label* getRewardTitleLabel() const { return rewardTitleLabel; }
+    platform::Node* getRewardCell(int i) const { return rewardCells[static_cast<std::size_t>(i)]; }
+    platform::Node* getRaidLayer() const { return raidLayer; }
+    platform::Label* getRaidBossLabel() const { return raidBossLabel; }
+    platform::Label* getRaidHpLabel() const { return raidHpLabel; }
+    platform::Node* getRaidHpBarBefore() const { return raidHpBarBefore; }
+    platform::Node* getRaidHpBarAfter() const { return raidHpBarAfter; }
 
     const char* getTypeName() const override { return "GameEffect"; }
 
@@ -32,5 +173,103 @@ protected:
     GameEffect() = default;
 
 private:
-    std::deque<StructEffect> queue;
+    // The page of the entry now on screen (game_effect_pages.cpp).
+    void resetPage();
+    void drawPage();
+    void drawLevelUp();
+    // False when the banner has nothing to play.
+    bool drawBossAppear();
+    std::string bossAnimation() const;
+    void drawTower();
+    void drawDefense();
+    void drawEventDungeon();
+    void drawGuildRaid();
+    void drawListPage();
+    void drawBuffSelect();
+    void drawAncientBoss();
+    // An entry whose page cannot play ends at once, as a finished banner does.
+    void endBanner();
+    // Plays A on track 1, then loops B on track 2 (or on track 1).
+    bool playThenLoop(const std::string& first, const std::string& loop, int loopTrack = 2);
+    void restyle(platform::Label* label, float size, const platform::Color3B& colour);
+    void fillCell(int i, int type, int index, int count);
+    void fillCell(int i, const StructReward& reward);
+    // The cells 0..count-1 visible in a row of `count` (1 to 4) at height y.
+    void placeCells(int count, float y);
+    void showCrossedCell(float y);
+    // Appends the entry and draws it when the overlay is hidden.
+    void queueEntry(int type, std::function<void()> callback);
+    void hideOverlay();
+    platform::Node* makeRewardCell();
+    static const PageParts& pageParts();
+    static RoleReporter roleReporter();
+
+    platform::SkeletonAnimation* resultSkeleton = nullptr;
+    platform::SkeletonAnimation* bossSkeleton = nullptr;
+    std::function<void()> closeCallback;
+    int effectType = 0;
+    platform::Label* levelLabel = nullptr;
+    platform::Label* titleLabel = nullptr;
+    platform::Label* subTitleLabel = nullptr;
+    platform::Sprite* iconSprite = nullptr;
+    std::deque<StructEffect> entryQueue;
+    platform::Node* dimButton = nullptr;
+    platform::Node* closeButton = nullptr;
+    platform::Node* statsButton = nullptr;
+    platform::Node* buttonBar = nullptr;
+    platform::Node* nextFloorButton = nullptr;
+    platform::Label* rewardTitleLabel = nullptr;
+    platform::Label* additionalInfoLabel = nullptr;
+    std::array<platform::Node*, kRewardCells> rewardCells{};
+    platform::Node* petPointLayer = nullptr;
+    platform::Node* petRewardInfoButton = nullptr;
+    bool resultFlag = false;
+    int petPoint = 0;
+    int petEggIndex = 0;
+    int petRewardCount = 0;
+    std::int64_t raidHpBefore = 0;
+    std::int64_t raidHpAfter = 0;
+    std::uint32_t raidDamage = 0;
+    platform::Node* raidLayer = nullptr;
+    platform::Label* raidBossLabel = nullptr;
+    platform::Node* raidHpBarBg = nullptr;
+    platform::Node* raidHpBarBefore = nullptr;
+    platform::Node* raidHpBarAfter = nullptr;
+    platform::Label* raidHpLabel = nullptr;
+    int pageValue = 0;
+    double labRunTime = 0.0;
+    int pageValue2 = 0;
+    double labBestTime = 0.0;
+    platform::Node* labLayer = nullptr;
+    platform::SkeletonAnimation* bestRecordSkeleton = nullptr;
+    std::vector<StructReward> rewardList;
+    std::array<int, 5> parkValues{};
+    platform::Node* nexusLayer = nullptr;
+    int buffSelectValue = 0;
+    double buffSelectTime = 0.0;
+    platform::Size visibleSize;
 };
+
+// A shake: each step moves the target by a fresh random offset within the strengths, taking the
+// last one back first; stopping takes the last offset back.
+class FShake : public platform::ActionInterval {
+public:
+    static FShake* create(float duration, float strength);
+    static FShake* create(float duration, float strengthX, float strengthY);
+    bool initWithDuration(float duration, float strengthX, float strengthY);
+
+    FShake* clone() const override;
+    void update(float t) override;
+    void stop() override;
+
+protected:
+    FShake() = default;
+
+private:
+    float strengthX = 0.0f;
+    float strengthY = 0.0f;
+    platform::Vec2 lastOffset;
+};
+
+// min + (max - min) × rand() / 2^31 on the shared C-style generator.
+float fgRangeRand(float min, float max);

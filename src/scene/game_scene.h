@@ -469,4 +469,47 @@ public:
     int currentGuildRaidLevelIndex = 0;
     // Leaving the contaminated lab (game_scene_lab_exit.cpp): held heroes come back first.
     void dungeonContaminatedLabOut();
+    // --- What the field's kill handling asks of the main scene (game_scene_tile_clears.cpp); the
+    // least of each until the field drawing and the quest screens grow them ---
+    // The field's clear animation ("animation_clear", "animation_boss_clear" on a boss tile);
+    // counted.
+    void removeClearObject(bool animate);
+    int getClearObjectRemovals() const { return clearObjectRemovals; }
+    // Redraws the HUD's minimap; the exits of the field by tile state (counted).
+    void drawMiniMap();
+    void drawPortal();
+    int getPortalDraws() const { return portalDraws; }
+    // The cleared-dungeon presentation; counted.
+    void drawClearDungeon();
+    int getClearDungeonDraws() const { return clearDungeonDraws; }
+    // The running event quests of that kind advance.
+    void addInfoEventQuestCount(int kind, int value, int extra, int amount);
+    // Pending kills and rewards for the achievement counters: "Setting" adds, "Check" applies
+    // them to the achievement counts and empties the pending list; "Sync" does both at once.
+    struct PendingKill {
+        int fieldType = 0;
+        int monsterId = 0;
+        int count = 0;
+    };
+    void battleAchievementsMonsterSetting(int fieldType, int monsterId, int count);
+    void battleAchievementsMonsterSettingSync(int fieldType, int monsterId);
+    void battleAchievementsMonsterCheck(bool sync);
+    void battleAchievementsMonsterCheckAllSync();
+    void battleAchievementsRewardSetting(int type, int index, int count);
+    void battleAchievementsRewardCheck();
+    const std::vector<PendingKill>& getPendingKills() const { return pendingKills; }
+    const std::vector<StructReward>& getPendingRewards() const { return pendingRewards; }
+
+    // Rewards of the tiles: pieces of a hero the tables know, and the account's level and
+    // experience after the reward (a higher level shows the level-up banner).
+    void addHeroPieceReward(const StructReward& reward);
+    void addAccountExpReward(const StructReward& reward);
+
+private:
+    int clearObjectRemovals = 0;
+    int portalDraws = 0;
+    int clearDungeonDraws = 0;
+    std::vector<PendingKill> pendingKills;
+    std::vector<StructReward> pendingRewards;
+    // --- end of the kill handling's needs ---
 };

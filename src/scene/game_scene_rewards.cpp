@@ -35,6 +35,12 @@ void GameScene::addReward(const StructReward& reward, bool isNew) {
         case reward_kind::kItem:
             user.addItem(reward.index, static_cast<std::uint32_t>(reward.count));
             return;
+        case reward_kind::kHeroPiece:
+            addHeroPieceReward(reward);
+            return;
+        case reward_kind::kAccountExp:
+            addAccountExpReward(reward);
+            return;
         default:
             // Heroes, pieces, equipment and the other kinds reach the player state with the
             // contents that own them.

@@ -330,4 +330,13 @@ public:
 
 private:
     platform::Node* teamUI = nullptr;
+public:
+    // --- The field's kill handling (game_scene_ui_bottom_buttons.cpp): the bottom menu and the
+    // field buttons shown or hidden together ---
+    void showBottomButtons(bool shown);
+    bool getBottomButtonsShown() const { return bottomButtonsShown; }
+
+private:
+    bool bottomButtonsShown = true;
+    // --- end of the kill handling's needs ---
 };

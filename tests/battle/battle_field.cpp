@@ -44,6 +44,29 @@ constexpr const char* kFieldEffectSkeleton = R"({
   ]
 })";
 
+// The result overlay's banners and pages: every main animation lasts 1 s, with the bones and
+// slots the banners' labels follow.
+constexpr const char* kFieldOverlaySkeleton = R"({
+  "size": {"width": 400, "height": 300},
+  "bones": [{"name": "root"}, {"name": "bone_crown", "parent": "root", "position": [10, 20]},
+            {"name": "bone_txt", "parent": "root", "position": [-5, -30], "scale": [0.5, 0.5]},
+            {"name": "etc", "parent": "root", "position": [3, 4]}],
+  "slots": [{"name": "crown", "bone": "bone_crown", "color": [1, 1, 1, 0.5]},
+            {"name": "txt_reward", "bone": "bone_txt"}, {"name": "boss_name", "bone": "etc"}],
+  "animations": [
+    {"name": "null", "duration": 0.1},
+    {"name": "account_levelup", "duration": 1.0, "events": [{"name": "sound", "time": 0.5, "string": "levelup.mp3"}]},
+    {"name": "dungeon_clear", "duration": 1.0},
+    {"name": "appear_boss_11", "duration": 1.0},
+    {"name": "infinity_tower_win", "duration": 1.0}, {"name": "infinity_tower_win_loop", "duration": 1.0},
+    {"name": "infinity_tower_lose", "duration": 1.0}, {"name": "infinity_tower_lose_loop", "duration": 1.0},
+    {"name": "guild_raid_ing", "duration": 1.0}, {"name": "guild_raid_ing_loop", "duration": 1.0},
+    {"name": "guild_raid_clear", "duration": 1.0}, {"name": "guild_raid_clear_loop", "duration": 1.0},
+    {"name": "event_clear_wave", "duration": 1.0}, {"name": "event_clear_wave_loop", "duration": 1.0},
+    {"name": "defense_clear", "duration": 1.0}, {"name": "defense_clear_loop", "duration": 1.0}
+  ]
+})";
+
 // The sprite frames of the health bar, the range markers and the effect icons.
 void fieldSpriteFrames(const testing_support::ResourceDir& resources) {
     resources.writePng("res/ui/battle_bar.png", 100, 10);
@@ -86,6 +109,8 @@ void BattleFieldTest::SetUp() {
     resources.write("res/character/common/skill_effect.json", kFieldEffectSkeleton);
     resources.write("res/character/common/normal_effect.json", kFieldEffectSkeleton);
     resources.write("res/character/unit/u1_effect.json", kFieldEffectSkeleton);
+    resources.write("res/ui/effect/account_levelup.json", kFieldOverlaySkeleton);
+    resources.write("res/ui/effect/boss_direct.json", kFieldOverlaySkeleton);
     fieldSpriteFrames(resources);
     auto* director = platform::Director::getInstance();
     director->replaceScene(GameScene::createScene());

@@ -173,11 +173,12 @@ TEST_F(BattleControllerTest, ADungeonTileShowsItsKilledEnemiesDeadAndBossTilesWa
     GameEffect* overlay = GameSceneUI::getInstance()->getGameEffect();
     ASSERT_NE(overlay, nullptr);
     battle->joinBattle();
-    ASSERT_EQ(overlay->getQueue().size(), 1u);
-    EXPECT_EQ(overlay->getQueue().front().type, 1);
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_EQ(overlay->getEffectType(), 1);
     EXPECT_EQ(battle->getBattleState(), Battle::kStatePreparing);
-    overlay->closeEffect();
+    step(1.2f);
     EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
+    EXPECT_FALSE(overlay->isVisible());
 
     // A cleared boss tile has no enemies and starts at once.
     floor->setState(2);

@@ -64,6 +64,8 @@ public:
     class EquipmentUpgrade;
     // --- The equipment decomposition popup's request ---
     class EquipmentDecomposition;
+    // --- The rewards of a cleared tile ---
+    class TileRewards;
 
     static PacketManager* getInstance();
 

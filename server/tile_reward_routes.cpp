@@ -1,0 +1,160 @@
+#include "tile_reward_routes.h"
+
+#include <flatbuffers/flatbuffers.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "route_body.h"
+#include "sql_statement.h"
+#include "table_rows.h"
+#include "tile_reward_generated.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr std::int64_t kWorldFieldType = 1;
+
+// What a kill of each unit kind is worth, in multiples of the field's drop: 0 plain, 1 dungeon
+// floor, 2 dungeon boss, 4 middle and 5 large monsters.
+std::int64_t tileKillWeight(std::uint8_t unitType) {
+    switch (unitType) {
+        case 2: return 5;
+        case 4: return 2;
+        case 5: return 3;
+        default: return 1;
+    }
+}
+
+struct TileAccount {
+    std::int64_t gold = 0;
+    std::int64_t level = 1;
+    std::int64_t exp = 0;
+};
+
+std::optional<TileAccount> tileAccountOf(PlayerStore& players, std::uint32_t user) {
+    std::optional<TileAccount> found;
+    players.run([&](sqlite3* db) {
+        Statement select(db, "SELECT gold, account_level, account_exp FROM player_resources WHERE user_index = ?");
+        if (!select.ready()) return false;
+        select.bind(1, static_cast<std::int64_t>(user));
+        if (select.step() == SQLITE_ROW) found = TileAccount{select.integer(0), select.integer(1), select.integer(2)};
+        return true;
+    });
+    return found;
+}
+
+bool storeTileAccount(PlayerStore& players, std::uint32_t user, const TileAccount& account) {
+    return players.run([&](sqlite3* db) {
+        Statement update(db, "UPDATE player_resources SET gold = ?2, account_level = ?3, account_exp = ?4"
+                             " WHERE user_index = ?1");
+        if (!update.ready()) return false;
+        update.bind(1, static_cast<std::int64_t>(user));
+        update.bind(2, std::clamp<std::int64_t>(account.gold, 0, UINT32_MAX));
+        update.bind(3, account.level);
+        update.bind(4, account.exp);
+        return update.step() == SQLITE_DONE;
+    });
+}
+
+// The experience of each level is what it takes to reach the next; the top level keeps growing.
+void raiseTileAccount(TileAccount& account, std::int64_t exp, const TableRows& levels) {
+    account.exp += exp;
+    for (;;) {
+        const rapidjson::Value* row = levels.first("level", account.level);
+        const rapidjson::Value* next = levels.first("level", account.level + 1);
+        if (row == nullptr || next == nullptr) return;
+        const std::int64_t need = TableRows::integer(*row, "exp");
+        if (need <= 0 || account.exp < need) return;
+        account.exp -= need;
+        ++account.level;
+    }
+}
+
+struct TilePrice {
+    std::int64_t gold = 0;
+    std::int64_t exp = 0;
+};
+
+TilePrice tilePriceOf(const TableRows& fields, std::span<const std::uint8_t> kinds) {
+    TilePrice price;
+    const rapidjson::Value* field = fields.first("f_type", kWorldFieldType);
+    if (field == nullptr) return price;
+    const std::size_t paid = std::min<std::size_t>(kinds.size(), TileRewardRoutes::kMaxRewardedKills);
+    for (std::size_t i = 0; i < paid; ++i) {
+        const std::int64_t weight = tileKillWeight(kinds[i]);
+        price.gold += TableRows::integer(*field, "d_gold") * weight;
+        price.exp += TableRows::integer(*field, "d_exp") * weight;
+    }
+    return price;
+}
+
+// Credits the price; the reply gets the gold gained and the account after it.
+template <class Body, class Answer>
+Route tileRewardRoute(const char* path, const char* table, PlayerStore& players, TableRows fields, TableRows levels,
+                      Answer answer) {
+    return {"POST", path, table,
+            [&players, fields = std::move(fields), levels = std::move(levels),
+             answer](const RouteRequest& request) -> std::optional<RouteReply> {
+                const Body& body = *route_body::of<Body>(request);
+                const std::uint32_t user = route_body::userOf(body);
+                if (user == 0) return RouteReply::text(400, "the request carries no user index");
+                std::optional<TileAccount> account = tileAccountOf(players, user);
+                if (!account) return RouteReply::text(404, "no resource record for the user");
+                const TilePrice price = answer.price(body, fields);
+                account->gold += price.gold;
+                raiseTileAccount(*account, price.exp, levels);
+                if (!storeTileAccount(players, user, *account)) return RouteReply::text(500, "the store refused");
+                flatbuffers::FlatBufferBuilder fbb(128);
+                const auto exp = proto::Createproto_tileAccountExp(fbb, static_cast<std::uint32_t>(account->level),
+                                                                   static_cast<std::uint32_t>(account->exp));
+                fbb.Finish(answer.reply(fbb, body, static_cast<std::int32_t>(price.gold), exp));
+                return route_body::reply(fbb);
+            }};
+}
+
+struct TileListAnswer {
+    TilePrice price(const proto::proto_acquireTileRewardList& body, const TableRows& fields) const {
+        const auto* kinds = body.unit_types();
+        if (kinds == nullptr) return {};
+        return tilePriceOf(fields, std::span<const std::uint8_t>(kinds->data(), kinds->size()));
+    }
+    auto reply(flatbuffers::FlatBufferBuilder& fbb, const proto::proto_acquireTileRewardList&, std::int32_t gold,
+               flatbuffers::Offset<proto::proto_tileAccountExp> exp) const {
+        return proto::Createproto_acquireTileRewardListReplyDirect(fbb, gold, 0, nullptr, exp);
+    }
+};
+
+struct TileSingleAnswer {
+    TilePrice price(const proto::proto_acquireTileReward& body, const TableRows& fields) const {
+        const std::uint8_t kind = body.unit_type();
+        return tilePriceOf(fields, std::span<const std::uint8_t>(&kind, 1));
+    }
+    auto reply(flatbuffers::FlatBufferBuilder& fbb, const proto::proto_acquireTileReward& body, std::int32_t gold,
+               flatbuffers::Offset<proto::proto_tileAccountExp> exp) const {
+        return proto::Createproto_acquireTileRewardReplyDirect(fbb, body.unit_type(), gold, 0, nullptr, exp);
+    }
+};
+
+}  // namespace
+
+bool TileRewardRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
+    const TableRows fields = TableRows::load(data, "worldmap");
+    const TableRows levels = TableRows::load(data, "account");
+    std::vector<Route> all = {
+        tileRewardRoute<proto::proto_acquireTileRewardList>("v2/user/tile/acquireTileRewardList",
+                                                            "proto_acquireTileRewardList", players, fields, levels,
+                                                            TileListAnswer{}),
+        tileRewardRoute<proto::proto_acquireTileReward>("v0/user/tile/acquireTileReward", "proto_acquireTileReward",
+                                                        players, fields, levels, TileSingleAnswer{}),
+    };
+    for (Route& route : all) {
+        if (!routes.add(std::move(route), error)) return false;
+    }
+    return true;
+}

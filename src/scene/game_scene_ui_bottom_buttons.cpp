@@ -1,0 +1,10 @@
+#include "scene/game_scene_ui.h"
+
+#include "toolkit/zub_button_item.h"
+
+void GameSceneUI::showBottomButtons(bool shown) {
+    bottomButtonsShown = shown;
+    for (ZubNode::ZubButtonItem* button : bottomMenuButtons) {
+        if (button != nullptr) button->setVisible(shown);
+    }
+}

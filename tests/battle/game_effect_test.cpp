@@ -1,0 +1,242 @@
+#include "battle/game_effect.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/zub_pelkin.h"
+#include "battle_join_field.h"
+#include "data/dungeons/dungeon_tables.h"
+#include "data/dungeons/info_dungeon_tower.h"
+#include "data/game_manager.h"
+#include "data/guild/guild_records.h"
+#include "data/guild/guild_tables.h"
+#include "platform/core/log.h"
+#include "platform/scene/label.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "scene/game_scene_ui.h"
+#include "state/user_info.h"
+#include "toolkit/language.h"
+#include "ui/cell_item.h"
+#include "ui/game_button.h"
+
+namespace {
+
+std::vector<int> reportedRoles;
+void recordRole(int code) { reportedRoles.push_back(code); }
+
+// The HUD's overlay over the battle field, with the banner skeletons of the field fixture (each
+// main animation lasts 1 s).
+class GameEffectTest : public BattleJoinTest {
+protected:
+    void SetUp() override {
+        BattleJoinTest::SetUp();
+        Language::SetTextTable(0, {{"str_guild_raid_boss_before1", "Before the first"}});
+        overlay = GameSceneUI::getInstance()->getGameEffect();
+        ASSERT_NE(overlay, nullptr);
+        reportedRoles.clear();
+        GameEffect::SetRoleReporter(&recordRole);
+        platform::Log::setSink([this](const platform::LogLine& line) { logLines.push_back(line.text); });
+    }
+    void TearDown() override {
+        platform::Log::setSink({});
+        Language::SetTextTable(0, {});
+        GameEffect::SetRoleReporter(&ZubPelkin::SetRole);
+        UserInfo& user = UserInfo::getInstance();
+        user.setDungeonTowerFloor(0);
+        user.setDungeonTowerFreeCount(0);
+        user.setDungeonTowerPaidCount(0);
+        GameManager::getInstance().dungeons().towerStageList.clear();
+        BattleJoinTest::TearDown();
+    }
+
+    std::vector<int> portraitChecks() const {
+        std::vector<int> triggers;
+        for (const std::string& line : logLines) {
+            int trigger = 0;
+            if (std::sscanf(line.c_str(), "portrait condition %d", &trigger) == 1) triggers.push_back(trigger);
+        }
+        return triggers;
+    }
+
+    GameEffect* overlay = nullptr;
+    std::vector<std::string> logLines;
+};
+
+TEST_F(GameEffectTest, BannersChainAndEachRunsItsCallbackWhenItsAnimationEnds) {
+    UserInfo::getInstance().setAccountLevel(7);
+    std::vector<char> ran;
+    overlay->showPopup(GameEffect::ACCOUNT_LEVELUP, [&] { ran.push_back('a'); });
+    overlay->showPopup(GameEffect::DUNGEON_CLEAR, [&] { ran.push_back('b'); });
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_EQ(overlay->getEffectType(), GameEffect::ACCOUNT_LEVELUP);
+    EXPECT_EQ(overlay->getQueue().size(), 1u);
+    EXPECT_EQ(overlay->getLevelLabel()->getString(), "7");
+    EXPECT_EQ(portraitChecks(), (std::vector<int>{55, 56, 57, 1049, 1050, 1051}));
+    EXPECT_EQ(reportedRoles, (std::vector<int>{3}));
+
+    // The level label follows the crown bone and the crown slot's alpha.
+    step(0.2f);
+    const platform::Vec2 centre = overlay->getResultSkeleton()->getPosition();
+    EXPECT_FLOAT_EQ(overlay->getLevelLabel()->getPositionX(), centre.x + 10.0f);
+    EXPECT_EQ(overlay->getLevelLabel()->getOpacity(), 127);
+
+    step(1.0f);
+    EXPECT_EQ(ran, (std::vector<char>{'a'}));
+    EXPECT_EQ(overlay->getEffectType(), GameEffect::DUNGEON_CLEAR);
+    EXPECT_TRUE(overlay->isVisible());
+    step(1.1f);
+    EXPECT_EQ(ran, (std::vector<char>{'a', 'b'}));
+    EXPECT_FALSE(overlay->isVisible());
+}
+
+TEST_F(GameEffectTest, EntriesThatCannotPlayEndWithinTheFrame) {
+    int ran = 0;
+    overlay->showPopup(40, [&] { ++ran; });
+    EXPECT_EQ(ran, 1);
+    EXPECT_FALSE(overlay->isVisible());
+
+    ASSERT_TRUE(battle->enemyTeamList().empty());
+    overlay->showPopup(GameEffect::BOSS_APPEAR, [&] { ++ran; });
+    EXPECT_EQ(ran, 2);
+    EXPECT_FALSE(overlay->isVisible());
+}
+
+TEST_F(GameEffectTest, AContentPageShowsItsButtonsAfterItsAnimationAndClosesOnce) {
+    UserInfo::getInstance().setDungeonTowerFloor(2);
+    int ran = 0;
+    overlay->showPopup(GameEffect::TOWER_FAIL, [&] { ++ran; });
+    EXPECT_TRUE(overlay->getDimButton()->isVisible());
+    EXPECT_FALSE(overlay->getButtonBar()->isVisible());
+    step(1.1f);
+    EXPECT_TRUE(overlay->getButtonBar()->isVisible());
+    overlay->onClick_Close();
+    EXPECT_EQ(ran, 1);
+    EXPECT_FALSE(overlay->isVisible());
+    step(2.0f);
+    EXPECT_EQ(ran, 1);
+}
+
+TEST_F(GameEffectTest, TheTowerClearShowsItsFloorRewardsAndNextFloorOffer) {
+    auto* stage = new InfoDungeonTowerStage();
+    stage->setLevel(0);
+    stage->setFloor(7);
+    stage->setStageIdx(107);
+    stage->setRewardTypeOf(1, 3);
+    stage->setRewardIdxOf(1, 401);
+    stage->setRewardCountOf(1, 100);
+    stage->setRewardTypeOf(2, 3);
+    stage->setRewardIdxOf(2, 402);
+    stage->setRewardCountOf(2, 2);
+    stage->setRewardTypeOf(3, 3);
+    stage->setRewardIdxOf(3, 403);
+    stage->setRewardCountOf(3, 5);
+    GameManager::getInstance().dungeons().towerStageList.adopt(stage);
+    // The top floor is the highest boss floor.
+    auto* top = new InfoDungeonTowerStage();
+    top->setFloor(8);
+    top->setStageIdx(108);
+    top->setType(InfoDungeonTowerStage::kBossFloor);
+    GameManager::getInstance().dungeons().towerStageList.adopt(top);
+    UserInfo& user = UserInfo::getInstance();
+    user.setDungeonTowerFloor(8);
+    setting(E_SETTING::TOWER_RESPAWN_GEM_COUNT, 5.0f);
+    setting(E_SETTING::TOWER_RESPAWN_COUNT, 3.0f);
+    setting(E_SETTING::TOWER_RESPAWN_GEM, 100.0f);
+    setting(E_SETTING::TOWER_RESPAWN_GEM_INCREMENT, 50.0f);
+    struct Case {
+        int freeUsed;
+        int paid;
+        bool priced;
+        std::string amount;
+    };
+    for (const Case& c : {Case{1, 0, false, "(2/3)"}, Case{3, 2, true, "200"}}) {
+        user.setDungeonTowerFreeCount(c.freeUsed);
+        user.setDungeonTowerPaidCount(c.paid);
+        overlay->showPopup(GameEffect::TOWER_CLEAR, nullptr);
+        EXPECT_EQ(overlay->getTitleLabel()->getString(), "7F");
+        const float middle = overlay->getRewardTitleLabel()->getContentSize().width / 2.0f;
+        const float xs[] = {middle - 140.0f, middle, middle + 140.0f};
+        const int counts[] = {100, 2, 5};
+        for (int i = 0; i < 3; ++i) {
+            auto* cell = dynamic_cast<CellItem*>(overlay->getRewardCell(i));
+            ASSERT_NE(cell, nullptr);
+            EXPECT_TRUE(cell->isVisible()) << i;
+            EXPECT_FLOAT_EQ(cell->getPositionX(), xs[i]) << i;
+            EXPECT_FLOAT_EQ(cell->getPositionY(), -70.0f) << i;
+            EXPECT_EQ(cell->getRewardCount(), counts[i]) << i;
+        }
+        EXPECT_FALSE(overlay->getRewardCell(3)->isVisible());
+        auto* next = dynamic_cast<GameButton*>(overlay->getNextFloorButton());
+        ASSERT_NE(next, nullptr);
+        EXPECT_TRUE(next->isVisible());
+        EXPECT_EQ(next->getButtonType(), c.priced ? GameButton::TYPE_PRICE : GameButton::TYPE_TEXT_AMOUNT);
+        EXPECT_EQ(next->getButtonColor(), c.priced ? GameButton::COLOR_PURPLE : GameButton::COLOR_GREEN);
+        EXPECT_LT(overlay->getCloseButton()->getPositionX(), overlay->getButtonBar()->getContentSize().width / 2.0f);
+        overlay->onClick_Close();
+    }
+
+    // Above the top floor: no next floor, the close button centred.
+    user.setDungeonTowerFloor(9);
+    overlay->showPopup(GameEffect::TOWER_CLEAR, nullptr);
+    EXPECT_FALSE(overlay->getNextFloorButton()->isVisible());
+    EXPECT_FLOAT_EQ(overlay->getCloseButton()->getPositionX(), overlay->getButtonBar()->getContentSize().width / 2.0f);
+    overlay->onClick_Close();
+}
+
+TEST_F(GameEffectTest, TheGuildRaidPagesShowTheBossHealthBeforeAndAfterTheRun) {
+    auto* level = new InfoGuildRaidLevel();
+    level->setMaxHp(2'000'000);
+    GameManager::getInstance().guild().guildRaidLevelList.adopt(level);
+    InfoMonster* record = tableMonster(20001, true);
+    Character* boss = place(Character::create(record, false, CharacterNode::PLACE_GUILD_RAID, false), false, {300, 300});
+    boss->setMaxHp(1'000'000);
+    boss->currentHP = 300'000;
+    battle->setGuildRaidTile(1);
+
+    overlay->showGuildRaid(GameEffect::GUILD_RAID_DAMAGE, 200'000, nullptr);
+    EXPECT_EQ(overlay->getRaidHpLabel()->getString(), "1300000 / 2000000");
+    EXPECT_FLOAT_EQ(overlay->getRaidHpBarBefore()->getScaleX(), 0.75f);
+    EXPECT_FLOAT_EQ(overlay->getRaidHpBarAfter()->getScaleX(), 0.65f);
+    EXPECT_EQ(overlay->getRaidBossLabel()->getString(), "Before the first");
+    overlay->onClick_Close();
+
+    overlay->showGuildRaid(GameEffect::GUILD_RAID_CLEAR, 200'000, nullptr);
+    EXPECT_EQ(overlay->getRaidHpLabel()->getString(), "0 / 2000000");
+    EXPECT_FLOAT_EQ(overlay->getRaidHpBarAfter()->getScaleX(), 0.0f);
+    overlay->onClick_Close();
+}
+
+TEST_F(GameEffectTest, TheBuffSelectPageLaysSixRewardsOutInRowsOfFive) {
+    std::vector<StructReward> rewards(6);
+    for (int i = 0; i < 6; ++i) {
+        rewards[static_cast<std::size_t>(i)].type = 3;
+        rewards[static_cast<std::size_t>(i)].index = 401 + i;
+        rewards[static_cast<std::size_t>(i)].count = 1;
+    }
+    overlay->showBuffSelectPopup(GameEffect::BUFF_SELECT_CLEAR, rewards, 4, 65.0, nullptr);
+    const float xs[] = {-220.0f, -80.0f, 60.0f, 200.0f, 340.0f};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FLOAT_EQ(overlay->getRewardCell(i)->getPositionX(), xs[i]) << i;
+        EXPECT_FLOAT_EQ(overlay->getRewardCell(i)->getPositionY(), -90.0f) << i;
+    }
+    EXPECT_FLOAT_EQ(overlay->getRewardCell(5)->getPositionX(), -220.0f);
+    EXPECT_FLOAT_EQ(overlay->getRewardCell(5)->getPositionY(), -230.0f);
+    EXPECT_TRUE(overlay->getRewardCell(5)->isVisible());
+    overlay->onClick_Close();
+}
+
+TEST_F(GameEffectTest, ASoundEventOutsideTheSoundFolderPlaysNothing) {
+    platform::SkeletonEvent event;
+    event.name = "sound";
+    for (const char* value : {"../x.mp3", "/etc/x.mp3", "a\\b.mp3"}) {
+        event.stringValue = value;
+        logLines.clear();
+        overlay->spineEventListener(nullptr, event);
+        ASSERT_EQ(logLines.size(), 1u) << value;
+        EXPECT_NE(logLines[0].find("not played"), std::string::npos) << value;
+    }
+}
+
+}  // namespace
