@@ -73,6 +73,10 @@ std::string headerServer(const std::string&, const HostState&) {
     return std::to_string(Global::Instance()->Web()->headerServer());
 }
 
+std::string unansweredRequests(const std::string&, const HostState&) {
+    return std::to_string(Global::Instance()->Web()->unansweredCount());
+}
+
 std::string userIndex(const std::string&, const HostState&) {
     return std::to_string(UserInfo::getInstance().getUserIdx());
 }
@@ -147,6 +151,7 @@ constexpr StateKey kKeys[] = {
     {"language", "the language number of the texts", language},
     {"scene", "the running scene: IntroScene, GameScene, ...", runningScene},
     {"server", "the game server the requests name", headerServer},
+    {"requests", "the requests sent to the game server and not yet answered", unansweredRequests},
     {"user_index", "the player's user index (0 before the resource read)", userIndex},
     {"nickname", "the player's nickname", nickname},
     {"stored.", "the device's stored number under KEY (0 when absent)", storedNumber},

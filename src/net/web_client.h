@@ -56,6 +56,9 @@ public:
     void SendDirectRead(const std::string& path, const std::vector<std::string>& parameters,
                         Callback callback, bool immediate = false, Dropped dropped = {});
 
+    // Requests sent and not yet answered, parked ones aside.
+    std::size_t unansweredCount() const { return states.size() - pendingRequests.size(); }
+
     // The three sending forms: a body, path parameters, or both. The parameter forms carry the
     // form content-type line, with a body too.
     void requestAsync(const std::string& path, platform::HttpMethod method, std::string_view body,
