@@ -85,6 +85,9 @@ Route newcomerCheckIn(TableRows calendar, PlayerStore& players) {
         });
 }
 
+// The seconds to the next attendance day; the local server's day never ends, so a whole day.
+constexpr std::int32_t kAttendRestSeconds = 86400;
+
 Route attendanceInfo(PlayerStore& players) {
     return player_route::playerRead("v3/user/resource/readAttendanceInfo",
                                     [&players](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> {
@@ -93,7 +96,8 @@ Route attendanceInfo(PlayerStore& players) {
                                         flatbuffers::FlatBufferBuilder fbb(64);
                                         fbb.Finish(proto::Createproto_readAttendanceInfoReply(
                                             fbb, kCheckedIn, !attendance.taken, !attendance.taken,
-                                            newcomerOpen && !attendance.firstTaken, 0, newcomerOpen, false));
+                                            newcomerOpen && !attendance.firstTaken, kAttendRestSeconds, newcomerOpen,
+                                            false));
                                         return route_body::reply(fbb);
                                     });
 }

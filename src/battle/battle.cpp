@@ -94,6 +94,7 @@ Battle::Battle() {
 Battle::~Battle() {
     // A newer battle may already have taken the slot.
     if (currentBattle == this) currentBattle = nullptr;
+    clearPubDungeonBuffs();
     releaseAll(myTeam);
     releaseAll(myPets);
     releaseAll(myZuvuvors);

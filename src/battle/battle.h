@@ -371,5 +371,17 @@ private:
     void respawnAfterClear(GameScene& scene);
     void closeLap();
     // --- end of the kills and tile rewards ---
+
+public:
+    // --- The pub dungeon's run, set as the main scene enters it (battle_pub_dungeon_run.cpp) ---
+    double getPubDungeonTime() const { return pubDungeonTime; }
+    void setPubDungeonTime(double seconds) { pubDungeonTime = seconds; }
+    // The buffs chosen on the run's floors, each held once; released as a new run starts.
+    std::vector<platform::Ref*>& pubDungeonBuffList() { return pubDungeonBuffs; }
+    void clearPubDungeonBuffs();
+
+private:
+    std::vector<platform::Ref*> pubDungeonBuffs;
+    // --- end of the pub dungeon's run
 };
 

@@ -17,6 +17,8 @@
 #include "platform/input/event_listener_keyboard.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
 #include "scene/content_deck/content_deck_manager.h"
 #include "scene/game_scene_ui.h"
 #include "scene/hero_effects/summon_unit_effect.h"
@@ -36,6 +38,8 @@ GameScene::SceneFactory introSceneFactory = nullptr;
 
 // Over the field and the HUD (3000).
 constexpr int kCloudZOrder = 3002;
+// The field zooms out this much under the cloud and back as it lifts.
+constexpr float kCloudZoomOut = 0.2f;
 
 // No login kind: the next intro offers the login panel instead of logging in by itself.
 constexpr int kNoLoginType = -1;
@@ -155,22 +159,59 @@ void GameScene::initCloudAnimation() {
     cloudLayer->setPosition(0.0f, 0.0f);
     cloudLayer->setVisible(false);
     addChild(cloudLayer, kCloudZOrder);
+    const platform::Vec2 centre(visibleSize.width / 2, visibleSize.height / 2);
+    cloudSprite = platform::Sprite::create("res/ui/effect/spine_cloud_png.png");
+    if (cloudSprite) {
+        cloudSprite->setScale(4.0f);
+        cloudSprite->setPosition(centre);
+        cloudSprite->setVisible(false);
+        cloudLayer->addChild(cloudSprite);
+    }
+    cloudSkeleton = platform::SkeletonAnimation::createWithJsonFile("res/ui/effect/spine_cloud.json",
+                                                                    "res/ui/effect/spine_cloud.atlas");
+    if (cloudSkeleton) {
+        cloudSkeleton->setScale(2.0f);
+        cloudSkeleton->setPosition(centre);
+        cloudLayer->addChild(cloudSkeleton);
+    }
 }
 
 void GameScene::readyCloudAnimation() {
+    if (hud) {
+        hud->showTopButtons(true);
+    }
     if (!cloudLayer) initCloudAnimation();
+    if (fieldRoot) fieldRoot->setScale(UserInfo::getInstance().getLocalFieldScale() - kCloudZoomOut);
+    if (cloudSprite) cloudSprite->setVisible(true);
     cloudLayer->setVisible(true);
 }
 
 void GameScene::startCloudAnimation() {
     if (!cloudLayer) return;
     platform::Layer* lifting = cloudLayer;
-    auto* closed = platform::CallFunc::create([this] { cloudLayer = nullptr; });
+    platform::Sprite* sprite = cloudSprite;
+    platform::SkeletonAnimation* skeleton = cloudSkeleton;
+    auto* lift = platform::CallFunc::create([this, sprite, skeleton] {
+        if (fieldRoot) fieldRoot->runAction(platform::ScaleTo::create(1.0f, UserInfo::getInstance().getLocalFieldScale()));
+        if (sprite) sprite->setVisible(false);
+        if (skeleton) skeleton->setAnimation(1, "animation", false);
+    });
+    auto* closed = platform::CallFunc::create([this, lifting] {
+        // The sprite and skeleton go with the layer.
+        if (cloudLayer == lifting) {
+            cloudSprite = nullptr;
+            cloudSkeleton = nullptr;
+        }
+        cloudLifted();
+    });
     auto* removed = platform::CallFunc::create([lifting] { lifting->removeFromParent(); });
-    lifting->runAction(platform::Sequence::create(platform::DelayTime::create(1.3f), closed, removed));
+    lifting->runAction(platform::Sequence::create(platform::DelayTime::create(0.1f), lift,
+                                                  platform::DelayTime::create(1.2f), closed, removed));
 }
 
 void GameScene::SetSystemPopups(SystemPopups popups) { sceneSystemPopups() = std::move(popups); }
+
+const GameScene::SystemPopups& GameScene::systemPopups() { return sceneSystemPopups(); }
 
 void GameScene::onKeyReleased(platform::EventKeyboard::KeyCode key, platform::Event*) {
     if (key != platform::EventKeyboard::KeyCode::Back) return;

@@ -59,11 +59,12 @@ public:
     // tutorial 1 first), the weekly notifications and the touch listener, in that order.
     bool init() override;
     void initUI();
-    // The data reads after login; they start once tutorial 1 is not playing.
-    virtual void firstPacketStart() {}
-    // The first data sequence after start; so far the read of an option re-roll left waiting,
-    // which reopens its decision.
-    void firstPacketSetting();
+    // The data reads after login, behind the held loading popup and the cloud; they start once
+    // tutorial 1 is not playing (game_scene_first_packets.cpp).
+    virtual void firstPacketStart();
+    // Fills the queue of first reads after the resync's reply and sends the first; the reply is
+    // not read.
+    void firstPacketSetting(const char* reply);
     // The per-frame work of the scene; it runs after its controllers' updates.
     void update(float dt) override;
 
@@ -86,6 +87,9 @@ public:
         std::function<bool()> isEditPopup;
         std::function<void()> hideEditPopup;
         std::function<bool()> isLoadingPopup;
+        // The loading popup; a held one blocks touches and goes only with a forced hide.
+        std::function<void(bool held)> showLoadingPopup;
+        std::function<void(bool force)> hideLoadingPopup;
     };
     static void SetSystemPopups(SystemPopups popups);
 
@@ -346,6 +350,10 @@ public:
     void dungeonHalloweenJoin();
     void dungeonMirrorMapJoin();
     void dungeonIndianaTileJoin();
+    void dungeonMonParkJoin();
+    void dungeonAncientBossJoin();
+    void dungeonZuvuvorJoin();
+    void dungeonTribeTowerJoin();
     // The joins made, by operation name, in order: the battle layer reads the last.
     const std::vector<std::string>& getContentJoins() const { return contentJoins; }
     // The field change to the player's new world position; counted until the field drawing runs it.
@@ -454,9 +462,15 @@ private:
     std::vector<std::string> joinedChatRooms;
     InfoPubDungeonFloorTile* currentDungeonPubFloorTile = nullptr;
     DamageLabelPool damageLabels;
-    // Entering the contents.
+    // Entering the contents: the steps some joins add to the common ones.
+    struct JoinSteps {
+        bool hideLeaderMarks = false;
+        std::function<void()> beforeMove;
+    };
+    void joinContent(const char* name, int code, int slotType, JoinSteps steps);
     void joinContent(const char* name, int code, int slotType);
-    void enterJoinedContent(const char* name, int slotType);
+    // Writes the player's position, the previous one kept where a coordinate changes.
+    static void moveWorldPosition(int x, int y, int mapIndex);
     std::vector<std::string> contentJoins;
     int moveAnimationStarts = 0;
     std::vector<StructReward> tempRewards;
@@ -512,4 +526,67 @@ private:
     std::vector<PendingKill> pendingKills;
     std::vector<StructReward> pendingRewards;
     // --- end of the kill handling's needs ---
+
+public:
+    // --- The first data and the cloud lift (game_scene_first_packets.cpp, game_scene_attendance.cpp)
+    // One step of the first reads: the next read with this as its callback, or the end once none
+    // is left. The replies are not read.
+    void firstPacketCallback(const char* reply);
+    void firstPacketDone();
+    // The reads still to send, the next one last.
+    using FirstPacket = std::function<void(std::function<void(const char*)> callback)>;
+    std::vector<FirstPacket> firstPacketQueue;
+    platform::Sprite* cloudSprite = nullptr;
+    platform::SkeletonAnimation* cloudSkeleton = nullptr;
+    // The attendance read behind the loading popup; the callback gets the reply while the scene
+    // and the HUD are still up.
+    using AttendReply = std::function<void(const char* reply)>;
+    void checkAttendPopup(const AttendReply& callback);
+    // Opens the attendance popup unless `skip`; a rest time above 0 starts its countdown.
+    void showAttendPopup(bool skip, int restTime);
+    // The attendance popup, built by the layer that owns it; null without one.
+    using AttendPopupFactory = PopupBase* (*)();
+    using AttendRestTimeSetter = void (*)(PopupBase* popup, unsigned int seconds);
+    static void SetAttendPopupFactory(AttendPopupFactory factory, AttendRestTimeSetter restTime);
+    static const SystemPopups& systemPopups();
+    // The cloud's closing step: the office-tour tutorial when due, else the attendance check.
+    void cloudLifted();
+    // --- end of the first data
+
+    // --- Leaving the contents (game_scene_content_exits.cpp) ---
+    // Each exit puts the field team's saved equipment and passives back and returns the player to
+    // the outdoor field it came from; the pub dungeon's to the pub field. The tower, pet and
+    // defense exits do nothing while the player stands on their entrance field.
+    void dungeonOutCommon();
+    void dungeonOut();
+    void dungeonTowerOut();
+    void dungeonPetEggOut();
+    void dungeonPetCarrotOut();
+    void dungeonDefenseOut();
+    void dungeonGuildRaidOut();
+    void dungeonMonParkOut();
+    void dungeonGMRaidOut();
+    void dungeonMinimapOut();
+    void dungeonRuinsExpeditionOut();
+    void dungeonBuffSelectOut();
+    void dungeonAncientBossOut();
+    void dungeonHalloweenOut();
+    void dungeonMirrorMapOut();
+    void dungeonZuvuvorOut();
+    void dungeonIndianaTileOut();
+    void dungeonTribeTowerOut();
+    // The pub dungeon: resumed on the last floor whose run of cleared tiles starts it; the next
+    // floor's first tile; back to the pub field.
+    void dungeonPubJoin();
+    void dungeonPubJoinToNextFloor();
+    void dungeonPubOut();
+    // The leader's marks: both select marks, the range mark and the guide line.
+    void setLeaderMarkVisible(bool visible);
+    // --- end of leaving the contents
+
+    // --- Content unlocks (game_scene_content_unlocks.cpp) ---
+    // Announces one content that has just opened: its toast, its tutorial and the handled list
+    // sent to the server; a toast-only content is announced on the way.
+    void checkTutorial();
+    // --- end of content unlocks
 };

@@ -6,6 +6,9 @@
 #include <utility>
 
 #include "battle/battle.h"
+#include "data/world/info_world_map.h"
+#include "platform/core/log.h"
+#include "scene/game_scene_ui.h"
 #include "data/game_manager.h"
 #include "data/shop/info_shop.h"
 #include "data/shop/shop_tables.h"
@@ -24,13 +27,21 @@ constexpr int kJoinCarrotCode = 1002;
 constexpr int kJoinDefenseCode = 1003;
 constexpr int kJoinGuildRaidCode = 1101;
 constexpr int kJoinLabCode = 1109;
+constexpr int kJoinMonParkCode = 1111;
 constexpr int kJoinMinimapCode = 1112;
 constexpr int kJoinRuinsCode = 1113;
 constexpr int kJoinBuffSelectCode = 1114;
+constexpr int kJoinAncientBossCode = 1117;
 constexpr int kJoinHalloweenCode = 1118;
 constexpr int kJoinMirrorMapCode = 1119;
+constexpr int kJoinZuvuvorCode = 1120;
 constexpr int kJoinIndianaCode = 1121;
+constexpr int kJoinTribeTowerCode = 1122;
 constexpr int kJoinGMRaidCode = 2222;
+constexpr int kGuildRaidCount = 8;
+
+// The move wipe's directions: into a content and back out.
+constexpr int kJoinMoveDirection = 6;
 
 // The advert pass: while its day count is above 0 a watched advert is reported at once.
 constexpr int kJoinAdvertPass = 4003;
@@ -38,15 +49,17 @@ constexpr int kJoinAdvertPass = 4003;
 // The lab's boss decides which team fights it.
 int labSlotTypeOf(int boss) {
     switch (boss) {
+        case 30001: return 11;
         case 30002: return 18;
         case 30003: return 19;
         case 30004: return 20;
-        case 30005: return 21;
-        default: return 11;
+        default: return 21;
     }
 }
 
-void moveWorldPosition(int x, int y, int mapIndex) {
+}  // namespace
+
+void GameScene::moveWorldPosition(int x, int y, int mapIndex) {
     UserInfo& user = UserInfo::getInstance();
     user.prevFieldDungeonIdx = user.fieldDungeonIdx;
     if (user.fieldX != x) user.prevFieldX = user.fieldX;
@@ -56,31 +69,40 @@ void moveWorldPosition(int x, int y, int mapIndex) {
     user.fieldDungeonIdx = mapIndex;
 }
 
-}  // namespace
-
 bool GameScene::isAdvertPassActive() {
     const InfoShop* pass = GameManager::getInstance().shop().GetShopInfo(kJoinAdvertPass);
     return pass != nullptr && pass->getDay() > 0;
 }
 
-void GameScene::joinContent(const char* name, int code, int slotType) {
+void GameScene::joinContent(const char* name, int code, int slotType, JoinSteps steps) {
+    if (hud) hud->showTopButtons(false);
     moveWorldPosition(code, code, 0);
-    enterJoinedContent(name, slotType);
-}
-
-void GameScene::enterJoinedContent(const char* name, int slotType) {
+    UserInfo& user = UserInfo::getInstance();
+    user.setPubDungeonFloorNum(0);
+    if (steps.beforeMove) steps.beforeMove();
+    user.setLocalMoveDirection(kJoinMoveDirection);
     contentJoins.emplace_back(name);
     moveAnimationStart();
     setChangeCharacter(true);
-    UserInfo::getInstance().initDeckPassiveVal(slotType, true);
+    if (steps.hideLeaderMarks) setLeaderMarkVisible(false);
+    user.initDeckPassiveVal(slotType, true);
 }
 
+void GameScene::joinContent(const char* name, int code, int slotType) { joinContent(name, code, slotType, JoinSteps{}); }
+
 void GameScene::dungeonJoin() {
-    // The dungeon is entered where its field stands: only the map index changes.
-    const UserInfo& user = UserInfo::getInstance();
-    const int dungeon = currentDungeon != nullptr ? currentDungeon->getIdx() : user.fieldDungeonIdx;
-    moveWorldPosition(user.fieldX, user.fieldY, dungeon);
-    enterJoinedContent("dungeonJoin", 2);
+    const InfoWorldMap* floor = currentDungeon != nullptr ? currentDungeon->getMapInfo(1) : nullptr;
+    if (floor == nullptr) {
+        platform::Log::info("dungeon join: the dungeon has no floor 1");
+        return;
+    }
+    moveWorldPosition(floor->getX(), floor->getY(), floor->getDungeonIdx());
+    UserInfo& user = UserInfo::getInstance();
+    user.setLocalMoveDirection(kJoinMoveDirection);
+    contentJoins.emplace_back("dungeonJoin");
+    moveAnimationStart();
+    setChangeCharacter(true);
+    user.initDeckPassiveVal(2, true);
 }
 void GameScene::dungeonPetEggJoin() { joinContent("dungeonPetEggJoin", kJoinEggCode, 4); }
 void GameScene::dungeonPetCarrotJoin() { joinContent("dungeonPetCarrotJoin", kJoinCarrotCode, 5); }
@@ -90,18 +112,46 @@ void GameScene::dungeonContaminatedLabJoin() {
     joinContent("dungeonContaminatedLabJoin", kJoinLabCode,
                 labSlotTypeOf(UserInfo::getInstance().getContaminatedLabBoss()));
 }
-void GameScene::dungeonGMRaidJoin() { joinContent("dungeonGMRaidJoin", kJoinGMRaidCode, 16); }
-void GameScene::dungeonMinimapJoin() { joinContent("dungeonMinimapJoin", kJoinMinimapCode, 17); }
-void GameScene::dungeonRuinsExpeditionJoin() { joinContent("dungeonRuinsExpeditionJoin", kJoinRuinsCode, 22); }
-void GameScene::dungeonBuffSelectJoin() { joinContent("dungeonBuffSelectJoin", kJoinBuffSelectCode, 23); }
+void GameScene::dungeonMonParkJoin() {
+    joinContent("dungeonMonParkJoin", kJoinMonParkCode, 16, {.hideLeaderMarks = true});
+}
+void GameScene::dungeonGMRaidJoin() { joinContent("dungeonGMRaidJoin", kJoinGMRaidCode, 11, {.hideLeaderMarks = true}); }
+void GameScene::dungeonMinimapJoin() {
+    joinContent("dungeonMinimapJoin", kJoinMinimapCode, 17, {.hideLeaderMarks = true});
+}
+void GameScene::dungeonRuinsExpeditionJoin() {
+    joinContent("dungeonRuinsExpeditionJoin", kJoinRuinsCode, 22, {.hideLeaderMarks = true});
+}
+void GameScene::dungeonBuffSelectJoin() {
+    joinContent("dungeonBuffSelectJoin", kJoinBuffSelectCode, 23, {.hideLeaderMarks = true});
+}
+void GameScene::dungeonAncientBossJoin() {
+    joinContent("dungeonAncientBossJoin", kJoinAncientBossCode, 25,
+                {.hideLeaderMarks = true, .beforeMove = [] { UserInfo::getInstance().setAncientBossLevel(1); }});
+}
 void GameScene::dungeonGuildRaidJoin() {
-    // Raid index n stands at 1100 + n; before the battle knows its raid, the first.
-    const int index = battle != nullptr ? std::max(battle->getGuildRaidIndex(), 1) : 1;
+    // Raid index n stands at 1100 + n.
+    const int index = battle != nullptr ? battle->getGuildRaidIndex() : 0;
+    if (index < 1 || index > kGuildRaidCount) {
+        platform::Log::info("guild raid join: raid index " + std::to_string(index) + " is outside 1..8");
+        return;
+    }
     joinContent("dungeonGuildRaidJoin", kJoinGuildRaidCode + index - 1, 8);
 }
-void GameScene::dungeonHalloweenJoin() { joinContent("dungeonHalloweenJoin", kJoinHalloweenCode, 7); }
-void GameScene::dungeonMirrorMapJoin() { joinContent("dungeonMirrorMapJoin", kJoinMirrorMapCode, 26); }
-void GameScene::dungeonIndianaTileJoin() { joinContent("dungeonIndianaTileJoin", kJoinIndianaCode, 29); }
+void GameScene::dungeonHalloweenJoin() {
+    joinContent("dungeonHalloweenJoin", kJoinHalloweenCode, 7, {.hideLeaderMarks = true});
+}
+void GameScene::dungeonMirrorMapJoin() {
+    joinContent("dungeonMirrorMapJoin", kJoinMirrorMapCode, 26, {.hideLeaderMarks = true});
+}
+void GameScene::dungeonZuvuvorJoin() {
+    joinContent("dungeonZuvuvorJoin", kJoinZuvuvorCode, 28, {.hideLeaderMarks = true});
+}
+void GameScene::dungeonIndianaTileJoin() {
+    joinContent("dungeonIndianaTileJoin", kJoinIndianaCode, 29, {.hideLeaderMarks = true});
+}
+void GameScene::dungeonTribeTowerJoin() {
+    joinContent("dungeonTribeTowerJoin", kJoinTribeTowerCode, 30, {.hideLeaderMarks = true});
+}
 
 void GameScene::moveAnimationStart() { ++moveAnimationStarts; }
-

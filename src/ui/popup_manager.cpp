@@ -22,6 +22,8 @@ const bool popupsOverMainScene = [] {
     popups.isEditPopup = [] { return PopupManager::getInstance()->isEditPopup(); };
     popups.hideEditPopup = [] { PopupManager::getInstance()->hideEditPopup(); };
     popups.isLoadingPopup = [] { return PopupManager::getInstance()->isLoadingPopup(); };
+    popups.showLoadingPopup = [](bool held) { PopupManager::getInstance()->showLoadingPopup(held, 0.0f); };
+    popups.hideLoadingPopup = [](bool force) { PopupManager::getInstance()->hideLoadingPopup(force); };
     GameScene::SetSystemPopups(std::move(popups));
     return true;
 }();

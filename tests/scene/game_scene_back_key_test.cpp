@@ -24,6 +24,8 @@ protected:
         user.completedTutorials = {1};
         runGameScene();
         ASSERT_NE(hud(), nullptr);
+        // No server answers the first data here: its held loading popup goes, leaving the bare field.
+        manager()->hideLoadingPopup(true);
         popupA = SlotPopup::make("A");
         hud()->addPopup(popupA, true);
         popupA->retain();

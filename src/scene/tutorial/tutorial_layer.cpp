@@ -23,12 +23,9 @@ bool TutorialLayer::init() {
 
 void TutorialLayer::startTutorial(int tutorial) {
     if (UserInfo::getInstance().isCompleteTutorial(tutorial)) return;
-    if (tutorial != kTutorialOfOffice) {
-        platform::Log::info("tutorial " + std::to_string(tutorial) + " has no steps yet");
-        return;
-    }
-    // The office tutorial's steps are not built yet, so nothing shows over the field while it
-    // plays; the first data reads still wait for its end.
+    // No tutorial's steps are built yet, so nothing shows over the field while one plays; the
+    // first data reads still wait for the office tutorial's end.
+    if (tutorial != kTutorialOfOffice) platform::Log::info("tutorial " + std::to_string(tutorial) + " has no steps yet");
     playing = tutorial;
 }
 

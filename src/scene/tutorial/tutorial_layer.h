@@ -10,7 +10,7 @@ public:
     static TutorialLayer* create();
     bool init() override;
 
-    // Plays the tutorial unless the player has completed it; only tutorial 1 has steps so far.
+    // Plays the tutorial unless the player has completed it; it is then the one playing.
     virtual void startTutorial(int tutorial);
     // Ends the tutorial playing now; the end of tutorial 1 starts the scene's first data reads.
     virtual void endTutorial();
@@ -29,4 +29,18 @@ protected:
 
 private:
     int playing = 0;
+
+public:
+    // --- What the office characters ask of the overlay ---
+    void setSkipBtnVisible(bool visible) { skipButtonVisible = visible; }
+    bool isSkipBtnVisible() const { return skipButtonVisible; }
+    // Darkens the screen but the node, and keeps the clear spot on the node as it moves.
+    void showJustBlackWithClipping(platform::Node* node, bool) { spotlight = node; }
+    void updateSJBCPosition(platform::Node* node) { spotlight = node; }
+    platform::Node* getSpotlight() const { return spotlight; }
+
+private:
+    bool skipButtonVisible = true;
+    platform::Node* spotlight = nullptr;
+    // --- end of the office characters' needs
 };

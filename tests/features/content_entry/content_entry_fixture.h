@@ -40,8 +40,8 @@ public:
 };
 
 // The team editor's fixture with the entry popups' pictures and texts, dungeon 5 of two cleared
-// floors as the shown dungeon, and the content deck reads answered with deck 2 for every content
-// but the dungeon (deck 1).
+// floors (numbered 1 and 2) as the shown dungeon, and the content deck reads answered with deck 2
+// for every content but the dungeon (deck 1).
 class ContentEntryTest : public deck_test::DeckViewTest {
 protected:
     static constexpr int kContentDeck = 2;
@@ -68,6 +68,7 @@ protected:
             auto* map = new InfoWorldMap();
             map->setState(2);
             map->setKillCur(4);
+            map->setFloorNum(floor + 1);
             dungeon->addFloor(map);
         }
         GameManager::getInstance().world().dungeonMap.adopt(5, dungeon);

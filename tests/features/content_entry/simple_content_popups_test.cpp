@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle.h"
 #include "data/event_battles/event_battle_tables.h"
 #include "data/event_battles/info_mirror_map.h"
 #include "dungeon_generated.h"
@@ -192,6 +193,8 @@ TEST_F(SimpleContentPopupsTest, GuildRaidJoinsTheChosenTileOnly) {
     EXPECT_EQ(requestsTo(kRaidJoinPath), 0u);
 
     raid->setSelectTile(7);
+    // The raid being fought decides where the team enters.
+    Battle::getInstance()->setGuildRaidIndex(1);
     server.route("POST", kRaidJoinPath, support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
                                                                    return proto::Createproto_joinGuildRaidTileReply(fbb, 1);
                                                                })});

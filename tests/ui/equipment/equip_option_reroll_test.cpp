@@ -197,7 +197,7 @@ TEST_F(EquipRerollTest, ARerollLeftWaitingReopensDecidingAndANumberPastTheSlotsO
     });
     server.route("GET", "/v0/user/equipment/incompleteOption/123", {waiting, pastTheSlots});
     int answered = 0;
-    GameScene::getInstance()->firstPacketSetting();
+    PacketManager::Equipment::readEquipmentInCompleteOption({});
     ASSERT_TRUE(until([&] { return upgrade().isVisible() && !alertText().empty(); }));
     EXPECT_EQ(alertText(), "common_1017|common_1253");
     EXPECT_TRUE(popup().isVisible());

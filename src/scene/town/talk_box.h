@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/scene/node.h"
+
+namespace platform {
+class Scale9Sprite;
+}
+
+// A speech bubble over a character, with a button the player taps to go on. Kind 2 is the
+// tutorial's bubble. Hidden until drawn.
+class TalkBox : public platform::Node {
+public:
+    static TalkBox* create(int kind);
+    bool init(int kind);
+
+    // Shows the bubble.
+    void drawUI();
+    void hide();
+    platform::Node* getButton() const { return button; }
+    bool isButtonTouchable() const { return buttonTouchable; }
+    void setButtonTouchable(bool touchable) { buttonTouchable = touchable; }
+    int getKind() const { return kind; }
+
+    const char* getTypeName() const override { return "TalkBox"; }
+
+protected:
+    TalkBox() = default;
+
+private:
+    int kind = 0;
+    platform::Scale9Sprite* bubble = nullptr;
+    platform::Node* button = nullptr;
+    bool buttonTouchable = false;
+};

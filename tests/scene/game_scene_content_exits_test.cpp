@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/battle.h"
+#include "data/e_setting.h"
+#include "data/game_manager.h"
+#include "data/pub/info_pub_dungeon_floor.h"
+#include "platform/scene/sprite.h"
+#include "data/world/info_dungeon.h"
+#include "data/world/info_world_map.h"
+#include "data/world/world_tables.h"
+#include "scene/main_scene_fixture.h"
+#include "state/user_info.h"
+
+namespace {
+
+using scene_test::MainSceneTest;
+
+// The main scene of a player standing on world field (12, 7).
+class ContentEntryTest : public MainSceneTest {
+protected:
+    void SetUp() override {
+        MainSceneTest::SetUp();
+        UserInfo& user = UserInfo::getInstance();
+        saved = {user.fieldDungeonIdx, user.fieldX, user.fieldY, user.prevFieldX, user.prevFieldY};
+        scene = runGameScene();
+        ASSERT_NE(scene, nullptr);
+        addField(12, 7, 1);
+        standAt(12, 7);
+        scene->setCurrentWorldMapData();
+        ASSERT_NE(scene->getCurrentFieldMap(), nullptr);
+    }
+    void TearDown() override {
+        UserInfo& user = UserInfo::getInstance();
+        user.fieldDungeonIdx = saved[0];
+        user.fieldX = saved[1];
+        user.fieldY = saved[2];
+        user.prevFieldX = saved[3];
+        user.prevFieldY = saved[4];
+        user.setPubDungeonFloorNum(0);
+        user.getPubDungeonFloor().clear();
+        GameManager::getInstance().world().worldMap.clear();
+        MainSceneTest::TearDown();
+    }
+
+    static void standAt(int x, int y) {
+        UserInfo& user = UserInfo::getInstance();
+        user.fieldDungeonIdx = 0;
+        user.fieldX = x;
+        user.fieldY = y;
+    }
+    static InfoWorldMap* addField(int x, int y, int type) {
+        auto* field = new InfoWorldMap();
+        field->setX(x);
+        field->setY(y);
+        field->setFieldType(type);
+        GameManager::getInstance().world().worldMap.adopt(WorldTables::positionKey(x, y), field);
+        return field;
+    }
+    static std::vector<int> position() {
+        const UserInfo& user = UserInfo::getInstance();
+        return {user.fieldX, user.fieldY, user.fieldDungeonIdx, user.prevFieldX, user.prevFieldY};
+    }
+
+    GameScene* scene = nullptr;
+    std::vector<int> saved;
+};
+
+TEST_F(ContentEntryTest, TheTowerIsEnteredAtItsCodeAndLeftForTheFieldItWasEnteredFrom) {
+    scene->dungeonTowerJoin();
+    EXPECT_EQ(position(), (std::vector<int>{1000, 1000, 0, 12, 7}));
+    EXPECT_EQ(UserInfo::getInstance().getLocalMoveDirection(), 6);
+    EXPECT_TRUE(scene->getChangeCharacter());
+    EXPECT_EQ(scene->getMoveAnimationStarts(), 1);
+
+    // Standing on the tower's entrance field, leaving does nothing.
+    scene->setCurrentFieldType(7);
+    scene->dungeonTowerOut();
+    EXPECT_EQ(position()[0], 1000);
+    EXPECT_EQ(scene->getMoveAnimationStarts(), 1);
+
+    scene->setCurrentFieldType(101);
+    scene->setChangeCharacter(false);
+    scene->dungeonTowerOut();
+    EXPECT_EQ(position(), (std::vector<int>{12, 7, 0, 1000, 1000}));
+    EXPECT_EQ(UserInfo::getInstance().getLocalMoveDirection(), 7);
+    EXPECT_TRUE(scene->getChangeCharacter());
+    EXPECT_EQ(scene->getMoveAnimationStarts(), 2);
+}
+
+TEST_F(ContentEntryTest, ContentsWithoutTheirOwnViewHideTheLeadersMarks) {
+    struct Case {
+        std::function<void(GameScene&)> join;
+        int code;
+        bool marksHidden;
+    };
+    const std::vector<Case> cases = {
+        {[](GameScene& game) { game.dungeonPetEggJoin(); }, 1001, false},
+        {[](GameScene& game) { game.dungeonDefenseJoin(); }, 1003, false},
+        {[](GameScene& game) { game.dungeonMonParkJoin(); }, 1111, true},
+        {[](GameScene& game) { game.dungeonGMRaidJoin(); }, 2222, true},
+        {[](GameScene& game) { game.dungeonMirrorMapJoin(); }, 1119, true},
+        {[](GameScene& game) { game.dungeonTribeTowerJoin(); }, 1122, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        standAt(12, 7);
+        scene->setLeaderMarkVisible(true);
+        c.join(*scene);
+        EXPECT_EQ(position()[0], c.code);
+        EXPECT_EQ(position()[1], c.code);
+        ASSERT_NE(scene->getRangeMark(), nullptr);
+        EXPECT_EQ(scene->getRangeMark()->isVisible(), !c.marksHidden);
+        EXPECT_EQ(scene->getSelectMarkA()->isVisible(), !c.marksHidden);
+    }
+}
+
+TEST_F(ContentEntryTest, TheGuildRaidNeedsARaidIndexOfOneToEight) {
+    Battle* battle = scene->getBattle();
+    ASSERT_NE(battle, nullptr);
+    struct Case {
+        int index;
+        int code;
+    };
+    for (const Case& c : {Case{3, 1103}, Case{8, 1108}, Case{0, 12}, Case{9, 12}}) {
+        SCOPED_TRACE(c.index);
+        standAt(12, 7);
+        battle->setGuildRaidIndex(c.index);
+        scene->dungeonGuildRaidJoin();
+        EXPECT_EQ(position()[0], c.code);
+    }
+}
+
+TEST_F(ContentEntryTest, TheNumberedDungeonIsEnteredOnItsFirstFloor) {
+    auto* dungeon = new InfoDungeon();
+    dungeon->setIdx(5);
+    auto* second = new InfoWorldMap();
+    second->setFloorNum(2);
+    second->setX(4);
+    second->setY(2);
+    second->setDungeonIdx(5);
+    dungeon->addFloor(second);
+    scene->setCurrentDungeon(dungeon);
+    // Without a floor 1 nothing moves.
+    scene->dungeonJoin();
+    EXPECT_EQ(position()[0], 12);
+    EXPECT_EQ(scene->getMoveAnimationStarts(), 0);
+
+    auto* first = new InfoWorldMap();
+    first->setFloorNum(1);
+    first->setX(4);
+    first->setY(1);
+    first->setDungeonIdx(5);
+    dungeon->addFloor(first);
+    scene->dungeonJoin();
+    EXPECT_EQ(position(), (std::vector<int>{4, 1, 5, 12, 7}));
+    EXPECT_EQ(UserInfo::getInstance().prevFieldDungeonIdx, 0);
+    EXPECT_EQ(scene->getContentJoins().back(), "dungeonJoin");
+    scene->dungeonOut();
+    EXPECT_EQ(position()[0], 12);
+    EXPECT_EQ(position()[2], 0);
+    scene->setCurrentDungeon(nullptr);
+    dungeon->release();
+}
+
+// The pub dungeon's floors: tiles at (floor, tile), cleared as given.
+class PubDungeonEntryTest : public ContentEntryTest {
+protected:
+    void addFloor(int floorNum, const std::vector<bool>& cleared) {
+        auto* floor = new InfoPubDungeonFloor();
+        floor->setFloorNum(floorNum);
+        for (std::size_t i = 0; i < cleared.size(); ++i) {
+            auto* map = new InfoWorldMap();
+            map->setX(floorNum * 10 + static_cast<int>(i) + 1);
+            map->setY(floorNum);
+            map->setState(cleared[i] ? 2 : 0);
+            auto* tile = new InfoPubDungeonFloorTile(nullptr, map);
+            map->release();
+            floor->addTile(tile);
+            tile->release();
+        }
+        UserInfo::getInstance().getPubDungeonFloor().pushBack(floor);
+        floor->release();
+    }
+};
+
+TEST_F(PubDungeonEntryTest, AJoinResumesAfterTheLastClearedRunAndTheRunTimeComesFromTheSetting) {
+    GameManager::SetSettingValue(E_SETTING::PUB_DUNGEON_TIME_LIMIT, 10);
+    addFloor(1, {true, true, true});
+    addFloor(2, {true, true, true, false});
+    addFloor(3, {false, false});
+    scene->dungeonPubJoin();
+    UserInfo& user = UserInfo::getInstance();
+    EXPECT_EQ(user.getPubDungeonFloorNum(), 2u);
+    EXPECT_EQ(position()[0], 23) << "floor 2's third tile";
+    EXPECT_DOUBLE_EQ(scene->getBattle()->getPubDungeonTime(), 600.0);
+    EXPECT_EQ(user.getLocalMoveDirection(), 6);
+
+    // The next floor keeps the run's time.
+    scene->getBattle()->setPubDungeonTime(42.0);
+    scene->dungeonPubJoinToNextFloor();
+    EXPECT_EQ(user.getPubDungeonFloorNum(), 3u);
+    EXPECT_EQ(position()[0], 31);
+    EXPECT_DOUBLE_EQ(scene->getBattle()->getPubDungeonTime(), 42.0);
+    // Past the last floor nothing moves.
+    scene->dungeonPubJoinToNextFloor();
+    EXPECT_EQ(user.getPubDungeonFloorNum(), 3u);
+
+    scene->dungeonPubOut();
+    EXPECT_EQ(position()[0], 1115);
+    EXPECT_EQ(position()[1], 1115);
+    EXPECT_EQ(user.getPubDungeonFloorNum(), 0u);
+    EXPECT_EQ(user.getLocalMoveDirection(), 7);
+    GameManager::SetSettingValue(E_SETTING::PUB_DUNGEON_TIME_LIMIT, 0);
+}
+
+TEST_F(PubDungeonEntryTest, WithNothingClearedTheFirstFloorsFirstTileAndWithoutFloorsNothing) {
+    scene->dungeonPubJoin();
+    EXPECT_EQ(position()[0], 12);
+    EXPECT_EQ(scene->getMoveAnimationStarts(), 0);
+    addFloor(1, {false, false});
+    addFloor(2, {false});
+    scene->dungeonPubJoin();
+    EXPECT_EQ(UserInfo::getInstance().getPubDungeonFloorNum(), 1u);
+    EXPECT_EQ(position()[0], 11);
+}
+
+}  // namespace

@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/guild/info_guild.h"
+#include "features/gifts/attend_popup.h"
+#include "net/messages/loading/data_loading_manager.h"
+#include "scene/office/office.h"
+#include "scene/office/office_npc.h"
+#include "scene/town/talk_box.h"
+#include "platform/android/java_bridge.h"
+#include "platform/core/autorelease_pool.h"
+#include "platform/io/user_default.h"
+#include "platform/runtime/application.h"
+#include "platform/runtime/director.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/scene/scene.h"
+#include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
+#include "scene/popup_base.h"
+#include "scene/tutorial/tutorial_layer.h"
+#include "counter_store.h"
+#include "server/message_server_fixture.h"
+#include "state/user_info.h"
+#include "support/frame_stepper.h"
+#include "support/resource_dir.h"
+#include "ui/popup_manager.h"
+
+namespace {
+
+using platform::JavaBridge;
+using platform::JavaValue;
+
+const std::vector<std::string> kSixReads = {
+    "GET v3/user/resource/readAttendanceInfo", "GET v0/user/event/readWeekEvent",
+    "GET v0/user/equipment/incompleteOption",  "GET v0/user/dungeon/lab",
+    "GET v0/limitpackagelist",                 "GET v0/npc/shop/readLimitPackagePayBack"};
+
+// The main scene of a player past the office tutorial against the local server, the device's
+// push token chosen by each test.
+class FirstDataSequenceTest : public MessageServerFixture {
+protected:
+    void SetUp() override {
+        MessageServerFixture::SetUp();
+        platform::Director::getInstance()->reset();
+        platform::Application::getInstance()->reset();
+        JavaBridge::getInstance().reset();
+        resources.write("fonts/NotoSansCJKkr-Medium.otf", "font");
+        setPushToken("");
+        UserInfo::getInstance().completedTutorials = {1};
+    }
+    void TearDown() override {
+        platform::Director::getInstance()->reset();
+        platform::AutoreleasePool::getInstance().clear();
+        PopupManager::getInstance()->deletePopupManager();
+        JavaBridge::getInstance().reset();
+        UserInfo& user = UserInfo::getInstance();
+        user.completedTutorials.clear();
+        user.getGuildInfo()->setIdx(0);
+        user.attendTaken = false;
+        MessageServerFixture::TearDown();
+    }
+
+    // The server with player 123 in its store, as after a login.
+    void start() {
+        ASSERT_TRUE(openStore()->run([](sqlite3* db) {
+            return sqlite3_exec(db, "INSERT OR IGNORE INTO players (user_index, account_id, server) VALUES (123, 'acc', 1)",
+                                nullptr, nullptr, nullptr) == SQLITE_OK;
+        }));
+        MessageServerFixture::start();
+    }
+
+    static void setPushToken(const std::string& token) {
+        JavaBridge::getInstance().defineStaticMethod(JavaBridge::kActivityClass, "GetFCMToken",
+                                                     "()Ljava/lang/String;", JavaValue{token});
+    }
+
+    static GameScene* runMainScene() {
+        platform::Director::getInstance()->runWithScene(GameScene::createScene());
+        frame();
+        return GameScene::getInstance();
+    }
+    static void frame() { platform::Director::getInstance()->step(0.0f); }
+    static bool settleUntil(const std::function<bool()>& done) {
+        return support::pumpMainThreadUntil(
+            [&done] {
+                frame();
+                return done();
+            },
+            100, std::chrono::milliseconds(50));
+    }
+    // A few rounds of frames and replies, for what must not happen.
+    static void settleRounds() {
+        support::pumpMainThreadUntil(
+            [] {
+                frame();
+                return false;
+            },
+            5, std::chrono::milliseconds(50));
+    }
+    // The next case of a table: a new scene against a new server over the same store.
+    void nextCase() {
+        platform::Director::getInstance()->reset();
+        platform::AutoreleasePool::getInstance().clear();
+        server.reset();
+        log.str("");
+    }
+    // Replies until the first reads are done: the held loading popup has gone.
+    static bool firstReadsDone() {
+        return settleUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); });
+    }
+
+    // "METHOD path" of every answered request, without the player's index and the query.
+    std::vector<std::string> answered() {
+        std::vector<std::string> requests;
+        for (const std::string& line : stoppedLog()) {
+            const std::size_t slash = line.find(" /");
+            if (slash == std::string::npos) continue;
+            const std::size_t methodStart = line.rfind(' ', slash - 1);
+            const std::string method = line.substr(methodStart + 1, slash - methodStart - 1);
+            std::string path = line.substr(slash + 2, line.find_first_of("? ", slash + 2) - slash - 2);
+            const std::string player = "/" + std::to_string(kUser);
+            if (path.size() > player.size() && path.compare(path.size() - player.size(), player.size(), player) == 0)
+                path.resize(path.size() - player.size());
+            requests.push_back(method + " " + path);
+        }
+        return requests;
+    }
+    // The requests after the resync, from the first of the six reads on, without the advert times
+    // the resync reads beside them.
+    static std::vector<std::string> readsAfterResync(const std::vector<std::string>& requests) {
+        std::vector<std::string> reads;
+        const auto resync = std::find(requests.begin(), requests.end(),
+                                      "POST v0/user/resource/getSecondOfAllUpdateDate");
+        if (resync == requests.end()) return reads;
+        for (auto it = resync + 1; it != requests.end(); ++it) {
+            if (*it != "GET v1/user/resource/beforeAdsAll") reads.push_back(*it);
+        }
+        return reads;
+    }
+
+    testing_support::ResourceDir resources;
+};
+
+TEST_F(FirstDataSequenceTest, SixReadsFollowTheResyncOneAfterAnotherUnderTheCloud) {
+    start();
+    GameScene* scene = runMainScene();
+    ASSERT_NE(scene, nullptr);
+    // Held: the reads are on their way, the field zoomed out under the cloud.
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    ASSERT_NE(scene->getCloudLayer(), nullptr);
+    EXPECT_FLOAT_EQ(scene->getFieldRoot()->getScale(), UserInfo::getInstance().getLocalFieldScale() - 0.2f);
+    ASSERT_TRUE(firstReadsDone());
+    EXPECT_TRUE(platform::UserDefault::getInstance().getBoolForKey("is_package_show", false));
+
+    // The lift: 0.1 s, then the zoom back over 1.0 s; the cloud is gone at 1.3 s.
+    const float fieldScale = UserInfo::getInstance().getLocalFieldScale();
+    support::stepFor(1.1f);
+    EXPECT_NE(scene->getCloudLayer(), nullptr);
+    EXPECT_NEAR(scene->getFieldRoot()->getScale(), fieldScale, 0.01f);
+    support::stepFor(0.25f);
+    EXPECT_EQ(scene->getCloudLayer(), nullptr);
+    ASSERT_TRUE(settleUntil([] { return GameSceneUI::getInstance()->getPopup(AttendPopup::kName) != nullptr; }));
+    // A newcomer's check-in opens the popup; its reply carries no remaining time.
+    auto* attend = dynamic_cast<AttendPopup*>(GameSceneUI::getInstance()->getPopup(AttendPopup::kName));
+    ASSERT_NE(attend, nullptr);
+    EXPECT_EQ(attend->getRestTime(), 0u);
+    EXPECT_EQ(attend->getLocalZOrder(), 310);
+    EXPECT_TRUE(attend->isVisible());
+
+    const std::vector<std::string> requests = answered();
+    const auto resync = std::find(requests.begin(), requests.end(), "POST v0/user/resource/getSecondOfAllUpdateDate");
+    ASSERT_NE(resync, requests.end());
+    EXPECT_NE(std::find(requests.begin(), resync, "GET v4/user/event"), resync) << "the event list comes first";
+    std::vector<std::string> reads = readsAfterResync(requests);
+    // After the six: the attendance check of the lifted cloud, twice (the chooser reads again).
+    ASSERT_GE(reads.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(reads.begin(), reads.begin() + 6), kSixReads);
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), "POST v0/user/push"), 0) << "no token";
+}
+
+TEST_F(FirstDataSequenceTest, RunningEventsAndTheGuildAddTheirReadsInOrder) {
+    struct Case {
+        bool gmRaid;
+        int guild;
+        std::vector<std::string> extra;
+    };
+    const std::vector<Case> cases = {
+        {true, 0, {"GET v0/user/event/readGMRaid"}},
+        {false, 7, {"GET v2/guild/member/7"}},
+        {true, 7, {"GET v0/user/event/readGMRaid", "GET v2/guild/member/7"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.guild);
+        {
+            std::unique_ptr<PlayerStore> store = openStore();
+            CounterStore events(*store);
+            if (c.gmRaid) events.set(kUser, "running_event", 35, 3600);
+            else events.clear(kUser, "running_event");
+        }
+        start();
+        UserInfo::getInstance().getGuildInfo()->setIdx(c.guild);
+        runMainScene();
+        ASSERT_TRUE(firstReadsDone());
+        std::vector<std::string> reads = readsAfterResync(answered());
+        ASSERT_GE(reads.size(), 6 + c.extra.size());
+        std::vector<std::string> expected = kSixReads;
+        expected.insert(expected.end(), c.extra.begin(), c.extra.end());
+        EXPECT_EQ(std::vector<std::string>(reads.begin(), reads.begin() + static_cast<long>(expected.size())), expected);
+        nextCase();
+    }
+}
+
+TEST_F(FirstDataSequenceTest, APushTokenIsSentOnlyWhenTheDeviceHasOne) {
+    struct Case {
+        const char* token;
+        long sent;
+    };
+    for (const Case& c : {Case{"not_registered", 0}, Case{"", 0}, Case{"abc", 1}}) {
+        SCOPED_TRACE(c.token);
+        setPushToken(c.token);
+        start();
+        runMainScene();
+        ASSERT_TRUE(firstReadsDone());
+        settleRounds();
+        const std::vector<std::string> requests = answered();
+        EXPECT_EQ(std::count(requests.begin(), requests.end(), "POST v0/user/push"), c.sent);
+        nextCase();
+    }
+}
+
+TEST_F(FirstDataSequenceTest, TheSecondAttendanceReadOpensThePopupWithItsRemainingTime) {
+    struct Case {
+        const char* body;
+        bool opens;
+        unsigned int restTime;
+    };
+    const std::vector<Case> cases = {
+        {R"({"result": 127, "available": true, "rest_time": 3600})", true, 3600},
+        {R"({"result": 127, "available": true})", true, 0},
+        {R"({"result": 127, "available": false, "rest_time": 3600})", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        sample.writeRoutes(std::string(R"({"routes": [{"method": "GET", "path": "v3/user/resource/readAttendanceInfo",
+            "parameters": 1, "reply": "proto_readAttendanceInfoReply", "body": )") + c.body + "}]}");
+        start();
+        runMainScene();
+        ASSERT_TRUE(firstReadsDone());
+        support::stepFor(1.35f);
+        ASSERT_EQ(GameScene::getInstance()->getCloudLayer(), nullptr);
+        if (c.opens) {
+            ASSERT_TRUE(settleUntil([] { return GameSceneUI::getInstance()->getPopup(AttendPopup::kName) != nullptr; }));
+            auto* attend = dynamic_cast<AttendPopup*>(GameSceneUI::getInstance()->getPopup(AttendPopup::kName));
+            ASSERT_NE(attend, nullptr);
+            EXPECT_EQ(attend->getRestTime(), c.restTime);
+            EXPECT_EQ(attend->getLocalZOrder(), 310);
+        } else {
+            settleRounds();
+            EXPECT_EQ(GameSceneUI::getInstance()->getPopup(AttendPopup::kName), nullptr);
+        }
+        const std::vector<std::string> requests = answered();
+        EXPECT_EQ(std::count(requests.begin(), requests.end(), "GET v3/user/resource/readAttendanceInfo"),
+                  3) << "the first read, the cloud's check and the chooser's second read";
+        nextCase();
+    }
+}
+
+TEST_F(FirstDataSequenceTest, TheOfficeTutorialHoldsTheReadsBackUntilItEnds) {
+    UserInfo::getInstance().completedTutorials.clear();
+    start();
+    GameScene* scene = runMainScene();
+    ASSERT_NE(scene, nullptr);
+    TutorialLayer* tutorial = GameSceneUI::getInstance()->getTutorialLayer();
+    ASSERT_TRUE(tutorial->isPlaying(1));
+    settleRounds();
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    tutorial->endTutorial();
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    ASSERT_TRUE(firstReadsDone());
+    const std::vector<std::string> reads = readsAfterResync(answered());
+    ASSERT_GE(reads.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(reads.begin(), reads.begin() + 6), kSixReads);
+}
+
+TEST_F(FirstDataSequenceTest, TheOfficeHoldsSixCharactersAndReadsThePlayerDataOnce) {
+    UserInfo::getInstance().completedTutorials.clear();
+    start();
+    runMainScene();
+    Office* office = Office::getInstance();
+    ASSERT_NE(office, nullptr);
+    DataLoadingManager* loading = DataLoadingManager::getInstance();
+    office->joinOffice();
+    ASSERT_TRUE(settleUntil([loading] { return loading->getIsComplete(); }));
+    EXPECT_FALSE(GameSceneUI::getInstance()->getTutorialLayer()->isSkipBtnVisible());
+    // A second join replaces the characters and reads nothing more.
+    office->joinOffice();
+    settleRounds();
+    ASSERT_EQ(office->getNpc().size(), 6u);
+    for (int type = 0; type < 6; ++type) EXPECT_EQ(office->getNpc().at(type)->getType(), type);
+    OfficeNpc* clerk = office->getNpc(4);
+    ASSERT_NE(clerk, nullptr);
+    EXPECT_EQ(clerk->getPosition(), platform::Vec2(880.5f, 378.5f));
+    EXPECT_EQ(clerk->getParent(), GameScene::getInstance()->getFieldGround());
+
+    // The talk box opens only once the tutorial enables it.
+    clerk->showTalkBox();
+    EXPECT_FALSE(clerk->getTalkBox()->isVisible());
+    clerk->setTalkBoxEnabled(true);
+    clerk->showTalkBox();
+    EXPECT_TRUE(clerk->getTalkBox()->isVisible());
+    EXPECT_TRUE(clerk->getTalkBox()->isButtonTouchable());
+    EXPECT_EQ(GameSceneUI::getInstance()->getTutorialLayer()->getSpotlight(), clerk->getTalkBox()->getButton());
+    clerk->hideTalkBox();
+    EXPECT_FALSE(clerk->getTalkBox()->isButtonTouchable());
+
+    office->outOffice();
+    EXPECT_TRUE(office->getNpc().empty());
+    EXPECT_FALSE(office->isVisible());
+    const platform::Size ground = GameScene::getInstance()->getFieldGround()->getContentSize();
+    EXPECT_EQ(UserInfo::getInstance().getLocalFieldPosition(),
+              platform::Vec2(ground.width * 0.5f, ground.height * 0.5f - 100.0f));
+    const std::vector<std::string> requests = answered();
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), "GET v0/user/equipment"), 1) << "one load";
+}
+
+}  // namespace
