@@ -103,5 +103,5 @@ void GameScene::dungeonHalloweenJoin() { joinContent("dungeonHalloweenJoin", kJo
 void GameScene::dungeonMirrorMapJoin() { joinContent("dungeonMirrorMapJoin", kJoinMirrorMapCode, 26); }
 void GameScene::dungeonIndianaTileJoin() { joinContent("dungeonIndianaTileJoin", kJoinIndianaCode, 29); }
 
-void GameScene::moveAnimationStart() { ++moveAnimationStarts; }
+
 

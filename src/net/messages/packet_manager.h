@@ -64,6 +64,8 @@ public:
     class EquipmentUpgrade;
     // --- The equipment decomposition popup's request ---
     class EquipmentDecomposition;
+    // --- The log-out time reported during play ---
+    class LogOut;
 
     static PacketManager* getInstance();
 
