@@ -50,7 +50,7 @@ FieldSize fieldSizeOfPosition() {
 
 // Table data names the sheet and skeleton files; a name that could leave their folders is refused.
 bool safeResourceName(const std::string& name) {
-    return !name.empty() && name.find("..") == std::string::npos && name.front() != '/' &&
+    return name.find("..") == std::string::npos && (name.empty() || name.front() != '/') &&
            name.find('\\') == std::string::npos;
 }
 

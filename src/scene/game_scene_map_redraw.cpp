@@ -83,6 +83,29 @@ WipeEnds wipeEnds(int direction, const platform::Size& screen) {
 
 bool sideMove(int direction) { return direction >= 0 && direction <= 3; }
 
+// A content position the server does not keep: the wipe ends and the map is redrawn at once.
+platform::CallFunc* redrawWithoutSave() {
+    return platform::CallFunc::create([] {
+        GameScene* scene = GameScene::getInstance();
+        if (scene == nullptr) return;
+        scene->moveAnimationEnded();
+        scene->drawMap();
+    });
+}
+
+// The wipe slides in from the side the team leaves by, then `then` runs.
+void slideWipeIn(platform::SkeletonAnimation* wipe, int direction, const platform::Size& screen,
+                 platform::FiniteTimeAction* then) {
+    const WipeEnds ends = wipeEnds(direction, screen);
+    wipe->setRotation(ends.rotation);
+    wipe->setPosition(ends.start);
+    wipe->setAnimation(kWipeTrack, "animation", true);
+    wipe->stopAllActions();
+    wipe->setVisible(true);
+    wipe->runAction(platform::Sequence::create(
+        platform::MoveTo::create(kWipeSeconds, platform::Vec2(screen.width * 0.5f, screen.height * 0.5f)), then));
+}
+
 }  // namespace
 
 void GameScene::moveAnimationStart() {
@@ -91,21 +114,22 @@ void GameScene::moveAnimationStart() {
     if (battle != nullptr) battle->setBattleState(Battle::kStateEnded);
     setMoveProcessing(true);
     if (fieldGround != nullptr) ZubUtils::PauseAll(fieldGround);
-    if (mapMoveSkeleton == nullptr) return;
     const int direction = UserInfo::getInstance().getLocalMoveDirection();
     const platform::Vec2 middle(visibleSize.width * 0.5f, visibleSize.height * 0.5f);
     const auto save = platform::CallFunc::create([] {
         // The kills of the old tile go out with the tile-reward messages, once the battle sends them.
         if (GameScene* scene = GameScene::getInstance()) scene->sendSaveCurrentPos();
     });
+    if (mapMoveSkeleton == nullptr) {
+        // Without the wipe's skeleton the move still takes its time and chains the same steps.
+        const bool unsaved = !sideMove(direction) && unsavedContentPosition();
+        runAction(platform::Sequence::create(
+            platform::DelayTime::create(kWipeSeconds),
+            unsaved ? redrawWithoutSave() : save));
+        return;
+    }
     if (sideMove(direction)) {
-        const WipeEnds ends = wipeEnds(direction, visibleSize);
-        mapMoveSkeleton->setRotation(ends.rotation);
-        mapMoveSkeleton->setPosition(ends.start);
-        mapMoveSkeleton->setAnimation(kWipeTrack, "animation", true);
-        mapMoveSkeleton->stopAllActions();
-        mapMoveSkeleton->setVisible(true);
-        mapMoveSkeleton->runAction(platform::Sequence::create(platform::MoveTo::create(kWipeSeconds, middle), save));
+        slideWipeIn(mapMoveSkeleton, direction, visibleSize, save);
         return;
     }
     mapMoveSkeleton->setAnimation(kWipeTrack, "dungeon_in", false);
@@ -113,13 +137,8 @@ void GameScene::moveAnimationStart() {
     mapMoveSkeleton->setVisible(true);
     mapMoveSkeleton->setPosition(middle);
     if (unsavedContentPosition()) {
-        mapMoveSkeleton->runAction(platform::Sequence::create(
-            platform::DelayTime::create(kWipeSeconds), platform::CallFunc::create([] {
-                GameScene* scene = GameScene::getInstance();
-                if (scene == nullptr) return;
-                scene->moveAnimationEnded();
-                scene->drawMap();
-            })));
+        mapMoveSkeleton->runAction(
+            platform::Sequence::create(platform::DelayTime::create(kWipeSeconds), redrawWithoutSave()));
         return;
     }
     mapMoveSkeleton->runAction(platform::Sequence::create(platform::DelayTime::create(kWipeSeconds), save));
@@ -201,20 +220,12 @@ void GameScene::playMoveStartingAnimation(int direction, std::function<void()> d
         if (done) done();
         return;
     }
-    const WipeEnds ends = wipeEnds(side, visibleSize);
-    mapMoveSkeleton->setRotation(ends.rotation);
-    mapMoveSkeleton->setPosition(ends.start);
-    mapMoveSkeleton->setAnimation(kWipeTrack, "animation", true);
-    mapMoveSkeleton->stopAllActions();
-    mapMoveSkeleton->setVisible(true);
-    mapMoveSkeleton->runAction(platform::Sequence::create(
-        platform::MoveTo::create(kWipeSeconds, platform::Vec2(visibleSize.width * 0.5f, visibleSize.height * 0.5f)),
-        platform::CallFunc::create([side, done = std::move(done)] {
-            GameScene* scene = GameScene::getInstance();
-            if (scene == nullptr) return;
-            scene->playMoveEndAnimation(side);
-            if (done) done();
-        })));
+    slideWipeIn(mapMoveSkeleton, side, visibleSize, platform::CallFunc::create([side, done = std::move(done)] {
+                    GameScene* scene = GameScene::getInstance();
+                    if (scene == nullptr) return;
+                    scene->playMoveEndAnimation(side);
+                    if (done) done();
+                }));
 }
 
 void GameScene::playMoveEndAnimation(int direction) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
+#include <vector>
+
+#include "data/world/info_dungeon.h"
 
 #include "platform/skeleton/skeleton_animation.h"
 #include "scene/field_move_fixture.h"
@@ -165,6 +169,37 @@ TEST_F(FieldMoveTest, ARedrawWithoutTheFirstTownStops) {
     scene->drawMap();
     EXPECT_EQ(user.fieldX, 40);
     EXPECT_EQ(scene->getCurrentWorldMap(), nullptr);
+}
+
+TEST_F(FieldMoveTest, DungeonMovesNeedAClearedTileAndStayOnTheMap) {
+    auto* dungeon = new InfoDungeon();
+    dungeon->setIdx(5);
+    // The dungeon releases its floors.
+    std::vector<InfoWorldMap*> floors;
+    for (const auto& [x, y, type] : {std::tuple{8, 5, 4}, std::tuple{7, 5, 4}, std::tuple{8, 4, 4}, std::tuple{8, 6, 0}}) {
+        auto* floor = new InfoWorldMap();
+        floor->setX(x);
+        floor->setY(y);
+        floor->setFieldType(type);
+        floor->setState(1);
+        dungeon->addFloor(floor);
+        floors.push_back(floor);
+    }
+    GameManager::getInstance().world().dungeonMap.adopt(5, dungeon);
+    UserInfo& user = UserInfo::getInstance();
+    user.fieldDungeonIdx = 5;
+    user.fieldX = 8;
+    user.fieldY = 5;
+    scene->setCurrentWorldMapData();
+    ASSERT_EQ(scene->getCurrentWorldMap(), floors[0]);
+    for (int direction : {1, 3}) EXPECT_EQ(scene->getDungeonMove(direction), 1) << direction;
+    floors[0]->setState(2);
+    const struct {
+        int direction;
+        int expected;
+    } cases[] = {{0, 2}, {1, 0}, {3, 0}, {2, 2}};
+    for (const auto& c : cases) EXPECT_EQ(scene->getDungeonMove(c.direction), c.expected) << c.direction;
+    GameManager::getInstance().world().dungeonMap.clear();
 }
 
 }  // namespace
