@@ -46,6 +46,7 @@
 #include "hero_evolution_routes.h"
 #include "equipment_decomposition_routes.h"
 #include "tile_reward_routes.h"
+#include "log_out_routes.h"
 
 namespace {
 
@@ -133,7 +134,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            ShopRoutes::add(routes, data, players, error) &&
            HeroEvolutionRoutes::add(routes, data, players, error) &&
            EquipmentDecompositionRoutes::add(routes, data, players, error) &&
-           TileRewardRoutes::add(routes, data, players, error);
+           TileRewardRoutes::add(routes, data, players, error) &&
+           LogOutRoutes::add(routes, players, error);
 }
 
 void GameRoutes::install(httplib::Server& server, const DataFolder& data, const RouteTable& routes) {

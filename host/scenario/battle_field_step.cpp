@@ -41,9 +41,12 @@ bool BattleFieldStep::show() {
     if (scene == nullptr || battle == nullptr || field == nullptr) return false;
     // The world map's own fields lie outside every dungeon, the start map's included.
     UserInfo& user = UserInfo::getInstance();
-    user.prevFieldDungeonIdx = user.fieldDungeonIdx;
-    user.fieldDungeonIdx = 0;
-    scene->fieldMove(kBattleFieldX, kBattleFieldY, kFacingLeft, [scene] { scene->drawMap(); });
+    GameScene::writeDungeonIndex(0);
+    GameScene::writePosition(kBattleFieldX, kBattleFieldY);
+    user.setLocalMoveDirection(kFacingLeft);
+    // The first drawing builds the team, as the first data sequence's drawing does.
+    scene->setChangeCharacter(true);
+    scene->drawMap();
     printSide("hero", battle->getMyTeam());
     printSide("enemy", battle->enemyTeamList());
     platform::Log::info(ZubUtils::format("battle: main quest %d; state %d, %d enemies up, time scale %.1f",

@@ -174,6 +174,27 @@ public:
             }
             return fail("show takes hero-window, dungeon-entry or battle-field");
         }
+        // --- A field move, as the leader's walk off a field edge starts it ---
+        if (name == "move") {
+            step.kind = StepKind::MoveField;
+            if (words.size() == 5 && !words[1].quoted && words[1].text == "field" && !words[2].quoted &&
+                words[2].text == "to") {
+                for (std::size_t k = 3; k < 5; ++k) {
+                    const std::optional<double> value = decimalOf(words[k]);
+                    if (!value || *value < 1.0 || *value > 70.0 || *value != std::floor(*value))
+                        return fail(quotedText(words[k].text) + " is not a world-map coordinate: 1 to 70");
+                    step.numbers.push_back(*value);
+                }
+                return true;
+            }
+            if (!count(3) || words[1].quoted || words[1].text != "field")
+                return fail("move takes field and a direction (0 right, 1 left, 2 down, 3 up), or field to X Y");
+            const std::optional<double> direction = decimalOf(words[2]);
+            if (!direction || *direction < 0.0 || *direction > 3.0 || *direction != std::floor(*direction))
+                return fail(quotedText(words[2].text) + " is not a direction: 0, 1, 2 or 3");
+            step.numbers.push_back(*direction);
+            return true;
+        }
         // --- Screens the main scene cannot reach by taps yet ---
         if (name == "open") {
             step.kind = StepKind::OpenEquipment;
@@ -376,6 +397,8 @@ std::string ScenarioParser::help() {
            "  show hero-window             show the HUD's hero window on the first hero of the main team\n"
            "  show dungeon-entry           walk to the first world-map dungeon and open its entry popup\n"
            "  show battle-field            walk to the world battle field beside the first town, join its battle\n"
+           "  move field DIRECTION         move the team to the neighbouring field (0 right, 1 left, 2 down, 3 up)\n"
+           "  move field to X Y            move the team to world field (X, Y), as a quest shortcut does\n"
            "  if CHECK LIMIT ... end       run the steps up to the end only if the check holds within "
            "LIMIT seconds\n"
            "  open equipment UNIQUE_ID     show the HUD's equipment detail popup on the player's piece,\n"

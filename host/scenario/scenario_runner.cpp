@@ -8,6 +8,7 @@
 #include "battle/battle.h"
 #include "frame_driver.h"
 #include "battle_field_step.h"
+#include "field_move_step.h"
 #include "dungeon_entry_step.h"
 #include "hero_window_step.h"
 #include "net/messages/packet_manager_equipment.h"
@@ -99,6 +100,12 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
         case StepKind::ShowBattleField:
             if (!BattleFieldStep::show()) return Miss{"the main scene, its battle and the field (3, 7)", "none"};
             return std::nullopt;
+        case StepKind::MoveField: {
+            const int refused = n.size() == 2 ? FieldMoveStep::jump(static_cast<int>(n[0]), static_cast<int>(n[1]))
+                                              : FieldMoveStep::move(static_cast<int>(n[0]));
+            if (refused != 0) return Miss{"a field move allowed", ZubUtils::format("refused with %d", refused)};
+            return settle("starting the field move");
+        }
         case StepKind::OpenEquipment:
             return openEquipment(static_cast<std::uint32_t>(n[0]));
     }

@@ -142,6 +142,26 @@ std::string timeScale(const std::string&, const HostState&) {
     return ZubUtils::format("%.1f", platform::Director::getInstance()->getScheduler()->getTimeScale());
 }
 
+// --- The player's position and the field move under way ---
+std::string positionX(const std::string&, const HostState&) { return std::to_string(UserInfo::getInstance().fieldX); }
+std::string positionY(const std::string&, const HostState&) { return std::to_string(UserInfo::getInstance().fieldY); }
+std::string previousX(const std::string&, const HostState&) {
+    return std::to_string(UserInfo::getInstance().prevFieldX);
+}
+std::string moveDirection(const std::string&, const HostState&) {
+    return std::to_string(UserInfo::getInstance().getLocalMoveDirection());
+}
+std::string moveProcessing(const std::string&, const HostState&) {
+    const GameScene* scene = GameScene::getInstance();
+    if (scene == nullptr) return "none";
+    return scene->getMoveProcessing() ? "true" : "false";
+}
+std::string fieldMoves(const std::string&, const HostState&) {
+    const GameScene* scene = GameScene::getInstance();
+    return scene != nullptr ? std::to_string(scene->getMoveAnimationStarts()) : "none";
+}
+// --- end of the position keys ---
+
 constexpr StateKey kKeys[] = {
     {"table_version", "the table version the game holds", tableVersion},
     {"table_pass", "the host's table pass: idle, running, complete or failed", tablePass},
@@ -165,7 +185,14 @@ constexpr StateKey kKeys[] = {
     {"battle_enemies", "the enemies of the field still up", battleEnemies},
     {"battle_heroes", "the heroes of the battle's team", battleHeroes},
     {"time_scale", "the engine's time scale, one decimal", timeScale},
+    {"posX", "the player's world or dungeon x", positionX},
+    {"posY", "the player's world or dungeon y", positionY},
+    {"prevPosX", "the x the player stood on before the last change of x", previousX},
+    {"move_direction", "the direction of the field move under way (-1 none)", moveDirection},
+    {"move_processing", "whether a field move's wipe is running: true or false", moveProcessing},
+    {"field_moves", "the field moves the main scene started", fieldMoves},
 };
+
 
 const StateKey* entryFor(const std::string& key, std::string& argument) {
     for (const StateKey& entry : kKeys) {

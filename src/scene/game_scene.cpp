@@ -137,10 +137,6 @@ void GameScene::scheduleWeeklyNotifications() {
     }
 }
 
-void GameScene::update(float) {}
-
-bool GameScene::onTouchBegan(platform::Touch*, platform::Event*) { return false; }
-
 void GameScene::initUI() {
     setCameraAnchor(platform::Vec2(0.5f, 0.5f));
     setCameraAccelerate(false);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -13,6 +14,7 @@
 #include "state/user_info_property.h"
 
 namespace platform {
+class Touch;
 class Label;
 class Layer;
 class Node;
@@ -303,8 +305,8 @@ public:
     // --- Walking to the town (game_scene_field_move.cpp) ---
     // The town tile (field type 2) nearest to the player's world position; null without towns.
     InfoWorldMap* getFindNearTown() const;
-    // Walks the field view to world-map field (x, y) facing the direction (E_DIRECTION) and runs
-    // the completion on arrival. The walk itself is not drawn: the player arrives at once.
+    // Moves the team to world-map field (x, y) with the direction (E_DIRECTION): the wipe, the
+    // position save and the redraw; the completion runs once after that redraw.
     using FieldMoveDone = std::function<void()>;
     void fieldMove(int x, int y, int direction, const FieldMoveDone& done);
 
@@ -589,4 +591,84 @@ public:
     // sent to the server; a toast-only content is announced on the way.
     void checkTutorial();
     // --- end of content unlocks
+
+    // --- Per-frame update, timers and field moves (game_scene_update.cpp, game_scene_field_move.cpp,
+    // game_scene_map_redraw.cpp) ---
+    // The one-second countdowns of buffs, and of every other timer of the player state.
+    void checkBuffTimer();
+    void checkTimer();
+    // Reports the log-out time; its reply re-arms the offline reminder notification.
+    void sendGuildTimeOut();
+    // Per-frame nearness tests of the drawn field.
+    void checkField();
+    // Whether the team may leave the world field (0 yes, 1 not cleared here and never entered
+    // there, 2 no field there); the second form tests a given target.
+    int getFieldMove(int direction) const;
+    int getFieldMove(int x, int y) const;
+    // The same for a tile of the numbered dungeon or pub-dungeon floor.
+    int getDungeonMove(int direction) const;
+    // The position one step away in the direction; the position itself is unchanged.
+    platform::Vec2 getDirectionPos(int direction) const;
+    void fieldMove(int direction);
+    void dungeonMove(int direction);
+    void dungeonMove(int x, int y);
+    void sendSaveCurrentPos();
+    void recvSaveCurrentPosField(const char* reply);
+    void recvSaveCurrentPosDungeon(const char* reply);
+    void moveAnimationEnded();
+    // A wipe without a move; the callback runs when the wipe has closed.
+    void playMoveStartingAnimation(int direction, std::function<void()> done);
+    void playMoveEndAnimation(int direction);
+    // Writes a position keeping the previous value, as every move does.
+    static void writePosition(int x, int y);
+    static void writeDungeonIndex(int dungeon);
+    float buffTimerAccum = 0.0f;
+    float contentTimerAccum = 0.0f;
+    float giftPollAccum = 0.0f;
+    FieldMoveDone afterMoveCallback;
+    bool parkFlingActive = false;
+    // The camera (game_scene_camera.cpp): the field root placed so that the ground point stands at
+    // the camera anchor, kept on screen below the top bar; the leader's markers; the park scroll.
+    void moveField(float dt);
+    void processMove(const platform::Vec2& point);
+    void setCameraScale(float scale);
+    void initCameraSetting();
+    void onTouchMoved(platform::Touch* touch, platform::Event* event) override;
+    void onTouchEnded(platform::Touch* touch, platform::Event* event) override;
+    void onTouchCancelled(platform::Touch* touch, platform::Event* event) override;
+    void showZone();
+    void hideZone();
+    void checkInLane(platform::Touch* touch);
+    // The lane (0..2) under the touch, the highest when they overlap; -1 outside. All lanes hide.
+    int hideAndCheckInLane(platform::Touch* touch);
+    static constexpr int kParkLanes = 3;
+    platform::Vec2 parkScrollTarget;
+    float parkFlingVelocity = 0.0f;
+    float parkFlingDecay = 0.0f;
+    float parkFlingDecayStep = 0.0f;
+    std::vector<float> parkDragSteps;
+    std::array<platform::Scale9Sprite*, kParkLanes> parkZoneFrames{};
+    std::array<platform::Scale9Sprite*, kParkLanes> parkLaneHighlights{};
+    // Compared only, never dereferenced after the frame it was marked in.
+    const Character* markedTarget = nullptr;
+    // The field drawing (game_scene_field_drawing.cpp): the looping music, the field's size, and
+    // its scenery, buildings and blocked areas from the map object rows.
+    void setBGM();
+    void setFieldSetting();
+    void setField();
+    // Every child of the ground but the kept ones ("160_summon", "NOT_REMOVE_NAME").
+    void removeObjs();
+    // The sheets added to the sprite-frame cache for the area shown.
+    std::vector<std::string> loadedAtlases;
+    // The area of the last redraw, the before-area of the next.
+    int drawnFieldArea = 0;
+    // --- end of the per-frame update and field moves ---
+
+private:
+    bool checkExits(const Character& leader);
+    void checkEntrances(const Character& leader);
+    void dailyReset();
+    void drawLeaderMarks(Character& leader);
+    bool touchInLane(const platform::Touch* touch, int lane) const;
+    void finishMapRedraw();
 };

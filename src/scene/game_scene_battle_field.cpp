@@ -82,11 +82,3 @@ void GameScene::cameraScaleAnimation(float delay, float duration, float startSca
                                                  platform::CallFunc::create(std::move(done))));
 }
 
-void GameScene::drawMap() {
-    setCurrentWorldMapData();
-    Battle* controller = Battle::getInstance();
-    if (controller == nullptr) return;
-    controller->changeMyTeam();
-    controller->createMySupportTeam();
-    controller->joinBattle();
-}

@@ -153,5 +153,3 @@ void GameScene::dungeonIndianaTileJoin() {
 void GameScene::dungeonTribeTowerJoin() {
     joinContent("dungeonTribeTowerJoin", kJoinTribeTowerCode, 30, {.hideLeaderMarks = true});
 }
-
-void GameScene::moveAnimationStart() { ++moveAnimationStarts; }

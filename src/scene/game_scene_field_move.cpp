@@ -1,15 +1,49 @@
+// Which field moves are allowed, and the moves themselves: the new position written, then the wipe
+// that saves it and redraws the map (game_scene_map_redraw.cpp).
 #include <cstdint>
 #include <limits>
 
+#include "battle/battle.h"
+#include "battle/character.h"
 #include "data/game_manager.h"
+#include "data/pub/info_pub_dungeon_floor.h"
+#include "data/world/info_dungeon.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
+#include "net/messages/packet_manager_team_equipment.h"
 #include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
+#include "state/deck_info.h"
 #include "state/user_info.h"
 
 namespace {
 
 constexpr int kFieldMoveTownType = 2;
+constexpr int kWorldWidth = 70;
+constexpr int kWorldHeight = 50;
+constexpr int kDungeonWidth = 8;
+constexpr int kDungeonHeight = 10;
+// The field closed while its event does not run.
+constexpr int kEventFieldX = 31;
+constexpr int kEventFieldY = 19;
+constexpr int kEventFieldEvent = 35;
+constexpr int kStateUnseen = 0;
+constexpr int kStateCleared = 2;
+constexpr int kStateRevealed = 3;
+constexpr int kMoveAllowed = 0;
+constexpr int kMoveNotCleared = 1;
+constexpr int kMoveNoField = 2;
+constexpr int kFieldDeckSlot = 0;
+
+platform::Vec2 stepOf(int x, int y, int direction) {
+    switch (direction) {
+        case 0: return {static_cast<float>(x + 1), static_cast<float>(y)};
+        case 1: return {static_cast<float>(x - 1), static_cast<float>(y)};
+        case 2: return {static_cast<float>(x), static_cast<float>(y + 1)};
+        case 3: return {static_cast<float>(x), static_cast<float>(y - 1)};
+        default: return {static_cast<float>(x), static_cast<float>(y)};
+    }
+}
 
 }  // namespace
 
@@ -30,14 +64,105 @@ InfoWorldMap* GameScene::getFindNearTown() const {
     return nearest;
 }
 
+platform::Vec2 GameScene::getDirectionPos(int direction) const {
+    const UserInfo& user = UserInfo::getInstance();
+    return stepOf(user.fieldX, user.fieldY, direction);
+}
+
+int GameScene::getFieldMove(int direction) const {
+    const platform::Vec2 target = getDirectionPos(direction);
+    return getFieldMove(static_cast<int>(target.x), static_cast<int>(target.y));
+}
+
+int GameScene::getFieldMove(int x, int y) const {
+    if (x < 1 || x > kWorldWidth || y < 1 || y > kWorldHeight) return kMoveNoField;
+    const InfoWorldMap* target = GameManager::getInstance().world().GetWorldMapInfo(x, y);
+    if (target == nullptr || target->getFieldType() == 0 || target->getFieldType() == -1) return kMoveNoField;
+    const bool clearedHere = currentWorldMap != nullptr && currentWorldMap->getState() == kStateCleared;
+    if (!clearedHere && (target->getState() == kStateUnseen || target->getState() == kStateRevealed))
+        return kMoveNotCleared;
+    if (x == kEventFieldX && y == kEventFieldY && !UserInfo::getInstance().isEvent(kEventFieldEvent))
+        return kMoveNoField;
+    return kMoveAllowed;
+}
+
+int GameScene::getDungeonMove(int direction) const {
+    const platform::Vec2 step = getDirectionPos(direction);
+    const int x = static_cast<int>(step.x);
+    const int y = static_cast<int>(step.y);
+    if (x < 1 || x > kDungeonWidth || y < 1 || y > kDungeonHeight) return kMoveNoField;
+    const InfoWorldMap* target = nullptr;
+    if (UserInfo::getInstance().getPubDungeonFloorNum() != 0) {
+        const InfoPubDungeonFloorTile* tile = currentPubFloor != nullptr ? currentPubFloor->getTile(x, y) : nullptr;
+        if (tile == nullptr) return kMoveNoField;
+        target = tile->getMapInfo();
+    } else if (currentDungeon != nullptr) {
+        target = currentDungeon->getMapInfo(x, y);
+    }
+    if (target == nullptr || target->getFieldType() == 0) return kMoveNoField;
+    return currentWorldMap != nullptr && currentWorldMap->getState() == kStateCleared ? kMoveAllowed
+                                                                                       : kMoveNotCleared;
+}
+
+void GameScene::writePosition(int x, int y) {
+    UserInfo& user = UserInfo::getInstance();
+    if (x != user.fieldX) user.prevFieldX = user.fieldX;
+    user.fieldX = x;
+    if (y != user.fieldY) user.prevFieldY = user.fieldY;
+    user.fieldY = y;
+}
+
+void GameScene::writeDungeonIndex(int dungeon) {
+    UserInfo& user = UserInfo::getInstance();
+    user.prevFieldDungeonIdx = user.fieldDungeonIdx;
+    user.fieldDungeonIdx = dungeon;
+}
+
+void GameScene::fieldMove(int direction) {
+    const platform::Vec2 target = getDirectionPos(direction);
+    fieldMove(static_cast<int>(target.x), static_cast<int>(target.y), direction, {});
+}
+
 void GameScene::fieldMove(int x, int y, int direction, const FieldMoveDone& done) {
     UserInfo& user = UserInfo::getInstance();
-    user.prevFieldX = user.fieldX;
-    user.prevFieldY = user.fieldY;
-    user.fieldX = x;
-    user.fieldY = y;
+    const GameSceneUI* ui = GameSceneUI::getInstance();
+    if (ui != nullptr && ui->isKindOfDungeon(true)) {
+        // The field team takes back its own passives, equipment and supporter skills.
+        user.initDeckPassiveVal(kFieldDeckSlot, true);
+        if (const DeckInfo* deck = user.getDeckInfo(kFieldDeckSlot)) {
+            PacketManager::TeamEquipment::applyUnitEquipJson(deck->getEquipments());
+            PacketManager::TeamEquipment::applySupporterSkillJson(deck->getSupporterSkill());
+        }
+        if (battle != nullptr) {
+            for (Character* member : battle->getMyTeam()) member->setSaveData();
+            for (Character* member : battle->mySupportTeamList()) member->setSaveData();
+        }
+    }
     user.setLocalMoveDirection(direction);
-    const InfoWorldMap* tile = GameManager::getInstance().world().GetWorldMapInfo(x, y);
-    if (tile != nullptr) setCurrentFieldType(tile->getFieldType());
-    if (done) done();
+    writePosition(x, y);
+    writeDungeonIndex(0);
+    user.setPubDungeonFloorNum(0);
+    moveAnimationStart();
+    setChangeCharacter(false);
+    afterMoveCallback = done;
+}
+
+void GameScene::dungeonMove(int direction) {
+    UserInfo::getInstance().setLocalMoveDirection(direction);
+    const platform::Vec2 target = getDirectionPos(direction);
+    writePosition(static_cast<int>(target.x), static_cast<int>(target.y));
+    moveAnimationStart();
+    setChangeCharacter(false);
+}
+
+void GameScene::dungeonMove(int x, int y) {
+    writePosition(x, y);
+    moveAnimationStart();
+    setChangeCharacter(false);
+}
+
+void GameScene::checkField() {
+    // The leader is elected here when none is; the talk boxes and pointers of the field's
+    // objects and townsfolk follow once those are drawn on the field.
+    getLeaderCharacter();
 }

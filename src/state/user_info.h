@@ -1021,6 +1021,11 @@ private:
     platform::RefVector<InfoGift> newGifts;
     bool eventShopDayOpen = false;
 
+public:
+    // --- Where the pub field's exits lead back to: the world field the pub was entered from ---
+    int pubReturnPosX = 0;
+    int pubReturnPosY = 0;
+    // --- end of the pub return position ---
 };
 
 template <class Reward>

@@ -66,6 +66,8 @@ public:
     class EquipmentDecomposition;
     // --- The rewards of a cleared tile ---
     class TileRewards;
+    // --- The log-out time reported during play ---
+    class LogOut;
 
     static PacketManager* getInstance();
 

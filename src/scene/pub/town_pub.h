@@ -8,6 +8,11 @@ public:
     static TownPub* create();
     bool init() override;
 
+    // --- Entering and leaving the pub field (town_pub_join.cpp) ---
+    void joinPub();
+    void outPub();
+    // --- end of entering the pub ---
+
     const char* getTypeName() const override { return "TownPub"; }
 
 protected:

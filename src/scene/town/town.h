@@ -20,6 +20,13 @@ public:
     void drawQuestNpcAlarm() { ++questNpcAlarmDraws; }
     int getQuestNpcAlarmDraws() const { return questNpcAlarmDraws; }
 
+    // --- Entering and leaving the town field (town_join.cpp) ---
+    // Shows the town of that index; the index stays until the next join.
+    void joinTown(int townIdx);
+    void outTown();
+    int getTownIdx() const { return townIdx; }
+    // --- end of entering the town ---
+
     const char* getTypeName() const override { return "Town"; }
 
 protected:
@@ -29,4 +36,5 @@ protected:
 private:
     std::vector<int> walkingHeroes;
     int questNpcAlarmDraws = 0;
+    int townIdx = 0;
 };

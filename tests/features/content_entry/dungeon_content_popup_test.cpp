@@ -171,7 +171,8 @@ TEST_F(DungeonContentPopupTest, AdvertButtonCountsDownOnceTheAdvertEntriesAreUse
     step(0.5f);
     EXPECT_EQ(adsText(), "02:05");
     step(0.6f);
-    EXPECT_EQ(adsText(), "01:04");
+    // The main scene counts the timer down in the same second.
+    EXPECT_EQ(adsText(), "01:03");
     // With entries left again, the next opening gives the button back.
     user().setTimer(30, 0, 0, 1);
     popup->hidePopup();

@@ -249,11 +249,18 @@ TEST_F(DeckEditingTest, OutsideChangeModeTheFieldTeamOffersTheWayToTown) {
     tapEquip();
     PopupManager* popups = PopupManager::getInstance();
     EXPECT_EQ(popups->getAlertButtonYesLable()->getString(), "common_2019");
+    server.route("POST", "/v0/user/resource/saveCurrentPosition", support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                     return proto::Createproto_unreadReply(fbb);
+                                 })});
     tapAlertYes();
-    EXPECT_EQ(arrived, 1);
     EXPECT_EQ(user().fieldX, 40);
     EXPECT_EQ(user().fieldY, 25);
     EXPECT_EQ(user().getLocalMoveDirection(), 4);
+    // The team arrives with the redraw that follows the field move's position save.
+    EXPECT_EQ(arrived, 0);
+    for (int frame = 0; frame < 24; ++frame) platform::Director::getInstance()->step(1.0f / 60.0f);
+    EXPECT_TRUE(support::pumpMainThreadUntil([&arrived] { return arrived == 1; }));
+    EXPECT_EQ(arrived, 1);
     EXPECT_EQ(requestsTo(kSlotPath), 0u);
 }
 

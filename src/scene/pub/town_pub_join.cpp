@@ -1,0 +1,5 @@
+#include "scene/pub/town_pub.h"
+
+void TownPub::joinPub() { setVisible(true); }
+
+void TownPub::outPub() { setVisible(false); }

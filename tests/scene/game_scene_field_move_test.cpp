@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <tuple>
+#include <vector>
+
+#include "data/world/info_dungeon.h"
+
+#include "platform/skeleton/skeleton_animation.h"
+#include "scene/field_move_fixture.h"
+
+namespace {
+
+using scene_test::FieldMoveTest;
+
+void expectAt(const platform::Node* node, float x, float y) {
+    EXPECT_NEAR(node->getPositionX(), x, 0.5f);
+    EXPECT_NEAR(node->getPositionY(), y, 0.5f);
+}
+
+TEST_F(FieldMoveTest, AMoveRightWipesSavesTheFirstVisitAndRedraws) {
+    addField(12, 7, 1, 2);
+    InfoWorldMap* next = addField(13, 7, 1, 3);
+    standAt(12, 7);
+    UserInfo& user = UserInfo::getInstance();
+    user.prevFieldY = 4;
+
+    scene->fieldMove(0);
+    EXPECT_EQ(user.fieldX, 13);
+    EXPECT_EQ(user.prevFieldX, 12);
+    EXPECT_EQ(user.prevFieldY, 4);
+    EXPECT_EQ(user.getLocalMoveDirection(), 0);
+    EXPECT_TRUE(scene->getMoveProcessing());
+    platform::SkeletonAnimation* wipe = scene->getMapMoveSkeleton();
+    ASSERT_NE(wipe, nullptr);
+    EXPECT_TRUE(wipe->isVisible());
+    EXPECT_EQ(wipe->getRotation(), 90.0f);
+    expectAt(wipe, -1900.0f, 667.0f);
+
+    // The wipe covers the screen after 0.3 s; the save leaves in that frame.
+    int frames = 0;
+    while (frames < 30 && wipe->getPositionX() < 375.0f - 0.5f) {
+        platform::Director::getInstance()->step(1.0f / 60.0f);
+        ++frames;
+    }
+    EXPECT_NEAR(static_cast<float>(frames) / 60.0f, 0.3f, 1.5f / 60.0f);
+    expectAt(wipe, 375.0f, 667.0f);
+    EXPECT_EQ(next->getState(), 1);
+    EXPECT_TRUE(scene->getCurrentFieldNew());
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !positionSaves().empty(); }));
+    ASSERT_EQ(positionSaves().size(), 1u);
+    const auto sent = positionSaves().front();
+    EXPECT_EQ(sent.dungeon, 0u);
+    EXPECT_EQ(sent.x, 13u);
+    EXPECT_EQ(sent.y, 7u);
+    EXPECT_EQ(sent.state, 1u);
+
+    ASSERT_TRUE(redrawn());
+    EXPECT_EQ(scene->getCurrentWorldMap(), next);
+    EXPECT_EQ(user.getLocalMoveDirection(), -1);
+    stepSeconds(0.35f);
+    expectAt(wipe, 2650.0f, 667.0f);
+    EXPECT_FALSE(wipe->isVisible());
+}
+
+TEST_F(FieldMoveTest, TheSaveRecordsAFirstVisitOnly) {
+    const struct {
+        const char* name;
+        int type;
+        int state;
+        unsigned int sent;
+        int stateAfter;
+    } cases[] = {
+        {"a battle field never seen", 1, 0, 1, 1},
+        {"a revealed battle field", 1, 3, 1, 1},
+        {"a town never seen", 2, 0, 2, 2},
+        {"a battle field entered before", 1, 1, 0, 1},
+        {"a cleared field", 1, 2, 0, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameManager::getInstance().world().worldMap.clear();
+        InfoWorldMap* field = addField(5, 5, c.type, c.state);
+        standAt(5, 5);
+        const std::size_t before = positionSaves().size();
+        // As under a wipe, so that the wait below ends with the reply's redraw.
+        scene->setMoveProcessing(true);
+        scene->sendSaveCurrentPos();
+        EXPECT_EQ(field->getState(), c.stateAfter);
+        EXPECT_EQ(scene->getCurrentFieldNew(), c.sent != 0);
+        ASSERT_TRUE(redrawn());
+        ASSERT_EQ(positionSaves().size(), before + 1);
+        EXPECT_EQ(positionSaves().back().state, c.sent);
+    }
+}
+
+TEST_F(FieldMoveTest, FieldMovesAreAllowedByStateAndBounds) {
+    addField(30, 19, 1, 2);
+    addField(31, 19, 1, 2);
+    addField(70, 7, 1, 2);
+    addField(20, 20, 1, 1);
+    addField(21, 20, 1, 3);
+    addField(19, 20, 1, 2);
+    addField(20, 19, 1, 0);
+    addField(20, 21, -1, 2);
+    const struct {
+        const char* name;
+        int x;
+        int y;
+        int direction;
+        int expected;
+    } cases[] = {
+        {"uncleared here, revealed there", 20, 20, 0, 1},
+        {"uncleared here, cleared there", 20, 20, 1, 0},
+        {"uncleared here, never seen there", 20, 20, 3, 1},
+        {"a hole", 20, 20, 2, 2},
+        {"off the right edge", 70, 7, 0, 2},
+        {"no field there", 70, 7, 1, 2},
+        {"the event field while its event is off", 30, 19, 0, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        standAt(c.x, c.y);
+        EXPECT_EQ(scene->getFieldMove(c.direction), c.expected);
+    }
+}
+
+TEST_F(FieldMoveTest, TheCallbackRunsOnceAfterTheRedrawAndASecondMoveDropsTheFirst) {
+    addField(12, 7, 1, 2);
+    addField(13, 7, 1, 2);
+    addField(14, 7, 1, 2);
+    standAt(12, 7);
+    int first = 0;
+    int second = 0;
+    scene->fieldMove(13, 7, 0, [&first] { ++first; });
+    scene->fieldMove(14, 7, 0, [&second] { ++second; });
+    EXPECT_EQ(second, 0);
+    stepSeconds(0.35f);
+    ASSERT_TRUE(redrawn());
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    scene->drawMap();
+    EXPECT_EQ(second, 1);
+}
+
+TEST_F(FieldMoveTest, ARedrawWithoutAFieldFallsBackToTheFirstTown) {
+    addTown(101, 4, 7);
+    addField(4, 7, 2, 0);
+    UserInfo& user = UserInfo::getInstance();
+    user.fieldDungeonIdx = 0;
+    user.fieldX = 40;
+    user.fieldY = 40;
+    user.setPubDungeonFloorNum(3);
+    scene->drawMap();
+    EXPECT_EQ(user.fieldX, 4);
+    EXPECT_EQ(user.fieldY, 7);
+    EXPECT_EQ(user.prevFieldX, 40);
+    EXPECT_EQ(user.getPubDungeonFloorNum(), 0u);
+    ASSERT_NE(scene->getCurrentWorldMap(), nullptr);
+    // A town counts as cleared once shown.
+    EXPECT_EQ(scene->getCurrentWorldMap()->getState(), 2);
+    EXPECT_EQ(scene->getCurrentFieldType(), 2);
+}
+
+TEST_F(FieldMoveTest, ARedrawWithoutTheFirstTownStops) {
+    UserInfo& user = UserInfo::getInstance();
+    user.fieldX = 40;
+    user.fieldY = 40;
+    scene->drawMap();
+    EXPECT_EQ(user.fieldX, 40);
+    EXPECT_EQ(scene->getCurrentWorldMap(), nullptr);
+}
+
+TEST_F(FieldMoveTest, DungeonMovesNeedAClearedTileAndStayOnTheMap) {
+    auto* dungeon = new InfoDungeon();
+    dungeon->setIdx(5);
+    // The dungeon releases its floors.
+    std::vector<InfoWorldMap*> floors;
+    for (const auto& [x, y, type] : {std::tuple{8, 5, 4}, std::tuple{7, 5, 4}, std::tuple{8, 4, 4}, std::tuple{8, 6, 0}}) {
+        auto* floor = new InfoWorldMap();
+        floor->setX(x);
+        floor->setY(y);
+        floor->setFieldType(type);
+        floor->setState(1);
+        dungeon->addFloor(floor);
+        floors.push_back(floor);
+    }
+    GameManager::getInstance().world().dungeonMap.adopt(5, dungeon);
+    UserInfo& user = UserInfo::getInstance();
+    user.fieldDungeonIdx = 5;
+    user.fieldX = 8;
+    user.fieldY = 5;
+    scene->setCurrentWorldMapData();
+    ASSERT_EQ(scene->getCurrentWorldMap(), floors[0]);
+    for (int direction : {1, 3}) EXPECT_EQ(scene->getDungeonMove(direction), 1) << direction;
+    floors[0]->setState(2);
+    const struct {
+        int direction;
+        int expected;
+    } cases[] = {{0, 2}, {1, 0}, {3, 0}, {2, 2}};
+    for (const auto& c : cases) EXPECT_EQ(scene->getDungeonMove(c.direction), c.expected) << c.direction;
+    GameManager::getInstance().world().dungeonMap.clear();
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/battle.h"
+#include "battle/character.h"
+#include "data/characters/info_unit.h"
+#include "data/e_setting.h"
+#include "data/guide/guide_tables.h"
+#include "data/guide/info_content_lock.h"
+#include "data/world/info_npc_shop.h"
+#include "net/messages/frame/message_screens.h"
+#include "net/messages/packet_manager.h"
+#include "platform/android/java_bridge.h"
+#include "platform/runtime/scheduler.h"
+#include "scene/field_move_fixture.h"
+#include "scene/game_scene_ui.h"
+#include "scene/popup_base.h"
+#include "state/contents_timer.h"
+#include "state/presentation/content_locks.h"
+#include "toolkit/language.h"
+
+namespace {
+
+using scene_test::FieldMoveTest;
+
+
+class SceneUpdateTest : public FieldMoveTest {
+protected:
+    void SetUp() override {
+        FieldMoveTest::SetUp();
+        UserInfo::getInstance().setUserIdx(static_cast<int>(kUser));
+        installedScreens = PacketManager::screens();
+        PacketManager::screens().toast = [this](const std::string& text) { toasts.push_back(text); };
+        Language::SetTextTable(0, {{"common_1674", "NO WAY"}, {"common_2464", "Come back"},
+                                   {"common_2465", "Rewards wait"}});
+    }
+    void TearDown() override {
+        PacketManager::screens() = installedScreens;
+        platform::Director::getInstance()->getScheduler()->setTimeScale(1.0f);
+        UserInfo::getInstance().setUserIdx(0);
+        for (int buff = 1; buff <= 3; ++buff) UserInfo::getInstance().setBuffTime(buff, 0);
+        GameManager::getInstance().guide().contentLockList.clear();
+        platform::JavaBridge::getInstance().reset();
+        FieldMoveTest::TearDown();
+    }
+
+    static void stepHalves(int halves) {
+        for (int k = 0; k < halves; ++k) platform::Director::getInstance()->step(0.5f);
+    }
+
+    // A hero of the battle's team standing on the ground, chosen as its leader.
+    Character* addLeader(float x, float y) {
+        hero.setIdx(101);
+        Character* leader = Character::create(&hero, true, CharacterNode::PLACE_FIELD, false);
+        scene->getBattle()->addMyTeam(leader);
+        scene->getField()->addChild(leader);
+        leader->setPosition(x, y);
+        scene->setLeaderCharacter(nullptr);
+        return leader;
+    }
+
+    static void setLock(int idx, bool open) {
+        auto* lock = new InfoContentLock();
+        lock->setIdx(idx);
+        lock->setUnlock_type(InfoContentLock::kAccountLevel);
+        lock->setUnlock_idx(open ? 0 : 999);
+        GameManager::getInstance().guide().contentLockList.adopt(lock);
+    }
+
+    InfoUnit hero;
+    MessageScreens installedScreens;
+    std::vector<std::string> toasts;
+};
+
+TEST_F(SceneUpdateTest, CountdownsFollowRealTimeWhateverTheTimeScale) {
+    UserInfo& user = UserInfo::getInstance();
+    user.setBuffTime(1, 10);
+    InfoNpcShop* ending = user.getTownShop(1);
+    InfoNpcShop* running = user.getTownShop(2);
+    ASSERT_NE(ending, nullptr);
+    ASSERT_NE(running, nullptr);
+    ending->setRefreshTime(1);
+    ending->setRefreshCoolTime(-1);
+    running->setRefreshTime(5);
+    platform::Director::getInstance()->getScheduler()->setTimeScale(2.0f);
+
+    stepSeconds(1.1f);
+    EXPECT_EQ(user.getBuffTime(1), 9);
+    EXPECT_EQ(ending->getRefreshTime(), -1);
+    EXPECT_EQ(ending->getRefreshCoolTime(), -1);
+    EXPECT_EQ(running->getRefreshTime(), 4);
+    stepSeconds(1.0f);
+    EXPECT_EQ(user.getBuffTime(1), 8);
+    EXPECT_EQ(running->getRefreshTime(), 3);
+    ending->setRefreshTime(0);
+    running->setRefreshTime(0);
+}
+
+TEST_F(SceneUpdateTest, ALongFrameAdvancesTheTimersOnceAndKeepsTheRest) {
+    UserInfo& user = UserInfo::getInstance();
+    user.setBuffTime(2, 10);
+    platform::Director::getInstance()->step(3.0f);
+    EXPECT_EQ(user.getBuffTime(2), 9);
+    platform::Director::getInstance()->step(0.0f);
+    platform::Director::getInstance()->step(0.0f);
+    EXPECT_EQ(user.getBuffTime(2), 7);
+}
+
+TEST_F(SceneUpdateTest, TheLogOutReportAndTheGiftPollFollowTheirPeriods) {
+    const std::string logOut = "v0/user/resource/updateLogOutTime/" + std::to_string(static_cast<int>(kUser));
+    answerEmpty(logOut);
+    GameManager::SetSettingValue(E_SETTING::OFFLINE_HUNT_ONOFF, 1.0f);
+    GameManager::SetSettingValue(E_SETTING::OFFLINE_MAXIMUM_TIME, 3600.0f);
+    platform::JavaBridge& bridge = platform::JavaBridge::getInstance();
+    bridge.defineStaticMethod(platform::JavaBridge::kActivityClass, "deleteNotification", "(I)V");
+    bridge.defineStaticMethod(platform::JavaBridge::kActivityClass, "SendLocalNotifiaction",
+                              "(ILjava/lang/String;Ljava/lang/String;I)V");
+
+    stepHalves(599);
+    EXPECT_EQ(requestsTo(logOut), 0u);
+    stepHalves(1);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return requestsTo(logOut) == 1; }));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&bridge] { return !bridge.callsTo("SendLocalNotifiaction").empty(); }));
+    const auto cancels = bridge.callsTo("deleteNotification");
+    ASSERT_EQ(cancels.size(), 1u);
+    EXPECT_EQ(cancels[0].arguments[0], platform::JavaValue{std::int32_t{1001}});
+    const auto sends = bridge.callsTo("SendLocalNotifiaction");
+    ASSERT_EQ(sends.size(), 1u);
+    EXPECT_EQ(sends[0].arguments[0], platform::JavaValue{std::int32_t{1001}});
+    EXPECT_EQ(sends[0].arguments[1], platform::JavaValue{std::string("Come back")});
+    EXPECT_EQ(sends[0].arguments[2], platform::JavaValue{std::string("Rewards wait")});
+    EXPECT_EQ(sends[0].arguments[3], platform::JavaValue{std::int32_t{3600}});
+
+    const std::string gifts = "v0/user/post/readUserPostInfoList/" + std::to_string(kUser);
+    answerEmpty(gifts);
+    EXPECT_EQ(requestsTo(gifts), 0u);
+    stepHalves(600);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return requestsTo(gifts) == 1 && requestsTo(logOut) == 2; }));
+    GameManager::SetSettingValue(E_SETTING::OFFLINE_HUNT_ONOFF, 0.0f);
+    GameManager::SetSettingValue(E_SETTING::OFFLINE_MAXIMUM_TIME, 0.0f);
+}
+
+TEST_F(SceneUpdateTest, TheDailyResetAsksForTheWeeksEventsTenSecondsLater) {
+    UserInfo& user = UserInfo::getInstance();
+    user.setTimer(4, 1, UserInfo::kNoTimer, 0);
+    const std::string weekEvent = "v0/user/event/readWeekEvent";
+    answerEmpty(weekEvent);
+    answerEmpty(weekEvent + "/" + std::to_string(kUser));
+    stepHalves(2);
+    EXPECT_EQ(user.getTimer(4)->getCoolTime(), UserInfo::kNoTimer);
+    stepHalves(19);
+    EXPECT_EQ(requestsTo(weekEvent), 0u);
+    stepHalves(2);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return requestsTo(weekEvent) == 1; }));
+    stepHalves(4);
+    EXPECT_EQ(requestsTo(weekEvent), 1u);
+}
+
+TEST_F(SceneUpdateTest, ADirectedWalkIntoAnExitAsksWhetherTheMoveIsAllowed) {
+    addField(12, 7, 1, 1);
+    InfoWorldMap* next = addField(13, 7, 1, 0);
+    standAt(12, 7);
+    Character* leader = addLeader(1250.0f, 621.0f);
+    ASSERT_EQ(scene->getLeaderCharacter(), leader);
+    platform::Node* right = scene->getExitMarker(0);
+    right->setVisible(true);
+    right->setTag(1);
+
+    leader->setState(Character::STATE_FOLLOW);
+    stepSeconds(1.0f / 60.0f);
+    EXPECT_EQ(toasts, std::vector<std::string>{"NO WAY"});
+    EXPECT_FALSE(scene->getMoveProcessing());
+    EXPECT_EQ(UserInfo::getInstance().fieldX, 12);
+
+    next->setState(2);
+    leader->setState(Character::STATE_MOVE);
+    leader->setPosition(1250.0f, 621.0f);
+    stepSeconds(1.0f / 60.0f);
+    EXPECT_FALSE(scene->getMoveProcessing());
+
+    leader->setState(Character::STATE_FOLLOW);
+    leader->setPosition(1250.0f, 621.0f);
+    stepSeconds(1.0f / 60.0f);
+    EXPECT_TRUE(scene->getMoveProcessing());
+    EXPECT_EQ(UserInfo::getInstance().fieldX, 13);
+    EXPECT_EQ(toasts.size(), 1u);
+}
+
+TEST_F(SceneUpdateTest, WalkingUpIntoTheTowerEntranceOpensItsPopupOnceTheLockIsOpen) {
+    addField(12, 7, 7, 2);
+    standAt(12, 7);
+    scene->setCurrentFieldType(7);
+    setLock(5, false);
+    platform::Node* entrance = scene->getEntranceTouchA();
+    ASSERT_NE(entrance, nullptr);
+    const platform::Rect box = entrance->getBoundingBox();
+    Character* leader = addLeader(box.getMidX(), box.getMidY());
+    auto* popup = dynamic_cast<PopupBase*>(hud()->getPrebuilt("DungeonTowerPopup"));
+    ASSERT_NE(popup, nullptr);
+    popup->setVisible(false);
+
+    const auto walkUp = [&] {
+        leader->setState(Character::STATE_FOLLOW);
+        leader->setMoveDirection(E_DIRECTION_UP);
+        leader->setPosition(box.getMidX(), box.getMidY());
+        stepSeconds(1.0f / 60.0f);
+    };
+    walkUp();
+    const InfoContentLock* lock = GameManager::getInstance().guide().GetInfoContentLock(5);
+    EXPECT_EQ(toasts, std::vector<std::string>{ContentLocks::GetContentLockMsg(lock)});
+    EXPECT_FALSE(popup->isVisible());
+
+    GameManager::getInstance().guide().contentLockList.clear();
+    setLock(5, true);
+    walkUp();
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(toasts.size(), 1u);
+}
+
+}  // namespace
