@@ -117,8 +117,14 @@ void GameScene::moveAnimationStart() {
     const int direction = UserInfo::getInstance().getLocalMoveDirection();
     const platform::Vec2 middle(visibleSize.width * 0.5f, visibleSize.height * 0.5f);
     const auto save = platform::CallFunc::create([] {
-        // The kills of the old tile go out with the tile-reward messages, once the battle sends them.
-        if (GameScene* scene = GameScene::getInstance()) scene->sendSaveCurrentPos();
+        // The kills of the tile left behind are reported before the new position is saved.
+        GameScene* scene = GameScene::getInstance();
+        if (scene == nullptr) return;
+        if (Battle* fight = scene->getBattle()) {
+            fight->sendAcquireTileRewardList();
+            fight->sendDungeonKillTile();
+        }
+        scene->sendSaveCurrentPos();
     });
     if (mapMoveSkeleton == nullptr) {
         // Without the wipe's skeleton the move still takes its time and chains the same steps.
