@@ -8,6 +8,7 @@
 #include "battle/battle.h"
 #include "frame_driver.h"
 #include "battle_field_step.h"
+#include "arena_team_step.h"
 #include "dungeon_entry_step.h"
 #include "hero_window_step.h"
 #include "net/messages/packet_manager_equipment.h"
@@ -99,6 +100,9 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
         case StepKind::ShowBattleField:
             if (!BattleFieldStep::show()) return Miss{"the main scene, its battle and the field (3, 7)", "none"};
             return std::nullopt;
+        case StepKind::ShowArenaTeam:
+            if (!ArenaTeamStep::show()) return Miss{"the HUD's town arena window and its team editor", "none"};
+            return settle("opening the ten-hero team editor");
         case StepKind::OpenEquipment:
             return openEquipment(static_cast<std::uint32_t>(n[0]));
     }

@@ -469,4 +469,9 @@ public:
     int currentGuildRaidLevelIndex = 0;
     // Leaving the contaminated lab (game_scene_lab_exit.cpp): held heroes come back first.
     void dungeonContaminatedLabOut();
+
+    // --- The monster park's entry (game_scene_mon_park_join.cpp) ---
+    // Enters the monster park at the stage the player state holds, with the park's team.
+    void dungeonMonParkJoin();
+    // --- end of the monster park's entry
 };
