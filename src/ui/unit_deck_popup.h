@@ -129,6 +129,13 @@ public:
     // the program starts.
     static void RegisterGuildArenaView();
 
+    // --- Guild-arena team selectors (unit_deck_popup_cvc.cpp) ---
+    virtual void onClick_TeamButton(ZubNode::ZubButtonItem* sender);
+    virtual void onClick_CvcStatus();
+    int getCvcTeamNumber() const { return cvcTeamNumber; }
+    const platform::RefVector<ZubNode::ZubButtonItem>& getTeamButtons() const { return teamButtons; }
+    ZubNode::ZubButtonItem* getCvcStatusButton() const { return cvcStatusButton; }
+
     // For the screens' tests and the host.
     int getSlotType() const { return slotType; }
     int getEquipType() const { return equipType; }
@@ -160,6 +167,7 @@ private:
     void buildBottomBar();
     void buildListView();
     void buildScore();
+    void buildCvcButtons();
     void clearSlotCells();
     void placeSlotCell(CellUnit* cell, int index);
     // The list grid position of the n-th shown cell.
@@ -213,6 +221,8 @@ private:
     platform::Size lastContainerSize;
     platform::Vec2 savedScrollOffset;
     platform::RefVector<ZubNode::ZubButtonItem> tabButtons;
+    platform::RefVector<ZubNode::ZubButtonItem> teamButtons;
+    ZubNode::ZubButtonItem* cvcStatusButton = nullptr;
     bool isCvC = false;
     std::vector<int> cvcHeroIds{0, 0};
     platform::Node* battleScoreNode = nullptr;

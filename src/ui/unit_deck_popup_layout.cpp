@@ -79,6 +79,7 @@ void UnitDeckPopup::initUI() {
     buildBottomBar();
     buildListView();
     buildTabs();
+    buildCvcButtons();
     buildScore();
 
     isTutorial = false;
@@ -272,6 +273,7 @@ void UnitDeckPopup::showPopupEnded() {
     changeEquipType(TAB_HERO);
     redrawUI(true);
     if (infoModeDoneButton->isVisible()) onClick_InfoModeDone();
+    cvcStatusButton->setVisible(isCvC);
     deckPassiveButton->setVisible(!isCvC);
     drawTabs();
     infoBubble->setVisible(slotType != kSlotMonsterPark);
@@ -345,6 +347,8 @@ void UnitDeckPopup::changeEquipType(int tab) {
         selected->setEnabled(false);
         if (selected->label) selected->label->setColor(parts_::kLightText);
     }
+
+    for (ZubNode::ZubButtonItem* button : teamButtons) button->setVisible(getTabType() == TAB_CVC_TEAM);
 
     clearSlotCells();
     const int count = getDeckMaxCount();

@@ -122,16 +122,21 @@ void UnitDeckPopup::onClick_Tab(ZubNode::ZubButtonItem* sender) {
             rules_::toast(rules_::lockMessage(lock));
             return;
         }
+        cvcStatusButton->setVisible(false);
         changeEquipType(tab);
     } else if (tab == TAB_HERO) {
         changeEquipType(TAB_HERO);
+        cvcStatusButton->setVisible(true);
         deckPassiveButton->setVisible(false);
-    } else if (cvcHeroIds[0] != 0 || cvcHeroIds[1] != 0) {
-        changeEquipType(TAB_SUPPORTER);
-        deckPassiveButton->setVisible(true);
     } else {
-        PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"),
-                                                    Language::Lang("common_505"), {}, {});
+        cvcStatusButton->setVisible(false);
+        if (cvcHeroIds[0] == 0 && cvcHeroIds[1] == 0) {
+            PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"),
+                                                        Language::Lang("common_505"), {}, {});
+        } else {
+            changeEquipType(TAB_SUPPORTER);
+            deckPassiveButton->setVisible(true);
+        }
     }
     redrawUI(true);
     if (infoModeDoneButton->isVisible()) {

@@ -145,3 +145,35 @@ TEST_F(UnitDeckPopupFlowTest, ClosingReportsTheScoreAndRestoresTheFieldTeam) {
 
 }  // namespace
 }  // namespace unit_deck_test
+
+namespace unit_deck_test {
+namespace {
+
+TEST_F(UnitDeckPopupFlowTest, TheGuildArenaTeamButtonsShowOnTheTeamTabAndSelectOneTeam) {
+    open(kTenHero);
+    const auto shownButtons = [this] {
+        int shown = 0;
+        for (const ZubNode::ZubButtonItem* button : popup->getTeamButtons()) shown += button->isVisible() ? 1 : 0;
+        return shown;
+    };
+    EXPECT_EQ(shownButtons(), 0);
+    EXPECT_FALSE(popup->getCvcStatusButton()->isVisible());
+    ASSERT_EQ(popup->getTeamButtons().size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(popup->getTeamButtons().at(i)->getPositionX(), static_cast<float>(i) * 104.0f + 21.5f);
+
+    popup->setIsCvC(true);
+    popup->changeEquipType(UnitDeckPopup::TAB_SUPPORTER);
+    EXPECT_EQ(popup->getTabType(), UnitDeckPopup::TAB_CVC_TEAM);
+    EXPECT_EQ(popup->getSlotCells().size(), 10u);
+    EXPECT_EQ(shownButtons(), 3);
+    EXPECT_FALSE(popup->getTeamButtons().at(0)->isEnabled());
+    popup->onClick_TeamButton(popup->getTeamButtons().at(2));
+    EXPECT_EQ(popup->getCvcTeamNumber(), 3);
+    EXPECT_TRUE(popup->getTeamButtons().at(0)->isEnabled());
+    EXPECT_FALSE(popup->getTeamButtons().at(2)->isEnabled());
+    popup->setIsCvC(false);
+}
+
+}  // namespace
+}  // namespace unit_deck_test
