@@ -40,6 +40,7 @@ UnitDeckPopup* UnitDeckPopup::shared() {
 
 UnitDeckPopup::~UnitDeckPopup() {
     if (listView != nullptr) listView->setDelegate(nullptr);
+    PacketManager::GuildArena::releaseTeams(cvcTeams);
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (hud != nullptr && hud->getDeckPopup() == this) hud->setDeckPopup(nullptr);
 }

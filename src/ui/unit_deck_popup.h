@@ -8,6 +8,7 @@
 #include "platform/core/geometry.h"
 #include "platform/core/ref_vector.h"
 #include "platform/scene/sprite.h"
+#include "net/messages/packet_manager_guild_arena.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
 #include "toolkit/zub_button_item.h"
@@ -132,6 +133,10 @@ public:
     // --- Guild-arena team selectors (unit_deck_popup_cvc.cpp) ---
     virtual void onClick_TeamButton(ZubNode::ZubButtonItem* sender);
     virtual void onClick_CvcStatus();
+    // Reads the guild-arena boss teams into the popup's teams.
+    virtual void onClick_CvcMatch();
+    ZubNode::ZubSpriteButton* getCvcMatchButton() const { return cvcMatchButton; }
+    const PacketManager::GuildArena::TeamsMap& getCvcTeams() const { return cvcTeams; }
     int getCvcTeamNumber() const { return cvcTeamNumber; }
     const platform::RefVector<ZubNode::ZubButtonItem>& getTeamButtons() const { return teamButtons; }
     ZubNode::ZubButtonItem* getCvcStatusButton() const { return cvcStatusButton; }
@@ -223,6 +228,9 @@ private:
     platform::RefVector<ZubNode::ZubButtonItem> tabButtons;
     platform::RefVector<ZubNode::ZubButtonItem> teamButtons;
     ZubNode::ZubButtonItem* cvcStatusButton = nullptr;
+    ZubNode::ZubSpriteButton* cvcMatchButton = nullptr;
+    // Team number -> slot number (1-based) -> hero, one reference each.
+    PacketManager::GuildArena::TeamsMap cvcTeams;
     bool isCvC = false;
     std::vector<int> cvcHeroIds{0, 0};
     platform::Node* battleScoreNode = nullptr;

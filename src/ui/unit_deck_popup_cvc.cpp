@@ -1,12 +1,17 @@
 // The team-editing popup's guild-arena selectors: the three team buttons and the member status.
+#include <utility>
+
 #include "platform/core/log.h"
+#include "scene/game_scene.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_button.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
 #include "ui/deck/deck_view_parts.h"
+#include "toolkit/zub_sprite_button.h"
 #include "ui/deck/deck_view_rules.h"
+#include "ui/popup_manager.h"
 #include "ui/text_button.h"
 #include "ui/unit_deck_popup.h"
 
@@ -54,6 +59,34 @@ void UnitDeckPopup::buildCvcButtons() {
     cvcButtonLabel(cvcStatusButton, Language::Lang("common_1761"), 115.0f);
     cvcStatusButton->setVisible(false);
     bar->addChild(cvcStatusButton);
+
+    cvcMatchButton = ZubNode::ZubSpriteButton::create(
+        "res/ui/common/common_btn_20.png", "res/ui/common/common_btn_20.png", "res/ui/common/common_btn_20_off.png",
+        [this](ZubNode::ZubButtonItem*) { onClick_CvcMatch(); });
+    cvcMatchButton->setPosition(610.0f, popupSize.height - 200.0f);
+    cvcMatchButton->createLabel(Language::Lang("common_2282"), parts_::kFont, 20, platform::Color3B::WHITE);
+    if (cvcMatchButton->label) {
+        parts_::outline(cvcMatchButton->label);
+        cvcMatchButton->label->setPositionY(20.0f);
+    }
+    cvcMatchButton->actionScale(0.05f, 0.9f, 1.0f, 1.0f);
+    cvcMatchButton->setVisible(false);
+    background->addChild(cvcMatchButton);
+}
+
+void UnitDeckPopup::onClick_CvcMatch() {
+    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    retain();
+    PacketManager::GuildArena::readGuildArenaBossInfo([this](const char*, PacketManager::GuildArena::TeamsMap teams) {
+        PopupManager::getInstance()->hideLoadingPopup(false);
+        PacketManager::GuildArena::releaseTeams(cvcTeams);
+        cvcTeams = std::move(teams);
+        if (GameScene* scene = GameScene::getInstance()) scene->checkPortraitCondition(kPortraitTeamChange, 0, 0);
+        PopupManager::getInstance()->hideLoadingPopup(false);
+        drawTabs();
+        redrawUI(true);
+        release();
+    });
 }
 
 void UnitDeckPopup::onClick_TeamButton(ZubNode::ZubButtonItem* sender) {

@@ -164,6 +164,7 @@ void UnitDeckPopup::setEtc() {
     }
     listView->stopAllActions();
     listView->unscheduleAllCallbacks();
+    if (!isCvC) cvcMatchButton->setVisible(false);
 }
 
 void UnitDeckPopup::onClick_Start(platform::Node* /*sender*/) {

@@ -5,6 +5,7 @@
 #include "data/json_row.h"
 #include "data/row_json.h"
 #include "data/guide/guide_tables.h"
+#include "guild_generated.h"
 #include "platform/scene/scale9_sprite.h"
 #include "state/presentation/content_locks.h"
 #include "platform/scene/sprite.h"
@@ -173,6 +174,26 @@ TEST_F(UnitDeckPopupFlowTest, TheGuildArenaTeamButtonsShowOnTheTeamTabAndSelectO
     EXPECT_TRUE(popup->getTeamButtons().at(0)->isEnabled());
     EXPECT_FALSE(popup->getTeamButtons().at(2)->isEnabled());
     popup->setIsCvC(false);
+}
+
+TEST_F(UnitDeckPopupFlowTest, TheBossTeamReadReportsTheTeamChangeAndRedraws) {
+    server.route("GET", "/v1/user/arenaGuild/readGuildArenaBossSlot/77",
+                 support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                            return proto::Createproto_readGuildArenaBossSlotReplyDirect(fbb);
+                                        })});
+    open(kTenHero);
+    EXPECT_FALSE(popup->getCvcMatchButton()->isVisible());
+    popup->onClick_CvcMatch();
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    awaitReply();
+    settle();
+    EXPECT_EQ(requestsTo("/v1/user/arenaGuild/readGuildArenaBossSlot/77"), 1u);
+    EXPECT_EQ(linesWith("portrait condition 10037 re-tested with 0, 0"), 1);
+    // An empty reply leaves the teams without heroes.
+    int heroes = 0;
+    for (const auto& [number, team] : popup->getCvcTeams())
+        for (const auto& [slot, hero] : team) heroes += hero != nullptr ? 1 : 0;
+    EXPECT_EQ(heroes, 0);
 }
 
 }  // namespace
