@@ -46,23 +46,31 @@ std::string storedText(TeamTextStore& texts, std::uint32_t user, TeamKey where, 
     return texts.text(user, where.team, where.key, kind).value_or(kTeamListEmptyText);
 }
 
+// The fighters are kept under `members`; the supporters, the pet and the Zuvuvor under `extras`
+// (the ten-hero team keeps its fighters by slot type and the rest under its deck key).
 flatbuffers::Offset<proto::proto_userHeroSlotInfo> teamTable(flatbuffers::FlatBufferBuilder& fbb, PlayerStore& players,
                                                              TeamTextStore& texts, std::uint32_t user, TeamKey members,
-                                                             std::int64_t deckIndex) {
+                                                             std::int64_t deckIndex, TeamKey extras) {
     std::int32_t units[kTeamListMembers] = {};
     std::int32_t supporters[kTeamListMembers] = {};
     for (int position = 1; position <= kTeamListMembers; ++position) {
         units[position - 1] = static_cast<std::int32_t>(players.teamMember(user, {members.team, members.key, "hero", position}));
         supporters[position - 1] =
-            static_cast<std::int32_t>(players.teamMember(user, {members.team, members.key, "supporter", position}));
+            static_cast<std::int32_t>(players.teamMember(user, {extras.team, extras.key, "supporter", position}));
     }
-    const auto pet = static_cast<std::int32_t>(players.teamMember(user, {members.team, members.key, "pet", 1}));
-    const auto zuvuvor = static_cast<std::int32_t>(players.teamMember(user, {members.team, members.key, "zuvuvor", 1}));
+    const auto pet = static_cast<std::int32_t>(players.teamMember(user, {extras.team, extras.key, "pet", 1}));
+    const auto zuvuvor = static_cast<std::int32_t>(players.teamMember(user, {extras.team, extras.key, "zuvuvor", 1}));
     const std::string name = deckIndex < TeamTextStore::kFirstFixedKey ? texts.deckName(user, deckIndex) : std::string();
     return proto::Createproto_userHeroSlotInfoDirect(fbb, static_cast<std::int32_t>(deckIndex),
                                                      name.empty() ? nullptr : name.c_str(), units[0], units[1],
                                                      units[2], units[3], units[4], pet, zuvuvor, supporters[0],
                                                      supporters[1], supporters[2], supporters[3], supporters[4]);
+}
+
+flatbuffers::Offset<proto::proto_userHeroSlotInfo> teamTable(flatbuffers::FlatBufferBuilder& fbb, PlayerStore& players,
+                                                             TeamTextStore& texts, std::uint32_t user, TeamKey members,
+                                                             std::int64_t deckIndex) {
+    return teamTable(fbb, players, texts, user, members, deckIndex, members);
 }
 
 flatbuffers::Offset<proto::proto_heroLayerSlotInfo> textEntry(flatbuffers::FlatBufferBuilder& fbb,
@@ -90,7 +98,8 @@ RouteReply slotAllReply(PlayerStore& players, TeamTextStore& texts, std::uint32_
     std::int64_t deckIndex = 0;
     if (slotType == kTeamListGrandArena) {
         deckIndex = kTeamListArenaKey;
-        teams.push_back(teamTable(fbb, players, texts, user, {"slot", kTeamListGrandArena}, deckIndex));
+        teams.push_back(teamTable(fbb, players, texts, user, {"slot", kTeamListGrandArena}, deckIndex,
+                                  {"deck", kTeamListArenaKey}));
         teams.push_back(teamTable(fbb, players, texts, user, {"slot", kTeamListGrandArenaSecondHalf}, deckIndex));
     } else if (slotType == kTeamListMonsterPark) {
         teams.push_back(teamTable(fbb, players, texts, user, {"slot", kTeamListMonsterPark}, 0));

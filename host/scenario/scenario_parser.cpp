@@ -159,7 +159,7 @@ public:
             return count(1);
         }
         if (name == "show") {
-            if (!count(2) || words[1].quoted) return fail("show takes hero-window, dungeon-entry or battle-field");
+            if (!count(2) || words[1].quoted) return fail("show takes hero-window, dungeon-entry, battle-field or arena-team");
             if (words[1].text == "hero-window") {
                 step.kind = StepKind::ShowHeroWindow;
                 return true;
@@ -172,7 +172,11 @@ public:
                 step.kind = StepKind::ShowBattleField;
                 return true;
             }
-            return fail("show takes hero-window, dungeon-entry or battle-field");
+            if (words[1].text == "arena-team") {
+                step.kind = StepKind::ShowArenaTeam;
+                return true;
+            }
+            return fail("show takes hero-window, dungeon-entry, battle-field or arena-team");
         }
         // --- A field move, as the leader's walk off a field edge starts it ---
         if (name == "move") {

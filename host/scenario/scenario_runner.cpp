@@ -9,6 +9,7 @@
 #include "frame_driver.h"
 #include "battle_field_step.h"
 #include "field_move_step.h"
+#include "arena_team_step.h"
 #include "dungeon_entry_step.h"
 #include "hero_window_step.h"
 #include "net/messages/packet_manager_equipment.h"
@@ -106,6 +107,9 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
             if (refused != 0) return Miss{"a field move allowed", ZubUtils::format("refused with %d", refused)};
             return settle("starting the field move");
         }
+        case StepKind::ShowArenaTeam:
+            if (!ArenaTeamStep::show()) return Miss{"the HUD's town arena window and its team editor", "none"};
+            return settle("opening the ten-hero team editor");
         case StepKind::OpenEquipment:
             return openEquipment(static_cast<std::uint32_t>(n[0]));
     }

@@ -16,7 +16,9 @@ struct ScenarioCheck {
 // One line of a scenario, as read.
 struct ScenarioStep {
     // OpenEquipment opens a screen the main scene cannot reach by taps yet.
-    enum class Kind { Wait, TapText, TapPath, TapPoint, Drag, Type, Back, Until, Expect, Dump, If, End, OpenEquipment, ShowHeroWindow, ShowDungeonEntry, ShowBattleField, MoveField };
+    enum class Kind { Wait, TapText, TapPath, TapPoint, Drag, Type, Back, Until, Expect, Dump, If, End, OpenEquipment, ShowHeroWindow, ShowDungeonEntry, ShowBattleField, MoveField,
+                      // The town arena hub's ten-hero team editor.
+                      ShowArenaTeam };
 
     Kind kind = Kind::Wait;
     int line = 0;

@@ -1026,6 +1026,21 @@ public:
     int pubReturnPosX = 0;
     int pubReturnPosY = 0;
     // --- end of the pub return position ---
+    // --- Entry counters of the team-editing popup's contents (user_info_entry_counters.cpp) ---
+    // Monster park: free entries used today and paid entries bought today.
+    int getMonParkFreeCount() const { return monParkFreeCount; }
+    void setMonParkFreeCount(int count) { monParkFreeCount = count; }
+    int getMonParkPaidCount() const { return monParkPaidCount; }
+    void setMonParkPaidCount(int count) { monParkPaidCount = count; }
+    // Ten-hero arena: free entries left today for an arena kind (0 when none is stored).
+    int getGrandArenaFreeCount(int arenaKind) const;
+    void setGrandArenaFreeCount(int arenaKind, int count) { grandArenaFreeCounts[arenaKind] = count; }
+
+private:
+    int monParkFreeCount = 0;
+    int monParkPaidCount = 0;
+    std::map<int, int> grandArenaFreeCounts;
+    // --- end of the entry counters
 };
 
 template <class Reward>

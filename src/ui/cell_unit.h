@@ -102,6 +102,9 @@ public:
     // The upgrade alarm, for owners that judge it themselves.
     void showAlarm(bool on);
     bool isAlarm() const;
+    // The information icon, shown on every cell while an owner's information mode is on.
+    void setVisibleInfoIcon(bool on);
+    bool isInfoIconVisible() const;
 
     ZubNode::ZubSpriteButton* getButton() const { return button; }
     platform::Sprite* getIcon() const { return portrait; }

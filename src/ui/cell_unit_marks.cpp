@@ -200,3 +200,9 @@ void CellUnit::clearZuvuvorCost() {
 void CellUnit::showAlarm(bool on) { upgradeAlarm->setVisible(on); }
 
 bool CellUnit::isAlarm() const { return upgradeAlarm != nullptr && upgradeAlarm->isVisible(); }
+
+void CellUnit::setVisibleInfoIcon(bool on) {
+    if (infoMark != nullptr) infoMark->setVisible(on);
+}
+
+bool CellUnit::isInfoIconVisible() const { return infoMark != nullptr && infoMark->isVisible(); }

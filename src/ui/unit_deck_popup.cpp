@@ -6,7 +6,9 @@
 #include "data/characters/character_tables.h"
 #include "data/characters/info_unit.h"
 #include "data/game_manager.h"
+#include "platform/ui/scroll_view.h"
 #include "scene/game_scene_ui.h"
+#include "ui/hud_shared_popup.h"
 
 namespace {
 
@@ -17,19 +19,28 @@ const UnitDeckPopup* shownGuildArenaPopup() {
     return popup != nullptr && popup->getIsCvC() ? popup : nullptr;
 }
 
+// The HUD builds the one popup hidden with its menu layer and keeps it for the run.
+const bool unitDeckPopupSlot = [] {
+    GameSceneUI::SetPrebuiltFactory(UnitDeckPopup::kName, []() -> platform::Node* {
+        UnitDeckPopup* popup = UnitDeckPopup::create();
+        if (GameSceneUI* hud = GameSceneUI::getInstance(); hud != nullptr && popup != nullptr) hud->setDeckPopup(popup);
+        return popup;
+    });
+    return true;
+}();
+
 }  // namespace
 
-UnitDeckPopup* UnitDeckPopup::create() {
-    auto* popup = new UnitDeckPopup;
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+UnitDeckPopup* UnitDeckPopup::create() { return initSharedPopup(new UnitDeckPopup); }
+
+UnitDeckPopup* UnitDeckPopup::shared() {
+    const GameSceneUI* hud = GameSceneUI::getInstance();
+    return hud != nullptr ? dynamic_cast<UnitDeckPopup*>(hud->getDeckPopup()) : nullptr;
 }
 
 UnitDeckPopup::~UnitDeckPopup() {
+    if (listView != nullptr) listView->setDelegate(nullptr);
+    PacketManager::GuildArena::releaseTeams(cvcTeams);
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (hud != nullptr && hud->getDeckPopup() == this) hud->setDeckPopup(nullptr);
 }

@@ -1,18 +1,121 @@
 #pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/core/geometry.h"
+#include "platform/core/ref_vector.h"
+#include "platform/scene/sprite.h"
+#include "net/messages/packet_manager_guild_arena.h"
+#include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
+#include "toolkit/zub_button_item.h"
+#include "ui/cell_unit.h"
 
+namespace platform {
+class LayerColor;
+class Node;
+class Scale9Sprite;
+class ScrollView;
+class Sprite;
+}  // namespace platform
+namespace ZubNode {
+class ZubButton;
+class ZubButtonItem;
+class ZubLabel;
+class ZubSpriteButton;
+}  // namespace ZubNode
+class CellUnit;
 class InfoUnit;
+class PriceButton;
+class TextButton;
 
-// The team-editing popup. While it shows a guild-arena team, the heroes' passive bonuses on the
-// screens count that team's members as allies.
-class UnitDeckPopup : public PopupBase {
+// The team-editing popup of the ten-hero arena and the monster park: tabs, the team's slot row,
+// the owned list, the battle score and the start buttons. Every change is sent to the game server
+// and drawn again from the player state once its reply was applied. While it shows a guild-arena
+// team, the heroes' passive bonuses on the screens count that team's members as allies.
+class UnitDeckPopup : public PopupBase, public platform::ScrollViewDelegate {
 public:
-    static UnitDeckPopup* create();
+    enum Type_Tab : int { TAB_HERO = 0, TAB_SUPPORTER = 1, TAB_PET = 2, TAB_ZUVUVOR = 3, TAB_CVC_HERO = 4, TAB_CVC_TEAM = 5 };
+    // What a team restriction limits.
+    enum E_DECK_LIMIT : int { LIMIT_NONE = 0, LIMIT_CLASS_MAX = 1, LIMIT_TRIBE_MAX = 2, LIMIT_CLASS_MIN = 3,
+                              LIMIT_TRIBE_MIN = 4, LIMIT_HERO_MAX = 5 };
+    static constexpr int kTabs = 4;
+    static constexpr int kSlotTenHeroArena = 9;
+    static constexpr int kSlotTenHeroBack = 10;
+    static constexpr int kSlotMonsterPark = 14;
+    // The portrait trigger reported after each team change.
+    static constexpr int kPortraitTeamChange = 10037;
 
-    void initUI() override {}
+    static constexpr const char* kName = "UnitDeckPopup";
+
+    static UnitDeckPopup* create();
+    // The HUD's one instance, or null.
+    static UnitDeckPopup* shared();
+
+    // 1 repeated arena runs, 2 a match against a named opponent, 0 otherwise; set by the arena hub.
+    int arenaAutoMode = 0;
+
+    // --- Opening, layout and tabs (unit_deck_popup_layout.cpp, unit_deck_popup_tabs.cpp) ---
+    virtual void showPopup(int slotType);
+    void showPopup() override { PopupBase::showPopup(); }
+    void initUI() override;
+    virtual void initCategoryUI() {}
+    virtual void showPopupEnded();
+    virtual void changeEquipType(int tab);
+    virtual void drawTabs();
+    virtual void onClick_Tab(ZubNode::ZubButtonItem* sender);
+    virtual void redrawUI(bool full);
+    int getTabType() const;
+    int getDeckMaxCount() const;
+    virtual void setBattleScore();
+    virtual void setBattleScorePosition();
+    void update(float dt) override;
+    void hidePopup() override;
+    void removePopup() override;
+    void scrollViewDidScroll(platform::ScrollView* view) override;
+    void scrollViewDidZoom(platform::ScrollView*) {}
+    virtual bool getIsTutorial() const { return isTutorial; }
+    virtual void setIsTutorial(bool on) { isTutorial = on; }
+
+    // --- Lists (unit_deck_popup_lists.cpp) ---
+    virtual void drawCommon();
+    virtual void drawSupporter();
+    virtual void initEquipSupportUnitSlot();
+    virtual void drawZuvuvor();
+    virtual void drawMonPark();
+    bool isEquip(const CellUnit* cell);
+    void hideAllInfoIcon();
+    void showAllInfoIcon();
+    int getDeckCurCount();
+    int getAllMyUnitCount() const;
+    std::vector<InfoUnit*> getCharacterList() const;
+    std::vector<InfoUnit*> getZuvuvorList();
+    CellUnit* getCellUnit(int heroId) const;
+    platform::Node* getStartButton() const;
+
+    // --- Picking and restrictions (unit_deck_popup_select.cpp, unit_deck_popup_supporters.cpp) ---
+    virtual void onClick_UnitListSelect(CellUnit* cell);
+    virtual void onClick_UnitEquipSelect(CellUnit* cell);
+    virtual void changeUnitPetCallback();
+    void setCellEnable(int kind, int value, int count);
+    static bool isBanUnit(const InfoUnit* hero, int kind, int value);
+    int getOpenSupporterSlotCnt() const;
+    void showSupporterSlotLockToast(int slot) const;
+    bool equippableSupporterDeck();
+    void checkEquippableSupporterDeck();
+    void checkUseableSupporterState(int characterId);
+
+    // --- Entry buttons and the start (unit_deck_popup_start.cpp) ---
+    virtual void setEnterButtons();
+    virtual void setEtc();
+    virtual void onClick_Start(platform::Node* sender);
+    virtual void startBattle();
+    // The arena hub's matching with a named opponent (empty: a random one); registered by the hub.
+    using MatchingStarter = std::function<void(const std::string&)>;
+    static void SetMatchingStarter(MatchingStarter starter);
 
     // The popup shows a guild-arena team.
     bool getIsCvC() const { return isCvC; }
@@ -27,6 +130,37 @@ public:
     // the program starts.
     static void RegisterGuildArenaView();
 
+    // --- Guild-arena team selectors (unit_deck_popup_cvc.cpp) ---
+    virtual void onClick_TeamButton(ZubNode::ZubButtonItem* sender);
+    virtual void onClick_CvcStatus();
+    // Reads the guild-arena boss teams into the popup's teams.
+    virtual void onClick_CvcMatch();
+    ZubNode::ZubSpriteButton* getCvcMatchButton() const { return cvcMatchButton; }
+    const PacketManager::GuildArena::TeamsMap& getCvcTeams() const { return cvcTeams; }
+    int getCvcTeamNumber() const { return cvcTeamNumber; }
+    const platform::RefVector<ZubNode::ZubButtonItem>& getTeamButtons() const { return teamButtons; }
+    ZubNode::ZubButtonItem* getCvcStatusButton() const { return cvcStatusButton; }
+
+    // For the screens' tests and the host.
+    int getSlotType() const { return slotType; }
+    int getEquipType() const { return equipType; }
+    const platform::RefVector<CellUnit>& getSlotCells() const { return slotCells; }
+    const platform::RefVector<CellUnit>& getListCells() const { return listCells; }
+    const platform::RefVector<ZubNode::ZubButtonItem>& getTabButtons() const { return tabButtons; }
+    ZubNode::ZubLabel* getTitleLabel() const { return titleLabel; }
+    ZubNode::ZubLabel* getTeamLabel() const { return teamLabel; }
+    ZubNode::ZubLabel* getBattleScoreLabel() const { return battleScoreLabel; }
+    PriceButton* getPriceStartButton() const { return priceStartButton; }
+    TextButton* getStartButtonNode() const { return startButton; }
+    TextButton* getFormationButton() const { return formationButton; }
+    ZubNode::ZubSpriteButton* getDeckPassiveButton() const { return deckPassiveButton; }
+    ZubNode::ZubSpriteButton* getCloseButton() const { return closeButton; }
+    platform::Scale9Sprite* getInfoBubble() const { return infoBubble; }
+    platform::Scale9Sprite* getTeamPanel() const { return teamPanel; }
+    platform::Sprite* getTeamPanelBottom() const { return teamPanelBottom; }
+    platform::ScrollView* getListView() const { return listView; }
+    platform::LayerColor* getSupporterBlind() const { return supporterBlind; }
+
     const char* getTypeName() const override { return "UnitDeckPopup"; }
 
 protected:
@@ -34,6 +168,74 @@ protected:
     ~UnitDeckPopup() override;
 
 private:
+    void buildTabs();
+    void buildBottomBar();
+    void buildListView();
+    void buildScore();
+    void buildCvcButtons();
+    void clearSlotCells();
+    void placeSlotCell(CellUnit* cell, int index);
+    // The list grid position of the n-th shown cell.
+    void placeListCell(CellUnit* cell, int n) const;
+    void drawTabLock(ZubNode::ZubButtonItem* tab, int lock, platform::Sprite* icon);
+    bool supportersUsable() const;
+    int deckIndex();
+    void sendUnitSlot(int slot, int heroId);
+    void askUnitToSupporter(int heroId, int supporterSlot);
+    void askSupporterToUnit(int heroId, int unitSlot);
+    void pickSupporter(int heroId, int freeSlot);
+    int firstFreeSlot() const;
+    int monParkPrice() const;
+    void askPaidStart();
+    void askOpponentName();
+    void onClick_InfoMode();
+    void onClick_InfoModeDone();
+    void onClick_DeckPassive();
+    void onClick_Formation();
+
+    int equipType = -1;
+    int cvcTeamNumber = 1;
+    std::uint8_t slotType = 0;
+    platform::Size popupSize{724.0f, 1330.0f};
+    platform::Scale9Sprite* background = nullptr;
+    ZubNode::ZubLabel* titleLabel = nullptr;
+    ZubNode::ZubSpriteButton* closeButton = nullptr;
+    PriceButton* priceStartButton = nullptr;
+    TextButton* startButton = nullptr;
+    ZubNode::ZubLabel* teamLabel = nullptr;
+    ZubNode::ZubLabel* bottomHintLabel = nullptr;
+    ZubNode::ZubSpriteButton* deckPassiveButton = nullptr;
+    platform::Scale9Sprite* infoBubble = nullptr;
+    platform::Node* hiddenStartButton = nullptr;
+    TextButton* infoModeButton = nullptr;
+    TextButton* formationButton = nullptr;
+    TextButton* infoModeDoneButton = nullptr;
+    platform::Sprite* petTabIcon = nullptr;
+    platform::Sprite* zuvuvorTabIcon = nullptr;
+    platform::Scale9Sprite* teamPanel = nullptr;
+    platform::Sprite* teamPanelBottom = nullptr;
+    platform::Scale9Sprite* bottomBar = nullptr;
+    platform::ScrollView* listView = nullptr;
+    platform::LayerColor* supporterBlind = nullptr;
+    ZubNode::ZubLabel* supporterBlindLabel1 = nullptr;
+    ZubNode::ZubLabel* supporterBlindLabel2 = nullptr;
+    std::vector<int> usableSupporterIds;
+    platform::RefVector<CellUnit> slotCells;
+    platform::RefVector<platform::Sprite> slotLocks;
+    platform::RefVector<CellUnit> listCells;
+    platform::Size lastContainerSize;
+    platform::Vec2 savedScrollOffset;
+    platform::RefVector<ZubNode::ZubButtonItem> tabButtons;
+    platform::RefVector<ZubNode::ZubButtonItem> teamButtons;
+    ZubNode::ZubButtonItem* cvcStatusButton = nullptr;
+    ZubNode::ZubSpriteButton* cvcMatchButton = nullptr;
+    // Team number -> slot number (1-based) -> hero, one reference each.
+    PacketManager::GuildArena::TeamsMap cvcTeams;
     bool isCvC = false;
+    std::vector<int> cvcHeroIds{0, 0};
+    platform::Node* battleScoreNode = nullptr;
+    ZubNode::ZubLabel* battleScoreLabel = nullptr;
+    platform::Sprite* battleScoreIcon = nullptr;
+    bool isTutorial = false;
     std::vector<InfoUnit*> cvcTeam;
 };

@@ -24,6 +24,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/deck/deck_view.h"
+#include "ui/deck/deck_view_rules.h"
 #include "ui/node_makers.h"
 #include "ui/popup_manager.h"
 #include "ui/price_button.h"
@@ -42,7 +43,6 @@ constexpr float kEntryFreeLabelWidth = 245.0f;
 constexpr int kEntryPanelZ = 10;
 constexpr int kEntryDeckZ = 9;
 constexpr int kEntrySupporterLock = 31;
-constexpr int kEntryFieldTeam = 0;
 constexpr int kEntryGems = 2;
 constexpr int kEntryUnitSlots = 5;
 
@@ -173,16 +173,7 @@ void ContentDeckPopup::onClick_Close(ZubNode::ZubButtonItem* /*sender*/) {
     hidePopup();
     const GameSceneUI* hud = GameSceneUI::getInstance();
     if (hud != nullptr && hud->isKindOfDungeon(true)) return;
-    UserInfo& user = UserInfo::getInstance();
-    DeckInfo* field = user.getDeckInfo(kEntryFieldTeam);
-    if (field == nullptr) return;
-    PacketManager::TeamEquipment::applyUnitEquipJson(field->getEquipments());
-    PacketManager::TeamEquipment::applySupporterSkillJson(field->getSupporterSkill());
-    user.initDeckPassiveVal(kEntryFieldTeam, true);
-    if (Battle* battle = Battle::getInstance()) {
-        for (Character* fighter : battle->myTeamList()) fighter->setSaveData();
-        for (Character* supporter : battle->mySupportTeamList()) supporter->setSaveData();
-    }
+    deck_view_rules::restoreFieldTeam();
 }
 
 void ContentDeckPopup::onClick_PriceButton(ZubNode::ZubButtonItem* /*sender*/) {

@@ -152,10 +152,7 @@ void DeckView::show(DeckInfo* shown, bool resetScroll) {
             : ZubUtils::format(Language::Lang("common_2663").c_str(), deck->getDeckIdx() + 1));
     PacketManager::TeamEquipment::applyUnitEquipJson(deck->getEquipments());
     PacketManager::TeamEquipment::applySupporterSkillJson(deck->getSupporterSkill());
-    if (Battle* battle = Battle::getInstance()) {
-        for (Character* fighter : battle->myTeamList()) fighter->setSaveData();
-        for (Character* supporter : battle->mySupportTeamList()) supporter->setSaveData();
-    }
+    deck_view_rules::resnapshotBattleTeam();
     parts.emptyListBlind->setVisible(false);
     switch (currentTab) {
         case TAB_UNIT:

@@ -1,14 +1,23 @@
 #pragma once
+#include <flatbuffers/flatbuffers.h>
+
 #include <string>
 #include <vector>
 
+#include "battle/battle.h"
+#include "battle/character.h"
+#include "data/characters/character_tables.h"
 #include "data/characters/info_unit.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "data/guide/guide_tables.h"
+#include "net/messages/packet_manager_team_equipment.h"
 #include "net/sound_manager.h"
+#include "state/deck_info.h"
 #include "state/presentation/content_locks.h"
 #include "state/user_info.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_utils.h"
 #include "ui/popup_manager.h"
 
 // What the team editor reads of the tables and the player, and the refusals it shows.
@@ -35,6 +44,50 @@ inline int heroesAtEvolution(int level) {
 }
 
 inline void toast(const std::string& text) { PopupManager::getInstance()->showToastPopup(text); }
+
+// The number of open supporter slots: a slot counts as open with every slot below it.
+inline int openSupporterSlots() {
+    constexpr int kSupporterSlots = 5;
+    for (int slot = kSupporterSlots; slot >= 1; --slot)
+        if (heroesAtEvolution(CharacterTables::GetSupporterSlotOpenEvol(slot)) >=
+            CharacterTables::GetSupporterSlotOpenEvolCount(slot))
+            return slot;
+    return 0;
+}
+
+// What opens a locked supporter slot; slots outside 1..4 show slot 5's rule.
+inline void supporterSlotLockToast(int slot) {
+    const int shown = slot >= 1 && slot <= 4 ? slot : 5;
+    toast(ZubUtils::format(Language::Lang("common_2290").c_str(), CharacterTables::GetSupporterSlotOpenEvol(shown),
+                           CharacterTables::GetSupporterSlotOpenEvolCount(shown)));
+}
+
+// The result of a team change whose handler verified the reply; none (no answer) is a failure.
+template <class Reply>
+bool teamChanged(const char* reply) {
+    constexpr int kTeamChanged = 127;
+    return reply != nullptr && flatbuffers::GetRoot<Reply>(reply)->result() == kTeamChanged;
+}
+
+// Every fighter and supporter of the battle layer takes its battle values from its record again.
+inline void resnapshotBattleTeam() {
+    Battle* battle = Battle::getInstance();
+    if (battle == nullptr) return;
+    for (Character* fighter : battle->myTeamList()) fighter->setSaveData();
+    for (Character* supporter : battle->mySupportTeamList()) supporter->setSaveData();
+}
+
+// The field team's equipment, supporter skills and deck passives after another team was shown.
+inline void restoreFieldTeam() {
+    constexpr int kFieldTeam = 0;
+    UserInfo& user = UserInfo::getInstance();
+    DeckInfo* field = user.getDeckInfo(kFieldTeam);
+    if (field == nullptr) return;
+    PacketManager::TeamEquipment::applyUnitEquipJson(field->getEquipments());
+    PacketManager::TeamEquipment::applySupporterSkillJson(field->getSupporterSkill());
+    user.initDeckPassiveVal(kFieldTeam, true);
+    resnapshotBattleTeam();
+}
 
 inline void buttonSound() { SoundManager::SoundEffectStart("sound/ui/ui_button.mp3"); }
 

@@ -18,15 +18,13 @@ namespace {
 namespace rules_ = deck_view_rules;
 namespace proto = GameWeb::Document::Protocol::Definition;
 
-constexpr int kSlotsChanged = 127;
 constexpr int kSlotsHero = 0;
 constexpr int kSlotsPet = 1;
 constexpr int kSlotsZuvuvor = 2;
 
-// The handlers of the messages verified the reply; a missing one (no answer) is a failure.
 template <class Reply>
 bool slotsChanged(const char* reply) {
-    return reply != nullptr && flatbuffers::GetRoot<Reply>(reply)->result() == kSlotsChanged;
+    return rules_::teamChanged<Reply>(reply);
 }
 
 }  // namespace

@@ -13,11 +13,6 @@ namespace {
 
 namespace rules_ = deck_view_rules;
 
-bool supportersSlotOpen(int slot) {
-    return rules_::heroesAtEvolution(CharacterTables::GetSupporterSlotOpenEvol(slot)) >=
-           CharacterTables::GetSupporterSlotOpenEvolCount(slot);
-}
-
 // v reached the level of a slot whose required count is met exactly now.
 bool supportersJustOpened(int evolution, E_SETTING count, E_SETTING level) {
     const int needed = rules_::setting(level);
@@ -26,18 +21,9 @@ bool supportersJustOpened(int evolution, E_SETTING count, E_SETTING level) {
 
 }  // namespace
 
-int DeckView::getOpenSupporterSlotCnt() const {
-    // A slot counts as open with every slot below it.
-    for (int slot = kSlots; slot >= 1; --slot)
-        if (supportersSlotOpen(slot)) return slot;
-    return 0;
-}
+int DeckView::getOpenSupporterSlotCnt() const { return rules_::openSupporterSlots(); }
 
-void DeckView::showSupporterSlotLockToast(int slot) const {
-    const int shown = slot >= 1 && slot <= 4 ? slot : kSlots;
-    rules_::toast(ZubUtils::format(Language::Lang("common_2290").c_str(), CharacterTables::GetSupporterSlotOpenEvol(shown),
-                                   CharacterTables::GetSupporterSlotOpenEvolCount(shown)));
-}
+void DeckView::showSupporterSlotLockToast(int slot) const { rules_::supporterSlotLockToast(slot); }
 
 void DeckView::supporterDeckSlotOpen() {
     for (std::size_t i = 0; i < supporterSlotCells.size(); ++i) {

@@ -1,0 +1,303 @@
+// The team-editing popup's picking and emptying: which message each tap sends, the moves between
+// the unit and the supporter slots, and the restriction marks.
+#include <string>
+#include <vector>
+
+#include "data/characters/info_pet.h"
+#include "data/characters/info_unit.h"
+#include "net/messages/packet_manager_team.h"
+#include "platform/core/log.h"
+#include "platform/scene/sprite.h"
+#include "scene/game_scene.h"
+#include "state/deck_info.h"
+#include "state/user_info.h"
+#include "team_generated.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_button_item.h"
+#include "toolkit/zub_sprite_button.h"
+#include "toolkit/zub_utils.h"
+#include "ui/cell_unit.h"
+#include "ui/deck/deck_view_rules.h"
+#include "ui/popup_manager.h"
+#include "ui/unit_deck_popup.h"
+
+namespace {
+
+namespace rules_ = deck_view_rules;
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr int kPickPet = 1;
+constexpr int kPickZuvuvor = 2;
+constexpr int kPickFrontHalf = 5;
+
+void pickLoading() { PopupManager::getInstance()->showLoadingPopup(false, 0.0f); }
+
+}  // namespace
+
+int UnitDeckPopup::deckIndex() {
+    const DeckInfo* deck = UserInfo::getInstance().getDeckInfo(slotType);
+    return deck != nullptr ? deck->getDeckIdx() : 0;
+}
+
+int UnitDeckPopup::firstFreeSlot() const {
+    for (CellUnit* cell : slotCells)
+        if (cell->isTaken()) return cell->getTag();
+    return 0;
+}
+
+void UnitDeckPopup::changeUnitPetCallback() {
+    if (GameScene* scene = GameScene::getInstance()) scene->checkPortraitCondition(kPortraitTeamChange, 0, 0);
+    PopupManager::getInstance()->hideLoadingPopup(false);
+    drawTabs();
+    redrawUI(true);
+}
+
+// The ten-hero team's places 6..10 are places 1..5 of slot type 10.
+void UnitDeckPopup::sendUnitSlot(int slot, int heroId) {
+    const bool back = slotType == kSlotTenHeroArena && slot > kPickFrontHalf;
+    pickLoading();
+    retain();
+    PacketManager::Team::updateUnitSlot(back ? kSlotTenHeroBack : slotType, back ? slot - kPickFrontHalf : slot, heroId,
+                                        [this](const char*) {
+                                            changeUnitPetCallback();
+                                            release();
+                                        });
+}
+
+void UnitDeckPopup::onClick_UnitListSelect(CellUnit* cell) {
+    if (cell == nullptr) return;
+    const int tab = getTabType();
+    if (cell->isInfoIconVisible() && !cell->isTaken()) {
+        // The hero window is not part of this library yet; the information mode only marks.
+        platform::Log::info("team editing popup: no hero window to open");
+        return;
+    }
+    if (tab == TAB_PET) {
+        const InfoPet* pet = cell->getInfoPet();
+        if (pet == nullptr || pet->getEvolution() < 1) return;
+    } else {
+        if (cell->isTaken() || cell->isBan() || cell->getInfo() == nullptr || cell->getInfo()->getLevel() < 1) return;
+    }
+    rules_::buttonSound();
+    const int free = firstFreeSlot();
+    const int id = tab == TAB_PET ? cell->getInfoPet()->getIdx() : cell->getInfo()->getIdx();
+    if (slotType == kSlotMonsterPark) {
+        if (free == 0) return;
+        pickLoading();
+        retain();
+        PacketManager::Team::updateMonParkSlot(free, id, [this](const char*) {
+            changeUnitPetCallback();
+            release();
+        });
+        return;
+    }
+    switch (tab) {
+        case TAB_SUPPORTER: {
+            const int needed = rules_::setting(E_SETTING::CHARACTER_SUPPORTING_CONTENTSOPEN_CONDITION_EVOLVE);
+            if (cell->getInfo()->getEvolution() < needed) {
+                rules_::toast(ZubUtils::format(Language::Lang("common_2667").c_str(), needed));
+                return;
+            }
+            if (free == 0) return;
+            pickSupporter(id, free);
+            return;
+        }
+        case TAB_PET:
+        case TAB_ZUVUVOR: {
+            // One place, which a pick takes over whether or not it is empty.
+            const int kind = tab == TAB_PET ? kPickPet : kPickZuvuvor;
+            UserInfo& user = UserInfo::getInstance();
+            const DeckInfo* deck = user.getDeckInfo(slotType);
+            const int previous = deck != nullptr ? deck->getZuvuvor() : 0;
+            if (kind == kPickZuvuvor) user.setZuvuvorSlot(slotType, id);
+            pickLoading();
+            retain();
+            PacketManager::Team::updateUserHeroSlot(
+                kind, deckIndex(), 1, id, [this, kind, previous](const char* reply) {
+                    // The Zuvuvor was written before the request; a refusal puts the previous one back.
+                    if (kind == kPickZuvuvor && !rules_::teamChanged<proto::proto_updateUserHeroSlotResult_v1>(reply))
+                        UserInfo::getInstance().setZuvuvorSlot(slotType, previous);
+                    changeUnitPetCallback();
+                    release();
+                });
+            return;
+        }
+        case TAB_HERO: {
+            if (free == 0) return;
+            if (cell->isSupporter()) {
+                askSupporterToUnit(id, free);
+            } else {
+                sendUnitSlot(free, id);
+            }
+            return;
+        }
+        default:
+            // The guild-arena teams are not part of this library yet.
+            platform::Log::info("team editing popup: no guild-arena team to change");
+            return;
+    }
+}
+
+void UnitDeckPopup::pickSupporter(int heroId, int freeSlot) {
+    const CellUnit* target = slotCells.at(static_cast<std::size_t>(freeSlot - 1));
+    if (target->isDimmed()) {
+        showSupporterSlotLockToast(freeSlot);
+    } else if (UserInfo::getInstance().findUnitSlot(slotType, heroId) != -1) {
+        askUnitToSupporter(heroId, freeSlot);
+    } else {
+        pickLoading();
+        retain();
+        PacketManager::Team::updateUserHeroSupporterSlot(deckIndex(), freeSlot, heroId, [this](const char*) {
+            changeUnitPetCallback();
+            release();
+        });
+    }
+}
+
+void UnitDeckPopup::askUnitToSupporter(int heroId, int supporterSlot) {
+    PopupManager::getInstance()->showAlertPopup(
+        PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1017"), Language::Lang("common_2668"),
+        [this, heroId, supporterSlot] {
+            UserInfo& user = UserInfo::getInstance();
+            const DeckInfo* deck = user.getDeckInfo(slotType);
+            int found = 0;
+            for (int slot = 1; deck != nullptr && slot <= deck->getUnitCount() && found == 0; ++slot) {
+                const InfoUnit* hero = user.getCharacter(deck->getUnit(slot - 1));
+                if (hero != nullptr && hero->getIdx() == heroId) found = slot;
+            }
+            if (found == 0) return;
+            const bool back = slotType == kSlotTenHeroArena && found > kPickFrontHalf;
+            pickLoading();
+            retain();
+            PacketManager::Team::updateUnitSlot(
+                back ? kSlotTenHeroBack : slotType, back ? found - kPickFrontHalf : found, 0,
+                [this, heroId, supporterSlot](const char* reply) {
+                    if (!rules_::teamChanged<proto::proto_updateUserHeroSlotResult>(reply)) {
+                        PopupManager::getInstance()->hideLoadingPopup(false);
+                        release();
+                        return;
+                    }
+                    PacketManager::Team::updateUserHeroSupporterSlot(deckIndex(), supporterSlot, heroId,
+                                                                     [this](const char*) {
+                                                                         changeUnitPetCallback();
+                                                                         release();
+                                                                     });
+                });
+        },
+        {});
+}
+
+void UnitDeckPopup::askSupporterToUnit(int heroId, int unitSlot) {
+    PopupManager::getInstance()->showAlertPopup(
+        PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1017"), Language::Lang("common_2291"),
+        [this, heroId, unitSlot] {
+            int found = 0;
+            for (int slot = 1; slot <= 5 && found == 0; ++slot) {
+                const InfoUnit* supporter = UserInfo::getInstance().getEquipSupportUnit(slotType, slot - 1);
+                if (supporter != nullptr && supporter->getIdx() == heroId) found = slot;
+            }
+            if (found == 0) return;
+            pickLoading();
+            retain();
+            PacketManager::Team::updateUserHeroSupporterSlot(
+                deckIndex(), found, 0, [this, heroId, unitSlot](const char* reply) {
+                    if (!rules_::teamChanged<proto::proto_updateUserHeroSupportSlotResult_v1>(reply)) {
+                        PopupManager::getInstance()->hideLoadingPopup(false);
+                        release();
+                        return;
+                    }
+                    sendUnitSlot(unitSlot, heroId);
+                    release();
+                });
+        },
+        {});
+}
+
+void UnitDeckPopup::onClick_UnitEquipSelect(CellUnit* cell) {
+    if (cell == nullptr) return;
+    const int tab = getTabType();
+    const int tag = cell->getTag();
+    if (cell->isTaken()) {
+        if (tab == TAB_SUPPORTER && cell->getType() == CellUnit::TYPE_SUPPORTER && tag >= 1 &&
+            static_cast<std::size_t>(tag) <= slotLocks.size() && slotLocks.at(static_cast<std::size_t>(tag - 1))->isVisible())
+            showSupporterSlotLockToast(tag);
+        return;
+    }
+    rules_::buttonSound();
+    if (cell->isInfoIconVisible()) {
+        platform::Log::info("team editing popup: no hero window to open");
+        return;
+    }
+    const auto done = [this](const char*) {
+        changeUnitPetCallback();
+        release();
+    };
+    if (slotType == kSlotMonsterPark) {
+        pickLoading();
+        retain();
+        PacketManager::Team::updateMonParkSlot(tag, 0, done);
+        return;
+    }
+    switch (tab) {
+        case TAB_CVC_HERO:
+            rules_::toast(Language::Lang("common_1740"));
+            return;
+        case TAB_SUPPORTER:
+            pickLoading();
+            retain();
+            PacketManager::Team::updateUserHeroSupporterSlot(deckIndex(), tag, 0, done);
+            return;
+        case TAB_PET:
+            pickLoading();
+            retain();
+            PacketManager::Team::updateUserHeroSlot(kPickPet, deckIndex(), 1, 0, done);
+            return;
+        case TAB_ZUVUVOR:
+            UserInfo::getInstance().setZuvuvorSlot(slotType, 0);
+            pickLoading();
+            retain();
+            PacketManager::Team::updateUserHeroSlot(kPickZuvuvor, deckIndex(), 1, 0, done);
+            return;
+        case TAB_HERO:
+            sendUnitSlot(tag, 0);
+            return;
+        default:
+            platform::Log::info("team editing popup: no guild-arena team to change");
+            return;
+    }
+}
+
+bool UnitDeckPopup::isBanUnit(const InfoUnit* hero, int kind, int value) {
+    if (hero == nullptr) return false;
+    switch (kind) {
+        case LIMIT_CLASS_MAX: return hero->getClassType() == value;
+        case LIMIT_TRIBE_MAX: return hero->getTribe() == value;
+        case LIMIT_HERO_MAX: return hero->getIdx() == value;
+        default: return false;
+    }
+}
+
+void UnitDeckPopup::setCellEnable(int kind, int value, int count) {
+    const bool atMost = kind == LIMIT_CLASS_MAX || kind == LIMIT_TRIBE_MAX || kind == LIMIT_HERO_MAX;
+    const bool atLeast = kind == LIMIT_CLASS_MIN || kind == LIMIT_TRIBE_MIN;
+    if (!atMost && !atLeast) return;
+    // The at-least kinds test the class or tribe of their at-most twins and mark the others.
+    const int matchKind = kind == LIMIT_CLASS_MIN ? LIMIT_CLASS_MAX : kind == LIMIT_TRIBE_MIN ? LIMIT_TRIBE_MAX : kind;
+    const auto marked = [&](const CellUnit* cell) {
+        const auto* hero = dynamic_cast<const InfoUnit*>(cell->getInfo());
+        if (hero == nullptr) return false;
+        return isBanUnit(hero, matchKind, value) == atMost;
+    };
+    int c = 0;
+    for (CellUnit* cell : slotCells)
+        if (!cell->isTaken() && marked(cell)) ++c;
+    const int limit = atMost ? count : getDeckMaxCount() - count;
+    if (c >= limit) {
+        for (CellUnit* cell : listCells)
+            if (!cell->isTaken() && marked(cell)) cell->showBan();
+    }
+    if (c > limit) {
+        for (CellUnit* cell : slotCells)
+            if (!cell->isTaken() && marked(cell)) cell->showBan();
+    }
+}

@@ -1,0 +1,200 @@
+#include <cmath>
+#include <string>
+
+#include "data/characters/character_rows.h"
+#include "data/json_row.h"
+#include "data/row_json.h"
+#include "data/guide/guide_tables.h"
+#include "guild_generated.h"
+#include "platform/scene/scale9_sprite.h"
+#include "state/presentation/content_locks.h"
+#include "platform/scene/sprite.h"
+#include "toolkit/zub_button_item.h"
+#include "ui/unit_deck_popup_fixture.h"
+
+namespace unit_deck_test {
+namespace {
+
+TEST_F(UnitDeckPopupFlowTest, OpeningTheTenHeroArenaReadsTheTeamThenLaysItOut) {
+    popup->showPopup(kTenHero);
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    awaitReply();
+    settle();
+    EXPECT_EQ(requestsTo("/v1/user/hero/slot/all/77/9"), 1u);
+    ASSERT_TRUE(popup->isVisible());
+    // The score is written at once, not counted up to.
+    EXPECT_EQ(popup->getBattleScoreLabel()->getString(), std::to_string(user().getBattleScore(kTenHero)));
+    EXPECT_EQ(requestsTo("/v2/user/hero/updateUserHeroBattlePower"), 1u);
+
+    ASSERT_EQ(popup->getSlotCells().size(), 10u);
+    for (std::size_t i = 0; i < 10; ++i) {
+        const CellUnit* cell = popup->getSlotCells().at(i);
+        const platform::Size size = cell->getContentSize();
+        EXPECT_EQ(cell->getTag(), static_cast<int>(i) + 1);
+        EXPECT_FLOAT_EQ(cell->getPositionX(), static_cast<float>(i % 5) * size.width + 86.0f) << i;
+        EXPECT_FLOAT_EQ(cell->getPositionY(), 1050.0f - static_cast<float>(i / 5) * size.height) << i;
+    }
+    // The reply's team: heroes 1 and 2 in places 1 and 2.
+    EXPECT_EQ(popup->getSlotCells().at(0)->getInfo()->getIdx(), 1);
+    EXPECT_EQ(popup->getSlotCells().at(1)->getInfo()->getIdx(), 2);
+    EXPECT_TRUE(popup->getSlotCells().at(2)->isTaken());
+
+    EXPECT_EQ(popup->getTeamPanel()->getContentSize(), platform::Size(700.0f, 516.0f));
+    EXPECT_FLOAT_EQ(popup->getTeamPanel()->getPositionY(), 660.0f);
+    EXPECT_FLOAT_EQ(popup->getTeamPanelBottom()->getPositionY(), 654.0f);
+    EXPECT_FLOAT_EQ(popup->getTeamLabel()->getPositionY(), 680.0f);
+    EXPECT_FLOAT_EQ(popup->getListView()->getViewSize().height, 482.0f);
+    EXPECT_EQ(popup->getTitleLabel()->getString(), "common_968");
+    EXPECT_TRUE(popup->getFormationButton()->isVisible());
+    EXPECT_TRUE(popup->getInfoBubble()->isVisible());
+    EXPECT_EQ(popup->getTeamLabel()->getString(), "common_553 2 10");
+}
+
+TEST_F(UnitDeckPopupFlowTest, TheTabsShownFollowTheContentAndTheSupporterRule) {
+    struct Case {
+        const char* name;
+        int slotType;
+        float supportersAt;  // setting 347: heroes needed at the supporter evolution
+        std::vector<float> xs;
+        float width;
+    };
+    const Case cases[] = {
+        {"supporters usable", kTenHero, 3.0f, {10.0f, 186.0f, 362.0f, 538.0f}, 176.0f},
+        {"supporters not usable", kTenHero, 99.0f, {10.0f, 244.0f, 478.0f}, 234.0f},
+        {"monster park", kPark, 3.0f, {10.0f}, 704.0f},
+    };
+    for (const Case& c : cases) {
+        GameManager::SetSettingValue(static_cast<E_SETTING>(347), c.supportersAt);
+        open(c.slotType);
+        std::vector<float> xs;
+        for (ZubNode::ZubButtonItem* tab : popup->getTabButtons()) {
+            if (!tab->isVisible()) continue;
+            xs.push_back(tab->getPositionX());
+            EXPECT_FLOAT_EQ(tab->getContentSize().width, c.width) << c.name;
+            EXPECT_FLOAT_EQ(tab->getPositionY(), 1246.0f) << c.name;
+        }
+        EXPECT_EQ(xs, c.xs) << c.name;
+        const bool park = c.slotType == kPark;
+        EXPECT_EQ(popup->getTabButtons().at(0)->label->getString(), park ? "common_2286" : "common_1185") << c.name;
+        EXPECT_EQ(popup->getDeckPassiveButton()->isVisible(), !park) << c.name;
+        EXPECT_EQ(popup->getInfoBubble()->isVisible(), !park) << c.name;
+        popup->hidePopup();
+        settle();
+    }
+}
+
+TEST_F(UnitDeckPopupFlowTest, AClosedPetLockToastsItsMessageAndKeepsTheTab) {
+    setLock(17, false);
+    open(kTenHero);
+    openTab(UnitDeckPopup::TAB_PET);
+    EXPECT_EQ(popup->getEquipType(), UnitDeckPopup::TAB_HERO);
+    EXPECT_FALSE(toastText().empty());
+    EXPECT_EQ(toastText(), ContentLocks::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(17)));
+}
+
+TEST_F(UnitDeckPopupFlowTest, EveryHeroIsListedOnTheGridEvenBeyondTheZuvuvorCount) {
+    for (int id = 7; id <= 12; ++id)
+        loadRow("character", loader_test::rowJson(character_rows::hero(id), {{"order", "1"}, {"is_release", "1"}}));
+    user().loadGameData();
+    ASSERT_EQ(user().getCharacter().size(), 12u);
+    ASSERT_EQ(user().getZuvuvor().size(), 4u);
+    open(kTenHero);
+
+    const platform::ScrollView* list = popup->getListView();
+    const platform::Size cell = popup->getListCells().front()->getContentSize();
+    const float hc = list->getContainerSize().height;
+    EXPECT_FLOAT_EQ(hc, std::max(3.0f * cell.height, list->getViewSize().height));
+    int shown = 0;
+    for (const InfoUnit* hero : user().getCharacter()) {
+        const CellUnit* at = listCellShowing(hero->getIdx());
+        ASSERT_NE(at, nullptr) << hero->getIdx();
+        EXPECT_FLOAT_EQ(at->getPositionX(), cell.width * static_cast<float>(shown % 5) + 86.0f) << shown;
+        EXPECT_FLOAT_EQ(at->getPositionY(), std::floor(hc - 0.5f * cell.height) - cell.height * static_cast<float>(shown / 5))
+            << shown;
+        ++shown;
+    }
+    EXPECT_EQ(shown, 12);
+}
+
+TEST_F(UnitDeckPopupFlowTest, TheSupporterListDimsTheUnitTeamAndCountsSupporters) {
+    answerTenHeroTeam({1, 2, 0, 0, 0}, {0, 0, 0, 0, 0}, {4, 0, 0, 0, 0});
+    open(kTenHero);
+    openTab(UnitDeckPopup::TAB_SUPPORTER);
+    ASSERT_EQ(popup->getEquipType(), UnitDeckPopup::TAB_SUPPORTER);
+    const CellUnit* teamHero = listCellShowing(2);
+    ASSERT_NE(teamHero, nullptr);
+    EXPECT_TRUE(teamHero->isDimmed());
+    EXPECT_TRUE(teamHero->isDimmedTextVisible());
+    EXPECT_EQ(teamHero->getDimmedText(), "common_2666");
+    // Hero 4 is placed as a supporter: drawn taken; hero 6 is free and undimmed.
+    EXPECT_TRUE(listCellShowing(4)->isTaken());
+    EXPECT_FALSE(listCellShowing(6)->isDimmed());
+    EXPECT_EQ(popup->getTeamLabel()->getString(), "common_553 1 5");
+    EXPECT_EQ(popup->getSlotCells().at(0)->getInfo()->getIdx(), 4);
+}
+
+TEST_F(UnitDeckPopupFlowTest, ClosingReportsTheScoreAndRestoresTheFieldTeam) {
+    GameScene::getInstance()->setDamageTestFieldDeckPopup(true);
+    open(kTenHero);
+    const std::size_t reports = requestsTo("/v2/user/hero/updateUserHeroBattlePower");
+    tapNode(popup->getCloseButton());
+    awaitRequests("/v2/user/hero/updateUserHeroBattlePower", reports + 1);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(requestsTo("/v2/user/hero/updateUserHeroBattlePower"), reports + 1);
+    EXPECT_FALSE(GameScene::getInstance()->getDamageTestFieldDeckPopup());
+}
+
+}  // namespace
+}  // namespace unit_deck_test
+
+namespace unit_deck_test {
+namespace {
+
+TEST_F(UnitDeckPopupFlowTest, TheGuildArenaTeamButtonsShowOnTheTeamTabAndSelectOneTeam) {
+    open(kTenHero);
+    const auto shownButtons = [this] {
+        int shown = 0;
+        for (const ZubNode::ZubButtonItem* button : popup->getTeamButtons()) shown += button->isVisible() ? 1 : 0;
+        return shown;
+    };
+    EXPECT_EQ(shownButtons(), 0);
+    EXPECT_FALSE(popup->getCvcStatusButton()->isVisible());
+    ASSERT_EQ(popup->getTeamButtons().size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(popup->getTeamButtons().at(i)->getPositionX(), static_cast<float>(i) * 104.0f + 21.5f);
+
+    popup->setIsCvC(true);
+    popup->changeEquipType(UnitDeckPopup::TAB_SUPPORTER);
+    EXPECT_EQ(popup->getTabType(), UnitDeckPopup::TAB_CVC_TEAM);
+    EXPECT_EQ(popup->getSlotCells().size(), 10u);
+    EXPECT_EQ(shownButtons(), 3);
+    EXPECT_FALSE(popup->getTeamButtons().at(0)->isEnabled());
+    popup->onClick_TeamButton(popup->getTeamButtons().at(2));
+    EXPECT_EQ(popup->getCvcTeamNumber(), 3);
+    EXPECT_TRUE(popup->getTeamButtons().at(0)->isEnabled());
+    EXPECT_FALSE(popup->getTeamButtons().at(2)->isEnabled());
+    popup->setIsCvC(false);
+}
+
+TEST_F(UnitDeckPopupFlowTest, TheBossTeamReadReportsTheTeamChangeAndRedraws) {
+    server.route("GET", "/v1/user/arenaGuild/readGuildArenaBossSlot/77",
+                 support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                            return proto::Createproto_readGuildArenaBossSlotReplyDirect(fbb);
+                                        })});
+    open(kTenHero);
+    EXPECT_FALSE(popup->getCvcMatchButton()->isVisible());
+    popup->onClick_CvcMatch();
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    awaitReply();
+    settle();
+    EXPECT_EQ(requestsTo("/v1/user/arenaGuild/readGuildArenaBossSlot/77"), 1u);
+    EXPECT_EQ(linesWith("portrait condition 10037 re-tested with 0, 0"), 1);
+    // An empty reply leaves the teams without heroes.
+    int heroes = 0;
+    for (const auto& [number, team] : popup->getCvcTeams())
+        for (const auto& [slot, hero] : team) heroes += hero != nullptr ? 1 : 0;
+    EXPECT_EQ(heroes, 0);
+}
+
+}  // namespace
+}  // namespace unit_deck_test
