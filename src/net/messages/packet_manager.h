@@ -64,6 +64,8 @@ public:
     class EquipmentUpgrade;
     // --- The equipment decomposition popup's request ---
     class EquipmentDecomposition;
+    // --- The reinforce-level transfer popup's request ---
+    class EquipmentTransfer;
 
     static PacketManager* getInstance();
 
