@@ -89,23 +89,16 @@ bool EquipmentTransferRoutes::add(RouteTable& routes, const DataFolder& data, Pl
 bool EquipmentTransferRoutes::addStartGift(RouteTable& routes, const DataFolder& data, PlayerStore& players,
                                            std::string& error) {
     if (TableRows::load(data, "equipment").first("idx", kGiftPieceIndex) == nullptr) return true;
-    TransferTables tables{TableRows::load(data, "equipment"), TableRows::load(data, "equipment_reinforce")};
-    Piece reinforced;
-    reinforced.index = kGiftPieceIndex;
-    reinforced.grade = kTransferGiftGrade;
-    reinforced.reinforceLevel = kGiftLevel;
-    const std::int64_t price = transferPrice(tables, reinforced);
-    if (price < 0) return true;
     return routes.add(start_gift::beforeRead("v0/user/equipment", players, kTransferGiftGiven,
-                                             [reinforced, price](CollectionStore& store, std::uint32_t user) {
+                                             [](CollectionStore& store, std::uint32_t user) {
+                                                 Piece reinforced;
+                                                 reinforced.index = kGiftPieceIndex;
+                                                 reinforced.grade = kTransferGiftGrade;
+                                                 reinforced.reinforceLevel = kGiftLevel;
                                                  Piece twin = reinforced;
                                                  twin.reinforceLevel = 0;
-                                                 std::optional<CollectionStore::Holdings> holdings = store.holdings(user);
-                                                 if (!holdings || !store.addNewPiece(user, reinforced) ||
-                                                     !store.addNewPiece(user, twin))
-                                                     return false;
-                                                 holdings->gems += static_cast<std::uint32_t>(price);
-                                                 return store.setHoldings(user, *holdings);
+                                                 return store.addNewPiece(user, reinforced).has_value() &&
+                                                        store.addNewPiece(user, twin).has_value();
                                              }),
                       error);
 }

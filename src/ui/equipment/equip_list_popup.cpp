@@ -28,6 +28,7 @@ constexpr const char* kEquipListScreen = "equipment selection list";
 constexpr const char* kEquipListFont = "fonts/NotoSansCJKkr-Medium.otf";
 const platform::Size kEquipListPanel(704.0f, 1050.0f);
 const platform::Size kEquipListButton(252.0f, 84.0f);
+const platform::Size kEquipListBar(704.0f, 126.0f);
 constexpr float kEquipListButtonText = 236.0f;
 constexpr float kEquipListCellScale = 0.75f;
 
@@ -68,7 +69,9 @@ void EquipListPopup::initUI() {
         close->setPosition(panelSize.width * 0.95f, panelSize.height * 0.96f);
         panel->addChild(close);
     }
-    platform::Sprite* bar = ui_nodes::sprite("res/ui/common/popup/common_popup_bottom_1.png", kEquipListScreen);
+    // Sized here, so that the buttons placed by its size stay apart without the picture.
+    platform::Scale9Sprite* bar =
+        ui_nodes::panel("res/ui/common/popup/common_popup_bottom_1.png", kEquipListBar, kEquipListScreen);
     bar->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_BOTTOM);
     bar->setPosition(panelSize.width / 2.0f, 33.0f);
     panel->addChild(bar);
