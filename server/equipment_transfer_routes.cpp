@@ -1,5 +1,6 @@
 #include "equipment_transfer_routes.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -89,16 +90,23 @@ bool EquipmentTransferRoutes::add(RouteTable& routes, const DataFolder& data, Pl
 bool EquipmentTransferRoutes::addStartGift(RouteTable& routes, const DataFolder& data, PlayerStore& players,
                                            std::string& error) {
     if (TableRows::load(data, "equipment").first("idx", kGiftPieceIndex) == nullptr) return true;
+    const TransferTables tables{TableRows::load(data, "equipment"), TableRows::load(data, "equipment_reinforce")};
+    Piece reinforced;
+    reinforced.index = kGiftPieceIndex;
+    reinforced.grade = kTransferGiftGrade;
+    reinforced.reinforceLevel = kGiftLevel;
+    // Without a price row the gift gives the pieces alone.
+    const std::int64_t price = std::max<std::int64_t>(transferPrice(tables, reinforced), 0);
     return routes.add(start_gift::beforeRead("v0/user/equipment", players, kTransferGiftGiven,
-                                             [](CollectionStore& store, std::uint32_t user) {
-                                                 Piece reinforced;
-                                                 reinforced.index = kGiftPieceIndex;
-                                                 reinforced.grade = kTransferGiftGrade;
-                                                 reinforced.reinforceLevel = kGiftLevel;
+                                             [reinforced, price](CollectionStore& store, std::uint32_t user) {
                                                  Piece twin = reinforced;
                                                  twin.reinforceLevel = 0;
-                                                 return store.addNewPiece(user, reinforced).has_value() &&
-                                                        store.addNewPiece(user, twin).has_value();
+                                                 std::optional<CollectionStore::Holdings> holdings = store.holdings(user);
+                                                 if (!holdings || !store.addNewPiece(user, reinforced) ||
+                                                     !store.addNewPiece(user, twin))
+                                                     return false;
+                                                 holdings->gems += static_cast<std::uint32_t>(price);
+                                                 return store.setHoldings(user, *holdings);
                                              }),
                       error);
 }

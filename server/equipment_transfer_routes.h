@@ -20,6 +20,6 @@ struct EquipmentTransferRoutes {
 
     static bool add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error);
     // Before the equipment read: a new player gets, once, two grade-6 pieces of one main type, one
-    // at reinforce level 5 and one at 0.
+    // at reinforce level 5 and one at 0, and the gems the transfer between them costs.
     static bool addStartGift(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error);
 };
