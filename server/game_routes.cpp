@@ -47,6 +47,7 @@
 #include "equipment_decomposition_routes.h"
 #include "tile_reward_routes.h"
 #include "log_out_routes.h"
+#include "equipment_transfer_routes.h"
 
 namespace {
 
@@ -113,6 +114,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            SummonRoutes::add(routes, data, players, error) && DungeonRoutes::add(routes, data, players, error) &&
            EquipmentPopupRoutes::addStartPiece(routes, data, players, error) &&
            EquipmentDecompositionRoutes::addStartGift(routes, data, players, error) &&
+           EquipmentTransferRoutes::addStartGift(routes, data, players, error) &&
            EquipmentRoutes::add(routes, players, error) &&
            EquipmentGrowthRoutes::add(routes, data, players, error) && CreatureRoutes::add(routes, players, error) &&
            HeroRoutes::add(routes, data, players, error) && TeamListRoutes::add(routes, players, error) &&
@@ -135,7 +137,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            HeroEvolutionRoutes::add(routes, data, players, error) &&
            EquipmentDecompositionRoutes::add(routes, data, players, error) &&
            TileRewardRoutes::add(routes, data, players, error) &&
-           LogOutRoutes::add(routes, players, error);
+           LogOutRoutes::add(routes, players, error) &&
+           EquipmentTransferRoutes::add(routes, data, players, error);
 }
 
 void GameRoutes::install(httplib::Server& server, const DataFolder& data, const RouteTable& routes) {

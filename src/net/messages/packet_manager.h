@@ -68,6 +68,8 @@ public:
     class TileRewards;
     // --- The log-out time reported during play ---
     class LogOut;
+    // --- The reinforce-level transfer popup's request ---
+    class EquipmentTransfer;
 
     static PacketManager* getInstance();
 

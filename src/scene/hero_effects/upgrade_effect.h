@@ -105,6 +105,8 @@ public:
     InfoPet* getPet() const { return pet; }
     InfoEquip* getEquip() const { return equip; }
     InfoEquip* getTransferTarget() const { return transferTarget; }
+    // The target's reinforce level before a transfer.
+    int getPreviousLevel() const { return previousLevel; }
     InfoZuvuvorGroth* getGrowth() const { return growth; }
     bool hasCallback() const { return static_cast<bool>(completion); }
 

@@ -110,6 +110,9 @@ void FilterPopup::initUI() {
     nextSectionTop = panel.height - kFilterFirstBarBelowTop;
     if (kind == FILFTER_EQUIPMENT) initEquipmentFilter();
     if (kind == FILFTER_DATACHIP) initDataChipFilter();
+    if (kind == FILFTER_UNIT) initUnitFilter();
+    if (kind == FILFTER_SUPPORTER) initSupporterFilter();
+    if (kind == FILFTER_ZUVUVOR) initZuvuvorFilter();
     addChild(background);
 }
 
@@ -230,6 +233,10 @@ FilterView* FilterPopup::getFilterView(E_FILTER_TYPE type) const {
         case FILTER_TYPE_CLASS: return classView;
         case FILTER_TYPE_EQUIP_TYPE: return typeView;
         case FILTER_TYPE_CORE: return coreView;
+        case FILTER_TYPE_EVOLUTION_RANGE: return gradeView;
+        case FILTER_TYPE_LEVEL_RANGE: return levelView;
+        case FILTER_TYPE_TRIBE: return tribeView;
+        case FILTER_TYPE_RARITY: return rarityView;
         default: return nullptr;
     }
 }

@@ -62,7 +62,7 @@ public:
     void refreshAll();
     void checkInfoBlink();
     void onFilterChanged(platform::Ref* sender);
-    // The grade, class, main type and core sections; none for any other type.
+    // The section testing that type; none when the kind has no such section.
     FilterView* getFilterView(E_FILTER_TYPE type) const;
     platform::Sprite* createTitleBar(const std::string& title, std::function<void(bool)> onAll);
     static bool checkCondition(E_FILTER_CONDITION condition, int value, int x);
@@ -87,9 +87,23 @@ public:
     static platform::RefVector<InfoItem> getFilteredDataChipInfo(const std::vector<FilterData>& rows);
     platform::RefVector<InfoItem> getAllFilteredDataChipInfo() const;
 
-    // --- The team editor's kinds (filter_popup_units.cpp): records passing the class section ---
+    // --- The team editor's kinds (filter_popup_units.cpp) ---
+    void initUnitFilter();
+    // The hero sections with one evolution band fewer.
+    void initSupporterFilter();
+    void initZuvuvorFilter();
+    // The owned heroes (supporters are heroes) or creatures matching the row, in the player
+    // state's order. Need no popup; an invalid row raises one alert and matches nothing.
+    static platform::RefVector<InfoUnit> getFilteredUnitInfo(const FilterData& row);
+    static platform::RefVector<InfoUnit> getFilteredUnitInfo(const std::vector<FilterData>& rows);
+    static platform::RefVector<InfoUnit> getFilteredSupporterInfo(const FilterData& row);
+    static platform::RefVector<InfoUnit> getFilteredSupporterInfo(const std::vector<FilterData>& rows);
+    static platform::RefVector<InfoMonster> getFilteredMonInfo(const FilterData& row);
+    static platform::RefVector<InfoMonster> getFilteredMonInfo(const std::vector<FilterData>& rows);
+    // Each record passing the checked rows once, in no particular order; empty while nothing is
+    // checked. The records stay the player state's.
     std::vector<InfoUnit*> getAllFilteredUnitInfo() const;
-    std::vector<InfoUnit*> getAllFilteredSupporterInfo() const { return getAllFilteredUnitInfo(); }
+    std::vector<InfoUnit*> getAllFilteredSupporterInfo() const;
     std::vector<InfoMonster*> getAllFilteredMonInfo() const;
 
     E_FILFTER getKind() const { return kind; }
@@ -101,6 +115,9 @@ public:
     FilterView* getTypeView() const { return typeView; }
     FilterView* getCoreView() const { return coreView; }
     FilterView* getClassView() const { return classView; }
+    FilterView* getLevelView() const { return levelView; }
+    FilterView* getTribeView() const { return tribeView; }
+    FilterView* getRarityView() const { return rarityView; }
     // Set by the list owner; runs after the confirm button hid the popup.
     std::function<void()> applyCallback;
 
