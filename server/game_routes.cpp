@@ -45,6 +45,7 @@
 #include "shop_routes.h"
 #include "hero_evolution_routes.h"
 #include "equipment_decomposition_routes.h"
+#include "revive_routes.h"
 
 namespace {
 
@@ -131,7 +132,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            EquipmentUpgradeRoutes::add(routes, data, players, error) &&
            ShopRoutes::add(routes, data, players, error) &&
            HeroEvolutionRoutes::add(routes, data, players, error) &&
-           EquipmentDecompositionRoutes::add(routes, data, players, error);
+           EquipmentDecompositionRoutes::add(routes, data, players, error) &&
+           ReviveRoutes::add(routes, data, players, error);
 }
 
 void GameRoutes::install(httplib::Server& server, const DataFolder& data, const RouteTable& routes) {

@@ -64,6 +64,8 @@ public:
     class EquipmentUpgrade;
     // --- The equipment decomposition popup's request ---
     class EquipmentDecomposition;
+    // --- The party's revive after a wipe ---
+    class Revive;
 
     static PacketManager* getInstance();
 
