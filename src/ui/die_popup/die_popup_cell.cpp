@@ -19,8 +19,8 @@ namespace {
 
 constexpr const char* kDieCellFont = "fonts/NotoSansCJKkr-Medium.otf";
 constexpr const char* kDieCellScreen = "defeat popup";
-constexpr const char* kLockNoticeName = "LOCK_NOTI";
-constexpr int kMakingLock = 16;
+constexpr const char* kDieCellLockNotice = "LOCK_NOTI";
+constexpr int kDieCellMakingLock = 16;
 const platform::Size kDieCellSize(542.0f, 108.0f);
 const platform::Size kDieCellButton(152.0f, 92.0f);
 
@@ -41,7 +41,7 @@ bool dieCellLockOpen(int lock) {
 DiePopupCell* DiePopupCell::create() { return initialisedNode(new DiePopupCell); }
 
 platform::Node* DiePopupCell::getLockNotice() const {
-    return button != nullptr ? button->getChildByName(kLockNoticeName) : nullptr;
+    return button != nullptr ? button->getChildByName(kDieCellLockNotice) : nullptr;
 }
 
 void DiePopupCell::setData(TYPE kind, const std::string& name, const std::string& icon, bool spriteFrame) {
@@ -104,7 +104,7 @@ void DiePopupCell::setData(TYPE kind, const std::string& name, const std::string
     notice->setContentSize(platform::Size(full.width * 0.9f, full.height * 0.5f));
     notice->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
     notice->setPosition(size.width * 0.5f, size.height + 12.0f);
-    notice->setName(kLockNoticeName);
+    notice->setName(kDieCellLockNotice);
     button->addChild(notice);
     const platform::Size box = notice->getContentSize();
     ZubNode::ZubLabel* text = ui_nodes::label(Language::Lang("common_2439"), kDieCellFont, 18.0f,
@@ -113,7 +113,7 @@ void DiePopupCell::setData(TYPE kind, const std::string& name, const std::string
     text->setMaxScaleWidth(box.width - 10.0f);
     text->setPosition(box.width * 0.5f, box.height * 0.5f + 3.0f);
     notice->addChild(text);
-    const bool open = dieCellLockOpen(kMakingLock);
+    const bool open = dieCellLockOpen(kDieCellMakingLock);
     button->setEnabled(open);
     notice->setVisible(!open);
 }

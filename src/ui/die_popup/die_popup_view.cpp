@@ -47,10 +47,10 @@ const platform::Color3B kDieTitleColour(125, 108, 82);
 constexpr float kDieShortPanel = 975.0f;
 constexpr float kDieTallPanel = 1100.0f;
 constexpr float kDieRowStep = 135.0f;
-constexpr int kPowerBuffTimer = 11;
-constexpr int kReviveTimer = 31;
+constexpr int kDiePowerBuffTimer = 11;
+constexpr int kDieReviveTimer = 31;
 constexpr int kDieTimingTrigger = 6;
-constexpr int kLevelUpTutorial = 1003;
+constexpr int kDieLevelUpTutorial = 1003;
 constexpr int kDieBlindAlpha = 180;
 
 struct DieCellRow {
@@ -218,7 +218,7 @@ void DiePopupView::showPopup(ReviveCallback revive, GiveUpCallback giveUp) {
 void DiePopupView::drawUI() {
     for (DiePopupCell* cell : cells) cell->setVisible(false);
     const platform::Size layer = getContentSize();
-    const bool buffOffered = UserInfo::getInstance().getCoolTime(kPowerBuffTimer) < 1;
+    const bool buffOffered = UserInfo::getInstance().getCoolTime(kDiePowerBuffTimer) < 1;
     background->setContentSize(
         platform::Size(background->getContentSize().width, buffOffered ? kDieTallPanel : kDieShortPanel));
     background->setPosition(layer.width * 0.5f, layer.height * (buffOffered ? 0.5f : 0.45f));
@@ -336,7 +336,7 @@ void DiePopupView::drawAds() {
     if (adsButton == nullptr) return;
     UserInfo& user = UserInfo::getInstance();
     const bool available =
-        user.isAvailableCoolTime(kReviveTimer, static_cast<int>(dieSetting(E_SETTING::AD_FREE_REVIVE)));
+        user.isAvailableCoolTime(kDieReviveTimer, static_cast<int>(dieSetting(E_SETTING::AD_FREE_REVIVE)));
     if (GameScene::isAdvertPassActive()) adsButton->setButtonType(GameButton::TYPE_ADS_FREE);
     const platform::Size size = adsButton->getContentSize();
     if (adsButton->label != nullptr) adsButton->label->setPosition(size.width * 0.5f, size.height * 0.3f);
@@ -344,9 +344,9 @@ void DiePopupView::drawAds() {
     adsButton->setEnabled(available);
     if (available) {
         adsButton->setText(Language::Lang("common_1400"), 0.0f);
-    } else if (user.getTimer(kReviveTimer) != nullptr && user.getCoolTime(kReviveTimer) >= 1) {
+    } else if (user.getTimer(kDieReviveTimer) != nullptr && user.getCoolTime(kDieReviveTimer) >= 1) {
         adsButton->setEnabled(false);
-        adsButton->setText(ZubUtils::convertNumberToTime(user.getCoolTime(kReviveTimer), ZubUtils::FORM_HH_MM_SS), 0.0f);
+        adsButton->setText(ZubUtils::convertNumberToTime(user.getCoolTime(kDieReviveTimer), ZubUtils::FORM_HH_MM_SS), 0.0f);
     }
 }
 
@@ -367,7 +367,7 @@ void DiePopupView::hidePopupByQuickBtn() {
 void DiePopupView::checkLevelUpTutorial() {
     if (background->getChildByName("hand") == nullptr) return;
     GameSceneUI* hud = GameSceneUI::getInstance();
-    if (TutorialLayer* tutorial = hud != nullptr ? hud->getTutorialLayer() : nullptr) tutorial->startTutorial(kLevelUpTutorial);
+    if (TutorialLayer* tutorial = hud != nullptr ? hud->getTutorialLayer() : nullptr) tutorial->startTutorial(kDieLevelUpTutorial);
 }
 
 void DiePopupView::onClick_Btn(ZubNode::ZubButtonItem* sender) {
