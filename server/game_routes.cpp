@@ -48,6 +48,7 @@
 #include "tile_reward_routes.h"
 #include "log_out_routes.h"
 #include "equipment_transfer_routes.h"
+#include "revive_routes.h"
 
 namespace {
 
@@ -138,7 +139,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            EquipmentDecompositionRoutes::add(routes, data, players, error) &&
            TileRewardRoutes::add(routes, data, players, error) &&
            LogOutRoutes::add(routes, players, error) &&
-           EquipmentTransferRoutes::add(routes, data, players, error);
+           EquipmentTransferRoutes::add(routes, data, players, error) &&
+           ReviveRoutes::add(routes, data, players, error);
 }
 
 void GameRoutes::install(httplib::Server& server, const DataFolder& data, const RouteTable& routes) {

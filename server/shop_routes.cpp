@@ -37,6 +37,8 @@ constexpr std::int32_t kItemAdvert = 25;
 constexpr std::int32_t kGoldAdvert = 26;
 // The world-map dungeon's advert entry: counted up to the day's free advert entries.
 constexpr std::int32_t kEntryAdvert = 30;
+// The defeat popup's revive advert: counted up to the day's free advert revives.
+constexpr std::int32_t kReviveAdvert = 31;
 constexpr std::int32_t kAdvertRefused = 10;
 constexpr std::int32_t kAdvertUnknown = 13;
 constexpr std::int32_t kAdvertsUsedUp = 13;
@@ -119,7 +121,7 @@ RouteReply advertReply(std::int32_t result, const ProgressStore::Timer* timer,
 RouteReply finishAdvert(GemShopState& state, const proto::proto_finishAds& body, std::uint32_t user) {
     const std::int32_t type = body.resource_time_type();
     if (type != kBuffAdvert && type != kMailAdvert && type != kItemAdvert && type != kGoldAdvert &&
-        type != kEntryAdvert)
+        type != kEntryAdvert && type != kReviveAdvert)
         return advertReply(kAdvertUnknown, nullptr);
     ProgressStore::Timer timer = state.progress.timer(user, type).value_or(ProgressStore::Timer{type, 0, 0, 0});
     timer.type = type;
@@ -127,6 +129,8 @@ RouteReply finishAdvert(GemShopState& state, const proto::proto_finishAds& body,
     if (timer.coolTime > 0 || (type == kGoldAdvert && timer.useCount >= goldLimit))
         return advertReply(kAdvertRefused, &timer);
     if (type == kEntryAdvert && timer.useCount >= state.settings.setting("ad_free_enter", 0))
+        return advertReply(kAdvertsUsedUp, &timer);
+    if (type == kReviveAdvert && timer.useCount >= state.settings.setting("ad_free_revive", 0))
         return advertReply(kAdvertsUsedUp, &timer);
     ++timer.useCount;
     if (!state.progress.setTimer(user, timer)) return advertReply(kAdvertRefused, nullptr);

@@ -190,7 +190,9 @@ public:
 
     // Deaths, told once each: one of the player's actors, and an enemy per content. Nothing is
     // counted once the run has ended.
-    virtual void killMy(Character*) { if (battleState == kStateEnded) return; }
+    // One of the player's heroes fell (battle_die_alert.cpp): a wiped party ends the run its
+    // content's way, on the world field and in world dungeons with the defeat popup.
+    virtual void killMy(Character* hero);
     virtual void killEnemy(Character* enemy);
     virtual void killEnemyTower(Character*) { if (battleState == kStateEnded) return; }
     virtual void killEnemyEgg(Character*) { if (battleState == kStateEnded) return; }
@@ -215,8 +217,8 @@ public:
     virtual int getBattleState() const { return battleState; }
     virtual void setBattleState(int value) { battleState = value; }
 
-    // The alert shown when the whole party is down; the team-wipe rules of the field build it.
-    virtual void showAllDieAlertPopup() {}
+    // The alert shown when the whole party is down (battle_die_alert.cpp).
+    virtual void showAllDieAlertPopup();
 
     // Offers the character tables what their formulas read of the battle and the main scene;
     // run once as the program starts.
@@ -383,5 +385,14 @@ public:
 private:
     std::vector<platform::Ref*> pubDungeonBuffs;
     // --- end of the pub dungeon's run
+
+public:
+    // The defeat popup's choices (battle_die_alert.cpp): revive for gems after a confirmation,
+    // give up (`silent` when a growth shortcut left the popup: no alert then), and the revive
+    // request itself, paid by a watched advert or with gems.
+    virtual void onDieAlertYes();
+    virtual void onDieAlertNo(bool silent);
+    virtual void ReviveHero(bool byAdvertisement);
+    // --- end of the defeat popup's choices
 };
 

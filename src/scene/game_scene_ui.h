@@ -28,6 +28,7 @@ class FieldNoti;
 class GameEffect;
 class GameNoti;
 class InfoNewTimingPackage;
+class InfoQuestNormal;
 class MenuLayer;
 class DamageLabelPool;
 namespace ZubNode {
@@ -339,4 +340,11 @@ public:
 private:
     bool bottomButtonsShown = true;
     // --- end of the kill handling's needs ---
+
+    // --- The normal quest box (game_scene_ui_normal_quest_box.cpp): it shows the first taken
+    // town quest; `quest` (borrowed, may be null) redraws only when it is that quest. With none
+    // taken the box hides and the normal quest's auto play ends.
+public:
+    void showNormalQuestProgress(InfoQuestNormal* quest);
+    // --- end of the normal quest box
 };

@@ -47,6 +47,7 @@ void GameSceneUI::initFieldUI() {
         top -= kHudQuestBoxGap;
     }
     showMainQuestProgress();
+    showNormalQuestProgress(nullptr);
 }
 
 void GameSceneUI::showMainQuestProgress() {

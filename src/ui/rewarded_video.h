@@ -13,5 +13,8 @@ using Player = void (*)(ResultCallback callback);
 Player setPlayer(Player player);
 // Without a player the video is reported as not available (1), so the caller gives its button back.
 void show(ResultCallback callback);
+// Only 0 counts as watched, and then the advert portrait trigger (1033) is checked; 2 (no video
+// to show) toasts "common_393", every other result "common_942" (rewarded_video_watched.cpp).
+bool checkWatched(int result);
 
 }  // namespace rewarded_video

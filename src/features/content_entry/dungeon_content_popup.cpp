@@ -39,7 +39,6 @@ constexpr int kAdsEntryTimer = 30;
 constexpr int kAdsChoice = 2;
 constexpr int kAdsDailyQuest = 1036;
 constexpr int kAdsViewDailyQuest = 10;
-constexpr int kAdsWatchedPortrait = 1033;
 // Dungeon 720 opens with main quest 98.
 constexpr int kQuestGatedDungeon = 720;
 constexpr int kQuestGateLast = 97;
@@ -341,19 +340,7 @@ void DungeonContentPopup::callBackUnityAds(int result) {
     });
 }
 
-bool DungeonContentPopup::checkAdsResult(int result) {
-    PopupManager* popups = PopupManager::getInstance();
-    if (result == 2) {
-        popups->showToastUntouchable(Language::Lang("common_393"));
-        return false;
-    }
-    if (result != 0) {
-        popups->showToastUntouchable(Language::Lang("common_942"));
-        return false;
-    }
-    if (GameScene* scene = GameScene::getInstance()) scene->checkPortraitCondition(kAdsWatchedPortrait, 0, 0);
-    return true;
-}
+bool DungeonContentPopup::checkAdsResult(int result) { return rewarded_video::checkWatched(result); }
 
 void DungeonContentPopup::joinByAdvert() {
     const InfoDungeon* dungeon = shownDungeon();

@@ -70,6 +70,8 @@ public:
     class LogOut;
     // --- The reinforce-level transfer popup's request ---
     class EquipmentTransfer;
+    // --- The party's revive after a wipe ---
+    class Revive;
 
     static PacketManager* getInstance();
 

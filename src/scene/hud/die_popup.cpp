@@ -1,5 +1,7 @@
 #include "scene/hud/die_popup.h"
 
+#include <utility>
+
 #include "scene/initialised_node.h"
 
 namespace {
@@ -17,6 +19,13 @@ bool DiePopup::init() {
     addChild(handHolder);
     setVisible(false);
     return true;
+}
+
+void DiePopup::showPopup(ReviveCallback revive, GiveUpCallback giveUp) {
+    reviveCallback = std::move(revive);
+    giveUpCallback = std::move(giveUp);
+    setVisible(true);
+    drawUI();
 }
 
 void DiePopup::hidePopup() {

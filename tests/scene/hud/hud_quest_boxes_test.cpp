@@ -4,6 +4,8 @@
 
 #include "data/game_manager.h"
 #include "data/json_row.h"
+#include "data/quests/info_quest_normal.h"
+#include "net/messages/packet_manager.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "scene/hud/extra_work_layer.h"
 #include "scene/hud/quest_progress_new.h"
@@ -74,6 +76,42 @@ TEST_F(HudQuestBoxesTest, TheMainQuestBoxShowsTheStoryQuestAndItsCount) {
     // Pressing the main box starts its auto play; without a field it ends at once.
     box->startCallback();
     EXPECT_FALSE(user.getMainQuestAutoEnabled());
+}
+
+TEST_F(HudQuestBoxesTest, TheNormalQuestBoxShowsTheFirstTakenTownQuest) {
+    UserInfo& user = UserInfo::getInstance();
+    runGameScene();
+    QuestProgressNew* box = hud()->getNormalQuestBox();
+    ASSERT_NE(box, nullptr);
+    // Nothing taken: the box hides.
+    EXPECT_FALSE(box->isVisible());
+
+    auto* first = new InfoQuestNormal();
+    first->setDesc("Bring herbs\nto the healer");
+    first->setProgress(1);
+    first->setQuestCount(3);
+    auto* second = new InfoQuestNormal();
+    second->setDesc("Second");
+    user.addQuestNormal(first);
+    user.addQuestNormal(second);
+    PacketManager::screens().showNormalQuestProgress();
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->getTitleLabel()->getString(), "Bring herbs");
+    EXPECT_EQ(box->getCountLabel()->getString(), "1/3");
+
+    // Only the first taken quest is shown: another one's redraw leaves the box.
+    first->setProgress(2);
+    hud()->showNormalQuestProgress(second);
+    EXPECT_EQ(box->getCountLabel()->getString(), "1/3");
+    hud()->showNormalQuestProgress(first);
+    EXPECT_EQ(box->getCountLabel()->getString(), "2/3");
+
+    user.removeQuestNormal(first);
+    user.removeQuestNormal(second);
+    first->release();
+    second->release();
+    hud()->showNormalQuestProgress(nullptr);
+    EXPECT_FALSE(box->isVisible());
 }
 
 TEST_F(HudQuestBoxesTest, TheStripPlaysTheStageOfTheExtraWorkTimer) {

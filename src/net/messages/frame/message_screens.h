@@ -194,6 +194,12 @@ struct MessageScreens {
     // After a main quest's finish, with the index of the quest just finished: the community and
     // review prompts the settings ask for at that quest.
     std::function<void(int finishedQuest)> showStorePrompts;
+    // --- The battle's defeat choices: a two-button alert whose yes runs `yes`, the alert shown now
+    // closed, and whether an alert with that text shows ---
+    std::function<void(const std::string& title, const std::string& text, std::function<void()> yes)> confirm;
+    std::function<void()> hideAlert;
+    std::function<bool(const std::string& text)> alertShowing;
+    // --- end of the defeat choices
 
     template <class... Args, class... Given>
     static void call(const std::function<void(Args...)>& entry, Given&&... values) {

@@ -1,0 +1,47 @@
+#include "revive_routes.h"
+
+#include <flatbuffers/flatbuffers.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "gem_purse.h"
+#include "hero_generated.h"
+#include "player_route.h"
+#include "route_body.h"
+#include "table_rows.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr std::uint8_t kReviveDone = 0;
+constexpr std::uint8_t kReviveRefused = 2;
+
+RouteReply reviveReply(std::uint8_t result, std::optional<std::uint32_t> gems) {
+    flatbuffers::FlatBufferBuilder fbb(32);
+    fbb.Finish(proto::Createproto_reviveHeroInBattleReply(fbb, result,
+                                                          gems ? static_cast<std::int32_t>(*gems) : -1));
+    return route_body::reply(fbb);
+}
+
+}  // namespace
+
+bool ReviveRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
+    auto settings = std::make_shared<TableRows>(TableRows::load(data, "setting"));
+    return routes.add(
+        player_route::playerBody<proto::proto_reviveHeroInBattle>(
+            "v1/user/hero/reviveHeroInBattle", "proto_reviveHeroInBattle",
+            [&players, settings](const proto::proto_reviveHeroInBattle& body, std::uint32_t user) {
+                // The advert was counted when it was reported; a gem revive pays here.
+                if (body.by_ads()) return std::optional<RouteReply>(reviveReply(kReviveDone, GemPurse::held(players, user)));
+                const std::int64_t price = settings->setting("hero_revive_gem", 0);
+                const std::optional<std::uint32_t> left =
+                    price > 0 ? GemPurse::charge(players, user, static_cast<std::uint32_t>(price))
+                              : GemPurse::held(players, user);
+                return std::optional<RouteReply>(
+                    left ? reviveReply(kReviveDone, left) : reviveReply(kReviveRefused, GemPurse::held(players, user)));
+            }),
+        error);
+}

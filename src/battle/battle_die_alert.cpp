@@ -1,0 +1,164 @@
+#include <string>
+
+#include "battle/battle.h"
+#include "battle/character.h"
+#include "data/e_goods.h"
+#include "data/e_setting.h"
+#include "data/game_manager.h"
+#include "data/world/info_world_map.h"
+#include "net/messages/frame/message_screens.h"
+#include "net/messages/packet_manager.h"
+#include "net/messages/packet_manager_revive.h"
+#include "platform/core/log.h"
+#include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
+#include "scene/hud/die_popup.h"
+#include "state/user_info.h"
+#include "toolkit/language.h"
+
+namespace {
+
+// Dungeon floor tiles: the gem shortage there offers the shop.
+bool onDungeonFloorTile(const GameScene* scene) {
+    const int field = scene != nullptr ? scene->getCurrentFieldType() : 0;
+    return field >= 4 && field <= 6;
+}
+
+constexpr int kDieAlertTownDirection = 4;
+
+}  // namespace
+
+void Battle::killMy(Character* /*hero*/) {
+    if (battleState == kStateEnded) return;
+    GameScene* scene = GameScene::getInstance();
+    if (scene == nullptr) return;
+    // The ancient boss changes its team and the Zuvuvor dungeon ends as soon as nobody stands;
+    // both are their contents' own runs.
+    if (scene->isDungeonAncientBoss()) return;
+    if (!isMyTeamAllDie()) return;
+    if (scene->isDungeonMonPark() || scene->isDungeonZuvuvor()) return;
+    if (scene->isDungeonContaminatedLab()) {
+        sendDungeonContaminatedLab(false);
+        return;
+    }
+    const bool ownFailure = scene->isDungeonTower() || scene->isDungeonDefense() || scene->isDungeonGuildRaid() ||
+                            scene->isDungeonMinimap() || scene->isDungeonGMRaid() ||
+                            scene->isDungeonRuinsExpedition() || scene->isDungeonBuffSelect() ||
+                            scene->isDungeonHalloween() || scene->isDungeonPub() || scene->isDungeonMirrorMap() ||
+                            scene->isDungeonIndiana() || scene->isDungeonTribeTower();
+    if (ownFailure) {
+        // These contents report their own failure; their runs are not played here yet.
+        platform::Log::info("The party is down in a content without its failure report");
+        return;
+    }
+    showAllDieAlertPopup();
+}
+
+void Battle::showAllDieAlertPopup() {
+    setBattleState(kStateEnded);
+    setBattleSpeed();
+    pauseAllCharacters();
+    MessageScreens& screens = PacketManager::screens();
+    MessageScreens::call(screens.endedNormalQuestAuto);
+    // The shop's gem-shortage alert stays in front; closing the shop tab opens the popup again.
+    if (screens.alertShowing && screens.alertShowing(Language::Lang("common_2713"))) return;
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    DiePopup* popup = hud != nullptr ? hud->getDiePopup() : nullptr;
+    if (popup == nullptr) {
+        platform::Log::info("The party is down but the HUD has no defeat popup");
+        return;
+    }
+    popup->showPopup([] {
+                         if (Battle* battle = Battle::getInstance()) battle->onDieAlertYes();
+                     },
+                     [](bool silent) {
+                         if (Battle* battle = Battle::getInstance()) battle->onDieAlertNo(silent);
+                     });
+}
+
+void Battle::onDieAlertYes() {
+    MessageScreens& screens = PacketManager::screens();
+    const auto price = static_cast<std::uint32_t>(GameManager::GetSettingValue(E_SETTING::HERO_REVIVE_GEM));
+    if (UserInfo::getInstance().getGoods(static_cast<int>(E_GOODS::GEM)) < price) {
+        GameScene* scene = GameScene::getInstance();
+        if (!onDungeonFloorTile(scene)) {
+            MessageScreens::call(screens.alert, Language::Lang("common_994"), Language::Lang("common_774"));
+            return;
+        }
+        const std::string text = Language::Lang("common_221") + "\n" + Language::Lang("common_774");
+        MessageScreens::call(screens.confirm, Language::Lang("common_994"), text, [] {
+            GameSceneUI* hud = GameSceneUI::getInstance();
+            if (hud == nullptr) return;
+            hud->currentMenu = static_cast<int>(E_MENU::SHOP);
+            hud->drawMenuLayer();
+            hud->drawBottomUI();
+            if (DiePopup* popup = hud->getDiePopup()) popup->hidePopup();
+            hud->setIsChargingRubyWhenDie(true);
+        });
+        return;
+    }
+    MessageScreens::call(screens.confirm, Language::Lang("common_1624"), Language::Lang("common_758"), [] {
+        if (Battle* battle = Battle::getInstance()) battle->ReviveHero(false);
+    });
+}
+
+void Battle::ReviveHero(bool byAdvertisement) {
+    MessageScreens::call(PacketManager::screens().showLoading);
+    PacketManager::Revive::reviveHeroInBattle(byAdvertisement, [](bool revived) {
+        MessageScreens& screens = PacketManager::screens();
+        MessageScreens::call(screens.hideLoading);
+        Battle* battle = Battle::getInstance();
+        if (!revived || battle == nullptr) return;
+        MessageScreens::call(screens.hideAlert);
+        GameSceneUI* hud = GameSceneUI::getInstance();
+        if (hud != nullptr) hud->drawTopInfo();
+        battle->setBattleState(kStateRunning);
+        battle->setBattleSpeed();
+        for (auto* list : {&battle->myTeam, &battle->myPets, &battle->myZuvuvors}) {
+            for (Character* actor : *list) {
+                actor->resumeCharacter();
+                actor->resetCharacter();
+                actor->readyCharacter();
+                actor->startCharacter();
+            }
+        }
+        if (battle->isSupportingAvailable()) {
+            for (Character* supporter : battle->mySupporters) {
+                supporter->resumeCharacter();
+                supporter->resetCharacter();
+                supporter->setCompulsionVisible(false);
+            }
+        }
+        if (hud != nullptr) {
+            if (DiePopup* popup = hud->getDiePopup()) popup->hidePopup();
+        }
+    });
+}
+
+void Battle::onDieAlertNo(bool silent) {
+    MessageScreens& screens = PacketManager::screens();
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    if (hud != nullptr) {
+        if (DiePopup* popup = hud->getDiePopup()) popup->hidePopup();
+    }
+    MessageScreens::call(screens.hideAlert);
+    GameScene* scene = GameScene::getInstance();
+    if (scene == nullptr) return;
+    if (scene->isDungeon() || scene->isDungeonZuvuvor() || scene->isDungeonIndiana()) {
+        // Leaving a dungeon belongs to the dungeon's own exit, which the main scene does not offer
+        // yet: the party stays down on the tile.
+        platform::Log::info("Giving up inside a dungeon: no dungeon exit to take");
+        if (!silent) MessageScreens::call(screens.alert, Language::Lang("common_1017"), Language::Lang("common_658"));
+        return;
+    }
+    const InfoWorldMap* town = scene->getFindNearTown();
+    if (town == nullptr) {
+        platform::Log::info("Giving up on the field: no town to return to");
+        return;
+    }
+    UserInfo& user = UserInfo::getInstance();
+    user.prevFieldDungeonIdx = user.fieldDungeonIdx;
+    user.fieldDungeonIdx = 0;
+    scene->fieldMove(town->getX(), town->getY(), kDieAlertTownDirection, {});
+    if (!silent) MessageScreens::call(screens.alert, Language::Lang("common_1017"), Language::Lang("common_659"));
+}

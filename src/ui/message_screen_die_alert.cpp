@@ -1,0 +1,27 @@
+#include <string>
+#include <utility>
+
+#include "net/messages/frame/message_screens.h"
+#include "net/messages/packet_manager.h"
+#include "toolkit/zub_label.h"
+#include "ui/popup_manager.h"
+
+namespace {
+
+// The alerts the battle's defeat choices show and test, through the shared alert.
+const bool dieAlertScreensRegistered = [] {
+    MessageScreens& screens = PacketManager::screens();
+    screens.confirm = [](const std::string& title, const std::string& text, std::function<void()> yes) {
+        PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, title, text, std::move(yes), {});
+    };
+    screens.hideAlert = [] { PopupManager::getInstance()->hideAlertPopup(); };
+    screens.alertShowing = [](const std::string& text) {
+        PopupManager* popups = PopupManager::getInstance();
+        if (!popups->isAlertPopup()) return false;
+        const ZubNode::ZubLabel* body = popups->getAlertContentLable();
+        return body != nullptr && body->getString() == text;
+    };
+    return true;
+}();
+
+}  // namespace

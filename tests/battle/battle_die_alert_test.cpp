@@ -1,0 +1,82 @@
+// The battle's side of a wiped party: when the defeat popup opens, and the gem revive's alerts.
+#include <gtest/gtest.h>
+
+#include "battle/battle.h"
+#include "battle_field.h"
+#include "data/e_setting.h"
+#include "data/game_manager.h"
+#include "scene/game_scene_ui.h"
+#include "scene/hud/die_popup.h"
+#include "state/user_info.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_label.h"
+#include "ui/popup_manager.h"
+
+namespace {
+
+class BattleDieAlertTest : public BattleFieldTest {
+protected:
+    void SetUp() override {
+        BattleFieldTest::SetUp();
+        Language::SetTextTable(0, {{"common_994", "common_994"}, {"common_774", "common_774"},
+                                   {"common_1624", "common_1624"}, {"common_758", "common_758"}});
+        GameManager::SetSettingValue(E_SETTING::HERO_REVIVE_GEM, 50.0f);
+        for (int n = 0; n < 2; ++n) {
+            Character* fighter = place(Character::create(hero(101 + n), true, CharacterNode::PLACE_FIELD, false), true,
+                                       {100.0f * static_cast<float>(n + 1), 100.0f});
+            fighter->setState(CharacterNode::STATE_IDLE);
+            heroes.push_back(fighter);
+        }
+        battle->setBattleState(Battle::kStateRunning);
+        popup = GameSceneUI::getInstance()->getDiePopup();
+        ASSERT_NE(popup, nullptr);
+    }
+    void TearDown() override {
+        UserInfo::getInstance().setGoods(2, 0);
+        Language::SetTextTable(0, {});
+        BattleFieldTest::TearDown();
+    }
+    static std::string alertText() {
+        PopupManager* popups = PopupManager::getInstance();
+        if (!popups->isAlertPopup()) return {};
+        return popups->getAlertTitleLable()->getString() + "|" + popups->getAlertContentLable()->getString();
+    }
+
+    std::vector<Character*> heroes;
+    DiePopup* popup = nullptr;
+};
+
+TEST_F(BattleDieAlertTest, OnlyTheLastFallenHeroOnTheFieldOpensTheDefeatPopup) {
+    heroes[0]->setState(CharacterNode::STATE_RESPAWN);
+    battle->Battle::killMy(heroes[0]);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
+
+    heroes[1]->setState(CharacterNode::STATE_DIE);
+    battle->Battle::killMy(heroes[1]);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
+    ASSERT_TRUE(popup->getReviveCallback());
+    ASSERT_TRUE(popup->getGiveUpCallback());
+
+    // Once ended, a later death opens nothing again.
+    popup->hidePopup();
+    battle->Battle::killMy(heroes[1]);
+    EXPECT_FALSE(popup->isVisible());
+}
+
+TEST_F(BattleDieAlertTest, TheGemReviveAsksFirstAndExplainsAShortage) {
+    const struct {
+        std::uint32_t gems;
+        const char* alert;
+    } cases[] = {{49, "common_994|common_774"}, {50, "common_1624|common_758"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gems);
+        UserInfo::getInstance().setGoods(2, c.gems);
+        battle->onDieAlertYes();
+        EXPECT_EQ(alertText(), c.alert);
+        PopupManager::getInstance()->hideAlertPopup();
+    }
+}
+
+}  // namespace
