@@ -145,9 +145,10 @@ void Battle::onDieAlertNo(bool silent) {
     GameScene* scene = GameScene::getInstance();
     if (scene == nullptr) return;
     if (scene->isDungeon() || scene->isDungeonZuvuvor() || scene->isDungeonIndiana()) {
-        // Leaving a dungeon belongs to the dungeon's own exit, which the main scene does not offer
-        // yet: the party stays down on the tile.
-        platform::Log::info("Giving up inside a dungeon: no dungeon exit to take");
+        // Each dungeon is left by its own exit.
+        if (scene->isDungeon()) scene->dungeonOut();
+        else if (scene->isDungeonZuvuvor()) scene->dungeonZuvuvorOut();
+        else scene->dungeonIndianaTileOut();
         if (!silent) MessageScreens::call(screens.alert, Language::Lang("common_1017"), Language::Lang("common_658"));
         return;
     }
@@ -159,6 +160,7 @@ void Battle::onDieAlertNo(bool silent) {
     UserInfo& user = UserInfo::getInstance();
     user.prevFieldDungeonIdx = user.fieldDungeonIdx;
     user.fieldDungeonIdx = 0;
+    user.setPubDungeonFloorNum(0);
     scene->fieldMove(town->getX(), town->getY(), kDieAlertTownDirection, {});
     if (!silent) MessageScreens::call(screens.alert, Language::Lang("common_1017"), Language::Lang("common_659"));
 }

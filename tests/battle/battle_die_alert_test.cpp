@@ -5,6 +5,7 @@
 #include "battle_field.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
+#include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "scene/hud/die_popup.h"
 #include "state/user_info.h"
@@ -77,6 +78,21 @@ TEST_F(BattleDieAlertTest, TheGemReviveAsksFirstAndExplainsAShortage) {
         EXPECT_EQ(alertText(), c.alert);
         PopupManager::getInstance()->hideAlertPopup();
     }
+}
+
+TEST_F(BattleDieAlertTest, GivingUpInADungeonLeavesItByTheDungeonExit) {
+    UserInfo& user = UserInfo::getInstance();
+    user.fieldDungeonIdx = 5;
+    GameScene* scene = GameScene::getInstance();
+    ASSERT_NE(scene, nullptr);
+    const int movesBefore = scene->getMoveAnimationStarts();
+
+    battle->onDieAlertNo(true);
+
+    // The exit's field change starts at once; a silent give-up shows no alert.
+    EXPECT_EQ(scene->getMoveAnimationStarts(), movesBefore + 1);
+    EXPECT_FALSE(PopupManager::getInstance()->isAlertPopup());
+    user.fieldDungeonIdx = 0;
 }
 
 }  // namespace
