@@ -45,6 +45,7 @@
 #include "shop_routes.h"
 #include "hero_evolution_routes.h"
 #include "equipment_decomposition_routes.h"
+#include "item_use_routes.h"
 
 namespace {
 
@@ -111,6 +112,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            SummonRoutes::add(routes, data, players, error) && DungeonRoutes::add(routes, data, players, error) &&
            EquipmentPopupRoutes::addStartPiece(routes, data, players, error) &&
            EquipmentDecompositionRoutes::addStartGift(routes, data, players, error) &&
+           ItemUseRoutes::addStartBox(routes, data, players, error) &&
            EquipmentRoutes::add(routes, players, error) &&
            EquipmentGrowthRoutes::add(routes, data, players, error) && CreatureRoutes::add(routes, players, error) &&
            HeroRoutes::add(routes, data, players, error) && TeamListRoutes::add(routes, players, error) &&
@@ -131,7 +133,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            EquipmentUpgradeRoutes::add(routes, data, players, error) &&
            ShopRoutes::add(routes, data, players, error) &&
            HeroEvolutionRoutes::add(routes, data, players, error) &&
-           EquipmentDecompositionRoutes::add(routes, data, players, error);
+           EquipmentDecompositionRoutes::add(routes, data, players, error) &&
+           ItemUseRoutes::add(routes, data, players, error);
 }
 
 void GameRoutes::install(httplib::Server& server, const DataFolder& data, const RouteTable& routes) {

@@ -16,7 +16,7 @@ struct ScenarioCheck {
 // One line of a scenario, as read.
 struct ScenarioStep {
     // OpenEquipment opens a screen the main scene cannot reach by taps yet.
-    enum class Kind { Wait, TapText, TapPath, TapPoint, Drag, Type, Back, Until, Expect, Dump, If, End, OpenEquipment, ShowHeroWindow, ShowDungeonEntry, ShowBattleField };
+    enum class Kind { Wait, TapText, TapPath, TapPoint, Drag, Type, Back, Until, Expect, Dump, If, End, OpenEquipment, ShowHeroWindow, ShowDungeonEntry, ShowBattleField, OpenItem };
 
     Kind kind = Kind::Wait;
     int line = 0;

@@ -1021,6 +1021,10 @@ private:
     platform::RefVector<InfoGift> newGifts;
     bool eventShopDayOpen = false;
 
+public:
+    // --- Box opening from the item information popup ---
+    // The rewards of the last box opened, in the reply's order; the buff and day items are left out.
+    std::vector<StructReward> lastBoxRewards;
 };
 
 template <class Reward>

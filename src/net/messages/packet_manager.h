@@ -64,6 +64,8 @@ public:
     class EquipmentUpgrade;
     // --- The equipment decomposition popup's request ---
     class EquipmentDecomposition;
+    // --- The item information popup's use, buff, sale, exchange and box opening ---
+    class ItemUse;
 
     static PacketManager* getInstance();
 
