@@ -112,7 +112,6 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            SummonRoutes::add(routes, data, players, error) && DungeonRoutes::add(routes, data, players, error) &&
            EquipmentPopupRoutes::addStartPiece(routes, data, players, error) &&
            EquipmentDecompositionRoutes::addStartGift(routes, data, players, error) &&
-           ItemUseRoutes::addStartBox(routes, data, players, error) &&
            EquipmentRoutes::add(routes, players, error) &&
            EquipmentGrowthRoutes::add(routes, data, players, error) && CreatureRoutes::add(routes, players, error) &&
            HeroRoutes::add(routes, data, players, error) && TeamListRoutes::add(routes, players, error) &&
