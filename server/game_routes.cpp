@@ -49,6 +49,7 @@
 #include "log_out_routes.h"
 #include "equipment_transfer_routes.h"
 #include "revive_routes.h"
+#include "item_use_routes.h"
 
 namespace {
 
@@ -140,7 +141,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            TileRewardRoutes::add(routes, data, players, error) &&
            LogOutRoutes::add(routes, players, error) &&
            EquipmentTransferRoutes::add(routes, data, players, error) &&
-           ReviveRoutes::add(routes, data, players, error);
+           ReviveRoutes::add(routes, data, players, error) &&
+           ItemUseRoutes::add(routes, data, players, error);
 }
 
 void GameRoutes::install(httplib::Server& server, const DataFolder& data, const RouteTable& routes) {

@@ -202,8 +202,16 @@ public:
         // --- Screens the main scene cannot reach by taps yet ---
         if (name == "open") {
             step.kind = StepKind::OpenEquipment;
+            if (count(3) && !words[1].quoted && words[1].text == "item") {
+                step.kind = StepKind::OpenItem;
+                const std::optional<double> item = decimalOf(words[2]);
+                if (!item || *item < 1.0 || *item > 2147483647.0 || *item != std::floor(*item))
+                    return fail(quotedText(words[2].text) + " is not an item index: a whole number from 1");
+                step.numbers.push_back(*item);
+                return true;
+            }
             if (!count(3) || words[1].quoted || words[1].text != "equipment")
-                return fail("open takes equipment and the unique id of one of the player's pieces");
+                return fail("open takes equipment and the unique id of one of the player's pieces, or item and an item index");
             const std::optional<double> uniqueId = decimalOf(words[2]);
             if (!uniqueId || *uniqueId < 1.0 || *uniqueId > 4294967295.0 || *uniqueId != std::floor(*uniqueId))
                 return fail(quotedText(words[2].text) + " is not a unique id: a whole number from 1");
@@ -405,6 +413,7 @@ std::string ScenarioParser::help() {
            "  move field to X Y            move the team to world field (X, Y), as a quest shortcut does\n"
            "  if CHECK LIMIT ... end       run the steps up to the end only if the check holds within "
            "LIMIT seconds\n"
+           "  open item INDEX              show the HUD's item information popup on the player's item\n"
            "  open equipment UNIQUE_ID     show the HUD's equipment detail popup on the player's piece,\n"
            "                               as its inventory cell does\n"
            "a TEXT that is a text key also matches its text in the current language\n"

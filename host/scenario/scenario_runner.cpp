@@ -22,7 +22,9 @@
 #include "quoted_text.h"
 #include "scenario_checks.h"
 #include "scene_query.h"
+#include "data/equipment/info_item.h"
 #include "state/user_info.h"
+#include "ui/popups/resource_popup.h"
 #include "toolkit/zub_utils.h"
 #include "tree_printer.h"
 #include "ui/equipment/equip_popup.h"
@@ -112,6 +114,8 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
             return settle("opening the ten-hero team editor");
         case StepKind::OpenEquipment:
             return openEquipment(static_cast<std::uint32_t>(n[0]));
+        case StepKind::OpenItem:
+            return openItem(static_cast<int>(n[0]));
     }
     return Miss{"a known step", "an unknown one"};
 }
@@ -228,6 +232,24 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::openEquipment(std::uint32_t 
     const Battle* battle = Battle::getInstance();
     popup->showPopup(piece, nullptr, EquipPopup::VIEW_FULL, battle != nullptr ? battle->getSlotType() : 0);
     return settle("opening the piece");
+}
+
+std::optional<ScenarioRunner::Miss> ScenarioRunner::openItem(int itemIdx) {
+    if (UserInfo::getInstance().getItemCount(itemIdx) == 0) {
+        const auto read = std::make_shared<bool>(false);
+        PacketManager::Equipment::readUserItem([read](const char*) { *read = true; });
+        const double start = frames.elapsed();
+        while (!*read && frames.elapsed() - start < kEquipmentReadSeconds) {
+            if (!frames.frame()) return stall("the player's items read");
+        }
+    }
+    InfoItem* item = UserInfo::getInstance().getItem(itemIdx);
+    ResourcePopup* popup = ResourcePopup::shared();
+    if (item == nullptr || item->getCount() == 0 || popup == nullptr)
+        return Miss{ZubUtils::format("the player's item %d in the main scene", itemIdx),
+                    popup == nullptr ? "no item information popup" : "no such item held"};
+    popup->showPopup(item, true);
+    return settle("opening the item");
 }
 
 std::optional<ScenarioRunner::Miss> ScenarioRunner::settle(const char* what) {

@@ -42,6 +42,7 @@ private:
     std::optional<Miss> type(const std::string& text);
     std::optional<Miss> back();
     std::optional<Miss> openEquipment(std::uint32_t uniqueId);
+    std::optional<Miss> openItem(int itemIdx);
     std::optional<Miss> until(const ScenarioCheck& check, double limit);
     // Steps frames until the check holds or the limit passes; a miss only when the frames stall.
     std::optional<Miss> waitFor(const ScenarioCheck& check, double limit, bool& holds, std::string* found = nullptr);

@@ -18,7 +18,9 @@ struct ScenarioStep {
     // OpenEquipment opens a screen the main scene cannot reach by taps yet.
     enum class Kind { Wait, TapText, TapPath, TapPoint, Drag, Type, Back, Until, Expect, Dump, If, End, OpenEquipment, ShowHeroWindow, ShowDungeonEntry, ShowBattleField, MoveField,
                       // The town arena hub's ten-hero team editor.
-                      ShowArenaTeam };
+                      ShowArenaTeam,
+                      // An item information popup on a held item.
+                      OpenItem };
 
     Kind kind = Kind::Wait;
     int line = 0;

@@ -41,6 +41,8 @@ struct StructReward {
     std::int32_t boxKind = 0;
     // A piece a pet wore: the reward list shows the pet of the pet deck beside it.
     bool isPet = false;
+    // A box's reward that the box-opening popup marks as new.
+    bool isNew = false;
 
     // Kind 3: the item type of the item of that index, 0 when the table lacks it; 0 for other kinds.
     int getItemType() const;

@@ -1,6 +1,8 @@
 #pragma once
 #include "scene/popup_base.h"
 
+class InfoCharacter;
+class InfoItem;
 class InfoMainQuest;
 
 // The world-map popup of the HUD: the fields the player reached, their lap times and rewards.
@@ -35,4 +37,16 @@ private:
     bool lapTimeRedDot = false;
     InfoMainQuest* targetQuest = nullptr;
     int mode = 0;
+
+public:
+    // --- Where an item or a hero can be found (the item information popup's map button) ---
+    // Mode 3 shows the item, mode 5 the hero; borrowed from the tables.
+    void setFindItem(InfoItem* item) { findItem = item; }
+    InfoItem* getFindItem() const { return findItem; }
+    void setFindHero(InfoCharacter* hero) { findHero = hero; }
+    InfoCharacter* getFindHero() const { return findHero; }
+
+private:
+    InfoItem* findItem = nullptr;
+    InfoCharacter* findHero = nullptr;
 };

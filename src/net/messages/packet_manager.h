@@ -72,6 +72,8 @@ public:
     class EquipmentTransfer;
     // --- The party's revive after a wipe ---
     class Revive;
+    // --- The item information popup's use, buff, sale, exchange and box opening ---
+    class ItemUse;
 
     static PacketManager* getInstance();
 

@@ -15,8 +15,8 @@ constexpr Message<proto::proto_createUserAccount, proto::proto_unreadReply> kAcc
     .name = "createUserAccount", .path = "v0/user/account"};
 constexpr Message<proto::proto_createUserNickname, proto::proto_userMembership> kAccountCreateNickname{
     .name = "createUserNickname", .path = "v0/user/resource", .header = false};
-constexpr Message<proto::proto_updateUserName, proto::proto_unreadReply> kAccountUpdateNickname{
-    .name = "updateUserNickname", .path = "v0/user/resource/updateUserName"};
+constexpr Message<proto::proto_updateUserName, proto::proto_updateUserNameReply> kAccountUpdateNickname{
+    .name = "updateUserNickname", .path = "v0/user/resource/updateUserName", .result = ResultKind::OneByte};
 constexpr Message<proto::proto_checkUserAccount, proto::proto_userServerList> kAccountCheck{
     .name = "checkUserAccount", .path = "v0/user/account/isMembershipList", .header = false};
 constexpr Message<proto::proto_accountLinking, proto::proto_unreadReply> kAccountLinking{
@@ -76,12 +76,17 @@ void PacketManager::Account::createUserNickname(const std::string& accountId, co
 }
 
 void PacketManager::Account::updateUserNickname(const std::string& nickname, const ReplyCallback& callback) {
+    updateUserNickname(nickname, callback, {});
+}
+
+void PacketManager::Account::updateUserNickname(const std::string& nickname, const ReplyCallback& callback,
+                                                const std::function<void()>& failed) {
     send(
         kAccountUpdateNickname,
         [nickname](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_updateUserNameDirect(fbb, header, nickname.c_str());
         },
-        passThrough<proto::proto_unreadReply>(callback));
+        passThrough<proto::proto_updateUserNameReply>(callback), failed);
 }
 
 void PacketManager::Account::checkUserAccount(const std::string& accountId, const ServersCallback& callback) {

@@ -41,5 +41,9 @@ public:
     // Creates the account of the publisher kit's id on the header's server.
     static void createUserAccount(const ReplyCallback& callback);
     static void updateUserNickname(const std::string& nickname, const ReplyCallback& callback);
+    // The reply (proto_updateUserNameReply, result 0 renamed) goes to the callback once verified;
+    // `failed` runs instead when the request was given up or its reply refused.
+    static void updateUserNickname(const std::string& nickname, const ReplyCallback& callback,
+                                   const std::function<void()>& failed);
     static void transferUserAccount(const std::string& text, const ReplyCallback& callback);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <string>
 #include <utility>
 
 #include "data/game_manager.h"
@@ -53,6 +54,8 @@ bool CountPopup::initCountPopup(Callback done) {
     const platform::Color3B brown = system_popup::kTextColor;
     titleLabel = system_popup::createLabel("", 30.0f, brown);
     addCountLabel(panel, titleLabel, kCountPanelWidth / 2.0f, kCountPanelHeight - 50.0f);
+    messageLabel = system_popup::createLabel("", 24.0f, brown);
+    addCountLabel(panel, messageLabel, kCountPanelWidth / 2.0f, kCountPanelHeight - 240.0f);
     nameLabel = system_popup::createLabel("", 26.0f, brown);
     addCountLabel(panel, nameLabel, kCountPanelWidth / 2.0f, kCountPanelHeight - 200.0f);
     countLabel = system_popup::createLabel("", 28.0f, brown);
@@ -98,6 +101,7 @@ void CountPopup::setSliderValue(int value) {
     // With nothing to choose from the value falls to 0, which only an allowed zero confirms.
     sliderValue = std::clamp(value, std::min(lowestCount(), sliderMaximum), sliderMaximum);
     drawSliderCount();
+    if (unitValue >= 1) drawExtraCount();
 }
 
 void CountPopup::drawSliderCount() {
@@ -105,7 +109,13 @@ void CountPopup::drawSliderCount() {
 }
 
 void CountPopup::drawExtraCount() {
-    if (maxLabel) maxLabel->setString(ZubUtils::toString(std::max(0, sliderMaximum - deduction)));
+    if (!maxLabel) return;
+    if (unitValue >= 1) {
+        std::string total = std::to_string(unitValue * sliderValue);
+        maxLabel->setString(ZubUtils::addCommaToString(total, 3, ','));
+        return;
+    }
+    maxLabel->setString(ZubUtils::toString(std::max(0, sliderMaximum - deduction)));
 }
 
 void CountPopup::setNameText(const std::string& text, float maxWidth) {

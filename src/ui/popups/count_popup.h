@@ -59,6 +59,20 @@ public:
 
     const char* getTypeName() const override { return "CountPopup"; }
 
+    // --- The unit value, the message and the plus button (count_popup_unit.cpp) ---
+    // With a unit value of 1 or more the extra label shows count x unit value with thousands
+    // commas instead of the maximum.
+    void setUnitValue(long long value);
+    long long getUnitValue() const { return unitValue; }
+    ZubNode::ZubLabel* getMessageLabel() const { return messageLabel; }
+    // Told the count the player tries to reach with the plus button, even past the maximum.
+    using PlusCallback = std::function<void(int wanted)>;
+    void setPlusCallback(PlusCallback callback) { plusCallback = std::move(callback); }
+    void onClick_Plus();
+    void onClick_Minus();
+    // The icon from a sprite frame name.
+    void setIconFrame(const std::string& frame, float scale);
+
 protected:
     CountPopup() = default;
 
@@ -79,4 +93,7 @@ private:
     ZubNode::ZubLabel* maxLabel = nullptr;
     platform::Sprite* goodsIcon = nullptr;
     platform::Sprite* iconSprite = nullptr;
+    long long unitValue = 0;
+    ZubNode::ZubLabel* messageLabel = nullptr;
+    PlusCallback plusCallback;
 };

@@ -1,8 +1,11 @@
 #pragma once
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/rewards/struct_reward.h"
+#include "net/messages/packet_manager_item_use.h"
 #include "scene/popup_base.h"
 #include "ui/cell_item.h"
 
@@ -17,8 +20,11 @@ class ZubButtonItem;
 class ZubLabel;
 class ZubSpriteButton;
 }  // namespace ZubNode
+class CellUnit;
 class GradeStar;
+class InfoCharacter;
 class InfoItem;
+class InfoSummon;
 class TextButton;
 
 // The information popup of one reward or one held item: icon, name, description, what the player
@@ -106,6 +112,53 @@ public:
     const Nodes& getNodes() const { return nodes; }
 
     const char* getTypeName() const override { return "ResourcePopup"; }
+
+    // --- The actions of the buttons (resource_popup_actions.cpp) ---
+    void sendUseItem(int itemIdx);
+    void recvUseItem(const VerifiedReply<PacketManager::ItemUse::UseReply>& reply, int itemIdx);
+    void sendBuffItem(int itemIdx);
+    void recvBuffItem(const VerifiedReply<PacketManager::ItemUse::BuffReply>& reply);
+    void sendItemSell(int count);
+    void recvItemSell(const VerifiedReply<PacketManager::ItemUse::SellReply>& reply);
+    void sendItemSwap(int count);
+    void recvItemSwap(const VerifiedReply<PacketManager::ItemUse::SwapReply>& reply, int count);
+    void sendChangeNickname(const std::string& name);
+    void recvChangeNickname(const char* reply, const std::string& name);
+    // The largest count the player may sell: neither the total nor the gold after it passes
+    // its limit; 0 for an item worth nothing.
+    static std::uint32_t sellMaximum(std::uint32_t price, std::uint32_t held, std::uint32_t gold);
+
+    // --- Box opening and box chances (resource_popup_box.cpp, resource_popup_chances.cpp) ---
+    void checkBoxOpen();
+    void selectGetUnit(CellUnit* cell);
+    void selectGetResource(CellItem* cell);
+    void sendBoxOpenList(int boxIdx, int choiceIdx);
+    void sendBoxOpen(int boxIdx, int choiceIdx);
+    void recvBoxOpen(const VerifiedReply<PacketManager::ItemUse::OpenReply>& reply, const InfoSummon* summon,
+                     int boxIdx, int choiceIdx);
+    // What a box can give and with which chance, as the probability view lists it; none for a
+    // box without chances to show.
+    static std::optional<std::vector<StructReward>> boxChances(int itemIdx);
+    bool getQuickOpen() const { return quickOpen; }
+    int getOpenCount() const { return openCount; }
+    // Free room of the equipment bag: base + extra capacity - owned pieces, below 0 when over.
+    static long long freeBagRoom();
+
+    // What the popup opens of the screens above it; the screens that own them set them at start.
+    // An unset entry is skipped with a log line.
+    struct Openers {
+        // The world map of type 3 (item to find) or 5 (hero to find).
+        std::function<void(int type, InfoItem* item, InfoCharacter* hero)> worldMap;
+        std::function<void()> todoList;
+        // The hero picker; box 0 lists every hero, a class box only its class.
+        std::function<void(std::function<void(CellUnit*)> chosen, int classBox)> heroPicker;
+        std::function<void()> hideHeroPicker;
+        // The box-opening popup with the rewards drawn; `closed` runs when it closes.
+        std::function<void(int box, const std::vector<StructReward>& rewards, std::function<void()> closed)>
+            boxOpening;
+    };
+    static void SetOpeners(Openers openers);
+    static Openers& openers();
 
 protected:
     ResourcePopup() = default;

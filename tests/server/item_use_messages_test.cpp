@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "item_generated.h"
+#include "net/messages/packet_manager_item_use.h"
+#include "reward_generated.h"
+#include "server/equipment_messages_fixture.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+using ItemUse = PacketManager::ItemUse;
+
+// A start box of two item rows, an equipment box of three pieces, a sellable item, a buff item,
+// a shop day item and an exchange box.
+class ItemUseMessagesTest : public EquipmentMessagesFixture {
+protected:
+    void SetUp() override {
+        EquipmentMessagesFixture::SetUp();
+        sample.addFile("item.json", R"([
+            {"idx": 30001, "type": 4, "price": 0}, {"idx": 31001, "type": 4, "price": 0},
+            {"idx": 104, "type": 1, "price": 1000}, {"idx": 2001, "type": 2, "value": 3600},
+            {"idx": 1102, "type": 1}, {"idx": 32020, "type": 4, "price": 10, "gain_item_type": 3,
+             "gain_item_idx": 33005}, {"idx": 1104, "type": 1}, {"idx": 1105, "type": 1}])");
+        sample.addFile("summon.json", R"([{"idx": 30001, "count": 1, "type": 3, "ed_idx": 30001},
+                                          {"idx": 31001, "count": 3, "type": 2, "ed_idx": 1}])");
+        sample.addFile("summon_probability.json", R"([
+            {"idx": 30001, "num": 1, "i_type": 3, "i_idx": 1104, "i_count": 2, "i_per": 0.6},
+            {"idx": 30001, "num": 2, "i_type": 3, "i_idx": 1105, "i_count": 1, "i_per": 0.4}])");
+        sample.addFile("equipment_drop.json", R"([{"idx": 1, "eg_per1": 1.0}])");
+        sample.addFile("equipment.json", R"([{"idx": 1010101, "type_main": 1, "type_sub": 1, "grade": 1}])");
+        startWithPlayer(100);
+    }
+
+    template <class Reply, class Read, class Send>
+    bool ask(Send send, Read read) {
+        bool answered = false;
+        send([&](const VerifiedReply<Reply>& reply) {
+            read(reply);
+            answered = true;
+        }, [&] { answered = true; });
+        return until([&] { return answered; });
+    }
+    std::int64_t held(int item) { return equip->itemCount(kUser, item); }
+};
+
+TEST_F(ItemUseMessagesTest, BoxesOpenFromTheSummonTablesAndTheBagRefusesWhatDoesNotFit) {
+    ASSERT_TRUE(equip->setItemCount(kUser, 30001, 3));
+    int result = -1;
+    std::int32_t left = -1;
+    std::vector<std::string> gained;
+    ASSERT_TRUE((ask<ItemUse::OpenReply>(
+        [](auto done, auto failed) { ItemUse::openBoxes(30001, 0, 2, done, failed); },
+        [&](const VerifiedReply<ItemUse::OpenReply>& reply) {
+            result = reply.result();
+            if (reply->box()) left = reply->box()->count();
+            for (const proto::proto_totalResourceInfo* entry : *reply->rewards())
+                if (const auto* goods = entry->value_as_proto_goodsResource())
+                    gained.push_back(std::to_string(goods->index()) + "x" + std::to_string(goods->count()));
+        })));
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(held(30001), 1);
+    ASSERT_EQ(gained.size(), 2u);
+    EXPECT_EQ(held(1104) + held(1105), (gained[0] == "1104x2" ? 2 : 1) + (gained[1] == "1104x2" ? 2 : 1));
+
+    struct Refused {
+        int box, count;
+        std::int32_t base;
+        int result;
+    };
+    ASSERT_TRUE(equip->setItemCount(kUser, 31001, 2));
+    for (const Refused& r : {Refused{30001, 2, 50, 3}, Refused{31001, 1, 2, 7}}) {
+        CollectionStore::Holdings purse = *equip->holdings(kUser);
+        purse.inventoryBase = r.base;
+        ASSERT_TRUE(equip->setHoldings(kUser, purse));
+        ASSERT_TRUE((ask<ItemUse::OpenReply>([&](auto done, auto failed) { ItemUse::openBoxes(r.box, 0, r.count, done, failed); },
+                                             [&](const VerifiedReply<ItemUse::OpenReply>& reply) { result = reply.result(); })));
+        EXPECT_EQ(result, r.result) << r.box;
+    }
+    EXPECT_EQ(held(31001), 2);
+    EXPECT_TRUE(equip->pieces(kUser).empty());
+}
+
+TEST_F(ItemUseMessagesTest, SalesBuffsDaysAndExchangesSpendWhatThePlayerHolds) {
+    ASSERT_TRUE(equip->setItemCount(kUser, 104, 5));
+    ASSERT_TRUE(equip->setItemCount(kUser, 2001, 1));
+    ASSERT_TRUE(equip->setItemCount(kUser, 1102, 1));
+    ASSERT_TRUE(equip->setItemCount(kUser, 32020, 7));
+    int result = -1;
+    std::uint32_t gold = 0;
+    ASSERT_TRUE((ask<ItemUse::SellReply>([](auto done, auto failed) { ItemUse::sellItem(104, 3, done, failed); },
+                                         [&](const VerifiedReply<ItemUse::SellReply>& reply) {
+                                             result = reply.result();
+                                             gold = reply->gold();
+                                         })));
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(gold, 3000u);
+    EXPECT_EQ(held(104), 2);
+    EXPECT_EQ(equip->holdings(kUser)->gold, 3100u);
+    ASSERT_TRUE((ask<ItemUse::SellReply>([](auto done, auto failed) { ItemUse::sellItem(104, 3, done, failed); },
+                                         [&](const VerifiedReply<ItemUse::SellReply>& reply) { result = reply.result(); })));
+    EXPECT_EQ(result, 6);
+
+    std::int32_t seconds = 0;
+    for (int expected : {127, 6}) {
+        ASSERT_TRUE((ask<ItemUse::BuffReply>([](auto done, auto failed) { ItemUse::useBuff(2001, done, failed); },
+                                             [&](const VerifiedReply<ItemUse::BuffReply>& reply) {
+                                                 result = reply.result();
+                                                 if (reply.succeeded()) seconds = reply->buff_1();
+                                             })));
+        EXPECT_EQ(result, expected);
+    }
+    EXPECT_EQ(held(2001), 0);
+    EXPECT_EQ(seconds, 3600);
+
+    std::uint32_t count = 99;
+    ASSERT_TRUE((ask<ItemUse::UseReply>([](auto done, auto failed) { ItemUse::useItem(1102, done, failed); },
+                                        [&](const VerifiedReply<ItemUse::UseReply>& reply) {
+                                            result = reply.result();
+                                            count = reply->count();
+                                        })));
+    EXPECT_EQ(result, 127);
+    EXPECT_EQ(count, 0u);
+
+    ASSERT_TRUE((ask<ItemUse::SwapReply>([](auto done, auto failed) { ItemUse::swapItem(32020, 4, done, failed); },
+                                         [&](const VerifiedReply<ItemUse::SwapReply>& reply) { result = reply.result(); })));
+    EXPECT_EQ(result, 127);
+    EXPECT_EQ(held(32020), 3);
+    EXPECT_EQ(held(33005), 4);
+    ASSERT_TRUE((ask<ItemUse::SwapReply>([](auto done, auto failed) { ItemUse::swapItem(104, 1, done, failed); },
+                                         [&](const VerifiedReply<ItemUse::SwapReply>& reply) { result = reply.result(); })));
+    EXPECT_EQ(result, 50);
+}
+
+}  // namespace

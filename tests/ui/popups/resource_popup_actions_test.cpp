@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "account_generated.h"
+#include "data/guide/guide_tables.h"
+#include "data/shop/info_shop.h"
+#include "data/shop/shop_tables.h"
+#include "ui/popups/count_popup.h"
+#include "ui/popups/item_action_fixture.h"
+#include "ui/text_button.h"
+
+namespace {
+
+using item_action_test::ItemActionTest;
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr const char* kUse = "v0/user/item/useItem";
+constexpr const char* kBuff = "v0/user/item/useBuff";
+constexpr const char* kSell = "v0/user/item/sellUserItem";
+constexpr const char* kSwap = "v0/user/item/swapUserItem";
+constexpr const char* kRename = "v0/user/resource/updateUserName";
+
+class ResourcePopupActionsTest : public ItemActionTest {
+protected:
+    static InfoShop* daysShop(int day) {
+        auto* shop = new InfoShop();
+        shop->setIdx(4003);
+        shop->setDay(day);
+        GameManager::getInstance().shop().shopList.adopt(shop);
+        return shop;
+    }
+    // The count popup the last action put on the HUD.
+    static CountPopup* countPopup() {
+        CountPopup* found = nullptr;
+        for (platform::Node* child : GameSceneUI::getInstance()->getChildren())
+            if (auto* popup = dynamic_cast<CountPopup*>(child); popup && popup->isVisible()) found = popup;
+        return found;
+    }
+};
+
+TEST_F(ResourcePopupActionsTest, ShopDayItemsAskFirstThenExtendTheShopEntryFromAtLeastZero) {
+    struct Case {
+        int item;
+        int dayBefore;
+        int dayAfter;
+        const char* alert;
+    };
+    tableItem(1102, 1, 1);
+    tableItem(1109, 1, 1);
+    InfoShop* shop = daysShop(0);
+    openScene();
+    for (const Case& c : {Case{1102, 3, 5, "common_994/common_392"}, Case{1109, -1, 30, "common_994/common_3308"}}) {
+        SCOPED_TRACE(c.item);
+        shop->setDay(c.dayBefore);
+        ResourcePopup* popup = showItem(c.item);
+        const std::size_t before = bodiesTo(kUse).size();
+        popup->onClick_Use(popup->getNodes().use);
+        EXPECT_EQ(alertText(), "common_994/common_984");
+        EXPECT_EQ(bodiesTo(kUse).size(), before);
+        willAnswer(kUse, [&](auto& fbb) { return proto::Createproto_useItemReply(fbb, 127, c.item, 0); });
+        confirmAlert();
+        waitFor([&] { return !popup->isVisible(); });
+        ASSERT_EQ(bodiesTo(kUse).size(), before + 1);
+        EXPECT_EQ(bodyAs<proto::proto_useItem>(bodiesTo(kUse).back()).item_index(), static_cast<unsigned>(c.item));
+        EXPECT_EQ(shop->getDay(), c.dayAfter);
+        EXPECT_EQ(alertText(), c.alert);
+        EXPECT_EQ(UserInfo::getInstance().getItemCount(c.item), 0u);
+        PopupManager::getInstance()->hideAlertPopup();
+    }
+}
+
+TEST_F(ResourcePopupActionsTest, AnUnknownUseResultShowsItsCodeAndKeepsTheItem) {
+    tableItem(1102, 1, 1);
+    openScene();
+    ResourcePopup* popup = showItem(1102);
+    popup->onClick_Use(popup->getNodes().use);
+    willAnswer(kUse, [](auto& fbb) { return proto::Createproto_useItemReply(fbb, 5, 1102, 0); });
+    confirmAlert();
+    waitFor([] { return alertText() == "common_994/error 5"; });
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(UserInfo::getInstance().getItemCount(1102), 1u);
+}
+
+TEST_F(ResourcePopupActionsTest, ABuffItemTakesTheRepliedSecondsAndEveryOutcomeRedraws) {
+    tableItem(2001, 2, 3);
+    Language::TextTable texts = Language::GetLanguageMap();
+    texts["item_name_2001"] = "Power";
+    Language::SetTextTable(0, texts);
+    openScene();
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    ResourcePopup* popup = showItem(2001);
+    const int scoresBefore = hud->getBattleScoreDraws();
+    willAnswer(kBuff, [](auto& fbb) { return proto::Createproto_useBuffReply(fbb, 127, 3600, 0, 120); });
+    popup->onClick_Use(popup->getNodes().use);
+    waitFor([] { return alertText() == "Power/common_720"; });
+    ASSERT_EQ(bodiesTo(kBuff).size(), 1u);
+    EXPECT_EQ(bodyAs<proto::proto_useBuff>(bodiesTo(kBuff)[0]).item_index(), 2001u);
+    UserInfo& user = UserInfo::getInstance();
+    EXPECT_EQ(user.getBuffTime(1), 3600);
+    EXPECT_EQ(user.getBuffTime(2), 0);
+    EXPECT_EQ(user.getBuffTime(3), 120);
+    EXPECT_EQ(user.getItemCount(2001), 2u);
+    EXPECT_EQ(popup->getReward().count, 2);
+    EXPECT_EQ(hud->getBattleScoreDraws(), scoresBefore + 1);
+    EXPECT_TRUE(popup->isVisible());
+
+    struct Refusal {
+        bool withResult;
+        int result;
+        const char* alert;
+    };
+    for (const Refusal& r : {Refusal{true, 6, "Power/common_714"}, Refusal{false, 0, "Power/common_713"}}) {
+        PopupManager::getInstance()->hideAlertPopup();
+        willAnswer(kBuff, [&](auto& fbb) {
+            proto::proto_useBuffReplyBuilder reply(fbb);
+            if (r.withResult) reply.add_result(r.result);
+            return reply.Finish();
+        });
+        popup->onClick_Use(popup->getNodes().use);
+        waitFor([&] { return alertText() == r.alert; });
+        EXPECT_EQ(user.getItemCount(2001), 2u);
+        EXPECT_EQ(user.getBuffTime(1), 3600);
+        EXPECT_TRUE(popup->isVisible());
+    }
+}
+
+TEST_F(ResourcePopupActionsTest, TheSellMaximumKeepsTotalAndGoldWithinTheirLimits) {
+    struct Case {
+        std::uint32_t price, held, gold, most;
+    };
+    for (const Case& c : {Case{1000, 5, 4294965295u, 2}, Case{1000, 5, 100, 5}, Case{0, 5, 0, 0},
+                          Case{1000, 5, 4294967295u, 0}, Case{1, 4000000000u, 0, 2147483647u}}) {
+        EXPECT_EQ(ResourcePopup::sellMaximum(c.price, c.held, c.gold), c.most) << c.price << " " << c.gold;
+    }
+}
+
+TEST_F(ResourcePopupActionsTest, SellingSendsTheChosenCountAndOnlyKnownRefusalsSpeak) {
+    tableItem(104, 1, 5, 1000);
+    tables().GetItemInfo(104)->setIsSell(true);
+    setGold(100);
+    openScene();
+    ResourcePopup* popup = showItem(104);
+    popup->onClick_Sell(popup->getNodes().sell);
+    CountPopup* count = countPopup();
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->getSliderMaximum(), 5);
+    count->setSliderValue(3);
+    EXPECT_EQ(count->getMaxLabel()->getString(), "3,000");
+
+    // 9: nothing is said and the popup stays; 6: the refusal alert.
+    willAnswer(kSell, [](auto& fbb) { return proto::Createproto_sellUserItemReply(fbb, 9); });
+    count->onClick_Confirm();
+    waitFor([&] { return transport->transferCount() > 0 && !PopupManager::getInstance()->isLoadingPopup(); });
+    const std::vector<std::string> sales = bodiesTo(kSell);
+    ASSERT_EQ(sales.size(), 1u);
+    const auto* items = bodyAs<proto::proto_sellUserItem>(sales[0]).items();
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(items->size(), 1u);
+    EXPECT_EQ(items->Get(0)->type(), 3);
+    EXPECT_EQ(items->Get(0)->index(), 104);
+    EXPECT_EQ(items->Get(0)->count(), 3);
+    EXPECT_EQ(alertText(), "");
+    EXPECT_TRUE(popup->isVisible());
+    willAnswer(kSell, [](auto& fbb) { return proto::Createproto_sellUserItemReply(fbb, 6); });
+    popup->sendItemSell(3);
+    waitFor([] { return alertText() == "COMMON_1017/common_988"; });
+    EXPECT_TRUE(popup->isVisible());
+    PopupManager::getInstance()->hideAlertPopup();
+
+    willAnswer(kSell, [](auto& fbb) {
+        const std::vector<proto::proto_resourceInfo> left{proto::proto_resourceInfo(3, 104, 2)};
+        return proto::Createproto_sellUserItemReplyDirect(fbb, 0, 3000, &left);
+    });
+    popup->sendItemSell(3);
+    waitFor([] { return alertText() == "COMMON_1017/common_1631"; });
+    EXPECT_EQ(UserInfo::getInstance().getItemCount(104), 2u);
+    EXPECT_EQ(UserInfo::getInstance().getGoods(1), 3100u);
+    EXPECT_FALSE(popup->isVisible());
+    // Out of range counts send nothing.
+    const std::size_t before = bodiesTo(kSell).size();
+    popup->sendItemSell(0);
+    popup->sendItemSell(6);
+    EXPECT_EQ(bodiesTo(kSell).size(), before);
+}
+
+TEST_F(ResourcePopupActionsTest, AnExchangeOffersWhatIsHeldAndAppliesTheGainedItems) {
+    tableItem(32020, 4, 7, 10);
+    InfoItem* box = tables().GetItemInfo(32020);
+    box->setGainItemType(3);
+    box->setGainItemIdx(33005);
+    tableItem(33005, 4, 0);
+    openScene();
+    ResourcePopup* popup = showItem(32020);
+    ASSERT_EQ(popup->getNodes().sell->getName(), "CHANGE");
+    popup->onClick_Sell(popup->getNodes().sell);
+    CountPopup* count = countPopup();
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->getSliderMaximum(), 7);
+    count->setSliderValue(4);
+    EXPECT_EQ(count->getMaxLabel()->getString(), "40");
+    willAnswer(kSwap, [](auto& fbb) {
+        const std::vector<proto::proto_resourceInfo> got{proto::proto_resourceInfo(3, 33005, 4)};
+        return proto::Createproto_swapUserItemReplyDirect(fbb, 127, &got);
+    });
+    count->onClick_Confirm();
+    waitFor([] { return alertText() == "common_994/common_977"; });
+    const std::vector<std::string> swaps = bodiesTo(kSwap);
+    ASSERT_EQ(swaps.size(), 1u);
+    const auto& swap = bodyAs<proto::proto_swapUserItem>(swaps[0]);
+    EXPECT_EQ(swap.item_index(), 32020u);
+    EXPECT_EQ(swap.count(), 4u);
+    EXPECT_EQ(UserInfo::getInstance().getItemCount(33005), 4u);
+    EXPECT_EQ(UserInfo::getInstance().getItemCount(32020), 3u);
+    EXPECT_FALSE(popup->isVisible());
+
+    struct Refusal {
+        int result;
+        const char* alert;
+    };
+    for (const Refusal& r : {Refusal{50, "common_994/common_1344"}, Refusal{6, "common_994/common_403"},
+                             Refusal{9, "common_994/common_1007"}}) {
+        PopupManager::getInstance()->hideAlertPopup();
+        willAnswer(kSwap, [&](auto& fbb) { return proto::Createproto_swapUserItemReply(fbb, r.result); });
+        popup->sendItemSwap(1);
+        waitFor([&] { return alertText() == r.alert; });
+        EXPECT_EQ(UserInfo::getInstance().getItemCount(32020), 3u);
+    }
+}
+
+TEST_F(ResourcePopupActionsTest, ANicknameIsCheckedHereBeforeTheServerIsAsked) {
+    tableItem(1101, 1, 1);
+    GameManager::getInstance().guide().checkStringList.add("bad");
+    openScene();
+    ResourcePopup* popup = showItem(1101);
+    struct Refused {
+        const char* name;
+        const char* toast;
+    };
+    for (const Refused& r : {Refused{"ab cd", "common_1619"}, Refused{"xbadx", "banned bad"}}) {
+        popup->sendChangeNickname(r.name);
+        EXPECT_EQ(toastText(), r.toast);
+    }
+    EXPECT_TRUE(bodiesTo(kRename).empty());
+
+    willAnswer(kRename, [](auto& fbb) { return proto::Createproto_updateUserNameReply(fbb, 107); });
+    popup->sendChangeNickname("abc");
+    waitFor([] { return toastText() == "common_267"; });
+    EXPECT_EQ(UserInfo::getInstance().getItemCount(1101), 1u);
+
+    willAnswer(kRename, [](auto& fbb) { return proto::Createproto_updateUserNameReply(fbb, 0); });
+    popup->sendChangeNickname("abc");
+    waitFor([] { return toastText() == "common_478"; });
+    ASSERT_EQ(bodiesTo(kRename).size(), 2u);
+    EXPECT_EQ(bodyAs<proto::proto_updateUserName>(bodiesTo(kRename)[1]).nickname()->str(), "abc");
+    EXPECT_EQ(UserInfo::getInstance().getItemCount(1101), 0u);
+    EXPECT_EQ(UserInfo::getInstance().getNickname(), "abc");
+    EXPECT_FALSE(popup->isVisible());
+
+    popup->sendChangeNickname("abd");
+    EXPECT_EQ(toastText(), "common_988");
+    EXPECT_EQ(bodiesTo(kRename).size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/characters/character_tables.h"
+#include "data/characters/info_monster.h"
+#include "data/characters/info_unit.h"
+#include "data/dungeons/dungeon_tables.h"
+#include "data/dungeons/info_zuvuvor_park.h"
+#include "data/e_setting.h"
+#include "data/equipment/info_equip_drop.h"
+#include "data/summon/info_summon.h"
+#include "data/summon/info_summon_probability.h"
+#include "data/summon/summon_tables.h"
+#include "features/gifts/box_open_popup.h"
+#include "features/heroes/unit_select_popup.h"
+#include "ui/cell_unit.h"
+#include "ui/popups/count_popup.h"
+#include "ui/popups/item_action_fixture.h"
+#include "toolkit/zub_sprite_button.h"
+#include "ui/reward/reward_popup.h"
+#include "ui/text_button.h"
+
+namespace {
+
+using item_action_test::ItemActionTest;
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr const char* kOpen = "v2/user/item/summonItem";
+
+class ResourcePopupBoxTest : public ItemActionTest {
+protected:
+    void SetUp() override {
+        ItemActionTest::SetUp();
+        UserInfo& user = UserInfo::getInstance();
+        user.inventoryBase = 10;
+        user.inventoryExtra = 0;
+    }
+    void TearDown() override {
+        GameManager::SetSettingValue(E_SETTING::CHEST_OPEN_MAX, 0.0f);
+        ItemActionTest::TearDown();
+    }
+    static InfoSummon* summon(int box, int type, int count, int group = 0) {
+        auto* row = new InfoSummon();
+        row->setIdx(box);
+        row->setType(type);
+        row->setCount(count);
+        row->setEdIdx(group);
+        GameManager::getInstance().summons().summonList.adopt(row);
+        return row;
+    }
+    static void chance(int group, int num, int type, int index, int count, float per) {
+        auto* row = new InfoSummonProbability();
+        row->setIdx(group);
+        row->setNum(num);
+        row->setIType(type);
+        row->setIIdx(index);
+        row->setICount(count);
+        row->setIPer(per);
+        GameManager::getInstance().summons().summonProbabilityList.adopt(row);
+    }
+    static CountPopup* countPopup() {
+        CountPopup* found = nullptr;
+        for (platform::Node* child : GameSceneUI::getInstance()->getChildren())
+            if (auto* popup = dynamic_cast<CountPopup*>(child); popup && popup->isVisible()) found = popup;
+        return found;
+    }
+    std::vector<std::uint32_t> lastOpen() const {
+        const std::vector<std::string> bodies = bodiesTo(kOpen);
+        if (bodies.empty()) return {};
+        const auto& open = bodyAs<proto::proto_summonItem_v2>(bodies.back());
+        return {open.box_index(), open.choice(), open.count()};
+    }
+    // A reply of the opening: result, box after it, marks and (type, index, count) rewards.
+    struct Gain {
+        int type, index, count;
+    };
+    void willOpen(int result, int box, int left, std::vector<std::uint8_t> marks, std::vector<Gain> gains) {
+        willAnswer(kOpen, [=](auto& fbb) {
+            std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> rewards;
+            for (const Gain& g : gains) {
+                const auto goods = proto::Createproto_goodsResource(fbb, g.type, g.index, g.count);
+                rewards.push_back(proto::Createproto_totalResourceInfo(
+                    fbb, proto::proto_resourceValue::proto_goodsResource, goods.Union()));
+            }
+            const proto::proto_resourceInfo after(3, box, left);
+            return proto::Createproto_summonItemReplyDirect(fbb, static_cast<std::uint8_t>(result), &after, &marks,
+                                                            &rewards);
+        });
+    }
+};
+
+TEST_F(ResourcePopupBoxTest, TheCountOnOfferFollowsBagRoomAndTheOpeningLimit) {
+    tableItem(31001, 4, 4, 0, 1);
+    summon(31001, 2, 3);
+    tableItem(30001, 4, 50, 0, 1);
+    summon(30001, 3, 1);
+    openScene();
+    ResourcePopup* popup = showItem(31001);
+    // 5 places free, 3 pieces a box: one box fits.
+    UserInfo::getInstance().inventoryBase = 5;
+    popup->onClick_Use(popup->getNodes().useFast);
+    ASSERT_NE(countPopup(), nullptr);
+    EXPECT_EQ(countPopup()->getSliderMaximum(), 1);
+    countPopup()->hidePopup();
+    // 2 places free: not even one box.
+    for (int base : {2, -1}) {
+        UserInfo::getInstance().inventoryBase = base;
+        popup->onClick_Use(popup->getNodes().useFast);
+        EXPECT_EQ(toastText(), "common_299");
+        EXPECT_EQ(countPopup(), nullptr);
+    }
+    EXPECT_TRUE(bodiesTo(kOpen).empty());
+
+    GameManager::SetSettingValue(E_SETTING::CHEST_OPEN_MAX, 10.0f);
+    popup = showItem(30001);
+    popup->onClick_Use(popup->getNodes().useFast);
+    ASSERT_NE(countPopup(), nullptr);
+    EXPECT_EQ(countPopup()->getSliderMaximum(), 10);
+    countPopup()->setSliderValue(7);
+    willOpen(0, 30001, 43, {}, {});
+    countPopup()->onClick_Confirm();
+    waitFor([&] { return !lastOpen().empty(); });
+    EXPECT_EQ(lastOpen(), (std::vector<std::uint32_t>{30001, 0, 7}));
+    EXPECT_TRUE(popup->getQuickOpen());
+}
+
+TEST_F(ResourcePopupBoxTest, OneBoxOrAPlainUseOpensAtOnceAndAHeroBoxAsksForTheHero) {
+    tableItem(30001, 4, 1, 0, 1);
+    summon(30001, 3, 1);
+    tableItem(30015, 4, 2, 0, 1);
+    summon(30015, 3, 1);
+    auto* hero = new InfoUnit();
+    hero->setIdx(1001);
+    GameManager::getInstance().characters().characterList.adopt(hero);
+    openScene();
+    ResourcePopup* popup = showItem(30001);
+    willOpen(0, 30001, 0, {}, {});
+    popup->onClick_Use(popup->getNodes().useFast);
+    EXPECT_EQ(countPopup(), nullptr);
+    waitFor([&] { return !lastOpen().empty(); });
+    EXPECT_EQ(lastOpen(), (std::vector<std::uint32_t>{30001, 0, 1}));
+
+    popup = showItem(30015);
+    popup->onClick_Use(popup->getNodes().use);
+    auto* picker = dynamic_cast<UnitSelectPopup*>(GameSceneUI::getInstance()->getPrebuilt(UnitSelectPopup::kName));
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->isVisible());
+    CellUnit* cell = CellUnit::create(CellUnit::TYPE_PICKER, static_cast<InfoCharacter*>(hero), nullptr, nullptr);
+    ASSERT_NE(cell, nullptr);
+    willOpen(0, 30015, 1, {}, {});
+    popup->selectGetUnit(cell);
+    EXPECT_FALSE(picker->isVisible());
+    waitFor([&] { return lastOpen().size() == 3 && lastOpen()[0] == 30015; });
+    EXPECT_EQ(lastOpen(), (std::vector<std::uint32_t>{30015, 1001, 1}));
+}
+
+TEST_F(ResourcePopupBoxTest, AnOpeningAppliesItsRewardsAndHandsTheListedOnesToTheBoxPopup) {
+    tableItem(30001, 4, 3, 0, 1);
+    summon(30001, 3, 1);
+    tableItem(2001, 2, 0);
+    Language::TextTable texts = Language::GetLanguageMap();
+    texts["item_name_2001"] = "Power";
+    Language::SetTextTable(0, texts);
+    UserInfo& user = UserInfo::getInstance();
+    user.setBuffTime(1, 100);
+    openScene();
+    ResourcePopup* popup = showItem(30001);
+    willOpen(0, 30001, 2, {1, 0}, {{2, 1001, 10}, {4, 2001, 7200}});
+    popup->onClick_Use(popup->getNodes().use);
+    BoxOpenPopup* box = BoxOpenPopup::shared();
+    ASSERT_NE(box, nullptr);
+    waitFor([&] { return box->isVisible(); });
+    EXPECT_EQ(user.getItemCount(30001), 2u);
+    EXPECT_EQ(popup->getReward().count, 2);
+    EXPECT_EQ(user.getBuffTime(1), 7300);
+    EXPECT_EQ(toastText(), "hours 2 Power");
+    ASSERT_EQ(box->rewardList.size(), 1u);
+    EXPECT_EQ(box->rewardList[0].type, 2);
+    EXPECT_EQ(box->rewardList[0].index, 1001);
+    EXPECT_TRUE(box->rewardList[0].isNew);
+    EXPECT_EQ(box->getBoxItemIdx(), 30001);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->getOpenCount(), 0);
+    // Closing converts and reports the timing, whose kind re-reads the timed offers.
+    box->hidePopup();
+    waitFor([&] {
+        for (const platform::HttpTransfer& t : sent())
+            if (t.url.rfind(std::string(item_action_test::kServer) + "v0/limitpackagelist/", 0) == 0) return true;
+        return false;
+    });
+
+    // Marks past the reply's list read as unmarked.
+    willOpen(0, 30001, 1, {1}, {{2, 1001, 1}, {2, 1002, 1}, {14, 5, 1}});
+    popup->onClick_Use(popup->getNodes().use);
+    waitFor([&] { return user.lastBoxRewards.size() == 3; });
+    EXPECT_TRUE(user.lastBoxRewards[0].isNew);
+    EXPECT_FALSE(user.lastBoxRewards[1].isNew);
+    EXPECT_FALSE(user.lastBoxRewards[2].isNew);
+}
+
+TEST_F(ResourcePopupBoxTest, AFullBagReloadsTheEquipmentAndTheLastBoxHidesThePopup) {
+    tableItem(30001, 4, 1, 0, 1);
+    summon(30001, 3, 1);
+    openScene();
+    ResourcePopup* popup = showItem(30001);
+    willOpen(7, 30001, 1, {}, {});
+    popup->onClick_Use(popup->getNodes().use);
+    waitFor([] { return alertText() == "COMMON_1017/common_832"; });
+    EXPECT_TRUE(popup->isVisible());
+    confirmAlert();
+    waitFor([&] {
+        for (const platform::HttpTransfer& t : sent())
+            if (t.url.rfind(std::string(item_action_test::kServer) + "v0/user/equipment/", 0) == 0 &&
+                t.method == platform::HttpMethod::Get)
+                return true;
+        return false;
+    });
+    PopupManager::getInstance()->hideAlertPopup();
+    willOpen(0, 30001, 0, {}, {{3, 30001, 0}});
+    popup->onClick_Use(popup->getNodes().use);
+    waitFor([&] { return !popup->isVisible(); });
+}
+
+TEST_F(ResourcePopupBoxTest, ChancesListEveryKindOfBox) {
+    auto* coins = summon(30101, 1, 1);
+    coins->setPer(1, 5);
+    coins->setValue(1, 100);
+    summon(31001, 2, 1, 9);
+    auto* drop = new InfoEquipDrop();
+    drop->setIndex(9);
+    const float shares[] = {0.5f, 0.3f, 0.2f};
+    for (int g = 1; g <= 3; ++g) drop->setGradeChance(g, shares[g - 1]);
+    GameManager::getInstance().equipment().equipDropList.adopt(drop);
+    auto* rates = new InfoZuvuvorBoxRate();
+    rates->setIdx(32033);
+    rates->setPerOf(2, 0.3f);
+    GameManager::getInstance().dungeons().boxRateList.adopt(rates);
+    for (int id : {3001, 3002, 3003}) {
+        auto* zuvuvor = new InfoMonster();
+        zuvuvor->setIdx(id);
+        zuvuvor->setRarity(2);
+        GameManager::getInstance().characters().zuvuvorList.adopt(zuvuvor);
+    }
+    for (int box : {30101, 31001, 32033}) tableItem(box, 4, 1);
+    openScene();
+    struct Entry {
+        int type, index, count, grade;
+        std::string text;
+        float percent;
+        bool operator==(const Entry&) const = default;
+    };
+    struct Case {
+        int box;
+        std::vector<Entry> entries;
+    };
+    const std::vector<Case> cases = {
+        {30101, {{12, 0, 100, 0, "common_1533", 5.0f}}},
+        {31001, {{11, 0, 0, 1, "grade 1", 50.0f}, {11, 0, 0, 2, "grade 2", 30.0f}, {11, 0, 0, 3, "grade 3", 20.0f}}},
+        {32033, {{17, 3001, 0, 0, "", 10.0f}, {17, 3002, 0, 0, "", 10.0f}, {17, 3003, 0, 0, "", 10.0f}}}};
+    RewardPopup* rewards = RewardPopup::shared();
+    ASSERT_NE(rewards, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        const auto chances = ResourcePopup::boxChances(c.box);
+        ASSERT_TRUE(chances.has_value());
+        std::vector<Entry> shown;
+        for (const StructReward& r : *chances) {
+            const float rounded = static_cast<float>(static_cast<int>(r.percent * 100.0f + 0.5f)) / 100.0f;
+            shown.push_back({r.type, r.index, r.count, r.grade, r.name, rounded});
+        }
+        EXPECT_EQ(shown, c.entries);
+        ResourcePopup* popup = showItem(c.box);
+        popup->onClick_BoxPer(popup->getNodes().probability);
+        EXPECT_TRUE(rewards->isVisible());
+        EXPECT_EQ(rewards->getPopupType(), RewardPopup::TYPE_BOX_INFO);
+        EXPECT_EQ(rewards->getTitle(), "chances NONETEXT");
+        rewards->hidePopup();
+    }
+    // A box without chances shows nothing.
+    EXPECT_FALSE(ResourcePopup::boxChances(12345).has_value());
+}
+
+}  // namespace

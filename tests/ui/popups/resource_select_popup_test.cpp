@@ -1,0 +1,116 @@
+#include "ui/popups/resource_select_popup.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "data/records/info_equip.h"
+#include "data/summon/info_summon_probability.h"
+#include "data/summon/summon_tables.h"
+#include "platform/ui/scroll_view.h"
+#include "ui/cell_item.h"
+#include "ui/popups/item_action_fixture.h"
+#include "ui/text_button.h"
+
+namespace {
+
+using item_action_test::ItemActionTest;
+
+class ResourceSelectPopupTest : public ItemActionTest {
+protected:
+    // Seven equipment rows of selection box 33005.
+    void SetUp() override {
+        ItemActionTest::SetUp();
+        for (int num = 1; num <= 7; ++num) {
+            const int index = 2000 + num;
+            auto* equip = new InfoEquip();
+            equip->setIndex(index);
+            equip->setGrade(1);
+            tables().equipList.adopt(equip);
+            auto* row = new InfoSummonProbability();
+            row->setIdx(33005);
+            row->setNum(num);
+            row->setIType(5);
+            row->setIIdx(index);
+            row->setICount(1);
+            GameManager::getInstance().summons().summonProbabilityList.adopt(row);
+        }
+    }
+    static std::vector<CellItem*> shown(const ResourceSelectPopup& popup) {
+        std::vector<CellItem*> cells;
+        for (CellItem* cell : popup.getCells())
+            if (cell->isVisible()) cells.push_back(cell);
+        return cells;
+    }
+};
+
+TEST_F(ResourceSelectPopupTest, ASelectionBoxListsItsRowsFiveARowAtTheBoxGrade) {
+    openScene();
+    ResourceSelectPopup* popup = ResourceSelectPopup::shared();
+    ASSERT_NE(popup, nullptr);
+    popup->showSummonPopup(33005, {});
+    const std::vector<CellItem*> cells = shown(*popup);
+    ASSERT_EQ(cells.size(), 7u);
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        EXPECT_EQ(cells[k]->getReward().boxIndex, 33005);
+        EXPECT_EQ(cells[k]->getReward().boxNum, static_cast<int>(k) + 1);
+        ASSERT_NE(cells[k]->getInfoEquip(), nullptr);
+        EXPECT_EQ(cells[k]->getInfoEquip()->getGrade(), 7);
+    }
+    // Five in the first row, left to right; the sixth starts the next row in the left column.
+    for (std::size_t k = 1; k < 5; ++k) {
+        EXPECT_FLOAT_EQ(cells[k]->getPositionY(), cells[0]->getPositionY());
+        EXPECT_GT(cells[k]->getPositionX(), cells[k - 1]->getPositionX());
+    }
+    EXPECT_FLOAT_EQ(cells[5]->getPositionX(), cells[0]->getPositionX());
+    EXPECT_LT(cells[5]->getPositionY(), cells[0]->getPositionY());
+    EXPECT_FLOAT_EQ(cells[6]->getPositionX(), cells[1]->getPositionX());
+    // Cells stay centred: the middle column sits on the view's middle.
+    EXPECT_NEAR(cells[2]->getPositionX(), popup->getScrollView()->getViewSize().width * 0.5f, 1.0f);
+
+    // An empty list lays out nothing and keeps the cells made before hidden.
+    popup->showSummonPopup(1, {});
+    EXPECT_TRUE(shown(*popup).empty());
+}
+
+TEST_F(ResourceSelectPopupTest, ConfirmWaitsForASelectionThatTheInformationModeKeeps) {
+    openScene();
+    ResourceSelectPopup* popup = ResourceSelectPopup::shared();
+    std::vector<CellItem*> chosen;
+    bool visibleAtCall = false;
+    popup->showSummonPopup(33005, [&](CellItem* cell) {
+        chosen.push_back(cell);
+        visibleAtCall = popup->isVisible();
+    });
+    EXPECT_FALSE(popup->getConfirmButton()->isEnabled());
+    popup->onClick_Ok(nullptr);
+    EXPECT_TRUE(chosen.empty());
+    CellItem* second = shown(*popup)[1];
+    popup->onClick_CellSelect(shown(*popup)[0]);
+    popup->onClick_CellSelect(second);
+    EXPECT_FALSE(shown(*popup)[0]->getSelect());
+    EXPECT_TRUE(second->getSelect());
+    EXPECT_TRUE(popup->getConfirmButton()->isEnabled());
+
+    popup->onClick_Info(nullptr);
+    EXPECT_TRUE(popup->getInfoMode());
+    EXPECT_FALSE(popup->getConfirmButton()->isVisible());
+    EXPECT_TRUE(popup->getBackButton()->isVisible());
+    popup->onClick_Info(nullptr);
+    EXPECT_EQ(popup->getSelectedCell(), second);
+    EXPECT_TRUE(popup->getConfirmButton()->isVisible());
+    EXPECT_TRUE(popup->getConfirmButton()->isEnabled());
+
+    popup->onClick_Ok(nullptr);
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0], second);
+    EXPECT_TRUE(visibleAtCall);
+    EXPECT_FALSE(popup->isVisible());
+
+    // The next show starts without a selection.
+    popup->showSummonPopup(33005, {});
+    EXPECT_EQ(popup->getSelectedCell(), nullptr);
+    EXPECT_FALSE(popup->getConfirmButton()->isEnabled());
+}
+
+}  // namespace
