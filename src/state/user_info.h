@@ -1041,6 +1041,8 @@ private:
     int monParkPaidCount = 0;
     std::map<int, int> grandArenaFreeCounts;
     // --- end of the entry counters
+
+public:
     // --- Box opening from the item information popup ---
     // The rewards of the last box opened, in the reply's order; the buff and day items are left out.
     std::vector<StructReward> lastBoxRewards;
