@@ -467,7 +467,7 @@ private:
     // Entering the contents: the steps some joins add to the common ones.
     struct JoinSteps {
         bool hideLeaderMarks = false;
-        std::function<void()> beforeMove;
+        std::function<void()> beforeMove = {};
     };
     void joinContent(const char* name, int code, int slotType, JoinSteps steps);
     void joinContent(const char* name, int code, int slotType);

@@ -9,7 +9,6 @@
 #include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "data/records/info_equip.h"
-#include "data/skeletons/game_manager_skeletons.h"
 #include "features/heroes/hero_popups.h"
 #include "features/heroes/hero_window_parts.h"
 #include "features/heroes/unit_popup.h"
