@@ -116,8 +116,9 @@ BootOutcome HostBoot::loadTables() {
     startTables();
     while (!passEnded() && frameDriver.frame()) {
     }
-    // A refused reply reaches the exception hook after the pipeline posted its own failure.
-    if (exception) frameDriver.frame();
+    // A refused or unanswered request reaches the exception hook after the pipeline posted its
+    // own failure: one more frame lets it in.
+    if (exception || (loadEnded && !loadOk)) frameDriver.frame();
     return outcome();
 }
 
@@ -157,11 +158,13 @@ void HostBoot::printLoadProgress(int done, int total) {
 BootOutcome HostBoot::outcome() const {
     const GameManager& manager = GameManager::getInstance();
     if (loadEnded && loadOk) return {true, {}, {}};
-    if (loadEnded || downloadFailed)
-        return {false, manager.getLoadErrorTitle(), manager.getLoadErrorMessage()};
+    // A server that never answered is named as such, whether the pipeline's own failure or the
+    // transport's report came first.
     if (exception && exception->responseCode < 0) {
         return {false, "Server Error", ZubUtils::format("no answer from %s", options.serverUrl)};
     }
+    if (loadEnded || downloadFailed)
+        return {false, manager.getLoadErrorTitle(), manager.getLoadErrorMessage()};
     if (exception) {
         return {false, "Server Error",
                 ZubUtils::format("%s answered status %lld, code %d, sub-code %d", options.serverUrl,
