@@ -12,6 +12,7 @@
 #include "net/zub_analytics_manager.h"
 #include "platform/kits/attribution_kit.h"
 #include "state/contents_timer.h"
+#include "support/advert_routes.h"
 #include "timers_generated.h"
 #include "ui/game_button.h"
 #include "ui/rewarded_video.h"
@@ -20,8 +21,6 @@ namespace content_entry_test {
 namespace {
 
 constexpr const char* kPaidEntryPath = "/v1/user/dungeon/resetUserDungeon";
-constexpr const char* kAdsTimePath = "/v1/user/resource/beforeAds";
-constexpr const char* kFinishAdsPath = "/v3/user/resource/finishAds";
 
 class DungeonContentPopupTest : public ContentEntryTest {
 protected:
@@ -61,26 +60,10 @@ protected:
         });
     }
     void answerAdsTime(int useCount, int coolTime, int totalTime) {
-        const proto::proto_contentsTimerInfo timer(30, useCount, coolTime, totalTime);
-        server.route("POST", kAdsTimePath, support::ScriptedReply{200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
-                                                                     proto::proto_beforeAdsReplyBuilder reply(fbb);
-                                                                     reply.add_timer(&timer);
-                                                                     return reply.Finish();
-                                                                 })});
-        const proto::proto_contentsTimerInfo counted(30, useCount + 1, coolTime, totalTime);
-        server.route("POST", kFinishAdsPath, support::ScriptedReply{200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
-                                                                       proto::proto_finishAdsReplyBuilder reply(fbb);
-                                                                       reply.add_result(127);
-                                                                       reply.add_timer(&counted);
-                                                                       return reply.Finish();
-                                                                   })});
+        support::answerAdvertRoutes(server, proto::proto_contentsTimerInfo(30, useCount, coolTime, totalTime),
+                                    proto::proto_contentsTimerInfo(30, useCount + 1, coolTime, totalTime));
     }
-    void turnAdvertPassOn() {
-        pass = new InfoShop();
-        pass->setIdx(4003);
-        pass->setDay(1);
-        GameManager::getInstance().shop().shopList.adopt(pass);
-    }
+    void turnAdvertPassOn() { pass = support::turnAdvertPassOn(); }
     // The (dungeon, by advert) of every paid entry sent.
     std::vector<std::pair<unsigned int, bool>> paidEntries() const {
         std::vector<std::pair<unsigned int, bool>> sent;
@@ -94,7 +77,7 @@ protected:
     std::vector<std::string> requestPaths() const {
         std::vector<std::string> paths;
         for (const support::RecordedRequest& request : server.requests())
-            if (request.path == kPaidEntryPath || request.path == kAdsTimePath || request.path == kFinishAdsPath)
+            if (request.path == kPaidEntryPath || request.path == support::kAdsTimePath || request.path == support::kFinishAdsPath)
                 paths.push_back(request.path);
         return paths;
     }
@@ -263,7 +246,7 @@ TEST_F(DungeonContentPopupTest, AdvertPassEntersWithoutAVideoOrAWait) {
     popup->onClick_Ads(popup->getAdsEntryButton());
     awaitRequests(kPaidEntryPath, 1);
     awaitReply();
-    EXPECT_EQ(requestPaths(), (std::vector<std::string>{kAdsTimePath, kFinishAdsPath, kPaidEntryPath}));
+    EXPECT_EQ(requestPaths(), (std::vector<std::string>{support::kAdsTimePath, support::kFinishAdsPath, kPaidEntryPath}));
     EXPECT_EQ(paidEntries(), (std::vector<std::pair<unsigned int, bool>>{{5, true}}));
     EXPECT_TRUE(videoCallbacks().empty());
     EXPECT_EQ(platform::AttributionKit::getInstance().eventNames(), std::vector<std::string>{"m_ad_dungeon_join"});
@@ -291,12 +274,12 @@ TEST_F(DungeonContentPopupTest, OnlyAWatchedVideoIsReportedAndEntersAfterTheWait
         if (!c.reported) {
             EXPECT_EQ(toastText(), c.toast);
             settle();
-            EXPECT_EQ(requestsTo(kFinishAdsPath), 0u);
+            EXPECT_EQ(requestsTo(support::kFinishAdsPath), 0u);
             continue;
         }
         // The report waits 2 s on the stepped clock.
         settle();
-        EXPECT_EQ(requestsTo(kFinishAdsPath), 0u);
+        EXPECT_EQ(requestsTo(support::kFinishAdsPath), 0u);
         step(2.1f);
         awaitRequests(kPaidEntryPath, 1);
         awaitReply();
@@ -310,11 +293,11 @@ TEST_F(DungeonContentPopupTest, AdvertCoolTimeStillRunningOnlyExplains) {
     answerAdsTime(1, 40, 0);
     openDungeon();
     popup->onClick_Ads(popup->getAdsEntryButton());
-    awaitRequests(kAdsTimePath, 1);
+    awaitRequests(support::kAdsTimePath, 1);
     awaitReply();
     EXPECT_EQ(alertText(), "common_1017|common_396");
     EXPECT_TRUE(videoCallbacks().empty());
-    EXPECT_EQ(requestsTo(kFinishAdsPath), 0u);
+    EXPECT_EQ(requestsTo(support::kFinishAdsPath), 0u);
 }
 
 }  // namespace

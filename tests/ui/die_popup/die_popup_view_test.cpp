@@ -25,6 +25,7 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "state/contents_timer.h"
+#include "support/advert_routes.h"
 #include "timers_generated.h"
 #include "toolkit/zub_label.h"
 #include "ui/deck/deck_view_fixture.h"
@@ -38,8 +39,6 @@
 namespace deck_test {
 namespace {
 
-constexpr const char* kAdsTimePath = "/v1/user/resource/beforeAds";
-constexpr const char* kFinishAdsPath = "/v3/user/resource/finishAds";
 constexpr const char* kRevivePath = "/v1/user/hero/reviveHeroInBattle";
 constexpr const char* kTimingPath = "/v1/updateTimingData";
 constexpr int kRevive = 31;
@@ -99,30 +98,14 @@ protected:
     }
     // The read answers the revive timer with that cool time; the report counts the advert.
     void answerAdverts(int useCount, int coolTime) {
-        const proto::proto_contentsTimerInfo timer(kRevive, useCount, coolTime, 0);
-        server.route("POST", kAdsTimePath, support::ScriptedReply{200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
-                                                                     proto::proto_beforeAdsReplyBuilder reply(fbb);
-                                                                     reply.add_timer(&timer);
-                                                                     return reply.Finish();
-                                                                 })});
-        const proto::proto_contentsTimerInfo counted(kRevive, useCount + 1, 0, 0);
-        server.route("POST", kFinishAdsPath, support::ScriptedReply{200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
-                                                                       proto::proto_finishAdsReplyBuilder reply(fbb);
-                                                                       reply.add_result(127);
-                                                                       reply.add_timer(&counted);
-                                                                       return reply.Finish();
-                                                                   })});
+        support::answerAdvertRoutes(server, proto::proto_contentsTimerInfo(kRevive, useCount, coolTime, 0),
+                                    proto::proto_contentsTimerInfo(kRevive, useCount + 1, 0, 0));
     }
-    void turnAdvertPassOn() {
-        pass = new InfoShop();
-        pass->setIdx(4003);
-        pass->setDay(1);
-        GameManager::getInstance().shop().shopList.adopt(pass);
-    }
+    void turnAdvertPassOn() { pass = support::turnAdvertPassOn(); }
     std::vector<std::string> advertPaths() const {
         std::vector<std::string> paths;
         for (const support::RecordedRequest& request : server.requests())
-            if (request.path == kAdsTimePath || request.path == kFinishAdsPath || request.path == kRevivePath)
+            if (request.path == support::kAdsTimePath || request.path == support::kFinishAdsPath || request.path == kRevivePath)
                 paths.push_back(request.path);
         return paths;
     }
@@ -295,18 +278,18 @@ TEST_F(DiePopupViewTest, TheChoicesRunTheBattlesCallbacksAndLogWhereThePartyFell
 TEST_F(DiePopupViewTest, AWatchedAdvertRevivesThePartyAfterTheReportsWait) {
     show();
     tapNode(popup->getAdsButton());
-    awaitRequests(kAdsTimePath, 1);
+    awaitRequests(support::kAdsTimePath, 1);
     ASSERT_TRUE(support::pumpMainThreadUntil([] { return !videoCallbacks().empty(); }, 50));
     EXPECT_EQ(platform::AttributionKit::getInstance().eventNames().back(), "m_ad_revive");
     videoCallbacks().front()(0);
     settle();
-    EXPECT_EQ(advertPaths(), std::vector<std::string>{kAdsTimePath});
+    EXPECT_EQ(advertPaths(), std::vector<std::string>{support::kAdsTimePath});
     step(2.1f);
     awaitRequests(kRevivePath, 1);
     awaitReply();
-    EXPECT_EQ(advertPaths(), (std::vector<std::string>{kAdsTimePath, kFinishAdsPath, kRevivePath}));
+    EXPECT_EQ(advertPaths(), (std::vector<std::string>{support::kAdsTimePath, support::kFinishAdsPath, kRevivePath}));
     for (const support::RecordedRequest& request : server.requests()) {
-        if (request.path == kFinishAdsPath) {
+        if (request.path == support::kFinishAdsPath) {
             const auto* body = flatbuffers::GetRoot<proto::proto_finishAds>(request.body.data());
             EXPECT_EQ(body->resource_time_type(), kRevive);
             EXPECT_EQ(body->ads_choice_type(), 2);
@@ -328,7 +311,7 @@ TEST_F(DiePopupViewTest, TheAdvertPassSkipsTheVideoAndTheWait) {
     awaitRequests(kRevivePath, 1);
     awaitReply();
     EXPECT_TRUE(videoCallbacks().empty());
-    EXPECT_EQ(advertPaths(), (std::vector<std::string>{kAdsTimePath, kFinishAdsPath, kRevivePath}));
+    EXPECT_EQ(advertPaths(), (std::vector<std::string>{support::kAdsTimePath, support::kFinishAdsPath, kRevivePath}));
 }
 
 TEST_F(DiePopupViewTest, AFailedVideoOrARunningCoolTimeRevivesNobody) {
@@ -348,13 +331,13 @@ TEST_F(DiePopupViewTest, AFailedVideoOrARunningCoolTimeRevivesNobody) {
         settle();
         EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
     }
-    for (const std::string& path : advertPaths()) EXPECT_EQ(path, kAdsTimePath);
+    for (const std::string& path : advertPaths()) EXPECT_EQ(path, support::kAdsTimePath);
 
     // The server's read says the revive advert is still cooling down.
     answerAdverts(0, 3661);
     videoCallbacks().clear();
     tapNode(popup->getAdsButton());
-    awaitRequests(kAdsTimePath, 5);
+    awaitRequests(support::kAdsTimePath, 5);
     awaitReply();
     EXPECT_EQ(alertText(), "common_1017|common_396");
     EXPECT_TRUE(videoCallbacks().empty());
