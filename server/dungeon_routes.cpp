@@ -257,12 +257,6 @@ std::vector<Route> dungeonRoutes(const DataFolder& data, PlayerStore& players) {
             [store](const proto::proto_clearCarrotDungeon&, std::uint32_t user) {
                 return petClear(*store, user, kCarrotContent, 0, 0);
             }),
-        dungeonRead("v1/user/dungeonTower",
-                    [](const RouteRequest&, std::uint32_t) {
-                        return builtReply([](flatbuffers::FlatBufferBuilder& fbb) {
-                            return proto::Createproto_readDungeonTowerReply(fbb);
-                        });
-                    }),
         dungeonWrite<proto::proto_selectDungeonTowerLevel>(
             "v0/user/dungeonTower/selectLevel", "proto_selectDungeonTowerLevel",
             [](const proto::proto_selectDungeonTowerLevel&, std::uint32_t) { return unreadDungeonReply(); }),

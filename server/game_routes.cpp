@@ -49,6 +49,7 @@
 #include "log_out_routes.h"
 #include "equipment_transfer_routes.h"
 #include "revive_routes.h"
+#include "dungeon_run_routes.h"
 #include "item_use_routes.h"
 
 namespace {
@@ -143,7 +144,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            LogOutRoutes::add(routes, players, error) &&
            EquipmentTransferRoutes::add(routes, data, players, error) &&
            ReviveRoutes::add(routes, data, players, error) &&
-           ItemUseRoutes::add(routes, data, players, error);
+           ItemUseRoutes::add(routes, data, players, error) &&
+           DungeonRunRoutes::add(routes, data, players, error);
 }
 
 void GameRoutes::install(httplib::Server& server, const DataFolder& data, const RouteTable& routes) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/core/geometry.h"
 #include "platform/scene/node.h"
 #include "net/messages/packet_manager_tile_rewards.h"
+#include "net/messages/packet_manager_dungeon_runs.h"
 #include "platform/core/ref_ptr.h"
 
 namespace platform {
@@ -154,10 +156,10 @@ public:
 
     // --- What the contents add on top (battle_content_hooks.cpp): each content's play update,
     // team builders and follow-ups; the least here until its content grows it.
-    virtual void updatePlayTower(float) {}
+    virtual void updatePlayTower(float dt);
     virtual void updatePlayDungeonPub(float) {}
     virtual void updatePlayEggCarrot(float) {}
-    virtual void updatePlayContaminatedLab(float) {}
+    virtual void updatePlayContaminatedLab(float dt);
     virtual void updatePlayMonPark(float) {}
     virtual void updatePlayZuvuvorDungeon(float) {}
     virtual void updatePlayGuildRaid(float) {}
@@ -179,14 +181,14 @@ public:
     virtual void createEnemyTeam_TribeTower() {}
     virtual void setEnemyInfo_DungeonDefense() {}
     virtual void setEnemyInfo_DungeonGMRaid() {}
-    virtual void setEnemyInfo_DungeonTower() {}
+    virtual void setEnemyInfo_DungeonTower();
     virtual void setEnemyInfo_DungeonRuinsExpedition() {}
     virtual void setEnemyInfo_DungeonAncientBoss();
-    virtual void setMainQuestAutoMoveType() {}
-    virtual void setNormalQuestAuto() {}
+    virtual void setMainQuestAutoMoveType();
+    virtual void setNormalQuestAuto();
     virtual void setDungeonPubAuto() {}
-    virtual void initContaminatedLabTimeList() {}
-    virtual void startRespawnLabMonster() {}
+    virtual void initContaminatedLabTimeList();
+    virtual void startRespawnLabMonster();
 
     // Deaths, told once each: one of the player's actors, and an enemy per content. Nothing is
     // counted once the run has ended.
@@ -194,12 +196,12 @@ public:
     // content's way, on the world field and in world dungeons with the defeat popup.
     virtual void killMy(Character* hero);
     virtual void killEnemy(Character* enemy);
-    virtual void killEnemyTower(Character*) { if (battleState == kStateEnded) return; }
+    virtual void killEnemyTower(Character* dead);
     virtual void killEnemyEgg(Character*) { if (battleState == kStateEnded) return; }
     virtual void killEnemyCarrot(Character*) { if (battleState == kStateEnded) return; }
     virtual void killEnemyDefense(Character*) { if (battleState == kStateEnded) return; }
     virtual void killEnemyGuildRaid(Character*) { if (battleState == kStateEnded) return; }
-    virtual void killEnemyContaminatedLab(Character*) { if (battleState == kStateEnded) return; }
+    virtual void killEnemyContaminatedLab(Character* dead);
     virtual void killEnemyMonPark(Character*) { if (battleState == kStateEnded) return; }
     virtual void killEnemyGMRaid(Character*) { if (battleState == kStateEnded) return; }
     virtual void killEnemyMinimap(Character*) { if (battleState == kStateEnded) return; }
@@ -394,5 +396,48 @@ public:
     virtual void onDieAlertNo(bool silent);
     virtual void ReviveHero(bool byAdvertisement);
     // --- end of the defeat popup's choices
-};
 
+public:
+    // --- Content runs and the tower (battle_content_run.cpp, battle_tower.cpp) ---
+    // The one end of a content run: ended, the speed of the ended state, every character paused.
+    void endContentRun();
+    // A content's clock counted down by `dt`; at or below 0 it is exactly 0 and the run ends:
+    // without a request on the damage-test field, else through `timedOut`. True when it ended.
+    bool countDownContentClock(double& clock, float dt, const std::function<void()>& timedOut);
+    // Ends the floor and reports it; the stored boss damage of a boss floor is rewritten first.
+    void sendDungeonTowerClear(bool success);
+    void recvDungeonTowerClear(const PacketManager::DungeonRuns::TowerReply& reply);
+
+    // --- The contaminated lab (battle_lab.cpp) ---
+    // A hidden lab actor of a monster (below 30001) or boss id, with the stage's levels.
+    Character* generateLabMonster(int id);
+    void pauseRespawnLabMonster();
+    void sendDungeonContaminatedLabPractice(int stage);
+    void recvDungeonContaminatedLab(const PacketManager::DungeonRuns::LabReply& reply, bool success);
+    // The stored key of a boss's practice stage, from the language text; empty (and logged) when
+    // the text does not take exactly one integer.
+    static std::string labPracticeStageKey(int bossId);
+
+    // --- Auto-move for quests (battle_auto_move.cpp) ---
+    void setMainQuestAutoLeader();
+    void updateMove_MoveToNextTileInDungeon(float dt);
+    void updateMove_MoveToDungeonDoor(float dt);
+    void updateMove_MoveToTalkingObject(float dt);
+    void updateMove_TurnAroundInBossStage(float dt);
+    void updateMove_TurnAroundInBossStageAggro(float dt);
+
+private:
+    // The shared walking step: true when this frame's step reaches the point (the leader has not
+    // moved then).
+    bool walkLeaderToward(Character* leader, const platform::Vec2& point, float dt);
+    // Modes 2 and 3: the leader walks the cells of the path to `target`, `arrived` runs once
+    // within the arrival radius.
+    void walkPathTo(Character* leader, const platform::Vec2& target, float dt, const std::function<void()>& arrived);
+    void planFieldPath(const platform::Vec2& target);
+    void planDungeonPath();
+    void planBossCircle();
+    void startLabBoss();
+    void startNextLabStage();
+    void closeLabPractice(int reportedStage);
+    // --- end of the content runs, the lab and the auto-move
+};

@@ -2,6 +2,7 @@
 
 #include "battle/battle.h"
 #include "battle/character.h"
+#include "battle/game_effect.h"
 #include "data/e_goods.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
@@ -15,6 +16,7 @@
 #include "scene/hud/die_popup.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/zub_utils.h"
 
 namespace {
 
@@ -37,18 +39,39 @@ void Battle::killMy(Character* /*hero*/) {
     if (scene->isDungeonAncientBoss()) return;
     if (!isMyTeamAllDie()) return;
     if (scene->isDungeonMonPark() || scene->isDungeonZuvuvor()) return;
+    if (scene->isDungeonTower()) {
+        sendDungeonTowerClear(false);
+        return;
+    }
     if (scene->isDungeonContaminatedLab()) {
         sendDungeonContaminatedLab(false);
         return;
     }
-    const bool ownFailure = scene->isDungeonTower() || scene->isDungeonDefense() || scene->isDungeonGuildRaid() ||
-                            scene->isDungeonMinimap() || scene->isDungeonGMRaid() ||
-                            scene->isDungeonRuinsExpedition() || scene->isDungeonBuffSelect() ||
-                            scene->isDungeonHalloween() || scene->isDungeonPub() || scene->isDungeonMirrorMap() ||
-                            scene->isDungeonIndiana() || scene->isDungeonTribeTower();
+    if (scene->isDungeonPub()) {
+        endContentRun();
+        GameSceneUI* hud = GameSceneUI::getInstance();
+        GameEffect* effect = hud != nullptr ? hud->getGameEffect() : nullptr;
+        if (effect == nullptr) return;
+        effect->clearQueue();
+        effect->showPopup(GameEffect::PUB_DUNGEON_FAIL, [] {
+            GameSceneUI* ui = GameSceneUI::getInstance();
+            if (ui != nullptr) {
+                if (GameEffect* overlay = ui->getGameEffect()) overlay->hidePopup();
+                ui->allPopupClose(false);
+            }
+            if (GameScene* field = GameScene::getInstance()) field->dungeonPubOut();
+        });
+        return;
+    }
+    const bool ownFailure = scene->isDungeonDefense() || scene->isDungeonGuildRaid() || scene->isDungeonMinimap() ||
+                            scene->isDungeonGMRaid() || scene->isDungeonRuinsExpedition() ||
+                            scene->isDungeonBuffSelect() || scene->isDungeonHalloween() ||
+                            scene->isDungeonMirrorMap() || scene->isDungeonIndiana() || scene->isDungeonTribeTower();
     if (ownFailure) {
-        // These contents report their own failure; their runs are not played here yet.
+        // These contents report their own failure; until theirs is played here the run still
+        // ends, so that nothing fights on.
         platform::Log::info("The party is down in a content without its failure report");
+        endContentRun();
         return;
     }
     showAllDieAlertPopup();
@@ -85,7 +108,8 @@ void Battle::onDieAlertYes() {
             MessageScreens::call(screens.alert, Language::Lang("common_994"), Language::Lang("common_774"));
             return;
         }
-        const std::string text = Language::Lang("common_221") + "\n" + Language::Lang("common_774");
+        const std::string text =
+            ZubUtils::format(Language::Lang("common_221").c_str(), Language::Lang("common_774").c_str());
         MessageScreens::call(screens.confirm, Language::Lang("common_994"), text, [] {
             GameSceneUI* hud = GameSceneUI::getInstance();
             if (hud == nullptr) return;

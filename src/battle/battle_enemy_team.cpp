@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/battle.h"
+#include "battle/field_noti.h"
 #include "battle/character.h"
 #include "data/characters/character_tables.h"
 #include "data/characters/info_monster.h"
@@ -225,6 +226,10 @@ void Battle::createEnemyTeam() {
         UserInfo& user = UserInfo::getInstance();
         user.setContaminatedLabStage(1);
         user.setContaminatedLabPoint(0);
+        if (GameSceneUI* hud = GameSceneUI::getInstance(); hud != nullptr && hud->getFieldNoti() != nullptr) {
+            hud->getFieldNoti()->hide();
+            hud->getFieldNoti()->showJoin({});
+        }
         initContaminatedLabTimeList();
         labTime = 0;
         labTotalTime = 0;

@@ -1,36 +1,28 @@
 #include "battle/field_noti.h"
 
+#include <utility>
+
 #include "platform/actions/actions.h"
-#include "platform/scene/label.h"
+#include "toolkit/zub_label.h"
 
 namespace {
 
-constexpr const char* kFieldNotiEmergencyName = "emergency";
-constexpr const char* kFieldNotiEmergencyFont = "fonts/NotoSansCJKkr-Medium.otf";
-constexpr float kFieldNotiEmergencySeconds = 3.0f;
-constexpr int kFieldNotiEmergencyAction = 949;
+const platform::Color3B kFieldNotiEmergencyColour(255, 106, 73);
 
 }  // namespace
 
 void FieldNoti::showEmergency(const std::string& text, std::function<void()> callback) {
-    auto* label = dynamic_cast<platform::Label*>(getChildByName(kFieldNotiEmergencyName));
-    if (label == nullptr) {
-        label = platform::Label::createWithTTF("", kFieldNotiEmergencyFont, 40.0f);
-        if (label == nullptr) return;
-        label->setName(kFieldNotiEmergencyName);
-        addChild(label);
+    endCallback = std::move(callback);
+    isLapStartShown = false;
+    if (titleLabel != nullptr) {
+        titleLabel->stopAllActions();
+        titleLabel->setScale(1.0f);
+        titleLabel->setOpacity(255);
+        placeTitle(text, 0.5f, 0.5f);
+        titleLabel->setColor(kFieldNotiEmergencyColour);
+        titleLabel->runAction(platform::RepeatForever::create(platform::Sequence::create(
+            platform::ScaleTo::create(0.5f, 0.5f), platform::ScaleTo::create(0.5f, 0.6f))));
     }
-    label->setString(text);
-    label->setVisible(true);
-    setVisible(true);
-    // A newer notice replaces the one still showing, and only its callback runs.
-    stopAllActionsByTag(kFieldNotiEmergencyAction);
-    platform::Action* ending = platform::Sequence::create(
-        platform::DelayTime::create(kFieldNotiEmergencySeconds), platform::CallFunc::create([this, label, callback] {
-            label->setVisible(false);
-            setVisible(false);
-            if (callback) callback();
-        }));
-    ending->setTag(kFieldNotiEmergencyAction);
-    runAction(ending);
+    if (subLabel != nullptr) subLabel->setVisible(false);
+    play("animation_lab");
 }

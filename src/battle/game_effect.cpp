@@ -2,6 +2,8 @@
 // listeners and the buttons; and the shake action.
 #include "battle/game_effect.h"
 
+#include "battle/ui_sound_event.h"
+
 #include <utility>
 
 #include "net/sound_manager.h"
@@ -62,12 +64,6 @@ platform::Node* overlayButton(const std::string& picture, std::function<void()> 
 platform::Node* overlayPanel(const std::string& picture) {
     if (platform::Scale9Sprite* panel = platform::Scale9Sprite::create(picture)) return panel;
     return platform::Node::create();
-}
-
-// A "sound" event names a file under sound/ui/; a value that could climb out of it plays nothing.
-bool isPlainSoundName(const std::string& value) {
-    return !value.empty() && value.find("..") == std::string::npos && value.front() != '/' &&
-           value.find('\\') == std::string::npos;
 }
 
 }  // namespace
@@ -287,12 +283,7 @@ void GameEffect::update(float) {
 }
 
 void GameEffect::spineEventListener(platform::TrackEntry*, const platform::SkeletonEvent& event) {
-    if (event.name != "sound") return;
-    if (!isPlainSoundName(event.stringValue)) {
-        platform::Log::warning("GameEffect: sound event \"" + event.stringValue + "\" is no plain name; not played");
-        return;
-    }
-    SoundManager::SoundEffectStart("sound/ui/" + event.stringValue);
+    playUiSoundEvent(event, "GameEffect");
 }
 
 void GameEffect::spineCompleteListener(platform::TrackEntry* entry) {

@@ -671,4 +671,13 @@ private:
     void drawLeaderMarks(Character& leader);
     bool touchInLane(const platform::Touch* touch, int lane) const;
     void finishMapRedraw();
+public:
+    // --- The quest auto-move's targets: the door of the dungeon on an entrance field, set by the
+    // field drawing; null when the field has none ---
+    platform::Node* getDungeonDoor() const { return dungeonDoor; }
+    void setDungeonDoor(platform::Node* door) { dungeonDoor = door; }
+
+private:
+    platform::Node* dungeonDoor = nullptr;
+    // --- end of the auto-move's targets
 };

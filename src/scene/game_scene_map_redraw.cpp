@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "battle/battle.h"
+#include "battle/field_noti.h"
 #include "data/game_manager.h"
 #include "data/world/info_town.h"
 #include "data/world/info_world_map.h"
@@ -308,7 +309,10 @@ void GameScene::drawMap() {
             battle->changeMyTeam();
             battle->createMySupportTeam();
         }
+        FieldNoti* banner = GameSceneUI::getInstance() != nullptr ? GameSceneUI::getInstance()->getFieldNoti() : nullptr;
+        if (banner != nullptr) banner->hide();
         battle->joinBattle();
+        if (banner != nullptr) banner->showJoin({});
     }
     finishMapRedraw();
 }

@@ -347,4 +347,22 @@ private:
 public:
     void showNormalQuestProgress(InfoQuestNormal* quest);
     // --- end of the normal quest box
+public:
+    // --- The content runs' HUD: the tower and lab clocks, the lab gauge and stage line, the buff
+    // effect of a lab stage and the minimap; counted until the dungeon panels are built ---
+    virtual void drawDungeonTowerTime() { ++towerTimeDraws; }
+    virtual void drawDungeonContLabTime() { ++labTimeDraws; }
+    virtual void drawDungeonContLabGauge() { ++labGaugeDraws; }
+    virtual void drawDungeonContLabStage(double seconds) { labStageSeconds = seconds; }
+    virtual void showBuffEffect(int effect) { lastBuffEffect = effect; }
+    virtual void setMinimapUI() { ++minimapDraws; }
+    virtual void changeMiniMapType(int type) { miniMapType = type; }
+    int towerTimeDraws = 0;
+    int labTimeDraws = 0;
+    int labGaugeDraws = 0;
+    double labStageSeconds = 0.0;
+    int lastBuffEffect = -1;
+    int minimapDraws = 0;
+    int miniMapType = 0;
+    // --- end of the content runs' HUD
 };

@@ -231,3 +231,33 @@ std::string checkedFormat(std::string_view format, std::span<const FormatArg> ar
 }
 
 }  // namespace toolkit
+
+namespace toolkit {
+
+bool formatTakesExactly(std::string_view format, std::span<const FormatArg> args) {
+    std::size_t used = 0;
+    std::size_t i = 0;
+    while (i < format.size()) {
+        if (format[i] != '%') {
+            ++i;
+            continue;
+        }
+        if (i + 1 < format.size() && format[i + 1] == '%') {
+            i += 2;
+            continue;
+        }
+        const std::optional<Conversion> parsed = parseConversion(format, i);
+        if (!parsed) {
+            ++i;
+            continue;
+        }
+        // Star widths and %n take arguments no caller of this test means to give.
+        if (parsed->starWidth || parsed->starPrecision || parsed->type == 'n') return false;
+        if (used >= args.size() || !argumentFits(*parsed, args[used])) return false;
+        ++used;
+        i = parsed->end;
+    }
+    return used == args.size();
+}
+
+}  // namespace toolkit

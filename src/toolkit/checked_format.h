@@ -84,5 +84,8 @@ private:
 // written. The result is cut at maxBytes. Formats may come from downloaded tables, so nothing
 // here trusts the format to match the arguments. Keeps no state; safe from any thread.
 std::string checkedFormat(std::string_view format, std::span<const FormatArg> args, std::size_t maxBytes);
+// Whether the format's conversions are exactly the arguments given, one each and each of a
+// fitting type: a text that may serve as a key formed from them.
+bool formatTakesExactly(std::string_view format, std::span<const FormatArg> args);
 
 }  // namespace toolkit

@@ -21,6 +21,9 @@ const bool dieAlertScreensRegistered = [] {
         const ZubNode::ZubLabel* body = popups->getAlertContentLable();
         return body != nullptr && body->getString() == text;
     };
+    screens.alertThen = [](const std::string& title, const std::string& text, std::function<void()> closed) {
+        PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, title, text, std::move(closed), {});
+    };
     return true;
 }();
 

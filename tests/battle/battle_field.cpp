@@ -57,7 +57,7 @@ constexpr const char* kFieldOverlaySkeleton = R"({
     {"name": "null", "duration": 0.1},
     {"name": "account_levelup", "duration": 1.0, "events": [{"name": "sound", "time": 0.5, "string": "levelup.mp3"}]},
     {"name": "dungeon_clear", "duration": 1.0},
-    {"name": "appear_boss_11", "duration": 1.0},
+    {"name": "appear_boss_11", "duration": 1.0}, {"name": "appear_boss_15", "duration": 1.0},
     {"name": "infinity_tower_win", "duration": 1.0}, {"name": "infinity_tower_win_loop", "duration": 1.0},
     {"name": "infinity_tower_lose", "duration": 1.0}, {"name": "infinity_tower_lose_loop", "duration": 1.0},
     {"name": "guild_raid_ing", "duration": 1.0}, {"name": "guild_raid_ing_loop", "duration": 1.0},

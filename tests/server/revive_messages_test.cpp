@@ -46,23 +46,31 @@ protected:
     }
 };
 
-TEST_F(ReviveServerTest, AGemReviveIsChargedTheSettingsPriceAndAnAdvertReviveIsFree) {
+TEST_F(ReviveServerTest, AGemReviveIsChargedTheSettingsPriceAndAnAdvertReviveNeedsItsAdvert) {
     seedGems(120);
     start();
     UserInfo& info = UserInfo::getInstance();
     const struct {
         const char* what;
         bool byAds;
+        bool advertFirst;
         bool revived;
         std::uint32_t gems;
     } cases[] = {
-        {"first gem revive", false, true, 70},
-        {"advert revive", true, true, 70},
-        {"second gem revive", false, true, 20},
-        {"too few gems: refused, nothing taken", false, false, 20},
+        {"first gem revive", false, false, true, 70},
+        {"advert revive without a watched advert: refused", true, false, false, 70},
+        {"advert revive after its advert", true, true, true, 70},
+        {"a second advert revive on the same advert: refused", true, false, false, 70},
+        {"second gem revive", false, false, true, 20},
+        {"too few gems: refused, nothing taken", false, false, false, 20},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.advertFirst) {
+            EXPECT_TRUE(answered([](auto done) {
+                PacketManager::Timers::finishAds(31, 2, [done](int) { done(""); });
+            }));
+        }
         info.setGoods(2, 999);
         EXPECT_EQ(revive(c.byAds), c.revived);
         // A refusal leaves the gems held as they were, without a toast.

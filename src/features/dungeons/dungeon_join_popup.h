@@ -9,6 +9,12 @@ public:
 
     static DungeonJoinPopup* create();
     void initUI() override {}
+    using PopupBase::showPopup;
+    // The popup of the dungeon whose door the team stands at; `dungeon` 0 takes the field's own,
+    // `autoJoin` when the quest's auto-move brought the team there.
+    virtual void showPopup(int dungeon, bool autoJoin);
+    int getShownDungeon() const { return shownDungeon; }
+    bool getAutoJoin() const { return autoJoin; }
     using PopupBase::hidePopup;
     // With false it only hides; leaving the content (true) belongs to the content's own screen.
     virtual void hidePopup(bool leave) {
@@ -20,4 +26,8 @@ public:
 
 protected:
     DungeonJoinPopup() = default;
+
+private:
+    int shownDungeon = 0;
+    bool autoJoin = false;
 };

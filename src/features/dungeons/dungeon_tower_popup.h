@@ -9,12 +9,13 @@ public:
 
     static DungeonTowerPopup* create();
     void initUI() override {}
+    using PopupBase::showPopup;
+    // Reads the tower state behind the loading popup, then shows; `again` only marks that the
+    // popup comes back after a refused clear.
+    virtual void showPopup(bool again);
     using PopupBase::hidePopup;
-    // With false it only hides; leaving the content (true) belongs to the content's own screen.
-    virtual void hidePopup(bool leave) {
-        (void)leave;
-        PopupBase::hidePopup();
-    }
+    // With false it only hides; with true the player also leaves the tower field when on it.
+    virtual void hidePopup(bool leave);
 
     const char* getTypeName() const override { return "DungeonTowerPopup"; }
 

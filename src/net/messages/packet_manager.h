@@ -74,6 +74,8 @@ public:
     class Revive;
     // --- The item information popup's use, buff, sale, exchange and box opening ---
     class ItemUse;
+    // --- The finish reports of the tower floor and the contaminated lab ---
+    class DungeonRuns;
 
     static PacketManager* getInstance();
 

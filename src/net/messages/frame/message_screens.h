@@ -200,6 +200,14 @@ struct MessageScreens {
     std::function<void()> hideAlert;
     std::function<bool(const std::string& text)> alertShowing;
     // --- end of the defeat choices
+    // --- The content runs' replies: a one-button alert whose button runs `closed`, and the
+    // tower's entry popup shown after reading the tower again (`show` true, `flag` the popup's
+    // show argument) or hidden (`flag` true leaves the tower) ---
+    std::function<void(const std::string& title, const std::string& text, std::function<void()> closed)> alertThen;
+    std::function<void(bool show, bool flag)> towerPopup;
+    // The dungeon join popup of the entrance field, as the quest auto-move reaches the door.
+    std::function<void(int dungeon, bool autoJoin)> showDungeonJoinPopup;
+    // --- end of the content runs' replies
 
     template <class... Args, class... Given>
     static void call(const std::function<void(Args...)>& entry, Given&&... values) {

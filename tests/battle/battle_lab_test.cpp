@@ -1,0 +1,270 @@
+// The contaminated lab: stage monsters, the gauge and its boss, the stage clock and the finish.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "battle/game_effect.h"
+#include "content_run_field.h"
+#include "data/dungeons/dungeon_tables.h"
+#include "data/dungeons/info_contaminated_lab.h"
+#include "data/e_setting.h"
+#include "data/game_manager.h"
+#include "dungeon_generated.h"
+#include "platform/io/user_default.h"
+#include "scene/game_scene_ui.h"
+#include "state/user_info.h"
+#include "support/main_thread_pump.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_utils.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr const char* kLabFinish = "/v1/user/dungeon/lab/finishUserDungeonLab";
+constexpr const char* kLabPractice = "/v0/user/dungeon/lab/finish/testmode";
+
+class BattleLabTest : public ContentRunTest {
+protected:
+    void SetUp() override {
+        ContentRunTest::SetUp();
+        Language::SetTextTable(0, {{"common_372", "Closed"}, {"common_682", "The lab is closed"},
+                                   {"common_994", "Alert"}, {"common_1004", "Error %d"},
+                                   {"common_1844", "lab_practice_%d"}, {"common_129", "Stage %d"}});
+        standAt(1109, 1109, 16);
+        setting(E_SETTING::LAB_POINT_SM, 10.0f);
+        setting(E_SETTING::LAB_POINT_MM, 50.0f);
+        setting(E_SETTING::LAB_MAX_STAGE, 3.0f);
+        for (int id : {11474, 11475, 11476, 11477, 11479}) tableMonster(id);
+        tableMonster(30002, true);
+        for (int stage = 1; stage <= 8; ++stage) {
+            auto* row = new InfoContaminatedLab();
+            row->setStage(stage);
+            row->setLevel(20 + stage);
+            GameManager::getInstance().dungeons().labStageList.adopt(row);
+        }
+        UserInfo& user = UserInfo::getInstance();
+        user.setContaminatedLabBoss(30002);
+        user.setContaminatedLabStage(1);
+        user.setContaminatedLabPoint(0);
+        user.setContaminatedLabPractice(false);
+        hero = heroAt(101, {200, 200});
+        // The hero outlasts the stages' monsters while the clock is stepped.
+        hero->setMaxHp(1'000'000'000'000LL);
+        battle->labTime = 0;
+        battle->labTotalTime = 0;
+        battle->setBattleState(Battle::kStateRunning);
+    }
+    void TearDown() override {
+        GameManager::getInstance().dungeons().labStageList.clear();
+        UserInfo& user = UserInfo::getInstance();
+        user.setContaminatedLabPractice(false);
+        user.setContaminatedLabPoint(0);
+        user.setContaminatedLabStage(0);
+        platform::UserDefault& store = platform::UserDefault::getInstance();
+        for (const char* key : {"lab_1_stage", "lab_2_stage", "lab_3_stage", "lab_boss_30002_time", "lab_practice_30002"})
+            store.deleteValueForKey(key);
+        ContentRunTest::TearDown();
+    }
+    void answerFinish(std::int32_t result, std::int32_t bestStage = 0, std::uint32_t bestMs = 0) {
+        answer(kLabFinish, [=](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_finishUserDungeonLabReply(fbb, result, bestStage, bestMs);
+        });
+    }
+    std::vector<int> enemyIds(int slot = 0) const {
+        std::vector<int> ids;
+        for (Character* enemy : battle->enemyTeamList())
+            if (slot == 0 || enemy->getEquip() == slot) ids.push_back(enemy->getInfo()->getIdx());
+        return ids;
+    }
+    // Plays the stage clock in 0.25 s frames, then kills the stage's boss.
+    void clearStage(double seconds) {
+        for (int n = 0; n < static_cast<int>(seconds * 4); ++n) battle->Battle::updatePlayContaminatedLab(0.25f);
+        battle->removeEnemyTeam();
+        Character* boss = enemyAt(30002, {500, 500}, 1000);
+        battle->labBossAppeared = true;
+        UserInfo::getInstance().setContaminatedLabPoint(1000);
+        boss->setState(CharacterNode::STATE_DIE);
+        battle->Battle::killEnemyContaminatedLab(boss);
+        // The next stage starts as its banner ends.
+        step(3.2f);
+    }
+    static double stored(const char* key) { return ZubUtils::UserDefaultDouble(key, -1.0, false); }
+    const proto::proto_finishUserDungeonLab* lastFinish(const char* path = kLabFinish) {
+        const auto requests = sent(path);
+        if (requests.empty()) return nullptr;
+        lastBody = requests.back().body;
+        return flatbuffers::GetRoot<proto::proto_finishUserDungeonLab>(lastBody.data());
+    }
+    static GameEffect* overlay() { return GameSceneUI::getInstance()->getGameEffect(); }
+
+    Character* hero = nullptr;
+    std::string lastBody;
+};
+
+TEST_F(BattleLabTest, EachStageSpawnsTwelveOfItsMonsterByThreesOnTheCornerSlots) {
+    const struct {
+        int stage;
+        int monster;
+    } cases[] = {{1, 11475}, {5, 11475}, {8, 11474}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage);
+        battle->removeEnemyTeam();
+        UserInfo::getInstance().setContaminatedLabStage(c.stage);
+        battle->Battle::startRespawnLabMonster();
+        EXPECT_EQ(enemyIds(), std::vector<int>(12, c.monster));
+        for (int slot : {1, 3, 7, 9}) EXPECT_EQ(enemyIds(slot).size(), 3u) << slot;
+        EXPECT_TRUE(battle->isLabRespawning);
+        EXPECT_FALSE(battle->labBossAppeared);
+    }
+}
+
+TEST_F(BattleLabTest, KillsFillTheGaugeAndTheMiddleMonstersComeOnceFromHalfway) {
+    const struct {
+        int before;
+        int killed;
+        int after;
+        std::size_t middles;
+    } cases[] = {{0, 11479, 50, 0}, {0, 11475, 10, 0}, {499, 11475, 509, 0}, {500, 11475, 510, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        battle->removeEnemyTeam();
+        battle->labMiddleMonsterSpawned = false;
+        UserInfo::getInstance().setContaminatedLabPoint(c.before);
+        Character* dead = enemyAt(c.killed, {300, 300}, 100);
+        dead->setState(CharacterNode::STATE_DIE);
+        battle->Battle::killEnemyContaminatedLab(dead);
+        EXPECT_EQ(UserInfo::getInstance().getContaminatedLabPoint(), c.after);
+        const std::vector<int> ids = enemyIds();
+        EXPECT_EQ(static_cast<std::size_t>(std::count(ids.begin(), ids.end(), 11479)) - (c.killed == 11479 ? 1 : 0),
+                  c.middles);
+    }
+}
+
+TEST_F(BattleLabTest, AFullGaugeWipesTheFieldAndBringsTheBossExactlyOnce) {
+    battle->Battle::startRespawnLabMonster();
+    for (Character* enemy : battle->enemyTeamList()) {
+        enemy->startCharacter();
+        enemy->setState(CharacterNode::STATE_IDLE);
+    }
+    UserInfo::getInstance().setContaminatedLabPoint(1000);
+    Character* first = battle->enemyTeamList().front();
+    first->setState(CharacterNode::STATE_DIE);
+    battle->Battle::killEnemyContaminatedLab(first);
+
+    std::vector<Character*> bosses;
+    for (Character* enemy : battle->enemyTeamList()) {
+        if (enemy->getInfo()->getIdx() == 30002) bosses.push_back(enemy);
+        else EXPECT_EQ(enemy->getState(), CharacterNode::STATE_DIE);
+    }
+    ASSERT_EQ(bosses.size(), 1u);
+    EXPECT_FALSE(bosses[0]->isVisible());
+    EXPECT_EQ(bosses[0]->getEquip(), 1);
+    EXPECT_FALSE(battle->isLabRespawning);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
+    EXPECT_EQ(overlay()->getEffectType(), GameEffect::BOSS_APPEAR);
+    EXPECT_TRUE(overlay()->getQueue().empty());
+
+    // The appearance ends: the boss fights and the battle runs.
+    step(1.2f);
+    EXPECT_TRUE(bosses[0]->isVisible());
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
+}
+
+TEST_F(BattleLabTest, TheLastStagesBossSendsTheRunWithEveryStagesTime) {
+    answerFinish(127, 3, 200000);
+    clearStage(60.5);
+    EXPECT_EQ(UserInfo::getInstance().getContaminatedLabStage(), 2);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
+    EXPECT_EQ(battle->labTime, 0.0);
+    clearStage(70.25);
+    clearStage(80.0);
+
+    ASSERT_TRUE(awaitSent(kLabFinish, 1));
+    const auto* body = lastFinish();
+    EXPECT_EQ(body->boss_number(), 2u);
+    EXPECT_EQ(body->stage(), 3u);
+    EXPECT_EQ(body->time_ms(), 210750u);
+    EXPECT_EQ(stored("lab_1_stage"), 60.5);
+    EXPECT_EQ(stored("lab_2_stage"), 70.25);
+    EXPECT_EQ(stored("lab_3_stage"), 80.0);
+    ASSERT_TRUE(awaitReply());
+    EXPECT_EQ(overlay()->getEffectType(), GameEffect::LAB_CLEAR);
+}
+
+TEST_F(BattleLabTest, AWipeInTheSecondStageReportsTheFirstAndAnyLaterEndSendsNothing) {
+    answerFinish(127);
+    clearStage(60.5);
+    hero->setState(CharacterNode::STATE_DIE);
+    battle->Battle::killMy(hero);
+    ASSERT_TRUE(awaitSent(kLabFinish, 1));
+    const auto* body = lastFinish();
+    EXPECT_EQ(body->stage(), 1u);
+    EXPECT_EQ(body->time_ms(), 60500u);
+
+    battle->Battle::updatePlayContaminatedLab(400.0f);
+    battle->sendDungeonContaminatedLab(true);
+    ASSERT_TRUE(awaitReply());
+    EXPECT_EQ(sent(kLabFinish).size(), 1u);
+}
+
+TEST_F(BattleLabTest, TheStageClockEndsTheRunPastItsLimitExceptOnTheDamageTestField) {
+    answerFinish(127);
+    scene()->setDamageTestField(true);
+    battle->Battle::updatePlayContaminatedLab(301.0f);
+    EXPECT_EQ(battle->labTime, 300.0);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
+    scene()->setDamageTestField(false);
+
+    battle->Battle::updatePlayContaminatedLab(0.25f);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
+    ASSERT_TRUE(awaitSent(kLabFinish, 1));
+    EXPECT_EQ(lastFinish()->stage(), 0u);
+}
+
+TEST_F(BattleLabTest, APracticeRunIsOnlyKeptOnTheDeviceAsItsPageCloses) {
+    UserInfo::getInstance().setContaminatedLabPractice(true);
+    clearStage(60.5);
+    clearStage(70.25);
+    clearStage(80.0);
+    EXPECT_EQ(overlay()->getEffectType(), GameEffect::LAB_CLEAR);
+    overlay()->onClick_Close();
+
+    EXPECT_EQ(stored("lab_boss_30002_time"), 210.75);
+    EXPECT_EQ(ZubUtils::UserDefaultInt("lab_practice_30002", -1, false), 3);
+    support::pumpMainThreadUntil([] { return false; }, 3);
+    EXPECT_TRUE(sent(kLabFinish).empty());
+    EXPECT_TRUE(sent(kLabPractice).empty());
+}
+
+TEST_F(BattleLabTest, APracticeTextThatDoesNotTakeOneNumberGivesNoKey) {
+    const struct {
+        const char* text;
+        std::string key;
+    } cases[] = {{"lab_practice_%d", "lab_practice_30002"}, {"lab_practice", ""}, {"lab_%s", ""}, {"lab_%d_%d", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Language::SetTextTable(0, {{"common_1844", c.text}});
+        EXPECT_EQ(Battle::labPracticeStageKey(30002), c.key);
+    }
+}
+
+TEST_F(BattleLabTest, AClosedLabAndOtherCodesAlertAndLeave) {
+    const struct {
+        std::int32_t code;
+        const char* alert;
+    } cases[] = {{50, "alert Closed|The lab is closed"}, {7, "alert Alert|Error 7"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        shown.clear();
+        answerFinish(c.code);
+        battle->setBattleState(Battle::kStateRunning);
+        const int hides = loadingHides;
+        battle->sendDungeonContaminatedLab(true);
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return loadingHides > hides; }, 50));
+        EXPECT_EQ(shown, std::vector<std::string>{c.alert});
+    }
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+// A wiped party: the defeat popup and the revive on the world field, and each content's own end.
+#include <gtest/gtest.h>
+
+#include "battle/game_effect.h"
+#include "content_run_field.h"
+#include "data/e_setting.h"
+#include "data/world/info_world_map.h"
+#include "dungeon_generated.h"
+#include "hero_generated.h"
+#include "platform/runtime/director.h"
+#include "scene/game_scene_ui.h"
+#include "scene/hud/die_popup.h"
+#include "state/user_info.h"
+#include "support/main_thread_pump.h"
+#include "toolkit/language.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr const char* kRevive = "/v1/user/hero/reviveHeroInBattle";
+
+class BattleWipeTest : public ContentRunTest {
+protected:
+    void SetUp() override {
+        ContentRunTest::SetUp();
+        Language::SetTextTable(0, {{"common_994", "Gems"}, {"common_774", "Too few gems"},
+                                   {"common_221", "%s Buy some?"}, {"common_1624", "Revive"},
+                                   {"common_758", "Revive here?"}, {"common_1017", "Notice"},
+                                   {"common_659", "Back to town"}, {"common_658", "Out of the dungeon"}});
+        setting(E_SETTING::HERO_REVIVE_GEM, 50.0f);
+        UserInfo::getInstance().setGoods(2, 200);
+        MessageScreens& screens = PacketManager::screens();
+        screens.alert = [this](const std::string& title, const std::string& text) {
+            shown.push_back("alert " + title + "|" + text);
+        };
+        screens.confirm = [this](const std::string& title, const std::string& text, std::function<void()> yes) {
+            shown.push_back("confirm " + title + "|" + text);
+            confirmed = std::move(yes);
+        };
+        screens.endedNormalQuestAuto = [this] { shown.push_back("normal quest auto ended"); };
+        for (int n = 0; n < 2; ++n) heroes.push_back(heroAt(101 + n, {100.0f * static_cast<float>(n + 1), 100.0f}));
+        battle->setBattleState(Battle::kStateRunning);
+    }
+    void TearDown() override {
+        UserInfo& user = UserInfo::getInstance();
+        user.setGoods(2, 0);
+        user.setPubDungeonFloorNum(0);
+        GameSceneUI::getInstance()->setIsChargingRubyWhenDie(false);
+        ContentRunTest::TearDown();
+    }
+    void answerRevive(std::uint8_t result, std::int32_t gems) {
+        answer(kRevive, [=](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_reviveHeroInBattleReply(fbb, result, gems);
+        });
+    }
+    // Both heroes fall in one frame, each death told to the battle.
+    void wipe() {
+        for (Character* fallen : heroes) fallen->setState(CharacterNode::STATE_RESPAWN);
+        for (Character* fallen : heroes) battle->Battle::killMy(fallen);
+    }
+    static DiePopup* diePopup() { return GameSceneUI::getInstance()->getDiePopup(); }
+
+    std::vector<Character*> heroes;
+    std::function<void()> confirmed;
+};
+
+TEST_F(BattleWipeTest, TheLastHeroDownOnTheFieldStopsTheBattleAndTheGemReviveBringsEveryoneBack) {
+    platform::Director::getInstance()->getScheduler()->setTimeScale(2.0f);
+    wipe();
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
+    EXPECT_EQ(timeScale(), 1.0f);
+    EXPECT_TRUE(diePopup()->isVisible());
+    EXPECT_EQ(shown, std::vector<std::string>{"normal quest auto ended"});
+
+    shown.clear();
+    answerRevive(0, 150);
+    battle->onDieAlertYes();
+    EXPECT_EQ(shown, std::vector<std::string>{"confirm Revive|Revive here?"});
+    ASSERT_TRUE(confirmed);
+    confirmed();
+    EXPECT_EQ(loadingShows, 1);
+    ASSERT_TRUE(awaitSent(kRevive, 1));
+    const std::string body = sent(kRevive).front().body;
+    EXPECT_FALSE(flatbuffers::GetRoot<proto::proto_reviveHeroInBattle>(body.data())->by_ads());
+    ASSERT_TRUE(awaitReply());
+
+    EXPECT_EQ(UserInfo::getInstance().getGoods(2), 150u);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
+    EXPECT_FALSE(diePopup()->isVisible());
+    for (Character* revived : heroes) {
+        EXPECT_TRUE(Battle::isLiving(revived));
+        EXPECT_EQ(revived->currentHP, revived->getMaxHP());
+    }
+}
+
+TEST_F(BattleWipeTest, ARefusedReviveLeavesThePartyDownAndThePopupUp) {
+    wipe();
+    answerRevive(2, 200);
+    battle->ReviveHero(false);
+    ASSERT_TRUE(awaitReply());
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
+    EXPECT_TRUE(diePopup()->isVisible());
+    for (Character* fallen : heroes) EXPECT_FALSE(Battle::isLiving(fallen));
+}
+
+TEST_F(BattleWipeTest, AGemShortageOffersTheShopOnlyOnDungeonFloors) {
+    UserInfo::getInstance().setGoods(2, 49);
+    wipe();
+    shown.clear();
+    battle->onDieAlertYes();
+    EXPECT_EQ(shown, std::vector<std::string>{"alert Gems|Too few gems"});
+
+    shown.clear();
+    scene()->setCurrentFieldType(5);
+    battle->onDieAlertYes();
+    EXPECT_EQ(shown, std::vector<std::string>{"confirm Gems|Too few gems Buy some?"});
+    ASSERT_TRUE(confirmed);
+    confirmed();
+    EXPECT_TRUE(GameSceneUI::getInstance()->getIsChargingRubyWhenDie());
+    EXPECT_FALSE(diePopup()->isVisible());
+    support::pumpMainThreadUntil([] { return false; }, 3);
+    EXPECT_TRUE(sent(kRevive).empty());
+}
+
+TEST_F(BattleWipeTest, ThePubDungeonShowsItsFailurePageOnceForDeathsInOneFrame) {
+    UserInfo::getInstance().setPubDungeonFloorNum(3);
+    GameEffect* overlay = GameSceneUI::getInstance()->getGameEffect();
+    overlay->clearQueue();
+    wipe();
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
+    EXPECT_EQ(overlay->getEffectType(), GameEffect::PUB_DUNGEON_FAIL);
+    EXPECT_TRUE(overlay->getQueue().empty());
+    EXPECT_FALSE(diePopup()->isVisible());
+}
+
+TEST_F(BattleWipeTest, ATowerWipeReportsTheFloorAsFailed) {
+    standAt(1000, 1000, 8);
+    answer("/v1/user/dungeonTower/clear", [](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_clearDungeonTower_v1Reply(fbb, 74);
+    });
+    wipe();
+    ASSERT_TRUE(awaitSent("/v1/user/dungeonTower/clear", 1));
+    const std::string body = sent("/v1/user/dungeonTower/clear").front().body;
+    EXPECT_FALSE(flatbuffers::GetRoot<proto::proto_clearDungeonTower_v1>(body.data())->success());
+    EXPECT_FALSE(diePopup()->isVisible());
+    ASSERT_TRUE(awaitReply());
+}
+
+TEST_F(BattleWipeTest, OneFallenBuildingEndsTheDefenseWhileHeroesStand) {
+    standAt(1003, 1003, 9);
+    Character* building = Character::create(BattleFieldTest::monster(900), true, battle->getPlace(), false);
+    building->retain();
+    battle->anotherTeamList().push_back(building);
+    building->setState(CharacterNode::STATE_DIE);
+    battle->Battle::killMy(heroes[0]);
+    EXPECT_TRUE(Battle::isLiving(heroes[0]));
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
+}
+
+TEST_F(BattleWipeTest, GivingUpOnTheFieldWalksToTheNearestTown) {
+    addTile(10, 10, 1);
+    addTile(12, 11, 2);
+    addTile(30, 30, 2);
+    standAt(10, 10, 1);
+    const int movesBefore = scene()->getMoveAnimationStarts();
+    battle->onDieAlertNo(false);
+    EXPECT_EQ(scene()->getMoveAnimationStarts(), movesBefore + 1);
+    EXPECT_EQ(shown, std::vector<std::string>{"alert Notice|Back to town"});
+
+    shown.clear();
+    battle->onDieAlertNo(true);
+    EXPECT_TRUE(shown.empty());
+}
+
+}  // namespace
