@@ -141,8 +141,9 @@ void Battle::planDungeonPath() {
     autoMovePath.clear();
     const GameScene* scene = GameScene::getInstance();
     const InfoDungeon* dungeon = scene != nullptr ? scene->getCurrentDungeon() : nullptr;
-    const InfoWorldMap* field = scene != nullptr ? scene->getCurrentFieldMap() : nullptr;
-    if (dungeon == nullptr || field == nullptr || dungeon->getFloors().empty()) return;
+    if (dungeon == nullptr || dungeon->getFloors().empty()) return;
+    // Inside a dungeon the player's position is the floor's.
+    const UserInfo& user = UserInfo::getInstance();
     AStar::Generator finder;
     finder.setWorldSize({kDungeonCells, kDungeonCells});
     finder.setHeuristic(autoMoveHeuristic());
@@ -155,7 +156,7 @@ void Battle::planDungeonPath() {
     }
     const InfoWorldMap* last = dungeon->getFloors().back();
     if (last == nullptr) return;
-    for (const AStar::Vec2i& cell : finder.findPath({last->getX() - 1, last->getY() - 1}, {field->getX() - 1, field->getY() - 1}))
+    for (const AStar::Vec2i& cell : finder.findPath({last->getX() - 1, last->getY() - 1}, {user.fieldX - 1, user.fieldY - 1}))
         autoMovePath.emplace_back(cell.x, cell.y);
 }
 

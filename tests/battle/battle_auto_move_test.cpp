@@ -83,7 +83,7 @@ TEST_F(BattleAutoMoveTest, AQuestWithATalkingObjectWalksThereOnceTheFieldIsClear
     // Nobody walks while an enemy of the field shows.
     battle->moveUpdate(0.1f);
     EXPECT_EQ(leader->getPosition(), platform::Vec2(600, 600));
-    enemy->setVisible(false);
+    enemy->setCompulsionVisible(false);
     battle->moveUpdate(0.1f);
     EXPECT_NE(leader->getPosition(), platform::Vec2(600, 600));
 
@@ -107,6 +107,7 @@ TEST_F(BattleAutoMoveTest, ABossFloorCirclesWithATankerInTheLead) {
     floor->setFieldType(6);
     dungeon->addFloor(floor);
     GameManager::getInstance().world().dungeonMap.adopt(9, dungeon);
+    addTile(20, 30, 3);
     standAt(1, 1, 6, 9);
     Character* ranger = member(101, 3, 1, {300, 300});
     member(102, 1, 2, {350, 300});
@@ -136,6 +137,7 @@ TEST_F(BattleAutoMoveTest, AClearedQuestDungeonFloorWalksTowardTheNextFloor) {
         dungeon->addFloor(floor);
     }
     GameManager::getInstance().world().dungeonMap.adopt(9, dungeon);
+    addTile(20, 30, 3);
     standAt(1, 1, 4, 9);
     Character* leader = member(101, 1, 1, {600, 600});
     scene()->setLeaderCharacter(leader);

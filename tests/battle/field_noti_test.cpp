@@ -4,6 +4,7 @@
 #include "battle/field_noti.h"
 #include "battle_join_field.h"
 #include "data/world/info_world_map.h"
+#include "net/sound_manager.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/runtime/director.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -137,13 +138,23 @@ TEST_F(FieldNotiTest, TheTextFollowsTheArtworkAndTheEndRunsTheCallbackOnce) {
 }
 
 TEST_F(FieldNotiTest, OnlySoundEventsPlayUnderTheUiSounds) {
+    platform::AudioEngine::getInstance().reset();
+    SoundManager::SoundUnload();
+    SoundManager::SetAutoPreload(true);
+    SoundManager::SetSoundEffectVol(1.0f);
     InfoWorldMap* town = addTile(5, 5, 2);
     town->setObjNum(500);
     standAt(5, 5, 2);
     banner->showJoin({});
     for (int n = 0; n < 5; ++n) platform::Director::getInstance()->step(0.1f);
-    EXPECT_TRUE(platform::AudioEngine::getInstance().isCached("sound/ui/a.mp3"));
-    EXPECT_FALSE(platform::AudioEngine::getInstance().isCached("sound/ui/b.mp3"));
+    platform::Director::getInstance()->step(0.0f);
+    const bool played = platform::AudioEngine::getInstance().isCached("sound/ui/a.mp3");
+    const bool other = platform::AudioEngine::getInstance().isCached("sound/ui/b.mp3");
+    SoundManager::SetAutoPreload(false);
+    SoundManager::SoundUnload();
+    platform::AudioEngine::getInstance().reset();
+    EXPECT_TRUE(played);
+    EXPECT_FALSE(other);
 }
 
 TEST_F(FieldNotiTest, TheLapTimeStartIsKnownOnlyWhileItShows) {
