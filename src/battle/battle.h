@@ -394,5 +394,10 @@ public:
     virtual void onDieAlertNo(bool silent);
     virtual void ReviveHero(bool byAdvertisement);
     // --- end of the defeat popup's choices
-};
 
+public:
+    // Creature park deploys (battle_add_my_zuvuvor.cpp): a creature of the park deck goes onto a
+    // lane and its park cost leaves the remaining deploy cost.
+    virtual void addMyZuvuvor(int lane, int creatureIdx);
+    // --- end of the creature park deploys
+};

@@ -310,6 +310,7 @@ void GameScene::drawMap() {
         }
         battle->joinBattle();
     }
+    if (ui != nullptr) ui->setFieldUI();
     finishMapRedraw();
 }
 
