@@ -18,7 +18,7 @@ Hooks& registered() {
 void setHooks(Hooks hooks) { registered() = std::move(hooks); }
 
 platform::Node* cardOf(const ZubNode::ZubButtonItem* button) {
-    return button != nullptr ? dynamic_cast<platform::Node*>(button->getUserObject()) : nullptr;
+    return button != nullptr ? static_cast<platform::Node*>(button->getUserData()) : nullptr;
 }
 
 platform::Touch* touchOf(const ZubNode::ZubButtonItem* button) {

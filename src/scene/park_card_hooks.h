@@ -18,7 +18,7 @@ namespace park_cards {
 using Handler = std::function<void(ZubNode::ZubButtonItem*)>;
 struct Hooks {
     // A card bound to the creature, its cost drawn and its update started, whose button carries
-    // the card as its user object and calls the three handlers; null when none can be made.
+    // the card as its user data and calls the three handlers; null when none can be made.
     std::function<platform::Node*(InfoMonster* creature, const Handler& began, const Handler& moved,
                                   const Handler& ended)>
         make;
@@ -28,7 +28,7 @@ struct Hooks {
 };
 void setHooks(Hooks hooks);
 
-// The card a button carries; null for anything else.
+// The card a park card's button carries.
 platform::Node* cardOf(const ZubNode::ZubButtonItem* button);
 // The touch the button follows now; null when it is not a touch button.
 platform::Touch* touchOf(const ZubNode::ZubButtonItem* button);

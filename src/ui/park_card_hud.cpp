@@ -14,7 +14,8 @@ const bool parkCardsInstalled = [] {
         if (card == nullptr) return nullptr;
         card->setInfo(creature);
         if (ZubNode::ZubSpriteButton* button = card->getButton()) {
-            button->setUserObject(card);
+            // Not retained: the card holds the button, a retained back link would keep both.
+            button->setUserData(card);
             button->touchBeganListener = began;
             button->touchMovedListener = moved;
             button->touchEndedListener = ended;

@@ -6,7 +6,8 @@
 #include "battle/character.h"
 #include "data/characters/info_unit.h"
 #include "net/messages/packet_manager.h"
-#include "platform/core/ref_ptr.h"
+#include "platform/core/ref.h"
+#include "platform/render/sprite_frame.h"
 #include "platform/render/sprite_frame_cache.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
@@ -69,7 +70,6 @@ protected:
         made->setEvolution(evolution);
         made->setManualVision(1000);
         records.emplace_back(made);
-        made->release();
         return made;
     }
 
@@ -107,7 +107,14 @@ protected:
 private:
     int savedX = 0;
     int savedY = 0;
-    std::vector<platform::RefPtr<InfoUnit>> records;
+    // One reference each, dropped with the fixture.
+    struct Records {
+        ~Records() {
+            for (platform::Ref* record : held) record->release();
+        }
+        void emplace_back(platform::Ref* record) { held.push_back(record); }
+        std::vector<platform::Ref*> held;
+    } records;
     std::function<void(const std::string&)> savedToast;
     std::function<void(const std::string&)> savedNotice;
 };

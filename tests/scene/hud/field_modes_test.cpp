@@ -11,6 +11,7 @@
 #include "platform/scene/sprite.h"
 #include "scene/hud/character_button_item.h"
 #include "scene/hud/character_status_item.h"
+#include "scene/hud/extra_work_layer.h"
 #include "scene/hud/minimap_item.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"

@@ -86,7 +86,7 @@ TEST_F(ParkPubPanelsTest, ACardDroppedOutsideTheLanesReturnsToItsSlot) {
     auto* card = dynamic_cast<CellUnit*>(ui->parkCards.at(0));
     ASSERT_NE(card, nullptr);
     ASSERT_NE(card->getButton(), nullptr);
-    EXPECT_EQ(card->getButton()->getUserObject(), card);
+    EXPECT_EQ(card->getButton()->getUserData(), card);
     const platform::Rect slot = ui->dungeonPanel->getChildByTag(card->getTag() - 200)->getBoundingBox();
     card->setPosition(5, 5);
     battle->monParkCost = 3;

@@ -5,6 +5,8 @@
 #include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "field_hud_fixture.h"
+#include "platform/scene/clipping_node.h"
+#include "platform/scene/sprite.h"
 #include "scene/hud/supporter_cool_time_icon.h"
 #include "support/frame_stepper.h"
 #include "toolkit/zub_sprite_button.h"
