@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "boot_summary.h"
+#include "hud_field_keys.h"
 #include "data/game_manager.h"
 #include "net/global.h"
 #include "platform/runtime/director.h"
@@ -162,6 +163,10 @@ std::string fieldMoves(const std::string&, const HostState&) {
 }
 // --- end of the position keys ---
 
+std::string hudTimeBox(const std::string&, const HostState&) { return hud_field_keys::timeBox(); }
+std::string hudBindings(const std::string&, const HostState&) { return hud_field_keys::bindings(); }
+std::string hudMinimapPoints(const std::string&, const HostState&) { return hud_field_keys::minimapPoints(); }
+
 constexpr StateKey kKeys[] = {
     {"table_version", "the table version the game holds", tableVersion},
     {"table_pass", "the host's table pass: idle, running, complete or failed", tablePass},
@@ -191,6 +196,9 @@ constexpr StateKey kKeys[] = {
     {"move_direction", "the direction of the field move under way (-1 none)", moveDirection},
     {"move_processing", "whether a field move's wipe is running: true or false", moveProcessing},
     {"field_moves", "the field moves the main scene started", fieldMoves},
+    {"hud_time_box", "the content panel's time box: shown or hidden with its time, or absent", hudTimeBox},
+    {"hud_bindings", "the record indexes the skill buttons, hero and creature status items follow", hudBindings},
+    {"hud_minimap_points", "the shown minimap points by colour", hudMinimapPoints},
 };
 
 

@@ -440,4 +440,10 @@ private:
     void startNextLabStage();
     void closeLabPractice(int reportedStage);
     // --- end of the content runs, the lab and the auto-move
+
+public:
+    // Creature park deploys (battle_add_my_zuvuvor.cpp): a creature of the park deck goes onto a
+    // lane and its park cost leaves the remaining deploy cost.
+    virtual void addMyZuvuvor(int lane, int creatureIdx);
+    // --- end of the creature park deploys
 };

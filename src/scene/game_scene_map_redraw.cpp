@@ -314,6 +314,7 @@ void GameScene::drawMap() {
         battle->joinBattle();
         if (banner != nullptr) banner->showJoin({});
     }
+    if (ui != nullptr) ui->setFieldUI();
     finishMapRedraw();
 }
 

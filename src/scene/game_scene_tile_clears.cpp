@@ -17,7 +17,10 @@ void GameScene::removeClearObject(bool animate) {
 
 void GameScene::drawMiniMap() { MessageScreens::call(PacketManager::screens().drawMiniMap); }
 
-void GameScene::drawPortal() { ++portalDraws; }
+void GameScene::drawPortal() {
+    ++portalDraws;
+    if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->setMinimapDirection();
+}
 
 void GameScene::drawClearDungeon() { ++clearDungeonDraws; }
 

@@ -18,6 +18,8 @@
 #include "scene/hero_effects/summon_unit_effect.h"
 #include "scene/hero_effects/upgrade_effect.h"
 #include "scene/hud/die_popup.h"
+#include "scene/hud/minimap_item.h"
+#include "scene/hud/supporter_cool_time_icon.h"
 #include "scene/menu/menu_layer.h"
 #include "scene/popup_base.h"
 #include "scene/tutorial/tutorial_layer.h"

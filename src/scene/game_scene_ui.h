@@ -6,6 +6,7 @@
 
 #include "data/chat/chatmsg.h"
 #include "data/shop/info_new_timing_package.h"
+#include "platform/core/color.h"
 #include "platform/core/geometry.h"
 #include "platform/core/ref_vector.h"
 #include "platform/scene/layer.h"
@@ -18,7 +19,14 @@ class SkeletonAnimation;
 class Sprite;
 }  // namespace platform
 class Character;
+class CharacterButtonItem;
+class CharacterStatusItem;
+class CellUnit;
 class ContentDeckManager;
+class MinimapItem;
+class MonsterStatusItem;
+class SupporterCoolTimeIcon;
+class SupporterCoolTimeIconPreview;
 class DiePopup;
 class EventDetailPopup;
 class ExtraWorkLayer;
@@ -34,8 +42,12 @@ class DamageLabelPool;
 namespace ZubNode {
 class ZubButtonItem;
 class ZubJoystick;
+class ZubLabel;
+class ZubSprite;
+class ZubSpriteButton;
 }
 namespace platform {
+class ClippingNode;
 class LayerColor;
 }
 class PopupBase;
@@ -273,12 +285,7 @@ public:
     // The team display (game_scene_ui_team.cpp): one portrait node per member of the battle's
     // team, redrawn whenever the team changes; the redraws are counted.
     virtual void setTeamUI();
-    virtual void setSupporterSkillActivate(Character*, bool active) { active ? ++supporterIconsOn : ++supporterIconsOff; }
-    virtual void playSupporterSkillIcon(Character*) { ++supporterIconStarts; }
     int teamUIDraws = 0;
-    int supporterIconsOn = 0;
-    int supporterIconsOff = 0;
-    int supporterIconStarts = 0;
     // --- end of the battle's needs
 
 protected:
@@ -330,6 +337,8 @@ public:
     platform::Node* getTeamUI() const { return teamUI; }
 
 private:
+    // One portrait node per member of the battle's team.
+    void drawTeamPortraits();
     platform::Node* teamUI = nullptr;
 public:
     // --- The field's kill handling (game_scene_ui_bottom_buttons.cpp): the bottom menu and the
@@ -348,21 +357,188 @@ public:
     void showNormalQuestProgress(InfoQuestNormal* quest);
     // --- end of the normal quest box
 public:
-    // --- The content runs' HUD: the tower and lab clocks, the lab gauge and stage line, the buff
-    // effect of a lab stage and the minimap; counted until the dungeon panels are built ---
-    virtual void drawDungeonTowerTime() { ++towerTimeDraws; }
-    virtual void drawDungeonContLabTime() { ++labTimeDraws; }
-    virtual void drawDungeonContLabGauge() { ++labGaugeDraws; }
-    virtual void drawDungeonContLabStage(double seconds) { labStageSeconds = seconds; }
+    // --- The content runs' HUD: the lab buff effect and the minimap view, kept until their own
+    // widgets are built ---
     virtual void showBuffEffect(int effect) { lastBuffEffect = effect; }
-    virtual void setMinimapUI() { ++minimapDraws; }
     virtual void changeMiniMapType(int type) { miniMapType = type; }
-    int towerTimeDraws = 0;
-    int labTimeDraws = 0;
-    int labGaugeDraws = 0;
-    double labStageSeconds = 0.0;
     int lastBuffEffect = -1;
-    int minimapDraws = 0;
     int miniMapType = 0;
     // --- end of the content runs' HUD
+    // --- The field HUD of each content: skill buttons and status items, the content panel, the
+    // minimap points, the supporter strip and the legend button (game_scene_ui_field_modes.cpp,
+    // game_scene_ui_panels.cpp, game_scene_ui_panel_draws.cpp, game_scene_ui_event_panels.cpp,
+    // game_scene_ui_park_panel.cpp, game_scene_ui_status_clicks.cpp, game_scene_ui_supporters.cpp,
+    // game_scene_ui_legend.cpp) ---
+public:
+    // The field buttons by index (each button's tag).
+    enum E_BOTTOM_BUTTONS : int { BTN_AUTO = 0, BTN_DAMAGE = 1, BTN_POWER = 2, BTN_MAP = 3, BTN_LEAVE = 4, BTN_SPEED = 5 };
+    static constexpr int kFieldButtons = 6;
+    static constexpr int kSkillButtons = 4;
+    static constexpr int kStatusItems = 5;
+    static constexpr int kMinimapArrows = 4;
+    // The tag of a time label's warning pulse.
+    static constexpr int kPulseTag = 255;
+
+    // After every field draw: the panel, minimap points, bindings and standing widgets of the
+    // field's content.
+    void setFieldUI();
+    void setMonParkUI();
+    void setDungeonUI();
+    void setMinimapUI();
+    void setMinimapDirection();
+
+    // Clicks of the skill bar, the status bar and the creature park's cards.
+    void onClick_Skill(ZubNode::ZubButtonItem* sender);
+    void onClick_Status(ZubNode::ZubButtonItem* sender);
+    void onClick_MonsterStatus(ZubNode::ZubButtonItem* sender);
+    void onClick_CellBegan(ZubNode::ZubButtonItem* sender);
+    void onClick_CellMoved(ZubNode::ZubButtonItem* sender);
+    void onClick_CellEnded(ZubNode::ZubButtonItem* sender);
+    // A park card let go over a lane (-1 none): deployed when the remaining cost allows it.
+    void dropParkCard(platform::Node* card, int lane);
+
+    // The panels of the event contents with a build of their own.
+    void createDungeonPubUI();
+    void createDungeonAncientBoss();
+    void createDungeonMirrorMap();
+    void createDungeonZuvuvor();
+    void createDungeonIndiana();
+    void createDungeonTribeTower();
+    void onClick_MirrorMapAutoBattle(ZubNode::ZubButtonItem* sender);
+    // Where dropped pet-dungeon items fly to, in world space; (0, 0) without the item box.
+    platform::Vec2 getDungeonPetItemIconPosition() const;
+
+    // The panel's draws; each does nothing without its slot (or, but for the park's, without a
+    // built panel), so the battle layer may call any of them at any time.
+    void drawDungeonMonParkTime();
+    void drawDungeonMonParkItem();
+    void drawDungeonMonParkCost();
+    void drawDungeonPetTime();
+    void drawDungeonPetItem();
+    void drawDungeonPetKill();
+    void drawDungeonDefMons();
+    void drawDungeonDefWave();
+    void drawDungeonGuildRaidTime();
+    void drawDungeonContLabGauge();
+    void drawDungeonContLabTime();
+    void drawDungeonContLabStage(float seconds);
+    void drawDungeonTowerTime();
+    void drawDungeonGMRaidTime();
+    void drawDungeonMinimapTime();
+    void drawDungeonRuinsExpeditionTime();
+    void drawDungeonBuffSelectTime();
+    void drawDungeonBuffSelectWaveInfo();
+    void drawDungeonHalloweenTime();
+    void drawDungeonHalloweenWaveInfo();
+    void drawDungeonPubInfo();
+    void drawDungeonPubTime();
+    void drawDungeonAncientBossInfo();
+    void drawDungeonAncientBossUpdateInfo();
+    void drawDungeonMirrorMapInfo();
+    void drawZuvuvorDungeonInfo();
+    void drawIndianaDungeonInfo();
+    void drawTribeTowerInfo();
+
+    // The supporter strip and its folded preview.
+    void setSupportTeamUI();
+    void onClick_SupportArrow(ZubNode::ZubButtonItem* sender);
+    void onClickSupporterIcon();
+    void setActiveSupportIcon();
+    platform::RefVector<SupporterCoolTimeIcon> supportIcons() const;
+    virtual void setSupporterSkillActivate(Character* supporter, bool active);
+    virtual void playSupporterSkillIcon(Character* supporter);
+
+    // The legend button.
+    void setLegendLeeUI();
+    void onClick_LegendLeeBtn(ZubNode::ZubButtonItem* sender);
+    void setVisibleLegendLeeAlarm(bool on);
+    void setVisibleLegendLee(bool show, bool force);
+    // The popup a legend click opens, registered once by the layer that owns it.
+    using PopupFactory = PopupBase* (*)();
+    static void SetLegendQuestPopupFactory(PopupFactory factory);
+
+    // What the field controls provide to the modes; the field layer's build replaces the least
+    // versions (game_scene_ui_field_control_calls.cpp).
+    void setVisibleSkillButtons(bool visible);
+    void showTownQuickButtons();
+    void hideTownQuickButtons();
+    void setVisibleHandAni(bool visible);
+    void onClick_Speed(ZubNode::ZubButtonItem* sender);
+    void setLaptimeUI();
+    void setBottomButtonPosition();
+
+    // Widgets of the field layer, made by its build; null (or empty) until made.
+    platform::Node* fieldLayer = nullptr;
+    platform::Node* dungeonPanel = nullptr;
+    platform::Node* chatBar = nullptr;
+    platform::Node* miniMapButton = nullptr;
+    platform::Node* questBackground = nullptr;
+    platform::Node* lapTimeButton = nullptr;
+    platform::Node* questHandHint = nullptr;
+    platform::Node* battleScoreBox = nullptr;
+    platform::Node* damageMeter = nullptr;
+    platform::Node* statusMenu = nullptr;
+    platform::Node* bottomBarCover = nullptr;
+    std::array<platform::Node*, kFieldButtons> fieldButtons{};
+    std::array<platform::Sprite*, kMinimapArrows> miniMapArrows{};
+    platform::RefVector<MinimapItem> miniMapItems;
+    std::array<CharacterButtonItem*, kSkillButtons> skillButtons{};
+    std::array<CharacterStatusItem*, kStatusItems> statusItems{};
+    std::array<MonsterStatusItem*, kStatusItems> monsterStatusItems{};
+
+    // The nine slots of the content panel: borrowed children of dungeonPanel, valid until the
+    // next rebuild, null when the panel has no such part.
+    ZubNode::ZubLabel* panelTimeLabel = nullptr;
+    ZubNode::ZubLabel* panelValueLabel = nullptr;
+    ZubNode::ZubLabel* panelCountLabel = nullptr;
+    ZubNode::ZubSprite* panelBar = nullptr;
+    platform::Sprite* panelBarMarker = nullptr;
+    platform::Scale9Sprite* panelBarFill = nullptr;
+    platform::LayerColor* panelBarFlash = nullptr;
+    ZubNode::ZubLabel* panelInfoLabel = nullptr;
+    ZubNode::ZubLabel* panelCaptionLabel = nullptr;
+    platform::SkeletonAnimation* labEffect = nullptr;
+    // The creature park's cards, one reference each until the next park panel.
+    platform::RefVector<platform::Node> parkCards;
+    // The mirror map's continuous-battle button and its two labels; null outside that run.
+    ZubNode::ZubSpriteButton* mirrorMapAutoButton = nullptr;
+
+    // The supporter strip.
+    platform::ClippingNode* supportClip = nullptr;
+    platform::Node* supportStrip = nullptr;
+    ZubNode::ZubSpriteButton* supportTouchArea = nullptr;
+    ZubNode::ZubSpriteButton* supportArrow = nullptr;
+    platform::RefVector<SupporterCoolTimeIcon> supportIconList;
+    SupporterCoolTimeIconPreview* supportPreview = nullptr;
+    platform::Vec2 supportFoldTarget;
+    // The legend button.
+    platform::Node* legendRoot = nullptr;
+    ZubNode::ZubSpriteButton* legendButton = nullptr;
+    platform::Sprite* legendAlarm = nullptr;
+
+private:
+    // The building blocks of the inline panels.
+    enum class BoxPlace { LEFT, MIDDLE, RIGHT };
+    platform::Sprite* addCounterBox(const char* frame, BoxPlace place, int tag, ZubNode::ZubLabel** value);
+    platform::Sprite* addWaveBox(BoxPlace place, int tag, ZubNode::ZubLabel** value);
+    platform::Sprite* addMonsterBox(int tag, ZubNode::ZubLabel** value);
+    platform::Node* addTimerBox(bool fromFile, const char* image, const platform::Vec2& at, const char* titleKey,
+                                ZubNode::ZubLabel** title);
+    platform::Rect chatBox() const;
+    platform::Rect miniMapBox() const;
+    void buildPetPanel();
+    void buildDefensePanel();
+    void buildLabPanel();
+    void buildTowerPanel();
+    void buildWaveEventPanel(bool withBuffButton);
+    void buildEventTimerPanel(bool zuvuvor, bool tribeTower);
+    void firstPanelDraw();
+    // The warning styles of a time label.
+    void drawPulse(ZubNode::ZubLabel* label, bool warn, const platform::Color3B& normal);
+    bool panelReady(const platform::Node* slot) const;
+    void drawEventTime();
+    void drawMirrorMapCounts();
+    void foldSupportStrip();
+    void openSupportStrip();
+    // --- end of the field HUD of each content
 };

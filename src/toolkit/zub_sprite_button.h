@@ -120,6 +120,10 @@ public:
     // Inside the scroll view's visible rectangle; false without a scroll view.
     bool isScrollForTouch(platform::Touch* touch) const;
 
+    // The touch of the latest began or moved event (not owned), and where the latest event was.
+    platform::Touch* getTouch() const { return touch; }
+    const platform::Vec2& getTouchLocation() const { return touchLocation; }
+
     const char* getTypeName() const override { return "ZubSpriteButton"; }
 
 protected:

@@ -21,6 +21,7 @@ const bool messagePopupsRegistered = [] {
         if (popups.isLoadingPopup()) popups.hideLoadingPopup(false);
     };
     screens.toast = [](const std::string& text) { PopupManager::getInstance()->showToastPopup(text); };
+    screens.notice = [](const std::string& text) { PopupManager::getInstance()->showNoticePopup(text, 0.0f, false); };
     screens.alert = [](const std::string& title, const std::string& text) {
         PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, title, text, {}, {});
     };

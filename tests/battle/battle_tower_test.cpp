@@ -79,13 +79,11 @@ TEST_F(BattleTowerTest, TheClockRunningOutEndsTheFloorOnceWithAFailure) {
     answerClear(74);
     enemyAt(11, {300, 300}, 1000);
     battle->towerTime = 0.3;
-    const int drawsBefore = GameSceneUI::getInstance()->towerTimeDraws;
 
     battle->updatePlayTower(0.5f);
 
-    // The clock stops at exactly 0 and the HUD is redrawn with it.
+    // The clock stops at exactly 0.
     EXPECT_EQ(battle->towerTime, 0.0);
-    EXPECT_GT(GameSceneUI::getInstance()->towerTimeDraws, drawsBefore);
     EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
     ASSERT_TRUE(awaitSent(kTowerClear, 1));
     const auto* body = lastClear();

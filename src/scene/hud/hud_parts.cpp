@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/core/unicode.h"
 #include "platform/render/sprite_frame_cache.h"
+#include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "toolkit/zub_label.h"
@@ -24,12 +25,29 @@ ZubNode::ZubLabel* label(const std::string& text, float size) {
     return ZubNode::ZubLabel::createWithSystemFont(text, "", size);
 }
 
+ZubNode::ZubLabel* bitmapLabel(const std::string& text, const std::string& font, float size, const char* part) {
+    if (ZubNode::ZubLabel* made = ZubNode::ZubLabel::createWithBMFont(text, font)) {
+        if (size > 0.0f) made->setBMFontFilePath(font, platform::Vec2::ZERO, size);
+        return made;
+    }
+    platform::Log::warning(std::string(part) + ": no bitmap font \"" + font + "\"");
+    return ZubNode::ZubLabel::createWithSystemFont(text, "", size);
+}
+
 platform::Sprite* frameSprite(const std::string& name, const char* part) {
     if (platform::SpriteFrameCache::getInstance().getSpriteFrameByName(name) != nullptr) {
         if (platform::Sprite* made = platform::Sprite::createWithSpriteFrameName(name)) return made;
     }
     platform::Log::warning(std::string(part) + ": no sprite frame \"" + name + "\"");
     return platform::Sprite::create();
+}
+
+platform::Scale9Sprite* scale9(bool fromFile, const std::string& image, const char* part) {
+    platform::Scale9Sprite* made = fromFile ? platform::Scale9Sprite::create(image)
+                                            : platform::Scale9Sprite::createWithSpriteFrameName(image);
+    if (made != nullptr) return made;
+    platform::Log::warning(std::string(part) + ": no nine-slice image \"" + image + "\"");
+    return platform::Scale9Sprite::create();
 }
 
 platform::Sprite* fileSprite(const std::string& file, const char* part) {

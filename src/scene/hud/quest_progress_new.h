@@ -45,6 +45,8 @@ public:
 
     TYPE getType() const { return type; }
     bool isDone() const { return done; }
+    // A quest was shown in the box.
+    bool holdsQuest() const { return shownQuest != nullptr; }
     ZubNode::ZubLabel* getTitleLabel() const { return titleLabel; }
     ZubNode::ZubLabel* getCountLabel() const { return countLabel; }
     ZubNode::ZubSpriteButton* getTouchButton() const { return touchButton; }

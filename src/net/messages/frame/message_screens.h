@@ -24,6 +24,8 @@ struct MessageScreens {
     std::function<void()> showLoading;
     std::function<void()> hideLoading;
     std::function<void(const std::string& text)> toast;
+    // The short notice over the screen.
+    std::function<void(const std::string& text)> notice;
     // HUD: the mail red dot, the mini-map and the lap-time widget.
     std::function<void(bool on)> setMailAlarm;
     std::function<void()> drawMiniMap;

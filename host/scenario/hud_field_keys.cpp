@@ -1,0 +1,67 @@
+#include "hud_field_keys.h"
+
+#include "battle/character.h"
+#include "data/characters/info_character.h"
+#include "scene/game_scene_ui.h"
+#include "scene/hud/character_button_item.h"
+#include "scene/hud/character_status_item.h"
+#include "scene/hud/hud_parts.h"
+#include "scene/hud/minimap_item.h"
+#include "toolkit/zub_label.h"
+
+namespace {
+
+std::string boundIndex(const Character* actor) {
+    if (actor == nullptr || actor->getInfo() == nullptr) return "-";
+    return std::to_string(actor->getInfo()->getIdx());
+}
+
+}  // namespace
+
+namespace hud_field_keys {
+
+std::string timeBox() {
+    const GameSceneUI* hud = GameSceneUI::getInstance();
+    if (hud == nullptr) return "none";
+    const platform::Node* box = hud->dungeonPanel != nullptr ? hud->dungeonPanel->getChildByTag(6001) : nullptr;
+    if (box == nullptr) return "absent";
+    std::string text = box->isVisible() ? "shown" : "hidden";
+    if (hud->panelTimeLabel != nullptr) text += " " + hud->panelTimeLabel->getString();
+    return text;
+}
+
+std::string bindings() {
+    const GameSceneUI* hud = GameSceneUI::getInstance();
+    if (hud == nullptr) return "none";
+    std::string text = "skills";
+    for (const CharacterButtonItem* button : hud->skillButtons)
+        text += " " + (button != nullptr ? boundIndex(button->getCharacter()) : std::string("-"));
+    text += " heroes";
+    for (const CharacterStatusItem* item : hud->statusItems)
+        text += " " + (item != nullptr ? boundIndex(item->getCharacter()) : std::string("-"));
+    text += " creatures";
+    for (const MonsterStatusItem* item : hud->monsterStatusItems)
+        text += " " + (item != nullptr ? boundIndex(item->getCharacter()) : std::string("-"));
+    return text;
+}
+
+std::string minimapPoints() {
+    const GameSceneUI* hud = GameSceneUI::getInstance();
+    if (hud == nullptr) return "none";
+    int cyan = 0;
+    int red = 0;
+    int yellow = 0;
+    int ivory = 0;
+    for (const MinimapItem* point : hud->miniMapItems) {
+        if (!point->isVisible()) continue;
+        const platform::Color3B colour = point->getColor();
+        if (colour == hud_parts::kTeamCyan) ++cyan;
+        if (colour == hud_parts::kWarning) ++red;
+        if (colour == hud_parts::kYellow) ++yellow;
+        if (colour == hud_parts::kIvory) ++ivory;
+    }
+    return "cyan " + std::to_string(cyan) + " red " + std::to_string(red) + " yellow " + std::to_string(yellow) +
+           " ivory " + std::to_string(ivory);
+}
+
+}  // namespace hud_field_keys

@@ -1,0 +1,45 @@
+#include "scene/park_card_hooks.h"
+
+#include <utility>
+
+#include "platform/scene/node.h"
+#include "toolkit/zub_sprite_button.h"
+
+namespace park_cards {
+namespace {
+
+Hooks& registered() {
+    static Hooks hooks;
+    return hooks;
+}
+
+}  // namespace
+
+void setHooks(Hooks hooks) { registered() = std::move(hooks); }
+
+platform::Node* cardOf(const ZubNode::ZubButtonItem* button) {
+    return button != nullptr ? static_cast<platform::Node*>(button->getUserData()) : nullptr;
+}
+
+platform::Touch* touchOf(const ZubNode::ZubButtonItem* button) {
+    const auto* touchButton = dynamic_cast<const ZubNode::ZubSpriteButton*>(button);
+    return touchButton != nullptr ? touchButton->getTouch() : nullptr;
+}
+
+platform::Node* make(InfoMonster* creature, const Handler& began, const Handler& moved, const Handler& ended) {
+    return registered().make ? registered().make(creature, began, moved, ended) : nullptr;
+}
+
+void setBan(platform::Node* card, bool banned) {
+    if (registered().setBan && card != nullptr) registered().setBan(card, banned);
+}
+
+void startCoolTime(platform::Node* card, float seconds) {
+    if (registered().setCoolTime && card != nullptr) registered().setCoolTime(card, seconds);
+}
+
+InfoUnit* creatureOf(const platform::Node* card) {
+    return registered().creature && card != nullptr ? registered().creature(card) : nullptr;
+}
+
+}  // namespace park_cards

@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/field_noti.h"
+#include "field_hud_fixture.h"
+#include "platform/actions/action.h"
+#include "platform/scene/label.h"
+#include "platform/scene/layer_color.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
+#include "scene/hud/character_button_item.h"
+#include "scene/hud/character_status_item.h"
+#include "scene/hud/extra_work_layer.h"
+#include "scene/hud/minimap_item.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_progress_sprite.h"
+#include "toolkit/zub_sprite_button.h"
+
+namespace {
+
+constexpr int kTowerCode = 1000;
+constexpr int kDefenseCode = 1003;
+constexpr int kGuildRaidCode = 1101;
+constexpr int kLabCode = 1109;
+constexpr int kMirrorMapCode = 1119;
+constexpr int kEggCode = 1001;
+// The field banner's emergency notice runs under this tag.
+constexpr int kEmergencyAction = 949;
+const platform::Color3B kWarning(255, 106, 73);
+const platform::Color3B kIvory(247, 245, 235);
+const platform::Color3B kYellow(246, 206, 44);
+
+// The HUD's field widgets, built as the field layer does, on a 750 x 1000 field layer.
+class FieldModesTest : public scene_test::FieldHudTest {
+protected:
+    void SetUp() override {
+        FieldHudTest::SetUp();
+        resources.write("fonts/NotoSansCJKkr-Medium.otf", "font");
+        buildFieldLayer();
+        ui->chatBar = sized(460, 44, platform::Vec2(1, 1), platform::Vec2(628, 988));
+        ui->miniMapButton = sized(150, 150, platform::Vec2(0, 1), platform::Vec2(12, 988));
+        ui->topBar = sized(750, 100, platform::Vec2(0, 0), platform::Vec2(0, 1200));
+        ui->bottomBar = sized(750, 100, platform::Vec2(0, 0), platform::Vec2(0, 0));
+        for (platform::Node*& button : ui->fieldButtons) button = sized(90, 90, {}, {});
+        for (platform::Sprite*& arrow : ui->miniMapArrows) {
+            arrow = platform::Sprite::create();
+            ui->fieldLayer->addChild(arrow);
+        }
+        for (int i = 0; i < 300; ++i) {
+            MinimapItem* point = MinimapItem::create("battle_map_point.png", platform::Size(130, 130));
+            ui->fieldLayer->addChild(point);
+            ui->miniMapItems.pushBack(point);
+        }
+        for (int k = 0; k < GameSceneUI::kSkillButtons; ++k) {
+            ui->skillButtons[static_cast<std::size_t>(k)] = CharacterButtonItem::create(k, {});
+            ui->fieldLayer->addChild(ui->skillButtons[static_cast<std::size_t>(k)]);
+        }
+        for (int j = 0; j < GameSceneUI::kStatusItems; ++j) {
+            ui->statusItems[static_cast<std::size_t>(j)] = CharacterStatusItem::create({});
+            ui->monsterStatusItems[static_cast<std::size_t>(j)] = MonsterStatusItem::create({});
+            ui->fieldLayer->addChild(ui->statusItems[static_cast<std::size_t>(j)]);
+            ui->fieldLayer->addChild(ui->monsterStatusItems[static_cast<std::size_t>(j)]);
+        }
+    }
+
+    void TearDown() override {
+        UserInfo& user = UserInfo::getInstance();
+        user.setContaminatedLabPoint(0);
+        user.setMirrorMapTotalBattleCount(0);
+        user.setMirrorMapContinuousBattle(false);
+        FieldHudTest::TearDown();
+    }
+
+    platform::Node* sized(float width, float height, const platform::Vec2& anchor, const platform::Vec2& at) {
+        platform::Node* node = platform::Node::create();
+        node->setContentSize(platform::Size(width, height));
+        node->setAnchorPoint(anchor);
+        node->setPosition(at);
+        ui->fieldLayer->addChild(node);
+        return node;
+    }
+
+    bool allSlotsNull() const {
+        return ui->panelTimeLabel == nullptr && ui->panelValueLabel == nullptr && ui->panelCountLabel == nullptr &&
+               ui->panelBar == nullptr && ui->panelBarMarker == nullptr && ui->panelBarFill == nullptr &&
+               ui->panelBarFlash == nullptr && ui->panelInfoLabel == nullptr && ui->panelCaptionLabel == nullptr;
+    }
+};
+
+TEST_F(FieldModesTest, AWorldFieldHasNoPanelAndEveryDrawDoesNothing) {
+    standIn(30, 1);
+    ui->setFieldUI();
+    EXPECT_EQ(ui->dungeonPanel->getTag(), 0);
+    EXPECT_TRUE(allSlotsNull());
+    EXPECT_EQ(ui->dungeonPanel->getChildrenCount(), 0u);
+    ui->drawDungeonPetTime();
+    ui->drawDungeonContLabGauge();
+    ui->drawDungeonTowerTime();
+    ui->drawDungeonPubInfo();
+    ui->drawDungeonAncientBossUpdateInfo();
+    ui->drawDungeonMonParkCost();
+    EXPECT_EQ(ui->dungeonPanel->getChildrenCount(), 0u);
+    // Outside dungeon-like contents the field buttons are those of the field.
+    EXPECT_TRUE(ui->fieldButtons[GameSceneUI::BTN_MAP]->isVisible());
+    EXPECT_TRUE(ui->fieldButtons[GameSceneUI::BTN_POWER]->isVisible());
+    EXPECT_FALSE(ui->fieldButtons[GameSceneUI::BTN_LEAVE]->isVisible());
+    EXPECT_FALSE(ui->fieldButtons[GameSceneUI::BTN_SPEED]->isVisible());
+}
+
+TEST_F(FieldModesTest, TheGuildRaidShowsOnlyItsTimeBoxAndAutoPlayAndDamageMeter) {
+    standIn(kGuildRaidCode, 7);
+    ui->setFieldUI();
+    EXPECT_EQ(ui->dungeonPanel->getTag(), 1);
+    ASSERT_NE(ui->dungeonPanel->getChildByTag(3000), nullptr);
+    EXPECT_TRUE(ui->dungeonPanel->getChildByTag(3000)->isVisible());
+    EXPECT_FALSE(ui->dungeonPanel->getChildByTag(1000)->isVisible());
+    EXPECT_FALSE(ui->dungeonPanel->getChildByTag(2000)->isVisible());
+    for (int button = 0; button < GameSceneUI::kFieldButtons; ++button) {
+        const bool shown = button == GameSceneUI::BTN_AUTO || button == GameSceneUI::BTN_DAMAGE;
+        EXPECT_EQ(ui->fieldButtons[static_cast<std::size_t>(button)]->isVisible(), shown) << button;
+    }
+}
+
+TEST_F(FieldModesTest, TheOfficeHidesTheBarsAndThePubStopsEarly) {
+    standIn(30, 9);
+    ui->lapTimeButton = sized(140, 50, {}, {});
+    ui->setFieldUI();
+    EXPECT_FALSE(ui->topBar->isVisible());
+    EXPECT_FALSE(ui->bottomBar->isVisible());
+    EXPECT_FALSE(ui->fieldLayer->isVisible());
+    EXPECT_FALSE(ui->lapTimeButton->isVisible());
+
+    // The pub leaves the field buttons as they were.
+    standIn(30, 108);
+    ui->fieldButtons[GameSceneUI::BTN_MAP]->setVisible(false);
+    ui->setFieldUI();
+    EXPECT_FALSE(ui->lapTimeButton->isVisible());
+    ASSERT_NE(ui->getExtraWorkLayer(), nullptr);
+    EXPECT_FALSE(ui->getExtraWorkLayer()->isVisible());
+    EXPECT_FALSE(ui->fieldButtons[GameSceneUI::BTN_MAP]->isVisible());
+    EXPECT_FALSE(ui->fieldLayer->isVisible());
+}
+
+TEST_F(FieldModesTest, TheCreatureDungeonBindsTheCreatureItemsAndOtherFieldsTheHeroItems) {
+    Character* first = member(101, 1);
+    Character* third = member(103, 3);
+    standIn(30, 22);
+    ui->setTeamUI();
+    for (int j = 0; j < GameSceneUI::kStatusItems; ++j) {
+        EXPECT_TRUE(ui->monsterStatusItems[static_cast<std::size_t>(j)]->isVisible()) << j;
+        EXPECT_FALSE(ui->statusItems[static_cast<std::size_t>(j)]->isVisible()) << j;
+    }
+    EXPECT_EQ(ui->monsterStatusItems[0]->getCharacter(), first);
+    EXPECT_EQ(ui->monsterStatusItems[1]->getCharacter(), nullptr);
+    EXPECT_EQ(ui->monsterStatusItems[2]->getCharacter(), third);
+    EXPECT_FALSE(ui->skillButtons[1]->isUpdating());
+
+    standIn(30, 1);
+    ui->setTeamUI();
+    EXPECT_TRUE(ui->statusItems[0]->isVisible());
+    EXPECT_FALSE(ui->monsterStatusItems[0]->isVisible());
+    EXPECT_EQ(ui->statusItems[2]->getCharacter(), third);
+    EXPECT_EQ(ui->skillButtons[1]->getCharacter(), scene->getLeaderCharacter());
+    EXPECT_TRUE(ui->skillButtons[1]->isUpdating());
+    EXPECT_FALSE(ui->monsterStatusItems[0]->isUpdating());
+}
+
+TEST_F(FieldModesTest, TheMinimapPointsTheTeamTheirSummonsAndTheEnemiesInOrder) {
+    Character* first = member(101, 1);
+    Character* second = member(102, 2);
+    Character* firstSummon = Character::create(record(301), true, CharacterNode::PLACE_FIELD, false);
+    Character* secondSummon = Character::create(record(302), true, CharacterNode::PLACE_FIELD, false);
+    first->summons.pushBack(firstSummon);
+    second->summons.pushBack(secondSummon);
+    Character* foes[] = {enemy(201), enemy(202), enemy(203)};
+    standIn(30, 1);
+    ui->setMinimapUI();
+    const Character* expected[] = {first, firstSummon, second, secondSummon, foes[0], foes[1], foes[2]};
+    for (std::size_t i = 0; i < 7; ++i) {
+        const MinimapItem* point = ui->miniMapItems.at(i);
+        EXPECT_TRUE(point->isVisible()) << i;
+        EXPECT_EQ(point->trackedCharacter, expected[i]) << i;
+        EXPECT_EQ(point->getColor(), i < 4 ? platform::Color3B(68, 222, 245) : kWarning) << i;
+    }
+    for (std::size_t i = 7; i < ui->miniMapItems.size(); ++i) EXPECT_FALSE(ui->miniMapItems.at(i)->isVisible()) << i;
+
+    standIn(30, 9);
+    ui->setMinimapUI();
+    for (const MinimapItem* point : ui->miniMapItems) {
+        EXPECT_FALSE(point->isVisible());
+        EXPECT_EQ(point->trackedCharacter, nullptr);
+    }
+}
+
+TEST_F(FieldModesTest, APoolTooSmallForTheFieldStopsAtItsEnd) {
+    while (ui->miniMapItems.size() > 2) ui->miniMapItems.popBack();
+    member(101, 1);
+    member(102, 2);
+    enemy(201);
+    standIn(30, 1);
+    ui->setMinimapUI();
+    EXPECT_EQ(ui->miniMapItems.at(1)->trackedCharacter, battle->getMyTeam_Equip(2));
+}
+
+TEST_F(FieldModesTest, AMinimapArrowShowsExactlyForAnExitWithATag) {
+    for (int i = 0; i < GameSceneUI::kMinimapArrows; ++i) {
+        ASSERT_NE(scene->getExitMarker(i), nullptr);
+        scene->getExitMarker(i)->setTag(i % 2);
+    }
+    ui->setMinimapDirection();
+    for (int i = 0; i < GameSceneUI::kMinimapArrows; ++i)
+        EXPECT_EQ(ui->miniMapArrows[static_cast<std::size_t>(i)]->isVisible(), i % 2 == 1) << i;
+}
+
+TEST_F(FieldModesTest, ThePetTimeTurnsWarningUnderFiveSeconds) {
+    standIn(kEggCode, 4);
+    ui->setFieldUI();
+    ASSERT_NE(ui->panelTimeLabel, nullptr);
+    struct Case {
+        double seconds;
+        const char* text;
+        platform::Color3B colour;
+    };
+    const Case cases[] = {{3.456, "03:45", kWarning}, {61.2, "01:20", kIvory}};
+    for (const Case& c : cases) {
+        battle->petDungeonTime = c.seconds;
+        ui->drawDungeonPetTime();
+        EXPECT_EQ(ui->panelTimeLabel->getString(), c.text);
+        EXPECT_EQ(ui->panelTimeLabel->getColor(), c.colour);
+    }
+}
+
+TEST_F(FieldModesTest, TheLabTimePulsesAfterTwoSeventyWithOneEmergencyNotice) {
+    standIn(kLabCode, 10);
+    ui->setFieldUI();
+    ASSERT_NE(ui->panelTimeLabel, nullptr);
+    battle->labTime = 271.0;
+    ui->drawDungeonContLabTime();
+    EXPECT_EQ(ui->panelTimeLabel->getString(), "04'31'00.00");
+    EXPECT_EQ(ui->panelTimeLabel->getColor(), kWarning);
+    EXPECT_NE(ui->panelTimeLabel->getActionByTag(GameSceneUI::kPulseTag), nullptr);
+    FieldNoti* notice = ui->getFieldNoti();
+    ASSERT_NE(notice, nullptr);
+    const platform::Action* first = notice->getActionByTag(kEmergencyAction);
+    ASSERT_NE(first, nullptr);
+    const auto* text = dynamic_cast<const platform::Label*>(notice->getChildByName("emergency"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), Language::Lang("common_269"));
+    // Later frames keep the pulse and do not show the notice again.
+    for (int frame = 0; frame < 5; ++frame) ui->drawDungeonContLabTime();
+    EXPECT_EQ(notice->getActionByTag(kEmergencyAction), first);
+
+    battle->labTime = 270.0;
+    ui->drawDungeonContLabTime();
+    EXPECT_EQ(ui->panelTimeLabel->getColor(), kYellow);
+    EXPECT_EQ(ui->panelTimeLabel->getActionByTag(GameSceneUI::kPulseTag), nullptr);
+    EXPECT_FLOAT_EQ(ui->panelTimeLabel->getScaleX(), 0.4f);
+}
+
+TEST_F(FieldModesTest, ALabPointAboveTheTopIsStoredBackAndFillsAndFlashesTheGauge) {
+    standIn(kLabCode, 10);
+    ui->setFieldUI();
+    ASSERT_NE(ui->panelBar, nullptr);
+    UserInfo::getInstance().setContaminatedLabPoint(1500);
+    ui->drawDungeonContLabGauge();
+    EXPECT_EQ(UserInfo::getInstance().getContaminatedLabPoint(), 1000);
+    EXPECT_FLOAT_EQ(ui->panelBar->getPercentage(), 100.0f);
+    EXPECT_TRUE(ui->panelBarFlash->isVisible());
+    EXPECT_TRUE(ui->panelBarMarker->isVisible());
+    UserInfo::getInstance().setContaminatedLabPoint(500);
+    ui->drawDungeonContLabGauge();
+    EXPECT_FLOAT_EQ(ui->panelBar->getPercentage(), 50.0f);
+    EXPECT_FALSE(ui->panelBarFlash->isVisible());
+}
+
+TEST_F(FieldModesTest, TheTowerTimePulsesWhileMoreThanTwoSeventyRemain) {
+    standIn(kTowerCode, 5);
+    ui->setFieldUI();
+    ASSERT_NE(ui->panelTimeLabel, nullptr);
+    ASSERT_NE(ui->dungeonPanel->getChildByTag(6001), nullptr);
+    battle->towerTime = 280.0;
+    ui->drawDungeonTowerTime();
+    EXPECT_NE(ui->panelTimeLabel->getActionByTag(GameSceneUI::kPulseTag), nullptr);
+    battle->towerTime = 270.0;
+    ui->drawDungeonTowerTime();
+    EXPECT_EQ(ui->panelTimeLabel->getActionByTag(GameSceneUI::kPulseTag), nullptr);
+    EXPECT_EQ(ui->panelTimeLabel->getColor(), platform::Color3B::WHITE);
+}
+
+TEST_F(FieldModesTest, TheDefenseWaveReadsOutOfThree) {
+    standIn(kDefenseCode, 6);
+    battle->setDefenseWave(2);
+    ui->setFieldUI();
+    ASSERT_NE(ui->panelTimeLabel, nullptr);
+    EXPECT_EQ(ui->panelTimeLabel->getString(), "2/3");
+    EXPECT_EQ(ui->panelCountLabel->getString(), "0");
+}
+
+TEST_F(FieldModesTest, TheMirrorRunCountsTheBattlesLeftAndSwitchesContinuousBattle) {
+    UserInfo& user = UserInfo::getInstance();
+    user.setMirrorMapContinuousBattle(true);
+    user.setMirrorMapTotalBattleCount(5);
+    user.mirrorMapBattleXY = {{1, 1}, {1, 2}, {2, 2}};
+    user.setMirrorMapContinuousBattleOn(true);
+    standIn(kMirrorMapCode, 19);
+    ui->setFieldUI();
+    ASSERT_NE(ui->mirrorMapAutoButton, nullptr);
+    EXPECT_EQ(ui->mirrorMapAutoButton->label2->getString(), "3/5");
+    ui->onClick_MirrorMapAutoBattle(nullptr);
+    EXPECT_FALSE(user.getMirrorMapContinuousBattleOn());
+    EXPECT_EQ(ui->mirrorMapAutoButton->label->getColor(), kWarning);
+    ui->onClick_MirrorMapAutoBattle(nullptr);
+    EXPECT_TRUE(user.getMirrorMapContinuousBattleOn());
+    user.mirrorMapBattleXY.clear();
+}
+
+}  // namespace

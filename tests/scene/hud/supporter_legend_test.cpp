@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "data/e_setting.h"
+#include "data/game_manager.h"
+#include "field_hud_fixture.h"
+#include "platform/scene/clipping_node.h"
+#include "platform/scene/sprite.h"
+#include "scene/hud/supporter_cool_time_icon.h"
+#include "support/frame_stepper.h"
+#include "toolkit/zub_sprite_button.h"
+
+namespace {
+
+class SupporterLegendTest : public scene_test::FieldHudTest {
+protected:
+    void SetUp() override {
+        FieldHudTest::SetUp();
+        GameManager::SetSettingValue(E_SETTING::CHARACTER_SUPPORTING_OPERATION_PVE_NORMAL_FIELD, 1.0f);
+        buildFieldLayer();
+        scene->setCurrentFieldType(1);
+    }
+    void TearDown() override {
+        GameManager::SetSettingValue(E_SETTING::CHARACTER_SUPPORTING_OPERATION_PVE_NORMAL_FIELD, 0.0f);
+        FieldHudTest::TearDown();
+    }
+
+    // Supporters whose supporter skill has that much cool time left.
+    std::vector<Character*> supporters(const std::vector<float>& left) {
+        std::vector<Character*> made;
+        int idx = 121;
+        for (float rest : left) {
+            Character* supporter = Character::create(record(idx++), true, CharacterNode::PLACE_FIELD, false);
+            supporter->supporterSkillSlot = 1;
+            supporter->setSkillCoolTime(1, supporter->getSkillCooltime(1) - rest);
+            supporter->retain();
+            battle->mySupportTeamList().push_back(supporter);
+            made.push_back(supporter);
+        }
+        return made;
+    }
+};
+
+TEST_F(SupporterLegendTest, FoldingBindsThePreviewToTheSupporterWhoseSkillComesNext) {
+    struct Case {
+        std::vector<float> left;
+        std::size_t chosen;
+    };
+    const Case cases[] = {{{5, 3, 0}, 1}, {{0, 3, 5}, 0}, {{3, 3, 4}, 0}};
+    for (const Case& c : cases) {
+        battle->removeMySupportTeam();
+        const std::vector<Character*> made = supporters(c.left);
+        ui->setSupportTeamUI();
+        ASSERT_EQ(ui->supportIconList.size(), made.size());
+        ASSERT_NE(ui->supportArrow, nullptr);
+        ASSERT_FLOAT_EQ(ui->supportArrow->getScaleY(), -2.0f);
+        ui->onClick_SupportArrow(nullptr);
+        EXPECT_FLOAT_EQ(ui->supportArrow->getScaleY(), 2.0f);
+        ASSERT_NE(ui->supportPreview, nullptr);
+        EXPECT_TRUE(ui->supportPreview->isVisible());
+        EXPECT_FALSE(ui->supportPreview->isPaused());
+        EXPECT_EQ(ui->supportPreview->getCharacter(), made[c.chosen]);
+        EXPECT_FALSE(ui->supportIconList.front()->isShown());
+        support::stepFor(0.6f);
+        for (const SupporterCoolTimeIcon* icon : ui->supportIconList) EXPECT_FALSE(icon->isShown());
+        EXPECT_EQ(ui->supportStrip->getPosition(), ui->supportFoldTarget);
+    }
+}
+
+TEST_F(SupporterLegendTest, OneSupporterStandsOutsideTheStripWithTheArrowBelowIt) {
+    supporters({2});
+    ui->setSupportTeamUI();
+    ASSERT_EQ(ui->supportIconList.size(), 1u);
+    SupporterCoolTimeIcon* icon = ui->supportIconList.front();
+    EXPECT_EQ(icon->getParent(), ui->fieldLayer);
+    const platform::Size size = icon->getContentSize();
+    const float step = static_cast<float>(static_cast<int>(0.7f * size.height + 4.0f));
+    const float x0 = static_cast<float>(static_cast<int>(0.35f * size.width));
+    EXPECT_EQ(icon->getPosition(), platform::Vec2(x0, ui->supportClip->getPositionY() + step));
+    for (platform::Node* child : ui->supportStrip->getChildren())
+        EXPECT_EQ(dynamic_cast<SupporterCoolTimeIcon*>(child), nullptr);
+    EXPECT_FLOAT_EQ(ui->supportArrow->getScaleY(), -2.0f);
+    EXPECT_EQ(ui->supportArrow->getPosition(), platform::Vec2(icon->getPositionX(), icon->getPositionY() - step / 2 - 6));
+}
+
+TEST_F(SupporterLegendTest, ASecondClickOpensTheStripAgainAndStopsTheFold) {
+    supporters({1, 2});
+    ui->setSupportTeamUI();
+    ui->onClick_SupportArrow(nullptr);
+    support::stepFrames(3);
+    ui->onClickSupporterIcon();
+    EXPECT_FLOAT_EQ(ui->supportArrow->getScaleY(), -2.0f);
+    EXPECT_FALSE(ui->supportPreview->isVisible());
+    for (const SupporterCoolTimeIcon* icon : ui->supportIconList) EXPECT_TRUE(icon->isShown());
+    support::stepFor(0.6f);
+    EXPECT_EQ(ui->supportStrip->getPosition(), platform::Vec2::ZERO);
+    for (const SupporterCoolTimeIcon* icon : ui->supportIconList) EXPECT_TRUE(icon->isShown());
+}
+
+TEST_F(SupporterLegendTest, WithoutSupportersInTheContentTheStripStaysHidden) {
+    supporters({1});
+    GameManager::SetSettingValue(E_SETTING::CHARACTER_SUPPORTING_OPERATION_PVE_NORMAL_FIELD, 0.0f);
+    ui->setSupportTeamUI();
+    EXPECT_TRUE(ui->supportIconList.empty());
+    EXPECT_FALSE(ui->supportStrip->isVisible());
+    EXPECT_FALSE(ui->supportArrow->isVisible());
+    EXPECT_FALSE(ui->supportPreview->isVisible());
+}
+
+TEST_F(SupporterLegendTest, TheSkillMarksReachTheSupportersIconAndThePreviewShowingIt) {
+    const std::vector<Character*> made = supporters({0, 3});
+    ui->setSupportTeamUI();
+    ui->onClick_SupportArrow(nullptr);
+    ASSERT_EQ(ui->supportPreview->getCharacter(), made[0]);
+    ui->setSupporterSkillActivate(made[0], true);
+    EXPECT_TRUE(ui->supportIconList.at(0)->isSkillActive());
+    EXPECT_TRUE(ui->supportPreview->isSkillActive());
+    EXPECT_FALSE(ui->supportIconList.at(1)->isSkillActive());
+    ui->setSupporterSkillActivate(made[1], true);
+    EXPECT_TRUE(ui->supportIconList.at(1)->isSkillActive());
+    ui->playSupporterSkillIcon(made[0]);
+    EXPECT_FALSE(ui->supportIconList.at(0)->isSkillActive());
+    EXPECT_FALSE(ui->supportPreview->isSkillActive());
+    // An actor without an icon is ignored.
+    ui->setSupporterSkillActivate(nullptr, true);
+}
+
+TEST_F(SupporterLegendTest, TheLegendButtonStaysHiddenInTheTowerUnlessForced) {
+    ui->setLegendLeeUI();
+    ASSERT_NE(ui->legendButton, nullptr);
+    ASSERT_NE(ui->legendRoot, nullptr);
+    EXPECT_FALSE(ui->legendRoot->isVisible());
+    standIn(1000, 5);
+    ui->setVisibleLegendLee(true, false);
+    EXPECT_FALSE(ui->legendRoot->isVisible());
+    ui->setVisibleLegendLee(true, true);
+    EXPECT_TRUE(ui->legendRoot->isVisible());
+    ui->setVisibleLegendLee(false, false);
+    EXPECT_FALSE(ui->legendRoot->isVisible());
+
+    // The red dot looks at the visibility first, then shows.
+    ui->setVisibleLegendLee(true, true);
+    ui->setVisibleLegendLeeAlarm(true);
+    EXPECT_FALSE(ui->legendRoot->isVisible());
+    EXPECT_TRUE(ui->legendAlarm->isVisible());
+
+    ui->legendRoot->setVisible(true);
+    ui->onClick_LegendLeeBtn(nullptr);
+    EXPECT_FALSE(ui->legendRoot->isVisible());
+    EXPECT_FALSE(ui->legendAlarm->isVisible());
+}
+
+}  // namespace
