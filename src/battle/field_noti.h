@@ -20,4 +20,16 @@ public:
     // An emergency notice over the field (field_noti_emergency.cpp): the text for a few seconds,
     // then the callback, when given.
     void showEmergency(const std::string& text, std::function<void()> callback);
+
+    // The join banner (field_noti_join.cpp): the banner of a newly drawn field or a new wave; its
+    // callback runs when the banner ends or is hidden. In the defense dungeon its title is the
+    // wave counter.
+    void showJoin(std::function<void()> callback);
+    // Hides at once and runs the pending callback.
+    void hide();
+    const std::string& getJoinTitle() const { return joinTitle; }
+
+private:
+    std::string joinTitle;
+    std::function<void()> joinCallback;
 };

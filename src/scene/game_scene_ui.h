@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/chat/chatmsg.h"
@@ -347,4 +348,35 @@ private:
 public:
     void showNormalQuestProgress(InfoQuestNormal* quest);
     // --- end of the normal quest box
+    // --- The dungeon counters the battle redraws (game_scene_ui_dungeon_counters.cpp): until the
+    // dungeon panels are built each draw keeps the text it would show, by counter name ("pet_time",
+    // "pet_item", "pet_kill", "def_mons", "def_wave", "guild_raid_time", "gm_raid_time",
+    // "park_time", "park_cost", "park_item").
+public:
+    virtual void drawDungeonPetTime();
+    virtual void drawDungeonPetItem();
+    virtual void drawDungeonPetKill();
+    // Where the pet-dungeon item icons fly to, in HUD coordinates.
+    virtual platform::Vec2 getDungeonPetItemIconPosition() const;
+    virtual void drawDungeonDefMons();
+    virtual void drawDungeonDefWave();
+    virtual void drawDungeonGuildRaidTime();
+    virtual void drawDungeonGMRaidTime();
+    virtual void drawDungeonMonParkTime();
+    virtual void drawDungeonMonParkCost();
+    virtual void drawDungeonMonParkItem();
+    // The text a counter shows now; empty before its first draw.
+    std::string getDungeonCounter(const std::string& name) const;
+    // The mail button's mark.
+    virtual void setMailAlarm(bool on) { mailAlarm = on; }
+    bool getMailAlarm() const { return mailAlarm; }
+    // A new popup of the factory registered under `name` (SetPrebuiltFactory), added and shown;
+    // false, with a log line, when none is registered or it is no popup.
+    bool openNewPopup(const std::string& name);
+
+private:
+    void keepDungeonCounter(const std::string& name, std::string text);
+    std::vector<std::pair<std::string, std::string>> dungeonCounters;
+    bool mailAlarm = false;
+    // --- end of the dungeon counters
 };

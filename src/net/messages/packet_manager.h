@@ -74,6 +74,8 @@ public:
     class Revive;
     // --- The item information popup's use, buff, sale, exchange and box opening ---
     class ItemUse;
+    // --- The clears of the defense dungeon, the guild raid tile, the GM raid and the creature park ---
+    class ContentClears;
 
     static PacketManager* getInstance();
 

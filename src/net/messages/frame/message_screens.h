@@ -200,6 +200,9 @@ struct MessageScreens {
     std::function<void()> hideAlert;
     std::function<bool(const std::string& text)> alertShowing;
     // --- end of the defeat choices
+    // --- The content runs' ends: a one-button alert whose button runs `then` ---
+    std::function<void(const std::string& title, const std::string& text, std::function<void()> then)> alertThen;
+    // --- end of the content runs' ends
 
     template <class... Args, class... Given>
     static void call(const std::function<void(Args...)>& entry, Given&&... values) {
