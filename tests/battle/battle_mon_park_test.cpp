@@ -83,6 +83,12 @@ protected:
         record->setIsZuvuvor(true);
         return record;
     }
+    // The totems as the battle's start leaves them: standing.
+    void raiseTotems() {
+        battle->generateMonParkNexus();
+        for (auto* side : {&battle->myTeamList(), &battle->enemyTeamList()})
+            for (Character* totem : *side) totem->setState(CharacterNode::STATE_IDLE);
+    }
     int filledSlots() const {
         int filled = 0;
         for (const auto& lane : battle->monParkSlots)
@@ -157,7 +163,7 @@ TEST_F(BattleMonParkTest, KillsCountByRarityAndTotemsAddNoItems) {
 }
 
 TEST_F(BattleMonParkTest, TheTimeOutSendsTheKillsAndTheStandingTotems) {
-    battle->generateMonParkNexus();
+    raiseTotems();
     ASSERT_EQ(battle->countLivingMyTotems(), 3);
     battle->enemyTeamList().front()->setState(CharacterNode::STATE_DIE);
     battle->monParkKills = {2, 1, 0, 0, 1};
@@ -191,7 +197,7 @@ TEST_F(BattleMonParkTest, AClearReplyShowsItsPageWithTheTotemsAndStoresTheCounte
                         std::to_string(reward.count));
     };
     GameEffect::SetPageParts(parts);
-    battle->generateMonParkNexus();
+    raiseTotems();
     battle->getMyTeam()[0]->setState(CharacterNode::STATE_DIE);
     battle->enemyTeamList()[0]->setState(CharacterNode::STATE_DIE);
     battle->enemyTeamList()[1]->setState(CharacterNode::STATE_DIE);
