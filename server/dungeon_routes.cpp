@@ -2,6 +2,8 @@
 
 #include <flatbuffers/flatbuffers.h>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -9,13 +11,16 @@
 #include <utility>
 #include <vector>
 
+#include "content_clears_generated.h"
 #include "dungeon_entries_generated.h"
 #include "dungeon_generated.h"
+#include "event_generated.h"
 #include "gem_purse.h"
 #include "progress_store.h"
 #include "route_body.h"
 #include "sql_statement.h"
 #include "table_rows.h"
+#include "town_rewards.h"
 
 namespace {
 
@@ -48,9 +53,7 @@ DungeonCountRow storedCounts(PlayerStore& players, std::uint32_t user, std::int6
     return counts;
 }
 
-DungeonCountRow countEntry(PlayerStore& players, std::uint32_t user, std::int64_t content) {
-    DungeonCountRow counts = storedCounts(players, user, content);
-    ++counts.freeUsed;
+void storeCounts(PlayerStore& players, std::uint32_t user, std::int64_t content, const DungeonCountRow& counts) {
     players.run([&](sqlite3* db) {
         Statement upsert(db, "INSERT INTO dungeon_counts VALUES (?, ?, ?, ?) ON CONFLICT (user_index, content)"
                              " DO UPDATE SET free_used = excluded.free_used, paid_made = excluded.paid_made");
@@ -61,6 +64,12 @@ DungeonCountRow countEntry(PlayerStore& players, std::uint32_t user, std::int64_
         upsert.bind(4, static_cast<std::int64_t>(counts.paidMade));
         return upsert.step() == SQLITE_DONE;
     });
+}
+
+DungeonCountRow countEntry(PlayerStore& players, std::uint32_t user, std::int64_t content) {
+    DungeonCountRow counts = storedCounts(players, user, content);
+    ++counts.freeUsed;
+    storeCounts(players, user, content, counts);
     return counts;
 }
 
@@ -197,13 +206,93 @@ RouteReply petClear(PlayerStore& players, std::uint32_t user, std::int64_t conte
     const DungeonCountRow counts = countEntry(players, user, content);
     return builtReply([&](flatbuffers::FlatBufferBuilder& fbb) {
         return proto::Createproto_clearPetDungeonReply(fbb, kDungeonSucceeded, 0, counts.freeUsed, counts.paidMade,
-                                                       rewardIndex, rewardCount);
+                                                       rewardIndex, rewardCount, false);
+    });
+}
+
+
+constexpr std::int32_t kDefenceRefused = 2;
+constexpr std::int32_t kGMRaidFailed = 74;
+constexpr std::int32_t kItemReward = 3;
+constexpr int kParkRarities = 5;
+constexpr int kParkWaves = 4;
+constexpr std::int64_t kParkLanes = 3;
+
+// A won defense run: free until the free clears are used, then priced by the paid clears made.
+RouteReply defenceClear(PlayerStore& players, const TableRows& settings, const TableRows& levels,
+                        const proto::proto_clearDungeonDefence& body, std::uint32_t user) {
+    const auto refused = [] {
+        return builtReply([](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_clearDungeonDefenceReply(fbb, kDefenceRefused);
+        });
+    };
+    if (body.success() == 0) return refused();
+    DungeonCountRow counts = storedCounts(players, user, kRelicDefenceContent);
+    if (counts.freeUsed < settings.setting("def_dungeon_respawn_count", 0)) {
+        ++counts.freeUsed;
+    } else {
+        const std::int64_t price = settings.setting("def_dungeon_respawn_gem", 0) +
+                                   settings.setting("def_dungeon_respawn_increment", 0) * counts.paidMade;
+        if (price > 0 && !GemPurse::charge(players, user, static_cast<std::uint32_t>(price))) return refused();
+        ++counts.paidMade;
+    }
+    storeCounts(players, user, kRelicDefenceContent, counts);
+    std::vector<TownStore::Reward> rewards;
+    if (const rapidjson::Value* level = levels.first("idx", body.level_index())) {
+        for (int slot = 1; slot <= 2; ++slot) {
+            const std::string n = std::to_string(slot);
+            const TownStore::Reward reward{static_cast<std::int32_t>(TableRows::integer(*level, ("r_type" + n).c_str())),
+                                           static_cast<std::int32_t>(TableRows::integer(*level, ("r_idx" + n).c_str())),
+                                           static_cast<std::int32_t>(TableRows::integer(*level, ("r_cnt" + n).c_str()))};
+            if (reward.type != 0 && reward.count > 0) rewards.push_back(reward);
+        }
+    }
+    return builtReply([&](flatbuffers::FlatBufferBuilder& fbb) {
+        const auto paid = town_rewards::payAll(fbb, players, user, rewards);
+        return proto::Createproto_clearDungeonDefenceReply(fbb, kDungeonSucceeded, paid);
+    });
+}
+
+// A park run: items 257 for the kills (each rarity capped at what the stage's waves spawn), 258
+// for the enemy totems destroyed and 259 for the player's totems standing.
+RouteReply monsterClear(PlayerStore& players, const TableRows& stages, const proto::proto_clearDungeonMonster_v2& body,
+                        std::uint32_t user) {
+    const rapidjson::Value* stage = stages.first("idx", body.stage());
+    std::int64_t items = 0;
+    if (stage != nullptr && body.kills() != nullptr) {
+        const proto::proto_dungeonMonsterInfo& kills = *body.kills();
+        const std::array<std::uint32_t, kParkRarities> counted = {kills.rarity1_kills(), kills.rarity2_kills(),
+                                                                  kills.rarity3_kills(), kills.rarity4_kills(),
+                                                                  kills.rarity5_kills()};
+        for (int rarity = 1; rarity <= kParkRarities; ++rarity) {
+            std::int64_t spawned = 0;
+            for (int wave = 1; wave <= kParkWaves; ++wave)
+                spawned += TableRows::integer(*stage, (std::to_string(wave) + "wave_" + std::to_string(rarity)).c_str());
+            const std::int64_t killed = std::min<std::int64_t>(counted[static_cast<std::size_t>(rarity - 1)], spawned);
+            items += killed * TableRows::integer(*stage, ("drop_" + std::to_string(rarity)).c_str());
+        }
+    }
+    const std::int64_t destroyed = kParkLanes - std::min<std::int64_t>(body.enemy_totems(), kParkLanes);
+    const std::int64_t standing = std::min<std::int64_t>(body.my_totems(), kParkLanes);
+    std::vector<TownStore::Reward> rewards;
+    const std::array<std::pair<std::int32_t, std::int64_t>, 3> earned = {{{257, items}, {258, destroyed}, {259, standing}}};
+    for (const auto& [index, count] : earned) {
+        if (count > 0) rewards.push_back({kItemReward, index, static_cast<std::int32_t>(count)});
+    }
+    const DungeonCountRow counts = countEntry(players, user, kMonParkContent);
+    return builtReply([&](flatbuffers::FlatBufferBuilder& fbb) {
+        const auto paid = town_rewards::payAll(fbb, players, user, rewards);
+        const std::uint32_t gems = GemPurse::held(players, user).value_or(0);
+        return proto::Createproto_clearDungeonMonsterReply(fbb, kDungeonSucceeded, gems, counts.freeUsed,
+                                                           counts.paidMade, paid);
     });
 }
 
 std::vector<Route> dungeonRoutes(const DataFolder& data, PlayerStore& players) {
     PlayerStore* store = &players;
     const TableRows settings = TableRows::load(data, "setting");
+    const TableRows defences = TableRows::load(data, "dungeon_defense");
+    const TableRows parkStages = TableRows::load(data, "dungeon_monster");
     const PaidEntryRule rule{settings.setting("boss_respawn_gem", 0), settings.setting("boss_respawn_gem_increment", 0),
                              settings.setting("ad_free_enter", 0)};
     // The monster park's highest cleared stage is not kept yet: 0.
@@ -308,6 +397,24 @@ std::vector<Route> dungeonRoutes(const DataFolder& data, PlayerStore& players) {
                             return proto::Createproto_readGMRaidReply(fbb);
                         });
                     }),
+        dungeonWrite<proto::proto_clearDungeonDefence>(
+            "v0/user/dungeonDefence/clear", "proto_clearDungeonDefence",
+            [store, settings, defences](const proto::proto_clearDungeonDefence& body, std::uint32_t user) {
+                return defenceClear(*store, settings, defences, body, user);
+            }),
+        dungeonWrite<proto::proto_clearEventGMRaid>(
+            "v0/user/event/updateGMRaid", "proto_clearEventGMRaid",
+            [](const proto::proto_clearEventGMRaid& body, std::uint32_t) {
+                const std::int32_t result = body.success() ? kDungeonSucceeded : kGMRaidFailed;
+                return builtReply([result](flatbuffers::FlatBufferBuilder& fbb) {
+                    return proto::Createproto_clearEventGMRaidReply(fbb, result);
+                });
+            }),
+        dungeonWrite<proto::proto_clearDungeonMonster_v2>(
+            "v2/user/dungeon/Monster/clear", "proto_clearDungeonMonster_v2",
+            [store, parkStages](const proto::proto_clearDungeonMonster_v2& body, std::uint32_t user) {
+                return monsterClear(*store, parkStages, body, user);
+            }),
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include <flatbuffers/flatbuffers.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,6 +32,7 @@ constexpr std::uint8_t kRaidNotMember = 2;
 constexpr std::uint8_t kRaidRunning = 3;
 constexpr std::uint8_t kRaidEntered = 1;
 constexpr std::uint8_t kRaidClosed = 5;
+constexpr std::uint8_t kRaidBossFallen = 8;
 constexpr std::uint8_t kArenaNotMember = 27;
 constexpr std::uint8_t kArenaRefused = 3;
 
@@ -366,6 +368,28 @@ Route updateArenaBoards(PlayerStore& players) {
         });
 }
 
+// The damage a run reports is taken off its tile's boss, never below 0; a fallen boss answers 8.
+Route finishGuildRaidTile(PlayerStore& players) {
+    return playerBody<proto::proto_finishGuildRaidTile>(
+        "v0/user/dungeon/guildraid/finishGuildRaidTile", "proto_finishGuildRaidTile",
+        [&players](const proto::proto_finishGuildRaidTile& body, std::uint32_t user) {
+            const GuildStore::Membership member = GuildStore::membership(players, user);
+            std::uint8_t result = kRaidNotMember;
+            if (member.guild != 0 && member.guild == body.guild_index()) {
+                result = kRaidClosed;
+                for (const auto& [tile, left] : GuildStore::raidBosses(players, member.guild)) {
+                    if (tile != body.tile()) continue;
+                    const std::int64_t after = std::max<std::int64_t>(0, left - static_cast<std::int64_t>(body.damage()));
+                    GuildStore::setRaidBossHealth(players, member.guild, tile, after);
+                    result = after == 0 ? kRaidBossFallen : kRaidEntered;
+                }
+            }
+            return guildReply([result](flatbuffers::FlatBufferBuilder& fbb) {
+                return proto::Createproto_guildRaidResultReply(fbb, result);
+            });
+        });
+}
+
 Route finishArenaRound() {
     return playerBody<proto::proto_finishRoundRandomBuffGuildArenaInfo>(
         "v0/user/arenaGuild/FinishRoundRandomBuffGuildArenaInfo", "proto_finishRoundRandomBuffGuildArenaInfo",
@@ -389,7 +413,7 @@ bool GuildRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& p
              arenaBoardsRead<proto::proto_readGuildArenaBossSlotReplyBuilder>(
                  "v1/user/arenaGuild/readGuildArenaBossSlot", players),
              readArenaSlot(), readArenaRank(), arenaMatching(players), updateArenaBoards(players),
-             finishArenaRound()}) {
+             finishArenaRound(), finishGuildRaidTile(players)}) {
         if (!routes.add(std::move(route), error)) return false;
     }
     return true;

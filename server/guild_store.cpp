@@ -195,6 +195,22 @@ std::vector<std::pair<std::int64_t, std::int64_t>> GuildStore::raidBosses(Player
     return found;
 }
 
+bool GuildStore::setRaidBossHealth(PlayerStore& players, std::uint32_t guild, std::int64_t tile,
+                                   std::int64_t health) {
+    bool changed = false;
+    players.run([&](sqlite3* db) {
+        Statement update(db, "UPDATE guild_raid_bosses SET health = ? WHERE guild_index = ? AND tile = ?");
+        if (!update.ready()) return false;
+        update.bind(1, health);
+        update.bind(2, guildKey(guild));
+        update.bind(3, tile);
+        if (update.step() != SQLITE_DONE) return false;
+        changed = sqlite3_changes(db) > 0;
+        return true;
+    });
+    return changed;
+}
+
 std::vector<GuildStore::Board> GuildStore::boards(PlayerStore& players, std::uint32_t user) {
     std::vector<Board> found;
     players.run([&](sqlite3* db) {

@@ -54,6 +54,8 @@ struct GuildStore {
     // (tile, health) of the running raid's bosses, by tile.
     static std::vector<std::pair<std::int64_t, std::int64_t>> raidBosses(PlayerStore& players,
                                                                          std::uint32_t guild);
+    // Sets one boss's health; false when the running raid has no boss on that tile.
+    static bool setRaidBossHealth(PlayerStore& players, std::uint32_t guild, std::int64_t tile, std::int64_t health);
 
     static std::vector<Board> boards(PlayerStore& players, std::uint32_t user);
     static void saveBoards(PlayerStore& players, std::uint32_t user, const std::vector<Board>& boards);

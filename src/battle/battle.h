@@ -158,12 +158,12 @@ public:
     // team builders and follow-ups; the least here until its content grows it.
     virtual void updatePlayTower(float dt);
     virtual void updatePlayDungeonPub(float) {}
-    virtual void updatePlayEggCarrot(float) {}
     virtual void updatePlayContaminatedLab(float dt);
-    virtual void updatePlayMonPark(float) {}
+    virtual void updatePlayEggCarrot(float dt);
+    virtual void updatePlayMonPark(float dt);
     virtual void updatePlayZuvuvorDungeon(float) {}
-    virtual void updatePlayGuildRaid(float) {}
-    virtual void updatePlayGMRaid(float) {}
+    virtual void updatePlayGuildRaid(float dt);
+    virtual void updatePlayGMRaid(float dt);
     virtual void updatePlayMiniMap(float) {}
     virtual void updatePlayRuinsExpedition(float) {}
     virtual void updatePlayBuffSelect(float) {}
@@ -172,16 +172,16 @@ public:
     virtual void updatePlayMirrorMap(float) {}
     virtual void updatePlayIndianaDungeon(float) {}
     virtual void updatePlayTribeTower(float) {}
-    virtual void generateMonParkNexus() {}
-    virtual void generateMonParkWave() {}
+    virtual void generateMonParkNexus();
+    virtual void generateMonParkWave();
     virtual void createMyTeam_ZuvuvorDungeon();
     virtual void createMyTeam_TribeTower();
     virtual void createEnemyTeam_ZuvuvorDungeon() {}
     virtual void createEnemyTeam_IndianaDungeon() {}
     virtual void createEnemyTeam_TribeTower() {}
-    virtual void setEnemyInfo_DungeonDefense() {}
-    virtual void setEnemyInfo_DungeonGMRaid() {}
     virtual void setEnemyInfo_DungeonTower();
+    virtual void setEnemyInfo_DungeonDefense();
+    virtual void setEnemyInfo_DungeonGMRaid();
     virtual void setEnemyInfo_DungeonRuinsExpedition() {}
     virtual void setEnemyInfo_DungeonAncientBoss();
     virtual void setMainQuestAutoMoveType();
@@ -197,13 +197,13 @@ public:
     virtual void killMy(Character* hero);
     virtual void killEnemy(Character* enemy);
     virtual void killEnemyTower(Character* dead);
-    virtual void killEnemyEgg(Character*) { if (battleState == kStateEnded) return; }
-    virtual void killEnemyCarrot(Character*) { if (battleState == kStateEnded) return; }
-    virtual void killEnemyDefense(Character*) { if (battleState == kStateEnded) return; }
-    virtual void killEnemyGuildRaid(Character*) { if (battleState == kStateEnded) return; }
     virtual void killEnemyContaminatedLab(Character* dead);
-    virtual void killEnemyMonPark(Character*) { if (battleState == kStateEnded) return; }
-    virtual void killEnemyGMRaid(Character*) { if (battleState == kStateEnded) return; }
+    virtual void killEnemyEgg(Character* dead);
+    virtual void killEnemyCarrot(Character* dead);
+    virtual void killEnemyDefense(Character* dead);
+    virtual void killEnemyGuildRaid(Character* dead);
+    virtual void killEnemyMonPark(Character* dead);
+    virtual void killEnemyGMRaid(Character* dead);
     virtual void killEnemyMinimap(Character*) { if (battleState == kStateEnded) return; }
     virtual void killEnemyRuinsExpedition(Character*) { if (battleState == kStateEnded) return; }
     virtual void killEnemyBuffSelect(Character*) { if (battleState == kStateEnded) return; }
@@ -442,8 +442,38 @@ private:
     // --- end of the content runs, the lab and the auto-move
 
 public:
-    // Creature park deploys (battle_add_my_zuvuvor.cpp): a creature of the park deck goes onto a
-    // lane and its park cost leaves the remaining deploy cost.
-    virtual void addMyZuvuvor(int lane, int creatureIdx);
-    // --- end of the creature park deploys
+    // --- Pet dungeons, defense, raids and the creature park (battle_pet_dungeon.cpp,
+    // battle_defense.cpp, battle_raids.cpp, battle_mon_park.cpp) ---
+    // Pet dungeons: item icons of a destroyed object fly to the HUD, at most six per group.
+    static constexpr int kPetDropFlightsPerGroup = 6;
+    // Ends the run here: state ended, the ended speed, everyone paused (battle_run_end.cpp).
+    void endBattleRun();
+    // A content clock at its end: on the damage-test field the run only ends, elsewhere `report`
+    // sends it.
+    void endRunAtClock(const std::function<void()>& report);
+    void dropPetDungeonReward(int count, Character* dead);
+    void sendDungeonPetEggClear();
+    void sendDungeonPetCarrotClear();
+    void recvDungeonPetEggClear(const char* body);
+    void recvDungeonPetCarrotClear(const char* body);
+    // Defense: the clear request, its reply.
+    virtual void sendDungeonDefenseClear(bool success);
+    void recvDungeonDefenseClear(const char* body);
+    // Guild raid: the damage of the player's side, saturated at the 32-bit maximum.
+    std::uint32_t getGuildRaidDamageSum() const;
+    virtual void sendDungeonGuildRaidClear(bool success);
+    void recvDungeonGuildRaidClear(const char* body, bool success);
+    // GM raid.
+    virtual void sendDungeonGMRaidClear(bool success);
+    void recvDungeonGMRaidClear(const char* body);
+    // Creature park.
+    void checkMonParkWave();
+    void addEnemyZuvuvor(int lane, InfoMonster* record);
+    void addMyZuvuvor(int lane, int zuvuvorId);
+    virtual void sendDungeonMonParkClear();
+    void recvDungeonMonParkClear(const char* body);
+    // Living totems (kind 8) of the player's side and of the enemy's.
+    int countLivingMyTotems() const;
+    int countLivingEnemyTotems() const;
+    // --- end of the pet dungeons, defense, raids and the creature park
 };

@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "battle/cell_pet_dungeon_point.h"
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -187,6 +188,7 @@ void GameEffect::initUI() {
     dimButton->addChild(labLayer);
     nexusLayer = platform::Layer::create();
     dimButton->addChild(nexusLayer);
+    initPetPages();
 
     resultSkeleton = overlaySkeleton("account_levelup");
     bossSkeleton = overlaySkeleton("boss_direct");
@@ -298,7 +300,10 @@ void GameEffect::spineCompleteListener(platform::TrackEntry* entry) {
 
 void GameEffect::onClick_Bg() {
     if (buttonBar->isVisible()) return;
-    if (effectType == PET_EGG_RESULT || effectType == PET_CARROT_RESULT) buttonBar->setVisible(true);
+    if (effectType == PET_EGG_RESULT || effectType == PET_CARROT_RESULT) {
+        if (petPointCell != nullptr) petPointCell->setSkip();
+        buttonBar->setVisible(true);
+    }
 }
 
 void GameEffect::skipPopup() { onClick_Bg(); }

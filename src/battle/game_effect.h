@@ -23,6 +23,7 @@ struct SkeletonEvent;
 namespace ZubNode {
 class ZubSpriteButton;
 }  // namespace ZubNode
+class CellPetDungeonPoint;
 
 // The battle result overlay over the field: the account level-up, a boss appearing, a cleared
 // dungeon and the result page of every content. One exists, built by the HUD, hidden until an
@@ -248,6 +249,24 @@ private:
     int buffSelectValue = 0;
     double buffSelectTime = 0.0;
     platform::Size visibleSize;
+
+    // --- The pet dungeon and creature park pages (game_effect_pet_pages.cpp) ---
+public:
+    CellPetDungeonPoint* getPetPointCell() const { return petPointCell; }
+    CellPetDungeonPoint* getRaidDamageCell() const { return raidDamageCell; }
+    platform::SkeletonAnimation* getBestRecordSkeleton() const { return bestRecordSkeleton; }
+    platform::Node* getNexusLayer() const { return nexusLayer; }
+    platform::Label* getAdditionalInfoLabel() const { return additionalInfoLabel; }
+
+private:
+    void initPetPages();
+    void drawPetDungeon();
+    void drawMonPark();
+    // The totem rows of the park page: standing or destroyed, by the park values.
+    void drawNexusRows();
+    CellPetDungeonPoint* petPointCell = nullptr;
+    CellPetDungeonPoint* raidDamageCell = nullptr;
+    // --- end of the pet dungeon and creature park pages
 };
 
 // A shake: each step moves the target by a fresh random offset within the strengths, taking the

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/battle.h"
+#include "battle/cell_pet_dungeon_point.h"
 #include "battle/character.h"
 #include "battle/game_effect.h"
 #include "data/characters/character_tables.h"
@@ -171,6 +172,9 @@ void GameEffect::drawPage() {
             return;
         case TOWER_CLEAR:
         case TOWER_FAIL: drawTower(); return;
+        case PET_EGG_RESULT:
+        case PET_CARROT_RESULT: drawPetDungeon(); return;
+        case MONPARK_CLEAR: drawMonPark(); return;
         case DEFENSE_CLEAR:
         case DEFENSE_FAIL: drawDefense(); return;
         case EVENT_DUNGEON_CLEAR:
@@ -382,6 +386,7 @@ void GameEffect::drawGuildRaid() {
         played = resultSkeleton->setAnimation(1, first, false) != nullptr;
         if (played) resultSkeleton->addAnimation(1, loop, true, 0.0f);
     }
+    if (raidDamageCell != nullptr) raidDamageCell->setAniPoint(0, raidDamage, 1.0f, true);
     if (!played) buttonBar->setVisible(true);
 }
 

@@ -89,6 +89,7 @@ void GameEffect::showContaminatedLab(int type, double runTime, int bestStage, do
 void GameEffect::showMonPark(int type, int count1, int count2, int count3, int myTotemsLeft, int enemyTotemsDestroyed,
                              std::function<void()> callback) {
     parkValues = {count1, count2, count3, myTotemsLeft, enemyTotemsDestroyed};
+    drawNexusRows();
     queueEntry(type, std::move(callback));
 }
 

@@ -356,3 +356,14 @@ void GameSceneUI::endedMainQuestAuto() { UserInfo::getInstance().setMainQuestAut
 void GameSceneUI::showMailboxEffect() {
     // Flies into the bottom menu, which this HUD does not build yet.
 }
+
+bool GameSceneUI::openNewPopup(const std::string& name) {
+    platform::Node* node = makePrebuilt({name.c_str(), kDefaultZ, true});
+    auto* popup = dynamic_cast<PopupBase*>(node);
+    if (popup == nullptr) {
+        platform::Log::info("HUD: no popup " + name + " to open");
+        return false;
+    }
+    addPopup(popup, true);
+    return true;
+}

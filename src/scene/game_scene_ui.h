@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/chat/chatmsg.h"
@@ -541,4 +542,16 @@ private:
     void foldSupportStrip();
     void openSupportStrip();
     // --- end of the field HUD of each content
+    // --- The mail mark and popups opened by name (game_scene_ui.cpp) ---
+public:
+    // The mail button's mark.
+    virtual void setMailAlarm(bool on) { mailAlarm = on; }
+    bool getMailAlarm() const { return mailAlarm; }
+    // A new popup of the factory registered under `name` (SetPrebuiltFactory), added and shown;
+    // false, with a log line, when none is registered or it is no popup.
+    bool openNewPopup(const std::string& name);
+
+private:
+    bool mailAlarm = false;
+    // --- end of the mail mark
 };

@@ -79,7 +79,8 @@ TEST_F(BattleControllerTest, TheTimeScaleFollowsTheStateTheContentAndThePlayersS
         EXPECT_FLOAT_EQ(timeScale(), 1.0f) << "state " << state;
     }
 
-    // The guild raid always plays at 1.0, also through its deferred start.
+    // The guild raid always plays at 1.0, also through its deferred start; its clock has time left.
+    setting(static_cast<E_SETTING>(180), 100.0f);
     standAt(1101, 1101, 102);
     storeSpeed("SPEED_FIELDTYPE_102", 4);
     battle->joinBattle();

@@ -76,6 +76,8 @@ public:
     class ItemUse;
     // --- The finish reports of the tower floor and the contaminated lab ---
     class DungeonRuns;
+    // --- The clears of the defense dungeon, the guild raid tile, the GM raid and the creature park ---
+    class ContentClears;
 
     static PacketManager* getInstance();
 

@@ -1,0 +1,176 @@
+// The egg and carrot dungeons: kills, flying item icons, the clock's end and the result page.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/cell_pet_dungeon_point.h"
+#include "battle/game_effect.h"
+#include "content_clear_field.h"
+#include "data/dungeons/dungeon_tables.h"
+#include "data/dungeons/info_dungeon_defense.h"
+#include "data/game_manager.h"
+#include "dungeon_entries_generated.h"
+#include "dungeon_generated.h"
+#include "platform/audio/audio_engine.h"
+#include "platform/runtime/director.h"
+#include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "scene/game_scene_ui.h"
+#include "toolkit/zub_label.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr const char* kEggPath = "/v1/user/pet/clearEggDungeon";
+constexpr const char* kCarrotPath = "/v1/user/pet/clearCarrotDungeon";
+
+class BattlePetDungeonTest : public ContentClearTest {
+protected:
+    void SetUp() override {
+        ContentClearTest::SetUp();
+        setting(E_SETTING::PET_DUNGEON_TIME, 60.0f);
+        GameEffect::PageParts parts;
+        parts.setCellReward = [this](platform::Node*, const StructReward& reward) {
+            cells.push_back(std::to_string(reward.type) + "," + std::to_string(reward.index) + "," +
+                            std::to_string(reward.count));
+        };
+        GameEffect::SetPageParts(parts);
+    }
+    void TearDown() override {
+        GameEffect::SetPageParts({});
+        scene()->setDamageTestField(false);
+        ContentClearTest::TearDown();
+    }
+
+    // The pet-dungeon row of that level and a running run of the egg (or carrot) dungeon.
+    void enter(bool carrots, int level, int gain) {
+        auto* row = new InfoDungeonPet();
+        row->setLevel(level);
+        row->setEggNumber(gain);
+        row->setCarrotNumber(gain);
+        GameManager::getInstance().dungeons().petList.adopt(row);
+        const int code = carrots ? 1002 : 1001;
+        standAt(code, code, carrots ? 12 : 11);
+        battle->setPetDungeonIndex(104);
+        battle->resetBattleData();
+        battle->createEnemyTeam();
+        ASSERT_FALSE(battle->enemyTeamList().empty());
+        battle->setBattleState(Battle::kStateRunning);
+        battle->playUpdate = [this](float dt) { battle->updatePlayEggCarrot(dt); };
+    }
+
+    void destroy(Character* object, bool carrot) {
+        object->setState(CharacterNode::STATE_DIE);
+        carrot ? battle->killEnemyCarrot(object) : battle->killEnemyEgg(object);
+    }
+
+    std::vector<platform::Sprite*> flyingIcons() const {
+        std::vector<platform::Sprite*> icons;
+        for (platform::Node* child : GameSceneUI::getInstance()->getChildren()) {
+            auto* sprite = dynamic_cast<platform::Sprite*>(child);
+            if (sprite != nullptr && child->getLocalZOrder() == 10 && child->getScale() == 0.5f) icons.push_back(sprite);
+        }
+        return icons;
+    }
+
+    GameEffect* overlay() const { return GameSceneUI::getInstance()->getGameEffect(); }
+
+    std::vector<std::string> cells;
+};
+
+TEST_F(BattlePetDungeonTest, DestroyedEggsCountOnTheHudAndTheClockEndSendsTheFirstEgg) {
+    enter(false, 25, 10);
+    Character* egg = battle->enemyTeamList().front();
+    for (int n = 0; n < 3; ++n) battle->killEnemyEgg(egg);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    EXPECT_EQ(battle->petDungeonItem, 30);
+    EXPECT_EQ(battle->petDungeonKill, 3);
+
+    answer(kEggPath, [](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_clearPetDungeonReply(fbb, 127, 0, 1, 0, 104, 3, true);
+    });
+    step(59.5f);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
+    EXPECT_TRUE(sent(kEggPath).empty());
+    step(0.6f);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
+    EXPECT_EQ(battle->petDungeonTime, 0.0);
+    ASSERT_TRUE(awaitSent(kEggPath, 1));
+    const auto* body = firstSent<proto::proto_clearEggDungeon_v1>(kEggPath);
+    EXPECT_EQ(body->pet_index(), 104u);
+    EXPECT_EQ(body->count(), 15u);
+    EXPECT_FALSE(body->sweep());
+
+    ASSERT_TRUE(awaitUntil([&] { return overlay()->getEffectType() == GameEffect::PET_EGG_RESULT; }));
+    ASSERT_FALSE(cells.empty());
+    EXPECT_EQ(cells.back(), "6,104,3");
+    ASSERT_NE(overlay()->getBestRecordSkeleton(), nullptr);
+    EXPECT_TRUE(overlay()->getBestRecordSkeleton()->isVisible());
+    step(2.1f);
+    EXPECT_EQ(overlay()->getPetPointCell()->getPointLabel()->getString(), "3");
+    // Kills after the clock's end count nothing.
+    battle->killEnemyEgg(egg);
+    EXPECT_EQ(battle->petDungeonKill, 3.0);
+}
+
+TEST_F(BattlePetDungeonTest, OnTheDamageTestFieldTheClockEndSendsNothing) {
+    scene()->setDamageTestField(true);
+    enter(false, 25, 10);
+    battle->petDungeonTime = 1.0;
+    step(1.5f);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
+    EXPECT_FALSE(awaitSent(kEggPath, 1));
+}
+
+TEST_F(BattlePetDungeonTest, TheCarrotRequestListsEveryCarrotAndARefusalStillShowsItsPage) {
+    enter(true, 20, 5);
+    ASSERT_EQ(battle->enemyTeamList().size(), 9u);
+    answer(kCarrotPath, [](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_clearPetDungeonReply(fbb, 2, 0, 0, 0, 9, 9, true);
+    });
+    battle->petDungeonTime = 0.05;
+    step(0.1f);
+    ASSERT_TRUE(awaitSent(kCarrotPath, 1));
+    const auto* levels = firstSent<proto::proto_clearCarrotDungeon>(kCarrotPath)->levels();
+    ASSERT_NE(levels, nullptr);
+    EXPECT_EQ(std::vector<unsigned int>(levels->begin(), levels->end()), std::vector<unsigned int>(9, 10));
+
+    ASSERT_TRUE(awaitUntil([&] { return overlay()->getEffectType() == GameEffect::PET_CARROT_RESULT; }));
+    ASSERT_FALSE(cells.empty());
+    EXPECT_EQ(cells.back(), "3,405,0");
+    EXPECT_FALSE(overlay()->getBestRecordSkeleton()->isVisible());
+}
+
+TEST_F(BattlePetDungeonTest, ItemIconsLeaveApartFlyHalfASecondAndFreeTheirSlotsOnArrival) {
+    enter(true, 20, 4);
+    Character* carrot = battle->enemyTeamList().front();
+    const std::size_t group = static_cast<std::size_t>(carrot->getGroup());
+    platform::AudioEngine& audio = platform::AudioEngine::getInstance();
+    const int firstId = audio.play2d("probe.mp3");
+    destroy(carrot, true);
+    EXPECT_EQ(flyingIcons().size(), 4u);
+    EXPECT_EQ(battle->petDropFlights[group], 4);
+
+    // The first lands at 0.5 s, each next one 0.05 s later.
+    platform::Director::getInstance()->step(0.51f);
+    EXPECT_EQ(battle->petDropFlights[group], 3);
+    platform::Director::getInstance()->step(0.15f);
+    EXPECT_EQ(battle->petDropFlights[group], 0);
+    EXPECT_TRUE(flyingIcons().empty());
+    EXPECT_EQ(audio.play2d("probe.mp3") - firstId, 5) << "one collect sound per icon";
+}
+
+TEST_F(BattlePetDungeonTest, AKillWhileSixIconsOfItsGroupFlyCountsButShowsNoIcon) {
+    enter(true, 20, 10);
+    Character* carrot = battle->enemyTeamList().front();
+    destroy(carrot, true);
+    EXPECT_EQ(flyingIcons().size(), 6u) << "at most six of a group fly";
+    destroy(carrot, true);
+    EXPECT_EQ(flyingIcons().size(), 6u);
+    EXPECT_EQ(battle->petDungeonItem, 20.0);
+    EXPECT_EQ(battle->petDungeonKill, 2.0);
+}
+
+}  // namespace
