@@ -347,4 +347,17 @@ private:
 public:
     void showNormalQuestProgress(InfoQuestNormal* quest);
     // --- end of the normal quest box
+
+    // --- The content panels the creature dungeon, tribe tower and pub dungeon runs redraw;
+    // counted until the panels are built.
+public:
+    virtual void drawZuvuvorDungeonInfo() { ++contentPanelDraws; }
+    virtual void drawTribeTowerInfo() { ++contentPanelDraws; }
+    virtual void drawDungeonPubTime() { ++contentPanelDraws; }
+    virtual void drawDungeonPubInfo() { ++contentPanelDraws; }
+    int getContentPanelDraws() const { return contentPanelDraws; }
+
+private:
+    int contentPanelDraws = 0;
+    // --- end of the content panels
 };
