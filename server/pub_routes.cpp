@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "counter_store.h"
@@ -13,6 +14,7 @@
 #include "pub_generated.h"
 #include "reward_generated.h"
 #include "route_body.h"
+#include "table_rewards.h"
 #include "table_rows.h"
 
 namespace {
@@ -48,12 +50,48 @@ constexpr std::int32_t kPubGoldPerLevel = 100;
 
 struct PubData {
     PubData(const DataFolder& data, PlayerStore& players)
-        : values(players), guests(TableRows::load(data, "piru_pub_guest")), heroes(TableRows::load(data, "character")) {}
+        : values(players),
+          guests(TableRows::load(data, "piru_pub_guest")),
+          heroes(TableRows::load(data, "character")),
+          dungeonTiles(TableRows::load(data, "piru_pub_dungeon_info")),
+          dungeonRewards(TableRows::load(data, "piru_pub_dungeon_reward")),
+          dungeonBuffs(TableRows::load(data, "piru_pub_dungeon_buff")) {}
     CounterStore values;
     TableRows guests;
     TableRows heroes;
+    TableRows dungeonTiles;
+    TableRows dungeonRewards;
+    TableRows dungeonBuffs;
 };
 using PubShared = std::shared_ptr<PubData>;
+
+constexpr int kPubTileRewards = 5;
+constexpr int kPubRewardSlots = 5;
+constexpr table_rewards::Columns kPubRewardColumns{"d_type%d", "d_idx%d", "d_cnt%d"};
+
+// A cleared tile pays the sure slot of each of its reward rows and offers every buff of the
+// buff table; the client takes no offer after the run's last tile.
+RouteReply clearedPubTile(PubData& pub, const proto::proto_clearUserPubDungeonTile& body) {
+    flatbuffers::FlatBufferBuilder fbb(256);
+    table_rewards::Offsets rewards;
+    for (const rapidjson::Value& tile : pub.dungeonTiles.rows()) {
+        if (TableRows::integer(tile, "idx") != body.floor() || TableRows::integer(tile, "num") != body.tile()) continue;
+        for (int n = 1; n <= kPubTileRewards; ++n) {
+            const std::int64_t rewardIdx = TableRows::integer(tile, ("reward_idx" + std::to_string(n)).c_str());
+            if (rewardIdx <= 0) continue;
+            for (const rapidjson::Value& reward : pub.dungeonRewards.rows())
+                if (TableRows::integer(reward, "reward_idx") == rewardIdx)
+                    table_rewards::pay(fbb, reward, kPubRewardSlots, rewards, kPubRewardColumns);
+        }
+        break;
+    }
+    std::vector<proto::proto_pubDungeonBuffInfo> buffs;
+    for (const rapidjson::Value& buff : pub.dungeonBuffs.rows())
+        buffs.emplace_back(static_cast<std::int32_t>(TableRows::integer(buff, "buff_idx")),
+                           static_cast<float>(TableRows::number(buff, "buff_val")));
+    fbb.Finish(proto::Createproto_clearUserPubDungeonTileReplyDirect(fbb, &buffs, &rewards, kPubDone));
+    return route_body::reply(fbb);
+}
 
 std::int32_t pubValue(PubData& pub, std::uint32_t user, const char* area, std::int64_t item, std::int64_t fallback = 0) {
     return pub.values.number(user, area, item, fallback);
@@ -252,7 +290,7 @@ std::vector<Route> pubChanges(const PubShared& pub) {
                 const std::int64_t tile = (static_cast<std::int64_t>(body.dungeon_index()) * 1000 + body.floor()) * 1000 +
                                           body.tile();
                 pub->values.set(user, kPubDungeonTileArea, tile, body.dungeon_number());
-                return route_body::unreadReply();
+                return clearedPubTile(*pub, body);
             }),
     };
 }

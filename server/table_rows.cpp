@@ -20,6 +20,12 @@ std::int64_t TableRows::integer(const rapidjson::Value& row, const char* column)
     return found->value.IsInt64() ? found->value.GetInt64() : static_cast<std::int64_t>(found->value.GetDouble());
 }
 
+double TableRows::number(const rapidjson::Value& row, const char* column) {
+    if (!row.IsObject()) return 0.0;
+    const auto found = row.FindMember(column);
+    return found != row.MemberEnd() && found->value.IsNumber() ? found->value.GetDouble() : 0.0;
+}
+
 std::int64_t TableRows::leadingInteger(const rapidjson::Value& row, const char* column) {
     if (!row.IsObject()) return 0;
     const auto found = row.FindMember(column);

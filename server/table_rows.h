@@ -16,6 +16,8 @@ public:
     rapidjson::Value::ConstArray rows() const { return static_cast<const rapidjson::Value&>(*document_).GetArray(); }
     // A whole-number column of a row; 0 when absent or of another type.
     static std::int64_t integer(const rapidjson::Value& row, const char* column);
+    // Any number column as a double; 0 when absent or of another type.
+    static double number(const rapidjson::Value& row, const char* column);
     // A number column, or the leading whole number of a text column (a price "99" or "990 gems");
     // 0 when absent.
     static std::int64_t leadingInteger(const rapidjson::Value& row, const char* column);

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "counter_store.h"
+#include "gem_purse.h"
 #include "player_route.h"
 #include "route_body.h"
+#include "table_rewards.h"
 #include "table_rows.h"
 #include "zuvuvor_tribe_generated.h"
 
@@ -52,17 +54,25 @@ constexpr std::int64_t kTribePaidUsed = 2;
 constexpr std::int64_t kTribeFreeEntries = 1;
 constexpr std::int64_t kTribeFullHealth = 100;
 constexpr std::int32_t kTribeHealthFaked = 1004;
+constexpr int kTribeRewardSlots = 5;
+constexpr table_rewards::Columns kTribeRewardColumns{"reward%d_type", "reward%d_idx", "reward%d_cnt"};
 
 struct ContentData {
-    ContentData(const DataFolder& data, PlayerStore& players)
-        : values(players),
+    ContentData(const DataFolder& data, PlayerStore& store)
+        : players(store),
+          values(store),
           zuvuvorStages(TableRows::load(data, "zuvuvor_dungeon")),
           indianaStages(TableRows::load(data, "event_indiana_main")),
-          tribes(TableRows::load(data, "seedtribe_info")) {}
+          tribes(TableRows::load(data, "seedtribe_info")),
+          tribeStages(TableRows::load(data, "seedtribe_stage")),
+          tribeRewards(TableRows::load(data, "seedtribe_reward")) {}
+    PlayerStore& players;
     CounterStore values;
     TableRows zuvuvorStages;
     TableRows indianaStages;
     TableRows tribes;
+    TableRows tribeStages;
+    TableRows tribeRewards;
 };
 using ContentShared = std::shared_ptr<ContentData>;
 
@@ -71,9 +81,10 @@ std::int32_t contentValue(ContentData& data, std::uint32_t user, const char* are
     return data.values.number(user, area, item, fallback);
 }
 
+// A reply whose first field is the result alone.
 RouteReply resultReply(std::int32_t result) {
     flatbuffers::FlatBufferBuilder fbb(32);
-    fbb.Finish(proto::Createproto_clearDungeonZuvuvorReply(fbb, result));
+    fbb.Finish(proto::Createproto_clearDungeonTribeTowerReply(fbb, result));
     return route_body::reply(fbb);
 }
 
@@ -98,15 +109,26 @@ RouteReply readZuvuvor(ContentData& data, std::uint32_t user) {
     return route_body::reply(fbb);
 }
 
+// The reply has no result: a stage the tables lack clears nothing and pays nothing.
 RouteReply clearZuvuvor(ContentData& data, const proto::proto_clearDungeonZuvuvor& body, std::uint32_t user) {
     const auto rows = data.zuvuvorStages.rows();
-    const bool known = std::any_of(rows.begin(), rows.end(), [&body](const rapidjson::Value& row) {
-        return TableRows::integer(row, "idx") == body.chapter() && TableRows::integer(row, "num") == body.floor();
+    const auto row = std::find_if(rows.begin(), rows.end(), [&body](const rapidjson::Value& stage) {
+        return TableRows::integer(stage, "idx") == body.chapter() && TableRows::integer(stage, "num") == body.floor();
     });
-    if (!known) return resultReply(kContentRefused);
-    data.values.add(user, kZuvuvorArea, kZuvuvorEntries, 1);
-    data.values.set(user, kZuvuvorClearArea, (static_cast<std::int64_t>(body.chapter()) - 1) * kStagesPerChapter + body.floor(), 1);
-    return resultReply(kContentDone);
+    flatbuffers::FlatBufferBuilder fbb(256);
+    std::vector<proto::proto_zuvuvorStageInfo> cleared;
+    table_rewards::Offsets rewards;
+    if (row != rows.end()) {
+        data.values.add(user, kZuvuvorArea, kZuvuvorEntries, 1);
+        data.values.set(user, kZuvuvorClearArea,
+                        (static_cast<std::int64_t>(body.chapter()) - 1) * kStagesPerChapter + body.floor(), 1);
+        cleared.emplace_back(static_cast<std::int32_t>(body.chapter()), static_cast<std::int32_t>(body.floor()));
+        // The first slot is the sure one; the others are chances the local server does not draw.
+        table_rewards::pay(fbb, *row, 1, rewards);
+    }
+    const auto gems = static_cast<std::int32_t>(GemPurse::held(data.players, user).value_or(0));
+    fbb.Finish(proto::Createproto_clearDungeonZuvuvorReplyDirect(fbb, gems, &cleared, &rewards));
+    return route_body::reply(fbb);
 }
 
 RouteReply updateZuvuvorSlots(ContentData& data, const proto::proto_updateDungeonZuvuvorSlot& body, std::uint32_t user) {
@@ -240,7 +262,20 @@ RouteReply clearTribeTower(ContentData& data, const proto::proto_clearDungeonTri
     } else {
         data.values.add(user, kTribeArea, tribeItem(tribe, kTribePaidUsed), 1);
     }
-    fbb.Finish(proto::Createproto_clearDungeonTribeTowerReply(fbb, kContentDone));
+    table_rewards::Offsets rewards;
+    const auto rows = data.tribeStages.rows();
+    for (const rapidjson::Value& row : rows) {
+        if (TableRows::integer(row, "enter_tribe") != tribe || TableRows::integer(row, "floor_idx") != body.floor()) continue;
+        const std::int64_t rewardIdx = TableRows::integer(row, "reward_idx");
+        for (const rapidjson::Value& reward : data.tribeRewards.rows()) {
+            if (TableRows::integer(reward, "idx") == rewardIdx) table_rewards::pay(fbb, reward, kTribeRewardSlots, rewards, kTribeRewardColumns);
+        }
+        break;
+    }
+    const std::uint32_t gems = GemPurse::held(data.players, user).value_or(0);
+    fbb.Finish(proto::Createproto_clearDungeonTribeTowerReplyDirect(
+        fbb, kContentDone, gems, static_cast<std::int32_t>(data.values.value(user, kTribeArea, freeItem, kTribeFreeEntries)),
+        static_cast<std::int32_t>(data.values.value(user, kTribeArea, tribeItem(tribe, kTribePaidUsed))), &rewards));
     return route_body::reply(fbb);
 }
 

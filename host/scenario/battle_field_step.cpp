@@ -47,11 +47,17 @@ bool BattleFieldStep::show() {
     // The first drawing builds the team, as the first data sequence's drawing does.
     scene->setChangeCharacter(true);
     scene->drawMap();
+    printSides();
+    return true;
+}
+
+void BattleFieldStep::printSides() {
+    Battle* battle = Battle::getInstance();
+    if (battle == nullptr) return;
     printSide("hero", battle->getMyTeam());
     printSide("enemy", battle->enemyTeamList());
     platform::Log::info(ZubUtils::format("battle: main quest %d; state %d, %d enemies up, time scale %.1f",
-                                         user.mainQuestIdx, battle->getBattleState(),
+                                         UserInfo::getInstance().mainQuestIdx, battle->getBattleState(),
                                          battle->getEnemyTeamAvailableCount(),
                                          platform::Director::getInstance()->getScheduler()->getTimeScale()));
-    return true;
 }

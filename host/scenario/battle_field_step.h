@@ -6,4 +6,6 @@
 struct BattleFieldStep {
     // False without the main scene, its battle or the field in the tables.
     static bool show();
+    // Logs both sides of the battle, one line per fighter, and the battle's state.
+    static void printSides();
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "content_run_step.h"
 #include "quoted_text.h"
 #include "state_keys.h"
 #include "toolkit/zub_utils.h"
@@ -177,6 +178,13 @@ public:
                 return true;
             }
             return fail("show takes hero-window, dungeon-entry, battle-field or arena-team");
+        }
+        if (name == "run") {
+            if (!count(2) || words[1].quoted || !ContentRunStep::isKnown(words[1].text))
+                return fail("run takes tribe-tower or creature-dungeon");
+            step.kind = StepKind::ShowContentRun;
+            step.text = words[1].text;
+            return true;
         }
         // --- A field move, as the leader's walk off a field edge starts it ---
         if (name == "move") {
@@ -409,6 +417,7 @@ std::string ScenarioParser::help() {
            "  show hero-window             show the HUD's hero window on the first hero of the main team\n"
            "  show dungeon-entry           walk to the first world-map dungeon and open its entry popup\n"
            "  show battle-field            walk to the world battle field beside the first town, join its battle\n"
+           "  run CONTENT                  stand in a stage of tribe-tower or creature-dungeon and build its sides\n"
            "  move field DIRECTION         move the team to the neighbouring field (0 right, 1 left, 2 down, 3 up)\n"
            "  move field to X Y            move the team to world field (X, Y), as a quest shortcut does\n"
            "  if CHECK LIMIT ... end       run the steps up to the end only if the check holds within "

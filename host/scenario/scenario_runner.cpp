@@ -8,6 +8,7 @@
 #include "battle/battle.h"
 #include "frame_driver.h"
 #include "battle_field_step.h"
+#include "content_run_step.h"
 #include "field_move_step.h"
 #include "arena_team_step.h"
 #include "dungeon_entry_step.h"
@@ -102,6 +103,9 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
             return settle("opening the dungeon entry popup");
         case StepKind::ShowBattleField:
             if (!BattleFieldStep::show()) return Miss{"the main scene, its battle and the field (3, 7)", "none"};
+            return std::nullopt;
+        case StepKind::ShowContentRun:
+            if (!ContentRunStep::show(step.text)) return Miss{"the main scene, its battle and the " + step.text + " stage", "none"};
             return std::nullopt;
         case StepKind::MoveField: {
             const int refused = n.size() == 2 ? FieldMoveStep::jump(static_cast<int>(n[0]), static_cast<int>(n[1]))

@@ -20,7 +20,9 @@ struct ScenarioStep {
                       // The town arena hub's ten-hero team editor.
                       ShowArenaTeam,
                       // An item information popup on a held item.
-                      OpenItem };
+                      OpenItem,
+                      // A content run's stage joined by the scenario (its name in `text`).
+                      ShowContentRun };
 
     Kind kind = Kind::Wait;
     int line = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/character_node.h"
+#include "battle/gimmicks/battle_gimmick.h"
 #include "data/characters/e_character.h"
 #include "platform/core/geometry.h"
 #include "platform/scene/node.h"
@@ -20,6 +21,7 @@ class Sprite;
 }  // namespace platform
 class Character;
 class InfoCharacter;
+class InfoUnit;
 class InfoContaminatedLabBuff;
 class InfoMonster;
 class InfoWorldMap;
@@ -73,9 +75,9 @@ public:
 
     // The player's battle team (in the creature dungeon its fighting creatures); the list holds
     // one reference to each.
-    const std::vector<Character*>& getMyTeam() const { return myTeam; }
     void addMyTeam(Character* actor);
     void clearMyTeam();
+    const std::vector<Character*>& getMyTeam() const { return myTeam; }
     // The first member of the team with that record index, or null.
     Character* getMyTeam(int heroIndex) const;
 
@@ -157,11 +159,11 @@ public:
     // --- What the contents add on top (battle_content_hooks.cpp): each content's play update,
     // team builders and follow-ups; the least here until its content grows it.
     virtual void updatePlayTower(float dt);
-    virtual void updatePlayDungeonPub(float) {}
+    virtual void updatePlayDungeonPub(float dt);
     virtual void updatePlayContaminatedLab(float dt);
     virtual void updatePlayEggCarrot(float dt);
     virtual void updatePlayMonPark(float dt);
-    virtual void updatePlayZuvuvorDungeon(float) {}
+    virtual void updatePlayZuvuvorDungeon(float dt);
     virtual void updatePlayGuildRaid(float dt);
     virtual void updatePlayGMRaid(float dt);
     virtual void updatePlayMiniMap(float) {}
@@ -171,14 +173,14 @@ public:
     virtual void updatePlayHalloween(float) {}
     virtual void updatePlayMirrorMap(float) {}
     virtual void updatePlayIndianaDungeon(float) {}
-    virtual void updatePlayTribeTower(float) {}
+    virtual void updatePlayTribeTower(float dt);
     virtual void generateMonParkNexus();
     virtual void generateMonParkWave();
     virtual void createMyTeam_ZuvuvorDungeon();
     virtual void createMyTeam_TribeTower();
-    virtual void createEnemyTeam_ZuvuvorDungeon() {}
+    virtual void createEnemyTeam_ZuvuvorDungeon();
     virtual void createEnemyTeam_IndianaDungeon() {}
-    virtual void createEnemyTeam_TribeTower() {}
+    virtual void createEnemyTeam_TribeTower();
     virtual void setEnemyInfo_DungeonTower();
     virtual void setEnemyInfo_DungeonDefense();
     virtual void setEnemyInfo_DungeonGMRaid();
@@ -186,7 +188,7 @@ public:
     virtual void setEnemyInfo_DungeonAncientBoss();
     virtual void setMainQuestAutoMoveType();
     virtual void setNormalQuestAuto();
-    virtual void setDungeonPubAuto() {}
+    virtual void setDungeonPubAuto();
     virtual void initContaminatedLabTimeList();
     virtual void startRespawnLabMonster();
 
@@ -207,13 +209,13 @@ public:
     virtual void killEnemyMinimap(Character*) { if (battleState == kStateEnded) return; }
     virtual void killEnemyRuinsExpedition(Character*) { if (battleState == kStateEnded) return; }
     virtual void killEnemyBuffSelect(Character*) { if (battleState == kStateEnded) return; }
-    virtual void killEnemyPub(Character*) { if (battleState == kStateEnded) return; }
+    virtual void killEnemyPub(Character* enemy);
     virtual void killEnemyAncientBoss(Character*) { if (battleState == kStateEnded) return; }
     virtual void killEnemyHalloween(Character*) { if (battleState == kStateEnded) return; }
     virtual void killEnemyMirrorMap(Character*) { if (battleState == kStateEnded) return; }
-    virtual void killEnemyZuvuvorDungeon(Character*) { if (battleState == kStateEnded) return; }
+    virtual void killEnemyZuvuvorDungeon(Character* enemy);
     virtual void killEnemyIndiana(Character*) { if (battleState == kStateEnded) return; }
-    virtual void killEnemyTribeTower(Character*) { if (battleState == kStateEnded) return; }
+    virtual void killEnemyTribeTower(Character* enemy);
 
     // The battle's state number: 2 ended or idle, 1 preparing, 0 running.
     virtual int getBattleState() const { return battleState; }
@@ -277,7 +279,8 @@ public:
     std::multiset<int> killList;
     double ancientBossTime = 0.0;
     bool towerClearSuccess = false;
-    platform::Node* tribeGimmick = nullptr;
+    // Held while the floor runs; dropped by clearGimmick when the dungeon is left.
+    platform::RefPtr<BattleGimmick> tribeGimmick;
 
 protected:
     Battle();
@@ -476,4 +479,60 @@ public:
     int countLivingMyTotems() const;
     int countLivingEnemyTotems() const;
     // --- end of the pet dungeons, defense, raids and the creature park
+    // --- Creature dungeon, tribe tower and pub dungeon runs ---
+    // One of the player's team from its deck record (battle_my_team.cpp): created, slotted by its
+    // deck slot, bound to the sides, on the field and listed; null when it cannot be created.
+    Character* createMyHero(InfoUnit* record);
+    bool hasMyTeamRecord(int idx) const;
+    // Every member paused, reset and made ready.
+    void readyMyTeam();
+
+    // --- Creature dungeon (battle_zuvuvor_dungeon.cpp) ---
+    // Every member of the team is down; an empty team counts as down.
+    bool isMyZuvuvorTeamAllDie() const;
+    // Ends the run: a win is sent to the server, a loss shows its page at once.
+    void sendDungeonZuvuvorClear(bool success);
+    void recvDungeonZuvuvorClear(const char* reply);
+    // Counts a loss of the stage and reports the first offer it unlocks.
+    void checkDungeonZuvuvorFailTimingPackage(int stage);
+    void onUpdateDungeonZuvuvorFailTimingPackage(const char* reply, int stage);
+    // --- end of the creature dungeon
+
+    // --- Tribe tower (battle_tribe_tower.cpp) ---
+    void sendDungeonTribeTowerClear(bool success);
+    void recvDungeonTribeTowerClear(const char* reply);
+    void onUpdateTribeClearPackage(const char* reply, int tribe, int floor);
+    // Stops the floor's gimmick and lets it go.
+    void clearGimmick();
+    // --- end of the tribe tower
+
+    // --- Pub dungeon battle (battle_pub_dungeon.cpp) ---
+    // The tile's enemies: the field's pattern, or its wave rows hidden until their start times.
+    void createEnemyTeam_Pub();
+    // One buff offered after a tile: an effect kind and its value.
+    struct PubBuffOffer {
+        int kind = 0;
+        float value = 0.0f;
+    };
+    void sendDungeonPubTileClear();
+    void recvDungeonPubTileClear(const char* reply);
+    void recvSelectBuffOfDungeonPub(const PubBuffOffer& buff);
+    void onCompleteDungeonPubTile();
+    void updateMove_DungeonPubAuto(float dt);
+    // The buff choice after a cleared tile, opened by the layer that owns the popup; without one
+    // the first offer is taken at once.
+    using PubBuffSelectOpener = std::function<void(const std::vector<PubBuffOffer>& offers,
+                                                   std::function<void(const PubBuffOffer&)> chosen)>;
+    static void SetPubBuffSelectOpener(PubBuffSelectOpener opener);
+    // --- end of the pub dungeon battle
+
+    // --- Entry screens the content runs lead back to, opened by the layers that own them ---
+    struct ContentScreens {
+        std::function<void()> openZuvuvorDungeon;
+        // The tribe tower popup on the chosen tower's floor list, that floor selected.
+        std::function<void(int floor)> openTribeTower;
+        std::function<void()> openZuvuvorPass;
+    };
+    static ContentScreens& contentScreens();
+    // --- end of the entry screens
 };

@@ -243,7 +243,7 @@ void Battle::createEnemyTeam() {
     } else if (enemyIn(&GameScene::isDungeonBuffSelect)) {
         enemyBranchBuffSelect(spawn);
     } else if (enemyIn(&GameScene::isDungeonPub)) {
-        // The pub dungeon's floors come with the pub dungeon battle.
+        createEnemyTeam_Pub();
     } else if (enemyIn(&GameScene::isDungeonAncientBoss)) {
         const InfoEventAncientBoss* boss = GameManager::getInstance().eventBattles().GetInfoEventAncientBoss(
             static_cast<int>(UserInfo::getInstance().getAncientBossLevel()));

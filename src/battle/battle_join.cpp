@@ -454,7 +454,8 @@ void Battle::resetBattleData() {
         } else if (in(&GameScene::isDungeonMirrorMap)) {
             dungeonTime = joinSetting(459);
         } else if (in(&GameScene::isDungeonZuvuvor)) {
-            const InfoDungeonZuvuvor* stage = data.dungeons().GetInfoDungeonZuvuvor(user.getZuvuvorStage());
+            const InfoDungeonZuvuvor* stage = data.dungeons().GetInfoDungeonZuvuvor(
+                UserInfo::getZuvuvorChapter(user.getZuvuvorStage()), UserInfo::getZuvuvorFloor(user.getZuvuvorStage()));
             dungeonTime = stage != nullptr ? stage->getTime() : 0;
         } else if (in(&GameScene::isDungeonIndiana)) {
             const InfoIndianaMain* stage = data.eventBattles().GetInfoIndianaMain(user.getIndianaStageIdx());

@@ -55,19 +55,7 @@ void Battle::createMyTeam_Default() {
         }
     }
     for (InfoUnit* record : records) {
-        if (!listsRecord(myTeam, record->getIdx())) {
-            if (Character* hero = Character::create(record, true, place, false)) {
-                hero->setGroup(kMyTeamGroup);
-                hero->setEquip(record->getSlot() + 1);
-                hero->loadDamageMeter();
-                hero->changeDirection(CharacterNode::DIRECTION_RIGHT);
-                bindTeams(hero, true);
-                hero->createSummonCharacter();
-                hero->hitCallback = [this] { playSupportersSkill(); };
-                if (field != nullptr) field->addChild(hero);
-                addMyTeam(hero);
-            }
-        }
+        if (!listsRecord(myTeam, record->getIdx())) createMyHero(record);
         // The deck lists hand over one reference each; the player's lists keep the records.
         static_cast<platform::Ref*>(record)->release();
     }
@@ -235,6 +223,27 @@ void Battle::playSupportersSkill() {
     }
 }
 
-void Battle::createMyTeam_ZuvuvorDungeon() { createMyTeam_Default(); }
+Character* Battle::createMyHero(InfoUnit* record) {
+    Character* hero = Character::create(record, true, getPlace(), false);
+    if (hero == nullptr) return nullptr;
+    hero->setGroup(kMyTeamGroup);
+    hero->setEquip(record->getSlot() + 1);
+    hero->loadDamageMeter();
+    hero->changeDirection(CharacterNode::DIRECTION_RIGHT);
+    bindTeams(hero, true);
+    hero->createSummonCharacter();
+    hero->hitCallback = [this] { playSupportersSkill(); };
+    if (platform::Node* field = getBattleField()) field->addChild(hero);
+    addMyTeam(hero);
+    return hero;
+}
 
-void Battle::createMyTeam_TribeTower() { createMyTeam_Default(); }
+bool Battle::hasMyTeamRecord(int idx) const { return listsRecord(myTeam, idx); }
+
+void Battle::readyMyTeam() {
+    for (Character* actor : myTeam) {
+        actor->pauseCharacter();
+        actor->resetCharacter();
+        actor->readyCharacter();
+    }
+}

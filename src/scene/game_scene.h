@@ -680,4 +680,13 @@ public:
 private:
     platform::Node* dungeonDoor = nullptr;
     // --- end of the auto-move's targets
+
+public:
+    // --- Offers of the content runs (game_scene_timing_packages.cpp): `idle` asks for an offer
+    // whose timer has not started, else for one whose timer runs.
+    // Type 14: value 1 is the creature dungeon stage, value 2 the losses of it that unlock it.
+    static bool checkTimingPackageCondition_dungeon_zuvuvor_fail(const InfoNewTimingPackage& offer, int stage, bool idle);
+    // Type 18: value 1 is the tribe, value 2 the floor cleared.
+    static bool checkTimingPackageCondition_tribe_clear(const InfoNewTimingPackage& offer, int tribe, int floor, bool idle);
+    // --- end of the content runs' offers
 };

@@ -68,6 +68,7 @@ void GameScene::setLeaderMarkVisible(bool visible) {
 
 void GameScene::dungeonOutCommon() {
     restoreFieldTeam(battle);
+    if (battle != nullptr) battle->clearGimmick();
     UserInfo& user = UserInfo::getInstance();
     user.initDeckPassiveVal(kFieldSlotType, true);
     if (hud) hud->showTopButtons(true);

@@ -14,6 +14,8 @@ namespace {
 constexpr const char* kTimingPackagePopupName = "TimingPackagePopup";
 // The offer kind the daily event never opens by itself.
 constexpr int kLevelOffer = 1;
+constexpr int kZuvuvorFailOffer = 14;
+constexpr int kTribeClearOffer = 18;
 
 GameScene::TimingPackagePopupFactory timingPackagePopupFactory = nullptr;
 
@@ -36,6 +38,17 @@ bool GameScene::checkTimingPackageCondition_package_list(const InfoNewTimingPack
 
 bool GameScene::checkTimingPackageCondition_first_packet(const InfoNewTimingPackage& offer) {
     return offer.getTimer() != 0 && offer.getType() != kLevelOffer;
+}
+
+bool GameScene::checkTimingPackageCondition_dungeon_zuvuvor_fail(const InfoNewTimingPackage& offer, int stage, bool idle) {
+    return offer.getType() == kZuvuvorFailOffer && offer.getValue1() == stage &&
+           UserInfo::getInstance().getDungeonZuvuvorFailCount(stage) >= offer.getValue2() &&
+           (offer.getTimer() == 0) == idle;
+}
+
+bool GameScene::checkTimingPackageCondition_tribe_clear(const InfoNewTimingPackage& offer, int tribe, int floor, bool idle) {
+    return offer.getType() == kTribeClearOffer && offer.getValue1() == tribe && offer.getValue2() == floor &&
+           (offer.getTimer() == 0) == idle;
 }
 
 void GameScene::createTimingPackagePopup(int packageId, bool replace) {

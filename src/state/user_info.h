@@ -43,6 +43,7 @@ class InfoMonster;
 class InfoNpcShop;
 class InfoPet;
 class InfoPubDungeonFloor;
+class InfoTribeTower;
 class InfoPubDungeonFloorTile;
 class InfoPubMyGuest;
 class InfoPubMyGuestQuest;
@@ -805,6 +806,8 @@ public:
     int getTribeTowerState(int tribe, int floor) const;
     // The floor after the chosen tower's highest, no further than the tower's last.
     int getTribeTowerNextFloor() const;
+    // The record of the chosen tower's floor on its day; null when the tables lack it.
+    InfoTribeTower* GetCurrentTribeTower() const;
     void setTribeTowerFreeCount(int tribe, int count) { tribeTowerFreeCount[tribe] = count; }
     // The daily free entries while the server has not said otherwise.
     int getTribeTowerFreeCount(int tribe) const;

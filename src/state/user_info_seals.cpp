@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "data/characters/info_unit.h"
+#include "data/dungeons/dungeon_tables.h"
 #include "data/game_manager.h"
 #include "state/user_info.h"
 
@@ -79,6 +80,11 @@ int UserInfo::getTribeTowerState(int tribe, int floor) const {
 int UserInfo::getTribeTowerNextFloor() const {
     const int lastFloor = static_cast<int>(GameManager::GetSettingValue(E_SETTING::TRIBE_TOWER));
     return std::min(getTribeTowerMaxFloor(getSelectedTribeTower()) + 1, lastFloor);
+}
+
+InfoTribeTower* UserInfo::GetCurrentTribeTower() const {
+    return GameManager::getInstance().dungeons().GetInfoTribeTower(getSelectedTribeTower(), getTribeTowerDay(),
+                                                                   getTribeTowerFloor());
 }
 
 int UserInfo::getTribeTowerFreeCount(int tribe) const {

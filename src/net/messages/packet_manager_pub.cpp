@@ -61,7 +61,7 @@ constexpr Message<NoBody, proto::proto_readPubDungeonReply> kReadPubDungeon{
     .name = "getPubDungeonInfo", .path = "v0/user/pub/dungeon", .method = HttpMethod::Get};
 constexpr Message<proto::proto_enterUserPubDungeon, PubUnread> kEnterPubDungeon{
     .name = "getEnterUserPubDungeon", .path = "v0/user/pub/enterUserPubDungeon"};
-constexpr Message<proto::proto_clearUserPubDungeonTile, PubUnread> kClearPubDungeonTile{
+constexpr Message<proto::proto_clearUserPubDungeonTile, proto::proto_clearUserPubDungeonTileReply> kClearPubDungeonTile{
     .name = "clearUserPubDungeonTile", .path = "v0/user/pub/clearUserPubDungeonTile"};
 
 // The list keeps the one reference.
@@ -344,5 +344,5 @@ void PacketManager::Pub::clearUserPubDungeonTile(ReplyCallback callback) {
         [number, index, floorIdx, tileNum](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_clearUserPubDungeonTile(fbb, header, number, index, floorIdx, tileNum);
         },
-        passThrough<PubUnread>(std::move(callback)));
+        passThrough<proto::proto_clearUserPubDungeonTileReply>(std::move(callback)));
 }

@@ -1,0 +1,218 @@
+// The pub dungeon's battle: waves of a tile, the tile clear and its buff choice, the end pages and
+// the walk to the next tile.
+#include <gtest/gtest.h>
+
+#include "battle/battle.h"
+#include "battle/effect_skill.h"
+#include "battle/game_effect.h"
+#include "content_play_field.h"
+#include "data/game_manager.h"
+#include "data/pub/info_pub_dungeon.h"
+#include "data/pub/info_pub_dungeon_floor.h"
+#include "data/pub/info_pub_dungeon_tile.h"
+#include "data/pub/pub_tables.h"
+#include "data/world/info_world_map.h"
+#include "pub_generated.h"
+#include "scene/game_scene_ui.h"
+#include "state/user_info.h"
+#include "support/finished_buffer.h"
+#include "toolkit/language.h"
+#include "ui/pub_dungeon/pub_dungeon_buff_select_popup.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+class BattlePubDungeonTest : public ContentPlayTest {
+protected:
+    void SetUp() override {
+        ContentPlayTest::SetUp();
+        Language::SetTextTable(0, {{"common_1004", "Failed %d"}, {"common_1989", "Rewards"}, {"str_pirupub_103", "Next floor"}});
+        UserInfo& user = UserInfo::getInstance();
+        user.setPubDungeonStage(1);
+        user.setPubDungeonFloorNum(1);
+        user.setPubDungeonTileShown([] { return GameScene::getInstance()->getCurrentDungeonPubFloorTile(); });
+        auto* row = new InfoPubDungeon();
+        row->setIdx(1);
+        row->setNum(1);
+        GameManager::getInstance().pub().pubDungeonList.adopt(row);
+        scene()->setCurrentFieldType(5);
+        InfoUnit* record = hero(101);
+        record->setMoveSpeed(300);
+        leader = place(Character::create(record, true, CharacterNode::PLACE_FIELD, false), true, {500, 500});
+        leader->setState(CharacterNode::STATE_IDLE);
+        leader->setMaxHp(5000);
+        leader->setLeader(true);
+        battle->setBattleState(Battle::kStateRunning);
+    }
+    void TearDown() override {
+        UserInfo& user = UserInfo::getInstance();
+        UserInfo::setDungeonPubAutoMove(false);
+        scene()->setCurrentDungeonPubFloorTile(nullptr);
+        user.setPubDungeonTileShown(nullptr);
+        user.getPubDungeonFloor().clear();
+        user.setPubDungeonFloorNum(0);
+        user.setPubDungeonStage(0);
+        user.setPubDungeonTileX(0);
+        user.setPubDungeonTileY(0);
+        user.setGoods(1, 0);
+        battle->clearPubDungeonBuffs();
+        GameManager::getInstance().pub().pubDungeonList.clear();
+        ContentPlayTest::TearDown();
+    }
+
+    // A floor of tiles at those positions (each of field type 1 but the last, of type 6); the
+    // player stands on tile `standing` (from 0).
+    void floorOf(const std::vector<std::pair<int, int>>& cells, std::size_t standing, int waves = 0) {
+        auto* floor = new InfoPubDungeonFloor();
+        floor->setFloorNum(1);
+        floor->setIdx(1);
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            auto* tile = new InfoPubDungeonTile();
+            tile->setX(cells[i].first);
+            tile->setY(cells[i].second);
+            tile->setNum(static_cast<int>(i) + 1);
+            tile->setFType(i + 1 == cells.size() ? 6 : 1);
+            tile->setWaveIdx(i == standing ? waves : 0);
+            auto* map = new InfoWorldMap();
+            auto* floorTile = new InfoPubDungeonFloorTile(tile, map);
+            floor->addTile(floorTile);
+            floorTile->release();
+            map->release();
+            tile->release();
+        }
+        UserInfo& user = UserInfo::getInstance();
+        user.getPubDungeonFloor().pushBack(floor);
+        floor->release();
+        shown = floor->getTiles()[standing];
+        scene()->setCurrentDungeonPubFloorTile(shown);
+        user.setPubDungeonTileX(cells[standing].first);
+        user.setPubDungeonTileY(cells[standing].second);
+    }
+
+    void answerTile(std::int32_t result, bool buffs) {
+        support::ScriptedReply reply;
+        reply.body = support::finishedBuffer([result, buffs](flatbuffers::FlatBufferBuilder& fbb) {
+            const std::vector<proto::proto_pubDungeonBuffInfo> offered{{111, 0.1f}, {0, 0.0f}};
+            const RewardOffsets rewards = goods(fbb, 1, 1, 60);
+            return proto::Createproto_clearUserPubDungeonTileReplyDirect(fbb, buffs ? &offered : nullptr, &rewards, result);
+        });
+        server.route("POST", "/v0/user/pub/clearUserPubDungeonTile", reply);
+    }
+
+    Character* downedEnemy() {
+        Character* enemy = place(Character::create(monster(2001), false, CharacterNode::PLACE_FIELD, false), false, {300, 300});
+        enemy->setState(CharacterNode::STATE_DIE);
+        return enemy;
+    }
+
+    PubDungeonBuffSelectPopup* buffPopup() const {
+        return dynamic_cast<PubDungeonBuffSelectPopup*>(GameSceneUI::getInstance()->getPopup(PubDungeonBuffSelectPopup::kName));
+    }
+
+    Character* leader = nullptr;
+    InfoPubDungeonFloorTile* shown = nullptr;
+};
+
+TEST_F(BattlePubDungeonTest, WipingTheCurrentSpawnGroupCallsTheNextOneIn) {
+    floorOf({{1, 1}, {2, 1}}, 0, 12);
+    const std::vector<Character*> wave = waitingEnemies({0.0f, 0.0f, 4.0f, 4.0f, 8.0f});
+    wave[0]->setState(CharacterNode::STATE_DIE);
+    battle->killEnemyPub(wave[0]);
+    EXPECT_EQ(wave[2]->respawnTime, 4.0f);
+    wave[1]->setState(CharacterNode::STATE_DIE);
+    battle->killEnemyPub(wave[1]);
+    EXPECT_EQ(wave[2]->respawnTime, 0.0f);
+    EXPECT_EQ(wave[3]->respawnTime, 0.0f);
+    EXPECT_EQ(wave[4]->respawnTime, 8.0f);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
+    EXPECT_TRUE(sent("/v0/user/pub/clearUserPubDungeonTile").empty());
+}
+
+TEST_F(BattlePubDungeonTest, AClearedTileOffersBuffsAndTheChoiceStrengthensTheFightingHeroes) {
+    floorOf({{1, 1}, {2, 1}, {3, 1}}, 0);
+    UserInfo::setDungeonPubAutoMove(true);
+    answerTile(127, true);
+    Character* enemy = downedEnemy();
+    battle->killEnemyPub(enemy);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
+    battle->killEnemyPub(enemy);
+    ASSERT_TRUE(awaitThat([&] { return buffPopup() != nullptr && buffPopup()->isVisible(); }));
+    EXPECT_EQ(sent("/v0/user/pub/clearUserPubDungeonTile").size(), 1u);
+    EXPECT_EQ(shown->getMapInfo()->getState(), 2);
+    EXPECT_EQ(rewardToasts, (std::vector<std::string>{"Rewards (1,1,60)"}));
+    EXPECT_EQ(UserInfo::getInstance().getGoods(1), 60u);
+    ASSERT_EQ(buffPopup()->getOffers().size(), 2u);
+
+    buffPopup()->choose(0);
+    const EffectSkill* buff = nullptr;
+    for (const EffectSkill* effect : leader->effects)
+        if (effect->effect == EFFECT_SHIELD_MAX_HP && effect->isActive()) buff = effect;
+    ASSERT_NE(buff, nullptr);
+    EXPECT_FLOAT_EQ(buff->value, 500.0f);
+    EXPECT_FLOAT_EQ(buff->time, 1000000.0f);
+    EXPECT_EQ(battle->pubDungeonBuffList().size(), 1u);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
+    EXPECT_FALSE(battle->autoMovePath.empty()) << "the walk to the next tile starts";
+}
+
+TEST_F(BattlePubDungeonTest, ABuffOfKindZeroIsKeptButGivesNothing) {
+    floorOf({{1, 1}, {2, 1}}, 0);
+    const std::size_t before = leader->effects.size();
+    battle->recvSelectBuffOfDungeonPub({0, 0.5f});
+    EXPECT_EQ(battle->pubDungeonBuffList().size(), 1u);
+    EXPECT_EQ(leader->effects.size(), before);
+}
+
+TEST_F(BattlePubDungeonTest, TheLastTileOfTheLastFloorEndsTheRunWithoutABuffChoice) {
+    floorOf({{1, 1}, {2, 1}}, 1);
+    scene()->setCurrentFieldType(6);
+    answerTile(127, true);
+    battle->killEnemyPub(downedEnemy());
+    ASSERT_TRUE(awaitThat([&] { return overlay()->getEffectType() == GameEffect::PUB_DUNGEON_CLEAR; }));
+    EXPECT_EQ(buffPopup(), nullptr);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
+}
+
+TEST_F(BattlePubDungeonTest, TheClockReachingExactlyZeroEndsTheRun) {
+    floorOf({{1, 1}, {2, 1}}, 0);
+    battle->setPubDungeonTime(0.5);
+    battle->updatePlayDungeonPub(0.25f);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
+    battle->updatePlayDungeonPub(0.25f);
+    EXPECT_EQ(battle->getPubDungeonTime(), 0.0);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
+    EXPECT_EQ(overlay()->getEffectType(), GameEffect::PUB_DUNGEON_FAIL);
+}
+
+TEST_F(BattlePubDungeonTest, ARefusedTileClearToastsItsCode) {
+    floorOf({{1, 1}, {2, 1}}, 0);
+    answerTile(5, true);
+    battle->killEnemyPub(downedEnemy());
+    ASSERT_TRUE(awaitThat([&] { return !toasts.empty(); }));
+    EXPECT_EQ(toasts, (std::vector<std::string>{"Failed 5"}));
+    EXPECT_EQ(buffPopup(), nullptr);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
+    EXPECT_EQ(loadingShown, loadingHidden);
+}
+
+TEST_F(BattlePubDungeonTest, WithTheSwitchOnTheLeaderWalksOutByTheEdgeTowardTheNextTile) {
+    floorOf({{1, 1}, {2, 1}, {2, 2}}, 0);
+    UserInfo::setDungeonPubAutoMove(true);
+    battle->setDungeonPubAuto();
+    EXPECT_EQ(battle->autoMovePath, (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {1, 1}}));
+    for (int frame = 0; frame < 5; ++frame) battle->moveUpdate(0.1f);
+    EXPECT_GT(leader->getPosition().x, 500.0f);
+    EXPECT_NEAR(leader->getPosition().y, 500.0f, 0.5f);
+}
+
+TEST_F(BattlePubDungeonTest, WithTheSwitchOffTheLeaderStands) {
+    floorOf({{1, 1}, {2, 1}, {2, 2}}, 0);
+    UserInfo::setDungeonPubAutoMove(false);
+    battle->setDungeonPubAuto();
+    EXPECT_TRUE(battle->autoMovePath.empty());
+    for (int frame = 0; frame < 5; ++frame) battle->moveUpdate(0.1f);
+    EXPECT_EQ(leader->getPosition(), platform::Vec2(500.0f, 500.0f));
+}
+
+}  // namespace

@@ -1,0 +1,337 @@
+// The tribe tower's battle: the floor's enemies by stage kind, the waves, and the run's end with
+// the saved health, the clear request, its reply and the way back to the tower.
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "battle/battle.h"
+#include "battle/game_effect.h"
+#include "battle/gimmicks/tribe_plate_gimmick.h"
+#include "content_play_field.h"
+#include "test_boss_body.h"
+#include "data/characters/info_monster.h"
+#include "data/characters/info_unit.h"
+#include "data/dungeons/dungeon_tables.h"
+#include "data/dungeons/info_tribe_tower.h"
+#include "data/e_setting.h"
+#include "data/game_manager.h"
+#include "data/pub/info_pub_dungeon_monster.h"
+#include "data/pub/pub_tables.h"
+#include "dungeon_generated.h"
+#include "features/dungeons/dungeon_tribe_tower_popup.h"
+#include "scene/game_scene_ui.h"
+#include "shop_generated.h"
+#include "state/user_info.h"
+#include "support/finished_buffer.h"
+#include "timers_generated.h"
+#include "zuvuvor_tribe_generated.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr int kTribe = 2;
+constexpr int kFloor = 12;
+
+class BattleTribeTowerTest : public ContentPlayTest {
+protected:
+    void SetUp() override {
+        ContentPlayTest::SetUp();
+        standAt(1122, 1122, 117);
+        resources.write("res/character/boss/b1.json", kTestBossBody);
+        UserInfo& user = UserInfo::getInstance();
+        user.setSelectedTribeTower(kTribe);
+        user.setTribeTowerDay(1);
+        user.setTribeTowerFloor(kFloor);
+        floor = new InfoTribeTower();
+        floor->setEnterTribe(kTribe);
+        floor->setEnterDay(1);
+        floor->setFloorIdx(kFloor);
+        floor->setEnemyIdx(301);
+        floor->setFIdx(701);
+        floor->setTime(100);
+        GameManager& data = GameManager::getInstance();
+        data.dungeons().tribeTowerList.adopt(floor);
+        enemies = new InfoTribeTowerEnemy();
+        enemies->setIdx(301);
+        enemies->setLevel(5);
+        data.dungeons().tribeTowerEnemyList.adopt(enemies);
+        server.route("GET", "/v0/limitpackagelist/55", support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                                                              return proto::Createproto_readLimitPackageReply(fbb);
+                                                                          })});
+        battle->setBattleState(Battle::kStateRunning);
+    }
+    void TearDown() override {
+        UserInfo& user = UserInfo::getInstance();
+        user.clearTribeTowerSlot();
+        user.clearTribeTowerDiedList();
+        user.clearTribeTowerEnterCount();
+        user.setTribeAdsEnter(false);
+        user.setSelectedTribeTower(0);
+        user.setTribeTowerFloor(0);
+        user.setCharacters({});
+        user.setGoods(1, 0);
+        user.setGoods(2, 0);
+        battle->clearGimmick();
+        GameManager& data = GameManager::getInstance();
+        data.dungeons().tribeTowerList.clear();
+        data.dungeons().tribeTowerEnemyList.clear();
+        data.dungeons().tribeList.clear();
+        data.pub().pubDungeonMonsterList.clear();
+        ContentPlayTest::TearDown();
+    }
+
+    InfoMonster* strongMonster(int id, bool boss = false) {
+        InfoMonster* record = tableMonster(id, boss);
+        for (int stat = 1; stat <= InfoCharacter::kStats; ++stat) record->setBaseStat(stat, 1000);
+        return record;
+    }
+
+    void addWaveRow(int wave, int time, int pos, int mon) {
+        auto* row = new InfoPubDungeonMonster();
+        row->setWaveIdx(wave);
+        row->setTime(time);
+        row->setPos(pos);
+        row->setMon(mon);
+        GameManager::getInstance().pub().pubDungeonMonsterList.adopt(row);
+    }
+
+    // Two heroes of the tower's tribe on the tower deck and in the team: 201 at a third of its
+    // health, 202 fallen.
+    std::vector<Character*> tribeTeam() {
+        std::vector<InfoUnit*> heroes;
+        for (int id : {201, 202}) {
+            auto* hero = new InfoUnit();
+            hero->setType(E_CHARACTER_TYPE::HERO);
+            hero->setIdx(id);
+            hero->setRid(1);
+            hero->setTribe(kTribe);
+            hero->setAttackSpeed(1.0f);
+            heroes.push_back(hero);
+        }
+        UserInfo& user = UserInfo::getInstance();
+        user.setCharacters(heroes);
+        user.setTribeTowerSlot(201, 1);
+        user.setTribeTowerSlot(202, 2);
+        std::vector<Character*> team;
+        for (InfoUnit* hero : heroes) {
+            Character* member = place(Character::create(hero, true, CharacterNode::PLACE_FIELD, false), true, {200, 200});
+            member->setMaxHp(10000);
+            team.push_back(member);
+        }
+        team[0]->setCurrentHP(3333);
+        team[1]->setState(CharacterNode::STATE_DIE);
+        return team;
+    }
+
+    void answerClear(std::int32_t result) {
+        support::ScriptedReply reply;
+        reply.body = support::finishedBuffer([result](flatbuffers::FlatBufferBuilder& fbb) {
+            const RewardOffsets rewards = goods(fbb, 1, 1, 70);
+            return proto::Createproto_clearDungeonTribeTowerReplyDirect(fbb, result, 777, 3, 4, &rewards);
+        });
+        server.route("POST", "/v1/user/DungeonTribeTower/clear", reply);
+    }
+
+    InfoTribeTower* floor = nullptr;
+    InfoTribeTowerEnemy* enemies = nullptr;
+};
+
+TEST_F(BattleTribeTowerTest, APatternStageTakesAHeroWhereTheRowHasNoMonster) {
+    floor->setStageType(1);
+    // A hero used as an enemy: the second column of the pair, with no monster in the first.
+    enemies->setMonsterCountOf(1, 105);
+    tableHero(105);
+    addPattern(701, {3, 4}, {1, 2});
+    battle->createEnemyTeam_TribeTower();
+    ASSERT_EQ(battle->enemyTeamList().size(), 1u);
+    EXPECT_EQ(battle->enemyTeamList().front()->getInfo()->getIdx(), 105);
+    EXPECT_EQ(battle->enemyTeamList().front()->getEquip(), 3);
+}
+
+TEST_F(BattleTribeTowerTest, ABossStageReadsTheColumnsFiveFurtherOn) {
+    floor->setStageType(5);
+    addPattern(701, {4, 5}, {2, 7});
+    strongMonster(3007, true);
+    strongMonster(2002);
+    tableHero(105);
+    const struct {
+        int m7;
+        int c7;
+        int idx;
+        E_CHARACTER_TYPE type;
+    } cases[] = {
+        {3007, 0, 3007, E_CHARACTER_TYPE::BOSS},
+        {3999, 0, 2002, E_CHARACTER_TYPE::MONSTER},
+        {0, 105, 105, E_CHARACTER_TYPE::HERO},
+    };
+    enemies->setMonsterOf(2, 2002);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.idx);
+        battle->removeEnemyTeam();
+        enemies->setMonsterOf(7, c.m7);
+        enemies->setMonsterCountOf(7, c.c7);
+        battle->createEnemyTeam_TribeTower();
+        // The row naming column 7 lies outside a boss stage's five and builds nothing.
+        ASSERT_EQ(battle->enemyTeamList().size(), 1u);
+        const Character* enemy = battle->enemyTeamList().front();
+        EXPECT_EQ(enemy->getInfo()->getIdx(), c.idx);
+        EXPECT_EQ(enemy->getInfo()->getType(), c.type);
+        EXPECT_EQ(enemy->getEquip(), 4);
+    }
+}
+
+TEST_F(BattleTribeTowerTest, TheGimmickOfTheFloorIsHeldUntilTheDungeonIsLeft) {
+    floor->setStageType(1);
+    floor->setGimmickType(1);
+    battle->createEnemyTeam_TribeTower();
+    ASSERT_TRUE(battle->tribeGimmick);
+    auto* plate = dynamic_cast<TribePlateGimmick*>(battle->tribeGimmick.get());
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate->getParent(), battle->getBattleField());
+    battle->clearGimmick();
+    EXPECT_FALSE(battle->tribeGimmick);
+}
+
+TEST_F(BattleTribeTowerTest, WipingASpawnGroupReleasesTheNextOneAtOnce) {
+    floor->setStageType(2);
+    floor->setWaveIdx(901);
+    enemies->setMonsterOf(1, 2001);
+    strongMonster(2001);
+    int pos = 1;
+    for (int time : {10, 10, 20, 20, 30}) addWaveRow(901, time, pos++, 1);
+    // A row naming column 11 builds nothing.
+    addWaveRow(901, 40, 6, 11);
+    battle->createEnemyTeam_TribeTower();
+    const std::vector<Character*> wave = battle->enemyTeamList();
+    ASSERT_EQ(wave.size(), 5u);
+    for (Character* enemy : wave) {
+        EXPECT_TRUE(enemy->getRespawnStart());
+        EXPECT_FALSE(enemy->isVisible());
+        enemy->setRespawnTime(enemy->getRespawnStartTime());
+        enemy->pauseCharacter();
+    }
+
+    wave[0]->setState(CharacterNode::STATE_DIE);
+    battle->killEnemyTribeTower(wave[0]);
+    EXPECT_EQ(wave[2]->respawnTime, 20.0f) << "the other 10-s enemy still stands";
+    wave[1]->setState(CharacterNode::STATE_DIE);
+    battle->killEnemyTribeTower(wave[1]);
+    for (std::size_t i : {2u, 3u}) {
+        EXPECT_EQ(wave[i]->respawnTime, 0.0f) << i;
+        EXPECT_FALSE(wave[i]->paused) << i;
+    }
+    EXPECT_EQ(wave[4]->respawnTime, 30.0f);
+    EXPECT_TRUE(wave[4]->paused);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
+}
+
+TEST_F(BattleTribeTowerTest, AWaveStageWithoutWavesNeverEndsByKills) {
+    floor->setStageType(2);
+    floor->setWaveIdx(0);
+    Character* only = place(Character::create(monster(2001), false, CharacterNode::PLACE_FIELD, false), false, {300, 300});
+    only->setState(CharacterNode::STATE_DIE);
+    battle->killEnemyTribeTower(only);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
+    EXPECT_TRUE(sent("/v1/user/DungeonTribeTower/clear").empty());
+}
+
+TEST_F(BattleTribeTowerTest, AClearSavesHealthSendsTheDeckAndTheReplyLeadsToTheNextFloor) {
+    setting(E_SETTING::MAINTAIN_FLOOR, 10.0f);
+    floor->setStageType(1);
+    const std::vector<Character*> team = tribeTeam();
+    answerClear(127);
+    Character* enemy = place(Character::create(monster(2001), false, CharacterNode::PLACE_FIELD, false), false, {300, 300});
+    enemy->setState(CharacterNode::STATE_DIE);
+    battle->killEnemyTribeTower(enemy);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
+    UserInfo& user = UserInfo::getInstance();
+    EXPECT_EQ(user.getTribeTowerDiedList(201), 33);
+    EXPECT_EQ(user.getTribeTowerDiedList(202), 0);
+
+    ASSERT_TRUE(awaitThat([&] { return overlay()->getEffectType() == GameEffect::TRIBE_TOWER_CLEAR; }));
+    const std::vector<support::RecordedRequest> clears = sent("/v1/user/DungeonTribeTower/clear");
+    ASSERT_EQ(clears.size(), 1u);
+    const auto* body = flatbuffers::GetRoot<proto::proto_clearDungeonTribeTower_v1>(clears[0].body.data());
+    EXPECT_EQ(body->tribe(), kTribe);
+    EXPECT_EQ(static_cast<int>(body->rest_type()), 0);
+    EXPECT_EQ(body->rest_value(), 0u);
+    EXPECT_EQ(body->floor(), static_cast<std::uint32_t>(kFloor));
+    EXPECT_TRUE(body->success());
+    EXPECT_EQ(body->ad_value(), 0u);
+    ASSERT_NE(body->deck(), nullptr);
+    std::vector<std::tuple<int, int, int>> deck;
+    for (const auto* entry : *body->deck()) deck.emplace_back(entry->slot(), entry->hero_index(), entry->health());
+    EXPECT_EQ(deck, (std::vector<std::tuple<int, int, int>>{{1, 201, 33}, {2, 202, 0}}));
+
+    EXPECT_EQ(user.getGoods(2), 777u);
+    EXPECT_EQ(user.getTribeTowerFreeCount(kTribe), 3);
+    EXPECT_EQ(user.getTribeTowerPaidCount(kTribe), 4);
+    EXPECT_EQ(user.getGoods(1), 70u);
+
+    overlay()->onClick_Close();
+    auto* tower = dynamic_cast<DungeonTribeTowerPopup*>(GameSceneUI::getInstance()->getPopup(DungeonTribeTowerPopup::kName));
+    ASSERT_NE(tower, nullptr);
+    EXPECT_EQ(tower->getMenu(), DungeonTribeTowerPopup::kFloorMenu);
+
+    // The next floor's team leaves the fallen hero out and off the deck.
+    for (Character* member : team) member->removeCharacter();
+    battle->clearMyTeam();
+    battle->setSlotType(30);
+    battle->createMyTeam_TribeTower();
+    ASSERT_EQ(battle->getMyTeam().size(), 1u);
+    EXPECT_EQ(battle->getMyTeam().front()->getInfo()->getIdx(), 201);
+    EXPECT_EQ(user.getTribeTowerSlot(202), 0);
+}
+
+TEST_F(BattleTribeTowerTest, ARefusedClearShowsNoPage) {
+    answerClear(1003);
+    battle->sendDungeonTribeTowerClear(true);
+    ASSERT_TRUE(awaitThat([&] { return loadingHidden == 1; }));
+    EXPECT_NE(overlay()->getEffectType(), GameEffect::TRIBE_TOWER_CLEAR);
+    EXPECT_EQ(UserInfo::getInstance().getGoods(2), 0u);
+}
+
+TEST_F(BattleTribeTowerTest, AnAdvertEntryReportsTheAdvertFirstAndSendsItsUseCount) {
+    auto* tribe = new InfoTribe();
+    tribe->setTribe(kTribe);
+    tribe->setTribeAdsType(31);
+    GameManager::getInstance().dungeons().tribeList.adopt(tribe);
+    UserInfo& user = UserInfo::getInstance();
+    user.setTimer(31, 0, 0, 3);
+    user.setTribeAdsEnter(true);
+    server.route("POST", "/v3/user/resource/finishAds", support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                                                                  return proto::Createproto_finishAdsReply(fbb, 127);
+                                                                              })});
+    answerClear(127);
+    battle->sendDungeonTribeTowerClear(true);
+    // The report waits two seconds of play behind the loading popup.
+    step(2.1f);
+    ASSERT_TRUE(awaitSent("/v1/user/DungeonTribeTower/clear", 1));
+    const std::vector<support::RecordedRequest> all = server.requests();
+    std::vector<std::string> order;
+    for (const support::RecordedRequest& request : all)
+        if (request.path.rfind("/v0/limitpackagelist", 0) != 0) order.push_back(request.path);
+    EXPECT_EQ(order, (std::vector<std::string>{"/v3/user/resource/finishAds", "/v1/user/DungeonTribeTower/clear"}));
+    const std::vector<support::RecordedRequest> clears = sent("/v1/user/DungeonTribeTower/clear");
+    const auto* body = flatbuffers::GetRoot<proto::proto_clearDungeonTribeTower_v1>(clears[0].body.data());
+    EXPECT_EQ(body->ad_value(), 3u);
+    EXPECT_FALSE(user.getTribeAdsEnter());
+}
+
+TEST_F(BattleTribeTowerTest, TheClockRunningOutShowsTheFailurePageAndSendsNothing) {
+    battle->dungeonTime = 0.05;
+    battle->updatePlayTribeTower(0.1f);
+    EXPECT_EQ(battle->dungeonTime, 0.0);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
+    EXPECT_EQ(overlay()->getEffectType(), GameEffect::TRIBE_TOWER_FAIL);
+    // A kill after the time-out sends no win.
+    Character* enemy = place(Character::create(monster(2001), false, CharacterNode::PLACE_FIELD, false), false, {300, 300});
+    enemy->setState(CharacterNode::STATE_DIE);
+    battle->killEnemyTribeTower(enemy);
+    overlay()->onClick_Close();
+    EXPECT_NE(GameSceneUI::getInstance()->getPopup(DungeonTribeTowerPopup::kName), nullptr);
+    EXPECT_TRUE(sent("/v1/user/DungeonTribeTower/clear").empty());
+}
+
+}  // namespace
