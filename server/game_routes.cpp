@@ -50,6 +50,7 @@
 #include "equipment_transfer_routes.h"
 #include "revive_routes.h"
 #include "item_use_routes.h"
+#include "event_run_routes.h"
 
 namespace {
 
@@ -143,7 +144,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            LogOutRoutes::add(routes, players, error) &&
            EquipmentTransferRoutes::add(routes, data, players, error) &&
            ReviveRoutes::add(routes, data, players, error) &&
-           ItemUseRoutes::add(routes, data, players, error);
+           ItemUseRoutes::add(routes, data, players, error) &&
+           EventRunRoutes::add(routes, data, players, error);
 }
 
 void GameRoutes::install(httplib::Server& server, const DataFolder& data, const RouteTable& routes) {

@@ -74,6 +74,8 @@ public:
     class Revive;
     // --- The item information popup's use, buff, sale, exchange and box opening ---
     class ItemUse;
+    // --- The event dungeons' run results that the battle reports ---
+    class EventRuns;
 
     static PacketManager* getInstance();
 

@@ -200,6 +200,10 @@ struct MessageScreens {
     std::function<void()> hideAlert;
     std::function<bool(const std::string& text)> alertShowing;
     // --- end of the defeat choices
+    // --- The event dungeons' alerts: one button, which runs `ok`; an empty red text shows none ---
+    std::function<void(const std::string& title, const std::string& text, const std::string& redText,
+                       std::function<void()> ok)>
+        alertThen;
 
     template <class... Args, class... Given>
     static void call(const std::function<void(Args...)>& entry, Given&&... values) {
