@@ -236,9 +236,11 @@ void Battle::createEnemyTeam_IndianaDungeon() {
         return;
     }
     const float boost = static_cast<float>(main->getHPBoost()) * 0.01f + 1.0f;
+    // The multiplier is kept too: the enemy's HP is figured again when it is readied.
     const auto boosted = [boost](Character* enemy) {
         if (enemy == nullptr) return;
         enemy->setMaxHp(static_cast<std::int64_t>(boost * static_cast<float>(enemy->getMaxHP())));
+        enemy->hpBoostRate = boost;
     };
     if (tile->getTileType() == kIndianaMonsterTile) {
         for (const InfoWorldMapPattern* entry : data.world().GetWorldMapPattern(tile->getFIdx())) {

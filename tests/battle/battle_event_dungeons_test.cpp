@@ -103,6 +103,8 @@ protected:
     }
 
     void TearDown() override {
+        // The enemies go before the tables whose records they were made from.
+        battle->removeEnemyTeam();
         if (overlay->isVisible()) overlay->hidePopup();
         overlay->clearQueue();
         PacketManager::screens() = installed;
@@ -559,7 +561,10 @@ class MinimapRuinsTest : public EventDungeonBattleTest {
 protected:
     void SetUp() override {
         EventDungeonBattleTest::SetUp();
-        Language::SetTextTable(0, {{"common_2181", "Rewards sent"}, {"common_2182", "Reward sent"}, {"common_1070", "Claimed"}});
+        Language::SetTextTable(0, {{"common_2181", "Rewards sent"},
+                                   {"common_2182", "Reward sent"},
+                                   {"common_1070", "Claimed"},
+                                   {"common_2077", "Limit %d"}});
     }
     static std::string minimapReply(int result, int rewards) {
         return support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
@@ -719,7 +724,10 @@ protected:
         tile->setTileType(2);
         tile->setFIdx(702);
         GameManager::getInstance().eventBattles().indianaRandomList.adopt(tile);
-        tableMonster(2501);
+        InfoMonster* monster = tableMonster(2501);
+        CharacterTableValues values = monster->getTableData();
+        values.stats = {1000, 10, 10, 10};
+        monster->setTableData(values);
         addPattern(702, {3}, {1});
     }
     static std::string boardReply(int rewards) {
@@ -734,13 +742,14 @@ protected:
 };
 
 TEST_F(IndianaTest, TheStageBoostRaisesTheMonstersHp) {
-    battle->createEnemyTeam_IndianaDungeon();
+    battle->createEnemyTeam();
     ASSERT_EQ(battle->enemyTeamList().size(), 1u);
     Character* boosted = battle->enemyTeamList().front();
     EXPECT_EQ(boosted->getGroup(), 3);
     Character* plain = Character::create(GameManager::getInstance().characters().GetMonsterInfo(2501), false,
                                          CharacterNode::PLACE_INDIANA, false);
     ASSERT_NE(plain, nullptr);
+    plain->setSaveData();
     ASSERT_GT(plain->getMaxHP(), 0);
     EXPECT_EQ(boosted->getMaxHP(), static_cast<std::int64_t>(1.2f * static_cast<float>(plain->getMaxHP())));
 }
@@ -859,7 +868,7 @@ TEST_F(MirrorMapTest, AContinuousRunWalksItsQueueOpeningTilesWithKeys) {
     EXPECT_EQ(body->level(), 1u);
     EXPECT_EQ(body->x(), 3u);
     EXPECT_EQ(body->y(), 1u);
-    ASSERT_TRUE(awaitLoadingDone());
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return scene()->getMoveAnimationStarts() > joinsAtB; }, 50));
     EXPECT_EQ(scene()->getCurrentMirrorMap(), c);
     EXPECT_TRUE(c->getOpened(MIRROR_LEVEL_1));
     EXPECT_FALSE(c->getSelectable(MIRROR_LEVEL_1));
