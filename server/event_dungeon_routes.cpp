@@ -16,6 +16,7 @@
 #include "hero_generated.h"
 #include "player_route.h"
 #include "route_body.h"
+#include "table_rewards.h"
 #include "table_rows.h"
 
 namespace {
@@ -42,9 +43,14 @@ constexpr std::int32_t kHalloweenWaveScore = 100;
 
 struct EventDungeonData {
     EventDungeonData(const DataFolder& data, PlayerStore& players)
-        : events(players), legendQuests(TableRows::load(data, "event_quest")) {}
+        : events(players),
+          legendQuests(TableRows::load(data, "event_quest")),
+          ancientLevels(TableRows::load(data, "event_ancient_boss")),
+          mirrorRows(TableRows::load(data, "event_mirror_map")) {}
     EventStore events;
     TableRows legendQuests;
+    TableRows ancientLevels;
+    TableRows mirrorRows;
 };
 using DungeonData = std::shared_ptr<EventDungeonData>;
 
@@ -140,6 +146,44 @@ std::vector<proto::proto_halloweenStageScore> halloweenScores(EventStore& events
     return scores;
 }
 
+// The run's record against the best one: a higher level, or the same level with the boss left
+// with less HP. The reply carries the best record as it stood before this run. A level above
+// the table's last counts as its last.
+RouteReply ancientBossFinish(EventDungeonData& data, const proto::proto_finishAncientBossEvent& body, std::uint32_t user) {
+    std::int64_t top = 0;
+    for (const rapidjson::Value& row : data.ancientLevels.rows()) top = std::max(top, TableRows::integer(row, "d_level"));
+    // Without the table's rows there is nothing to bound the claim by.
+    const std::int64_t level = top > 0 ? std::min<std::int64_t>(body.level(), top) : body.level();
+    // The store keeps signed numbers; HP past them is kept at their most.
+    const auto hp = static_cast<std::int64_t>(std::min<std::uint64_t>(body.damage(), INT64_MAX));
+    EventStore& events = data.events;
+    const std::int64_t bestLevel = events.value(user, "ancient_best_level");
+    const std::int64_t bestHp = events.value(user, "ancient_best_hp");
+    if (level > bestLevel || (level == bestLevel && hp < bestHp)) {
+        events.setValue(user, "ancient_best_level", level);
+        events.setValue(user, "ancient_best_hp", hp);
+    }
+    events.setValue(user, "ancient_today_best", std::max(events.value(user, "ancient_today_best"), level));
+    flatbuffers::FlatBufferBuilder fbb(64);
+    fbb.Finish(proto::Createproto_finishAncientBossEventReply(fbb, kDungeonOk, static_cast<std::uint32_t>(bestLevel),
+                                                              static_cast<std::uint64_t>(bestHp)));
+    return route_body::reply(fbb);
+}
+
+// The drops of the tile at the level: slots 3L + 1 to 3L + 3 of its row.
+table_rewards::Offsets mirrorDrops(flatbuffers::FlatBufferBuilder& fbb, EventDungeonData& data,
+                                   const proto::proto_finishMirrorEventTile_v1& body) {
+    constexpr table_rewards::Columns kDropColumns{"d_type%d", "d_idx%d", "d_cnt%d"};
+    table_rewards::Offsets drops;
+    for (const rapidjson::Value& row : data.mirrorRows.rows()) {
+        if (TableRows::integer(row, "x") != body.x() || TableRows::integer(row, "y") != body.y()) continue;
+        const int first = static_cast<int>(body.level()) * 3 + 1;
+        table_rewards::payRange(fbb, row, first, first + 2, drops, kDropColumns);
+        break;
+    }
+    return drops;
+}
+
 Route emptyDungeonRead(const char* path, std::size_t parameters = 1) {
     return playerRead(
         path, [](const RouteRequest&, std::uint32_t) -> std::optional<RouteReply> { return route_body::unreadReply(); },
@@ -192,13 +236,7 @@ bool EventDungeonRoutes::add(RouteTable& routes, const DataFolder& folder, Playe
         playerBody<proto::proto_finishAncientBossEvent>(
             "v0/user/event/finishAncientBossEvent", "proto_finishAncientBossEvent",
             [data](const proto::proto_finishAncientBossEvent& body, std::uint32_t user) -> std::optional<RouteReply> {
-                EventStore& events = data->events;
-                for (const char* best : {"ancient_best_level", "ancient_today_best"})
-                    events.setValue(user, best, std::max<std::int64_t>(events.value(user, best), body.level()));
-                // The store keeps signed numbers; damage past them is kept at their most.
-                const auto damage = static_cast<std::int64_t>(std::min<std::uint64_t>(body.damage(), INT64_MAX));
-                events.setValue(user, "ancient_best_hp", std::max(events.value(user, "ancient_best_hp"), damage));
-                return route_body::unreadReply();
+                return ancientBossFinish(*data, body, user);
             }),
         emptyDungeonRead("v0/user/event/readAncientBossEventRankingList"),
         playerBody<proto::proto_changeHeroAncientBossEvent>(
@@ -295,7 +333,9 @@ bool EventDungeonRoutes::add(RouteTable& routes, const DataFolder& folder, Playe
                 const std::string kind = mirrorKind("cleared", body.level());
                 data->events.addMark(user, kind, {body.x(), body.y(), 0});
                 const TileVector cleared = mirrorTiles(fbb, data->events, user, kind);
-                fbb.Finish(proto::Createproto_finishMirrorEventTileReply(fbb, kDungeonOk, static_cast<std::int32_t>(body.level()), cleared));
+                const auto rewards = fbb.CreateVector(mirrorDrops(fbb, *data, body));
+                fbb.Finish(proto::Createproto_finishMirrorEventTileReply(fbb, kDungeonOk, static_cast<std::int32_t>(body.level()),
+                                                                         cleared, rewards));
                 return route_body::reply(fbb);
             }),
         playerBody<proto::proto_rewardMirrorEvent_v1>(

@@ -51,6 +51,7 @@
 #include "revive_routes.h"
 #include "dungeon_run_routes.h"
 #include "item_use_routes.h"
+#include "event_run_routes.h"
 
 namespace {
 
@@ -145,7 +146,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            EquipmentTransferRoutes::add(routes, data, players, error) &&
            ReviveRoutes::add(routes, data, players, error) &&
            ItemUseRoutes::add(routes, data, players, error) &&
-           DungeonRunRoutes::add(routes, data, players, error);
+           DungeonRunRoutes::add(routes, data, players, error) &&
+           EventRunRoutes::add(routes, data, players, error);
 }
 
 void GameRoutes::install(httplib::Server& server, const DataFolder& data, const RouteTable& routes) {

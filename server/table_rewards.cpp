@@ -21,7 +21,12 @@ std::int32_t slotValue(const rapidjson::Value& row, std::string name, int slot) 
 
 void pay(flatbuffers::FlatBufferBuilder& fbb, const rapidjson::Value& row, int slots, Offsets& paid,
          const Columns& columns) {
-    for (int slot = 1; slot <= slots; ++slot) {
+    payRange(fbb, row, 1, slots, paid, columns);
+}
+
+void payRange(flatbuffers::FlatBufferBuilder& fbb, const rapidjson::Value& row, int first, int last, Offsets& paid,
+              const Columns& columns) {
+    for (int slot = first; slot <= last; ++slot) {
         const std::int32_t type = slotValue(row, columns.type, slot);
         if (type == 0) continue;
         const auto goods = proto::Createproto_goodsResource(fbb, type, slotValue(row, columns.index, slot),

@@ -22,5 +22,8 @@ using Offsets = std::vector<flatbuffers::Offset<GameWeb::Document::Protocol::Def
 // Appends the row's rewards of slots 1 to `slots` to `paid`.
 void pay(flatbuffers::FlatBufferBuilder& fbb, const rapidjson::Value& row, int slots, Offsets& paid,
          const Columns& columns = kRewardColumns);
+// The same for the slots `first` to `last`.
+void payRange(flatbuffers::FlatBufferBuilder& fbb, const rapidjson::Value& row, int first, int last, Offsets& paid,
+              const Columns& columns = kRewardColumns);
 
 }  // namespace table_rewards

@@ -43,6 +43,8 @@ constexpr std::uint32_t kIndianaTiles = 25;
 // Finish kinds: 2 moves to the next stage, 1 clears the tile, 0 opens it with a key.
 constexpr std::uint32_t kIndianaNextStage = 2;
 constexpr std::uint32_t kIndianaClearTile = 1;
+// The reward slots of a tile row.
+constexpr int kIndianaTileRewards = 3;
 
 constexpr const char* kTribeArea = "tribe_tower";
 constexpr const char* kTribeDeckArea = "tribe_deck";
@@ -63,6 +65,7 @@ struct ContentData {
           values(store),
           zuvuvorStages(TableRows::load(data, "zuvuvor_dungeon")),
           indianaStages(TableRows::load(data, "event_indiana_main")),
+          indianaTiles(TableRows::load(data, "event_indiana_random")),
           tribes(TableRows::load(data, "seedtribe_info")),
           tribeStages(TableRows::load(data, "seedtribe_stage")),
           tribeRewards(TableRows::load(data, "seedtribe_reward")) {}
@@ -70,6 +73,7 @@ struct ContentData {
     CounterStore values;
     TableRows zuvuvorStages;
     TableRows indianaStages;
+    TableRows indianaTiles;
     TableRows tribes;
     TableRows tribeStages;
     TableRows tribeRewards;
@@ -153,8 +157,12 @@ std::vector<std::uint32_t> indianaTilesOf(ContentData& data, std::uint32_t user,
     return tiles;
 }
 
-RouteReply indianaBoard(ContentData& data, std::uint32_t user, std::int32_t value) {
+// A finished tile pays the rewards of its row.
+RouteReply indianaBoard(ContentData& data, std::uint32_t user, std::int32_t value,
+                        const rapidjson::Value* paidTile = nullptr) {
     flatbuffers::FlatBufferBuilder fbb(256);
+    table_rewards::Offsets rewards;
+    if (paidTile != nullptr) table_rewards::pay(fbb, *paidTile, kIndianaTileRewards, rewards);
     const std::vector<std::uint32_t> opened = indianaTilesOf(data, user, kIndianaOpenArea);
     const std::vector<std::uint32_t> cleared = indianaTilesOf(data, user, kIndianaClearArea);
     std::vector<proto::proto_indianaHeroStateInfo> heroes;
@@ -166,7 +174,8 @@ RouteReply indianaBoard(ContentData& data, std::uint32_t user, std::int32_t valu
     fbb.Finish(proto::Createproto_indianaEventReplyDirect(
         fbb, value, contentValue(data, user, kIndianaArea, kIndianaKeysUsed),
         contentValue(data, user, kIndianaArea, kIndianaStage, 1), contentValue(data, user, kIndianaArea, kIndianaGroup, 1),
-        &buffs, &goblin, &opened, &cleared, &placements, heroes.empty() ? nullptr : &heroes));
+        &buffs, &goblin, &opened, &cleared, &placements, heroes.empty() ? nullptr : &heroes,
+        rewards.empty() ? nullptr : &rewards));
     return route_body::reply(fbb);
 }
 
@@ -193,7 +202,16 @@ RouteReply finishIndianaTile(ContentData& data, const proto::proto_finishIndiana
         for (const proto::proto_indianaHeroStateInfo* state : *states)
             data.values.set(user, kIndianaHeroArea, state->hero_index(), std::clamp(state->health_percent(), 0, 100));
     }
-    return indianaBoard(data, user, kContentDone);
+    const rapidjson::Value* paid = nullptr;
+    if (body.finish_type() == kIndianaClearTile) {
+        const std::int32_t group = contentValue(data, user, kIndianaArea, kIndianaGroup, 1);
+        for (const rapidjson::Value& row : data.indianaTiles.rows()) {
+            if (TableRows::integer(row, "stage_idx") == stage && TableRows::integer(row, "idx") == group &&
+                TableRows::integer(row, "num") == body.tile())
+                paid = &row;
+        }
+    }
+    return indianaBoard(data, user, kContentDone, paid);
 }
 
 // --- Tribe towers ---

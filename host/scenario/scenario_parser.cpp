@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "content_run_step.h"
+#include "event_dungeon_step.h"
 #include "quoted_text.h"
 #include "state_keys.h"
 #include "toolkit/zub_utils.h"
@@ -158,6 +159,13 @@ public:
         if (name == "end") {
             step.kind = StepKind::End;
             return count(1);
+        }
+        if (name == "show" && words.size() == 3 && !words[1].quoted && words[1].text == "event-dungeon") {
+            if (words[2].quoted || !EventDungeonStep::known(words[2].text))
+                return fail("show event-dungeon takes halloween, buff-select, ancient-boss or mirror-map");
+            step.kind = StepKind::ShowEventDungeon;
+            step.text = words[2].text;
+            return true;
         }
         if (name == "show") {
             if (!count(2) || words[1].quoted) return fail("show takes hero-window, dungeon-entry, battle-field or arena-team");
@@ -418,6 +426,7 @@ std::string ScenarioParser::help() {
            "  show dungeon-entry           walk to the first world-map dungeon and open its entry popup\n"
            "  show battle-field            walk to the world battle field beside the first town, join its battle\n"
            "  run CONTENT                  stand in a stage of tribe-tower or creature-dungeon and build its sides\n"
+           "  show event-dungeon NAME      join an event dungeon (halloween, buff-select, ancient-boss, mirror-map)\n"
            "  move field DIRECTION         move the team to the neighbouring field (0 right, 1 left, 2 down, 3 up)\n"
            "  move field to X Y            move the team to world field (X, Y), as a quest shortcut does\n"
            "  if CHECK LIMIT ... end       run the steps up to the end only if the check holds within "

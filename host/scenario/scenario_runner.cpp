@@ -12,6 +12,7 @@
 #include "field_move_step.h"
 #include "arena_team_step.h"
 #include "dungeon_entry_step.h"
+#include "event_dungeon_step.h"
 #include "hero_window_step.h"
 #include "net/messages/packet_manager_equipment.h"
 #include "platform/input/event.h"
@@ -120,6 +121,9 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
             return openEquipment(static_cast<std::uint32_t>(n[0]));
         case StepKind::OpenItem:
             return openItem(static_cast<int>(n[0]));
+        case StepKind::ShowEventDungeon:
+            if (!EventDungeonStep::join(step.text)) return Miss{"the main scene and the event's tables", "none"};
+            return settle("joining the event dungeon");
     }
     return Miss{"a known step", "an unknown one"};
 }

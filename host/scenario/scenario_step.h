@@ -22,7 +22,9 @@ struct ScenarioStep {
                       // An item information popup on a held item.
                       OpenItem,
                       // A content run's stage joined by the scenario (its name in `text`).
-                      ShowContentRun };
+                      ShowContentRun,
+                      // An event dungeon joined, by its name in `text`.
+                      ShowEventDungeon };
 
     Kind kind = Kind::Wait;
     int line = 0;

@@ -166,25 +166,25 @@ public:
     virtual void updatePlayZuvuvorDungeon(float dt);
     virtual void updatePlayGuildRaid(float dt);
     virtual void updatePlayGMRaid(float dt);
-    virtual void updatePlayMiniMap(float) {}
-    virtual void updatePlayRuinsExpedition(float) {}
-    virtual void updatePlayBuffSelect(float) {}
-    virtual void updatePlayAncientBoss(float) {}
-    virtual void updatePlayHalloween(float) {}
-    virtual void updatePlayMirrorMap(float) {}
-    virtual void updatePlayIndianaDungeon(float) {}
     virtual void updatePlayTribeTower(float dt);
     virtual void generateMonParkNexus();
     virtual void generateMonParkWave();
     virtual void createMyTeam_ZuvuvorDungeon();
     virtual void createMyTeam_TribeTower();
     virtual void createEnemyTeam_ZuvuvorDungeon();
-    virtual void createEnemyTeam_IndianaDungeon() {}
     virtual void createEnemyTeam_TribeTower();
     virtual void setEnemyInfo_DungeonTower();
     virtual void setEnemyInfo_DungeonDefense();
     virtual void setEnemyInfo_DungeonGMRaid();
-    virtual void setEnemyInfo_DungeonRuinsExpedition() {}
+    virtual void updatePlayMiniMap(float dt);
+    virtual void updatePlayRuinsExpedition(float dt);
+    virtual void updatePlayBuffSelect(float dt);
+    virtual void updatePlayAncientBoss(float dt);
+    virtual void updatePlayHalloween(float dt);
+    virtual void updatePlayMirrorMap(float dt);
+    virtual void updatePlayIndianaDungeon(float dt);
+    virtual void createEnemyTeam_IndianaDungeon();
+    virtual void setEnemyInfo_DungeonRuinsExpedition();
     virtual void setEnemyInfo_DungeonAncientBoss();
     virtual void setMainQuestAutoMoveType();
     virtual void setNormalQuestAuto();
@@ -206,16 +206,16 @@ public:
     virtual void killEnemyGuildRaid(Character* dead);
     virtual void killEnemyMonPark(Character* dead);
     virtual void killEnemyGMRaid(Character* dead);
-    virtual void killEnemyMinimap(Character*) { if (battleState == kStateEnded) return; }
-    virtual void killEnemyRuinsExpedition(Character*) { if (battleState == kStateEnded) return; }
-    virtual void killEnemyBuffSelect(Character*) { if (battleState == kStateEnded) return; }
     virtual void killEnemyPub(Character* enemy);
-    virtual void killEnemyAncientBoss(Character*) { if (battleState == kStateEnded) return; }
-    virtual void killEnemyHalloween(Character*) { if (battleState == kStateEnded) return; }
-    virtual void killEnemyMirrorMap(Character*) { if (battleState == kStateEnded) return; }
     virtual void killEnemyZuvuvorDungeon(Character* enemy);
-    virtual void killEnemyIndiana(Character*) { if (battleState == kStateEnded) return; }
     virtual void killEnemyTribeTower(Character* enemy);
+    virtual void killEnemyMinimap(Character* dead);
+    virtual void killEnemyRuinsExpedition(Character* dead);
+    virtual void killEnemyBuffSelect(Character* dead);
+    virtual void killEnemyAncientBoss(Character* dead);
+    virtual void killEnemyHalloween(Character* dead);
+    virtual void killEnemyMirrorMap(Character* dead);
+    virtual void killEnemyIndiana(Character* dead);
 
     // The battle's state number: 2 ended or idle, 1 preparing, 0 running.
     virtual int getBattleState() const { return battleState; }
@@ -399,6 +399,54 @@ public:
     virtual void onDieAlertNo(bool silent);
     virtual void ReviveHero(bool byAdvertisement);
     // --- end of the defeat popup's choices
+
+public:
+    // --- Event dungeons: the ancient boss chain (battle_ancient_boss.cpp), the buff-select and
+    // Halloween waves (battle_wave_events.cpp), the minimap, ruins expedition and Indiana tiles
+    // (battle_event_tiles.cpp) and the mirror map (battle_mirror_map.cpp) ---
+    void sendDungeonAncientBossClear();
+    void recvDungeonAncientBossClear(const char* body);
+    void changeMyTeamOnAncientBoss();
+    // A hero fell in the ancient boss run: the team change when one is offered, else the run
+    // ends once nobody stands.
+    void killMyAncientBoss();
+    // A wiped party ends the event dungeon it fights in with a failure; false elsewhere.
+    bool failEventDungeonRun();
+    // The first enemy's HP; 0 without enemies.
+    std::int64_t getAncientBossHp() const;
+
+    // The enemies of the wave after `dead` died: when its spawn group is down, the next group in
+    // list order comes in at once. Without the wave filter every enemy counts.
+    void releaseNextSpawnGroup(const Character* dead, bool waveFilter);
+    void sendDungeonBuffSelectClear(bool success);
+    void recvDungeonBuffSelectClear(const char* body, bool success, int wavesCleared, double time);
+    // The buff-select popup's choice: the buff for the rest of the run, then the next wave.
+    void onBuffSelected(InfoContaminatedLabBuff* buff);
+    void sendDungeonHalloweenWaveClear();
+    void recvDungeonHalloweenWaveClear(const char* body);
+    void sendDungeonHalloweenClear(bool success);
+    void recvDungeonHalloweenClear(const char* body);
+
+    void sendDungeonMinimapClear(bool success);
+    void recvDungeonMinimapClear(const char* body);
+    void sendDungeonRuinsExpeditionClear(bool success);
+    void recvDungeonRuinsExpeditionClear(const char* body);
+    void sendDungeonIndianaClear(bool success);
+    void recvDungeonIndianaClear(const char* body);
+
+    void sendDungeonMirrorMapClear(bool success);
+    void recvDungeonMirrorMapClear(const char* body);
+    void onEndMirrorMapBattleContinuous();
+    void recvOpenMirrorMapTile(const char* body);
+    static void mirrorMapDungeonOut();
+
+private:
+    // Ends a timed run at 0 without a request (the damage test field) or with the failure.
+    bool runClockOut(double& clock, float dt);
+    // A run's end: state 2, the speed of the ended state, every character paused.
+    void endEventRun();
+    // --- end of the event dungeons
+};
 
 public:
     // --- Content runs and the tower (battle_content_run.cpp, battle_tower.cpp) ---

@@ -36,8 +36,9 @@ void Battle::killMy(Character* /*hero*/) {
     if (scene == nullptr) return;
     // The ancient boss changes its team and the Zuvuvor dungeon ends as soon as nobody stands;
     // both are their contents' own runs.
-    if (scene->isDungeonAncientBoss()) return;
+    if (scene->isDungeonAncientBoss()) return killMyAncientBoss();
     if (!isMyTeamAllDie()) return;
+    if (failEventDungeonRun()) return;
     if (scene->isDungeonMonPark() || scene->isDungeonZuvuvor()) return;
     if (scene->isDungeonTower()) {
         sendDungeonTowerClear(false);

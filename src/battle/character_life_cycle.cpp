@@ -486,7 +486,10 @@ void Character::reportDeath(Character* killer) {
                 return;
             case PLACE_EGG:
             case PLACE_CARROT:
+                return;
             case PLACE_ANCIENT_BOSS:
+                // The run's play update sees the fallen hero; the hero stays out of the run.
+                if (getInfo() != nullptr) UserInfo::getInstance().addAncientBossDied(getInfo()->getIdx());
                 return;
             default:
                 if (place >= PLACE_DEFENSE && place <= PLACE_TRIBE_TOWER && static_cast<int>(place) != 6) battle->killMy(this);

@@ -131,6 +131,9 @@ public:
     void showAddtionalInfo(const std::string& text, const std::string& highlight);
     // Drops every waiting entry without running its callback.
     void clearQueue() { entryQueue.clear(); }
+    // The rewards the next reward page shows; a page that shows them empties the list.
+    void clearRewardList() { rewardList.clear(); }
+    const std::vector<StructReward>& getRewardList() const { return rewardList; }
 
     // Hides the overlay; the queue and the callback of the page stay, no callback runs.
     void hidePopup();
@@ -156,6 +159,9 @@ public:
     platform::Label* getLevelLabel() const { return levelLabel; }
     platform::Label* getTitleLabel() const { return titleLabel; }
     platform::Label* getSubTitleLabel() const { return subTitleLabel; }
+    platform::Sprite* getIconSprite() const { return iconSprite; }
+    // The ancient boss page's new-best mark.
+    bool getResultFlag() const { return resultFlag; }
     platform::Node* getDimButton() const { return dimButton; }
     platform::Node* getButtonBar() const { return buttonBar; }
     platform::Node* getCloseButton() const { return closeButton; }
@@ -188,6 +194,23 @@ private:
     void drawListPage();
     void drawBuffSelect();
     void drawAncientBoss();
+    // The later dungeons' pages (game_effect_later_pages.cpp).
+    void drawHalloweenDungeon();
+    void drawMirrorMap();
+    void drawDungeonZuvuvor();
+    void drawDungeonIndiana();
+    void drawDungeonTribeTower();
+    // The clear or failure animations of the later pages; false when the skeleton cannot play.
+    bool playClearOrFail(bool cleared);
+    // Hides every cell, puts the first `limit` rewards in the first cells and empties the list;
+    // answers how many cells show: the rewards of a count other than 0, at most `limit`.
+    int fillRewardCells(int limit, const char* pageName);
+    // The Zuvuvor, Indiana and tribe-tower frame; on a clear the centred row of rewards. False on
+    // a failure.
+    bool drawCentredRewardPage(bool cleared, const char* pageName);
+    // The page closes itself 3 s after it was drawn, its bar hidden until then.
+    void startSelfClose();
+    void selfClose();
     // An entry whose page cannot play ends at once, as a finished banner does.
     void endBanner();
     // Plays A on track 1, then loops B on track 2 (or on track 1).

@@ -197,6 +197,18 @@ void GameEffect::drawPage() {
             break;
         case ANCIENT_BOSS_CLEAR:
         case ANCIENT_BOSS_FAIL: drawAncientBoss(); return;
+        case HALLOWEEN_CLEAR:
+        case HALLOWEEN_FAIL: drawHalloweenDungeon(); return;
+        case MIRROR_MAP_CLEAR:
+        case MIRROR_MAP_CLEAR_AUTO:
+        case MIRROR_MAP_FAIL: drawMirrorMap(); return;
+        case ZUVUVOR_CLEAR:
+        case ZUVUVOR_CLEAR_AUTO:
+        case ZUVUVOR_FAIL: drawDungeonZuvuvor(); return;
+        case INDIANA_CLEAR:
+        case INDIANA_FAIL: drawDungeonIndiana(); return;
+        case TRIBE_TOWER_CLEAR:
+        case TRIBE_TOWER_FAIL: drawDungeonTribeTower(); return;
         default:
             if (effectType > kLastType) {
                 platform::Log::warning("GameEffect: no page of type " + std::to_string(effectType));

@@ -692,6 +692,7 @@ public:
     std::map<int, int> tribeTowerPaidCount;
     std::map<int, int> tribeTowerDiedList;
     std::map<int, int> indianaDiedList;
+    std::vector<int> ancientBossDiedList;
     std::vector<std::pair<int, float>> indianaBuffs;
     std::map<int, std::pair<int, int>> halloweenDungeonScores;
     std::vector<platform::Vec2> mirrorMapBattleXY;
@@ -737,6 +738,10 @@ public:
     // Cuts the run back to its first `index` tiles and returns the tiles cut, in order; nothing is
     // cut for an index at or past the end.
     std::vector<platform::Vec2> removeAllMirrorMapBattleXYAfterIdx(int index);
+    // Takes the tile just fought off the front of the run; nothing when the run is empty.
+    void removeFirstMirrorMapBattleXY() {
+        if (!mirrorMapBattleXY.empty()) mirrorMapBattleXY.erase(mirrorMapBattleXY.begin());
+    }
     // Tiles 0..24; any other reads false and is not written.
     void setIndianaTileClosed(int tile, bool on);
     void setIndianaTileOpened(int tile, bool on);
@@ -753,6 +758,10 @@ public:
     void addIndianaBuff(int id, float value) { indianaBuffs.emplace_back(id, value); }
     std::vector<std::pair<int, float>> getIndianaBuffList() const { return indianaBuffs; }
     void clearIndianaBuffList() { indianaBuffs.clear(); }
+    // The heroes fallen in the ancient boss run, in order; the run's entry starts it empty.
+    void addAncientBossDied(int heroId) { ancientBossDiedList.push_back(heroId); }
+    const std::vector<int>& getAncientBossDiedList() const { return ancientBossDiedList; }
+    void clearAncientBossDiedList() { ancientBossDiedList.clear(); }
 
     // --- To-do list (user_info_todo.cpp) ---
 

@@ -24,6 +24,9 @@ public:
     const std::vector<int>& getGoblinLines() const { return goblinLines; }
     // The goblin count the counter last showed; -1 before the first update.
     int getShownGoblinCount() const { return shownGoblinCount; }
+    // The board shows the next-stage alert when it opens.
+    void setNextStageAlert() { nextStageAlert = true; }
+    bool getNextStageAlert() const { return nextStageAlert; }
 
     const char* getTypeName() const override { return kName; }
 
@@ -33,4 +36,5 @@ protected:
 private:
     std::vector<int> goblinLines;
     int shownGoblinCount = -1;
+    bool nextStageAlert = false;
 };

@@ -78,6 +78,8 @@ public:
     class DungeonRuns;
     // --- The clears of the defense dungeon, the guild raid tile, the GM raid and the creature park ---
     class ContentClears;
+    // --- The event dungeons' run results that the battle reports ---
+    class EventRuns;
 
     static PacketManager* getInstance();
 

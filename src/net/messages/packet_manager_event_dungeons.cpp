@@ -46,8 +46,8 @@ constexpr Message<NoBody, Unread> kEnterAncientBoss{
     .name = "enterAncientBossDungeon", .path = "v0/user/event/enterAncientBossEvent", .method = HttpMethod::Get};
 constexpr Message<proto::proto_rewardAncientBossEvent, Unread> kRewardAncientBoss{
     .name = "recvRewardAncientBossEvent", .path = "v0/user/event/rewardAncientBossEvent"};
-constexpr Message<proto::proto_finishAncientBossEvent, Unread> kFinishAncientBoss{
-    .name = "finishAncientBossEvent", .path = "v0/user/event/finishAncientBossEvent"};
+constexpr Message<proto::proto_finishAncientBossEvent, proto::proto_finishAncientBossEventReply> kFinishAncientBoss{
+    .name = "finishAncientBossEvent", .path = "v0/user/event/finishAncientBossEvent", .result = ResultKind::Int32};
 constexpr Message<NoBody, Unread> kAncientBossRanking{.name = "readAncientBossEventRankingList",
                                                       .path = "v0/user/event/readAncientBossEventRankingList",
                                                       .method = HttpMethod::Get};
@@ -200,7 +200,7 @@ void PacketManager::EventDungeons::finishAncientBossEvent(int level, unsigned lo
         [level, thousands](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_finishAncientBossEvent(fbb, header, static_cast<std::uint32_t>(level), thousands);
         },
-        passThrough<Unread>(std::move(callback)));
+        passThrough<proto::proto_finishAncientBossEventReply>(std::move(callback)));
 }
 
 void PacketManager::EventDungeons::readAncientBossEventRankingList(ReplyCallback callback) {

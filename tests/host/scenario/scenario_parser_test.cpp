@@ -59,6 +59,8 @@ TEST(ScenarioParserTest, ReadsEveryStep) {
          "",
          {},
          {CheckKind::State, "table_version", "9302"}},
+        {"show event-dungeon halloween", Kind::ShowEventDungeon, "halloween", {}, {}},
+        {"show event-dungeon mirror-map", Kind::ShowEventDungeon, "mirror-map", {}, {}},
         {"expect state rows.equipment \"12\"",
          Kind::Expect,
          "",
@@ -132,6 +134,9 @@ TEST(ScenarioParserTest, BadLinesNameTheirLineAndReason) {
         "open equipment 4294967296",
         "open hero 1",
         "open \"equipment\" 1",
+        "show event-dungeon",
+        "show event-dungeon tower",
+        "show event-dungeon \"halloween\"",
     };
     for (const std::string& line : lines) {
         std::string error;
@@ -191,7 +196,7 @@ TEST(ScenarioParserTest, HelpListsEveryStepAndStateKey) {
     for (const char* word :
          {"wait SECONDS", "tap \"TEXT\"", "tap NAME/PATH", "tap X Y", "drag X1 Y1 X2 Y2", "type \"TEXT\"",
           "back", "until \"TEXT\" LIMIT", "expect text", "expect visible", "expect hidden",
-          "expect state KEY VALUE", "dump", "open equipment UNIQUE_ID", "table_version", "tables_loaded", "rows.TABLE"}) {
+          "expect state KEY VALUE", "dump", "open equipment UNIQUE_ID", "show event-dungeon NAME", "table_version", "tables_loaded", "rows.TABLE"}) {
         EXPECT_NE(help.find(word), std::string::npos) << word;
     }
 }

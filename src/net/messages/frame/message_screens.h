@@ -210,6 +210,10 @@ struct MessageScreens {
     // The dungeon join popup of the entrance field, as the quest auto-move reaches the door.
     std::function<void(int dungeon, bool autoJoin)> showDungeonJoinPopup;
     // --- end of the content runs' replies
+    // --- The event dungeons' alerts: one button, which runs `ok`; an empty red text shows none ---
+    std::function<void(const std::string& title, const std::string& text, const std::string& redText,
+                       std::function<void()> ok)>
+        redAlertThen;
 
     template <class... Args, class... Given>
     static void call(const std::function<void(Args...)>& entry, Given&&... values) {

@@ -1,0 +1,38 @@
+// How the event dungeons' battles open the boards they lead back to.
+#include "battle/battle_event_screens.h"
+#include "features/event/event_run_popups.h"
+#include "features/event_games/event_game_popups.h"
+#include "features/event_games/indiana_bormic_popup.h"
+#include "scene/game_scene_ui.h"
+
+namespace {
+
+template <class Popup>
+void addShown(Popup* popup) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    if (hud != nullptr && popup != nullptr) hud->addPopup(popup, true);
+}
+
+const bool battleEventScreensInstalled = [] {
+    BattleEventScreens::Set(BattleEventScreens::kAncientBoss, [](int) { addShown(AncientBossEventPopup::create()); });
+    BattleEventScreens::Set(BattleEventScreens::kBuffSelect, [](int) { addShown(BuffSelectEventPopup::create()); });
+    BattleEventScreens::Set(BattleEventScreens::kHalloween, [](int) { addShown(HalloweenDungeonPopup::create()); });
+    BattleEventScreens::Set(BattleEventScreens::kMinimap, [](int) { addShown(MinimapEventPopup::create()); });
+    BattleEventScreens::Set(BattleEventScreens::kRuins,
+                            [](int expedition) { addShown(RuinsExpeditionEventPopup::create(expedition)); });
+    BattleEventScreens::Set(BattleEventScreens::kIndiana, [](int nextStageAlert) {
+        IndianaBormicPopup* popup = IndianaBormicPopup::create();
+        if (popup != nullptr && nextStageAlert != 0) popup->setNextStageAlert();
+        addShown(popup);
+    });
+    BattleEventScreens::Set(BattleEventScreens::kMirrorMap, [](int level) {
+        GameSceneUI* hud = GameSceneUI::getInstance();
+        MirrorMapPopup* popup = MirrorMapPopup::create();
+        if (hud == nullptr || popup == nullptr) return;
+        hud->addPopup(popup, false);
+        popup->showPopup(static_cast<MIRROR_LEVEL>(level));
+    });
+    return true;
+}();
+
+}  // namespace

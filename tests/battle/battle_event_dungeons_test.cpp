@@ -1,0 +1,922 @@
+// The event dungeons' runs against a loopback server: what each sends when it ends, and the page
+// or message each reply leads to.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "battle/battle_event_screens.h"
+#include "battle/effect_skill.h"
+#include "battle/game_effect.h"
+#include "battle_join_field.h"
+#include "data/characters/character_tables.h"
+#include "data/characters/info_unit.h"
+#include "data/dungeons/dungeon_tables.h"
+#include "data/dungeons/info_contaminated_lab.h"
+#include "data/event_battles/event_battle_tables.h"
+#include "data/event_battles/info_event_ancient_boss.h"
+#include "data/event_battles/info_halloween_dungeon.h"
+#include "data/event_battles/info_indiana_main.h"
+#include "data/event_battles/info_indiana_random.h"
+#include "data/event_battles/info_mirror_map.h"
+#include "data/event_battles/info_ruins_expedition.h"
+#include "data/events/info_event_tile_map.h"
+#include "data/game_manager.h"
+#include "event_dungeons_generated.h"
+#include "event_generated.h"
+#include "features/event_games/event_game_popups.h"
+#include "net/global.h"
+#include "net/messages/packet_manager.h"
+#include "platform/scene/label.h"
+#include "reward_generated.h"
+#include "scene/game_scene_ui.h"
+#include "scene/hud/buff_select_popup.h"
+#include "scene/popup_base.h"
+#include "state/user_info.h"
+#include "support/finished_buffer.h"
+#include "support/loopback_server.h"
+#include "support/main_thread_pump.h"
+#include "toolkit/language.h"
+#include "zuvuvor_tribe_generated.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr int kAncientBoss = 1117;
+constexpr int kBuffSelect = 1114;
+constexpr int kHalloween = 1118;
+constexpr int kMinimap = 1112;
+constexpr int kRuins = 1113;
+constexpr int kMirror = 1119;
+constexpr int kIndiana = 1121;
+
+using Rewards = std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>>;
+
+Rewards goods(flatbuffers::FlatBufferBuilder& fbb, int count) {
+    Rewards list;
+    for (int i = 0; i < count; ++i) {
+        const auto item = proto::Createproto_goodsResource(fbb, 3, 401 + i, 2);
+        list.push_back(proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource, item.Union()));
+    }
+    return list;
+}
+
+const EffectSkill* effectOf(Character* actor, E_CHARACTER_EFFECT kind) {
+    for (const auto& list : {actor->findEffectBuffSkill(), actor->findEffectDebuffSkill()}) {
+        for (const EffectSkill* effect : list) {
+            if (effect->effect == kind) return effect;
+        }
+    }
+    return nullptr;
+}
+
+class EventDungeonBattleTest : public BattleJoinTest {
+protected:
+    void SetUp() override {
+        BattleJoinTest::SetUp();
+        Language::SetTextTable(0, {{"common_1004", "Error %d"},
+                                   {"common_2077", "Limit %d"},
+                                   {"common_1017", "Notice"},
+                                   {"common_3166", "No key"},
+                                   {"common_3167", "Keys are sold in the shop"},
+                                   {"common_3168", "Closed"}});
+        UserInfo::getInstance().setUserIdx(55);
+        WebClient& web = *Global::Instance()->Web();
+        web.SetBaseUrl(server.baseUrl());
+        web.SetHeader(55, "1.0.0", "aos", 9295, 4242);
+        MessageScreens& screens = PacketManager::screens();
+        installed = screens;
+        screens.toast = [this](const std::string& text) { toasts.push_back(text); };
+        screens.showLoading = [this] { ++loading; };
+        screens.hideLoading = [this] { --loading; };
+        screens.setMailAlarm = [this](bool on) { mailMarks.push_back(on); };
+        screens.redAlertThen = [this](const std::string& title, const std::string& text, const std::string& red,
+                                   std::function<void()> ok) {
+            alerts.push_back(title + "|" + text + "|" + red);
+            alertOk = std::move(ok);
+        };
+        overlay = GameSceneUI::getInstance()->getGameEffect();
+        ASSERT_NE(overlay, nullptr);
+    }
+
+    void TearDown() override {
+        // The enemies go before the tables whose records they were made from.
+        battle->removeEnemyTeam();
+        if (overlay->isVisible()) overlay->hidePopup();
+        overlay->clearQueue();
+        PacketManager::screens() = installed;
+        UserInfo& user = UserInfo::getInstance();
+        user.setUserIdx(0);
+        user.setAncientBossLevel(0);
+        user.setAncientBossChangeCount(0);
+        user.clearAncientBossDiedList();
+        user.clearIndianaDiedList();
+        user.setMirrorMapContinuousBattle(false);
+        user.setMirrorMapContinuousBattleOn(false);
+        user.removeAllMirrorMapBattleXYAfterIdx(0);
+        user.setMirrorMapKeyCount(0);
+        user.setCurrentEventTileMap(nullptr);
+        EventBattleTables& events = GameManager::getInstance().eventBattles();
+        events.ancientBossList.clear();
+        events.halloweenDungeonList.clear();
+        events.ruinsExpeditionList.clear();
+        events.mirrorMapList.clear();
+        events.indianaMainList.clear();
+        events.indianaRandomList.clear();
+        if (tileMap != nullptr) tileMap->release();
+        Global::Close();
+        Language::SetTextTable(0, {});
+        BattleJoinTest::TearDown();
+    }
+
+    Character* hero(int idx, std::int64_t hp = 1000) {
+        Character* actor =
+            place(Character::create(BattleFieldTest::hero(idx), true, battle->getPlace(), false), true, {100, 100});
+        actor->setMaxHp(hp);
+        actor->setState(CharacterNode::STATE_IDLE);
+        return actor;
+    }
+    Character* enemy(int id, std::int64_t hp = 1000, int wave = 0) {
+        Character* actor = place(Character::create(tableMonster(id), false, battle->getPlace(), false), false, {300, 300});
+        actor->setMaxHp(hp);
+        actor->setState(CharacterNode::STATE_IDLE);
+        if (wave != 0) actor->setWaveGroup(wave);
+        return actor;
+    }
+    static void fall(Character* actor) { actor->setState(CharacterNode::STATE_DIE); }
+
+    std::vector<support::RecordedRequest> sent(const std::string& path) const {
+        std::vector<support::RecordedRequest> found;
+        for (const support::RecordedRequest& request : server.requests())
+            if (request.path == path) found.push_back(request);
+        return found;
+    }
+    // The body of the first request to the path, once it arrived.
+    template <class Request>
+    const Request* awaitBody(const std::string& path) {
+        if (!support::pumpMainThreadUntil([&] { return !sent(path).empty(); }, 50)) return nullptr;
+        lastBody = sent(path).front().body;
+        return flatbuffers::GetRoot<Request>(lastBody.data());
+    }
+    void answer(const std::string& path, std::string body) { server.route("POST", path, support::ScriptedReply{200, std::move(body)}); }
+    bool awaitLoadingDone() {
+        return support::pumpMainThreadUntil([&] { return loading == 0; }, 50);
+    }
+
+    support::LoopbackServer server;
+    MessageScreens installed;
+    GameEffect* overlay = nullptr;
+    std::vector<std::string> toasts;
+    std::vector<bool> mailMarks;
+    std::vector<std::string> alerts;
+    std::function<void()> alertOk;
+    std::string lastBody;
+    int loading = 0;
+    InfoEventTileMap* tileMap = nullptr;
+};
+
+// --- Ancient boss ---
+
+class AncientBossTest : public EventDungeonBattleTest {
+protected:
+    void SetUp() override {
+        EventDungeonBattleTest::SetUp();
+        Language::SetTextTable(0, {{"common_1154", "Not found"}, {"common_3080", "Closed today"}, {"common_1104", "Failed"}});
+        for (int level = 1; level <= 5; ++level) {
+            auto* row = new InfoEventAncientBoss();
+            row->setDLevel(level);
+            row->setM1(3200 + level);
+            row->setTimeLimit(60 + 10 * level);
+            GameManager::getInstance().eventBattles().ancientBossList.adopt(row);
+            tableMonster(3200 + level, true);
+        }
+        standAt(kAncientBoss, kAncientBoss, 112);
+        leader = hero(101);
+        leader->setEquip(1);
+        scene()->setLeaderCharacter(leader);
+    }
+    void startLevel(int level) {
+        UserInfo::getInstance().setAncientBossLevel(static_cast<std::uint32_t>(level));
+        battle->createEnemyTeam();
+        battle->startBattle();
+    }
+    std::string replyBody(int result, std::uint32_t bestLevel, std::uint64_t bestHp) {
+        return support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_finishAncientBossEventReply(fbb, result, bestLevel, bestHp);
+        });
+    }
+
+    Character* leader = nullptr;
+};
+
+TEST_F(AncientBossTest, EveryLevelsBossStartsGuardedForTwoSeconds) {
+    for (int level : {1, 4}) {
+        startLevel(level);
+        ASSERT_EQ(battle->enemyTeamList().size(), 1u);
+        Character* boss = battle->enemyTeamList().front();
+        EXPECT_TRUE(boss->isEffectSkill(EFFECT_INVINCIBLE)) << level;
+        EXPECT_DOUBLE_EQ(battle->ancientBossTime, 60 + 10 * level);
+        step(2.2f);
+        EXPECT_FALSE(boss->isEffectSkill(EFFECT_INVINCIBLE)) << level;
+    }
+}
+
+TEST_F(AncientBossTest, KillingABossBelowTheTopWalksOnToTheNextLevel) {
+    startLevel(2);
+    Character* boss = battle->enemyTeamList().front();
+    fall(boss);
+    battle->killEnemyAncientBoss(boss);
+    EXPECT_EQ(UserInfo::getInstance().getAncientBossLevel(), 3u);
+
+    step(5.0f);
+    ASSERT_EQ(battle->enemyTeamList().size(), 1u);
+    EXPECT_EQ(battle->enemyTeamList().front()->getInfo()->getIdx(), 3203);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
+    EXPECT_NEAR(battle->ancientBossTime, 90.0, 5.0);
+    EXPECT_TRUE(sent("/v0/user/event/finishAncientBossEvent").empty());
+}
+
+TEST_F(AncientBossTest, TheTopLevelsKillReportsAtOnceWithoutAWalk) {
+    answer("/v0/user/event/finishAncientBossEvent", replyBody(127, 5, 0));
+    startLevel(5);
+    Character* boss = battle->enemyTeamList().front();
+    boss->currentHP = 0;
+    fall(boss);
+    battle->killEnemyAncientBoss(boss);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
+    const auto* body = awaitBody<proto::proto_finishAncientBossEvent>("/v0/user/event/finishAncientBossEvent");
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->level(), 5u);
+    // No next level was built.
+    EXPECT_EQ(UserInfo::getInstance().getAncientBossLevel(), 5u);
+    ASSERT_EQ(battle->enemyTeamList().size(), 1u);
+    EXPECT_EQ(battle->enemyTeamList().front(), boss);
+}
+
+TEST_F(AncientBossTest, ATimeOutReportsTheLevelAndTheBossHpInThousands) {
+    answer("/v0/user/event/finishAncientBossEvent", replyBody(127, 3, 123457));
+    startLevel(3);
+    battle->enemyTeamList().front()->currentHP = 123'456'789;
+    battle->updatePlayAncientBoss(static_cast<float>(battle->ancientBossTime) + 1.0f);
+    EXPECT_DOUBLE_EQ(battle->ancientBossTime, 0.0);
+    const auto* body = awaitBody<proto::proto_finishAncientBossEvent>("/v0/user/event/finishAncientBossEvent");
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->level(), 3u);
+    EXPECT_EQ(body->damage(), 123456u);
+    ASSERT_TRUE(awaitLoadingDone());
+    EXPECT_EQ(overlay->getEffectType(), GameEffect::ANCIENT_BOSS_CLEAR);
+}
+
+TEST_F(AncientBossTest, TheReplyComparesTheBestRecordAndPicksThePage) {
+    struct Case {
+        int level;
+        std::uint32_t bestLevel;
+        std::uint64_t bestHp;
+        int page;
+        bool newBest;
+    };
+    const Case cases[] = {
+        {3, 3, 123457, GameEffect::ANCIENT_BOSS_CLEAR, true},
+        {3, 3, 123456, GameEffect::ANCIENT_BOSS_CLEAR, false},
+        {3, 2, 999999, GameEffect::ANCIENT_BOSS_CLEAR, true},
+        {3, 4, 0, GameEffect::ANCIENT_BOSS_CLEAR, false},
+        {1, 0, 0, GameEffect::ANCIENT_BOSS_FAIL, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bestLevel * 1000000 + c.bestHp);
+        startLevel(c.level);
+        battle->enemyTeamList().front()->currentHP = 123'456'789;
+        battle->recvDungeonAncientBossClear(replyBody(127, c.bestLevel, c.bestHp).data());
+        EXPECT_EQ(overlay->getEffectType(), c.page);
+        EXPECT_EQ(overlay->getQueue().size(), 0u);
+        if (c.page == GameEffect::ANCIENT_BOSS_CLEAR) {
+            EXPECT_EQ(overlay->getResultFlag(), c.newBest);
+            EXPECT_EQ(overlay->getTitleLabel()->getString(), "Lv.3");
+            EXPECT_EQ(overlay->getSubTitleLabel()->getString(), "HP:123456");
+        }
+        overlay->onClick_Close();
+        ASSERT_NE(GameSceneUI::getInstance()->getPopup("AncientBossEventPopup"), nullptr);
+        standAt(kAncientBoss, kAncientBoss, 112);
+    }
+}
+
+TEST_F(AncientBossTest, FailureCodesToastAndLeaveTheOverlayClosed) {
+    startLevel(2);
+    const struct {
+        int result;
+        const char* toast;
+    } cases[] = {{13, "Not found"}, {51, "Closed today"}, {3, "Failed"}};
+    for (const auto& c : cases) {
+        battle->recvDungeonAncientBossClear(replyBody(c.result, 0, 0).data());
+        ASSERT_FALSE(toasts.empty());
+        EXPECT_EQ(toasts.back(), c.toast);
+        EXPECT_FALSE(overlay->isVisible());
+    }
+    battle->recvDungeonAncientBossClear(nullptr);
+    EXPECT_EQ(toasts.back(), "Failed");
+}
+
+TEST_F(AncientBossTest, AFallenHeroOpensTheTeamChangeWhileCandidatesAndChangesRemain) {
+    int changes = 0;
+    static int* counter = nullptr;
+    counter = &changes;
+    const BattleEventScreens::Opener before =
+        BattleEventScreens::Set(BattleEventScreens::kAncientBossChange, [](int) { ++*counter; });
+    setting(E_SETTING::BOSS_HUNT_REPLACEMENT, 1.0f);
+    // The player owns one hero that is neither fighting nor fallen; the player state owns it.
+    auto* spare = new InfoUnit();
+    spare->setType(E_CHARACTER_TYPE::HERO);
+    spare->setIdx(102);
+    spare->setLevel(1);
+    UserInfo& user = UserInfo::getInstance();
+    user.setCharacters({spare});
+    startLevel(1);
+    Character* second = hero(103);
+
+    fall(leader);
+    battle->updatePlayAncientBoss(0.1f);
+    EXPECT_EQ(battle->myDeaths.size(), 1u);
+    battle->killMyAncientBoss();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
+
+    // Out of changes: the run goes on while a hero stands, and ends once none does.
+    user.setAncientBossChangeCount(1);
+    battle->setBattleState(Battle::kStateRunning);
+    battle->killMyAncientBoss();
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
+    fall(second);
+    battle->killMyAncientBoss();
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
+    EXPECT_NE(awaitBody<proto::proto_finishAncientBossEvent>("/v0/user/event/finishAncientBossEvent"), nullptr);
+    EXPECT_EQ(changes, 1);
+
+    user.setCharacters({});
+    BattleEventScreens::Set(BattleEventScreens::kAncientBossChange, before);
+}
+
+// --- Buff-select ---
+
+class BuffSelectTest : public EventDungeonBattleTest {
+protected:
+    void SetUp() override {
+        EventDungeonBattleTest::SetUp();
+        standAt(kBuffSelect, kBuffSelect, 107);
+        UserInfo::getInstance().setBuffSelectDay(12);
+        answer("/v0/user/event/finishSelectBuffEvent", support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                   return proto::Createproto_finishSelectBuffEventReply(fbb, 127);
+               }));
+        battle->setBattleState(Battle::kStateRunning);
+    }
+};
+
+TEST_F(BuffSelectTest, AWipeReportsTheWavesBeforeAndTheTimeOfTheLastCleared) {
+    Character* only = hero(101);
+    battle->setBuffSelectWave(5);
+    battle->buffSelectPrevWaveTime = 42.25;
+    battle->dungeonTime = 17.0;
+    fall(only);
+    battle->Battle::killMy(only);
+    const auto* body = awaitBody<proto::proto_finishSelectBuffEvent>("/v0/user/event/finishSelectBuffEvent");
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->day(), 12u);
+    EXPECT_EQ(body->waves_cleared(), 4u);
+    EXPECT_EQ(body->time_ms(), 42250u);
+    ASSERT_TRUE(awaitLoadingDone());
+    EXPECT_EQ(overlay->getEffectType(), GameEffect::BUFF_SELECT_CLEAR);
+}
+
+TEST_F(BuffSelectTest, AWipeInTheFirstWaveReportsNothingClearedAndShowsTheFailure) {
+    Character* only = hero(101);
+    battle->setBuffSelectWave(1);
+    fall(only);
+    battle->Battle::killMy(only);
+    const auto* body = awaitBody<proto::proto_finishSelectBuffEvent>("/v0/user/event/finishSelectBuffEvent");
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->waves_cleared(), 0u);
+    EXPECT_EQ(body->time_ms(), 0u);
+    ASSERT_TRUE(awaitLoadingDone());
+    EXPECT_EQ(overlay->getEffectType(), GameEffect::BUFF_SELECT_FAIL);
+}
+
+TEST_F(BuffSelectTest, TheTenthWavesClearReportsItsOwnTimeWithoutABuffChoice) {
+    hero(101);
+    battle->setBuffSelectWave(10);
+    Character* last = enemy(2101, 1000, 10);
+    battle->updatePlayBuffSelect(30.5f);
+    fall(last);
+    battle->killEnemyBuffSelect(last);
+    const auto* body = awaitBody<proto::proto_finishSelectBuffEvent>("/v0/user/event/finishSelectBuffEvent");
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->waves_cleared(), 10u);
+    EXPECT_EQ(body->time_ms(), 30500u);
+    EXPECT_EQ(GameSceneUI::getInstance()->getPopup(BuffSelectPopup::kName), nullptr);
+}
+
+TEST_F(BuffSelectTest, AnEarlierWavesClearOffersThreeBuffsNotPickedYet) {
+    std::vector<InfoContaminatedLabBuff*> pool;
+    for (int kind = 1; kind <= 4; ++kind) {
+        auto* buff = new InfoContaminatedLabBuff();
+        buff->setBuffIdx(kind);
+        GameManager::getInstance().dungeons().labBuffList.adopt(buff);
+        pool.push_back(buff);
+    }
+    pool[2]->retain();
+    battle->buffSelectBuffs.push_back(pool[2]);
+    battle->setBuffSelectWave(3);
+    Character* last = enemy(2101, 1000, 3);
+    fall(last);
+    battle->killEnemyBuffSelect(last);
+    auto* popup = dynamic_cast<BuffSelectPopup*>(GameSceneUI::getInstance()->getPopup(BuffSelectPopup::kName));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    ASSERT_EQ(popup->getOffers().size(), 3u);
+    for (const InfoContaminatedLabBuff* offer : popup->getOffers()) EXPECT_NE(offer, pool[2]);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
+
+    popup->choose(0);
+    // The chosen popup leaves the HUD.
+    const PopupBase* left = GameSceneUI::getInstance()->getPopup(BuffSelectPopup::kName);
+    EXPECT_TRUE(left == nullptr || !left->isVisible());
+    EXPECT_EQ(battle->buffSelectWave, 4);
+    EXPECT_EQ(battle->buffSelectBuffs.size(), 2u);
+    GameManager::getInstance().dungeons().labBuffList.clear();
+}
+
+TEST_F(BuffSelectTest, AShieldBuffGivesEachStandingHeroItsShareOfMaxHp) {
+    Character* standing = hero(101, 8000);
+    Character* fallen = hero(102, 8000);
+    fall(fallen);
+    battle->setBuffSelectWave(2);
+    battle->dungeonTime = 55.0;
+    battle->setBattleState(Battle::kStateEnded);
+    auto* buff = new InfoContaminatedLabBuff();
+    buff->setBuffIdx(111);
+    buff->setBuffVal(0.2f);
+    battle->onBuffSelected(buff);
+    buff->release();
+
+    const EffectSkill* shield = effectOf(standing, EFFECT_SHIELD_MAX_HP);
+    ASSERT_NE(shield, nullptr);
+    EXPECT_NEAR(shield->value, 1600.0f, 0.01f);
+    EXPECT_FLOAT_EQ(shield->time, 1000000.0f);
+    EXPECT_EQ(effectOf(fallen, EFFECT_SHIELD_MAX_HP), nullptr);
+    EXPECT_DOUBLE_EQ(battle->dungeonTime, 0.0);
+    EXPECT_DOUBLE_EQ(battle->buffSelectPrevWaveTime, 55.0);
+    EXPECT_EQ(battle->buffSelectWave, 3);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
+}
+
+// --- Halloween ---
+
+class HalloweenTest : public EventDungeonBattleTest {
+protected:
+    void SetUp() override {
+        EventDungeonBattleTest::SetUp();
+        UserInfo::setSelectHalloweenDungeonStage(4);
+        for (int wave = 1; wave <= 4; ++wave) {
+            auto* row = new InfoHalloweenDungeon();
+            row->setIdx(4);
+            row->setWave(wave);
+            row->setPoint(wave * 25);
+            GameManager::getInstance().eventBattles().halloweenDungeonList.adopt(row);
+        }
+        standAt(kHalloween, kHalloween, 113);
+        hero(101);
+        battle->halloweenLastWave = 4;
+        battle->dungeonTime = 100.0;
+        battle->setBattleState(Battle::kStateRunning);
+    }
+    static std::string waveReply(int result) {
+        return support::finishedBuffer([result](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_clearWaveHalloweenDungeonEventReply(fbb, result);
+        });
+    }
+};
+
+TEST_F(HalloweenTest, ATimeOutInTheFirstWaveShowsTheFailureWithoutARequest) {
+    battle->setBuffSelectWave(1);
+    battle->updatePlayHalloween(150.0f);
+    EXPECT_EQ(overlay->getEffectType(), GameEffect::HALLOWEEN_FAIL);
+    EXPECT_EQ(loading, 0);
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_FALSE(Battle::isLiving(battle->getMyTeam().front()));
+}
+
+TEST_F(HalloweenTest, ATimeOutLaterReportsTheLastClearedWave) {
+    answer("/v0/user/event/clearWaveHalloweenDungeonEvent", waveReply(127));
+    battle->setBuffSelectWave(3);
+    enemy(2301, 1000, 3)->setDieReward(true);
+    battle->updatePlayHalloween(150.0f);
+    const auto* body = awaitBody<proto::proto_clearWaveHalloweenDungeonEvent>("/v0/user/event/clearWaveHalloweenDungeonEvent");
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->stage(), 4u);
+    EXPECT_EQ(body->wave(), 2u);
+    ASSERT_TRUE(awaitLoadingDone());
+    // Enemies still stand: the page shows the wave before, with its points.
+    EXPECT_EQ(overlay->getEffectType(), GameEffect::HALLOWEEN_CLEAR);
+    EXPECT_EQ(overlay->getSubTitleLabel()->getString(), "50");
+}
+
+TEST_F(HalloweenTest, AClearedWaveIsConfirmedBeforeTheNextOneUnderTheSameClock) {
+    answer("/v0/user/event/clearWaveHalloweenDungeonEvent", waveReply(127));
+    battle->setBuffSelectWave(2);
+    Character* last = enemy(2301, 1000, 2);
+    battle->updatePlayHalloween(10.0f);
+    fall(last);
+    battle->killEnemyHalloween(last);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
+    const auto* body = awaitBody<proto::proto_clearWaveHalloweenDungeonEvent>("/v0/user/event/clearWaveHalloweenDungeonEvent");
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->wave(), 2u);
+    ASSERT_TRUE(awaitLoadingDone());
+    EXPECT_EQ(battle->buffSelectWave, 3);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
+    EXPECT_NEAR(battle->dungeonTime, 90.0, 0.5);
+    EXPECT_FALSE(overlay->isVisible());
+}
+
+TEST_F(HalloweenTest, TheLastWavesClearShowsTheClearPageWithItsPoints) {
+    answer("/v0/user/event/clearWaveHalloweenDungeonEvent", waveReply(127));
+    battle->setBuffSelectWave(4);
+    Character* last = enemy(2301, 1000, 4);
+    fall(last);
+    battle->killEnemyHalloween(last);
+    const auto* body = awaitBody<proto::proto_clearWaveHalloweenDungeonEvent>("/v0/user/event/clearWaveHalloweenDungeonEvent");
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->wave(), 4u);
+    ASSERT_TRUE(awaitLoadingDone());
+    EXPECT_EQ(overlay->getEffectType(), GameEffect::HALLOWEEN_CLEAR);
+    EXPECT_EQ(overlay->getSubTitleLabel()->getString(), "100");
+    overlay->onClick_Close();
+    EXPECT_NE(GameSceneUI::getInstance()->getPopup(HalloweenDungeonPopup::kName), nullptr);
+}
+
+// --- Minimap and ruins ---
+
+class MinimapRuinsTest : public EventDungeonBattleTest {
+protected:
+    void SetUp() override {
+        EventDungeonBattleTest::SetUp();
+        Language::SetTextTable(0, {{"common_2181", "Rewards sent"},
+                                   {"common_2182", "Reward sent"},
+                                   {"common_1070", "Claimed"},
+                                   {"common_2077", "Limit %d"}});
+    }
+    static std::string minimapReply(int result, int rewards) {
+        return support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+            const auto list = fbb.CreateVector(goods(fbb, rewards));
+            return proto::Createproto_finishMiniMapEventReply(fbb, result, list);
+        });
+    }
+    static std::string ruinsReply(int result, std::uint32_t gems) {
+        return support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_finishEventRuinsExpeditionReply(fbb, result, gems);
+        });
+    }
+    InfoRuinsExpedition* ruins(int idx, int fieldType, float hpScale, std::uint32_t stored) {
+        auto* row = new InfoRuinsExpedition();
+        row->setIdx(idx);
+        row->setFieldType(fieldType);
+        row->setHp(hpScale);
+        row->setRemainBossHp(stored);
+        GameManager::getInstance().eventBattles().ruinsExpeditionList.adopt(row);
+        UserInfo::getInstance().setSelectRuinsExpeditionIdx(idx);
+        return row;
+    }
+};
+
+TEST_F(MinimapRuinsTest, AMinimapClearReportsTheTileAndStage) {
+    tileMap = new InfoEventTileMap();
+    tileMap->setIdx(7);
+    UserInfo::getInstance().setCurrentEventTileMap(tileMap);
+    UserInfo::getInstance().setCurrentEventTileMapStage(2);
+    standAt(kMinimap, kMinimap, 105);
+    hero(101);
+    answer("/v0/user/event/finishMiniMapEvent", minimapReply(127, 1));
+    battle->setBattleState(Battle::kStateRunning);
+    Character* last = enemy(2201);
+    last->setDieReward(true);
+    fall(last);
+    battle->killEnemyMinimap(last);
+    const auto* body = awaitBody<proto::proto_finishMiniMapEvent>("/v0/user/event/finishMiniMapEvent");
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->tile(), 7u);
+    EXPECT_EQ(body->stage(), 2u);
+    EXPECT_EQ(body->success(), 1u);
+    ASSERT_NE(body->list(), nullptr);
+    EXPECT_EQ(body->list()->str(), "[]");
+}
+
+TEST_F(MinimapRuinsTest, TheMinimapReplyToastsByRewardCountOrShowsTheFailurePage) {
+    standAt(kMinimap, kMinimap, 105);
+    const struct {
+        int result;
+        int rewards;
+        const char* toast;
+        int page;
+    } cases[] = {{127, 1, "Reward sent", GameEffect::MINIMAP_CLEAR},
+                 {127, 0, "Reward sent", GameEffect::MINIMAP_CLEAR},
+                 {127, 2, "Rewards sent", GameEffect::MINIMAP_CLEAR},
+                 {74, 0, nullptr, GameEffect::MINIMAP_FAIL}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rewards);
+        toasts.clear();
+        battle->recvDungeonMinimapClear(minimapReply(c.result, c.rewards).data());
+        EXPECT_EQ(toasts, c.toast != nullptr ? std::vector<std::string>{c.toast} : std::vector<std::string>{});
+        EXPECT_EQ(overlay->getEffectType(), c.page);
+        overlay->onClick_Close();
+        EXPECT_NE(GameSceneUI::getInstance()->getPopup(MinimapEventPopup::kName), nullptr);
+    }
+    toasts.clear();
+    battle->recvDungeonMinimapClear(minimapReply(50, 0).data());
+    EXPECT_EQ(toasts, std::vector<std::string>{"Limit 50"});
+}
+
+TEST_F(MinimapRuinsTest, TheRuinsBossStartsScaledOrAtItsStoredHp) {
+    standAt(kRuins, kRuins, 106);
+    for (std::uint32_t stored : {0u, 1500u}) {
+        SCOPED_TRACE(stored);
+        GameManager::getInstance().eventBattles().ruinsExpeditionList.clear();
+        ruins(3, 5, 2.0f, stored);
+        battle->removeEnemyTeam();
+        Character* boss = enemy(2202, 1000);
+        battle->setEnemyInfo_DungeonRuinsExpedition();
+        EXPECT_EQ(boss->getMaxHP(), 2000);
+        EXPECT_EQ(boss->currentHP, stored != 0 ? 1500 : 2000);
+    }
+    // Off a boss field nothing changes.
+    GameManager::getInstance().eventBattles().ruinsExpeditionList.clear();
+    ruins(3, 1, 2.0f, 0);
+    battle->removeEnemyTeam();
+    Character* plain = enemy(2202, 1000);
+    battle->setEnemyInfo_DungeonRuinsExpedition();
+    EXPECT_EQ(plain->getMaxHP(), 1000);
+}
+
+TEST_F(MinimapRuinsTest, ARuinsFailureReportsTheBossHpLeft) {
+    answer("/v0/user/event/finishEventRuinsExpedition", ruinsReply(74, 0));
+    standAt(kRuins, kRuins, 106);
+    struct Case {
+        int fieldType;
+        std::int64_t hp;
+        std::uint32_t sent;
+    };
+    for (const Case& c : {Case{1, 700, 1}, Case{6, 700, 700}, Case{5, 5'000'000'000, 4'294'967'295u}}) {
+        SCOPED_TRACE(c.fieldType);
+        GameManager::getInstance().eventBattles().ruinsExpeditionList.clear();
+        ruins(3, c.fieldType, 1.0f, 0);
+        battle->removeEnemyTeam();
+        enemy(2202, 1000);
+        enemy(2203, 6'000'000'000)->currentHP = c.hp;
+        const std::size_t before = sent("/v0/user/event/finishEventRuinsExpedition").size();
+        battle->setBattleState(Battle::kStateRunning);
+        battle->sendDungeonRuinsExpeditionClear(false);
+        ASSERT_TRUE(support::pumpMainThreadUntil(
+            [&] { return sent("/v0/user/event/finishEventRuinsExpedition").size() > before; }, 50));
+        const std::string body = sent("/v0/user/event/finishEventRuinsExpedition").back().body;
+        const auto* request = flatbuffers::GetRoot<proto::proto_finishEventRuinsExpedition>(body.data());
+        EXPECT_EQ(request->expedition(), 3u);
+        EXPECT_EQ(request->boss_health_left(), c.sent);
+        ASSERT_TRUE(awaitLoadingDone());
+        overlay->onClick_Close();
+    }
+}
+
+TEST_F(MinimapRuinsTest, ARuinsBossThatSurvivedKeepsTheGemsAndReopensItsExpedition) {
+    standAt(kRuins, kRuins, 106);
+    ruins(3, 5, 1.0f, 0);
+    battle->recvDungeonRuinsExpeditionClear(ruinsReply(104, 777).data());
+    EXPECT_EQ(UserInfo::getInstance().getGoods(2), 777u);
+    EXPECT_EQ(overlay->getEffectType(), GameEffect::RUINS_FAIL);
+    overlay->onClick_Close();
+    auto* popup = dynamic_cast<RuinsExpeditionEventPopup*>(
+        GameSceneUI::getInstance()->getPopup(RuinsExpeditionEventPopup::kName));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getExpedition(), 3);
+    UserInfo::getInstance().setGoods(2, 0);
+}
+
+// --- Indiana ---
+
+class IndianaTest : public EventDungeonBattleTest {
+protected:
+    void SetUp() override {
+        EventDungeonBattleTest::SetUp();
+        standAt(kIndiana, kIndiana, 115);
+        UserInfo& user = UserInfo::getInstance();
+        user.setIndianaStageIdx(2);
+        user.setIndianaGroupIdx(1);
+        user.setIndianaTileNum(8);
+        auto* stage = new InfoIndianaMain();
+        stage->setStageIdx(2);
+        stage->setHPBoost(20);
+        stage->setLevel(1);
+        stage->setMonster(1, 2501);
+        GameManager::getInstance().eventBattles().indianaMainList.adopt(stage);
+        auto* tile = new InfoIndianaRandom();
+        tile->setStageIdx(2);
+        tile->setGroup(1);
+        tile->setTileNum(8);
+        tile->setTileType(2);
+        tile->setFIdx(702);
+        GameManager::getInstance().eventBattles().indianaRandomList.adopt(tile);
+        InfoMonster* monster = tableMonster(2501);
+        CharacterTableValues values = monster->getTableData();
+        values.stats = {1000, 10, 10, 10};
+        monster->setTableData(values);
+        addPattern(702, {3}, {1});
+    }
+    static std::string boardReply(int rewards) {
+        return support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+            const auto list = fbb.CreateVector(goods(fbb, rewards));
+            proto::proto_indianaEventReplyBuilder reply(fbb);
+            reply.add_value(127);
+            reply.add_rewards(list);
+            return reply.Finish();
+        });
+    }
+};
+
+TEST_F(IndianaTest, TheStageBoostRaisesTheMonstersHp) {
+    battle->createEnemyTeam();
+    ASSERT_EQ(battle->enemyTeamList().size(), 1u);
+    Character* boosted = battle->enemyTeamList().front();
+    EXPECT_EQ(boosted->getGroup(), 3);
+    Character* plain = Character::create(GameManager::getInstance().characters().GetMonsterInfo(2501), false,
+                                         CharacterNode::PLACE_INDIANA, false);
+    ASSERT_NE(plain, nullptr);
+    plain->setSaveData();
+    ASSERT_GT(plain->getMaxHP(), 0);
+    EXPECT_EQ(boosted->getMaxHP(), static_cast<std::int64_t>(1.2f * static_cast<float>(plain->getMaxHP())));
+}
+
+TEST_F(IndianaTest, AWinStoresTheHeroesHealthAndReportsIt) {
+    answer("/v1/user/event/finishIndianaEventTile", boardReply(2));
+    Character* hurt = hero(101, 10000);
+    hurt->currentHP = 3790;
+    Character* dead = hero(102, 10000);
+    fall(dead);
+    battle->setBattleState(Battle::kStateRunning);
+    Character* last = enemy(2501);
+    fall(last);
+    battle->killEnemyIndiana(last);
+    EXPECT_EQ(UserInfo::getInstance().getIndianaDiedList(), (std::map<int, int>{{101, 37}, {102, 0}}));
+    const auto* body = awaitBody<proto::proto_finishIndianaEventTile>("/v1/user/event/finishIndianaEventTile");
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->tile(), 8u);
+    EXPECT_EQ(body->finish_type(), 1u);
+    ASSERT_NE(body->hero_states(), nullptr);
+    std::map<int, int> states;
+    for (const auto* state : *body->hero_states()) states[state->hero_index()] = state->health_percent();
+    EXPECT_EQ(states, (std::map<int, int>{{101, 37}, {102, 0}}));
+    ASSERT_TRUE(awaitLoadingDone());
+    EXPECT_EQ(overlay->getEffectType(), GameEffect::INDIANA_CLEAR);
+}
+
+TEST_F(IndianaTest, ATimeOutShowsTheFailureAndALateKillSendsNothing) {
+    hero(101);
+    Character* last = enemy(2501);
+    battle->setBattleState(Battle::kStateRunning);
+    battle->dungeonTime = 5.0;
+    battle->updatePlayIndianaDungeon(6.0f);
+    EXPECT_EQ(overlay->getEffectType(), GameEffect::INDIANA_FAIL);
+    fall(last);
+    battle->killEnemyIndiana(last);
+    EXPECT_EQ(loading, 0);
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_TRUE(UserInfo::getInstance().getIndianaDiedList().empty());
+}
+
+TEST_F(IndianaTest, AnyReplyShowsTheClearPageWithItsRewards) {
+    battle->recvDungeonIndianaClear(boardReply(2).data());
+    EXPECT_EQ(overlay->getEffectType(), GameEffect::INDIANA_CLEAR);
+    int shown = 0;
+    for (int i = 0; i < GameEffect::kRewardCells; ++i) shown += overlay->getRewardCell(i)->isVisible() ? 1 : 0;
+    EXPECT_EQ(shown, 2);
+    overlay->onClick_Close();
+    EXPECT_NE(GameSceneUI::getInstance()->getPopup("IndianaBormicPopup"), nullptr);
+}
+
+// --- Mirror map ---
+
+class MirrorMapTest : public EventDungeonBattleTest {
+protected:
+    void SetUp() override {
+        EventDungeonBattleTest::SetUp();
+        standAt(kMirror, kMirror, 114);
+        a = tile(1, 1);
+        b = tile(2, 1);
+        c = tile(3, 1);
+        b->setOpened(MIRROR_LEVEL_1, true);
+        c->setSelectable(MIRROR_LEVEL_1, true);
+        UserInfo& user = UserInfo::getInstance();
+        user.setMirrorMapBattleLevel(MIRROR_LEVEL_1);
+        for (const InfoMirrorMap* queued : {a, b, c}) user.pushMirrorMapBattleXY(queued->getX(), queued->getY());
+        user.setMirrorMapContinuousBattle(true);
+        user.setMirrorMapContinuousBattleOn(true);
+        user.setMirrorMapKeyCount(1);
+        scene()->setMirrorMap(MIRROR_LEVEL_1, a);
+        hero(101);
+    }
+    static InfoMirrorMap* tile(int x, int y) {
+        auto* record = new InfoMirrorMap();
+        record->setX(x);
+        record->setY(y);
+        GameManager::getInstance().eventBattles().mirrorMapList.adopt(record);
+        return record;
+    }
+    static std::string clearReply(int result, int rewards) {
+        return support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+            const auto list = fbb.CreateVector(goods(fbb, rewards));
+            return proto::Createproto_finishMirrorEventTileReply(fbb, result, 1, 0, list);
+        });
+    }
+
+    InfoMirrorMap* a = nullptr;
+    InfoMirrorMap* b = nullptr;
+    InfoMirrorMap* c = nullptr;
+};
+
+TEST_F(MirrorMapTest, AContinuousRunWalksItsQueueOpeningTilesWithKeys) {
+    const int joinsBefore = scene()->getMoveAnimationStarts();
+    battle->recvDungeonMirrorMapClear(clearReply(127, 1).data());
+    EXPECT_EQ(overlay->getEffectType(), GameEffect::MIRROR_MAP_CLEAR_AUTO);
+    EXPECT_EQ(mailMarks, std::vector<bool>{true});
+    EXPECT_EQ(UserInfo::getInstance().getMirrorMapBattleXYTotalCount(), 2);
+    step(3.1f);
+    // B is open: joined with no request.
+    EXPECT_EQ(scene()->getCurrentMirrorMap(), b);
+    EXPECT_GT(scene()->getMoveAnimationStarts(), joinsBefore);
+    EXPECT_TRUE(server.requests().empty());
+
+    server.route("POST", "/v1/user/event/updateMirrorEventTileInfo",
+                 support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                            const std::vector<proto::proto_mirrorTile> opened = {{3, 1}};
+                                            return proto::Createproto_updateMirrorEventTileInfoReply(
+                                                fbb, 127, 0, 1, fbb.CreateVectorOfStructs(opened));
+                                        })});
+    const int joinsAtB = scene()->getMoveAnimationStarts();
+    battle->recvDungeonMirrorMapClear(clearReply(127, 0).data());
+    EXPECT_EQ(mailMarks.size(), 1u);
+    step(3.1f);
+    const auto* body = awaitBody<proto::proto_updateMirrorEventTileInfo_v1>("/v1/user/event/updateMirrorEventTileInfo");
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->level(), 1u);
+    EXPECT_EQ(body->x(), 3u);
+    EXPECT_EQ(body->y(), 1u);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return scene()->getMoveAnimationStarts() > joinsAtB; }, 50));
+    EXPECT_EQ(scene()->getCurrentMirrorMap(), c);
+    EXPECT_TRUE(c->getOpened(MIRROR_LEVEL_1));
+    EXPECT_FALSE(c->getSelectable(MIRROR_LEVEL_1));
+    EXPECT_GT(scene()->getMoveAnimationStarts(), joinsAtB);
+
+    // C's clear empties the queue: the plain clear page, which leads back to the board.
+    battle->recvDungeonMirrorMapClear(clearReply(127, 0).data());
+    EXPECT_EQ(overlay->getEffectType(), GameEffect::MIRROR_MAP_CLEAR);
+    overlay->onClick_Close();
+    EXPECT_NE(GameSceneUI::getInstance()->getPopup(MirrorMapPopup::kName), nullptr);
+    EXPECT_FALSE(UserInfo::getInstance().getMirrorMapContinuousBattle());
+}
+
+TEST_F(MirrorMapTest, WithoutKeysTheRunStopsAtTheTileToOpen) {
+    UserInfo& user = UserInfo::getInstance();
+    user.setMirrorMapKeyCount(0);
+    user.removeAllMirrorMapBattleXYAfterIdx(0);
+    user.pushMirrorMapBattleXY(3, 1);
+    battle->onEndMirrorMapBattleContinuous();
+    EXPECT_EQ(alerts, std::vector<std::string>{"Notice|No key|Keys are sold in the shop"});
+    EXPECT_TRUE(server.requests().empty());
+    ASSERT_TRUE(alertOk);
+    alertOk();
+    EXPECT_NE(GameSceneUI::getInstance()->getPopup(MirrorMapPopup::kName), nullptr);
+}
+
+TEST_F(MirrorMapTest, TheOptionOffOrAFailedTileEndsTheRun) {
+    UserInfo::getInstance().setMirrorMapContinuousBattleOn(false);
+    battle->recvDungeonMirrorMapClear(clearReply(127, 0).data());
+    EXPECT_EQ(overlay->getEffectType(), GameEffect::MIRROR_MAP_CLEAR);
+    overlay->onClick_Close();
+
+    // A time-out sends nothing and keeps the queue; the board's show ends the run.
+    const int queued = UserInfo::getInstance().getMirrorMapBattleXYTotalCount();
+    battle->setBattleState(Battle::kStateRunning);
+    battle->dungeonTime = 1.0;
+    battle->updatePlayMirrorMap(2.0f);
+    EXPECT_EQ(overlay->getEffectType(), GameEffect::MIRROR_MAP_FAIL);
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_EQ(UserInfo::getInstance().getMirrorMapBattleXYTotalCount(), queued);
+}
+
+TEST_F(MirrorMapTest, AFailedClearReplyAlertsAndLeadsBackToTheBoard) {
+    Language::SetTextTable(0, {{"common_1017", "Notice"}, {"common_2061", "Taken"}, {"common_1004", "Error %d"}});
+    battle->recvDungeonMirrorMapClear(clearReply(106, 0).data());
+    battle->recvDungeonMirrorMapClear(clearReply(9, 0).data());
+    EXPECT_EQ(alerts, (std::vector<std::string>{"Notice|Taken|", "Notice|Error 9|"}));
+    EXPECT_FALSE(overlay->isVisible());
+}
+
+}  // namespace
