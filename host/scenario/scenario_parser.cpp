@@ -159,7 +159,7 @@ public:
             return count(1);
         }
         if (name == "show") {
-            if (!count(2) || words[1].quoted) return fail("show takes hero-window, dungeon-entry, battle-field or arena-team");
+            if (!count(2) || words[1].quoted) return fail("show takes hero-window, dungeon-entry, battle-field, arena-team or damage-meter");
             if (words[1].text == "hero-window") {
                 step.kind = StepKind::ShowHeroWindow;
                 return true;
@@ -176,7 +176,11 @@ public:
                 step.kind = StepKind::ShowArenaTeam;
                 return true;
             }
-            return fail("show takes hero-window, dungeon-entry, battle-field or arena-team");
+            if (words[1].text == "damage-meter") {
+                step.kind = StepKind::ShowDamageMeter;
+                return true;
+            }
+            return fail("show takes hero-window, dungeon-entry, battle-field, arena-team or damage-meter");
         }
         // --- A field move, as the leader's walk off a field edge starts it ---
         if (name == "move") {

@@ -10,6 +10,7 @@
 #include "battle_field_step.h"
 #include "field_move_step.h"
 #include "arena_team_step.h"
+#include "damage_meter_step.h"
 #include "dungeon_entry_step.h"
 #include "hero_window_step.h"
 #include "net/messages/packet_manager_equipment.h"
@@ -116,6 +117,9 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
             return openEquipment(static_cast<std::uint32_t>(n[0]));
         case StepKind::OpenItem:
             return openItem(static_cast<int>(n[0]));
+        case StepKind::ShowDamageMeter:
+            if (!DamageMeterStep::show()) return Miss{"the HUD's damage meter", "none"};
+            return std::nullopt;
     }
     return Miss{"a known step", "an unknown one"};
 }

@@ -20,7 +20,9 @@ struct ScenarioStep {
                       // The town arena hub's ten-hero team editor.
                       ShowArenaTeam,
                       // An item information popup on a held item.
-                      OpenItem };
+                      OpenItem,
+                      // The field HUD's damage meter opened, its rows printed once a second.
+                      ShowDamageMeter };
 
     Kind kind = Kind::Wait;
     int line = 0;

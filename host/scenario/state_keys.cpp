@@ -9,6 +9,7 @@
 #include "platform/runtime/director.h"
 #include "platform/scene/scene.h"
 #include "battle/battle.h"
+#include "battle/damage_meter.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "scene/office/office.h"
@@ -138,6 +139,13 @@ std::string battleHeroes(const std::string&, const HostState&) {
     return battle != nullptr ? std::to_string(battle->getMyTeam().size()) : "none";
 }
 
+std::string damageMeterOpen(const std::string&, const HostState&) {
+    const GameSceneUI* hud = GameSceneUI::getInstance();
+    const DamageMeter* meter = hud != nullptr ? hud->getDamageMeter() : nullptr;
+    if (meter == nullptr) return "none";
+    return meter->isOpen() ? "true" : "false";
+}
+
 std::string timeScale(const std::string&, const HostState&) {
     return ZubUtils::format("%.1f", platform::Director::getInstance()->getScheduler()->getTimeScale());
 }
@@ -191,6 +199,7 @@ constexpr StateKey kKeys[] = {
     {"move_direction", "the direction of the field move under way (-1 none)", moveDirection},
     {"move_processing", "whether a field move's wipe is running: true or false", moveProcessing},
     {"field_moves", "the field moves the main scene started", fieldMoves},
+    {"damage_meter", "the field HUD's damage meter: true open, false closed, none without a HUD", damageMeterOpen},
 };
 
 

@@ -394,5 +394,15 @@ public:
     virtual void onDieAlertNo(bool silent);
     virtual void ReviveHero(bool byAdvertisement);
     // --- end of the defeat popup's choices
+public:
+    // Lap-time runs (battle_lap_time.cpp): ten clears of the world tile in a row, timed in scaled
+    // seconds. The field is set to its start position, the run started with its finish callable,
+    // stopped without a result, or cancelled with the enemies brought back after setting 34.
+    static constexpr int kLapTimeRestoreTag = 404;
+    void readyLapTime();
+    void startLapTime(std::function<void(double)> onFinish);
+    void stopLapTime();
+    void cancelLapTime();
+    // --- end of the lap-time runs
 };
 

@@ -308,6 +308,8 @@ void GameScene::drawMap() {
             battle->changeMyTeam();
             battle->createMySupportTeam();
         }
+        // Leaving the tile ends a lap-time run without its result.
+        if (battle->getIsLapTimeNow()) battle->stopLapTime();
         battle->joinBattle();
     }
     finishMapRedraw();

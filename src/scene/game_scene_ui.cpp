@@ -212,6 +212,7 @@ bool GameSceneUI::init() {
     initBottomUI();
     initExtraWorkUI();
     initFieldUI();
+    initDamageMeter();
     initEtcUI();
     initMenuLayer();
     drawTopInfo();
