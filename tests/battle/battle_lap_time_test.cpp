@@ -123,9 +123,8 @@ TEST_F(BattleLapTimeTest, TwoCancelsRestoreTheEnemiesOnceAfterTheSecondDelay) {
     EXPECT_FALSE(foe->isVisible());
     step(1.2f);
     EXPECT_TRUE(foe->isVisible());
-    foe->setVisible(false);
-    step(6.0f);
-    EXPECT_FALSE(foe->isVisible());
+    // Nothing else is pending.
+    EXPECT_EQ(battle->getActionByTag(Battle::kLapTimeRestoreTag), nullptr);
 }
 
 }  // namespace
