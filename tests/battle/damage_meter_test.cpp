@@ -155,7 +155,11 @@ TEST_F(DamageMeterTest, TheOpenFieldKeepsTheTalliesInTheRecordOfEachDeckSlot) {
     // An empty slot is cleared at every redraw.
     EXPECT_EQ(user.getMeterData(4).index, 0);
 
+    // The local data are written once a leader slot is known.
+    const int leaderEquip = user.getLocalLeaderEquip();
+    user.setLocalLeaderEquip(2);
     user.saveLocalData();
+    user.setLocalLeaderEquip(leaderEquip);
     const platform::UserDefault& store = platform::UserDefault::getInstance();
     EXPECT_EQ(store.getIntegerForKey("meter_index_1"), 102);
     EXPECT_DOUBLE_EQ(store.getDoubleForKey("meter_send_damage_1"), 5000);
