@@ -168,7 +168,7 @@ public:
             return true;
         }
         if (name == "show") {
-            if (!count(2) || words[1].quoted) return fail("show takes hero-window, dungeon-entry, battle-field or arena-team");
+            if (!count(2) || words[1].quoted) return fail("show takes hero-window, dungeon-entry, battle-field, arena-team or damage-meter");
             if (words[1].text == "hero-window") {
                 step.kind = StepKind::ShowHeroWindow;
                 return true;
@@ -185,7 +185,11 @@ public:
                 step.kind = StepKind::ShowArenaTeam;
                 return true;
             }
-            return fail("show takes hero-window, dungeon-entry, battle-field or arena-team");
+            if (words[1].text == "damage-meter") {
+                step.kind = StepKind::ShowDamageMeter;
+                return true;
+            }
+            return fail("show takes hero-window, dungeon-entry, battle-field, arena-team or damage-meter");
         }
         if (name == "run") {
             if (!count(2) || words[1].quoted || !ContentRunStep::isKnown(words[1].text))

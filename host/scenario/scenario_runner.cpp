@@ -11,6 +11,7 @@
 #include "content_run_step.h"
 #include "field_move_step.h"
 #include "arena_team_step.h"
+#include "damage_meter_step.h"
 #include "dungeon_entry_step.h"
 #include "event_dungeon_step.h"
 #include "hero_window_step.h"
@@ -124,6 +125,9 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
         case StepKind::ShowEventDungeon:
             if (!EventDungeonStep::join(step.text)) return Miss{"the main scene and the event's tables", "none"};
             return settle("joining the event dungeon");
+        case StepKind::ShowDamageMeter:
+            if (!DamageMeterStep::show()) return Miss{"the HUD's damage meter", "none"};
+            return std::nullopt;
     }
     return Miss{"a known step", "an unknown one"};
 }

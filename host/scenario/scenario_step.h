@@ -24,7 +24,9 @@ struct ScenarioStep {
                       // A content run's stage joined by the scenario (its name in `text`).
                       ShowContentRun,
                       // An event dungeon joined, by its name in `text`.
-                      ShowEventDungeon };
+                      ShowEventDungeon,
+                      // The field HUD's damage meter opened, its rows printed once a second.
+                      ShowDamageMeter };
 
     Kind kind = Kind::Wait;
     int line = 0;

@@ -10,6 +10,7 @@
 #include "platform/runtime/director.h"
 #include "platform/scene/scene.h"
 #include "battle/battle.h"
+#include "battle/damage_meter.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "scene/office/office.h"
@@ -139,6 +140,13 @@ std::string battleHeroes(const std::string&, const HostState&) {
     return battle != nullptr ? std::to_string(battle->getMyTeam().size()) : "none";
 }
 
+std::string damageMeterOpen(const std::string&, const HostState&) {
+    const GameSceneUI* hud = GameSceneUI::getInstance();
+    const DamageMeter* meter = hud != nullptr ? hud->getDamageMeter() : nullptr;
+    if (meter == nullptr) return "none";
+    return meter->isOpen() ? "true" : "false";
+}
+
 std::string timeScale(const std::string&, const HostState&) {
     return ZubUtils::format("%.1f", platform::Director::getInstance()->getScheduler()->getTimeScale());
 }
@@ -199,6 +207,7 @@ constexpr StateKey kKeys[] = {
     {"hud_time_box", "the content panel's time box: shown or hidden with its time, or absent", hudTimeBox},
     {"hud_bindings", "the record indexes the skill buttons, hero and creature status items follow", hudBindings},
     {"hud_minimap_points", "the shown minimap points by colour", hudMinimapPoints},
+    {"damage_meter", "the field HUD's damage meter: true open, false closed, none without a HUD", damageMeterOpen},
 };
 
 

@@ -446,7 +446,16 @@ private:
     // A run's end: state 2, the speed of the ended state, every character paused.
     void endEventRun();
     // --- end of the event dungeons
-};
+public:
+    // Lap-time runs (battle_lap_time.cpp): ten clears of the world tile in a row, timed in scaled
+    // seconds. The field is set to its start position, the run started with its finish callable,
+    // stopped without a result, or cancelled with the enemies brought back after setting 34.
+    static constexpr int kLapTimeRestoreTag = 404;
+    void readyLapTime();
+    void startLapTime(std::function<void(double)> onFinish);
+    void stopLapTime();
+    void cancelLapTime();
+    // --- end of the lap-time runs
 
 public:
     // --- Content runs and the tower (battle_content_run.cpp, battle_tower.cpp) ---

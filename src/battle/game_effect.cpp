@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "battle/cell_pet_dungeon_point.h"
+#include "battle/battle.h"
+#include "battle/damage_meter.h"
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -324,7 +326,23 @@ void GameEffect::onClick_GoingGenomeNextFloor() {
 
 void GameEffect::onClick_Rank() {
     SoundManager::SoundEffectStart(kOverlayButtonSound);
-    platform::Log::info("GameEffect: the damage meter of page " + std::to_string(effectType) + " is not built");
+    // The statistics of the content the page closes, by the field type the popup lays out.
+    int fieldType = 0;
+    switch (effectType) {
+        case 3:
+        case 4: fieldType = 7; break;
+        case 5: fieldType = 11; break;
+        case 6: fieldType = 12; break;
+        case 7:
+        case 8: fieldType = 13; break;
+        case 11:
+        case 12: fieldType = 102; break;
+        case 13:
+        case 14: fieldType = 16; break;
+        default: break;
+    }
+    if (Battle* battle = Battle::getInstance())
+        DamageMeter::OpenStatistics(battle->myTeamList(), battle->enemyTeamList(), fieldType);
 }
 
 void GameEffect::onClick_PetRewardInfo() { SoundManager::SoundEffectStart(kOverlayButtonSound); }

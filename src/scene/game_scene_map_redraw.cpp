@@ -311,6 +311,8 @@ void GameScene::drawMap() {
         }
         FieldNoti* banner = GameSceneUI::getInstance() != nullptr ? GameSceneUI::getInstance()->getFieldNoti() : nullptr;
         if (banner != nullptr) banner->hide();
+        // Leaving the tile ends a lap-time run without its result.
+        if (battle->getIsLapTimeNow()) battle->stopLapTime();
         battle->joinBattle();
         if (banner != nullptr) banner->showJoin({});
     }

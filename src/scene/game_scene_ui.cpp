@@ -214,6 +214,7 @@ bool GameSceneUI::init() {
     initBottomUI();
     initExtraWorkUI();
     initFieldUI();
+    initDamageMeter();
     initEtcUI();
     initMenuLayer();
     drawTopInfo();

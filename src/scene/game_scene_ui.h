@@ -15,6 +15,7 @@
 #include "state/user_info_property.h"
 
 namespace platform {
+class Label;
 class Scale9Sprite;
 class SkeletonAnimation;
 class Sprite;
@@ -28,6 +29,7 @@ class MinimapItem;
 class MonsterStatusItem;
 class SupporterCoolTimeIcon;
 class SupporterCoolTimeIconPreview;
+class DamageMeter;
 class DiePopup;
 class EventDetailPopup;
 class ExtraWorkLayer;
@@ -222,7 +224,8 @@ public:
     // The player stands in any dungeon-like content; `withPub` counts the pub dungeon's floors.
     bool isKindOfDungeon(bool withPub) const;
     // The top buttons over the field; kept until the top bar is built.
-    virtual void showTopButtons(bool show) { topButtonsShown = show; }
+    // The damage meter closes every time.
+    virtual void showTopButtons(bool show);
     bool getTopButtonsShown() const { return topButtonsShown; }
     // --- end of the content entry popups' needs
 
@@ -477,7 +480,6 @@ public:
     platform::Node* lapTimeButton = nullptr;
     platform::Node* questHandHint = nullptr;
     platform::Node* battleScoreBox = nullptr;
-    platform::Node* damageMeter = nullptr;
     platform::Node* statusMenu = nullptr;
     platform::Node* bottomBarCover = nullptr;
     std::array<platform::Node*, kFieldButtons> fieldButtons{};
@@ -554,4 +556,31 @@ public:
 private:
     bool mailAlarm = false;
     // --- end of the mail mark
+    // --- The damage meter, the lap-time panel and the screen curtain (game_scene_ui_damage_meter.cpp,
+    // game_scene_ui_lap_time.cpp) ---
+public:
+    DamageMeter* getDamageMeter() const { return damageMeter; }
+    // The black curtain over the whole screen that the story layer fades in and out.
+    platform::Scale9Sprite* getScreenCurtain() const { return dimBackground; }
+    // The meter at the bottom right, above the battle control buttons; built with the field widgets.
+    void initDamageMeter();
+    // Each field layout redraws the meter once and closes it, but on the office field.
+    void layoutDamageMeter();
+    // The battle control buttons; tag 1 opens or closes the damage meter.
+    void onClick_BattleSupportButton(ZubNode::ZubButtonItem* sender);
+    // The lap-time panel: a run started with "common_456" and ten laps to go, stopped, and the
+    // cancel button's steps.
+    static constexpr int kLapTimeLaps = 10;
+    void startLapTime();
+    void stopLapTime(bool cancelled);
+    void onClick_LapTimeCancel(ZubNode::ZubButtonItem* sender);
+    platform::Label* getLapTimeTitle() const { return lapTimeTitle; }
+    platform::Label* getLapTimeCount() const { return lapTimeCount; }
+
+private:
+    void drawLapTimeCount(int laps, double averageMs);
+    DamageMeter* damageMeter = nullptr;
+    platform::Label* lapTimeTitle = nullptr;
+    platform::Label* lapTimeCount = nullptr;
+    // --- end of the damage meter and the lap-time panel
 };

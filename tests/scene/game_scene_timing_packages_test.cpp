@@ -5,11 +5,14 @@
 
 #include "battle/event_layer.h"
 #include "data/game_manager.h"
+#include "data/story/info_main_event.h"
+#include "data/story/story_tables.h"
 #include "data/shop/info_new_timing_package.h"
 #include "data/shop/info_week_package.h"
 #include "data/shop/package_tables.h"
 #include "features/shop/timing_package_popup.h"
 #include "net/messages/packet_manager.h"
+#include "platform/input/event_dispatcher.h"
 #include "platform/runtime/director.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
@@ -107,18 +110,28 @@ TEST_F(GameSceneTimingPackagesTest, TheOfferPopupOpensWhileItsPackageSellsAndCan
 
 TEST_F(GameSceneTimingPackagesTest, TheStoryLayerEndsOnceAndRunsItsCallback) {
     ASSERT_NE(run(), nullptr);
+    auto* row = new InfoMainEvent();
+    row->setIdx(UserInfo::getInstance().mainQuestIdx);
+    row->setType(0);
+    row->setDesc("line");
+    GameManager::getInstance().story().mainEventList.adopt(row);
     int ended = 0;
     ASSERT_TRUE(PacketManager::screens().showStoryLayer);
     ASSERT_TRUE(PacketManager::screens().showStoryLayer(0, [&ended] { ++ended; }));
     auto* layer = dynamic_cast<EventLayer*>(GameSceneUI::getInstance()->getChildByName(EventLayer::kName));
     ASSERT_NE(layer, nullptr);
+    auto* director = platform::Director::getInstance();
+    for (int frame = 0; frame < 10; ++frame) director->step(0.1f);
     EXPECT_TRUE(layer->isVisible());
     EXPECT_EQ(layer->getShownType(), 0);
     EXPECT_EQ(ended, 0);
     layer->endLayer();
     layer->endLayer();
+    for (int frame = 0; frame < 25; ++frame) director->step(0.1f);
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(layer->isVisible());
+    EXPECT_TRUE(director->getEventDispatcher()->isEnabled());
+    GameManager::getInstance().story().mainEventList.clear();
 }
 
 }  // namespace

@@ -1,7 +1,48 @@
 #include "scene/content_deck/content_deck_manager.h"
 
+#include <string>
+#include <utility>
+
+#include "platform/core/log.h"
+#include "scene/game_scene_ui.h"
 #include "scene/initialised_node.h"
+#include "scene/popup_base.h"
+
+namespace {
+
+std::array<ContentDeckManager::DeckFactory, ContentDeckManager::DECK_COUNT> deckFactories{};
+
+}  // namespace
+
+ContentDeckManager::DeckFactory ContentDeckManager::SetDeckFactory(Deck deck, DeckFactory factory) {
+    if (deck < 0 || deck >= DECK_COUNT) return nullptr;
+    return std::exchange(deckFactories[static_cast<std::size_t>(deck)], factory);
+}
 
 ContentDeckManager* ContentDeckManager::create() { return initialisedNode(new ContentDeckManager); }
 
 bool ContentDeckManager::init() { return Node::init(); }
+
+ContentDeckManager::~ContentDeckManager() {
+    for (PopupBase*& popup : decks) {
+        if (popup != nullptr) popup->release();
+        popup = nullptr;
+    }
+}
+
+PopupBase* ContentDeckManager::getDeck(Deck deck) {
+    const auto slot = static_cast<std::size_t>(deck);
+    if (decks[slot] != nullptr) return decks[slot];
+    const DeckFactory factory = deckFactories[slot];
+    PopupBase* popup = factory != nullptr ? factory() : nullptr;
+    if (popup == nullptr) {
+        platform::Log::warning("content decks: no deck popup " + std::to_string(deck) + " could be made");
+        return nullptr;
+    }
+    popup->retain();
+    decks[slot] = popup;
+    if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->addPopup(popup, false);
+    // A cached deck is hidden, never removed, on close.
+    popup->setRemove(false);
+    return popup;
+}

@@ -1,16 +1,32 @@
 #pragma once
+#include <array>
+
 #include "platform/scene/node.h"
+
+class PopupBase;
 
 // The HUD's holder of the content entry decks: the team choice screens each content opens before
 // it starts, and the ancient boss's hero change popup. Built once; it shows nothing itself.
 class ContentDeckManager : public platform::Node {
 public:
+    // The decks the manager keeps, each made on first use by the factory its screen registered.
+    enum Deck : int { DECK_EGG = 0, DECK_CARROT = 1, DECK_TEST_FIELD = 2, DECK_COUNT = 3 };
+    using DeckFactory = PopupBase* (*)();
+    static DeckFactory SetDeckFactory(Deck deck, DeckFactory factory);
+
     static ContentDeckManager* create();
     bool init() override;
+    ~ContentDeckManager() override;
 
     // The ancient boss's hero change popup while one was made; null before.
     platform::Node* getAncientBossChange() const { return ancientBossChange; }
     void setAncientBossChange(platform::Node* popup) { ancientBossChange = popup; }
+
+    // The cached deck popups of the egg and carrot pet dungeons and of the damage test field:
+    // made on first use and put on the HUD's popup list (not shown); null without a factory.
+    PopupBase* getEgg() { return getDeck(DECK_EGG); }
+    PopupBase* getCarrot() { return getDeck(DECK_CARROT); }
+    PopupBase* getTestField() { return getDeck(DECK_TEST_FIELD); }
 
     const char* getTypeName() const override { return "ContentDeckManager"; }
 
@@ -18,5 +34,9 @@ protected:
     ContentDeckManager() = default;
 
 private:
+    PopupBase* getDeck(Deck deck);
+
     platform::Node* ancientBossChange = nullptr;
+    // One reference each.
+    std::array<PopupBase*, DECK_COUNT> decks{};
 };

@@ -30,4 +30,13 @@ private:
     platform::Scale9Sprite* bubble = nullptr;
     platform::Node* button = nullptr;
     bool buttonTouchable = false;
+    // --- The press (talk_box_click.cpp): a field object's box on the pet-dungeon entrance field
+    // opens the damage test field, through the opener its screen registered.
+public:
+    static constexpr int kFieldObjectKind = 1;
+    static constexpr int kTestFieldEntranceType = 10;
+    using TestFieldOpener = void (*)();
+    static TestFieldOpener SetTestFieldOpener(TestFieldOpener opener);
+    void onClick();
+    // --- end of the press
 };

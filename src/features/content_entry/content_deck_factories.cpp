@@ -1,0 +1,19 @@
+#include "features/content_entry/counted_content_popups.h"
+#include "features/content_entry/pet_dungeon_content_popups.h"
+#include "scene/content_deck/content_deck_manager.h"
+
+namespace {
+
+PopupBase* makeEggDeck() { return EggContentPopup::create(); }
+PopupBase* makeCarrotDeck() { return CarrotContentPopup::create(); }
+PopupBase* makeTestFieldDeck() { return TestFieldContentPopup::create(); }
+
+// The HUD's cached content decks are these entry popups.
+const bool contentDecksInstalled = [] {
+    ContentDeckManager::SetDeckFactory(ContentDeckManager::DECK_EGG, &makeEggDeck);
+    ContentDeckManager::SetDeckFactory(ContentDeckManager::DECK_CARROT, &makeCarrotDeck);
+    ContentDeckManager::SetDeckFactory(ContentDeckManager::DECK_TEST_FIELD, &makeTestFieldDeck);
+    return true;
+}();
+
+}  // namespace
