@@ -4,6 +4,7 @@
 
 #include "battle/battle.h"
 #include "battle/character.h"
+#include "battle/damage_meter.h"
 #include "data/game_manager.h"
 #include "data/guide/guide_tables.h"
 #include "platform/core/log.h"

@@ -12,6 +12,7 @@
 #include "platform/scene/label.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "toolkit/zub_label.h"
 
 namespace {
 

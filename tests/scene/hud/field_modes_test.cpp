@@ -27,7 +27,6 @@ constexpr int kLabCode = 1109;
 constexpr int kMirrorMapCode = 1119;
 constexpr int kEggCode = 1001;
 // The field banner's emergency notice runs under this tag.
-constexpr int kEmergencyAction = 949;
 const platform::Color3B kWarning(255, 106, 73);
 const platform::Color3B kIvory(247, 245, 235);
 const platform::Color3B kYellow(246, 206, 44);
@@ -243,14 +242,15 @@ TEST_F(FieldModesTest, TheLabTimePulsesAfterTwoSeventyWithOneEmergencyNotice) {
     EXPECT_NE(ui->panelTimeLabel->getActionByTag(GameSceneUI::kPulseTag), nullptr);
     FieldNoti* notice = ui->getFieldNoti();
     ASSERT_NE(notice, nullptr);
-    const platform::Action* first = notice->getActionByTag(kEmergencyAction);
-    ASSERT_NE(first, nullptr);
-    const auto* text = dynamic_cast<const platform::Label*>(notice->getChildByName("emergency"));
+    const ZubNode::ZubLabel* text = notice->getTitleLabel();
     ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(notice->isVisible());
     EXPECT_EQ(text->getString(), Language::Lang("common_269"));
+    const std::size_t pulses = text->getNumberOfRunningActions();
+    EXPECT_GT(pulses, 0u);
     // Later frames keep the pulse and do not show the notice again.
     for (int frame = 0; frame < 5; ++frame) ui->drawDungeonContLabTime();
-    EXPECT_EQ(notice->getActionByTag(kEmergencyAction), first);
+    EXPECT_EQ(text->getNumberOfRunningActions(), pulses);
 
     battle->labTime = 270.0;
     ui->drawDungeonContLabTime();
