@@ -443,8 +443,6 @@ public:
 private:
     // Ends a timed run at 0 without a request (the damage test field) or with the failure.
     bool runClockOut(double& clock, float dt);
-    // A run's end: state 2, the speed of the ended state, every character paused.
-    void endEventRun();
     // --- end of the event dungeons
 public:
     // Lap-time runs (battle_lap_time.cpp): ten clears of the world tile in a row, timed in scaled
@@ -506,10 +504,8 @@ public:
     // battle_defense.cpp, battle_raids.cpp, battle_mon_park.cpp) ---
     // Pet dungeons: item icons of a destroyed object fly to the HUD, at most six per group.
     static constexpr int kPetDropFlightsPerGroup = 6;
-    // Ends the run here: state ended, the ended speed, everyone paused (battle_run_end.cpp).
-    void endBattleRun();
     // A content clock at its end: on the damage-test field the run only ends, elsewhere `report`
-    // sends it.
+    // sends it (battle_content_run.cpp).
     void endRunAtClock(const std::function<void()>& report);
     void dropPetDungeonReward(int count, Character* dead);
     void sendDungeonPetEggClear();

@@ -61,7 +61,7 @@ void Battle::killMyAncientBoss() {
                std::find(fallen.begin(), fallen.end(), id) == fallen.end();
     });
     if (user.getAncientBossChangeCount() < allowed && candidate) {
-        endEventRun();
+        endContentRun();
         BattleEventScreens::open(BattleEventScreens::kAncientBossChange);
         return;
     }
@@ -133,7 +133,7 @@ void Battle::killEnemyAncientBoss(Character* /*dead*/) {
 }
 
 void Battle::sendDungeonAncientBossClear() {
-    endEventRun();
+    endContentRun();
     const std::int64_t hp = getAncientBossHp();
     event_run::showLoading();
     PacketManager::EventDungeons::finishAncientBossEvent(

@@ -83,7 +83,7 @@ void Battle::killEnemyDefense(Character* /*dead*/) {
 }
 
 void Battle::sendDungeonDefenseClear(bool success) {
-    endBattleRun();
+    endContentRun();
     const auto week = static_cast<unsigned int>(defenseWeek);
     const auto index = static_cast<unsigned int>(defenseIndex);
     if (success) {

@@ -58,21 +58,10 @@ void openRuins(int expedition) {
 
 }  // namespace
 
-void Battle::endEventRun() {
-    battleState = kStateEnded;
-    setBattleSpeed();
-    pauseAllCharacters();
-}
-
 bool Battle::runClockOut(double& clock, float dt) {
-    clock -= dt;
-    if (clock > 0.0) return false;
-    clock = 0.0;
-    const GameScene* scene = GameScene::getInstance();
-    if (scene == nullptr || !scene->getDamageTestField()) return true;
-    // The damage test field ends its timed runs without a report.
-    endEventRun();
-    return false;
+    bool report = false;
+    countDownContentClock(clock, dt, [&report] { report = true; });
+    return report;
 }
 
 bool Battle::failEventDungeonRun() {
@@ -100,7 +89,7 @@ void Battle::killEnemyMinimap(Character* /*dead*/) {
 }
 
 void Battle::sendDungeonMinimapClear(bool success) {
-    endEventRun();
+    endContentRun();
     const UserInfo& user = UserInfo::getInstance();
     const InfoEventTileMap* tile = user.getCurrentEventTileMap();
     if (tile == nullptr) platform::Log::info("Battle: the minimap run has no board tile; tile 0 is reported");
@@ -156,7 +145,7 @@ void Battle::killEnemyRuinsExpedition(Character* /*dead*/) {
 }
 
 void Battle::sendDungeonRuinsExpeditionClear(bool success) {
-    endEventRun();
+    endContentRun();
     std::uint32_t hpLeft = 0;
     if (!success) {
         hpLeft = 1;
@@ -281,7 +270,7 @@ void Battle::killEnemyIndiana(Character* /*dead*/) {
 }
 
 void Battle::sendDungeonIndianaClear(bool success) {
-    endEventRun();
+    endContentRun();
     if (!success) {
         event_run::queuePage([](GameEffect& effect) {
             effect.showPopup(GameEffect::INDIANA_FAIL, [] {

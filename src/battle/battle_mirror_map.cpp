@@ -66,7 +66,7 @@ void Battle::killEnemyMirrorMap(Character* dead) {
 }
 
 void Battle::sendDungeonMirrorMapClear(bool success) {
-    endEventRun();
+    endContentRun();
     const GameScene* scene = GameScene::getInstance();
     const InfoMirrorMap* tile = scene != nullptr ? scene->getCurrentMirrorMap() : nullptr;
     if (success && tile != nullptr) {

@@ -308,7 +308,7 @@ void Battle::killEnemyMonPark(Character* dead) {
 }
 
 void Battle::sendDungeonMonParkClear() {
-    endBattleRun();
+    endContentRun();
     if (GameScene* scene = GameScene::getInstance()) scene->removeObjs();
     MessageScreens::call(PacketManager::screens().showLoading);
     PacketManager::ContentClears::clearDungeonMonster(

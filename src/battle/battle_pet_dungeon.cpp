@@ -98,7 +98,7 @@ void Battle::updatePlayEggCarrot(float dt) {
     GameScene* scene = GameScene::getInstance();
     if (petDungeonTime <= 0) {
         petDungeonTime = 0;
-        endBattleRun();
+        endContentRun();
         if (scene != nullptr && !scene->getDamageTestField()) {
             if (scene->isDungeonEgg()) {
                 sendDungeonPetEggClear();

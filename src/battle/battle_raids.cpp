@@ -83,7 +83,7 @@ std::string gmRaidFailureText(int result) {
 void Battle::updatePlayGuildRaid(float dt) {
     guildRaidTime -= dt;
     if (guildRaidTime <= 0) {
-        endBattleRun();
+        endContentRun();
         if (guildRaidTime < kGuildRaidOvershoot) {
             // A frame that overshot the limit this far is not reported.
             MessageScreens::call(PacketManager::screens().alertThen, Language::Lang("common_1373"),
@@ -120,7 +120,7 @@ std::uint32_t Battle::getGuildRaidDamageSum() const {
 }
 
 void Battle::sendDungeonGuildRaidClear(bool success) {
-    endBattleRun();
+    endContentRun();
     MessageScreens::call(PacketManager::screens().showLoading);
     InfoGuild* guild = UserInfo::getInstance().getGuildInfo();
     const auto guildIndex = static_cast<unsigned int>(guild != nullptr ? guild->getIdx() : 0);
@@ -179,7 +179,7 @@ void Battle::killEnemyGMRaid(Character* /*dead*/) {
 }
 
 void Battle::sendDungeonGMRaidClear(bool success) {
-    endBattleRun();
+    endContentRun();
     for (Character* enemy : enemyTeam) {
         if (InfoCharacter* info = enemy != nullptr ? enemy->getInfo() : nullptr) info->setNameKey(info->getOriginalNameKey());
     }

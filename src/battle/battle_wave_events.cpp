@@ -164,7 +164,7 @@ void Battle::killEnemyHalloween(Character* dead) {
 }
 
 void Battle::sendDungeonHalloweenWaveClear() {
-    endEventRun();
+    endContentRun();
     event_run::showLoading();
     PacketManager::EventDungeons::clearWaveHalloweenDungeon(UserInfo::getSelectHalloweenDungeonStage(), buffSelectWave,
                                                             [](const char* body) {
@@ -188,7 +188,7 @@ void Battle::recvDungeonHalloweenWaveClear(const char* body) {
 }
 
 void Battle::sendDungeonHalloweenClear(bool success) {
-    endEventRun();
+    endContentRun();
     const int stage = UserInfo::getSelectHalloweenDungeonStage();
     const auto reply = [](const char* body) {
         if (Battle* battle = Battle::getInstance()) battle->recvDungeonHalloweenClear(body);
