@@ -48,7 +48,7 @@ constexpr std::uint32_t kStorageGemsPerExpansion = 50;
 constexpr std::int32_t kStorageStep = 10;
 constexpr std::int32_t kExpPerPiece = 10;
 // Each piece broken gives one crafting material.
-constexpr std::int32_t kItemReward = 3;
+constexpr std::int32_t kGrowthItemReward = 3;
 constexpr std::int32_t kEquipmentReward = 5;
 // The bag's advert timer and its cool time.
 constexpr std::int32_t kBagAdvertTimer = 24;
@@ -154,7 +154,7 @@ std::vector<Route> growthRoutes(const CollectionStore& store) {
                     for (const proto::proto_equipmentPiece* item : *items) {
                         const std::int64_t left = equip.itemCount(user, item->item_index()) - item->count();
                         equip.setItemCount(user, item->item_index(), left);
-                        changed.push_back({kItemReward, item->item_index(), countOf(left)});
+                        changed.push_back({kGrowthItemReward, item->item_index(), countOf(left)});
                         exp += item->count();
                     }
                 }
@@ -375,7 +375,7 @@ RouteReply craftedItemReply(CollectionStore& equip, std::uint32_t user, std::int
     const Holdings holdings = *equip.holdings(user);
     std::vector<proto::proto_resourceInfo> counts;
     for (const std::int32_t index : changed)
-        counts.emplace_back(kItemReward, index, countOf(equip.itemCount(user, index)));
+        counts.emplace_back(kGrowthItemReward, index, countOf(equip.itemCount(user, index)));
     flatbuffers::FlatBufferBuilder fbb(128);
     fbb.Finish(proto::Createproto_createUserItemReplyDirect(fbb, result, item, count, holdings.gold,
                                                             holdings.gems, &counts));
@@ -400,7 +400,7 @@ std::vector<Route> craftingRoutes(const CollectionStore& store, const ItemMaking
                 consume(equip, user, ids);
                 const auto gained = static_cast<std::int32_t>(ids.size());
                 equip.setItemCount(user, kCraftMaterial, equip.itemCount(user, kCraftMaterial) + gained);
-                return listReply(kEquipDone, {{kItemReward, kCraftMaterial, gained}}, create);
+                return listReply(kEquipDone, {{kGrowthItemReward, kCraftMaterial, gained}}, create);
             }),
         // The local server knows no recipes: a craft costs a fixed amount of gold and makes a piece
         // of grade 1 of the recipe's index, which takes the recipe's progress.

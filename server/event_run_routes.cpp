@@ -24,7 +24,7 @@ using player_route::playerBody;
 
 constexpr std::int32_t kRunOk = 127;
 constexpr std::int32_t kRunFailed = 74;
-constexpr std::int32_t kNotFound = 13;
+constexpr std::int32_t kRunNotFound = 13;
 // The ruins boss survived: its HP is kept for the next attempt.
 constexpr std::int32_t kBossSurvived = 104;
 constexpr std::uint32_t kMostWaves = 10;
@@ -86,7 +86,7 @@ RouteReply ruinsFinish(EventRunData& data, const proto::proto_finishEventRuinsEx
     flatbuffers::FlatBufferBuilder fbb(64);
     const rapidjson::Value* row = data.ruins.first("idx", body.expedition());
     if (row == nullptr) {
-        fbb.Finish(proto::Createproto_finishEventRuinsExpeditionReply(fbb, kNotFound));
+        fbb.Finish(proto::Createproto_finishEventRuinsExpeditionReply(fbb, kRunNotFound));
         return route_body::reply(fbb);
     }
     const std::string kept = "ruins_boss_hp_" + std::to_string(body.expedition());

@@ -32,7 +32,7 @@ namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
 
-constexpr int kResultSucceeded = 127;
+constexpr int kPetResultSucceeded = 127;
 constexpr int kLevelOffset = 10;
 constexpr float kIconDelay = 0.05f;
 constexpr float kIconFlight = 0.5f;
@@ -67,7 +67,7 @@ void showPetResult(const PetDungeonKind& kind, const char* body, int points) {
     int count = 0;
     bool best = false;
     const auto* reply = body != nullptr ? flatbuffers::GetRoot<proto::proto_clearPetDungeonReply>(body) : nullptr;
-    if (reply != nullptr && reply->result() == kResultSucceeded) {
+    if (reply != nullptr && reply->result() == kPetResultSucceeded) {
         egg = reply->reward_index();
         count = reply->reward_count();
         best = reply->best();

@@ -24,7 +24,7 @@ namespace {
 
 constexpr float kDrawGroundY = 808.0f;
 constexpr float kDrawGroundSize = 1242.0f;
-constexpr int kFrontLayerZ = 2000;
+constexpr int kDrawingFrontLayerZ = 2000;
 constexpr int kSpriteObject = 1;
 constexpr int kSkeletonObject = 3;
 
@@ -178,7 +178,7 @@ void GameScene::setField() {
             skeleton->setAnimation(1, row.getObj(), true);
             skeleton->setTag(row.getBuilding());
             platform::Node* layer = row.getFix() != 0        ? mapEffectLayer
-                                    : row.getZ() < kFrontLayerZ ? mapBackLayer
+                                    : row.getZ() < kDrawingFrontLayerZ ? mapBackLayer
                                                                 : mapFrontLayer;
             if (layer != nullptr) layer->addChild(skeleton, row.getZ());
             continue;
@@ -199,7 +199,7 @@ void GameScene::setField() {
         sprite->setTag(row.getBuilding());
         sprite->setName(row.getObj());
         if (row.getBuilding() < 1) {
-            platform::Node* layer = row.getZ() >= kFrontLayerZ ? mapFrontLayer : mapBackLayer;
+            platform::Node* layer = row.getZ() >= kDrawingFrontLayerZ ? mapFrontLayer : mapBackLayer;
             if (layer != nullptr) layer->addChild(sprite, row.getZ());
             continue;
         }
@@ -212,7 +212,7 @@ void GameScene::setField() {
             buildingRects.push_back(sprite->getBoundingBox());
             continue;
         }
-        fieldGround->addChild(sprite, static_cast<int>(kFrontLayerZ - sprite->getPositionY()));
+        fieldGround->addChild(sprite, static_cast<int>(kDrawingFrontLayerZ - sprite->getPositionY()));
         const platform::Rect box = sprite->getBoundingBox();
         buildingRects.emplace_back(box.origin.x + 0.1f * box.size.width, box.origin.y + 0.1f * box.size.height,
                                    0.9f * box.size.width, 0.4f * box.size.height);

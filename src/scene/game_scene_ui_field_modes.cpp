@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kWorldField = 1;
 constexpr int kTownField = 2;
-constexpr int kOfficeField = 9;
+constexpr int kModesOfficeField = 9;
 constexpr int kPubField = 108;
 constexpr int kAncientBossField = 112;
 constexpr int kLapTimeLock = 60;
@@ -88,7 +88,7 @@ void GameSceneUI::setFieldUI() {
         setShown(lapTimeButton, false);
         setShown(getExtraWorkLayer(), false);
         return;
-    } else if (type == kOfficeField) {
+    } else if (type == kModesOfficeField) {
         setShown(topBar, false);
         setShown(bottomBar, false);
         setShown(fieldLayer, false);
@@ -149,7 +149,7 @@ void GameSceneUI::setMinimapUI() {
         point->clearValue();
     }
     const int type = fieldType();
-    if (type == kOfficeField || type == kPubField || type == kAncientBossField) return;
+    if (type == kModesOfficeField || type == kPubField || type == kAncientBossField) return;
 
     std::size_t next = 0;
     const bool hasFrame = platform::SpriteFrameCache::getInstance().getSpriteFrameByName(kPointFrame) != nullptr;

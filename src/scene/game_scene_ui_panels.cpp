@@ -28,10 +28,10 @@
 
 namespace {
 
-constexpr const char* kPart = "Content panel";
+constexpr const char* kPanelPart = "Content panel";
 constexpr const char* kBoxFont = "fonts/font_critical.fnt";
 constexpr float kBoxFontSize = 26.0f;
-constexpr float kTimeScale = 0.4f;
+constexpr float kPanelTimeScale = 0.4f;
 constexpr int kItemBoxTag = 1000;
 constexpr int kKillBoxTag = 2000;
 constexpr int kTimeBoxTag = 3000;
@@ -70,7 +70,7 @@ platform::Rect GameSceneUI::miniMapBox() const {
 }
 
 platform::Sprite* GameSceneUI::addCounterBox(const char* frame, BoxPlace place, int tag, ZubNode::ZubLabel** value) {
-    platform::Sprite* box = hud_parts::frameSprite(frame, kPart);
+    platform::Sprite* box = hud_parts::frameSprite(frame, kPanelPart);
     const platform::Rect chat = chatBox();
     const float top = miniMapBox().getMaxY() - kRowDrop;
     switch (place) {
@@ -89,7 +89,7 @@ platform::Sprite* GameSceneUI::addCounterBox(const char* frame, BoxPlace place, 
     }
     box->setTag(tag);
     dungeonPanel->addChild(box, 0);
-    ZubNode::ZubLabel* label = hud_parts::bitmapLabel("", kBoxFont, kBoxFontSize, kPart);
+    ZubNode::ZubLabel* label = hud_parts::bitmapLabel("", kBoxFont, kBoxFontSize, kPanelPart);
     label->setPosition(108.0f, 24.0f);
     label->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
     box->addChild(label);
@@ -99,7 +99,7 @@ platform::Sprite* GameSceneUI::addCounterBox(const char* frame, BoxPlace place, 
 
 platform::Sprite* GameSceneUI::addWaveBox(BoxPlace place, int tag, ZubNode::ZubLabel** value) {
     platform::Sprite* box = addCounterBox("battle_icon_bg_2.png", place, tag, value);
-    ZubNode::ZubLabel* caption = hud_parts::bitmapLabel("WAVE", kBoxFont, kBoxFontSize, kPart);
+    ZubNode::ZubLabel* caption = hud_parts::bitmapLabel("WAVE", kBoxFont, kBoxFontSize, kPanelPart);
     caption->setColor(hud_parts::kGreyBlue);
     caption->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
     caption->setPosition(12.0f, 24.0f);
@@ -114,14 +114,14 @@ platform::Sprite* GameSceneUI::addWaveBox(BoxPlace place, int tag, ZubNode::ZubL
 
 platform::Sprite* GameSceneUI::addMonsterBox(int tag, ZubNode::ZubLabel** value) {
     platform::Sprite* box = addCounterBox("battle_icon_bg_1.png", BoxPlace::MIDDLE, tag, value);
-    addBoxIcon(box, hud_parts::frameSprite("battle_icon_monster.png", kPart), 1.0f);
+    addBoxIcon(box, hud_parts::frameSprite("battle_icon_monster.png", kPanelPart), 1.0f);
     if (value != nullptr && *value != nullptr) (*value)->setColor(hud_parts::kIvory);
     return box;
 }
 
 platform::Node* GameSceneUI::addTimerBox(bool fromFile, const char* image, const platform::Vec2& at,
                                          const char* titleKey, ZubNode::ZubLabel** title) {
-    platform::Scale9Sprite* box = hud_parts::scale9(fromFile, image, kPart);
+    platform::Scale9Sprite* box = hud_parts::scale9(fromFile, image, kPanelPart);
     box->setContentSize(platform::Size(240.0f, 85.0f));
     box->setTag(kTimerBoxTag);
     box->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
@@ -133,8 +133,8 @@ platform::Node* GameSceneUI::addTimerBox(bool fromFile, const char* image, const
     heading->setPosition(size.width / 2.0f, size.height);
     box->addChild(heading);
     if (title != nullptr) *title = heading;
-    panelTimeLabel = hud_parts::bitmapLabel("00:00", kBoxFont, 0.0f, kPart);
-    panelTimeLabel->setScale(kTimeScale);
+    panelTimeLabel = hud_parts::bitmapLabel("00:00", kBoxFont, 0.0f, kPanelPart);
+    panelTimeLabel->setScale(kPanelTimeScale);
     panelTimeLabel->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
     panelTimeLabel->setPosition(size.width / 2.0f, size.height / 2.0f - 2.5f);
     box->addChild(panelTimeLabel);
@@ -200,18 +200,18 @@ void GameSceneUI::buildPetPanel() {
     const GameScene* scene = GameScene::getInstance();
     const Battle* battle = Battle::getInstance();
     platform::Sprite* timeBox = addCounterBox("battle_icon_bg_1.png", BoxPlace::LEFT, kTimeBoxTag, &panelTimeLabel);
-    addBoxIcon(timeBox, hud_parts::frameSprite("battle_icon_time.png", kPart), 1.0f);
+    addBoxIcon(timeBox, hud_parts::frameSprite("battle_icon_time.png", kPanelPart), 1.0f);
     platform::Sprite* itemBox = addCounterBox("battle_icon_bg_1.png", BoxPlace::MIDDLE, kItemBoxTag, &panelValueLabel);
     platform::Sprite* killBox = addCounterBox("battle_icon_bg_1.png", BoxPlace::RIGHT, kKillBoxTag, &panelCountLabel);
     panelCountLabel->setColor(hud_parts::kLightGreen);
     if (scene->isDungeonEgg()) {
         const int pet = battle != nullptr ? static_cast<int>(battle->petDungeonIndex) : 0;
-        addBoxIcon(itemBox, hud_parts::frameSprite(GameManager::GetPetIconPath(pet, 1), kPart), 0.6f);
-        addBoxIcon(killBox, hud_parts::fileSprite(GameManager::GetPetEggIconPath(pet), kPart), 0.6f);
+        addBoxIcon(itemBox, hud_parts::frameSprite(GameManager::GetPetIconPath(pet, 1), kPanelPart), 0.6f);
+        addBoxIcon(killBox, hud_parts::fileSprite(GameManager::GetPetEggIconPath(pet), kPanelPart), 0.6f);
     } else {
         const auto item = static_cast<int>(GameManager::GetSettingValue(E_SETTING::LEVELUP_POTION_PET));
-        addBoxIcon(itemBox, hud_parts::fileSprite(GameManager::GetItemIconPath(item, false), kPart), 0.6f);
-        addBoxIcon(killBox, hud_parts::frameSprite("battle_icon_carrot.png", kPart), 1.0f);
+        addBoxIcon(itemBox, hud_parts::fileSprite(GameManager::GetItemIconPath(item, false), kPanelPart), 0.6f);
+        addBoxIcon(killBox, hud_parts::frameSprite("battle_icon_carrot.png", kPanelPart), 1.0f);
     }
     if ((scene->getDamageTestField() && scene->getDamageTestFieldHideTop()) || scene->isDungeonGuildRaid()) {
         itemBox->setVisible(false);
@@ -227,7 +227,7 @@ void GameSceneUI::buildDefensePanel() {
 
 void GameSceneUI::buildLabPanel() {
     dungeonPanel->setTag(1);
-    platform::Sprite* back = hud_parts::frameSprite("common_purple_gauge_bg_0.png", kPart);
+    platform::Sprite* back = hud_parts::frameSprite("common_purple_gauge_bg_0.png", kPanelPart);
     back->setTag(kGaugeBackTag);
     back->setAnchorPoint(platform::Vec2::ZERO);
     back->setPosition(chatBox().getMinX(), miniMapBox().getMinY() + 17.5f);
@@ -242,11 +242,11 @@ void GameSceneUI::buildLabPanel() {
     panelBar->setPosition(barAt);
     back->addChild(panelBar);
 
-    panelBarMarker = hud_parts::frameSprite("common_purple_gauge_line_1.png", kPart);
+    panelBarMarker = hud_parts::frameSprite("common_purple_gauge_line_1.png", kPanelPart);
     panelBarMarker->setVisible(false);
     panelBar->addChild(panelBarMarker);
     const platform::Size line = panelBarMarker->getContentSize();
-    platform::Sprite* arrow = hud_parts::frameSprite("common_purple_gauge_arrow.png", kPart);
+    platform::Sprite* arrow = hud_parts::frameSprite("common_purple_gauge_arrow.png", kPanelPart);
     arrow->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
     arrow->setPosition(line.width / 2.0f, line.height - 2.5f);
     panelBarMarker->addChild(arrow);
@@ -254,7 +254,7 @@ void GameSceneUI::buildLabPanel() {
         platform::MoveTo::create(0.5f, platform::Vec2(line.width / 2.0f, line.height + 5.0f)),
         platform::MoveTo::create(0.5f, platform::Vec2(line.width / 2.0f, line.height - 2.5f)))));
 
-    panelBarFill = hud_parts::scale9(false, "common_purple_gauge_0.png", kPart);
+    panelBarFill = hud_parts::scale9(false, "common_purple_gauge_0.png", kPanelPart);
     panelBarFill->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
     panelBarFill->setPosition(barAt);
     platform::ClippingNode* clip = platform::ClippingNode::create(panelBarFill);
@@ -275,11 +275,11 @@ void GameSceneUI::buildLabPanel() {
     for (int i = 1; i <= 5; ++i) {
         const float x = backSize.width * 0.2f * static_cast<float>(i);
         if (i < 5) {
-            platform::Sprite* mark = hud_parts::frameSprite("common_purple_gauge_line_0.png", kPart);
+            platform::Sprite* mark = hud_parts::frameSprite("common_purple_gauge_line_0.png", kPanelPart);
             mark->setPosition(x, backSize.height / 2.0f);
             back->addChild(mark);
         }
-        ZubNode::ZubLabel* number = hud_parts::bitmapLabel(std::to_string(20 * i), kBoxFont, 0.0f, kPart);
+        ZubNode::ZubLabel* number = hud_parts::bitmapLabel(std::to_string(20 * i), kBoxFont, 0.0f, kPanelPart);
         number->setScale(0.2f);
         number->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
         number->setPosition(i == 5 ? x - 20.0f : x, backSize.height - 1.25f);
@@ -296,7 +296,7 @@ void GameSceneUI::buildLabPanel() {
         boss->setAnchorPoint(platform::Vec2(1.0f, 1.0f));
         boss->setPosition(backSize.width, -5.0f);
         back->addChild(boss);
-        platform::Sprite* mark = hud_parts::fileSprite("res/ui/common/common_icon_boss.png", kPart);
+        platform::Sprite* mark = hud_parts::fileSprite("res/ui/common/common_icon_boss.png", kPanelPart);
         mark->setScale(0.8f);
         mark->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
         mark->setPosition(boss->getContentSize().width / 2.0f, -1.5f);
@@ -328,7 +328,7 @@ void GameSceneUI::buildLabPanel() {
 
 void GameSceneUI::buildTowerPanel() {
     dungeonPanel->setTag(1);
-    platform::Scale9Sprite* box = hud_parts::scale9(false, "battle_icon_bg_2.png", kPart);
+    platform::Scale9Sprite* box = hud_parts::scale9(false, "battle_icon_bg_2.png", kPanelPart);
     box->setContentSize(platform::Size(165.0f, 50.0f));
     box->setTag(kTimerBoxTag);
     box->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
@@ -337,13 +337,13 @@ void GameSceneUI::buildTowerPanel() {
                      map.getMinY() + map.size.height / 2.0f + 10.0f);
     dungeonPanel->addChild(box);
     const platform::Size size = box->getContentSize();
-    platform::Sprite* clock = hud_parts::frameSprite("battle_icon_time.png", kPart);
+    platform::Sprite* clock = hud_parts::frameSprite("battle_icon_time.png", kPanelPart);
     clock->setScale(0.8f);
     const float clockWidth = clock->getBoundingBox().size.width;
     clock->setPosition(clockWidth / 2.0f + 5.0f, size.height / 2.0f);
     box->addChild(clock);
-    panelTimeLabel = hud_parts::bitmapLabel("00:00", kBoxFont, 0.0f, kPart);
-    panelTimeLabel->setScale(kTimeScale);
+    panelTimeLabel = hud_parts::bitmapLabel("00:00", kBoxFont, 0.0f, kPanelPart);
+    panelTimeLabel->setScale(kPanelTimeScale);
     panelTimeLabel->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
     panelTimeLabel->setPosition(clock->getPositionX() + clockWidth / 2.0f + 10.0f, size.height / 2.0f + 1.5f);
     box->addChild(panelTimeLabel);

@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr const char* kPart = "Park panel";
-constexpr int kGaugeBackTag = 6000;
+constexpr const char* kParkPart = "Park panel";
+constexpr int kParkGaugeBackTag = 6000;
 constexpr int kCostBoxTag = 6100;
 constexpr int kFillTag = 2;
 constexpr int kEdgeTag = 3;
@@ -30,7 +30,7 @@ constexpr float kGaugeWidth = 654.0f;
 
 // Twice its own size, the whole image as its insets.
 platform::Scale9Sprite* doubled(bool fromFile, const std::string& image) {
-    platform::Scale9Sprite* made = hud_parts::scale9(fromFile, image, kPart);
+    platform::Scale9Sprite* made = hud_parts::scale9(fromFile, image, kParkPart);
     const platform::Size size = made->getContentSize();
     made->setCapInsets(platform::Rect(0.0f, 0.0f, size.width, size.height));
     made->setContentSize(platform::Size(size.width * 2.0f, size.height * 2.0f));
@@ -45,33 +45,33 @@ void GameSceneUI::setMonParkUI() {
     parkCards.clear();
 
     platform::Sprite* timeBox = addCounterBox("battle_icon_bg_1.png", BoxPlace::LEFT, 0, &panelTimeLabel);
-    platform::Sprite* clock = hud_parts::frameSprite("battle_icon_time.png", kPart);
+    platform::Sprite* clock = hud_parts::frameSprite("battle_icon_time.png", kParkPart);
     clock->setPosition(26.0f, 24.0f);
     clock->setTag(1);
     timeBox->addChild(clock);
 
-    platform::Sprite* itemBox = hud_parts::frameSprite("battle_icon_bg_1.png", kPart);
+    platform::Sprite* itemBox = hud_parts::frameSprite("battle_icon_bg_1.png", kParkPart);
     itemBox->setAnchorPoint(platform::Vec2(0.0f, 1.0f));
     itemBox->setPosition(timeBox->getBoundingBox().getMaxX() + 20.0f, miniMapBox().getMaxY() - 70.0f);
     dungeonPanel->addChild(itemBox, 0);
-    platform::Sprite* chip = hud_parts::fileSprite("res/ui/zuvuvor_park/semiconductor_icon.png", kPart);
+    platform::Sprite* chip = hud_parts::fileSprite("res/ui/zuvuvor_park/semiconductor_icon.png", kParkPart);
     chip->setPosition(26.0f, 24.0f);
     chip->setScale(2.0f);
     chip->setTag(1);
     itemBox->addChild(chip);
-    panelValueLabel = hud_parts::bitmapLabel("0", "fonts/font_critical.fnt", 26.0f, kPart);
+    panelValueLabel = hud_parts::bitmapLabel("0", "fonts/font_critical.fnt", 26.0f, kParkPart);
     panelValueLabel->setPosition(108.0f, 24.0f);
     itemBox->addChild(panelValueLabel);
 
     const std::string backImage = "res/ui/zuvuvor_park/cost_gauge_back.png";
     platform::Scale9Sprite* back = doubled(true, backImage);
-    back->setTag(kGaugeBackTag);
+    back->setTag(kParkGaugeBackTag);
     back->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
     back->setPosition(dungeonPanel->getContentSize().width / 2.0f + 12.5f, 20.0f);
     dungeonPanel->addChild(back);
     const platform::Size backSize = back->getContentSize();
     const std::string fillImage = "res/ui/zuvuvor_park/cost_gauge.png";
-    panelBarFill = hud_parts::scale9(true, fillImage, kPart);
+    panelBarFill = hud_parts::scale9(true, fillImage, kParkPart);
     panelBarFill->setContentSize(platform::Size(kGaugeWidth, panelBarFill->getContentSize().height * 2.0f));
     panelBarFill->setTag(kFillTag);
     panelBarFill->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
@@ -84,7 +84,7 @@ void GameSceneUI::setMonParkUI() {
     back->addChild(panelBar);
     const auto most = static_cast<int>(GameManager::GetSettingValue(E_SETTING::MONSTER_DUNGEON_MAX_COST));
     for (int j = 1; j < most; ++j) {
-        platform::Sprite* divider = hud_parts::frameSprite("common_purple_gauge_line_0.png", kPart);
+        platform::Sprite* divider = hud_parts::frameSprite("common_purple_gauge_line_0.png", kParkPart);
         divider->setPosition(backSize.width * static_cast<float>(j) / static_cast<float>(most), backSize.height / 2.0f);
         back->addChild(divider);
     }
@@ -95,7 +95,7 @@ void GameSceneUI::setMonParkUI() {
     const platform::Rect backBox = back->getBoundingBox();
     costBox->setPosition(backBox.getMinX(), backBox.getMidY());
     dungeonPanel->addChild(costBox);
-    panelCountLabel = hud_parts::bitmapLabel("0", "fonts/LVFont.fnt", 0.0f, kPart);
+    panelCountLabel = hud_parts::bitmapLabel("0", "fonts/LVFont.fnt", 0.0f, kParkPart);
     panelCountLabel->setScale(0.3f);
     panelCountLabel->setPosition(costBox->getContentSize().width / 2.0f, costBox->getContentSize().height / 2.0f);
     costBox->addChild(panelCountLabel);

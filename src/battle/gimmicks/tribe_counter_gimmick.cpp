@@ -21,14 +21,14 @@
 
 namespace {
 
-constexpr int kBossStage = 5;
+constexpr int kCounterBossStage = 5;
 constexpr int kClasses = 5;
 constexpr float kToastShown = 1.5f;
 constexpr float kToastFade = 0.5f;
 constexpr float kToastHeight = 140.0f;
 constexpr const char* kFont = "fonts/NotoSansCJKkr-Medium.otf";
 
-bool isBoss(const Character* actor) {
+bool isCounterBoss(const Character* actor) {
     return actor->getInfo() != nullptr && actor->getInfo()->getType() == E_CHARACTER_TYPE::BOSS;
 }
 
@@ -114,7 +114,7 @@ void TribeCounterGimmick::setTribeTower(InfoTribeTower* record) {
 }
 
 void TribeCounterGimmick::updateGimmick(float dt) {
-    if (!tribeTower || tribeTower->getStageType() != kBossStage) return;
+    if (!tribeTower || tribeTower->getStageType() != kCounterBossStage) return;
     if (timing.due()) {
         timing.fire();
         ++gimmickCount;
@@ -173,7 +173,7 @@ void TribeCounterGimmick::applyGimmick() {
     if (battle != nullptr) {
         const Character::Team enemies = Character::teamOf(&battle->enemyTeamList());
         for (Character* boss : enemies) {
-            if (!isBoss(boss)) continue;
+            if (!isCounterBoss(boss)) continue;
             if (boss->isEffectSkill(EFFECT_CLASS_COUNTER)) {
                 boss->clearEffectSkill(EFFECT_CLASS_COUNTER, nullptr, false);
                 continue;

@@ -23,14 +23,14 @@
 
 namespace {
 
-constexpr int kClasses = 5;
+constexpr int kPlateClasses = 5;
 constexpr int kGridCells = 5;
 constexpr std::array<int, TribePlateGimmick::kPlates> kPlateCells{1, 5, 21, 25};
 constexpr float kPointerDistance = 200.0f;
 constexpr float kThunderScale = 2.25f;
 constexpr int kThunderBoss = 100;
-constexpr const char* kFootJson = "res/ui/tribe_gimmick/tribe_gimmickfoot.json";
-constexpr const char* kFootAtlas = "res/ui/tribe_gimmick/tribe_gimmickfoot.atlas";
+constexpr const char* kPlateFootJson = "res/ui/tribe_gimmick/tribe_gimmickfoot.json";
+constexpr const char* kPlateFootAtlas = "res/ui/tribe_gimmick/tribe_gimmickfoot.atlas";
 
 // Cell n of the 5 × 5 grid numbered left to right from the top row.
 platform::Vec2 cellPosition(int n, const platform::Size& size) {
@@ -67,7 +67,7 @@ bool TribePlateGimmick::init() {
     if (!Node::init()) return false;
     const platform::Size own = getContentSize();
     for (int k = 0; k < kPlates; ++k) {
-        platform::Node* plate = platform::SkeletonAnimation::createWithJsonFile(kFootJson, kFootAtlas);
+        platform::Node* plate = platform::SkeletonAnimation::createWithJsonFile(kPlateFootJson, kPlateFootAtlas);
         if (plate == nullptr) plate = platform::Node::create();
         plate->setScale(2.0f);
         plate->setPosition(cellPosition(kPlateCells[static_cast<std::size_t>(k)], own));
@@ -164,7 +164,7 @@ void TribePlateGimmick::playPlate(int plate, const std::string& name, bool loop)
 }
 
 std::string TribePlateGimmick::classAnimation(const char* format) const {
-    const int anim = plateClass >= 1 && plateClass <= kClasses ? plateAnimByClass[static_cast<std::size_t>(plateClass - 1)] : 0;
+    const int anim = plateClass >= 1 && plateClass <= kPlateClasses ? plateAnimByClass[static_cast<std::size_t>(plateClass - 1)] : 0;
     return ZubUtils::format(format, anim);
 }
 
@@ -181,7 +181,7 @@ void TribePlateGimmick::updateGimmick(float dt) {
         timing.fire();
         ++gimmickCount;
         plateIndex = ZubUtils::getRandom(1, 1, kPlates).front();
-        plateClass = ZubUtils::getRandom(1, 1, kClasses).front();
+        plateClass = ZubUtils::getRandom(1, 1, kPlateClasses).front();
         classIcon->setSpriteFrame(GameManager::GetCharacterClassIconPath(plateClass));
         const float angle = pointerAngle();
         const platform::Node* screen = uiRoot->getParent();

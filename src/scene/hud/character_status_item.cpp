@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr const char* kPart = "Status item";
+constexpr const char* kStatusPart = "Status item";
 constexpr float kFieldImageScale = 1.32f;
 constexpr float kArenaImageScale = 1.6f;
 constexpr int kMarkZ = 10;
@@ -66,7 +66,7 @@ void ActorStatusItem::initParts(float imageScale) {
     actor = nullptr;
     const platform::Size size = getContentSize();
 
-    hpBackground = hud_parts::frameSprite("battle_character_face_hp_bg.png", kPart);
+    hpBackground = hud_parts::frameSprite("battle_character_face_hp_bg.png", kStatusPart);
     hpBackground->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
     hpBackground->setPosition(imageSize.width / 2.0f, 8.0f);
     if (face != nullptr) face->addChild(hpBackground);
@@ -83,7 +83,7 @@ void ActorStatusItem::initParts(float imageScale) {
         hpGauge->addChild(inner);
     }
 
-    hitFlash = hud_parts::frameSprite("ui_white.png", kPart);
+    hitFlash = hud_parts::frameSprite("ui_white.png", kStatusPart);
     if (face != nullptr) {
         hitFlash->setPosition(face->getPosition());
         hitFlash->setAnchorPoint(face->getAnchorPoint());
@@ -92,7 +92,7 @@ void ActorStatusItem::initParts(float imageScale) {
     hitFlash->setOpacity(0);
     addChild(hitFlash, kMarkZ);
 
-    aggroIcon = hud_parts::frameSprite("battle_aggro.png", kPart);
+    aggroIcon = hud_parts::frameSprite("battle_aggro.png", kStatusPart);
     aggroIcon->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
     aggroIcon->setPosition(size.width / 2.0f, size.height - 1.5f);
     aggroIcon->setVisible(false);
@@ -104,7 +104,7 @@ void ActorStatusItem::initParts(float imageScale) {
     classIcon->setPosition(8.0f, size.height - 8.0f);
     addChild(classIcon, kClassIconZ);
 
-    leaderFrame = hud_parts::frameSprite("battle_character_select.png", kPart);
+    leaderFrame = hud_parts::frameSprite("battle_character_select.png", kStatusPart);
     if (face != nullptr) {
         leaderFrame->setPosition(face->getPosition());
         leaderFrame->setAnchorPoint(face->getAnchorPoint());
@@ -124,7 +124,7 @@ void ActorStatusItem::initParts(float imageScale) {
     const std::string effectFrame = GameManager::GetCharacterEffectIconPath(0);
     const float left = hpBackground->getBoundingBox().getMinX();
     for (int i = 0; i < kEffectIcons; ++i) {
-        platform::Sprite* icon = hud_parts::frameSprite(effectFrame, kPart);
+        platform::Sprite* icon = hud_parts::frameSprite(effectFrame, kStatusPart);
         icon->setVisible(false);
         icon->setAnchorPoint(platform::Vec2(0.0f, 1.0f));
         icon->setScale(0.8f);
@@ -258,11 +258,11 @@ CharacterStatusItem* CharacterStatusItem::create(const Listener& callback) {
 void CharacterStatusItem::initUI() {
     initParts(ArenaScene::getInstance() != nullptr ? kArenaImageScale : kFieldImageScale);
     const platform::Size size = getContentSize();
-    ammoBackground = hud_parts::scale9(false, "bullet_bg.png", kPart);
+    ammoBackground = hud_parts::scale9(false, "bullet_bg.png", kStatusPart);
     ammoBackground->setContentSize(platform::Size(40.0f, 24.0f));
     ammoBackground->setPosition(0.3f * size.width, 0.75f * size.height);
     const platform::Size box = ammoBackground->getContentSize();
-    ammoIcon = hud_parts::frameSprite("icon_bullet_01.png", kPart);
+    ammoIcon = hud_parts::frameSprite("icon_bullet_01.png", kStatusPart);
     ammoIcon->setPosition(0.01f * box.width, box.height / 2.0f);
     ammoIcon->setScale(2.0f);
     ammoBackground->addChild(ammoIcon);
@@ -312,7 +312,7 @@ MonsterStatusItem* MonsterStatusItem::create(const Listener& callback) {
 
 void MonsterStatusItem::initUI() {
     initParts(kFieldImageScale);
-    emptyCover = hud_parts::frameSprite("ui0.png", kPart);
+    emptyCover = hud_parts::frameSprite("ui0.png", kStatusPart);
     emptyCover->setContentSize(getContentSize());
     emptyCover->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
     emptyCover->setVisible(false);

@@ -27,9 +27,9 @@ constexpr const char* kItemButtonSound = "sound/ui/ui_button.mp3";
 constexpr int kItemKindSpecial = 1;
 constexpr int kItemKindBuff = 2;
 constexpr int kItemKindBox = 4;
-constexpr int kNicknameTicket = 1101;
-constexpr int kShopDaysTwo = 1102;
-constexpr int kShopDaysThirty = 1109;
+constexpr int kButtonsNicknameTicket = 1101;
+constexpr int kButtonsShopDaysTwo = 1102;
+constexpr int kButtonsShopDaysThirty = 1109;
 constexpr int kTodoListItem = 503;
 constexpr int kNoMapItem = 504;
 constexpr int kWorldMapItem = 3;
@@ -115,12 +115,12 @@ void ResourcePopup::onClick_Use(ZubNode::ZubButtonItem* sender) {
             return;
     }
     PopupManager* popups = PopupManager::getInstance();
-    if (index == kNicknameTicket) {
+    if (index == kButtonsNicknameTicket) {
         popups->showEditPopup(
             PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_476"), Language::Lang("common_730"),
             Language::Lang("common_477"), kNicknameLength, [this](const std::string& name) { sendChangeNickname(name); },
             [](const std::string&) { PopupManager::getInstance()->hideEditPopup(); }, true);
-    } else if (index == kShopDaysTwo || index == kShopDaysThirty) {
+    } else if (index == kButtonsShopDaysTwo || index == kButtonsShopDaysThirty) {
         popups->showAlertPopup(
             PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_994"), Language::Lang("common_984"),
             [this, index] {
