@@ -37,9 +37,13 @@ void Battle::killMy(Character* /*hero*/) {
     // The ancient boss changes its team and the Zuvuvor dungeon ends as soon as nobody stands;
     // both are their contents' own runs.
     if (scene->isDungeonAncientBoss()) return killMyAncientBoss();
+    if (scene->isDungeonZuvuvor() && isMyZuvuvorTeamAllDie()) {
+        sendDungeonZuvuvorClear(false);
+        return;
+    }
     if (!isMyTeamAllDie()) return;
-    if (failEventDungeonRun()) return;
     if (scene->isDungeonMonPark() || scene->isDungeonZuvuvor()) return;
+    if (failEventDungeonRun()) return;
     if (scene->isDungeonTower()) {
         sendDungeonTowerClear(false);
         return;
@@ -64,15 +68,20 @@ void Battle::killMy(Character* /*hero*/) {
         });
         return;
     }
-    const bool ownFailure = scene->isDungeonDefense() || scene->isDungeonGuildRaid() || scene->isDungeonMinimap() ||
-                            scene->isDungeonGMRaid() || scene->isDungeonRuinsExpedition() ||
-                            scene->isDungeonBuffSelect() || scene->isDungeonHalloween() ||
-                            scene->isDungeonMirrorMap() || scene->isDungeonIndiana() || scene->isDungeonTribeTower();
-    if (ownFailure) {
-        // These contents report their own failure; until theirs is played here the run still
-        // ends, so that nothing fights on.
-        platform::Log::info("The party is down in a content without its failure report");
-        endContentRun();
+    if (scene->isDungeonDefense()) {
+        sendDungeonDefenseClear(false);
+        return;
+    }
+    if (scene->isDungeonGuildRaid()) {
+        sendDungeonGuildRaidClear(false);
+        return;
+    }
+    if (scene->isDungeonGMRaid()) {
+        sendDungeonGMRaidClear(false);
+        return;
+    }
+    if (scene->isDungeonTribeTower()) {
+        sendDungeonTribeTowerClear(false);
         return;
     }
     showAllDieAlertPopup();

@@ -4,6 +4,7 @@
 #include "battle/game_effect.h"
 #include "content_run_field.h"
 #include "data/e_setting.h"
+#include "data/guild/info_guild.h"
 #include "data/world/info_world_map.h"
 #include "dungeon_generated.h"
 #include "hero_generated.h"
@@ -145,6 +146,27 @@ TEST_F(BattleWipeTest, ATowerWipeReportsTheFloorAsFailed) {
     EXPECT_FALSE(flatbuffers::GetRoot<proto::proto_clearDungeonTower_v1>(body.data())->success());
     EXPECT_FALSE(diePopup()->isVisible());
     ASSERT_TRUE(awaitReply());
+}
+
+TEST_F(BattleWipeTest, AWipeInADefenseOrARaidReportsThatContentsFailure) {
+    const struct {
+        int code;
+        int fieldType;
+        const char* path;
+    } cases[] = {{1003, 9, "/v0/user/dungeonDefence/clear"},
+                 {1101, 102, "/v0/user/dungeon/guildraid/finishGuildRaidTile"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        standAt(c.code, c.code, c.fieldType);
+        UserInfo::getInstance().getGuildInfo()->setIdx(31);
+        server.route("POST", c.path, support::ScriptedReply{});
+        for (Character* hero : heroes) hero->setState(CharacterNode::STATE_IDLE);
+        battle->setBattleState(Battle::kStateRunning);
+        wipe();
+        EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
+        EXPECT_TRUE(awaitSent(c.path, 1));
+        EXPECT_FALSE(diePopup()->isVisible());
+    }
 }
 
 TEST_F(BattleWipeTest, OneFallenBuildingEndsTheDefenseWhileHeroesStand) {
