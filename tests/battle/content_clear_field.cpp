@@ -47,10 +47,7 @@ void ContentClearTest::TearDown() {
 }
 
 std::vector<support::RecordedRequest> ContentClearTest::sent(const std::string& path) const {
-    std::vector<support::RecordedRequest> found;
-    for (const support::RecordedRequest& request : server.requests())
-        if (request.path == path) found.push_back(request);
-    return found;
+    return server.requestsTo(path);
 }
 
 bool ContentClearTest::awaitSent(const std::string& path, std::size_t count) {

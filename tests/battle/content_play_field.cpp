@@ -49,10 +49,7 @@ ContentPlayTest::RewardOffsets ContentPlayTest::goods(flatbuffers::FlatBufferBui
 }
 
 std::vector<support::RecordedRequest> ContentPlayTest::sent(const std::string& path) const {
-    std::vector<support::RecordedRequest> found;
-    for (const support::RecordedRequest& request : server.requests())
-        if (request.path == path) found.push_back(request);
-    return found;
+    return server.requestsTo(path);
 }
 
 bool ContentPlayTest::awaitSent(const std::string& path, std::size_t count) {

@@ -35,10 +35,7 @@ void ContentRunTest::TearDown() {
 }
 
 std::vector<support::RecordedRequest> ContentRunTest::sent(const std::string& path) const {
-    std::vector<support::RecordedRequest> found;
-    for (const support::RecordedRequest& request : server.requests())
-        if (request.path == path) found.push_back(request);
-    return found;
+    return server.requestsTo(path);
 }
 
 bool ContentRunTest::awaitSent(const std::string& path, std::size_t count) {

@@ -77,6 +77,14 @@ std::vector<RecordedRequest> LoopbackServer::requests() const {
     return requests_;
 }
 
+std::vector<RecordedRequest> LoopbackServer::requestsTo(const std::string& path) const {
+    std::lock_guard lock(mutex_);
+    std::vector<RecordedRequest> found;
+    for (const RecordedRequest& request : requests_)
+        if (request.path == path) found.push_back(request);
+    return found;
+}
+
 std::size_t LoopbackServer::requestCount() const {
     std::lock_guard lock(mutex_);
     return requests_.size();

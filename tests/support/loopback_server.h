@@ -66,6 +66,8 @@ public:
     void fallback(ScriptedReply reply);
 
     std::vector<RecordedRequest> requests() const;
+    // The requests to that path ("/v0/..."), in arrival order.
+    std::vector<RecordedRequest> requestsTo(const std::string& path) const;
     std::size_t requestCount() const;
 
     // Lets every held reply go, those waiting now and any that come later.
