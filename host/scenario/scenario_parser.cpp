@@ -159,7 +159,7 @@ public:
             return count(1);
         }
         if (name == "show") {
-            if (!count(2) || words[1].quoted) return fail("show takes hero-window, dungeon-entry, battle-field or arena-team");
+            if (!count(2) || words[1].quoted) return fail("show takes hero-window, dungeon-entry, battle-field, arena-team or tower");
             if (words[1].text == "hero-window") {
                 step.kind = StepKind::ShowHeroWindow;
                 return true;
@@ -176,7 +176,11 @@ public:
                 step.kind = StepKind::ShowArenaTeam;
                 return true;
             }
-            return fail("show takes hero-window, dungeon-entry, battle-field or arena-team");
+            if (words[1].text == "tower") {
+                step.kind = StepKind::ShowTower;
+                return true;
+            }
+            return fail("show takes hero-window, dungeon-entry, battle-field, arena-team or tower");
         }
         // --- A field move, as the leader's walk off a field edge starts it ---
         if (name == "move") {
@@ -409,6 +413,7 @@ std::string ScenarioParser::help() {
            "  show hero-window             show the HUD's hero window on the first hero of the main team\n"
            "  show dungeon-entry           walk to the first world-map dungeon and open its entry popup\n"
            "  show battle-field            walk to the world battle field beside the first town, join its battle\n"
+           "  show tower                   enter the tower as its start button will\n"
            "  move field DIRECTION         move the team to the neighbouring field (0 right, 1 left, 2 down, 3 up)\n"
            "  move field to X Y            move the team to world field (X, Y), as a quest shortcut does\n"
            "  if CHECK LIMIT ... end       run the steps up to the end only if the check holds within "

@@ -12,6 +12,7 @@
 #include "arena_team_step.h"
 #include "dungeon_entry_step.h"
 #include "hero_window_step.h"
+#include "tower_join_step.h"
 #include "net/messages/packet_manager_equipment.h"
 #include "platform/input/event.h"
 #include "platform/input/event_dispatcher.h"
@@ -116,6 +117,9 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
             return openEquipment(static_cast<std::uint32_t>(n[0]));
         case StepKind::OpenItem:
             return openItem(static_cast<int>(n[0]));
+        case StepKind::ShowTower:
+            if (!TowerJoinStep::show()) return Miss{"the main scene", "none"};
+            return settle("entering the tower");
     }
     return Miss{"a known step", "an unknown one"};
 }

@@ -20,7 +20,9 @@ struct ScenarioStep {
                       // The town arena hub's ten-hero team editor.
                       ShowArenaTeam,
                       // An item information popup on a held item.
-                      OpenItem };
+                      OpenItem,
+                      // The tower entered as its start button will.
+                      ShowTower };
 
     Kind kind = Kind::Wait;
     int line = 0;

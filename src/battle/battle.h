@@ -394,5 +394,12 @@ public:
     virtual void onDieAlertNo(bool silent);
     virtual void ReviveHero(bool byAdvertisement);
     // --- end of the defeat popup's choices
-};
 
+public:
+    // Lap-time runs (battle_lap_time.cpp): ten laps of the current field timed; `finish` gets the
+    // average lap in milliseconds after the tenth. Stopping or cancelling leaves lap mode at once.
+    virtual void startLapTime(std::function<void(double)> finish);
+    virtual void stopLapTime();
+    virtual void cancelLapTime();
+    // --- end of the lap-time runs
+};

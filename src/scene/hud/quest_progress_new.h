@@ -49,6 +49,8 @@ public:
     ZubNode::ZubLabel* getCountLabel() const { return countLabel; }
     ZubNode::ZubSpriteButton* getTouchButton() const { return touchButton; }
     platform::Sprite* getQuestIcon() const { return questIcon; }
+    // The box shows a quest now.
+    bool holdsQuest() const { return shownQuest != nullptr; }
     platform::SkeletonAnimation* getLoopSkeleton() const { return skeletonB; }
 
     const char* getTypeName() const override { return "QuestProgressNew"; }
