@@ -150,6 +150,12 @@ TEST_F(HudFieldControlsTest, TheLapRedDotComparesTheSecondsWithinTheMinute) {
         EXPECT_EQ(dot->isVisible(), lap.dot) << lap.best;
     }
     EXPECT_EQ(ui->lapTimeIcon->getSpriteFrameName(), "mbox.png") << "the field has lap rewards";
+    // With the first tier taken the second tier's limit counts.
+    setting("laptime_reward_limit_2", 10);
+    field->setLapRewardReceived(1, true);
+    field->setLapTime(75000);
+    ui->setLaptimeUI();
+    EXPECT_FALSE(dot->isVisible()) << "15 is not below 10";
     for (int tier = 1; tier <= 3; ++tier) field->setLapRewardReceived(tier, true);
     field->setLapTime(75000);
     ui->setLaptimeUI();
