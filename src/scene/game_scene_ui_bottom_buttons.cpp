@@ -99,6 +99,10 @@ void GameSceneUI::setBottomButtonPosition() {
         const float x = skillBackground != nullptr ? skillBackground->getBoundingBox().getMaxX() : 0.0f;
         damageMeter->setPosition(x, autoButton->getBoundingBox().getMaxY() + 25.0f);
     }
+    if (legendRoot != nullptr && autoButton != nullptr) {
+        const float width = fieldLayer != nullptr ? fieldLayer->getContentSize().width : visibleSize.width;
+        legendRoot->setPosition(width - 12.0f, autoButton->getPositionY() + autoButton->getContentSize().height + 10.0f);
+    }
     ZubNode::ZubButtonItem* previous = autoButton;
     for (int i = 1; i < kFieldButtons; ++i) {
         ZubNode::ZubButtonItem* button = getBottomButton(i);

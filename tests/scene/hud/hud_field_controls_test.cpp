@@ -91,6 +91,12 @@ TEST_F(HudFieldControlsTest, AWorldFieldShowsItsButtonsAndPacksThemRight) {
     const platform::Rect one = ui->getBottomButton(1)->getBoundingBox();
     EXPECT_EQ(ui->getBottomButton(4)->getPosition(), Vec2(one.getMinX() - 12.5f, one.getMinY()));
     EXPECT_EQ(ui->getJoystick()->getJoystickPosition(), Vec2(110, 355));
+    // The legend button stands at the layer's right edge, above the auto button.
+    ASSERT_NE(ui->legendRoot, nullptr);
+    const ZubNode::ZubButtonItem* autoButton = ui->getBottomButton(GameSceneUI::BTN_AUTO);
+    EXPECT_EQ(ui->legendRoot->getPosition(),
+              Vec2(ui->fieldLayer->getContentSize().width - 12.0f,
+                   autoButton->getPositionY() + autoButton->getContentSize().height + 10.0f));
 
     ui->showBottomButtons(false);
     EXPECT_EQ(visibleButtons(), (std::vector<int>{1}));
