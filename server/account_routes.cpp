@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "account_generated.h"
+#include "collection_store.h"
 #include "player_route.h"
 #include "route_body.h"
 #include "sql_statement.h"
@@ -24,6 +25,11 @@ constexpr char kNoAccount = 'e';
 // The nickname creation's answers.
 constexpr char kNicknameMade = 0;
 constexpr char kNicknameTaken = 'k';
+// A later rename spends one ticket and answers with one of these.
+constexpr std::int32_t kRenameTicket = 1101;
+constexpr std::uint8_t kRenamed = 0;
+constexpr std::uint8_t kRenameTaken = 107;
+constexpr std::uint8_t kRenameNoTicket = 109;
 
 RouteReply membership(char letter, std::uint32_t server) {
     flatbuffers::FlatBufferBuilder fbb(64);
@@ -91,6 +97,28 @@ bool nicknameTaken(PlayerStore& players, std::string_view accountId, std::string
     return taken;
 }
 
+// Another player of the renaming player's server already goes by the nickname.
+bool renameTaken(PlayerStore& players, std::uint32_t user, std::string_view nickname) {
+    bool taken = false;
+    players.run([&](sqlite3* db) {
+        Statement query(db,
+                        "SELECT 1 FROM players AS other JOIN players AS me ON me.user_index = ?1 "
+                        "WHERE other.nickname = ?2 AND other.server = me.server AND other.user_index <> ?1");
+        if (!query.ready()) return false;
+        query.bind(1, static_cast<std::int64_t>(user));
+        query.bind(2, nickname);
+        taken = query.step() == SQLITE_ROW;
+        return true;
+    });
+    return taken;
+}
+
+RouteReply renameReply(std::uint8_t result) {
+    flatbuffers::FlatBufferBuilder fbb(32);
+    fbb.Finish(proto::Createproto_updateUserNameReply(fbb, result));
+    return route_body::reply(fbb);
+}
+
 bool usableAccountId(std::string_view id) { return !id.empty() && id.size() <= kLongestAccountId; }
 
 // Runs one bound statement on the store; false when it could not run.
@@ -108,18 +136,24 @@ bool changeAccounts(PlayerStore& players, const char* sql, Bind bind) {
 bool addAccountChanges(RouteTable& routes, PlayerStore& players, std::string& error) {
     const auto refused = [](const char* why) { return RouteReply::text(400, why); };
     PlayerStore* store = &players;
+    CollectionStore tickets(players);
     return routes.add(player_route::playerBody<proto::proto_updateUserName>(
                           "v0/user/resource/updateUserName", "proto_updateUserName",
-                          [store, refused](const proto::proto_updateUserName& body, std::uint32_t user) {
+                          [store, refused, tickets](const proto::proto_updateUserName& body, std::uint32_t user) mutable {
                               const std::string_view nickname = textOf(body.nickname());
                               if (nickname.empty() || nickname.size() > kLongestNickname)
                                   return refused("the nickname is empty or too long");
-                              changeAccounts(*store, "UPDATE players SET nickname = ?2 WHERE user_index = ?1",
-                                             [&](Statement& update) {
-                                                 update.bind(1, static_cast<std::int64_t>(user));
-                                                 update.bind(2, nickname);
-                                             });
-                              return route_body::unreadReply();
+                              const std::int64_t held = tickets.itemCount(user, kRenameTicket);
+                              if (held < 1) return renameReply(kRenameNoTicket);
+                              if (renameTaken(*store, user, nickname)) return renameReply(kRenameTaken);
+                              if (!changeAccounts(*store, "UPDATE players SET nickname = ?2 WHERE user_index = ?1",
+                                                  [&](Statement& update) {
+                                                      update.bind(1, static_cast<std::int64_t>(user));
+                                                      update.bind(2, nickname);
+                                                  }))
+                                  return RouteReply::text(500, "the nickname was not kept");
+                              tickets.setItemCount(user, kRenameTicket, held - 1);
+                              return renameReply(kRenamed);
                           }),
                       error) &&
            routes.add({"POST", "v0/user/account/isMembershipList", "proto_checkUserAccount",
