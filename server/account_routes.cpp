@@ -80,25 +80,8 @@ RouteReply accountServers(PlayerStore& players, std::string_view accountId) {
     return route_body::reply(fbb);
 }
 
-// Another account of the server already goes by the nickname.
-bool nicknameTaken(PlayerStore& players, std::string_view accountId, std::string_view nickname) {
-    const std::optional<PlayerAccount> account = players.find(accountId);
-    if (!account) return false;
-    bool taken = false;
-    players.run([&](sqlite3* db) {
-        Statement query(db, "SELECT 1 FROM players WHERE nickname = ?1 AND server = ?2 AND account_id <> ?3");
-        if (!query.ready()) return false;
-        query.bind(1, nickname);
-        query.bind(2, static_cast<std::int64_t>(account->server));
-        query.bind(3, accountId);
-        taken = query.step() == SQLITE_ROW;
-        return true;
-    });
-    return taken;
-}
-
-// Another player of the renaming player's server already goes by the nickname.
-bool renameTaken(PlayerStore& players, std::uint32_t user, std::string_view nickname) {
+// Another player of the player's server already goes by the nickname.
+bool nicknameTakenFrom(PlayerStore& players, std::uint32_t user, std::string_view nickname) {
     bool taken = false;
     players.run([&](sqlite3* db) {
         Statement query(db,
@@ -111,6 +94,11 @@ bool renameTaken(PlayerStore& players, std::uint32_t user, std::string_view nick
         return true;
     });
     return taken;
+}
+
+bool nicknameTaken(PlayerStore& players, std::string_view accountId, std::string_view nickname) {
+    const std::optional<PlayerAccount> account = players.find(accountId);
+    return account && nicknameTakenFrom(players, account->userIndex, nickname);
 }
 
 RouteReply renameReply(std::uint8_t result) {
@@ -145,7 +133,7 @@ bool addAccountChanges(RouteTable& routes, PlayerStore& players, std::string& er
                                   return refused("the nickname is empty or too long");
                               const std::int64_t held = tickets.itemCount(user, kRenameTicket);
                               if (held < 1) return renameReply(kRenameNoTicket);
-                              if (renameTaken(*store, user, nickname)) return renameReply(kRenameTaken);
+                              if (nicknameTakenFrom(*store, user, nickname)) return renameReply(kRenameTaken);
                               if (!changeAccounts(*store, "UPDATE players SET nickname = ?2 WHERE user_index = ?1",
                                                   [&](Statement& update) {
                                                       update.bind(1, static_cast<std::int64_t>(user));
