@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "platform/core/log.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/track_entry.h"
 #include "reward_generated.h"
@@ -256,7 +259,15 @@ TEST_F(EquipDecompositionTest, ASuccessGivesThePiecesAndResourcesThenShowsThemOn
     GameSceneUI::getInstance()->addPopup(menu, true);
     EquipDecompositionPopup* decomposition = open(weapon);
     const platform::RefPtr<EquipDecompositionPopup> held(decomposition);
+    std::mutex logged;
+    std::vector<std::string> lines;
+    platform::Log::setSink([&](const platform::LogLine& line) {
+        const std::lock_guard lock(logged);
+        lines.push_back(line.text);
+    });
     decompose(decomposition);
+    platform::Log::setSink({});
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "portrait condition 10035 re-tested with 0, 0"), 1);
 
     const auto requests = requestsTo(kDecompPath);
     ASSERT_EQ(requests.size(), 1u);
