@@ -204,6 +204,8 @@ TEST_F(TribeTowerContentPopupTest, TheAdvertButtonFollowsTheTimerAndTheAdvertPas
     EXPECT_TRUE(joins().empty());
     EXPECT_FALSE(user().getTribeAdsEnter());
 
+    // The toast is gone before the next tap.
+    for (int i = 0; i < 5; ++i) step(1.0f);
     pass = support::turnAdvertPassOn();
     popup->onClick_ADS(popup->getAdsEntryButton());
     awaitRequests(support::kAdsTimePath, requestsTo(support::kAdsTimePath) + 1);

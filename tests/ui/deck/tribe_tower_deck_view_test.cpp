@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -82,7 +83,7 @@ protected:
                      })});
     }
 
-    // Each save's (hero, slot, health) entries.
+    // Each save's (hero, slot, health) entries, by hero id.
     std::vector<std::vector<std::tuple<int, int, int>>> saves() const {
         std::vector<std::vector<std::tuple<int, int, int>>> sent;
         for (const support::RecordedRequest& request : server.requests()) {
@@ -92,6 +93,7 @@ protected:
             std::vector<std::tuple<int, int, int>> deck;
             for (const proto::proto_tribeDungeonDeckInfo* hero : *body->deck())
                 deck.emplace_back(hero->hero_index(), hero->slot(), hero->health());
+            std::sort(deck.begin(), deck.end());
             sent.push_back(deck);
         }
         return sent;
