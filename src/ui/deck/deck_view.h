@@ -228,7 +228,25 @@ protected:
     DeckView() = default;
     ~DeckView() override;
 
-    // Construction steps (deck_view_layout.cpp).
+    // A new view initialised, laid out for that size and autoreleased; null when it cannot init.
+    template <class View>
+    static View* made(View* view, const platform::Size& size) {
+        if (!view->init()) {
+            delete view;
+            return nullptr;
+        }
+        view->initUI(size);
+        view->autorelease();
+        return view;
+    }
+    // The unit slot row emptied, shown and tappable.
+    void resetUnitSlotCells();
+    // The select panel's preview takes the cell's hero and marks.
+    void fillPreview(CellUnit* cell);
+
+    // Construction steps (deck_view_layout.cpp). The first clears the go-to-town callback and
+    // sizes the view to its background.
+    void createBackground(const platform::Size& size);
     void createTabs();
     void createDeckInfo();
     void createDeck();

@@ -65,7 +65,7 @@ void DeckView::setSelectCell(CellUnit* cell, bool animate) {
     if (slotType != kEditingTribeTowerSlotType && cell->getType() != CellUnit::TYPE_SLOT) moveScrollView(cell, animate);
 }
 
-void DeckView::setSelectCellDeck(CellUnit* cell) {
+void DeckView::fillPreview(CellUnit* cell) {
     CellUnit* preview = parts.selectedCellPreview;
     preview->setInfo(cell->getInfo());
     preview->setTag(cell->getTag());
@@ -75,6 +75,10 @@ void DeckView::setSelectCellDeck(CellUnit* cell) {
     preview->setGradePointOnOff(UserInfo::getGradePoint());
     preview->showAlarm(cell->isAlarm());
     parts.equipButtonBlind->setVisible(false);
+}
+
+void DeckView::setSelectCellDeck(CellUnit* cell) {
+    fillPreview(cell);
     const InfoCharacter* record = cell->getInfo();
     const bool placed = record != nullptr && isEquip(currentTab, record->getIdx());
     setEquipButtonFor(cell, record, placed);

@@ -55,22 +55,22 @@ platform::Sprite* createTabButtonPetEmtpy(ZubNode::ZubButtonItem* button) {
 
 }  // namespace
 
-DeckView* DeckView::create(const platform::Size& size) {
-    auto* view = new DeckView;
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->initUI(size);
-    view->autorelease();
-    return view;
-}
+DeckView* DeckView::create(const platform::Size& size) { return made(new DeckView, size); }
 
 DeckView::~DeckView() {
     if (parts.listView) parts.listView->setDelegate(nullptr);
 }
 
 void DeckView::initUI(const platform::Size& size) {
+    createBackground(size);
+    createTabs();
+    createDeckInfo();
+    createDeck();
+    createSorting();
+    createScrollView();
+}
+
+void DeckView::createBackground(const platform::Size& size) {
     goTownCallback = nullptr;
     viewSize = size;
     const float w = size.width;
@@ -79,11 +79,6 @@ void DeckView::initUI(const platform::Size& size) {
     parts.background->setPosition(w * 0.5f, h * 0.5f);
     addChild(parts.background);
     setContentSize(parts.background->getContentSize());
-    createTabs();
-    createDeckInfo();
-    createDeck();
-    createSorting();
-    createScrollView();
 }
 
 void DeckView::createTabs() {

@@ -54,14 +54,7 @@ std::vector<InfoCharacter*> towerTake(std::vector<InfoCharacter*>& from, int id)
 }  // namespace
 
 TribeTowerDeckView* TribeTowerDeckView::create(const platform::Size& size) {
-    auto* view = new TribeTowerDeckView;
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->initUI(size);
-    view->autorelease();
-    return view;
+    return made(new TribeTowerDeckView, size);
 }
 
 bool TribeTowerDeckView::isEquip(int heroId) const {
@@ -69,14 +62,9 @@ bool TribeTowerDeckView::isEquip(int heroId) const {
 }
 
 void TribeTowerDeckView::initUI(const platform::Size& size) {
-    goTownCallback = nullptr;
-    viewSize = size;
+    createBackground(size);
     const float w = size.width;
     const float h = size.height;
-    parts.background = parts_::panel("res/ui/common/common_bg_1.png", platform::Size(w, h));
-    parts.background->setPosition(w * 0.5f, h * 0.5f);
-    addChild(parts.background);
-    setContentSize(parts.background->getContentSize());
 
     platform::Scale9Sprite* party =
         parts_::panel("res/ui/team/team_party_bg.png", platform::Size(w, static_cast<float>(deckAreaHeight)));
@@ -135,14 +123,7 @@ void TribeTowerDeckView::show(DeckInfo* shown, bool) {
 }
 
 void TribeTowerDeckView::drawUnits() {
-    for (CellUnit* cell : unitSlotCells) {
-        cell->setInfo(nullptr);
-        cell->setIsPet(false);
-        cell->setVisible(true);
-        cell->getButton()->setEnabled(true);
-        cell->isSupporter(false);
-        cell->redraw(true);
-    }
+    resetUnitSlotCells();
     UserInfo& user = UserInfo::getInstance();
     tribe = user.getSelectedTribeTower();
 
@@ -175,13 +156,7 @@ void TribeTowerDeckView::drawUnits() {
         for (InfoCharacter* hero : *group) listEntries.pushBack(hero);
     }
 
-    for (CellUnit* cell : listCells) {
-        cell->setInfo(nullptr);
-        cell->setVisible(false);
-        cell->getButton()->setEnabled(false);
-        cell->isSupporter(false);
-        cell->redraw(true);
-    }
+    resetListCells();
     const float backgroundWidth = parts.background->getContentSize().width;
     const float backgroundHeight = parts.background->getContentSize().height;
     for (std::size_t i = 0; i < listEntries.size() && i < listCells.size(); ++i) {
@@ -254,15 +229,7 @@ void TribeTowerDeckView::redrawSummonedUnit() {
 }
 
 void TribeTowerDeckView::setSelectCellDeck(CellUnit* cell) {
-    CellUnit* preview = parts.selectedCellPreview;
-    preview->setInfo(cell->getInfo());
-    preview->setTag(cell->getTag());
-    preview->setIsPet(false);
-    preview->isSupporter(cell->isSupporter());
-    preview->redraw(false);
-    preview->setGradePointOnOff(UserInfo::getGradePoint());
-    preview->showAlarm(cell->isAlarm());
-    parts.equipButtonBlind->setVisible(false);
+    fillPreview(cell);
     const InfoCharacter* record = cell->getInfo();
     const bool placed = record != nullptr && isEquip(record->getIdx());
     setEquipButtonFor(cell, record, placed);
