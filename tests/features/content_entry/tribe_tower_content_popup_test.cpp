@@ -88,6 +88,8 @@ protected:
                                     proto::proto_contentsTimerInfo(kAdsKind, useCount + 1, coolTime, totalTime));
     }
     TribeTowerContentPopup* openTower() {
+        // Counted before: the advert timer read may leave before the opening is awaited.
+        const std::size_t reads = requestsTo(support::kAdsTimePath);
         if (popup == nullptr) popup = TribeTowerContentPopup::create();
         if (popup->getParent() == nullptr) {
             open(popup);
@@ -96,7 +98,7 @@ protected:
             EXPECT_TRUE(support::pumpMainThreadUntil([this] { return popup->isVisible(); }, 50));
             awaitReply();
         }
-        awaitRequests(support::kAdsTimePath, requestsTo(support::kAdsTimePath) + 1);
+        awaitRequests(support::kAdsTimePath, reads + 1);
         return popup;
     }
     std::vector<int> dailyQuests() const {
@@ -108,6 +110,13 @@ protected:
         return sent;
     }
     std::string adsText() const { return popup->getAdsEntryButton()->label->getString(); }
+    // The advert entry up to the reply of its timer read.
+    void tapAds() {
+        const std::size_t reads = requestsTo(support::kAdsTimePath);
+        popup->onClick_ADS(popup->getAdsEntryButton());
+        awaitRequests(support::kAdsTimePath, reads + 1);
+        awaitReply();
+    }
 
     rewarded_video::Player previousPlayer = nullptr;
     TribeTowerContentPopup* popup = nullptr;
@@ -195,9 +204,7 @@ TEST_F(TribeTowerContentPopupTest, TheAdvertButtonFollowsTheTimerAndTheAdvertPas
     EXPECT_EQ(adsText(), "seed_daily_entrance_ad 2 3");
 
     // A video that was not watched enters nothing.
-    popup->onClick_ADS(popup->getAdsEntryButton());
-    awaitRequests(support::kAdsTimePath, requestsTo(support::kAdsTimePath) + 1);
-    awaitReply();
+    tapAds();
     ASSERT_EQ(alertText(), "common_1017|common_800");
     tapAlertYes();
     EXPECT_EQ(toastText(), "common_942");
@@ -207,9 +214,7 @@ TEST_F(TribeTowerContentPopupTest, TheAdvertButtonFollowsTheTimerAndTheAdvertPas
     // The toast is gone before the next tap.
     for (int i = 0; i < 5; ++i) step(1.0f);
     pass = support::turnAdvertPassOn();
-    popup->onClick_ADS(popup->getAdsEntryButton());
-    awaitRequests(support::kAdsTimePath, requestsTo(support::kAdsTimePath) + 1);
-    awaitReply();
+    tapAds();
     ASSERT_EQ(alertText(), "common_1017|common_800");
     tapAlertYes();
     awaitRequests(kDailyQuestPath, 1);
