@@ -222,17 +222,20 @@ void rerollPassive(flatbuffers::FlatBufferBuilder& fbb, CreatureData& store, std
     fbb.Finish(proto::Createproto_updateUserMonsterPassiveSkillResult(fbb, result, index, slot, kind));
 }
 
-// The pet goes one grade up; the reply carries the pet as it is now.
+// The pet goes one grade up (a pet not held yet is summoned at its first grade); the reply
+// carries the result, the pet, the gold held and the pet's pieces and grade as they are now.
 void gradePet(flatbuffers::FlatBufferBuilder& fbb, CreatureData& store, std::uint32_t user, bool known,
               const proto::proto_updateUserPetGrade& body) {
     const auto index = static_cast<std::int32_t>(body.pet_index());
-    std::vector<proto::proto_userPetInfo> entries;
-    if (known) {
-        CreatureStore::Pet pet = store.creatures.pet(user, index).value_or(CreatureStore::Pet{index, 0, 0, {0, 0, 0}});
+    CreatureStore::Pet pet = store.creatures.pet(user, index).value_or(CreatureStore::Pet{index, 0, 0, {0, 0, 0}});
+    std::int32_t result = known ? kCreatureChanged : kCreatureNoSuchPlayer;
+    if (result == kCreatureChanged) {
         pet.evolution += 1;
-        if (store.creatures.setPet(user, pet)) entries.push_back(petEntryOf(pet));
+        if (!store.creatures.setPet(user, pet)) result = kCreatureNotStored;
     }
-    fbb.Finish(proto::Createproto_userPetListDirect(fbb, &entries));
+    fbb.Finish(proto::Createproto_updateUserPetGradeResult(
+        fbb, result, body.pet_index(), known ? static_cast<std::int32_t>(creatureGold(store, user)) : 0,
+        static_cast<std::uint32_t>(std::max(pet.pieces, 0)), pet.evolution));
 }
 
 // The material names the seal it raises and is spent on every attempt; the attempt holds only

@@ -332,9 +332,14 @@ bool ZuvuvorTribeRoutes::add(RouteTable& routes, const DataFolder& folder, Playe
         contentChange<proto::proto_updateDungeonTribeTowerDeck>(
             "v0/user/DungeonTribeTower/updateDeck", "proto_updateDungeonTribeTowerDeck", data,
             [](ContentData& content, const proto::proto_updateDungeonTribeTowerDeck& body, std::uint32_t user) {
-                if (tribeHealthFaked(body.deck())) return resultReply(kTribeHealthFaked);
-                storeTribeDeck(content, user, body.tribe(), body.deck());
-                return route_body::unreadReply();
+                flatbuffers::FlatBufferBuilder fbb(32);
+                if (tribeHealthFaked(body.deck())) {
+                    fbb.Finish(proto::Createproto_updateDungeonTribeTowerDeckReply(fbb, kTribeHealthFaked));
+                } else {
+                    storeTribeDeck(content, user, body.tribe(), body.deck());
+                    fbb.Finish(proto::Createproto_updateDungeonTribeTowerDeckReply(fbb, kContentDone));
+                }
+                return route_body::reply(fbb);
             }),
         contentChange<proto::proto_clearDungeonTribeTower_v1>("v1/user/DungeonTribeTower/clear",
                                                                "proto_clearDungeonTribeTower_v1", data, clearTribeTower),

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "creature_server_fixture.h"
@@ -11,6 +12,7 @@
 #include "data/passes/info_pass.h"
 #include "data/passes/pass_tables.h"
 #include "net/messages/packet_manager_pet.h"
+#include "pet_generated.h"
 #include "platform/io/user_default.h"
 
 namespace {
@@ -184,13 +186,20 @@ TEST_F(CreatureMessagesTest, PetGradeHandsTheReplyOn) {
     ASSERT_TRUE(creatures->setPet(kUser, {3, 2, 0, {0, 0, 0}}));
     const char* reply = nullptr;
     bool called = false;
+    // The reply's result, pet, pieces and grade; the body lives only during the callback.
+    std::tuple<int, unsigned, unsigned, int> graded{};
     PacketManager::Pet::updatePetGrade(3, [&](const char* body) {
         reply = body;
         called = true;
+        if (body == nullptr) return;
+        const auto* result =
+            flatbuffers::GetRoot<GameWeb::Document::Protocol::Definition::proto_updateUserPetGradeResult>(body);
+        graded = {result->result(), result->pet_index(), result->pieces(), result->evolution()};
     });
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return called; }));
     EXPECT_NE(reply, nullptr);
     EXPECT_EQ(creatures->pet(kUser, 3)->evolution, 3);
+    EXPECT_EQ(graded, std::make_tuple(127, 3u, 0u, 3));
 }
 
 TEST_F(CreatureMessagesTest, SealReadRebuildsLevelsAndTakesFailCountsFromTheDevice) {

@@ -1,5 +1,6 @@
 #include "features/content_entry/counted_content_popups.h"
 #include "features/content_entry/pet_dungeon_content_popups.h"
+#include "features/content_entry/tribe_tower_content_popup.h"
 #include "scene/content_deck/content_deck_manager.h"
 
 namespace {
@@ -7,12 +8,14 @@ namespace {
 PopupBase* makeEggDeck() { return EggContentPopup::create(); }
 PopupBase* makeCarrotDeck() { return CarrotContentPopup::create(); }
 PopupBase* makeTestFieldDeck() { return TestFieldContentPopup::create(); }
+PopupBase* makeTribeTowerDeck() { return TribeTowerContentPopup::create(); }
 
 // The HUD's cached content decks are these entry popups.
 const bool contentDecksInstalled = [] {
     ContentDeckManager::SetDeckFactory(ContentDeckManager::DECK_EGG, &makeEggDeck);
     ContentDeckManager::SetDeckFactory(ContentDeckManager::DECK_CARROT, &makeCarrotDeck);
     ContentDeckManager::SetDeckFactory(ContentDeckManager::DECK_TEST_FIELD, &makeTestFieldDeck);
+    ContentDeckManager::SetDeckFactory(ContentDeckManager::DECK_TRIBE_TOWER, &makeTribeTowerDeck);
     return true;
 }();
 

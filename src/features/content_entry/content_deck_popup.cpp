@@ -60,9 +60,16 @@ bool ownsAnyPet() {
 }  // namespace
 
 void ContentDeckPopup::initUI() {
-    popupSize = platform::Size(kPopupWidth, kPopupHeight);
+    buildFrame(platform::Size(kPopupWidth, kPopupHeight), visibleSize.height / 2.0f,
+               [this](ZubNode::ZubButtonItem* sender) { onClick_Close(sender); });
+    placeDeckView(DeckView::create(platform::Size(popupSize.width - 20.0f, popupSize.height - 110.0f - kEntryPanelHeight)));
+}
+
+void ContentDeckPopup::buildFrame(const platform::Size& size, float backgroundY,
+                                  std::function<void(ZubNode::ZubButtonItem*)> close) {
+    popupSize = size;
     background = ui_nodes::panel("res/ui/common/popup/common_popup_bg_1.png", popupSize, kEntryScreen);
-    background->setPosition(visibleSize.width / 2.0f, visibleSize.height / 2.0f);
+    background->setPosition(visibleSize.width / 2.0f, backgroundY);
     addChild(background);
     const platform::Size frame = background->getContentSize();
 
@@ -70,9 +77,7 @@ void ContentDeckPopup::initUI() {
     titleLabel->setPosition(frame.width / 2.0f, frame.height - 40.0f);
     background->addChild(titleLabel);
 
-    closeButton = ZubNode::ZubSpriteButton::createSprite(
-        "res/ui/common/popup/common_popup_x.png",
-        [this](ZubNode::ZubButtonItem* sender) { onClick_Close(sender); });
+    closeButton = ZubNode::ZubSpriteButton::createSprite("res/ui/common/popup/common_popup_x.png", std::move(close));
     if (closeButton != nullptr) {
         closeButton->setName("closeButton");
         closeButton->setPosition(frame.width - 40.0f, frame.height - 40.0f);
@@ -105,9 +110,12 @@ void ContentDeckPopup::initUI() {
         if (freeButton->label != nullptr) freeButton->label->setMaxScaleWidth(kEntryFreeLabelWidth);
         bottomPanel->addChild(freeButton);
     }
+}
 
+void ContentDeckPopup::placeDeckView(DeckView* view) {
+    const platform::Size frame = background->getContentSize();
     const float closeY = closeButton != nullptr ? closeButton->getPositionY() : frame.height - 40.0f;
-    deckView = DeckView::create(platform::Size(popupSize.width - 20.0f, popupSize.height - 110.0f - kEntryPanelHeight));
+    deckView = view;
     if (deckView != nullptr) {
         deckView->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
         deckView->setPosition(frame.width / 2.0f, closeY - 40.0f);

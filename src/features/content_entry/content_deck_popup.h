@@ -65,6 +65,11 @@ protected:
     // The X: hides the popup; outside the dungeons the heroes wear the field team's equipment
     // and supporter skills again.
     void onClick_Close(ZubNode::ZubButtonItem* sender);
+    // The frame of every entry popup: the background of that size at that height, the title, the
+    // close button with its action, the bottom panel and the price and free buttons.
+    void buildFrame(const platform::Size& size, float backgroundY, std::function<void(ZubNode::ZubButtonItem*)> close);
+    // The team editor under the title, telling this popup of team switches.
+    void placeDeckView(DeckView* view);
     // The common end of a deck index read: shown, editor on the slot type.
     void openWithDeck(int shownSlotType);
     // The usual opening: the deck index of the slot type read behind the loading overlay, then

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/ref_ptr.h"
 #include "scene/popup_base.h"
 
 class InfoPet;
@@ -11,6 +12,11 @@ public:
 
     static PetPopup* create();
     void initUI() override {}
+    using PopupBase::showPopup;
+    // Opens the window on that pet for the team of that content slot type (0 the field team).
+    void showPopup(InfoPet* pet, int teamType);
+    InfoPet* getShownPet() const { return shownPet; }
+    int getTeamType() const { return teamType; }
 
     // The redraws after a pet's evolution result closes; the window's pages are filled by its own
     // screen, so until then they only count.
@@ -25,6 +31,10 @@ protected:
     PetPopup() = default;
 
 private:
+    // Held through the engine object: records hide its release behind a value of their own.
+    platform::RefPtr<platform::Ref> shownPetHold;
+    InfoPet* shownPet = nullptr;
+    int teamType = 0;
     int topRedraws = 0;
     int evolutionTabRedraws = 0;
 };

@@ -43,8 +43,8 @@ constexpr Message<proto::proto_updateUserMonsterPassiveSkill,
     kPetUpdatePassive{.name = "updateZuvuvorPassiveSkill",
                       .path = "v0/user/pet/updateUserMonsterPassiveSkill",
                       .result = ResultKind::Int32};
-constexpr Message<proto::proto_updateUserPetGrade, proto::proto_unreadReply> kPetUpdateGrade{
-    .name = "updatePetGrade", .path = "v0/user/pet/updateUserPetGrade"};
+constexpr Message<proto::proto_updateUserPetGrade, proto::proto_updateUserPetGradeResult> kPetUpdateGrade{
+    .name = "updatePetGrade", .path = "v0/user/pet/updateUserPetGrade", .result = ResultKind::Int32};
 constexpr Message<NoBody, proto::proto_userMonsterGrothList> kPetReadSeals{
     .name = "readZazidudiInfo", .path = "v0/user/pet/readUserMonsterGrothList", .method = HttpMethod::Get};
 constexpr Message<proto::proto_updateUserMonsterGrothLevel, proto::proto_updateUserMonsterGrothLevelResult>
@@ -228,7 +228,7 @@ void PacketManager::Pet::updatePetGrade(int petIdx, const ReplyCallback& callbac
         [petIdx](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_updateUserPetGrade(fbb, header, static_cast<std::uint32_t>(petIdx));
         },
-        passThrough<proto::proto_unreadReply>(callback));
+        passThrough<proto::proto_updateUserPetGradeResult>(callback));
 }
 
 void PacketManager::Pet::readZazidudiInfo(const ReplyCallback& callback) {

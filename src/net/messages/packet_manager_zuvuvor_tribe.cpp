@@ -64,8 +64,9 @@ constexpr Message<proto::proto_finishIndianaEventTile, IndianaReply> kFinishIndi
     .failures = kIndianaFailures};
 constexpr Message<NoBody, proto::proto_readDungeonTribeTowerReply> kReadTribeTower{
     .name = "readTribeTower", .path = "v0/user/DungeonTribeTower", .method = HttpMethod::Get};
-constexpr Message<proto::proto_updateDungeonTribeTowerDeck, proto::proto_unreadReply> kUpdateTribeTowerDeck{
-    .name = "updateTribeTowerDeck", .path = "v0/user/DungeonTribeTower/updateDeck"};
+constexpr Message<proto::proto_updateDungeonTribeTowerDeck, proto::proto_updateDungeonTribeTowerDeckReply>
+    kUpdateTribeTowerDeck{
+        .name = "updateTribeTowerDeck", .path = "v0/user/DungeonTribeTower/updateDeck", .result = ResultKind::Int32};
 constexpr Message<proto::proto_clearDungeonTribeTower_v1, proto::proto_clearDungeonTribeTowerReply> kClearTribeTower{
     .name = "clearTribeTower", .path = "v1/user/DungeonTribeTower/clear", .result = ResultKind::Int32};
 constexpr Message<NoBody, proto::proto_unreadReply> kReadTribeTowerRank{
@@ -393,7 +394,7 @@ void PacketManager::ZuvuvorTribe::updateTribeTowerDeck(int tribe, const std::vec
             return proto::Createproto_updateDungeonTribeTowerDeckDirect(fbb, header, static_cast<std::uint16_t>(tribe),
                                                                         &tables);
         },
-        passThrough<proto::proto_unreadReply>(std::move(callback)));
+        passThrough<proto::proto_updateDungeonTribeTowerDeckReply>(std::move(callback)));
 }
 
 void PacketManager::ZuvuvorTribe::clearTribeTower(int tribe, RestType rest, int restValue, int floor, bool flag,

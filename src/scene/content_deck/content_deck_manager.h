@@ -10,7 +10,7 @@ class PopupBase;
 class ContentDeckManager : public platform::Node {
 public:
     // The decks the manager keeps, each made on first use by the factory its screen registered.
-    enum Deck : int { DECK_EGG = 0, DECK_CARROT = 1, DECK_TEST_FIELD = 2, DECK_COUNT = 3 };
+    enum Deck : int { DECK_EGG = 0, DECK_CARROT = 1, DECK_TEST_FIELD = 2, DECK_TRIBE_TOWER = 3, DECK_COUNT = 4 };
     using DeckFactory = PopupBase* (*)();
     static DeckFactory SetDeckFactory(Deck deck, DeckFactory factory);
 
@@ -27,6 +27,8 @@ public:
     PopupBase* getEgg() { return getDeck(DECK_EGG); }
     PopupBase* getCarrot() { return getDeck(DECK_CARROT); }
     PopupBase* getTestField() { return getDeck(DECK_TEST_FIELD); }
+    // The tribe tower's entry popup, made the same way.
+    PopupBase* getTribeTower() { return getDeck(DECK_TRIBE_TOWER); }
 
     const char* getTypeName() const override { return "ContentDeckManager"; }
 

@@ -1,5 +1,6 @@
 #include "scene/hero_effects/summon_unit_effect.h"
 
+#include "data/characters/info_character.h"
 #include "scene/initialised_node.h"
 
 SummonUnitEffect* SummonUnitEffect::create() { return initialisedNode(new SummonUnitEffect); }
@@ -14,7 +15,17 @@ bool SummonUnitEffect::init() {
     return true;
 }
 
+void SummonUnitEffect::showPopup(InfoCharacter* shown, E_CHARACTER_TYPE type) {
+    recordHold = shown;
+    record = shown;
+    recordType = type;
+    resultNode->setVisible(true);
+    setVisible(true);
+}
+
 void SummonUnitEffect::hidePopup() {
+    recordHold = nullptr;
+    record = nullptr;
     resultNode->setVisible(false);
     setVisible(false);
 }

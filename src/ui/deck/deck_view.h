@@ -73,7 +73,7 @@ public:
     void scrollViewDidScroll(platform::ScrollView*) override {}
     virtual void setBattleScore();
     virtual void drawUnits();
-    virtual void redrawSummonedUnit() {}
+    virtual void redrawSummonedUnit();
     virtual void drawSupports();
     virtual void closeChangeBlind();
     virtual void setSelectCellDeck(CellUnit* cell);
@@ -83,7 +83,7 @@ public:
     virtual void onClick_UnEquip(ZubNode::ZubButtonItem* sender);
     virtual void unEquipNormalDeck(int slot);
     virtual void unEquipSupporterDeck(int slot);
-    virtual void onClick_Summon(ZubNode::ZubButtonItem*) {}
+    virtual void onClick_Summon(ZubNode::ZubButtonItem* sender);
     virtual void unEquipFromDeckBySupporter(int heroId, std::function<void()> then);
     virtual void unEquipFromSupporterByDeck(int heroId, std::function<void()> then);
 
@@ -144,7 +144,18 @@ public:
     void onClick_DeckListBtn(ZubNode::ZubButtonItem* sender);
     // A deck chosen in the saved-team list: in edit mode the content takes it at once.
     void onDeckListChoice(int deckIdx);
-    void onClick_Info(ZubNode::ZubButtonItem*) {}
+    // The hero or pet window on the previewed record (deck_view_info.cpp).
+    void onClick_Info(ZubNode::ZubButtonItem* sender);
+
+    // --- Summons of the previewed record (deck_view_summons.cpp) ---
+    void summonPet();
+    void summonZuvuvor();
+    void summonUnit();
+    void onPetSummoned(const char* reply);
+    void onZuvuvorSummoned(const char* reply);
+    void onHeroSummoned(const char* reply);
+    // The creature list after a summon, and its guide line.
+    void redrawSummonedZuvuvor();
 
     int getCurrentTab() const { return currentTab; }
     int getSlotType() const { return slotType; }
@@ -217,7 +228,25 @@ protected:
     DeckView() = default;
     ~DeckView() override;
 
-    // Construction steps (deck_view_layout.cpp).
+    // A new view initialised, laid out for that size and autoreleased; null when it cannot init.
+    template <class View>
+    static View* made(View* view, const platform::Size& size) {
+        if (!view->init()) {
+            delete view;
+            return nullptr;
+        }
+        view->initUI(size);
+        view->autorelease();
+        return view;
+    }
+    // The unit slot row emptied, shown and tappable.
+    void resetUnitSlotCells();
+    // The select panel's preview takes the cell's hero and marks.
+    void fillPreview(CellUnit* cell);
+
+    // Construction steps (deck_view_layout.cpp). The first clears the go-to-town callback and
+    // sizes the view to its background.
+    void createBackground(const platform::Size& size);
     void createTabs();
     void createDeckInfo();
     void createDeck();
@@ -226,7 +255,10 @@ protected:
     void createSorting();
     void createScrollView();
     void createSelectPanel();
-    void createChangeBlind();
+    // The change-mode blind of that size, over the list.
+    void createChangeBlind(const platform::Size& blindSize);
+    // The battle score's node, labels, icon, effects and touch area, centred there.
+    void createScoreNode(const platform::Vec2& at);
 
     // The list order of the unit, supporter and creature tabs (deck_view_lists.cpp).
     void orderList(std::vector<InfoCharacter*> source, int tab);
@@ -256,6 +288,8 @@ protected:
     // Back to the deck the view shows, re-read from the player state.
     void redrawDeck();
     void addFloatingScore(int difference);
+    // Counts the shown score to that value with its floating change; nothing when it is unchanged.
+    void showBattleScore(int after);
 
     std::function<void()> goTownCallback;
     int currentTab = TAB_UNIT;

@@ -29,23 +29,10 @@ namespace rules_ = deck_view_rules;
 constexpr int kEditingArrowLock = 47;
 constexpr int kEditingTribeTowerSlotType = 30;
 constexpr int kEditingTenHeroSlotType = 9;
-constexpr int kEditingShakeTag = 8501;
 constexpr int kEditingLeaveChangeMode = 1015;
 constexpr int kEditingTownDirection = 4;
 // The fields from which the field team can only be changed in a town.
 constexpr int kEditingFieldsAwayFromTown[] = {1, 3, 7, 10, 13, 15, 19, 21, 103, 116};
-
-void editingShake(CellUnit* cell) {
-    auto* shake = platform::RepeatForever::create(
-        platform::Sequence::create(platform::RotateTo::create(0.1f, 2.0f), platform::RotateTo::create(0.1f, -2.0f)));
-    shake->setTag(kEditingShakeTag);
-    cell->runAction(shake);
-}
-
-void editingStill(CellUnit* cell) {
-    cell->stopAllActions();
-    cell->setRotation(0.0f);
-}
 
 bool editingOwned(const InfoCharacter* record, bool pet) {
     return record != nullptr && (pet ? record->getEvolution() >= 1 : record->getLevel() >= 1);
@@ -78,7 +65,7 @@ void DeckView::setSelectCell(CellUnit* cell, bool animate) {
     if (slotType != kEditingTribeTowerSlotType && cell->getType() != CellUnit::TYPE_SLOT) moveScrollView(cell, animate);
 }
 
-void DeckView::setSelectCellDeck(CellUnit* cell) {
+void DeckView::fillPreview(CellUnit* cell) {
     CellUnit* preview = parts.selectedCellPreview;
     preview->setInfo(cell->getInfo());
     preview->setTag(cell->getTag());
@@ -88,6 +75,10 @@ void DeckView::setSelectCellDeck(CellUnit* cell) {
     preview->setGradePointOnOff(UserInfo::getGradePoint());
     preview->showAlarm(cell->isAlarm());
     parts.equipButtonBlind->setVisible(false);
+}
+
+void DeckView::setSelectCellDeck(CellUnit* cell) {
+    fillPreview(cell);
     const InfoCharacter* record = cell->getInfo();
     const bool placed = record != nullptr && isEquip(currentTab, record->getIdx());
     setEquipButtonFor(cell, record, placed);
@@ -245,16 +236,16 @@ void DeckView::showDeckSettingState() {
     parts.selectPanel->setVisible(false);
     switch (currentTab) {
         case TAB_UNIT:
-            for (CellUnit* cell : unitSlotCells) editingShake(cell);
+            for (CellUnit* cell : unitSlotCells) rules_::shake(cell);
             break;
         case TAB_SUPPORTER:
-            for (CellUnit* cell : supporterSlotCells) editingShake(cell);
+            for (CellUnit* cell : supporterSlotCells) rules_::shake(cell);
             break;
         case TAB_PET:
-            editingShake(parts.petSlotCell);
+            rules_::shake(parts.petSlotCell);
             break;
         default:
-            editingShake(parts.zuvuvorSlotCell);
+            rules_::shake(parts.zuvuvorSlotCell);
             break;
     }
     PLayerColor* blind = parts.changeBlind;
@@ -284,10 +275,10 @@ void DeckView::showDeckSettingState() {
 void DeckView::closeChangeBlind() {
     if (parts.changeBlind->isVisible()) {
         parts.changeBlind->setVisible(false);
-        for (CellUnit* cell : unitSlotCells) editingStill(cell);
-        for (CellUnit* cell : supporterSlotCells) editingStill(cell);
-        editingStill(parts.petSlotCell);
-        editingStill(parts.zuvuvorSlotCell);
+        for (CellUnit* cell : unitSlotCells) rules_::still(cell);
+        for (CellUnit* cell : supporterSlotCells) rules_::still(cell);
+        rules_::still(parts.petSlotCell);
+        rules_::still(parts.zuvuvorSlotCell);
     }
     if (GameScene* scene = GameScene::getInstance()) scene->checkPortraitCondition(kEditingLeaveChangeMode, 0, 0);
     parts.tabBar->setEnabled(true);

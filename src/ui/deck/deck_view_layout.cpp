@@ -55,22 +55,22 @@ platform::Sprite* createTabButtonPetEmtpy(ZubNode::ZubButtonItem* button) {
 
 }  // namespace
 
-DeckView* DeckView::create(const platform::Size& size) {
-    auto* view = new DeckView;
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->initUI(size);
-    view->autorelease();
-    return view;
-}
+DeckView* DeckView::create(const platform::Size& size) { return made(new DeckView, size); }
 
 DeckView::~DeckView() {
     if (parts.listView) parts.listView->setDelegate(nullptr);
 }
 
 void DeckView::initUI(const platform::Size& size) {
+    createBackground(size);
+    createTabs();
+    createDeckInfo();
+    createDeck();
+    createSorting();
+    createScrollView();
+}
+
+void DeckView::createBackground(const platform::Size& size) {
     goTownCallback = nullptr;
     viewSize = size;
     const float w = size.width;
@@ -79,11 +79,6 @@ void DeckView::initUI(const platform::Size& size) {
     parts.background->setPosition(w * 0.5f, h * 0.5f);
     addChild(parts.background);
     setContentSize(parts.background->getContentSize());
-    createTabs();
-    createDeckInfo();
-    createDeck();
-    createSorting();
-    createScrollView();
 }
 
 void DeckView::createTabs() {
@@ -274,9 +269,29 @@ void DeckView::createScoreArea() {
     parts.slotCountLabel->setMaxScaleWidth(210.0f);
     addChild(parts.slotCountLabel, 10);
 
+    createScoreNode(platform::Vec2(w * 0.5f, parts.slotCountLabel->getPositionY()));
+
+    parts.deckPassiveButton = ZubNode::ZubSpriteButton::create(
+        "res/ui/common/common_btn_10.png", [this](ZubNode::ZubButtonItem* sender) { onClick_DeckPassive(sender); });
+    parts.deckPassiveButton->setTextureSize(platform::Size(194.0f, 40.0f));
+    parts.deckPassiveButton->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_RIGHT);
+    parts.deckPassiveButton->setPosition(w - 34.0f, parts.battleScoreNode->getPositionY());
+    parts.deckPassiveButton->createLabel(Language::Lang("common_886"), parts_::kFont, 20, parts_::kLightText);
+    if (parts.deckPassiveButton->label) parts_::outline(parts.deckPassiveButton->label);
+    addChild(parts.deckPassiveButton, 10);
+
+    parts.tabInfoButton = ZubNode::ZubSpriteButton::createSprite(
+        "res/ui/common/common_btn_info.png", [this](ZubNode::ZubButtonItem* sender) { onClick_TabInfo(sender); });
+    parts.tabInfoButton->actionScale(0.1f, 1.0f, 0.9f, 1.0f);
+    parts.tabInfoButton->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_RIGHT);
+    parts.tabInfoButton->setPosition(w - 34.0f, parts.battleScoreNode->getPositionY());
+    addChild(parts.tabInfoButton, 10);
+}
+
+void DeckView::createScoreNode(const platform::Vec2& at) {
     parts.battleScoreNode = platform::Node::create();
     parts.battleScoreNode->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_LEFT);
-    parts.battleScoreNode->setPosition(w * 0.5f, parts.slotCountLabel->getPositionY());
+    parts.battleScoreNode->setPosition(at);
     addChild(parts.battleScoreNode, 10);
     const auto scoreLabel = [] {
         ZubNode::ZubLabel* score = parts_::label("0", 32, parts_::kHighlight);
@@ -315,22 +330,6 @@ void DeckView::createScoreArea() {
     parts.battleScoreTouch->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE);
     parts.battleScoreTouch->setPosition(parts.battleScoreNode->getPosition());
     addChild(parts.battleScoreTouch, 13);
-
-    parts.deckPassiveButton = ZubNode::ZubSpriteButton::create(
-        "res/ui/common/common_btn_10.png", [this](ZubNode::ZubButtonItem* sender) { onClick_DeckPassive(sender); });
-    parts.deckPassiveButton->setTextureSize(platform::Size(194.0f, 40.0f));
-    parts.deckPassiveButton->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_RIGHT);
-    parts.deckPassiveButton->setPosition(w - 34.0f, parts.battleScoreNode->getPositionY());
-    parts.deckPassiveButton->createLabel(Language::Lang("common_886"), parts_::kFont, 20, parts_::kLightText);
-    if (parts.deckPassiveButton->label) parts_::outline(parts.deckPassiveButton->label);
-    addChild(parts.deckPassiveButton, 10);
-
-    parts.tabInfoButton = ZubNode::ZubSpriteButton::createSprite(
-        "res/ui/common/common_btn_info.png", [this](ZubNode::ZubButtonItem* sender) { onClick_TabInfo(sender); });
-    parts.tabInfoButton->actionScale(0.1f, 1.0f, 0.9f, 1.0f);
-    parts.tabInfoButton->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_RIGHT);
-    parts.tabInfoButton->setPosition(w - 34.0f, parts.battleScoreNode->getPositionY());
-    addChild(parts.tabInfoButton, 10);
 }
 
 void DeckView::createSorting() {
@@ -439,7 +438,7 @@ void DeckView::createScrollView() {
         listCells.pushBack(cell);
     }
     createSelectPanel();
-    createChangeBlind();
+    createChangeBlind(parts.listView->getViewSize());
 }
 
 void DeckView::createSelectPanel() {
@@ -475,8 +474,7 @@ void DeckView::createSelectPanel() {
     deckLayoutLockOn(parts.equipButtonBlind, platform::Vec2(equipSize.width * 0.5f, equipSize.height * 0.5f));
 }
 
-void DeckView::createChangeBlind() {
-    const platform::Size blindSize = parts.listView->getViewSize();
+void DeckView::createChangeBlind(const platform::Size& blindSize) {
     parts.changeBlind = PLayerColor::create(platform::Color4B(0, 0, 0, 150));
     parts.changeBlind->setContentSize(blindSize);
     parts.changeBlind->setPosition(0.0f, 0.0f);

@@ -188,11 +188,7 @@ bool DeckView::drawSupporterCandidate(CellUnit* cell, const InfoCharacter& hero)
     return hero.getEvolution() >= rules_::setting(E_SETTING::CHARACTER_SUPPORTING_OPENCONDITION_CHARACTER_EVOLVE);
 }
 
-void DeckView::drawUnits() {
-    showDeckBG(TAB_UNIT);
-    parts.deckPassiveButton->setVisible(true);
-    parts.tabInfoButton->setVisible(false);
-    parts.gradePointButton->setVisible(true);
+void DeckView::resetUnitSlotCells() {
     for (CellUnit* cell : unitSlotCells) {
         cell->setInfo(nullptr);
         cell->setIsPet(false);
@@ -203,6 +199,14 @@ void DeckView::drawUnits() {
         cell->showAlarm(false);
         cell->hideBan();
     }
+}
+
+void DeckView::drawUnits() {
+    showDeckBG(TAB_UNIT);
+    parts.deckPassiveButton->setVisible(true);
+    parts.tabInfoButton->setVisible(false);
+    parts.gradePointButton->setVisible(true);
+    resetUnitSlotCells();
     if (deck == nullptr) return;
     UserInfo& user = UserInfo::getInstance();
     const bool gradePoints = UserInfo::getGradePoint();

@@ -13,11 +13,13 @@
 #include "data/guide/guide_tables.h"
 #include "net/messages/packet_manager_team_equipment.h"
 #include "net/sound_manager.h"
+#include "platform/actions/actions.h"
 #include "state/deck_info.h"
 #include "state/presentation/content_locks.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
+#include "ui/cell_unit.h"
 #include "ui/popup_manager.h"
 
 // What the team editor reads of the tables and the player, and the refusals it shows.
@@ -87,6 +89,20 @@ inline void restoreFieldTeam() {
     PacketManager::TeamEquipment::applySupporterSkillJson(field->getSupporterSkill());
     user.initDeckPassiveVal(kFieldTeam, true);
     resnapshotBattleTeam();
+}
+
+// The shake of a slot that takes the hero being placed, until `still`.
+inline void shake(CellUnit* cell) {
+    constexpr int kShakeTag = 8501;
+    auto* shaking = platform::RepeatForever::create(
+        platform::Sequence::create(platform::RotateTo::create(0.1f, 2.0f), platform::RotateTo::create(0.1f, -2.0f)));
+    shaking->setTag(kShakeTag);
+    cell->runAction(shaking);
+}
+
+inline void still(CellUnit* cell) {
+    cell->stopAllActions();
+    cell->setRotation(0.0f);
 }
 
 inline void buttonSound() { SoundManager::SoundEffectStart("sound/ui/ui_button.mp3"); }

@@ -17,8 +17,12 @@ constexpr int kScoreLinear = 0;
 }  // namespace
 
 void DeckView::setBattleScore() {
+    showBattleScore(deck != nullptr ? UserInfo::getInstance().getBattleScoreByDeckIdx(deck->getDeckIdx()) : 0);
+    PacketManager::BattleScore::updateBattleScore(slotType, {});
+}
+
+void DeckView::showBattleScore(int after) {
     const int before = ZubUtils::toInt(parts.lastBattleScoreLabel->getString());
-    const int after = deck != nullptr ? UserInfo::getInstance().getBattleScoreByDeckIdx(deck->getDeckIdx()) : 0;
     if (before != after) {
         const long long difference = static_cast<long long>(after) - before;
         parts.battleScoreLabel->stopString();
@@ -32,7 +36,6 @@ void DeckView::setBattleScore() {
         if (parts.scoreUpEffect2) parts.scoreUpEffect2->setPosition(0.0f, 0.0f);
         addFloatingScore(static_cast<int>(difference));
     }
-    PacketManager::BattleScore::updateBattleScore(slotType, {});
 }
 
 void DeckView::addFloatingScore(int difference) {
