@@ -1,0 +1,35 @@
+#include "features/town/town_intergrate_shop_popup.h"
+
+#include <array>
+#include <new>
+
+#include "state/presentation/content_locks.h"
+#include "ui/popup_manager.h"
+
+namespace {
+
+constexpr std::array<int, 3> kCategoryLocks = {49, 50, 53};
+
+}  // namespace
+
+TownIntergrateShopPopup* TownIntergrateShopPopup::create() {
+    auto* popup = new (std::nothrow) TownIntergrateShopPopup;
+    if (popup == nullptr) return nullptr;
+    if (!popup->init()) {
+        delete popup;
+        return nullptr;
+    }
+    popup->autorelease();
+    popup->setName("TownIntergrateShopPopup");
+    return popup;
+}
+
+void TownIntergrateShopPopup::selectCategory(int wanted) {
+    if (wanted < 0 || wanted >= static_cast<int>(kCategoryLocks.size())) return;
+    const int lock = kCategoryLocks[static_cast<std::size_t>(wanted)];
+    if (!ContentLocks::CheckContentLockIdx(lock)) {
+        PopupManager::getInstance()->showToastPopup(ContentLocks::GetContentLockMsgIdx(lock));
+        return;
+    }
+    category = wanted;
+}

@@ -1,0 +1,220 @@
+#include "ui/making/new_equip_making_popup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/e_setting.h"
+#include "data/records/info_equip.h"
+#include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "state/deck_info.h"
+#include "toolkit/zub_sprite_button.h"
+#include "ui/cell_item.h"
+#include "ui/making/info_equip_for_making.h"
+#include "ui/making/lack_of_popups.h"
+#include "ui/making/making_fixture.h"
+#include "ui/price_button.h"
+
+namespace {
+
+using making_test::MakingTest;
+
+constexpr int kProduct = 1101;
+constexpr int kCore = 2101;
+
+class NewEquipMakingPopupTest : public MakingTest {
+protected:
+    void SetUp() override {
+        MakingTest::SetUp();
+        resources.write("res/ui/effect/Equip_ani.json", R"({"animations": [{"name": "Equip_2", "duration": 1}]})");
+        resources.write("res/ui/effect/spine_craft.json", R"({"animations": [{"name": "animation", "duration": 2}]})");
+        Language::TextTable texts = Language::GetLanguageMap();
+        for (const char* key : {"common_2734", "common_1017", "common_2848", "common_2736", "common_2756"}) {
+            std::string shown = key;
+            for (char& letter : shown) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+            texts[key] = shown;
+        }
+        texts["common_2755"] = "makes %d";
+        texts["common_2813"] = "grade %d %s %d/%d";
+        texts["common_2817"] = "deck %d of %s";
+        Language::SetTextTable(0, texts);
+        GameManager::SetSettingValue(E_SETTING::EQUIP_LIMIT_LEVOL, 5.0f);
+        UserInfo& user = UserInfo::getInstance();
+        user.inventoryBase = 50;
+        user.inventoryExtra = 0;
+        user.makingCheckMap.clear();
+    }
+    void TearDown() override {
+        UserInfo& user = UserInfo::getInstance();
+        for (InfoEquip* piece : std::vector<InfoEquip*>(user.getEquip())) user.subEquip(piece->getUniqueId());
+        user.clearDeckInfos();
+        user.inventoryBase = 0;
+        MakingTest::TearDown();
+    }
+
+    static InfoEquip* addEquip(int idx, int kind) {
+        auto* record = new InfoEquip();
+        record->setIndex(idx);
+        record->setMainType(kind);
+        record->setSubType(kind);
+        record->setTableGrade(1);
+        record->setNameKey("equip_" + std::to_string(idx));
+        tables().equipList.adopt(record);
+        return record;
+    }
+    // A recipe of product 1101 made from `perMake` cores 2101, `injected` of them already in.
+    static InfoMaking* addRecipe(int perMake, int injected, int price = 10000, int exp = 2) {
+        addEquip(kProduct, 1);
+        addEquip(kCore, 1);
+        auto* row = new InfoMaking();
+        row->setMakingType(5);
+        row->setResultIdx(kProduct);
+        row->setPriceType(1);
+        row->setPrice(price);
+        row->setExp(exp);
+        row->setMaterialIdx(1, kCore);
+        row->setMaterialCount(1, perMake);
+        row->setDeliveredCoreCount(injected);
+        tables().makingEquipList.adopt(row);
+        return row;
+    }
+    static void own(std::uint32_t uniqueId) {
+        UserInfo::OwnedPiece piece;
+        piece.equipIdx = kCore;
+        piece.uniqueId = uniqueId;
+        piece.grade = 1;
+        UserInfo::getInstance().addEquip(piece);
+    }
+    NewEquipMakingPopup* openPopup(InfoMaking* recipe) {
+        openScene();
+        NewEquipMakingPopup* popup = NewEquipMakingPopup::create(recipe, tables().GetEquip(kProduct));
+        if (popup != nullptr) GameSceneUI::getInstance()->addPopup(popup, true);
+        return popup;
+    }
+    static std::size_t emptyEntries(const NewEquipMakingPopup* popup) {
+        std::size_t n = 0;
+        for (InfoEquipForMaking* entry : popup->getListEquip()) n += entry->isEmptyMaterial ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(NewEquipMakingPopupTest, WithoutCandidatesTwoEmptyEntriesLeadToTheMissingMaterials) {
+    InfoMaking* recipe = addRecipe(4, 0);
+    NewEquipMakingPopup* popup = openPopup(recipe);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->getListEquip().size(), 2u);
+    EXPECT_EQ(emptyEntries(popup), 2u);
+    EXPECT_EQ(popup->getCountLabel()->getString(), "(0/4)");
+    EXPECT_EQ(popup->getMakeButtonState(), NewEquipMakingPopup::MAKE_GOLD_SHORT);
+    CellItem* cell = popup->shownCell(0);
+    ASSERT_NE(cell, nullptr);
+    popup->onClick_Cell(cell);
+    auto* lack = dynamic_cast<LackOfMaterialListPopup*>(GameSceneUI::getInstance()->getPrebuilt("LackOfMaterialListPopup"));
+    ASSERT_NE(lack, nullptr);
+    EXPECT_TRUE(lack->isVisible());
+    EXPECT_EQ(lack->getShown().title, "COMMON_2734");
+    EXPECT_TRUE(lack->getShown().core);
+    EXPECT_FALSE(lack->getShown().parts);
+    EXPECT_FALSE(lack->getShown().gold);
+    EXPECT_TRUE(lack->getShown().hasAction);
+    EXPECT_TRUE(popup->getListSelect().empty());
+}
+
+TEST_F(NewEquipMakingPopupTest, APickedCandidateCompletesTheCountAndThePriceFollowsTheMakes) {
+    InfoMaking* recipe = addRecipe(4, 3);
+    own(100);
+    // Not listed: locked, in storage, or above the grade limit.
+    own(101);
+    own(102);
+    own(103);
+    UserInfo& user = UserInfo::getInstance();
+    user.getEquip(101u)->setLock(true);
+    user.getEquip(102u)->setStorage(true);
+    user.getEquip(103u)->setGrade(6);
+    setGold(30000);
+    addItem(501, 6);
+    NewEquipMakingPopup* popup = openPopup(recipe);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->getListEquip().size(), 2u);
+    EXPECT_EQ(emptyEntries(popup), 1u);
+    EXPECT_EQ(popup->getCountLabel()->getString(), "(3/4)");
+    EXPECT_EQ(popup->getMakeButtonState(), NewEquipMakingPopup::MAKE_SHORT);
+    EXPECT_EQ(popup->getPlainLabel()->getString(), "COMMON_2736");
+    EXPECT_FALSE(popup->getMainGlow()->isVisible());
+
+    std::size_t real = popup->getListEquip().at(0)->isEmptyMaterial ? 1u : 0u;
+    CellItem* cell = popup->shownCell(real);
+    ASSERT_NE(cell, nullptr);
+    popup->onClick_Cell(cell);
+    ASSERT_EQ(popup->getListSelect().size(), 1u);
+    EXPECT_TRUE(cell->getSelect());
+    EXPECT_EQ(popup->getCountLabel()->getString(), "(4/4)");
+    EXPECT_EQ(popup->getCountLabel()->getLetter(1)->getColor(), platform::Color3B(172, 244, 88));
+    EXPECT_TRUE(popup->getMainGlow()->isVisible());
+    ASSERT_NE(popup->getMainGlow()->getCurrent(1), nullptr);
+    EXPECT_EQ(popup->getMainGlow()->getCurrent(1)->getAnimation().name, "Equip_2");
+    EXPECT_EQ(popup->getMakeCountLabel()->getString(), "makes 1");
+    EXPECT_EQ(popup->getPriceButton()->label2->getString(), "10000");
+    EXPECT_EQ(popup->getMakeButtonState(), NewEquipMakingPopup::MAKE_READY);
+    EXPECT_EQ(popup->getExpectMakingCount(), 1u);
+
+    // A second tap takes the pick back.
+    popup->onClick_Cell(cell);
+    EXPECT_TRUE(popup->getListSelect().empty());
+    EXPECT_FALSE(cell->getSelect());
+    EXPECT_EQ(popup->getCountLabel()->getString(), "(3/4)");
+}
+
+TEST_F(NewEquipMakingPopupTest, AWornPieceIsListedButNeverPicked) {
+    InfoMaking* recipe = addRecipe(1, 0);
+    own(100);
+    own(101);
+    UserInfo::getInstance().getEquip(100u)->setWearer(7);
+    NewEquipMakingPopup* popup = openPopup(recipe);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->getListEquip().size(), 2u);
+    std::size_t wornAt = popup->getListEquip().at(0)->equip->getUniqueId() == 100u ? 0u : 1u;
+    CellItem* cell = popup->shownCell(wornAt);
+    ASSERT_NE(cell, nullptr);
+    popup->onClick_Cell(cell);
+    popup->onClick_Cell(cell);
+    EXPECT_TRUE(popup->getListSelect().empty());
+    EXPECT_FALSE(cell->getSelect());
+    // Select all picks the free piece only, once.
+    popup->onClick_SelectAllBtn(nullptr);
+    ASSERT_EQ(popup->getListSelect().size(), 1u);
+    EXPECT_EQ(popup->getListSelect().at(0)->equip->getUniqueId(), 101u);
+    EXPECT_EQ(popup->getSelectAllButton()->getTag(), 1);
+    popup->onClick_SelectAllBtn(nullptr);
+    EXPECT_TRUE(popup->getListSelect().empty());
+    EXPECT_EQ(popup->getSelectAllButton()->getTag(), 0);
+}
+
+TEST_F(NewEquipMakingPopupTest, ATeamPieceAsksBeforeItIsTakenOutOfTheTeam) {
+    InfoMaking* recipe = addRecipe(1, 0);
+    own(150);
+    GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 3.0f);
+    UserInfo& user = UserInfo::getInstance();
+    user.clearDeckInfos();
+    user.getDeckInfoByIdx(2)->setEquipments(R"([{"idx":11,"e1":150}])");
+    NewEquipMakingPopup* popup = openPopup(recipe);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->getListEquip().size(), 2u);
+    const std::size_t real = popup->getListEquip().at(0)->isEmptyMaterial ? 1u : 0u;
+    EXPECT_EQ(popup->getListEquip().at(real)->deckIdx, 2);
+    CellItem* cell = popup->shownCell(real);
+    ASSERT_NE(cell, nullptr);
+    popup->onClick_Cell(cell);
+    EXPECT_EQ(alertText(), "COMMON_1017/deck 3 of ");
+    EXPECT_TRUE(popup->getListSelect().empty());
+    ZubNode::ZubButtonItem* yes = PopupManager::getInstance()->getAlertButtonYes();
+    ASSERT_NE(yes, nullptr);
+    EXPECT_FALSE(yes->isEnabled());
+    stepSeconds(3.1f);
+    EXPECT_TRUE(yes->isEnabled());
+    PopupManager::getInstance()->hideAlertPopup();
+}
+
+}  // namespace
