@@ -6,6 +6,12 @@
 #include <vector>
 
 #include "data/e_setting.h"
+#include "equipment_generated.h"
+#include "support/finished_buffer.h"
+#include "support/main_thread_pump.h"
+#include "ui/popups/count_popup.h"
+#include "ui/reward/cell_reward_list.h"
+#include "ui/reward/reward_popup.h"
 #include "data/records/info_equip.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -20,6 +26,10 @@
 namespace {
 
 using making_test::MakingTest;
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr const char* kInjectUrl = "http://game.test/v0/user/equipment/updateUserEquipmentMainMaterial";
+constexpr const char* kMakeUrl = "http://game.test/v4/user/equipment";
 
 constexpr int kProduct = 1101;
 constexpr int kCore = 2101;
@@ -92,6 +102,34 @@ protected:
         NewEquipMakingPopup* popup = NewEquipMakingPopup::create(recipe, tables().GetEquip(kProduct));
         if (popup != nullptr) GameSceneUI::getInstance()->addPopup(popup, true);
         return popup;
+    }
+    static CountPopup* shownCountPopup() {
+        for (PopupBase* popup : GameSceneUI::getInstance()->popupList) {
+            if (auto* count = dynamic_cast<CountPopup*>(popup); count && count->isVisible()) return count;
+        }
+        return nullptr;
+    }
+    // A made piece of the product, handed back with the injected count left.
+    static support::ScriptedTransport::Reply makeReply(std::uint32_t uniqueId, int injectedLeft, std::uint32_t gold) {
+        return {200, support::finishedBuffer([&](auto& fbb) {
+                    const auto piece = proto::Createproto_userEquipmentInfo(fbb, kProduct, uniqueId, 1, 1);
+                    return proto::Createproto_createUserEquipmentReply(fbb, 127, gold, 0, 0, injectedLeft, piece);
+                }),
+                ""};
+    }
+    std::vector<std::string> urlsFrom(std::size_t from) const {
+        std::vector<std::string> urls;
+        const std::vector<platform::HttpTransfer> transfers = sent();
+        for (std::size_t k = from; k < transfers.size(); ++k) urls.push_back(transfers[k].url.substr(0, transfers[k].url.find('?')));
+        return urls;
+    }
+    // Only the inject and make requests, in the order sent.
+    std::vector<std::string> craftUrlsFrom(std::size_t from) const {
+        std::vector<std::string> urls;
+        for (const std::string& url : urlsFrom(from)) {
+            if (url == kInjectUrl || url == kMakeUrl) urls.push_back(url);
+        }
+        return urls;
     }
     static std::size_t emptyEntries(const NewEquipMakingPopup* popup) {
         std::size_t n = 0;
@@ -215,6 +253,90 @@ TEST_F(NewEquipMakingPopupTest, ATeamPieceAsksBeforeItIsTakenOutOfTheTeam) {
     stepSeconds(3.1f);
     EXPECT_TRUE(yes->isEnabled());
     PopupManager::getInstance()->hideAlertPopup();
+}
+
+TEST_F(NewEquipMakingPopupTest, ABatchInjectsThePicksThenMakesEachPieceFromThePreviousReply) {
+    for (const bool closeMidway : {false, true}) {
+        SCOPED_TRACE(closeMidway);
+        UserInfo& user = UserInfo::getInstance();
+        for (InfoEquip* piece : std::vector<InfoEquip*>(user.getEquip())) user.subEquip(piece->getUniqueId());
+        InfoMaking* recipe = addRecipe(1, 1, 10000, 2);
+        own(100);
+        own(101);
+        setGold(30000);
+        addItem(501, 6);
+        Language::TextTable texts = Language::GetLanguageMap();
+        texts["common_1262"] = "left %d";
+        for (const char* key : {"common_2468", "common_994", "common_2467", "common_1263"}) texts[key] = key;
+        Language::SetTextTable(0, texts);
+        transport->script(kInjectUrl, {200, support::finishedBuffer([](auto& fbb) {
+                                           return proto::Createproto_updateUserEquipmentMainMaterialReply(fbb, 127, 3);
+                                       }),
+                                       ""});
+        transport->script(kMakeUrl, {makeReply(900, 2, 20000), makeReply(901, 1, 10000), makeReply(902, 0, 0)});
+        NewEquipMakingPopup* popup = openPopup(recipe);
+        ASSERT_NE(popup, nullptr);
+        const std::size_t before = transport->transferCount();
+        // u1 first, then u2: the order the inject sends them in.
+        for (const std::uint32_t id : {100u, 101u}) {
+            for (std::size_t i = 0; i < popup->getListEquip().size(); ++i) {
+                if (popup->getListEquip().at(i)->equip->getUniqueId() == id) popup->onClick_Cell(popup->shownCell(i));
+            }
+        }
+        ASSERT_EQ(popup->getListSelect().size(), 2u);
+        ASSERT_EQ(popup->getMakeButtonState(), NewEquipMakingPopup::MAKE_READY);
+        popup->onClick_MakeBtn(nullptr);
+        CountPopup* count = shownCountPopup();
+        ASSERT_NE(count, nullptr);
+        EXPECT_EQ(count->getTitleLabel()->getString(), "common_2468");
+        EXPECT_EQ(count->getSliderMaximum(), 3);
+        count->setSliderValue(3);
+        count->onClick_Confirm();
+        EXPECT_EQ(alertText(), "common_994/common_2467");
+        PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());
+        if (closeMidway) {
+            ASSERT_TRUE(support::pumpMainThreadUntil([&] { return craftUrlsFrom(before).size() >= 2; }));
+            popup->retain();
+            ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !popup->getListMadeIdx().empty(); }));
+            popup->onClick_CloseBtn(nullptr);
+            support::pumpMainThreadUntil([] { return false; }, 20);
+            EXPECT_EQ(craftUrlsFrom(before), (std::vector<std::string>{kInjectUrl, kMakeUrl, kMakeUrl}));
+            popup->release();
+            continue;
+        }
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return popup->getListMadeIdx().size() == 3; }));
+        EXPECT_EQ(craftUrlsFrom(before), (std::vector<std::string>{kInjectUrl, kMakeUrl, kMakeUrl, kMakeUrl}));
+        const std::string body(sent()[before].body.begin(), sent()[before].body.end());
+        const auto* inject = flatbuffers::GetRoot<proto::proto_updateUserEquipmentMainMaterial>(body.data());
+        EXPECT_EQ(inject->making_index(), static_cast<std::uint32_t>(kProduct));
+        ASSERT_NE(inject->piece_ids(), nullptr);
+        EXPECT_EQ(std::vector<std::uint32_t>(inject->piece_ids()->begin(), inject->piece_ids()->end()),
+                  (std::vector<std::uint32_t>{100u, 101u}));
+        EXPECT_EQ(popup->getListMadeIdx(), (std::vector<std::int32_t>{900, 901, 902}));
+        for (const std::uint32_t id : {900u, 901u, 902u}) EXPECT_NE(user.getEquip(id), nullptr) << id;
+        ASSERT_NE(popup->getCraftSkeleton(), nullptr);
+        EXPECT_TRUE(popup->getCraftSkeleton()->isVisible());
+        stepSeconds(2.1f);
+        EXPECT_FALSE(popup->getCraftSkeleton()->isVisible());
+        RewardPopup* rewards = RewardPopup::shared();
+        ASSERT_NE(rewards, nullptr);
+        EXPECT_TRUE(rewards->isVisible());
+        // One row per piece made, each the product.
+        int shownPieces = 0;
+        for (const CellRewardList* row : rewards->getRows()) {
+            if (!row->isVisible()) continue;
+            ASSERT_NE(row->getCell()->getInfoEquip(), nullptr);
+            EXPECT_EQ(row->getCell()->getInfoEquip()->getIndex(), kProduct);
+            ++shownPieces;
+        }
+        EXPECT_EQ(shownPieces, 3);
+        // Trigger 10 is an offer check: the timing message reads the limited offers again.
+        const std::vector<std::string> urls = urlsFrom(before);
+        ASSERT_GE(urls.size(), 5u);
+        EXPECT_EQ(urls[4], "http://game.test/v0/limitpackagelist/0");
+        rewards->hidePopup();
+        popup->onClick_CloseBtn(nullptr);
+    }
 }
 
 }  // namespace
