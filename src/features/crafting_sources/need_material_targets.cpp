@@ -10,15 +10,10 @@
 #include "scene/game_scene_ui.h"
 #include "scene/menu/e_menu.h"
 #include "toolkit/zub_sprite_button.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/making/cell_need_material.h"
 
 namespace {
-
-template <class Popup>
-Popup* hudPrebuiltPopup(const char* slot) {
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    return hud ? dynamic_cast<Popup*>(hud->getPrebuilt(slot)) : nullptr;
-}
 
 const bool needMaterialTargets = [] {
     CellNeedMaterial::Targets open;

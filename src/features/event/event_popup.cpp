@@ -2,14 +2,8 @@
 
 #include <new>
 
+#include "ui/hud_shared_popup.h"
+
 EventPopup* EventPopup::create() {
-    auto* popup = new (std::nothrow) EventPopup;
-    if (popup == nullptr) return nullptr;
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    popup->setName("EventPopup");
-    return popup;
+    return initSharedPopup(new (std::nothrow) EventPopup);
 }

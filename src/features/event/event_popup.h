@@ -4,6 +4,8 @@
 // The list of running events, opened at one event category. So far it keeps that category.
 class EventPopup : public PopupBase {
 public:
+    static constexpr const char* kName = "EventPopup";
+
     static EventPopup* create();
 
     // Written by the opener before the first show.

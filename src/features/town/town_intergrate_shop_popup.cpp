@@ -4,6 +4,7 @@
 #include <new>
 
 #include "state/presentation/content_locks.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 
 namespace {
@@ -13,15 +14,7 @@ constexpr std::array<int, 3> kCategoryLocks = {49, 50, 53};
 }  // namespace
 
 TownIntergrateShopPopup* TownIntergrateShopPopup::create() {
-    auto* popup = new (std::nothrow) TownIntergrateShopPopup;
-    if (popup == nullptr) return nullptr;
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    popup->setName("TownIntergrateShopPopup");
-    return popup;
+    return initSharedPopup(new (std::nothrow) TownIntergrateShopPopup);
 }
 
 void TownIntergrateShopPopup::selectCategory(int wanted) {

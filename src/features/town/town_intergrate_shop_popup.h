@@ -5,6 +5,8 @@
 // it was asked to switch to.
 class TownIntergrateShopPopup : public PopupBase {
 public:
+    static constexpr const char* kName = "TownIntergrateShopPopup";
+
     static TownIntergrateShopPopup* create();
 
     // Tab 0, 1 or 2, each behind its content lock (a closed one toasts and keeps the tab).

@@ -3,17 +3,13 @@
 #include <new>
 #include <utility>
 
+#include "ui/hud_shared_popup.h"
+
 TownListPopup* TownListPopup::create(int type, PickCallback callback) {
-    auto* popup = new (std::nothrow) TownListPopup;
+    TownListPopup* popup = initSharedPopup(new (std::nothrow) TownListPopup);
     if (popup == nullptr) return nullptr;
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
     popup->listType = type;
     popup->pick = std::move(callback);
-    popup->setName("TownListPopup");
     return popup;
 }
 

@@ -7,6 +7,7 @@
 // as the current one, and hands a chosen town to its callback.
 class TownListPopup : public PopupBase {
 public:
+    static constexpr const char* kName = "TownListPopup";
     using PickCallback = std::function<void(int townIdx)>;
 
     static TownListPopup* create(int listType, PickCallback pick);

@@ -22,6 +22,7 @@
 #include "state/presentation/content_locks.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/inventory/layer_inven.h"
 #include "ui/making/lack_of_popups.h"
 #include "ui/making/layer_making.h"
@@ -65,19 +66,13 @@ bool lockOpen(int lock) {
     return false;
 }
 
-template <class Popup>
-Popup* hudPopup(const char* slot) {
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    return hud != nullptr ? dynamic_cast<Popup*>(hud->getPrebuilt(slot)) : nullptr;
-}
-
 void hideHudPopup(const char* slot) {
-    if (auto* popup = hudPopup<PopupBase>(slot)) popup->hidePopup();
+    if (auto* popup = hudPrebuiltPopup<PopupBase>(slot)) popup->hidePopup();
 }
 
 // The HUD's plain popups of the layers above, shown as they are.
 void showHudPopup(const char* slot) {
-    if (auto* popup = hudPopup<PopupBase>(slot)) {
+    if (auto* popup = hudPrebuiltPopup<PopupBase>(slot)) {
         popup->showPopup();
     } else {
         platform::Log::warning(ZubUtils::format("missing material: no %s on the HUD", slot));
@@ -263,8 +258,8 @@ void CellNeedMaterial_Core::gotoCallback() {
     logEvent(relic ? "m_mlack_core2" : "m_mlack_core1");
     hideHudPopup("LackOfMaterialListPopup");
     hideHudPopup("LackOfMaterialsPopup");
-    auto* next = relic ? static_cast<LackOfPopupBase*>(hudPopup<LackOfRelicPopup>("LackOfRelicPopup"))
-                       : static_cast<LackOfPopupBase*>(hudPopup<LackOfCorePopup>("LackOfCorePopup"));
+    auto* next = relic ? static_cast<LackOfPopupBase*>(hudPrebuiltPopup<LackOfRelicPopup>("LackOfRelicPopup"))
+                       : static_cast<LackOfPopupBase*>(hudPrebuiltPopup<LackOfCorePopup>("LackOfCorePopup"));
     if (next != nullptr) next->showPopup(leaveCallback);
 }
 
@@ -298,8 +293,8 @@ void CellNeedMaterial_EquipmentType::setEquipmentType(int type) {
 void CellNeedMaterial_EquipmentType::gotoCallback() {
     hideHudPopup("LackOfMaterialsPopup");
     const bool relicType = makingType == 13 || makingType == 14;
-    auto* next = relicType ? static_cast<LackOfPopupBase*>(hudPopup<LackOfRelicPopup>("LackOfRelicPopup"))
-                           : static_cast<LackOfPopupBase*>(hudPopup<LackOfCorePopup>("LackOfCorePopup"));
+    auto* next = relicType ? static_cast<LackOfPopupBase*>(hudPrebuiltPopup<LackOfRelicPopup>("LackOfRelicPopup"))
+                           : static_cast<LackOfPopupBase*>(hudPrebuiltPopup<LackOfCorePopup>("LackOfCorePopup"));
     if (next != nullptr) next->showPopup(leaveCallback);
 }
 
@@ -319,7 +314,7 @@ bool CellNeedMaterial_Gold::init() {
 void CellNeedMaterial_Gold::gotoCallback() {
     hideHudPopup("LackOfMaterialListPopup");
     hideHudPopup("LackOfMaterialsPopup");
-    if (auto* gold = hudPopup<LackOfGoldPopup>("LackOfGoldPopup")) gold->showPopup(relic, leaveCallback);
+    if (auto* gold = hudPrebuiltPopup<LackOfGoldPopup>("LackOfGoldPopup")) gold->showPopup(relic, leaveCallback);
     logEvent(relic ? "m_mlack_gold2" : "m_mlack_gold1");
 }
 

@@ -13,6 +13,7 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/making/cell_need_material.h"
 #include "ui/node_makers.h"
 #include "ui/options/popup_text.h"
@@ -38,18 +39,6 @@ constexpr int kLockIntegrateShop = 49;
 constexpr int kLockMultiShop = 54;
 
 bool open(int lock) { return ContentLocks::CheckContentLockIdx(lock); }
-
-template <class Popup>
-Popup* readyPopup(Popup* popup, const char* name) {
-    if (popup == nullptr) return nullptr;
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    popup->setName(name);
-    return popup;
-}
 
 }  // namespace
 
@@ -185,7 +174,7 @@ void LackOfPopupBase::hidePopup() {
 // --- The first level ---
 
 LackOfMaterialListPopup* LackOfMaterialListPopup::create() {
-    return readyPopup(new (std::nothrow) LackOfMaterialListPopup, "LackOfMaterialListPopup");
+    return initSharedPopup(new (std::nothrow) LackOfMaterialListPopup);
 }
 
 void LackOfMaterialListPopup::initUI() {
@@ -226,7 +215,7 @@ void LackOfMaterialListPopup::showPopup(const std::string& title, bool coreMissi
 }
 
 LackOfMaterialsPopup* LackOfMaterialsPopup::create() {
-    return readyPopup(new (std::nothrow) LackOfMaterialsPopup, "LackOfMaterialsPopup");
+    return initSharedPopup(new (std::nothrow) LackOfMaterialsPopup);
 }
 
 void LackOfMaterialsPopup::initUI() {
@@ -255,7 +244,7 @@ void LackOfMaterialsPopup::showPopup(const std::string& title, bool coreMissing,
 // --- The second level ---
 
 LackOfCorePopup* LackOfCorePopup::create() {
-    return readyPopup(new (std::nothrow) LackOfCorePopup, "LackOfCorePopup");
+    return initSharedPopup(new (std::nothrow) LackOfCorePopup);
 }
 
 void LackOfCorePopup::initUI() {
@@ -277,7 +266,7 @@ void LackOfCorePopup::showPopup(const LeaveCallback& leave) {
 }
 
 LackOfGoldPopup* LackOfGoldPopup::create() {
-    return readyPopup(new (std::nothrow) LackOfGoldPopup, "LackOfGoldPopup");
+    return initSharedPopup(new (std::nothrow) LackOfGoldPopup);
 }
 
 void LackOfGoldPopup::initUI() {
@@ -305,7 +294,7 @@ void LackOfGoldPopup::showPopup(bool relic, const LeaveCallback& leave) {
 }
 
 LackOfRelicPopup* LackOfRelicPopup::create() {
-    return readyPopup(new (std::nothrow) LackOfRelicPopup, "LackOfRelicPopup");
+    return initSharedPopup(new (std::nothrow) LackOfRelicPopup);
 }
 
 void LackOfRelicPopup::initUI() {
@@ -323,7 +312,7 @@ void LackOfRelicPopup::showPopup(const LeaveCallback& leave) {
 }
 
 LackOfTreeDecorationEventPopup* LackOfTreeDecorationEventPopup::create() {
-    return readyPopup(new (std::nothrow) LackOfTreeDecorationEventPopup, "LackOfTreeDecorationEventPopup");
+    return initSharedPopup(new (std::nothrow) LackOfTreeDecorationEventPopup);
 }
 
 void LackOfTreeDecorationEventPopup::initUI() {

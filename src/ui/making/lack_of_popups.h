@@ -10,6 +10,8 @@ class InfoMaking;
 // the second-level popups.
 class LackOfMaterialListPopup : public LackOfPopupBase {
 public:
+    static constexpr const char* kName = "LackOfMaterialListPopup";
+
     // The arguments of the last showing.
     struct Shown {
         std::string title;
@@ -40,6 +42,8 @@ private:
 // What an upgrade recipe is short of: a core, gold, equipment of a crafting type.
 class LackOfMaterialsPopup : public LackOfPopupBase {
 public:
+    static constexpr const char* kName = "LackOfMaterialsPopup";
+
     static LackOfMaterialsPopup* create();
     void initUI() override;
     using LackOfPopupBase::showPopup;
@@ -55,6 +59,8 @@ protected:
 // Where core equipment is earned.
 class LackOfCorePopup : public LackOfPopupBase {
 public:
+    static constexpr const char* kName = "LackOfCorePopup";
+
     static LackOfCorePopup* create();
     void initUI() override;
     using LackOfPopupBase::showPopup;
@@ -69,6 +75,8 @@ protected:
 // Where gold is earned; the relic flag goes to every listed cell.
 class LackOfGoldPopup : public LackOfPopupBase {
 public:
+    static constexpr const char* kName = "LackOfGoldPopup";
+
     static LackOfGoldPopup* create();
     void initUI() override;
     using LackOfPopupBase::showPopup;
@@ -83,6 +91,8 @@ protected:
 // Where relic equipment is earned.
 class LackOfRelicPopup : public LackOfPopupBase {
 public:
+    static constexpr const char* kName = "LackOfRelicPopup";
+
     static LackOfRelicPopup* create();
     void initUI() override;
     using LackOfPopupBase::showPopup;
@@ -97,6 +107,8 @@ protected:
 // The tree-decoration event's exchange item: the to-do list.
 class LackOfTreeDecorationEventPopup : public LackOfPopupBase {
 public:
+    static constexpr const char* kName = "LackOfTreeDecorationEventPopup";
+
     static LackOfTreeDecorationEventPopup* create();
     void initUI() override;
     using LackOfPopupBase::showPopup;

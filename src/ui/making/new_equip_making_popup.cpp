@@ -34,6 +34,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/making/check_equipment.h"
 #include "ui/making/info_equip_for_making.h"
 #include "ui/making/lack_of_popups.h"
@@ -101,16 +102,10 @@ ZubNode::ZubLabel* outlined(const std::string& text, float size, const platform:
 }  // namespace
 
 NewEquipMakingPopup* NewEquipMakingPopup::create(InfoMaking* recipe, InfoEquip* product) {
-    auto* popup = new (std::nothrow) NewEquipMakingPopup;
+    NewEquipMakingPopup* popup = initSharedPopup(new (std::nothrow) NewEquipMakingPopup);
     if (popup == nullptr) return nullptr;
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
     popup->infoMaking = recipe;
     popup->infoEquip = product;
-    popup->setName(kName);
     return popup;
 }
 

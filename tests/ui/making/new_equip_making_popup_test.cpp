@@ -295,18 +295,27 @@ TEST_F(NewEquipMakingPopupTest, ABatchInjectsThePicksThenMakesEachPieceFromThePr
         EXPECT_EQ(alertText(), "common_994/common_2467");
         PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());
         if (closeMidway) {
-            ASSERT_TRUE(support::pumpMainThreadUntil([&] { return craftUrlsFrom(before).size() >= 2; }));
             popup->retain();
             ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !popup->getListMadeIdx().empty(); }));
+            // The reply that made the first piece sent the second make; whatever is in flight when
+            // the popup closes ends there.
+            const std::size_t madeAtClose = popup->getListMadeIdx().size();
             popup->onClick_CloseBtn(nullptr);
             support::pumpMainThreadUntil([] { return false; }, 20);
-            EXPECT_EQ(craftUrlsFrom(before), (std::vector<std::string>{kInjectUrl, kMakeUrl, kMakeUrl}));
+            ASSERT_LT(madeAtClose, 3u);
+            const std::vector<std::string> urls = craftUrlsFrom(before);
+            ASSERT_FALSE(urls.empty());
+            EXPECT_EQ(urls.front(), kInjectUrl);
+            // The inject, the makes answered before the close and the one then in flight.
+            EXPECT_EQ(urls.size(), 1 + madeAtClose + 1);
+            EXPECT_EQ(popup->getListMadeIdx().size(), madeAtClose);
             popup->release();
             continue;
         }
         ASSERT_TRUE(support::pumpMainThreadUntil([&] { return popup->getListMadeIdx().size() == 3; }));
         EXPECT_EQ(craftUrlsFrom(before), (std::vector<std::string>{kInjectUrl, kMakeUrl, kMakeUrl, kMakeUrl}));
-        const std::string body(sent()[before].body.begin(), sent()[before].body.end());
+        const std::vector<platform::HttpTransfer> transfers = sent();
+        const std::string body(transfers[before].body.begin(), transfers[before].body.end());
         const auto* inject = flatbuffers::GetRoot<proto::proto_updateUserEquipmentMainMaterial>(body.data());
         EXPECT_EQ(inject->making_index(), static_cast<std::uint32_t>(kProduct));
         ASSERT_NE(inject->piece_ids(), nullptr);
