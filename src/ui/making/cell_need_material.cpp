@@ -139,6 +139,7 @@ bool CellNeedMaterial::init() {
     goButton = TextButton::create(TextButton::TYPE_GREEN, platform::Size(150.0f, 70.0f),
                                   [this](ZubNode::ZubButtonItem* sender) { onClick_GoTo(sender); });
     if (goButton != nullptr) {
+        goButton->setName("GO");
         goButton->setText(Language::Lang("common_696"), 22.0f);
         goButton->setAnchorPoint(platform::Vec2(1.0f, 0.5f));
         goButton->setPosition(500.0f, title->getPositionY());

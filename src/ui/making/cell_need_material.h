@@ -89,6 +89,8 @@ Cell* makeNeedMaterialCell(Cell* cell) {
         return nullptr;
     }
     cell->autorelease();
+    // Found by its kind, as the popups list one cell of each.
+    cell->setName(cell->getTypeName());
     return cell;
 }
 

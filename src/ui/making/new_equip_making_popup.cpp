@@ -303,6 +303,7 @@ void NewEquipMakingPopup::initUI() {
     priceButton = PriceButton::create(PriceButton::TYPE_PRICE_GREEN, buttonSize,
                                       [this](ZubNode::ZubButtonItem* sender) { onClick_MakeBtn(sender); });
     if (priceButton != nullptr) {
+        priceButton->setName("MAKE");
         priceButton->setTitleText(Language::Lang("common_1361"), 0.0f);
         priceButton->setPriceIcon(static_cast<E_GOODS>(kGold));
         priceButton->setPriceText("0", 0.0f);
@@ -313,6 +314,7 @@ void NewEquipMakingPopup::initUI() {
     plainButton = ZubNode::ZubSpriteButton::create(
         "res/ui/common/common_btn_1.png", [this](ZubNode::ZubButtonItem* sender) { onClick_MakeBtn(sender); });
     if (plainButton != nullptr) {
+        plainButton->setName("MAKE_SHORT");
         plainButton->setContentSize(buttonSize);
         plainButton->setTextureSize(buttonSize);
         plainButton->setPosition(buttonAt);
