@@ -11,6 +11,7 @@
 #include "platform/kits/attribution_kit.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "platform/ui/scroll_view.h"
 #include "scene/game_scene.h"
 #include "scene/menu/e_menu.h"
 #include "state/presentation/content_locks.h"
@@ -298,6 +299,38 @@ TEST_F(LackOfPopupsTest, ThePartsCellOpensTheInventoryInItsConversionMode) {
     EXPECT_EQ(inventory->getConversionMode(), LayerInven::MODE_COMPONENT);
     EXPECT_TRUE(inventory->getOutsideConversion());
     EXPECT_EQ(events(), (std::vector<std::string>{"m_mlack_part2"}));
+}
+
+TEST_F(LackOfPopupsTest, TheEquipmentBoxCellScrollsTheItemBoxViewToItsRowWhenThereIsOne) {
+    for (const bool boxRow : {true, false}) {
+        SCOPED_TRACE(boxRow);
+        GameManager::InitAllData();
+        for (int lock : {3, 4, 5, 10, 16, 28, 46, 49, 54}) setLock(lock, true);
+        for (int lock = 33; lock <= 38; ++lock) setLock(lock, true);
+        // Rows enough to scroll, the box last.
+        for (int item = 9101; item <= 9106; ++item) {
+            addItem(item);
+            addMaking(1, item, 1, 100, 1);
+        }
+        if (boxRow) {
+            addItem(31002);
+            addMaking(1, 31002, 1, 100, 1);
+        }
+        openScene();
+        auto* core = hud<LackOfCorePopup>("LackOfCorePopup");
+        ASSERT_NE(core, nullptr);
+        core->showPopup(leave());
+        ASSERT_EQ(shownClasses(core).back(), "CellNeedMaterial_EquipmentBox");
+        core->getShownCells().back()->onClick_GoTo(nullptr);
+        LayerMaking* crafting = LayerMaking::fromHud();
+        ASSERT_NE(crafting, nullptr);
+        LayerMakingItem* view = crafting->getItemView();
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(view->isVisible());
+        ASSERT_GE(view->getShownCount(), 6u);
+        const platform::Vec2 top = view->getScrollView()->getMinContainerOffset();
+        EXPECT_EQ(view->getScrollView()->getContentOffset() != top, boxRow);
+    }
 }
 
 TEST_F(LackOfPopupsTest, TheBoxCellsOpenTheItemBoxView) {

@@ -313,6 +313,8 @@ TEST_F(NewEquipMakingPopupTest, ABatchInjectsThePicksThenMakesEachPieceFromThePr
             continue;
         }
         ASSERT_TRUE(support::pumpMainThreadUntil([&] { return popup->getListMadeIdx().size() == 3; }));
+        // The toasts count the makes left: 2 after the first, 1 after the second.
+        EXPECT_EQ(toastText(), "left 1");
         EXPECT_EQ(craftUrlsFrom(before), (std::vector<std::string>{kInjectUrl, kMakeUrl, kMakeUrl, kMakeUrl}));
         const std::vector<platform::HttpTransfer> transfers = sent();
         const std::string body(transfers[before].body.begin(), transfers[before].body.end());
