@@ -7,7 +7,9 @@
 #include "features/shop/layer_shop.h"
 #include "features/town/town_intergrate_shop_popup.h"
 #include "features/town/town_list_popup.h"
+#include "features/town/town_multi_shop_popup.h"
 #include "scene/game_scene_ui.h"
+#include "scene/hud_popup_of.h"
 #include "scene/menu/e_menu.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/hud_shared_popup.h"
@@ -22,6 +24,18 @@ const bool needMaterialTargets = [] {
     };
     open.dungeonTower = [](bool flag) {
         if (auto* popup = hudPrebuiltPopup<DungeonTowerPopup>(DungeonTowerPopup::kName)) popup->showPopup(flag);
+    };
+    // The HUD's street when it has one, else one made for it.
+    open.multiShop = [] {
+        GameSceneUI* hud = GameSceneUI::getInstance();
+        if (hud == nullptr) return;
+        TownMultiShopPopup* street = hudPrebuiltPopup<TownMultiShopPopup>("TownMultiShopPopup");
+        if (street == nullptr) street = hudPopupOf<TownMultiShopPopup>();
+        if (street != nullptr) {
+            street->showPopup();
+        } else if ((street = TownMultiShopPopup::create()) != nullptr) {
+            hud->addPopup(street, true);
+        }
     };
     open.integrateShop = [](int category) {
         GameSceneUI* hud = GameSceneUI::getInstance();

@@ -417,7 +417,7 @@ void CellNeedMaterial_MultiShop::gotoCallback() {
     runLeave();
     closeMenu();
     hideHudPopup("LackOfCorePopup");
-    showHudPopup("TownMultiShopPopup");
+    callTarget(targets().multiShop, "the shopping street");
 }
 
 CellNeedMaterial_EquipmentBox* CellNeedMaterial_EquipmentBox::create() {

@@ -29,6 +29,8 @@ public:
         std::function<void(int type, bool flag)> dungeonJoin;
         // The tower entry, with the flag handed to its drawing.
         std::function<void(bool flag)> dungeonTower;
+        // The HUD's shopping street.
+        std::function<void()> multiShop;
         // A new integrated town shop on the HUD, at a category.
         std::function<void(int category)> integrateShop;
         // A new town list of a list type: `pick` gets the chosen town; `currentTown` is marked as
