@@ -9,6 +9,7 @@
 #include "equipment_generated.h"
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
+#include "team_list_generated.h"
 #include "ui/popups/count_popup.h"
 #include "ui/reward/cell_reward_list.h"
 #include "ui/reward/reward_popup.h"
@@ -252,7 +253,23 @@ TEST_F(NewEquipMakingPopupTest, ATeamPieceAsksBeforeItIsTakenOutOfTheTeam) {
     EXPECT_FALSE(yes->isEnabled());
     stepSeconds(3.1f);
     EXPECT_TRUE(yes->isEnabled());
-    PopupManager::getInstance()->hideAlertPopup();
+
+    // Yes saves the team without the piece; the saved reply picks it.
+    transport->script("http://game.test/v0/user/hero/updateUserHeroEquipmentSlotList",
+                      {200, support::finishedBuffer([](auto& fbb) { return proto::Createproto_heroLayerSaveResult(fbb, 127); }),
+                       ""});
+    const std::size_t before = transport->transferCount();
+    PopupManager::getInstance()->alertPopupCB(yes);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return popup->getListSelect().size() == 1; }));
+    const std::vector<platform::HttpTransfer> transfers = sent();
+    ASSERT_EQ(transfers.size(), before + 1);
+    const auto* body = flatbuffers::GetRoot<proto::proto_updateUserHeroLayerSlotList>(transfers.back().body.data());
+    ASSERT_NE(body->slots(), nullptr);
+    ASSERT_EQ(body->slots()->size(), 1u);
+    EXPECT_EQ(body->slots()->Get(0)->deck_index(), 2u);
+    EXPECT_EQ(body->slots()->Get(0)->text()->str(), R"([{"idx":11,"e1":0}])");
+    EXPECT_EQ(popup->getListEquip().at(real)->deckIdx, -1);
+    EXPECT_EQ(popup->getListSelect().at(0)->equip->getUniqueId(), 150u);
 }
 
 TEST_F(NewEquipMakingPopupTest, ABatchInjectsThePicksThenMakesEachPieceFromThePreviousReply) {
