@@ -79,6 +79,15 @@ protected:
         tables().makingEquipList.adopt(row);
         return row;
     }
+    // The product 1101 of an equipment kind (5 and 6 are relics).
+    static InfoEquip* addProduct(int kind) {
+        auto* product = new InfoEquip();
+        product->setIndex(1101);
+        product->setMainType(kind);
+        product->setSubType(kind);
+        tables().equipList.adopt(product);
+        return product;
+    }
     static void addField(int state, int level, int x, int y) {
         auto* field = new InfoWorldMap();
         field->setX(x);
@@ -170,11 +179,7 @@ TEST_F(LackOfPopupsTest, TheCoreGoldAndTypeCellsOpenTheSecondLevelWithoutLeaving
     // Gold for relic equipment, with the quest, tower and free-gold locks closed.
     for (int lock : {4, 5, 46}) closeLock(lock);
     InfoMaking* recipe = recipeWithCore(5);
-    auto* product = new InfoEquip();
-    product->setIndex(1101);
-    product->setMainType(5);
-    product->setSubType(5);
-    tables().equipList.adopt(product);
+    InfoEquip* product = addProduct(5);
     list->showPopup("COMMON_2734", true, false, true, recipe, product, leave());
     ASSERT_EQ(list->getShownCells().size(), 2u);
     list->getShownCells().at(1)->onClick_GoTo(nullptr);
@@ -280,11 +285,7 @@ TEST_F(LackOfPopupsTest, ThePartsCellOpensTheInventoryInItsConversionMode) {
     openScene();
     auto* list = hud<LackOfMaterialListPopup>("LackOfMaterialListPopup");
     ASSERT_NE(list, nullptr);
-    auto* product = new InfoEquip();
-    product->setIndex(1101);
-    product->setMainType(6);
-    product->setSubType(6);
-    tables().equipList.adopt(product);
+    InfoEquip* product = addProduct(6);
     list->showPopup("COMMON_2734", false, true, false, nullptr, product, leave());
     ASSERT_EQ(list->getShownCells().size(), 1u);
     CellNeedMaterial* parts = list->getShownCells().at(0);
