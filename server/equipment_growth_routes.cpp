@@ -402,26 +402,37 @@ std::vector<Route> craftingRoutes(const CollectionStore& store, const ItemMaking
                 equip.setItemCount(user, kCraftMaterial, equip.itemCount(user, kCraftMaterial) + gained);
                 return listReply(kEquipDone, {{kGrowthItemReward, kCraftMaterial, gained}}, create);
             }),
-        // The local server knows no recipes: a craft costs a fixed amount of gold and makes a piece
-        // of grade 1 of the recipe's index, which takes the recipe's progress.
+        // A craft takes the recipe's gold and its first material's count from the injected count,
+        // and makes a piece of grade 1 of the recipe's product. A product without a recipe row
+        // costs a fixed amount of gold and resets the recipe's progress.
         equipPost<proto::proto_createUserEquipment>(
             "v4/user/equipment", "proto_createUserEquipment", store,
-            [](CollectionStore& equip, const proto::proto_createUserEquipment& body, std::uint32_t user) {
+            [costs](CollectionStore& equip, const proto::proto_createUserEquipment& body, std::uint32_t user) {
                 Holdings holdings = *equip.holdings(user);
                 const auto recipeIdx = static_cast<std::int32_t>(body.making_index());
+                const std::optional<ItemMakingCost::EquipmentRecipe> row = costs.equipmentRecipe(recipeIdx);
+                CollectionStore::Recipe progress = equip.recipe(user, recipeIdx);
+                const std::uint32_t price =
+                    row ? static_cast<std::uint32_t>(std::clamp<std::int64_t>(row->price, 0, UINT32_MAX)) : kCraftGold;
                 flatbuffers::FlatBufferBuilder fbb(128);
-                if (holdings.gold < kCraftGold) {
+                if (holdings.gold < price || (row && progress.mainMaterialCount < row->mainCount)) {
                     fbb.Finish(proto::Createproto_createUserEquipmentReply(fbb, kCraftTooLittleGold));
                     return route_body::reply(fbb);
                 }
-                holdings.gold -= kCraftGold;
+                holdings.gold -= price;
+                if (row) {
+                    progress.mainMaterialCount -= row->mainCount;
+                    progress.currentExp = row->secondCount;
+                } else {
+                    progress = {};
+                }
                 Piece piece;
                 piece.index = recipeIdx;
                 CollectionStore::setSocket(piece, 1, 0);
                 piece.grade = 1;
                 piece.rareLevel = 1;
                 const std::optional<std::uint32_t> id = equip.addNewPiece(user, piece);
-                if (!id || !equip.setHoldings(user, holdings) || !equip.setRecipe(user, recipeIdx, {})) {
+                if (!id || !equip.setHoldings(user, holdings) || !equip.setRecipe(user, recipeIdx, progress)) {
                     return equipRefused(500, "the store refused the craft");
                 }
                 piece.uniqueId = *id;
@@ -430,6 +441,8 @@ std::vector<Route> craftingRoutes(const CollectionStore& store, const ItemMaking
                 reply.add_result(kEquipDone);
                 reply.add_gold(holdings.gold);
                 reply.add_gems(holdings.gems);
+                reply.add_current_exp(progress.currentExp);
+                reply.add_main_material_count(progress.mainMaterialCount);
                 reply.add_equipment(entry);
                 fbb.Finish(reply.Finish());
                 return route_body::reply(fbb);

@@ -52,6 +52,19 @@ ItemMakingCost::Cost ItemMakingCost::costOf(std::int32_t item, std::int32_t mate
     return cost;
 }
 
+std::optional<ItemMakingCost::EquipmentRecipe> ItemMakingCost::equipmentRecipe(std::int32_t product) const {
+    for (const rapidjson::Value& row : rows.rows()) {
+        if (itemMakingRow(row) || TableRows::integer(row, "e_idx") != product) continue;
+        EquipmentRecipe recipe;
+        recipe.price = TableRows::integer(row, "price");
+        recipe.parts = TableRows::integer(row, "exp");
+        recipe.mainCount = static_cast<std::int32_t>(TableRows::integer(row, "mcnt1"));
+        recipe.secondCount = static_cast<std::int32_t>(TableRows::integer(row, "mcnt2"));
+        return recipe;
+    }
+    return std::nullopt;
+}
+
 std::int32_t ItemMakingCost::pay(CollectionStore& store, std::uint32_t user, const Cost& cost,
                                  std::vector<std::int32_t>& changed) {
     std::optional<CollectionStore::Holdings> holdings = store.holdings(user);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "collection_store.h"
@@ -32,6 +33,16 @@ public:
     // The row of that made item whose first material is `material` when one is named (0: the
     // first row of the item); `namedAmount` is what the request says one craft spends of it.
     Cost costOf(std::int32_t item, std::int32_t material, std::int64_t namedAmount, std::int32_t count) const;
+
+    // An equipment recipe ("making" rows of kinds 5 and up) by its product: gold and parts per make,
+    // the first material's count taken from the injected count, and the second material's count.
+    struct EquipmentRecipe {
+        std::int64_t price = 0;
+        std::int64_t parts = 0;
+        std::int32_t mainCount = 0;
+        std::int32_t secondCount = 0;
+    };
+    std::optional<EquipmentRecipe> equipmentRecipe(std::int32_t product) const;
 
     // 127 when the player can pay, else the refusal; pays when it can.
     static std::int32_t pay(CollectionStore& store, std::uint32_t user, const Cost& cost,

@@ -22,6 +22,24 @@ void sceneCountDone(const GameScene::CountDone& done) {
     if (done) done();
 }
 
+// A piece of equipment joins the player state unless it is owned already.
+void addEquipmentReward(const StructReward& reward) {
+    UserInfo& user = UserInfo::getInstance();
+    // A content that stored the piece itself already owns it under that unique id.
+    if (reward.uniqueId == 0 || user.isHaveEquip(reward.uniqueId)) return;
+    UserInfo::OwnedPiece piece;
+    piece.equipIdx = reward.index;
+    piece.uniqueId = reward.uniqueId;
+    piece.rareLevel = reward.rareLevel;
+    piece.grade = reward.grade;
+    piece.reinforceLevel = reward.reinforceLevel;
+    for (std::size_t slot = 0; slot < piece.optionKinds.size() && slot < reward.optionKind.size(); ++slot) {
+        piece.optionKinds[slot] = reward.optionKind[slot];
+        piece.optionValues[slot] = reward.optionValue[slot];
+    }
+    user.addEquip(piece);
+}
+
 }  // namespace
 
 void GameScene::addReward(const StructReward& reward, bool isNew) {
@@ -40,6 +58,9 @@ void GameScene::addReward(const StructReward& reward, bool isNew) {
             return;
         case reward_kind::kAccountExp:
             addAccountExpReward(reward);
+            return;
+        case reward_kind::kEquipment:
+            addEquipmentReward(reward);
             return;
         default:
             // Heroes, pieces, equipment and the other kinds reach the player state with the

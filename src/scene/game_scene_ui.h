@@ -44,6 +44,7 @@ class EventPopup;
 class FieldNoti;
 class GameEffect;
 class GameNoti;
+class InfoTown;
 class InfoNewTimingPackage;
 class InfoQuestNormal;
 class MenuLayer;
@@ -187,6 +188,14 @@ public:
     virtual void showMailboxEffect();
     // The quest box shows the main quest's progress again; counted until the quest box is built.
     virtual void showMainQuestProgress();
+    // The quest board of a town's quest-giving NPC: the HUD's board is shown and keeps the last
+    // request here for the town screens that fill it.
+    struct TownQuestRequest {
+        InfoTown* town = nullptr;
+        int npcNum = 0;
+    };
+    virtual void showTownQuestPopup(InfoTown* town, int npcNum);
+    const TownQuestRequest& getTownQuestRequest() const { return townQuestRequest; }
     int getMainQuestProgressDraws() const { return mainQuestProgressDraws; }
 
     // A hero's target button: the next target in vision when it has one, else a search, with the
@@ -277,6 +286,7 @@ public:
     // The bottom menu open now (E_MENU: 0 or -1 none, 1 heroes, 2 crafting, 3 inventory,
     // 4 missions, 5 shop).
     int currentMenu = 0;
+    TownQuestRequest townQuestRequest;
     platform::Size visibleSize;
     // The game popups, front = most recently shown; the list holds one reference to each.
     platform::RefVector<PopupBase> popupList;

@@ -165,3 +165,12 @@ void GameSceneUI::hideLayerPopup() {
 void GameSceneUI::hideAllLayerPopup() {
     for (MenuLayer* layer : layerPopups) layer->hideMenuLayer();
 }
+
+void GameSceneUI::showTownQuestPopup(InfoTown* town, int npcNum) {
+    townQuestRequest = {town, npcNum};
+    if (auto* board = dynamic_cast<PopupBase*>(getPrebuilt("TownQuestPopup"))) {
+        board->showPopup();
+    } else {
+        platform::Log::warning("HUD: no town quest board to show");
+    }
+}

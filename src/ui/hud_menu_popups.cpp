@@ -12,7 +12,7 @@
 #include "ui/inventory/auto_conversion_popup.h"
 #include "ui/inventory/layer_inven.h"
 #include "ui/making/equipment_transcendence_popup.h"
-#include "ui/making/lack_of_material_list_popup.h"
+#include "ui/making/lack_of_popups.h"
 #include "ui/making/layer_making.h"
 #include "ui/options/web_view_notice_popup.h"
 #include "ui/popups/resource_popup.h"
@@ -83,8 +83,14 @@ const bool hudMenuPopupsInstalled = [] {
                             [](platform::Node* stars, int grade) {
                                 if (auto* row = dynamic_cast<GradeStar*>(stars)) row->setGrade(grade, EQUIP_CORE::NONE);
                             });
-    // The missing-materials list the equipment crafting cells open.
+    // The missing-material popups and the second-level source lists their cells open.
     GameSceneUI::SetPrebuiltFactory("LackOfMaterialListPopup", &makeHudPrebuilt<LackOfMaterialListPopup>);
+    GameSceneUI::SetPrebuiltFactory("LackOfMaterialsPopup", &makeHudPrebuilt<LackOfMaterialsPopup>);
+    GameSceneUI::SetPrebuiltFactory("LackOfCorePopup", &makeHudPrebuilt<LackOfCorePopup>);
+    GameSceneUI::SetPrebuiltFactory("LackOfGoldPopup", &makeHudPrebuilt<LackOfGoldPopup>);
+    GameSceneUI::SetPrebuiltFactory("LackOfRelicPopup", &makeHudPrebuilt<LackOfRelicPopup>);
+    GameSceneUI::SetPrebuiltFactory("LackOfTreeDecorationEventPopup",
+                                    &makeHudPrebuilt<LackOfTreeDecorationEventPopup>);
     // The team editor's saved-team list.
     GameSceneUI::SetPrebuiltFactory("DeckListPopup", &makeHudPrebuilt<DeckListPopup>);
     return true;

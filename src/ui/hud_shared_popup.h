@@ -9,6 +9,14 @@ Popup* hudSharedPopup() {
     return hud ? dynamic_cast<Popup*>(hud->getPopup(Popup::kName)) : nullptr;
 }
 
+// The object the HUD built for a prebuilt slot, as that kind; null outside the main scene or when
+// the slot holds another kind.
+template <class Popup>
+Popup* hudPrebuiltPopup(const char* slot) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    return hud ? dynamic_cast<Popup*>(hud->getPrebuilt(slot)) : nullptr;
+}
+
 // Finishes a newly made shared popup: initialised, named after its kind and autoreleased; null
 // when it could not be made or initialised.
 template <class Popup>

@@ -257,3 +257,58 @@ TEST_F(ItemCraftPriceTest, TheRecipesPriceAndMaterialsAreChargedOrTheCraftRefuse
 }
 
 }  // namespace
+
+namespace {
+
+class EquipCraftRecipeTest : public CraftingMessagesTest {
+protected:
+    // Piece 9201: 2000 gold, three parts and two injected cores a make; its second material counts 4.
+    void SetUp() override {
+        CraftingMessagesTest::SetUp();
+        sample.addFile("making.json", R"([
+            {"idx": 5, "e_idx": 9201, "price_type": 1, "price": 2000, "exp": 3,
+             "mtype1": 101, "midx1": 9301, "mcnt1": 2, "mtype2": 3, "midx2": 501, "mcnt2": 4}])");
+    }
+};
+
+TEST_F(EquipCraftRecipeTest, ACraftTakesTheRecipesGoldAndInjectedCoresOrIsRefused) {
+    struct Case {
+        const char* what;
+        std::uint32_t gold;
+        int injected;
+        bool made;
+        std::uint32_t goldAfter;
+        int injectedAfter;
+    };
+    const Case cases[] = {
+        {"enough of both", 5000, 3, true, 3000, 1},
+        {"one core short", 5000, 1, false, 5000, 1},
+        {"gold short", 1999, 2, false, 1999, 2},
+    };
+    startWithPlayer();
+    addRecord(9201, 1, 4);
+    addItem(501, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CollectionStore::Holdings holdings = *equip->holdings(kUser);
+        holdings.gold = c.gold;
+        ASSERT_TRUE(equip->setHoldings(kUser, holdings));
+        ASSERT_TRUE(equip->setRecipe(kUser, 9201, CollectionStore::Recipe{0, c.injected}));
+        equip->setItemCount(kUser, 501, 10);
+        UserInfo::getInstance().setItem(501, 10);
+        InfoMaking& recipe = addEquipRecipe(9201, 3);
+        recipe.setDeliveredCoreCount(c.injected);
+        const std::size_t piecesBefore = equip->pieces(kUser).size();
+        const std::array<int, 3> crafted = craft(recipe);
+        EXPECT_EQ(crafted[0] > 0, c.made);
+        EXPECT_EQ(equip->holdings(kUser)->gold, c.goldAfter);
+        EXPECT_EQ(equip->recipe(kUser, 9201).mainMaterialCount, c.injectedAfter);
+        EXPECT_EQ(equip->pieces(kUser).size(), piecesBefore + (c.made ? 1u : 0u));
+        if (c.made) {
+            EXPECT_EQ(recipe.getDeliveredCoreCount(), 1);
+            EXPECT_EQ(recipe.getGatheredExp(), 4);
+        }
+    }
+}
+
+}  // namespace

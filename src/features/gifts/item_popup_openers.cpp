@@ -12,12 +12,6 @@
 
 namespace {
 
-template <class Popup>
-Popup* hudPrebuiltPopup(const char* slot) {
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    return hud ? dynamic_cast<Popup*>(hud->getPrebuilt(slot)) : nullptr;
-}
-
 const bool itemPopupOpeners = [] {
     ResourcePopup::Openers open;
     open.worldMap = [](int type, InfoItem* item, InfoCharacter* hero) {

@@ -22,7 +22,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
-#include "ui/making/lack_of_material_list_popup.h"
+#include "ui/making/lack_of_popups.h"
 #include "ui/making/layer_making_equipment.h"
 #include "ui/making/making_equip_rules.h"
 #include "ui/making/making_nodes.h"

@@ -21,7 +21,7 @@
 #include "toolkit/zub_label.h"
 #include "ui/inventory/layer_inven.h"
 #include "ui/making/cell_making_equip.h"
-#include "ui/making/lack_of_material_list_popup.h"
+#include "ui/making/lack_of_popups.h"
 #include "ui/making/making_fixture.h"
 #include "ui/popups/count_popup.h"
 #include "ui/text_button.h"

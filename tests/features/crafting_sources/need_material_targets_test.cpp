@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/dungeons/info_dungeon_defense.h"
+#include "data/world/info_npc.h"
+#include "data/world/info_town.h"
+#include "data/world/world_tables.h"
+#include "features/town/town_intergrate_shop_popup.h"
+#include "features/town/town_list_popup.h"
+#include "features/town/town_multi_shop_popup.h"
+#include "platform/kits/attribution_kit.h"
+#include "ui/making/cell_need_material.h"
+#include "ui/making/lack_of_popups.h"
+#include "ui/making/making_fixture.h"
+
+namespace {
+
+using making_test::MakingTest;
+
+class NeedMaterialTargetsTest : public MakingTest {
+protected:
+    void SetUp() override {
+        MakingTest::SetUp();
+        for (int lock : {3, 4, 5, 10, 16, 28, 46, 49, 50, 53, 54}) setLock(lock, true);
+        platform::AttributionKit::getInstance().reset();
+    }
+
+    template <class Popup>
+    static Popup* listed(const char* slot) {
+        return dynamic_cast<Popup*>(GameSceneUI::getInstance()->getPrebuilt(slot));
+    }
+    // The shown cell of that kind in a popup shown with a counting leave callback.
+    template <class Cell>
+    Cell* shownCell(LackOfPopupBase* popup) {
+        popup->showPopup([this] { ++leaves; });
+        for (CellNeedMaterial* cell : popup->getShownCells()) {
+            if (auto* found = dynamic_cast<Cell*>(cell)) return found;
+        }
+        return nullptr;
+    }
+    template <class Popup>
+    static Popup* listedPopup() {
+        for (PopupBase* popup : GameSceneUI::getInstance()->popupList) {
+            if (auto* found = dynamic_cast<Popup*>(popup); found && found->isVisible()) return found;
+        }
+        return nullptr;
+    }
+    static void addTown(int idx, const std::vector<std::pair<int, int>>& npcs) {
+        auto* town = new InfoTown();
+        town->setTownIdx(idx);
+        for (const auto& [type, number] : npcs) {
+            auto* npc = new InfoNpc();
+            npc->setTownIdx(idx);
+            npc->setNpcType(type);
+            npc->setNpcNum(number);
+            town->addNpc(npc);
+        }
+        GameManager::getInstance().world().townMap.adopt(idx, town);
+    }
+
+    int leaves = 0;
+};
+
+TEST_F(NeedMaterialTargetsTest, TheShopSourcesLeaveThenOpenTheirShops) {
+    openScene();
+    auto* core = listed<LackOfCorePopup>("LackOfCorePopup");
+    ASSERT_NE(core, nullptr);
+
+    auto* shop = shownCell<CellNeedMaterial_IntergrateShop>(core);
+    ASSERT_NE(shop, nullptr);
+    shop->onClick_GoTo(nullptr);
+    EXPECT_EQ(leaves, 1);
+    EXPECT_FALSE(core->isVisible());
+    auto* integrated = listedPopup<TownIntergrateShopPopup>();
+    ASSERT_NE(integrated, nullptr);
+    EXPECT_EQ(integrated->getCategory(), 1);
+    integrated->hidePopup();
+
+    auto* street = shownCell<CellNeedMaterial_MultiShop>(core);
+    ASSERT_NE(street, nullptr);
+    street->onClick_GoTo(nullptr);
+    EXPECT_EQ(leaves, 2);
+    EXPECT_NE(listedPopup<TownMultiShopPopup>(), nullptr);
+    EXPECT_EQ(platform::AttributionKit::getInstance().eventNames(),
+              (std::vector<std::string>{"m_jlack_shop", "m_jlack_dragon"}));
+}
+
+TEST_F(NeedMaterialTargetsTest, TheQuestSourceOpensTheBoardOfTheChosenTownsLastQuestGiver) {
+    addTown(101, {{1, 3}, {2, 1}, {1, 5}, {3, 2}});
+    addTown(102, {{2, 1}});
+    openScene();
+    auto* gold = listed<LackOfGoldPopup>("LackOfGoldPopup");
+    ASSERT_NE(gold, nullptr);
+    gold->showPopup(false, [this] { ++leaves; });
+    CellNeedMaterial_NormalQuest* quest = nullptr;
+    for (CellNeedMaterial* cell : gold->getShownCells()) {
+        if (auto* found = dynamic_cast<CellNeedMaterial_NormalQuest*>(cell)) quest = found;
+    }
+    ASSERT_NE(quest, nullptr);
+    quest->onClick_GoTo(nullptr);
+    EXPECT_EQ(leaves, 1);
+    EXPECT_FALSE(gold->isVisible());
+    auto* towns = listedPopup<TownListPopup>();
+    ASSERT_NE(towns, nullptr);
+    EXPECT_EQ(towns->getListType(), 1);
+
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    towns->pickTown(102);
+    EXPECT_EQ(hud->getTownQuestRequest().town, nullptr);
+    towns->pickTown(101);
+    EXPECT_EQ(hud->getTownQuestRequest().town, GameManager::getInstance().world().GetTownInfo(101));
+    EXPECT_EQ(hud->getTownQuestRequest().npcNum, 5);
+}
+
+TEST_F(NeedMaterialTargetsTest, TheDefenceSourceShowsItsEntryAndWalksToTheDungeon) {
+    InfoDungeonDefense::InitPosition(17, 9);
+    openScene();
+    auto* relic = listed<LackOfRelicPopup>("LackOfRelicPopup");
+    ASSERT_NE(relic, nullptr);
+    auto* defence = shownCell<CellNeedMaterial_DefenseDungeon>(relic);
+    ASSERT_NE(defence, nullptr);
+    defence->onClick_GoTo(nullptr);
+    EXPECT_EQ(leaves, 1);
+    EXPECT_FALSE(relic->isVisible());
+    auto* entry = listed<PopupBase>("DungeonDefensePopup");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isVisible());
+    EXPECT_EQ(UserInfo::getInstance().fieldX, 17);
+    EXPECT_EQ(UserInfo::getInstance().fieldY, 9);
+    EXPECT_EQ(UserInfo::getInstance().getLocalMoveDirection(), 4);
+}
+
+}  // namespace
