@@ -44,8 +44,10 @@ protected:
         ui->miniMapButton = sized(button(), 150, 150, platform::Vec2(0, 1), platform::Vec2(12, 988));
         ui->topBar = sized(platform::Node::create(), 750, 100, platform::Vec2(0, 0), platform::Vec2(0, 1200));
         ui->bottomBar = sized(platform::Node::create(), 750, 100, platform::Vec2(0, 0), platform::Vec2(0, 0));
-        // The HUD holds one reference to each field button, as its own build does.
+        // The HUD holds one reference to each field button, as its own build does; the ones it
+        // built are let go for these.
         for (ZubNode::ZubButtonItem*& field : ui->fieldButtons) {
+            if (field != nullptr) field->release();
             field = sized(button(), 90, 90, {}, {});
             field->retain();
         }
