@@ -330,9 +330,8 @@ void GameSceneUI::initFieldUI() {
     const float skillY = skillBackground->getPositionY() + skillBackground->getContentSize().height / 2 - 1.0f;
     float skillX = skillBox.getMaxX() - 25.0f;
     for (int kind = 0; kind < 4; ++kind) {
-        CharacterButtonItem* button = CharacterButtonItem::create(kind, [this](ZubNode::ZubButtonItem* sender) {
-            if (auto* skill = dynamic_cast<CharacterButtonItem*>(sender)) onClick_Skill(skill->getCharacter());
-        });
+        CharacterButtonItem* button =
+            CharacterButtonItem::create(kind, [this](ZubNode::ZubButtonItem* sender) { onClick_Skill(sender); });
         if (button == nullptr) continue;
         if (kind == 0) {
             button->actionScale(0.1f, 1.0f, 0.9f, 1.0f);
@@ -357,8 +356,10 @@ void GameSceneUI::initFieldUI() {
     std::array<MonsterStatusItem*, 5> creatures{};
     for (int j = 4; j >= 0; --j) {
         const auto slot = static_cast<std::size_t>(j);
-        CharacterStatusItem* hero = CharacterStatusItem::create([](ZubNode::ZubButtonItem*) {});
-        MonsterStatusItem* creature = MonsterStatusItem::create([](ZubNode::ZubButtonItem*) {});
+        CharacterStatusItem* hero =
+            CharacterStatusItem::create([this](ZubNode::ZubButtonItem* sender) { onClick_Status(sender); });
+        MonsterStatusItem* creature =
+            MonsterStatusItem::create([this](ZubNode::ZubButtonItem* sender) { onClick_MonsterStatus(sender); });
         float x = 0.0f;
         if (j < 4 && heroes[slot + 1] != nullptr) x = heroes[slot + 1]->getBoundingBox().getMinX() - 2.5f;
         for (ZubNode::ZubButtonItem* item : std::array<ZubNode::ZubButtonItem*, 2>{hero, creature}) {

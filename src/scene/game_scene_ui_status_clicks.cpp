@@ -54,18 +54,21 @@ void GameSceneUI::onClick_Skill(ZubNode::ZubButtonItem* sender) {
     if (actor == nullptr) return;
     if (button->getSkillKind() == 0) {
         onClick_Skill(actor);
-        return;
+    } else if (actor->isSkillEnable(button->getSkillKind())) {
+        switch (button->getSkillKind()) {
+            case 1: actor->skill1(); break;
+            case 2: actor->skill2(); break;
+            default: actor->skill3(); break;
+        }
     }
-    if (!actor->isSkillEnable(button->getSkillKind())) return;
-    switch (button->getSkillKind()) {
-        case 1: actor->skill1(); break;
-        case 2: actor->skill2(); break;
-        default: actor->skill3(); break;
-    }
+    closeTopOptionPanel();
 }
 
 void GameSceneUI::onClick_Status(ZubNode::ZubButtonItem* sender) {
-    if (auto* item = dynamic_cast<ActorStatusItem*>(sender)) makeLeader(*this, item->getCharacter());
+    auto* item = dynamic_cast<ActorStatusItem*>(sender);
+    if (item == nullptr || item->getCharacter() == nullptr || !isAlive(item->getCharacter())) return;
+    makeLeader(*this, item->getCharacter());
+    closeTopOptionPanel();
 }
 
 void GameSceneUI::onClick_MonsterStatus(ZubNode::ZubButtonItem* sender) { onClick_Status(sender); }

@@ -11,11 +11,15 @@
 #include "data/world/world_rows.h"
 #include "platform/io/user_default.h"
 #include "platform/scene/label.h"
+#include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
+#include "scene/hud/character_status_item.h"
 #include "scene/hud/hud_fixture.h"
+#include "state/user_info.h"
 #include "support/frame_stepper.h"
 #include "toolkit/language.h"
+#include "toolkit/zub_button.h"
 #include "toolkit/zub_joystick.h"
 #include "toolkit/zub_sprite_button.h"
 
@@ -256,6 +260,37 @@ TEST_F(HudFieldControlsTest, ThePadDrivesTheLeaderUnlessTheFieldIsMoving) {
     EXPECT_FALSE(scene->getCameraAccelerate());
     ui->joystickCallback(ZubNode::ZubJoystick::STATE_RELEASED, 0.0f, 0.0f, 0.0f);
     EXPECT_EQ(leader->getState(), CharacterNode::STATE_IDLE);
+}
+
+// The field layer's own status items reach the leader choice, and a choice closes the top bar's
+// option panel.
+TEST_F(HudFieldControlsTest, AStatusItemTapPicksTheLeaderAndClosesTheOptionPanel) {
+    runGameScene();
+    GameSceneUI* ui = hud();
+    Character* first = addHero(101);
+    first->setEquip(1);
+    first->setState(CharacterNode::STATE_IDLE);
+    Character* second = addHero(102);
+    second->setEquip(2);
+    second->setState(CharacterNode::STATE_IDLE);
+    UserInfo::getInstance().setLocalLeaderEquip(1);
+    ui->setTeamUI();
+    CharacterStatusItem* item = nullptr;
+    for (CharacterStatusItem* candidate : ui->statusItems) {
+        if (candidate != nullptr && candidate->getCharacter() == second) item = candidate;
+    }
+    ASSERT_NE(item, nullptr);
+    ui->statusMenu->setVisible(true);
+    item->setVisible(true);
+    ui->onClick_TopMenu(ui->optionButton);
+    support::stepFor(0.5f);
+    ASSERT_TRUE(ui->topOptionPanel->isVisible());
+
+    const platform::Rect box = item->getBoundingBox();
+    tap(item->getParent()->convertToWorldSpace(Vec2(box.getMidX(), box.getMidY())));
+    EXPECT_EQ(UserInfo::getInstance().getLocalLeaderEquip(), 2);
+    support::stepFor(0.5f);
+    EXPECT_FALSE(ui->topOptionPanel->isVisible());
 }
 
 }  // namespace
