@@ -1,6 +1,5 @@
 #include <flatbuffers/flatbuffers.h>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <cstdint>
 #include <optional>
@@ -69,15 +68,7 @@ TEST_F(HeroGrowthRoutesTest, LevelUpsChargeTheirRowsOnlyWhenHeldAndNeverPastTheC
     CollectionStore collection(*store);
     ASSERT_TRUE(collection.saveHero(kUser, {105, 10, 0}));
     ASSERT_TRUE(collection.setItemCount(kUser, 10001, 6));
-    ASSERT_TRUE(store->run([](sqlite3* db) {
-        return sqlite3_exec(db, "INSERT INTO players (user_index, account_id, server) VALUES (123, 'levels', 1)",
-                            nullptr, nullptr, nullptr) == SQLITE_OK;
-    }));
-    ASSERT_TRUE(store->readResource("levels", 1).has_value());
-    std::optional<CollectionStore::Holdings> purse = collection.holdings(kUser);
-    ASSERT_TRUE(purse.has_value());
-    purse->gold = 1000;
-    ASSERT_TRUE(collection.setHoldings(kUser, *purse));
+    holdGold("levels", 1000);
     start();
 
     struct Case {
