@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "account_generated.h"
+#include "collection_store.h"
 #include "player_route.h"
 #include "route_body.h"
 #include "sql_statement.h"
@@ -24,6 +25,11 @@ constexpr char kNoAccount = 'e';
 // The nickname creation's answers.
 constexpr char kNicknameMade = 0;
 constexpr char kNicknameTaken = 'k';
+// A later rename spends one ticket and answers with one of these.
+constexpr std::int32_t kRenameTicket = 1101;
+constexpr std::uint8_t kRenamed = 0;
+constexpr std::uint8_t kRenameTaken = 107;
+constexpr std::uint8_t kRenameNoTicket = 109;
 
 RouteReply membership(char letter, std::uint32_t server) {
     flatbuffers::FlatBufferBuilder fbb(64);
@@ -74,21 +80,31 @@ RouteReply accountServers(PlayerStore& players, std::string_view accountId) {
     return route_body::reply(fbb);
 }
 
-// Another account of the server already goes by the nickname.
-bool nicknameTaken(PlayerStore& players, std::string_view accountId, std::string_view nickname) {
-    const std::optional<PlayerAccount> account = players.find(accountId);
-    if (!account) return false;
+// Another player of the player's server already goes by the nickname.
+bool nicknameTakenFrom(PlayerStore& players, std::uint32_t user, std::string_view nickname) {
     bool taken = false;
     players.run([&](sqlite3* db) {
-        Statement query(db, "SELECT 1 FROM players WHERE nickname = ?1 AND server = ?2 AND account_id <> ?3");
+        Statement query(db,
+                        "SELECT 1 FROM players AS other JOIN players AS me ON me.user_index = ?1 "
+                        "WHERE other.nickname = ?2 AND other.server = me.server AND other.user_index <> ?1");
         if (!query.ready()) return false;
-        query.bind(1, nickname);
-        query.bind(2, static_cast<std::int64_t>(account->server));
-        query.bind(3, accountId);
+        query.bind(1, static_cast<std::int64_t>(user));
+        query.bind(2, nickname);
         taken = query.step() == SQLITE_ROW;
         return true;
     });
     return taken;
+}
+
+bool nicknameTaken(PlayerStore& players, std::string_view accountId, std::string_view nickname) {
+    const std::optional<PlayerAccount> account = players.find(accountId);
+    return account && nicknameTakenFrom(players, account->userIndex, nickname);
+}
+
+RouteReply renameReply(std::uint8_t result) {
+    flatbuffers::FlatBufferBuilder fbb(32);
+    fbb.Finish(proto::Createproto_updateUserNameReply(fbb, result));
+    return route_body::reply(fbb);
 }
 
 bool usableAccountId(std::string_view id) { return !id.empty() && id.size() <= kLongestAccountId; }
@@ -108,18 +124,24 @@ bool changeAccounts(PlayerStore& players, const char* sql, Bind bind) {
 bool addAccountChanges(RouteTable& routes, PlayerStore& players, std::string& error) {
     const auto refused = [](const char* why) { return RouteReply::text(400, why); };
     PlayerStore* store = &players;
+    CollectionStore tickets(players);
     return routes.add(player_route::playerBody<proto::proto_updateUserName>(
                           "v0/user/resource/updateUserName", "proto_updateUserName",
-                          [store, refused](const proto::proto_updateUserName& body, std::uint32_t user) {
+                          [store, refused, tickets](const proto::proto_updateUserName& body, std::uint32_t user) mutable {
                               const std::string_view nickname = textOf(body.nickname());
                               if (nickname.empty() || nickname.size() > kLongestNickname)
                                   return refused("the nickname is empty or too long");
-                              changeAccounts(*store, "UPDATE players SET nickname = ?2 WHERE user_index = ?1",
-                                             [&](Statement& update) {
-                                                 update.bind(1, static_cast<std::int64_t>(user));
-                                                 update.bind(2, nickname);
-                                             });
-                              return route_body::unreadReply();
+                              const std::int64_t held = tickets.itemCount(user, kRenameTicket);
+                              if (held < 1) return renameReply(kRenameNoTicket);
+                              if (nicknameTakenFrom(*store, user, nickname)) return renameReply(kRenameTaken);
+                              if (!changeAccounts(*store, "UPDATE players SET nickname = ?2 WHERE user_index = ?1",
+                                                  [&](Statement& update) {
+                                                      update.bind(1, static_cast<std::int64_t>(user));
+                                                      update.bind(2, nickname);
+                                                  }))
+                                  return RouteReply::text(500, "the nickname was not kept");
+                              tickets.setItemCount(user, kRenameTicket, held - 1);
+                              return renameReply(kRenamed);
                           }),
                       error) &&
            routes.add({"POST", "v0/user/account/isMembershipList", "proto_checkUserAccount",

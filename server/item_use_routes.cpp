@@ -169,6 +169,13 @@ bool keepGain(CollectionStore& store, std::uint32_t user, const BoxGain& gain, s
         purse->gold = static_cast<std::uint32_t>(std::min<std::int64_t>(kMostGold, std::int64_t{purse->gold} + gain.count));
         return store.setHoldings(user, *purse);
     }
+    if (gain.type == kHeroKind) {
+        // Pieces of a hero the player has join it; a hero the player lacks joins the collection.
+        std::optional<CollectionStore::Hero> hero = store.hero(user, static_cast<std::uint32_t>(gain.index));
+        if (!hero) return store.saveHero(user, CollectionStore::Hero{static_cast<std::uint32_t>(gain.index), 1, 1});
+        hero->piece += static_cast<std::uint32_t>(std::max<std::int32_t>(0, gain.count));
+        return store.saveHero(user, *hero);
+    }
     if (gain.type == kEquipmentKind) {
         CollectionStore::Piece piece;
         piece.index = gain.index;
@@ -323,10 +330,11 @@ bool ItemUseRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore&
         std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> entries;
         std::vector<std::uint8_t> marks;
         for (const BoxGain& gain : gains) {
+            // A hero is new when the player did not have it before this gain.
+            marks.push_back(gain.type == kHeroKind && !store.hero(user, static_cast<std::uint32_t>(gain.index)) ? 1 : 0);
             std::uint32_t uniqueId = 0;
             keepGain(store, user, gain, uniqueId);
             entries.push_back(gainEntry(fbb, gain, uniqueId));
-            marks.push_back(gain.type == kHeroKind ? 1 : 0);
         }
         const proto::proto_resourceInfo left(kItemKind, static_cast<std::int32_t>(box), static_cast<std::int32_t>(held - count));
         fbb.Finish(proto::Createproto_summonItemReplyDirect(fbb, kBoxOpened, &left, &marks, &entries));

@@ -168,7 +168,7 @@ public:
             return true;
         }
         if (name == "show") {
-            if (!count(2) || words[1].quoted) return fail("show takes hero-window, dungeon-entry, battle-field, arena-team or damage-meter");
+            if (!count(2) || words[1].quoted) return fail("show takes hero-window, dungeon-entry, battle-field, arena-team, damage-meter or tower");
             if (words[1].text == "hero-window") {
                 step.kind = StepKind::ShowHeroWindow;
                 return true;
@@ -189,7 +189,11 @@ public:
                 step.kind = StepKind::ShowDamageMeter;
                 return true;
             }
-            return fail("show takes hero-window, dungeon-entry, battle-field, arena-team or damage-meter");
+            if (words[1].text == "tower") {
+                step.kind = StepKind::ShowTower;
+                return true;
+            }
+            return fail("show takes hero-window, dungeon-entry, battle-field, arena-team, damage-meter or tower");
         }
         if (name == "run") {
             if (!count(2) || words[1].quoted || !ContentRunStep::isKnown(words[1].text))
@@ -431,6 +435,7 @@ std::string ScenarioParser::help() {
            "  show battle-field            walk to the world battle field beside the first town, join its battle\n"
            "  run CONTENT                  stand in a stage of tribe-tower or creature-dungeon and build its sides\n"
            "  show event-dungeon NAME      join an event dungeon (halloween, buff-select, ancient-boss, mirror-map)\n"
+           "  show tower                   enter the tower as its start button will\n"
            "  move field DIRECTION         move the team to the neighbouring field (0 right, 1 left, 2 down, 3 up)\n"
            "  move field to X Y            move the team to world field (X, Y), as a quest shortcut does\n"
            "  if CHECK LIMIT ... end       run the steps up to the end only if the check holds within "

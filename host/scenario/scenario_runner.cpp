@@ -15,6 +15,7 @@
 #include "dungeon_entry_step.h"
 #include "event_dungeon_step.h"
 #include "hero_window_step.h"
+#include "tower_join_step.h"
 #include "net/messages/packet_manager_equipment.h"
 #include "net/messages/packet_manager_hero.h"
 #include "platform/input/event.h"
@@ -129,6 +130,9 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
         case StepKind::ShowDamageMeter:
             if (!DamageMeterStep::show()) return Miss{"the HUD's damage meter", "none"};
             return std::nullopt;
+        case StepKind::ShowTower:
+            if (!TowerJoinStep::show()) return Miss{"the main scene", "none"};
+            return settle("entering the tower");
     }
     return Miss{"a known step", "an unknown one"};
 }

@@ -26,7 +26,9 @@ struct ScenarioStep {
                       // An event dungeon joined, by its name in `text`.
                       ShowEventDungeon,
                       // The field HUD's damage meter opened, its rows printed once a second.
-                      ShowDamageMeter };
+                      ShowDamageMeter,
+                      // The tower entered as its start button will.
+                      ShowTower };
 
     Kind kind = Kind::Wait;
     int line = 0;

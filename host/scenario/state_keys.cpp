@@ -100,6 +100,21 @@ std::string hudPopups(const std::string&, const HostState&) {
     return hud ? std::to_string(hud->popupList.size()) : "none";
 }
 
+std::string currentMenu(const std::string&, const HostState&) {
+    const GameSceneUI* hud = GameSceneUI::getInstance();
+    return hud ? std::to_string(hud->currentMenu) : "none";
+}
+
+std::string minimapView(const std::string&, const HostState&) {
+    const GameSceneUI* hud = GameSceneUI::getInstance();
+    if (hud == nullptr) return "none";
+    return hud->miniMapType ? "points" : "tiles";
+}
+
+std::string battleSpeed(const std::string&, const HostState&) {
+    return std::to_string(UserInfo::getInstance().getBattleSpeed());
+}
+
 std::string hiddenControllers(const std::string&, const HostState&) {
     const GameScene* scene = GameScene::getInstance();
     if (scene == nullptr) return "none";
@@ -195,6 +210,9 @@ constexpr StateKey kKeys[] = {
     {"nickname", "the player's nickname", nickname},
     {"stored.", "the device's stored number under KEY (0 when absent)", storedNumber},
     {"hud_popups", "the popups the HUD lists (\"none\" outside the main scene)", hudPopups},
+    {"current_menu", "the bottom-menu tab open: 0 none, 1 heroes ... 5 shop", currentMenu},
+    {"minimap_view", "the minimap's view: tiles or points", minimapView},
+    {"battle_speed", "the battle speed of the place the player stands on, 1 to 4", battleSpeed},
     {"hidden_controllers", "the main scene's battle, town, pub and office controllers that are hidden",
      hiddenControllers},
     {"exit_confirmation", "the exit confirmation: open or closed", exitConfirmation},

@@ -90,7 +90,11 @@ void Battle::createEnemyTeam_Pub() {
     const int wave = tile != nullptr ? tile->getWaveIdx() : 0;
     if (wave < 1) {
         createEnemyTeam_Default();
-        for (Character* enemy : enemyTeam) enemy->setMaxHp(static_cast<std::int64_t>(boost * static_cast<float>(enemy->getMaxHP())));
+        for (Character* enemy : enemyTeam) {
+            enemy->setMaxHp(static_cast<std::int64_t>(boost * static_cast<float>(enemy->getMaxHP())));
+            // Kept too: the enemy's HP is figured again from its record when it is readied.
+            enemy->hpBoostRate = boost;
+        }
         return;
     }
     if (stage == nullptr) {
@@ -104,6 +108,7 @@ void Battle::createEnemyTeam_Pub() {
         Character* enemy = spawnEnemy(record, row->getPos(), stage->getLevel(), stage->getELevel(), stage->getRLevel());
         if (enemy == nullptr) continue;
         enemy->setMaxHp(static_cast<std::int64_t>(boost * static_cast<float>(enemy->getMaxHP())));
+        enemy->hpBoostRate = boost;
         enemy->setRespawnStart(true);
         enemy->setRespawnStartTime(static_cast<float>(row->getTime()));
         enemy->setWaveGroup(row->getWaveIdx());

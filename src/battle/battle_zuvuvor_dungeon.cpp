@@ -100,7 +100,10 @@ void Battle::createEnemyTeam_ZuvuvorDungeon() {
     const float boost = 1.0f + static_cast<float>(stage->getHpBoost()) * 0.01f;
     const auto spawn = [this, stage, boost](InfoCharacter* record, int slot, int level) -> Character* {
         Character* enemy = spawnEnemy(record, slot, level, stage->getELevel(), stage->getRLevel());
-        if (enemy != nullptr) enemy->setMaxHp(static_cast<std::int64_t>(boost * static_cast<float>(enemy->getMaxHP())));
+        if (enemy == nullptr) return enemy;
+        enemy->setMaxHp(static_cast<std::int64_t>(boost * static_cast<float>(enemy->getMaxHP())));
+        // Kept too: the enemy's HP is figured again from its record when it is readied.
+        enemy->hpBoostRate = boost;
         return enemy;
     };
     switch (stage->getBattleType()) {

@@ -17,9 +17,14 @@
 #include "scene/field/game_noti.h"
 #include "scene/hero_effects/summon_unit_effect.h"
 #include "scene/hero_effects/upgrade_effect.h"
+#include "scene/hud/character_status_item.h"
 #include "scene/hud/die_popup.h"
 #include "scene/hud/minimap_item.h"
 #include "scene/hud/supporter_cool_time_icon.h"
+#include "scene/hud/mini_map_tile.h"
+#include "scene/hud/town_quick_button.h"
+#include "platform/actions/action.h"
+#include "toolkit/zub_button_item.h"
 #include "scene/menu/menu_layer.h"
 #include "scene/popup_base.h"
 #include "scene/tutorial/tutorial_layer.h"
@@ -103,6 +108,11 @@ GameSceneUI* GameSceneUI::getInstance() { return currentHud; }
 GameSceneUI::GameSceneUI() { currentHud = this; }
 
 GameSceneUI::~GameSceneUI() {
+    for (MiniMapTile* tile : miniMapTiles) tile->release();
+    for (ZubNode::ZubButtonItem* button : fieldButtons) {
+        if (button != nullptr) button->release();
+    }
+    if (autoSpin != nullptr) autoSpin->release();
     // A newer HUD may already have taken the slot.
     if (currentHud == this) currentHud = nullptr;
 }
@@ -214,7 +224,6 @@ bool GameSceneUI::init() {
     initBottomUI();
     initExtraWorkUI();
     initFieldUI();
-    initDamageMeter();
     initEtcUI();
     initMenuLayer();
     drawTopInfo();

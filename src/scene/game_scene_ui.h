@@ -24,6 +24,12 @@ class Character;
 class CharacterButtonItem;
 class CharacterStatusItem;
 class CellUnit;
+class CellPortrait;
+class DamageMeter;
+class MiniMapTile;
+class MinimapItem;
+class MonsterStatusItem;
+class TownQuickButton;
 class ContentDeckManager;
 class MinimapItem;
 class MonsterStatusItem;
@@ -43,6 +49,7 @@ class InfoQuestNormal;
 class MenuLayer;
 class DamageLabelPool;
 namespace ZubNode {
+class ZubButton;
 class ZubButtonItem;
 class ZubJoystick;
 class ZubLabel;
@@ -51,6 +58,8 @@ class ZubSpriteButton;
 }
 namespace platform {
 class ClippingNode;
+class Action;
+class Label;
 class LayerColor;
 }
 class PopupBase;
@@ -107,7 +116,7 @@ public:
     // The movement pad with its base picture, resting low on the left.
     void initJoystick();
     // The build steps of the top bar, bottom menu, extra work strip and field widgets.
-    virtual void initTopUI() {}
+    virtual void initTopUI();
     virtual void initBottomUI();
     virtual void initExtraWorkUI();
     virtual void initFieldUI();
@@ -115,8 +124,8 @@ public:
     void initMenuLayer();
     // The first state of the bottom menu, auto button, top alarms and content locks.
     virtual void drawBottomUI();
-    virtual void drawAutoButton() {}
-    virtual void drawTopAlarm() {}
+    virtual void drawAutoButton();
+    virtual void drawTopAlarm();
     virtual void checkContentLocks();
     void update(float dt) override;
 
@@ -184,8 +193,8 @@ public:
     // "nothing to target" toast when that finds nobody.
     void onClick_Skill(Character* hero);
 
-    // Redraws the top bar (currencies, level, experience); counted until the bar is built.
-    virtual void drawTopInfo() { ++topInfoDraws; }
+    // Redraws the top bar (currencies, level, experience); the redraws are counted.
+    virtual void drawTopInfo();
     int getTopInfoDraws() const { return topInfoDraws; }
     // Rebuilds the event buttons; counted until the buttons are built.
     virtual void checkEventButton() { ++eventButtonChecks; }
@@ -199,8 +208,8 @@ public:
     bool getBottomAlarm(int menu) const;
 
     // --- The auto-battle switch (bottom button 0) clicked as the player would, by the battery
-    // saver to turn auto battle on; counted until the bottom buttons are built.
-    virtual void clickAutoBattleButton() { ++autoBattleButtonClicks; }
+    // saver to turn auto battle on; the clicks are counted.
+    virtual void clickAutoBattleButton();
     int getAutoBattleButtonClicks() const { return autoBattleButtonClicks; }
 
     // --- The field's quest boxes and the extra-work strip (game_scene_ui_quest_boxes.cpp); null
@@ -214,17 +223,17 @@ public:
     // --- end of the quest boxes and the strip ---
 
     // --- The team tab's needs: the battle score of the running content redrawn (with a count-up
-    // when `animate`); counted until the score display is built.
-    virtual void setBattleScore(bool animate) { animate ? ++battleScoreCountUps : ++battleScoreDraws; }
+    // when `animate`); the redraws are counted.
+    virtual void setBattleScore(bool animate);
     int getBattleScoreDraws() const { return battleScoreDraws; }
     int getBattleScoreCountUps() const { return battleScoreCountUps; }
     // --- end of the team tab's needs ---
 
-    // --- What the content entry popups ask of the HUD (game_scene_ui_content_entry.cpp) ---
-    // The player stands in any dungeon-like content; `withPub` counts the pub dungeon's floors.
-    bool isKindOfDungeon(bool withPub) const;
-    // The top buttons over the field; kept until the top bar is built.
-    // The damage meter closes every time.
+    // --- What the content entry popups ask of the HUD (game_scene_ui_content_locks.cpp) ---
+    // The player stands in any dungeon-like content; `withDungeons` counts the numbered dungeons
+    // and the pub dungeon's floors too.
+    bool isKindOfDungeon(bool withDungeons) const;
+    // The top buttons and quest boxes over the field shown or hidden.
     virtual void showTopButtons(bool show);
     bool getTopButtonsShown() const { return topButtonsShown; }
     // --- end of the content entry popups' needs
@@ -304,6 +313,7 @@ private:
     // The bottom menu's buttons, lock covers (crafting and shop only) and alarm refreshes.
     std::array<ZubNode::ZubButtonItem*, kBottomMenuCount> bottomMenuButtons{};
     std::array<platform::LayerColor*, kBottomMenuCount> bottomMenuLocks{};
+    std::array<platform::Label*, kBottomMenuCount> bottomMenuLabels{};
     std::array<BottomAlarmRefresh, kBottomMenuCount> bottomAlarmRefresh{};
     float bottomAlarmTime = 0.0f;
     // Shows a stored red dot on its button, once the buttons exist.
@@ -364,9 +374,7 @@ public:
     // --- The content runs' HUD: the lab buff effect and the minimap view, kept until their own
     // widgets are built ---
     virtual void showBuffEffect(int effect) { lastBuffEffect = effect; }
-    virtual void changeMiniMapType(int type) { miniMapType = type; }
     int lastBuffEffect = -1;
-    int miniMapType = 0;
     // --- end of the content runs' HUD
     // --- The field HUD of each content: skill buttons and status items, the content panel, the
     // minimap points, the supporter strip and the legend button (game_scene_ui_field_modes.cpp,
@@ -461,33 +469,11 @@ public:
     using PopupFactory = PopupBase* (*)();
     static void SetLegendQuestPopupFactory(PopupFactory factory);
 
-    // What the field controls provide to the modes; the field layer's build replaces the least
-    // versions (game_scene_ui_field_control_calls.cpp).
-    void setVisibleSkillButtons(bool visible);
+    // What the town quick buttons and the quest hand provide to the modes, in their least form
+    // (game_scene_ui_field_control_calls.cpp).
     void showTownQuickButtons();
     void hideTownQuickButtons();
     void setVisibleHandAni(bool visible);
-    void onClick_Speed(ZubNode::ZubButtonItem* sender);
-    void setLaptimeUI();
-    void setBottomButtonPosition();
-
-    // Widgets of the field layer, made by its build; null (or empty) until made.
-    platform::Node* fieldLayer = nullptr;
-    platform::Node* dungeonPanel = nullptr;
-    platform::Node* chatBar = nullptr;
-    platform::Node* miniMapButton = nullptr;
-    platform::Node* questBackground = nullptr;
-    platform::Node* lapTimeButton = nullptr;
-    platform::Node* questHandHint = nullptr;
-    platform::Node* battleScoreBox = nullptr;
-    platform::Node* statusMenu = nullptr;
-    platform::Node* bottomBarCover = nullptr;
-    std::array<platform::Node*, kFieldButtons> fieldButtons{};
-    std::array<platform::Sprite*, kMinimapArrows> miniMapArrows{};
-    platform::RefVector<MinimapItem> miniMapItems;
-    std::array<CharacterButtonItem*, kSkillButtons> skillButtons{};
-    std::array<CharacterStatusItem*, kStatusItems> statusItems{};
-    std::array<MonsterStatusItem*, kStatusItems> monsterStatusItems{};
 
     // The nine slots of the content panel: borrowed children of dungeonPanel, valid until the
     // next rebuild, null when the panel has no such part.
@@ -556,31 +542,142 @@ public:
 private:
     bool mailAlarm = false;
     // --- end of the mail mark
-    // --- The damage meter, the lap-time panel and the screen curtain (game_scene_ui_damage_meter.cpp,
-    // game_scene_ui_lap_time.cpp) ---
+    // --- The damage meter's layout and the screen curtain (game_scene_ui_damage_meter.cpp) ---
 public:
     DamageMeter* getDamageMeter() const { return damageMeter; }
     // The black curtain over the whole screen that the story layer fades in and out.
     platform::Scale9Sprite* getScreenCurtain() const { return dimBackground; }
-    // The meter at the bottom right, above the battle control buttons; built with the field widgets.
-    void initDamageMeter();
     // Each field layout redraws the meter once and closes it, but on the office field.
     void layoutDamageMeter();
-    // The battle control buttons; tag 1 opens or closes the damage meter.
-    void onClick_BattleSupportButton(ZubNode::ZubButtonItem* sender);
-    // The lap-time panel: a run started with "common_456" and ten laps to go, stopped, and the
-    // cancel button's steps.
-    static constexpr int kLapTimeLaps = 10;
-    void startLapTime();
-    void stopLapTime(bool cancelled);
-    void onClick_LapTimeCancel(ZubNode::ZubButtonItem* sender);
-    platform::Label* getLapTimeTitle() const { return lapTimeTitle; }
-    platform::Label* getLapTimeCount() const { return lapTimeCount; }
 
 private:
-    void drawLapTimeCount(int laps, double averageMs);
+    // --- end of the damage meter's layout
+
+    // --- Top bar, bottom menu locks, field layer and field controls ---
+public:
+    // Top-bar buttons by index.
+    enum E_TOP_BUTTONS : int { TOP_EVENT = 0, TOP_TODO = 1, TOP_GUILD = 2, TOP_MAILBOX = 3 };
+    static constexpr int kTopButtonCount = 4;
+    static constexpr int kMiniMapTiles = 25;
+    static constexpr int kMiniMapItems = 300;
+
+    // Screens the HUD opens whose classes live in the layers above (the options, review,
+    // portrait, events, guild choice and lap-time popups, the battery saver), one factory per
+    // name, registered once at start. A name nobody registered opens nothing, logged.
+    using ScreenFactory = platform::Node* (*)();
+    static ScreenFactory SetScreenFactory(const std::string& name, ScreenFactory factory);
+    platform::Node* makeScreen(const std::string& name) const;
+    // Makes the named popup and pushes it on the popup list, shown; null when none could be made.
+    PopupBase* pushScreen(const std::string& name);
+    // The world-map popup's openers, set by the layer that owns it: the world map in a mode, the
+    // numbered dungeon's map, the pub dungeon's map.
+    enum class MapKind { World, Dungeon, DungeonPub };
+    using MapOpener = void (*)(PopupBase* worldMapPopup, MapKind kind, int mode);
+    static void SetMapOpener(MapOpener opener);
+    void openMap(MapKind kind, int mode);
+
+    // The top bar (game_scene_ui_top_bar.cpp).
+    void initTopButtons();
+    static std::string getTopButtonFrame(int button);
+    static std::string getTopButtonTitle(int button);
+    ZubNode::ZubButtonItem* getTopButton(int button) const;
+    platform::Label* getTopButtonLabel(int button) const;
+    void onClick_TopMenu(ZubNode::ZubButtonItem* sender);
+    void onClick_TopOptionMenu(ZubNode::ZubButtonItem* sender);
+    void showTopMenu();
+    void hideTopMenu();
+    // The drop-down menu's close that many handlers end with.
+    void closeTopOptionPanel();
+    platform::Scale9Sprite* topOptionPanel = nullptr;
+    std::array<ZubNode::ZubButtonItem*, 2> topOptionButtons{};
+    ZubNode::ZubButtonItem* optionButton = nullptr;
+    std::array<ZubNode::ZubButtonItem*, 3> topBoxes{};
+    CellPortrait* portraitCell = nullptr;
+    ZubNode::ZubSprite* expGauge = nullptr;
+    platform::Sprite* expPercentBox = nullptr;
+    platform::Label* levelLabel = nullptr;
+    platform::Label* expLabel = nullptr;
+    platform::Label* goldLabel = nullptr;
+    platform::Label* crystalLabel = nullptr;
+    platform::Label* expPercentLabel = nullptr;
+    platform::Node* topButtonStrip = nullptr;
+    std::vector<ZubNode::ZubButtonItem*> topButtons;
+    std::vector<platform::Label*> topButtonLabels;
+
+    // The bottom menu's field buttons and locks (game_scene_ui_bottom_buttons.cpp,
+    // game_scene_ui_content_locks.cpp).
+    void initBottomButtons();
+    static std::string getBottomButtonFrame(int button);
+    ZubNode::ZubButtonItem* getBottomButton(int button) const;
+    void setBottomButtonPosition();
+    platform::LayerColor* bottomBarCover = nullptr;
+    std::array<ZubNode::ZubButtonItem*, kFieldButtons> fieldButtons{};
+
+    // The field layer (game_scene_ui_field_layer.cpp) and its controls
+    // (game_scene_ui_field_controls.cpp, game_scene_ui_minimap.cpp, game_scene_ui_lap_time.cpp).
+    void onClick_BattleSupportButton(ZubNode::ZubButtonItem* sender);
+    void onClick_Auto(platform::Ref* sender);
+    void onClick_Speed(platform::Ref* sender);
+    void onClick_ReduceBattery(platform::Node* parent);
+    void onClick_Return(platform::Ref* sender);
+    void onClick_Exit(platform::Ref* sender);
+    // What the exit alert's yes runs: the current content is left.
+    void exitCurrentContent();
+    void onClick_MiniMap(ZubNode::ZubButtonItem* sender);
+    void changeMiniMapType(bool pointView);
+    void drawMiniMap();
+    void showGuideArrow(bool show, float rotation, const platform::Vec2& position);
+    void startLapTime();
+    void stopLapTime(bool delayRestore);
+    void showLapTime();
+    void hideLapTime();
+    void setLapTime(int milliseconds);
+    void setLaptimeUI();
+    // The lap-time box's tap: a running lap run asks to be cancelled, else the lap-time popup opens.
+    void onClick_LapTime();
+    // The daily buff frame's tap: the daily event is read, then its popup shows.
+    void onClick_DailyBuff();
+    // The two quest boxes under the quest frame.
+    void initQuestBoxes();
+    void setVisibleSkillButtons(bool show);
+    // Filled in by the event buttons and the buff icons; called in the build order.
+    virtual void initTopEventButtons() {}
+    virtual void setBuffPosition() {}
+    platform::Node* fieldLayer = nullptr;
+    platform::Node* dungeonPanel = nullptr;
+    ZubNode::ZubSpriteButton* chatBar = nullptr;
+    ZubNode::ZubSpriteButton* miniMapButton = nullptr;
+    bool miniMapType = false;
+    platform::Node* miniMapTileLayer = nullptr;
+    platform::Node* miniMapItemLayer = nullptr;
+    std::vector<MiniMapTile*> miniMapTiles;
+    std::array<platform::Sprite*, kMinimapArrows> miniMapArrows{};
+    platform::RefVector<MinimapItem> miniMapItems;
+    std::array<platform::Sprite*, 3> buffOffIcons{};
+    std::array<platform::Sprite*, 3> buffOnIcons{};
+    std::array<platform::Label*, 3> buffLabels{};
+    platform::Sprite* dailyBuffBackground = nullptr;
+    platform::Scale9Sprite* questBackground = nullptr;
+    ZubNode::ZubSpriteButton* lapTimeButton = nullptr;
+    platform::Sprite* lapTimeIcon = nullptr;
+    platform::Label* lapTimeLabel = nullptr;
+    platform::Sprite* lapCountIcon = nullptr;
+    platform::Label* lapCountLabel = nullptr;
+    platform::RefVector<TownQuickButton> townQuickButtons;
+    ZubNode::ZubButton* skillMenu = nullptr;
+    platform::Scale9Sprite* skillBackground = nullptr;
+    std::array<CharacterButtonItem*, kSkillButtons> skillButtons{};
+    ZubNode::ZubButton* statusMenu = nullptr;
+    // Borrowed children of statusMenu.
+    std::array<CharacterStatusItem*, kStatusItems> statusItems{};
+    std::array<MonsterStatusItem*, kStatusItems> monsterStatusItems{};
     DamageMeter* damageMeter = nullptr;
-    platform::Label* lapTimeTitle = nullptr;
-    platform::Label* lapTimeCount = nullptr;
-    // --- end of the damage meter and the lap-time panel
+    platform::Scale9Sprite* battleScoreBox = nullptr;
+    platform::Node* battleScoreHolder = nullptr;
+    platform::Sprite* battleScoreIcon = nullptr;
+    ZubNode::ZubLabel* battleScoreLabel = nullptr;
+    platform::SkeletonAnimation* questHandHint = nullptr;
+    // The auto icon's spin, kept so that a redraw never stacks a second one.
+    platform::Action* autoSpin = nullptr;
+    // --- end of the top bar, locks, field layer and controls
 };

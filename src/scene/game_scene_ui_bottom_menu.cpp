@@ -1,6 +1,9 @@
 #include <cstddef>
+#include <string>
 
 #include "net/sound_manager.h"
+#include "platform/actions/actions.h"
+#include "platform/scene/label.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
@@ -21,15 +24,20 @@ namespace {
 struct BottomMenuEntry {
     const char* titleKey;
     const char* icon;
+    const char* iconOff;
 };
 
 constexpr BottomMenuEntry kBottomMenuEntries[GameSceneUI::kBottomMenuCount] = {
-    {"common_1337", "common_bottom_icon_0.png"}, {"common_1090", "common_bottom_icon_1.png"},
-    {"common_1361", "common_bottom_icon_2.png"}, {"common_288", "common_bottom_icon_3.png"},
-    {"common_690", "common_bottom_icon_4.png"},  {"common_836", "common_bottom_icon_5.png"},
+    {"common_1337", "common_bottom_icon_0.png", "common_bottom_icon_0_off.png"},
+    {"common_1090", "common_bottom_icon_1.png", "common_bottom_icon_1_off.png"},
+    {"common_1361", "common_bottom_icon_2.png", "common_bottom_icon_2_off.png"},
+    {"common_288", "common_bottom_icon_3.png", "common_bottom_icon_3_off.png"},
+    {"common_690", "common_bottom_icon_4.png", "common_bottom_icon_4_off.png"},
+    {"common_836", "common_bottom_icon_5.png", "common_bottom_icon_5_off.png"},
 };
 constexpr float kBottomBarHeight = 120.0f;
 constexpr float kBottomButtonWidth = 125.0f;
+constexpr float kMenuIconMove = 0.2f;
 constexpr int kBottomBarZOrder = 40;
 constexpr int kMenuLayerZOrder = 20;
 constexpr int kCraftingLock = 16;
@@ -69,6 +77,7 @@ void GameSceneUI::initBottomUI() {
             button->icon2->setVisible(false);
         }
         button->setTag(i);
+        button->setName("BOTTOM_MENU_" + std::to_string(i));
         button->setAnchorPoint({0.5f, 0.0f});
         const float x = 0.5f * visible.width - 375.0f + 62.5f + kBottomButtonWidth * static_cast<float>(i);
         button->setPosition(x, 0);
@@ -81,6 +90,7 @@ void GameSceneUI::initBottomUI() {
             title->enableOutline(platform::Color4B::BLACK, 2);
             title->setPosition(x, 24);
             bar->addChild(title, 10);
+            bottomMenuLabels[static_cast<std::size_t>(i)] = title;
         }
         if (bottomLockOf(i) != 0) {
             const platform::Size size = button->getContentSize();
@@ -94,18 +104,47 @@ void GameSceneUI::initBottomUI() {
             bottomMenuLocks[static_cast<std::size_t>(i)] = cover;
         }
     }
+    bottomBarCover = platform::LayerColor::create(platform::Color4B(0, 0, 0, 180), bar->getContentSize().width,
+                                                  bar->getContentSize().height);
+    bottomBarCover->setVisible(false);
+    bar->addChild(bottomBarCover, 20);
     currentMenu = 0;
     schedule([this](float dt) { updateBottomAlarms(dt); }, "bottom_menu_alarms");
 }
 
 void GameSceneUI::drawBottomUI() {
+    const platform::Size size =
+        bottomMenuButtons[0] != nullptr ? bottomMenuButtons[0]->getContentSize() : platform::Size(kBottomButtonWidth, kBottomBarHeight);
     for (int i = 0; i < kBottomMenuCount; ++i) {
         ZubNode::ZubButtonItem* button = bottomMenuButtons[static_cast<std::size_t>(i)];
         if (button == nullptr) continue;
+        platform::Label* title = bottomMenuLabels[static_cast<std::size_t>(i)];
+        button->stopAllActions();
+        if (platform::Node* back = button->scale9Sprite) back->stopAllActions();
+        if (button->icon != nullptr) button->icon->stopAllActions();
+        if (title != nullptr) title->stopAllActions();
+        const BottomMenuEntry& entry = kBottomMenuEntries[i];
         if (i == currentMenu) {
             button->setTexture("common_bottom_on.png", "common_bottom_on.png");
+            if (button->icon != nullptr) {
+                button->icon->setSpriteFrame(entry.icon);
+                button->icon->runAction(platform::Spawn::create(
+                    platform::ScaleTo::create(kMenuIconMove, 1.0f),
+                    platform::MoveTo::create(kMenuIconMove, platform::Vec2(0.5f * size.width, 0.65f * size.height))));
+            }
+            if (title != nullptr) {
+                title->setVisible(true);
+                title->runAction(platform::FadeIn::create(kMenuIconMove));
+            }
         } else {
             button->setTexture(i == 0 ? "common_bottom_home_off.png" : "common_bottom_off.png", "common_bottom_on.png");
+            if (button->icon != nullptr) {
+                button->icon->setSpriteFrame(entry.iconOff);
+                button->icon->runAction(platform::Spawn::create(
+                    platform::ScaleTo::create(kMenuIconMove, 0.8f),
+                    platform::MoveTo::create(kMenuIconMove, platform::Vec2(0.5f * size.width, 0.5f * size.height))));
+            }
+            if (title != nullptr) title->runAction(platform::Sequence::create(platform::FadeOut::create(kMenuIconMove), platform::Hide::create()));
         }
     }
 }
@@ -114,9 +153,11 @@ void GameSceneUI::onClick_BottomMenu(ZubNode::ZubButtonItem* sender) {
     SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
     if (sender == nullptr) return;
     const int tag = sender->getTag();
-    const int lock = bottomLockOf(tag);
-    if (lock != 0 && isBottomMenuLocked(static_cast<E_MENU>(tag))) {
-        MessageScreens::call(PacketManager::screens().toast, ContentLocks::GetContentLockMsgIdx(lock));
+    // The shop's cover stands for five locks; crafting has its own.
+    const bool shopLocked = tag == static_cast<int>(E_MENU::SHOP) && isBottomMenuLocked(E_MENU::SHOP);
+    const bool craftingLocked = tag == static_cast<int>(E_MENU::CRAFTING) && !ContentLocks::CheckContentLockIdx(kCraftingLock);
+    if (shopLocked || craftingLocked) {
+        MessageScreens::call(PacketManager::screens().toast, ContentLocks::GetContentLockMsgIdx(bottomLockOf(tag)));
         return;
     }
     const GameScene* scene = GameScene::getInstance();
@@ -127,19 +168,13 @@ void GameSceneUI::onClick_BottomMenu(ZubNode::ZubButtonItem* sender) {
     currentMenu = tag == currentMenu ? 0 : tag;
     drawBottomUI();
     drawMenuLayer();
+    closeTopOptionPanel();
 }
 
 void GameSceneUI::drawBottomAlarm(int menu) {
     if (menu < 0 || menu >= kBottomMenuCount) return;
     ZubNode::ZubButtonItem* button = bottomMenuButtons[static_cast<std::size_t>(menu)];
     if (button != nullptr && button->icon2 != nullptr) button->icon2->setVisible(getBottomAlarm(menu));
-}
-
-void GameSceneUI::checkContentLocks() {
-    for (int i = 0; i < kBottomMenuCount; ++i) {
-        if (platform::LayerColor* cover = bottomMenuLocks[static_cast<std::size_t>(i)])
-            cover->setVisible(!ContentLocks::CheckContentLockIdx(bottomLockOf(i)));
-    }
 }
 
 bool GameSceneUI::isBottomMenuLocked(E_MENU menu) const {

@@ -9,7 +9,10 @@
 #include "data/guide/guide_tables.h"
 #include "platform/core/log.h"
 #include "platform/render/sprite_frame_cache.h"
+#include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "scene/field/cell_main_object.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "scene/hud/hud_parts.h"
@@ -19,7 +22,9 @@
 #include "scene/hud/minimap_item.h"
 #include "scene/hud/quest_progress_new.h"
 #include "state/presentation/content_locks.h"
+#include "toolkit/zub_button.h"
 #include "toolkit/zub_joystick.h"
+#include "toolkit/zub_sprite_button.h"
 
 namespace {
 
@@ -64,6 +69,7 @@ void GameSceneUI::setFieldUI() {
     setVisibleSkillButtons(false);
     hideTownQuickButtons();
     onClick_Speed(nullptr);
+    layoutDamageMeter();
 
     const int type = fieldType();
     if (type == kTownField) {

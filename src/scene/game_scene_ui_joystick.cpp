@@ -37,10 +37,13 @@ void GameSceneUI::joystickCallback(int state, float dt, float angle, float) {
     GameScene* scene = GameScene::getInstance();
     if (scene == nullptr || scene->getMoveProcessing()) return;
     Character* leader = scene->getLeaderCharacter();
-    if (leader == nullptr) return;
     if (state == ZubNode::ZubJoystick::STATE_DRAGGED) {
-        leader->move(dt, angle, 1.0f, CharacterNode::STATE_FOLLOW);
-    } else if (leader->getState() == CharacterNode::STATE_FOLLOW) {
+        // The drag's strength is not read: the leader always walks at full speed.
+        scene->setCameraAccelerate(false);
+        if (leader != nullptr) leader->move(dt, angle, 1.0f, CharacterNode::STATE_FOLLOW);
+        scene->moveField(dt);
+    } else if (leader != nullptr && leader->getState() == CharacterNode::STATE_FOLLOW) {
         leader->changeAnimation(CharacterNode::STATE_IDLE, false);
     }
+    closeTopOptionPanel();
 }

@@ -1,69 +1,178 @@
+// The lap-time box: a run of ten timed laps on a world field, its best time and reward dot.
+#include <array>
+#include <functional>
+#include <string>
+
 #include "battle/battle.h"
+#include "data/e_setting.h"
+#include "data/game_manager.h"
+#include "data/world/info_world_map.h"
+#include "net/messages/frame/message_screens.h"
+#include "net/messages/packet_manager.h"
 #include "net/messages/packet_manager_world.h"
+#include "platform/actions/actions.h"
 #include "platform/scene/label.h"
+#include "platform/scene/sprite.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
+#include "state/presentation/content_locks.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
 
-constexpr const char* kLapFont = "fonts/NotoSansCJKkr-Medium.otf";
-constexpr int kLapPanelZ = 7;
-constexpr float kLapPanelTop = 260.0f;
+constexpr int kLapsPerRun = 10;
+constexpr int kLapTimeLock = 60;
+constexpr int kLapPortraitCondition = 1031;
+constexpr float kRestoreDelay = 10.0f;
+constexpr int kDimmedOpacity = 100;
+constexpr float kLapIconWidth = 52.0f;
+// A slower run than the best is still reported, at a position no field has.
+constexpr int kNoBestPosition = 10000;
+constexpr std::array<E_SETTING, InfoWorldMap::kLapTiers> kTierLimits = {
+    E_SETTING::LAPTIME_REWARD_LIMIT_1, E_SETTING::LAPTIME_REWARD_LIMIT_2, E_SETTING::LAPTIME_REWARD_LIMIT_3};
 
-platform::Label* lapLabel(float size) {
-    platform::Label* label = platform::Label::createWithTTF("", kLapFont, size);
-    if (label == nullptr) label = platform::Label::createWithSystemFont("", kLapFont, size);
-    label->enableOutline(platform::Color4B::BLACK, 1);
-    return label;
+std::string lapText(double milliseconds) {
+    return ZubUtils::convertNumberToTime(milliseconds, ZubUtils::FORM_LAP_MILLISECONDS);
+}
+
+InfoWorldMap* currentWorldMap() {
+    const GameScene* scene = GameScene::getInstance();
+    return scene != nullptr ? scene->getCurrentWorldMap() : nullptr;
+}
+
+void showLapProgress(int lapsDone) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    if (hud == nullptr) return;
+    if (hud->lapCountLabel != nullptr) hud->lapCountLabel->setString(ZubUtils::format("%d", kLapsPerRun - lapsDone));
+    if (hud->lapTimeLabel != nullptr) hud->lapTimeLabel->setString(Language::Lang("common_456"));
+}
+
+void finishLapRun(double averageMs) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    if (hud == nullptr) return;
+    if (hud->lapCountIcon != nullptr) hud->lapCountIcon->setVisible(false);
+    if (hud->lapTimeLabel != nullptr) hud->lapTimeLabel->setString(lapText(averageMs));
+    MessageScreens& screens = PacketManager::screens();
+    const auto hideLoading = [](const char*) { MessageScreens::call(PacketManager::screens().hideLoading); };
+    InfoWorldMap* field = currentWorldMap();
+    MessageScreens::call(screens.showLoading);
+    if (field != nullptr && field->getLapTime() > 0 && averageMs > field->getLapTime()) {
+        PacketManager::World::updateLapTime(averageMs, kNoBestPosition, kNoBestPosition, hideLoading);
+    } else if (field != nullptr) {
+        field->setLapTime(static_cast<int>(averageMs));
+        PacketManager::World::updateLapTime(averageMs, field->getX(), field->getY(), hideLoading);
+    } else {
+        MessageScreens::call(screens.hideLoading);
+    }
+    hud->setLaptimeUI();
 }
 
 }  // namespace
 
 void GameSceneUI::startLapTime() {
-    if (lapTimeTitle == nullptr) {
-        lapTimeTitle = lapLabel(26);
-        lapTimeTitle->setPosition(visibleSize.width / 2, visibleSize.height - kLapPanelTop);
-        addChild(lapTimeTitle, kLapPanelZ);
-        lapTimeCount = lapLabel(30);
-        lapTimeCount->setPosition(visibleSize.width / 2, visibleSize.height - kLapPanelTop - 40.0f);
-        addChild(lapTimeCount, kLapPanelZ);
-    }
-    lapTimeTitle->setString(Language::Lang("common_456"));
-    lapTimeTitle->setVisible(true);
-    lapTimeCount->setVisible(true);
-    drawLapTimeCount(0, 0.0);
+    if (lapTimeLabel != nullptr) lapTimeLabel->setString(Language::Lang("common_456"));
+    if (lapCountLabel != nullptr) lapCountLabel->setString(ZubUtils::format("%d", kLapsPerRun));
+    if (lapCountIcon != nullptr) lapCountIcon->setVisible(true);
     UserInfo::getInstance().setLocalAutoBattle(true);
-    Battle* battle = Battle::getInstance();
-    if (battle == nullptr) return;
-    battle->startLapTime([](double averageMs) {
-        // The run's average is the tile's lap time; the server keeps the best.
-        const UserInfo& user = UserInfo::getInstance();
-        PacketManager::World::updateLapTime(averageMs, user.fieldX, user.fieldY, nullptr);
-    });
-    battle->onLapTimeLap = [](int laps, double averageMs) {
-        if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->drawLapTimeCount(laps, averageMs);
-    };
+    drawAutoButton();
+    if (Battle* battle = Battle::getInstance()) {
+        battle->startLapTime(&finishLapRun);
+        battle->onLapTimeLap = [](int lapsDone, double) { showLapProgress(lapsDone); };
+    }
 }
 
-void GameSceneUI::drawLapTimeCount(int laps, double averageMs) {
-    if (lapTimeCount == nullptr) return;
-    lapTimeCount->setString(ZubUtils::format("%d/%d  %.2f", laps, kLapTimeLaps, averageMs / 1000.0));
-}
-
-void GameSceneUI::stopLapTime(bool) {
+void GameSceneUI::stopLapTime(bool delayRestore) {
+    if (lapCountIcon != nullptr) lapCountIcon->setVisible(false);
+    if (lapTimeButton != nullptr) {
+        lapTimeButton->setTextureSize(platform::Size(140.0f, lapTimeButton->getContentSize().height));
+        lapTimeButton->setOpacity(kDimmedOpacity);
+        lapTimeButton->setEnabled(false);
+    }
+    const InfoWorldMap* field = currentWorldMap();
+    if (lapTimeLabel != nullptr) lapTimeLabel->setString(lapText(field != nullptr ? field->getLapTime() : 0));
     if (Battle* battle = Battle::getInstance()) battle->stopLapTime();
-    if (lapTimeTitle != nullptr) lapTimeTitle->setVisible(false);
-    if (lapTimeCount != nullptr) lapTimeCount->setVisible(false);
+    ZubNode::ZubSpriteButton* button = lapTimeButton;
+    const auto restore = [button] {
+        if (button == nullptr) return;
+        button->setOpacity(255);
+        button->setEnabled(true);
+    };
+    if (delayRestore && lapTimeLabel != nullptr) {
+        lapTimeLabel->stopAllActions();
+        lapTimeLabel->runAction(platform::Sequence::create(platform::DelayTime::create(kRestoreDelay), platform::CallFunc::create(restore)));
+    } else {
+        restore();
+    }
 }
 
-void GameSceneUI::onClick_LapTimeCancel(ZubNode::ZubButtonItem*) {
+void GameSceneUI::showLapTime() {
+    if (lapTimeButton != nullptr) lapTimeButton->setVisible(ContentLocks::CheckContentLockIdx(kLapTimeLock));
+}
+
+void GameSceneUI::hideLapTime() {
+    if (lapTimeButton != nullptr) lapTimeButton->setVisible(false);
+}
+
+void GameSceneUI::setLapTime(int milliseconds) {
+    if (lapTimeLabel != nullptr) lapTimeLabel->setString(lapText(milliseconds));
+    GameScene* scene = GameScene::getInstance();
+    if (scene != nullptr && scene->getCurrentFieldMap() != nullptr)
+        scene->checkPortraitCondition(kLapPortraitCondition, milliseconds, 0);
+}
+
+void GameSceneUI::setLaptimeUI() {
+    const InfoWorldMap* field = currentWorldMap();
+    if (field == nullptr || lapTimeIcon == nullptr) return;
+    int tier = -1;
+    // The record numbers its tiers from 1.
+    for (int k = 0; k < InfoWorldMap::kLapTiers; ++k) {
+        if (!field->getLapRewardReceived(k + 1)) {
+            tier = k;
+            break;
+        }
+    }
+    std::string frame = "battle_icon_time.png";
+    bool redDot = false;
+    if (tier >= 0) {
+        const float limit = GameManager::GetSettingValue(kTierLimits[static_cast<std::size_t>(tier)]);
+        const int best = field->getLapTime();
+        // The whole seconds of the best time within its minute, as the reward tiers were set up.
+        const int seconds = (best / 1000) % 60;
+        redDot = best > 0 && limit > static_cast<float>(seconds);
+        if (field->getLaptimeBestReward()) frame = "mbox.png";
+    }
+    lapTimeIcon->setSpriteFrame(frame);
+    const float width = lapTimeIcon->getContentSize().width;
+    lapTimeIcon->setScale(width > 0 ? kLapIconWidth / width : 1.0f);
+    if (platform::Node* dot = lapTimeIcon->getChildByName("REDDOT")) dot->setVisible(redDot);
+    if (lapCountIcon != nullptr) {
+        lapCountIcon->setSpriteFrame(frame);
+        lapCountIcon->setScale(width > 0 ? kLapIconWidth / width : 1.0f);
+        lapCountIcon->setColor(platform::Color3B::GRAY);
+    }
+}
+
+void GameSceneUI::onClick_LapTime() {
     Battle* battle = Battle::getInstance();
-    if (battle == nullptr) return;
-    battle->setIsLapTimeNow(!battle->getIsLapTimeNow());
-    battle->setLapTimeCount(kLapTimeLaps);
-    battle->cancelLapTime();
-    stopLapTime(true);
+    if (battle != nullptr && battle->getIsLapTimeNow()) {
+        MessageScreens::call(PacketManager::screens().confirmRed, Language::Lang("common_994"), Language::Lang("common_578"),
+                             Language::Lang("common_1050"), Language::Lang("common_959"), std::function<void()>([] {
+                                 Battle* running = Battle::getInstance();
+                                 if (running != nullptr) {
+                                     running->setIsLapTimeNow(!running->getIsLapTimeNow());
+                                     running->setLapTimeCount(kLapsPerRun);
+                                     running->cancelLapTime();
+                                 }
+                                 if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->stopLapTime(true);
+                             }));
+        return;
+    }
+    if (getPopup("LapTimePopup") == nullptr) {
+        pushScreen("LapTimePopup");
+    } else {
+        addPopup(getPopup("LapTimePopup"), true);
+    }
 }

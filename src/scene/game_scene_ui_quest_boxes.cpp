@@ -2,6 +2,7 @@
 #include "data/story/info_main_quest.h"
 #include "data/story/story_tables.h"
 #include "platform/core/log.h"
+#include "platform/scene/scale9_sprite.h"
 #include "scene/game_scene_ui.h"
 #include "scene/hud/extra_work_layer.h"
 #include "scene/hud/quest_progress_new.h"
@@ -11,10 +12,9 @@
 
 namespace {
 
-constexpr int kHudQuestBoxZ = 5;
-constexpr float kHudQuestBoxRight = 70.0f;
-constexpr float kHudMainQuestBoxTop = 330.0f;
-constexpr float kHudQuestBoxGap = 80.0f;
+constexpr int kHudQuestBoxZ = 10;
+constexpr float kHudQuestBoxGapUnderFrame = 12.5f;
+constexpr float kHudQuestBoxGap = 13.0f;
 constexpr int kHudExtraWorkZ = 10;
 constexpr float kHudExtraWorkHeight = 150.0f;
 constexpr int kHudExtraWorkLock = 63;
@@ -32,22 +32,23 @@ int hudExtraWorkStage(int seconds) {
 
 }  // namespace
 
-void GameSceneUI::initFieldUI() {
+void GameSceneUI::initQuestBoxes() {
     const auto onPress = [this](ZubNode::ZubButtonItem* sender) { onClick_QuestProgressAuto(sender); };
     mainQuestBox = QuestProgressNew::create(QuestProgressNew::TYPE_MAIN);
     normalQuestBox = QuestProgressNew::create(QuestProgressNew::TYPE_NORMAL);
     if (mainQuestBox != nullptr) mainQuestBox->setName("mainQuestProgress");
     if (normalQuestBox != nullptr) normalQuestBox->setName("normalQuestProgress");
-    float top = visibleSize.height - kHudMainQuestBoxTop;
+    platform::Node* parent = fieldLayer != nullptr ? fieldLayer : this;
+    const platform::Rect frame = questBackground != nullptr ? questBackground->getBoundingBox() : platform::Rect();
+    float top = frame.getMinY() - kHudQuestBoxGapUnderFrame;
     for (QuestProgressNew* box : {mainQuestBox, normalQuestBox}) {
         if (box == nullptr) continue;
         box->setCallback(onPress);
-        box->setPosition(visibleSize.width - kHudQuestBoxRight, top);
-        addChild(box, kHudQuestBoxZ);
-        top -= kHudQuestBoxGap;
+        box->setAnchorPoint(platform::Vec2::ANCHOR_TOP_RIGHT);
+        box->setPosition(frame.getMaxX(), top);
+        parent->addChild(box, kHudQuestBoxZ);
+        top = box->getBoundingBox().getMinY() - kHudQuestBoxGap;
     }
-    showMainQuestProgress();
-    showNormalQuestProgress(nullptr);
 }
 
 void GameSceneUI::showMainQuestProgress() {

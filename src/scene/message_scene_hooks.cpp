@@ -38,6 +38,12 @@ const bool messageSceneHooksRegistered = [] {
     screens.drawTopInfo = [] {
         if (GameSceneUI* ui = GameSceneUI::getInstance()) ui->drawTopInfo();
     };
+    screens.drawMiniMap = [] {
+        if (GameSceneUI* ui = GameSceneUI::getInstance()) ui->drawMiniMap();
+    };
+    screens.setLaptimeUI = [] {
+        if (GameSceneUI* ui = GameSceneUI::getInstance()) ui->setLaptimeUI();
+    };
     return true;
 }();
 

@@ -2,6 +2,8 @@
 // loss counted.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "battle/battle.h"
 #include "battle/game_effect.h"
 #include "content_play_field.h"
@@ -93,6 +95,21 @@ TEST_F(BattleZuvuvorDungeonTest, TheTrioLayoutTakesTheLastThreeColumns) {
     for (std::size_t i = 0; i < enemies.size(); ++i) {
         EXPECT_EQ(enemies[i]->getInfo()->getIdx(), 606 + static_cast<int>(i));
         EXPECT_EQ(enemies[i]->getEquip(), 5 * static_cast<int>(i + 1));
+    }
+}
+
+// The boost must outlive the readying of the whole team, which figures every enemy's HP again
+// from its record: each enemy keeps the stage's multiplier for that.
+TEST_F(BattleZuvuvorDungeonTest, EveryEnemyKeepsTheStageHpBoostForItsReadying) {
+    stage->setBattleType(4);
+    for (int column = 6; column <= 8; ++column) stage->setMonsterOf(column, 600 + column);
+    for (int id : {606, 607, 608}) tableHero(id, 1, 10000);
+    for (const auto& [boost, factor] : {std::pair{50, 1.5f}, std::pair{-20, 0.8f}}) {
+        SCOPED_TRACE(boost);
+        stage->setHpBoost(boost);
+        battle->createEnemyTeam();
+        ASSERT_EQ(battle->enemyTeamList().size(), 3u);
+        for (Character* enemy : battle->enemyTeamList()) EXPECT_FLOAT_EQ(enemy->hpBoostRate, factor);
     }
 }
 

@@ -25,12 +25,15 @@ protected:
             {"idx": 30001, "type": 4, "price": 0}, {"idx": 31001, "type": 4, "price": 0},
             {"idx": 104, "type": 1, "price": 1000}, {"idx": 2001, "type": 2, "value": 3600},
             {"idx": 1102, "type": 1}, {"idx": 32020, "type": 4, "price": 10, "gain_item_type": 3,
-             "gain_item_idx": 33005}, {"idx": 1104, "type": 1}, {"idx": 1105, "type": 1}])");
+             "gain_item_idx": 33005}, {"idx": 1104, "type": 1}, {"idx": 1105, "type": 1},
+            {"idx": 30015, "type": 4, "price": 0}])");
         sample.addFile("summon.json", R"([{"idx": 30001, "count": 1, "type": 3, "ed_idx": 30001},
-                                          {"idx": 31001, "count": 3, "type": 2, "ed_idx": 1}])");
+                                          {"idx": 31001, "count": 3, "type": 2, "ed_idx": 1},
+                                          {"idx": 30015, "count": 1, "type": 3, "ed_idx": 30015}])");
         sample.addFile("summon_probability.json", R"([
             {"idx": 30001, "num": 1, "i_type": 3, "i_idx": 1104, "i_count": 2, "i_per": 0.6},
-            {"idx": 30001, "num": 2, "i_type": 3, "i_idx": 1105, "i_count": 1, "i_per": 0.4}])");
+            {"idx": 30001, "num": 2, "i_type": 3, "i_idx": 1105, "i_count": 1, "i_per": 0.4},
+            {"idx": 30015, "num": 1, "i_type": 2, "i_idx": 1001, "i_count": 1, "i_per": 1.0}])");
         sample.addFile("equipment_drop.json", R"([{"idx": 1, "eg_per1": 1.0}])");
         sample.addFile("equipment.json", R"([{"idx": 1010101, "type_main": 1, "type_sub": 1, "grade": 1}])");
         startWithPlayer(100);
@@ -135,6 +138,33 @@ TEST_F(ItemUseMessagesTest, SalesBuffsDaysAndExchangesSpendWhatThePlayerHolds) {
     ASSERT_TRUE((ask<ItemUse::SwapReply>([](auto done, auto failed) { ItemUse::swapItem(104, 1, done, failed); },
                                          [&](const VerifiedReply<ItemUse::SwapReply>& reply) { result = reply.result(); })));
     EXPECT_EQ(result, 50);
+}
+
+// The chosen hero of a selection box joins the collection once; the next one adds its piece.
+TEST_F(ItemUseMessagesTest, AChosenHeroIsKeptAndMarkedNewOnlyTheFirstTime) {
+    ASSERT_TRUE(equip->setItemCount(kUser, 30015, 2));
+    ASSERT_FALSE(equip->hero(kUser, 1001));
+    for (int mark : {1, 0}) {
+        SCOPED_TRACE(mark);
+        std::vector<int> marks;
+        std::vector<std::string> gained;
+        ASSERT_TRUE((ask<ItemUse::OpenReply>(
+            [](auto done, auto failed) { ItemUse::openBoxes(30015, 1001, 1, done, failed); },
+            [&](const VerifiedReply<ItemUse::OpenReply>& reply) {
+                if (reply->marks())
+                    for (std::uint8_t m : *reply->marks()) marks.push_back(m);
+                for (const proto::proto_totalResourceInfo* entry : *reply->rewards())
+                    if (const auto* goods = entry->value_as_proto_goodsResource())
+                        gained.push_back(std::to_string(goods->type()) + ":" + std::to_string(goods->index()));
+            })));
+        EXPECT_EQ(gained, std::vector<std::string>{"2:1001"});
+        EXPECT_EQ(marks, std::vector<int>{mark});
+    }
+    const std::optional<CollectionStore::Hero> hero = equip->hero(kUser, 1001);
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->level, 1);
+    EXPECT_EQ(hero->piece, 1u);
+    EXPECT_EQ(held(30015), 0);
 }
 
 }  // namespace

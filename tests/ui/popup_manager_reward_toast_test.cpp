@@ -38,6 +38,8 @@ protected:
     void SetUp() override {
         ToastTest::SetUp();
         hud = RecordingHud::create();
+        // The HUD's own build ends any main-quest auto play once; only the toasts' calls count.
+        hud->calls.clear();
         scene()->addChild(hud, -200);
     }
 

@@ -56,6 +56,10 @@ public:
 
     int getCurrentTab() const { return currentTab; }
     void setCurrentTab(int tab) { currentTab = tab; }
+    void selectTab(int tab) override {
+        setCurrentTab(tab);
+        drawTapInfo();
+    }
     ZubNode::ZubSpriteButton* getTabButton(int tab) const { return tabButtons[slot(tab)]; }
     platform::Sprite* getTabAlarm(int tab) const { return tabAlarms[slot(tab)]; }
     platform::ScrollView* getTabScrollView(int tab) const { return scrollViews[slot(tab)]; }

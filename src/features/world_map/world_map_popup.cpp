@@ -18,6 +18,15 @@ const bool worldMapPopupRegistered = [] {
             popup->drawInfo();
         }
     };
+    GameSceneUI::SetMapOpener([](PopupBase* popup, GameSceneUI::MapKind kind, int mode) {
+        auto* map = dynamic_cast<WorldMapPopup*>(popup);
+        if (map == nullptr) return;
+        switch (kind) {
+            case GameSceneUI::MapKind::World: map->showWorldMapPopup(mode); break;
+            case GameSceneUI::MapKind::Dungeon: map->showDungeonMapPopup(); break;
+            case GameSceneUI::MapKind::DungeonPub: map->showDungeonPubMapPopup(); break;
+        }
+    });
     return true;
 }();
 
@@ -45,8 +54,19 @@ WorldMapPopup* WorldMapPopup::getShown() {
 
 void WorldMapPopup::showWorldMapPopup(int shownMode) {
     mode = shownMode;
+    shownMap = Shown::World;
     showPopup();
     drawInfo();
+}
+
+void WorldMapPopup::showDungeonMapPopup() {
+    shownMap = Shown::Dungeon;
+    showPopup();
+}
+
+void WorldMapPopup::showDungeonPubMapPopup() {
+    shownMap = Shown::DungeonPub;
+    showPopup();
 }
 
 // The contents come with the world-map screens; until then there is nothing to draw.

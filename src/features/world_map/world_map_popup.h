@@ -27,6 +27,11 @@ public:
     // Opens in a mode: 0 plain, 1 the set town quest, 2 centred on the target quest.
     virtual void showWorldMapPopup(int mode);
     int getMode() const { return mode; }
+    // Opens on the numbered dungeon's 8 by 10 map, or on the pub dungeon floor's map.
+    virtual void showDungeonMapPopup();
+    virtual void showDungeonPubMapPopup();
+    enum class Shown { World, Dungeon, DungeonPub };
+    Shown getShownMap() const { return shownMap; }
 
     const char* getTypeName() const override { return "WorldMapPopup"; }
 
@@ -35,6 +40,7 @@ protected:
 
 private:
     bool lapTimeRedDot = false;
+    Shown shownMap = Shown::World;
     InfoMainQuest* targetQuest = nullptr;
     int mode = 0;
 

@@ -1,16 +1,69 @@
 #include "scene/hud/minimap_item.h"
 
-#include "platform/render/sprite_frame_cache.h"
+#include "battle/battle.h"
+#include "battle/character.h"
+#include "scene/game_scene.h"
+
+namespace {
+
+// The marker tags of a quest object: it starts (1) or finishes (other) the current quest.
+constexpr int kQuestStartMark = 1;
+constexpr int kQuestStartTag = 1;
+constexpr int kQuestFinishTag = 2;
+
+int questMarkOf(const platform::Node* object) {
+    if (object->getChildByTag(kQuestStartTag) != nullptr) return kQuestStartTag;
+    if (object->getChildByTag(kQuestFinishTag) != nullptr) return kQuestFinishTag;
+    return 0;
+}
+
+}  // namespace
 
 MinimapItem* MinimapItem::create(const std::string& frameName, const platform::Size& areaSize) {
     auto* item = new MinimapItem;
-    const bool cached = platform::SpriteFrameCache::getInstance().getSpriteFrameByName(frameName) != nullptr;
-    if (!(cached ? item->initWithSpriteFrameName(frameName) : item->init())) {
+    if (!item->initWithSpriteFrameName(frameName)) {
         delete item;
         return nullptr;
     }
+    item->trackedCharacter = nullptr;
+    item->trackedObject = nullptr;
+    item->trackedNpc = nullptr;
+    item->trackedMainObject = nullptr;
+    item->shownQuestMark = -1;
     item->areaSize = areaSize;
     item->autorelease();
     item->scheduleUpdate();
     return item;
+}
+
+platform::Vec2 MinimapItem::toArea(const platform::Vec2& fieldPosition) const {
+    const GameScene* scene = GameScene::getInstance();
+    const platform::Node* field = scene != nullptr ? scene->getField() : nullptr;
+    const platform::Size fieldSize = field != nullptr ? field->getContentSize() : platform::Size::ZERO;
+    // A field not drawn yet has no size to scale from.
+    if (fieldSize.width <= 0 || fieldSize.height <= 0) return platform::Vec2::ZERO;
+    return {fieldPosition.x / fieldSize.width * areaSize.width, fieldPosition.y / fieldSize.height * areaSize.height};
+}
+
+void MinimapItem::update(float) {
+    if (trackedCharacter != nullptr) {
+        setPosition(toArea(trackedCharacter->getPosition()));
+        setVisible(Battle::isLiving(trackedCharacter));
+        return;
+    }
+    if (trackedNpc != nullptr) {
+        setPosition(toArea(trackedNpc->getPosition()));
+        return;
+    }
+    if (trackedObject != nullptr) {
+        setPosition(toArea(trackedObject->getPosition()));
+        return;
+    }
+    if (trackedMainObject == nullptr) return;
+    setPosition(toArea(trackedMainObject->getPosition()));
+    const int mark = questMarkOf(trackedMainObject);
+    setVisible(mark != 0);
+    if (mark == 0 || mark == shownQuestMark) return;
+    setSpriteFrame(mark == kQuestStartMark ? "battle_map_quest1.png" : "battle_map_quest2.png");
+    shownQuestMark = mark;
 }

@@ -4,28 +4,36 @@
 #include "platform/core/geometry.h"
 #include "platform/scene/sprite.h"
 
-class CellMainObject;
 class Character;
-class TownNPC;
 
-// One point of the minimap's point view. It follows one tracked thing; the HUD reassigns the
-// pool of points after every field draw. Everything tracked is borrowed.
+// A point of the minimap's point view: it follows one tracked thing of the field, scaled from
+// the field into its own area. A field's redraw reassigns the points; they are never remade.
 class MinimapItem : public platform::Sprite {
 public:
-    // Null when the frame cannot be had.
+    // Null when the frame cannot be shown.
     static MinimapItem* create(const std::string& frameName, const platform::Size& areaSize);
-    // Forgets the quest mark shown last.
+
+    // Forgets the quest mark last shown, so the next frame draws it again.
     void clearValue() { shownQuestMark = -1; }
+    // Places the point and shows or hides it for what it tracks; a point tracking nothing keeps
+    // its place.
+    void update(float dt) override;
+
+    // All borrowed; the field's redraw clears them before its actors go.
+    Character* trackedCharacter = nullptr;
+    platform::Node* trackedObject = nullptr;
+    platform::Node* trackedNpc = nullptr;
+    // A quest object of the field; its child of tag 1 or 2 is the quest marker.
+    platform::Node* trackedMainObject = nullptr;
+    int shownQuestMark = -1;
+    platform::Size areaSize;
 
     const char* getTypeName() const override { return "MinimapItem"; }
 
-    platform::Size areaSize;
-    Character* trackedCharacter = nullptr;
-    platform::Node* trackedObject = nullptr;
-    TownNPC* trackedNpc = nullptr;
-    CellMainObject* trackedMainObject = nullptr;
-    int shownQuestMark = -1;
-
 protected:
     MinimapItem() = default;
+
+private:
+    // Where a field position falls in the point's area.
+    platform::Vec2 toArea(const platform::Vec2& fieldPosition) const;
 };

@@ -27,6 +27,8 @@ public:
     virtual void hideMenuLayer();
     virtual E_MENU getMenuType() const { return menuType; }
     virtual void setMenuType(E_MENU type) { menuType = type; }
+    // A tab with sub-tabs opens the given one and redraws; others ignore it.
+    virtual void selectTab(int) {}
 
     // Standing exactly at the shown position.
     bool isShowing() const;

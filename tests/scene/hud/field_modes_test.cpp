@@ -38,11 +38,17 @@ protected:
         FieldHudTest::SetUp();
         resources.write("fonts/NotoSansCJKkr-Medium.otf", "font");
         buildFieldLayer();
-        ui->chatBar = sized(460, 44, platform::Vec2(1, 1), platform::Vec2(628, 988));
-        ui->miniMapButton = sized(150, 150, platform::Vec2(0, 1), platform::Vec2(12, 988));
-        ui->topBar = sized(750, 100, platform::Vec2(0, 0), platform::Vec2(0, 1200));
-        ui->bottomBar = sized(750, 100, platform::Vec2(0, 0), platform::Vec2(0, 0));
-        for (platform::Node*& button : ui->fieldButtons) button = sized(90, 90, {}, {});
+        addFrame("battle_map_point.png");
+        addFrame("hud_button.png");
+        ui->chatBar = sized(button(), 460, 44, platform::Vec2(1, 1), platform::Vec2(628, 988));
+        ui->miniMapButton = sized(button(), 150, 150, platform::Vec2(0, 1), platform::Vec2(12, 988));
+        ui->topBar = sized(platform::Node::create(), 750, 100, platform::Vec2(0, 0), platform::Vec2(0, 1200));
+        ui->bottomBar = sized(platform::Node::create(), 750, 100, platform::Vec2(0, 0), platform::Vec2(0, 0));
+        // The HUD holds one reference to each field button, as its own build does.
+        for (ZubNode::ZubButtonItem*& field : ui->fieldButtons) {
+            field = sized(button(), 90, 90, {}, {});
+            field->retain();
+        }
         for (platform::Sprite*& arrow : ui->miniMapArrows) {
             arrow = platform::Sprite::create();
             ui->fieldLayer->addChild(arrow);
@@ -72,8 +78,12 @@ protected:
         FieldHudTest::TearDown();
     }
 
-    platform::Node* sized(float width, float height, const platform::Vec2& anchor, const platform::Vec2& at) {
-        platform::Node* node = platform::Node::create();
+    static ZubNode::ZubSpriteButton* button() {
+        return ZubNode::ZubSpriteButton::createWithSpriteFrame("hud_button.png", [](ZubNode::ZubButtonItem*) {});
+    }
+
+    template <typename T>
+    T* sized(T* node, float width, float height, const platform::Vec2& anchor, const platform::Vec2& at) {
         node->setContentSize(platform::Size(width, height));
         node->setAnchorPoint(anchor);
         node->setPosition(at);
@@ -124,7 +134,7 @@ TEST_F(FieldModesTest, TheGuildRaidShowsOnlyItsTimeBoxAndAutoPlayAndDamageMeter)
 
 TEST_F(FieldModesTest, TheOfficeHidesTheBarsAndThePubStopsEarly) {
     standIn(30, 9);
-    ui->lapTimeButton = sized(140, 50, {}, {});
+    ui->lapTimeButton = sized(button(), 140, 50, {}, {});
     ui->setFieldUI();
     EXPECT_FALSE(ui->topBar->isVisible());
     EXPECT_FALSE(ui->bottomBar->isVisible());

@@ -24,9 +24,9 @@ TEST_F(MainSceneTest, TheMovementPadRestsLowOnTheLeftAndStaysShown) {
     EXPECT_EQ(pad->getLocalZOrder(), 0);
     EXPECT_EQ(pad->getOpacity(), 0);
     EXPECT_EQ(pad->getTouchType(), ZubJoystick::TYPE_FIXED);
-    EXPECT_EQ(pad->getJoystickPosition(), Vec2(110, 550));
+    EXPECT_EQ(pad->getJoystickPosition(), Vec2(110, 355));
     EXPECT_TRUE(pad->getBase()->isVisible());
-    EXPECT_EQ(pad->getBase()->getPosition(), Vec2(110, 550));
+    EXPECT_EQ(pad->getBase()->getPosition(), Vec2(110, 355));
 }
 
 TEST_F(MainSceneTest, DraggingThePadWalksTheLeaderByHandAndReleasingStopsIt) {

@@ -58,7 +58,7 @@ TEST_F(HudQuestBoxesTest, TheMainQuestBoxShowsTheStoryQuestAndItsCount) {
     QuestProgressNew* box = hud()->getMainQuestBox();
     ASSERT_NE(box, nullptr);
     ASSERT_NE(hud()->getNormalQuestBox(), nullptr);
-    EXPECT_EQ(box->getParent(), hud());
+    EXPECT_EQ(box->getParent(), hud()->fieldLayer);
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(box->getTitleLabel()->getString(), "Clear the field");
     EXPECT_EQ(box->getCountLabel()->getString(), "2/5");

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "platform/core/log.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/track_entry.h"
 #include "reward_generated.h"
@@ -169,6 +172,54 @@ TEST_F(EquipDecompositionTest, TheCellsShowWhatTheGradeYieldsAndThePriceInTicket
     }
 }
 
+// Grade 7 yields one piece material and the box after the core; grade 10 three materials, then the
+// box in the last cell. One core shows no count flag.
+TEST_F(EquipDecompositionTest, TheGradeDecidesHowManyMaterialCellsComeBeforeTheBox) {
+    loadRow("equipment_grade", R"({"grade": 7, "r_order_count": 3, "r_gold": 1000, "rare_scroll": 2,
+        "rare_scroll2": 0, "option_scroll": 1, "price": 0, "d_core_item_count": 1,
+        "d_sub_item_grade1": 5, "d_sub_item_count1": 4, "d_sub_item_grade2": 6, "d_sub_item_count2": 9,
+        "d_sub_item_grade3": 0, "d_sub_item_count3": 0, "d_equip_material_box_count": 1,
+        "d_relic_material_box_count": 1, "d_equip_ticket": 2, "d_relic_ticket": 2})");
+    loadRow("equipment_grade", R"({"grade": 10, "r_order_count": 3, "r_gold": 1000, "rare_scroll": 2,
+        "rare_scroll2": 0, "option_scroll": 1, "price": 0, "d_core_item_count": 3,
+        "d_sub_item_grade1": 7, "d_sub_item_count1": 2, "d_sub_item_grade2": 8, "d_sub_item_count2": 2,
+        "d_sub_item_grade3": 9, "d_sub_item_count3": 1, "d_equip_material_box_count": 3,
+        "d_relic_material_box_count": 2, "d_equip_ticket": 6, "d_relic_ticket": 8})");
+    addRecord(1020701, 1, 2, 7);
+    addRecord(1021001, 1, 2, 10);
+    for (int made : {1020701, 1021001}) loadRow("making", equipment_rows::making(5, made, kCoreIndex));
+    for (int item : {pieceItem(false, 5, 2), pieceItem(false, 6, 2), pieceItem(false, 9, 2)}) loadItem(item);
+    const Shown core{5, kCoreIndex, 0};
+    const Shown empty{0, 0, 0};
+    const struct {
+        int index;
+        std::uint32_t uniqueId;
+        int grade;
+        std::vector<Shown> yields;
+        const char* flag;
+    } cases[] = {
+        {1020701, 51, 7, {core, {3, pieceItem(false, 5, 2), 4}, {3, 32002, 1}, empty, empty}, nullptr},
+        {1021001, 52, 10,
+         {core, {3, pieceItem(false, 7, 2), 2}, {3, pieceItem(false, 8, 2), 2}, {3, pieceItem(false, 9, 2), 1},
+          {3, 32002, 3}},
+         "x3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grade);
+        EquipDecompositionPopup* popup = open(own(c.index, c.uniqueId, c.grade));
+        std::vector<Shown> yields;
+        for (int i = 0; i < EquipDecompositionPopup::kYieldCells; ++i) yields.push_back(shownIn(popup->getYieldCell(i)));
+        EXPECT_EQ(yields, c.yields);
+        if (c.flag) {
+            ASSERT_NE(popup->getCoreFlagLabel(), nullptr);
+            EXPECT_EQ(popup->getCoreFlagLabel()->getString(), c.flag);
+        } else {
+            EXPECT_EQ(popup->getCoreFlag(), nullptr);
+        }
+        popup->hidePopup();
+    }
+}
+
 TEST_F(EquipDecompositionTest, TicketsAndInventoryRoomAreCheckedBeforeTheConfirmation) {
     const struct {
         const char* what;
@@ -208,7 +259,15 @@ TEST_F(EquipDecompositionTest, ASuccessGivesThePiecesAndResourcesThenShowsThemOn
     GameSceneUI::getInstance()->addPopup(menu, true);
     EquipDecompositionPopup* decomposition = open(weapon);
     const platform::RefPtr<EquipDecompositionPopup> held(decomposition);
+    std::mutex logged;
+    std::vector<std::string> lines;
+    platform::Log::setSink([&](const platform::LogLine& line) {
+        const std::lock_guard lock(logged);
+        lines.push_back(line.text);
+    });
     decompose(decomposition);
+    platform::Log::setSink({});
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "portrait condition 10035 re-tested with 0, 0"), 1);
 
     const auto requests = requestsTo(kDecompPath);
     ASSERT_EQ(requests.size(), 1u);
@@ -247,6 +306,26 @@ TEST_F(EquipDecompositionTest, ASuccessGivesThePiecesAndResourcesThenShowsThemOn
     EXPECT_EQ(rewards->getTitle(), "common_1255");
     EXPECT_EQ(visibleRewardRows(), 4) << "the two pieces and the two resources, nothing earlier";
     rewards->hidePopup();
+}
+
+TEST_F(EquipDecompositionTest, ASuccessWithoutNewPiecesStillTakesThePieceAndGrantsTheResources) {
+    answerDecomp(127, 7, [](flatbuffers::FlatBufferBuilder& fbb, auto&, Resources& paid) {
+        paid.push_back(goods(fbb, 3, 32002, 2));
+    });
+    EquipDecompositionPopup* popup = open(weapon);
+    const platform::RefPtr<EquipDecompositionPopup> held(popup);
+    const std::size_t before = user().getEquip().size();
+    decompose(popup);
+    EXPECT_FALSE(user().isHaveEquip(41));
+    EXPECT_EQ(user().getEquip().size(), before - 1);
+    EXPECT_EQ(user().getItemCount(kTicket), 7u);
+    EXPECT_EQ(user().getItemCount(32002), 2u);
+    playEffect();
+    pass(0.25f);
+    EXPECT_EQ(findPopup(), nullptr);
+    ASSERT_NE(RewardPopup::shared(), nullptr);
+    EXPECT_EQ(visibleRewardRows(), 1);
+    RewardPopup::shared()->hidePopup();
 }
 
 TEST_F(EquipDecompositionTest, ARefusalAnimatesThenTellsWhyAndLeavesThePlayerStateAsItWas) {

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "account_generated.h"
 #include "data/guide/guide_tables.h"
+#include "data/quests/info_quest_daily.h"
+#include "data/quests/quest_tables.h"
 #include "data/shop/info_shop.h"
 #include "data/shop/shop_tables.h"
+#include "data/summon/info_summon.h"
+#include "data/summon/summon_tables.h"
 #include "ui/popups/count_popup.h"
 #include "ui/popups/item_action_fixture.h"
 #include "ui/text_button.h"
@@ -89,6 +94,10 @@ TEST_F(ResourcePopupActionsTest, ABuffItemTakesTheRepliedSecondsAndEveryOutcomeR
     Language::TextTable texts = Language::GetLanguageMap();
     texts["item_name_2001"] = "Power";
     Language::SetTextTable(0, texts);
+    auto* quest = new InfoQuestDaily();
+    quest->setIdx(10);
+    quest->setDailyType(static_cast<int>(TODO_QUEST_DAILY_TYPE::DAILY));
+    GameManager::getInstance().quests().questDailyList.adopt(quest);
     openScene();
     GameSceneUI* hud = GameSceneUI::getInstance();
     ResourcePopup* popup = showItem(2001);
@@ -105,6 +114,7 @@ TEST_F(ResourcePopupActionsTest, ABuffItemTakesTheRepliedSecondsAndEveryOutcomeR
     EXPECT_EQ(user.getItemCount(2001), 2u);
     EXPECT_EQ(popup->getReward().count, 2);
     EXPECT_EQ(hud->getBattleScoreDraws(), scoresBefore + 1);
+    EXPECT_EQ(quest->getCount(), 1);
     EXPECT_TRUE(popup->isVisible());
 
     struct Refusal {
@@ -123,6 +133,7 @@ TEST_F(ResourcePopupActionsTest, ABuffItemTakesTheRepliedSecondsAndEveryOutcomeR
         waitFor([&] { return alertText() == r.alert; });
         EXPECT_EQ(user.getItemCount(2001), 2u);
         EXPECT_EQ(user.getBuffTime(1), 3600);
+        EXPECT_EQ(quest->getCount(), 1);
         EXPECT_TRUE(popup->isVisible());
     }
 }
@@ -262,6 +273,56 @@ TEST_F(ResourcePopupActionsTest, ANicknameIsCheckedHereBeforeTheServerIsAsked) {
     popup->sendChangeNickname("abd");
     EXPECT_EQ(toastText(), "common_988");
     EXPECT_EQ(bodiesTo(kRename).size(), 2u);
+}
+
+// A reply that fails verification is only its message's failure: the indicator goes and nothing
+// the player holds, sees or is called changes.
+TEST_F(ResourcePopupActionsTest, AnUnreadableReplyOnlyHidesTheIndicator) {
+    tableItem(1102, 1, 1);
+    tableItem(2001, 2, 1);
+    tableItem(104, 1, 5, 1000);
+    tableItem(32020, 4, 7, 10);
+    tableItem(1101, 1, 1);
+    tableItem(30001, 4, 3, 0, 1);
+    auto* box = new InfoSummon();
+    box->setIdx(30001);
+    box->setType(3);
+    box->setCount(1);
+    GameManager::getInstance().summons().summonList.adopt(box);
+    UserInfo& user = UserInfo::getInstance();
+    user.setNickname("Old");
+    setGold(100);
+    openScene();
+    struct Case {
+        int shown;
+        const char* path;
+        std::function<void(ResourcePopup&)> act;
+    };
+    const std::vector<Case> cases = {
+        {1102, kUse, [](ResourcePopup& p) { p.sendUseItem(1102); }},
+        {2001, kBuff, [](ResourcePopup& p) { p.sendBuffItem(2001); }},
+        {104, kSell, [](ResourcePopup& p) { p.sendItemSell(2); }},
+        {32020, kSwap, [](ResourcePopup& p) { p.sendItemSwap(2); }},
+        {30001, "v2/user/item/summonItem", [](ResourcePopup& p) { p.onClick_Use(p.getNodes().use); }},
+        {1101, kRename, [](ResourcePopup& p) { p.sendChangeNickname("abc"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        ResourcePopup* popup = showItem(c.shown);
+        const int shownCount = popup->getReward().count;
+        transport->script(std::string(item_action_test::kServer) + c.path, {200, std::string("\xff\xff\xff\x7f", 4), ""});
+        const std::size_t before = bodiesTo(c.path).size();
+        c.act(*popup);
+        EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+        waitFor([&] { return bodiesTo(c.path).size() > before && !PopupManager::getInstance()->isLoadingPopup(); });
+        EXPECT_EQ(alertText(), "");
+        EXPECT_TRUE(popup->isVisible());
+        EXPECT_EQ(popup->getReward().count, shownCount);
+        EXPECT_EQ(user.getItemCount(c.shown), static_cast<std::uint32_t>(shownCount));
+    }
+    EXPECT_EQ(user.getGoods(1), 100u);
+    EXPECT_EQ(user.getNickname(), "Old");
+    EXPECT_EQ(user.getBuffTime(1), 0);
 }
 
 }  // namespace

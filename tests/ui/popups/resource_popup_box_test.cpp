@@ -9,12 +9,15 @@
 #include "data/dungeons/dungeon_tables.h"
 #include "data/dungeons/info_zuvuvor_park.h"
 #include "data/e_setting.h"
+#include "data/equipment/info_equip_data_chip.h"
 #include "data/equipment/info_equip_drop.h"
+#include "data/records/info_equip.h"
 #include "data/summon/info_summon.h"
 #include "data/summon/info_summon_probability.h"
 #include "data/summon/summon_tables.h"
 #include "features/gifts/box_open_popup.h"
 #include "features/heroes/unit_select_popup.h"
+#include "ui/popups/resource_select_popup.h"
 #include "ui/cell_unit.h"
 #include "ui/popups/count_popup.h"
 #include "ui/popups/item_action_fixture.h"
@@ -243,7 +246,22 @@ TEST_F(ResourcePopupBoxTest, ChancesListEveryKindOfBox) {
         zuvuvor->setRarity(2);
         GameManager::getInstance().characters().zuvuvorList.adopt(zuvuvor);
     }
-    for (int box : {30101, 31001, 32033}) tableItem(box, 4, 1);
+    // Data chips gather per grade after the other rows, grade 2 before grade 4.
+    summon(30301, 3, 1, 77);
+    chance(77, 1, 3, 104, 2, 0.5f);
+    const struct {
+        int idx, grade;
+        float per;
+    } chips[] = {{900, 4, 0.1f}, {901, 2, 0.2f}, {902, 2, 0.2f}};
+    for (const auto& c : chips) {
+        auto* chip = new InfoEquipDataChip();
+        chip->setIdx(c.idx);
+        chip->setGrade(c.grade);
+        GameManager::getInstance().equipment().equipDataChipList.adopt(chip);
+        chance(77, c.idx, 20, c.idx, 1, c.per);
+    }
+    const std::string chipText = "common_2340";
+    for (int box : {30101, 31001, 32033, 30301}) tableItem(box, 4, 1);
     openScene();
     struct Entry {
         int type, index, count, grade;
@@ -258,7 +276,11 @@ TEST_F(ResourcePopupBoxTest, ChancesListEveryKindOfBox) {
     const std::vector<Case> cases = {
         {30101, {{12, 0, 100, 0, "common_1533", 5.0f}}},
         {31001, {{11, 0, 0, 1, "grade 1", 50.0f}, {11, 0, 0, 2, "grade 2", 30.0f}, {11, 0, 0, 3, "grade 3", 20.0f}}},
-        {32033, {{17, 3001, 0, 0, "", 10.0f}, {17, 3002, 0, 0, "", 10.0f}, {17, 3003, 0, 0, "", 10.0f}}}};
+        {32033, {{17, 3001, 0, 0, "", 10.0f}, {17, 3002, 0, 0, "", 10.0f}, {17, 3003, 0, 0, "", 10.0f}}},
+        {30301,
+         {{3, 104, 2, 0, "", 50.0f},
+          {20, 902, 0, 2, GameManager::GetEquipRareName(2) + chipText, 40.0f},
+          {20, 900, 0, 4, GameManager::GetEquipRareName(4) + chipText, 10.0f}}}};
     RewardPopup* rewards = RewardPopup::shared();
     ASSERT_NE(rewards, nullptr);
     for (const Case& c : cases) {
@@ -280,6 +302,74 @@ TEST_F(ResourcePopupBoxTest, ChancesListEveryKindOfBox) {
     }
     // A box without chances shows nothing.
     EXPECT_FALSE(ResourcePopup::boxChances(12345).has_value());
+}
+
+// A Zuvuvor box needs no summon record: it opens, is named and redraws from the reply alone.
+TEST_F(ResourcePopupBoxTest, AZuvuvorBoxOpensWithoutASummonRecord) {
+    tableItem(32033, 4, 2);
+    Language::TextTable texts = Language::GetLanguageMap();
+    texts["item_name_32033"] = "Egg";
+    Language::SetTextTable(0, texts);
+    openScene();
+    ResourcePopup* popup = showItem(32033);
+    RewardPopup* rewards = RewardPopup::shared();
+    ASSERT_NE(rewards, nullptr);
+    struct Case {
+        int left;
+        bool popupStays;
+    };
+    for (const Case& c : {Case{1, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.left);
+        const std::size_t before = bodiesTo(kOpen).size();
+        // Quick use of a box that opens one at a time lists the gains under the box's name.
+        willOpen(0, 32033, c.left, {}, {{17, 3001, 1}});
+        popup->onClick_Use(popup->getNodes().useFast);
+        waitFor([&] { return bodiesTo(kOpen).size() > before && !PopupManager::getInstance()->isLoadingPopup(); });
+        EXPECT_EQ(lastOpen(), (std::vector<std::uint32_t>{32033, 0, 1}));
+        EXPECT_TRUE(rewards->isVisible());
+        EXPECT_EQ(rewards->getTitle(), "opened Egg");
+        EXPECT_EQ(UserInfo::getInstance().getItemCount(32033), static_cast<std::uint32_t>(c.left));
+        EXPECT_EQ(popup->isVisible(), c.popupStays);
+        rewards->hidePopup();
+    }
+}
+
+// A pick-one box lists its rows; the chosen row is opened, an equipment row only while it fits.
+TEST_F(ResourcePopupBoxTest, APickOneBoxOpensTheChosenRow) {
+    tableItem(33006, 4, 3);
+    summon(33006, 5, 1, 33006);
+    chance(33006, 1, 3, 104, 2, 0.5f);
+    chance(33006, 2, 5, 2001001, 1, 0.5f);
+    auto* piece = new InfoEquip();
+    piece->setIndex(2001001);
+    piece->setGrade(1);
+    tables().equipList.adopt(piece);
+    openScene();
+    ResourcePopup* popup = showItem(33006);
+    popup->onClick_Use(popup->getNodes().use);
+    ResourceSelectPopup* picker = ResourceSelectPopup::shared();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(picker->isVisible());
+    std::vector<CellItem*> cells;
+    for (CellItem* cell : picker->getCells())
+        if (cell->isVisible()) cells.push_back(cell);
+    ASSERT_EQ(cells.size(), 2u);
+
+    // No place left in the bag: the equipment row is refused before anything is sent.
+    UserInfo::getInstance().inventoryBase = 0;
+    picker->onClick_CellSelect(cells[1]);
+    picker->onClick_Ok(nullptr);
+    EXPECT_EQ(toastText(), "common_299");
+    EXPECT_TRUE(bodiesTo(kOpen).empty());
+
+    UserInfo::getInstance().inventoryBase = 10;
+    picker = ResourceSelectPopup::shared();
+    picker->showSummonPopup(33006, [popup](CellItem* cell) { popup->selectGetResource(cell); });
+    willOpen(0, 33006, 2, {}, {{3, 104, 2}});
+    picker->onClick_CellSelect(picker->getCells()[0]);
+    picker->onClick_Ok(nullptr);
+    waitFor([&] { return !lastOpen().empty(); });
+    EXPECT_EQ(lastOpen(), (std::vector<std::uint32_t>{33006, 1, 1}));
 }
 
 }  // namespace

@@ -215,6 +215,13 @@ struct MessageScreens {
                        std::function<void()> ok)>
         redAlertThen;
 
+    // --- The HUD's leave and lap-cancel questions: a two-button alert with an empty red line;
+    // empty button texts keep the alert's own ---
+    std::function<void(const std::string& title, const std::string& text, const std::string& yesText,
+                       const std::string& noText, std::function<void()> yes)>
+        confirmRed;
+    // --- end of the HUD's questions
+
     template <class... Args, class... Given>
     static void call(const std::function<void(Args...)>& entry, Given&&... values) {
         if (entry) entry(std::forward<Given>(values)...);

@@ -1,0 +1,83 @@
+// The minimap: its 5 by 5 tiles around the current field and the switch to the point view.
+#include <string>
+
+#include "data/game_manager.h"
+#include "data/world/info_world_map.h"
+#include "data/world/world_tables.h"
+#include "net/sound_manager.h"
+#include "platform/scene/sprite.h"
+#include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
+#include "scene/hud/mini_map_tile.h"
+#include "state/user_info.h"
+#include "toolkit/zub_button_item.h"
+
+namespace {
+
+constexpr int kGrid = 5;
+// The 1-based field of the record sits in the middle of the grid.
+constexpr int kCentreOffset = 3;
+constexpr int kDungeonColumns = 8;
+constexpr int kDungeonRows = 10;
+constexpr int kWorldColumns = 70;
+constexpr int kWorldRows = 50;
+
+}  // namespace
+
+void GameSceneUI::onClick_MiniMap(ZubNode::ZubButtonItem* sender) {
+    SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
+    const std::string name = sender != nullptr ? sender->getName() : std::string();
+    const GameScene* scene = GameScene::getInstance();
+    if (name == "WORLDMAP") {
+        if (scene != nullptr && scene->isDungeon()) {
+            openMap(MapKind::Dungeon, 0);
+        } else if (scene != nullptr && scene->isDungeonPub()) {
+            openMap(MapKind::DungeonPub, 0);
+        } else {
+            openMap(MapKind::World, 0);
+        }
+    } else if (name == "WORLDMAPTYPE") {
+        changeMiniMapType(!miniMapType);
+    }
+    closeTopOptionPanel();
+}
+
+void GameSceneUI::changeMiniMapType(bool pointView) {
+    miniMapType = pointView;
+    if (miniMapTileLayer != nullptr) miniMapTileLayer->setVisible(!pointView);
+    if (miniMapItemLayer != nullptr) miniMapItemLayer->setVisible(pointView);
+}
+
+void GameSceneUI::drawMiniMap() {
+    const GameScene* scene = GameScene::getInstance();
+    if (scene == nullptr) return;
+    const InfoWorldMap* centre = scene->getCurrentWorldMap();
+    if (scene->isPub()) {
+        const UserInfo& user = UserInfo::getInstance();
+        centre = GameManager::getInstance().world().GetWorldMapInfo(user.savedFieldX, user.savedFieldY);
+    }
+    if (isKindOfDungeon(false)) centre = scene->getCurrentFieldMap();
+    const bool smallGrid = scene->isDungeon() || scene->isDungeonPub();
+    for (int c = 0; c < kGrid; ++c) {
+        for (int r = 0; r < kGrid; ++r) {
+            const auto index = static_cast<std::size_t>(c * kGrid + r);
+            if (index >= miniMapTiles.size()) continue;
+            MiniMapTile* tile = miniMapTiles[index];
+            if (centre == nullptr) {
+                tile->setTileInfo(-1);
+                continue;
+            }
+            const int column = centre->getX() + c - kCentreOffset;
+            const int row = centre->getY() + r - kCentreOffset;
+            if (smallGrid) {
+                const bool inside = column >= 0 && column < kDungeonColumns && row >= 0 && row < kDungeonRows;
+                tile->setTileInfo(inside ? column * kDungeonRows + row : -1);
+                if (!inside) tile->getSprite()->setOpacity(255);
+            } else {
+                const bool inside = column >= 0 && column < kWorldColumns && row >= 0 && row < kWorldRows;
+                tile->setTileInfo(inside ? column * kWorldRows + row : -1);
+            }
+        }
+    }
+    changeMiniMapType(miniMapType);
+}

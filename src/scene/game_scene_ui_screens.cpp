@@ -1,0 +1,66 @@
+// The screens of the layers above that the HUD opens by name, and the world-map popup's openers.
+#include <map>
+#include <string>
+#include <utility>
+
+#include "platform/core/log.h"
+#include "scene/game_scene_ui.h"
+#include "scene/popup_base.h"
+
+namespace {
+
+std::map<std::string, GameSceneUI::ScreenFactory>& screenFactories() {
+    static std::map<std::string, GameSceneUI::ScreenFactory> factories;
+    return factories;
+}
+
+GameSceneUI::MapOpener mapOpener = nullptr;
+
+}  // namespace
+
+GameSceneUI::ScreenFactory GameSceneUI::SetScreenFactory(const std::string& name, ScreenFactory factory) {
+    auto& factories = screenFactories();
+    const auto found = factories.find(name);
+    const ScreenFactory before = found != factories.end() ? found->second : nullptr;
+    if (factory) {
+        factories[name] = factory;
+    } else if (found != factories.end()) {
+        factories.erase(found);
+    }
+    return before;
+}
+
+platform::Node* GameSceneUI::makeScreen(const std::string& name) const {
+    const auto& factories = screenFactories();
+    const auto found = factories.find(name);
+    if (found == factories.end()) {
+        platform::Log::info("HUD: no " + name + " is built; nothing opens");
+        return nullptr;
+    }
+    platform::Node* screen = found->second();
+    if (screen == nullptr) platform::Log::warning("HUD: " + name + " could not be made");
+    return screen;
+}
+
+PopupBase* GameSceneUI::pushScreen(const std::string& name) {
+    platform::Node* screen = makeScreen(name);
+    if (screen == nullptr) return nullptr;
+    auto* popup = dynamic_cast<PopupBase*>(screen);
+    if (popup == nullptr) {
+        platform::Log::warning("HUD: " + name + " is no popup; it is not pushed");
+        return nullptr;
+    }
+    addPopup(popup, true);
+    return popup;
+}
+
+void GameSceneUI::SetMapOpener(MapOpener opener) { mapOpener = opener; }
+
+void GameSceneUI::openMap(MapKind kind, int mode) {
+    auto* popup = dynamic_cast<PopupBase*>(getPrebuilt("WorldMapPopup"));
+    if (popup == nullptr || mapOpener == nullptr) {
+        platform::Log::info("HUD: no world map to open");
+        return;
+    }
+    mapOpener(popup, kind, mode);
+}

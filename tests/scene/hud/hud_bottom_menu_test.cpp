@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/gl_program.h"
+#include "platform/render/gl_program_cache.h"
+#include "platform/render/gl_program_state.h"
+#include "platform/scene/label.h"
+#include "platform/scene/layer_color.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
+#include "scene/hud/hud_fixture.h"
+#include "scene/menu/menu_layer.h"
+#include "state/presentation/content_locks.h"
+#include "support/frame_stepper.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_button_item.h"
+#include "toolkit/zub_shader.h"
+
+namespace {
+
+using platform::Vec2;
+using scene_test::HudTest;
+
+using HudBottomMenuTest = HudTest;
+
+bool greyed(platform::Node* node) {
+    return node->getGLProgramState()->getGLProgram() ==
+           platform::GLProgramCache::getInstance().getGLProgram("shader_gray");
+}
+
+platform::Node* backOf(ZubNode::ZubButtonItem* button) {
+    return button->scale9Sprite != nullptr ? static_cast<platform::Node*>(button->scale9Sprite)
+                                           : static_cast<platform::Node*>(button->sprite);
+}
+
+TEST_F(HudBottomMenuTest, SixButtonsFillTheRowWithTheirTitles) {
+    runGameScene();
+    GameSceneUI* ui = hud();
+    for (int i = 0; i < 6; ++i) {
+        ZubNode::ZubButtonItem* button = ui->getBottomMenuButton(i);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->getContentSize(), platform::Size(125, 120));
+        EXPECT_FLOAT_EQ(button->getPositionX(), 62.5f + 125.0f * static_cast<float>(i));
+        EXPECT_EQ(button->getTag(), i);
+    }
+    int titles = 0;
+    for (platform::Node* child : ui->bottomBar->getChildren()) {
+        if (dynamic_cast<platform::Label*>(child) == nullptr) continue;
+        EXPECT_FLOAT_EQ(child->getPositionY(), 24.0f);
+        ++titles;
+    }
+    EXPECT_EQ(titles, 6);
+}
+
+TEST_F(HudBottomMenuTest, ATabOpensAloneAndItsButtonClosesIt) {
+    runGameScene();
+    GameSceneUI* ui = hud();
+    ui->onClick_BottomMenu(ui->getBottomMenuButton(3));
+    EXPECT_EQ(ui->currentMenu, 3);
+    for (MenuLayer* tab : ui->menuLayers) {
+        EXPECT_EQ(tab->isVisible(), static_cast<int>(tab->getMenuType()) == 3) << static_cast<int>(tab->getMenuType());
+    }
+    ui->onClick_BottomMenu(ui->getBottomMenuButton(3));
+    EXPECT_EQ(ui->currentMenu, 0);
+    // The home button always leaves none open.
+    ui->onClick_BottomMenu(ui->getBottomMenuButton(0));
+    EXPECT_EQ(ui->currentMenu, 0);
+}
+
+TEST_F(HudBottomMenuTest, ClosedMenusOnlySayWhy) {
+    lockAtLevel(16, 99);
+    for (int lock = 42; lock <= 46; ++lock) lockAtLevel(lock, 99);
+    runGameScene();
+    GameSceneUI* ui = hud();
+    EXPECT_TRUE(ui->isBottomMenuLocked(E_MENU::SHOP));
+    EXPECT_TRUE(ui->isBottomMenuLocked(E_MENU::CRAFTING));
+    ui->onClick_BottomMenu(ui->getBottomMenuButton(2));
+    ui->onClick_BottomMenu(ui->getBottomMenuButton(5));
+    EXPECT_EQ(ui->currentMenu, 0);
+    ASSERT_EQ(toasts.size(), 2u);
+    EXPECT_EQ(toasts[0], ContentLocks::GetContentLockMsgIdx(16));
+    EXPECT_EQ(toasts[1], ContentLocks::GetContentLockMsgIdx(45));
+    EXPECT_EQ(ui->getBottomMenuButton(5)->icon2->getOpacity(), 0);
+}
+
+TEST_F(HudBottomMenuTest, OnTheTribeFieldNoMenuOpens) {
+    lockAtLevel(16, 0);
+    lockAtLevel(42, 0);
+    runGameScene();
+    GameSceneUI* ui = hud();
+    GameScene::getInstance()->setCurrentFieldType(117);
+    for (int i = 0; i < 6; ++i) ui->onClick_BottomMenu(ui->getBottomMenuButton(i));
+    EXPECT_EQ(ui->currentMenu, 0);
+    ASSERT_EQ(toasts.size(), 6u);
+    for (const std::string& text : toasts) EXPECT_EQ(text, Language::Lang("seed_tribe_impossible"));
+}
+
+TEST_F(HudBottomMenuTest, ALockedTopButtonIsGreyedWithOnePadlockUntilItOpens) {
+    lockAtLevel(27, 10);
+    runGameScene();
+    GameSceneUI* ui = hud();
+    ZubNode::ZubButtonItem* events = ui->getTopButton(GameSceneUI::TOP_EVENT);
+    ASSERT_NE(events, nullptr);
+    ui->checkContentLocks();
+    ui->checkContentLocks();
+    EXPECT_TRUE(greyed(backOf(events)));
+    int padlocks = 0;
+    for (platform::Node* child : events->getChildren()) padlocks += child->getTag() == 1 ? 1 : 0;
+    EXPECT_EQ(padlocks, 1);
+    EXPECT_EQ(events->icon->getOpacity(), 0);
+    // A locked button answers with the lock's text and opens nothing.
+    ui->onClick_TopMenu(events);
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0], ContentLocks::GetContentLockMsgIdx(27));
+
+    UserInfo::getInstance().setAccountLevel(10);
+    ui->checkContentLocks();
+    EXPECT_FALSE(greyed(backOf(events)));
+    EXPECT_EQ(events->getChildByTag(1), nullptr);
+    EXPECT_EQ(events->icon->getOpacity(), 255);
+}
+
+TEST_F(HudBottomMenuTest, DungeonLikeContentsCountTheDungeonsOnlyWhenAsked) {
+    runGameScene();
+    GameSceneUI* ui = hud();
+    UserInfo& user = UserInfo::getInstance();
+    EXPECT_FALSE(ui->isKindOfDungeon(true)) << "a world field";
+    user.fieldDungeonIdx = 5;
+    EXPECT_FALSE(ui->isKindOfDungeon(false));
+    EXPECT_TRUE(ui->isKindOfDungeon(true));
+    user.fieldDungeonIdx = 0;
+    standAt(1000, 8);
+    EXPECT_TRUE(ui->isKindOfDungeon(false));
+    standAt(1122, 117);
+    EXPECT_TRUE(ui->isKindOfDungeon(false));
+}
+
+}  // namespace

@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/battle.h"
+#include "battle/character.h"
+#include "data/characters/info_unit.h"
+#include "data/world/info_world_map.h"
+#include "data/world/world_rows.h"
+#include "platform/io/user_default.h"
+#include "platform/scene/label.h"
+#include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "scene/hud/hud_fixture.h"
+#include "support/frame_stepper.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_joystick.h"
+#include "toolkit/zub_sprite_button.h"
+
+namespace {
+
+using platform::Vec2;
+using scene_test::HudTest;
+
+class HudFieldControlsTest : public HudTest {
+protected:
+    static platform::Sprite* iconOf(int button) {
+        return dynamic_cast<platform::Sprite*>(hud()->getBottomButton(button)->getChildByName("icon"));
+    }
+    static std::vector<int> visibleButtons() {
+        std::vector<int> shown;
+        for (int i = 0; i < GameSceneUI::kFieldButtons; ++i) {
+            if (hud()->getBottomButton(i)->isVisible()) shown.push_back(i);
+        }
+        return shown;
+    }
+    Character* addHero(int id) {
+        auto* hero = new InfoUnit;
+        hero->setIdx(id);
+        heroes.emplace_back(hero);
+        Character* actor = Character::create(hero, true, CharacterNode::PLACE_FIELD, false);
+        Battle* battle = GameScene::getInstance()->getBattle();
+        battle->addChild(actor);
+        battle->addMyTeam(actor);
+        return actor;
+    }
+    std::vector<std::unique_ptr<InfoUnit>> heroes;
+};
+
+TEST_F(HudFieldControlsTest, TheSpeedStepsInsideTheTowerOnly) {
+    runGameScene();
+    GameSceneUI* ui = hud();
+    platform::UserDefault::getInstance().setIntegerForKey("SPEED_FIELDTYPE_8", 2);
+    standAt(1000, 8);
+    GameScene::getInstance()->getBattle()->setBattleState(Battle::kStateRunning);
+    ui->showGuideArrow(true, 30.0f, Vec2(100, 200));
+    const struct {
+        int speed;
+        const char* icon;
+        float scale;
+    } steps[] = {{3, "battle_icon_x2.png", 2.0f}, {4, "battle_icon_x3.png", 3.0f}, {1, "battle_icon_x05.png", 0.5f}};
+    for (const auto& step : steps) {
+        ui->onClick_BattleSupportButton(ui->getBottomButton(GameSceneUI::BTN_SPEED));
+        EXPECT_EQ(iconOf(GameSceneUI::BTN_SPEED)->getSpriteFrameName(), step.icon) << step.speed;
+        EXPECT_FLOAT_EQ(platform::Director::getInstance()->getScheduler()->getTimeScale(), step.scale) << step.speed;
+        EXPECT_EQ(platform::UserDefault::getInstance().getIntegerForKey("SPEED_FIELDTYPE_8", 0), step.speed);
+        if (step.speed == 4) EXPECT_FALSE(ui->getTutorialArrow()->isVisible()) << "the fastest speed hides the arrow";
+    }
+
+    // A world field has no speed to step.
+    standAt(0, 1);
+    UserInfo::getInstance().fieldX = 30;
+    UserInfo::getInstance().fieldY = 20;
+    ui->onClick_Speed(ui->getBottomButton(GameSceneUI::BTN_SPEED));
+    EXPECT_EQ(iconOf(GameSceneUI::BTN_SPEED)->getSpriteFrameName(), "battle_icon_x05.png");
+    EXPECT_EQ(platform::UserDefault::getInstance().getIntegerForKey("SPEED_FIELDTYPE_8", 0), 1);
+}
+
+TEST_F(HudFieldControlsTest, AWorldFieldShowsItsButtonsAndPacksThemRight) {
+    runGameScene();
+    GameSceneUI* ui = hud();
+    ui->showBottomButtons(true);
+    EXPECT_EQ(visibleButtons(), (std::vector<int>{0, 1, 2, 3}));
+
+    ui->getBottomButton(2)->setVisible(false);
+    ui->getBottomButton(3)->setVisible(false);
+    ui->getBottomButton(4)->setVisible(true);
+    ui->setBottomButtonPosition();
+    const platform::Rect one = ui->getBottomButton(1)->getBoundingBox();
+    EXPECT_EQ(ui->getBottomButton(4)->getPosition(), Vec2(one.getMinX() - 12.5f, one.getMinY()));
+    EXPECT_EQ(ui->getJoystick()->getJoystickPosition(), Vec2(110, 355));
+    // The legend button stands at the layer's right edge, above the auto button.
+    ASSERT_NE(ui->legendRoot, nullptr);
+    const ZubNode::ZubButtonItem* autoButton = ui->getBottomButton(GameSceneUI::BTN_AUTO);
+    EXPECT_EQ(ui->legendRoot->getPosition(),
+              Vec2(ui->fieldLayer->getContentSize().width - 12.0f,
+                   autoButton->getPositionY() + autoButton->getContentSize().height + 10.0f));
+
+    ui->showBottomButtons(false);
+    EXPECT_EQ(visibleButtons(), (std::vector<int>{1}));
+}
+
+TEST_F(HudFieldControlsTest, InsideAContentTheButtonsLeaveAndStep) {
+    runGameScene();
+    GameSceneUI* ui = hud();
+    standAt(1000, 8);
+    ui->showBottomButtons(true);
+    EXPECT_EQ(visibleButtons(), (std::vector<int>{0, 1, 4, 5}));
+    standAt(1101, 14);
+    ui->showBottomButtons(true);
+    EXPECT_EQ(visibleButtons(), (std::vector<int>{0, 1})) << "the guild raid has no leave or speed";
+}
+
+TEST_F(HudFieldControlsTest, ExitAsksFirstAndLeavesThroughTheContentsOwnDoor) {
+    runGameScene();
+    GameSceneUI* ui = hud();
+    // Outside any content the button says nothing.
+    ui->onClick_Exit(nullptr);
+    EXPECT_TRUE(alerts.empty());
+
+    standAt(1000, 1);
+    ui->onClick_BattleSupportButton(ui->getBottomButton(GameSceneUI::BTN_LEAVE));
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0], Language::Lang("common_1017") + "|" + Language::Lang("common_534"));
+    ASSERT_TRUE(confirmYes);
+    confirmYes();
+    EXPECT_FALSE(GameScene::getInstance()->isDungeonTower()) << "the tower's exit ran";
+
+    UserInfo::getInstance().setPubDungeonFloorNum(2);
+    ui->onClick_Exit(nullptr);
+    ASSERT_EQ(alerts.size(), 2u);
+    EXPECT_EQ(alerts[1], Language::Lang("common_1017") + "|" + Language::Lang("str_pirupub_93"));
+    UserInfo::getInstance().setPubDungeonFloorNum(0);
+}
+
+TEST_F(HudFieldControlsTest, TheLapRedDotComparesTheSecondsWithinTheMinute) {
+    setting("laptime_reward_limit_1", 20);
+    loadRow("worldmap", world_rows::field(30, 20));
+    runGameScene();
+    GameSceneUI* ui = hud();
+    GameScene* scene = GameScene::getInstance();
+    scene->setCurrentWorldMapData();
+    InfoWorldMap* field = scene->getCurrentWorldMap();
+    ASSERT_NE(field, nullptr);
+    platform::Node* dot = ui->lapTimeIcon->getChildByName("REDDOT");
+    ASSERT_NE(dot, nullptr);
+    const struct {
+        int best;
+        bool dot;
+    } cases[] = {{75000, true}, {20000, false}, {0, false}};
+    for (const auto& lap : cases) {
+        field->setLapTime(lap.best);
+        ui->setLaptimeUI();
+        EXPECT_EQ(dot->isVisible(), lap.dot) << lap.best;
+    }
+    EXPECT_EQ(ui->lapTimeIcon->getSpriteFrameName(), "mbox.png") << "the field has lap rewards";
+    // With the first tier taken the second tier's limit counts.
+    setting("laptime_reward_limit_2", 10);
+    field->setLapRewardReceived(1, true);
+    field->setLapTime(75000);
+    ui->setLaptimeUI();
+    EXPECT_FALSE(dot->isVisible()) << "15 is not below 10";
+    for (int tier = 1; tier <= 3; ++tier) field->setLapRewardReceived(tier, true);
+    field->setLapTime(75000);
+    ui->setLaptimeUI();
+    EXPECT_FALSE(dot->isVisible());
+    EXPECT_EQ(ui->lapTimeIcon->getSpriteFrameName(), "battle_icon_time.png");
+}
+
+TEST_F(HudFieldControlsTest, AStoppedLapRunDimsTheBoxForTenSecondsOrNot) {
+    runGameScene();
+    GameSceneUI* ui = hud();
+    ZubNode::ZubSpriteButton* box = ui->lapTimeButton;
+    ASSERT_NE(box, nullptr);
+    ui->startLapTime();
+    EXPECT_TRUE(ui->lapCountIcon->isVisible());
+    EXPECT_EQ(ui->lapCountLabel->getString(), "10");
+    EXPECT_TRUE(UserInfo::getInstance().getLocalAutoBattle());
+    EXPECT_TRUE(Battle::getInstance()->getIsLapTimeNow());
+
+    ui->stopLapTime(true);
+    EXPECT_FALSE(Battle::getInstance()->getIsLapTimeNow());
+    EXPECT_FALSE(ui->lapCountIcon->isVisible());
+    EXPECT_EQ(box->getOpacity(), 100);
+    EXPECT_FALSE(box->isEnabled());
+    support::stepFor(9.9f);
+    EXPECT_FALSE(box->isEnabled());
+    support::stepFor(0.2f);
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_EQ(box->getOpacity(), 255);
+
+    ui->stopLapTime(false);
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_EQ(box->getOpacity(), 255);
+}
+
+TEST_F(HudFieldControlsTest, ALapRunIsCancelledFromItsBoxAfterAQuestion) {
+    runGameScene();
+    GameSceneUI* ui = hud();
+    ui->startLapTime();
+    ui->onClick_LapTime();
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0], Language::Lang("common_994") + "|" + Language::Lang("common_578"));
+    confirmYes();
+    EXPECT_FALSE(Battle::getInstance()->getIsLapTimeNow());
+    EXPECT_EQ(Battle::getInstance()->getLapTimeCount(), 10);
+    EXPECT_FALSE(ui->lapTimeButton->isEnabled());
+}
+
+TEST_F(HudFieldControlsTest, AutoPlayFlipsAndOffDropsEveryTarget) {
+    runGameScene();
+    GameSceneUI* ui = hud();
+    Character* first = addHero(101);
+    Character* second = addHero(102);
+    first->setTarget(second);
+    second->setTarget(first);
+    UserInfo& user = UserInfo::getInstance();
+    user.setLocalAutoBattle(false);
+
+    ui->onClick_BattleSupportButton(ui->getBottomButton(GameSceneUI::BTN_AUTO));
+    EXPECT_TRUE(user.getLocalAutoBattle());
+    EXPECT_NE(first->getTarget(), nullptr) << "turning on keeps the targets";
+    // Redrawing while on keeps one spin: half a turn a second.
+    ui->drawAutoButton();
+    ui->drawAutoButton();
+    platform::Sprite* icon = iconOf(GameSceneUI::BTN_AUTO);
+    const float before = icon->getRotation();
+    support::stepFor(1.0f);
+    EXPECT_NEAR(icon->getRotation() - before, 180.0f, 4.0f);
+
+    ui->onClick_Auto(nullptr);
+    EXPECT_FALSE(user.getLocalAutoBattle());
+    EXPECT_EQ(first->getTarget(), nullptr);
+    EXPECT_EQ(second->getTarget(), nullptr);
+    EXPECT_FLOAT_EQ(icon->getRotation(), 0.0f);
+}
+
+TEST_F(HudFieldControlsTest, ThePadDrivesTheLeaderUnlessTheFieldIsMoving) {
+    GameScene* scene = runGameScene();
+    GameSceneUI* ui = hud();
+    Character* leader = addHero(101);
+    ASSERT_EQ(scene->getLeaderCharacter(), leader);
+    leader->changeAnimation(CharacterNode::STATE_IDLE, true);
+    scene->setCameraAccelerate(true);
+
+    scene->setMoveProcessing(true);
+    ui->joystickCallback(ZubNode::ZubJoystick::STATE_DRAGGED, support::kFrame, 90.0f, 1.0f);
+    EXPECT_EQ(leader->getState(), CharacterNode::STATE_IDLE);
+    EXPECT_TRUE(scene->getCameraAccelerate());
+    scene->setMoveProcessing(false);
+
+    ui->joystickCallback(ZubNode::ZubJoystick::STATE_DRAGGED, support::kFrame, 90.0f, 0.2f);
+    EXPECT_EQ(leader->getState(), CharacterNode::STATE_FOLLOW);
+    EXPECT_FALSE(scene->getCameraAccelerate());
+    ui->joystickCallback(ZubNode::ZubJoystick::STATE_RELEASED, 0.0f, 0.0f, 0.0f);
+    EXPECT_EQ(leader->getState(), CharacterNode::STATE_IDLE);
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/scene/label.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
+#include "scene/hud/hud_fixture.h"
+#include "scene/popup_base.h"
+#include "state/presentation/content_locks.h"
+#include "support/frame_stepper.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_button_item.h"
+
+namespace {
+
+using platform::Vec2;
+using scene_test::HudTest;
+
+class HudTopBarTest : public HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        // Level 5 asks for 3400 experience, level 6 for 10000.
+        loadRow("account", R"({"level": 5, "exp": 3400, "reward_gold": 0, "reward_gem": 0, "offline_exp_min": 0,)"
+                           R"( "offline_gold_min": 0, "shop_gold": 0})");
+        loadRow("account", R"({"level": 6, "exp": 10000, "reward_gold": 0, "reward_gem": 0, "offline_exp_min": 0,)"
+                           R"( "offline_gold_min": 0, "shop_gold": 0})");
+    }
+};
+
+TEST_F(HudTopBarTest, TheBarAndItsBoxesStandAcrossTheTopEdge) {
+    runGameScene();
+    GameSceneUI* ui = hud();
+    ASSERT_NE(ui->topBar, nullptr);
+    EXPECT_EQ(ui->topBar->getContentSize(), platform::Size(750, 70));
+    EXPECT_EQ(ui->topBar->getPosition(), Vec2(0, 1334));
+    EXPECT_EQ(ui->topBar->getAnchorPoint(), Vec2(0, 1));
+    EXPECT_EQ(ui->topBar->getLocalZOrder(), 30);
+    const struct {
+        ZubNode::ZubButtonItem* box;
+        float x;
+        float width;
+    } boxes[] = {{ui->topBoxes[0], 52.5f, 190.0f}, {ui->topBoxes[1], 271.0f, 202.4f}, {ui->topBoxes[2], 501.9f, 158.4f}};
+    for (const auto& expected : boxes) {
+        ASSERT_NE(expected.box, nullptr);
+        EXPECT_NEAR(expected.box->getPositionX(), expected.x, 1e-3f);
+        EXPECT_FLOAT_EQ(expected.box->getPositionY(), 36.0f);
+        EXPECT_NEAR(expected.box->getContentSize().width, expected.width, 1e-3f);
+    }
+    ASSERT_NE(ui->optionButton, nullptr);
+    EXPECT_EQ(ui->optionButton->getPosition(), Vec2(710, 36));
+}
+
+TEST_F(HudTopBarTest, CurrenciesAndExperienceAreWrittenForReading) {
+    runGameScene();
+    GameSceneUI* ui = hud();
+    UserInfo& user = UserInfo::getInstance();
+    ASSERT_NE(ui->goldLabel, nullptr);
+    const struct {
+        std::uint32_t amount;
+        const char* shown;
+    } amounts[] = {{1234567, "1,234,567"}, {999, "999"}, {1000, "1,000"}};
+    for (const auto& amount : amounts) {
+        user.setGoods(1, amount.amount);
+        user.setGoods(2, amount.amount);
+        ui->drawTopInfo();
+        EXPECT_EQ(ui->goldLabel->getString(), amount.shown);
+        EXPECT_EQ(ui->crystalLabel->getString(), amount.shown);
+    }
+    user.setAccountLevel(5);
+    user.setAccountExp(1234567);
+    ui->drawTopInfo();
+    EXPECT_EQ(ui->expLabel->getString(), "1.2M/3.4K");
+    EXPECT_EQ(ui->levelLabel->getString(), "5");
+}
+
+TEST_F(HudTopBarTest, ThePercentShowsOnlyAboveNinety) {
+    runGameScene();
+    GameSceneUI* ui = hud();
+    UserInfo& user = UserInfo::getInstance();
+    user.setAccountLevel(6);
+    user.setAccountExp(9000);
+    ui->drawTopInfo();
+    EXPECT_FALSE(ui->expPercentBox->isVisible());
+    user.setAccountExp(9001);
+    ui->drawTopInfo();
+    EXPECT_TRUE(ui->expPercentBox->isVisible());
+    ASSERT_NE(ui->expPercentLabel, nullptr);
+    EXPECT_EQ(ui->expPercentLabel->getString(), "90.01%");
+}
+
+TEST_F(HudTopBarTest, TheOptionButtonOpensAndClosesThePanel) {
+    runGameScene();
+    GameSceneUI* ui = hud();
+    ui->onClick_TopMenu(ui->optionButton);
+    support::stepFor(0.5f);
+    EXPECT_TRUE(ui->topOptionPanel->isVisible());
+    EXPECT_FLOAT_EQ(ui->topOptionPanel->getScale(), 1.0f);
+    // Both buttons have popped in, the second a beat later.
+    EXPECT_TRUE(ui->topOptionButtons[0]->isVisible());
+    EXPECT_TRUE(ui->topOptionButtons[1]->isVisible());
+    ui->onClick_TopMenu(ui->optionButton);
+    support::stepFor(0.2f);
+    EXPECT_FALSE(ui->topOptionPanel->isVisible());
+}
+
+TEST_F(HudTopBarTest, AttendanceBehindItsLockKeepsThePanelOpen) {
+    lockAtLevel(30, 99);
+    runGameScene();
+    GameSceneUI* ui = hud();
+    ui->showTopMenu();
+    support::stepFor(0.5f);
+    ui->onClick_TopOptionMenu(ui->topOptionButtons[1]);
+    support::stepFor(0.2f);
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0], ContentLocks::GetContentLockMsgIdx(30));
+    EXPECT_TRUE(ui->topOptionPanel->isVisible());
+}
+
+TEST_F(HudTopBarTest, OptionsPushesTheOptionPopupShown) {
+    runGameScene();
+    GameSceneUI* ui = hud();
+    ui->showTopMenu();
+    support::stepFor(0.5f);
+    ui->onClick_TopOptionMenu(ui->topOptionButtons[0]);
+    PopupBase* options = nullptr;
+    for (PopupBase* popup : ui->popupList) {
+        if (std::string(popup->getTypeName()) == "OptionPopup") options = popup;
+    }
+    ASSERT_NE(options, nullptr);
+    EXPECT_TRUE(options->isVisible());
+    EXPECT_EQ(options->getParent(), ui);
+    support::stepFor(0.2f);
+    EXPECT_FALSE(ui->topOptionPanel->isVisible()) << "the panel closes after its choice";
+}
+
+TEST_F(HudTopBarTest, TheTodoButtonInsideADungeonOnlySays) {
+    lockAtLevel(28, 0);
+    runGameScene();
+    GameSceneUI* ui = hud();
+    UserInfo::getInstance().fieldDungeonIdx = 5;
+    ui->onClick_TopMenu(ui->getTopButton(GameSceneUI::TOP_TODO));
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0], Language::Lang("common_2669"));
+    auto* todo = dynamic_cast<PopupBase*>(ui->getPrebuilt("TodoListPopup"));
+    ASSERT_NE(todo, nullptr);
+    EXPECT_FALSE(todo->isVisible());
+}
+
+TEST_F(HudTopBarTest, TheTopButtonsCarryTheirTitlesAndFallBack) {
+    runGameScene();
+    GameSceneUI* ui = hud();
+    ASSERT_EQ(ui->topButtons.size(), 4u);
+    EXPECT_EQ(GameSceneUI::getTopButtonFrame(2), "common_guild.png");
+    EXPECT_EQ(GameSceneUI::getTopButtonFrame(9), "common_event.png");
+    EXPECT_EQ(GameSceneUI::getTopButtonTitle(9), "Default");
+    EXPECT_EQ(ui->getTopButtonLabel(3)->getString(), Language::Lang("common_861"));
+    // Each later button stands 50 points right of the one before.
+    EXPECT_FLOAT_EQ(ui->getTopButton(0)->getPositionX(), 35.0f);
+    EXPECT_FLOAT_EQ(ui->getTopButton(1)->getPositionX(), ui->getTopButton(0)->getBoundingBox().getMaxX() + 50.0f);
+}
+
+}  // namespace
