@@ -17,6 +17,7 @@
 #include "hero_window_step.h"
 #include "tower_join_step.h"
 #include "net/messages/packet_manager_equipment.h"
+#include "net/messages/packet_manager_hero.h"
 #include "platform/input/event.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/runtime/director.h"
@@ -40,7 +41,8 @@ using StepKind = ScenarioStep::Kind;
 // The scenario's one finger.
 constexpr int kTouchId = 0;
 // How long the open step waits for the player's pieces, on the stepped clock.
-constexpr double kEquipmentReadSeconds = 10.0;
+// How long a read the host sends for a step may take on the stepped clock.
+constexpr double kReadSeconds = 10.0;
 
 platform::EventDispatcher& input() { return *platform::Director::getInstance()->getEventDispatcher(); }
 
@@ -99,8 +101,7 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
         case StepKind::End:
             return std::nullopt;
         case StepKind::ShowHeroWindow:
-            if (!HeroWindowStep::show()) return Miss{"the HUD's hero window and the main team's first hero", "neither"};
-            return settle("showing the hero window");
+            return showHeroWindow();
         case StepKind::ShowDungeonEntry:
             if (!DungeonEntryStep::show()) return Miss{"the main scene, its HUD and dungeon 5", "none"};
             return settle("opening the dungeon entry popup");
@@ -235,10 +236,7 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::openEquipment(std::uint32_t 
         PacketManager::Equipment::readUserEquip([read](const char*) {
             PacketManager::Equipment::readUserItem([read](const char*) { *read = true; });
         });
-        const double start = frames.elapsed();
-        while (!*read && frames.elapsed() - start < kEquipmentReadSeconds) {
-            if (!frames.frame()) return stall("the player's pieces read");
-        }
+        if (std::optional<Miss> miss = awaitRead(*read, "the player's pieces read")) return miss;
     }
     InfoEquip* piece = UserInfo::getInstance().getEquip(uniqueId);
     EquipPopup* popup = EquipPopup::shared();
@@ -254,10 +252,7 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::openItem(int itemIdx) {
     if (UserInfo::getInstance().getItemCount(itemIdx) == 0) {
         const auto read = std::make_shared<bool>(false);
         PacketManager::Equipment::readUserItem([read](const char*) { *read = true; });
-        const double start = frames.elapsed();
-        while (!*read && frames.elapsed() - start < kEquipmentReadSeconds) {
-            if (!frames.frame()) return stall("the player's items read");
-        }
+        if (std::optional<Miss> miss = awaitRead(*read, "the player's items read")) return miss;
     }
     InfoItem* item = UserInfo::getInstance().getItem(itemIdx);
     ResourcePopup* popup = ResourcePopup::shared();
@@ -266,6 +261,28 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::openItem(int itemIdx) {
                     popup == nullptr ? "no item information popup" : "no such item held"};
     popup->showPopup(item, true);
     return settle("opening the item");
+}
+
+// The main scene does not read the player's heroes and items yet: a new player's first hero stands
+// at level 0 with no potions until then. The hero list and the item counts that its level-ups
+// spend are read from the server first, every time, so that the window shows what the server holds.
+std::optional<ScenarioRunner::Miss> ScenarioRunner::showHeroWindow() {
+    const auto read = std::make_shared<bool>(false);
+    PacketManager::Hero::readUserHero([read](const char*) {
+        PacketManager::Equipment::readUserItem([read](const char*) { *read = true; });
+    });
+    if (std::optional<Miss> miss = awaitRead(*read, "the player's heroes read")) return miss;
+    if (!HeroWindowStep::show()) return Miss{"the HUD's hero window and the main team's first hero", "neither"};
+    return settle("showing the hero window");
+}
+
+// A read that never comes back only ends the wait; the step's own check then names what is missing.
+std::optional<ScenarioRunner::Miss> ScenarioRunner::awaitRead(const bool& read, const char* what) {
+    const double start = frames.elapsed();
+    while (!read && frames.elapsed() - start < kReadSeconds) {
+        if (!frames.frame()) return stall(what);
+    }
+    return std::nullopt;
 }
 
 std::optional<ScenarioRunner::Miss> ScenarioRunner::settle(const char* what) {

@@ -43,6 +43,9 @@ private:
     std::optional<Miss> back();
     std::optional<Miss> openEquipment(std::uint32_t uniqueId);
     std::optional<Miss> openItem(int itemIdx);
+    std::optional<Miss> showHeroWindow();
+    // Steps frames until `read` is set or the read's time has passed; a miss only when they stall.
+    std::optional<Miss> awaitRead(const bool& read, const char* what);
     std::optional<Miss> until(const ScenarioCheck& check, double limit);
     // Steps frames until the check holds or the limit passes; a miss only when the frames stall.
     std::optional<Miss> waitFor(const ScenarioCheck& check, double limit, bool& holds, std::string* found = nullptr);

@@ -79,6 +79,10 @@ std::string unansweredRequests(const std::string&, const HostState&) {
     return std::to_string(Global::Instance()->Web()->unansweredCount());
 }
 
+std::string answeredRequests(const std::string& path, const HostState&) {
+    return std::to_string(Global::Instance()->Web()->answeredCount(path));
+}
+
 std::string userIndex(const std::string&, const HostState&) {
     return std::to_string(UserInfo::getInstance().getUserIdx());
 }
@@ -200,6 +204,8 @@ constexpr StateKey kKeys[] = {
     {"scene", "the running scene: IntroScene, GameScene, ...", runningScene},
     {"server", "the game server the requests name", headerServer},
     {"requests", "the requests sent to the game server and not yet answered", unansweredRequests},
+    {"answered.", "the game server's replies with status 200 to message PATH, such as v0/user/item (0 before any)",
+     answeredRequests},
     {"user_index", "the player's user index (0 before the resource read)", userIndex},
     {"nickname", "the player's nickname", nickname},
     {"stored.", "the device's stored number under KEY (0 when absent)", storedNumber},

@@ -25,6 +25,8 @@ struct EventStateInfo {
     // The reply being handled; empty outside reply handling.
     std::shared_ptr<platform::HttpResponse> response;
     int retriesLeft = kRetries;
+    // The message path alone, without the base URL and path parameters.
+    std::string path;
     // Base URL, path and path parameters. The query string is kept apart because it carries the
     // login token.
     std::string url;

@@ -138,6 +138,11 @@ void WebClient::ClearPendingRequest() {
 
 bool WebClient::IsPendingRequest() const { return !pendingRequests.empty(); }
 
+std::size_t WebClient::answeredCount(const std::string& path) const {
+    const auto found = answeredByPath.find(path);
+    return found != answeredByPath.end() ? found->second : 0;
+}
+
 void WebClient::send(const std::string& path, HttpMethod method, const std::vector<std::string>* parameters,
                      std::string_view body, Callback callback, bool immediate, Dropped dropped) {
     HttpClient& client = HttpClient::getInstance();
@@ -168,6 +173,7 @@ std::shared_ptr<HttpRequest> WebClient::makeHttpRequest(const std::string& path,
             logged.append("/").append(isLoggableParameter(parameter) ? parameter : "*");
         }
     }
+    state.path = path;
     state.url = baseUrl + target;
     state.logUrl = baseUrl + logged;
     state.queryString = makeHeaderQueryString();
@@ -219,6 +225,7 @@ void WebClient::onHttpRequestCompleted(HttpClient& client, const std::shared_ptr
 
 void WebClient::onReplyAccepted(EventStateInfo& state) {
     platform::Log::info(ZubUtils::format("[200] => %s", state.logUrl));
+    ++answeredByPath[state.path];
     // Out of the client before the callback runs: the callback may send, clear or close the client.
     const std::unique_ptr<EventStateInfo> owned = take(&state);
     if (!owned->callback) return;

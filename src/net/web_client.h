@@ -58,6 +58,9 @@ public:
 
     // Requests sent and not yet answered, parked ones aside.
     std::size_t unansweredCount() const { return states.size() - pendingRequests.size(); }
+    // Replies with status 200 to requests of that message path (path parameters aside) since the
+    // client was made, whether or not their callbacks accepted them.
+    std::size_t answeredCount(const std::string& path) const;
 
     // The three sending forms: a body, path parameters, or both. The parameter forms carry the
     // form content-type line, with a body too.
@@ -130,6 +133,7 @@ private:
     GameWeb::data_header header;
     // Owns every state, parked or in flight, so a reply can only reach a state that still exists.
     std::unordered_map<EventStateInfo*, std::unique_ptr<EventStateInfo>> states;
+    std::unordered_map<std::string, std::size_t> answeredByPath;
     // Response handlers hold this weakly: a reply that arrives after the client is gone is dropped.
     std::shared_ptr<WebClient*> self;
 };

@@ -169,6 +169,32 @@ TEST_F(WebClientTest, PathParametersArePercentEncoded) {
     EXPECT_EQ(server.requests().at(0).header("Content-Type"), "x-www-form-urlencoded");
 }
 
+TEST_F(WebClientTest, RepliesAreCountedByMessagePathOnlyWhenTheyCameWithStatus200) {
+    client.SetHeaderUserData(123, 77);
+    server.route("GET", "/v0/x/123", status(200));
+    server.route("GET", "/v0/x/123/4", status(200));
+    server.route("POST", "/v0/y", status(200));
+    server.route("GET", "/v0/busy/123", status(503));
+    const auto refusing = [](const char*, std::size_t) { return false; };
+    client.SendDirectRead("v0/x", nullptr);
+    client.SendDirectRead("v0/x", std::vector<std::string>{"123", "4"}, nullptr);
+    flatbuffers::FlatBufferBuilder fbb(64);
+    fbb.Finish(proto::Createproto_onException(fbb, 0, 0));
+    client.SendDirectRPC("v0/y", HttpMethod::Post, fbb, refusing);
+    client.SendDirectRead("v0/busy", nullptr);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return client.IsPendingRequest(); }));
+    fence();
+    struct Case {
+        const char* path;
+        std::size_t answered;
+    };
+    // The user index and any other path parameters do not split a message's count; a reply its
+    // callback refused still came; a status other than 200 never counts.
+    for (const Case& c : {Case{"v0/x", 2}, Case{"v0/y", 1}, Case{"v0/busy", 0}, Case{"v0/x/123", 0}, Case{"fence", 1}}) {
+        EXPECT_EQ(client.answeredCount(c.path), c.answered) << c.path;
+    }
+}
+
 TEST_F(WebClientTest, EmptyCallbackOnSuccessCallsNothing) {
     client.SendDirectRead("fence", std::vector<std::string>{}, nullptr);
     fence();

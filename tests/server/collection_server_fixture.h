@@ -1,12 +1,16 @@
 #pragma once
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "collection_store.h"
 #include "data/characters/character_tables.h"
 #include "data/characters/info_costume.h"
 #include "data/characters/info_unit.h"
@@ -62,6 +66,20 @@ protected:
         MessageServerFixture::TearDown();
     }
 
+    // The player's account on server 1 with its resource record, holding that much gold.
+    void holdGold(const std::string& account, std::uint32_t gold) {
+        const std::string insert =
+            "INSERT INTO players (user_index, account_id, server) VALUES (" + std::to_string(kUser) + ", '" + account + "', 1)";
+        ASSERT_TRUE(store->run([&insert](sqlite3* db) {
+            return sqlite3_exec(db, insert.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        }));
+        ASSERT_TRUE(store->readResource(account, 1).has_value());
+        CollectionStore collection(*store);
+        std::optional<CollectionStore::Holdings> purse = collection.holdings(kUser);
+        ASSERT_TRUE(purse.has_value());
+        purse->gold = gold;
+        ASSERT_TRUE(collection.setHoldings(kUser, *purse));
+    }
     static void giveEquipRecord(int index, int mainType) {
         auto* record = new InfoEquip();
         record->setIndex(index);

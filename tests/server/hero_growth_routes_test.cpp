@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "collection_store.h"
 #include "hero_generated.h"
+#include "hero_state_generated.h"
 #include "net/messages/packet_manager_event_dungeons.h"
 #include "net/messages/packet_manager_hero.h"
 #include "server/collection_server_fixture.h"
@@ -53,6 +56,54 @@ TEST_F(HeroGrowthRoutesTest, TheLegendFormSwitchesOnlyWhenUnlockedAndKnown) {
     EXPECT_EQ(legendResult(105, false), 127);
     EXPECT_FALSE(collection.hero(kUser, 105)->legend);
     EXPECT_EQ(collection.hero(kUser, 105)->level, 10);
+}
+
+TEST_F(HeroGrowthRoutesTest, LevelUpsChargeTheirRowsOnlyWhenHeldAndNeverPastTheCap) {
+    // Hero 105 at level 10 of evolution 0 under a cap of 13; the sample settings name no potion,
+    // so item 10001 is the one charged.
+    sample.addFile("character_data_exp.json",
+                   R"([{"level": 10, "count": 2, "gold": 100}, {"level": 11, "count": 3, "gold": 150},)"
+                   R"( {"level": 12, "count": 4, "gold": 200}, {"level": 13, "count": 5, "gold": 250}])");
+    sample.addFile("character_data_maxlevel.json", R"([{"level": 0, "max_level": 13}])");
+    CollectionStore collection(*store);
+    ASSERT_TRUE(collection.saveHero(kUser, {105, 10, 0}));
+    ASSERT_TRUE(collection.setItemCount(kUser, 10001, 6));
+    holdGold("levels", 1000);
+    start();
+
+    struct Case {
+        std::uint32_t hero;
+        std::uint32_t count;
+        std::int64_t potionsBefore;  // set before the request; -1 keeps what is held
+        int result;
+        int level;
+        std::int64_t potions;
+        std::uint32_t gold;
+    };
+    const Case cases[] = {
+        {105, 3, -1, 2, 10, 6, 1000},  // nine potions needed, six held
+        {105, 2, -1, 0, 12, 1, 750},   // rows 10 and 11
+        {105, 1, -1, 2, 12, 1, 750},   // row 12 needs four
+        {105, 2, 20, 2, 12, 20, 750},  // 14 would pass the cap
+        {105, 1, -1, 0, 13, 16, 550},  // up to the cap exactly
+        {105, 0, -1, 2, 13, 16, 550},  // nothing asked for
+        {999, 1, -1, 1, 13, 16, 550},  // not owned
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hero) + " x" + std::to_string(c.count));
+        if (c.potionsBefore >= 0) ASSERT_TRUE(collection.setItemCount(kUser, 10001, c.potionsBefore));
+        int result = -1;
+        ASSERT_TRUE(answered([&](auto done) {
+            PacketManager::Hero::updateHeroLevel(c.hero, c.count, [&, done](const char* reply) {
+                if (reply != nullptr) result = flatbuffers::GetRoot<proto::proto_heroLevelUpResult>(reply)->result();
+                done(reply);
+            });
+        }));
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(collection.hero(kUser, 105)->level, c.level);
+        EXPECT_EQ(collection.itemCount(kUser, 10001), c.potions);
+        EXPECT_EQ(collection.gold(kUser), c.gold);
+    }
 }
 
 TEST_F(HeroGrowthRoutesTest, ANewPlayerStartsWithTheFirstHeroAndSomePotions) {

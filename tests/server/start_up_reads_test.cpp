@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <memory>
@@ -133,15 +132,7 @@ TEST_F(StartUpReadsTest, HeroGrowthTakesItsPathByCountAndRecruitsAHeroItEvolves)
                    R"( {"level": 9, "count": 1, "gold": 900}, {"level": 10, "count": 1, "gold": 1000},)"
                    R"( {"level": 11, "count": 1, "gold": 1100}, {"level": 12, "count": 1, "gold": 1200}])");
     ASSERT_TRUE(collection.setItem(kUser, {0, 10001, 10}));
-    ASSERT_TRUE(store->run([](sqlite3* db) {
-        return sqlite3_exec(db, "INSERT INTO players (user_index, account_id, server) VALUES (123, 'growth', 1)",
-                            nullptr, nullptr, nullptr) == SQLITE_OK;
-    }));
-    ASSERT_TRUE(store->readResource("growth", 1).has_value());
-    std::optional<CollectionStore::Holdings> purse = collection.holdings(kUser);
-    ASSERT_TRUE(purse.has_value());
-    purse->gold = 3400;
-    ASSERT_TRUE(collection.setHoldings(kUser, *purse));
+    holdGold("growth", 3400);
     start();
     UserInfo& user = UserInfo::getInstance();
     user.getCharacter(105)->setLevel(7);

@@ -357,6 +357,9 @@ void UnitPopup::battleStatsRefresh() {
     for (Character* fighter : battle->getMyTeam()) {
         if (fighter != nullptr) fighter->setSaveData();
     }
+    for (Character* supporter : battle->mySupportTeamList()) {
+        if (supporter != nullptr) supporter->setSaveData();
+    }
 }
 
 void UnitPopup::setLevelUpGuide() {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle.h"
+#include "battle/character.h"
 #include "hero_generated.h"
 #include "hero_state_generated.h"
 #include "pet_generated.h"
@@ -168,6 +170,22 @@ TEST_F(UnitPopupLevelTest, ASuccessPlaysThePotionAndTheEffectAndRedrawsTheTopBar
     step(1.1f);
     EXPECT_FALSE(window->levelUpEffect->isVisible());
     EXPECT_NE(std::find(logLines.begin(), logLines.end(), "portrait condition 10007 re-tested with 1, 0"), logLines.end());
+}
+
+TEST_F(UnitPopupLevelTest, ASuccessMakesTheSupportersOfTheBattleReadTheirRecordsAgain) {
+    Battle* battle = Battle::getInstance();
+    ASSERT_NE(battle, nullptr);
+    Character* supporter = Character::create(hero, true, CharacterNode::PLACE_FIELD, false);
+    ASSERT_NE(supporter, nullptr);
+    supporter->retain();
+    battle->mySupportTeamList().push_back(supporter);
+    // A value no record gives: the refresh writes the record's own over it.
+    supporter->moveSpeed = -1.0f;
+    show(6);
+    answerHero(0, 11, 4);
+    pressLevelUp();
+    EXPECT_NE(supporter->moveSpeed, -1.0f);
+    battle->removeMySupportTeam();
 }
 
 TEST_F(UnitPopupTest, ACreatureLevelUpSucceedsOn127WithoutThePortraitCheck) {
