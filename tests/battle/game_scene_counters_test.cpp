@@ -10,7 +10,9 @@
 #include "data/equipment/equipment_tables.h"
 #include "data/equipment/info_item.h"
 #include "data/shop/info_week_package.h"
+#include "data/shop/info_shop.h"
 #include "data/shop/package_tables.h"
+#include "data/shop/shop_tables.h"
 #include "package_generated.h"
 #include "platform/io/user_default.h"
 #include "platform/kits/attribution_kit.h"
@@ -36,6 +38,8 @@
 #include "net/web_client.h"
 #include "platform/core/random.h"
 #include "quest_generated.h"
+#include "reward_generated.h"
+#include "timers_generated.h"
 #include "scene/game_scene_ui.h"
 #include "scene/hud/quest_progress_new.h"
 #include "state/user_info.h"
@@ -682,6 +686,74 @@ TEST_F(GameSceneQuestBoxTest, BuffIconsHideBelowASecondAndLineUpLeftOfEachOther)
     EXPECT_TRUE(hud->getBuffIcon(1)->isVisible());
     EXPECT_FLOAT_EQ(hud->getBuffIcon(1)->getPositionX(), frame.getMinX() - 12.5f);
     for (int k = 1; k <= 3; ++k) user.setBuffTime(k, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using GameSceneAdsTest = GameSceneCountersTest;
+
+std::string finishAdsReply(int result, const std::vector<std::tuple<int, int, int>>& rewards) {
+    return support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+        std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> list;
+        for (const auto& [type, index, count] : rewards) {
+            const auto goods = proto::Createproto_goodsResource(fbb, type, index, count);
+            list.push_back(proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource,
+                                                                goods.Union()));
+        }
+        const proto::proto_contentsTimerInfo timer(11, 3, 0, 600);
+        return proto::Createproto_finishAdsReplyDirect(fbb, result, &timer, &list);
+    });
+}
+
+TEST_F(GameSceneAdsTest, TheAdReportWaitsTwoSecondsUnlessTheAdPassRunsAndItsReplyFeedsTheBuff) {
+    Language::SetTextTable(0, {{"common_2701", "%d min of %s"}, {"common_3183", "Not yet"}});
+    auto* adPass = new InfoShop();
+    adPass->setIdx(4003);
+    GameManager::getInstance().shop().shopList.adopt(adPass);
+    std::vector<std::string> passes;
+    PacketManager::screens().addUserPassQuestCount = [&passes](int type, int amount) {
+        passes.push_back(std::to_string(type) + "+" + std::to_string(amount));
+    };
+    UserInfo& user = UserInfo::getInstance();
+    user.setBuffTime(1, 100);
+    server.route("POST", "/v3/user/resource/finishAds",
+                 std::vector<support::ScriptedReply>{{200, finishAdsReply(127, {{4, 2001, 600}, {4, 2001, 300}})},
+                                                     {200, finishAdsReply(10, {})}});
+    const auto adReports = [this] {
+        std::vector<std::pair<int, int>> sent;
+        for (const support::RecordedRequest& request : server.requests()) {
+            if (request.path != "/v3/user/resource/finishAds") continue;
+            const auto* body = flatbuffers::GetRoot<proto::proto_finishAds>(request.body.data());
+            sent.emplace_back(body->resource_time_type(), body->ads_choice_type());
+        }
+        return sent;
+    };
+    int done = 0;
+
+    scene()->sendFinishAds(11, 2, false, GameScene::FinishAdsDone([&done] { ++done; }));
+    step(1.9f);
+    EXPECT_EQ(townPutsSettled().size(), 0u);
+    EXPECT_TRUE(adReports().empty()) << "no report before the wait is over";
+    step(0.2f);
+    // The buff keeps counting down on the clock; the reply adds to what is left.
+    const int left = user.getBuffTime(1);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return done == 1; }, 50));
+    EXPECT_EQ(adReports(), (std::vector<std::pair<int, int>>{{11, 2}}));
+    EXPECT_EQ(user.getBuffTime(1), left + 900);
+    EXPECT_EQ(toasts, (std::vector<std::string>{"10 min of ", "5 min of "}));
+    EXPECT_EQ(passes, (std::vector<std::string>{"1016+1"}));
+
+    // With the ad pass the report goes at once; a refusal toasts and still calls back.
+    adPass->setDay(1);
+    toasts.clear();
+    scene()->sendFinishAds(11, 2, false, GameScene::FinishAdsDone([&done] { ++done; }));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return done == 2; }, 50));
+    EXPECT_EQ(toasts, (std::vector<std::string>{"Not yet"}));
+    EXPECT_EQ(user.getBuffTime(1), left + 900);
+    user.setBuffTime(1, 0);
+    GameManager::getInstance().shop().shopList.clear();
 }
 
 }  // namespace
