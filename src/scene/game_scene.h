@@ -48,6 +48,7 @@ class PopupBase;
 class InfoGuildRaidBoss;
 class InfoGuildRaidLevel;
 class InfoPubDungeonFloorTile;
+class InfoQuestNormal;
 
 
 // The main play scene: a colour layer alone in an engine scene. One exists while play runs.
@@ -307,6 +308,12 @@ public:
     USER_INFO_PROPERTY(float, GuildTimeOut, 0.0f)
     // Finishes a town quest whose goal is reached (finish type 0, from the field).
     void sendFinishUserQuest(int town, int npc, int quest);
+    // Finishes a town quest behind the loading overlay; `done` gets whether the server took it.
+    // A null quest does nothing.
+    using FinishDone = std::function<void(bool accepted)>;
+    void sendFinishUserQuest(InfoQuestNormal* quest, bool finishType, bool flag, const FinishDone& done);
+    // Reads the chapter pass when one starts or ends at the player's main quest.
+    void loadChapterPass();
     // Timing offers (game_scene_timing_packages.cpp). The tests of an offer against a trigger
     // value: the offer's type is the value, the player's level reaches the offer's and the offer
     // is open; the daily event's test: open and not of type 1.

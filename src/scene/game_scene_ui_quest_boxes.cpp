@@ -185,7 +185,8 @@ void GameSceneUI::startNormalQuestAuto() {
     if (quest->isMaxQuestCount()) {
         const auto limit = static_cast<int>(GameManager::GetSettingValue(E_SETTING::QUEST_COMPLETE_COUNT));
         if (UserInfo::getInstance().questClearCount < limit) {
-            scene->sendFinishUserQuest(quest->getTownIdx(), quest->getNpcNum(), quest->getQuestNum());
+            // A rejected finish changes nothing more here; the reply shows the next quest.
+            scene->sendFinishUserQuest(quest, false, true, {});
             return;
         }
         endedNormalQuestAuto();

@@ -40,6 +40,7 @@
 #include "quest_generated.h"
 #include "reward_generated.h"
 #include "timers_generated.h"
+#include "town_quest_generated.h"
 #include "scene/game_scene_ui.h"
 #include "scene/hud/quest_progress_new.h"
 #include "state/user_info.h"
@@ -754,6 +755,43 @@ TEST_F(GameSceneAdsTest, TheAdReportWaitsTwoSecondsUnlessTheAdPassRunsAndItsRepl
     EXPECT_EQ(user.getBuffTime(1), left + 900);
     user.setBuffTime(1, 0);
     GameManager::getInstance().shop().shopList.clear();
+}
+
+}  // namespace
+
+namespace {
+
+using GameSceneFinishTest = GameSceneCountersTest;
+
+TEST_F(GameSceneFinishTest, ATownQuestFinishCallsBackWhetherTheServerTookItBehindTheLoadingOverlay) {
+    const auto finishReply = [](std::uint8_t result) {
+        return support::finishedBuffer([result](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_finishUserQuestReply(fbb, result);
+        });
+    };
+    server.route("POST", "/v0/user/quest/finishUserQuest",
+                 std::vector<support::ScriptedReply>{{200, finishReply(2)}, {200, finishReply(0)}});
+    std::vector<std::string> overlay;
+    MessageScreens& screens = PacketManager::screens();
+    screens.showLoading = [&overlay] { overlay.push_back("show"); };
+    screens.hideLoading = [&overlay] { overlay.push_back("hide"); };
+    InfoQuestNormal* quest = takeQuest(101, 1, 3, 1, 501, 5);
+    quest->setProgress(5);
+    std::vector<bool> answers;
+    const GameScene::FinishDone record = [&answers](bool accepted) { answers.push_back(accepted); };
+
+    scene()->sendFinishUserQuest(nullptr, false, true, record);
+    EXPECT_TRUE(overlay.empty()) << "no quest, nothing shown or sent";
+    scene()->sendFinishUserQuest(quest, false, true, record);
+    EXPECT_EQ(overlay, (std::vector<std::string>{"show"}));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return answers.size() == 1; }, 50));
+    EXPECT_EQ(answers, (std::vector<bool>{false}));
+    EXPECT_EQ(overlay, (std::vector<std::string>{"show", "hide"}));
+
+    scene()->sendFinishUserQuest(quest, false, true, record);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return answers.size() == 2; }, 50));
+    EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+    EXPECT_EQ(UserInfo::getInstance().getQuestNormalList(101, 1, 3), nullptr) << "the finished quest is handed in";
 }
 
 }  // namespace
