@@ -10,6 +10,8 @@
 #include "data/event_rewards/event_reward_tables.h"
 #include "data/event_rewards/info_event_quest.h"
 #include "data/game_manager.h"
+#include "data/passes/info_pass.h"
+#include "data/passes/pass_tables.h"
 #include "data/quests/info_achievement.h"
 #include "data/quests/info_quest_daily.h"
 #include "data/quests/info_quest_normal.h"
@@ -93,7 +95,85 @@ std::string eventToast(const InfoEventQuest& quest, const std::string& body) {
     return ZubUtils::format("[%s] %s", head, body);
 }
 
+
+// The pass mission types whose amount is a level reached: the mission stores it, capped.
+constexpr int kSeasonLevelTypes[] = {6, 7, 15, 1006, 1008, 1024, 1027};
+constexpr int kCreatureLevelTypes[] = {23, 28, 1037, 1038};
+constexpr int kChapterMissionType = 1006;
+constexpr int kEventPassOneType = 99997;
+constexpr int kEventPassTwoType = 99998;
+
+template <std::size_t N>
+bool oneOf(const int (&types)[N], int type) {
+    return std::find(std::begin(types), std::end(types), type) != std::end(types);
+}
+
+std::string passName(const char* key) {
+    std::string name = key != nullptr ? Language::Lang(key) : std::string();
+    ZubUtils::ReplaceString(name, "\n", " ");
+    return name;
+}
+
+// The one loop every pass shares: the first mission of the type not yet full is the only one
+// looked at, and it moves only when it is the pass's current mission.
+template <typename Text>
+void countPassMissions(int pass, int type, int amount, bool levelLike, const std::string& name, Text text) {
+    const PassTables& passes = GameManager::getInstance().passes();
+    const InfoPass* current = passes.GetCurrentInfoPass(pass);
+    if (current == nullptr) return;
+    for (InfoPass* mission : passes.GetInfoPass(pass)) {
+        if (mission->getQuestType() != type || mission->getQuestCurrent() >= mission->getQuestCount()) continue;
+        if (mission->getOrder() != current->getOrder()) return;
+        mission->setQuestCurrent(levelLike ? std::min(amount, mission->getQuestCount())
+                                           : mission->getQuestCurrent() + amount);
+        if (mission->getQuestCurrent() < mission->getQuestCount()) return;
+        toast(ZubUtils::format("[%s] %s", name, text(*mission)));
+        return;
+    }
+}
+
+std::string countText(const InfoPass& mission) {
+    return ZubUtils::format(Language::Lang(mission.getQuestTitle().c_str()).c_str(), mission.getQuestCount());
+}
+
+void countEventPassMissions(int type, int amount) {
+    const UserInfo& user = UserInfo::getInstance();
+    if (type == kEventPassOneType && user.isEvent(60)) {
+        countPassMissions(user.getEventPassIdx(), type, amount, false, Language::Lang("common_3209"), countText);
+    } else if (type == kEventPassTwoType && user.isEvent(56)) {
+        countPassMissions(user.getEventPass2Idx(), type, amount, false, Language::Lang("common_3130"), countText);
+    }
+}
+
 }  // namespace
+
+void GameScene::addUserPassQuestCount(int type, int amount, const CountDone&) {
+    platform::Log::info(ZubUtils::format("pass missions of type %d: +%d", type, amount));
+    countEventPassMissions(type, amount);
+    const UserInfo& user = UserInfo::getInstance();
+    if (user.getPassIdx() == 0 || user.getPassType() == 0) return;
+    const char* key = user.getPassType() == 1   ? "str_pass_season"
+                      : user.getPassType() == 2 ? "str_pass_jumping"
+                      : user.getPassType() == 3 ? "str_pass_revive"
+                      : user.getPassType() == 5 ? "str_pass_zuvuvor"
+                                                : nullptr;
+    countPassMissions(user.getPassIdx(), type, amount, oneOf(kSeasonLevelTypes, type), passName(key),
+                      [type](const InfoPass& mission) {
+                          const std::string title = Language::Lang(mission.getQuestTitle().c_str());
+                          if (type == 1012 || type == 99999) return title;
+                          if (type != kChapterMissionType) return countText(mission);
+                          const InfoMainQuest* quest = GameManager::getInstance().story().GetMainQuest(mission.getQuestCount());
+                          return ZubUtils::format(title.c_str(), quest != nullptr ? quest->getChapterIdx() : 0,
+                                                  quest != nullptr ? quest->getChapterNum() : 0);
+                      });
+}
+
+void GameScene::addUserZuvuvorPassQuestCount(int type, int amount, const CountDone&) {
+    const UserInfo& user = UserInfo::getInstance();
+    if (user.getZuvuvorPassIdx() == 0 || user.getZuvuvorPassType() == 0) return;
+    countPassMissions(user.getZuvuvorPassIdx(), type, amount, oneOf(kCreatureLevelTypes, type),
+                      passName(user.getZuvuvorPassType() == 5 ? "str_pass_zuvuvor" : nullptr), countText);
+}
 
 void GameScene::addUserAchievementCount(int type, int amount, const CountDone& done) {
     if (InfoAchievement* achievement = GameManager::getInstance().quests().GetAchievement(type)) {

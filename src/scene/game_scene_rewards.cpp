@@ -333,16 +333,8 @@ void GameScene::addTempReward(int type, int index, int count) {
     tempRewards.push_back(reward);
 }
 
-// The pass missions and guild quests are counted by their own screens' reads until their
-// counters are built here; nothing completes, so no callback runs.
-void GameScene::addUserPassQuestCount(int type, int amount, const CountDone&) {
-    platform::Log::info(ZubUtils::format("pass missions of type %d: +%d", type, amount));
-}
-
-void GameScene::addUserZuvuvorPassQuestCount(int type, int amount, const CountDone&) {
-    platform::Log::info(ZubUtils::format("creature pass missions of type %d: +%d", type, amount));
-}
-
+// The guild quests are counted by the guild screens' reads until their counter is built here;
+// nothing completes, so no callback runs.
 void GameScene::addUserGuildQuestCount(int type, int amount, const CountDone&) {
     platform::Log::info(ZubUtils::format("guild quests of type %d: +%d", type, amount));
 }

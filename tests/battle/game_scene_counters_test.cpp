@@ -25,6 +25,8 @@
 #include "data/game_manager.h"
 #include "data/guide/guide_tables.h"
 #include "data/guide/info_content_lock.h"
+#include "data/passes/info_pass.h"
+#include "data/passes/pass_tables.h"
 #include "data/quests/info_achievement.h"
 #include "data/quests/info_quest_daily.h"
 #include "data/quests/info_quest_normal.h"
@@ -792,6 +794,53 @@ TEST_F(GameSceneFinishTest, ATownQuestFinishCallsBackWhetherTheServerTookItBehin
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return answers.size() == 2; }, 50));
     EXPECT_EQ(answers, (std::vector<bool>{false, true}));
     EXPECT_EQ(UserInfo::getInstance().getQuestNormalList(101, 1, 3), nullptr) << "the finished quest is handed in";
+}
+
+}  // namespace
+
+namespace {
+
+using GameScenePassTest = GameSceneCountersTest;
+
+TEST_F(GameScenePassTest, OnlyTheSeasonPassMissionInForceMovesAndAFullOneIsAnnounced) {
+    Language::SetTextTable(0, {{"str_pass_season", "Season\nPass"}, {"watch", "Watch %d"}, {"chapter", "Reach %d-%d"}});
+    UserInfo& user = UserInfo::getInstance();
+    user.setPassIdx(7);
+    user.setPassType(1);
+    const auto mission = [](int order, int type, int count) {
+        auto* record = new InfoPass();
+        record->setIdx(7);
+        record->setOrder(order);
+        record->setQuestType(type);
+        record->setQuestCount(count);
+        record->setQuestTitle(type == 1006 ? "chapter" : "watch");
+        GameManager::getInstance().passes().passList.adopt(record);
+        return record;
+    };
+    InfoPass* first = mission(1, 1016, 2);
+    InfoPass* later = mission(2, 1016, 5);
+    InfoPass* chapter = mission(3, 1006, 25);
+    mainQuest(25, 1, 0, 1, 0, 0)->setChapterIdx(3);
+
+    scene()->addUserPassQuestCount(1016, 1, {});
+    EXPECT_EQ(first->getQuestCurrent(), 1);
+    EXPECT_TRUE(toasts.empty());
+    scene()->addUserPassQuestCount(1006, 30, {});
+    EXPECT_EQ(chapter->getQuestCurrent(), 0) << "not the mission in force";
+    scene()->addUserPassQuestCount(1016, 1, {});
+    EXPECT_EQ(toasts, (std::vector<std::string>{"[Season Pass] Watch 2"}));
+    scene()->addUserPassQuestCount(1016, 1, {});
+    EXPECT_EQ(first->getQuestCurrent(), 2);
+    EXPECT_EQ(later->getQuestCurrent(), 1) << "the full mission is passed over";
+
+    later->setQuestCurrent(5);
+    scene()->addUserPassQuestCount(1006, 30, {});
+    EXPECT_EQ(chapter->getQuestCurrent(), 25) << "a level reached is stored, capped at the count";
+    EXPECT_EQ(toasts.back(), "[Season Pass] Reach 3-0");
+
+    user.setPassIdx(0);
+    user.setPassType(0);
+    GameManager::getInstance().passes().passList.clear();
 }
 
 }  // namespace
