@@ -10,6 +10,8 @@
 #include "data/event_rewards/event_reward_tables.h"
 #include "data/event_rewards/info_event_quest.h"
 #include "data/game_manager.h"
+#include "data/guild/guild_records.h"
+#include "data/guild/guild_tables.h"
 #include "data/passes/info_pass.h"
 #include "data/passes/pass_tables.h"
 #include "data/quests/info_achievement.h"
@@ -166,6 +168,23 @@ void GameScene::addUserPassQuestCount(int type, int amount, const CountDone&) {
                           return ZubUtils::format(title.c_str(), quest != nullptr ? quest->getChapterIdx() : 0,
                                                   quest != nullptr ? quest->getChapterNum() : 0);
                       });
+}
+
+void GameScene::addUserGuildQuestCount(int type, int amount, const CountDone& done) {
+    InfoGuildQuest* quest = GameManager::getInstance().guild().GetGuildQuestInfo(type);
+    if (quest == nullptr || quest->isMaxQuestCount()) return;
+    quest->addCount(amount);
+    const MessageScreens& screens = PacketManager::screens();
+    if (screens.missionTabVisible && screens.missionTabVisible()) MessageScreens::call(screens.drawGuildQuestList, false);
+    if (!quest->isMaxQuestCount()) return;
+    const UserInfo& user = UserInfo::getInstance();
+    const bool accepted = std::any_of(user.guildQuests.begin(), user.guildQuests.end(),
+                                      [quest](const InfoGuildQuest* taken) { return taken->getIdx() == quest->getIdx(); });
+    if (accepted) {
+        toast(ZubUtils::format(Language::Lang("common_91").c_str(), quest->getTitle()));
+        MessageScreens::call(screens.setLayerMissionAlarms);
+    }
+    if (done) done();
 }
 
 void GameScene::addUserZuvuvorPassQuestCount(int type, int amount, const CountDone&) {

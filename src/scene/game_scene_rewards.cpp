@@ -333,12 +333,6 @@ void GameScene::addTempReward(int type, int index, int count) {
     tempRewards.push_back(reward);
 }
 
-// The guild quests are counted by the guild screens' reads until their counter is built here;
-// nothing completes, so no callback runs.
-void GameScene::addUserGuildQuestCount(int type, int amount, const CountDone&) {
-    platform::Log::info(ZubUtils::format("guild quests of type %d: +%d", type, amount));
-}
-
 void GameScene::checkPortraitCondition(int trigger, int value, int extra) {
     platform::Log::info(ZubUtils::format("portrait condition %d re-tested with %d, %d", trigger, value, extra));
 }

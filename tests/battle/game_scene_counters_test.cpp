@@ -24,6 +24,8 @@
 #include "data/event_rewards/info_event_quest.h"
 #include "data/game_manager.h"
 #include "data/guide/guide_tables.h"
+#include "data/guild/guild_records.h"
+#include "data/guild/guild_tables.h"
 #include "data/guide/info_content_lock.h"
 #include "data/passes/info_pass.h"
 #include "data/passes/pass_tables.h"
@@ -276,6 +278,10 @@ TEST_F(GameSceneCountersTest, BulkKillsOfABossFloorReportTheirWholeCountToEachKi
     InfoQuestDaily* kindKills = daily(104, 0, 100);
     InfoQuestDaily* otherKind = daily(101, 0, 100);
     InfoAchievement* killAchievement = achievement(1, 100, 0);
+    auto* bossGuild = new InfoGuildQuest();
+    bossGuild->setIdx(4);
+    bossGuild->setCount(100);
+    GameManager::getInstance().guild().guildQuestList.adopt(bossGuild);
     takeQuest(101, 3, 1, 1, 620, 50);
     for (int i = 0; i < 3; ++i) scene()->battleAchievementsMonsterSetting(5, 620, 1);
     // A last-boss floor's entry keeps the count of its first registration.
@@ -292,6 +298,8 @@ TEST_F(GameSceneCountersTest, BulkKillsOfABossFloorReportTheirWholeCountToEachKi
     EXPECT_EQ(kindKills->getCount(), 4) << "both floors count as boss kills";
     EXPECT_EQ(otherKind->getCount(), 0);
     EXPECT_EQ(killAchievement->getCount(), 4);
+    EXPECT_EQ(bossGuild->getProgress(), 4) << "the guild's boss kills";
+    GameManager::getInstance().guild().guildQuestList.clear();
     EXPECT_EQ(townPutsSettled(), (std::vector<TownPut>{{101, 3, 1, 3}, {101, 3, 1, 1}}));
 }
 
