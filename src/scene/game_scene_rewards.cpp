@@ -70,6 +70,19 @@ int itemOfGoods(int goods) {
     return 0;
 }
 
+// A reward of the three values; an account reward takes them as its new level and experience.
+StructReward rewardOf(int type, int index, int count) {
+    StructReward reward;
+    reward.type = type;
+    reward.index = index;
+    reward.count = count;
+    if (type == kAccountReward) {
+        reward.newAccountLevel = index;
+        reward.newAccountExp = count;
+    }
+    return reward;
+}
+
 void drawTopBar() {
     if (GameSceneUI* ui = GameSceneUI::getInstance()) ui->drawTopInfo();
 }
@@ -123,15 +136,7 @@ void openLevelPayBack(int level) {
 }  // namespace
 
 void GameScene::setReward(int type, int index, unsigned int amount) {
-    StructReward reward;
-    reward.type = type;
-    reward.index = index;
-    reward.count = static_cast<std::int32_t>(amount);
-    if (type == kAccountReward) {
-        reward.newAccountLevel = index;
-        reward.newAccountExp = static_cast<std::int32_t>(amount);
-    }
-    setReward(reward);
+    setReward(rewardOf(type, index, static_cast<std::int32_t>(amount)));
 }
 
 void GameScene::setReward(const StructReward& reward) {
@@ -195,18 +200,7 @@ void GameScene::accountLevelUp(int level) {
     if (ui != nullptr) ui->checkEventButton();
 }
 
-void GameScene::addReward(int type, int index, int count) {
-    StructReward reward;
-    reward.type = type;
-    reward.index = index;
-    reward.count = count;
-    // The three values of an account reward are its new level and experience, as in setReward.
-    if (type == kAccountReward) {
-        reward.newAccountLevel = index;
-        reward.newAccountExp = count;
-    }
-    addReward(reward, false);
-}
+void GameScene::addReward(int type, int index, int count) { addReward(rewardOf(type, index, count), false); }
 
 void GameScene::addReward(const StructReward& reward, bool lock) {
     UserInfo& user = UserInfo::getInstance();
