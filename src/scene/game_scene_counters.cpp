@@ -251,7 +251,8 @@ void GameScene::addUserDailyQuestCount(int type, int amount, const CountDone& do
             const char* key = quest->getDailyType() == TODO_QUEST_DAILY_TYPE::DAILY    ? "common_82"
                               : quest->getDailyType() == TODO_QUEST_DAILY_TYPE::WEEKLY ? "common_3199"
                                                                                         : "common_3314";
-            toast(ZubUtils::format(Language::Lang(key).c_str(), quest->getLevel(), step.title));
+            const int inForce = std::min(quest->getLevel(), static_cast<int>(quest->getLevels().size()));
+            toast(ZubUtils::format(Language::Lang(key).c_str(), inForce, step.title));
         }
         announced = true;
     }
