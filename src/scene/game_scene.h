@@ -9,6 +9,7 @@
 #include "platform/core/ref_vector.h"
 #include "platform/input/event.h"
 #include "platform/scene/layer_color.h"
+#include "data/rewards/struct_monster_kill.h"
 #include "data/rewards/struct_reward.h"
 #include "scene/damage_label_pool.h"
 #include "state/user_info_property.h"
@@ -47,6 +48,7 @@ class PopupBase;
 class InfoGuildRaidBoss;
 class InfoGuildRaidLevel;
 class InfoPubDungeonFloorTile;
+class InfoQuestNormal;
 
 
 // The main play scene: a colour layer alone in an engine scene. One exists while play runs.
@@ -232,14 +234,40 @@ public:
     // setReward sets an absolute amount and redraws the top bar. The counters advance the records
     // of that condition type; the callbacks run once they are done.
     using CountDone = std::function<void()>;
-    void addReward(const StructReward& reward, bool isNew);
+    // `lock` also locks added equipment.
+    void addReward(const StructReward& reward, bool lock);
     void addReward(int type, int index, int count);
+    // An account reward (type 10) takes the index as the new level and the count as the new
+    // experience, in both three-value forms.
     void setReward(int type, int index, unsigned int amount);
-    void addUserDailyQuestCount(int type, int amount, const CountDone& done);
+    void setReward(const StructReward& reward);
+    // What a rise of the account level opens: unlocks, the level package mark, the overlay, the
+    // level achievement and the timed offers of the new level.
+    void accountLevelUp(int level);
+    void addUserZuvuvorPassQuestCount(int type, int amount, const CountDone& done);
     void addUserPassQuestCount(int type, int amount, const CountDone& done);
-    void addUserAchievementCount(int type, int amount, const CountDone& done);
     void addUserGuildQuestCount(int type, int amount, const CountDone& done);
     void checkPortraitCondition(int trigger, int value, int extra);
+    // --- The progress counters (game_scene_counters.cpp). Each advances the records of its kind
+    // that watch the type, announces a record just completed and lights its alarm; only town
+    // quests and the main quest tell the server. A callback runs only where its counter says.
+    // Achievements: level-like types keep the larger value; the callback runs on completion;
+    // the pass missions of the same type always follow.
+    void addUserAchievementCount(int type, int amount, const CountDone& done);
+    // One counter per type, shared by the week's missions of the type.
+    void addUserWeekMissionCount(int type, int amount);
+    // Every period's quest of that index; at most one toast, and the callback only after it.
+    void addUserDailyQuestCount(int type, int amount, const CountDone& done);
+    // The player's town quests of the type and target. `sendNow` only reports `value` to the
+    // server; otherwise the progress grows and a quest completed sends the value of every quest
+    // of that type and target, then the callback runs.
+    void addUserQuestCount(int type, int target, int amount, int value, bool sendNow, const CountDone& done);
+    // The current main quest, when the type and its target or position match.
+    void addUserMainQuestCount(int type, int target, int amount);
+    void sendUpdateMainQuestCount(int amount);
+    // The number of tries out of `tries` that a chance of `percent` in a hundred lets through,
+    // drawn from the shared random engine.
+    static int drawSuccesses(float percent, int tries);
     // The dungeon being shown; borrowed from the tables, null when none.
     InfoDungeon* getCurrentDungeon() const { return currentDungeon; }
     void setCurrentDungeon(InfoDungeon* dungeon) { currentDungeon = dungeon; }
@@ -280,6 +308,12 @@ public:
     USER_INFO_PROPERTY(float, GuildTimeOut, 0.0f)
     // Finishes a town quest whose goal is reached (finish type 0, from the field).
     void sendFinishUserQuest(int town, int npc, int quest);
+    // Finishes a town quest behind the loading overlay; `done` gets whether the server took it.
+    // A null quest does nothing.
+    using FinishDone = std::function<void(bool accepted)>;
+    void sendFinishUserQuest(InfoQuestNormal* quest, bool finishType, bool flag, const FinishDone& done);
+    // Reads the chapter pass when one starts or ends at the player's main quest.
+    void loadChapterPass();
     // Timing offers (game_scene_timing_packages.cpp). The tests of an offer against a trigger
     // value: the offer's type is the value, the player's level reaches the offer's and the offer
     // is open; the daily event's test: open and not of type 1.
@@ -365,6 +399,7 @@ public:
     static bool isAdvertPassActive();
     // The rewards of the running content, gathered for its result screen.
     void clearTempReward() { tempRewards.clear(); }
+    void addTempReward(int type, int index, int count);
     std::vector<StructReward>& getTempRewards() { return tempRewards; }
     // --- end of entering the contents
 
@@ -498,35 +533,34 @@ public:
     // The cleared-dungeon presentation; counted.
     void drawClearDungeon();
     int getClearDungeonDraws() const { return clearDungeonDraws; }
-    // The running event quests of that kind advance.
-    void addInfoEventQuestCount(int kind, int value, int extra, int amount);
-    // Pending kills and rewards for the achievement counters: "Setting" adds, "Check" applies
-    // them to the achievement counts and empties the pending list; "Sync" does both at once.
-    struct PendingKill {
-        int fieldType = 0;
-        int monsterId = 0;
-        int count = 0;
-    };
+    // The running event quests of that type and target values advance; one that reaches its
+    // target is announced once.
+    void addInfoEventQuestCount(int type, int value1, int value2, int amount);
+    // The counting itself, reached through the message frame's event-quest entry.
+    void countEventQuests(int type, int value1, int value2, int amount);
+    // --- Battle achievements (game_scene_battle_achievements.cpp): what kills and battle rewards
+    // owe the progress counters. Rewards and bulk kills wait until their check; a kill on an
+    // ordinary field is counted at once and only its town-quest count waits for the all-sync.
+    void battleAchievementsRewardSetting(int type, int index, int count);
     void battleAchievementsMonsterSetting(int fieldType, int monsterId, int count);
     void battleAchievementsMonsterSettingSync(int fieldType, int monsterId);
-    void battleAchievementsMonsterCheck(bool sync);
-    void battleAchievementsMonsterCheckAllSync();
-    void battleAchievementsRewardSetting(int type, int index, int count);
+    void battleAchievementsMonsterCheckSync(StructMonsterKill kill);
     void battleAchievementsRewardCheck();
-    const std::vector<PendingKill>& getPendingKills() const { return pendingKills; }
+    // `cleared`: the kills of a dungeon cleared without fighting.
+    void battleAchievementsMonsterCheck(bool cleared);
+    void battleAchievementsMonsterCheckAllSync();
     const std::vector<StructReward>& getPendingRewards() const { return pendingRewards; }
+    const std::vector<StructMonsterKill>& getPendingKills() const { return pendingKills; }
+    const std::vector<StructMonsterKill>& getSyncKills() const { return syncKills; }
 
-    // Rewards of the tiles: pieces of a hero the tables know, and the account's level and
-    // experience after the reward (a higher level shows the level-up banner).
-    void addHeroPieceReward(const StructReward& reward);
-    void addAccountExpReward(const StructReward& reward);
 
 private:
     int clearObjectRemovals = 0;
     int portalDraws = 0;
     int clearDungeonDraws = 0;
-    std::vector<PendingKill> pendingKills;
     std::vector<StructReward> pendingRewards;
+    std::vector<StructMonsterKill> pendingKills;
+    std::vector<StructMonsterKill> syncKills;
     // --- end of the kill handling's needs ---
 
 public:

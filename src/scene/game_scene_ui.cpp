@@ -235,7 +235,7 @@ bool GameSceneUI::init() {
     return true;
 }
 
-void GameSceneUI::update(float) {}
+void GameSceneUI::update(float dt) { updateHud(dt); }
 
 void GameSceneUI::initUI() {
     const platform::Vec2 centre(visibleSize.width / 2, visibleSize.height / 2);
@@ -356,12 +356,6 @@ InfoNewTimingPackage* GameSceneUI::getTimingPackage(int index) const {
     return timingPackages.at(static_cast<std::size_t>(index));
 }
 
-void GameSceneUI::startMainQuestAuto() {
-    // The HUD has no field to play the quest on yet.
-    endedMainQuestAuto();
-}
-
-void GameSceneUI::endedMainQuestAuto() { UserInfo::getInstance().setMainQuestAutoEnabled(false); }
 
 void GameSceneUI::showMailboxEffect() {
     // Flies into the bottom menu, which this HUD does not build yet.

@@ -184,6 +184,14 @@ public:
     // Main-quest auto play. Starting needs the current field, so without one it ends instead.
     virtual void startMainQuestAuto();
     virtual void endedMainQuestAuto();
+    // Normal-quest auto play ends: the switch goes off and the normal box loses its auto look.
+    virtual void endedNormalQuestAuto();
+    // Normal-quest auto play: a complete quest is finished (within the day's count), on the
+    // quest's field play starts at once, elsewhere after the walk is confirmed.
+    void startNormalQuestAuto();
+    void normalQuestAutoModeOn();
+    // Every complete town quest asked to finish, without waiting between them.
+    void getAllCompletedNormalQuestRewards();
     // The fly-in of a received reward towards the bottom menu.
     virtual void showMailboxEffect();
     // The quest box shows the main quest's progress again; counted until the quest box is built.
@@ -227,8 +235,10 @@ public:
     QuestProgressNew* getNormalQuestBox() const { return normalQuestBox; }
     ExtraWorkLayer* getExtraWorkLayer() const { return extraWorkLayer; }
     void drawExtraWorkStage();
-    // The quest box's press: starts the quest's auto play.
+    // The quest box's press: switches that box's auto play (tag 0 main, 1 normal).
     void onClick_QuestProgressAuto(ZubNode::ZubButtonItem* sender);
+    // Opens the mission tab at the box's quest list.
+    void onClick_QuestProgress(ZubNode::ZubButtonItem* sender);
     // --- end of the quest boxes and the strip ---
 
     // --- The team tab's needs: the battle score of the running content redrawn (with a count-up
@@ -542,9 +552,32 @@ private:
     // --- end of the field HUD of each content
     // --- The mail mark and popups opened by name (game_scene_ui.cpp) ---
 public:
-    // The mail button's mark.
-    virtual void setMailAlarm(bool on) { mailAlarm = on; }
+    // The mail button's mark; lighting it also records that gifts wait.
+    virtual void setMailAlarm(bool on);
     bool getMailAlarm() const { return mailAlarm; }
+    // The events button's mark.
+    virtual void setEventAlarm(bool on) { eventAlarm = on; }
+    bool getEventAlarm() const { return eventAlarm; }
+
+    // --- The HUD's own update and the buff icons (game_scene_ui_update.cpp) ---
+    // Once a second, outside the office field: the red dots and the three buffs' times. Every
+    // frame: the chat line's cooldown.
+    void updateHud(float dt);
+    // The daily buff frame left of the last visible field button, each shown buff icon left of
+    // the one before it.
+    void setBuffPosition();
+    void playBuffScaleAnimation(int buff);
+    static constexpr int kBuffSlots = 3;
+    platform::Sprite* getBuffIcon(int buff) const;
+    platform::Label* getBuffLabel(int buff) const;
+    platform::Sprite* getDailyBuffBackground() const { return dailyBuffBackground; }
+    float alarmTimer = 0.0f;
+    float chatCooldown = 0.0f;
+
+private:
+    bool eventAlarm = false;
+
+public:
     // A new popup of the factory registered under `name` (SetPrebuiltFactory), added and shown;
     // false, with a log line, when none is registered or it is no popup.
     bool openNewPopup(const std::string& name);
@@ -650,9 +683,8 @@ public:
     // The two quest boxes under the quest frame.
     void initQuestBoxes();
     void setVisibleSkillButtons(bool show);
-    // Filled in by the event buttons and the buff icons; called in the build order.
+    // Filled in by the event buttons; called in the build order.
     virtual void initTopEventButtons() {}
-    virtual void setBuffPosition() {}
     platform::Node* fieldLayer = nullptr;
     platform::Node* dungeonPanel = nullptr;
     ZubNode::ZubSpriteButton* chatBar = nullptr;

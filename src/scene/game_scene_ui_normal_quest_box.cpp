@@ -24,11 +24,24 @@ void GameSceneUI::showNormalQuestProgress(InfoQuestNormal* quest) {
     std::vector<InfoQuestNormal*> taken = UserInfo::getInstance().getQuestNormalList();
     InfoQuestNormal* first = taken.empty() ? nullptr : taken.front();
     if (first == nullptr) {
+        normalQuestBox->clearQuest();
         normalQuestBox->setVisible(false);
-        MessageScreens::call(PacketManager::screens().endedNormalQuestAuto);
+        endedNormalQuestAuto();
     } else if (quest == nullptr || quest == first) {
         normalQuestBox->setVisible(true);
         normalQuestBox->setInfo(first, first->getDesc(), first->getProgress(), first->getQuestCount());
     }
     for (InfoQuestNormal* held : taken) held->release();
+}
+
+void GameSceneUI::endedNormalQuestAuto() {
+    UserInfo::getInstance().setNormalQuestAutoEnabled(false);
+    if (normalQuestBox == nullptr) return;
+    if (normalQuestBox->isDone()) {
+        normalQuestBox->setDoneAnim();
+        normalQuestBox->runIconAction(true);
+    } else {
+        normalQuestBox->clearAnim();
+        normalQuestBox->runIconAction(false);
+    }
 }

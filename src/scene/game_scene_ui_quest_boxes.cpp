@@ -1,4 +1,20 @@
+#include <string>
+#include <vector>
+
+#include "battle/battle.h"
+#include "data/e_setting.h"
 #include "data/game_manager.h"
+#include "data/quests/info_quest_normal.h"
+#include "data/world/info_world_map.h"
+#include "data/world/world_tables.h"
+#include "net/messages/frame/message_screens.h"
+#include "net/messages/packet_manager.h"
+#include "net/messages/packet_manager_town_quests.h"
+#include "net/sound_manager.h"
+#include "scene/game_scene.h"
+#include "scene/menu/menu_layer.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_utils.h"
 #include "data/story/info_main_quest.h"
 #include "data/story/story_tables.h"
 #include "platform/core/log.h"
@@ -12,6 +28,7 @@
 
 namespace {
 
+constexpr const char* kHudButtonSound = "sound/ui/ui_button.mp3";
 constexpr int kHudQuestBoxZ = 10;
 constexpr float kHudQuestBoxGapUnderFrame = 12.5f;
 constexpr float kHudQuestBoxGap = 13.0f;
@@ -58,20 +75,163 @@ void GameSceneUI::showMainQuestProgress() {
     InfoMainQuest* quest = GameManager::getInstance().story().GetMainQuest(user.mainQuestIdx);
     if (quest == nullptr) {
         platform::Log::warning("HUD: no story quest " + std::to_string(user.mainQuestIdx) + " for the quest box");
+        mainQuestBox->clearQuest();
         mainQuestBox->setVisible(false);
         return;
     }
     mainQuestBox->setVisible(true);
-    // The title was put in the player's language as the table loaded.
-    mainQuestBox->setInfo(quest, quest->getTitle(), user.mainQuestCount, quest->getQuestCount());
+    // The box text was put in the player's language as the table loaded.
+    mainQuestBox->setInfo(quest, quest->getDesc2(), user.mainQuestCount, quest->getQuestCount());
 }
 
 void GameSceneUI::onClick_QuestProgressAuto(ZubNode::ZubButtonItem* sender) {
-    if (sender != nullptr && sender->getTag() == QuestProgressNew::TYPE_MAIN) {
-        startMainQuestAuto();
+    SoundManager::SoundEffectStart(kHudButtonSound);
+    if (sender == nullptr) return;
+    const UserInfo& user = UserInfo::getInstance();
+    if (sender->getTag() == QuestProgressNew::TYPE_MAIN) {
+        if (user.getMainQuestAutoEnabled()) {
+            endedMainQuestAuto();
+        } else {
+            startMainQuestAuto();
+        }
+    } else if (sender->getTag() == QuestProgressNew::TYPE_NORMAL) {
+        if (user.getNormalQuestAutoEnabled()) {
+            endedNormalQuestAuto();
+        } else {
+            startNormalQuestAuto();
+        }
+    }
+}
+
+void GameSceneUI::onClick_QuestProgress(ZubNode::ZubButtonItem* sender) {
+    SoundManager::SoundEffectStart(kHudButtonSound);
+    currentMenu = static_cast<int>(E_MENU::MISSIONS);
+    drawBottomUI();
+    if (sender == nullptr || (sender->getTag() != QuestProgressNew::TYPE_MAIN &&
+                              sender->getTag() != QuestProgressNew::TYPE_NORMAL))
+        return;
+    if (MenuLayer* missions = getMenuLayer(static_cast<int>(E_MENU::MISSIONS))) missions->showView(sender->getTag());
+}
+
+void GameSceneUI::startMainQuestAuto() {
+    GameScene* scene = GameScene::getInstance();
+    InfoWorldMap* field = scene != nullptr ? scene->getCurrentFieldMap() : nullptr;
+    const auto* quest = mainQuestBox != nullptr ? dynamic_cast<const InfoMainQuest*>(mainQuestBox->getQuest()) : nullptr;
+    if (field == nullptr || quest == nullptr) {
+        endedMainQuestAuto();
         return;
     }
-    platform::Log::info("HUD: the normal quest's auto run is not built; the press is ignored");
+    UserInfo& user = UserInfo::getInstance();
+    if (!user.isMaxMainQuestCount()) {
+        // The player starts the walk from the mission tab's main quest list.
+        currentMenu = static_cast<int>(E_MENU::MISSIONS);
+        drawBottomUI();
+        if (MenuLayer* missions = getMenuLayer(static_cast<int>(E_MENU::MISSIONS))) missions->showView(0);
+        return;
+    }
+    endedNormalQuestAuto();
+    mainQuestBox->setLoopAnim();
+    mainQuestBox->runIconAction(true);
+    user.setMainQuestAutoMoveType(0);
+    user.setMainQuestAutoEnabled(true);
+    if (field->getX() == quest->getCompleteX() && field->getY() == quest->getCompleteY()) {
+        MessageScreens::call(PacketManager::screens().toast, Language::Lang("common_1723"));
+        if (Battle* battle = scene->getBattle()) battle->setMainQuestAutoMoveType();
+        return;
+    }
+    const std::string title = ZubUtils::format("%d-%d %s", quest->getChapterIdx(), quest->getChapterNum(),
+                                               Language::Lang("common_647"));
+    const int x = quest->getCompleteX();
+    const int y = quest->getCompleteY();
+    MessageScreens::call(PacketManager::screens().alertWithButton, title, Language::Lang("common_2713"),
+                         Language::Lang("common_2019"), [x, y] {
+                             if (GameScene* now = GameScene::getInstance()) now->fieldMove(x, y, 8, {});
+                         });
+}
+
+void GameSceneUI::endedMainQuestAuto() {
+    UserInfo::getInstance().setMainQuestAutoEnabled(false);
+    GameScene* scene = GameScene::getInstance();
+    if (Battle* battle = scene != nullptr ? scene->getBattle() : nullptr) battle->setMainQuestAutoMoveType();
+    if (mainQuestBox == nullptr) return;
+    if (mainQuestBox->isDone()) {
+        mainQuestBox->setDoneAnim();
+        mainQuestBox->runIconAction(true);
+    } else {
+        mainQuestBox->clearAnim();
+        mainQuestBox->runIconAction(false);
+    }
+}
+
+void GameSceneUI::normalQuestAutoModeOn() {
+    if (normalQuestBox != nullptr) {
+        normalQuestBox->setLoopAnim();
+        normalQuestBox->runIconAction(true);
+    }
+    UserInfo& user = UserInfo::getInstance();
+    user.setLocalAutoBattle(true);
+    drawAutoButton();
+    user.setNormalQuestAutoEnabled(true);
+}
+
+void GameSceneUI::startNormalQuestAuto() {
+    GameScene* scene = GameScene::getInstance();
+    InfoWorldMap* here = scene != nullptr ? scene->getCurrentFieldMap() : nullptr;
+    auto* quest = normalQuestBox != nullptr ? dynamic_cast<InfoQuestNormal*>(normalQuestBox->getQuest()) : nullptr;
+    if (here == nullptr || quest == nullptr) {
+        endedNormalQuestAuto();
+        return;
+    }
+    if (quest->isMaxQuestCount()) {
+        const auto limit = static_cast<int>(GameManager::GetSettingValue(E_SETTING::QUEST_COMPLETE_COUNT));
+        if (UserInfo::getInstance().questClearCount < limit) {
+            // A rejected finish changes nothing more here; the reply shows the next quest.
+            scene->sendFinishUserQuest(quest, false, true, {});
+            return;
+        }
+        endedNormalQuestAuto();
+        MessageScreens::call(PacketManager::screens().alert, Language::Lang("common_1553"), Language::Lang("common_421"));
+        return;
+    }
+    const InfoWorldMap* field = GameManager::getInstance().world().GetWorldMapInfo(quest->getQuestIdx());
+    if (field == nullptr) {
+        platform::Log::info("HUD: no field for the town quest's target " + std::to_string(quest->getQuestIdx()));
+        endedNormalQuestAuto();
+        return;
+    }
+    if (field->getX() == here->getX() && field->getY() == here->getY()) {
+        MessageScreens::call(PacketManager::screens().toast, Language::Lang("common_1723"));
+        normalQuestAutoModeOn();
+        return;
+    }
+    const int x = field->getX();
+    const int y = field->getY();
+    MessageScreens::call(
+        PacketManager::screens().confirmEither, Language::Lang("common_1017"), Language::Lang("common_2417"),
+        [x, y] {
+            GameSceneUI* hud = GameSceneUI::getInstance();
+            GameScene* now = GameScene::getInstance();
+            if (hud == nullptr || now == nullptr) return;
+            hud->getAllCompletedNormalQuestRewards();
+            hud->normalQuestAutoModeOn();
+            now->fieldMove(x, y, 8, {});
+        },
+        [] {
+            if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->endedNormalQuestAuto();
+        });
+}
+
+void GameSceneUI::getAllCompletedNormalQuestRewards() {
+    // The server holds the daily finish limit; every complete quest is asked for.
+    std::vector<InfoQuestNormal*> taken = UserInfo::getInstance().getQuestNormalList();
+    for (InfoQuestNormal* quest : taken) {
+        if (quest->isMaxQuestCount())
+            PacketManager::TownQuests::finishUserQuest(PacketManager::TownQuests::userQuestFinishType(0), true,
+                                                       static_cast<unsigned int>(quest->getTownIdx()),
+                                                       static_cast<unsigned int>(quest->getNpcNum()),
+                                                       static_cast<unsigned int>(quest->getQuestNum()), {});
+    }
+    for (InfoQuestNormal* quest : taken) quest->release();
 }
 
 void GameSceneUI::initExtraWorkUI() {

@@ -28,6 +28,15 @@ const bool messageSceneHooksRegistered = [] {
     screens.addUserGuildQuestCount = [](int type, int amount) {
         if (GameScene* scene = GameScene::getInstance()) scene->addUserGuildQuestCount(type, amount, {});
     };
+    screens.addWeekMissionCount = [](int type, int amount) {
+        if (GameScene* scene = GameScene::getInstance()) scene->addUserWeekMissionCount(type, amount);
+    };
+    screens.addEventQuestCount = [](int type, int value1, int value2, int amount) {
+        if (GameScene* scene = GameScene::getInstance()) scene->countEventQuests(type, value1, value2, amount);
+    };
+    screens.endedNormalQuestAuto = [] {
+        if (GameSceneUI* ui = GameSceneUI::getInstance()) ui->endedNormalQuestAuto();
+    };
     screens.checkPortraitCondition = [](int trigger, int value, int extra) {
         if (GameScene* scene = GameScene::getInstance()) scene->checkPortraitCondition(trigger, value, extra);
     };

@@ -1,6 +1,9 @@
 // What the mail, town quest, town shop and attendance handlers reach in the main scene and the
 // town, registered once at start.
+#include "data/quests/info_quest_normal.h"
+#include "net/messages/frame/message_screens.h"
 #include "net/messages/packet_manager.h"
+#include "net/messages/packet_manager_pass.h"
 #include "net/messages/packet_manager_town_quests.h"
 #include "net/sound_manager.h"
 #include "scene/game_scene.h"
@@ -11,6 +14,20 @@ void GameScene::sendFinishUserQuest(int town, int npc, int quest) {
                                                static_cast<unsigned int>(town), static_cast<unsigned int>(npc),
                                                static_cast<unsigned int>(quest), {});
 }
+
+void GameScene::sendFinishUserQuest(InfoQuestNormal* quest, bool finishType, bool flag, const FinishDone& done) {
+    if (quest == nullptr) return;
+    MessageScreens::call(PacketManager::screens().showLoading);
+    PacketManager::TownQuests::finishUserQuest(
+        PacketManager::TownQuests::userQuestFinishType(finishType ? 1 : 0), flag,
+        static_cast<unsigned int>(quest->getTownIdx()), static_cast<unsigned int>(quest->getNpcNum()),
+        static_cast<unsigned int>(quest->getQuestNum()), [done](int result) {
+            MessageScreens::call(PacketManager::screens().hideLoading);
+            if (done) done(result == 0);
+        });
+}
+
+void GameScene::loadChapterPass() { PacketManager::Pass::loadChapterPass(); }
 
 namespace {
 

@@ -8,11 +8,23 @@
 
 namespace {
 
-// The alerts the battle's defeat choices show and test, through the shared alert.
+// The alerts the battle's defeat choices and the quest auto play show and test, through the shared
+// alert.
 const bool dieAlertScreensRegistered = [] {
     MessageScreens& screens = PacketManager::screens();
     screens.confirm = [](const std::string& title, const std::string& text, std::function<void()> yes) {
         PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, title, text, std::move(yes), {});
+    };
+    screens.confirmEither = [](const std::string& title, const std::string& text, std::function<void()> yes,
+                               std::function<void()> no) {
+        PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, title, text, std::move(yes),
+                                                    std::move(no));
+    };
+    screens.alertWithButton = [](const std::string& title, const std::string& text, const std::string& button,
+                                 std::function<void()> pressed) {
+        PopupManager& popups = *PopupManager::getInstance();
+        popups.showAlertPopup(PopupManager::TYPE_ONE_BUTTON, title, text, std::move(pressed), {});
+        if (ZubNode::ZubLabel* label = popups.getAlertButtonYesLable()) label->setString(button);
     };
     screens.hideAlert = [] { PopupManager::getInstance()->hideAlertPopup(); };
     screens.alertShowing = [](const std::string& text) {

@@ -88,6 +88,14 @@ void fieldSpriteFrames(const testing_support::ResourceDir& resources) {
     for (const char* name : {"battle_scale_square.png", "battle_scale.png", "i_class_1.png", "i_class_2.png", "101.png",
                              "104.png", "201.png", "206.png"})
         frames.addSpriteFrame(platform::SpriteFrame::create("res/ui/battle_icon.png", platform::Rect(0, 0, 16, 16)), name);
+    // The HUD's quest boxes and buff icons.
+    for (const char* name : {"battle_quest_icon_bg.png", "battle_quest_bg.png", "battle_icon_quest_0.png",
+                             "battle_icon_quest_1.png", "battle_icon_quest_2.png", "battle_icon_quest_3.png",
+                             "battle_buff_dailybg.png", "battle_buff_1.png", "battle_buff_2.png", "battle_buff_3.png"})
+        frames.addSpriteFrame(platform::SpriteFrame::create("res/ui/battle_icon.png", platform::Rect(0, 0, 16, 16)), name);
+    resources.write("res/ui/effect/ingame_quest.json",
+                    R"({"animations": [{"name": "animation", "duration": 1}, {"name": "animation_clear", "duration": 1},)"
+                    R"( {"name": "animation2", "duration": 1}, {"name": "animation_clear2", "duration": 1}]})");
 }
 
 }  // namespace
@@ -111,6 +119,8 @@ void BattleFieldTest::SetUp() {
     resources.write("res/character/unit/u1_effect.json", kFieldEffectSkeleton);
     resources.write("res/ui/effect/account_levelup.json", kFieldOverlaySkeleton);
     resources.write("res/ui/effect/boss_direct.json", kFieldOverlaySkeleton);
+    // The HUD's number labels take their bitmap font.
+    resources.write("fonts/font_bm.fnt", "font");
     fieldSpriteFrames(resources);
     auto* director = platform::Director::getInstance();
     director->replaceScene(GameScene::createScene());

@@ -318,7 +318,8 @@ TEST_F(BattleKillsTest, TheListReplyAppliesItsRewardsAndShowsTheirBanners) {
     EXPECT_TRUE(noti->getQueue().empty());
     // The level rose: the level-up banner shows.
     EXPECT_EQ(GameSceneUI::getInstance()->getGameEffect()->getEffectType(), GameEffect::ACCOUNT_LEVELUP);
-    EXPECT_EQ(eventQuests, (std::vector<Quest>{{9, 0, 1}}));
+    // The hero's pieces count for the event quests of pieces, then the kill for those of kills.
+    EXPECT_EQ(eventQuests, (std::vector<Quest>{{21, 0, 5}, {9, 0, 1}}));
 
     user.setCharacters({});
     GameManager::getInstance().equipment().itemList.clear();

@@ -34,6 +34,13 @@ public:
     // 1-based.
     int getLevel() const { return level; }
     std::int64_t getCount() const { return count; }
+    // The level in force: the current level, stored as 1 when below 1, capped at the last level;
+    // 0 only for a record without levels.
+    int levelInForce();
+    // The target count of the level in force; 0 without levels.
+    std::int64_t getTarget();
+    // The player's language text of the title of the level in force.
+    std::string getQuestName();
 
     // Written by the server replies and the main scene's counting.
     void setLevel(int value) { level = value; }

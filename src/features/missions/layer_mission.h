@@ -44,6 +44,7 @@ public:
 
     // Opens the tab on a view, without testing its lock.
     void showMissionLayer(int view);
+    void showView(int view) override { showMissionLayer(view); }
     void drawTapInfo();
     virtual void setLayerMissionAlarms();
     void onClick_Tap(ZubNode::ZubButtonItem* sender);

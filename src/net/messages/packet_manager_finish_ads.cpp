@@ -33,8 +33,9 @@ bool grantedOnScreen(int type) { return type == kBuffAdvert || (type >= 26 && ty
 void grantAdvert(int type, const proto::proto_finishAdsReply& reply) {
     MessageScreens& screens = PacketManager::screens();
     UserInfo& user = UserInfo::getInstance();
+    // A cool time of 0 is stored as -2: the advert's timer has no wait left but is known.
     if (const proto::proto_contentsTimerInfo* timer = reply.timer())
-        user.setTimer(type, timer->cool_time(), timer->total_time(), timer->use_count());
+        user.setTimer(type, timer->cool_time() != 0 ? timer->cool_time() : -2, timer->total_time(), timer->use_count());
     if (const auto* rewards = reply.rewards()) {
         for (const proto::proto_totalResourceInfo* record : *rewards) {
             const StructReward reward = GameManager::GetRewardData(record);
@@ -80,6 +81,8 @@ void PacketManager::Timers::finishAds(int resourceTimeType, int adsChoiceType, F
             if (*shared) (*shared)(result);
         },
         [shared] {
+            // No result could be read: shown as the failure of code 0.
+            MessageScreens::call(screens().toast, ZubUtils::format(Language::Lang("common_1004").c_str(), 0));
             if (*shared) (*shared)(0);
         });
 }

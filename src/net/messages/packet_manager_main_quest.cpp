@@ -128,6 +128,7 @@ void applyFinish(const MainQuestFinishReply& reply, const std::function<void()>&
     }
     readPassWhenReached(finished);
     MessageScreens::call(screens.showStorePrompts, next - 1);
+    PacketManager::Pass::loadChapterPass();
 
     const bool hasStory = !GameManager::getInstance().story().GetMainEvent(next, kStoryOfQuestStart).empty();
     auto toast = [finished, resume] { showFinishToast(finished, resume); };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/game_manager.h"
+#include "data/passes/info_chapter_pass.h"
 #include "data/passes/info_pass.h"
 #include "data/passes/pass_tables.h"
 #include "pass_generated.h"
@@ -232,6 +233,14 @@ void PacketManager::Pass::getChapterPass(ReplyCallback callback) {
         if (const auto* orders = reply->orders()) user.chapterPassOrders.assign(orders->begin(), orders->end());
         if (callback) callback(reply.body());
     });
+}
+
+void PacketManager::Pass::loadChapterPass() {
+    const int quest = UserInfo::getInstance().mainQuestIdx;
+    const InfoChapterPass* due = GameManager::getInstance().passes().GetInfoChapterPassList().find(
+        [quest](const InfoChapterPass& pass) { return pass.getStartQuest() == quest || pass.getEndQuest() == quest - 1; });
+    if (due == nullptr) return;
+    getChapterPass([](const char*) { MessageScreens::call(screens().checkEventButton); });
 }
 
 void PacketManager::Pass::recvChapterPassReward(int passKind, int missionIdx, int order, ReplyCallback callback) {

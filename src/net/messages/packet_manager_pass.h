@@ -20,6 +20,9 @@ public:
     static void skipSeasonPassMission(int passKind, int season, int passIdx, int order, ReplyCallback callback);
     static void buyEventSeasonPass(int passKind, int passIdx, int season, int targetOrder, ReplyCallback callback);
     static void getChapterPass(ReplyCallback callback);
+    // Reads the chapter pass when one starts at the player's main quest or ended at the quest
+    // before it; its reply rebuilds the HUD's event buttons. Nothing is sent otherwise.
+    static void loadChapterPass();
     static void recvChapterPassReward(int passKind, int missionIdx, int order, ReplyCallback callback);
     static void readWeekMission(ReplyCallback callback);
 };

@@ -67,7 +67,10 @@ std::string shortTitle(const std::string& text) {
     const std::string firstLine = text.substr(0, text.find('\n'));
     const std::u16string units = platform::unicode::toUtf16(firstLine);
     if (units.size() <= kHudTitleUnits) return firstLine;
-    return platform::unicode::toUtf8(units.substr(0, kHudTitleUnits)) + "...";
+    // A cut inside a surrogate pair ends before the pair.
+    std::size_t cut = kHudTitleUnits;
+    if (units[cut - 1] >= 0xD800 && units[cut - 1] <= 0xDBFF) --cut;
+    return platform::unicode::toUtf8(units.substr(0, cut)) + "...";
 }
 
 }  // namespace hud_parts

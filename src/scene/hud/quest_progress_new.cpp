@@ -154,9 +154,12 @@ void QuestProgressNew::setInfo(platform::Ref* quest, const std::string& text, in
         setDoneAnim();
         return;
     }
-    const bool autoPlay = type == TYPE_MAIN && UserInfo::getInstance().getMainQuestAutoEnabled();
-    if (autoPlay) {
+    const UserInfo& user = UserInfo::getInstance();
+    if (type == TYPE_NORMAL && user.getNormalQuestAutoEnabled()) {
         setLoopAnim();
+        runIconAction(true);
+    } else if (type == TYPE_MAIN && user.getMainQuestAutoEnabled()) {
+        // The main box keeps the look its auto play gave it.
     } else {
         clearAnim();
         runIconAction(false);

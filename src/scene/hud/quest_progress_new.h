@@ -47,6 +47,9 @@ public:
     bool isDone() const { return done; }
     // A quest was shown in the box.
     bool holdsQuest() const { return shownQuest != nullptr; }
+    // The quest shown last, borrowed; null while the box shows none.
+    platform::Ref* getQuest() const { return shownQuest; }
+    void clearQuest() { shownQuest = nullptr; }
     ZubNode::ZubLabel* getTitleLabel() const { return titleLabel; }
     ZubNode::ZubLabel* getCountLabel() const { return countLabel; }
     ZubNode::ZubSpriteButton* getTouchButton() const { return touchButton; }
@@ -62,8 +65,8 @@ private:
     TYPE type = TYPE_MAIN;
     bool fold = false;
     bool done = false;
-    // The quest last shown, only compared.
-    const platform::Ref* shownQuest = nullptr;
+    // The quest last shown, borrowed.
+    platform::Ref* shownQuest = nullptr;
     // 0 none, 1 loop, 2 done: what skeleton B plays.
     int animTag = 0;
     Callback callback;

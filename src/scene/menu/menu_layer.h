@@ -25,6 +25,11 @@ public:
     virtual void showMenuLayer();
     // Slides out, or jumps out when the HUD is switching to another tab.
     virtual void hideMenuLayer();
+    // Shows the tab on one of its views (the mission tab's quest lists); a tab of one view shows.
+    virtual void showView(int view) {
+        (void)view;
+        showMenuLayer();
+    }
     virtual E_MENU getMenuType() const { return menuType; }
     virtual void setMenuType(E_MENU type) { menuType = type; }
     // A tab with sub-tabs opens the given one and redraws; others ignore it.

@@ -64,11 +64,18 @@ TEST_F(MessageScreensHooksTest, WithoutTheMainSceneTheGateIsShutAndRewardsGoNowh
 }
 
 TEST_F(MessageScreensHooksTest, TheMainSceneAppliesRewardsCountsQuestsAndRedrawsTheTopBar) {
+    // Each with one level whose target is far: only a record below its target counts.
     auto* daily = new InfoQuestDaily();
     daily->setIdx(1002);
+    QuestDailyLevel dailyLevel;
+    dailyLevel.questCount = 100;
+    daily->addLevel(dailyLevel);
     GameManager::getInstance().quests().questDailyList.adopt(daily);
     auto* achievement = new InfoAchievement();
     achievement->setIdx(9);
+    AchievementLevel achievementLevel;
+    achievementLevel.questCount = 100;
+    achievement->addLevel(achievementLevel);
     GameManager::getInstance().quests().achievementList.adopt(achievement);
     runMainScene();
     ASSERT_NE(GameScene::getInstance(), nullptr);

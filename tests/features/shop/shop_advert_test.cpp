@@ -36,6 +36,10 @@ protected:
         auto* daily = new InfoQuestDaily();
         daily->setIdx(1036);
         daily->setDailyType(static_cast<int>(TODO_QUEST_DAILY_TYPE::DAILY));
+        // A level whose target is far: only a quest below its target counts.
+        QuestDailyLevel level;
+        level.questCount = 100;
+        daily->addLevel(level);
         GameManager::getInstance().quests().questDailyList.adopt(daily);
     }
     void TearDown() override {

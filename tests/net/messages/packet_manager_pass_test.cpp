@@ -1,8 +1,10 @@
 #include "net/messages/packet_manager_pass.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "data/game_manager.h"
+#include "data/passes/info_chapter_pass.h"
 #include "data/passes/info_pass.h"
 #include "data/passes/pass_tables.h"
 #include "net/messages/message_reply_fixture.h"
@@ -267,6 +269,38 @@ TEST_F(PassMessagesTest, TheWeekMissionReadKeepsTypesZeroToFiveAndTheChapterPass
     EXPECT_EQ(user.getChapterPassIdx(), 14);
     EXPECT_TRUE(user.getChapterPassBuy());
     EXPECT_EQ(user.chapterPassOrders, (std::vector<int>{3, 1}));
+}
+
+TEST_F(PassMessagesTest, TheChapterPassIsReadOnlyWhereOneStartsOrHasJustEnded) {
+    auto* pass = new InfoChapterPass();
+    pass->setStartQuest(10);
+    pass->setEndQuest(49);
+    GameManager::getInstance().passes().chapterPassList.adopt(pass);
+    answer("GET", "/v0/user/chapterPass/info/123", [](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_readChapterPassReplyDirect(fbb, 1, 3, false, nullptr);
+    });
+    UserInfo& user = UserInfo::getInstance();
+    const int savedQuest = user.mainQuestIdx;
+    struct Case {
+        int quest;
+        bool read;
+    };
+    for (const Case& c : {Case{50, true}, Case{10, true}, Case{49, false}, Case{30, false}}) {
+        SCOPED_TRACE(c.quest);
+        user.mainQuestIdx = c.quest;
+        calls.clear();
+        const auto reads = [this] {
+            const auto sent = server.requests();
+            return std::count_if(sent.begin(), sent.end(),
+                                 [](const auto& request) { return request.path == "/v0/user/chapterPass/info/123"; });
+        };
+        const auto before = reads();
+        handled([](auto) { Pass::loadChapterPass(); });
+        EXPECT_EQ(reads() - before, c.read ? 1 : 0);
+        EXPECT_EQ(calls, c.read ? std::vector<std::string>{"checkEventButton"} : std::vector<std::string>{});
+    }
+    user.mainQuestIdx = savedQuest;
+    GameManager::getInstance().passes().chapterPassList.clear();
 }
 
 }  // namespace

@@ -25,9 +25,9 @@ protected:
                                                  "mm101_run", "coin", "exp", "death"});
         GameManager::InitAllData();
         // The title is put in the language as the row loads.
-        Language::SetTextTable(0, {{"quest_title_4", "Clear the field\nof slimes"}});
+        Language::SetTextTable(0, {{"quest_title_4", "Quest four"}, {"quest_box_4", "Clear the field\nof slimes"}});
         loadRow("quest_main", R"({"idx": 4, "chapter_idx": 1, "chapter_num": 1, "quest_title": "quest_title_4",)"
-                              R"( "quest_desc": "", "quest_desc2": "", "quest_type": 1, "quest_idx": 1001,)"
+                              R"( "quest_desc": "", "quest_desc2": "quest_box_4", "quest_type": 1, "quest_idx": 1001,)"
                               R"( "quest_count": 5, "quest_per": 0, "quest_x": 3, "quest_y": 7, "complete_type": 1,)"
                               R"( "complete_idx": 0, "complete_x": 4, "complete_y": 7, "mob_hp": 1.0, "mob_atk": 0,)"
                               R"( "reward1_type": 0, "reward1_idx": 0, "reward1_count": 0, "reward2_type": 0,)"

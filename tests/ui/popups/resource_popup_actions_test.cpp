@@ -97,6 +97,10 @@ TEST_F(ResourcePopupActionsTest, ABuffItemTakesTheRepliedSecondsAndEveryOutcomeR
     auto* quest = new InfoQuestDaily();
     quest->setIdx(10);
     quest->setDailyType(static_cast<int>(TODO_QUEST_DAILY_TYPE::DAILY));
+    // A daily quest without a target counts as done already.
+    QuestDailyLevel level;
+    level.questCount = 5;
+    quest->addLevel(level);
     GameManager::getInstance().quests().questDailyList.adopt(quest);
     openScene();
     GameSceneUI* hud = GameSceneUI::getInstance();

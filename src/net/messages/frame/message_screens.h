@@ -201,6 +201,14 @@ struct MessageScreens {
     std::function<void(const std::string& title, const std::string& text, std::function<void()> yes)> confirm;
     std::function<void()> hideAlert;
     std::function<bool(const std::string& text)> alertShowing;
+    // A two-button alert with a callback for each button.
+    std::function<void(const std::string& title, const std::string& text, std::function<void()> yes,
+                       std::function<void()> no)>
+        confirmEither;
+    // A one-button alert whose button reads `button` and runs `pressed`.
+    std::function<void(const std::string& title, const std::string& text, const std::string& button,
+                       std::function<void()> pressed)>
+        alertWithButton;
     // --- end of the defeat choices
     // --- The content runs' replies: a one-button alert whose button runs `closed`, and the
     // tower's entry popup shown after reading the tower again (`show` true, `flag` the popup's

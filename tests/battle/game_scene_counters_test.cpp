@@ -1,0 +1,855 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "battle/game_effect.h"
+#include "battle_join_field.h"
+#include "data/e_setting.h"
+#include "data/equipment/equipment_tables.h"
+#include "data/equipment/info_item.h"
+#include "data/shop/info_week_package.h"
+#include "data/shop/info_shop.h"
+#include "data/shop/package_tables.h"
+#include "data/shop/shop_tables.h"
+#include "package_generated.h"
+#include "platform/io/user_default.h"
+#include "platform/kits/attribution_kit.h"
+#include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "platform/skeleton/track_entry.h"
+#include "shop_generated.h"
+#include "data/event_rewards/event_reward_tables.h"
+#include "data/event_rewards/info_event_quest.h"
+#include "data/game_manager.h"
+#include "data/guide/guide_tables.h"
+#include "data/guild/guild_records.h"
+#include "data/guild/guild_tables.h"
+#include "data/guide/info_content_lock.h"
+#include "data/passes/info_pass.h"
+#include "data/passes/pass_tables.h"
+#include "data/quests/info_achievement.h"
+#include "data/quests/info_quest_daily.h"
+#include "data/quests/info_quest_normal.h"
+#include "data/quests/info_week_mission.h"
+#include "data/quests/quest_tables.h"
+#include "data/story/info_main_quest.h"
+#include "data/story/story_tables.h"
+#include "main_quest_generated.h"
+#include "net/global.h"
+#include "net/messages/packet_manager.h"
+#include "net/web_client.h"
+#include "platform/core/random.h"
+#include "quest_generated.h"
+#include "reward_generated.h"
+#include "timers_generated.h"
+#include "town_quest_generated.h"
+#include "scene/game_scene_ui.h"
+#include "scene/hud/quest_progress_new.h"
+#include "state/user_info.h"
+#include "support/finished_buffer.h"
+#include "support/loopback_server.h"
+#include "support/main_thread_pump.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_label.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr const char* kTownCount = "/v0/user/quest/count";
+constexpr const char* kMainCount = "/v0/user/mainQuest/count";
+
+using TownPut = std::tuple<unsigned, unsigned, unsigned, unsigned>;
+
+// The main scene's counters against a loopback server: town quests and the main quest report to
+// it, the other kinds change only the records.
+class GameSceneCountersTest : public BattleJoinTest {
+protected:
+    void SetUp() override {
+        BattleJoinTest::SetUp();
+        Language::SetTextTable(0, {{"common_45", "Weekly %s done"},
+                                   {"common_73", "Achievement %d: %s"},
+                                   {"common_82", "Daily %d: %s"},
+                                   {"common_192", "Done: %s"},
+                                   {"event_%d_bottom", "Event %d"},
+                                   {"eq_desc", "Reach %d"},
+                                   {"ach_title", "Hunter"},
+                                   {"wk_5", "Goal 5"},
+                                   {"wk_10", "Goal 10"},
+                                   {"wk_20", "Goal 20"}});
+        UserInfo& user = UserInfo::getInstance();
+        user.setUserIdx(55);
+        WebClient& web = *Global::Instance()->Web();
+        web.SetBaseUrl(server.baseUrl());
+        web.SetHeader(55, "1.0.0", "aos", 9295, 4242);
+        const std::string unread = support::finishedBuffer(
+            [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_unreadReply(fbb); });
+        server.route("PUT", kTownCount, support::ScriptedReply{200, unread});
+        server.route("PUT", kMainCount, support::ScriptedReply{200, unread});
+        MessageScreens& screens = PacketManager::screens();
+        installed = screens;
+        screens.toast = [this](const std::string& text) { toasts.push_back(text); };
+        // Each counter's toast is gated by a content lock; these tests open them.
+        for (int lock : {27, 28, 40}) {
+            auto* row = new InfoContentLock();
+            row->setIdx(lock);
+            row->setUnlock_type(InfoContentLock::kQuestReached);
+            row->setUnlock_idx(0);
+            GameManager::getInstance().guide().contentLockList.adopt(row);
+        }
+        marker = takeQuest(900, 9, 9, 1, 999, 100);
+    }
+
+    void TearDown() override {
+        PacketManager::screens() = installed;
+        UserInfo& user = UserInfo::getInstance();
+        user.clearQuestNormals();
+        user.clearEvents();
+        user.setUserIdx(0);
+        user.setMainQuestAutoEnabled(false);
+        user.setNormalQuestAutoEnabled(false);
+        for (int type = 0; type < UserInfo::kWeekMissionTypes; ++type) user.setWeekMissionCount(type, 0);
+        user.weekMissionIdx = 0;
+        GameManager& data = GameManager::getInstance();
+        data.guide().contentLockList.clear();
+        data.quests().achievementList.clear();
+        data.quests().questDailyList.clear();
+        data.quests().weekMissionList.clear();
+        data.eventRewards().eventQuestList.clear();
+        for (InfoQuestNormal* quest : ownQuests) quest->release();
+        Global::Close();
+        Language::SetTextTable(0, {});
+        BattleJoinTest::TearDown();
+    }
+
+    InfoQuestNormal* takeQuest(int town, int npc, int number, int type, int target, int goal) {
+        auto* quest = new InfoQuestNormal();
+        quest->setTownIdx(town);
+        quest->setNpcNum(npc);
+        quest->setQuestNum(number);
+        quest->setQuestType(type);
+        quest->setQuestIdx(target);
+        quest->setQuestCount(goal);
+        UserInfo::getInstance().addQuestNormal(quest);
+        ownQuests.push_back(quest);
+        return quest;
+    }
+
+    InfoQuestDaily* daily(int idx, int dailyType, std::int64_t target, int eventType = 0) {
+        auto* quest = new InfoQuestDaily();
+        quest->setIdx(idx);
+        quest->setDailyType(dailyType);
+        QuestDailyLevel level;
+        level.title = "Daily " + std::to_string(idx);
+        level.questCount = target;
+        level.questType = static_cast<std::uint16_t>(eventType);
+        quest->addLevel(level);
+        GameManager::getInstance().quests().questDailyList.adopt(quest);
+        return quest;
+    }
+
+    InfoAchievement* achievement(int idx, std::int64_t target, std::int64_t count) {
+        auto* record = new InfoAchievement();
+        record->setIdx(idx);
+        AchievementLevel level;
+        level.titleKey = "ach_title";
+        level.questCount = target;
+        record->addLevel(level);
+        record->setCount(count);
+        GameManager::getInstance().quests().achievementList.adopt(record);
+        return record;
+    }
+
+    InfoMainQuest* mainQuest(int idx, int type, int target, int goal, int x, int y, float per = 0.0f) {
+        auto* quest = new InfoMainQuest();
+        quest->setIdx(idx);
+        quest->setTitle("Story " + std::to_string(idx));
+        quest->setDesc2("Story box " + std::to_string(idx));
+        quest->setQuestType(type);
+        quest->setQuestIdx(target);
+        quest->setQuestCount(goal);
+        quest->setQuestX(x);
+        quest->setQuestY(y);
+        quest->setQuestPer(per);
+        GameManager::getInstance().story().mainQuestList.adopt(quest);
+        return quest;
+    }
+
+    std::vector<TownPut> townPuts() const {
+        std::vector<TownPut> found;
+        for (const support::RecordedRequest& request : server.requests()) {
+            if (request.path != kTownCount) continue;
+            const auto* sent = flatbuffers::GetRoot<proto::proto_updateUserQuest_count>(request.body.data());
+            found.emplace_back(sent->town(), sent->npc(), sent->quest(), sent->count());
+        }
+        return found;
+    }
+
+    std::vector<unsigned> mainPuts() const {
+        std::vector<unsigned> found;
+        for (const support::RecordedRequest& request : server.requests()) {
+            if (request.path == kMainCount)
+                found.push_back(flatbuffers::GetRoot<proto::proto_updateMainQuest>(request.body.data())->increment());
+        }
+        return found;
+    }
+
+    // The requests go out in order on one network thread: once the marker's count has reached
+    // the server, everything sent before it has too. The marker is left out of the result.
+    std::vector<TownPut> townPutsSettled() {
+        const std::size_t markers = markerPuts() + 1;
+        scene()->addUserQuestCount(1, 999, 0, 1, true, {});
+        EXPECT_TRUE(support::pumpMainThreadUntil([&] { return markerPuts() >= markers; }, 50));
+        std::vector<TownPut> found = townPuts();
+        std::erase_if(found, [](const TownPut& put) { return std::get<0>(put) == 900u; });
+        return found;
+    }
+
+    std::size_t markerPuts() const {
+        std::size_t count = 0;
+        for (const TownPut& put : townPuts()) count += std::get<0>(put) == 900u ? 1 : 0;
+        return count;
+    }
+
+    support::LoopbackServer server;
+    MessageScreens installed;
+    std::vector<std::string> toasts;
+    std::vector<InfoQuestNormal*> ownQuests;
+    InfoQuestNormal* marker = nullptr;
+};
+
+TEST_F(GameSceneCountersTest, KillsOnAnOrdinaryFieldCountAtOnceAndReportTheirTownQuestCountOnce) {
+    struct Case {
+        int goal;
+        std::vector<TownPut> afterKills;
+        std::vector<TownPut> afterSync;
+    };
+    const Case cases[] = {
+        // Below the goal the count waits for the tile reward's all-sync.
+        {5, {}, {{101, 1, 3, 2}}},
+        // The kill that completes the quest reports at once; the all-sync owes nothing more.
+        {2, {{101, 1, 3, 2}}, {{101, 1, 3, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.goal);
+        const std::size_t earlier = townPutsSettled().size();
+        const auto sinceCase = [&] {
+            std::vector<TownPut> puts = townPutsSettled();
+            return std::vector<TownPut>(puts.begin() + static_cast<std::ptrdiff_t>(earlier), puts.end());
+        };
+        tableMonster(501)->setSize(1);
+        InfoQuestNormal* quest = takeQuest(101, 1, 3, 1, 501, c.goal);
+        scene()->battleAchievementsMonsterSettingSync(1, 501);
+        scene()->battleAchievementsMonsterSettingSync(1, 501);
+        EXPECT_EQ(quest->getProgress(), 2);
+        EXPECT_EQ(sinceCase(), c.afterKills);
+        const int expectedSync = c.goal == 2 ? 0 : 2;
+        ASSERT_EQ(scene()->getSyncKills().size(), 1u);
+        EXPECT_EQ(scene()->getSyncKills()[0].count, expectedSync);
+
+        scene()->battleAchievementsMonsterCheckAllSync();
+        EXPECT_TRUE(scene()->getSyncKills().empty());
+        EXPECT_EQ(sinceCase(), c.afterSync);
+        EXPECT_EQ(quest->getProgress(), 2) << "the all-sync only reports";
+        UserInfo::getInstance().removeQuestNormal(quest);
+    }
+}
+
+TEST_F(GameSceneCountersTest, RewardsMergeByKindAndIndexAndOnlyHeroesAndItemsReachTownQuests) {
+    takeQuest(101, 2, 1, 4, 305, 50);
+    takeQuest(101, 2, 2, 3, 7, 50);
+    scene()->battleAchievementsRewardSetting(3, 305, 4);
+    scene()->battleAchievementsRewardSetting(1, 1, 500);
+    scene()->battleAchievementsRewardSetting(3, 305, 6);
+    scene()->battleAchievementsRewardSetting(2, 7, 3);
+    ASSERT_EQ(scene()->getPendingRewards().size(), 3u);
+    EXPECT_EQ(scene()->getPendingRewards()[0].count, 10);
+
+    scene()->battleAchievementsRewardCheck();
+    EXPECT_TRUE(scene()->getPendingRewards().empty()) << "the currency entry goes too";
+    EXPECT_EQ(townPutsSettled(), (std::vector<TownPut>{{101, 2, 1, 10}, {101, 2, 2, 3}}));
+}
+
+TEST_F(GameSceneCountersTest, BulkKillsOfABossFloorReportTheirWholeCountToEachKillCounter) {
+    tableMonster(620)->setSize(0);
+    InfoQuestDaily* kills = daily(1, 0, 100);
+    InfoQuestDaily* kindKills = daily(104, 0, 100);
+    InfoQuestDaily* otherKind = daily(101, 0, 100);
+    InfoAchievement* killAchievement = achievement(1, 100, 0);
+    auto* bossGuild = new InfoGuildQuest();
+    bossGuild->setIdx(4);
+    bossGuild->setCount(100);
+    GameManager::getInstance().guild().guildQuestList.adopt(bossGuild);
+    takeQuest(101, 3, 1, 1, 620, 50);
+    for (int i = 0; i < 3; ++i) scene()->battleAchievementsMonsterSetting(5, 620, 1);
+    // A last-boss floor's entry keeps the count of its first registration.
+    scene()->battleAchievementsMonsterSetting(6, 620, 1);
+    scene()->battleAchievementsMonsterSetting(6, 620, 1);
+    ASSERT_EQ(scene()->getPendingKills().size(), 2u);
+    EXPECT_EQ(scene()->getPendingKills()[0].count, 3);
+    EXPECT_EQ(scene()->getPendingKills()[1].count, 1);
+
+    scene()->battleAchievementsMonsterCheck(false);
+    EXPECT_TRUE(scene()->getPendingKills().empty());
+    // 3 from the boss floor, 1 from the last-boss floor.
+    EXPECT_EQ(kills->getCount(), 4);
+    EXPECT_EQ(kindKills->getCount(), 4) << "both floors count as boss kills";
+    EXPECT_EQ(otherKind->getCount(), 0);
+    EXPECT_EQ(killAchievement->getCount(), 4);
+    EXPECT_EQ(bossGuild->getProgress(), 4) << "the guild's boss kills";
+    GameManager::getInstance().guild().guildQuestList.clear();
+    EXPECT_EQ(townPutsSettled(), (std::vector<TownPut>{{101, 3, 1, 3}, {101, 3, 1, 1}}));
+}
+
+TEST_F(GameSceneCountersTest, WeeklyMissionsToastEachTargetCrossedAndShareOneCounter) {
+    UserInfo& user = UserInfo::getInstance();
+    user.weekMissionIdx = 1;
+    setting(E_SETTING::WEEKLY_EVENT_CLOSE, 5);
+    for (int target : {5, 10, 20}) {
+        auto* mission = new InfoWeekMission();
+        mission->setWeekIdx(1);
+        mission->setEventType(2);
+        mission->setEventIdx(target);
+        mission->setEventCount(target);
+        mission->setTitleKey("wk_" + std::to_string(target));
+        GameManager::getInstance().quests().weekMissionList.adopt(mission);
+    }
+    user.setWeekMissionCount(2, 4);
+    GameSceneUI::getInstance()->setMailAlarm(false);
+
+    scene()->addUserWeekMissionCount(2, 7);
+    EXPECT_EQ(user.getWeekMissionCount(2), 11);
+    EXPECT_EQ(toasts, (std::vector<std::string>{"Weekly Goal 5 done", "Weekly Goal 10 done"}));
+    EXPECT_TRUE(GameSceneUI::getInstance()->getMailAlarm());
+
+    // A type without a mission this week is not counted at all.
+    scene()->addUserWeekMissionCount(3, 7);
+    EXPECT_EQ(user.getWeekMissionCount(3), 0);
+}
+
+TEST_F(GameSceneCountersTest, AchievementsAddOrKeepTheLargerAndCallBackOnlyOnCompletion) {
+    struct Case {
+        int type;
+        std::int64_t start;
+        int amount;
+        std::int64_t after;
+        bool completes;
+    };
+    const Case cases[] = {
+        {6, 30, 25, 30, false},  // a level reached: the larger value stays
+        {6, 30, 40, 40, false},
+        {6, 30, 60, 60, true},
+        {1, 30, 25, 55, true},   // an ordinary type adds
+        {1, 30, 5, 35, false},
+        {1, 50, 5, 50, false},   // already complete: unchanged and no callback
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.start << " +" << c.amount);
+        GameManager::getInstance().quests().achievementList.clear();
+        InfoAchievement* record = achievement(c.type, 50, c.start);
+        toasts.clear();
+        int calls = 0;
+        scene()->addUserAchievementCount(c.type, c.amount, [&calls] { ++calls; });
+        EXPECT_EQ(record->getCount(), c.after);
+        EXPECT_EQ(calls, c.completes ? 1 : 0);
+        EXPECT_EQ(toasts, c.completes ? std::vector<std::string>{"Achievement 1: Hunter"} : std::vector<std::string>{});
+    }
+}
+
+TEST_F(GameSceneCountersTest, DailyQuestsCompletedTogetherShowOneToastAndCallBackOnce) {
+    InfoQuestDaily* today = daily(9, 0, 3);
+    InfoQuestDaily* week = daily(9, 1, 2);
+    InfoQuestDaily* month = daily(9, 2, 100);
+    int calls = 0;
+    scene()->addUserDailyQuestCount(9, 3, [&calls] { ++calls; });
+    EXPECT_EQ(today->getCount(), 3);
+    EXPECT_EQ(week->getCount(), 3);
+    EXPECT_EQ(month->getCount(), 3);
+    EXPECT_EQ(toasts, (std::vector<std::string>{"Daily 1: Daily 9"}));
+    EXPECT_EQ(calls, 1);
+
+    // Complete quests stay as they are; nothing new completes, so no callback.
+    scene()->addUserDailyQuestCount(9, 1, [&calls] { ++calls; });
+    EXPECT_EQ(today->getCount(), 3);
+    EXPECT_EQ(month->getCount(), 4);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(GameSceneCountersTest, AnEventQuestIsAnnouncedOnceWhenItReachesOrPassesItsTarget) {
+    UserInfo& user = UserInfo::getInstance();
+    user.addEvent(1, 7, true, 3600);
+    ASSERT_TRUE(user.isEvent(7));
+    auto* quest = new InfoEventQuest();
+    quest->setEventIdx(7);
+    quest->setIdx(1);
+    quest->setQuestType(3);
+    quest->setQuestIdx1(4);
+    quest->setQuestCount(10);
+    quest->setDesc("eq_desc");
+    quest->setCurrentCount(9);
+    GameManager::getInstance().eventRewards().eventQuestList.adopt(quest);
+    auto* otherEvent = new InfoEventQuest();
+    otherEvent->setEventIdx(8);
+    otherEvent->setQuestType(3);
+    otherEvent->setQuestIdx1(4);
+    otherEvent->setQuestCount(10);
+    GameManager::getInstance().eventRewards().eventQuestList.adopt(otherEvent);
+
+    scene()->countEventQuests(3, 4, 0, 3);
+    EXPECT_EQ(quest->getCurrentCount(), 12);
+    EXPECT_EQ(otherEvent->getCurrentCount(), 0) << "an event that is not running";
+    EXPECT_EQ(toasts, (std::vector<std::string>{"[Event 7] Reach 4"}));
+    scene()->countEventQuests(3, 4, 0, 3);
+    EXPECT_EQ(quest->getCurrentCount(), 15);
+    EXPECT_EQ(toasts.size(), 1u) << "announced once";
+}
+
+TEST_F(GameSceneCountersTest, TheMainQuestCountsWhereItsTypeAndPlaceMatchAndAnnouncesItsGoal) {
+    UserInfo& user = UserInfo::getInstance();
+    mainQuest(1, 5, 0, 3, 12, 7);
+    user.mainQuestIdx = 1;
+    user.mainQuestCount = 2;
+    user.fieldX = 12;
+    user.fieldY = 7;
+    user.setNormalQuestAutoEnabled(true);
+
+    scene()->addUserMainQuestCount(4, 0, 1);
+    scene()->addUserMainQuestCount(5, 0, 1);
+    EXPECT_EQ(user.mainQuestCount, 3);
+    EXPECT_EQ(toasts, (std::vector<std::string>{"Done: Story 1"}));
+    EXPECT_FALSE(user.getNormalQuestAutoEnabled());
+    QuestProgressNew* box = GameSceneUI::getInstance()->getMainQuestBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getCountLabel()->getString(), "3/3");
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !mainPuts().empty(); }, 50));
+    EXPECT_EQ(mainPuts(), (std::vector<unsigned>{1}));
+
+    // At its goal the quest is clamped and nothing more is sent.
+    user.mainQuestCount = 5;
+    scene()->addUserMainQuestCount(5, 0, 1);
+    EXPECT_EQ(user.mainQuestCount, 3);
+    EXPECT_EQ(mainPuts(), (std::vector<unsigned>{1}));
+}
+
+TEST_F(GameSceneCountersTest, TheMainQuestOfChanceCountsTheTriesItsRateLetsThrough) {
+    struct Case {
+        float per;
+        int tries;
+        int expected;
+    };
+    for (const Case& c : {Case{100.0f, 3, 3}, Case{0.0f, 3, 0}}) {
+        SCOPED_TRACE(c.per);
+        for (int seed : {1, 2, 3}) {
+            platform::Random::seedEngine(static_cast<std::uint32_t>(seed));
+            EXPECT_EQ(GameScene::drawSuccesses(c.per, c.tries), c.expected);
+        }
+    }
+    UserInfo& user = UserInfo::getInstance();
+    mainQuest(2, 4, 0, 10, 3, 3, 100.0f);
+    user.mainQuestIdx = 2;
+    user.mainQuestCount = 0;
+    user.fieldX = 3;
+    user.fieldY = 3;
+    scene()->addUserMainQuestCount(4, 0, 3);
+    EXPECT_EQ(user.mainQuestCount, 3);
+    // Away from the quest's place nothing counts.
+    user.fieldX = 4;
+    scene()->addUserMainQuestCount(4, 0, 3);
+    EXPECT_EQ(user.mainQuestCount, 3);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !mainPuts().empty(); }, 50));
+    EXPECT_EQ(mainPuts(), (std::vector<unsigned>{3}));
+}
+
+}  // namespace
+
+namespace {
+
+using GameSceneRewardsTest = GameSceneCountersTest;
+
+std::vector<std::string> requestedPaths(const support::LoopbackServer& server) {
+    std::vector<std::string> paths;
+    for (const support::RecordedRequest& request : server.requests()) paths.push_back(request.path);
+    return paths;
+}
+
+TEST_F(GameSceneRewardsTest, ALevelRiseRunsTheLevelUpSequenceOnceAndTheSameLevelOnlyStores) {
+    UserInfo& user = UserInfo::getInstance();
+    user.setAccountLevel(9);
+    setting(E_SETTING::ACCOUNT_LEVEL_EFFECT, 10);
+    auto* package = new InfoWeekPackage();
+    package->setSellConditionLv(11);
+    GameManager::getInstance().packages().levelList.adopt(package);
+    platform::UserDefault::getInstance().deleteValueForKey("is_package_show");
+    InfoAchievement* levels = achievement(6, 100, 0);
+    server.route("GET", "/v0/limitpackagelist",
+                 support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                            return proto::Createproto_readLimitPackageReply(fbb);
+                                        })});
+    server.route("GET", "/v0/npc/shop/readLimitPackagePayBack",
+                 support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                            return proto::Createproto_readRubyPayBackReply(fbb);
+                                        })});
+    platform::AttributionKit::getInstance().reset();
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    hud->setMailAlarm(false);
+
+    scene()->setReward(10, 11, 500);
+    EXPECT_EQ(user.getAccountLevel(), 11);
+    EXPECT_EQ(user.getAccountExp(), 500);
+    EXPECT_EQ(platform::AttributionKit::getInstance().eventNames(), (std::vector<std::string>{"m_level_011"}));
+    EXPECT_TRUE(platform::UserDefault::getInstance().getBoolForKey("is_package_show", false));
+    EXPECT_EQ(hud->getGameEffect()->getEffectType(), GameEffect::ACCOUNT_LEVELUP);
+    EXPECT_EQ(levels->getCount(), 11);
+    EXPECT_TRUE(hud->getMailAlarm());
+    // Both reads are sent at once, the timed offers' first; the paths end with the player.
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return requestedPaths(server).size() >= 2; }, 50));
+    const std::vector<std::string> reads = requestedPaths(server);
+    EXPECT_EQ(reads[0], "/v0/limitpackagelist/55");
+    EXPECT_EQ(reads[1], "/v0/npc/shop/readLimitPackagePayBack/55");
+
+    // The same level again only stores the experience and redraws the top bar.
+    const int draws = hud->getTopInfoDraws();
+    scene()->setReward(10, 11, 650);
+    EXPECT_EQ(user.getAccountExp(), 650);
+    EXPECT_EQ(hud->getTopInfoDraws(), draws + 1);
+    EXPECT_EQ(platform::AttributionKit::getInstance().eventNames().size(), 1u);
+
+    // The additive form takes its three values as level and experience too.
+    scene()->addReward(10, 12, 0);
+    EXPECT_EQ(user.getAccountLevel(), 12);
+    EXPECT_EQ(levels->getCount(), 12);
+
+    platform::UserDefault::getInstance().deleteValueForKey("is_package_show");
+    GameManager::getInstance().packages().levelList.clear();
+    user.setAccountLevel(0);
+    user.setAccountExp(0);
+}
+
+TEST_F(GameSceneRewardsTest, ItemBackedCurrenciesMoveTheirItemOnceAndHighGradesAdvanceTheirCounters) {
+    auto* ticket = new InfoItem();
+    ticket->setIdx(401);
+    GameManager::getInstance().equipment().itemList.adopt(ticket);
+    UserInfo& user = UserInfo::getInstance();
+    scene()->setReward(1, 4, 7);
+    EXPECT_EQ(user.getGoods(4), 7u);
+    EXPECT_EQ(ticket->getCount(), 7u);
+    ticket->setCount(5);
+    scene()->addReward(1, 4, 7);
+    EXPECT_EQ(ticket->getCount(), 12u);
+    EXPECT_EQ(user.getGoods(4), 12u);
+
+    struct Case {
+        int grade;
+        std::int64_t epicDaily;
+        std::int64_t legendDaily;
+    };
+    for (const Case& c : {Case{4, 0, 0}, Case{5, 1, 0}, Case{6, 1, 1}}) {
+        SCOPED_TRACE(c.grade);
+        GameManager::getInstance().quests().questDailyList.clear();
+        GameManager::getInstance().quests().achievementList.clear();
+        InfoQuestDaily* epic = daily(11, 0, 100);
+        InfoQuestDaily* legend = daily(17, 0, 100);
+        InfoAchievement* pieces = achievement(8, 100, 0);
+        StructReward piece;
+        piece.type = 5;
+        piece.index = 7001;
+        piece.count = 3;
+        piece.grade = c.grade;
+        piece.uniqueId = 900u + static_cast<std::uint32_t>(c.grade);
+        scene()->addReward(piece, false);
+        EXPECT_EQ(epic->getCount(), c.epicDaily);
+        EXPECT_EQ(legend->getCount(), c.legendDaily);
+        EXPECT_EQ(pieces->getCount(), 1) << "one piece, whatever the count";
+    }
+    GameManager::getInstance().equipment().itemList.clear();
+    user.setGoods(4, 0);
+}
+
+using GameSceneQuestBoxTest = GameSceneCountersTest;
+
+TEST_F(GameSceneQuestBoxTest, TheBoxTextKeepsItsFirstLineAndFifteenUnitsWithoutSplittingAPair) {
+    QuestProgressNew* box = GameSceneUI::getInstance()->getNormalQuestBox();
+    ASSERT_NE(box, nullptr);
+    struct Case {
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNO"},
+        {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNO..."},
+        {"Hunt\nthe wolves", "Hunt"},
+        // The fifteenth unit would be the first half of a pair: the cut ends before it.
+        {"ABCDEFGHIJKLMN\xF0\x9F\x98\x80xyz", "ABCDEFGHIJKLMN..."},
+        {"ABCDEFGHIJKLM\xF0\x9F\x98\x80xyz", "ABCDEFGHIJKLM\xF0\x9F\x98\x80..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        box->setInfo(marker, c.text, 1, 5);
+        EXPECT_EQ(box->getTitleLabel()->getString(), c.shown);
+    }
+}
+
+TEST_F(GameSceneQuestBoxTest, ADoneQuestShowsItsCountTheDoneIconAndTheClearLoop) {
+    struct Case {
+        QuestProgressNew* box;
+        const char* icon;
+    };
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    for (const Case& c : {Case{hud->getMainQuestBox(), "battle_icon_quest_2.png"},
+                          Case{hud->getNormalQuestBox(), "battle_icon_quest_3.png"}}) {
+        ASSERT_NE(c.box, nullptr);
+        SCOPED_TRACE(c.icon);
+        c.box->setInfo(marker, "Quest", 5, 5);
+        EXPECT_EQ(c.box->getCountLabel()->getString(), "5/5");
+        EXPECT_EQ(c.box->getQuestIcon()->getSpriteFrameName(), c.icon);
+        ASSERT_NE(c.box->getLoopSkeleton(), nullptr);
+        EXPECT_TRUE(c.box->getLoopSkeleton()->isVisible());
+        ASSERT_NE(c.box->getLoopSkeleton()->getCurrent(0), nullptr);
+        EXPECT_EQ(c.box->getLoopSkeleton()->getCurrent(0)->getAnimationName(), "animation_clear");
+        c.box->clearQuest();
+    }
+}
+
+TEST_F(GameSceneQuestBoxTest, AMainBoxTapOpensTheMissionTabOrAsksToWalkToTheHandIn) {
+    addTile(4, 4, 1);
+    standAt(4, 4, 1);
+    UserInfo& user = UserInfo::getInstance();
+    InfoMainQuest* quest = mainQuest(3, 1, 1001, 5, 4, 4);
+    quest->setChapterIdx(2);
+    quest->setChapterNum(6);
+    quest->setCompleteX(9);
+    quest->setCompleteY(8);
+    Language::SetTextTable(0, {{"common_647", "Hand in"}, {"common_2019", "Go"}, {"common_2713", "Walk there?"}});
+    user.mainQuestIdx = 3;
+    user.mainQuestCount = 1;
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    hud->showMainQuestProgress();
+    struct Alert {
+        std::string title;
+        std::string button;
+        std::function<void()> pressed;
+    };
+    std::vector<Alert> alerts;
+    PacketManager::screens().alertWithButton = [&alerts](const std::string& title, const std::string&,
+                                                         const std::string& button, std::function<void()> pressed) {
+        alerts.push_back({title, button, std::move(pressed)});
+    };
+
+    hud->getMainQuestBox()->startCallback();
+    EXPECT_EQ(hud->currentMenu, 4);
+    EXPECT_FALSE(user.getMainQuestAutoEnabled());
+    EXPECT_TRUE(alerts.empty());
+
+    user.mainQuestCount = 5;
+    hud->showMainQuestProgress();
+    hud->getMainQuestBox()->startCallback();
+    EXPECT_TRUE(user.getMainQuestAutoEnabled()) << "on while the alert shows";
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].title, "2-6 Hand in");
+    EXPECT_EQ(alerts[0].button, "Go");
+    alerts[0].pressed();
+    EXPECT_EQ(user.getLocalMoveDirection(), 8);
+    user.setLocalMoveDirection(-1);
+}
+
+TEST_F(GameSceneQuestBoxTest, ANormalBoxTapOnACompleteQuestPastTheDaysCountEndsAutoPlay) {
+    addTile(4, 4, 1);
+    standAt(4, 4, 1);
+    setting(E_SETTING::QUEST_COMPLETE_COUNT, 3);
+    Language::SetTextTable(0, {{"common_1553", "Limit"}, {"common_421", "No more today"}});
+    UserInfo& user = UserInfo::getInstance();
+    user.questClearCount = 3;
+    marker->setProgress(100);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    hud->showNormalQuestProgress(nullptr);
+    std::vector<std::string> alerts;
+    PacketManager::screens().alert = [&alerts](const std::string& title, const std::string& text) {
+        alerts.push_back(title + "/" + text);
+    };
+    user.setNormalQuestAutoEnabled(false);
+    hud->getNormalQuestBox()->startCallback();
+    EXPECT_EQ(alerts, (std::vector<std::string>{"Limit/No more today"}));
+    EXPECT_FALSE(user.getNormalQuestAutoEnabled());
+    user.questClearCount = 0;
+}
+
+TEST_F(GameSceneQuestBoxTest, BuffIconsHideBelowASecondAndLineUpLeftOfEachOther) {
+    UserInfo& user = UserInfo::getInstance();
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    user.setBuffTime(1, 0);
+    user.setBuffTime(2, 61);
+    user.setBuffTime(3, 300);
+    step(1.0f);
+    EXPECT_FALSE(hud->getBuffIcon(1)->isVisible());
+    ASSERT_NE(hud->getBuffLabel(1), nullptr);
+    EXPECT_FALSE(hud->getBuffLabel(1)->isVisible());
+    ASSERT_TRUE(hud->getBuffIcon(2)->isVisible());
+    EXPECT_EQ(hud->getBuffLabel(2)->getString(), "1m");
+    const platform::Rect frame = hud->getDailyBuffBackground()->getBoundingBox();
+    const platform::Rect second = hud->getBuffIcon(2)->getBoundingBox();
+    EXPECT_FLOAT_EQ(hud->getBuffIcon(2)->getPositionX(), frame.getMinX() - 12.5f);
+    EXPECT_FLOAT_EQ(hud->getBuffIcon(2)->getPositionY(), frame.getMinY());
+    EXPECT_FLOAT_EQ(hud->getBuffIcon(3)->getPositionX(), second.getMinX() - 12.5f);
+
+    user.setBuffTime(1, 61);
+    step(1.0f);
+    EXPECT_TRUE(hud->getBuffIcon(1)->isVisible());
+    EXPECT_FLOAT_EQ(hud->getBuffIcon(1)->getPositionX(), frame.getMinX() - 12.5f);
+    for (int k = 1; k <= 3; ++k) user.setBuffTime(k, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using GameSceneAdsTest = GameSceneCountersTest;
+
+std::string finishAdsReply(int result, const std::vector<std::tuple<int, int, int>>& rewards) {
+    return support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+        std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> list;
+        for (const auto& [type, index, count] : rewards) {
+            const auto goods = proto::Createproto_goodsResource(fbb, type, index, count);
+            list.push_back(proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource,
+                                                                goods.Union()));
+        }
+        const proto::proto_contentsTimerInfo timer(11, 3, 0, 600);
+        return proto::Createproto_finishAdsReplyDirect(fbb, result, &timer, &list);
+    });
+}
+
+TEST_F(GameSceneAdsTest, TheAdReportWaitsTwoSecondsUnlessTheAdPassRunsAndItsReplyFeedsTheBuff) {
+    Language::SetTextTable(0, {{"common_2701", "%d min of %s"}, {"common_3183", "Not yet"}});
+    auto* adPass = new InfoShop();
+    adPass->setIdx(4003);
+    GameManager::getInstance().shop().shopList.adopt(adPass);
+    std::vector<std::string> passes;
+    PacketManager::screens().addUserPassQuestCount = [&passes](int type, int amount) {
+        passes.push_back(std::to_string(type) + "+" + std::to_string(amount));
+    };
+    UserInfo& user = UserInfo::getInstance();
+    user.setBuffTime(1, 100);
+    server.route("POST", "/v3/user/resource/finishAds",
+                 std::vector<support::ScriptedReply>{{200, finishAdsReply(127, {{4, 2001, 600}, {4, 2001, 300}})},
+                                                     {200, finishAdsReply(10, {})}});
+    const auto adReports = [this] {
+        std::vector<std::pair<int, int>> sent;
+        for (const support::RecordedRequest& request : server.requests()) {
+            if (request.path != "/v3/user/resource/finishAds") continue;
+            const auto* body = flatbuffers::GetRoot<proto::proto_finishAds>(request.body.data());
+            sent.emplace_back(body->resource_time_type(), body->ads_choice_type());
+        }
+        return sent;
+    };
+    int done = 0;
+
+    scene()->sendFinishAds(11, 2, false, GameScene::FinishAdsDone([&done] { ++done; }));
+    step(1.9f);
+    EXPECT_EQ(townPutsSettled().size(), 0u);
+    EXPECT_TRUE(adReports().empty()) << "no report before the wait is over";
+    step(0.2f);
+    // The buff keeps counting down on the clock; the reply adds to what is left.
+    const int left = user.getBuffTime(1);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return done == 1; }, 50));
+    EXPECT_EQ(adReports(), (std::vector<std::pair<int, int>>{{11, 2}}));
+    EXPECT_EQ(user.getBuffTime(1), left + 900);
+    EXPECT_EQ(toasts, (std::vector<std::string>{"10 min of ", "5 min of "}));
+    EXPECT_EQ(passes, (std::vector<std::string>{"1016+1"}));
+
+    // With the ad pass the report goes at once; a refusal toasts and still calls back.
+    adPass->setDay(1);
+    toasts.clear();
+    scene()->sendFinishAds(11, 2, false, GameScene::FinishAdsDone([&done] { ++done; }));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return done == 2; }, 50));
+    EXPECT_EQ(toasts, (std::vector<std::string>{"Not yet"}));
+    EXPECT_EQ(user.getBuffTime(1), left + 900);
+    user.setBuffTime(1, 0);
+    GameManager::getInstance().shop().shopList.clear();
+}
+
+}  // namespace
+
+namespace {
+
+using GameSceneFinishTest = GameSceneCountersTest;
+
+TEST_F(GameSceneFinishTest, ATownQuestFinishCallsBackWhetherTheServerTookItBehindTheLoadingOverlay) {
+    const auto finishReply = [](std::uint8_t result) {
+        return support::finishedBuffer([result](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_finishUserQuestReply(fbb, result);
+        });
+    };
+    server.route("POST", "/v0/user/quest/finishUserQuest",
+                 std::vector<support::ScriptedReply>{{200, finishReply(2)}, {200, finishReply(0)}});
+    std::vector<std::string> overlay;
+    MessageScreens& screens = PacketManager::screens();
+    screens.showLoading = [&overlay] { overlay.push_back("show"); };
+    screens.hideLoading = [&overlay] { overlay.push_back("hide"); };
+    InfoQuestNormal* quest = takeQuest(101, 1, 3, 1, 501, 5);
+    quest->setProgress(5);
+    std::vector<bool> answers;
+    const GameScene::FinishDone record = [&answers](bool accepted) { answers.push_back(accepted); };
+
+    scene()->sendFinishUserQuest(nullptr, false, true, record);
+    EXPECT_TRUE(overlay.empty()) << "no quest, nothing shown or sent";
+    scene()->sendFinishUserQuest(quest, false, true, record);
+    EXPECT_EQ(overlay, (std::vector<std::string>{"show"}));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return answers.size() == 1; }, 50));
+    EXPECT_EQ(answers, (std::vector<bool>{false}));
+    EXPECT_EQ(overlay, (std::vector<std::string>{"show", "hide"}));
+
+    scene()->sendFinishUserQuest(quest, false, true, record);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return answers.size() == 2; }, 50));
+    EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+    EXPECT_EQ(UserInfo::getInstance().getQuestNormalList(101, 1, 3), nullptr) << "the finished quest is handed in";
+}
+
+}  // namespace
+
+namespace {
+
+using GameScenePassTest = GameSceneCountersTest;
+
+TEST_F(GameScenePassTest, OnlyTheSeasonPassMissionInForceMovesAndAFullOneIsAnnounced) {
+    Language::SetTextTable(0, {{"str_pass_season", "Season\nPass"}, {"watch", "Watch %d"}, {"chapter", "Reach %d-%d"}});
+    UserInfo& user = UserInfo::getInstance();
+    user.setPassIdx(7);
+    user.setPassType(1);
+    const auto mission = [](int order, int type, int count) {
+        auto* record = new InfoPass();
+        record->setIdx(7);
+        record->setOrder(order);
+        record->setQuestType(type);
+        record->setQuestCount(count);
+        record->setQuestTitle(type == 1006 ? "chapter" : "watch");
+        GameManager::getInstance().passes().passList.adopt(record);
+        return record;
+    };
+    InfoPass* first = mission(1, 1016, 2);
+    InfoPass* later = mission(2, 1016, 5);
+    InfoPass* chapter = mission(3, 1006, 25);
+    mainQuest(25, 1, 0, 1, 0, 0)->setChapterIdx(3);
+
+    scene()->addUserPassQuestCount(1016, 1, {});
+    EXPECT_EQ(first->getQuestCurrent(), 1);
+    EXPECT_TRUE(toasts.empty());
+    scene()->addUserPassQuestCount(1006, 30, {});
+    EXPECT_EQ(chapter->getQuestCurrent(), 0) << "not the mission in force";
+    scene()->addUserPassQuestCount(1016, 1, {});
+    EXPECT_EQ(toasts, (std::vector<std::string>{"[Season Pass] Watch 2"}));
+    scene()->addUserPassQuestCount(1016, 1, {});
+    EXPECT_EQ(first->getQuestCurrent(), 2);
+    EXPECT_EQ(later->getQuestCurrent(), 1) << "the full mission is passed over";
+
+    later->setQuestCurrent(5);
+    scene()->addUserPassQuestCount(1006, 30, {});
+    EXPECT_EQ(chapter->getQuestCurrent(), 25) << "a level reached is stored, capped at the count";
+    EXPECT_EQ(toasts.back(), "[Season Pass] Reach 3-0");
+
+    user.setPassIdx(0);
+    user.setPassType(0);
+    GameManager::getInstance().passes().passList.clear();
+}
+
+}  // namespace
