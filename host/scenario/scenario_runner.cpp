@@ -12,6 +12,7 @@
 #include "field_move_step.h"
 #include "arena_team_step.h"
 #include "damage_meter_step.h"
+#include "deck_list_step.h"
 #include "dungeon_entry_step.h"
 #include "event_dungeon_step.h"
 #include "hero_window_step.h"
@@ -133,6 +134,9 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
         case StepKind::ShowTower:
             if (!TowerJoinStep::show()) return Miss{"the main scene", "none"};
             return settle("entering the tower");
+        case StepKind::PrintDeckList:
+            if (!DeckListStep::print()) return Miss{"the saved-team list on screen", "none"};
+            return std::nullopt;
     }
     return Miss{"a known step", "an unknown one"};
 }

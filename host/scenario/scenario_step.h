@@ -28,7 +28,9 @@ struct ScenarioStep {
                       // The field HUD's damage meter opened, its rows printed once a second.
                       ShowDamageMeter,
                       // The tower entered as its start button will.
-                      ShowTower };
+                      ShowTower,
+                      // The shown saved-team list's bars printed.
+                      PrintDeckList };
 
     Kind kind = Kind::Wait;
     int line = 0;

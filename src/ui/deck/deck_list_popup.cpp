@@ -42,6 +42,7 @@ void DeckListPopup::initUI() {
 
     closeButton = ZubNode::ZubSpriteButton::createSprite("res/ui/common/popup/common_popup_x.png",
                                                          [this](ZubNode::ZubButtonItem*) { hidePopup(); });
+    closeButton->setName("CLOSE");
     closeButton->actionScale(0.05f, 1.0f, 0.9f, 1.0f);
     closeButton->setPosition(0.94f * kDeckListWidth, kDeckListHeight - 40.0f);
     background->addChild(closeButton);

@@ -156,6 +156,7 @@ void DeckView::createDeckInfo() {
 
     parts.renameButton = ZubNode::ZubSpriteButton::createSprite(
         "res/ui/guild/guilde_btn_edit.png", [this](ZubNode::ZubButtonItem* sender) { onClick_DeckRenameBtn(sender); });
+    parts.renameButton->setName("DECK_RENAME");
     parts.renameButton->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_LEFT);
     parts.renameButton->setPosition(box->getPositionX() + boxSize.width + 10.0f, box->getPositionY());
     strip->addChild(parts.renameButton);
@@ -167,6 +168,7 @@ void DeckView::createDeckInfo() {
     parts.deckListButton->actionScale(0.1f, 1.0f, 0.9f, 1.0f);
     parts.deckListButton->createLabel(Language::Lang("common_2671"), parts_::kFont, 22, parts_::kLightText);
     if (parts.deckListButton->label) parts_::outline(parts.deckListButton->label);
+    parts.deckListButton->setName("DECK_LIST");
     parts.deckListButton->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_RIGHT);
     parts.deckListButton->setPosition(w, box->getPositionY() + 4.0f);
     strip->addChild(parts.deckListButton);

@@ -61,6 +61,7 @@ TEST(ScenarioParserTest, ReadsEveryStep) {
          {CheckKind::State, "table_version", "9302"}},
         {"show event-dungeon halloween", Kind::ShowEventDungeon, "halloween", {}, {}},
         {"show event-dungeon mirror-map", Kind::ShowEventDungeon, "mirror-map", {}, {}},
+        {"print deck-list", Kind::PrintDeckList, "", {}, {}},
         {"expect state rows.equipment \"12\"",
          Kind::Expect,
          "",
@@ -137,6 +138,10 @@ TEST(ScenarioParserTest, BadLinesNameTheirLineAndReason) {
         "show event-dungeon",
         "show event-dungeon tower",
         "show event-dungeon \"halloween\"",
+        "print",
+        "print deck-list now",
+        "print \"deck-list\"",
+        "print hero-window",
     };
     for (const std::string& line : lines) {
         std::string error;
