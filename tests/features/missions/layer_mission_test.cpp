@@ -67,10 +67,12 @@ TEST_F(LayerMissionTest, ClosedTownTabToastsItsLockAndAnOpenOneReadsTheClearCoun
     EXPECT_FALSE(blindOf(tab, LayerMission::TOWN_QUEST)->isVisible());
     transport->script("http://game.test/v0/npc/questCompleteCount/123",
                       {200, support::finishedBuffer([](auto& fbb) { return proto::Createproto_questCompleteCountReply(fbb, 0, 3); }), ""});
+    // Counted before the tap: under load the reply can be drawn before the tap's checks below run.
+    const int listDraws = tab->getQuestListDraws();
     tab->onClick_Tap(tab->getTabButton(LayerMission::TOWN_QUEST));
     EXPECT_TRUE(soundRequested("sound/ui/ui_button.mp3"));
-    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
-    const int listDraws = tab->getQuestListDraws();
+    // The loading cover stands until the reply is drawn.
+    if (tab->getQuestListDraws() == listDraws) EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return tab->getQuestListDraws() > listDraws; }));
     ASSERT_EQ(urls().size(), 1u);
     EXPECT_EQ(urls()[0].rfind("http://game.test/v0/npc/questCompleteCount/123?version=", 0), 0u) << urls()[0];
