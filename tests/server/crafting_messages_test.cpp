@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "net/messages/packet_manager_crafting.h"
+#include "net/messages/packet_manager_equipment.h"
 #include "server/equipment_messages_fixture.h"
 
 namespace {
@@ -309,6 +310,39 @@ TEST_F(EquipCraftRecipeTest, ACraftTakesTheRecipesGoldAndInjectedCoresOrIsRefuse
             EXPECT_EQ(recipe.getGatheredExp(), 4);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+class StartPartsTest : public CraftingMessagesTest {
+protected:
+    // Reads the player's pieces and waits for the answer.
+    void readPieces() {
+        bool answered = false;
+        PacketManager::Equipment::readUserEquip([&answered](const char*) { answered = true; });
+        ASSERT_TRUE(until([&answered] { return answered; }));
+    }
+};
+
+// A new player gets its few crafting parts with its first read of its pieces, and only then: a
+// second read, or a later run of the server, gives none again.
+TEST_F(StartPartsTest, TheFirstPieceReadGivesTwoPartsOnce) {
+    sample.addFile("item.json", R"([{"idx": 501, "type": 4}])");
+    startWithPlayer();
+    ASSERT_TRUE(equip->setItemCount(kUser, 501, 3));
+    readPieces();
+    EXPECT_EQ(equip->itemCount(kUser, 501), 5);
+    readPieces();
+    EXPECT_EQ(equip->itemCount(kUser, 501), 5);
+}
+
+TEST_F(StartPartsTest, DataWithoutThePartsItemGivesNone) {
+    sample.addFile("item.json", R"([{"idx": 502, "type": 4}])");
+    startWithPlayer();
+    readPieces();
+    EXPECT_EQ(equip->itemCount(kUser, 501), 0);
 }
 
 }  // namespace
