@@ -17,6 +17,8 @@
 #include "item_making_cost.h"
 #include "progress_store.h"
 #include "route_body.h"
+#include "start_gift_route.h"
+#include "table_rows.h"
 
 namespace {
 
@@ -47,6 +49,11 @@ constexpr std::uint32_t kStorageGems = 100;
 constexpr std::uint32_t kStorageGemsPerExpansion = 50;
 constexpr std::int32_t kStorageStep = 10;
 constexpr std::int32_t kExpPerPiece = 10;
+// A new player's first crafting material: a grade-1 weapon to make a piece from, and parts enough
+// for one make of a cheap recipe, too few for the dearer ones.
+constexpr std::int32_t kStartParts = 2;
+constexpr std::int32_t kStartMaterialPiece = 1010101;
+constexpr const char* kStartPartsGiven = "equipment_start_parts";
 // Each piece broken gives one crafting material.
 constexpr std::int32_t kGrowthItemReward = 3;
 constexpr std::int32_t kEquipmentReward = 5;
@@ -502,4 +509,25 @@ bool EquipmentGrowthRoutes::add(RouteTable& routes, const DataFolder& data, Play
         }
     }
     return true;
+}
+
+bool EquipmentGrowthRoutes::addStartParts(RouteTable& routes, const DataFolder& data, PlayerStore& players,
+                                          std::string& error) {
+    if (TableRows::load(data, "item").first("idx", kCraftMaterial) == nullptr) return true;
+    const bool piece = TableRows::load(data, "equipment").first("idx", kStartMaterialPiece) != nullptr;
+    // Gives the parts (and the piece, when the data has it) and passes the read on to the equipment routes.
+    return routes.add(start_gift::beforeRead("v0/user/equipment", players, kStartPartsGiven,
+                                             [piece](CollectionStore& store, std::uint32_t user) {
+                                                 if (piece) {
+                                                     Piece material;
+                                                     material.index = kStartMaterialPiece;
+                                                     material.grade = 1;
+                                                     material.rareLevel = 1;
+                                                     if (!store.addNewPiece(user, material)) return false;
+                                                 }
+                                                 return store.setItemCount(user, kCraftMaterial,
+                                                                           store.itemCount(user, kCraftMaterial) +
+                                                                               kStartParts);
+                                             }),
+                      error);
 }

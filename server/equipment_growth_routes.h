@@ -9,4 +9,8 @@
 // messages, answered from the player store; item crafts are priced by the data folder's "making" rows. players must outlive routes.
 struct EquipmentGrowthRoutes {
     static bool add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error);
+    // A new player's first read of its pieces first gives it a few crafting parts (item 501) and a
+    // grade-1 weapon (1010101) to make a piece from, when the data folder's tables have them. Added
+    // ahead of the equipment read it runs before.
+    static bool addStartParts(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error);
 };

@@ -119,6 +119,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            EquipmentPopupRoutes::addStartPiece(routes, data, players, error) &&
            EquipmentDecompositionRoutes::addStartGift(routes, data, players, error) &&
            EquipmentTransferRoutes::addStartGift(routes, data, players, error) &&
+           EquipmentGrowthRoutes::addStartParts(routes, data, players, error) &&
            ItemUseRoutes::addStartBox(routes, data, players, error) &&
            EquipmentRoutes::add(routes, players, error) &&
            EquipmentGrowthRoutes::add(routes, data, players, error) && CreatureRoutes::add(routes, players, error) &&

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "net/messages/packet_manager_crafting.h"
+#include "net/messages/packet_manager_equipment.h"
 #include "server/equipment_messages_fixture.h"
 
 namespace {
@@ -310,5 +312,53 @@ TEST_F(EquipCraftRecipeTest, ACraftTakesTheRecipesGoldAndInjectedCoresOrIsRefuse
         }
     }
 }
+
+}  // namespace
+
+namespace {
+
+class StartPartsTest : public CraftingMessagesTest {
+protected:
+    // Reads the player's pieces and waits for the answer.
+    void readPieces() {
+        bool answered = false;
+        PacketManager::Equipment::readUserEquip([&answered](const char*) { answered = true; });
+        ASSERT_TRUE(until([&answered] { return answered; }));
+    }
+};
+
+// A new player gets its first crafting material with its first read of its pieces, and only then:
+// a second read gives none again.
+TEST_F(StartPartsTest, TheFirstPieceReadGivesTwoPartsAndTheWeaponOnce) {
+    sample.addFile("item.json", R"([{"idx": 501, "type": 4}])");
+    sample.addFile("equipment.json", R"([{"idx": 1010101, "type_main": 1, "grade": 1}])");
+    startWithPlayer();
+    ASSERT_TRUE(equip->setItemCount(kUser, 501, 3));
+    for (int read = 0; read < 2; ++read) {
+        SCOPED_TRACE(read);
+        readPieces();
+        EXPECT_EQ(equip->itemCount(kUser, 501), 5);
+        const std::vector<CollectionStore::Piece> pieces = equip->pieces(kUser);
+        ASSERT_EQ(pieces.size(), 1u);
+        EXPECT_EQ(pieces.front().index, 1010101);
+        EXPECT_EQ(pieces.front().grade, 1);
+    }
+}
+
+// What the data lacks is not given: without the parts item nothing is, not even the weapon.
+class StartPartsDataTest : public StartPartsTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(StartPartsDataTest, WhatTheDataLacksIsNotGiven) {
+    const auto [item, parts] = GetParam();
+    sample.addFile("item.json", "[{\"idx\": " + std::to_string(item) + ", \"type\": 4}]");
+    startWithPlayer();
+    readPieces();
+    EXPECT_EQ(equip->itemCount(kUser, 501), parts);
+    EXPECT_TRUE(equip->pieces(kUser).empty());
+}
+
+// (the one item of the data, the parts given): no weapon row in either.
+INSTANTIATE_TEST_SUITE_P(ItemsWithoutTheWeapon, StartPartsDataTest,
+                         testing::Values(std::make_pair(502, 0), std::make_pair(501, 2)));
 
 }  // namespace

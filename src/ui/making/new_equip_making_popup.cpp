@@ -232,6 +232,7 @@ void NewEquipMakingPopup::initUI() {
     selectAllButton = ZubNode::ZubSpriteButton::create(
         "res/ui/common/common_toggle_2.png", [this](ZubNode::ZubButtonItem* sender) { onClick_SelectAllBtn(sender); });
     if (selectAllButton != nullptr) {
+        selectAllButton->setName("SELECT_ALL");
         selectAllButton->setTag(0);
         selectAllButton->setContentSize(platform::Size(140.0f, 60.0f));
         selectAllButton->setTextureSize(platform::Size(140.0f, 60.0f));
