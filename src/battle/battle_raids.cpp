@@ -30,7 +30,7 @@ namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
 
-constexpr int kResultSucceeded = 127;
+constexpr int kRaidResultSucceeded = 127;
 constexpr int kGMRaidFailed = 74;
 constexpr double kGuildRaidOvershoot = -29.0;
 constexpr int kGuildRaidPassQuest = 1017;
@@ -204,7 +204,7 @@ void Battle::recvDungeonGMRaidClear(const char* body) {
     MessageScreens::call(PacketManager::screens().hideLoading);
     const auto* reply = body != nullptr ? flatbuffers::GetRoot<proto::proto_clearEventGMRaidReply>(body) : nullptr;
     const int result = reply != nullptr ? reply->result() : 0;
-    if (result == kResultSucceeded) {
+    if (result == kRaidResultSucceeded) {
         MessageScreens::call(PacketManager::screens().toast, Language::Lang("common_1070"));
         if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->setMailAlarm(true);
         if (GameEffect* overlay = emptiedOverlay())

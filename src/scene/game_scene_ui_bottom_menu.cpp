@@ -45,7 +45,7 @@ constexpr int kShopLock = 45;
 // The tribe tower's field, where no tab opens, and the office field of the tutorial, where the
 // red dots are not refreshed.
 constexpr int kTribeTowerField = 117;
-constexpr int kOfficeField = 9;
+constexpr int kMenuOfficeField = 9;
 
 int bottomLockOf(int index) {
     if (index == static_cast<int>(E_MENU::CRAFTING)) return kCraftingLock;
@@ -213,7 +213,7 @@ void GameSceneUI::updateBottomAlarms(float dt) {
     if (bottomAlarmTime + 1e-4f < 1.0f) return;
     bottomAlarmTime = 0.0f;
     const GameScene* scene = GameScene::getInstance();
-    if (scene != nullptr && scene->getCurrentFieldType() == kOfficeField) return;
+    if (scene != nullptr && scene->getCurrentFieldType() == kMenuOfficeField) return;
     for (int i = 0; i < kBottomMenuCount; ++i) {
         // A locked menu keeps the dot it had.
         if (isBottomMenuLocked(static_cast<E_MENU>(i))) continue;

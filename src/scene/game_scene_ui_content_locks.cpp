@@ -18,9 +18,9 @@ namespace {
 
 constexpr int kPadlockTag = 1;
 constexpr const char* kPadlock = "res/ui/common/common_icon_lock_1.png";
-constexpr int kCraftingLock = 16;
+constexpr int kLockedCraftingLock = 16;
 constexpr int kAttendLock = 30;
-constexpr int kExtraWorkLock = 63;
+constexpr int kLockedExtraWorkLock = 63;
 constexpr int kLapTimeLock = 60;
 constexpr std::array<int, 5> kShopLocks = {42, 43, 44, 45, 46};
 constexpr int kBattleField = 1;
@@ -67,7 +67,7 @@ void GameSceneUI::checkContentLocks() {
     if (optionButton != nullptr) setDotOpacity(optionButton->icon2, attendOpen);
 
     if (platform::LayerColor* cover = bottomMenuLocks[static_cast<std::size_t>(E_MENU::CRAFTING)])
-        cover->setVisible(!isOpen(kCraftingLock));
+        cover->setVisible(!isOpen(kLockedCraftingLock));
     bool shopOpen = false;
     for (int lock : kShopLocks) {
         if (isOpen(lock)) {
@@ -79,7 +79,7 @@ void GameSceneUI::checkContentLocks() {
     if (ZubNode::ZubButtonItem* shop = bottomMenuButtons[static_cast<std::size_t>(E_MENU::SHOP)])
         setDotOpacity(shop->icon2, shopOpen);
 
-    if (extraWorkLayer != nullptr) extraWorkLayer->setVisible(isOpen(kExtraWorkLock));
+    if (extraWorkLayer != nullptr) extraWorkLayer->setVisible(isOpen(kLockedExtraWorkLock));
     const GameScene* scene = GameScene::getInstance();
     if (lapTimeButton != nullptr && scene != nullptr && scene->getCurrentFieldType() == kBattleField)
         lapTimeButton->setVisible(isOpen(kLapTimeLock));

@@ -24,7 +24,7 @@
 namespace {
 
 constexpr int kLapsPerRun = 10;
-constexpr int kLapTimeLock = 60;
+constexpr int kLapBoxLock = 60;
 constexpr int kLapPortraitCondition = 1031;
 constexpr float kRestoreDelay = 10.0f;
 constexpr int kDimmedOpacity = 100;
@@ -109,7 +109,7 @@ void GameSceneUI::stopLapTime(bool delayRestore) {
 }
 
 void GameSceneUI::showLapTime() {
-    if (lapTimeButton != nullptr) lapTimeButton->setVisible(ContentLocks::CheckContentLockIdx(kLapTimeLock));
+    if (lapTimeButton != nullptr) lapTimeButton->setVisible(ContentLocks::CheckContentLockIdx(kLapBoxLock));
 }
 
 void GameSceneUI::hideLapTime() {

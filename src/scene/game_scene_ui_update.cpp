@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kOfficeField = 9;
+constexpr int kHudOfficeField = 9;
 constexpr float kBuffGap = 12.5f;
 
 }  // namespace
@@ -40,7 +40,7 @@ void GameSceneUI::updateHud(float dt) {
     if (scene == nullptr) return;
     alarmTimer += dt;
     // Sixty frames of 1/60 s may add up to a hair under a second.
-    if (alarmTimer + 1e-4f >= 1.0f && scene->getCurrentFieldType() != kOfficeField) {
+    if (alarmTimer + 1e-4f >= 1.0f && scene->getCurrentFieldType() != kHudOfficeField) {
         alarmTimer = 0.0f;
         const Battle* battle = scene->getBattle();
         const bool lapTime = battle != nullptr && battle->getIsLapTimeNow();

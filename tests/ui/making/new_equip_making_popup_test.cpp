@@ -29,7 +29,7 @@ namespace {
 using making_test::MakingTest;
 namespace proto = GameWeb::Document::Protocol::Definition;
 
-constexpr const char* kInjectUrl = "http://game.test/v0/user/equipment/updateUserEquipmentMainMaterial";
+constexpr const char* kMakingInjectUrl = "http://game.test/v0/user/equipment/updateUserEquipmentMainMaterial";
 constexpr const char* kMakeUrl = "http://game.test/v4/user/equipment";
 
 constexpr int kProduct = 1101;
@@ -128,7 +128,7 @@ protected:
     std::vector<std::string> craftUrlsFrom(std::size_t from) const {
         std::vector<std::string> urls;
         for (const std::string& url : urlsFrom(from)) {
-            if (url == kInjectUrl || url == kMakeUrl) urls.push_back(url);
+            if (url == kMakingInjectUrl || url == kMakeUrl) urls.push_back(url);
         }
         return urls;
     }
@@ -286,7 +286,7 @@ TEST_F(NewEquipMakingPopupTest, ABatchInjectsThePicksThenMakesEachPieceFromThePr
         texts["common_1262"] = "left %d";
         for (const char* key : {"common_2468", "common_994", "common_2467", "common_1263"}) texts[key] = key;
         Language::SetTextTable(0, texts);
-        transport->script(kInjectUrl, {200, support::finishedBuffer([](auto& fbb) {
+        transport->script(kMakingInjectUrl, {200, support::finishedBuffer([](auto& fbb) {
                                            return proto::Createproto_updateUserEquipmentMainMaterialReply(fbb, 127, 3);
                                        }),
                                        ""});
@@ -322,7 +322,7 @@ TEST_F(NewEquipMakingPopupTest, ABatchInjectsThePicksThenMakesEachPieceFromThePr
             ASSERT_LT(madeAtClose, 3u);
             const std::vector<std::string> urls = craftUrlsFrom(before);
             ASSERT_FALSE(urls.empty());
-            EXPECT_EQ(urls.front(), kInjectUrl);
+            EXPECT_EQ(urls.front(), kMakingInjectUrl);
             // The inject, the makes answered before the close and the one then in flight.
             EXPECT_EQ(urls.size(), 1 + madeAtClose + 1);
             EXPECT_EQ(popup->getListMadeIdx().size(), madeAtClose);
@@ -332,7 +332,7 @@ TEST_F(NewEquipMakingPopupTest, ABatchInjectsThePicksThenMakesEachPieceFromThePr
         ASSERT_TRUE(support::pumpMainThreadUntil([&] { return popup->getListMadeIdx().size() == 3; }));
         // The toasts count the makes left: 2 after the first, 1 after the second.
         EXPECT_EQ(toastText(), "left 1");
-        EXPECT_EQ(craftUrlsFrom(before), (std::vector<std::string>{kInjectUrl, kMakeUrl, kMakeUrl, kMakeUrl}));
+        EXPECT_EQ(craftUrlsFrom(before), (std::vector<std::string>{kMakingInjectUrl, kMakeUrl, kMakeUrl, kMakeUrl}));
         const std::vector<platform::HttpTransfer> transfers = sent();
         const std::string body(transfers[before].body.begin(), transfers[before].body.end());
         const auto* inject = flatbuffers::GetRoot<proto::proto_updateUserEquipmentMainMaterial>(body.data());
