@@ -748,12 +748,16 @@ TEST_F(GameSceneAdsTest, TheAdReportWaitsTwoSecondsUnlessTheAdPassRunsAndItsRepl
     step(1.9f);
     EXPECT_EQ(townPutsSettled().size(), 0u);
     EXPECT_TRUE(adReports().empty()) << "no report before the wait is over";
+    // Read while no report is out: the reply may be applied within the next frames already.
+    const int before = user.getBuffTime(1);
     step(0.2f);
-    // The buff keeps counting down on the clock; the reply adds to what is left.
-    const int left = user.getBuffTime(1);
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return done == 1; }, 50));
     EXPECT_EQ(adReports(), (std::vector<std::pair<int, int>>{{11, 2}}));
-    EXPECT_EQ(user.getBuffTime(1), left + 900);
+    // The buff keeps counting down on the clock (at most one second more here); the reply adds
+    // to what is left.
+    const int left = user.getBuffTime(1) - 900;
+    EXPECT_GE(left, before - 1);
+    EXPECT_LE(left, before);
     EXPECT_EQ(toasts, (std::vector<std::string>{"10 min of ", "5 min of "}));
     EXPECT_EQ(passes, (std::vector<std::string>{"1016+1"}));
 
