@@ -308,7 +308,7 @@ void DeckView::createScoreNode(const platform::Vec2& at) {
     parts.battleScoreNode->addChild(parts.battleScoreLabel);
     parts.battleScoreIcon = parts_::sprite("res/ui/common/common_icon_fightpower_1.png");
     parts.battleScoreIcon->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_RIGHT);
-    parts.battleScoreIcon->setScale(1.85f);
+    GameManager::SetScaleAndTexParams(parts.battleScoreIcon, 1.85f);
     parts.battleScoreNode->addChild(parts.battleScoreIcon);
     const auto effect = [this](const platform::Vec2& anchor, int z) {
         platform::SkeletonAnimation* made = platform::SkeletonAnimation::createWithJsonFile(
