@@ -28,8 +28,9 @@ bool isAlive(const Character* actor) {
            state != CharacterNode::STATE_RESPAWN;
 }
 
-void makeLeader(GameSceneUI& hud, Character* actor) {
-    if (actor == nullptr || !isAlive(actor)) return;
+// False when the actor cannot lead: none, or not alive.
+bool makeLeader(GameSceneUI& hud, Character* actor) {
+    if (actor == nullptr || !isAlive(actor)) return false;
     UserInfo& user = UserInfo::getInstance();
     if (actor->getEquip() != user.getLocalLeaderEquip()) {
         user.setLocalLeaderEquip(actor->getEquip());
@@ -41,6 +42,7 @@ void makeLeader(GameSceneUI& hud, Character* actor) {
             hud.setTeamUI();
         }
     }
+    return true;
 }
 
 }  // namespace
@@ -66,9 +68,7 @@ void GameSceneUI::onClick_Skill(ZubNode::ZubButtonItem* sender) {
 
 void GameSceneUI::onClick_Status(ZubNode::ZubButtonItem* sender) {
     auto* item = dynamic_cast<ActorStatusItem*>(sender);
-    if (item == nullptr || item->getCharacter() == nullptr || !isAlive(item->getCharacter())) return;
-    makeLeader(*this, item->getCharacter());
-    closeTopOptionPanel();
+    if (item != nullptr && makeLeader(*this, item->getCharacter())) closeTopOptionPanel();
 }
 
 void GameSceneUI::onClick_MonsterStatus(ZubNode::ZubButtonItem* sender) { onClick_Status(sender); }
