@@ -38,7 +38,9 @@ bool GameServer::start(int port, std::function<void()> onEnd) {
     server_->set_socket_options(reuseAddressOnly);
     server_->set_keep_alive_timeout(kKeepAliveSeconds);
     server_->set_payload_max_length(kLargestBody);
-    server_->set_logger([this](const httplib::Request& request, const httplib::Response& response) {
+    // Logged once the reply is final but before it is sent: a logger that runs after the send lets
+    // the client's next request, on another worker, log first, and the log would swap the two.
+    server_->set_post_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
         log_.write(request, response);
     });
 
