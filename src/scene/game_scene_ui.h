@@ -7,6 +7,7 @@
 
 #include "data/chat/chatmsg.h"
 #include "data/shop/info_new_timing_package.h"
+#include "data/world/info_npc_shop_list.h"
 #include "platform/core/color.h"
 #include "platform/core/geometry.h"
 #include "platform/core/ref_vector.h"
@@ -204,6 +205,17 @@ public:
     };
     virtual void showTownQuestPopup(InfoTown* town, int npcNum);
     const TownQuestRequest& getTownQuestRequest() const { return townQuestRequest; }
+    // Shortcuts to the town's and the events' pre-built shops; each does nothing, logged, when the
+    // HUD has no such popup. The shops that take arguments open through the openers their layer
+    // sets once at start.
+    using NpcShopOpener = void (*)(PopupBase* shop, E_NpcShopType type, int townIndex, int npcIndex);
+    using EventCoinShopOpener = void (*)(PopupBase* shop, E_NpcShopType type);
+    static void SetShopOpeners(NpcShopOpener npcShop, EventCoinShopOpener eventCoinShop);
+    void showTownShopPopup(E_NpcShopType type, int townIndex, int npcIndex);
+    void showTownCostumePopup();
+    void showTownGuildShopPopup();
+    void showTownMultiShopPopup();
+    void showEventCoinShopPopup(E_NpcShopType type);
     int getMainQuestProgressDraws() const { return mainQuestProgressDraws; }
 
     // A hero's target button: the next target in vision when it has one, else a search, with the

@@ -166,11 +166,52 @@ void GameSceneUI::hideAllLayerPopup() {
     for (MenuLayer* layer : layerPopups) layer->hideMenuLayer();
 }
 
+namespace {
+
+GameSceneUI::NpcShopOpener npcShopOpener = nullptr;
+GameSceneUI::EventCoinShopOpener eventCoinShopOpener = nullptr;
+
+// The pre-built popup's own show; false when the HUD has none of that slot.
+bool showPrebuiltPopup(const GameSceneUI& hud, const std::string& slot) {
+    auto* popup = dynamic_cast<PopupBase*>(hud.getPrebuilt(slot));
+    if (popup == nullptr) {
+        platform::Log::warning("HUD: no " + slot + " to show");
+        return false;
+    }
+    popup->showPopup();
+    return true;
+}
+
+}  // namespace
+
+void GameSceneUI::SetShopOpeners(NpcShopOpener npcShop, EventCoinShopOpener eventCoinShop) {
+    npcShopOpener = npcShop;
+    eventCoinShopOpener = eventCoinShop;
+}
+
+void GameSceneUI::showTownShopPopup(E_NpcShopType type, int townIndex, int npcIndex) {
+    auto* shop = dynamic_cast<PopupBase*>(getPrebuilt("TownShopPopup"));
+    if (shop == nullptr || npcShopOpener == nullptr) {
+        platform::Log::warning("HUD: no town shop to show");
+        return;
+    }
+    npcShopOpener(shop, type, townIndex, npcIndex);
+}
+
+void GameSceneUI::showEventCoinShopPopup(E_NpcShopType type) {
+    auto* shop = dynamic_cast<PopupBase*>(getPrebuilt("EventCoinShopPopup"));
+    if (shop == nullptr || eventCoinShopOpener == nullptr) {
+        platform::Log::warning("HUD: no event coin shop to show");
+        return;
+    }
+    eventCoinShopOpener(shop, type);
+}
+
+void GameSceneUI::showTownCostumePopup() { showPrebuiltPopup(*this, "TownCostumePopup"); }
+void GameSceneUI::showTownGuildShopPopup() { showPrebuiltPopup(*this, "TownGuildShopPopup"); }
+void GameSceneUI::showTownMultiShopPopup() { showPrebuiltPopup(*this, "TownMultiShopPopup"); }
+
 void GameSceneUI::showTownQuestPopup(InfoTown* town, int npcNum) {
     townQuestRequest = {town, npcNum};
-    if (auto* board = dynamic_cast<PopupBase*>(getPrebuilt("TownQuestPopup"))) {
-        board->showPopup();
-    } else {
-        platform::Log::warning("HUD: no town quest board to show");
-    }
+    showPrebuiltPopup(*this, "TownQuestPopup");
 }

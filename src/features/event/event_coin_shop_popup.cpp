@@ -9,3 +9,9 @@ EventCoinShopPopup* EventCoinShopPopup::create() {
     popup->autorelease();
     return popup;
 }
+
+void EventCoinShopPopup::showPopup(E_NpcShopType type) {
+    shopType = type;
+    PopupBase::showPopup();
+    drawInfo(false);
+}

@@ -125,4 +125,63 @@ TEST_F(TownAndEventScreensTest, RedrawsReachTheWindowsTheHudHolds) {
     EXPECT_EQ(hudPopupOf<TownQuestPopup>(), &board);
 }
 
+// The HUD's shop shortcuts open the pre-built shop of their slot with the arguments they are
+// given; without the slot they do nothing.
+TEST_F(TownAndEventScreensTest, ShopShortcutsOpenTheHudsPrebuiltShops) {
+    const struct Slot {
+        const char* name;
+        GameSceneUI::PrebuiltFactory factory;
+    } slots[] = {
+        {"TownShopPopup", []() -> platform::Node* { return TownShopPopup::create(); }},
+        {"EventCoinShopPopup", []() -> platform::Node* { return EventCoinShopPopup::create(); }},
+        {"TownMultiShopPopup", []() -> platform::Node* { return TownMultiShopPopup::create(); }},
+        {"TownCostumePopup", []() -> platform::Node* { return TownCostumePopup::create(); }},
+        {"TownGuildShopPopup", []() -> platform::Node* { return TownGuildShopPopup::create(); }},
+    };
+    const auto secretShop = static_cast<E_NpcShopType>(1);
+
+    runMainScene();
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    ASSERT_NE(hud, nullptr);
+    // No shop in any slot yet.
+    hud->showTownShopPopup(secretShop, 3, 4);
+    hud->showEventCoinShopPopup(secretShop);
+    hud->showTownMultiShopPopup();
+    hud->showTownCostumePopup();
+    hud->showTownGuildShopPopup();
+    EXPECT_EQ(hudPopupOf<TownShopPopup>(), nullptr);
+
+    std::vector<GameSceneUI::PrebuiltFactory> before;
+    for (const Slot& slot : slots) before.push_back(GameSceneUI::SetPrebuiltFactory(slot.name, slot.factory));
+    runMainScene();
+    hud = GameSceneUI::getInstance();
+    ASSERT_NE(hud, nullptr);
+    auto* shop = dynamic_cast<TownShopPopup*>(hud->getPrebuilt("TownShopPopup"));
+    auto* coins = dynamic_cast<EventCoinShopPopup*>(hud->getPrebuilt("EventCoinShopPopup"));
+    ASSERT_NE(shop, nullptr);
+    ASSERT_NE(coins, nullptr);
+    EXPECT_FALSE(shop->isVisible());
+
+    hud->showTownShopPopup(secretShop, 3, 4);
+    EXPECT_TRUE(shop->isVisible());
+    EXPECT_EQ(shop->getShopType(), secretShop);
+    EXPECT_EQ(shop->getTownIndex(), 3);
+    EXPECT_EQ(shop->getNpcIndex(), 4);
+    EXPECT_EQ(shop->getInfoDraws(), 1);
+    hud->showEventCoinShopPopup(secretShop);
+    EXPECT_TRUE(coins->isVisible());
+    EXPECT_EQ(coins->getShopType(), secretShop);
+    EXPECT_EQ(hud->popupList.front(), coins) << "the last shop opened is on top";
+
+    hud->showTownMultiShopPopup();
+    hud->showTownCostumePopup();
+    hud->showTownGuildShopPopup();
+    for (const char* name : {"TownMultiShopPopup", "TownCostumePopup", "TownGuildShopPopup"}) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(hud->getPrebuilt(name), nullptr);
+        EXPECT_TRUE(hud->getPrebuilt(name)->isVisible());
+    }
+    for (std::size_t i = 0; i < std::size(slots); ++i) GameSceneUI::SetPrebuiltFactory(slots[i].name, before[i]);
+}
+
 }  // namespace
