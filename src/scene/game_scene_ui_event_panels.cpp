@@ -5,6 +5,7 @@
 #include "battle/battle.h"
 #include "data/dungeons/dungeon_tables.h"
 #include "data/dungeons/info_zuvuvor_park.h"
+#include "data/dungeons/info_tribe_tower.h"
 #include "data/game_manager.h"
 #include "net/messages/frame/message_screens.h"
 #include "net/messages/packet_manager.h"
@@ -247,7 +248,13 @@ void GameSceneUI::buildEventTimerPanel(bool zuvuvor, bool tribeTower) {
             battleType = record->getBattleType();
         }
     }
-    // The tribe tower's stage type is not kept by the player state yet: its run shows no monster box.
+    if (tribeTower) {
+        if (const InfoTribeTower* floor = UserInfo::getInstance().GetCurrentTribeTower()) {
+            battleType = floor->getStageType();
+        } else {
+            platform::Log::warning("Event panel: no tribe-tower floor for the current run");
+        }
+    }
     if (zuvuvor || tribeTower) {
         box->setVisible(battleType == 2);
         if (battleType == 3 && chatBar != nullptr) timer->setPositionY(chatBar->getPositionY() - 85.0f / 2.0f - 30.0f);

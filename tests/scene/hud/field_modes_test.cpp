@@ -3,6 +3,9 @@
 #include <string>
 
 #include "battle/field_noti.h"
+#include "data/dungeons/dungeon_tables.h"
+#include "data/dungeons/info_tribe_tower.h"
+#include "data/game_manager.h"
 #include "field_hud_fixture.h"
 #include "platform/actions/action.h"
 #include "platform/scene/label.h"
@@ -26,6 +29,7 @@ constexpr int kGuildRaidCode = 1101;
 constexpr int kLabCode = 1109;
 constexpr int kMirrorMapCode = 1119;
 constexpr int kEggCode = 1001;
+constexpr int kTribeTowerCode = 1122;
 // The field banner's emergency notice runs under this tag.
 const platform::Color3B kWarning(255, 106, 73);
 const platform::Color3B kIvory(247, 245, 235);
@@ -326,6 +330,42 @@ TEST_F(FieldModesTest, TheMirrorRunCountsTheBattlesLeftAndSwitchesContinuousBatt
     ui->onClick_MirrorMapAutoBattle(nullptr);
     EXPECT_TRUE(user.getMirrorMapContinuousBattleOn());
     user.mirrorMapBattleXY.clear();
+}
+
+// The tribe tower's panel follows the stage type of the floor being played: the monster box only
+// on a hunting stage (2), the timer lowered under the chat bar on a timed stage (3).
+TEST_F(FieldModesTest, TheTribeTowerPanelFollowsTheFloorsStageType) {
+    UserInfo& user = UserInfo::getInstance();
+    user.setSelectedTribeTower(2);
+    user.setTribeTowerDay(1);
+    user.setTribeTowerFloor(4);
+    auto* floor = new InfoTribeTower();
+    floor->setEnterTribe(2);
+    floor->setEnterDay(1);
+    floor->setFloorIdx(4);
+    GameManager::getInstance().dungeons().tribeTowerList.adopt(floor);
+    standIn(kTribeTowerCode, 117);
+
+    const float chatY = ui->chatBar->getPositionY();
+    const struct {
+        int stageType;
+        bool monsterBox;
+        bool timerUnderChat;
+    } cases[] = {{2, true, false}, {3, false, true}, {5, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stageType);
+        floor->setStageType(c.stageType);
+        ui->setFieldUI();
+        const platform::Node* box = ui->dungeonPanel->getChildByTag(5000);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->isVisible(), c.monsterBox);
+        const platform::Node* timer = ui->dungeonPanel->getChildByTag(6001);
+        ASSERT_NE(timer, nullptr);
+        EXPECT_EQ(timer->getPositionY() == chatY - 85.0f / 2.0f - 30.0f, c.timerUnderChat);
+    }
+    GameManager::getInstance().dungeons().tribeTowerList.clear();
+    user.setSelectedTribeTower(0);
+    user.setTribeTowerFloor(0);
 }
 
 }  // namespace
