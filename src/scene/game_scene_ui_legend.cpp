@@ -1,6 +1,7 @@
 // The legend button: the legend form of hero 101 that opens the legend quests while their reward
 // is open, hidden inside dungeon-like contents and during timed runs.
 #include "battle/battle.h"
+#include "battle/field_noti.h"
 #include "data/characters/character_tables.h"
 #include "data/characters/info_unit.h"
 #include "data/game_manager.h"
@@ -137,6 +138,7 @@ void GameSceneUI::setVisibleLegendLee(bool show, bool force) {
     const Battle* battle = Battle::getInstance();
     const bool open = UserInfo::getInstance().isEventReward(kLegendEvent) &&
                       ContentLocks::CheckContentLock(GameManager::getInstance().guide().GetInfoContentLock(kLegendLock)) &&
-                      (battle == nullptr || !battle->getIsLapTimeNow()) && (scene == nullptr || !inContent(*scene));
+                      (battle == nullptr || !battle->getIsLapTimeNow()) &&
+                      (fieldNoti == nullptr || !fieldNoti->isLabTimeStart()) && (scene == nullptr || !inContent(*scene));
     legendRoot->setVisible(open);
 }

@@ -3,7 +3,13 @@
 #include <vector>
 
 #include "data/e_setting.h"
+#include "battle/field_noti.h"
+#include "data/event_rewards/event_reward_tables.h"
+#include "data/event_rewards/info_event_quest.h"
 #include "data/game_manager.h"
+#include "data/guide/guide_tables.h"
+#include "data/guide/info_content_lock.h"
+#include "state/user_info.h"
 #include "field_hud_fixture.h"
 #include "platform/scene/clipping_node.h"
 #include "platform/scene/sprite.h"
@@ -149,6 +155,40 @@ TEST_F(SupporterLegendTest, TheLegendButtonStaysHiddenInTheTowerUnlessForced) {
     ui->onClick_LegendLeeBtn(nullptr);
     EXPECT_FALSE(ui->legendRoot->isVisible());
     EXPECT_FALSE(ui->legendAlarm->isVisible());
+}
+
+// On a world field the legend button shows while its reward waits, but not while the lab's
+// emergency timer runs on the field banner.
+TEST_F(SupporterLegendTest, TheLegendButtonWaitsForTheLabTimerToEnd) {
+    auto* lock = new InfoContentLock();
+    lock->setIdx(27);
+    lock->setUnlock_type(InfoContentLock::kQuestReached);
+    lock->setUnlock_idx(0);
+    GameManager::getInstance().guide().contentLockList.adopt(lock);
+    auto* quest = new InfoEventQuest();
+    quest->setEventIdx(58);
+    quest->setCategory(1);
+    quest->setQuestCount(1);
+    quest->setCurrentCount(1);
+    GameManager::getInstance().eventRewards().eventQuestList.adopt(quest);
+    UserInfo::getInstance().setContentLockCheck([](int) { return true; });
+    ui->setLegendLeeUI();
+    FieldNoti* banner = ui->getFieldNoti();
+    ASSERT_NE(banner, nullptr);
+
+    ui->setVisibleLegendLee(true, false);
+    EXPECT_TRUE(ui->legendRoot->isVisible());
+    banner->showLapTimeStart(nullptr);
+    ASSERT_TRUE(banner->isLabTimeStart());
+    ui->setVisibleLegendLee(true, false);
+    EXPECT_FALSE(ui->legendRoot->isVisible());
+    banner->hide();
+    ui->setVisibleLegendLee(true, false);
+    EXPECT_TRUE(ui->legendRoot->isVisible());
+
+    UserInfo::getInstance().setContentLockCheck({});
+    GameManager::getInstance().eventRewards().eventQuestList.clear();
+    GameManager::getInstance().guide().contentLockList.clear();
 }
 
 }  // namespace
