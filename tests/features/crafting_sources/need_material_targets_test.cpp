@@ -4,15 +4,19 @@
 #include <vector>
 
 #include "data/dungeons/info_dungeon_defense.h"
+#include "data/dungeons/info_dungeon_tower.h"
 #include "data/world/info_npc.h"
 #include "data/world/info_town.h"
 #include "data/world/world_tables.h"
 #include "features/town/town_intergrate_shop_popup.h"
 #include "features/town/town_list_popup.h"
+#include "features/shop/layer_shop.h"
+#include "features/todo/todo_list_popup.h"
 #include "features/town/town_multi_shop_popup.h"
 #include "platform/kits/attribution_kit.h"
 #include "ui/making/cell_need_material.h"
 #include "ui/making/lack_of_popups.h"
+#include "support/main_thread_pump.h"
 #include "ui/making/making_fixture.h"
 
 namespace {
@@ -130,6 +134,70 @@ TEST_F(NeedMaterialTargetsTest, TheDefenceSourceShowsItsEntryAndWalksToTheDungeo
     EXPECT_EQ(UserInfo::getInstance().fieldX, 17);
     EXPECT_EQ(UserInfo::getInstance().fieldY, 9);
     EXPECT_EQ(UserInfo::getInstance().getLocalMoveDirection(), 4);
+}
+
+TEST_F(NeedMaterialTargetsTest, TheGoldSourcesReadTheTowerOrOpenTheShopsFreeGoldTab) {
+    InfoDungeonTower::InitPosition(21, 3);
+    openScene();
+    auto* gold = listed<LackOfGoldPopup>("LackOfGoldPopup");
+    ASSERT_NE(gold, nullptr);
+
+    // The tower: the gold popup leaves, the tower's state is read for its entry, and the team walks
+    // to the tower's door.
+    gold->showPopup(false, [this] { ++leaves; });
+    CellNeedMaterial_GenomeTower* tower = nullptr;
+    for (CellNeedMaterial* cell : gold->getShownCells())
+        if (auto* found = dynamic_cast<CellNeedMaterial_GenomeTower*>(cell)) tower = found;
+    ASSERT_NE(tower, nullptr);
+    tower->onClick_GoTo(nullptr);
+    EXPECT_EQ(leaves, 1);
+    EXPECT_FALSE(gold->isVisible());
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return transport->transferCount() > 0; }));
+    EXPECT_NE(sent().back().url.find("v1/user/dungeonTower"), std::string::npos) << sent().back().url;
+    EXPECT_EQ(UserInfo::getInstance().fieldX, 21);
+    EXPECT_EQ(UserInfo::getInstance().fieldY, 3);
+
+    // Free gold: the shop tab opens on its advert goods.
+    LayerShop* shop = LayerShop::fromHud();
+    ASSERT_NE(shop, nullptr);
+    shop->setCurrentTab(1);
+    gold->showPopup(false, [this] { ++leaves; });
+    CellNeedMaterial_FreeGold* freeGold = nullptr;
+    for (CellNeedMaterial* cell : gold->getShownCells())
+        if (auto* found = dynamic_cast<CellNeedMaterial_FreeGold*>(cell)) freeGold = found;
+    ASSERT_NE(freeGold, nullptr);
+    freeGold->onClick_GoTo(nullptr);
+    EXPECT_EQ(leaves, 2);
+    EXPECT_FALSE(gold->isVisible());
+    EXPECT_EQ(GameSceneUI::getInstance()->currentMenu, static_cast<int>(E_MENU::SHOP));
+    EXPECT_EQ(shop->getCurrentTab(), 4);
+}
+
+TEST_F(NeedMaterialTargetsTest, TheToDoSourceOpensTheListOutsideDungeonsAndToastsInside) {
+    Language::TextTable texts = Language::GetLanguageMap();
+    texts["common_2669"] = "not in a dungeon";
+    Language::SetTextTable(0, texts);
+    openScene();
+    auto* tree = listed<LackOfTreeDecorationEventPopup>("LackOfTreeDecorationEventPopup");
+    auto* todo = listed<TodoListPopup>(TodoListPopup::kName);
+    ASSERT_NE(tree, nullptr);
+    ASSERT_NE(todo, nullptr);
+
+    UserInfo::getInstance().fieldDungeonIdx = 5;
+    auto* inDungeon = shownCell<CellNeedMaterial_TodoListPopup>(tree);
+    ASSERT_NE(inDungeon, nullptr);
+    inDungeon->onClick_GoTo(nullptr);
+    EXPECT_EQ(leaves, 1);
+    EXPECT_FALSE(tree->isVisible());
+    EXPECT_FALSE(todo->isVisible());
+    EXPECT_EQ(toastText(), "not in a dungeon");
+
+    UserInfo::getInstance().fieldDungeonIdx = 0;
+    auto* outside = shownCell<CellNeedMaterial_TodoListPopup>(tree);
+    ASSERT_NE(outside, nullptr);
+    outside->onClick_GoTo(nullptr);
+    EXPECT_EQ(leaves, 2);
+    EXPECT_TRUE(todo->isVisible());
 }
 
 }  // namespace
