@@ -210,6 +210,14 @@ protected:
         battle->createEnemyTeam();
         battle->startBattle();
     }
+    // The player owns one hero, 102, that is neither fighting nor fallen; the player state owns it.
+    static void ownSpareHero() {
+        auto* spare = new InfoUnit();
+        spare->setType(E_CHARACTER_TYPE::HERO);
+        spare->setIdx(102);
+        spare->setLevel(1);
+        UserInfo::getInstance().setCharacters({spare});
+    }
     std::string replyBody(int result, std::uint32_t bestLevel, std::uint64_t bestHp) {
         return support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
             return proto::Createproto_finishAncientBossEventReply(fbb, result, bestLevel, bestHp);
@@ -333,13 +341,8 @@ TEST_F(AncientBossTest, AFallenHeroOpensTheTeamChangeWhileCandidatesAndChangesRe
     const BattleEventScreens::Opener before =
         BattleEventScreens::Set(BattleEventScreens::kAncientBossChange, [](int) { ++*counter; });
     setting(E_SETTING::BOSS_HUNT_REPLACEMENT, 1.0f);
-    // The player owns one hero that is neither fighting nor fallen; the player state owns it.
-    auto* spare = new InfoUnit();
-    spare->setType(E_CHARACTER_TYPE::HERO);
-    spare->setIdx(102);
-    spare->setLevel(1);
+    ownSpareHero();
     UserInfo& user = UserInfo::getInstance();
-    user.setCharacters({spare});
     startLevel(1);
     Character* second = hero(103);
 
@@ -367,12 +370,8 @@ TEST_F(AncientBossTest, AFallenHeroOpensTheTeamChangeWhileCandidatesAndChangesRe
 
 TEST_F(AncientBossTest, AFallenTeamWithACandidateOpensTheHudsTeamChangeAndTheTakenTeamFightsOn) {
     setting(E_SETTING::BOSS_HUNT_REPLACEMENT, 1.0f);
-    auto* spare = new InfoUnit();
-    spare->setType(E_CHARACTER_TYPE::HERO);
-    spare->setIdx(102);
-    spare->setLevel(1);
+    ownSpareHero();
     UserInfo& user = UserInfo::getInstance();
-    user.setCharacters({spare});
     // The editor keeps a list cell for each hero of the table.
     CharacterTables& characters = GameManager::getInstance().characters();
     ASSERT_TRUE(characters.characterList.empty());

@@ -23,12 +23,13 @@
 namespace content_entry_test {
 namespace {
 
-constexpr int kAncientBoss = 25;
-constexpr int kBossDeck = 3;
-constexpr int kA = 11, kB = 12, kC = 13, kD = 14, kE = 15, kF = 16, kG = 17;
+using deck_test::kAncientBoss;
+using deck_test::kBossDeck;
+constexpr int kA = deck_test::kBossA, kC = deck_test::kBossC, kE = deck_test::kBossE, kF = deck_test::kBossF,
+              kG = deck_test::kBossG;
 constexpr const char* kChangePath = "/v0/user/event/changeHeroAncientBossEvent";
 
-// The run's team (A, B, C, D, E) in deck 3; B and D fell; three changes a run, one made.
+// The fixture's fallen run with one change made.
 class AncientBossChangeTest : public ContentEntryTest {
 protected:
     void SetUp() override {
@@ -38,28 +39,11 @@ protected:
                                 "common_3076", "common_398"})
             table[key] = key;
         Language::SetTextTable(0, table);
-        for (int id = kA; id <= kG; ++id)
-            loadRow("character", loader_test::rowJson(character_rows::hero(id),
-                                                      {{"order", std::to_string(id)}, {"is_release", "1"}}));
-        UserInfo& info = user();
-        info.loadGameData();
-        for (int id = kA; id <= kG; ++id) info.getCharacter(id)->setLevel(1);
-        info.setContentDeckIdx(kAncientBoss, kBossDeck);
-        DeckInfo* team = info.getDeckInfoByIdx(kBossDeck);
-        const int ids[] = {kA, kB, kC, kD, kE};
-        for (int slot = 0; slot < 5; ++slot) team->setUnit(slot, ids[slot]);
-        info.clearAncientBossDiedList();
-        info.addAncientBossDied(kB);
-        info.addAncientBossDied(kD);
-        info.setAncientBossChangeCount(1);
-        GameManager::SetSettingValue(E_SETTING::BOSS_HUNT_REPLACEMENT, 3.0f);
+        fallenAncientBossRun(1);
         answerChange(127, 2);
     }
     void TearDown() override {
-        UserInfo& info = user();
-        info.clearAncientBossDiedList();
-        info.setAncientBossChangeCount(0);
-        GameManager::SetSettingValue(E_SETTING::BOSS_HUNT_REPLACEMENT, 0.0f);
+        endAncientBossRun();
         ContentEntryTest::TearDown();
     }
 
@@ -78,19 +62,7 @@ protected:
         popup->showPopup([this](bool changed) { calls.push_back(changed); });
         return popup;
     }
-    CellUnit* listCell(AncientBossDeckView* view, int id) const {
-        for (CellUnit* cell : view->getListCells())
-            if (cell->isVisible() && cell->getInfo() != nullptr && cell->getInfo()->getIdx() == id) return cell;
-        return nullptr;
-    }
-    void place(AncientBossDeckView* view, int id, int slot) {
-        CellUnit* cell = listCell(view, id);
-        ASSERT_NE(cell, nullptr) << id;
-        view->onClick_CellInScrollView(cell);
-        tapNode(view->getParts().equipButton);
-        ASSERT_TRUE(view->getParts().changeBlind->isVisible());
-        tapCell(view->getUnitSlotCells().at(static_cast<std::size_t>(slot)));
-    }
+    static void place(AncientBossDeckView* view, int id, int slot) { placeIn(*view, id, slot); }
     // Both fallen slots refilled: F in slot 1, G in slot 3.
     AncientBossChangingContentPopup* openRefilled() {
         AncientBossChangingContentPopup* popup = openChange();

@@ -13,13 +13,10 @@
 namespace deck_test {
 namespace {
 
-constexpr int kAncientBoss = 25;
-constexpr int kBossDeck = 3;
-constexpr int kA = 11, kB = 12, kC = 13, kD = 14, kE = 15, kF = 16, kG = 17;
+constexpr int kA = kBossA, kB = kBossB, kC = kBossC, kD = kBossD, kE = kBossE, kF = kBossF, kG = kBossG;
 constexpr const char* kScorePath = "/v2/user/hero/updateUserHeroBattlePower";
 
-// The run's team (A, B, C, D, E) in deck 3; B and D fell; three changes a run, two made. F and G
-// are owned and out of the team.
+// The fixture's fallen run with two changes made. F and G are owned and out of the team.
 class AncientBossDeckTest : public DeckViewTest {
 protected:
     void SetUp() override {
@@ -27,24 +24,7 @@ protected:
         Language::TextTable table = texts();
         for (const char* key : {"common_2337", "common_3076", "common_398"}) table[key] = key;
         Language::SetTextTable(0, table);
-        for (int id = kA; id <= kG; ++id)
-            loadRow("character", loader_test::rowJson(character_rows::hero(id),
-                                                      {{"order", std::to_string(id)}, {"is_release", "1"}}));
-        UserInfo& info = user();
-        info.loadGameData();
-        for (int id = kA; id <= kG; ++id) {
-            ASSERT_NE(info.getCharacter(id), nullptr) << id;
-            info.getCharacter(id)->setLevel(1);
-        }
-        info.setContentDeckIdx(kAncientBoss, kBossDeck);
-        DeckInfo* team = info.getDeckInfoByIdx(kBossDeck);
-        const int ids[] = {kA, kB, kC, kD, kE};
-        for (int slot = 0; slot < DeckInfo::kUnitSlots; ++slot) team->setUnit(slot, slot < 5 ? ids[slot] : 0);
-        info.clearAncientBossDiedList();
-        info.addAncientBossDied(kB);
-        info.addAncientBossDied(kD);
-        info.setAncientBossChangeCount(2);
-        GameManager::SetSettingValue(E_SETTING::BOSS_HUNT_REPLACEMENT, 3.0f);
+        fallenAncientBossRun(2);
 
         boss = AncientBossDeckView::create(platform::Size(704.0f, 1076.0f));
         ASSERT_NE(boss, nullptr);
@@ -54,43 +34,22 @@ protected:
         boss->show(kAncientBoss, true);
     }
     void TearDown() override {
-        UserInfo& info = user();
-        info.clearAncientBossDiedList();
-        info.setAncientBossChangeCount(0);
-        GameManager::SetSettingValue(E_SETTING::BOSS_HUNT_REPLACEMENT, 0.0f);
+        endAncientBossRun();
         boss = nullptr;
         DeckViewTest::TearDown();
     }
 
     DeckInfo* team() const { return user().getDeckInfoByIdx(kBossDeck); }
-    std::vector<int> units() const {
-        std::vector<int> ids;
-        for (int slot = 0; slot < 5; ++slot) ids.push_back(team()->getUnit(slot));
-        return ids;
-    }
+    std::vector<int> units() const { return unitsOf(*team()); }
     CellUnit* slotCell(int slot) const { return boss->getUnitSlotCells().at(static_cast<std::size_t>(slot)); }
-    CellUnit* listCell(int id) const {
-        for (CellUnit* cell : boss->getListCells())
-            if (cell->isVisible() && cell->getInfo() != nullptr && cell->getInfo()->getIdx() == id) return cell;
-        return nullptr;
-    }
+    CellUnit* listCell(int id) const { return listCellIn(*boss, id); }
     std::vector<bool> locks() const {
         std::vector<bool> shown;
         for (platform::Sprite* lock : boss->getSlotLocks()) shown.push_back(lock->isVisible());
         return shown;
     }
     bool panelShown() const { return boss->getParts().selectPanel->isVisible(); }
-    // The owned hero picked, its equip button pressed, then the slot tapped.
-    void place(int id, int slot) {
-        CellUnit* cell = listCell(id);
-        ASSERT_NE(cell, nullptr) << id;
-        boss->onClick_CellInScrollView(cell);
-        ASSERT_TRUE(panelShown()) << id;
-        ASSERT_TRUE(boss->getParts().equipButton->isEnabled()) << id;
-        tapNode(boss->getParts().equipButton);
-        ASSERT_TRUE(boss->getParts().changeBlind->isVisible());
-        tapCell(slotCell(slot));
-    }
+    void place(int id, int slot) { placeIn(*boss, id, slot); }
 
     AncientBossDeckView* boss = nullptr;
     std::vector<std::pair<int, bool>> counts;
