@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,9 @@ constexpr std::int32_t kQuestNotDone = 102;
 constexpr std::int32_t kTakenBefore = 103;
 constexpr std::int32_t kTileTakenBefore = 106;
 constexpr std::int32_t kAncientBossRewardTaken = 9;
+// No free entry, or no team change, is left.
+constexpr std::int32_t kAncientBossNoChangeLeft = 10;
+constexpr std::int32_t kAncientBossNoTeam = 50;
 constexpr std::int32_t kLegendEvent = 58;
 constexpr std::int64_t kMirrorLevels = 4;
 constexpr std::int64_t kAdsDrawSlots = 3;
@@ -41,16 +45,23 @@ constexpr std::int64_t kMirrorStartKeys = 5;
 // A Halloween wave cleared scores this much.
 constexpr std::int32_t kHalloweenWaveScore = 100;
 
+// A limit the tables leave out is not enforced.
+constexpr std::int64_t kNoLimit = std::numeric_limits<std::int64_t>::max();
+
 struct EventDungeonData {
     EventDungeonData(const DataFolder& data, PlayerStore& players)
         : events(players),
           legendQuests(TableRows::load(data, "event_quest")),
           ancientLevels(TableRows::load(data, "event_ancient_boss")),
-          mirrorRows(TableRows::load(data, "event_mirror_map")) {}
+          mirrorRows(TableRows::load(data, "event_mirror_map")),
+          ancientChangesAllowed(TableRows::load(data, "setting").setting("boss_hunt_replacement", kNoLimit)),
+          ancientFreeEntries(TableRows::load(data, "setting").setting("boss_hunt_respawn_count", kNoLimit)) {}
     EventStore events;
     TableRows legendQuests;
     TableRows ancientLevels;
     TableRows mirrorRows;
+    std::int64_t ancientChangesAllowed = 0;
+    std::int64_t ancientFreeEntries = 0;
 };
 using DungeonData = std::shared_ptr<EventDungeonData>;
 
@@ -224,8 +235,17 @@ bool EventDungeonRoutes::add(RouteTable& routes, const DataFolder& folder, Playe
                    }),
         playerRead("v0/user/event/enterAncientBossEvent",
                    [data](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> {
-                       data->events.setValue(user, "ancient_free_count", data->events.value(user, "ancient_free_count") + 1);
-                       return route_body::unreadReply();
+                       const std::int64_t used = data->events.value(user, "ancient_free_count");
+                       std::int32_t result = kAncientBossNoChangeLeft;
+                       if (used < data->ancientFreeEntries) {
+                           result = kDungeonOk;
+                           data->events.setValue(user, "ancient_free_count", used + 1);
+                           // Every run starts with its whole budget of team changes.
+                           data->events.setValue(user, "ancient_changes", 0);
+                       }
+                       flatbuffers::FlatBufferBuilder fbb(16);
+                       fbb.Finish(proto::Createproto_enterAncientBossEventReply(fbb, result));
+                       return route_body::reply(fbb);
                    }),
         playerBody<proto::proto_rewardAncientBossEvent>(
             "v0/user/event/rewardAncientBossEvent", "proto_rewardAncientBossEvent",
@@ -242,8 +262,20 @@ bool EventDungeonRoutes::add(RouteTable& routes, const DataFolder& folder, Playe
         playerBody<proto::proto_changeHeroAncientBossEvent>(
             "v0/user/event/changeHeroAncientBossEvent", "proto_changeHeroAncientBossEvent",
             [data](const proto::proto_changeHeroAncientBossEvent& body, std::uint32_t user) -> std::optional<RouteReply> {
-                if (body.team() != nullptr) data->events.setValue(user, "ancient_team", body.team()->deck_index());
-                return route_body::unreadReply();
+                const std::int64_t made = data->events.value(user, "ancient_changes");
+                std::int32_t result = kDungeonOk;
+                if (body.team() == nullptr) {
+                    result = kAncientBossNoTeam;
+                } else if (made >= data->ancientChangesAllowed) {
+                    result = kAncientBossNoChangeLeft;
+                } else {
+                    data->events.setValue(user, "ancient_team", body.team()->deck_index());
+                    data->events.setValue(user, "ancient_changes", made + 1);
+                }
+                flatbuffers::FlatBufferBuilder fbb(32);
+                fbb.Finish(proto::Createproto_changeHeroAncientBossEventReply(
+                    fbb, result, static_cast<std::uint32_t>(data->events.value(user, "ancient_changes"))));
+                return route_body::reply(fbb);
             }),
         playerRead("v0/user/event/ancientBossEventRankingReward",
                    [data](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> {

@@ -217,7 +217,8 @@ void GameScene::onKeyReleased(platform::EventKeyboard::KeyCode key, platform::Ev
         if (ui->getTutorialLayer() && ui->getTutorialLayer()->isVisible()) return;
         if (ui->getPopup("PubDungeonBuffSelectPopup")) return;
         const ContentDeckManager* decks = ui->getContentDeckManager();
-        const platform::Node* bossChange = decks ? decks->getAncientBossChange() : nullptr;
+        const platform::Node* bossChange =
+            decks ? decks->findDeck(ContentDeckManager::DECK_ANCIENT_BOSS_CHANGE) : nullptr;
         if (bossChange && bossChange->isVisible()) return;
     }
     if (systemPopupAsks(system.isClosePopup)) return systemPopupRuns(system.hideClosePopup);

@@ -127,7 +127,7 @@ void GameScene::dungeonBuffSelectOut() {
 }
 void GameScene::dungeonAncientBossOut() {
     ContentDeckManager* decks = hud ? hud->getContentDeckManager() : nullptr;
-    if (auto* change = decks ? dynamic_cast<PopupBase*>(decks->getAncientBossChange()) : nullptr) {
+    if (PopupBase* change = decks ? decks->findDeck(ContentDeckManager::DECK_ANCIENT_BOSS_CHANGE) : nullptr) {
         if (change->isVisible()) {
             change->setHideCallback(nullptr);
             change->hidePopup();

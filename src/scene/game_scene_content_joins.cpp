@@ -127,7 +127,12 @@ void GameScene::dungeonBuffSelectJoin() {
 }
 void GameScene::dungeonAncientBossJoin() {
     joinContent("dungeonAncientBossJoin", kJoinAncientBossCode, 25,
-                {.hideLeaderMarks = true, .beforeMove = [] { UserInfo::getInstance().setAncientBossLevel(1); }});
+                {.hideLeaderMarks = true, .beforeMove = [] {
+                     UserInfo& user = UserInfo::getInstance();
+                     user.setAncientBossLevel(1);
+                     // A new run: every hero fights again.
+                     user.clearAncientBossDiedList();
+                 }});
 }
 void GameScene::dungeonGuildRaidJoin() {
     // Raid index n stands at 1100 + n.

@@ -2,6 +2,7 @@
 // or message each reply leads to.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -26,19 +27,25 @@
 #include "data/game_manager.h"
 #include "event_dungeons_generated.h"
 #include "event_generated.h"
+#include "features/content_entry/ancient_boss_content_popups.h"
 #include "features/event_games/event_game_popups.h"
 #include "net/global.h"
 #include "net/messages/packet_manager.h"
 #include "platform/scene/label.h"
 #include "reward_generated.h"
+#include "scene/content_deck/content_deck_manager.h"
 #include "scene/game_scene_ui.h"
 #include "scene/hud/buff_select_popup.h"
 #include "scene/popup_base.h"
+#include "state/deck_info.h"
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
 #include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/language.h"
+#include "ui/cell_unit.h"
+#include "ui/deck/ancient_boss_deck_view.h"
+#include "ui/text_button.h"
 #include "zuvuvor_tribe_generated.h"
 
 namespace {
@@ -203,6 +210,14 @@ protected:
         battle->createEnemyTeam();
         battle->startBattle();
     }
+    // The player owns one hero, 102, that is neither fighting nor fallen; the player state owns it.
+    static void ownSpareHero() {
+        auto* spare = new InfoUnit();
+        spare->setType(E_CHARACTER_TYPE::HERO);
+        spare->setIdx(102);
+        spare->setLevel(1);
+        UserInfo::getInstance().setCharacters({spare});
+    }
     std::string replyBody(int result, std::uint32_t bestLevel, std::uint64_t bestHp) {
         return support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
             return proto::Createproto_finishAncientBossEventReply(fbb, result, bestLevel, bestHp);
@@ -326,13 +341,8 @@ TEST_F(AncientBossTest, AFallenHeroOpensTheTeamChangeWhileCandidatesAndChangesRe
     const BattleEventScreens::Opener before =
         BattleEventScreens::Set(BattleEventScreens::kAncientBossChange, [](int) { ++*counter; });
     setting(E_SETTING::BOSS_HUNT_REPLACEMENT, 1.0f);
-    // The player owns one hero that is neither fighting nor fallen; the player state owns it.
-    auto* spare = new InfoUnit();
-    spare->setType(E_CHARACTER_TYPE::HERO);
-    spare->setIdx(102);
-    spare->setLevel(1);
+    ownSpareHero();
     UserInfo& user = UserInfo::getInstance();
-    user.setCharacters({spare});
     startLevel(1);
     Character* second = hero(103);
 
@@ -356,6 +366,75 @@ TEST_F(AncientBossTest, AFallenHeroOpensTheTeamChangeWhileCandidatesAndChangesRe
 
     user.setCharacters({});
     BattleEventScreens::Set(BattleEventScreens::kAncientBossChange, before);
+}
+
+TEST_F(AncientBossTest, AFallenTeamWithACandidateOpensTheHudsTeamChangeAndTheTakenTeamFightsOn) {
+    setting(E_SETTING::BOSS_HUNT_REPLACEMENT, 1.0f);
+    ownSpareHero();
+    UserInfo& user = UserInfo::getInstance();
+    // The editor keeps a list cell for each hero of the table.
+    CharacterTables& characters = GameManager::getInstance().characters();
+    ASSERT_TRUE(characters.characterList.empty());
+    auto* row = new InfoUnit();
+    row->setIdx(102);
+    characters.characterList.adopt(row);
+    // The run entered with 101 alone, and 101 fell.
+    setting(E_SETTING::DECK_SLOT_MAXIMUM, 5.0f);
+    user.clearDeckInfos();
+    user.initDeckInfosIdx();
+    user.setContentDeckIdx(25, 3);
+    DeckInfo* team = user.getDeckInfoByIdx(3);
+    ASSERT_NE(team, nullptr);
+    team->setUnit(0, 101);
+    user.addAncientBossDied(101);
+    answer("/v0/user/event/changeHeroAncientBossEvent", support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+               return proto::Createproto_changeHeroAncientBossEventReply(fbb, 127, 1);
+           }));
+    startLevel(1);
+    ASSERT_EQ(battle->getSlotType(), 25);
+
+    fall(leader);
+    battle->killMyAncientBoss();
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
+    ContentDeckManager* decks = GameSceneUI::getInstance()->getContentDeckManager();
+    auto* popup = dynamic_cast<AncientBossChangingContentPopup*>(
+        decks->findDeck(ContentDeckManager::DECK_ANCIENT_BOSS_CHANGE));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    AncientBossDeckView* view = popup->getAncientBossDeckView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(team->getUnit(0), 0);
+
+    // The spare takes the fallen hero's slot.
+    CellUnit* pick = nullptr;
+    for (CellUnit* cell : view->getListCells())
+        if (cell->isVisible() && cell->getInfo() != nullptr && cell->getInfo()->getIdx() == 102) pick = cell;
+    ASSERT_NE(pick, nullptr);
+    view->onClick_CellInScrollView(pick);
+    view->onClick_Equip(nullptr);
+    view->onClick_NormalDeck(view->getUnitSlotCells().at(0));
+    EXPECT_EQ(team->getUnit(0), 102);
+    ASSERT_TRUE(popup->getFreeButton()->isEnabled());
+    popup->onClick_FreeButton(nullptr);
+
+    const auto* body = awaitBody<proto::proto_changeHeroAncientBossEvent>("/v0/user/event/changeHeroAncientBossEvent");
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(body->team(), nullptr);
+    EXPECT_EQ(body->team()->unit1(), 102);
+    EXPECT_TRUE(support::pumpMainThreadUntil([&] { return !popup->isVisible(); }, 50));
+    EXPECT_EQ(user.getAncientBossChangeCount(), 1u);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
+    const auto& fighting = battle->myTeamList();
+    EXPECT_TRUE(std::any_of(fighting.begin(), fighting.end(), [](const Character* actor) {
+        return actor->getInfo() != nullptr && actor->getInfo()->getIdx() == 102;
+    }));
+
+    battle->removeMyTeam();
+    user.setCharacters({});
+    characters.characterList.clear();
+    GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 0.0f);
+    user.clearDeckInfos();
+    user.initDeckInfosIdx();
 }
 
 // --- Buff-select ---

@@ -46,6 +46,7 @@ protected:
 
     SlotPopup* popupA = nullptr;
     std::vector<int> finished;
+    ContentDeckManager::DeckFactory factoryBefore = nullptr;
 };
 
 TEST_F(BackKeyTest, OverlaysThatHoldTheKeyKeepTheTopPopupOpen) {
@@ -60,11 +61,16 @@ TEST_F(BackKeyTest, OverlaysThatHoldTheKeyKeepTheTopPopupOpen) {
          [this] { hud()->getPopup("PubDungeonBuffSelectPopup")->removePopup(); }},
         {"ancient boss hero change",
          [this] {
-             platform::Node* change = platform::Node::create();
-             hud()->addChild(change);
-             hud()->getContentDeckManager()->setAncientBossChange(change);
+             factoryBefore = ContentDeckManager::SetDeckFactory(
+                 ContentDeckManager::DECK_ANCIENT_BOSS_CHANGE, []() -> PopupBase* { return SlotPopup::make("change"); });
+             PopupBase* change = hud()->getContentDeckManager()->getAncientBossChange();
+             ASSERT_NE(change, nullptr);
+             change->setVisible(true);
          },
-         [this] { hud()->getContentDeckManager()->setAncientBossChange(nullptr); }},
+         [this] {
+             hud()->getContentDeckManager()->getAncientBossChange()->setVisible(false);
+             ContentDeckManager::SetDeckFactory(ContentDeckManager::DECK_ANCIENT_BOSS_CHANGE, factoryBefore);
+         }},
         {"upgrade effect still playing", [this] { hud()->getUpgradeEffect()->setVisible(true); },
          [this] { hud()->getUpgradeEffect()->setVisible(false); }},
     };

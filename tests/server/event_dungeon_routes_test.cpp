@@ -1,3 +1,4 @@
+#include <flatbuffers/flatbuffers.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,11 +10,15 @@
 #include "data/event_battles/info_mirror_map.h"
 #include "data/event_rewards/event_reward_tables.h"
 #include "data/event_rewards/info_event_quest.h"
+#include "data/game_manager.h"
 #include "data/guide/guide_tables.h"
 #include "data/guide/info_content_lock.h"
+#include "event_dungeons_generated.h"
 #include "net/messages/event_contents_fixture.h"
 #include "net/messages/packet_manager_event_dungeons.h"
 #include "server/message_server_fixture.h"
+#include "state/deck_info.h"
+#include "state/user_info.h"
 
 namespace {
 
@@ -85,6 +90,49 @@ TEST_F(EventDungeonServerTest, TheAncientBossKeepsItsBestsAndTakenLevels) {
     ASSERT_TRUE(answered([](auto done) { EventDungeons::recvAncientBossEventRankingReward(done); }));
     ASSERT_TRUE(answered([](auto done) { EventDungeons::recvAncientBossEventRankingReward(done); }));
     EXPECT_EQ(calls, std::vector<std::string>{"mailAlarm"});
+}
+
+TEST_F(EventDungeonServerTest, AnAncientBossRunTakesItsEntriesAndTeamChangesWithinTheSettings) {
+    sample.addFile("setting.json", R"([{"idx": "boss_hunt_respawn_count", "value": 1},
+                                        {"idx": "boss_hunt_replacement", "value": 1}])");
+    start();
+    namespace proto = GameWeb::Document::Protocol::Definition;
+    std::vector<int> entries;
+    std::vector<std::pair<int, int>> changes;
+    const auto enter = [&] {
+        ASSERT_TRUE(answered([&](auto done) {
+            EventDungeons::enterAncientBossDungeon([&, done](const char* reply) {
+                entries.push_back(reply != nullptr ? flatbuffers::GetRoot<proto::proto_enterAncientBossEventReply>(reply)->result()
+                                                   : -1);
+                done(reply);
+            });
+        }));
+    };
+    const auto change = [&] {
+        ASSERT_TRUE(answered([&](auto done) {
+            EventDungeons::changeHeroAncientBossEvent([&, done](const char* reply) {
+                const auto* answer =
+                    reply != nullptr ? flatbuffers::GetRoot<proto::proto_changeHeroAncientBossEventReply>(reply) : nullptr;
+                changes.emplace_back(answer != nullptr ? answer->result() : -1,
+                                     answer != nullptr ? static_cast<int>(answer->change_count()) : -1);
+                done(reply);
+            });
+        }));
+    };
+    // The change sends the team of the event's slot type.
+    UserInfo& user = UserInfo::getInstance();
+    GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 1.0f);
+    user.clearDeckInfos();
+    user.getDeckInfoByIdx(0)->setUnit(0, 101);
+    enter();
+    change();
+    change();
+    enter();
+    EXPECT_EQ(entries, (std::vector<int>{127, 10}));
+    // One change a run: the second is refused and the count stays.
+    EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{127, 1}, {10, 1}}));
+    GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 0.0f);
+    user.clearDeckInfos();
 }
 
 TEST_F(EventDungeonServerTest, LegendRewardsFollowTheQuestTableAndAreTakenOnce) {

@@ -1,3 +1,4 @@
+#include "features/content_entry/ancient_boss_content_popups.h"
 #include "features/content_entry/counted_content_popups.h"
 #include "features/content_entry/pet_dungeon_content_popups.h"
 #include "features/content_entry/tribe_tower_content_popup.h"
@@ -9,6 +10,8 @@ PopupBase* makeEggDeck() { return EggContentPopup::create(); }
 PopupBase* makeCarrotDeck() { return CarrotContentPopup::create(); }
 PopupBase* makeTestFieldDeck() { return TestFieldContentPopup::create(); }
 PopupBase* makeTribeTowerDeck() { return TribeTowerContentPopup::create(); }
+PopupBase* makeAncientBossChangeDeck() { return AncientBossChangingContentPopup::create(); }
+PopupBase* makeAncientBossDeck() { return AncientBossContentPopup::create(); }
 
 // The HUD's cached content decks are these entry popups.
 const bool contentDecksInstalled = [] {
@@ -16,6 +19,8 @@ const bool contentDecksInstalled = [] {
     ContentDeckManager::SetDeckFactory(ContentDeckManager::DECK_CARROT, &makeCarrotDeck);
     ContentDeckManager::SetDeckFactory(ContentDeckManager::DECK_TEST_FIELD, &makeTestFieldDeck);
     ContentDeckManager::SetDeckFactory(ContentDeckManager::DECK_TRIBE_TOWER, &makeTribeTowerDeck);
+    ContentDeckManager::SetDeckFactory(ContentDeckManager::DECK_ANCIENT_BOSS_CHANGE, &makeAncientBossChangeDeck);
+    ContentDeckManager::SetDeckFactory(ContentDeckManager::DECK_ANCIENT_BOSS, &makeAncientBossDeck);
     return true;
 }();
 

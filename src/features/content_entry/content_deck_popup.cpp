@@ -66,7 +66,7 @@ void ContentDeckPopup::initUI() {
 }
 
 void ContentDeckPopup::buildFrame(const platform::Size& size, float backgroundY,
-                                  std::function<void(ZubNode::ZubButtonItem*)> close) {
+                                  std::function<void(ZubNode::ZubButtonItem*)> close, bool withPrice) {
     popupSize = size;
     background = ui_nodes::panel("res/ui/common/popup/common_popup_bg_1.png", popupSize, kEntryScreen);
     background->setPosition(visibleSize.width / 2.0f, backgroundY);
@@ -77,7 +77,7 @@ void ContentDeckPopup::buildFrame(const platform::Size& size, float backgroundY,
     titleLabel->setPosition(frame.width / 2.0f, frame.height - 40.0f);
     background->addChild(titleLabel);
 
-    closeButton = ZubNode::ZubSpriteButton::createSprite("res/ui/common/popup/common_popup_x.png", std::move(close));
+    if (close) closeButton = ZubNode::ZubSpriteButton::createSprite("res/ui/common/popup/common_popup_x.png", std::move(close));
     if (closeButton != nullptr) {
         closeButton->setName("closeButton");
         closeButton->setPosition(frame.width - 40.0f, frame.height - 40.0f);
@@ -91,8 +91,10 @@ void ContentDeckPopup::buildFrame(const platform::Size& size, float backgroundY,
     background->addChild(bottomPanel, kEntryPanelZ);
     const platform::Vec2 buttonAt(kEntryPanelWidth / 2.0f, kEntryPanelHeight * 0.47f);
 
-    priceButton = PriceButton::create(PriceButton::TYPE_PRICE_GREEN, platform::Size(kEntryButtonWidth, kEntryButtonHeight),
-                                      [this](ZubNode::ZubButtonItem* sender) { onClick_PriceButton(sender); });
+    if (withPrice)
+        priceButton = PriceButton::create(PriceButton::TYPE_PRICE_GREEN,
+                                          platform::Size(kEntryButtonWidth, kEntryButtonHeight),
+                                          [this](ZubNode::ZubButtonItem* sender) { onClick_PriceButton(sender); });
     if (priceButton != nullptr) {
         priceButton->setName("priceButton");
         priceButton->setPosition(buttonAt);
@@ -213,7 +215,7 @@ bool ContentDeckPopup::readyToStart() const {
     return true;
 }
 
-void ContentDeckPopup::startFlow(bool paid) {
+void ContentDeckPopup::startFlow(bool paid, const char* emptySlotRefusal) {
     if (!readyToStart()) return;
     UserInfo& user = UserInfo::getInstance();
     const bool petOwned = ownsAnyPet();
@@ -224,6 +226,10 @@ void ContentDeckPopup::startFlow(bool paid) {
     bool emptySlot = deck == nullptr;
     for (int slot = 0; deck != nullptr && slot < kEntryUnitSlots; ++slot)
         if (deck->getUnit(slot) == 0) emptySlot = true;
+    if (emptySlot && emptySlotRefusal != nullptr) {
+        entryAlert(PopupManager::TYPE_ONE_BUTTON, emptySlotRefusal, nullptr);
+        return;
+    }
     const char* warning = nullptr;
     if (emptySlot)
         warning = "common_800";

@@ -66,8 +66,10 @@ protected:
     // and supporter skills again.
     void onClick_Close(ZubNode::ZubButtonItem* sender);
     // The frame of every entry popup: the background of that size at that height, the title, the
-    // close button with its action, the bottom panel and the price and free buttons.
-    void buildFrame(const platform::Size& size, float backgroundY, std::function<void(ZubNode::ZubButtonItem*)> close);
+    // close button with its action (none without one), the bottom panel, the price button (when
+    // asked) and the free button.
+    void buildFrame(const platform::Size& size, float backgroundY, std::function<void(ZubNode::ZubButtonItem*)> close,
+                    bool withPrice = true);
     // The team editor under the title, telling this popup of team switches.
     void placeDeckView(DeckView* view);
     // The common end of a deck index read: shown, editor on the slot type.
@@ -102,7 +104,7 @@ protected:
     DeckChanged changeDeckCallback;
     std::uint8_t slotType = 0;
 
-private:
-    // The warnings before a start; `paid` ends them with the paid confirmation.
-    void startFlow(bool paid);
+    // The warnings before a start; `paid` ends them with the paid confirmation. A content that
+    // takes only full teams names the refusal an empty slot shows instead of its warning.
+    void startFlow(bool paid, const char* emptySlotRefusal = nullptr);
 };

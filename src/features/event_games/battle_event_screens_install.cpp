@@ -1,8 +1,12 @@
 // How the event dungeons' battles open the boards they lead back to.
+#include "battle/battle.h"
 #include "battle/battle_event_screens.h"
+#include "features/content_entry/content_deck_popup.h"
 #include "features/event/event_run_popups.h"
 #include "features/event_games/event_game_popups.h"
 #include "features/event_games/indiana_bormic_popup.h"
+#include "platform/core/log.h"
+#include "scene/content_deck/content_deck_manager.h"
 #include "scene/game_scene_ui.h"
 
 namespace {
@@ -13,8 +17,25 @@ void addShown(Popup* popup) {
     if (hud != nullptr && popup != nullptr) hud->addPopup(popup, true);
 }
 
+// The team change after the ancient boss's run lost its team: the battle goes on with the new
+// team once the server took it.
+void openAncientBossChange() {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    ContentDeckManager* decks = hud != nullptr ? hud->getContentDeckManager() : nullptr;
+    auto* popup = decks != nullptr ? dynamic_cast<ContentDeckPopup*>(decks->getAncientBossChange()) : nullptr;
+    if (popup == nullptr) {
+        platform::Log::warning("ancient boss: no team change popup; the run stays paused");
+        return;
+    }
+    popup->showPopup([](bool changed) {
+        Battle* battle = Battle::getInstance();
+        if (changed && battle != nullptr) battle->changeMyTeamOnAncientBoss();
+    });
+}
+
 const bool battleEventScreensInstalled = [] {
     BattleEventScreens::Set(BattleEventScreens::kAncientBoss, [](int) { addShown(AncientBossEventPopup::create()); });
+    BattleEventScreens::Set(BattleEventScreens::kAncientBossChange, [](int) { openAncientBossChange(); });
     BattleEventScreens::Set(BattleEventScreens::kBuffSelect, [](int) { addShown(BuffSelectEventPopup::create()); });
     BattleEventScreens::Set(BattleEventScreens::kHalloween, [](int) { addShown(HalloweenDungeonPopup::create()); });
     BattleEventScreens::Set(BattleEventScreens::kMinimap, [](int) { addShown(MinimapEventPopup::create()); });

@@ -42,7 +42,7 @@ constexpr ResultText kOpenTileFailures[] = {{4, "common_1222"}, {13, "common_115
 
 constexpr Message<NoBody, proto::proto_readAncientBossEventReply> kReadAncientBoss{
     .name = "readAncientBossEvent", .path = "v0/user/event/readAncientBossEvent", .method = HttpMethod::Get};
-constexpr Message<NoBody, Unread> kEnterAncientBoss{
+constexpr Message<NoBody, proto::proto_enterAncientBossEventReply> kEnterAncientBoss{
     .name = "enterAncientBossDungeon", .path = "v0/user/event/enterAncientBossEvent", .method = HttpMethod::Get};
 constexpr Message<proto::proto_rewardAncientBossEvent, Unread> kRewardAncientBoss{
     .name = "recvRewardAncientBossEvent", .path = "v0/user/event/rewardAncientBossEvent"};
@@ -51,7 +51,8 @@ constexpr Message<proto::proto_finishAncientBossEvent, proto::proto_finishAncien
 constexpr Message<NoBody, Unread> kAncientBossRanking{.name = "readAncientBossEventRankingList",
                                                       .path = "v0/user/event/readAncientBossEventRankingList",
                                                       .method = HttpMethod::Get};
-constexpr Message<proto::proto_changeHeroAncientBossEvent, Unread> kChangeAncientBossTeam{
+constexpr Message<proto::proto_changeHeroAncientBossEvent, proto::proto_changeHeroAncientBossEventReply>
+    kChangeAncientBossTeam{
     .name = "changeHeroAncientBossEvent", .path = "v0/user/event/changeHeroAncientBossEvent"};
 constexpr Message<NoBody, proto::proto_ancientBossRankingRewardReply> kAncientBossRankingReward{
     .name = "recvAncientBossEventRankingReward", .path = "v0/user/event/ancientBossEventRankingReward",
@@ -181,7 +182,7 @@ void PacketManager::EventDungeons::readAncientBossEvent(ReplyCallback callback) 
 }
 
 void PacketManager::EventDungeons::enterAncientBossDungeon(ReplyCallback callback) {
-    sendForUser(kEnterAncientBoss, passThrough<Unread>(std::move(callback)));
+    sendForUser(kEnterAncientBoss, passThrough<proto::proto_enterAncientBossEventReply>(std::move(callback)));
 }
 
 void PacketManager::EventDungeons::recvRewardAncientBossEvent(int level, ReplyCallback callback) {
@@ -229,7 +230,7 @@ void PacketManager::EventDungeons::changeHeroAncientBossEvent(ReplyCallback call
                 supporters[1], supporters[2], supporters[3], supporters[4]);
             return proto::Createproto_changeHeroAncientBossEvent(fbb, header, team);
         },
-        passThrough<Unread>(std::move(callback)));
+        passThrough<proto::proto_changeHeroAncientBossEventReply>(std::move(callback)));
 }
 
 void PacketManager::EventDungeons::recvAncientBossEventRankingReward(ReplyCallback callback) {

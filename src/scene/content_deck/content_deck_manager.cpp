@@ -30,6 +30,11 @@ ContentDeckManager::~ContentDeckManager() {
     }
 }
 
+PopupBase* ContentDeckManager::findDeck(Deck deck) const {
+    if (deck < 0 || deck >= DECK_COUNT) return nullptr;
+    return decks[static_cast<std::size_t>(deck)];
+}
+
 PopupBase* ContentDeckManager::getDeck(Deck deck) {
     const auto slot = static_cast<std::size_t>(deck);
     if (decks[slot] != nullptr) return decks[slot];

@@ -10,7 +10,15 @@ class PopupBase;
 class ContentDeckManager : public platform::Node {
 public:
     // The decks the manager keeps, each made on first use by the factory its screen registered.
-    enum Deck : int { DECK_EGG = 0, DECK_CARROT = 1, DECK_TEST_FIELD = 2, DECK_TRIBE_TOWER = 3, DECK_COUNT = 4 };
+    enum Deck : int {
+        DECK_EGG = 0,
+        DECK_CARROT = 1,
+        DECK_TEST_FIELD = 2,
+        DECK_TRIBE_TOWER = 3,
+        DECK_ANCIENT_BOSS_CHANGE = 4,
+        DECK_ANCIENT_BOSS = 5,
+        DECK_COUNT = 6
+    };
     using DeckFactory = PopupBase* (*)();
     static DeckFactory SetDeckFactory(Deck deck, DeckFactory factory);
 
@@ -18,9 +26,11 @@ public:
     bool init() override;
     ~ContentDeckManager() override;
 
-    // The ancient boss's hero change popup while one was made; null before.
-    platform::Node* getAncientBossChange() const { return ancientBossChange; }
-    void setAncientBossChange(platform::Node* popup) { ancientBossChange = popup; }
+    // The ancient boss's entry popup and its hero change popup, two popups of one team.
+    PopupBase* getAncientBoss() { return getDeck(DECK_ANCIENT_BOSS); }
+    PopupBase* getAncientBossChange() { return getDeck(DECK_ANCIENT_BOSS_CHANGE); }
+    // The deck popup once made; null before, and nothing is made by asking.
+    PopupBase* findDeck(Deck deck) const;
 
     // The cached deck popups of the egg and carrot pet dungeons and of the damage test field:
     // made on first use and put on the HUD's popup list (not shown); null without a factory.
@@ -38,7 +48,6 @@ protected:
 private:
     PopupBase* getDeck(Deck deck);
 
-    platform::Node* ancientBossChange = nullptr;
     // One reference each.
     std::array<PopupBase*, DECK_COUNT> decks{};
 };

@@ -243,6 +243,11 @@ protected:
     void resetUnitSlotCells();
     // The select panel's preview takes the cell's hero and marks.
     void fillPreview(CellUnit* cell);
+    // The select panel shown next to the cell, the owned list scrolled to a list cell.
+    void placeSelectPanel(CellUnit* cell, bool animate);
+    // The checks every removal passes first, with their refusals: a shown record in the preview,
+    // the content lock, the edit permission and, on the unit tab, more than one hero placed.
+    bool unEquipAllowed();
 
     // Construction steps (deck_view_layout.cpp). The first clears the go-to-town callback and
     // sizes the view to its background.

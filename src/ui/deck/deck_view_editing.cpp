@@ -55,6 +55,10 @@ void DeckView::setSelectCell(CellUnit* cell, bool animate) {
         default:
             break;
     }
+    placeSelectPanel(cell, animate);
+}
+
+void DeckView::placeSelectPanel(CellUnit* cell, bool animate) {
     platform::Scale9Sprite* panel = parts.selectPanel;
     panel->retain();
     panel->removeFromParentAndCleanup(false);
@@ -292,17 +296,17 @@ void DeckView::onClick_ChangeBlindClose(ZubNode::ZubButtonItem*) {
     closeChangeBlind();
 }
 
-void DeckView::onClick_UnEquip(ZubNode::ZubButtonItem*) {
+bool DeckView::unEquipAllowed() {
     rules_::buttonSound();
     CellUnit* preview = parts.selectedCellPreview;
-    if (preview->getType() != CellUnit::TYPE_PREVIEW || preview->getShownRecord() == nullptr) return;
+    if (preview->getType() != CellUnit::TYPE_PREVIEW || preview->getShownRecord() == nullptr) return false;
     if (!rules_::lockOpen(kEditingArrowLock)) {
         rules_::toast(rules_::lockMessage(kEditingArrowLock));
-        return;
+        return false;
     }
     if (!deckChangeMode) {
         unAbleChangeMessage();
-        return;
+        return false;
     }
     if (currentTab == TAB_UNIT && deck != nullptr) {
         const int slots = slotType == kEditingTenHeroSlotType ? 10 : kSlots;
@@ -311,9 +315,15 @@ void DeckView::onClick_UnEquip(ZubNode::ZubButtonItem*) {
             if (deck->getUnit(slot) != 0) ++placed;
         if (placed == 1) {
             rules_::toast(Language::Lang("common_1494"));
-            return;
+            return false;
         }
     }
+    return true;
+}
+
+void DeckView::onClick_UnEquip(ZubNode::ZubButtonItem*) {
+    if (!unEquipAllowed()) return;
+    CellUnit* preview = parts.selectedCellPreview;
     const int slot = preview->getTag() + 1;
     switch (currentTab) {
         case TAB_UNIT:

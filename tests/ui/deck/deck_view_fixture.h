@@ -27,6 +27,7 @@
 #include "team_generated.h"
 #include "team_list_generated.h"
 #include "toolkit/language.h"
+#include "toolkit/p_layer_color.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "ui/cell_unit.h"
@@ -37,6 +38,11 @@
 namespace deck_test {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
+
+// The ancient boss run of the fixture's `fallenAncientBossRun`.
+constexpr int kAncientBoss = 25;
+constexpr int kBossDeck = 3;
+constexpr int kBossA = 11, kBossB = 12, kBossC = 13, kBossD = 14, kBossE = 15, kBossF = 16, kBossG = 17;
 
 // Fixture F of the team editor: six heroes, two decks in use, the content locks open, the view
 // of 704 x 1076 on the main scene, and a loopback game server answering the team messages with
@@ -302,6 +308,60 @@ protected:
         return popups->getAlertTitleLable()->getString() + "|" + popups->getAlertContentLable()->getString();
     }
     static void tapAlertYes() { tapNode(PopupManager::getInstance()->getAlertButtonYes()); }
+
+    // --- An ancient boss run ---
+
+    // Owned heroes A to G; the run's team (A, B, C, D, E) in deck 3, of which B and D fell; three
+    // changes a run, `changesMade` of them made.
+    static void fallenAncientBossRun(std::uint32_t changesMade) {
+        for (int id = kBossA; id <= kBossG; ++id)
+            loadRow("character", loader_test::rowJson(character_rows::hero(id),
+                                                      {{"order", std::to_string(id)}, {"is_release", "1"}}));
+        UserInfo& info = user();
+        info.loadGameData();
+        for (int id = kBossA; id <= kBossG; ++id) {
+            ASSERT_NE(info.getCharacter(id), nullptr) << id;
+            info.getCharacter(id)->setLevel(1);
+        }
+        info.setContentDeckIdx(kAncientBoss, kBossDeck);
+        DeckInfo* team = info.getDeckInfoByIdx(kBossDeck);
+        const int ids[] = {kBossA, kBossB, kBossC, kBossD, kBossE};
+        for (int slot = 0; slot < 5; ++slot) team->setUnit(slot, ids[slot]);
+        info.clearAncientBossDiedList();
+        info.addAncientBossDied(kBossB);
+        info.addAncientBossDied(kBossD);
+        info.setAncientBossChangeCount(changesMade);
+        GameManager::SetSettingValue(E_SETTING::BOSS_HUNT_REPLACEMENT, 3.0f);
+    }
+    static void endAncientBossRun() {
+        UserInfo& info = user();
+        info.clearAncientBossDiedList();
+        info.setAncientBossChangeCount(0);
+        GameManager::SetSettingValue(E_SETTING::BOSS_HUNT_REPLACEMENT, 0.0f);
+    }
+    static std::vector<int> unitsOf(const DeckInfo& deck) {
+        std::vector<int> ids;
+        for (int slot = 0; slot < 5; ++slot) ids.push_back(deck.getUnit(slot));
+        return ids;
+    }
+
+    // The visible list cell of that editor showing the hero.
+    static CellUnit* listCellIn(const DeckView& editor, int id) {
+        for (CellUnit* cell : editor.getListCells())
+            if (cell->isVisible() && cell->getInfo() != nullptr && cell->getInfo()->getIdx() == id) return cell;
+        return nullptr;
+    }
+    // The owned hero picked in that editor, its equip button pressed, then the slot tapped.
+    static void placeIn(DeckView& editor, int id, int slot) {
+        CellUnit* cell = listCellIn(editor, id);
+        ASSERT_NE(cell, nullptr) << id;
+        editor.onClick_CellInScrollView(cell);
+        ASSERT_TRUE(editor.getParts().selectPanel->isVisible()) << id;
+        ASSERT_TRUE(editor.getParts().equipButton->isEnabled()) << id;
+        tapNode(editor.getParts().equipButton);
+        ASSERT_TRUE(editor.getParts().changeBlind->isVisible());
+        tapCell(editor.getUnitSlotCells().at(static_cast<std::size_t>(slot)));
+    }
 
     // The list cell showing the hero.
     CellUnit* listCellOf(int id) const {
