@@ -11,6 +11,8 @@
 #include "platform/skeleton/track_entry.h"
 #include "scene/game_scene_ui.h"
 #include "scene/tutorial/tutorial_layer.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_label.h"
 #include "ui/cells/cell_fixture.h"
 #include "ui/text_button.h"
 
@@ -30,6 +32,10 @@ protected:
         for (const char* image : {"res/ui/common/popup/common_popup_x.png", "res/ui/event/Legend_u201_popup.png",
                                   "res/ui/mainquest/icon_frame.png"})
             resources.writePng(image, 60, 60);
+        Language::TextTable texts = Language::GetLanguageMap();
+        texts["common_696"] = "GO";
+        texts["common_3162"] = "[color=ff0000]Legend[/color] hero";
+        Language::SetTextTable(0, texts);
         GameManager::ClearSpineData();
         loadRow("legend_character", loader_test::rowJson(character_rows::legend(101), {}));
         hud = GameSceneUI::getInstance();
@@ -88,6 +94,11 @@ TEST_F(LegendLeeBormicGuidePopupTest, ThePageShowsTheEffectsTheLegendHeroAndTheQ
     auto* quick = guide->getChildByName<TextButton>("quick");
     ASSERT_NE(quick, nullptr);
     EXPECT_EQ(quick->getPosition(), platform::Vec2(size.width * 0.5f, size.height * 0.16f));
+    ASSERT_NE(quick->label, nullptr);
+    EXPECT_EQ(quick->label->getString(), "GO");
+    auto* text = guide->getChildByName<ZubNode::ZubLabel>("text");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getPosition(), platform::Vec2(size.width * 0.5f, size.height * 0.88f));
     EXPECT_EQ(guide->getChildByName("close")->getPosition(), platform::Vec2(size.width * 0.93f, size.height * 0.93f));
 }
 
