@@ -500,6 +500,8 @@ public:
     // The popup a legend click opens, registered once by the layer that owns it.
     using PopupFactory = PopupBase* (*)();
     static void SetLegendQuestPopupFactory(PopupFactory factory);
+    // A new legend quest list of the registered factory; null, logged, without one.
+    static PopupBase* makeLegendQuestPopup();
 
     // What the town quick buttons and the quest hand provide to the modes, in their least form
     // (game_scene_ui_field_control_calls.cpp).

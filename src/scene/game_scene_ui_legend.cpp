@@ -44,6 +44,14 @@ bool inContent(const GameScene& scene) {
 
 void GameSceneUI::SetLegendQuestPopupFactory(PopupFactory factory) { legendPopupFactory() = factory; }
 
+PopupBase* GameSceneUI::makeLegendQuestPopup() {
+    if (legendPopupFactory() == nullptr) {
+        platform::Log::warning("Legend button: no legend quest popup is registered");
+        return nullptr;
+    }
+    return legendPopupFactory()();
+}
+
 void GameSceneUI::setLegendLeeUI() {
     if (fieldLayer == nullptr || legendRoot != nullptr) return;
     legendRoot = platform::Node::create();
@@ -113,11 +121,7 @@ void GameSceneUI::setLegendLeeUI() {
 
 void GameSceneUI::onClick_LegendLeeBtn(ZubNode::ZubButtonItem*) {
     SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
-    if (legendPopupFactory() != nullptr) {
-        if (PopupBase* popup = legendPopupFactory()()) addPopup(popup, true);
-    } else {
-        platform::Log::warning("Legend button: no legend quest popup is registered");
-    }
+    if (PopupBase* popup = makeLegendQuestPopup()) addPopup(popup, true);
     if (legendRoot != nullptr) legendRoot->setVisible(false);
     if (legendAlarm != nullptr) legendAlarm->setVisible(false);
 }

@@ -24,6 +24,7 @@
 #include "toolkit/zub_utils.h"
 #include "ui/button_look.h"
 #include "ui/cell_item.h"
+#include "ui/node_makers.h"
 #include "ui/cells/grade_star.h"
 
 namespace {
@@ -54,10 +55,7 @@ bool isCellSealItem(int index) { return index >= kFirstSealItem && index <= kLas
 // The kind that picks an equipment frame: the record's main type, 0 without a record.
 int equipFrameKind(const InfoEquip* record) { return record ? record->getMainType() : 0; }
 
-// Small pictures drawn at twice their size stay sharp.
-void nearestClamped(platform::Sprite* sprite) {
-    if (sprite && sprite->getTexture()) sprite->getTexture()->setAliasTexParameters();
-}
+using ui_nodes::nearestClamped;
 
 void cellPlaceCount(ZubNode::ZubLabel* label, const platform::Size& size) {
     label->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_RIGHT);

@@ -60,13 +60,7 @@ bool unitCellTextsInView(CellUnit::Type type) { return type == CellUnit::TYPE_LI
 
 namespace unit_cell_parts {
 
-platform::Sprite* frameSprite(const std::string& name) {
-    if (platform::SpriteFrameCache::getInstance().getSpriteFrameByName(name) != nullptr) {
-        if (platform::Sprite* made = platform::Sprite::createWithSpriteFrameName(name)) return made;
-    }
-    platform::Log::warning("CellUnit: no sprite frame \"" + name + "\"");
-    return platform::Sprite::create();
-}
+platform::Sprite* frameSprite(const std::string& name) { return ui_nodes::frameSprite(name, "CellUnit"); }
 
 ZubNode::ZubLabel* bitmapLabel(const std::string& font, float size, const platform::Color3B& color) {
     ZubNode::ZubLabel* made = ZubNode::ZubLabel::createWithBMFont("", font);

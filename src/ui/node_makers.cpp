@@ -2,7 +2,10 @@
 
 #include "platform/core/log.h"
 #include "platform/scene/scale9_sprite.h"
+#include "platform/render/sprite_frame_cache.h"
+#include "platform/render/texture2d.h"
 #include "platform/scene/sprite.h"
+#include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 
 namespace ui_nodes {
@@ -37,6 +40,25 @@ ZubNode::ZubLabel* label(const std::string& text, const std::string& font, float
     ZubNode::ZubLabel* made = ZubNode::ZubLabel::createWithTTF(text, font, size);
     if (made == nullptr) made = ZubNode::ZubLabel::createWithSystemFont(text, font, size);
     made->setColor(color);
+    return made;
+}
+
+platform::Sprite* frameSprite(const std::string& name, const std::string& screen) {
+    if (platform::SpriteFrameCache::getInstance().getSpriteFrameByName(name) != nullptr) {
+        if (platform::Sprite* made = platform::Sprite::createWithSpriteFrameName(name)) return made;
+    }
+    platform::Log::warning(screen + ": no sprite frame \"" + name + "\"");
+    return platform::Sprite::create();
+}
+
+void nearestClamped(platform::Sprite* sprite) {
+    if (sprite != nullptr && sprite->getTexture() != nullptr) sprite->getTexture()->setAliasTexParameters();
+}
+
+ZubNode::ZubLabel* outlinedLabel(const std::string& text, float size, const platform::Color3B& color) {
+    ZubNode::ZubLabel* made = label(text, Language::CommonFont(), size, color);
+    made->enableOutline(platform::Color4B::BLACK, 1);
+    made->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f));
     return made;
 }
 

@@ -36,34 +36,36 @@ MinimapItem* MinimapItem::create(const std::string& frameName, const platform::S
     return item;
 }
 
-platform::Vec2 MinimapItem::toArea(const platform::Vec2& fieldPosition) const {
+platform::Size MinimapItem::getSizeField() {
     const GameScene* scene = GameScene::getInstance();
     const platform::Node* field = scene != nullptr ? scene->getField() : nullptr;
-    const platform::Size fieldSize = field != nullptr ? field->getContentSize() : platform::Size::ZERO;
-    // A field not drawn yet has no size to scale from.
-    if (fieldSize.width <= 0 || fieldSize.height <= 0) return platform::Vec2::ZERO;
-    return {fieldPosition.x / fieldSize.width * areaSize.width, fieldPosition.y / fieldSize.height * areaSize.height};
+    return field != nullptr ? field->getContentSize() : platform::Size::ZERO;
+}
+
+void MinimapItem::placeAt(const platform::Vec2& fieldPosition) {
+    const platform::Size fieldSize = getSizeField();
+    if (fieldSize.width <= 0 || fieldSize.height <= 0) return;
+    setPosition(fieldPosition.x / fieldSize.width * areaSize.width, fieldPosition.y / fieldSize.height * areaSize.height);
 }
 
 void MinimapItem::update(float) {
     if (trackedCharacter != nullptr) {
-        setPosition(toArea(trackedCharacter->getPosition()));
-        setVisible(Battle::isLiving(trackedCharacter));
+        const bool living = Battle::isLiving(trackedCharacter);
+        setVisible(living);
+        if (living) placeAt(trackedCharacter->getPosition());
         return;
     }
-    if (trackedNpc != nullptr) {
-        setPosition(toArea(trackedNpc->getPosition()));
-        return;
-    }
-    if (trackedObject != nullptr) {
-        setPosition(toArea(trackedObject->getPosition()));
+    if (trackedNpc != nullptr || trackedObject != nullptr) {
+        setVisible(true);
+        placeAt((trackedNpc != nullptr ? trackedNpc : trackedObject)->getPosition());
         return;
     }
     if (trackedMainObject == nullptr) return;
-    setPosition(toArea(trackedMainObject->getPosition()));
     const int mark = questMarkOf(trackedMainObject);
     setVisible(mark != 0);
-    if (mark == 0 || mark == shownQuestMark) return;
-    setSpriteFrame(mark == kQuestStartMark ? "battle_map_quest1.png" : "battle_map_quest2.png");
-    shownQuestMark = mark;
+    if (mark != 0 && mark != shownQuestMark) {
+        setSpriteFrame(mark == kQuestStartMark ? "battle_map_quest1.png" : "battle_map_quest2.png");
+        shownQuestMark = mark;
+    }
+    placeAt(trackedMainObject->getPosition());
 }

@@ -18,6 +18,9 @@ public:
     // Places the point and shows or hides it for what it tracks; a point tracking nothing keeps
     // its place.
     void update(float dt) override;
+    // The size of the main scene's field node, the space the minimap stands for; zero without a
+    // field.
+    static platform::Size getSizeField();
 
     // All borrowed; the field's redraw clears them before its actors go.
     Character* trackedCharacter = nullptr;
@@ -34,6 +37,7 @@ protected:
     MinimapItem() = default;
 
 private:
-    // Where a field position falls in the point's area.
-    platform::Vec2 toArea(const platform::Vec2& fieldPosition) const;
+    // Moves the point to where a field position falls in its area. A field not drawn yet has no
+    // size to scale from, so the point keeps its place.
+    void placeAt(const platform::Vec2& fieldPosition);
 };

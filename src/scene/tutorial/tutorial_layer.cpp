@@ -4,12 +4,14 @@
 
 #include "platform/core/log.h"
 #include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
 #include "scene/initialised_node.h"
 #include "state/user_info.h"
 
 namespace {
 
 constexpr int kTutorialOfOffice = 1;
+constexpr const char* kLegendGuide = "LegendLeeBormicGuidePopup";
 
 }  // namespace
 
@@ -35,4 +37,12 @@ void TutorialLayer::endTutorial() {
     setVisible(false);
     if (ended != kTutorialOfOffice) return;
     if (GameScene* scene = GameScene::getInstance()) scene->firstPacketStart();
+}
+
+bool TutorialLayer::runLegendGuideStep() {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    if (hud == nullptr) return false;
+    if (hud->getPopup(kLegendGuide) == nullptr) hud->pushScreen(kLegendGuide);
+    hud->setVisibleLegendLee(true, true);
+    return true;
 }

@@ -14,6 +14,10 @@ public:
     virtual void startTutorial(int tutorial);
     // Ends the tutorial playing now; the end of tutorial 1 starts the scene's first data reads.
     virtual void endTutorial();
+    // Step action 119: opens the legend-hero guide unless the HUD already lists one, and shows
+    // the legend button. True when the step is done and the tutorial may go on; false outside the
+    // main scene.
+    bool runLegendGuideStep();
     // The tutorial playing now; 0 when none.
     int getPlaying() const { return playing; }
     bool isPlaying(int tutorial) const { return playing != 0 && playing == tutorial; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "battle/battle.h"
 #include "battle/character.h"
@@ -80,6 +81,76 @@ TEST_F(MinimapItemTest, AQuestObjectShowsItsMarkAndSwitchesFrameOnce) {
     marker->setTag(1);
     support::stepFrames(1);
     EXPECT_EQ(point->getSpriteFrameName(), "battle_map_quest1.png");
+    point->trackedMainObject = nullptr;
+}
+
+TEST_F(MinimapItemTest, TheFieldsCornersMapOntoTheMinimapsCorners) {
+    EXPECT_EQ(MinimapItem::getSizeField(), platform::Size(2000, 1000));
+    platform::Node* npc = platform::Node::create();
+    field->addChild(npc);
+    point->trackedNpc = npc;
+    point->setVisible(false);
+    for (const auto& [at, expected] : {std::pair{Vec2(2000, 1000), Vec2(200, 100)}, std::pair{Vec2(0, 0), Vec2(0, 0)},
+                                       std::pair{Vec2(1000, 250), Vec2(100, 25)}}) {
+        npc->setPosition(at);
+        support::stepFrames(1);
+        EXPECT_EQ(point->getPosition(), expected) << at.x << "," << at.y;
+        EXPECT_TRUE(point->isVisible());
+    }
+    point->trackedNpc = nullptr;
+}
+
+TEST_F(MinimapItemTest, AFieldWithoutASizeLeavesThePointWhereItIs) {
+    platform::Node* object = platform::Node::create();
+    object->setPosition(1000, 500);
+    field->addChild(object);
+    point->trackedObject = object;
+    point->setPosition(7, 9);
+    for (const platform::Size size : {platform::Size(0, 1000), platform::Size(2000, 0)}) {
+        field->setContentSize(size);
+        support::stepFrames(1);
+        EXPECT_EQ(point->getPosition(), Vec2(7, 9)) << size.width << "x" << size.height;
+    }
+    point->trackedObject = nullptr;
+}
+
+TEST_F(MinimapItemTest, EveryStateButActingOnesHidesTheCharactersPoint) {
+    InfoUnit hero;
+    hero.setIdx(101);
+    Character* actor = Character::create(&hero, true, CharacterNode::PLACE_FIELD, false);
+    ASSERT_NE(actor, nullptr);
+    field->addChild(actor);
+    point->trackedCharacter = actor;
+    const struct {
+        CharacterNode::STATE state;
+        bool shown;
+    } cases[] = {{CharacterNode::STATE_ATTACK, true}, {CharacterNode::STATE_MOVE, true},
+                 {CharacterNode::STATE_FOLLOW, true}, {CharacterNode::STATE_DIE, false},
+                 {CharacterNode::STATE_RESPAWN, false}, {CharacterNode::STATE_NONE, false}};
+    for (const auto& c : cases) {
+        actor->setState(c.state);
+        support::stepFrames(1);
+        EXPECT_EQ(point->isVisible(), c.shown) << c.state;
+    }
+    point->trackedCharacter = nullptr;
+}
+
+TEST_F(MinimapItemTest, ARepeatedQuestMarkDoesNotReloadTheFrame) {
+    platform::Node* object = platform::Node::create();
+    field->addChild(object);
+    platform::Node* marker = platform::Node::create();
+    marker->setTag(1);
+    object->addChild(marker);
+    point->trackedMainObject = object;
+    support::stepFrames(1);
+    EXPECT_EQ(point->getSpriteFrameName(), "battle_map_quest1.png");
+    marker->setTag(2);
+    support::stepFrames(1);
+    EXPECT_EQ(point->getSpriteFrameName(), "battle_map_quest2.png");
+    // A frame put there by anyone else stays while the mark is unchanged.
+    point->setSpriteFrame("battle_map_point.png");
+    support::stepFrames(2);
+    EXPECT_EQ(point->getSpriteFrameName(), "battle_map_point.png");
     point->trackedMainObject = nullptr;
 }
 
