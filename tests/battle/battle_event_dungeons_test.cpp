@@ -39,6 +39,7 @@
 #include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/language.h"
+#include "toolkit/zub_sprite_button.h"
 #include "zuvuvor_tribe_generated.h"
 
 namespace {
@@ -437,7 +438,7 @@ TEST_F(BuffSelectTest, AnEarlierWavesClearOffersThreeBuffsNotPickedYet) {
     for (const InfoContaminatedLabBuff* offer : popup->getOffers()) EXPECT_NE(offer, pool[2]);
     EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
 
-    popup->choose(0);
+    popup->onClick_Btn(popup->getSelectButton());
     // The chosen popup leaves the HUD.
     const PopupBase* left = GameSceneUI::getInstance()->getPopup(BuffSelectPopup::kName);
     EXPECT_TRUE(left == nullptr || !left->isVisible());
