@@ -71,6 +71,12 @@ PortraitPopup* PortraitPopup::create() {
     return popup;
 }
 
+bool PortraitPopup::init() {
+    if (!PopupBase::init()) return false;
+    setName("PortraitPopup");
+    return true;
+}
+
 PortraitPopup::~PortraitPopup() {
     if (grid != nullptr) {
         grid->setDataSource(nullptr);
@@ -160,6 +166,7 @@ void PortraitPopup::initUI() {
     equipButton = TextButton::create(TextButton::TYPE_GREEN, platform::Size(128.0f, 108.0f),
                                      [this](ZubNode::ZubButtonItem*) { onclickPortraitEquip(); });
     if (equipButton != nullptr) {
+        equipButton->setName("EQUIP");
         equipButton->setText(Language::Lang("common_1286"), 0.0f);
         if (equipButton->label != nullptr) equipButton->label->setMaxScaleWidth(108.0f);
         equipButton->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_RIGHT);

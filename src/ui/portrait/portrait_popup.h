@@ -29,6 +29,7 @@ public:
     static PortraitPopup* create();
     ~PortraitPopup() override;
 
+    bool init() override;
     void initUI() override;
     void showPopup() override;
     void hidePopup() override;
