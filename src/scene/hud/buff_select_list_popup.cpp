@@ -49,27 +49,31 @@ bool BuffSelectListPopup::init() {
     return true;
 }
 
-void BuffSelectListPopup::initUI() {
-    const platform::Size screen = getContentSize();
-    background = hud_parts::scale9(true, "res/ui/common/small_popup/common_spopup_bg_4.png", kPart);
-    background->setContentSize(platform::Size(kWidth, kHeight));
-    background->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE);
-    background->setPosition(screen.width * 0.5f, screen.height * 0.55f);
-    addChild(background);
-
+platform::Scale9Sprite* BuffSelectListPopup::buildFrame(PopupBase* popup, const std::string& image, float titleY) {
+    const platform::Size screen = popup->getContentSize();
+    platform::Scale9Sprite* frame = hud_parts::scale9(true, image, kPart);
+    frame->setContentSize(platform::Size(kWidth, kHeight));
+    frame->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE);
+    frame->setPosition(screen.width * 0.5f, screen.height * 0.55f);
+    popup->addChild(frame);
     if (ZubNode::ZubSpriteButton* close = ZubNode::ZubSpriteButton::createSprite(
-            "res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem*) { hidePopup(); })) {
+            "res/ui/common/popup/common_popup_x.png", [popup](ZubNode::ZubButtonItem*) { popup->hidePopup(); })) {
         close->setName("CLOSE");
-        close->setAnchorPoint(platform::Vec2(1.0f, 1.0f));
+        close->setAnchorPoint(platform::Vec2::ANCHOR_TOP_RIGHT);
         close->setPosition(kWidth, kHeight);
-        background->addChild(close);
+        frame->addChild(close);
     }
     ZubNode::ZubLabel* title = hud_parts::label(Language::Lang("common_2828"), 40.0f);
     title->setColor(kTextColour);
     title->enableOutline(platform::Color4B::BLACK, 2);
-    title->setPosition(0.5f * kWidth, 0.88f * kHeight);
+    title->setPosition(0.5f * kWidth, titleY);
     title->setMaxScaleWidth(kWidth - 40.0f);
-    background->addChild(title);
+    frame->addChild(title);
+    return frame;
+}
+
+void BuffSelectListPopup::initUI() {
+    background = buildFrame(this, "res/ui/common/small_popup/common_spopup_bg_4.png", 0.88f * kHeight);
 
     buttons.clear();
     checks.clear();

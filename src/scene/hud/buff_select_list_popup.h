@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "scene/popup_base.h"
@@ -26,6 +27,9 @@ public:
     // The check mark at a corner of a buff button, hidden; shared with the pub dungeon's list.
     static platform::Sprite* addCheckIcon(ZubNode::ZubSpriteButton* button, const platform::Vec2& anchor,
                                           const platform::Vec2& at);
+
+    // The list's panel, centred a little above the screen's middle, with its close button and title.
+    static platform::Scale9Sprite* buildFrame(PopupBase* popup, const std::string& image, float titleY);
 
     bool init() override;
     void initUI() override;

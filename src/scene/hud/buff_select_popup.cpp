@@ -63,12 +63,7 @@ bool BuffSelectPopup::init() {
 }
 
 void BuffSelectPopup::initUI() {
-    const platform::Size screen = getContentSize();
-    background = hud_parts::scale9(true, "res/ui/common/common_text_bg_6.png", kPart);
-    background->setContentSize(platform::Size(screen.width, kBandHeight));
-    background->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE);
-    background->setPosition(screen.width * 0.5f, screen.height * 0.55f);
-    addChild(background);
+    background = addBand(this, kBandHeight);
     const float w = background->getContentSize().width;
     const float h = background->getContentSize().height;
 
@@ -108,20 +103,36 @@ void BuffSelectPopup::initUI() {
     description->setMaxScaleWidth(w - 40.0f);
     background->addChild(description);
 
-    selectButton = ZubNode::ZubSpriteButton::create("res/ui/common/common_btn_1.png", "res/ui/common/common_btn_1.png",
-                                                    "res/ui/common/common_btn_1_off.png",
-                                                    [this](ZubNode::ZubButtonItem* sender) { onClick_Btn(sender); });
-    if (selectButton != nullptr) {
-        selectButton->setName("SELECT");
-        selectButton->setTextureSize(platform::Size(236.0f, 100.0f));
-        selectButton->setPosition(0.5f * w, -100.0f);
-        selectButton->createLabel(Language::Lang("common_867"), hud_parts::kFont, 30.0f, platform::Color3B::WHITE);
-        if (selectButton->label != nullptr) {
-            selectButton->label->enableOutline(platform::Color4B::BLACK, 1);
-            selectButton->label->setMaxScaleWidth(215.0f);
-        }
-        background->addChild(selectButton);
+    selectButton = addSelectButton(background, platform::Size(236.0f, 100.0f), platform::Vec2(0.5f * w, -100.0f), 215.0f,
+                                   [this](ZubNode::ZubButtonItem* sender) { onClick_Btn(sender); });
+}
+
+platform::Scale9Sprite* BuffSelectPopup::addBand(PopupBase* popup, float height) {
+    const platform::Size screen = popup->getContentSize();
+    platform::Scale9Sprite* band = hud_parts::scale9(true, "res/ui/common/common_text_bg_6.png", kPart);
+    band->setContentSize(platform::Size(screen.width, height));
+    band->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE);
+    band->setPosition(screen.width * 0.5f, screen.height * 0.55f);
+    popup->addChild(band);
+    return band;
+}
+
+ZubNode::ZubSpriteButton* BuffSelectPopup::addSelectButton(platform::Node* parent, const platform::Size& size,
+                                                           const platform::Vec2& at, float textWidth,
+                                                           const std::function<void(ZubNode::ZubButtonItem*)>& onClick) {
+    ZubNode::ZubSpriteButton* button = ZubNode::ZubSpriteButton::create(
+        "res/ui/common/common_btn_1.png", "res/ui/common/common_btn_1.png", "res/ui/common/common_btn_1_off.png", onClick);
+    if (button == nullptr) return nullptr;
+    button->setName("SELECT");
+    button->setTextureSize(size);
+    button->setPosition(at);
+    button->createLabel(Language::Lang("common_867"), hud_parts::kFont, 30.0f, platform::Color3B::WHITE);
+    if (button->label != nullptr) {
+        button->label->enableOutline(platform::Color4B::BLACK, 1);
+        button->label->setMaxScaleWidth(textWidth);
     }
+    parent->addChild(button);
+    return button;
 }
 
 void BuffSelectPopup::showPopup(Chosen callback) {

@@ -32,6 +32,13 @@ public:
     // The icon of an effect kind.
     static std::string buffIcon(int buffIdx);
 
+    // The band the offers sit on: as wide as the screen, a little above its middle.
+    static platform::Scale9Sprite* addBand(PopupBase* popup, float height);
+    // The green SELECT button with its label.
+    static ZubNode::ZubSpriteButton* addSelectButton(platform::Node* parent, const platform::Size& size,
+                                                     const platform::Vec2& at, float textWidth,
+                                                     const std::function<void(ZubNode::ZubButtonItem*)>& onClick);
+
     BuffSelectPopup() = default;
     bool init() override;
     void initUI() override;

@@ -41,26 +41,7 @@ bool PubDungeonBuffListPopup::init() {
 }
 
 void PubDungeonBuffListPopup::initUI() {
-    const platform::Size screen = getContentSize();
-    background = hud_parts::scale9(true, "res/ui/common/small_popup/common_spopup_bg_2.png", kPart);
-    background->setContentSize(platform::Size(kWidth, kHeight));
-    background->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE);
-    background->setPosition(screen.width * 0.5f, screen.height * 0.55f);
-    addChild(background);
-
-    if (ZubNode::ZubSpriteButton* close = ZubNode::ZubSpriteButton::createSprite(
-            "res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem*) { hidePopup(); })) {
-        close->setName("CLOSE");
-        close->setAnchorPoint(platform::Vec2::ANCHOR_TOP_RIGHT);
-        close->setPosition(kWidth, kHeight);
-        background->addChild(close);
-    }
-    ZubNode::ZubLabel* title = hud_parts::label(Language::Lang("common_2828"), 40.0f);
-    title->setColor(kTextColour);
-    title->enableOutline(platform::Color4B::BLACK, 2);
-    title->setPosition(0.5f * kWidth, 0.9f * kHeight);
-    title->setMaxScaleWidth(kWidth - 40.0f);
-    background->addChild(title);
+    background = BuffSelectListPopup::buildFrame(this, "res/ui/common/small_popup/common_spopup_bg_2.png", 0.9f * kHeight);
 
     platform::Sprite* line = hud_parts::fileSprite("res/ui/common/small_popup/common_spopup_line_1.png", kPart);
     line->setPosition(0.5f * kWidth, 200.0f);

@@ -63,12 +63,7 @@ bool PubDungeonBuffSelectPopup::init() {
 }
 
 void PubDungeonBuffSelectPopup::initUI() {
-    const platform::Size screen = getContentSize();
-    background = hud_parts::scale9(true, "res/ui/common/common_text_bg_6.png", kPart);
-    background->setContentSize(platform::Size(screen.width, kBandHeight));
-    background->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE);
-    background->setPosition(screen.width * 0.5f, screen.height * 0.55f);
-    addChild(background);
+    background = BuffSelectPopup::addBand(this, kBandHeight);
     const float w = background->getContentSize().width;
     const float h = background->getContentSize().height;
 
@@ -108,20 +103,9 @@ void PubDungeonBuffSelectPopup::initUI() {
         highlights.push_back(light);
     }
 
-    selectButton = ZubNode::ZubSpriteButton::createSprite("res/ui/common/common_btn_1.png", "res/ui/common/common_btn_1.png",
-                                                          "res/ui/common/common_btn_1_off.png",
-                                                          [this](ZubNode::ZubButtonItem* sender) { onClick_Select(sender); });
-    if (selectButton != nullptr) {
-        selectButton->setName("SELECT");
-        selectButton->setTextureSize(platform::Size(210.0f, 100.0f));
-        selectButton->setPosition(0.5f * w, -80.0f);
-        selectButton->createLabel(Language::Lang("common_867"), hud_parts::kFont, 30.0f, platform::Color3B::WHITE);
-        if (selectButton->label != nullptr) {
-            selectButton->label->enableOutline(platform::Color4B::BLACK, 1);
-            selectButton->label->setMaxScaleWidth(0.9f * selectButton->getContentSize().width);
-        }
-        background->addChild(selectButton);
-    }
+    selectButton = BuffSelectPopup::addSelectButton(background, platform::Size(210.0f, 100.0f), platform::Vec2(0.5f * w, -80.0f),
+                                                    0.9f * 210.0f,
+                                                    [this](ZubNode::ZubButtonItem* sender) { onClick_Select(sender); });
 }
 
 void PubDungeonBuffSelectPopup::showPopup(const std::vector<Offer>& offered, Chosen chosen) {
