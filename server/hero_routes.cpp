@@ -14,6 +14,7 @@
 #include "piece_entry.h"
 #include "player_route.h"
 #include "route_body.h"
+#include "start_gift_route.h"
 #include "table_rows.h"
 #include "team_text_store.h"
 
@@ -77,6 +78,8 @@ RouteReply heroDetailReply(CollectionStore& collection, TeamTextStore& texts, st
     fbb.Finish(proto::Createproto_userHeroDetail(fbb, text, detail));
     return route_body::reply(fbb);
 }
+
+constexpr const char* kStartPortraitGiven = "portrait_start";
 
 std::vector<Route> heroRoutes(const DataFolder& data, PlayerStore& players) {
     CollectionStore collection(players);
@@ -188,6 +191,22 @@ std::vector<Route> heroRoutes(const DataFolder& data, PlayerStore& players) {
 }  // namespace
 
 bool HeroRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
+    // A new player holds the portrait of the lowest index, so that the collection has one to wear.
+    const TableRows portraits = TableRows::load(data, "portrait");
+    std::optional<std::int32_t> lowest;
+    for (const rapidjson::Value& row : portraits.rows()) {
+        const auto idx = static_cast<std::int32_t>(TableRows::integer(row, "idx"));
+        if (idx > 0 && (!lowest || idx < *lowest)) lowest = idx;
+    }
+    if (lowest) {
+        const std::int32_t portrait = *lowest;
+        if (!routes.add(start_gift::beforeRead("v0/user/emblem/readUserEmblemList", players, kStartPortraitGiven,
+                                               [portrait](CollectionStore& store, std::uint32_t user) {
+                                                   return store.addPortrait(user, portrait);
+                                               }),
+                        error))
+            return false;
+    }
     for (Route& route : heroRoutes(data, players)) {
         if (!routes.add(std::move(route), error)) return false;
     }

@@ -78,8 +78,12 @@ void Battle::killEnemyBuffSelect(Character* dead) {
         sendDungeonBuffSelectClear(true);
         return;
     }
-    BuffSelectPopup* popup = BuffSelectPopup::create();
-    if (popup == nullptr) return;
+    auto* popup = new BuffSelectPopup;
+    if (!popup->init()) {
+        delete popup;
+        return;
+    }
+    popup->autorelease();
     popup->showPopup([](InfoContaminatedLabBuff* buff) {
         if (Battle* battle = Battle::getInstance()) battle->onBuffSelected(buff);
     });

@@ -17,6 +17,7 @@
 #include "scene/content_deck/content_deck_manager.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
+#include "scene/hud/buff_select_popup.h"
 #include "scene/popup_base.h"
 #include "state/deck_info.h"
 #include "state/user_info.h"
@@ -119,7 +120,9 @@ void GameScene::dungeonMinimapOut() { dungeonOutCommon(); }
 void GameScene::dungeonRuinsExpeditionOut() { dungeonOutCommon(); }
 void GameScene::dungeonBuffSelectOut() {
     if (hud) {
-        for (const char* name : {"BuffSelectPopup", "BuffSelectListPopup"}) {
+        // Leaving takes no buff and starts no next wave.
+        if (auto* choice = dynamic_cast<BuffSelectPopup*>(hud->getPopup(BuffSelectPopup::kName))) choice->dropChoice();
+        for (const char* name : {BuffSelectPopup::kName, "BuffSelectListPopup"}) {
             if (PopupBase* popup = hud->getPopup(name)) popup->hidePopup();
         }
     }

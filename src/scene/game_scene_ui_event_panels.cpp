@@ -18,6 +18,7 @@
 #include "scene/game_scene_ui.h"
 #include "scene/hud/hud_parts.h"
 #include "state/user_info.h"
+#include "scene/hud/pub_dungeon_buff_list_popup.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_progress_sprite.h"
@@ -94,8 +95,9 @@ void GameSceneUI::createDungeonPubUI() {
                 MessageScreens::call(PacketManager::screens().toast, Language::Lang("common_771"));
                 return;
             }
-            // The list of the run's buffs belongs to the pub screens.
-            platform::Log::info("Event panel: the pub run's buffs were asked for");
+            GameSceneUI* hud = GameSceneUI::getInstance();
+            if (PubDungeonBuffListPopup* list = PubDungeonBuffListPopup::create(); hud != nullptr && list != nullptr)
+                hud->addPopup(list, true);
         });
     if (buff != nullptr) {
         buff->setScale(1.9f);

@@ -20,6 +20,7 @@
 #include "scene/game_scene_ui.h"
 #include "scene/hud/hud_parts.h"
 #include "state/user_info.h"
+#include "scene/hud/buff_select_list_popup.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_progress_sprite.h"
@@ -365,8 +366,9 @@ void GameSceneUI::buildWaveEventPanel(bool withBuffButton) {
                 MessageScreens::call(PacketManager::screens().toast, Language::Lang("common_771"));
                 return;
             }
-            // The list of chosen buffs belongs to the event screens.
-            platform::Log::info("Content panel: the chosen buffs were asked for");
+            GameSceneUI* hud = GameSceneUI::getInstance();
+            if (BuffSelectListPopup* list = BuffSelectListPopup::create(); hud != nullptr && list != nullptr)
+                hud->addPopup(list, true);
         });
     if (buff == nullptr) return;
     buff->setScale(1.9f);

@@ -43,6 +43,7 @@
 #include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/language.h"
+#include "toolkit/zub_sprite_button.h"
 #include "ui/cell_unit.h"
 #include "ui/deck/ancient_boss_deck_view.h"
 #include "ui/text_button.h"
@@ -516,7 +517,7 @@ TEST_F(BuffSelectTest, AnEarlierWavesClearOffersThreeBuffsNotPickedYet) {
     for (const InfoContaminatedLabBuff* offer : popup->getOffers()) EXPECT_NE(offer, pool[2]);
     EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
 
-    popup->choose(0);
+    popup->onClick_Btn(popup->getSelectButton());
     // The chosen popup leaves the HUD.
     const PopupBase* left = GameSceneUI::getInstance()->getPopup(BuffSelectPopup::kName);
     EXPECT_TRUE(left == nullptr || !left->isVisible());

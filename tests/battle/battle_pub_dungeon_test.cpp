@@ -17,6 +17,7 @@
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
 #include "toolkit/language.h"
+#include "toolkit/zub_sprite_button.h"
 #include "ui/pub_dungeon/pub_dungeon_buff_select_popup.h"
 
 namespace {
@@ -144,7 +145,7 @@ TEST_F(BattlePubDungeonTest, AClearedTileOffersBuffsAndTheChoiceStrengthensTheFi
     EXPECT_EQ(UserInfo::getInstance().getGoods(1), 60u);
     ASSERT_EQ(buffPopup()->getOffers().size(), 2u);
 
-    buffPopup()->choose(0);
+    buffPopup()->onClick_Select(buffPopup()->getSelectButton());
     const EffectSkill* buff = nullptr;
     for (const EffectSkill* effect : leader->effects)
         if (effect->effect == EFFECT_SHIELD_MAX_HP && effect->isActive()) buff = effect;

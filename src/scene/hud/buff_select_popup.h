@@ -1,38 +1,75 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "scene/popup_base.h"
 
+namespace platform {
+class Scale9Sprite;
+}  // namespace platform
+namespace ZubNode {
+class ZubButtonItem;
+class ZubLabel;
+class ZubSpriteButton;
+}  // namespace ZubNode
 class InfoContaminatedLabBuff;
 
-// The buff choice between two waves of the buff-select event: three buffs of the lab's pool that
-// the battle has not picked yet in this run, one of which the player takes.
+// The buff choice between two waves of the buff-select event: up to three buffs of the lab's pool
+// that the run has not taken yet (same kind and tier), one of which the player must take before
+// the next wave. The battle makes one per wave and hands it to the HUD.
 class BuffSelectPopup : public PopupBase {
 public:
     static constexpr const char* kName = "BuffSelectPopup";
     static constexpr int kOffers = 3;
+    static constexpr float kBandHeight = 370.0f;
     using Chosen = std::function<void(InfoContaminatedLabBuff* buff)>;
 
-    static BuffSelectPopup* create();
+    // The effect's name followed at once by the value as a percentage ("...12.50%").
+    static std::string buffText(int buffIdx, float value);
+    // The frame of a buff's tier: green, blue or purple; any other tier is green.
+    static const char* tierFrame(int tier);
+    // The icon of an effect kind.
+    static std::string buffIcon(int buffIdx);
+
+    // The band the offers sit on: as wide as the screen, a little above its middle.
+    static platform::Scale9Sprite* addBand(PopupBase* popup, float height);
+    // The green SELECT button with its label.
+    static ZubNode::ZubSpriteButton* addSelectButton(platform::Node* parent, const platform::Size& size,
+                                                     const platform::Vec2& at, float textWidth,
+                                                     const std::function<void(ZubNode::ZubButtonItem*)>& onClick);
+
+    BuffSelectPopup() = default;
     bool init() override;
-    void initUI() override {}
+    void initUI() override;
 
     using PopupBase::showPopup;
-    // Draws the offers on the shared generator and shows; fewer when the pool runs short.
+    // Shows the popup with a fresh offer; the callback runs once, with the choice, at SELECT.
     virtual void showPopup(Chosen chosen);
-    // The player takes offer n: the popup hides, then the choice is handed on. Nothing for an
-    // offer that is not there.
-    void choose(int n);
+    // Hands the choice on (none when nothing was offered), then hides.
+    void hidePopup() override;
+    // Leaving the dungeon closes the popup without taking a buff.
+    void dropChoice() { chosen = nullptr; }
+    void drawUI();
+    void onClick_Btn(ZubNode::ZubButtonItem* sender);
 
     const std::vector<InfoContaminatedLabBuff*>& getOffers() const { return offers; }
+    InfoContaminatedLabBuff* getChosen() const { return choice; }
+    ZubNode::ZubSpriteButton* getBuffButton(int i) const;
+    ZubNode::ZubSpriteButton* getSelectButton() const { return selectButton; }
+    ZubNode::ZubLabel* getDescriptionLabel() const { return description; }
+    platform::Scale9Sprite* getBackground() const { return background; }
 
     const char* getTypeName() const override { return kName; }
 
-protected:
-    BuffSelectPopup() = default;
-
 private:
+    void highlight(int tag);
+
     std::vector<InfoContaminatedLabBuff*> offers;
+    InfoContaminatedLabBuff* choice = nullptr;
     Chosen chosen;
+    platform::Scale9Sprite* background = nullptr;
+    std::vector<ZubNode::ZubSpriteButton*> buttons;
+    ZubNode::ZubSpriteButton* selectButton = nullptr;
+    ZubNode::ZubLabel* description = nullptr;
 };

@@ -125,7 +125,11 @@ TEST_F(SupporterLegendTest, TheSkillMarksReachTheSupportersIconAndThePreviewShow
     EXPECT_FALSE(ui->supportIconList.at(1)->isSkillActive());
     ui->setSupporterSkillActivate(made[1], true);
     EXPECT_TRUE(ui->supportIconList.at(1)->isSkillActive());
+    // An activation already running is not started again; it ends with its animation.
     ui->playSupporterSkillIcon(made[0]);
+    EXPECT_TRUE(ui->supportIconList.at(0)->isSkillActive());
+    EXPECT_TRUE(ui->supportPreview->isSkillActive());
+    ui->setSupporterSkillActivate(made[0], false);
     EXPECT_FALSE(ui->supportIconList.at(0)->isSkillActive());
     EXPECT_FALSE(ui->supportPreview->isSkillActive());
     // An actor without an icon is ignored.
