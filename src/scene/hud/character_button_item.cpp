@@ -77,7 +77,7 @@ void CharacterButtonItem::initUI(int kind) {
         lockIcon->setVisible(false);
         addChild(lockIcon);
     }
-    actor = nullptr;
+    actor.reset();
     enforcedIcon = false;
     setCascadeColorEnabled(false);
     startUpdate();
@@ -85,7 +85,7 @@ void CharacterButtonItem::initUI(int kind) {
 
 void CharacterButtonItem::setCharacter(Character* character) {
     actor = character;
-    if (actor != nullptr && skillKind != 0) {
+    if (actor && skillKind != 0) {
         enforcedIcon = actor->enforceSkill;
         loadIcon(enforcedIcon);
     }
@@ -106,13 +106,13 @@ void CharacterButtonItem::stopUpdate() {
 }
 
 void CharacterButtonItem::loadIcon(bool enforced) {
-    const InfoCharacter* record = actor != nullptr ? actor->getInfo() : nullptr;
+    const InfoCharacter* record = actor ? actor->getInfo() : nullptr;
     iconPath = GameManager::GetCharacterSkillIconPath(record, static_cast<E_CHARACTER_SKILL>(skillKind), enforced);
     setTexture(iconPath);
 }
 
 void CharacterButtonItem::update(float) {
-    if (actor == nullptr) return;
+    if (!actor) return;
     if (skillKind == 0) {
         updateTarget();
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/core/ref_ptr.h"
 #include "toolkit/zub_button_item.h"
 
 namespace platform {
@@ -15,7 +16,7 @@ class Character;
 // One of the leader's four skill-bar buttons: the target button (kind 0) or the button of skill
 // slot 1..3. It follows its actor every frame: the cool time left, the lock of a skill not
 // learned, the enforced icon, and for the target button whether there is, could be or is no
-// target. The actor is borrowed; the HUD rebinds it whenever the leader changes.
+// target. The actor is held until the HUD rebinds it whenever the leader changes.
 class CharacterButtonItem : public ZubNode::ZubButtonItem {
 public:
     // The tags of the target icon: the state drawn last.
@@ -29,7 +30,7 @@ public:
     void initUI(int skillKind);
 
     void setCharacter(Character* character);
-    Character* getCharacter() const { return actor; }
+    Character* getCharacter() const { return actor.get(); }
     int getSkillKind() const { return skillKind; }
     void update(float dt) override;
 
@@ -59,6 +60,7 @@ private:
     void drawTargetState(int state);
 
     int skillKind = 0;
-    Character* actor = nullptr;
+    // Held: an actor removed from the field while bound must not leave the item pointing at freed memory.
+    platform::RefPtr<Character> actor;
     bool updating = false;
 };

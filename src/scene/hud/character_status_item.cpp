@@ -63,7 +63,7 @@ void ActorStatusItem::initParts(float imageScale) {
     const platform::Size imageSize = face != nullptr ? face->getContentSize() : platform::Size();
     if (face != nullptr) face->setScale(imageScale);
     setContentSize(platform::Size(getContentSize().width * imageScale, getContentSize().height * imageScale));
-    actor = nullptr;
+    actor.reset();
     const platform::Size size = getContentSize();
 
     hpBackground = hud_parts::frameSprite("battle_character_face_hp_bg.png", kStatusPart);
@@ -155,7 +155,7 @@ void ActorStatusItem::setCharacter(Character* character) {
         mark->setVisible(false);
     for (platform::Sprite* icon : effectIcons) icon->setVisible(false);
     actor = character;
-    if (actor == nullptr) {
+    if (!actor) {
         for (ZubNode::ZubSprite* bar : {hpGauge, shieldGauge, hpDamageGauge}) bar->setPercentage(0.0f);
         if (image() != nullptr) image()->setColor(platform::Color3B::WHITE);
         classIcon->setColor(platform::Color3B::WHITE);
@@ -175,7 +175,7 @@ void ActorStatusItem::setCharacter(Character* character) {
 }
 
 void ActorStatusItem::update(float) {
-    if (actor != nullptr) redraw();
+    if (actor) redraw();
 }
 
 void ActorStatusItem::drawGauges() {
@@ -228,7 +228,7 @@ void ActorStatusItem::redraw() {
     drawEffectIcons();
     platform::Node* face = image();
     const bool marksShown = showsArenaMarks() || actor->getPlace() != CharacterNode::PLACE_ARENA;
-    if (alive(actor)) {
+    if (alive(actor.get())) {
         respawnLabel->setVisible(false);
         const bool wounded = static_cast<double>(actor->currentHP) <=
                              kLowHealth * static_cast<double>(actor->getMaxHP());
@@ -297,7 +297,7 @@ void CharacterStatusItem::drawAmmo() {
     ammoBackground->setVisible(false);
     const InfoCharacter* record = actor->getInfo();
     if (record == nullptr || record->getIdx() != kAmmoHero) return;
-    const auto* ranger = dynamic_cast<const U159_BugRanger*>(actor);
+    const auto* ranger = dynamic_cast<const U159_BugRanger*>(actor.get());
     if (ranger == nullptr || ranger->getAmmoType() == U159_BugRanger::AMMO_NONE) return;
     ammoBackground->setVisible(true);
     ammoIcon->setSpriteFrame(ranger->getAmmoType() == U159_BugRanger::AMMO_404 ? "icon_bullet_02.png"

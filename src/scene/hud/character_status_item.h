@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "platform/core/ref_ptr.h"
 #include "toolkit/zub_button_item.h"
 
 namespace platform {
@@ -16,14 +17,14 @@ class Character;
 
 // What the hero and creature status buttons share: the face of one member of my team with its
 // health, shield and damage gauges, the effect icons of its HP bar, the aggro count, the respawn
-// time and the leader frame, redrawn every frame while an actor is bound. The actor is borrowed.
+// time and the leader frame, redrawn every frame while an actor is bound. The actor is held until rebound.
 class ActorStatusItem : public ZubNode::ZubButtonItem {
 public:
     static constexpr int kEffectIcons = 8;
 
     // No actor hides the face's marks and stops the update.
     virtual void setCharacter(Character* character);
-    Character* getCharacter() const { return actor; }
+    Character* getCharacter() const { return actor.get(); }
     void update(float dt) override;
     // The frame's drawing; the hero item adds its ammunition box.
     virtual void redraw();
@@ -69,7 +70,8 @@ protected:
     virtual bool showsArenaMarks() const = 0;
     platform::Node* image() const { return background(); }
 
-    Character* actor = nullptr;
+    // Held: an actor removed from the field while bound must not leave the item pointing at freed memory.
+    platform::RefPtr<Character> actor;
     bool updating = false;
 
 private:

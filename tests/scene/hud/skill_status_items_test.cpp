@@ -5,6 +5,7 @@
 
 #include "battle/units/u159_bugranger.h"
 #include "field_hud_fixture.h"
+#include "platform/core/autorelease_pool.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/hud/character_button_item.h"
@@ -136,6 +137,24 @@ TEST_F(SkillStatusTest, AHeroIsTintedAtThirtyPercentHealthOrBelow) {
         EXPECT_EQ(item->sprite->getColor(), c.tint) << c.health;
         EXPECT_FALSE(item->respawnLabel->isVisible());
     }
+}
+
+// The battle may take its team off the field before the HUD rebinds its items: the items keep
+// drawing the actor they hold, never freed memory.
+TEST_F(SkillStatusTest, ItemsBoundToATeamTakenOffTheFieldKeepDrawingUntilRebound) {
+    Character* hero = member(101, 1);
+    CharacterStatusItem* item = statusItem(hero);
+    CharacterButtonItem* button = skillButton(1, hero);
+    hero->setCurrentHP(200);
+    battle->removeMyTeam();
+    platform::AutoreleasePool::getInstance().clear();
+    item->update(support::kFrame);
+    button->update(support::kFrame);
+    EXPECT_EQ(item->getCharacter(), hero);
+    EXPECT_EQ(button->getCharacter(), hero);
+    item->setCharacter(nullptr);
+    button->setCharacter(nullptr);
+    EXPECT_EQ(item->getCharacter(), nullptr);
 }
 
 TEST_F(SkillStatusTest, ADeadHeroIsGreyWithItsRespawnTimeAndNoAggro) {
