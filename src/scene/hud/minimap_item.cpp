@@ -25,10 +25,10 @@ MinimapItem* MinimapItem::create(const std::string& frameName, const platform::S
         delete item;
         return nullptr;
     }
-    item->trackedCharacter = nullptr;
-    item->trackedObject = nullptr;
-    item->trackedNpc = nullptr;
-    item->trackedMainObject = nullptr;
+    item->trackedCharacter.reset();
+    item->trackedObject.reset();
+    item->trackedNpc.reset();
+    item->trackedMainObject.reset();
     item->shownQuestMark = -1;
     item->areaSize = areaSize;
     item->autorelease();
@@ -49,19 +49,19 @@ void MinimapItem::placeAt(const platform::Vec2& fieldPosition) {
 }
 
 void MinimapItem::update(float) {
-    if (trackedCharacter != nullptr) {
-        const bool living = Battle::isLiving(trackedCharacter);
+    if (trackedCharacter) {
+        const bool living = Battle::isLiving(trackedCharacter.get());
         setVisible(living);
         if (living) placeAt(trackedCharacter->getPosition());
         return;
     }
-    if (trackedNpc != nullptr || trackedObject != nullptr) {
+    if (trackedNpc || trackedObject) {
         setVisible(true);
-        placeAt((trackedNpc != nullptr ? trackedNpc : trackedObject)->getPosition());
+        placeAt((trackedNpc ? trackedNpc : trackedObject)->getPosition());
         return;
     }
-    if (trackedMainObject == nullptr) return;
-    const int mark = questMarkOf(trackedMainObject);
+    if (!trackedMainObject) return;
+    const int mark = questMarkOf(trackedMainObject.get());
     setVisible(mark != 0);
     if (mark != 0 && mark != shownQuestMark) {
         setSpriteFrame(mark == kQuestStartMark ? "battle_map_quest1.png" : "battle_map_quest2.png");

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/core/geometry.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/sprite.h"
 
 class Character;
@@ -22,12 +23,13 @@ public:
     // field.
     static platform::Size getSizeField();
 
-    // All borrowed; the field's redraw clears them before its actors go.
-    Character* trackedCharacter = nullptr;
-    platform::Node* trackedObject = nullptr;
-    platform::Node* trackedNpc = nullptr;
+    // Held until the field's redraw reassigns them: a point drawn every frame must not follow an
+    // actor the battle has already let go.
+    platform::RefPtr<Character> trackedCharacter;
+    platform::RefPtr<platform::Node> trackedObject;
+    platform::RefPtr<platform::Node> trackedNpc;
     // A quest object of the field; its child of tag 1 or 2 is the quest marker.
-    platform::Node* trackedMainObject = nullptr;
+    platform::RefPtr<platform::Node> trackedMainObject;
     int shownQuestMark = -1;
     platform::Size areaSize;
 
