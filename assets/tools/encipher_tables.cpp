@@ -112,6 +112,24 @@ bool writeLanguageFiles(const rapidjson::Document& language, const fs::path& fol
     return true;
 }
 
+// The first member name an object holds twice, in it or in an object or array below it.
+std::optional<std::string> repeatedKey(const rapidjson::Value& value) {
+    if (value.IsArray()) {
+        for (const rapidjson::Value& item : value.GetArray()) {
+            if (std::optional<std::string> key = repeatedKey(item)) return key;
+        }
+        return std::nullopt;
+    }
+    if (!value.IsObject()) return std::nullopt;
+    std::set<std::string_view> seen;
+    for (const auto& member : value.GetObject()) {
+        const std::string_view name(member.name.GetString(), member.name.GetStringLength());
+        if (!seen.insert(name).second) return std::string(name);
+        if (std::optional<std::string> key = repeatedKey(member.value)) return key;
+    }
+    return std::nullopt;
+}
+
 bool pack(const Options& options) {
     std::string error;
     const std::optional<TableManifest> manifest = TableManifest::read(options.manifest, error);
@@ -131,6 +149,13 @@ bool pack(const Options& options) {
                         " at offset " + std::to_string(rows.GetErrorOffset()));
         }
         if (!rows.IsArray()) return fail(source.string() + ": the root is not an array");
+        // A reader finds the first of two same-named members, so a row with a key twice (what a
+        // bad merge of two row lists leaves) would silently lose the row it was spliced into.
+        for (rapidjson::SizeType i = 0; i < rows.Size(); ++i) {
+            if (const std::optional<std::string> key = repeatedKey(rows[i])) {
+                return fail(source.string() + ": row " + std::to_string(i) + " has the key \"" + *key + "\" twice");
+            }
+        }
 
         if (!writeEnciphered(options.buildData / (table.name + ".txt"), *text)) return false;
         if (!writePlain(serverTables / (table.name + ".json"), *text)) return false;
