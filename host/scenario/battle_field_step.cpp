@@ -24,8 +24,9 @@ constexpr int kFacingLeft = 1;
 void printSide(const char* side, const std::vector<Character*>& members) {
     for (const Character* member : members) {
         const InfoCharacter* record = member->getInfo();
-        platform::Log::info(ZubUtils::format("battle: %s %d slot %d at (%.1f, %.1f) HP %lld/%lld", side,
+        platform::Log::info(ZubUtils::format("battle: %s %d slot %d state %d at (%.1f, %.1f) HP %lld/%lld", side,
                                              record != nullptr ? record->getIdx() : 0, member->getEquip(),
+                                             member->getState(),
                                              member->getPositionX(), member->getPositionY(),
                                              static_cast<long long>(member->currentHP),
                                              static_cast<long long>(member->maxHP)));
@@ -60,4 +61,26 @@ void BattleFieldStep::printSides() {
                                          UserInfo::getInstance().mainQuestIdx, battle->getBattleState(),
                                          battle->getEnemyTeamAvailableCount(),
                                          platform::Director::getInstance()->getScheduler()->getTimeScale()));
+}
+
+bool BattleFieldStep::wipeTeam() {
+    Battle* battle = Battle::getInstance();
+    if (battle == nullptr) return false;
+    Character* killer = nullptr;
+    for (Character* enemy : battle->enemyTeamList()) {
+        if (enemy->getState() != CharacterNode::STATE_DIE) {
+            killer = enemy;
+            break;
+        }
+    }
+    // A copy: a death may change the team.
+    const std::vector<Character*> team = battle->getMyTeam();
+    bool felled = false;
+    for (Character* hero : team) {
+        if (hero->getState() == CharacterNode::STATE_DIE || hero->getState() == CharacterNode::STATE_RESPAWN) continue;
+        hero->setCurrentHP(0);
+        hero->die(killer);
+        felled = true;
+    }
+    return felled;
 }

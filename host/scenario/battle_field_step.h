@@ -8,4 +8,8 @@ struct BattleFieldStep {
     static bool show();
     // Logs both sides of the battle, one line per fighter, and the battle's state.
     static void printSides();
+    // The host's fighters trade no blows (their attack animations never reach their hit), so a
+    // scenario fells the team itself: each standing hero of the battle's team dies by the first
+    // enemy still up, through the death every blow ends in. False without a battle or a hero up.
+    static bool wipeTeam();
 };

@@ -21,24 +21,26 @@ constexpr int kCreatureDungeonStage = 24;
 
 bool ContentRunStep::isKnown(const std::string& name) { return name == "tribe-tower" || name == "creature-dungeon"; }
 
-bool ContentRunStep::show(const std::string& name) {
-    GameScene* scene = GameScene::getInstance();
-    Battle* battle = Battle::getInstance();
-    if (scene == nullptr || battle == nullptr || !isKnown(name)) return false;
+bool ContentRunStep::chooseStage(const std::string& name) {
     UserInfo& user = UserInfo::getInstance();
-    const DungeonTables& dungeons = GameManager::getInstance().dungeons();
-    const bool tower = name == "tribe-tower";
-    if (tower) {
+    if (name == "tribe-tower") {
         user.setSelectedTribeTower(1);
         user.setTribeTowerDay(1);
         user.setTribeTowerFloor(3);
-        if (user.GetCurrentTribeTower() == nullptr) return false;
-    } else {
-        user.setZuvuvorStage(kCreatureDungeonStage);
-        if (dungeons.GetInfoDungeonZuvuvor(UserInfo::getZuvuvorChapter(kCreatureDungeonStage),
-                                           UserInfo::getZuvuvorFloor(kCreatureDungeonStage)) == nullptr)
-            return false;
+        return user.GetCurrentTribeTower() != nullptr;
     }
+    if (name != "creature-dungeon") return false;
+    user.setZuvuvorStage(kCreatureDungeonStage);
+    return GameManager::getInstance().dungeons().GetInfoDungeonZuvuvor(
+               UserInfo::getZuvuvorChapter(kCreatureDungeonStage), UserInfo::getZuvuvorFloor(kCreatureDungeonStage)) !=
+           nullptr;
+}
+
+bool ContentRunStep::show(const std::string& name) {
+    GameScene* scene = GameScene::getInstance();
+    Battle* battle = Battle::getInstance();
+    if (scene == nullptr || battle == nullptr || !isKnown(name) || !chooseStage(name)) return false;
+    const bool tower = name == "tribe-tower";
     const int code = tower ? kTribeTowerCode : kCreatureDungeonCode;
     GameScene::writeDungeonIndex(0);
     GameScene::writePosition(code, code);

@@ -7,6 +7,9 @@
 // floor, "creature-dungeon" the fourth stage of the third chapter.
 struct ContentRunStep {
     static bool isKnown(const std::string& name);
+    // Sets the player's selection to the content's stage; false when the tables lack it. The
+    // scenarios' content joins enter these two stages too.
+    static bool chooseStage(const std::string& name);
     // False without the main scene, its battle or the stage in the tables.
     static bool show(const std::string& name);
 };

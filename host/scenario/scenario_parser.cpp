@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "content_run_step.h"
-#include "event_dungeon_step.h"
+#include "content_join_step.h"
 #include "quoted_text.h"
 #include "state_keys.h"
 #include "toolkit/zub_utils.h"
@@ -160,15 +160,17 @@ public:
             step.kind = StepKind::End;
             return count(1);
         }
-        if (name == "show" && words.size() == 3 && !words[1].quoted && words[1].text == "event-dungeon") {
-            if (words[2].quoted || !EventDungeonStep::known(words[2].text))
-                return fail("show event-dungeon takes halloween, buff-select, ancient-boss or mirror-map");
-            step.kind = StepKind::ShowEventDungeon;
+        // "event-dungeon" is the older name of the same join, kept for the event scenarios.
+        if (name == "show" && words.size() == 3 && !words[1].quoted &&
+            (words[1].text == "content" || words[1].text == "event-dungeon")) {
+            if (words[2].quoted || !ContentJoinStep::known(words[2].text))
+                return fail("show " + words[1].text + " takes " + ContentJoinStep::names());
+            step.kind = StepKind::ShowContentJoin;
             step.text = words[2].text;
             return true;
         }
         if (name == "show") {
-            if (!count(2) || words[1].quoted) return fail("show takes hero-window, dungeon-entry, battle-field, arena-team, damage-meter or tower");
+            if (!count(2) || words[1].quoted) return fail("show takes hero-window, dungeon-entry, battle-field, arena-team, damage-meter, tower or story");
             if (words[1].text == "hero-window") {
                 step.kind = StepKind::ShowHeroWindow;
                 return true;
@@ -185,6 +187,10 @@ public:
                 step.kind = StepKind::ShowArenaTeam;
                 return true;
             }
+            if (words[1].text == "story") {
+                step.kind = StepKind::ShowStory;
+                return true;
+            }
             if (words[1].text == "damage-meter") {
                 step.kind = StepKind::ShowDamageMeter;
                 return true;
@@ -193,11 +199,17 @@ public:
                 step.kind = StepKind::ShowTower;
                 return true;
             }
-            return fail("show takes hero-window, dungeon-entry, battle-field, arena-team, damage-meter or tower");
+            return fail("show takes hero-window, dungeon-entry, battle-field, arena-team, damage-meter, tower or story");
         }
         if (name == "print") {
-            if (!count(2) || words[1].quoted || words[1].text != "deck-list") return fail("print takes deck-list");
-            step.kind = StepKind::PrintDeckList;
+            if (!count(2) || words[1].quoted || (words[1].text != "deck-list" && words[1].text != "battle"))
+                return fail("print takes deck-list or battle");
+            step.kind = words[1].text == "battle" ? StepKind::PrintBattle : StepKind::PrintDeckList;
+            return true;
+        }
+        if (name == "wipe") {
+            if (!count(2) || words[1].quoted || words[1].text != "team") return fail("wipe takes team");
+            step.kind = StepKind::WipeTeam;
             return true;
         }
         if (name == "run") {
@@ -226,6 +238,17 @@ public:
             if (!direction || *direction < 0.0 || *direction > 3.0 || *direction != std::floor(*direction))
                 return fail(quotedText(words[2].text) + " is not a direction: 0, 1, 2 or 3");
             step.numbers.push_back(*direction);
+            return true;
+        }
+        // --- The mailbox, which the HUD has no button for yet ---
+        if (name == "receive") {
+            step.kind = StepKind::ReceivePost;
+            if (!count(3) || words[1].quoted || words[1].text != "post")
+                return fail("receive takes post and the index of one of the player's posts");
+            const std::optional<double> post = decimalOf(words[2]);
+            if (!post || *post < 1.0 || *post > 4294967295.0 || *post != std::floor(*post))
+                return fail(quotedText(words[2].text) + " is not a post index: a whole number from 1");
+            step.numbers.push_back(*post);
             return true;
         }
         // --- Screens the main scene cannot reach by taps yet ---
@@ -439,14 +462,21 @@ std::string ScenarioParser::help() {
            "  show dungeon-entry           walk to the first world-map dungeon and open its entry popup\n"
            "  show battle-field            walk to the world battle field beside the first town, join its battle\n"
            "  run CONTENT                  stand in a stage of tribe-tower or creature-dungeon and build its sides\n"
-           "  show event-dungeon NAME      join an event dungeon (halloween, buff-select, ancient-boss, mirror-map)\n"
+           "  show content NAME            join a content as its start button will: "
+        << ContentJoinStep::names()
+        << "\n"
+           "  show event-dungeon NAME      the same\n"
            "  show tower                   enter the tower as its start button will\n"
+           "  show story                   open the story layer on the current main quest's opening scene\n"
            "  print deck-list              print each shown bar of the saved-team list: name, battle score\n"
+           "  print battle                 print both sides of the battle: record, slot, place and health\n"
+           "  wipe team                    fell every standing hero of the battle's team, as the enemies' blows would\n"
            "  move field DIRECTION         move the team to the neighbouring field (0 right, 1 left, 2 down, 3 up)\n"
            "  move field to X Y            move the team to world field (X, Y), as a quest shortcut does\n"
            "  if CHECK LIMIT ... end       run the steps up to the end only if the check holds within "
            "LIMIT seconds\n"
            "  open item INDEX              show the HUD's item information popup on the player's item\n"
+           "  receive post INDEX           receive a post of the player's mailbox, as its receive button will\n"
            "  open equipment UNIQUE_ID     show the HUD's equipment detail popup on the player's piece,\n"
            "                               as its inventory cell does\n"
            "a TEXT that is a text key also matches its text in the current language\n"

@@ -14,8 +14,10 @@
 #include "damage_meter_step.h"
 #include "deck_list_step.h"
 #include "dungeon_entry_step.h"
-#include "event_dungeon_step.h"
+#include "content_join_step.h"
+#include "net/messages/packet_manager_mail.h"
 #include "hero_window_step.h"
+#include "story_step.h"
 #include "tower_join_step.h"
 #include "net/messages/packet_manager_equipment.h"
 #include "net/messages/packet_manager_hero.h"
@@ -125,15 +127,26 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
             return openEquipment(static_cast<std::uint32_t>(n[0]));
         case StepKind::OpenItem:
             return openItem(static_cast<int>(n[0]));
-        case StepKind::ShowEventDungeon:
-            if (!EventDungeonStep::join(step.text)) return Miss{"the main scene and the event's tables", "none"};
-            return settle("joining the event dungeon");
+        case StepKind::ShowContentJoin:
+            if (!ContentJoinStep::join(step.text)) return Miss{"the main scene and the " + step.text + " rows", "none"};
+            return settle(("joining the " + step.text).c_str());
         case StepKind::ShowDamageMeter:
             if (!DamageMeterStep::show()) return Miss{"the HUD's damage meter", "none"};
             return std::nullopt;
         case StepKind::ShowTower:
             if (!TowerJoinStep::show()) return Miss{"the main scene", "none"};
             return settle("entering the tower");
+        case StepKind::ReceivePost:
+            return receivePost(static_cast<unsigned int>(n[0]));
+        case StepKind::ShowStory:
+            if (!StoryStep::show()) return Miss{"the HUD's story layer", "none"};
+            return settle("opening the story");
+        case StepKind::PrintBattle:
+            BattleFieldStep::printSides();
+            return std::nullopt;
+        case StepKind::WipeTeam:
+            if (!BattleFieldStep::wipeTeam()) return Miss{"a battle with a hero standing", "none"};
+            return settle("felling the team");
         case StepKind::PrintDeckList:
             if (!DeckListStep::print()) return Miss{"the saved-team list on screen", "none"};
             return std::nullopt;
@@ -265,6 +278,17 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::openItem(int itemIdx) {
                     popup == nullptr ? "no item information popup" : "no such item held"};
     popup->showPopup(item, true);
     return settle("opening the item");
+}
+
+// The mailbox reads the posts when it opens, then its receive button asks for one; the reply's
+// rewards go to the player: the HUD's reward toast and the goods on the top bar.
+std::optional<ScenarioRunner::Miss> ScenarioRunner::receivePost(unsigned int index) {
+    const auto read = std::make_shared<bool>(false);
+    PacketManager::Mail::readNewGift([read](const char*) { *read = true; });
+    if (std::optional<Miss> miss = awaitRead(*read, "the mailbox's posts read")) return miss;
+    const auto answered = std::make_shared<bool>(false);
+    PacketManager::Mail::recvNewGift(index, false, [answered](const char*) { *answered = true; });
+    return awaitRead(*answered, "the post's reply");
 }
 
 // The main scene does not read the player's heroes and items yet: a new player's first hero stands

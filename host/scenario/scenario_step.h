@@ -23,14 +23,22 @@ struct ScenarioStep {
                       OpenItem,
                       // A content run's stage joined by the scenario (its name in `text`).
                       ShowContentRun,
-                      // An event dungeon joined, by its name in `text`.
-                      ShowEventDungeon,
+                      // A content joined as its start button will, by its name in `text`.
+                      ShowContentJoin,
                       // The field HUD's damage meter opened, its rows printed once a second.
                       ShowDamageMeter,
                       // The tower entered as its start button will.
                       ShowTower,
+                      // The story layer on the current main quest's opening scene.
+                      ShowStory,
                       // The shown saved-team list's bars printed.
-                      PrintDeckList };
+                      PrintDeckList,
+                      // Both sides of the running battle printed.
+                      PrintBattle,
+                      // The battle's team felled where the host's fighters trade no blows.
+                      WipeTeam,
+                      // A post of the mailbox received, by its index in `numbers`.
+                      ReceivePost };
 
     Kind kind = Kind::Wait;
     int line = 0;

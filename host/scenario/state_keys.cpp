@@ -5,6 +5,7 @@
 
 #include "boot_summary.h"
 #include "hud_field_keys.h"
+#include "data/e_goods.h"
 #include "data/game_manager.h"
 #include "net/global.h"
 #include "platform/runtime/director.h"
@@ -159,6 +160,10 @@ std::string battleHeroes(const std::string&, const HostState&) {
     return battle != nullptr ? std::to_string(battle->getMyTeam().size()) : "none";
 }
 
+std::string gems(const std::string&, const HostState&) {
+    return std::to_string(UserInfo::getInstance().getGoods(static_cast<int>(E_GOODS::GEM)));
+}
+
 std::string damageMeterOpen(const std::string&, const HostState&) {
     const GameSceneUI* hud = GameSceneUI::getInstance();
     const DamageMeter* meter = hud != nullptr ? hud->getDamageMeter() : nullptr;
@@ -221,6 +226,7 @@ constexpr StateKey kKeys[] = {
     {"battle_state", "the battle's state: 0 running, 1 preparing, 2 ended or idle", battleState},
     {"battle_enemies", "the enemies of the field still up", battleEnemies},
     {"battle_heroes", "the heroes of the battle's team", battleHeroes},
+    {"gems", "the gems the player holds", gems},
     {"time_scale", "the engine's time scale, one decimal", timeScale},
     {"posX", "the player's world or dungeon x", positionX},
     {"posY", "the player's world or dungeon y", positionY},

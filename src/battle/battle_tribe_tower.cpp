@@ -136,12 +136,16 @@ void Battle::createEnemyTeam_TribeTower() {
     }
 
     const float boost = 1.0f + static_cast<float>(floor->getHPBoost()) * 0.01f;
-    const auto spawn = [this, enemies, boost](InfoCharacter* record, int slot) -> Character* {
+    const auto attack = static_cast<float>(floor->getAttackBoost());
+    const auto defense = static_cast<float>(floor->getDefenseBoost());
+    const auto spawn = [this, enemies, boost, attack, defense](InfoCharacter* record, int slot) -> Character* {
         Character* enemy = spawnEnemy(record, slot, enemies->getLevel(), enemies->getELevel(), enemies->getRLevel());
         if (enemy != nullptr) {
             enemy->setMaxHp(static_cast<std::int64_t>(boost * static_cast<float>(enemy->getMaxHP())));
             // Kept too: the enemy's HP is figured again from its record when it is readied.
             enemy->hpBoostRate = boost;
+            enemy->attackBoost = attack;
+            enemy->defenseBoost = defense;
         }
         return enemy;
     };

@@ -500,6 +500,9 @@ public:
     float coolTimeRate = 0.0f;
     float skillRangeScale = 0.0f;
     float hpBoostRate = 0.0f;
+    // A content's boosts for its enemies, kept beside the HP factor (the tribe tower's floors).
+    float attackBoost = 0.0f;
+    float defenseBoost = 0.0f;
     SummonCallback addSupporterSummonCallback;
     SummonCallback removeSupporterSummonCallback;
     std::function<void()> dieCallback;

@@ -1,4 +1,5 @@
 // What the message handlers reach in the main scene and its HUD, registered once at start.
+#include "battle/damage_meter.h"
 #include "net/messages/packet_manager.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
@@ -52,6 +53,10 @@ const bool messageSceneHooksRegistered = [] {
     };
     screens.setLaptimeUI = [] {
         if (GameSceneUI* ui = GameSceneUI::getInstance()) ui->setLaptimeUI();
+    };
+    screens.hideDamageMeter = [] {
+        GameSceneUI* ui = GameSceneUI::getInstance();
+        if (DamageMeter* meter = ui != nullptr ? ui->getDamageMeter() : nullptr) meter->hide();
     };
     return true;
 }();

@@ -149,6 +149,23 @@ TEST_F(BattleTribeTowerTest, APatternStageTakesAHeroWhereTheRowHasNoMonster) {
     EXPECT_EQ(battle->enemyTeamList().front()->getEquip(), 3);
 }
 
+TEST_F(BattleTribeTowerTest, EveryEnemyKeepsTheFloorsBoosts) {
+    floor->setStageType(1);
+    floor->setHPBoost(50);
+    floor->setAttackBoost(30);
+    floor->setDefenseBoost(-20);
+    enemies->setMonsterCountOf(1, 105);
+    tableHero(105);
+    addPattern(701, {3, 4}, {1, 1});
+    battle->createEnemyTeam_TribeTower();
+    ASSERT_EQ(battle->enemyTeamList().size(), 2u);
+    for (const Character* enemy : battle->enemyTeamList()) {
+        EXPECT_FLOAT_EQ(enemy->hpBoostRate, 1.5f);
+        EXPECT_FLOAT_EQ(enemy->attackBoost, 30.0f);
+        EXPECT_FLOAT_EQ(enemy->defenseBoost, -20.0f);
+    }
+}
+
 TEST_F(BattleTribeTowerTest, ABossStageReadsTheColumnsFiveFurtherOn) {
     floor->setStageType(5);
     addPattern(701, {4, 5}, {2, 7});

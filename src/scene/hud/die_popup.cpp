@@ -15,6 +15,8 @@ DiePopup* DiePopup::create() { return initialisedNode(new DiePopup); }
 bool DiePopup::init() {
     if (!initWithColor(platform::Color4B(0, 0, 0, kDiePopupDim))) return false;
     setTouchEvent(true);
+    // Named as its HUD slot, so that the screens and the tools find it in the tree.
+    setName(getTypeName());
     handHolder = platform::Node::create();
     addChild(handHolder);
     setVisible(false);
