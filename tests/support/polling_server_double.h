@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/net/polling_transport.h"
+#include "platform/net/socket_io_client.h"
 
 namespace support {
 
@@ -50,6 +51,16 @@ public:
 
 private:
     std::vector<Exchange> exchanges_;
+};
+
+// Counts what a socket connection reports to its delegate.
+struct RecordingSocketDelegate : platform::SocketIODelegate {
+    int connects = 0;
+    int closes = 0;
+    std::vector<std::string> errors;
+    void onConnect(platform::SocketIOClient&) override { ++connects; }
+    void onClose(platform::SocketIOClient&) override { ++closes; }
+    void onError(platform::SocketIOClient&, const std::string& message) override { errors.push_back(message); }
 };
 
 }  // namespace support

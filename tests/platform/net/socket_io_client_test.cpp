@@ -13,14 +13,7 @@ namespace {
 using platform::SocketIOClient;
 using support::PollingServerDouble;
 
-struct RecordingDelegate : platform::SocketIODelegate {
-    int connects = 0;
-    int closes = 0;
-    std::vector<std::string> errors;
-    void onConnect(SocketIOClient&) override { ++connects; }
-    void onClose(SocketIOClient&) override { ++closes; }
-    void onError(SocketIOClient&, const std::string& message) override { errors.push_back(message); }
-};
+using RecordingDelegate = support::RecordingSocketDelegate;
 
 class SocketIOClientTest : public support::PlatformTest {
 protected:

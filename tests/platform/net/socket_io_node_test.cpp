@@ -19,6 +19,7 @@
 #include "platform/net/socket_io_client.h"
 #include "support/main_thread_pump.h"
 #include "support/platform_test.h"
+#include "support/polling_server_double.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
@@ -95,15 +96,6 @@ private:
     bool started_ = false;
 };
 
-struct Delegate : platform::SocketIODelegate {
-    int connects = 0;
-    int closes = 0;
-    std::vector<std::string> errors;
-    void onConnect(SocketIOClient&) override { ++connects; }
-    void onClose(SocketIOClient&) override { ++closes; }
-    void onError(SocketIOClient&, const std::string& message) override { errors.push_back(message); }
-};
-
 class SocketIONodeTest : public support::PlatformTest {};
 
 TEST_F(SocketIONodeTest, TheChatCounterpartConfirmsJoinsAndRelays) {
@@ -117,7 +109,7 @@ TEST_F(SocketIONodeTest, TheChatCounterpartConfirmsJoinsAndRelays) {
     const std::optional<int> port = chat.port();
     ASSERT_TRUE(port) << "the chat counterpart did not start";
 
-    auto delegate = std::make_shared<Delegate>();
+    auto delegate = std::make_shared<support::RecordingSocketDelegate>();
     std::vector<std::string> confirmations;
     std::vector<std::string> joined;
     std::vector<std::string> messages;
