@@ -91,6 +91,10 @@ TEST_F(GameSceneGuildTest, JoinedChatRoomsAreKeptInOrder) {
     PacketManager::screens().joinChatRoom("Guild-55");
     game->SendJoinChatRoom("Guild-56");
     EXPECT_EQ(game->getJoinedChatRooms(), (std::vector<std::string>{"Global-1", "en-1", "Guild-55", "Guild-56"}));
+    PacketManager::screens().leaveChatRoom("Guild-55");
+    chat->acceptSends();
+    ASSERT_FALSE(chat->emitted().empty());
+    EXPECT_EQ(chat->emitted().back(), (support::PollingServerDouble::Emitted{"leavechatroom", "Guild-55"}));
     GameScene::SetChatTransportFactory({});
     GameUrlSetting::getInstance().Clear();
 }
