@@ -16,6 +16,8 @@ set(ZUB_PUBLISHER_DEVICE_ID "6fdaeeb975729fae" CACHE STRING
     "Publisher kit default device identifier: 16 lower-case hex digits")
 set(ZUB_ADS_GAME_ID "5512034" CACHE STRING
     "Rewarded-advert service game identifier")
+set(ZUB_CHAT_SERVER_LOCAL_DEV "" CACHE STRING
+    "Chat server address taken while no version file names one, such as the local chat counterpart; empty: no chat")
 option(ZUB_DEVELOPMENT_BUILD "A development build: plain-HTTP addresses from the version file are taken, for the local server" ON)
 set(ZUB_VERSION_FILE_HOST "https://storage.game.invalid" CACHE STRING
     "Host of the version file /info/info.json, without a final /")

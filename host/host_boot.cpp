@@ -16,6 +16,7 @@
 #include "platform/runtime/application.h"
 #include "platform/runtime/director.h"
 #include "platform/runtime/main_thread_queue.h"
+#include "scene/game_scene.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
@@ -33,6 +34,9 @@ HostBoot::HostBoot(HostOptions options, std::ostream& progress)
       stages(progress) {}
 
 HostBoot::~HostBoot() {
+    // The chat's polls run on threads of their own; they end here rather than during the
+    // process's exit.
+    if (GameScene* scene = GameScene::getInstance()) scene->DisconnectChatServer();
     // The stored callbacks point at this boot; posted calls read them when they run.
     GameManager::getInstance().SetDataLoadingCallbacks({}, {}, {}, {});
     GameManager::getInstance().SetDataLoadingObserver({});
@@ -67,6 +71,8 @@ bool HostBoot::launch() {
     std::string serverRoot = options.serverUrl;
     while (!serverRoot.empty() && serverRoot.back() == '/') serverRoot.pop_back();
     GameUrlSetting::getInstance().SetVersionFileHost(serverRoot);
+    // The chat too stays on loopback: the counterpart the run started, or none.
+    GameUrlSetting::getInstance().SetChatUrl(options.chatServerUrl);
     kit.install();
     platform::Application* app = platform::Application::getInstance();
     app->setDelegate(&application);

@@ -82,6 +82,12 @@ std::optional<HostOptions> HostOptions::parse(int argc, const char* const* argv,
             }
             options.serverUrl = value;
             haveServer = true;
+        } else if (option == "--chat-server") {
+            if (!options.chatServerUrl.empty() || !plainHttpFolder(value)) {
+                error = "--chat-server needs one http:// or https:// address ending with \"/\"";
+                return std::nullopt;
+            }
+            options.chatServerUrl = value;
         } else if (option == "--resources") {
             std::error_code ec;
             if (value.empty() || !std::filesystem::is_directory(value, ec)) {
@@ -134,10 +140,12 @@ std::optional<HostOptions> HostOptions::parse(int argc, const char* const* argv,
 
 const char* HostOptions::usage() {
     return "usage: game_host --server URL --resources DIR [--resources DIR ...] [--writable DIR]\n"
-           "                 [--window WxH] [--language N] [--scenario FILE | --export-release-data]\n"
+           "                 [--window WxH] [--language N] [--chat-server URL]\n"
+           "                 [--scenario FILE | --export-release-data]\n"
            "       game_host --help\n"
            "  the first --resources folder holds build_data/; later ones are searched first\n"
            "  without a scenario the host loads the tables and prints what the game holds\n"
+           "  --chat-server names the chat counterpart; without it the game has no chat\n"
            "  --export-release-data empties the first folder's build_data/ and downloads every\n"
            "  table of the server into it, enciphered, with build_data_version.txt";
 }

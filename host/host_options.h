@@ -7,6 +7,7 @@
 //           [--language N] [--scenario FILE | --export-release-data], or game_host --help
 struct HostOptions {
     std::string serverUrl;  // ends with "/"
+    std::string chatServerUrl;  // ends with "/"; empty: no chat
     // The first is the resource root, the packaged copies' folder; the others are search paths,
     // looked through before it, in order.
     std::vector<std::string> resourceDirs;

@@ -109,6 +109,7 @@ void GameUrlSetting::Clear() {
     isReviewVersion = false;
     isLiveVersion = false;
     versionFileHost = std::string(BuildSettings::kVersionFileHost);
+    chatUrlOverride.reset();
 }
 
 GameUrlSetting::Platform GameUrlSetting::devicePlatform() {
@@ -170,8 +171,10 @@ void GameUrlSetting::SetUrl() {
 }
 
 std::string GameUrlSetting::GetChatUrl() const {
-    if (isReviewVersion && !isLiveVersion) return chatUrls[Review][Aos];
-    return chatUrls[Live][Aos];
+    if (chatUrlOverride) return *chatUrlOverride;
+    const std::string& named = isReviewVersion && !isLiveVersion ? chatUrls[Review][Aos] : chatUrls[Live][Aos];
+    if (!named.empty()) return named;
+    return std::string(BuildSettings::kChatServerLocalDev);
 }
 
 void GameUrlSetting::SetServerUrl(const std::string& url) {

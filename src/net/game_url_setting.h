@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,8 +27,11 @@ public:
     void LoadVersionInfo(bool force);
     // The live set and address, or the review ones for a review-only build.
     void SetUrl();
-    // Always of the "aos" column.
+    // Always of the "aos" column. Without a version file's address, the build's local chat
+    // address; an address given with SetChatUrl wins over both. Empty: no chat server.
     std::string GetChatUrl() const;
+    // The host program points the chat at the counterpart it started (or, with "", at none).
+    void SetChatUrl(std::string url) { chatUrlOverride = std::move(url); }
     // A development server stands in for the review and development servers of both platforms.
     void SetServerUrl(const std::string& url);
 
@@ -60,4 +64,5 @@ private:
     bool isReviewVersion = false;
     bool isLiveVersion = false;
     std::string versionFileHost;
+    std::optional<std::string> chatUrlOverride;
 };

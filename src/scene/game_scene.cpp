@@ -93,6 +93,8 @@ GameScene::GameScene() { currentGameScene = this; }
 GameScene::~GameScene() {
     // A newer main scene may already have taken the slot.
     if (currentGameScene == this) currentGameScene = nullptr;
+    DisconnectChatServer();
+    chatManager.reset();
     damageLabels.clear();
 }
 

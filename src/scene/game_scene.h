@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "state/user_info_property.h"
 
 namespace platform {
+class PollingTransport;
+class SocketIOClient;
 class Touch;
 class Label;
 class Layer;
@@ -31,6 +34,7 @@ class CellMainObject;
 class Character;
 class GameSceneUI;
 class InfoDungeon;
+class NetworkManager;
 class InfoDungeonDefense;
 class InfoDungeonEvent;
 class InfoDungeonPet;
@@ -331,10 +335,30 @@ public:
     // boss when none has both; null without a battle or boss rows. Looked up again only when the
     // index or the tile changed.
     InfoGuildRaidBoss* getCurrentGuildRaidBoss();
-    // Joins the chat room of that name; the rooms joined are kept in order, as the chat is not
-    // connected here.
+
+    // --- Chat link (game_scene_chat.cpp) ---
+    // (Re)opens the chat connection to GameUrlSetting::GetChatUrl with a new manager, closing the
+    // previous connection first. The argument is the scheduler's and is not used. Without a chat
+    // address the link stays down.
+    void ConnectChatServer(float delay);
+    // One ConnectChatServer 5 s later; a reconnect already pending is kept, not doubled.
+    void ReConnectChatServer();
+    // Closes the connection and marks the link down.
+    void DisconnectChatServer();
+    // The sends go out only on a confirmed link; otherwise they are dropped.
     void SendJoinChatRoom(const std::string& room);
+    void SendLeaveChatRoom(const std::string& room);
+    void SendChatMessage(const std::string& channel, const std::string& message, int useridx, const std::string& name,
+                         int emblemidx, const std::string& guild_name, int emblem1, int emblem2, int emblem3);
+    // The rooms joined on the current link, in order.
     const std::vector<std::string>& getJoinedChatRooms() const { return joinedChatRooms; }
+    bool isChatConnected() const;
+    bool isChatReconnectPending() const;
+    // The transport of every later chat connection; empty: HTTP through libcurl. Set by the tests.
+    using ChatTransportFactory = std::function<std::shared_ptr<platform::PollingTransport>()>;
+    static void SetChatTransportFactory(ChatTransportFactory factory);
+    std::shared_ptr<platform::SocketIOClient> chatClient;
+    std::shared_ptr<NetworkManager> chatManager;
 
     // --- Walking to the town (game_scene_field_move.cpp) ---
     // The town tile (field type 2) nearest to the player's world position; null without towns.

@@ -80,6 +80,7 @@ void GameScene::firstPacketStart() {
     const SystemPopups& system = systemPopups();
     if (system.showLoadingPopup) system.showLoadingPopup(true);
     readyCloudAnimation();
+    ConnectChatServer(0.0f);
     PacketManager::Timers::readBackground(
         [](const char* reply) {
             if (GameScene* scene = GameScene::getInstance()) scene->firstPacketSetting(reply);

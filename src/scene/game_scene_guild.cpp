@@ -18,8 +18,3 @@ InfoGuildRaidBoss* GameScene::getCurrentGuildRaidBoss() {
     }
     return currentGuildRaidBoss;
 }
-
-void GameScene::SendJoinChatRoom(const std::string& room) {
-    platform::Log::info("chat: joinchatroom " + room);
-    joinedChatRooms.push_back(room);
-}

@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -312,8 +314,19 @@ public:
     platform::Size visibleSize;
     // The game popups, front = most recently shown; the list holds one reference to each.
     platform::RefVector<PopupBase> popupList;
-    // Kept chat lines per room: the language room, the guild room, the global room.
+    // Kept chat lines per room: the language room, the guild room, the global room; newest first,
+    // at most kChatLinesKept each.
     std::array<std::vector<CHATMSG>, 3> chatMessages;
+    static constexpr std::size_t kChatLinesKept = 100;
+    // One received chat message of a room (0 language, 1 guild, 2 global): dropped when its sender
+    // is blocked, else kept (game_scene_ui_chat.cpp).
+    void recvChat(const std::string& time, const std::string& name, std::uint32_t emblemidx,
+                  const std::string& message, const std::string& guild_name, std::uint32_t emblem1,
+                  std::uint32_t emblem2, std::uint32_t emblem3, int category, bool showOnBar);
+    // Keeps a message first in its room's list (any category but 0 and 1 is the global room).
+    void pushChatData(int category, const CHATMSG& message);
+    // Empties one room's list; any category but 0 and 1 empties the global room's.
+    void clearChaMsg(int category);
 
     // The bottom-menu tab screens (index = menu type - 1) and the tab-like layer popups.
     platform::RefVector<MenuLayer> menuLayers;

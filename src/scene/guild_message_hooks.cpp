@@ -12,6 +12,9 @@ const bool guildMessageHooksRegistered = [] {
     screens.joinChatRoom = [](const std::string& room) {
         if (GameScene* scene = GameScene::getInstance()) scene->SendJoinChatRoom(room);
     };
+    screens.leaveChatRoom = [](const std::string& room) {
+        if (GameScene* scene = GameScene::getInstance()) scene->SendLeaveChatRoom(room);
+    };
     screens.setGuildRaidIndex = [](int index) {
         if (Battle* battle = Battle::getInstance()) battle->setGuildRaidIndex(index);
     };

@@ -142,8 +142,21 @@ TEST_F(GameUrlSettingTest, ABadReplyChangesNothing) {
         EXPECT_FALSE(urls().IsLoaded());
         EXPECT_FALSE(urls().IsReviewVersion());
         EXPECT_EQ(baseUrl(), "https://launch.invalid/");
-        EXPECT_EQ(urls().GetChatUrl(), "");
+        // Without a file the chat is the build's local address (empty by default: none).
+        EXPECT_EQ(urls().GetChatUrl(), std::string(BuildSettings::kChatServerLocalDev));
     }
+}
+
+TEST_F(GameUrlSettingTest, AChatAddressGivenByTheHostWinsOverTheFileUntilCleared) {
+    serve(versionFile("1.0", kAppVersion));
+    urls().SetChatUrl("http://127.0.0.1:7001/");
+    load(false);
+    ASSERT_TRUE(urls().IsLoaded());
+    EXPECT_EQ(urls().GetChatUrl(), "http://127.0.0.1:7001/");
+    urls().SetChatUrl("");
+    EXPECT_EQ(urls().GetChatUrl(), "");
+    urls().Clear();
+    EXPECT_EQ(urls().GetChatUrl(), std::string(BuildSettings::kChatServerLocalDev));
 }
 
 TEST_F(GameUrlSettingTest, BytesAfterTheFileAreIgnored) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,10 +8,12 @@
 #include "data/game_manager.h"
 #include "data/guild/guild_records.h"
 #include "data/guild/guild_tables.h"
+#include "net/game_url_setting.h"
 #include "net/messages/packet_manager.h"
 #include "platform/runtime/director.h"
 #include "scene/game_scene.h"
 #include "support/platform_test.h"
+#include "support/polling_server_double.h"
 #include "support/resource_dir.h"
 #include "ui/popup_manager.h"
 
@@ -72,12 +75,28 @@ TEST_F(GameSceneGuildTest, TheRaidHooksReachTheBattleAndTheCurrentBossFollowsIts
 }
 
 TEST_F(GameSceneGuildTest, JoinedChatRoomsAreKeptInOrder) {
+    auto chat = std::make_shared<support::PollingServerDouble>();
+    GameUrlSetting::getInstance().SetChatUrl("http://127.0.0.1:7001/");
+    GameScene::SetChatTransportFactory([chat] { return chat; });
     PacketManager::screens().joinChatRoom("Guild-1");
     GameScene* game = run();
     ASSERT_NE(game, nullptr);
+    game->ConnectChatServer(0.0f);
+    // Joins go out on a confirmed link only.
+    PacketManager::screens().joinChatRoom("Guild-54");
+    ASSERT_TRUE(chat->openSession());
+    chat->acceptSends();
+    ASSERT_TRUE(chat->confirmNamespace());
+    ASSERT_TRUE(chat->serverEmit("connectserver", "{\"result\":true}"));
     PacketManager::screens().joinChatRoom("Guild-55");
     game->SendJoinChatRoom("Guild-56");
-    EXPECT_EQ(game->getJoinedChatRooms(), (std::vector<std::string>{"Guild-55", "Guild-56"}));
+    EXPECT_EQ(game->getJoinedChatRooms(), (std::vector<std::string>{"Global-1", "en-1", "Guild-55", "Guild-56"}));
+    PacketManager::screens().leaveChatRoom("Guild-55");
+    chat->acceptSends();
+    ASSERT_FALSE(chat->emitted().empty());
+    EXPECT_EQ(chat->emitted().back(), (support::PollingServerDouble::Emitted{"leavechatroom", "Guild-55"}));
+    GameScene::SetChatTransportFactory({});
+    GameUrlSetting::getInstance().Clear();
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ using platform::UserDefault;
 
 CHATMSG blocked(const std::string& name, int emblem = 0, const std::string& guild = {}, int e1 = 0,
                 int e2 = 0, int e3 = 0) {
-    return CHATMSG{name, emblem, guild, e1, e2, e3};
+    return CHATMSG{name, emblem, guild, e1, e2, e3, {}, {}, {}};
 }
 
 std::vector<std::string> blockedNames(const std::vector<CHATMSG>& users) {

@@ -176,8 +176,10 @@ struct MessageScreens {
     std::function<void(bool rewardMarked)> openReturnAttendance;
 
     // --- What the guild, guild raid and guild arena replies reach ---
-    // The main scene joins a chat room by its name.
+    // The main scene joins a chat room by its name, and leaves one (the guild's, once the player
+    // left or dissolved the guild).
     std::function<void(const std::string& room)> joinChatRoom;
+    std::function<void(const std::string& room)> leaveChatRoom;
     // The battle layer's raid index and raid tile of the coming guild raid battle.
     std::function<void(int index)> setGuildRaidIndex;
     std::function<void(int tile)> setGuildRaidTile;

@@ -1,0 +1,117 @@
+// The local chat counterpart of the game: a socket.io server on loopback that confirms each
+// connection with "connectserver", answers "joinchatroom" with the room's kept lines and relays
+// "chatmessage" to the room it names. Its first line on standard output names its port; its log
+// goes to standard error.
+//   node chat_server.js [--port N]   (0 or none: a free port)
+'use strict';
+
+const http = require('http');
+const { Server } = require('socket.io');
+
+const kKeptLines = 100;
+const kMaxText = 1000;
+
+function portArgument() {
+  const at = process.argv.indexOf('--port');
+  if (at < 0) return 0;
+  const port = Number(process.argv[at + 1]);
+  if (!Number.isInteger(port) || port < 0 || port > 65535) {
+    console.error('chat: --port needs a number 0..65535');
+    process.exit(2);
+  }
+  return port;
+}
+
+function log(text) {
+  console.error(`chat: ${text}`);
+}
+
+// Room names and texts come from players: only short texts are taken.
+function shortText(value) {
+  return typeof value === 'string' && value.length > 0 && value.length <= kMaxText;
+}
+
+function integer(value) {
+  return Number.isInteger(value) ? value : 0;
+}
+
+const history = new Map();
+
+function keep(room, line) {
+  const lines = history.get(room) || [];
+  lines.push(line);
+  if (lines.length > kKeptLines) lines.shift();
+  history.set(room, lines);
+}
+
+const httpServer = http.createServer();
+const io = new Server(httpServer, { serveClient: false, transports: ['polling', 'websocket'] });
+
+io.on('connection', (socket) => {
+  log(`connection ${socket.id}`);
+  socket.emit('connectserver', { result: true });
+
+  socket.on('joinchatroom', (room) => {
+    if (!shortText(room)) {
+      log(`joinchatroom refused from ${socket.id}: not a room name`);
+      return;
+    }
+    socket.join(room);
+    log(`joinchatroom ${room}`);
+    socket.emit('joinchatroom', { channel: room, rows: history.get(room) || [] });
+  });
+
+  socket.on('leavechatroom', (room) => {
+    if (!shortText(room)) return;
+    socket.leave(room);
+    log(`leavechatroom ${room}`);
+    socket.emit('leavechatroom', room);
+  });
+
+  socket.on('chatmessage', (payload) => {
+    let message;
+    try {
+      message = JSON.parse(payload);
+    } catch (e) {
+      log(`chatmessage refused from ${socket.id}: not JSON`);
+      return;
+    }
+    if (message === null || typeof message !== 'object' || !shortText(message.channel) ||
+        typeof message.message !== 'string' || message.message.length > kMaxText) {
+      log(`chatmessage refused from ${socket.id}: no channel or message`);
+      return;
+    }
+    if (!socket.rooms.has(message.channel)) {
+      log(`chatmessage refused from ${socket.id}: room ${message.channel} not joined`);
+      return;
+    }
+    const line = {
+      channel: message.channel,
+      time: new Date().toISOString(),
+      name: typeof message.name === 'string' ? message.name : '',
+      message: message.message,
+      guild_name: typeof message.guild_name === 'string' ? message.guild_name : '',
+      emblemidx: integer(message.emblemidx),
+      emblem1: integer(message.emblem1),
+      emblem2: integer(message.emblem2),
+      emblem3: integer(message.emblem3),
+    };
+    keep(line.channel, line);
+    log(`chatmessage ${line.channel}`);
+    io.to(line.channel).emit('chatmessage', JSON.stringify(line));
+  });
+
+  socket.on('disconnect', (reason) => log(`disconnect ${socket.id} (${reason})`));
+});
+
+httpServer.listen(portArgument(), '127.0.0.1', () => {
+  console.log(`listening on 127.0.0.1:${httpServer.address().port}`);
+});
+
+function stop() {
+  io.close();
+  httpServer.close(() => process.exit(0));
+  setTimeout(() => process.exit(0), 1000).unref();
+}
+process.on('SIGTERM', stop);
+process.on('SIGINT', stop);
