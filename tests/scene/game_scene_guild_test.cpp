@@ -15,6 +15,7 @@
 #include "support/platform_test.h"
 #include "support/polling_server_double.h"
 #include "support/resource_dir.h"
+#include "toolkit/language.h"
 #include "ui/popup_manager.h"
 
 namespace {
@@ -90,7 +91,9 @@ TEST_F(GameSceneGuildTest, JoinedChatRoomsAreKeptInOrder) {
     ASSERT_TRUE(chat->serverEmit("connectserver", "{\"result\":true}"));
     PacketManager::screens().joinChatRoom("Guild-55");
     game->SendJoinChatRoom("Guild-56");
-    EXPECT_EQ(game->getJoinedChatRooms(), (std::vector<std::string>{"Global-1", "en-1", "Guild-55", "Guild-56"}));
+    // The language room is the one of the device's language, which other tests may have stored.
+    const std::string languageRoom = Language::ShortLanguage() + "-1";
+    EXPECT_EQ(game->getJoinedChatRooms(), (std::vector<std::string>{"Global-1", languageRoom, "Guild-55", "Guild-56"}));
     PacketManager::screens().leaveChatRoom("Guild-55");
     chat->acceptSends();
     ASSERT_FALSE(chat->emitted().empty());
