@@ -30,6 +30,7 @@ class MiniMapTile;
 class MinimapItem;
 class MonsterStatusItem;
 class TownQuickButton;
+class TopEventButton;
 class ContentDeckManager;
 class MinimapItem;
 class MonsterStatusItem;
@@ -213,8 +214,9 @@ public:
     // Redraws the top bar (currencies, level, experience); the redraws are counted.
     virtual void drawTopInfo();
     int getTopInfoDraws() const { return topInfoDraws; }
-    // Rebuilds the event buttons; counted until the buttons are built.
-    virtual void checkEventButton() { ++eventButtonChecks; }
+    // Rebuilds both rows of event buttons under the minimap (game_scene_ui_event_buttons.cpp);
+    // the rebuilds are counted.
+    virtual void checkEventButton();
     int getEventButtonChecks() const { return eventButtonChecks; }
 
     // --- Bottom-menu red dots (game_scene_ui_bottom_alarms.cpp) ---
@@ -683,8 +685,16 @@ public:
     // The two quest boxes under the quest frame.
     void initQuestBoxes();
     void setVisibleSkillButtons(bool show);
-    // Filled in by the event buttons; called in the build order.
-    virtual void initTopEventButtons() {}
+    // The two rows of event buttons, made once by the field build, hidden until a rebuild.
+    void initTopEventButtons();
+    // The button showing that type now: the offer row for 5 and 6, the custom package button for
+    // 7, the pass row otherwise; null when none does.
+    TopEventButton* getTopEventButton(int type) const;
+    static constexpr int kPassEventButtons = 5;
+    static constexpr int kOfferEventButtons = 8;
+    platform::RefVector<TopEventButton> passEventButtons;
+    platform::RefVector<TopEventButton> offerEventButtons;
+    TopEventButton* customPackButton = nullptr;
     platform::Node* fieldLayer = nullptr;
     platform::Node* dungeonPanel = nullptr;
     ZubNode::ZubSpriteButton* chatBar = nullptr;
