@@ -237,6 +237,8 @@ public:
     QuestProgressNew* getNormalQuestBox() const { return normalQuestBox; }
     ExtraWorkLayer* getExtraWorkLayer() const { return extraWorkLayer; }
     void drawExtraWorkStage();
+    // The strip's tap: from account level 5, the offline reward popup.
+    void onClick_ExtraMenu(ZubNode::ZubButtonItem* sender);
     // The quest box's press: switches that box's auto play (tag 0 main, 1 normal).
     void onClick_QuestProgressAuto(ZubNode::ZubButtonItem* sender);
     // Opens the mission tab at the box's quest list.
@@ -491,10 +493,13 @@ public:
     using PopupFactory = PopupBase* (*)();
     static void SetLegendQuestPopupFactory(PopupFactory factory);
 
-    // What the town quick buttons and the quest hand provide to the modes, in their least form
-    // (game_scene_ui_field_control_calls.cpp).
+    // The town quick buttons (game_scene_ui_town_quick_buttons.cpp): the row of the town the
+    // heroes joined, by facility order from the right; all hidden and unbound; the covers of the
+    // shown ones redrawn after content locks opened.
     void showTownQuickButtons();
     void hideTownQuickButtons();
+    void checkTownQuickButtonLock();
+    // The quest hand (game_scene_ui_field_control_calls.cpp).
     void setVisibleHandAni(bool visible);
 
     // The nine slots of the content panel: borrowed children of dungeonPanel, valid until the
