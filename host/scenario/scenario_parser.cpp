@@ -196,9 +196,16 @@ public:
             return fail("show takes hero-window, dungeon-entry, battle-field, arena-team, damage-meter or tower");
         }
         if (name == "print") {
-            if (!count(2) || words[1].quoted || words[1].text != "deck-list") return fail("print takes deck-list");
-            step.kind = StepKind::PrintDeckList;
-            return true;
+            if (!count(2) || words[1].quoted) return fail("print takes deck-list or town-buttons");
+            if (words[1].text == "deck-list") {
+                step.kind = StepKind::PrintDeckList;
+                return true;
+            }
+            if (words[1].text == "town-buttons") {
+                step.kind = StepKind::PrintTownButtons;
+                return true;
+            }
+            return fail("print takes deck-list or town-buttons");
         }
         if (name == "run") {
             if (!count(2) || words[1].quoted || !ContentRunStep::isKnown(words[1].text))
@@ -442,6 +449,7 @@ std::string ScenarioParser::help() {
            "  show event-dungeon NAME      join an event dungeon (halloween, buff-select, ancient-boss, mirror-map)\n"
            "  show tower                   enter the tower as its start button will\n"
            "  print deck-list              print each shown bar of the saved-team list: name, battle score\n"
+           "  print town-buttons           print the town's quick buttons and the event buttons under the minimap\n"
            "  move field DIRECTION         move the team to the neighbouring field (0 right, 1 left, 2 down, 3 up)\n"
            "  move field to X Y            move the team to world field (X, Y), as a quest shortcut does\n"
            "  if CHECK LIMIT ... end       run the steps up to the end only if the check holds within "

@@ -30,7 +30,9 @@ struct ScenarioStep {
                       // The tower entered as its start button will.
                       ShowTower,
                       // The shown saved-team list's bars printed.
-                      PrintDeckList };
+                      PrintDeckList,
+                      // The town's quick buttons and the event buttons printed.
+                      PrintTownButtons };
 
     Kind kind = Kind::Wait;
     int line = 0;

@@ -4,6 +4,13 @@
 #include <vector>
 
 #include "data/game_manager.h"
+#include "features/shop/timing_package_popup.h"
+#include "net/global.h"
+#include "net/web_client.h"
+#include "package_generated.h"
+#include "support/finished_buffer.h"
+#include "support/loopback_server.h"
+#include "support/main_thread_pump.h"
 #include "data/passes/info_pass.h"
 #include "data/passes/pass_tables.h"
 #include "data/shop/info_new_timing_package.h"
@@ -47,6 +54,8 @@ protected:
         user.setPassSeasonLeftTime(0.0);
         user.setPassIdx(0);
         user.setIsBuyPass(false);
+        user.setUserIdx(0);
+        Global::Close();
         HudTest::TearDown();
     }
 
@@ -220,6 +229,31 @@ TEST_F(TopEventButtonsTest, APassStepWithItsFreeRewardTakenDotsOnlyForABoughtPas
     step->setQuestCurrent(2);
     ui->drawTopAlarm();
     EXPECT_FALSE(ui->passEventButtons.at(0)->getAlarm()->isVisible());
+}
+
+TEST_F(TopEventButtonsTest, ATapOnTheTimedOfferReadsThePackagesThenOpensItsPopup) {
+    namespace proto = GameWeb::Document::Protocol::Definition;
+    support::LoopbackServer server;
+    UserInfo::getInstance().setUserIdx(55);
+    WebClient& web = *Global::Instance()->Web();
+    web.SetBaseUrl(server.baseUrl());
+    web.SetHeader(55, "1.0.0", "aos", 9295, 4242);
+    server.route("GET", "/v0/npc/packageShop/55",
+                 support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                            return proto::Createproto_readPackageReply(fbb);
+                                        })});
+    addOffer(1, 300);
+    ui->checkEventButton();
+    TopEventButton* offer = ui->offerEventButtons.at(0);
+    ASSERT_EQ(offer->getType(), TopEventButton::TYPE_TIMING_PACKAGE);
+    offer->onClick_Btn(offer->getButton());
+    EXPECT_TRUE(soundRequested("sound/ui/ui_button.mp3"));
+    EXPECT_EQ(ui->getPopup("TimingPackagePopup"), nullptr) << "the popup waits for the read";
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return ui->getPopup("TimingPackagePopup") != nullptr; }, 50));
+    auto* popup = dynamic_cast<TimingPackagePopup*>(ui->getPopup("TimingPackagePopup"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getPackageId(), 5001);
+    EXPECT_TRUE(popup->isVisible());
 }
 
 }  // namespace
