@@ -12,6 +12,7 @@
 #include "data/characters/info_unit.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
+#include "data/records/info_equip.h"
 #include "data/rankings/ranking_tables.h"
 #include "data/world/info_town.h"
 #include "data/world/info_world_map.h"
@@ -96,6 +97,18 @@ bool leaderHeroInTeam() {
         if (deck->getUnit(slot) == kLeaderHero) return true;
     }
     return false;
+}
+
+// Each of the five places of team 0 holds a hero wearing that piece in the slot.
+bool teamWears(int slot, int tableIndex) {
+    DeckInfo* deck = UserInfo::getInstance().getDeckInfo(0);
+    if (deck == nullptr) return false;
+    for (int place = 0; place < DeckInfo::kUnitSlots; ++place) {
+        const InfoUnit* unit = UserInfo::getInstance().getCharacter(deck->getUnit(place));
+        const InfoEquip* piece = unit != nullptr ? unit->getEquipment(slot) : nullptr;
+        if (piece == nullptr || piece->getIndex() != tableIndex) return false;
+    }
+    return true;
 }
 
 int heroLevelSum() {
@@ -320,6 +333,34 @@ bool GameScene::portraitRuleHolds(int trigger, int value, int extra) {
         case 10032:
             return std::any_of(user.getCharacter().begin(), user.getCharacter().end(),
                                [](const InfoUnit* unit) { return unit->getEvolution() >= 15; });
+
+        case 1008:
+            for (int idx = 101; idx <= 130; ++idx) {
+                const InfoUnit* unit = hero(idx);
+                if (unit == nullptr || unit->getLevel() < 1) return false;
+                for (int slot = 1; slot <= 4; ++slot) {
+                    const InfoEquip* piece = unit->getEquipment(slot);
+                    if (piece == nullptr || piece->getGrade() > 1) return false;
+                }
+            }
+            return true;
+        case 10037:
+            return teamWears(6, 2100612);
+
+        // Equipment.
+        case 10002:
+            for (int grade = 10; grade <= 15; ++grade) {
+                if (user.getEquipByGrade(grade, -1).size() >= 10) return true;
+            }
+            return false;
+        case 10014:
+            return std::any_of(user.getEquip().begin(), user.getEquip().end(), [](const InfoEquip* piece) {
+                return piece->getMainType() == 2 && piece->getGrade() >= 10 && piece->getReinforceLevel() >= 20 &&
+                       piece->isRareMax();
+            });
+        case 10031:
+            return std::any_of(user.getEquip().begin(), user.getEquip().end(),
+                               [](const InfoEquip* piece) { return piece->getGrade() >= 15; });
 
         // Pets.
         case 43:

@@ -12,6 +12,8 @@
 #include "data/characters/info_unit.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
+#include "data/records/info_equip.h"
+#include "platform/core/ref_vector.h"
 #include "data/rankings/ranking_tables.h"
 #include "data/world/info_town.h"
 #include "data/world/info_world_map.h"
@@ -120,6 +122,8 @@ protected:
 
     support::LoopbackServer server;
     GameScene* scene = nullptr;
+    // Worn by the heroes of a test; released after the heroes are.
+    platform::RefVector<InfoEquip> pieces;
 };
 
 TEST_F(GameScenePortraitsTest, TheThirtiethCallOfACountingTriggerGrantsItsTitle) {
@@ -244,6 +248,38 @@ TEST_F(GameScenePortraitsTest, MapDrawsInAnAreaSixTownKeepOnePendingTwelveHourGr
     EXPECT_TRUE(town->getIsOpen());
     ASSERT_TRUE(awaitGrants(1));
     EXPECT_EQ(grantsSent(), (std::vector<int>{1040}));
+}
+
+TEST_F(GameScenePortraitsTest, TheWholeTeamInTheSameSixthPieceEarnsItsTitle) {
+    addPortrait(10037);
+    UserInfo& user = UserInfo::getInstance();
+    std::vector<InfoUnit*> heroes;
+    for (int idx = 101; idx <= 105; ++idx) {
+        auto* unit = new InfoUnit();
+        unit->setIdx(idx);
+        heroes.push_back(unit);
+    }
+    user.setCharacters(heroes);
+    GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 1.0f);
+    user.clearDeckInfos();
+    DeckInfo* team = user.getDeckInfo(0);
+    ASSERT_NE(team, nullptr);
+    for (int place = 0; place < DeckInfo::kUnitSlots; ++place) team->setUnit(place, 101 + place);
+    for (InfoUnit* unit : heroes) {
+        auto* piece = new InfoEquip();
+        piece->setIndex(unit->getIdx() == 105 ? 2100611 : 2100612);
+        pieces.pushBack(piece);
+        piece->release();
+        unit->setEquipment(6, piece);
+    }
+    scene->checkPortraitCondition(10037, 0, 0);
+    EXPECT_TRUE(toasts.empty()) << "one hero wears another piece";
+    heroes.back()->setEquipment(6, nullptr);
+    pieces.at(4)->setIndex(2100612);
+    heroes.back()->setEquipment(6, pieces.at(4));
+    scene->checkPortraitCondition(10037, 0, 0);
+    ASSERT_TRUE(awaitGrants(1));
+    EXPECT_EQ(grantsSent(), (std::vector<int>{10037}));
 }
 
 TEST_F(GameScenePortraitsTest, ARuleWithoutItsRecordGrantsNothing) {
