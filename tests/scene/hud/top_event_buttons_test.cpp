@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "data/game_manager.h"
+#include "features/passes/event_pass_popups.h"
+#include "features/shop/custom_package_popup.h"
 #include "features/shop/timing_package_popup.h"
 #include "net/global.h"
 #include "net/web_client.h"
@@ -55,6 +57,8 @@ protected:
         user.setPassIdx(0);
         user.setIsBuyPass(false);
         user.setUserIdx(0);
+        user.setEventPassLeftTime(0.0);
+        user.clearEvents();
         Global::Close();
         HudTest::TearDown();
     }
@@ -229,6 +233,35 @@ TEST_F(TopEventButtonsTest, APassStepWithItsFreeRewardTakenDotsOnlyForABoughtPas
     step->setQuestCurrent(2);
     ui->drawTopAlarm();
     EXPECT_FALSE(ui->passEventButtons.at(0)->getAlarm()->isVisible());
+}
+
+TEST_F(TopEventButtonsTest, TheEventPassAndTheCustomPackageOpenTheirScreensOnATap) {
+    UserInfo& user = UserInfo::getInstance();
+    user.setEventPassLeftTime(7200.0);
+    user.addEvent(1, 63, false, 3600);
+    ui->checkEventButton();
+    TopEventButton* pass = ui->getTopEventButton(TopEventButton::TYPE_EVENT_PASS);
+    ASSERT_NE(pass, nullptr);
+    EXPECT_EQ(pass, ui->passEventButtons.at(0));
+    ASSERT_TRUE(ui->customPackButton->isVisible());
+    EXPECT_EQ(ui->getTopEventButton(TopEventButton::TYPE_CUSTOM_PACKAGE), ui->customPackButton);
+    // The custom package stands first in the offer row.
+    const platform::Rect map = ui->miniMapButton->getBoundingBox();
+    EXPECT_EQ(ui->customPackButton->getPosition(), Vec2(map.getMinX(), map.getMinY() - 154.0f));
+
+    pass->onClick_Btn(pass->getButton());
+    auto* shown = dynamic_cast<EventPassPopup*>(ui->getPopup(EventPassPopup::kName));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    ui->customPackButton->onClick_Btn(ui->customPackButton->getButton());
+    ASSERT_NE(dynamic_cast<CustomPackagePopup*>(ui->getPopup(CustomPackagePopup::kName)), nullptr);
+
+    // Without the event the custom package button opens nothing, even if it was still shown.
+    user.clearEvents();
+    ui->hidePopup(CustomPackagePopup::kName);
+    const std::size_t listed = ui->popupList.size();
+    ui->customPackButton->onClick_Btn(ui->customPackButton->getButton());
+    EXPECT_EQ(ui->popupList.size(), listed);
 }
 
 TEST_F(TopEventButtonsTest, ATapOnTheTimedOfferReadsThePackagesThenOpensItsPopup) {
