@@ -12,8 +12,12 @@
 #include "data/characters/info_unit.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
+#include "data/guild/info_guild.h"
+#include "data/quests/info_week_mission.h"
+#include "data/quests/quest_tables.h"
 #include "data/records/info_equip.h"
 #include "data/rankings/ranking_tables.h"
+#include "data/skills/struct_job_skill.h"
 #include "data/world/info_town.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
@@ -461,6 +465,43 @@ bool GameScene::portraitRuleHolds(int trigger, int value, int extra) {
             return ownedPortraits() >= 100;
         case 10030:
             return everyTownVisited();
+        case 1025: {
+            int sum = 0;
+            for (const StructJobSkill& skill : user.getJobPassives(0, true)) sum += skill.getLevel();
+            return sum >= 100;
+        }
+        case 10028: {
+            const InfoGuild* guild = user.getGuildInfo();
+            if (guild == nullptr) return false;
+            int sum = 0;
+            for (const StructGuildSkill& skill : guild->getGuildPassive()) sum += skill.getLevel();
+            return sum >= 100;
+        }
+        case 10012: {
+            const WorldTables& world = GameManager::getInstance().world();
+            int cleared = 0;
+            for (int x = 1; x <= 70; ++x) {
+                for (int y = 1; y <= 50; ++y) {
+                    const InfoWorldMap* field = world.GetWorldMapInfo(x, y);
+                    if (field != nullptr && field->getFieldType() != 0 && field->getState() == 2) ++cleared;
+                }
+            }
+            return cleared >= 400;
+        }
+        case 50:
+            for (int kind = 3; kind <= 5; ++kind) {
+                const InfoWeekMission* last =
+                    GameManager::getInstance().quests().GetWeekMission(static_cast<std::uint8_t>(kind), 5);
+                if (last != nullptr && user.getWeekMissionCount(kind) >= last->getEventCount()) return true;
+            }
+            return false;
+        case 1012:
+            // The first hero in list order that wears a costume decides.
+            for (const InfoUnit* unit : user.getCharacter()) {
+                if (unit->getCostumeIdx() == 0) continue;
+                return costumeOwned(unit->getCostumeIdx());
+            }
+            return false;
         case 96:
         case 113: {
             std::vector<int> needed = {92, 93, 94, 95};

@@ -8,6 +8,7 @@
 #include "account_generated.h"
 #include "common_generated.h"
 #include "data/characters/character_tables.h"
+#include "data/characters/info_costume.h"
 #include "data/characters/info_portrait.h"
 #include "data/characters/info_unit.h"
 #include "data/e_setting.h"
@@ -280,6 +281,33 @@ TEST_F(GameScenePortraitsTest, TheWholeTeamInTheSameSixthPieceEarnsItsTitle) {
     scene->checkPortraitCondition(10037, 0, 0);
     ASSERT_TRUE(awaitGrants(1));
     EXPECT_EQ(grantsSent(), (std::vector<int>{10037}));
+}
+
+TEST_F(GameScenePortraitsTest, TheFirstHeroInACostumeDecidesWhetherItIsOwned) {
+    addPortrait(1012);
+    UserInfo& user = UserInfo::getInstance();
+    auto* bare = new InfoUnit();
+    bare->setIdx(101);
+    auto* dressed = new InfoUnit();
+    dressed->setIdx(102);
+    dressed->setCostumeIdx(7);
+    auto* other = new InfoUnit();
+    other->setIdx(103);
+    other->setCostumeIdx(8);
+    user.setCharacters({bare, dressed, other});
+    auto* seven = new InfoCostume();
+    seven->setIdx(7);
+    auto* eight = new InfoCostume();
+    eight->setIdx(8);
+    eight->setIsExist(true);
+    GameManager::getInstance().characters().costumeList.adopt(seven);
+    GameManager::getInstance().characters().costumeList.adopt(eight);
+    scene->checkPortraitCondition(1012, 0, 0);
+    EXPECT_TRUE(toasts.empty()) << "hero 102's costume 7 is not owned; hero 103's does not count";
+    seven->setIsExist(true);
+    scene->checkPortraitCondition(1012, 0, 0);
+    ASSERT_TRUE(awaitGrants(1));
+    EXPECT_EQ(grantsSent(), (std::vector<int>{1012}));
 }
 
 TEST_F(GameScenePortraitsTest, ARuleWithoutItsRecordGrantsNothing) {
