@@ -2,6 +2,7 @@
 
 #include <flatbuffers/flatbuffers.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -89,17 +90,23 @@ protected:
         return support::pumpMainThreadUntil([&] { return server.requestsTo(kGrantPath).size() >= count; }, 50);
     }
 
-    // Hero 101 in place 0 of team 0.
-    static void leaderInTeam() {
+    // The player's heroes, standing in team 0 in that order.
+    static std::vector<InfoUnit*> team(std::initializer_list<int> ids) {
         UserInfo& user = UserInfo::getInstance();
-        auto* hero = new InfoUnit();
-        hero->setIdx(101);
-        user.setCharacters({hero});
+        std::vector<InfoUnit*> heroes;
+        for (int id : ids) {
+            auto* hero = new InfoUnit();
+            hero->setIdx(id);
+            heroes.push_back(hero);
+        }
+        user.setCharacters(heroes);
         GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 1.0f);
         user.clearDeckInfos();
-        DeckInfo* team = user.getDeckInfo(0);
-        ASSERT_NE(team, nullptr);
-        team->setUnit(0, 101);
+        DeckInfo* deck = user.getDeckInfo(0);
+        EXPECT_NE(deck, nullptr);
+        for (std::size_t place = 0; deck != nullptr && place < heroes.size(); ++place)
+            deck->setUnit(static_cast<int>(place), heroes[place]->getIdx());
+        return heroes;
     }
 
     // The player stands on a world field at (40, 30) whose obj_num gives that area, with a town
@@ -230,7 +237,7 @@ TEST_F(GameScenePortraitsTest, TheEightHourGrantWaitsOnTheHudAndSkipsAnOwnedPort
 
 TEST_F(GameScenePortraitsTest, MapDrawsInAnAreaSixTownKeepOnePendingTwelveHourGrant) {
     InfoPortrait* town = addPortrait(1040);
-    leaderInTeam();
+    team({101});
     standOnField(600, true);
     GameSceneUI* ui = hud();
     scene->checkPortraitCondition(1040, 0, 0);
@@ -253,19 +260,7 @@ TEST_F(GameScenePortraitsTest, MapDrawsInAnAreaSixTownKeepOnePendingTwelveHourGr
 
 TEST_F(GameScenePortraitsTest, TheWholeTeamInTheSameSixthPieceEarnsItsTitle) {
     addPortrait(10037);
-    UserInfo& user = UserInfo::getInstance();
-    std::vector<InfoUnit*> heroes;
-    for (int idx = 101; idx <= 105; ++idx) {
-        auto* unit = new InfoUnit();
-        unit->setIdx(idx);
-        heroes.push_back(unit);
-    }
-    user.setCharacters(heroes);
-    GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 1.0f);
-    user.clearDeckInfos();
-    DeckInfo* team = user.getDeckInfo(0);
-    ASSERT_NE(team, nullptr);
-    for (int place = 0; place < DeckInfo::kUnitSlots; ++place) team->setUnit(place, 101 + place);
+    const std::vector<InfoUnit*> heroes = team({101, 102, 103, 104, 105});
     for (InfoUnit* unit : heroes) {
         auto* piece = new InfoEquip();
         piece->setIndex(unit->getIdx() == 105 ? 2100611 : 2100612);
