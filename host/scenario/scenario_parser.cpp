@@ -202,10 +202,20 @@ public:
             return fail("show takes hero-window, dungeon-entry, battle-field, arena-team, damage-meter, tower or story");
         }
         if (name == "print") {
-            if (!count(2) || words[1].quoted || (words[1].text != "deck-list" && words[1].text != "battle"))
-                return fail("print takes deck-list or battle");
-            step.kind = words[1].text == "battle" ? StepKind::PrintBattle : StepKind::PrintDeckList;
-            return true;
+            if (!count(2) || words[1].quoted) return fail("print takes deck-list, battle or town-buttons");
+            if (words[1].text == "deck-list") {
+                step.kind = StepKind::PrintDeckList;
+                return true;
+            }
+            if (words[1].text == "battle") {
+                step.kind = StepKind::PrintBattle;
+                return true;
+            }
+            if (words[1].text == "town-buttons") {
+                step.kind = StepKind::PrintTownButtons;
+                return true;
+            }
+            return fail("print takes deck-list, battle or town-buttons");
         }
         if (name == "wipe") {
             if (!count(2) || words[1].quoted || words[1].text != "team") return fail("wipe takes team");
@@ -471,6 +481,7 @@ std::string ScenarioParser::help() {
            "  print deck-list              print each shown bar of the saved-team list: name, battle score\n"
            "  print battle                 print both sides of the battle: record, slot, place and health\n"
            "  wipe team                    fell every standing hero of the battle's team, as the enemies' blows would\n"
+           "  print town-buttons           print the town's quick buttons and the event buttons under the minimap\n"
            "  move field DIRECTION         move the team to the neighbouring field (0 right, 1 left, 2 down, 3 up)\n"
            "  move field to X Y            move the team to world field (X, Y), as a quest shortcut does\n"
            "  if CHECK LIMIT ... end       run the steps up to the end only if the check holds within "

@@ -13,6 +13,7 @@
 #include "arena_team_step.h"
 #include "damage_meter_step.h"
 #include "deck_list_step.h"
+#include "town_buttons_step.h"
 #include "dungeon_entry_step.h"
 #include "content_join_step.h"
 #include "net/messages/packet_manager_mail.h"
@@ -149,6 +150,9 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
             return settle("felling the team");
         case StepKind::PrintDeckList:
             if (!DeckListStep::print()) return Miss{"the saved-team list on screen", "none"};
+            return std::nullopt;
+        case StepKind::PrintTownButtons:
+            if (!TownButtonsStep::print()) return Miss{"the HUD", "none"};
             return std::nullopt;
     }
     return Miss{"a known step", "an unknown one"};

@@ -38,7 +38,9 @@ struct ScenarioStep {
                       // The battle's team felled where the host's fighters trade no blows.
                       WipeTeam,
                       // A post of the mailbox received, by its index in `numbers`.
-                      ReceivePost };
+                      ReceivePost,
+                      // The town's quick buttons and the event buttons printed.
+                      PrintTownButtons };
 
     Kind kind = Kind::Wait;
     int line = 0;

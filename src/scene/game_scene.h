@@ -251,7 +251,14 @@ public:
     void addUserZuvuvorPassQuestCount(int type, int amount, const CountDone& done);
     void addUserPassQuestCount(int type, int amount, const CountDone& done);
     void addUserGuildQuestCount(int type, int amount, const CountDone& done);
+    // Portraits and titles (game_scene_portraits.cpp). Something that may earn the portrait of
+    // that trigger happened; `value` and `extra` depend on the trigger. The counts and the two
+    // arena win streaks (0: arena 0, 1: arena 3) last as long as the scene.
     void checkPortraitCondition(int trigger, int value, int extra);
+    // The costume a costume portrait (126 to 149) stands for, or -1.
+    static int getCostumeIdxByPortraitIdx(int portrait);
+    // Grants at once: tells the server, toasts the title, marks it owned and new.
+    void sendGetPortrait(int portrait);
     // --- The progress counters (game_scene_counters.cpp). Each advances the records of its kind
     // that watch the type, announces a record just completed and lights its alarm; only town
     // quests and the main quest tell the server. A callback runs only where its counter says.
@@ -324,6 +331,16 @@ public:
     static bool checkTimingPackageCondition_deys_n_achieve_list(const InfoNewTimingPackage& offer, int type);
     static bool checkTimingPackageCondition_package_list(const InfoNewTimingPackage& offer, int type);
     static bool checkTimingPackageCondition_first_packet(const InfoNewTimingPackage& offer);
+    // Type 3: the offer's level is the player's own, and the passed level reaches its minimum.
+    static bool checkTimingPackageCondition_account_level(const InfoNewTimingPackage& offer, int level);
+    // Type 5: the offer of the package id names the finished main quest.
+    static bool checkTimingPackageCondition_achieve_main_quest(const InfoNewTimingPackage& offer, int packageId,
+                                                               int mainQuestIdx);
+    // Types 15 to 17: a creature seal's level, the seal counts, the fails of one seal.
+    static bool checkTimingPackageCondition_zazidudi_level(const InfoNewTimingPackage& offer, int sealLevel);
+    static bool checkTimingPackageCondition_zazidudi_count(const InfoNewTimingPackage& offer, int countA, int countB);
+    static bool checkTimingPackageCondition_zazidudi_fail_count(const InfoNewTimingPackage& offer, int zuvuvor, int seal,
+                                                                bool idle);
     // The offer popup of a store package id, on the HUD, while its special limited package can
     // still be bought; `replace` closes an offer popup already open first. The top bar's event
     // buttons are rebuilt.
@@ -331,6 +348,9 @@ public:
     // Set once at start by the layer that owns the offer popup.
     using TimingPackagePopupFactory = PopupBase* (*)(int packageId);
     static void SetTimingPackagePopupFactory(TimingPackagePopupFactory factory);
+    // The offer popup of a store package id, opened by the player (not yet listed); null while
+    // no layer registered one.
+    static PopupBase* makeTimingPackagePopup(int packageId);
     // Guild (game_scene_guild.cpp). The boss of the battle's raid index and tile, the table's last
     // boss when none has both; null without a battle or boss rows. Looked up again only when the
     // index or the tile changed.
@@ -371,7 +391,8 @@ public:
     // --- What the hero window needs of the main scene (game_scene_hero_window.cpp) ---
     // The battle's own side takes its lineup's records again, after a hero changed form.
     void setMyTeam();
-    // Every portrait trigger re-tested.
+    // Every portrait the saved state can earn re-tested; triggers that need a caller's value or
+    // a live battle are left out.
     void checkPortraitConditionAll();
     // --- end of the hero window's needs ---
 
@@ -506,6 +527,10 @@ private:
     Office* office = nullptr;
     GameSceneUI* hud = nullptr;
     std::map<int, unsigned int> portraitProgress;
+    bool portraitRuleHolds(int trigger, int value, int extra);
+    // 1009 after `value` seconds; 1040 after 12 hours in an area-6 town with hero 101 in team 0.
+    void grantLater(int trigger, int value);
+    void sendGetPortraitIfOpen(int portrait);
     std::vector<int> portraitCounters;
     InfoWorldMap* currentWorldMap = nullptr;
     InfoWorldMap* currentFieldMap = nullptr;

@@ -12,4 +12,3 @@ void GameScene::setMyTeam() {
     }
 }
 
-void GameScene::checkPortraitConditionAll() { platform::Log::info("every portrait condition re-tested"); }

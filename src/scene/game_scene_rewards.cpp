@@ -329,6 +329,3 @@ void GameScene::addTempReward(int type, int index, int count) {
     tempRewards.push_back(reward);
 }
 
-void GameScene::checkPortraitCondition(int trigger, int value, int extra) {
-    platform::Log::info(ZubUtils::format("portrait condition %d re-tested with %d, %d", trigger, value, extra));
-}

@@ -14,6 +14,11 @@ namespace {
 constexpr const char* kTimingPackagePopupName = "TimingPackagePopup";
 // The offer kind the daily event never opens by itself.
 constexpr int kLevelOffer = 1;
+constexpr int kAccountLevelOffer = 3;
+constexpr int kMainQuestOffer = 5;
+constexpr int kSealLevelOffer = 15;
+constexpr int kSealCountOffer = 16;
+constexpr int kSealFailOffer = 17;
 constexpr int kZuvuvorFailOffer = 14;
 constexpr int kTribeClearOffer = 18;
 
@@ -40,6 +45,33 @@ bool GameScene::checkTimingPackageCondition_first_packet(const InfoNewTimingPack
     return offer.getTimer() != 0 && offer.getType() != kLevelOffer;
 }
 
+bool GameScene::checkTimingPackageCondition_account_level(const InfoNewTimingPackage& offer, int level) {
+    return offer.getType() == kAccountLevelOffer && offer.getMinLevel() <= level &&
+           offer.getValue1() == UserInfo::getInstance().getAccountLevel() && offer.getTimer() != 0;
+}
+
+bool GameScene::checkTimingPackageCondition_achieve_main_quest(const InfoNewTimingPackage& offer, int packageId,
+                                                               int mainQuestIdx) {
+    if (offer.getType() != kMainQuestOffer) return false;
+    const InfoNewTimingPackage* named = GameManager::getInstance().packages().GetInfoNewTimingPackage(packageId);
+    return named != nullptr && named->getValue1() == mainQuestIdx && named->getTimer() != 0;
+}
+
+bool GameScene::checkTimingPackageCondition_zazidudi_level(const InfoNewTimingPackage& offer, int sealLevel) {
+    return offer.getType() == kSealLevelOffer && offer.getValue1() <= sealLevel && offer.getTimer() != 0;
+}
+
+bool GameScene::checkTimingPackageCondition_zazidudi_count(const InfoNewTimingPackage& offer, int countA, int countB) {
+    return offer.getType() == kSealCountOffer && offer.getValue1() <= countA && offer.getValue2() <= countB &&
+           offer.getTimer() != 0;
+}
+
+bool GameScene::checkTimingPackageCondition_zazidudi_fail_count(const InfoNewTimingPackage& offer, int zuvuvor, int seal,
+                                                                bool idle) {
+    return offer.getType() == kSealFailOffer && offer.getValue1() <= UserInfo::getInstance().getZuvuvorSealFail(zuvuvor, seal) &&
+           (offer.getTimer() == 0) == idle;
+}
+
 bool GameScene::checkTimingPackageCondition_dungeon_zuvuvor_fail(const InfoNewTimingPackage& offer, int stage, bool idle) {
     return offer.getType() == kZuvuvorFailOffer && offer.getValue1() == stage &&
            UserInfo::getInstance().getDungeonZuvuvorFailCount(stage) >= offer.getValue2() &&
@@ -51,6 +83,16 @@ bool GameScene::checkTimingPackageCondition_tribe_clear(const InfoNewTimingPacka
            (offer.getTimer() == 0) == idle;
 }
 
+PopupBase* GameScene::makeTimingPackagePopup(int packageId) {
+    if (timingPackagePopupFactory == nullptr) {
+        platform::Log::warning("no offer popup is registered");
+        return nullptr;
+    }
+    PopupBase* popup = timingPackagePopupFactory(packageId);
+    if (popup != nullptr) popup->setName(kTimingPackagePopupName);
+    return popup;
+}
+
 void GameScene::createTimingPackagePopup(int packageId, bool replace) {
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (hud == nullptr) return;
@@ -60,14 +102,10 @@ void GameScene::createTimingPackagePopup(int packageId, bool replace) {
         platform::Log::info(ZubUtils::format("createTimingPackagePopup: package %d is not on sale", packageId));
         return;
     }
+    // The offer's button and its timer show before the popup opens over them.
+    hud->checkEventButton();
     if (replace) {
         if (PopupBase* open = hud->getPopup(kTimingPackagePopupName)) open->removePopup();
     }
-    if (timingPackagePopupFactory != nullptr) {
-        if (PopupBase* popup = timingPackagePopupFactory(packageId)) {
-            popup->setName(kTimingPackagePopupName);
-            hud->addPopup(popup, true);
-        }
-    }
-    hud->checkEventButton();
+    if (PopupBase* popup = makeTimingPackagePopup(packageId)) hud->addPopup(popup, true);
 }

@@ -20,6 +20,7 @@
 #include "scene/hud/character_status_item.h"
 #include "scene/hud/die_popup.h"
 #include "scene/hud/minimap_item.h"
+#include "scene/hud/top_event_button.h"
 #include "scene/hud/supporter_cool_time_icon.h"
 #include "scene/hud/mini_map_tile.h"
 #include "scene/hud/town_quick_button.h"

@@ -33,6 +33,7 @@ class MiniMapTile;
 class MinimapItem;
 class MonsterStatusItem;
 class TownQuickButton;
+class TopEventButton;
 class ContentDeckManager;
 class MinimapItem;
 class MonsterStatusItem;
@@ -227,8 +228,9 @@ public:
     // Redraws the top bar (currencies, level, experience); the redraws are counted.
     virtual void drawTopInfo();
     int getTopInfoDraws() const { return topInfoDraws; }
-    // Rebuilds the event buttons; counted until the buttons are built.
-    virtual void checkEventButton() { ++eventButtonChecks; }
+    // Rebuilds both rows of event buttons under the minimap (game_scene_ui_event_buttons.cpp);
+    // the rebuilds are counted.
+    virtual void checkEventButton();
     int getEventButtonChecks() const { return eventButtonChecks; }
 
     // --- Bottom-menu red dots (game_scene_ui_bottom_alarms.cpp) ---
@@ -249,6 +251,8 @@ public:
     QuestProgressNew* getNormalQuestBox() const { return normalQuestBox; }
     ExtraWorkLayer* getExtraWorkLayer() const { return extraWorkLayer; }
     void drawExtraWorkStage();
+    // The strip's tap: from account level 5, the offline reward popup.
+    void onClick_ExtraMenu(ZubNode::ZubButtonItem* sender);
     // The quest box's press: switches that box's auto play (tag 0 main, 1 normal).
     void onClick_QuestProgressAuto(ZubNode::ZubButtonItem* sender);
     // Opens the mission tab at the box's quest list.
@@ -516,10 +520,13 @@ public:
     // A new legend quest list of the registered factory; null, logged, without one.
     static PopupBase* makeLegendQuestPopup();
 
-    // What the town quick buttons and the quest hand provide to the modes, in their least form
-    // (game_scene_ui_field_control_calls.cpp).
+    // The town quick buttons (game_scene_ui_town_quick_buttons.cpp): the row of the town the
+    // heroes joined, by facility order from the right; all hidden and unbound; the covers of the
+    // shown ones redrawn after content locks opened.
     void showTownQuickButtons();
     void hideTownQuickButtons();
+    void checkTownQuickButtonLock();
+    // The quest hand (game_scene_ui_field_control_calls.cpp).
     void setVisibleHandAni(bool visible);
 
     // The nine slots of the content panel: borrowed children of dungeonPanel, valid until the
@@ -710,8 +717,16 @@ public:
     // The two quest boxes under the quest frame.
     void initQuestBoxes();
     void setVisibleSkillButtons(bool show);
-    // Filled in by the event buttons; called in the build order.
-    virtual void initTopEventButtons() {}
+    // The two rows of event buttons, made once by the field build, hidden until a rebuild.
+    void initTopEventButtons();
+    // The button showing that type now: the offer row for 5 and 6, the custom package button for
+    // 7, the pass row otherwise; null when none does.
+    TopEventButton* getTopEventButton(int type) const;
+    static constexpr int kPassEventButtons = 5;
+    static constexpr int kOfferEventButtons = 8;
+    platform::RefVector<TopEventButton> passEventButtons;
+    platform::RefVector<TopEventButton> offerEventButtons;
+    TopEventButton* customPackButton = nullptr;
     platform::Node* fieldLayer = nullptr;
     platform::Node* dungeonPanel = nullptr;
     ZubNode::ZubSpriteButton* chatBar = nullptr;

@@ -151,7 +151,7 @@ void GameSceneUI::showBottomButtons(bool shown) {
     };
     if (shown) {
         if (fieldType == kTownField) {
-            for (TownQuickButton* quick : townQuickButtons) quick->setVisible(true);
+            showTownQuickButtons();
         } else if (fieldType != kPubField && (scene == nullptr || (!scene->isDungeonMonPark() && !scene->isDungeonZuvuvor()))) {
             setVisibleSkillButtons(true);
         }
@@ -173,7 +173,7 @@ void GameSceneUI::showBottomButtons(bool shown) {
         }
     } else {
         setVisibleSkillButtons(false);
-        for (TownQuickButton* quick : townQuickButtons) quick->setVisible(false);
+        hideTownQuickButtons();
         if (scene != nullptr && scene->isDungeonMonPark()) {
             showButton(BTN_LEAVE, true);
             showButton(BTN_SPEED, true);

@@ -83,6 +83,7 @@ void GameSceneUI::checkContentLocks() {
     const GameScene* scene = GameScene::getInstance();
     if (lapTimeButton != nullptr && scene != nullptr && scene->getCurrentFieldType() == kBattleField)
         lapTimeButton->setVisible(isOpen(kLapTimeLock));
+    checkTownQuickButtonLock();
     checkEventButton();
 }
 

@@ -25,6 +25,8 @@
 #include "state/presentation/content_locks.h"
 #include "state/user_info.h"
 #include "toolkit/zub_button_item.h"
+#include "toolkit/zub_sprite_button.h"
+#include "platform/skeleton/skeleton_animation.h"
 
 namespace {
 
@@ -242,8 +244,26 @@ void GameSceneUI::initExtraWorkUI() {
     extraWorkLayer->setPosition(0.0f, bottomBar != nullptr ? bottomBar->getContentSize().height : 0.0f);
     addChild(extraWorkLayer, kHudExtraWorkZ);
     extraWorkLayer->drawUI();
+    // The whole box answers a tap, through a clear area over it.
+    if (platform::SkeletonAnimation* box = extraWorkLayer->getSpineBox()) {
+        const platform::Rect bounds = box->getBoundingBox();
+        ZubNode::ZubSpriteButton* tap = ZubNode::ZubSpriteButton::createSprite(
+            "zub/white_pixel.png", [this](ZubNode::ZubButtonItem* sender) { onClick_ExtraMenu(sender); });
+        if (tap != nullptr) {
+            tap->setTextureSize(platform::Size(200.0f, bounds.size.height));
+            tap->setOpacity(0);
+            tap->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE);
+            tap->setPosition(box->getPosition() + platform::Vec2(0.0f, bounds.size.height * 0.5f));
+            tap->setName("ExtraWorkTap");
+            extraWorkLayer->addChild(tap);
+        }
+    }
     extraWorkLayer->setVisible(ContentLocks::CheckContentLockIdx(kHudExtraWorkLock));
     drawExtraWorkStage();
+}
+
+void GameSceneUI::onClick_ExtraMenu(ZubNode::ZubButtonItem* sender) {
+    if (extraWorkLayer != nullptr) extraWorkLayer->onClick_Btn(sender);
 }
 
 void GameSceneUI::drawExtraWorkStage() {

@@ -26,6 +26,7 @@
 #include "platform/scene/sprite.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
+#include "scene/hud/top_event_button.h"
 #include "scene/hud/cell_portrait.h"
 #include "scene/hud/extra_work_layer.h"
 #include "scene/hud/quest_progress_new.h"
@@ -403,6 +404,8 @@ void GameSceneUI::drawTopAlarm() {
     }
     if (extraWorkLayer != nullptr && extraWorkLayer->isVisible()) drawExtraWorkStage();
     if (platform::Sprite* dot = redDotOf(getTopButton(TOP_TODO))) dot->setVisible(anyDailyQuestDone());
+    for (TopEventButton* button : passEventButtons) button->checkAlarm();
+    for (TopEventButton* button : offerEventButtons) button->checkAlarm();
 }
 
 void GameSceneUI::closeTopOptionPanel() {

@@ -84,6 +84,84 @@ TEST_F(GameSceneTimingPackagesTest, AnOfferMeetsATriggerOfItsTypeFromItsLevelWhi
     }
 }
 
+TEST_F(GameSceneTimingPackagesTest, LevelFailureAndSealOffersMatchTheirOwnMoments) {
+    UserInfo& user = UserInfo::getInstance();
+    InfoNewTimingPackage level;
+    level.setType(3);
+    level.setValue1(20);
+    level.setMinLevel(15);
+    level.setTimer(60);
+    // The passed level only has to reach the minimum; the player's own level must be the offer's.
+    for (int own : {19, 20, 21}) {
+        user.setAccountLevel(own);
+        EXPECT_EQ(GameScene::checkTimingPackageCondition_account_level(level, 30), own == 20) << own;
+    }
+    user.setAccountLevel(20);
+    EXPECT_FALSE(GameScene::checkTimingPackageCondition_account_level(level, 14));
+    level.setType(1);
+    EXPECT_FALSE(GameScene::checkTimingPackageCondition_account_level(level, 30));
+
+    InfoNewTimingPackage lost;
+    lost.setType(14);
+    lost.setValue1(4);
+    lost.setValue2(3);
+    user.setDungeonZuvuvorFailCount(4, 2);
+    EXPECT_FALSE(GameScene::checkTimingPackageCondition_dungeon_zuvuvor_fail(lost, 4, true));
+    user.setDungeonZuvuvorFailCount(4, 3);
+    EXPECT_TRUE(GameScene::checkTimingPackageCondition_dungeon_zuvuvor_fail(lost, 4, true));
+    EXPECT_FALSE(GameScene::checkTimingPackageCondition_dungeon_zuvuvor_fail(lost, 5, true));
+    // Once the server runs its timer, only the started test matches.
+    lost.setTimer(600);
+    EXPECT_FALSE(GameScene::checkTimingPackageCondition_dungeon_zuvuvor_fail(lost, 4, true));
+    EXPECT_TRUE(GameScene::checkTimingPackageCondition_dungeon_zuvuvor_fail(lost, 4, false));
+    user.setDungeonZuvuvorFailCount(4, 0);
+
+    InfoNewTimingPackage seal;
+    seal.setType(17);
+    seal.setValue1(2);
+    user.setZuvuvorSealLevel(301, 1, 1);
+    user.setZuvuvorSealFail(301, 1, 2);
+    EXPECT_TRUE(GameScene::checkTimingPackageCondition_zazidudi_fail_count(seal, 301, 1, true));
+    EXPECT_FALSE(GameScene::checkTimingPackageCondition_zazidudi_fail_count(seal, 301, 0, true));
+    EXPECT_FALSE(GameScene::checkTimingPackageCondition_zazidudi_fail_count(seal, 301, 1, false));
+    user.clearZuvuvorSealLevel();
+
+    const struct {
+        int type, value1, value2;
+        bool level16, count;
+    } seals[] = {{15, 16, 0, true, false}, {15, 17, 0, false, false}, {16, 3, 4, false, true}, {16, 3, 5, false, false}};
+    for (const auto& c : seals) {
+        InfoNewTimingPackage offer;
+        offer.setType(c.type);
+        offer.setValue1(c.value1);
+        offer.setValue2(c.value2);
+        offer.setTimer(1);
+        EXPECT_EQ(GameScene::checkTimingPackageCondition_zazidudi_level(offer, 16), c.level16) << c.type << c.value1;
+        EXPECT_EQ(GameScene::checkTimingPackageCondition_zazidudi_count(offer, 3, 4), c.count) << c.type << c.value2;
+        offer.setTimer(0);
+        EXPECT_FALSE(GameScene::checkTimingPackageCondition_zazidudi_level(offer, 99));
+        EXPECT_FALSE(GameScene::checkTimingPackageCondition_zazidudi_count(offer, 99, 99));
+    }
+}
+
+TEST_F(GameSceneTimingPackagesTest, AMainQuestOfferIsFoundByItsPackageId) {
+    auto* named = new InfoNewTimingPackage();
+    named->setType(5);
+    named->setPackageID(777);
+    named->setValue1(42);
+    named->setTimer(30);
+    GameManager::getInstance().packages().newTimingPackageList.adopt(named);
+    EXPECT_TRUE(GameScene::checkTimingPackageCondition_achieve_main_quest(*named, 777, 42));
+    EXPECT_FALSE(GameScene::checkTimingPackageCondition_achieve_main_quest(*named, 777, 41));
+    EXPECT_FALSE(GameScene::checkTimingPackageCondition_achieve_main_quest(*named, 778, 42));
+    InfoNewTimingPackage other;
+    other.setType(3);
+    EXPECT_FALSE(GameScene::checkTimingPackageCondition_achieve_main_quest(other, 777, 42));
+    named->setTimer(0);
+    EXPECT_FALSE(GameScene::checkTimingPackageCondition_achieve_main_quest(*named, 777, 42));
+    GameManager::getInstance().packages().newTimingPackageList.clear();
+}
+
 TEST_F(GameSceneTimingPackagesTest, TheOfferPopupOpensWhileItsPackageSellsAndCanReplaceTheOpenOne) {
     GameScene* game = run();
     ASSERT_NE(game, nullptr);

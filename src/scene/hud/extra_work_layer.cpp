@@ -6,6 +6,7 @@
 #include "data/e_goods.h"
 #include "data/game_manager.h"
 #include "net/sound_manager.h"
+#include "net/zub_analytics_manager.h"
 #include "platform/actions/action_instant.h"
 #include "platform/actions/bezier_actions.h"
 #include "platform/actions/delay_time.h"
@@ -301,13 +302,16 @@ void ExtraWorkLayer::redrawIcon() {
 void ExtraWorkLayer::onClick_Btn(ZubNode::ZubButtonItem*) {
     if (UserInfo::getInstance().getAccountLevel() < kExtraWorkAdLevel) return;
     SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
+    ZubAnalyticsManager::LogEvent("m_click_extra_work", {}, {}, false);
     RewardPopupOpener opener = extraWorkRewardOpener();
     if (opener == nullptr) {
         platform::Log::warning("ExtraWorkLayer: no reward popup to open");
         return;
     }
     // The layer lives as long as the HUD, which holds the popup too.
-    opener([this] { rewardAction(boxType); });
+    // The icons fly for the box as it was at the tap.
+    const BOX_TYPE tapped = boxType;
+    opener([this, tapped] { rewardAction(tapped); });
 }
 
 void ExtraWorkLayer::rewardAction(int type) {

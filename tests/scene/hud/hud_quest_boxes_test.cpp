@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/game_manager.h"
 #include "data/json_row.h"
 #include "data/quests/info_quest_normal.h"
 #include "net/messages/packet_manager.h"
+#include "platform/kits/attribution_kit.h"
+#include "platform/scene/scale9_sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
+#include "toolkit/zub_sprite_button.h"
 #include "scene/hud/extra_work_layer.h"
 #include "scene/hud/quest_progress_new.h"
 #include "scene/main_scene_fixture.h"
@@ -131,6 +137,72 @@ TEST_F(HudQuestBoxesTest, TheStripPlaysTheStageOfTheExtraWorkTimer) {
         ASSERT_NE(strip->getSpineBox(), nullptr);
         EXPECT_EQ(strip->getSpineBox()->getCurrent(0)->getAnimationName(), "box" + std::to_string(c.stage));
     }
+}
+
+}  // namespace
+
+namespace {
+
+std::function<void()> stripCollected;
+int stripOpenings = 0;
+
+class HudExtraWorkTapTest : public HudQuestBoxesTest {
+protected:
+    void SetUp() override {
+        HudQuestBoxesTest::SetUp();
+        before = ExtraWorkLayer::SetRewardPopupOpener([](std::function<void()> collected) {
+            ++stripOpenings;
+            stripCollected = std::move(collected);
+        });
+        stripOpenings = 0;
+        platform::AttributionKit::getInstance().reset();
+    }
+    void TearDown() override {
+        ExtraWorkLayer::SetRewardPopupOpener(before);
+        stripCollected = nullptr;
+        UserInfo::getInstance().setAccountLevel(0);
+        HudQuestBoxesTest::TearDown();
+    }
+    ExtraWorkLayer::RewardPopupOpener before = nullptr;
+};
+
+TEST_F(HudExtraWorkTapTest, TheStripStaysHiddenWhileItsLockIsClosed) {
+    runGameScene();
+    ExtraWorkLayer* strip = hud()->getExtraWorkLayer();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FALSE(strip->isVisible());
+}
+
+TEST_F(HudExtraWorkTapTest, ATapOnTheBoxOpensTheRewardFromLevelFiveAndIsLogged) {
+    runGameScene();
+    ExtraWorkLayer* strip = hud()->getExtraWorkLayer();
+    ASSERT_NE(strip, nullptr);
+    auto* tap = dynamic_cast<ZubNode::ZubSpriteButton*>(strip->getChildByName("ExtraWorkTap"));
+    ASSERT_NE(tap, nullptr);
+    EXPECT_FLOAT_EQ(tap->getContentSize().width, 200.0f);
+
+    UserInfo& user = UserInfo::getInstance();
+    user.setAccountLevel(4);
+    hud()->onClick_ExtraMenu(tap);
+    EXPECT_EQ(stripOpenings, 0);
+    EXPECT_FALSE(soundRequested("sound/ui/ui_button.mp3"));
+    EXPECT_TRUE(platform::AttributionKit::getInstance().eventNames().empty());
+
+    user.setAccountLevel(5);
+    hud()->onClick_ExtraMenu(tap);
+    EXPECT_EQ(stripOpenings, 1);
+    EXPECT_TRUE(soundRequested("sound/ui/ui_button.mp3"));
+    EXPECT_EQ(platform::AttributionKit::getInstance().eventNames(), (std::vector<std::string>{"m_click_extra_work"}));
+
+    // The same stage again plays nothing: the bubble of the full box stays as it is.
+    strip->playAction(5);
+    EXPECT_EQ(strip->getBubbleLabel()->getString(), Language::Lang("common_2441"));
+    EXPECT_FLOAT_EQ(strip->getMonsters()[0]->getPositionX(), 800.0f);
+    EXPECT_FLOAT_EQ(strip->getMonsters()[1]->getPositionX(), 1300.0f);
+    strip->getSpeechBubble()->setVisible(false);
+    user.setTimer(3, 0, 43200, 0);
+    hud()->drawExtraWorkStage();
+    EXPECT_FALSE(strip->getSpeechBubble()->isVisible());
 }
 
 }  // namespace

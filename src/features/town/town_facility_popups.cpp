@@ -1,0 +1,41 @@
+#include "features/town/town_facility_popups.h"
+
+#include <new>
+
+#include "features/town/town_intergrate_shop_popup.h"
+#include "scene/game_scene_ui.h"
+#include "scene/hud/town_quick_button.h"
+#include "ui/hud_shared_popup.h"
+
+namespace {
+
+const bool townFacilityScreensRegistered = [] {
+    GameSceneUI::SetScreenFactory(TownIntergrateShopPopup::kName,
+                                  []() -> platform::Node* { return TownIntergrateShopPopup::create(); });
+    GameSceneUI::SetScreenFactory(TownArenaSelectPopup::kName,
+                                  []() -> platform::Node* { return TownArenaSelectPopup::create(); });
+    GameSceneUI::SetScreenFactory(TownClassLab::kName, []() -> platform::Node* { return TownClassLab::create(); });
+    TownQuickButton::SetPieceTradeOpener([](int townIdx, int npcNum, int tab) {
+        GameSceneUI* hud = GameSceneUI::getInstance();
+        TownPieceTradePopup* trade = TownPieceTradePopup::create();
+        if (hud == nullptr || trade == nullptr) return;
+        hud->addPopup(trade, false);
+        trade->showPopup(townIdx, npcNum, tab);
+    });
+    return true;
+}();
+
+}  // namespace
+
+TownArenaSelectPopup* TownArenaSelectPopup::create() { return initSharedPopup(new (std::nothrow) TownArenaSelectPopup); }
+
+TownPieceTradePopup* TownPieceTradePopup::create() { return initSharedPopup(new (std::nothrow) TownPieceTradePopup); }
+
+void TownPieceTradePopup::showPopup(int town, int npc, int shownTab) {
+    townIdx = town;
+    npcNum = npc;
+    tab = shownTab;
+    PopupBase::showPopup();
+}
+
+TownClassLab* TownClassLab::create() { return initSharedPopup(new (std::nothrow) TownClassLab); }
