@@ -1,6 +1,9 @@
 // The controls the player drives a battle with: the field buttons, the guide arrow, the battle
 // score and the skill bar's visibility.
 #include <string>
+#include <vector>
+
+#include <flatbuffers/flatbuffers.h>
 
 #include "battle/battle.h"
 #include "battle/character.h"
@@ -11,6 +14,7 @@
 #include "net/messages/packet_manager.h"
 #include "net/messages/packet_manager_event.h"
 #include "net/sound_manager.h"
+#include "package_generated.h"
 #include "platform/actions/actions.h"
 #include "platform/core/log.h"
 #include "platform/scene/scale9_sprite.h"
@@ -27,6 +31,8 @@
 #include "toolkit/zub_utils.h"
 
 namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
 
 constexpr const char* kButtonSound = "sound/ui/ui_button.mp3";
 constexpr float kAutoSpinPerSecond = 180.0f;
@@ -251,13 +257,13 @@ void GameSceneUI::setVisibleSkillButtons(bool show) {
 }
 
 void GameSceneUI::onClick_DailyBuff() {
-    PacketManager::Event::readDailyEvent([](const char*) {
+    // The read may open the day's popup itself; a tap never opens a second one.
+    PacketManager::Event::readDailyEvent([](const char* reply) {
         GameSceneUI* hud = GameSceneUI::getInstance();
-        if (hud == nullptr) return;
-        if (PopupBase* daily = hud->getPopup("DailyEventPopup")) {
-            hud->addPopup(daily, true);
-        } else {
-            hud->pushScreen("DailyEventPopup");
-        }
+        if (hud == nullptr || reply == nullptr || hud->getPopup("DailyEventPopup") != nullptr) return;
+        const auto* week = flatbuffers::GetRoot<proto::proto_readDailyEventReply>(reply);
+        std::vector<int> schedule;
+        if (const auto* events = week->events()) schedule.assign(events->rbegin(), events->rend());
+        MessageScreens::call(PacketManager::screens().showDailyEventPopup, week->day_index(), schedule);
     });
 }

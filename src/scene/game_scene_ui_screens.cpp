@@ -15,6 +15,10 @@ std::map<std::string, GameSceneUI::ScreenFactory>& screenFactories() {
 }
 
 GameSceneUI::MapOpener mapOpener = nullptr;
+std::map<std::string, GameSceneUI::ValueScreenFactory>& valueScreenFactories() {
+    static std::map<std::string, GameSceneUI::ValueScreenFactory> factories;
+    return factories;
+}
 
 }  // namespace
 
@@ -48,6 +52,35 @@ PopupBase* GameSceneUI::pushScreen(const std::string& name) {
     auto* popup = dynamic_cast<PopupBase*>(screen);
     if (popup == nullptr) {
         platform::Log::warning("HUD: " + name + " is no popup; it is not pushed");
+        return nullptr;
+    }
+    addPopup(popup, true);
+    return popup;
+}
+
+GameSceneUI::ValueScreenFactory GameSceneUI::SetValueScreenFactory(const std::string& name,
+                                                                   ValueScreenFactory factory) {
+    auto& factories = valueScreenFactories();
+    const auto found = factories.find(name);
+    const ValueScreenFactory before = found != factories.end() ? found->second : nullptr;
+    if (factory) {
+        factories[name] = factory;
+    } else if (found != factories.end()) {
+        factories.erase(found);
+    }
+    return before;
+}
+
+PopupBase* GameSceneUI::pushScreen(const std::string& name, int value, bool flag) {
+    const auto& factories = valueScreenFactories();
+    const auto found = factories.find(name);
+    if (found == factories.end()) {
+        platform::Log::info("HUD: no " + name + " is built; nothing opens");
+        return nullptr;
+    }
+    PopupBase* popup = found->second(value, flag);
+    if (popup == nullptr) {
+        platform::Log::warning("HUD: " + name + " could not be made");
         return nullptr;
     }
     addPopup(popup, true);
