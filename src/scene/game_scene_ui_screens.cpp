@@ -1,4 +1,5 @@
-// The screens of the layers above that the HUD opens by name, and the world-map popup's openers.
+// The screens of the layers above that the HUD opens by name (plain, or made from a number and a
+// flag), and the world-map popup's openers.
 #include <map>
 #include <string>
 #include <utility>
@@ -9,29 +10,38 @@
 
 namespace {
 
-std::map<std::string, GameSceneUI::ScreenFactory>& screenFactories() {
-    static std::map<std::string, GameSceneUI::ScreenFactory> factories;
+template <class Factory>
+using FactoryMap = std::map<std::string, Factory>;
+
+FactoryMap<GameSceneUI::ScreenFactory>& screenFactories() {
+    static FactoryMap<GameSceneUI::ScreenFactory> factories;
     return factories;
 }
 
-GameSceneUI::MapOpener mapOpener = nullptr;
-std::map<std::string, GameSceneUI::ValueScreenFactory>& valueScreenFactories() {
-    static std::map<std::string, GameSceneUI::ValueScreenFactory> factories;
+FactoryMap<GameSceneUI::ValueScreenFactory>& valueScreenFactories() {
+    static FactoryMap<GameSceneUI::ValueScreenFactory> factories;
     return factories;
 }
 
-}  // namespace
-
-GameSceneUI::ScreenFactory GameSceneUI::SetScreenFactory(const std::string& name, ScreenFactory factory) {
-    auto& factories = screenFactories();
+// A null factory unregisters the name. Answers the factory the name had before.
+template <class Factory>
+Factory replaceFactory(FactoryMap<Factory>& factories, const std::string& name, Factory factory) {
     const auto found = factories.find(name);
-    const ScreenFactory before = found != factories.end() ? found->second : nullptr;
+    const Factory before = found != factories.end() ? found->second : nullptr;
     if (factory) {
         factories[name] = factory;
     } else if (found != factories.end()) {
         factories.erase(found);
     }
     return before;
+}
+
+GameSceneUI::MapOpener mapOpener = nullptr;
+
+}  // namespace
+
+GameSceneUI::ScreenFactory GameSceneUI::SetScreenFactory(const std::string& name, ScreenFactory factory) {
+    return replaceFactory(screenFactories(), name, factory);
 }
 
 platform::Node* GameSceneUI::makeScreen(const std::string& name) const {
@@ -60,15 +70,7 @@ PopupBase* GameSceneUI::pushScreen(const std::string& name) {
 
 GameSceneUI::ValueScreenFactory GameSceneUI::SetValueScreenFactory(const std::string& name,
                                                                    ValueScreenFactory factory) {
-    auto& factories = valueScreenFactories();
-    const auto found = factories.find(name);
-    const ValueScreenFactory before = found != factories.end() ? found->second : nullptr;
-    if (factory) {
-        factories[name] = factory;
-    } else if (found != factories.end()) {
-        factories.erase(found);
-    }
-    return before;
+    return replaceFactory(valueScreenFactories(), name, factory);
 }
 
 PopupBase* GameSceneUI::pushScreen(const std::string& name, int value, bool flag) {

@@ -67,14 +67,18 @@ protected:
         return quest;
     }
 
-    // Runs the lap-time run to its end with that total and waits for the server's answer.
-    void finishRun(double runMs) {
+    // Runs the lap-time run to its end with that total; the request is then on its way.
+    void endRun(double runMs) {
         scene->getHud()->startLapTime();
         Battle* battle = Battle::getInstance();
         ASSERT_NE(battle, nullptr);
-        ASSERT_TRUE(battle->onLapTimeFinish);
         const auto finish = battle->onLapTimeFinish;
+        ASSERT_TRUE(finish);
         finish(runMs);
+    }
+    // The same, waiting for the server's answer.
+    void finishRun(double runMs) {
+        endRun(runMs);
         ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !alerts.empty(); }));
     }
 
@@ -123,10 +127,7 @@ TEST_F(LapTimeResultTest, ASlowerRunReportsNoBestAndKeepsTheOldOne) {
 
 TEST_F(LapTimeResultTest, AFirstRunBecomesTheBestBeforeTheReply) {
     ASSERT_EQ(field->getLapTime(), 0);
-    scene->getHud()->startLapTime();
-    const auto finish = Battle::getInstance()->onLapTimeFinish;
-    ASSERT_TRUE(finish);
-    finish(95400.7);
+    endRun(95400.7);
     // Kept at once, in whole milliseconds, while the request is on its way.
     EXPECT_EQ(field->getLapTime(), 95400);
     ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !alerts.empty(); }));
@@ -161,8 +162,7 @@ TEST_F(LapTimeResultTest, AnEqualRunIsABestWithoutTheFirstRunsEventCount) {
 TEST_F(LapTimeResultTest, AReplyTheServerRefusesShowsNoResult) {
     transport->script(std::string(kBase) + kLapPath, {200, "not a reply", ""});
     field->setLapTime(90000);
-    scene->getHud()->startLapTime();
-    Battle::getInstance()->onLapTimeFinish(95400.0);
+    endRun(95400.0);
     support::pumpMainThreadUntil([this] { return lapRequests().size() == 1; }, 20);
     support::pumpMainThreadUntil([] { return false; }, 3, std::chrono::milliseconds(20));
     EXPECT_TRUE(alerts.empty());
