@@ -6,6 +6,7 @@
 #include <flatbuffers/flatbuffers.h>
 
 #include "battle/battle.h"
+#include "battle/battle_event_screens.h"
 #include "battle/character.h"
 #include "battle/damage_meter.h"
 #include "data/e_setting.h"
@@ -191,7 +192,11 @@ void GameSceneUI::exitCurrentContent() {
     for (const auto& [test, exit] : kExits) {
         if (!(scene->*test)()) continue;
         (scene->*exit)();
-        if (test == &GameScene::isDungeonIndiana && getPopup("DungeonIndianaPopup") == nullptr) pushScreen("DungeonIndianaPopup");
+        if (test == &GameScene::isDungeonIndiana) {
+            // Back on the board the tile led from, shown once.
+            const PopupBase* board = getPopup(BattleEventScreens::kIndiana);
+            if (board == nullptr || !board->isVisible()) BattleEventScreens::open(BattleEventScreens::kIndiana);
+        }
         return;
     }
 }
