@@ -628,7 +628,8 @@ public:
     using AttendReply = std::function<void(const char* reply)>;
     void checkAttendPopup(const AttendReply& callback);
     // Opens the attendance popup unless `skip`; a rest time above 0 starts its countdown.
-    void showAttendPopup(bool skip, int restTime);
+    // The popup shown, or null.
+    PopupBase* showAttendPopup(bool skip, int restTime);
     // The attendance popup, built by the layer that owns it; null without one.
     using AttendPopupFactory = PopupBase* (*)();
     using AttendRestTimeSetter = void (*)(PopupBase* popup, unsigned int seconds);

@@ -84,12 +84,13 @@ void GameScene::checkAttendPopup(const AttendReply& callback) {
     });
 }
 
-void GameScene::showAttendPopup(bool skip, int restTime) {
-    if (skip || hud == nullptr || attendPopupFactory == nullptr) return;
+PopupBase* GameScene::showAttendPopup(bool skip, int restTime) {
+    if (skip || hud == nullptr || attendPopupFactory == nullptr) return nullptr;
     PopupBase* popup = attendPopupFactory();
-    if (popup == nullptr) return;
+    if (popup == nullptr) return nullptr;
     hud->addPopup(popup, true);
     if (restTime > 0 && attendRestTimeSetter != nullptr)
         attendRestTimeSetter(popup, static_cast<unsigned int>(restTime));
     popup->setLocalZOrder(kAttendPopupZOrder);
+    return popup;
 }

@@ -646,6 +646,15 @@ public:
     platform::Node* makeScreen(const std::string& name) const;
     // Makes the named popup and pushes it on the popup list, shown; null when none could be made.
     PopupBase* pushScreen(const std::string& name);
+    // The same for screens made from a number and a flag: the package shop on a tab, the
+    // purchase-reward event in a show type. Returns the factory the name had before.
+    using ValueScreenFactory = PopupBase* (*)(int value, bool flag);
+    static ValueScreenFactory SetValueScreenFactory(const std::string& name, ValueScreenFactory factory);
+    PopupBase* pushScreen(const std::string& name, int value, bool flag);
+    // Reads the player's purchase-reward standing behind the loading popup and answers it: the
+    // event's popup, or an alert naming why not. Sent only for a show type other than 1 while
+    // event 39 runs and a reward tier exists for the purchase count.
+    void showPurchaseRewardEventPopup(int showType);
     // The world-map popup's openers, set by the layer that owns it: the world map in a mode, the
     // numbered dungeon's map, the pub dungeon's map.
     enum class MapKind { World, Dungeon, DungeonPub };

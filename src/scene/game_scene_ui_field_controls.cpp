@@ -1,8 +1,12 @@
 // The controls the player drives a battle with: the field buttons, the guide arrow, the battle
 // score and the skill bar's visibility.
 #include <string>
+#include <vector>
+
+#include <flatbuffers/flatbuffers.h>
 
 #include "battle/battle.h"
+#include "battle/battle_event_screens.h"
 #include "battle/character.h"
 #include "battle/damage_meter.h"
 #include "data/e_setting.h"
@@ -11,6 +15,7 @@
 #include "net/messages/packet_manager.h"
 #include "net/messages/packet_manager_event.h"
 #include "net/sound_manager.h"
+#include "package_generated.h"
 #include "platform/actions/actions.h"
 #include "platform/core/log.h"
 #include "platform/scene/scale9_sprite.h"
@@ -27,6 +32,8 @@
 #include "toolkit/zub_utils.h"
 
 namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
 
 constexpr const char* kButtonSound = "sound/ui/ui_button.mp3";
 constexpr float kAutoSpinPerSecond = 180.0f;
@@ -185,7 +192,11 @@ void GameSceneUI::exitCurrentContent() {
     for (const auto& [test, exit] : kExits) {
         if (!(scene->*test)()) continue;
         (scene->*exit)();
-        if (test == &GameScene::isDungeonIndiana && getPopup("DungeonIndianaPopup") == nullptr) pushScreen("DungeonIndianaPopup");
+        if (test == &GameScene::isDungeonIndiana) {
+            // Back on the board the tile led from, shown once.
+            const PopupBase* board = getPopup(BattleEventScreens::kIndiana);
+            if (board == nullptr || !board->isVisible()) BattleEventScreens::open(BattleEventScreens::kIndiana);
+        }
         return;
     }
 }
@@ -251,13 +262,13 @@ void GameSceneUI::setVisibleSkillButtons(bool show) {
 }
 
 void GameSceneUI::onClick_DailyBuff() {
-    PacketManager::Event::readDailyEvent([](const char*) {
+    // The read may open the day's popup itself; a tap never opens a second one.
+    PacketManager::Event::readDailyEvent([](const char* reply) {
         GameSceneUI* hud = GameSceneUI::getInstance();
-        if (hud == nullptr) return;
-        if (PopupBase* daily = hud->getPopup("DailyEventPopup")) {
-            hud->addPopup(daily, true);
-        } else {
-            hud->pushScreen("DailyEventPopup");
-        }
+        if (hud == nullptr || reply == nullptr || hud->getPopup("DailyEventPopup") != nullptr) return;
+        const auto* week = flatbuffers::GetRoot<proto::proto_readDailyEventReply>(reply);
+        std::vector<int> schedule;
+        if (const auto* events = week->events()) schedule.assign(events->rbegin(), events->rend());
+        MessageScreens::call(PacketManager::screens().showDailyEventPopup, week->day_index(), schedule);
     });
 }

@@ -11,6 +11,7 @@
 #include "net/messages/packet_manager.h"
 #include "net/messages/packet_manager_world.h"
 #include "platform/actions/actions.h"
+#include "platform/core/log.h"
 #include "platform/scene/label.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene.h"
@@ -29,8 +30,12 @@ constexpr int kLapPortraitCondition = 1031;
 constexpr float kRestoreDelay = 10.0f;
 constexpr int kDimmedOpacity = 100;
 constexpr float kLapIconWidth = 52.0f;
-// A slower run than the best is still reported, at a position no field has.
+// A slower run than the best is still reported, at a position no field has, so that the server
+// records no new best.
 constexpr int kNoBestPosition = 10000;
+constexpr int kLapDailyQuest = 18;
+constexpr int kLapEventQuest = 19;
+const platform::Color3B kLapResultColor(255, 106, 73);
 constexpr std::array<E_SETTING, InfoWorldMap::kLapTiers> kTierLimits = {
     E_SETTING::LAPTIME_REWARD_LIMIT_1, E_SETTING::LAPTIME_REWARD_LIMIT_2, E_SETTING::LAPTIME_REWARD_LIMIT_3};
 
@@ -50,22 +55,46 @@ void showLapProgress(int lapsDone) {
     if (hud->lapTimeLabel != nullptr) hud->lapTimeLabel->setString(Language::Lang("common_456"));
 }
 
-void finishLapRun(double averageMs) {
+void showLapResult(int buttons, const char* text, const std::string& subText) {
+    MessageScreens::call(PacketManager::screens().alertWithSubText, buttons, Language::Lang("common_994"),
+                         Language::Lang(text), subText, kLapResultColor);
+}
+
+// The run's time reaches the server either way; only a run that is no slower than the best
+// becomes the field's best, and the best is kept at once rather than on the reply.
+void finishLapRun(double runMs) {
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (hud == nullptr) return;
+    const std::string runText = lapText(runMs);
     if (hud->lapCountIcon != nullptr) hud->lapCountIcon->setVisible(false);
-    if (hud->lapTimeLabel != nullptr) hud->lapTimeLabel->setString(lapText(averageMs));
+    if (hud->lapTimeLabel != nullptr) hud->lapTimeLabel->setString(runText);
     MessageScreens& screens = PacketManager::screens();
-    const auto hideLoading = [](const char*) { MessageScreens::call(PacketManager::screens().hideLoading); };
     InfoWorldMap* field = currentWorldMap();
+    if (field == nullptr) {
+        platform::Log::info("lap time: no current field; the run is not reported");
+        hud->setLaptimeUI();
+        return;
+    }
+    const int best = field->getLapTime();
     MessageScreens::call(screens.showLoading);
-    if (field != nullptr && field->getLapTime() > 0 && averageMs > field->getLapTime()) {
-        PacketManager::World::updateLapTime(averageMs, kNoBestPosition, kNoBestPosition, hideLoading);
-    } else if (field != nullptr) {
-        field->setLapTime(static_cast<int>(averageMs));
-        PacketManager::World::updateLapTime(averageMs, field->getX(), field->getY(), hideLoading);
+    if (best > 0 && runMs > best) {
+        PacketManager::World::updateLapTime(0.0, kNoBestPosition, kNoBestPosition, [runText](const char*) {
+            MessageScreens::call(PacketManager::screens().hideLoading);
+            if (GameScene* scene = GameScene::getInstance()) scene->addUserDailyQuestCount(kLapDailyQuest, 1, {});
+            showLapResult(2, "common_1477", ZubUtils::format(Language::Lang("common_1707").c_str(), runText.c_str()));
+        });
     } else {
-        MessageScreens::call(screens.hideLoading);
+        field->setLapTime(static_cast<int>(runMs));
+        const std::string goldPerHour = GameManager::GetHuntGoldTileHour(field);
+        PacketManager::World::updateLapTime(runMs, field->getX(), field->getY(), [best, runText, goldPerHour](const char*) {
+            MessageScreens::call(PacketManager::screens().hideLoading);
+            if (GameScene* scene = GameScene::getInstance()) {
+                if (best == 0) scene->addInfoEventQuestCount(kLapEventQuest, 0, 0, 1);
+                scene->addUserDailyQuestCount(kLapDailyQuest, 1, {});
+            }
+            showLapResult(1, "common_1509",
+                          ZubUtils::format(Language::Lang("common_1708").c_str(), runText.c_str(), goldPerHour.c_str()));
+        });
     }
     hud->setLaptimeUI();
 }

@@ -290,8 +290,11 @@ void GameSceneUI::buildLabPanel() {
     const std::string bossImage = ZubUtils::format("res/icon/monster_boss/b%d_ui.png",
                                                    UserInfo::getInstance().getContaminatedLabBoss());
     if (ZubNode::ZubSpriteButton* boss = ZubNode::ZubSpriteButton::create(bossImage, [](ZubNode::ZubButtonItem*) {
-            // The boss's information popup belongs to the monster screens.
-            platform::Log::info("Content panel: the lab boss was tapped");
+            GameSceneUI* hud = GameSceneUI::getInstance();
+            if (hud == nullptr) return;
+            const int bossId = UserInfo::getInstance().getContaminatedLabBoss();
+            if (hud->pushScreen("MonsterPopup", bossId, true) == nullptr)
+                platform::Log::info("Content panel: no record of lab boss " + std::to_string(bossId));
         })) {
         boss->setScale(0.6f);
         boss->setAnchorPoint(platform::Vec2(1.0f, 1.0f));

@@ -1,4 +1,5 @@
-// The screens of the layers above that the HUD opens by name, and the world-map popup's openers.
+// The screens of the layers above that the HUD opens by name (plain, or made from a number and a
+// flag), and the world-map popup's openers.
 #include <map>
 #include <string>
 #include <utility>
@@ -9,9 +10,30 @@
 
 namespace {
 
-std::map<std::string, GameSceneUI::ScreenFactory>& screenFactories() {
-    static std::map<std::string, GameSceneUI::ScreenFactory> factories;
+template <class Factory>
+using FactoryMap = std::map<std::string, Factory>;
+
+FactoryMap<GameSceneUI::ScreenFactory>& screenFactories() {
+    static FactoryMap<GameSceneUI::ScreenFactory> factories;
     return factories;
+}
+
+FactoryMap<GameSceneUI::ValueScreenFactory>& valueScreenFactories() {
+    static FactoryMap<GameSceneUI::ValueScreenFactory> factories;
+    return factories;
+}
+
+// A null factory unregisters the name. Answers the factory the name had before.
+template <class Factory>
+Factory replaceFactory(FactoryMap<Factory>& factories, const std::string& name, Factory factory) {
+    const auto found = factories.find(name);
+    const Factory before = found != factories.end() ? found->second : nullptr;
+    if (factory) {
+        factories[name] = factory;
+    } else if (found != factories.end()) {
+        factories.erase(found);
+    }
+    return before;
 }
 
 GameSceneUI::MapOpener mapOpener = nullptr;
@@ -19,15 +41,7 @@ GameSceneUI::MapOpener mapOpener = nullptr;
 }  // namespace
 
 GameSceneUI::ScreenFactory GameSceneUI::SetScreenFactory(const std::string& name, ScreenFactory factory) {
-    auto& factories = screenFactories();
-    const auto found = factories.find(name);
-    const ScreenFactory before = found != factories.end() ? found->second : nullptr;
-    if (factory) {
-        factories[name] = factory;
-    } else if (found != factories.end()) {
-        factories.erase(found);
-    }
-    return before;
+    return replaceFactory(screenFactories(), name, factory);
 }
 
 platform::Node* GameSceneUI::makeScreen(const std::string& name) const {
@@ -48,6 +62,27 @@ PopupBase* GameSceneUI::pushScreen(const std::string& name) {
     auto* popup = dynamic_cast<PopupBase*>(screen);
     if (popup == nullptr) {
         platform::Log::warning("HUD: " + name + " is no popup; it is not pushed");
+        return nullptr;
+    }
+    addPopup(popup, true);
+    return popup;
+}
+
+GameSceneUI::ValueScreenFactory GameSceneUI::SetValueScreenFactory(const std::string& name,
+                                                                   ValueScreenFactory factory) {
+    return replaceFactory(valueScreenFactories(), name, factory);
+}
+
+PopupBase* GameSceneUI::pushScreen(const std::string& name, int value, bool flag) {
+    const auto& factories = valueScreenFactories();
+    const auto found = factories.find(name);
+    if (found == factories.end()) {
+        platform::Log::info("HUD: no " + name + " is built; nothing opens");
+        return nullptr;
+    }
+    PopupBase* popup = found->second(value, flag);
+    if (popup == nullptr) {
+        platform::Log::warning("HUD: " + name + " could not be made");
         return nullptr;
     }
     addPopup(popup, true);

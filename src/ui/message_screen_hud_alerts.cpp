@@ -7,7 +7,7 @@
 
 namespace {
 
-// The HUD's two-button questions whose third line is red.
+// The HUD's two-button questions whose third line is red, and its alerts with a coloured third line.
 const bool hudAlertScreensRegistered = [] {
     PacketManager::screens().confirmRed = [](const std::string& title, const std::string& text,
                                              const std::string& yesText, const std::string& noText,
@@ -17,6 +17,11 @@ const bool hudAlertScreensRegistered = [] {
                                std::move(yes), {});
         if (!yesText.empty()) popups->setAlertButtonYes(yesText, E_GOODS::NONE, 0);
         if (!noText.empty()) popups->setAlertButtonNo(noText);
+    };
+    PacketManager::screens().alertWithSubText = [](int buttons, const std::string& title, const std::string& text,
+                                                   const std::string& subText, const platform::Color3B& subTextColor) {
+        const auto type = buttons == 2 ? PopupManager::TYPE_TWO_BUTTON : PopupManager::TYPE_ONE_BUTTON;
+        PopupManager::getInstance()->showAlertPopup(type, title, text, subText, subTextColor, {}, {});
     };
     return true;
 }();

@@ -1,9 +1,12 @@
-// The offer, pass and daily-event popups the message handlers open, registered once at start.
+// The offer, pass, package-shop, purchase-reward and daily-event popups the message handlers and the HUD open, registered
+// once at start.
 #include <string>
 #include <vector>
 
 #include "features/gifts/daily_event_popup.h"
 #include "features/passes/pass_buy_popups.h"
+#include "features/shop/package_popup.h"
+#include "features/shop/purchase_reward_event_popup.h"
 #include "features/shop/ruby_back_package_popup.h"
 #include "features/shop/timing_package_popup.h"
 #include "net/messages/packet_manager.h"
@@ -36,6 +39,11 @@ void showOnHud(PopupBase* popup) {
 const bool offerPopupScreensRegistered = [] {
     GameScene::SetTimingPackagePopupFactory(
         [](int packageId) -> PopupBase* { return TimingPackagePopup::create(packageId); });
+    GameSceneUI::SetValueScreenFactory(
+        "PackagePopup", [](int tab, bool fromShortage) -> PopupBase* { return PackagePopup::create(tab, fromShortage); });
+    GameSceneUI::SetValueScreenFactory("PurchaseRewardEventPopup", [](int showType, bool) -> PopupBase* {
+        return PurchaseRewardEventPopup::create(showType);
+    });
     MessageScreens& screens = PacketManager::screens();
     screens.showPassBuyPopup = [](int passKind) { showOnHud(passBuyPopupOf(passKind)); };
     screens.showDailyEventPopup = [](int day, const std::vector<int>& schedule) {

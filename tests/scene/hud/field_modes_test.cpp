@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "battle/field_noti.h"
+#include "data/characters/character_tables.h"
+#include "data/characters/info_monster.h"
 #include "data/dungeons/dungeon_tables.h"
 #include "data/dungeons/info_tribe_tower.h"
 #include "data/game_manager.h"
+#include "features/monsters/monster_popup.h"
 #include "field_hud_fixture.h"
 #include "platform/actions/action.h"
 #include "platform/scene/label.h"
@@ -366,6 +370,45 @@ TEST_F(FieldModesTest, TheTribeTowerPanelFollowsTheFloorsStageType) {
     GameManager::getInstance().dungeons().tribeTowerList.clear();
     user.setSelectedTribeTower(0);
     user.setTribeTowerFloor(0);
+}
+
+TEST_F(FieldModesTest, TheLabBossIconOpensTheBossRecordInTheHud) {
+    resources.writePng("res/icon/monster_boss/b7_ui.png", 60, 60);
+    auto* boss = new InfoMonster();
+    boss->setIdx(7);
+    GameManager::getInstance().characters().bossList.adopt(boss);
+    UserInfo::getInstance().setContaminatedLabBoss(7);
+    standIn(kLabCode, 10);
+    ui->setFieldUI();
+
+    ZubNode::ZubSpriteButton* icon = nullptr;
+    std::vector<platform::Node*> open{ui->dungeonPanel};
+    while (!open.empty() && icon == nullptr) {
+        platform::Node* node = open.back();
+        open.pop_back();
+        auto* button = dynamic_cast<ZubNode::ZubSpriteButton*>(node);
+        if (button != nullptr && button->scale9Sprite != nullptr && button->scale9Sprite->getSprite() != nullptr &&
+            button->scale9Sprite->getSprite()->getFileName().ends_with("res/icon/monster_boss/b7_ui.png"))
+            icon = button;
+        for (platform::Node* child : node->getChildren()) open.push_back(child);
+    }
+    ASSERT_NE(icon, nullptr);
+    const platform::Rect box = icon->getBoundingBox();
+    tap(icon->getParent()->convertToWorldSpace(platform::Vec2(box.getMidX(), box.getMidY())));
+
+    MonsterPopup* popup = nullptr;
+    for (PopupBase* listed : ui->popupList) {
+        if (auto* found = dynamic_cast<MonsterPopup*>(listed)) popup = found;
+    }
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->getMonster(), boss);
+    EXPECT_EQ(popup->getTile(), nullptr);
+    EXPECT_TRUE(popup->getBoss());
+    EXPECT_EQ(popup->getPage(), 0);
+    popup->hidePopup();
+    GameManager::getInstance().characters().bossList.clear();
+    UserInfo::getInstance().setContaminatedLabBoss(30001);
 }
 
 }  // namespace

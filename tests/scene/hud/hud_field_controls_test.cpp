@@ -294,3 +294,24 @@ TEST_F(HudFieldControlsTest, AStatusItemTapPicksTheLeaderAndClosesTheOptionPanel
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HudFieldControlsTest, TheIndianaExitLeavesTheTileAndShowsItsBoardOnce) {
+    runGameScene();
+    GameSceneUI* ui = hud();
+    const auto boards = [ui] {
+        int count = 0;
+        for (PopupBase* popup : ui->popupList) count += std::string(popup->getTypeName()) == "IndianaBormicPopup" ? 1 : 0;
+        return count;
+    };
+    standAt(1121, 1);
+    ASSERT_TRUE(GameScene::getInstance()->isDungeonIndiana());
+    ui->exitCurrentContent();
+    EXPECT_EQ(boards(), 1);
+    standAt(1121, 1);
+    ui->exitCurrentContent();
+    EXPECT_EQ(boards(), 1) << "a board already shown is not opened again";
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/rewards/struct_reward.h"
+#include "platform/core/color.h"
 
 class InfoDungeon;
 class InfoEquip;
@@ -232,6 +233,11 @@ struct MessageScreens {
     std::function<void(const std::string& title, const std::string& text, const std::string& yesText,
                        const std::string& noText, std::function<void()> yes)>
         confirmRed;
+    // The lap-time results: an alert of one button (1) or of yes and no (2), with a second text in
+    // its own colour below its text.
+    std::function<void(int buttons, const std::string& title, const std::string& text, const std::string& subText,
+                       const platform::Color3B& subTextColor)>
+        alertWithSubText;
     // --- end of the HUD's questions
 
     template <class... Args, class... Given>

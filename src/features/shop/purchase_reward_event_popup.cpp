@@ -1,0 +1,7 @@
+#include "features/shop/purchase_reward_event_popup.h"
+
+#include "features/shop/offer_popup_create.h"
+
+PurchaseRewardEventPopup* PurchaseRewardEventPopup::create(int showType) {
+    return createOfferPopup<PurchaseRewardEventPopup>(showType);
+}

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "attendance_generated.h"
+#include "data/event_rewards/event_reward_tables.h"
+#include "data/event_rewards/info_purchase_reward.h"
+#include "data/json_row.h"
+#include "features/gifts/attend_popup.h"
+#include "features/shop/purchase_reward_event_popup.h"
+#include "net/messages/frame/message_screens.h"
+#include "net/messages/packet_manager.h"
+#include "package_generated.h"
+#include "scene/field_move_fixture.h"
+#include "scene/game_scene_ui.h"
+#include "support/frame_stepper.h"
+#include "support/main_thread_pump.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_button_item.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+// The top menu's reads against a scripted server: the attendance calendar and the purchase-reward
+// event.
+class TopMenuReadsTest : public scene_test::FieldMoveTest {
+protected:
+    void SetUp() override {
+        FieldMoveTest::SetUp();
+        Language::TextTable texts = Language::GetLanguageMap();
+        texts["common_1004"] = "code %d";
+        Language::SetTextTable(0, texts);
+        MessageScreens& screens = PacketManager::screens();
+        savedAlert = screens.alert;
+        savedHide = screens.hideLoading;
+        screens.alert = [this](const std::string& title, const std::string& text) { alerts.push_back(title + "|" + text); };
+        screens.hideLoading = [this] {
+            ++loadingHidden;
+            if (savedHide) savedHide();
+        };
+    }
+
+    void TearDown() override {
+        MessageScreens& screens = PacketManager::screens();
+        screens.alert = savedAlert;
+        screens.hideLoading = savedHide;
+        GameManager::getInstance().eventRewards().purchaseRewardList.clear();
+        UserInfo::getInstance().setPurchaseCount(0);
+        UserInfo::getInstance().clearEvents();
+        GameManager::InitAllData();
+        FieldMoveTest::TearDown();
+    }
+
+    template <class Popup>
+    Popup* listed() const {
+        for (PopupBase* popup : scene->getHud()->popupList) {
+            if (auto* found = dynamic_cast<Popup*>(popup)) return found;
+        }
+        return nullptr;
+    }
+
+    void answerAttendance(int restTime) {
+        transport->script(std::string(kBase) + "v3/user/resource/readAttendanceInfo/77",
+                          {200, support::finishedBuffer([restTime](flatbuffers::FlatBufferBuilder& fbb) {
+                               return proto::Createproto_readAttendanceInfoReply(fbb, 0, true, false, false, restTime);
+                           }),
+                           ""});
+    }
+
+    // The purchase-reward reply with that result, or without one.
+    void answerPurchaseReward(const int* code) {
+        transport->script(std::string(kBase) + "v0/user/event/readPurchaseReward/77",
+                          {200, support::finishedBuffer([code](flatbuffers::FlatBufferBuilder& fbb) {
+                               proto::proto_readPurchaseRewardReplyBuilder reply(fbb);
+                               if (code != nullptr) reply.add_result(*code);
+                               return reply.Finish();
+                           }),
+                           ""});
+    }
+
+    void openAttendance() {
+        // The attendance entry opens at account level 0.
+        JsonDocument lock;
+        lock.Parse(R"({"idx": 30, "order": 1, "week_order": 1, "month_order": 1, "unlock_type": 3, "unlock_idx": 0,)"
+                   R"( "unlock_toast": "common_1017", "tutorial_idx": 0, "quest_idx": 0, "tile_open": 0,)"
+                   R"( "tile_x": 0, "tile_y": 0})");
+        ASSERT_TRUE(GameManager::getInstance().LoadTableRow("content_lock", false, lock));
+        GameSceneUI* ui = scene->getHud();
+        ui->showTopMenu();
+        support::stepFor(0.5f);
+        ASSERT_NE(ui->topOptionButtons[1], nullptr);
+        ASSERT_EQ(ui->topOptionButtons[1]->getName(), "ATTEND");
+        ui->onClick_TopOptionMenu(ui->topOptionButtons[1]);
+        ASSERT_TRUE(support::pumpMainThreadUntil([this] { return listed<AttendPopup>() != nullptr; }))
+            << requestsTo("readAttendanceInfo") << " attendance reads";
+    }
+
+    std::vector<std::string> alerts;
+    int loadingHidden = 0;
+    decltype(MessageScreens::alert) savedAlert;
+    decltype(MessageScreens::hideLoading) savedHide;
+};
+
+TEST_F(TopMenuReadsTest, AttendanceOpensTheCalendarWithTheResetCountdown) {
+    answerAttendance(3600);
+    openAttendance();
+    auto* popup = listed<AttendPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->getRestTime(), 3600u);
+    EXPECT_EQ(popup->getLocalZOrder(), 201);
+}
+
+TEST_F(TopMenuReadsTest, AttendanceWithoutARestTimeLeavesItUnset) {
+    answerAttendance(0);
+    openAttendance();
+    auto* popup = listed<AttendPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getRestTime(), 0u);
+}
+
+TEST_F(TopMenuReadsTest, PurchaseRewardAnswersByItsResult) {
+    auto* tier = new InfoPurchaseReward();
+    tier->setValue(10);
+    GameManager::getInstance().eventRewards().purchaseRewardList.adopt(tier);
+    UserInfo::getInstance().setPurchaseCount(5);
+    UserInfo::getInstance().addEvent(1, 39, true, 3600);
+
+    const int ended = 13;
+    const int other = 5;
+    const int read = 127;
+    const struct {
+        const int* code;
+        std::string alert;
+        bool opened;
+    } cases[] = {
+        {&ended, Language::Lang("common_994") + "|" + Language::Lang("common_1154"), false},
+        {&other, Language::Lang("common_994") + "|code 5", false},
+        {nullptr, Language::Lang("common_994") + "|code 0", false},
+        {&read, "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.alert);
+        alerts.clear();
+        loadingHidden = 0;
+        answerPurchaseReward(c.code);
+        scene->getHud()->showPurchaseRewardEventPopup(3);
+        ASSERT_TRUE(support::pumpMainThreadUntil([this] { return loadingHidden > 0; }));
+        EXPECT_EQ(alerts, c.alert.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.alert});
+        auto* popup = listed<PurchaseRewardEventPopup>();
+        EXPECT_EQ(popup != nullptr, c.opened);
+        if (popup != nullptr) EXPECT_EQ(popup->getShowType(), 3);
+    }
+}
+
+TEST_F(TopMenuReadsTest, PurchaseRewardIsNotReadForShowTypeOneOrWithoutTheEvent) {
+    UserInfo::getInstance().addEvent(1, 39, true, 3600);
+    scene->getHud()->showPurchaseRewardEventPopup(1);
+    scene->getHud()->showPurchaseRewardEventPopup(3);  // no reward tier
+    support::stepFor(0.1f);
+    EXPECT_EQ(requestsTo("readPurchaseReward"), 0u);
+}
+
+}  // namespace
