@@ -281,6 +281,10 @@ void GameScene::drawMap() {
     drawnFieldArea = currentWorldMap->getFieldArea();
     setBGM();
     setFieldSetting();
+    // The entrances come first: the field's blocked areas include the visible ones.
+    drawPortal();
+    drawPortalDungeonJoin();
+    drawPortalDungeonOut();
     setField();
     setPortalMove(false);
     MessageScreens::call(PacketManager::screens().drawMiniMap);
