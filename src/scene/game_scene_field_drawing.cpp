@@ -268,11 +268,7 @@ void GameScene::setField() {
             frames.addSpriteFramesWithFile(sheet);
             loadedAtlases.push_back(sheet);
         }
-        platform::Sprite* sprite = platform::Sprite::create();
-        if (platform::SpriteFrame* frame = frames.getSpriteFrameByName(row.getObj() + ".png")) {
-            sprite->setSpriteFrame(frame);
-            if (sprite->getTexture() != nullptr) sprite->getTexture()->setAliasTexParameters();
-        }
+        platform::Sprite* sprite = fieldFrameSprite(row.getObj() + ".png");
         const bool bigScale = type == 11 || type == 12 || (type == 108 && i == 0);
         sprite->setScale(bigScale ? 4.6f : 3.0f);
         sprite->setPosition(row.getX(), row.getY());
