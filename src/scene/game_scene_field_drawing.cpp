@@ -24,7 +24,9 @@
 #include "data/world/world_tables.h"
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
+#include "platform/io/file_utils.h"
 #include "platform/render/texture2d.h"
+#include "platform/scene/particle_system.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/render/sprite_frame_cache.h"
@@ -108,6 +110,8 @@ constexpr int kDrawPubType = 108;
 constexpr int kDrawWayZ = 1000;
 constexpr int kDrawSignZ = 1001;
 constexpr int kDrawQuestWalkType = 7;
+constexpr const char* kTownParticles = "res/bg/particle/particle_100_2.plist";
+constexpr int kDrawTownParticleZ = 10000;
 
 // A sprite of the frame when the sheet has it, with hard pixel edges; an empty one otherwise.
 platform::Sprite* fieldFrameSprite(const std::string& frame) {
@@ -292,6 +296,13 @@ void GameScene::setField() {
         const platform::Rect box = sprite->getBoundingBox();
         buildingRects.emplace_back(box.origin.x + 0.1f * box.size.width, box.origin.y + 0.1f * box.size.height,
                                    0.9f * box.size.width, 0.4f * box.size.height);
+    }
+    if (type == kDrawTownType && mapEffectLayer != nullptr &&
+        platform::FileUtils::getInstance().isFileExist(kTownParticles)) {
+        if (platform::ParticleSystem* particles = platform::ParticleSystem::create(kTownParticles)) {
+            particles->setPosition(0.0f, kDrawGroundSize);
+            mapEffectLayer->addChild(particles, kDrawTownParticleZ);
+        }
     }
     if (clearParticleSkeleton != nullptr) {
         const bool cleared = currentWorldMap->getState() == 2;

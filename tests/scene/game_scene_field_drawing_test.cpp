@@ -167,7 +167,10 @@ TEST_F(FieldDrawingTest, RoadsLeadToEachNeighbourAndSignsPointToTowns) {
     EXPECT_EQ(layerZAt(back, -147, 2058), std::vector<int>{1001});
     EXPECT_TRUE(layerZAt(scene->getMapFrontLayer(), 684, 1542).empty());
 
-    // A town draws no signs of its own.
+    EXPECT_TRUE(layerZAt(scene->getMapEffectLayer(), 0, 1242).empty());
+
+    // A town draws no signs of its own, and its particles where the file is shipped.
+    resources.write("res/bg/particle/particle_100_2.plist", "{}");
     addField(12, 7, 2, 2)->setObjNum(100);
     addField(12, 8, 2, 2);
     standAt(12, 7);
@@ -176,6 +179,7 @@ TEST_F(FieldDrawingTest, RoadsLeadToEachNeighbourAndSignsPointToTowns) {
     EXPECT_TRUE(layerZAt(back, -147, 2058).empty());
     EXPECT_TRUE(layerZAt(scene->getMapFrontLayer(), -6, 660).empty());
     EXPECT_EQ(layerZAt(back, 69, 429), std::vector<int>{1000});
+    EXPECT_EQ(layerZAt(scene->getMapEffectLayer(), 0, 1242), std::vector<int>{10000});
 }
 
 TEST_F(FieldDrawingTest, MainObjectsUpToThePlayersQuestStandOnceEachAndTheQuestsOneLeads) {
