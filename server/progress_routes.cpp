@@ -28,6 +28,8 @@ constexpr std::size_t kLongestTutorialList = 4096;
 
 RouteReply progressUnreadReply() { return route_body::unreadReply(); }
 
+constexpr std::int32_t kProgressSaved = 127;
+
 RouteReply progressRefused(const char* why) { return RouteReply::text(400, why); }
 
 std::int32_t progressSigned(std::uint32_t value) { return static_cast<std::int32_t>(value); }
@@ -87,7 +89,9 @@ std::vector<Route> worldRoutes(ProgressStore store) {
                 if (body.tile_state() != 0 && body.dungeon_index() == 0)
                     store.enterTile(user, progressSigned(body.x()), progressSigned(body.y()),
                                     progressSigned(body.tile_state()));
-                return progressUnreadReply();
+                flatbuffers::FlatBufferBuilder fbb(32);
+                fbb.Finish(proto::Createproto_saveCurrentPositionReply(fbb, kProgressSaved));
+                return route_body::reply(fbb);
             }),
         playerBody<proto::proto_updateUserTileLapTime>(
             "v0/user/tile/updateUserTileLapTime", "proto_updateUserTileLapTime",

@@ -189,6 +189,20 @@ std::string moveProcessing(const std::string&, const HostState&) {
     if (scene == nullptr) return "none";
     return scene->getMoveProcessing() ? "true" : "false";
 }
+// The exits the drawn field shows (tag 1), in marker order.
+std::string fieldExits(const std::string&, const HostState&) {
+    const GameScene* scene = GameScene::getInstance();
+    if (scene == nullptr) return "none";
+    static constexpr const char* kSides[] = {"right", "left", "down", "up"};
+    std::string out;
+    for (int side = 0; side < 4; ++side) {
+        const platform::Node* marker = scene->getExitMarker(side);
+        if (marker == nullptr || !marker->isVisible() || marker->getTag() != 1) continue;
+        if (!out.empty()) out += ",";
+        out += kSides[side];
+    }
+    return out.empty() ? "none" : out;
+}
 std::string fieldMoves(const std::string&, const HostState&) {
     const GameScene* scene = GameScene::getInstance();
     return scene != nullptr ? std::to_string(scene->getMoveAnimationStarts()) : "none";
@@ -234,6 +248,7 @@ constexpr StateKey kKeys[] = {
     {"move_direction", "the direction of the field move under way (-1 none)", moveDirection},
     {"move_processing", "whether a field move's wipe is running: true or false", moveProcessing},
     {"field_moves", "the field moves the main scene started", fieldMoves},
+    {"field_exits", "the exits the drawn field shows, as right,left,down,up (none without any)", fieldExits},
     {"hud_time_box", "the content panel's time box: shown or hidden with its time, or absent", hudTimeBox},
     {"hud_bindings", "the record indexes the skill buttons, hero and creature status items follow", hudBindings},
     {"hud_minimap_points", "the shown minimap points by colour", hudMinimapPoints},

@@ -6,6 +6,7 @@
 #include "data/e_goods.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
+#include "data/world/info_town.h"
 #include "data/world/info_world_map.h"
 #include "net/messages/frame/message_screens.h"
 #include "net/messages/packet_manager.h"
@@ -186,7 +187,7 @@ void Battle::onDieAlertNo(bool silent) {
         if (!silent) MessageScreens::call(screens.alert, Language::Lang("common_1017"), Language::Lang("common_658"));
         return;
     }
-    const InfoWorldMap* town = scene->getFindNearTown();
+    const InfoTown* town = scene->getFindNearTown();
     if (town == nullptr) {
         platform::Log::info("Giving up on the field: no town to return to");
         return;
@@ -195,6 +196,6 @@ void Battle::onDieAlertNo(bool silent) {
     user.prevFieldDungeonIdx = user.fieldDungeonIdx;
     user.fieldDungeonIdx = 0;
     user.setPubDungeonFloorNum(0);
-    scene->fieldMove(town->getX(), town->getY(), kDieAlertTownDirection, {});
+    scene->fieldMove(town->getWorldX(), town->getWorldY(), kDieAlertTownDirection, {});
     if (!silent) MessageScreens::call(screens.alert, Language::Lang("common_1017"), Language::Lang("common_659"));
 }

@@ -43,6 +43,7 @@ class InfoDungeonTowerBoss;
 class InfoMonster;
 class InfoMirrorMap;
 class InfoPubDungeonFloor;
+class InfoTown;
 class InfoWorldMap;
 class Office;
 class Town;
@@ -214,7 +215,8 @@ public:
     // The formation offset of a team slot from the leader, by the device's leader slot.
     static platform::Vec2 getUnitPosition(int slot);
     // --- Where the enemies stand (game_scene_positions.cpp): a spawn point of an enemy slot in the
-    // content shown (the lab's 3 by 3 grid, elsewhere anywhere on the field).
+    // content shown; on battle fields a random point in the slot's cell of a 5 by 5 grid (10 by
+    // 10 in the defense and the stages of battle type 2).
     platform::Vec2 getMonsterSpawnPosition(int slot) const;
 
     // The kit signed the player out, or the account was deleted: forget the login and the
@@ -381,15 +383,18 @@ public:
     std::shared_ptr<NetworkManager> chatManager;
 
     // --- Walking to the town (game_scene_field_move.cpp) ---
-    // The town tile (field type 2) nearest to the player's world position; null without towns.
-    InfoWorldMap* getFindNearTown() const;
+    // The town nearest to the outdoor field among those already entered, else town 101; null,
+    // logged, when the tables lack town 101 or its world field.
+    InfoTown* getFindNearTown() const;
     // Moves the team to world-map field (x, y) with the direction (E_DIRECTION): the wipe, the
     // position save and the redraw; the completion runs once after that redraw.
     using FieldMoveDone = std::function<void()>;
     void fieldMove(int x, int y, int direction, const FieldMoveDone& done);
 
     // --- What the hero window needs of the main scene (game_scene_hero_window.cpp) ---
-    // The battle's own side takes its lineup's records again, after a hero changed form.
+    // Applies an edited team: the damage meters reset, the battle's own side and supporters
+    // rebuilt and the battle started again, the town's walkers, the HUD, the deck passives and
+    // the battle score follow it.
     void setMyTeam();
     // Every portrait the saved state can earn re-tested; triggers that need a caller's value or
     // a live battle are left out.
@@ -449,11 +454,13 @@ public:
     // --- end of entering the contents
 
     // --- What the battle asks of the main scene (game_scene_battle_field.cpp) ---
-    // The field point of the hero in that equip slot: the formation around the team's spot.
-    platform::Vec2 getUnitSpawnPosition(int equip) const;
-    // The monster records of the current tile, one per pattern row (null where the row names no
-    // record), with the tile's levels written into them. The arguments are not read.
-    std::vector<InfoMonster*> getCurrentMonster(int, int, int) const;
+    // Where the member of that team slot comes in on the ground (game_scene_positions.cpp): by
+    // the content, else by the side the team arrived from, keeping its formation offset.
+    platform::Vec2 getUnitSpawnPosition(int slot) const;
+    // The monster records of tile (x, y) of that numbered dungeon, or of the current tile for
+    // dungeon 0: one per pattern row, null where the row names no record so that each stays
+    // beside its pattern row, with the tile's levels written into them. Borrowed from the tables.
+    std::vector<InfoMonster*> getCurrentMonster(int dungeonIndex, int x, int y) const;
     // The field's scale set to `startScale`, then after `delay` scaled to the player's field scale
     // over `duration`; `done` runs at the end.
     void cameraScaleAnimation(float delay, float duration, float startScale, std::function<void()> done);
@@ -569,17 +576,25 @@ public:
     int currentGuildRaidLevelIndex = 0;
     // Leaving the contaminated lab (game_scene_lab_exit.cpp): held heroes come back first.
     void dungeonContaminatedLabOut();
-    // --- What the field's kill handling asks of the main scene (game_scene_tile_clears.cpp); the
-    // least of each until the field drawing and the quest screens grow them ---
-    // The field's clear animation ("animation_clear", "animation_boss_clear" on a boss tile);
-    // counted.
+    // --- What the field's kill handling asks of the main scene (game_scene_tile_clears.cpp,
+    // game_scene_portals.cpp) ---
+    // The field's clear mark: hidden, or played once ("animation_boss_clear" in the boss dungeon)
+    // with the clear counted; counted here too.
     void removeClearObject(bool animate);
     int getClearObjectRemovals() const { return clearObjectRemovals; }
-    // Redraws the HUD's minimap; the exits of the field by tile state (counted).
+    // Redraws the HUD's minimap.
     void drawMiniMap();
+    // The four exit markers by the move state of each direction: visible with tag 1 while the
+    // exit is open or locked, hidden with tag 0 where there is none (counted). hidePortal hides all.
     void drawPortal();
+    void hidePortal();
     int getPortalDraws() const { return portalDraws; }
-    // The cleared-dungeon presentation; counted.
+    // The entrance of the content standing on the drawn field, by its field type.
+    void drawPortalDungeonJoin();
+    // The way out of a cleared last boss floor.
+    void drawPortalDungeonOut();
+    // The cleared-dungeon presentation: the overlay, the way out, the stone and the shake that
+    // lasts until the next redraw; counted.
     void drawClearDungeon();
     int getClearDungeonDraws() const { return clearDungeonDraws; }
     // The running event quests of that type and target values advance; one that reaches its
@@ -604,6 +619,8 @@ public:
 
 
 private:
+    // The GM raid entrance's speech bubble, cycling its lines.
+    void buildGMSpeech();
     int clearObjectRemovals = 0;
     int portalDraws = 0;
     int clearDungeonDraws = 0;
@@ -742,6 +759,16 @@ public:
     void setField();
     // Every child of the ground but the kept ones ("160_summon", "NOT_REMOVE_NAME").
     void removeObjs();
+    // The road drawn towards the neighbour (x, y) in that direction, and the sign of a town
+    // neighbour on that side (1 up, 2 down, 3 left, 4 right); nothing where no field is.
+    void setFieldWay(int direction, int x, int y);
+    void setFieldSign(int x, int y, int side);
+    // The map name of the pub level's interior: the "obj" of its first object row; empty when
+    // the tables lack it.
+    static std::string pubMapName();
+    // A new list of the main-story objects on the field, each retained for the caller.
+    std::vector<CellMainObject*> getMainObj() const;
+    platform::RefVector<CellMainObject> mainObjectCells;
     // The sheets added to the sprite-frame cache for the area shown.
     std::vector<std::string> loadedAtlases;
     // The area of the last redraw, the before-area of the next.
@@ -749,6 +776,9 @@ public:
     // --- end of the per-frame update and field moves ---
 
 private:
+    // The object set the field is drawn from: a content's own record where it has one.
+    int fieldObjectNumber() const;
+    void placeMainObjects();
     bool checkExits(const Character& leader);
     void checkEntrances(const Character& leader);
     void dailyReset();

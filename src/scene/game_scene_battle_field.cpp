@@ -5,6 +5,7 @@
 #include "data/characters/info_monster.h"
 #include "data/dungeons/dungeon_tables.h"
 #include "data/dungeons/info_dungeon_defense.h"
+#include "data/world/info_dungeon.h"
 #include "data/game_manager.h"
 #include "data/world/info_world_map.h"
 #include "data/world/info_world_map_pattern.h"
@@ -20,9 +21,6 @@
 
 namespace {
 
-// The team's spot on the field, as fractions of its size; each slot keeps its formation offset.
-constexpr float kBattleFieldTeamX = 0.3f;
-constexpr float kBattleFieldTeamY = 0.5f;
 constexpr int kBattleFieldMonsterColumns = 5;
 
 bool battleFieldBossTile(int fieldType) { return fieldType == 5 || fieldType == 6; }
@@ -35,17 +33,15 @@ float fieldScaleOrOne() {
 
 }  // namespace
 
-platform::Vec2 GameScene::getUnitSpawnPosition(int equip) const {
-    const platform::Node* ground = getField();
-    const platform::Size size = ground != nullptr ? ground->getContentSize() : platform::Size();
-    return platform::Vec2(size.width * kBattleFieldTeamX, size.height * kBattleFieldTeamY) + getUnitPosition(equip);
-}
-
-std::vector<InfoMonster*> GameScene::getCurrentMonster(int, int, int) const {
+std::vector<InfoMonster*> GameScene::getCurrentMonster(int dungeonIndex, int x, int y) const {
     std::vector<InfoMonster*> records;
-    const InfoWorldMap* tile = getCurrentWorldMap();
-    if (tile == nullptr) return records;
     const GameManager& data = GameManager::getInstance();
+    const InfoWorldMap* tile = getCurrentWorldMap();
+    if (dungeonIndex != 0) {
+        const InfoDungeon* dungeon = data.world().GetDungeonInfo(dungeonIndex);
+        tile = dungeon != nullptr ? dungeon->getMapInfo(x, y) : nullptr;
+    }
+    if (tile == nullptr) return records;
     const bool boss = battleFieldBossTile(tile->getFieldType());
     for (const InfoWorldMapPattern* row : data.world().GetWorldMapPattern(tile->getFieldIdx())) {
         const int column = row->getMonsterId();

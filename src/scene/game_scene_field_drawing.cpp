@@ -4,19 +4,36 @@
 #include <array>
 #include <string>
 
+#include "data/dungeons/dungeon_tables.h"
+#include "data/dungeons/info_tribe_tower.h"
+#include "data/dungeons/info_zuvuvor_park.h"
+#include "data/event_battles/event_battle_tables.h"
+#include "data/event_battles/info_event_ancient_boss.h"
+#include "data/event_battles/info_mirror_map.h"
+#include "data/event_battles/info_ruins_expedition.h"
+#include "data/events/info_event_tile_map.h"
 #include "data/game_manager.h"
+#include "data/pub/info_pub.h"
+#include "data/pub/pub_tables.h"
+#include "data/story/info_main_object.h"
+#include "data/story/info_main_quest.h"
+#include "data/story/story_tables.h"
 #include "data/world/info_dungeon.h"
 #include "data/world/info_world_map.h"
 #include "data/world/info_world_map_object.h"
 #include "data/world/world_tables.h"
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
+#include "platform/io/file_utils.h"
 #include "platform/render/texture2d.h"
+#include "platform/scene/particle_system.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/render/sprite_frame_cache.h"
 #include "platform/skeleton/skeleton_animation.h"
+#include "scene/field/cell_main_object.h"
 #include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
 #include "state/user_info.h"
 #include "toolkit/zub_utils.h"
 
@@ -87,8 +104,74 @@ const char* fieldTypeMusic(int type) {
 }
 
 constexpr int kTreeEvent = 15;
+constexpr int kDrawTownType = 2;
+constexpr int kDrawOfficeType = 9;
+constexpr int kDrawPubType = 108;
+constexpr int kDrawWayZ = 1000;
+constexpr int kDrawSignZ = 1001;
+constexpr int kDrawQuestWalkType = 7;
+constexpr const char* kTownParticles = "res/bg/particle/particle_100_2.plist";
+constexpr int kDrawTownParticleZ = 10000;
+
+// A sprite of the frame when the sheet has it, with hard pixel edges; an empty one otherwise.
+platform::Sprite* fieldFrameSprite(const std::string& frame) {
+    platform::Sprite* sprite = platform::Sprite::create();
+    if (platform::SpriteFrame* found = platform::SpriteFrameCache::getInstance().getSpriteFrameByName(frame)) {
+        sprite->setSpriteFrame(found);
+        if (sprite->getTexture() != nullptr) sprite->getTexture()->setAliasTexParameters();
+    }
+    sprite->setScale(3.0f);
+    return sprite;
+}
+
+// The area the pub map leaves free for the door, by map name.
+platform::Rect pubDoorArea(const std::string& map) {
+    if (map == "01_map") return {-50, 370, 200, 140};
+    if (map == "02_map" || map == "03_map") return {-50, 670, 200, 140};
+    return {};
+}
 
 }  // namespace
+
+std::string GameScene::pubMapName() {
+    const GameManager& data = GameManager::getInstance();
+    const InfoPub* pub = data.pub().GetInfoPub(UserInfo::getInstance().getPubLV());
+    if (pub == nullptr) return {};
+    const std::vector<InfoWorldMapObject*> rows =
+        data.world().GetWorldMapObject(static_cast<int>(pub->getInteriorObjectIdx()));
+    return rows.empty() ? std::string() : rows.front()->getObj();
+}
+
+int GameScene::fieldObjectNumber() const {
+    const int own = currentWorldMap != nullptr ? currentWorldMap->getObjNum() : 0;
+    const GameManager& data = GameManager::getInstance();
+    const UserInfo& user = UserInfo::getInstance();
+    int number = -1;
+    if (drawCodeIs(1112)) {
+        if (const InfoEventTileMap* map = user.getCurrentEventTileMap()) number = map->getObjNum();
+    } else if (drawCodeIs(1113)) {
+        if (const InfoRuinsExpedition* ruins =
+                data.eventBattles().GetInfoRuinsExpedition(user.getSelectRuinsExpeditionIdx()))
+            number = ruins->getObjNum();
+    } else if (drawCodeIs(1115)) {
+        if (const InfoPub* pub = data.pub().GetInfoPub(user.getPubLV()))
+            number = static_cast<int>(pub->getInteriorObjectIdx());
+    } else if (drawCodeIs(1117)) {
+        if (const InfoEventAncientBoss* boss =
+                data.eventBattles().GetInfoEventAncientBoss(static_cast<int>(user.getAncientBossLevel())))
+            number = boss->getObjNum();
+    } else if (drawCodeIs(1119)) {
+        if (currentMirrorMap != nullptr) number = currentMirrorMap->getObjNum();
+    } else if (drawCodeIs(1120)) {
+        const int stage = user.getZuvuvorStage();
+        if (const InfoDungeonZuvuvor* floor = data.dungeons().GetInfoDungeonZuvuvor(
+                UserInfo::getZuvuvorChapter(stage), UserInfo::getZuvuvorFloor(stage)))
+            number = floor->getObjNum();
+    } else if (drawCodeIs(1122)) {
+        if (const InfoTribeTower* tower = user.GetCurrentTribeTower()) number = tower->getObjNum();
+    }
+    return number >= 0 ? number : own;
+}
 
 void GameScene::setBGM() {
     if (currentWorldMap == nullptr) return;
@@ -143,6 +226,7 @@ void GameScene::setField() {
     buildingRects.clear();
     setMainObject(nullptr);
     removeObjs();
+    mainObjectCells.clear();
     if (entranceOpenA != nullptr && entranceOpenA->isVisible()) {
         fieldObjects.pushBack(entranceOpenA);
         const int type = currentWorldMap->getFieldType();
@@ -150,6 +234,7 @@ void GameScene::setField() {
                                 : type == 103 ? platform::Rect(350, 650, 500, 200)
                                               : platform::Rect(400, 650, 500, 300));
     }
+    if (drawCodeIs(1115)) buildingRects.push_back(pubDoorArea(pubMapName()));
     if (entranceOpenB != nullptr && entranceOpenB->isVisible()) {
         fieldObjects.pushBack(entranceOpenB);
         buildingRects.emplace_back(700, 930, 500, 300);
@@ -160,8 +245,7 @@ void GameScene::setField() {
         loadedAtlases.clear();
     }
     const int type = currentWorldMap->getFieldType();
-    const std::vector<InfoWorldMapObject*> rows =
-        GameManager::getInstance().world().GetWorldMapObject(currentWorldMap->getObjNum());
+    const std::vector<InfoWorldMapObject*> rows = GameManager::getInstance().world().GetWorldMapObject(fieldObjectNumber());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const InfoWorldMapObject& row = *rows[i];
         if (row.getType() != kSpriteObject && row.getType() != kSkeletonObject) continue;
@@ -188,11 +272,7 @@ void GameScene::setField() {
             frames.addSpriteFramesWithFile(sheet);
             loadedAtlases.push_back(sheet);
         }
-        platform::Sprite* sprite = platform::Sprite::create();
-        if (platform::SpriteFrame* frame = frames.getSpriteFrameByName(row.getObj() + ".png")) {
-            sprite->setSpriteFrame(frame);
-            if (sprite->getTexture() != nullptr) sprite->getTexture()->setAliasTexParameters();
-        }
+        platform::Sprite* sprite = fieldFrameSprite(row.getObj() + ".png");
         const bool bigScale = type == 11 || type == 12 || (type == 108 && i == 0);
         sprite->setScale(bigScale ? 4.6f : 3.0f);
         sprite->setPosition(row.getX(), row.getY());
@@ -217,6 +297,13 @@ void GameScene::setField() {
         buildingRects.emplace_back(box.origin.x + 0.1f * box.size.width, box.origin.y + 0.1f * box.size.height,
                                    0.9f * box.size.width, 0.4f * box.size.height);
     }
+    if (type == kDrawTownType && mapEffectLayer != nullptr &&
+        platform::FileUtils::getInstance().isFileExist(kTownParticles)) {
+        if (platform::ParticleSystem* particles = platform::ParticleSystem::create(kTownParticles)) {
+            particles->setPosition(0.0f, kDrawGroundSize);
+            mapEffectLayer->addChild(particles, kDrawTownParticleZ);
+        }
+    }
     if (clearParticleSkeleton != nullptr) {
         const bool cleared = currentWorldMap->getState() == 2;
         clearParticleSkeleton->setVisible(!cleared);
@@ -225,4 +312,101 @@ void GameScene::setField() {
             clearParticleSkeleton->setAnimation(1, boss ? "animation_boss" : "animation", true);
         }
     }
+    if (UserInfo::getInstance().fieldDungeonIdx < 1) {
+        const int x = currentWorldMap->getX();
+        const int y = currentWorldMap->getY();
+        setFieldWay(0, x + 1, y);
+        setFieldWay(1, x - 1, y);
+        setFieldWay(3, x, y - 1);
+        setFieldWay(2, x, y + 1);
+        if (type != kDrawTownType && type != kDrawOfficeType && type != kDrawPubType) {
+            setFieldSign(x, y - 1, 1);
+            setFieldSign(x, y + 1, 2);
+            setFieldSign(x - 1, y, 3);
+            setFieldSign(x + 1, y, 4);
+        }
+        placeMainObjects();
+    }
+    GameSceneUI* ui = GameSceneUI::getInstance();
+    if (ui == nullptr) return;
+    if (!ui->isKindOfDungeon(true) && isBattleField(getCurrentFieldType())) ui->setLapTime(currentWorldMap->getLapTime());
+    ui->setBattleScore(false);
+}
+
+void GameScene::setFieldWay(int direction, int x, int y) {
+    const InfoWorldMap* next = GameManager::getInstance().world().GetWorldMapInfo(x, y);
+    if (next == nullptr || next->getFieldType() == 0 || currentWorldMap == nullptr || mapBackLayer == nullptr) return;
+    static constexpr std::array<std::array<float, 2>, 4> kWayPlaces = {
+        {{825.0f, 1457.0f}, {-828.0f, 1440.0f}, {69.0f, 429.0f}, {10.5f, 2290.5f}}};
+    if (direction < 0 || direction >= static_cast<int>(kWayPlaces.size())) return;
+    platform::Sprite* way = fieldFrameSprite(GameManager::GetWorldMapWayPath(currentWorldMap->getObjNum(), direction));
+    const auto& at = kWayPlaces[static_cast<std::size_t>(direction)];
+    way->setPosition(at[0], at[1]);
+    mapBackLayer->addChild(way, kDrawWayZ);
+}
+
+void GameScene::setFieldSign(int x, int y, int side) {
+    const InfoWorldMap* next = GameManager::getInstance().world().GetWorldMapInfo(x, y);
+    if (next == nullptr || next->getFieldType() != kDrawTownType) return;
+    struct SignPlace {
+        const char* frame;
+        float x;
+        float y;
+    };
+    static constexpr std::array<SignPlace, 4> kSigns = {{{"sign_%d_up.png", -147.0f, 2058.0f},
+                                                         {"sign_%d_down.png", -6.0f, 660.0f},
+                                                         {"sign_%d_left.png", -699.0f, 1188.0f},
+                                                         {"sign_%d_right.png", 684.0f, 1542.0f}}};
+    if (side < 1 || side > static_cast<int>(kSigns.size())) return;
+    const SignPlace& place = kSigns[static_cast<std::size_t>(side - 1)];
+    platform::Sprite* sign = fieldFrameSprite(ZubUtils::format(place.frame, next->getFieldArea()));
+    sign->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
+    sign->setPosition(place.x, place.y);
+    if (side == 1) {
+        if (mapBackLayer != nullptr) mapBackLayer->addChild(sign, kDrawSignZ);
+    } else if (mapFrontLayer != nullptr) {
+        mapFrontLayer->addChild(sign);
+    }
+}
+
+void GameScene::placeMainObjects() {
+    if (fieldGround == nullptr) return;
+    const GameManager& data = GameManager::getInstance();
+    const UserInfo& user = UserInfo::getInstance();
+    const InfoMainQuest* quest = data.story().GetMainQuest(user.mainQuestIdx);
+    std::vector<InfoMainObject*> rows =
+        data.story().GetMainObject(platform::Vec2(static_cast<float>(user.fieldX), static_cast<float>(user.fieldY)));
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        InfoMainObject* object = *row;
+        if (object->getQuestIdx() > user.mainQuestIdx) continue;
+        const bool shown = std::any_of(mainObjectCells.begin(), mainObjectCells.end(), [object](const CellMainObject* cell) {
+            return cell->getInfo() != nullptr && cell->getInfo()->getIdx() == object->getIdx();
+        });
+        if (shown) continue;
+        CellMainObject* cell = CellMainObject::create();
+        cell->setInfo(object);
+        cell->setPosition(fieldGround->getContentSize().width * 0.5f + object->getPosX(), object->getPosY());
+        const int idx = object->getIdx();
+        const bool raised = idx == 58 || idx == 72 || idx == 74;
+        fieldGround->addChild(cell, raised ? 758 : static_cast<int>(kDrawingFrontLayerZ - cell->getPositionY()));
+        if (idx == 51) {
+            cell->setContentSize(platform::Size(472.5f, 450.0f));
+            const platform::Rect box = cell->getBoundingBox();
+            buildingRects.emplace_back(box.origin.x - 0.4f * box.size.width, box.origin.y - 0.4f * box.size.height,
+                                       0.8f * box.size.width, 0.4f * box.size.height);
+        }
+        mainObjectCells.pushBack(cell);
+        if (quest == nullptr) continue;
+        const bool finishing = user.isMaxMainQuestCount() || quest->getQuestType() == kDrawQuestWalkType;
+        if (idx == (finishing ? quest->getCompleteIdx() : quest->getQuestIdx())) setMainObject(cell);
+    }
+}
+
+std::vector<CellMainObject*> GameScene::getMainObj() const {
+    std::vector<CellMainObject*> copy;
+    for (CellMainObject* cell : mainObjectCells) {
+        cell->retain();
+        copy.push_back(cell);
+    }
+    return copy;
 }

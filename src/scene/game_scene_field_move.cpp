@@ -1,24 +1,33 @@
 // Which field moves are allowed, and the moves themselves: the new position written, then the wipe
 // that saves it and redraws the map (game_scene_map_redraw.cpp).
-#include <cstdint>
-#include <limits>
+#include <cmath>
 
 #include "battle/battle.h"
 #include "battle/character.h"
 #include "data/game_manager.h"
 #include "data/pub/info_pub_dungeon_floor.h"
+#include "data/world/info_town.h"
 #include "data/world/info_dungeon.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
 #include "net/messages/packet_manager_team_equipment.h"
+#include "platform/core/log.h"
+#include "scene/field/cell_main_object.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
+#include "scene/office/office.h"
+#include "scene/office/office_npc.h"
+#include "scene/town/town.h"
+#include "scene/town/town_npc.h"
 #include "state/deck_info.h"
 #include "state/user_info.h"
 
 namespace {
 
 constexpr int kFieldMoveTownType = 2;
+constexpr int kFieldMoveOfficeType = 9;
+// How near the leader brings up a town NPC's pointer.
+constexpr float kPointerReach = 200.0f;
 constexpr int kWorldWidth = 70;
 constexpr int kWorldHeight = 50;
 constexpr int kDungeonWidth = 8;
@@ -28,7 +37,10 @@ constexpr int kEventFieldX = 31;
 constexpr int kEventFieldY = 19;
 constexpr int kEventFieldEvent = 35;
 constexpr int kStateUnseen = 0;
+constexpr int kStateEntered = 1;
 constexpr int kStateCleared = 2;
+constexpr int kFirstTown = 101;
+constexpr double kFarTown = 100000000.0;
 constexpr int kStateRevealed = 3;
 constexpr int kMoveAllowed = 0;
 constexpr int kMoveNotCleared = 1;
@@ -47,21 +59,31 @@ platform::Vec2 stepOf(int x, int y, int direction) {
 
 }  // namespace
 
-InfoWorldMap* GameScene::getFindNearTown() const {
+InfoTown* GameScene::getFindNearTown() const {
     const UserInfo& user = UserInfo::getInstance();
-    InfoWorldMap* nearest = nullptr;
-    std::int64_t best = std::numeric_limits<std::int64_t>::max();
-    for (InfoWorldMap* tile : GameManager::getInstance().world().GetWorldMapInfo().records()) {
-        if (tile->getFieldType() != kFieldMoveTownType) continue;
-        const std::int64_t dx = tile->getX() - user.fieldX;
-        const std::int64_t dy = tile->getY() - user.fieldY;
-        const std::int64_t distance = dx * dx + dy * dy;
+    const double px = currentFieldMap != nullptr ? currentFieldMap->getX() : user.fieldX;
+    const double py = currentFieldMap != nullptr ? currentFieldMap->getY() : user.fieldY;
+    const WorldTables& world = GameManager::getInstance().world();
+    InfoTown* nearest = nullptr;
+    double best = kFarTown;
+    for (InfoTown* town : world.GetTownInfo().records()) {
+        if (town->getWorldX() == 0 || town->getWorldY() == 0) continue;
+        // Only towns the team has already walked into count.
+        const InfoWorldMap* tile = world.GetWorldMapInfo(town->getWorldX(), town->getWorldY());
+        if (tile == nullptr || (tile->getState() != kStateEntered && tile->getState() != kStateCleared)) continue;
+        const double distance = std::hypot(town->getWorldX() - px, town->getWorldY() - py);
         if (distance < best) {
             best = distance;
-            nearest = tile;
+            nearest = town;
         }
     }
-    return nearest;
+    if (nearest != nullptr) return nearest;
+    InfoTown* first = world.GetTownInfo(kFirstTown);
+    if (first == nullptr || world.GetWorldMapInfo(first->getWorldX(), first->getWorldY()) == nullptr) {
+        platform::Log::info("getFindNearTown: no town entered and no first town");
+        return nullptr;
+    }
+    return first;
 }
 
 platform::Vec2 GameScene::getDirectionPos(int direction) const {
@@ -162,7 +184,28 @@ void GameScene::dungeonMove(int x, int y) {
 }
 
 void GameScene::checkField() {
-    // The leader is elected here when none is; the talk boxes and pointers of the field's
-    // objects and townsfolk follow once those are drawn on the field.
-    getLeaderCharacter();
+    const Character* leader = getLeaderCharacter();
+    for (CellMainObject* cell : mainObjectCells) {
+        if (cell->isVisible()) cell->showTalkBox();
+    }
+    const int type = getCurrentFieldType();
+    if (type == kFieldMoveTownType && town != nullptr) {
+        // A copy: a talk box may change the town's list.
+        const platform::RefVector<TownNPC> npcs = town->getTownNpcs();
+        for (TownNPC* npc : npcs) {
+            if (!npc->isVisible()) continue;
+            npc->showTalkBox();
+            const bool near = leader != nullptr && leader->getPosition().distance(npc->getPosition()) <= kPointerReach;
+            if (near) {
+                npc->showPointer();
+            } else {
+                npc->hidePointer();
+            }
+        }
+    } else if (type == kFieldMoveOfficeType && office != nullptr) {
+        const platform::RefVector<OfficeNpc> npcs = office->getNpc();
+        for (OfficeNpc* npc : npcs) {
+            if (npc->isVisible()) npc->showTalkBox();
+        }
+    }
 }

@@ -29,7 +29,7 @@ Character* GameScene::getLeaderCharacter() const {
 }
 
 void GameScene::setLeaderCharacter(Character*) const {
-    const Battle* battle = Battle::getInstance();
+    Battle* battle = Battle::getInstance();
     if (battle == nullptr) return;
     const std::vector<Character*>& team = battle->getMyTeam();
     for (Character* actor : team) {
@@ -53,6 +53,8 @@ void GameScene::setLeaderCharacter(Character*) const {
     }
     if (chosen == nullptr) return;
     chosen->setLeader(true);
+    // The supporters' summons walk behind whoever leads now.
+    battle->changeFollowingOfSupporterSummon();
     user.setLocalLeaderEquip(chosen->getEquip());
 }
 

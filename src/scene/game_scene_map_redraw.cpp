@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "battle/battle.h"
+#include "world_generated.h"
 #include "battle/field_noti.h"
 #include "data/game_manager.h"
 #include "data/world/info_town.h"
@@ -49,6 +50,7 @@ constexpr int kTownFieldType = 2;
 constexpr int kPubFieldType = 108;
 constexpr int kRedrawTowerCode = 1000;
 constexpr int kRedrawLabCode = 1109;
+constexpr int kDungeonClosedResult = 107;
 
 bool redrawTypeIn(int type, std::initializer_list<int> types) {
     return std::find(types.begin(), types.end(), type) != types.end();
@@ -191,9 +193,20 @@ void GameScene::recvSaveCurrentPosField(const char*) {
         mapMoveSkeleton->setVisible(false);
 }
 
-void GameScene::recvSaveCurrentPosDungeon(const char*) {
-    MessageScreens::call(PacketManager::screens().hideLoading);
+void GameScene::recvSaveCurrentPosDungeon(const char* body) {
+    const MessageScreens& screens = PacketManager::screens();
+    MessageScreens::call(screens.hideLoading);
     moveAnimationEnded();
+    // The frame verified the body before handing it on.
+    const auto* reply =
+        body != nullptr ? flatbuffers::GetRoot<GameWeb::Document::Protocol::Definition::proto_saveCurrentPositionReply>(body)
+                        : nullptr;
+    if (reply != nullptr && reply->result() == kDungeonClosedResult) {
+        // The dungeon is closed to the player: back to the field it is entered from.
+        MessageScreens::call(screens.alert, Language::Lang("common_1017"), Language::Lang("common_675"));
+        dungeonOut();
+        return;
+    }
     drawMap();
 }
 
@@ -281,6 +294,10 @@ void GameScene::drawMap() {
     drawnFieldArea = currentWorldMap->getFieldArea();
     setBGM();
     setFieldSetting();
+    // The entrances come first: the field's blocked areas include the visible ones.
+    drawPortal();
+    drawPortalDungeonJoin();
+    drawPortalDungeonOut();
     setField();
     setPortalMove(false);
     MessageScreens::call(PacketManager::screens().drawMiniMap);

@@ -1,11 +1,16 @@
 // A wiped party: the defeat popup and the revive on the world field, and each content's own end.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "battle/game_effect.h"
 #include "content_run_field.h"
 #include "data/e_setting.h"
 #include "data/guild/info_guild.h"
+#include "data/game_manager.h"
+#include "data/world/info_town.h"
 #include "data/world/info_world_map.h"
+#include "data/world/world_tables.h"
 #include "dungeon_generated.h"
 #include "hero_generated.h"
 #include "platform/runtime/director.h"
@@ -182,12 +187,21 @@ TEST_F(BattleWipeTest, OneFallenBuildingEndsTheDefenseWhileHeroesStand) {
 
 TEST_F(BattleWipeTest, GivingUpOnTheFieldWalksToTheNearestTown) {
     addTile(10, 10, 1);
-    addTile(12, 11, 2);
-    addTile(30, 30, 2);
+    // Both towns were entered; the team walks to the nearer one.
+    addTile(12, 11, 2)->setState(2);
+    addTile(30, 30, 2)->setState(2);
+    for (const auto& [index, x, y] : {std::tuple{101, 30, 30}, std::tuple{102, 12, 11}}) {
+        auto* town = new InfoTown();
+        town->setTownIdx(index);
+        town->setWorldPosition(x, y);
+        GameManager::getInstance().world().townMap.adopt(index, town);
+    }
     standAt(10, 10, 1);
     const int movesBefore = scene()->getMoveAnimationStarts();
     battle->onDieAlertNo(false);
+    GameManager::getInstance().world().townMap.clear();
     EXPECT_EQ(scene()->getMoveAnimationStarts(), movesBefore + 1);
+    EXPECT_EQ(UserInfo::getInstance().fieldX, 12);
     EXPECT_EQ(shown, std::vector<std::string>{"alert Notice|Back to town"});
 
     shown.clear();

@@ -3,10 +3,17 @@
 #include <algorithm>
 #include <string>
 
+#include "data/pub/info_pub.h"
+#include "data/pub/pub_tables.h"
+#include "data/story/info_main_object.h"
+#include "data/story/info_main_quest.h"
+#include "data/story/story_tables.h"
 #include "data/world/info_world_map_object.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/scene/sprite.h"
 #include "platform/render/sprite_frame_cache.h"
+#include "scene/field/cell_main_object.h"
+#include "scene/town/talk_box.h"
 #include "scene/field_move_fixture.h"
 
 namespace {
@@ -131,6 +138,126 @@ TEST_F(FieldDrawingTest, TheMusicFollowsTheAreaOnBattleFieldsAndTheTypeElsewhere
         EXPECT_TRUE(platform::AudioEngine::getInstance().isCached(c.music));
     }
     SoundManager::SetSoundBgmVol(volume);
+}
+
+
+// The sprites of a map layer at that point, by z-order.
+std::vector<int> layerZAt(const platform::Node* layer, float x, float y) {
+    std::vector<int> out;
+    for (const platform::Node* child : layer->getChildren()) {
+        if (child->getPosition() == platform::Vec2(x, y)) out.push_back(child->getLocalZOrder());
+    }
+    return out;
+}
+
+TEST_F(FieldDrawingTest, RoadsLeadToEachNeighbourAndSignsPointToTowns) {
+    addField(12, 7, 1, 2)->setObjNum(100);
+    addField(13, 7, 1, 0);
+    addField(12, 6, 2, 2)->setObjNum(30000);
+    addField(12, 8, 0, 0);
+    standAt(12, 7);
+    scene->setCurrentFieldType(1);
+    scene->setField();
+    const platform::Node* back = scene->getMapBackLayer();
+    EXPECT_EQ(layerZAt(back, 825, 1457), std::vector<int>{1000}) << "right";
+    EXPECT_EQ(layerZAt(back, 10.5f, 2290.5f), std::vector<int>{1000}) << "up";
+    EXPECT_TRUE(layerZAt(back, -828, 1440).empty()) << "no field on the left";
+    EXPECT_TRUE(layerZAt(back, 69, 429).empty()) << "a hole below";
+    // The town above gets its sign; the battle field to the right none.
+    EXPECT_EQ(layerZAt(back, -147, 2058), std::vector<int>{1001});
+    EXPECT_TRUE(layerZAt(scene->getMapFrontLayer(), 684, 1542).empty());
+
+    EXPECT_TRUE(layerZAt(scene->getMapEffectLayer(), 0, 1242).empty());
+
+    // A town draws no signs of its own, and its particles where the file is shipped.
+    resources.write("res/bg/particle/particle_100_2.plist", "{}");
+    addField(12, 7, 2, 2)->setObjNum(100);
+    addField(12, 8, 2, 2);
+    standAt(12, 7);
+    scene->setCurrentFieldType(2);
+    scene->setField();
+    EXPECT_TRUE(layerZAt(back, -147, 2058).empty());
+    EXPECT_TRUE(layerZAt(scene->getMapFrontLayer(), -6, 660).empty());
+    EXPECT_EQ(layerZAt(back, 69, 429), std::vector<int>{1000});
+    EXPECT_EQ(layerZAt(scene->getMapEffectLayer(), 0, 1242), std::vector<int>{10000});
+}
+
+TEST_F(FieldDrawingTest, MainObjectsUpToThePlayersQuestStandOnceEachAndTheQuestsOneLeads) {
+    UserInfo& user = UserInfo::getInstance();
+    const int quest = user.mainQuestIdx;
+    user.mainQuestIdx = 10;
+    const auto object = [](int idx, int questIdx, const std::string& pos) {
+        auto* row = new InfoMainObject();
+        row->setTileText("12_7");
+        row->setIdx(idx);
+        row->setQuestIdx(questIdx);
+        row->setPosText(pos);
+        GameManager::getInstance().story().mainObjectList.adopt(row);
+    };
+    object(5, 10, "100_300");
+    object(6, 11, "0_300");
+    object(5, 1, "-100_300");
+    object(58, 2, "-200_500");
+    auto* current = new InfoMainQuest();
+    current->setIdx(10);
+    // Under way: the quest's own object leads; once its count is reached, the completing one.
+    current->setQuestCount(3);
+    current->setQuestIdx(58);
+    current->setCompleteIdx(5);
+    GameManager::getInstance().story().mainQuestList.adopt(current);
+    addField(12, 7, 1, 2);
+    standAt(12, 7);
+    scene->setCurrentFieldType(1);
+    scene->setField();
+
+    std::vector<CellMainObject*> cells = scene->getMainObj();
+    ASSERT_EQ(cells.size(), 2u);
+    // From the last row to the first: the later row of idx 5 is the one placed.
+    EXPECT_EQ(cells[0]->getInfo()->getIdx(), 58);
+    EXPECT_EQ(cells[0]->getLocalZOrder(), 758);
+    EXPECT_EQ(cells[1]->getInfo()->getIdx(), 5);
+    EXPECT_EQ(cells[1]->getPosition(), platform::Vec2(621 - 100, 300));
+    EXPECT_EQ(cells[1]->getLocalZOrder(), 1700);
+    EXPECT_EQ(scene->getMainObject(), cells[0]);
+    for (CellMainObject* cell : cells) {
+        EXPECT_EQ(cell->getParent(), scene->getField());
+        cell->release();
+    }
+    user.mainQuestCount = 3;
+    scene->setField();
+    ASSERT_EQ(scene->mainObjectCells.size(), 2u);
+    EXPECT_EQ(scene->getMainObject(), scene->mainObjectCells.at(1));
+    user.mainQuestCount = 0;
+
+    // Each frame's field check draws their talk boxes.
+    scene->checkField();
+    for (CellMainObject* cell : scene->mainObjectCells) {
+        ASSERT_NE(cell->getTalkBox(), nullptr);
+        EXPECT_TRUE(cell->getTalkBox()->isVisible());
+    }
+    user.mainQuestIdx = quest;
+    GameManager::getInstance().story().mainObjectList.clear();
+    GameManager::getInstance().story().mainQuestList.clear();
+}
+
+TEST_F(FieldDrawingTest, ThePubDrawsItsLevelsInteriorAndKeepsItsDoorFree) {
+    UserInfo& user = UserInfo::getInstance();
+    const int level = user.getPubLV();
+    user.setPubLV(3);
+    auto* pub = new InfoPub();
+    pub->setLevel(3);
+    pub->setInteriorObjectIdx(700);
+    GameManager::getInstance().pub().pubList.adopt(pub);
+    addObject(700, 1, "town", "02_map", 0, 10, 20, 100);
+    addField(1115, 1115, 108, 2)->setObjNum(100);
+    standAt(1115, 1115);
+    scene->setCurrentFieldType(108);
+    scene->setField();
+    EXPECT_NE(scene->getMapBackLayer()->getChildByName("02_map"), nullptr);
+    ASSERT_FALSE(scene->getBuildingRects().empty());
+    EXPECT_EQ(scene->getBuildingRects().front(), platform::Rect(-50, 670, 200, 140));
+    user.setPubLV(level);
+    GameManager::getInstance().pub().pubList.clear();
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "data/world/info_dungeon.h"
+#include "net/messages/frame/message_screens.h"
+#include "net/messages/packet_manager.h"
 
 #include "platform/skeleton/skeleton_animation.h"
+#include "toolkit/language.h"
 #include "scene/field_move_fixture.h"
 
 namespace {
@@ -199,6 +203,66 @@ TEST_F(FieldMoveTest, DungeonMovesNeedAClearedTileAndStayOnTheMap) {
         int expected;
     } cases[] = {{0, 2}, {1, 0}, {3, 0}, {2, 2}};
     for (const auto& c : cases) EXPECT_EQ(scene->getDungeonMove(c.direction), c.expected) << c.direction;
+    GameManager::getInstance().world().dungeonMap.clear();
+}
+
+
+TEST_F(FieldMoveTest, ADungeonClosedToThePlayerSendsTheTeamBackToItsEntrance) {
+    addField(20, 20, 3, 2);
+    auto* dungeon = new InfoDungeon();
+    dungeon->setIdx(5);
+    dungeon->setX(20);
+    dungeon->setY(20);
+    for (int x : {1, 2}) {
+        auto* floor = new InfoWorldMap();
+        floor->setX(x);
+        floor->setY(1);
+        floor->setFieldType(4);
+        floor->setState(2);
+        dungeon->addFloor(floor);
+    }
+    GameManager::getInstance().world().dungeonMap.adopt(5, dungeon);
+    standAt(20, 20);
+    UserInfo& user = UserInfo::getInstance();
+    user.fieldDungeonIdx = 5;
+    user.fieldX = 1;
+    user.fieldY = 1;
+    scene->setCurrentWorldMapData();
+    Language::SetTextTable(0, {{"common_1017", "Notice"}, {"common_675", "Closed"}});
+    std::vector<std::string> alerts;
+    const MessageScreens installed = PacketManager::screens();
+    PacketManager::screens().alert = [&alerts](const std::string& title, const std::string& text) {
+        alerts.push_back(title + "|" + text);
+    };
+    const auto answer = [this](int result) {
+        transport->script(std::string(kBase) + kSavePath,
+                          {200, support::finishedBuffer([result](flatbuffers::FlatBufferBuilder& fbb) {
+                               return GameWeb::Document::Protocol::Definition::Createproto_saveCurrentPositionReply(
+                                   fbb, result);
+                           }),
+                           ""});
+    };
+    // Saved: the next floor is drawn.
+    answer(127);
+    scene->dungeonMove(0);
+    stepSeconds(0.35f);
+    ASSERT_TRUE(redrawn());
+    EXPECT_EQ(user.fieldX, 2);
+    EXPECT_EQ(user.fieldDungeonIdx, 5);
+    EXPECT_TRUE(alerts.empty());
+
+    answer(107);
+    const int moves = scene->getMoveAnimationStarts();
+    scene->dungeonMove(1);
+    stepSeconds(0.35f);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&alerts] { return !alerts.empty(); }));
+    EXPECT_EQ(alerts, std::vector<std::string>{"Notice|Closed"});
+    // Out of the dungeon, on the way to its entrance field.
+    EXPECT_EQ(scene->getMoveAnimationStarts(), moves + 2);
+    EXPECT_EQ(user.fieldDungeonIdx, 0);
+    EXPECT_EQ(user.fieldX, 20);
+    EXPECT_EQ(user.fieldY, 20);
+    PacketManager::screens() = installed;
     GameManager::getInstance().world().dungeonMap.clear();
 }
 

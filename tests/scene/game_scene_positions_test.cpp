@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -7,9 +9,13 @@
 #include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "data/world/info_dungeon.h"
+#include "data/world/info_npc.h"
+#include "data/world/info_town.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
+#include "platform/core/random.h"
 #include "scene/main_scene_fixture.h"
+#include "scene/town/town.h"
 #include "state/deck_info.h"
 #include "state/user_info.h"
 
@@ -212,6 +218,217 @@ TEST_F(FieldPositionTest, ADangerZoneIsFiftyLevelsAboveTheTeamsAverage) {
     GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 0.0f);
     user.clearDeckInfos();
     user.setCharacters({});
+}
+
+
+// Where the team and the enemies come in, on the default 1242 x 1242 ground.
+class SpawnPointTest : public FieldPositionTest {
+protected:
+    void SetUp() override {
+        FieldPositionTest::SetUp();
+        UserInfo& user = UserInfo::getInstance();
+        savedLeader = user.getLocalLeaderEquip();
+        savedDirection = user.getLocalMoveDirection();
+        savedFieldPosition = user.getLocalFieldPosition();
+        savedType = scene->getCurrentFieldType();
+        user.setLocalLeaderEquip(3);
+    }
+    void TearDown() override {
+        UserInfo& user = UserInfo::getInstance();
+        user.setLocalLeaderEquip(savedLeader);
+        user.setLocalMoveDirection(savedDirection);
+        user.setLocalFieldPosition(savedFieldPosition);
+        scene->setCurrentFieldType(savedType);
+        scene->setBeforeFieldType(0);
+        if (scene->getTown() != nullptr) scene->getTown()->outTown();
+        GameManager::getInstance().world().townMap.clear();
+        FieldPositionTest::TearDown();
+    }
+    static platform::Vec2 unit(int slot) { return GameScene::getInstance()->getUnitSpawnPosition(slot); }
+    static platform::Vec2 enemy(int slot) { return GameScene::getInstance()->getMonsterSpawnPosition(slot); }
+    static void expectNear(const platform::Vec2& got, const platform::Vec2& want) {
+        EXPECT_NEAR(got.x, want.x, 0.01f);
+        EXPECT_NEAR(got.y, want.y, 0.01f);
+    }
+
+    int savedLeader = 0;
+    int savedDirection = 0;
+    platform::Vec2 savedFieldPosition;
+    int savedType = 0;
+};
+
+TEST_F(SpawnPointTest, TheTeamComesInOnTheSideItArrivedFromInItsFormation) {
+    addField(12, 7, 1);
+    standAt(12, 7);
+    scene->setCurrentWorldMapData();
+    scene->setCurrentFieldType(1);
+    scene->setBeforeFieldType(1);
+    UserInfo& user = UserInfo::getInstance();
+    user.setLocalFieldPosition(platform::Vec2(300, 400));
+    const struct {
+        int direction;
+        platform::Vec2 leader;
+    } arrivals[] = {{0, {100, 621}},  {1, {1142, 621}}, {2, {621, 1142}}, {3, {621, 100}},
+                    {4, {621, 521}},  {5, {621, 521}},  {6, {300, 400}},  {7, {621, 521}},
+                    {8, {621, 521}},  {-1, {300, 400}}, {9, {300, 400}}};
+    for (const auto& c : arrivals) {
+        SCOPED_TRACE(c.direction);
+        user.setLocalMoveDirection(c.direction);
+        expectNear(unit(3), c.leader);
+        // The other four, in slot order: left, right, below, above the leader.
+        expectNear(unit(1), c.leader + platform::Vec2(-75, 0));
+        expectNear(unit(2), c.leader + platform::Vec2(75, 0));
+        expectNear(unit(4), c.leader + platform::Vec2(0, -75));
+        expectNear(unit(5), c.leader + platform::Vec2(0, 75));
+    }
+    // Without a stored leader slot nobody keeps an offset.
+    user.setLocalLeaderEquip(0);
+    user.setLocalMoveDirection(0);
+    for (int slot = 1; slot <= 5; ++slot) expectNear(unit(slot), {100, 621});
+}
+
+TEST_F(SpawnPointTest, ContentsPlaceBothSidesByTheirOwnRules) {
+    const struct {
+        int type;
+        int slot;
+        platform::Vec2 team;
+        platform::Vec2 enemy;
+    } cases[] = {
+        {8, 1, {150, 496}, {1092, 496}},  {8, 2, {150, 746}, {1092, 746}},   {8, 3, {0, 421}, {1242, 421}},
+        {8, 4, {0, 621}, {1242, 621}},    {8, 5, {0, 821}, {1242, 821}},     {8, 7, {150, 496}, {993.6f, 621}},
+        {12, 1, {546, 621}, {491, 751}},  {12, 5, {621, 696}, {621, 621}},   {12, 9, {621, 621}, {751, 491}},
+        {12, 10, {621, 621}, {993.6f, 621}}, {11, 3, {621, 421}, {621, 621}}, {102, 3, {621, 321}, {621, 621}},
+        {6, 3, {621, 621}, {993.6f, 621}}, {104, 1, {25, 621}, {993.6f, 496.8f}}, {104, 2, {175, 621}, {993.6f, 745.2f}},
+        {22, 999, {621, 621}, {628.6073f, 807.3f}}, {117, 999, {621, 621}, {628.6073f, 807.3f}},
+    };
+    UserInfo::getInstance().setLocalMoveDirection(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " slot " << c.slot);
+        scene->setCurrentFieldType(c.type);
+        expectNear(unit(c.slot), c.team);
+        expectNear(enemy(c.slot), c.enemy);
+    }
+}
+
+TEST_F(SpawnPointTest, BattleFieldEnemiesLandAnywhereInTheirSlotsCell) {
+    const struct {
+        int type;
+        int slot;
+        float column;  // cell bounds as fractions of the ground
+        float band;
+        float cell;
+    } cases[] = {{1, 7, 0.2f, 0.6f, 0.2f}, {1, 1, 0.0f, 0.8f, 0.2f}, {1, 25, 0.8f, 0.0f, 0.2f},
+                 {14, 7, 0.6f, 0.9f, 0.1f}, {14, 11, 0.0f, 0.8f, 0.1f},
+                 // A creature stage without its record spreads over five bands.
+                 {22, 7, 0.2f, 0.6f, 0.2f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " slot " << c.slot);
+        scene->setCurrentFieldType(c.type);
+        for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
+            platform::Random::seedEngine(seed);
+            const platform::Vec2 at = enemy(c.slot);
+            EXPECT_GE(at.x, 1242 * c.column);
+            EXPECT_LT(at.x, 1242 * (c.column + c.cell));
+            EXPECT_GE(at.y, 1242 * c.band);
+            EXPECT_LT(at.y, 1242 * (c.band + c.cell));
+        }
+    }
+    // The same seed gives the same point.
+    scene->setCurrentFieldType(1);
+    platform::Random::seedEngine(9);
+    const platform::Vec2 first = enemy(3);
+    platform::Random::seedEngine(9);
+    EXPECT_EQ(enemy(3), first);
+}
+
+TEST_F(SpawnPointTest, LabEnemiesStandNearTheirGridPointByWholeSteps) {
+    scene->setCurrentFieldType(16);
+    const struct {
+        int slot;
+        platform::Vec2 point;
+    } cases[] = {{1, {50, 1192}}, {5, {621, 621}}, {9, {1192, 50}}, {10, {993.6f, 621}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        for (std::uint32_t seed : {5u, 6u, 7u}) {
+            platform::Random::seedEngine(seed);
+            const platform::Vec2 offset = enemy(c.slot) - c.point;
+            EXPECT_LE(std::abs(offset.x), 25.0f);
+            EXPECT_LE(std::abs(offset.y), 25.0f);
+            EXPECT_NEAR(offset.x, std::round(offset.x), 0.01f);
+            EXPECT_NEAR(offset.y, std::round(offset.y), 0.01f);
+        }
+    }
+}
+
+TEST_F(SpawnPointTest, InTownTheTeamComesOutOfTheBuildingItEntered) {
+    addField(12, 7, 2);
+    standAt(12, 7);
+    scene->setCurrentWorldMapData();
+    scene->setCurrentFieldType(2);
+    auto* town = new InfoTown();
+    town->setTownIdx(101);
+    town->setWorldPosition(12, 7);
+    auto* door = new InfoNpc();
+    door->setNpcType(6);
+    door->setNpcNum(1);
+    door->setPos(300, 400);
+    town->addNpc(door);
+    GameManager::getInstance().world().townMap.adopt(101, town);
+    ASSERT_NE(scene->getTown(), nullptr);
+    scene->getTown()->joinTown(101);
+    UserInfo& user = UserInfo::getInstance();
+    user.setLocalMoveDirection(4);
+    expectNear(unit(3), {300, 350});
+    expectNear(unit(1), {225, 350});
+    // No NPC of type 5 here: the middle of the ground.
+    user.setLocalMoveDirection(5);
+    expectNear(unit(3), {621, 521});
+    scene->getTown()->outTown();
+    user.setLocalMoveDirection(4);
+    expectNear(unit(3), {621, 521});
+}
+
+TEST_F(SpawnPointTest, BackFromTheEggDungeonTheTeamStandsAtItsEntrance) {
+    UserInfo::getInstance().setLocalMoveDirection(7);
+    scene->setCurrentFieldType(10);
+    scene->getEntranceTouchB()->setPosition(966, 874);
+    scene->setBeforeFieldType(11);
+    expectNear(unit(3), {966, 824});
+    scene->setDamageTestFieldHideTop(true);
+    expectNear(unit(3), {621, 521});
+    scene->setDamageTestFieldHideTop(false);
+    scene->setBeforeFieldType(12);
+    expectNear(unit(3), {621, 521});
+}
+
+TEST_F(SpawnPointTest, TheNearestEnteredTownIsTheWayBackAndTown101TheFallback) {
+    const auto town = [](int index, int x, int y) {
+        auto* record = new InfoTown();
+        record->setTownIdx(index);
+        record->setWorldPosition(x, y);
+        GameManager::getInstance().world().townMap.adopt(index, record);
+    };
+    addField(20, 20, 1);
+    standAt(20, 20);
+    scene->setCurrentWorldMapData();
+    EXPECT_EQ(scene->getFindNearTown(), nullptr) << "no town 101 in the tables";
+    town(101, 40, 40);
+    addField(40, 40, 2);
+    town(102, 22, 20);
+    InfoWorldMap* near = addField(22, 20, 2);
+    town(103, 18, 20);
+    InfoWorldMap* tie = addField(18, 20, 2);
+    town(104, 0, 20);
+    addField(0, 20, 2)->setState(2);
+    // Nothing entered yet.
+    ASSERT_NE(scene->getFindNearTown(), nullptr);
+    EXPECT_EQ(scene->getFindNearTown()->getTownIdx(), 101);
+    near->setState(1);
+    tie->setState(2);
+    // Equally near: the lower town index wins.
+    EXPECT_EQ(scene->getFindNearTown()->getTownIdx(), 102);
+    near->setState(3);
+    EXPECT_EQ(scene->getFindNearTown()->getTownIdx(), 103);
 }
 
 }  // namespace

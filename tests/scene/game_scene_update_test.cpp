@@ -17,6 +17,12 @@
 #include "scene/field_move_fixture.h"
 #include "scene/game_scene_ui.h"
 #include "scene/popup_base.h"
+#include "data/world/info_npc.h"
+#include "platform/scene/sprite.h"
+#include "data/world/info_town.h"
+#include "scene/town/talk_box.h"
+#include "scene/town/town.h"
+#include "scene/town/town_npc.h"
 #include "state/contents_timer.h"
 #include "state/presentation/content_locks.h"
 #include "toolkit/language.h"
@@ -217,6 +223,50 @@ TEST_F(SceneUpdateTest, WalkingUpIntoTheTowerEntranceOpensItsPopupOnceTheLockIsO
     walkUp();
     EXPECT_TRUE(popup->isVisible());
     EXPECT_EQ(toasts.size(), 1u);
+}
+
+
+TEST_F(SceneUpdateTest, InTownTheNpcsTalkAndPointWhileTheLeaderIsNear) {
+    addField(12, 7, 2, 2);
+    standAt(12, 7);
+    scene->setCurrentFieldType(2);
+    auto* record = new InfoTown();
+    record->setTownIdx(101);
+    record->setWorldPosition(12, 7);
+    for (const auto& [type, x] : {std::pair{1, 300.0f}, std::pair{2, 900.0f}}) {
+        auto* npc = new InfoNpc();
+        npc->setNpcType(type);
+        npc->setNpcNum(1);
+        npc->setPos(x, 400);
+        record->addNpc(npc);
+    }
+    GameManager::getInstance().world().townMap.adopt(101, record);
+    Town* town = scene->getTown();
+    town->joinTown(101);
+    ASSERT_EQ(town->getTownNpcs().size(), 2u);
+    TownNPC* near = town->getTownNpc(E_NPCTYPE::QUEST, 1);
+    TownNPC* far = town->getTownNpc(E_NPCTYPE::SHOP, 1);
+    ASSERT_NE(near, nullptr);
+    ASSERT_NE(far, nullptr);
+    EXPECT_EQ(near->getParent(), scene->getField());
+    Character* leader = addLeader(300, 250);
+
+    scene->checkField();
+    EXPECT_TRUE(near->getTalkBox()->isVisible());
+    EXPECT_TRUE(far->getTalkBox()->isVisible());
+    EXPECT_TRUE(near->getPointer()->isVisible());
+    EXPECT_FALSE(far->getPointer()->isVisible());
+    // The pointer bobs down to 60 and back up to 80.
+    platform::Director::getInstance()->step(0.25f);
+    EXPECT_NEAR(near->getPointer()->getPositionY(), 60.0f, 0.5f);
+
+    leader->setPosition(300, 601);
+    scene->checkField();
+    EXPECT_FALSE(near->getPointer()->isVisible());
+    town->outTown();
+    EXPECT_TRUE(town->getTownNpcs().empty());
+    EXPECT_EQ(near->getParent(), nullptr);
+    GameManager::getInstance().world().townMap.clear();
 }
 
 }  // namespace

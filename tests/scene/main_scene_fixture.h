@@ -73,8 +73,8 @@ protected:
         director->setFrameSize(platform::Size(750, 1334));
         director->setDesignResolutionSize(750, 1334, platform::ResolutionPolicy::SHOW_ALL);
         resources.write("fonts/font_critical.fnt", "font");
-        writeSkeleton("res/ui/effect/dungeon_way", {"animation"});
-        writeSkeleton("res/ui/dungeon/dungeon", {"dungeon_ground", "dungeon_open"});
+        writeSkeleton("res/ui/effect/dungeon_way", exitAnimations());
+        writeSkeleton("res/ui/dungeon/dungeon", entranceAnimations());
         writeSkeleton("res/ui/effect/dungeon_stone", {"animation"});
         writeSkeleton("res/bg/spine/spine_particle_1000", {"animation_clear", "animation_boss_clear"});
         writeSkeleton("res/ui/effect/map_move", {"map_move"});
@@ -120,6 +120,32 @@ protected:
     }
 
     static GameSceneUI* hud() { return GameSceneUI::getInstance(); }
+
+    // What the exit markers and the way out of a floor play.
+    static std::vector<std::string> exitAnimations() {
+        std::vector<std::string> names = {"animation", "dungeon_out_open", "dungeon_out_ing"};
+        for (const char* side : {"right", "left", "down", "up"}) {
+            const std::string s(side);
+            for (const std::string& name : {"animation_" + s, "animation_" + s + "_lock", "dungeon_" + s + "_open",
+                                            "dungeon_" + s + "_ing", "boss_" + s + "_open", "boss_" + s + "_ing",
+                                            "boss_" + s + "_close"})
+                names.push_back(name);
+        }
+        return names;
+    }
+    // What the entrances of the contents play; the file is loaded once per run.
+    static std::vector<std::string> entranceAnimations() {
+        std::vector<std::string> names = {"dungeon_ground",    "dungeon_open",   "tower_open",      "tower_ground",
+                                          "carrot_open",       "hatchery_open",  "defense_open",    "defense_ground",
+                                          "zuvuvor_open",      "zuvuvor_ground", "piruescape_open", "piruescape_ground",
+                                          "tribe_open",        "tribe_ground",   "2nd_event2",      "2nd_event_open",
+                                          "dungeon_closed8"};
+        for (int n = 2; n <= 15; ++n) {
+            names.push_back("dungeon_open" + std::to_string(n));
+            names.push_back("dungeon_ground" + std::to_string(n));
+        }
+        return names;
+    }
 
     std::vector<std::string> standIns;
     std::vector<E_MENU> tabStandIns;

@@ -22,7 +22,8 @@ constexpr int kLapTimeQuest = 7;
 
 constexpr Message<NoBody, proto::proto_readTileInfoReply> kReadTileInfo{
     .name = "readTileInfo", .path = "v1/user/tile", .method = HttpMethod::Get};
-constexpr Message<proto::proto_saveCurrentPosition, proto::proto_unreadReply> kUpdateCurrentPosition{
+// The result is read only by the dungeon's handler; a world field's save does not look at it.
+constexpr Message<proto::proto_saveCurrentPosition, proto::proto_saveCurrentPositionReply> kUpdateCurrentPosition{
     .name = "updateCurrentPosition", .path = "v0/user/resource/saveCurrentPosition"};
 constexpr Message<proto::proto_updateUserTileLapTime, proto::proto_unreadReply> kUpdateLapTime{
     .name = "updateLapTime", .path = "v0/user/tile/updateUserTileLapTime"};
@@ -111,7 +112,7 @@ void PacketManager::World::updateCurrentPosition(int tileState, ReplyCallback ca
             return proto::Createproto_saveCurrentPosition(fbb, header, dungeon, x, y,
                                                           static_cast<unsigned int>(tileState));
         },
-        passThrough<proto::proto_unreadReply>(std::move(callback)));
+        passThrough<proto::proto_saveCurrentPositionReply>(std::move(callback)));
 }
 
 void PacketManager::World::updateLapTime(double lapTimeMs, int x, int y, ReplyCallback callback) {

@@ -1,6 +1,7 @@
 #include "scene/town/town.h"
 
 #include "data/characters/info_unit.h"
+#include "scene/town/town_npc.h"
 #include "state/user_info.h"
 
 namespace {

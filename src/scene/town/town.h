@@ -1,7 +1,11 @@
 #pragma once
 #include <vector>
 
+#include "platform/core/ref_vector.h"
 #include "platform/scene/node.h"
+
+class TownNPC;
+enum class E_NPCTYPE : int;
 
 // The town field of the main scene, where the heroes of the world-field team walk. At most one
 // exists, from its creation by the main scene until it is destroyed.
@@ -25,6 +29,13 @@ public:
     void joinTown(int townIdx);
     void outTown();
     int getTownIdx() const { return townIdx; }
+    // The NPCs of the shown town, one per NPC row of its town record, standing on the field's
+    // ground at their table positions; removed again when the town is left.
+    void createTownNpc();
+    void removeTownNpc();
+    // The first NPC of that type and number, or null.
+    TownNPC* getTownNpc(E_NPCTYPE type, int npcNum) const;
+    const platform::RefVector<TownNPC>& getTownNpcs() const { return townNpcs; }
     // --- end of entering the town ---
 
     const char* getTypeName() const override { return "Town"; }
@@ -37,4 +48,5 @@ private:
     std::vector<int> walkingHeroes;
     int questNpcAlarmDraws = 0;
     int townIdx = 0;
+    platform::RefVector<TownNPC> townNpcs;
 };

@@ -2,6 +2,7 @@
 
 #include "data/characters/info_pet.h"
 #include "data/characters/info_unit.h"
+#include "data/world/info_town.h"
 #include "data/world/info_world_map.h"
 #include "platform/actions/actions.h"
 #include "platform/scene/layer_color.h"
@@ -190,10 +191,10 @@ void DeckView::unAbleChangeMessage() {
         PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1017"), text,
         [this] {
             GameScene* current = GameScene::getInstance();
-            const InfoWorldMap* town = current != nullptr ? current->getFindNearTown() : nullptr;
+            const InfoTown* town = current != nullptr ? current->getFindNearTown() : nullptr;
             if (town != nullptr) {
                 retain();
-                current->fieldMove(town->getX(), town->getY(), kEditingTownDirection, [this] {
+                current->fieldMove(town->getWorldX(), town->getWorldY(), kEditingTownDirection, [this] {
                     if (goTownCallback) goTownCallback();
                     release();
                 });

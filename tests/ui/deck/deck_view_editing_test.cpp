@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "data/game_manager.h"
 #include "data/guide/guide_tables.h"
+#include "data/world/info_town.h"
+#include "data/world/world_tables.h"
 #include "data/world/world_rows.h"
 #include "ui/deck/deck_view_fixture.h"
 #include "platform/scene/layer_color.h"
@@ -221,6 +224,11 @@ TEST_F(DeckEditingTest, TheLastUnitHeroCannotMoveToTheSupporters) {
 
 TEST_F(DeckEditingTest, OutsideChangeModeTheFieldTeamOffersTheWayToTown) {
     loadRow("worldmap", loader_test::rowJson(world_rows::fieldColumns(40, 25, 2), {}));
+    // No town entered yet: the way leads to the first town.
+    auto* first = new InfoTown();
+    first->setTownIdx(101);
+    first->setWorldPosition(40, 25);
+    GameManager::getInstance().world().townMap.adopt(101, first);
     int arrived = 0;
     view->setGoTownCallback([&arrived] { ++arrived; });
     view->deckChangeMode = false;
@@ -262,6 +270,7 @@ TEST_F(DeckEditingTest, OutsideChangeModeTheFieldTeamOffersTheWayToTown) {
     EXPECT_TRUE(support::pumpMainThreadUntil([&arrived] { return arrived == 1; }));
     EXPECT_EQ(arrived, 1);
     EXPECT_EQ(requestsTo(kSlotPath), 0u);
+    GameManager::getInstance().world().townMap.clear();
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST_F(LayerDeckClosingTest, ClosingAppliesAChangeOrRedrawsTheScoreAndReportsThe
         int field;
         bool changed;
         int scoreDraws;
-    } cases[] = {{2, true, 0}, {1, false, 1}, {2, false, 1}};
+    } cases[] = {{2, true, 1}, {1, false, 1}, {2, false, 1}};
     for (const auto& c : cases) {
         lines.clear();
         const int drawsBefore = hud->getBattleScoreDraws();
@@ -101,6 +101,8 @@ TEST_F(LayerDeckClosingTest, ClosingAppliesAChangeOrRedrawsTheScoreAndReportsThe
     }
 
     // A hidden tab does nothing; a change outside deck-change mode is not kept.
+    // The battle the applied change started again skips its first frame.
+    platform::Director::getInstance()->step(1.0f / 60.0f);
     platform::Director::getInstance()->step(0.2f);
     lines.clear();
     tab->hideMenuLayer();

@@ -1,0 +1,41 @@
+#pragma once
+#include "platform/scene/node.h"
+
+class InfoNpc;
+class TalkBox;
+namespace platform {
+class Sprite;
+}
+enum class E_NPCTYPE : int;
+
+// One NPC standing in the town: a node at its table position that keeps its record, with its
+// speech box and the pointer that bobs above it while the leader is near.
+class TownNPC : public platform::Node {
+public:
+    // Null for a null record.
+    static TownNPC* create(InfoNpc* info);
+
+    InfoNpc* getInfo() const { return info; }
+    E_NPCTYPE getNpcType() const;
+    int getNpcNum() const;
+
+    // Draws the speech box when it is hidden.
+    void showTalkBox();
+    // The pointer bobs between heights 60 and 80 until hidden; showing it again while it shows
+    // keeps its motion.
+    void showPointer();
+    void hidePointer();
+    TalkBox* getTalkBox() const { return talkBox; }
+    platform::Sprite* getPointer() const { return pointer; }
+
+    const char* getTypeName() const override { return "TownNPC"; }
+
+protected:
+    TownNPC() = default;
+    ~TownNPC() override;
+
+private:
+    InfoNpc* info = nullptr;
+    TalkBox* talkBox = nullptr;
+    platform::Sprite* pointer = nullptr;
+};
