@@ -192,6 +192,8 @@ TEST_F(FieldDrawingTest, MainObjectsUpToThePlayersQuestStandOnceEachAndTheQuests
         row->setIdx(idx);
         row->setQuestIdx(questIdx);
         row->setPosText(pos);
+        // An animation for every progress, so that each placed object shows.
+        for (int state = 1; state <= InfoMainObject::kQuestStates; ++state) row->setQuestState(state, 1);
         GameManager::getInstance().story().mainObjectList.adopt(row);
     };
     object(5, 10, "100_300");
