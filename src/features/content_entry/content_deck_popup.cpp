@@ -216,6 +216,17 @@ bool ContentDeckPopup::readyToStart() const {
 }
 
 void ContentDeckPopup::startFlow(bool paid, const char* emptySlotRefusal) {
+    startFlowThen(
+        [this, paid] {
+            if (paid)
+                confirmPaidStart();
+            else
+                startBattle();
+        },
+        emptySlotRefusal);
+}
+
+void ContentDeckPopup::startFlowThen(std::function<void()> then, const char* emptySlotRefusal) {
     if (!readyToStart()) return;
     UserInfo& user = UserInfo::getInstance();
     const bool petOwned = ownsAnyPet();
@@ -238,18 +249,10 @@ void ContentDeckPopup::startFlow(bool paid, const char* emptySlotRefusal) {
     else if (supporterFree)
         warning = "common_2294";
     if (warning == nullptr) {
-        if (paid)
-            confirmPaidStart();
-        else
-            startBattle();
+        if (then) then();
         return;
     }
-    entryAlert(PopupManager::TYPE_TWO_BUTTON, warning, [this, paid] {
-        if (paid)
-            confirmPaidStart();
-        else
-            startBattle();
-    });
+    entryAlert(PopupManager::TYPE_TWO_BUTTON, warning, std::move(then));
 }
 
 void ContentDeckPopup::confirmPaidStart() {

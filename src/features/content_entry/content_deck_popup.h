@@ -107,4 +107,6 @@ protected:
     // The warnings before a start; `paid` ends them with the paid confirmation. A content that
     // takes only full teams names the refusal an empty slot shows instead of its warning.
     void startFlow(bool paid, const char* emptySlotRefusal = nullptr);
+    // The same warnings ending in `then`, for a start that is not the popup's own.
+    void startFlowThen(std::function<void()> then, const char* emptySlotRefusal = nullptr);
 };
