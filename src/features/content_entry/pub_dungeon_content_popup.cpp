@@ -41,9 +41,6 @@ namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
 
-constexpr const char* kPubEntryFont = "fonts/NotoSansCJKkr-Medium.otf";
-constexpr const char* kPubPassIcon = "res/ui/common/common_ad_icon_1.png";
-constexpr const char* kPubAdsIcon = "res/ui/movemap/movemap_icon_ads.png";
 constexpr int kPubSlotType = 24;
 constexpr int kPubAdsDailyQuest = 1036;
 constexpr int kPubAdvertBuffs = 3;
@@ -136,29 +133,8 @@ void PubDungeonContentPopup::initUI() {
     }
     const float buttonY = freeButton != nullptr ? freeButton->getPositionY() : panel.height * 0.47f;
 
-    adsButton = ZubNode::ZubSpriteButton::create("res/ui/common/common_btn_ads.png", "res/ui/common/common_btn_ads.png",
-                                                 "res/ui/common/common_btn_1_off.png",
-                                                 [this](ZubNode::ZubButtonItem* sender) { onClick_ADS(sender); });
-    if (adsButton == nullptr) return;
-    adsButton->setName("adsButton");
-    if (freeButton != nullptr) adsButton->setTextureSize(freeButton->getContentSize());
-    const platform::Size size = adsButton->getContentSize();
-    adsButton->createLabel(Language::Lang("common_3181"), kPubEntryFont, 30.0f, platform::Color3B::WHITE);
-    if (ZubNode::ZubLabel* label = adsButton->label) {
-        label->enableOutline(platform::Color4B::BLACK, 1);
-        label->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f));
-        label->setMaxScaleWidth(size.width * 0.64f);
-        label->setPosition(size.width * 0.62f, size.height * 0.55f);
-    }
-    const bool pass = GameScene::isAdvertPassActive();
-    adsButton->createIconNoneFrame(pass ? kPubPassIcon : kPubAdsIcon);
-    if (platform::Sprite* icon = adsButton->icon) {
-        icon->setScale(pass ? 2.0f : 1.0f);
-        icon->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_LEFT);
-        icon->setPosition(10.0f, size.height * 0.55f);
-    }
-    adsButton->setPosition(panel.width * 0.7f, buttonY);
-    bottomPanel->addChild(adsButton);
+    adsButton = addAdvertButton([this](ZubNode::ZubButtonItem* sender) { onClick_ADS(sender); }, "adsButton",
+                                panel.width * 0.7f, buttonY);
 }
 
 void PubDungeonContentPopup::showPopup(DeckChanged callback) {
@@ -192,12 +168,7 @@ int PubDungeonContentPopup::nextPrice() const {
 void PubDungeonContentPopup::placeAdsButton(bool pass, float x) {
     if (adsButton == nullptr) return;
     adsButton->setPositionX(x);
-    if (platform::Sprite* icon = adsButton->icon) {
-        icon->setTexture(pass ? kPubPassIcon : kPubAdsIcon);
-        icon->setScale(pass ? 2.0f : 1.0f);
-        icon->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_LEFT);
-        icon->setPosition(10.0f, adsButton->getContentSize().height * 0.55f);
-    }
+    drawAdvertIcon(adsButton, pass);
 }
 
 void PubDungeonContentPopup::drawButtons() {
