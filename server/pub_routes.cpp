@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "counter_store.h"
+#include "gem_purse.h"
 #include "player_route.h"
 #include "pub_generated.h"
 #include "reward_generated.h"
@@ -22,6 +23,12 @@ namespace {
 namespace proto = GameWeb::Document::Protocol::Definition;
 
 constexpr std::int32_t kPubDone = 127;
+constexpr std::int32_t kPubTooFewGems = 2;
+constexpr std::int32_t kPubNoEntryLeft = 10;
+// A free-entry limit the setting table leaves out is not enforced.
+constexpr std::int64_t kPubNoLimit = 1'000'000'000;
+// The tile groups of a floor are of this type; the floor number picks the group.
+constexpr std::int64_t kPubFloorTileType = 1;
 constexpr std::int32_t kPubGuestUnknown = 102;
 constexpr std::int32_t kPubNoSales = 30;
 constexpr const char* kPubArea = "pub";
@@ -50,13 +57,19 @@ constexpr std::int32_t kPubGoldPerLevel = 100;
 
 struct PubData {
     PubData(const DataFolder& data, PlayerStore& players)
-        : values(players),
+        : players(players),
+          values(players),
+          settings(TableRows::load(data, "setting")),
+          dungeonFloors(TableRows::load(data, "piru_pub_dungeon")),
           guests(TableRows::load(data, "piru_pub_guest")),
           heroes(TableRows::load(data, "character")),
           dungeonTiles(TableRows::load(data, "piru_pub_dungeon_info")),
           dungeonRewards(TableRows::load(data, "piru_pub_dungeon_reward")),
           dungeonBuffs(TableRows::load(data, "piru_pub_dungeon_buff")) {}
+    PlayerStore& players;
     CounterStore values;
+    TableRows settings;
+    TableRows dungeonFloors;
     TableRows guests;
     TableRows heroes;
     TableRows dungeonTiles;
@@ -253,6 +266,55 @@ RouteReply finishPubSales(PubData& pub, const proto::proto_finishUserPubSales& b
     return route_body::reply(fbb);
 }
 
+// The floors of the stage with every tile of the floor's group, in table order: the client sorts
+// them itself.
+std::vector<flatbuffers::Offset<proto::proto_pubDungeonFloorInfo>> pubStageFloors(PubData& pub, flatbuffers::FlatBufferBuilder& fbb,
+                                                                                std::int64_t stage) {
+    std::vector<flatbuffers::Offset<proto::proto_pubDungeonFloorInfo>> floors;
+    for (const rapidjson::Value& row : pub.dungeonFloors.rows()) {
+        if (TableRows::integer(row, "idx") != stage) continue;
+        const std::int64_t floor = TableRows::integer(row, "num");
+        std::vector<proto::proto_pubDungeonTileInfo> tiles;
+        for (const rapidjson::Value& tile : pub.dungeonTiles.rows()) {
+            if (TableRows::integer(tile, "type") != kPubFloorTileType || TableRows::integer(tile, "idx") != floor) continue;
+            tiles.emplace_back(static_cast<std::int32_t>(kPubFloorTileType), static_cast<std::int32_t>(floor),
+                               static_cast<std::int32_t>(TableRows::integer(tile, "num")));
+        }
+        floors.push_back(proto::Createproto_pubDungeonFloorInfoDirect(fbb, static_cast<std::int32_t>(floor), &tiles));
+    }
+    return floors;
+}
+
+RouteReply pubDungeonRefusal(std::int32_t result) {
+    flatbuffers::FlatBufferBuilder fbb(64);
+    proto::proto_enterUserPubDungeonReplyBuilder reply(fbb);
+    reply.add_result(result);
+    fbb.Finish(reply.Finish());
+    return route_body::reply(fbb);
+}
+
+// The day's free entries first, then paid ones whose price rises by the increment each time.
+RouteReply enterPubDungeon(PubData& pub, const proto::proto_enterUserPubDungeon& body, std::uint32_t user) {
+    const std::int64_t made = pubValue(pub, user, kPubDungeonArea, kPubDungeonEntries);
+    const std::int64_t freeEntries = pub.settings.setting("pub_dungeon_respawn_count", kPubNoLimit);
+    const std::int64_t paidEntries = pub.settings.setting("pub_dungeon_respawn_gem_count", 0);
+    if (made >= freeEntries + paidEntries) return pubDungeonRefusal(kPubNoEntryLeft);
+    if (made >= freeEntries) {
+        const std::int64_t price = pub.settings.setting("pub_dungeon_respawn_gem", 0) +
+                                   pub.settings.setting("pub_dungeon_respawn_gem_increse", 0) * (made - freeEntries);
+        if (price < 0 || !GemPurse::charge(pub.players, user, static_cast<std::uint32_t>(price)))
+            return pubDungeonRefusal(kPubTooFewGems);
+    }
+    pub.values.set(user, kPubDungeonArea, kPubDungeonStage, body.stage());
+    addPubCount(pub, user, kPubDungeonArea, kPubDungeonEntries);
+    flatbuffers::FlatBufferBuilder fbb(512);
+    const auto floors = pubStageFloors(pub, fbb, body.stage());
+    fbb.Finish(proto::Createproto_enterUserPubDungeonReplyDirect(
+        fbb, static_cast<std::int32_t>(body.stage()), static_cast<std::int32_t>(made + 1),
+        GemPurse::held(pub.players, user).value_or(0), &floors, kPubDone));
+    return route_body::reply(fbb);
+}
+
 std::vector<Route> pubChanges(const PubShared& pub) {
     using player_route::playerBody;
     return {
@@ -279,11 +341,7 @@ std::vector<Route> pubChanges(const PubShared& pub) {
             [pub](const proto::proto_finishUserPubSales& body, std::uint32_t user) { return finishPubSales(*pub, body, user); }),
         playerBody<proto::proto_enterUserPubDungeon>(
             "v0/user/pub/enterUserPubDungeon", "proto_enterUserPubDungeon",
-            [pub](const proto::proto_enterUserPubDungeon& body, std::uint32_t user) {
-                pub->values.set(user, kPubDungeonArea, kPubDungeonStage, body.stage());
-                addPubCount(*pub, user, kPubDungeonArea, kPubDungeonEntries);
-                return route_body::unreadReply();
-            }),
+            [pub](const proto::proto_enterUserPubDungeon& body, std::uint32_t user) { return enterPubDungeon(*pub, body, user); }),
         playerBody<proto::proto_clearUserPubDungeonTile>(
             "v0/user/pub/clearUserPubDungeonTile", "proto_clearUserPubDungeonTile",
             [pub](const proto::proto_clearUserPubDungeonTile& body, std::uint32_t user) {

@@ -7,11 +7,14 @@
 
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "dungeon_generated.h"
 #include "gem_purse.h"
 #include "net/messages/packet_manager_dungeons.h"
+#include "net/messages/packet_manager_pub.h"
+#include "pub_generated.h"
 #include "net/messages/packet_manager_timers.h"
 #include "server/message_server_fixture.h"
 #include "state/contents_timer.h"
@@ -31,7 +34,10 @@ protected:
         sample.addFile("setting.json",
                        R"([{"idx": "boss_respawn_gem", "value": 100}, {"idx": "boss_respawn_gem_increment", "value": 50},)"
                        R"( {"idx": "ad_free_enter", "value": 2}, {"idx": "lab_free_count", "value": 1},)"
-                       R"( {"idx": "lab_gem", "value": 30}, {"idx": "lab_gem_increment", "value": 10}])");
+                       R"( {"idx": "lab_gem", "value": 30}, {"idx": "lab_gem_increment", "value": 10},)"
+                       R"( {"idx": "pub_dungeon_respawn_count", "value": 1}, {"idx": "pub_dungeon_respawn_gem", "value": 50},)"
+                       R"( {"idx": "pub_dungeon_respawn_gem_increse", "value": 10},)"
+                       R"( {"idx": "pub_dungeon_respawn_gem_count", "value": 2}])");
     }
     void TearDown() override {
         UserInfo& info = UserInfo::getInstance();
@@ -109,6 +115,72 @@ TEST_F(ContentEntryServerTest, LabEntriesAreFreeThenPaidAndAClosedBossIsRefused)
     EXPECT_EQ(labResults({3, 3, 3, 0}), (std::vector<int>{127, 127, 2, 50}));
     const std::vector<std::string> lines = stoppedLog();
     EXPECT_EQ(countOf(lines, "POST /v0/user/dungeon/lab/enterUserDungeonLab"), 4u);
+}
+
+// The pub dungeon's entry replies in order, each with its count, gems and floors (the floor
+// number, then its tile numbers).
+struct PubEntry {
+    int result;
+    int entries;
+    std::uint32_t gems;
+    std::vector<std::vector<int>> floors;
+};
+
+class PubDungeonEntryServerTest : public ContentEntryServerTest {
+protected:
+    void startWithGems(unsigned int gems) {
+        sample.addFile("piru_pub_dungeon.json", R"([{"idx": 2, "num": 1}, {"idx": 2, "num": 2}, {"idx": 3, "num": 1}])");
+        sample.addFile("piru_pub_dungeon_info.json",
+                       R"([{"type": 1, "idx": 1, "num": 2}, {"type": 1, "idx": 1, "num": 1}, {"type": 1, "idx": 2, "num": 1},)"
+                       R"( {"type": 2, "idx": 1, "num": 1}])");
+        seedPlayer(gems, 0);
+        start();
+    }
+    std::vector<PubEntry> enter(int times) {
+        std::vector<PubEntry> entries;
+        for (int attempt = 0; attempt < times; ++attempt) {
+            EXPECT_TRUE(answered([&entries](auto done) {
+                PacketManager::Pub::getEnterUserPubDungeon(2, [&entries, done](const char* reply) {
+                    const auto* body = flatbuffers::GetRoot<proto::proto_enterUserPubDungeonReply>(reply);
+                    PubEntry entry{body->result(), body->enter_count(), body->gems(), {}};
+                    if (body->floors() != nullptr)
+                        for (const auto* floor : *body->floors()) {
+                            std::vector<int> numbers{floor->floor()};
+                            if (floor->tiles() != nullptr)
+                                for (const auto* tile : *floor->tiles()) numbers.push_back(tile->num());
+                            entry.floors.push_back(numbers);
+                        }
+                    entries.push_back(entry);
+                    done(reply);
+                });
+            }));
+        }
+        return entries;
+    }
+};
+
+// One free entry, then two paid ones at 50 and 60 gems.
+TEST_F(PubDungeonEntryServerTest, EntriesAreFreeThenChargedThenRefusedAndNameTheStagesFloors) {
+    startWithGems(115);
+    const std::vector<PubEntry> entries = enter(4);
+    ASSERT_EQ(entries.size(), 4u);
+    const std::vector<std::vector<int>> floors{{1, 2, 1}, {2, 1}};
+    EXPECT_EQ(std::make_tuple(entries[0].result, entries[0].entries, entries[0].gems, entries[0].floors),
+              std::make_tuple(127, 1, 115u, floors));
+    EXPECT_EQ(std::make_tuple(entries[1].result, entries[1].entries, entries[1].gems), std::make_tuple(127, 2, 65u));
+    EXPECT_EQ(std::make_tuple(entries[2].result, entries[2].entries, entries[2].gems), std::make_tuple(127, 3, 5u));
+    EXPECT_EQ(entries[3].result, 10);
+    EXPECT_TRUE(entries[3].floors.empty());
+    EXPECT_EQ(storedGems(), 5u);
+}
+
+TEST_F(PubDungeonEntryServerTest, APaidEntryBeyondTheGemsHeldIsRefusedAndChargesNothing) {
+    startWithGems(55);
+    const std::vector<PubEntry> entries = enter(3);
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(std::make_tuple(entries[1].result, entries[1].gems), std::make_tuple(127, 5u));
+    EXPECT_EQ(entries[2].result, 2);
+    EXPECT_EQ(storedGems(), 5u);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
+#include "platform/scene/sprite.h"
 #include "ui/deck/deck_view.h"
 #include "ui/deck/deck_view_rules.h"
 #include "ui/node_makers.h"
@@ -45,6 +46,8 @@ constexpr int kEntryDeckZ = 9;
 constexpr int kEntrySupporterLock = 31;
 constexpr int kEntryGems = 2;
 constexpr int kEntryUnitSlots = 5;
+constexpr const char* kEntryPassIcon = "res/ui/common/common_ad_icon_1.png";
+constexpr const char* kEntryAdsIcon = "res/ui/movemap/movemap_icon_ads.png";
 
 void entryAlert(PopupManager::TYPE type, const char* body, PopupManager::Callback yes) {
     PopupManager::getInstance()->showAlertPopup(type, Language::Lang("common_1017"), Language::Lang(body),
@@ -216,6 +219,17 @@ bool ContentDeckPopup::readyToStart() const {
 }
 
 void ContentDeckPopup::startFlow(bool paid, const char* emptySlotRefusal) {
+    startFlowThen(
+        [this, paid] {
+            if (paid)
+                confirmPaidStart();
+            else
+                startBattle();
+        },
+        emptySlotRefusal);
+}
+
+void ContentDeckPopup::startFlowThen(std::function<void()> then, const char* emptySlotRefusal) {
     if (!readyToStart()) return;
     UserInfo& user = UserInfo::getInstance();
     const bool petOwned = ownsAnyPet();
@@ -238,22 +252,46 @@ void ContentDeckPopup::startFlow(bool paid, const char* emptySlotRefusal) {
     else if (supporterFree)
         warning = "common_2294";
     if (warning == nullptr) {
-        if (paid)
-            confirmPaidStart();
-        else
-            startBattle();
+        if (then) then();
         return;
     }
-    entryAlert(PopupManager::TYPE_TWO_BUTTON, warning, [this, paid] {
-        if (paid)
-            confirmPaidStart();
-        else
-            startBattle();
-    });
+    entryAlert(PopupManager::TYPE_TWO_BUTTON, warning, std::move(then));
 }
 
 void ContentDeckPopup::confirmPaidStart() {
     entryAlert(PopupManager::TYPE_TWO_BUTTON, "common_1092", [this] { startBattle(); });
+}
+
+ZubNode::ZubSpriteButton* ContentDeckPopup::addAdvertButton(std::function<void(ZubNode::ZubButtonItem*)> click,
+                                                           const char* name, float x, float y) {
+    auto* button = ZubNode::ZubSpriteButton::create("res/ui/common/common_btn_ads.png", "res/ui/common/common_btn_ads.png",
+                                                    "res/ui/common/common_btn_1_off.png", std::move(click));
+    if (button == nullptr) return nullptr;
+    button->setName(name);
+    if (freeButton != nullptr) button->setTextureSize(freeButton->getContentSize());
+    const platform::Size size = button->getContentSize();
+    button->createLabel(Language::Lang("common_3181"), kEntryFont, 30.0f, platform::Color3B::WHITE);
+    if (ZubNode::ZubLabel* label = button->label) {
+        label->enableOutline(platform::Color4B::BLACK, 1);
+        label->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f));
+        label->setMaxScaleWidth(size.width * 0.64f);
+        label->setPosition(size.width * 0.62f, size.height * 0.55f);
+    }
+    const bool pass = GameScene::isAdvertPassActive();
+    button->createIconNoneFrame(pass ? kEntryPassIcon : kEntryAdsIcon);
+    drawAdvertIcon(button, pass);
+    button->setPosition(x, y);
+    bottomPanel->addChild(button);
+    return button;
+}
+
+void ContentDeckPopup::drawAdvertIcon(ZubNode::ZubSpriteButton* button, bool pass) {
+    platform::Sprite* icon = button != nullptr ? button->icon : nullptr;
+    if (icon == nullptr) return;
+    icon->setTexture(pass ? kEntryPassIcon : kEntryAdsIcon);
+    icon->setScale(pass ? 2.0f : 1.0f);
+    icon->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_LEFT);
+    icon->setPosition(10.0f, button->getContentSize().height * 0.55f);
 }
 
 bool ContentDeckPopup::equippableSupporterDeck() const {

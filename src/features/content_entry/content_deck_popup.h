@@ -92,6 +92,12 @@ protected:
     bool readyToStart() const;
     // The last question of a paid start; yes starts.
     void confirmPaidStart();
+    // The advert entry button at (x, y) of the bottom panel, the free button's size, with its
+    // label and the advert pass's icon or the advert icon; null when it cannot be made.
+    ZubNode::ZubSpriteButton* addAdvertButton(std::function<void(ZubNode::ZubButtonItem*)> click, const char* name, float x,
+                                              float y);
+    // The advert pass's icon at twice the size, else the advert icon, at the button's left.
+    static void drawAdvertIcon(ZubNode::ZubSpriteButton* button, bool pass);
 
     platform::Size popupSize;
     platform::Scale9Sprite* background = nullptr;
@@ -107,4 +113,6 @@ protected:
     // The warnings before a start; `paid` ends them with the paid confirmation. A content that
     // takes only full teams names the refusal an empty slot shows instead of its warning.
     void startFlow(bool paid, const char* emptySlotRefusal = nullptr);
+    // The same warnings ending in `then`, for a start that is not the popup's own.
+    void startFlowThen(std::function<void()> then, const char* emptySlotRefusal = nullptr);
 };

@@ -32,9 +32,6 @@
 
 namespace {
 
-constexpr const char* kTowerEntryFont = "fonts/NotoSansCJKkr-Medium.otf";
-constexpr const char* kTowerPassIcon = "res/ui/common/common_ad_icon_1.png";
-constexpr const char* kTowerAdsIcon = "res/ui/movemap/movemap_icon_ads.png";
 constexpr int kTowerSlotType = 30;
 constexpr int kTowerAdsDailyQuest = 1036;
 constexpr int kTowerHeroes = 5;
@@ -73,30 +70,8 @@ void TribeTowerContentPopup::initUI() {
     if (priceButton != nullptr) priceButton->setPosition(panel.width * 0.3f, panel.height * 0.47f);
     if (freeButton != nullptr) freeButton->setPosition(panel.width * 0.3f, panel.height * 0.47f);
 
-    adsEntryButton = ZubNode::ZubSpriteButton::create("res/ui/common/common_btn_ads.png", "res/ui/common/common_btn_ads.png",
-                                                      "res/ui/common/common_btn_1_off.png",
-                                                      [this](ZubNode::ZubButtonItem* sender) { onClick_ADS(sender); });
-    if (adsEntryButton != nullptr) {
-        adsEntryButton->setName("adsEntryButton");
-        if (freeButton != nullptr) adsEntryButton->setTextureSize(freeButton->getContentSize());
-        const platform::Size size = adsEntryButton->getContentSize();
-        adsEntryButton->createLabel(Language::Lang("common_3181"), kTowerEntryFont, 30.0f, platform::Color3B::WHITE);
-        if (ZubNode::ZubLabel* label = adsEntryButton->label) {
-            label->enableOutline(platform::Color4B::BLACK, 1);
-            label->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f));
-            label->setMaxScaleWidth(size.width * 0.64f);
-            label->setPosition(size.width * 0.62f, size.height * 0.55f);
-        }
-        const bool pass = GameScene::isAdvertPassActive();
-        adsEntryButton->createIconNoneFrame(pass ? kTowerPassIcon : kTowerAdsIcon);
-        if (platform::Sprite* icon = adsEntryButton->icon) {
-            icon->setScale(pass ? 2.0f : 1.0f);
-            icon->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_LEFT);
-            icon->setPosition(10.0f, size.height * 0.55f);
-        }
-        adsEntryButton->setPosition(panel.width * 0.7f, freeAt.y);
-        bottomPanel->addChild(adsEntryButton);
-    }
+    adsEntryButton = addAdvertButton([this](ZubNode::ZubButtonItem* sender) { onClick_ADS(sender); }, "adsEntryButton",
+                                     panel.width * 0.7f, freeAt.y);
 
     placeDeckView(TribeTowerDeckView::create(
         platform::Size(popupSize.width - 20.0f, popupSize.height - 110.0f - panel.height)));
@@ -146,11 +121,7 @@ void TribeTowerContentPopup::drawOpened() {
     freeButton->setVisible(true);
     freeButton->setText(Language::Lang("common_1216"), 0.0f);
     drawCountedEntry(towerSetting(E_SETTING::SEED_DAILY_ENTRANCE), user.getTribeTowerFreeCount(tribe), paidPrice(), false);
-    if (adsEntryButton != nullptr && adsEntryButton->icon != nullptr) {
-        const bool pass = GameScene::isAdvertPassActive();
-        adsEntryButton->icon->setTexture(pass ? kTowerPassIcon : kTowerAdsIcon);
-        adsEntryButton->icon->setScale(pass ? 2.0f : 1.0f);
-    }
+    drawAdvertIcon(adsEntryButton, GameScene::isAdvertPassActive());
     retain();
     PacketManager::Timers::readAdsTime(advertKind(), [this](const char*) {
         drawAdsButton();

@@ -59,7 +59,7 @@ constexpr Message<proto::proto_finishUserPubSales, proto::proto_finishUserPubSal
     .failures = kSalesFailures};
 constexpr Message<NoBody, proto::proto_readPubDungeonReply> kReadPubDungeon{
     .name = "getPubDungeonInfo", .path = "v0/user/pub/dungeon", .method = HttpMethod::Get};
-constexpr Message<proto::proto_enterUserPubDungeon, PubUnread> kEnterPubDungeon{
+constexpr Message<proto::proto_enterUserPubDungeon, proto::proto_enterUserPubDungeonReply> kEnterPubDungeon{
     .name = "getEnterUserPubDungeon", .path = "v0/user/pub/enterUserPubDungeon"};
 constexpr Message<proto::proto_clearUserPubDungeonTile, proto::proto_clearUserPubDungeonTileReply> kClearPubDungeonTile{
     .name = "clearUserPubDungeonTile", .path = "v0/user/pub/clearUserPubDungeonTile"};
@@ -317,7 +317,7 @@ void PacketManager::Pub::getEnterUserPubDungeon(int stage, ReplyCallback callbac
         [stage](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_enterUserPubDungeon(fbb, header, static_cast<std::uint32_t>(stage));
         },
-        passThrough<PubUnread>(std::move(callback)));
+        passThrough<proto::proto_enterUserPubDungeonReply>(std::move(callback)));
 }
 
 void PacketManager::Pub::clearUserPubDungeonTile(ReplyCallback callback) {

@@ -29,6 +29,8 @@ public:
     // The callback gets the request's choice back with the reply, on every result.
     static void finishUserPubSales(bool advertBonus, SalesCallback callback);
     static void getPubDungeonInfo(ReplyCallback callback);
+    // Every verified reply goes to the callback unread: the entry popup reads the floors and the
+    // result itself.
     static void getEnterUserPubDungeon(int stage, ReplyCallback callback);
     // Sends the row, floor and tile the player stands on; without them nothing is sent and the
     // callback never runs.

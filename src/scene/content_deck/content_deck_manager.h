@@ -17,7 +17,8 @@ public:
         DECK_TRIBE_TOWER = 3,
         DECK_ANCIENT_BOSS_CHANGE = 4,
         DECK_ANCIENT_BOSS = 5,
-        DECK_COUNT = 6
+        DECK_PUB_DUNGEON = 6,
+        DECK_COUNT = 7
     };
     using DeckFactory = PopupBase* (*)();
     static DeckFactory SetDeckFactory(Deck deck, DeckFactory factory);
@@ -39,6 +40,8 @@ public:
     PopupBase* getTestField() { return getDeck(DECK_TEST_FIELD); }
     // The tribe tower's entry popup, made the same way.
     PopupBase* getTribeTower() { return getDeck(DECK_TRIBE_TOWER); }
+    // The pub dungeon's entry popup, made the same way.
+    PopupBase* getPubDungeon() { return getDeck(DECK_PUB_DUNGEON); }
 
     const char* getTypeName() const override { return "ContentDeckManager"; }
 
