@@ -11,6 +11,7 @@
 #include "platform/runtime/director.h"
 #include "platform/scene/scene.h"
 #include "battle/battle.h"
+#include "battle/character.h"
 #include "battle/damage_meter.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
@@ -164,6 +165,20 @@ std::string gems(const std::string&, const HostState&) {
     return std::to_string(UserInfo::getInstance().getGoods(static_cast<int>(E_GOODS::GEM)));
 }
 
+// Each team member's health as "current/max", in team order, so a script sees blows land.
+std::string battleTeamHealth(const std::string&, const HostState&) {
+    const Battle* battle = Battle::getInstance();
+    if (battle == nullptr) return "none";
+    std::string health;
+    for (const Character* member : battle->getMyTeam()) {
+        if (member == nullptr) continue;
+        if (!health.empty()) health += ",";
+        health += std::to_string(static_cast<long long>(member->currentHP)) + "/" +
+                  std::to_string(static_cast<long long>(member->maxHP));
+    }
+    return health.empty() ? "none" : health;
+}
+
 std::string damageMeterOpen(const std::string&, const HostState&) {
     const GameSceneUI* hud = GameSceneUI::getInstance();
     const DamageMeter* meter = hud != nullptr ? hud->getDamageMeter() : nullptr;
@@ -241,6 +256,7 @@ constexpr StateKey kKeys[] = {
     {"battle_enemies", "the enemies of the field still up", battleEnemies},
     {"battle_heroes", "the heroes of the battle's team", battleHeroes},
     {"gems", "the gems the player holds", gems},
+    {"battle_team_hp", "each hero's health of the battle's team as current/max, comma-separated", battleTeamHealth},
     {"time_scale", "the engine's time scale, one decimal", timeScale},
     {"posX", "the player's world or dungeon x", positionX},
     {"posY", "the player's world or dungeon y", positionY},

@@ -196,13 +196,17 @@ void ThrowObject::startAction2(HitCallback2 callback) {
 }
 
 void ThrowObject::fly() {
-    if (getParent() == nullptr || skeleton == nullptr) return;
+    if (getParent() == nullptr) return;
     // Aimed at an actor that is already gone: nothing to fly to.
     if (target && !present(target.get())) return;
     setRotation(0.0f);
-    skeleton->setVisible(true);
     phase = PHASE_FLYING;
-    if (!moveAnimation.empty()) skeleton->setAnimation(1, moveAnimation, true);
+    // The skeleton is only the shot's look: one whose effect file could not be read still flies
+    // and lands its hit, unseen, rather than swallowing the damage.
+    if (skeleton != nullptr) {
+        skeleton->setVisible(true);
+        if (!moveAnimation.empty()) skeleton->setAnimation(1, moveAnimation, true);
+    }
     flying = true;
 
     const platform::Vec2 from = getPosition();

@@ -161,4 +161,20 @@ TEST_F(ThrowObjectTest, AShotAtAPointUsesTheCastersSkeletonAndThePathOfItsType) 
     loose->release();
 }
 
+TEST_F(ThrowObjectTest, AShotWhoseEffectSkeletonCannotBeReadStillLandsItsHit) {
+    // A skill shot takes the caster's own effect skeleton, and none is shipped for resource 7: the
+    // shot has no look, but the damage must still arrive.
+    InfoUnit* bare = hero(102);
+    bare->setRid(7);
+    caster = place(Character::create(bare, true, CharacterNode::PLACE_FIELD, false), true, {100, 100});
+    for (ThrowObject::TYPE type : {ThrowObject::TYPE_SKILL_TURNED, ThrowObject::TYPE_SKILL_ARC}) {
+        SCOPED_TRACE(type);
+        hits.clear();
+        ThrowObject* shot = shoot(type, target);
+        EXPECT_EQ(shot->getSkeleton(), nullptr);
+        support::stepFor(1.5f);
+        EXPECT_EQ(hits, std::vector<Character*>{target});
+    }
+}
+
 }  // namespace
