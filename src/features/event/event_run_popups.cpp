@@ -6,6 +6,7 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "ui/deck/deck_view_rules.h"
 #include "ui/hud_shared_popup.h"
 
 AncientBossEventPopup* AncientBossEventPopup::create() { return initSharedPopup(new AncientBossEventPopup); }
@@ -13,8 +14,14 @@ AncientBossEventPopup* AncientBossEventPopup::create() { return initSharedPopup(
 void AncientBossEventPopup::hidePopup(bool leave) {
     stopAllActions();
     PopupBase::hidePopup();
+    if (!leave) return;
     GameScene* scene = GameScene::getInstance();
-    if (leave && scene != nullptr && scene->isDungeonAncientBoss()) scene->dungeonAncientBossOut();
+    if (scene != nullptr && scene->isDungeonAncientBoss()) {
+        scene->dungeonAncientBossOut();
+    } else {
+        // The screen's team editing may have changed the field team's outfit: it goes back.
+        deck_view_rules::restoreFieldTeam();
+    }
 }
 
 void AncientBossEventPopup::onClick_Join(ZubNode::ZubButtonItem*) {

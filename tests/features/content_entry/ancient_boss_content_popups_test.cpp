@@ -12,6 +12,8 @@
 #include "features/content_entry/content_entry_fixture.h"
 #include "features/event/event_run_popups.h"
 #include "data/characters/info_pet.h"
+#include "data/records/info_equip.h"
+#include "state/deck_info.h"
 #include "platform/core/wall_clock.h"
 #include "toolkit/zub_utils.h"
 #include "scene/content_deck/content_deck_manager.h"
@@ -357,6 +359,29 @@ TEST_F(AncientBossEntryTest, TheEventScreensJoinStartsARunWithNoChangeMade) {
     awaitReply();
     EXPECT_EQ(user().getAncientBossChangeCount(), 0u);
     EXPECT_EQ(entry->getDeckView()->getSlotType(), kAncientBoss);
+}
+
+// Leaving the event screen outside the boss dungeon puts the field team's outfit back from the
+// field deck; only hiding it leaves the outfit as it is.
+TEST_F(AncientBossEntryTest, LeavingTheEventScreenOutsideTheDungeonPutsTheFieldTeamsOutfitBack) {
+    InfoUnit* hero = user().getCharacter(1);
+    ASSERT_NE(hero, nullptr);
+    DeckInfo* field = user().getDeckInfo(0);
+    ASSERT_NE(field, nullptr);
+    field->setEquipments("[]");
+    auto* piece = new InfoEquip();
+    AncientBossEventPopup* event = AncientBossEventPopup::create();
+    GameSceneUI::getInstance()->addMenuPopup(event);
+
+    hero->setEquipment(1, piece);
+    event->showPopup();
+    event->hidePopup(false);
+    EXPECT_EQ(hero->getEquipment(1), piece);
+    event->showPopup();
+    event->hidePopup(true);
+    EXPECT_FALSE(event->isVisible());
+    EXPECT_EQ(hero->getEquipment(1), nullptr);
+    piece->release();
 }
 
 }  // namespace
