@@ -33,7 +33,7 @@ constexpr int kTownField = 2;
 constexpr int kModesOfficeField = 9;
 constexpr int kPubField = 108;
 constexpr int kAncientBossField = 112;
-constexpr int kLapTimeLock = 60;
+constexpr int kModesLapTimeLock = 60;
 constexpr const char* kPointFrame = "battle_map_point.png";
 
 void setShown(platform::Node* node, bool shown) {
@@ -122,7 +122,7 @@ void GameSceneUI::setFieldUI() {
     setShown(fieldLayer, true);
     setLaptimeUI();
     if (type == kWorldField) {
-        setShown(lapTimeButton, contentLockOpen(kLapTimeLock));
+        setShown(lapTimeButton, contentLockOpen(kModesLapTimeLock));
         showMainQuestProgress();
         showNormalQuestProgress(nullptr);
     } else {

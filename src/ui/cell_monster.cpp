@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kScreen = "CellMonster";
+constexpr const char* kCellMonsterScreen = "CellMonster";
 constexpr const char* kPlaceholder = "res/icon/monster/m101.png";
 // The class whose badge stands in until a record is drawn.
 constexpr int kPlaceholderClass = 2;
@@ -44,13 +44,13 @@ void CellMonster::initUI(platform::ScrollView* scrollView) {
     ui_nodes::nearestClamped(button->sprite);
     const platform::Size buttonSize = button->getContentSize();
 
-    classBadge = ui_nodes::frameSprite(GameManager::GetCharacterClassIconPath(kPlaceholderClass), kScreen);
+    classBadge = ui_nodes::frameSprite(GameManager::GetCharacterClassIconPath(kPlaceholderClass), kCellMonsterScreen);
     classBadge->setScale(0.5f);
     const platform::Size badgeSize = classBadge->getContentSize();
     classBadge->setPosition(buttonSize.width - badgeSize.width / 4.0f, buttonSize.height - badgeSize.height / 4.0f);
     button->addChild(classBadge);
 
-    levelPlate = ui_nodes::frameSprite("i_gauge_bg.png", kScreen);
+    levelPlate = ui_nodes::frameSprite("i_gauge_bg.png", kCellMonsterScreen);
     levelPlate->setScale(0.5f);
     levelPlate->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_BOTTOM);
     levelPlate->setPosition(buttonSize.width * 0.5f, 8.0f);
@@ -67,7 +67,7 @@ void CellMonster::initUI(platform::ScrollView* scrollView) {
     sizeLabel->setVisible(false);
     levelPlate->addChild(sizeLabel);
 
-    bossMark = ui_nodes::sprite("res/ui/common/common_icon_boss.png", kScreen);
+    bossMark = ui_nodes::sprite("res/ui/common/common_icon_boss.png", kCellMonsterScreen);
     bossMark->setPosition(plateCentre);
     bossMark->setVisible(false);
     levelPlate->addChild(bossMark);

@@ -20,11 +20,11 @@
 
 namespace {
 
-constexpr const char* kPart = "BuffSelectPopup";
+constexpr const char* kBuffSelectPopupPart = "BuffSelectPopup";
 constexpr const char* kEmptySlot = "res/icon/skill_passive/m_skill_passive_empty.png";
 constexpr const char* kHighlight = "res/ui/common/buff_frame_light.png";
 constexpr platform::Color3B kTitleColour{246, 206, 44};
-constexpr platform::Color3B kTextColour{247, 245, 235};
+constexpr platform::Color3B kBuffSelectPopupTextColour{247, 245, 235};
 const platform::Vec2 kFrameOffset(5.0f, -6.0f);
 
 ZubNode::ZubLabel* outlined(const std::string& text, float size, const platform::Color3B& colour) {
@@ -98,7 +98,7 @@ void BuffSelectPopup::initUI() {
         buttons.push_back(button);
     }
 
-    description = outlined("", 32.0f, kTextColour);
+    description = outlined("", 32.0f, kBuffSelectPopupTextColour);
     description->setPosition(0.5f * w, 0.2f * h);
     description->setMaxScaleWidth(w - 40.0f);
     background->addChild(description);
@@ -109,7 +109,7 @@ void BuffSelectPopup::initUI() {
 
 platform::Scale9Sprite* BuffSelectPopup::addBand(PopupBase* popup, float height) {
     const platform::Size screen = popup->getContentSize();
-    platform::Scale9Sprite* band = hud_parts::scale9(true, "res/ui/common/common_text_bg_6.png", kPart);
+    platform::Scale9Sprite* band = hud_parts::scale9(true, "res/ui/common/common_text_bg_6.png", kBuffSelectPopupPart);
     band->setContentSize(platform::Size(screen.width, height));
     band->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE);
     band->setPosition(screen.width * 0.5f, screen.height * 0.55f);
@@ -164,7 +164,7 @@ void BuffSelectPopup::drawUI() {
     choice = nullptr;
     // A short pool offers what it has; the other slots keep the empty image.
     if (offers.size() < static_cast<std::size_t>(kOffers))
-        platform::Log::info(std::string(kPart) + ": only " + std::to_string(offers.size()) + " buffs left to offer");
+        platform::Log::info(std::string(kBuffSelectPopupPart) + ": only " + std::to_string(offers.size()) + " buffs left to offer");
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         ZubNode::ZubSpriteButton* button = buttons[i];
         InfoContaminatedLabBuff* buff = i < offers.size() ? offers[i] : nullptr;

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kPart = "CellPortrait";
+constexpr const char* kCellPortraitPart = "CellPortrait";
 constexpr const char* kDefaultFrame = "Default.png";
 
 }  // namespace
@@ -30,25 +30,25 @@ void CellPortrait::initUI() {
     setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE);
     setContentSize(platform::Size(w, h));
 
-    icon = hud_parts::frameSprite(kDefaultFrame, kPart);
+    icon = hud_parts::frameSprite(kDefaultFrame, kCellPortraitPart);
     icon->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE);
     icon->setPosition(w / 2.0f, h / 2.0f);
     addChild(icon);
     showFrame(kDefaultFrame, platform::Color3B::WHITE);
 
-    equip = hud_parts::fileSprite("res/ui/common/common_quest_complete.png", kPart);
+    equip = hud_parts::fileSprite("res/ui/common/common_quest_complete.png", kCellPortraitPart);
     equip->setPosition(0.5f * w, h - 10.0f);
     equip->setScale(0.6f);
     equip->setVisible(false);
     addChild(equip);
 
-    select = hud_parts::fileSprite("res/ui/common/common_icon_skill_select.png", kPart);
+    select = hud_parts::fileSprite("res/ui/common/common_icon_skill_select.png", kCellPortraitPart);
     select->setPosition(w / 2.0f, h / 2.0f);
     if (select->getContentSize().width > 0.0f) select->setScale((w - 2.5f) / select->getContentSize().width);
     select->setVisible(false);
     addChild(select);
 
-    alarm = hud_parts::fileSprite("res/ui/common/common_alarm.png", kPart);
+    alarm = hud_parts::fileSprite("res/ui/common/common_alarm.png", kCellPortraitPart);
     alarm->setName("alarm");
     alarm->setAnchorPoint(platform::Vec2::ANCHOR_TOP_RIGHT);
     alarm->setPosition(0.99f * w, 0.99f * h);

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* kPart = "Skill button";
+constexpr const char* kCharacterButtonItemPart = "Skill button";
 constexpr const char* kDefaultSkillIcon = "res/icon/skill_active/i1011.png";
 constexpr const char* kTargetBackground = "battle_btn_bg_0.png";
 constexpr float kTargetWidth = 66.0f;
@@ -52,8 +52,8 @@ void CharacterButtonItem::initUI(int kind) {
         setTextureSize(platform::Size(kTargetWidth, kTargetHeight), platform::Rect(12, 25, 20, 10));
         const platform::Size box = getContentSize();
         const platform::Vec2 middle(box.width / 2.0f, box.height / 2.0f);
-        targetIcon = hud_parts::frameSprite("battle_icon_target_1.png", kPart);
-        noTargetIcon = hud_parts::frameSprite("battle_icon_target_0.png", kPart);
+        targetIcon = hud_parts::frameSprite("battle_icon_target_1.png", kCharacterButtonItemPart);
+        noTargetIcon = hud_parts::frameSprite("battle_icon_target_0.png", kCharacterButtonItemPart);
         for (platform::Sprite* icon : {targetIcon, noTargetIcon}) {
             icon->setPosition(middle);
             icon->setVisible(false);
@@ -68,10 +68,10 @@ void CharacterButtonItem::initUI(int kind) {
         coolTimeProgress->setPercentage(0.0f);
         coolTimeProgress->setPosition(centre);
         addChild(coolTimeProgress);
-        coolTimeLabel = hud_parts::bitmapLabel("0", "fonts/font_critical.fnt", kCoolTimeFontSize, kPart);
+        coolTimeLabel = hud_parts::bitmapLabel("0", "fonts/font_critical.fnt", kCoolTimeFontSize, kCharacterButtonItemPart);
         coolTimeLabel->setPosition(centre);
         addChild(coolTimeLabel, 1);
-        lockIcon = hud_parts::frameSprite("common_icon_lock_1.png", kPart);
+        lockIcon = hud_parts::frameSprite("common_icon_lock_1.png", kCharacterButtonItemPart);
         lockIcon->setPosition(centre);
         lockIcon->setScale(kLockScale);
         lockIcon->setVisible(false);

@@ -42,7 +42,7 @@ ZubNode::ZubSprite* gauge(const std::string& frame, int type) {
     return made;
 }
 
-ZubNode::ZubLabel* outlined(const std::string& text, float size, const platform::Color3B& colour) {
+ZubNode::ZubLabel* outlinedStatus(const std::string& text, float size, const platform::Color3B& colour) {
     ZubNode::ZubLabel* made = hud_parts::label(text, size);
     made->setColor(colour);
     made->enableOutline(platform::Color4B::BLACK, 1);
@@ -112,11 +112,11 @@ void ActorStatusItem::initParts(float imageScale) {
     leaderFrame->setVisible(false);
     addChild(leaderFrame, kLeaderFrameZ);
 
-    respawnLabel = outlined("", kLabelSize, hud_parts::kWarning);
+    respawnLabel = outlinedStatus("", kLabelSize, hud_parts::kWarning);
     respawnLabel->setPosition(size.width / 2.0f, 24.0f);
     respawnLabel->setVisible(false);
     addChild(respawnLabel);
-    aggroLabel = outlined("", kLabelSize, hud_parts::kIvory);
+    aggroLabel = outlinedStatus("", kLabelSize, hud_parts::kIvory);
     aggroLabel->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
     aggroLabel->setPosition(44.0f, 17.0f);
     aggroIcon->addChild(aggroLabel);

@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr const char* kPart = "TopEventButton";
+constexpr const char* kTopEventButtonPart = "TopEventButton";
 constexpr const char* kDefaultFrame = "common_event.png";
 constexpr const char* kFont = "fonts/NotoSansCJKkr-Medium.otf";
 constexpr platform::Color3B kTimeColor{247, 245, 235};
@@ -108,7 +108,7 @@ bool TopEventButton::init() {
     titleLabel->setPosition(size.width * 0.5f, 0.0f);
     button->addChild(titleLabel);
 
-    lockIcon = hud_parts::fileSprite("res/ui/common/common_icon_lock_1.png", kPart);
+    lockIcon = hud_parts::fileSprite("res/ui/common/common_icon_lock_1.png", kTopEventButtonPart);
     lockIcon->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE);
     lockIcon->setPosition(size.width * 0.5f, size.height * 0.5f);
     lockIcon->setVisible(false);

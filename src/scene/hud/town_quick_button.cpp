@@ -23,10 +23,10 @@
 
 namespace {
 
-constexpr const char* kPart = "TownQuickButton";
+constexpr const char* kTownQuickButtonPart = "TownQuickButton";
 constexpr const char* kQuickButtonFrame = "battle_btn_bg_0.png";
 constexpr float kButtonScale = 1.6f;
-constexpr platform::Color3B kPressedGrey{166, 166, 166};
+constexpr platform::Color3B kTownQuickButtonPressedGrey{166, 166, 166};
 
 enum FacilityType : int {
     kQuestBoard = 1,
@@ -67,13 +67,13 @@ bool TownQuickButton::init() {
     button->setTextureSize(drawn);
     button->createIconNoneFrame("res/ui/common/common_town_1.png");
     if (button->icon != nullptr) button->icon->setScale(0.9f);
-    button->actionColor(0.1f, platform::Color3B::WHITE, kPressedGrey, kPressedGrey);
+    button->actionColor(0.1f, platform::Color3B::WHITE, kTownQuickButtonPressedGrey, kTownQuickButtonPressedGrey);
     button->setPosition(drawn.width * 0.5f, drawn.height * 0.5f);
     addChild(button);
 
     lockCover = platform::LayerColor::create(platform::Color4B(0, 0, 0, 150), drawn.width, drawn.height);
     addChild(lockCover, 1);
-    lockIcon = hud_parts::fileSprite("res/ui/common/common_icon_lock_1.png", kPart);
+    lockIcon = hud_parts::fileSprite("res/ui/common/common_icon_lock_1.png", kTownQuickButtonPart);
     lockIcon->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE);
     lockIcon->setPosition(drawn.width * 0.5f, drawn.height * 0.5f);
     lockCover->addChild(lockIcon);

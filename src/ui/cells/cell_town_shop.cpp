@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr const char* kScreen = "town shop cell";
+constexpr const char* kCellTownShopScreen = "town shop cell";
 constexpr const char* kFont = "fonts/NotoSansCJKkr-Medium.otf";
 constexpr const char* kBuyImage = "res/ui/common/common_btn_8.png";
 const platform::Color3B kNameColor(94, 72, 50);
@@ -60,7 +60,7 @@ bool CellTownShop::init() {
     if (!Node::init()) return false;
     initData();
 
-    tile = ui_nodes::sprite(kTileImage, kScreen);
+    tile = ui_nodes::sprite(kTileImage, kCellTownShopScreen);
     addChild(tile);
     const platform::Size tileSize = tile->getContentSize();
     const float w = tileSize.width;
@@ -82,7 +82,7 @@ bool CellTownShop::init() {
     soldOut = platform::Node::create();
     soldOut->setVisible(false);
     tile->addChild(soldOut, 2);
-    platform::Sprite* dark = ui_nodes::sprite(kTileImage, kScreen);
+    platform::Sprite* dark = ui_nodes::sprite(kTileImage, kCellTownShopScreen);
     dark->setPosition(w / 2.0f, h / 2.0f);
     dark->setColor(platform::Color3B::BLACK);
     dark->setOpacity(150);

@@ -26,12 +26,12 @@
 
 namespace {
 
-constexpr const char* kScreen = "CellRankList";
+constexpr const char* kRankScreen = "CellRankList";
 constexpr const char* kArenaPointIcon = "res/ui/arena/arena_icon_point_1.png";
 constexpr const char* kNoGuildEmblem = "res/icon/guild/bg_00.png";
 constexpr int kEggIcon = 101;
-const platform::Color3B kLight(247, 245, 235);
-const platform::Color3B kName(94, 72, 50);
+const platform::Color3B kRankLightColour(247, 245, 235);
+const platform::Color3B kRankNameColour(94, 72, 50);
 const platform::Color3B kGuild(187, 114, 61);
 
 platform::Label* systemLabel(const std::string& text, float size, const platform::Color3B& colour) {
@@ -118,12 +118,12 @@ CellRankList::CellRankList(const platform::Size& size) {
 
 void CellRankList::build() {
     const platform::Size size = getContentSize();
-    background = ui_nodes::panel("res/ui/common/common_text_bg_9.png", size, kScreen);
+    background = ui_nodes::panel("res/ui/common/common_text_bg_9.png", size, kRankScreen);
     background->setPosition(size.width / 2.0f, size.height / 2.0f);
     addChild(background);
     const float middle = size.height / 2.0f;
 
-    rankLabel = ui_nodes::outlinedLabel("0", 32.0f, kLight);
+    rankLabel = ui_nodes::outlinedLabel("0", 32.0f, kRankLightColour);
     rankLabel->setPosition(50.0f, middle);
     background->addChild(rankLabel);
 
@@ -133,7 +133,7 @@ void CellRankList::build() {
     background->addChild(portraitSprite);
     const platform::Vec2 portraitAt = portraitSprite->getPosition();
 
-    nameLabel = systemLabel("Name", 26.0f, kName);
+    nameLabel = systemLabel("Name", 26.0f, kRankNameColour);
     nameLabel->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_LEFT);
     nameLabel->setMaxLineWidth(120.0f);
     nameLabel->setPosition(portraitAt.x + 50.0f, portraitAt.y + 20.0f);
@@ -159,7 +159,7 @@ void CellRankList::build() {
     recordButton->setVisible(false);
     background->addChild(recordButton);
 
-    pointsBackground = ui_nodes::sprite("res/ui/common/common_text_bg_11.png", kScreen);
+    pointsBackground = ui_nodes::sprite("res/ui/common/common_text_bg_11.png", kRankScreen);
     pointsBackground->setName("spPointBg");
     pointsBackground->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_RIGHT);
     pointsBackground->setPosition(size.width - 25.0f, middle);

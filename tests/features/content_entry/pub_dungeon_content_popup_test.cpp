@@ -24,7 +24,7 @@
 namespace content_entry_test {
 namespace {
 
-constexpr const char* kEnterPath = "/v0/user/pub/enterUserPubDungeon";
+constexpr const char* kPubEnterPath = "/v0/user/pub/enterUserPubDungeon";
 constexpr const char* kDailyQuestPath = "/v0/user/dailyQuest/updateUserDailyQuest";
 constexpr int kStage = 3;
 constexpr int kGroup = 4;
@@ -113,7 +113,7 @@ protected:
         ContentEntryTest::TearDown();
     }
 
-    void answerEnter(const std::string& reply) { server.route("POST", kEnterPath, support::ScriptedReply{200, reply}); }
+    void answerEnter(const std::string& reply) { server.route("POST", kPubEnterPath, support::ScriptedReply{200, reply}); }
 
     PubDungeonContentPopup* openPub(int entriesMade) {
         user().setPubDungeonEnterCount(static_cast<std::uint32_t>(entriesMade));
@@ -213,10 +213,10 @@ TEST_F(PubDungeonContentPopupTest, APaidEntryAsksThenEntersTheSortedFloorsOfTheR
     const std::vector<std::string> alerts = passAlerts();
     ASSERT_FALSE(alerts.empty());
     EXPECT_EQ(alerts.back(), "common_1017|common_1092");
-    awaitRequests(kEnterPath, 1);
+    awaitRequests(kPubEnterPath, 1);
     awaitReply();
 
-    const auto sent = server.requestsTo(kEnterPath);
+    const auto sent = server.requestsTo(kPubEnterPath);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(flatbuffers::GetRoot<proto::proto_enterUserPubDungeon>(sent[0].body.data())->stage(), 3u);
     std::vector<int> floors;
@@ -241,16 +241,16 @@ TEST_F(PubDungeonContentPopupTest, RefusedEntriesToastAndLeaveThePopupOpen) {
     // Too few gems for the price shown: nothing is sent.
     popup->startBattle();
     EXPECT_EQ(toastText(), "common_611");
-    EXPECT_EQ(requestsTo(kEnterPath), 0u);
+    EXPECT_EQ(requestsTo(kPubEnterPath), 0u);
 
     user().setGoods(2, 1000);
     const std::vector<std::pair<int, std::string>> cases{
         {2, "common_611"}, {10, "common_1222"}, {33, "common_1004 33"}, {0, "common_1004 0"}};
     for (const auto& [result, toast] : cases) {
         answerEnter(enterReply(result, kStage, 9, 1, {{1, {{1, kGroup, 1}}}}));
-        const std::size_t before = requestsTo(kEnterPath);
+        const std::size_t before = requestsTo(kPubEnterPath);
         popup->startBattle();
-        awaitRequests(kEnterPath, before + 1);
+        awaitRequests(kPubEnterPath, before + 1);
         awaitReply();
         EXPECT_EQ(toastText(), toast) << result;
         EXPECT_TRUE(popup->isVisible()) << result;
@@ -268,7 +268,7 @@ TEST_F(PubDungeonContentPopupTest, TheAdvertPassEntersWithThreeBuffsAndAFailedVi
     passAlerts();
     settle();
     EXPECT_EQ(toastText(), "common_942");
-    EXPECT_EQ(requestsTo(kEnterPath), 0u);
+    EXPECT_EQ(requestsTo(kPubEnterPath), 0u);
     EXPECT_EQ(requestsTo(kDailyQuestPath), 0u);
     EXPECT_FALSE(user().getPubDungeonBuff3Mode());
 
@@ -278,7 +278,7 @@ TEST_F(PubDungeonContentPopupTest, TheAdvertPassEntersWithThreeBuffsAndAFailedVi
     platform::AttributionKit::getInstance().reset();
     popup->onClick_ADS(popup->getAdsButton());
     passAlerts();
-    awaitRequests(kEnterPath, 1);
+    awaitRequests(kPubEnterPath, 1);
     awaitReply();
     EXPECT_EQ(requestsTo(kDailyQuestPath), 1u);
     EXPECT_EQ(flatbuffers::GetRoot<proto::proto_updateUserDailyQuest>(server.requestsTo(kDailyQuestPath)[0].body.data())
@@ -298,7 +298,7 @@ TEST_F(PubDungeonContentPopupTest, AFloorKeepsTheKnownTilesWithMapRecordsFromThe
     answerEnter(enterReply(127, kStage, 1, 0, {{2, {{1, kGroup, 2}, {1, kGroup, 1}, {9, 9, 9}}}, {7, {{1, kGroup, 1}}}}));
     openPub(0);
     popup->startBattle();
-    awaitRequests(kEnterPath, 1);
+    awaitRequests(kPubEnterPath, 1);
     awaitReply();
 
     // Floor 7 of stage 3 is not in the table, and tile (9, 9, 9) is not either.

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kTribe = 2;
 constexpr int kAdsKind = 32;
-constexpr const char* kDailyQuestPath = "/v0/user/dailyQuest/updateUserDailyQuest";
+constexpr const char* kTribeDailyQuestPath = "/v0/user/dailyQuest/updateUserDailyQuest";
 
 // Tribe 2 of five owned heroes (21..25) on floor 10, two free entries a day, all used, two paid
 // entries made at 100 gems a step.
@@ -54,7 +54,7 @@ protected:
         answerDeckIdx(30, kContentDeck);
         answerTower({{1, 21, 100}, {2, 22, 100}, {3, 23, 100}});
         answerAdsTime(0, 0, 0);
-        server.route("POST", kDailyQuestPath,
+        server.route("POST", kTribeDailyQuestPath,
                      support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
                                                 return proto::Createproto_updateUserDailyQuestReply(fbb, 1);
                                             })});
@@ -104,7 +104,7 @@ protected:
     std::vector<int> dailyQuests() const {
         std::vector<int> sent;
         for (const support::RecordedRequest& request : server.requests())
-            if (request.path == kDailyQuestPath)
+            if (request.path == kTribeDailyQuestPath)
                 sent.push_back(static_cast<int>(
                     flatbuffers::GetRoot<proto::proto_updateUserDailyQuest>(request.body.data())->quest_type()));
         return sent;
@@ -217,7 +217,7 @@ TEST_F(TribeTowerContentPopupTest, TheAdvertButtonFollowsTheTimerAndTheAdvertPas
     tapAds();
     ASSERT_EQ(alertText(), "common_1017|common_800");
     tapAlertYes();
-    awaitRequests(kDailyQuestPath, 1);
+    awaitRequests(kTribeDailyQuestPath, 1);
     EXPECT_EQ(dailyQuests(), std::vector<int>{1036});
     EXPECT_TRUE(user().getTribeAdsEnter());
     EXPECT_EQ(joins(), std::vector<std::string>{"dungeonTribeTowerJoin"});
