@@ -3,8 +3,10 @@
 #include "data/game_manager.h"
 #include "data/world/info_dungeon.h"
 #include "data/world/world_tables.h"
+#include "features/content_entry/content_deck_popup.h"
 #include "features/content_entry/dungeon_content_popup.h"
 #include "platform/core/log.h"
+#include "scene/content_deck/content_deck_manager.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "toolkit/zub_utils.h"
@@ -34,5 +36,17 @@ bool DungeonEntryStep::show() {
             platform::Log::info(ZubUtils::format("dungeon entry: the team %s", changed ? "switched" : "stayed"));
         });
     });
+    return true;
+}
+
+bool DungeonEntryStep::knownContentEntry(const std::string& name) { return name == "ancient-boss" || name == "pub-dungeon"; }
+
+bool DungeonEntryStep::showContentEntry(const std::string& name) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    ContentDeckManager* decks = hud != nullptr ? hud->getContentDeckManager() : nullptr;
+    if (decks == nullptr || !knownContentEntry(name)) return false;
+    auto* popup = dynamic_cast<ContentDeckPopup*>(name == "ancient-boss" ? decks->getAncientBoss() : decks->getPubDungeon());
+    if (popup == nullptr) return false;
+    popup->showPopup(ContentDeckPopup::DeckChanged{});
     return true;
 }

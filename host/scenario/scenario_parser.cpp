@@ -6,6 +6,7 @@
 
 #include "content_run_step.h"
 #include "content_join_step.h"
+#include "dungeon_entry_step.h"
 #include "quoted_text.h"
 #include "state_keys.h"
 #include "toolkit/zub_utils.h"
@@ -159,6 +160,13 @@ public:
         if (name == "end") {
             step.kind = StepKind::End;
             return count(1);
+        }
+        if (name == "show" && words.size() == 3 && !words[1].quoted && words[1].text == "entry") {
+            if (words[2].quoted || !DungeonEntryStep::knownContentEntry(words[2].text))
+                return fail("show entry takes ancient-boss or pub-dungeon");
+            step.kind = StepKind::ShowContentEntry;
+            step.text = words[2].text;
+            return true;
         }
         // "event-dungeon" is the older name of the same join, kept for the event scenarios.
         if (name == "show" && words.size() == 3 && !words[1].quoted &&
@@ -477,6 +485,7 @@ std::string ScenarioParser::help() {
         << "\n"
            "  show event-dungeon NAME      the same\n"
            "  show tower                   enter the tower as its start button will\n"
+           "  show entry NAME              open the entry popup of ancient-boss or pub-dungeon, as its screen will\n"
            "  show story                   open the story layer on the current main quest's opening scene\n"
            "  print deck-list              print each shown bar of the saved-team list: name, battle score\n"
            "  print battle                 print both sides of the battle: record, slot, place and health\n"

@@ -131,6 +131,9 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
         case StepKind::ShowContentJoin:
             if (!ContentJoinStep::join(step.text)) return Miss{"the main scene and the " + step.text + " rows", "none"};
             return settle(("joining the " + step.text).c_str());
+        case StepKind::ShowContentEntry:
+            if (!DungeonEntryStep::showContentEntry(step.text)) return Miss{"the HUD's " + step.text + " entry popup", "none"};
+            return settle(("opening the " + step.text + " entry").c_str());
         case StepKind::ShowDamageMeter:
             if (!DamageMeterStep::show()) return Miss{"the HUD's damage meter", "none"};
             return std::nullopt;

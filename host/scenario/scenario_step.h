@@ -25,6 +25,8 @@ struct ScenarioStep {
                       ShowContentRun,
                       // A content joined as its start button will, by its name in `text`.
                       ShowContentJoin,
+                      // A content's entry popup, opened as its event or board screen will.
+                      ShowContentEntry,
                       // The field HUD's damage meter opened, its rows printed once a second.
                       ShowDamageMeter,
                       // The tower entered as its start button will.
