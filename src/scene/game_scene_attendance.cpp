@@ -81,6 +81,11 @@ void GameScene::checkAttendPopup(const AttendReply& callback) {
         // A return to the intro meanwhile drops the reply.
         if (GameScene::getInstance() == nullptr || GameSceneUI::getInstance() == nullptr || !callback) return;
         callback(reply);
+    }, [] {
+        // A refused or lost reply opens nothing, yet must not leave the loading cover up.
+        platform::Log::warning("attendance: no reply from v3/user/resource/readAttendanceInfo");
+        const SystemPopups& shown = systemPopups();
+        if (shown.hideLoadingPopup) shown.hideLoadingPopup(false);
     });
 }
 

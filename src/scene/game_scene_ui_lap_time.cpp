@@ -55,6 +55,12 @@ void showLapProgress(int lapsDone) {
     if (hud->lapTimeLabel != nullptr) hud->lapTimeLabel->setString(Language::Lang("common_456"));
 }
 
+// A refused or lost reply shows no result, yet must not leave the loading cover over the game.
+void lapReplyFailed() {
+    platform::Log::warning("lap time: no reply from v0/user/tile/updateUserTileLapTime");
+    MessageScreens::call(PacketManager::screens().hideLoading);
+}
+
 void showLapResult(int buttons, const char* text, const std::string& subText) {
     MessageScreens::call(PacketManager::screens().alertWithSubText, buttons, Language::Lang("common_994"),
                          Language::Lang(text), subText, kLapResultColor);
@@ -82,7 +88,7 @@ void finishLapRun(double runMs) {
             MessageScreens::call(PacketManager::screens().hideLoading);
             if (GameScene* scene = GameScene::getInstance()) scene->addUserDailyQuestCount(kLapDailyQuest, 1, {});
             showLapResult(2, "common_1477", ZubUtils::format(Language::Lang("common_1707").c_str(), runText.c_str()));
-        });
+        }, &lapReplyFailed);
     } else {
         field->setLapTime(static_cast<int>(runMs));
         const std::string goldPerHour = GameManager::GetHuntGoldTileHour(field);
@@ -94,7 +100,7 @@ void finishLapRun(double runMs) {
             }
             showLapResult(1, "common_1509",
                           ZubUtils::format(Language::Lang("common_1708").c_str(), runText.c_str(), goldPerHour.c_str()));
-        });
+        }, &lapReplyFailed);
     }
     hud->setLaptimeUI();
 }

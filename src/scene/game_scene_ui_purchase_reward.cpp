@@ -53,5 +53,11 @@ void GameSceneUI::showPurchaseRewardEventPopup(int showType) {
         return;
     }
     MessageScreens::call(PacketManager::screens().showLoading);
-    PacketManager::Packages::readPurchaseReward([showType](const char* reply) { answerPurchaseReward(showType, reply); });
+    // A refused or lost reply must not leave the loading cover over the game.
+    PacketManager::Packages::readPurchaseReward(
+        [showType](const char* reply) { answerPurchaseReward(showType, reply); },
+        [] {
+            platform::Log::warning("HUD: no purchase-reward standing from v0/user/event/readPurchaseReward");
+            MessageScreens::call(PacketManager::screens().hideLoading);
+        });
 }

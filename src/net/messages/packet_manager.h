@@ -134,10 +134,7 @@ public:
     template <BodyTable Request, class Reply, class Fill, class Handler>
     static void send(const Message<Request, Reply>& message, Fill&& fill, Handler handler,
                      const std::function<void()>& failed) {
-        MessageOptions with = options();
-        with.dropped = failed;
-        with.refused = failed;
-        MessageFrame::send(message, std::forward<Fill>(fill), std::move(handler), std::move(with));
+        MessageFrame::send(message, std::forward<Fill>(fill), std::move(handler), optionsFailingWith(failed));
     }
     template <class Reply, class Handler>
     static void send(const Message<NoBody, Reply>& message, const std::vector<std::string>& parameters,
@@ -152,6 +149,17 @@ public:
     static void sendForUser(const Message<NoBody, Reply>& message, const std::vector<std::string>& after,
                             Handler handler) {
         MessageFrame::sendForUser(message, after, std::move(handler), options());
+    }
+    // The reads for the user with `failed` run in place of the handler, as for `send` above.
+    template <class Reply, class Handler>
+    static void sendForUser(const Message<NoBody, Reply>& message, Handler handler,
+                            const std::function<void()>& failed) {
+        MessageFrame::sendForUser(message, std::move(handler), optionsFailingWith(failed));
+    }
+    template <class Reply, class Handler>
+    static void sendForUser(const Message<NoBody, Reply>& message, const std::vector<std::string>& after,
+                            Handler handler, const std::function<void()>& failed) {
+        MessageFrame::sendForUser(message, after, std::move(handler), optionsFailingWith(failed));
     }
 
     // Hands the reply to the callback when there is one.
@@ -185,6 +193,13 @@ private:
     PacketManager() = default;
 
     static MessageOptions options();
+    // The options, with `failed` run when the request is given up or its reply refused.
+    static MessageOptions optionsFailingWith(const std::function<void()>& failed) {
+        MessageOptions with = options();
+        with.dropped = failed;
+        with.refused = failed;
+        return with;
+    }
 
     bool mainQuestFinishPending = false;
     // Server exceptions of the no-answer kind since the last reset; the exception hook counts.

@@ -89,7 +89,8 @@ void PacketManager::Account::updateUserNickname(const std::string& nickname, con
         passThrough<proto::proto_updateUserNameReply>(callback), failed);
 }
 
-void PacketManager::Account::checkUserAccount(const std::string& accountId, const ServersCallback& callback) {
+void PacketManager::Account::checkUserAccount(const std::string& accountId, const ServersCallback& callback,
+                                              const std::function<void()>& failed) {
     send(
         kAccountCheck,
         [accountId](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset) {
@@ -105,7 +106,8 @@ void PacketManager::Account::checkUserAccount(const std::string& accountId, cons
                 }
             }
             if (callback) callback(servers);
-        });
+        },
+        failed);
 }
 
 void PacketManager::Account::accountLinking(const std::string& prevGuestId, std::uint32_t server,

@@ -32,7 +32,9 @@ public:
     static void createUserNickname(const std::string& accountId, const std::string& nickname,
                                    const NicknameCallback& callback);
     // The servers in reply order.
-    static void checkUserAccount(const std::string& accountId, const ServersCallback& callback);
+    // `failed` runs instead of the callback when the request was given up or its reply refused.
+    static void checkUserAccount(const std::string& accountId, const ServersCallback& callback,
+                                 const std::function<void()>& failed = {});
     static void accountLinking(const std::string& prevGuestId, std::uint32_t server, const ReplyCallback& callback);
     // Deletes the account the publisher kit is signed in with now; the reply is a verified
     // proto_accountDeleteReply.

@@ -90,7 +90,9 @@ void PacketManager::Attendance::takeAttend(bool byAd, ReplyCallback callback) {
     TownShops::readReadShopPension({});
 }
 
-void PacketManager::Attendance::readAttendInfo(ReplyCallback callback) {
+void PacketManager::Attendance::readAttendInfo(ReplyCallback callback) { readAttendInfo(std::move(callback), {}); }
+
+void PacketManager::Attendance::readAttendInfo(ReplyCallback callback, const std::function<void()>& failed) {
     sendForUser(kReadAttendInfo, [callback = std::move(callback)](
                                      const VerifiedReply<proto::proto_readAttendanceInfoReply>& reply) {
         if (!checkResult(kReadAttendInfo, reply)) {
@@ -111,7 +113,7 @@ void PacketManager::Attendance::readAttendInfo(ReplyCallback callback) {
         if (reply->second_alarm()) MessageScreens::call(screens.setAttendAlarm, true);
         MessageScreens::call(screens.setReturnUser, reply->returning_open());
         callBack(callback, reply.body());
-    });
+    }, failed);
 }
 
 void PacketManager::Attendance::readNewbeeAttend(bool automatic, ReplyCallback callback) {

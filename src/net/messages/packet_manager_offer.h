@@ -20,6 +20,8 @@ public:
     static void updateTimingData(E_Timing_Package type, ReplyCallback callback);
     // Sets each listed pay-back's timer, buying flag, days and received days.
     static void readRubyPayBack(ReplyCallback callback);
+    // The same, with `failed` run instead when the request was given up or its reply refused.
+    static void readRubyPayBack(ReplyCallback callback, const std::function<void()>& failed);
     // The pay-back popup reads the reply.
     static void rewardLimitPackagePayBack(int payBackIdx, int day, ReplyCallback callback);
 };

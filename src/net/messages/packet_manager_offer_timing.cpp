@@ -115,7 +115,9 @@ void PacketManager::Offer::updateTimingData(E_Timing_Package type, int value1, i
     }
 }
 
-void PacketManager::Offer::readRubyPayBack(ReplyCallback callback) {
+void PacketManager::Offer::readRubyPayBack(ReplyCallback callback) { readRubyPayBack(std::move(callback), {}); }
+
+void PacketManager::Offer::readRubyPayBack(ReplyCallback callback, const std::function<void()>& failed) {
     sendForUser(kReadRubyPayBack, std::vector<std::string>{},
                 [callback = std::move(callback)](const VerifiedReply<proto::proto_readRubyPayBackReply>& reply) {
                     const PackageTables& packages = GameManager::getInstance().packages();
@@ -137,7 +139,8 @@ void PacketManager::Offer::readRubyPayBack(ReplyCallback callback) {
                         }
                     }
                     if (callback) callback(reply.body());
-                });
+                },
+                failed);
 }
 
 void PacketManager::Offer::rewardLimitPackagePayBack(int payBackIdx, int day, ReplyCallback callback) {

@@ -220,20 +220,29 @@ void PacketManager::Packages::parseCustomPackage(const PackageIndexes* packages,
     }
 }
 
-void PacketManager::Packages::readPackage(ReplyCallback callback) {
-    sendForUser(kReadPackage, [callback = std::move(callback)](const VerifiedReply<proto::proto_readPackageReply>& reply) {
-        applyPackageCounts(*reply);
-        platform::Log::info(ZubUtils::format("readPackage: package week %d", reply->week_index()));
-        if (callback) callback(reply.body());
-    });
+void PacketManager::Packages::readPackage(ReplyCallback callback, const std::function<void()>& failed) {
+    sendForUser(
+        kReadPackage,
+        [callback = std::move(callback)](const VerifiedReply<proto::proto_readPackageReply>& reply) {
+            applyPackageCounts(*reply);
+            platform::Log::info(ZubUtils::format("readPackage: package week %d", reply->week_index()));
+            if (callback) callback(reply.body());
+        },
+        failed);
 }
 
 void PacketManager::Packages::readPurchaseReward(ReplyCallback callback) {
-    sendForUser(kReadPurchaseReward, std::vector<std::string>{},
-                [callback = std::move(callback)](const VerifiedReply<proto::proto_readPurchaseRewardReply>& reply) {
-                    if (reply.succeeded()) UserInfo::getInstance().setPurchaseCount(reply->purchase_count());
-                    if (callback) callback(reply.body());
-                });
+    readPurchaseReward(std::move(callback), {});
+}
+
+void PacketManager::Packages::readPurchaseReward(ReplyCallback callback, const std::function<void()>& failed) {
+    sendForUser(
+        kReadPurchaseReward, std::vector<std::string>{},
+        [callback = std::move(callback)](const VerifiedReply<proto::proto_readPurchaseRewardReply>& reply) {
+            if (reply.succeeded()) UserInfo::getInstance().setPurchaseCount(reply->purchase_count());
+            if (callback) callback(reply.body());
+        },
+        failed);
 }
 
 void PacketManager::Packages::readLimitShop(ReplyCallback callback) {

@@ -21,8 +21,11 @@ public:
 
     // Stores the package week (announcing the package shop when it changed) and every package's
     // bought count.
-    static void readPackage(ReplyCallback callback);
+    // `failed` runs instead of the callback when the request was given up or its reply refused.
+    static void readPackage(ReplyCallback callback, const std::function<void()>& failed = {});
     static void readPurchaseReward(ReplyCallback callback);
+    // The same, with `failed` run instead when the request was given up or its reply refused.
+    static void readPurchaseReward(ReplyCallback callback, const std::function<void()>& failed);
     static void readLimitShop(ReplyCallback callback);
     // Dropped, callback included, without the main scene or the popups.
     static void purchaseShopItem(int shopIdx, int count, ReplyCallback callback);

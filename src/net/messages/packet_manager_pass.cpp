@@ -223,7 +223,7 @@ void PacketManager::Pass::buyEventSeasonPass(int passKind, int passIdx, int seas
         passThrough<proto::proto_unreadReply>(std::move(callback)));
 }
 
-void PacketManager::Pass::getChapterPass(ReplyCallback callback) {
+void PacketManager::Pass::getChapterPass(ReplyCallback callback, const std::function<void()>& failed) {
     sendForUser(kGetChapterPass, [callback = std::move(callback)](const VerifiedReply<proto::proto_readChapterPassReply>& reply) {
         UserInfo& user = UserInfo::getInstance();
         user.setChapterPassType(static_cast<std::int32_t>(reply->pass_kind()));
@@ -232,7 +232,7 @@ void PacketManager::Pass::getChapterPass(ReplyCallback callback) {
         user.chapterPassOrders.clear();
         if (const auto* orders = reply->orders()) user.chapterPassOrders.assign(orders->begin(), orders->end());
         if (callback) callback(reply.body());
-    });
+    }, failed);
 }
 
 void PacketManager::Pass::loadChapterPass() {

@@ -19,7 +19,8 @@ public:
     // Calls back on every code; on success the gems are the reply's.
     static void skipSeasonPassMission(int passKind, int season, int passIdx, int order, ReplyCallback callback);
     static void buyEventSeasonPass(int passKind, int passIdx, int season, int targetOrder, ReplyCallback callback);
-    static void getChapterPass(ReplyCallback callback);
+    // `failed` runs instead of the callback when the request was given up or its reply refused.
+    static void getChapterPass(ReplyCallback callback, const std::function<void()>& failed = {});
     // Reads the chapter pass when one starts at the player's main quest or ended at the quest
     // before it; its reply rebuilds the HUD's event buttons. Nothing is sent otherwise.
     static void loadChapterPass();

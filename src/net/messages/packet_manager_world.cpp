@@ -115,7 +115,8 @@ void PacketManager::World::updateCurrentPosition(int tileState, ReplyCallback ca
         passThrough<proto::proto_saveCurrentPositionReply>(std::move(callback)));
 }
 
-void PacketManager::World::updateLapTime(double lapTimeMs, int x, int y, ReplyCallback callback) {
+void PacketManager::World::updateLapTime(double lapTimeMs, int x, int y, ReplyCallback callback,
+                                         const std::function<void()>& failed) {
     const unsigned int lapTime = lapTimeOfRequest(lapTimeMs);
     send(
         kUpdateLapTime,
@@ -123,7 +124,7 @@ void PacketManager::World::updateLapTime(double lapTimeMs, int x, int y, ReplyCa
             return proto::Createproto_updateUserTileLapTime(fbb, header, static_cast<unsigned int>(x),
                                                             static_cast<unsigned int>(y), lapTime);
         },
-        passThrough<proto::proto_unreadReply>(std::move(callback)));
+        passThrough<proto::proto_unreadReply>(std::move(callback)), failed);
 }
 
 void PacketManager::World::rewardLapTime(int x, int y, int tier, ReplyCallback callback) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "net/messages/packet_manager.h"
 #include "platform/core/geometry.h"
 
@@ -17,7 +19,9 @@ public:
     // The player's current field and position, with the state just stored for a tile entered for
     // the first time (0 otherwise).
     static void updateCurrentPosition(int tileState, ReplyCallback callback);
-    static void updateLapTime(double lapTimeMs, int x, int y, ReplyCallback callback);
+    // `failed` runs instead of the callback when the request was given up or its reply refused.
+    static void updateLapTime(double lapTimeMs, int x, int y, ReplyCallback callback,
+                              const std::function<void()>& failed = {});
     static void rewardLapTime(int x, int y, int tier, ReplyCallback callback);
     // Claims the tile's lap-time rewards into the mailbox and marks the tiers its best lap earned.
     static void rewardTileLapTime(const platform::Vec2& tile, ReplyCallback callback);

@@ -1,6 +1,8 @@
 #include "scene/hud/top_event_button.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "battle/battle.h"
@@ -59,6 +61,14 @@ std::string passTicketFrame(int passType) {
 std::string formTime(double seconds, ZubUtils::ConvertTimeType form) { return ZubUtils::convertNumberToTime(seconds, form); }
 
 void showLoading() { MessageScreens::call(PacketManager::screens().showLoading); }
+
+// A refused or lost read opens nothing, yet must not leave the loading cover over the game.
+std::function<void()> readFailed(const char* path) {
+    return [path] {
+        platform::Log::warning(std::string("TopEventButton: no reply from ") + path);
+        MessageScreens::call(PacketManager::screens().hideLoading);
+    };
+}
 void hideLoading() { MessageScreens::call(PacketManager::screens().hideLoading); }
 
 }  // namespace
@@ -361,10 +371,12 @@ void TopEventButton::onClick_Btn(ZubNode::ZubButtonItem*) {
             return;
         case TYPE_CHAPTER_PASS:
             showLoading();
-            PacketManager::Pass::getChapterPass([](const char*) {
-                hideLoading();
-                if (GameSceneUI* shown = GameSceneUI::getInstance()) shown->drawLayerPopup(kChapterPassMissionMenu);
-            });
+            PacketManager::Pass::getChapterPass(
+                [](const char*) {
+                    hideLoading();
+                    if (GameSceneUI* shown = GameSceneUI::getInstance()) shown->drawLayerPopup(kChapterPassMissionMenu);
+                },
+                readFailed("v0/user/chapterPass/info"));
             return;
         case TYPE_ZUVUVOR_PASS:
             if (user.getZuvuvorPassType() == kZuvuvorPassKind) MessageScreens::call(Battle::contentScreens().openZuvuvorPass);
@@ -379,7 +391,7 @@ void TopEventButton::onClick_Btn(ZubNode::ZubButtonItem*) {
                 GameSceneUI* shown = GameSceneUI::getInstance();
                 if (shown == nullptr) return;
                 if (PopupBase* popup = GameScene::makeTimingPackagePopup(packageId)) shown->addPopup(popup, true);
-            });
+            }, readFailed("v0/npc/packageShop"));
             return;
         }
         case TYPE_RUBY_PAY_BACK: {
@@ -395,8 +407,8 @@ void TopEventButton::onClick_Btn(ZubNode::ZubButtonItem*) {
                         return;
                     }
                     MessageScreens::call(PacketManager::screens().showRubyBackPopup, *record);
-                });
-            });
+                }, readFailed("v0/npc/shop/readLimitPackagePayBack"));
+            }, readFailed("v0/npc/packageShop"));
             return;
         }
         case TYPE_CUSTOM_PACKAGE:

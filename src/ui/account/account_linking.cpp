@@ -2,6 +2,7 @@
 
 #include "data/e_setting.h"
 #include "data/game_manager.h"
+#include "platform/core/log.h"
 #include "platform/actions/action_instant.h"
 #include "platform/actions/delay_time.h"
 #include "platform/actions/sequence.h"
@@ -175,11 +176,19 @@ void AccountLinking::checkMembership() {
     panel->setVisible(false);
     linkingPopups().showLoadingPopup(false, 0.0f);
     retain();
-    PacketManager::Account::checkUserAccount(UserInfo::getInstance().getUserId(),
-                                             [this](const PacketManager::Account::Servers& servers) {
-                                                 onMembership(servers);
-                                                 release();
-                                             });
+    PacketManager::Account::checkUserAccount(
+        UserInfo::getInstance().getUserId(),
+        [this](const PacketManager::Account::Servers& servers) {
+            onMembership(servers);
+            release();
+        },
+        [this] {
+            // A refused or lost reply lifts the loading cover and brings the panel back unchanged.
+            platform::Log::warning("AccountLinking: no reply from v0/user/account/isMembershipList");
+            linkingPopups().hideLoadingPopup(false);
+            panel->setVisible(true);
+            release();
+        });
 }
 
 void AccountLinking::onMembership(const PacketManager::Account::Servers& servers) {

@@ -40,6 +40,11 @@ protected:
         answerEmpty(kLapPath);
         MessageScreens& screens = PacketManager::screens();
         savedAlert = screens.alertWithSubText;
+        savedHide = screens.hideLoading;
+        screens.hideLoading = [this] {
+            ++loadingHidden;
+            if (savedHide) savedHide();
+        };
         screens.alertWithSubText = [this](int buttons, const std::string& title, const std::string& text,
                                           const std::string& subText, const platform::Color3B& colour) {
             alerts.push_back({buttons, title, text, subText, colour});
@@ -52,6 +57,7 @@ protected:
 
     void TearDown() override {
         PacketManager::screens().alertWithSubText = savedAlert;
+        PacketManager::screens().hideLoading = savedHide;
         GameManager::getInstance().quests().questDailyList.clear();
         FieldMoveTest::TearDown();
     }
@@ -102,6 +108,8 @@ protected:
     InfoQuestDaily* lapDaily = nullptr;
     std::vector<Alert> alerts;
     decltype(MessageScreens::alertWithSubText) savedAlert;
+    decltype(MessageScreens::hideLoading) savedHide;
+    int loadingHidden = 0;
 };
 
 TEST_F(LapTimeResultTest, ASlowerRunReportsNoBestAndKeepsTheOldOne) {
@@ -159,14 +167,24 @@ TEST_F(LapTimeResultTest, AnEqualRunIsABestWithoutTheFirstRunsEventCount) {
     EXPECT_EQ(lapDaily->getCount(), 1);
 }
 
-TEST_F(LapTimeResultTest, AReplyTheServerRefusesShowsNoResult) {
+TEST_F(LapTimeResultTest, AReplyTheServerRefusesShowsNoResultAndLiftsTheLoadingCover) {
     transport->script(std::string(kBase) + kLapPath, {200, "not a reply", ""});
-    field->setLapTime(90000);
-    endRun(95400.0);
-    support::pumpMainThreadUntil([this] { return lapRequests().size() == 1; }, 20);
-    support::pumpMainThreadUntil([] { return false; }, 3, std::chrono::milliseconds(20));
-    EXPECT_TRUE(alerts.empty());
-    EXPECT_EQ(lapDaily->getCount(), 0);
+    // A slower run and a new best take their own requests; neither may leave the cover up.
+    const struct {
+        const char* run;
+        int best;
+    } cases[] = {{"slower than the best", 90000}, {"a first run", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.run);
+        loadingHidden = 0;
+        const std::size_t before = lapRequests().size();
+        field->setLapTime(c.best);
+        endRun(95400.0);
+        ASSERT_TRUE(support::pumpMainThreadUntil([this] { return loadingHidden > 0; }));
+        EXPECT_EQ(lapRequests().size(), before + 1);
+        EXPECT_TRUE(alerts.empty());
+        EXPECT_EQ(lapDaily->getCount(), 0);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "features/shop/custom_package_popup.h"
 #include "features/shop/timing_package_popup.h"
 #include "net/global.h"
+#include "net/messages/frame/message_screens.h"
+#include "net/messages/packet_manager.h"
 #include "net/web_client.h"
 #include "package_generated.h"
 #include "support/finished_buffer.h"
@@ -287,6 +289,48 @@ TEST_F(TopEventButtonsTest, ATapOnTheTimedOfferReadsThePackagesThenOpensItsPopup
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getPackageId(), 5001);
     EXPECT_TRUE(popup->isVisible());
+}
+
+TEST_F(TopEventButtonsTest, ARefusedReadBehindATapLiftsTheLoadingCoverAndOpensNothing) {
+    support::LoopbackServer server;
+    UserInfo::getInstance().setUserIdx(55);
+    WebClient& web = *Global::Instance()->Web();
+    web.SetBaseUrl(server.baseUrl());
+    web.SetHeader(55, "1.0.0", "aos", 9295, 4242);
+    for (const char* path : {"/v0/user/chapterPass/info/55", "/v0/npc/packageShop/55"})
+        server.route("GET", path, support::ScriptedReply{200, "not a reply"});
+    addOffer(1, 300);
+    addPayBack(2);
+    MessageScreens& screens = PacketManager::screens();
+    const auto savedShow = screens.showLoading;
+    const auto savedHide = screens.hideLoading;
+    bool covered = false;
+    screens.showLoading = [&covered] { covered = true; };
+    screens.hideLoading = [&covered] { covered = false; };
+
+    const struct {
+        TopEventButton::TYPE type;
+        int value;
+    } cases[] = {{TopEventButton::TYPE_CHAPTER_PASS, 0},
+                 {TopEventButton::TYPE_TIMING_PACKAGE, 1},
+                 {TopEventButton::TYPE_RUBY_PAY_BACK, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        TopEventButton* button = TopEventButton::create();
+        ASSERT_NE(button, nullptr);
+        ui->addChild(button);
+        button->setData(c.type, c.value, c.type == TopEventButton::TYPE_TIMING_PACKAGE
+                                             ? GameManager::getInstance().packages().GetInfoNewTimingIdx(1)
+                                             : nullptr);
+        const std::size_t listed = ui->popupList.size();
+        button->onClick_Btn(button->getButton());
+        EXPECT_TRUE(covered);
+        EXPECT_TRUE(support::pumpMainThreadUntil([&covered] { return !covered; }, 50));
+        EXPECT_EQ(ui->popupList.size(), listed);
+        button->removeFromParent();
+    }
+    screens.showLoading = savedShow;
+    screens.hideLoading = savedHide;
 }
 
 }  // namespace

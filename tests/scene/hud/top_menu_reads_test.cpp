@@ -18,6 +18,7 @@
 #include "support/main_thread_pump.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_button_item.h"
+#include "ui/popup_manager.h"
 
 namespace {
 
@@ -80,7 +81,8 @@ protected:
                            ""});
     }
 
-    void openAttendance() {
+    // Taps the top menu's attendance entry; the read is then on its way.
+    void tapAttendance() {
         // The attendance entry opens at account level 0.
         JsonDocument lock;
         lock.Parse(R"({"idx": 30, "order": 1, "week_order": 1, "month_order": 1, "unlock_type": 3, "unlock_idx": 0,)"
@@ -93,6 +95,19 @@ protected:
         ASSERT_NE(ui->topOptionButtons[1], nullptr);
         ASSERT_EQ(ui->topOptionButtons[1]->getName(), "ATTEND");
         ui->onClick_TopOptionMenu(ui->topOptionButtons[1]);
+    }
+
+    // The purchase-reward event on, with 5 bought and a tier to show.
+    static void runPurchaseRewardEvent() {
+        auto* tier = new InfoPurchaseReward();
+        tier->setValue(10);
+        GameManager::getInstance().eventRewards().purchaseRewardList.adopt(tier);
+        UserInfo::getInstance().setPurchaseCount(5);
+        UserInfo::getInstance().addEvent(1, 39, true, 3600);
+    }
+
+    void openAttendance() {
+        ASSERT_NO_FATAL_FAILURE(tapAttendance());
         ASSERT_TRUE(support::pumpMainThreadUntil([this] { return listed<AttendPopup>() != nullptr; }))
             << requestsTo("readAttendanceInfo") << " attendance reads";
     }
@@ -113,6 +128,15 @@ TEST_F(TopMenuReadsTest, AttendanceOpensTheCalendarWithTheResetCountdown) {
     EXPECT_EQ(popup->getLocalZOrder(), 201);
 }
 
+TEST_F(TopMenuReadsTest, ARefusedAttendanceReplyLiftsTheLoadingCoverAndOpensNothing) {
+    transport->script(std::string(kBase) + "v3/user/resource/readAttendanceInfo/77", {200, "not a reply", ""});
+    ASSERT_NO_FATAL_FAILURE(tapAttendance());
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }));
+    EXPECT_EQ(requestsTo("readAttendanceInfo"), 1u);
+    EXPECT_EQ(listed<AttendPopup>(), nullptr);
+}
+
 TEST_F(TopMenuReadsTest, AttendanceWithoutARestTimeLeavesItUnset) {
     answerAttendance(0);
     openAttendance();
@@ -122,11 +146,7 @@ TEST_F(TopMenuReadsTest, AttendanceWithoutARestTimeLeavesItUnset) {
 }
 
 TEST_F(TopMenuReadsTest, PurchaseRewardAnswersByItsResult) {
-    auto* tier = new InfoPurchaseReward();
-    tier->setValue(10);
-    GameManager::getInstance().eventRewards().purchaseRewardList.adopt(tier);
-    UserInfo::getInstance().setPurchaseCount(5);
-    UserInfo::getInstance().addEvent(1, 39, true, 3600);
+    runPurchaseRewardEvent();
 
     const int ended = 13;
     const int other = 5;
@@ -153,6 +173,18 @@ TEST_F(TopMenuReadsTest, PurchaseRewardAnswersByItsResult) {
         EXPECT_EQ(popup != nullptr, c.opened);
         if (popup != nullptr) EXPECT_EQ(popup->getShowType(), 3);
     }
+}
+
+TEST_F(TopMenuReadsTest, ARefusedPurchaseRewardReplyLiftsTheLoadingCoverAndOpensNothing) {
+    runPurchaseRewardEvent();
+    transport->script(std::string(kBase) + "v0/user/event/readPurchaseReward/77", {200, "not a reply", ""});
+
+    scene->getHud()->showPurchaseRewardEventPopup(3);
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return loadingHidden > 0; }));
+    EXPECT_EQ(requestsTo("readPurchaseReward"), 1u);
+    EXPECT_TRUE(alerts.empty());
+    EXPECT_EQ(listed<PurchaseRewardEventPopup>(), nullptr);
+    EXPECT_EQ(UserInfo::getInstance().getPurchaseCount(), 5);
 }
 
 TEST_F(TopMenuReadsTest, PurchaseRewardIsNotReadForShowTypeOneOrWithoutTheEvent) {

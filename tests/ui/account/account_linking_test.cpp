@@ -4,10 +4,14 @@
 
 #include <string>
 
+#include "net/global.h"
+#include "net/web_client.h"
 #include "platform/scene/label.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/io/user_default.h"
 #include "state/user_info.h"
+#include "support/loopback_server.h"
+#include "support/main_thread_pump.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
@@ -104,6 +108,25 @@ TEST_F(AccountLinkingTest, LinkAndLoginWaitUnderTheLoadingPopupThenLetTheRefresh
         EXPECT_FALSE(manager()->isLoadingPopup()) << button;
         popup->hidePopup();
     }
+}
+
+TEST_F(AccountLinkingTest, ARefusedAccountCheckLiftsTheLoadingCoverAndBringsThePanelBack) {
+    support::LoopbackServer server;
+    WebClient& web = *Global::Instance()->Web();
+    web.SetBaseUrl(server.baseUrl());
+    server.route("POST", "/v0/user/account/isMembershipList", support::ScriptedReply{200, "not a reply"});
+    AccountLinking* popup = open(ACCOUNT_TYPE_PELKIN);
+    const std::string title = popup->getTitleLabel()->getString();
+
+    popup->drawUI(AccountLinking::STEP_MEMBERSHIP);
+    EXPECT_TRUE(manager()->isLoadingPopup());
+    EXPECT_FALSE(popup->getPanel()->isVisible());
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !manager()->isLoadingPopup(); }, 50));
+    EXPECT_TRUE(popup->getPanel()->isVisible());
+    EXPECT_EQ(popup->getTitleLabel()->getString(), title);
+    EXPECT_EQ(hud()->getPopup("SelectLinkedServerPopup"), nullptr);
+    popup->hidePopup();
+    Global::Close();
 }
 
 }  // namespace
