@@ -653,7 +653,9 @@ public:
     PopupBase* pushScreen(const std::string& name, int value, bool flag);
     // Reads the player's purchase-reward standing behind the loading popup and answers it: the
     // event's popup, or an alert naming why not. Sent only for a show type other than 1 while
-    // event 39 runs and a reward tier exists for the purchase count.
+    // event 39 runs and a reward tier exists for the purchase count. The show type is the
+    // popup's `PurchaseRewardEventPopup::SHOW_TYPE`, taken as its int because the popup's layer
+    // lies above this one; the popup is made of the same type the call was given.
     void showPurchaseRewardEventPopup(int showType);
     // The world-map popup's openers, set by the layer that owns it: the world map in a mode, the
     // numbered dungeon's map, the pub dungeon's map.

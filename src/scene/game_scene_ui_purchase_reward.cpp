@@ -17,7 +17,8 @@ namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
 
-// The show type that the read is never sent for, and the event that must run.
+// The show type that the read is never sent for (the popup's SHOW_NOTICE, asked for by the
+// screens that merely open), and the event that must run.
 constexpr int kNoReadShowType = 1;
 constexpr int kPurchaseRewardEvent = 39;
 // The reply's result: the standing was read; the event has ended.

@@ -42,7 +42,7 @@ const bool offerPopupScreensRegistered = [] {
     GameSceneUI::SetValueScreenFactory(
         "PackagePopup", [](int tab, bool fromShortage) -> PopupBase* { return PackagePopup::create(tab, fromShortage); });
     GameSceneUI::SetValueScreenFactory("PurchaseRewardEventPopup", [](int showType, bool) -> PopupBase* {
-        return PurchaseRewardEventPopup::create(showType);
+        return PurchaseRewardEventPopup::create(static_cast<PurchaseRewardEventPopup::SHOW_TYPE>(showType));
     });
     MessageScreens& screens = PacketManager::screens();
     screens.showPassBuyPopup = [](int passKind) { showOnHud(passBuyPopupOf(passKind)); };

@@ -2,6 +2,6 @@
 
 #include "features/shop/offer_popup_create.h"
 
-PurchaseRewardEventPopup* PurchaseRewardEventPopup::create(int showType) {
+PurchaseRewardEventPopup* PurchaseRewardEventPopup::create(SHOW_TYPE showType) {
     return createOfferPopup<PurchaseRewardEventPopup>(showType);
 }

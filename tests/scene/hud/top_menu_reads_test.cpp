@@ -36,6 +36,11 @@ protected:
         MessageScreens& screens = PacketManager::screens();
         savedAlert = screens.alert;
         savedHide = screens.hideLoading;
+        savedShow = screens.showLoading;
+        screens.showLoading = [this] {
+            ++loadingShown;
+            if (savedShow) savedShow();
+        };
         screens.alert = [this](const std::string& title, const std::string& text) { alerts.push_back(title + "|" + text); };
         screens.hideLoading = [this] {
             ++loadingHidden;
@@ -47,6 +52,7 @@ protected:
         MessageScreens& screens = PacketManager::screens();
         screens.alert = savedAlert;
         screens.hideLoading = savedHide;
+        screens.showLoading = savedShow;
         GameManager::getInstance().eventRewards().purchaseRewardList.clear();
         UserInfo::getInstance().setPurchaseCount(0);
         UserInfo::getInstance().clearEvents();
@@ -70,12 +76,14 @@ protected:
                            ""});
     }
 
-    // The purchase-reward reply with that result, or without one.
-    void answerPurchaseReward(const int* code) {
+    // The purchase-reward reply with that result, or without one, and the server's purchase count
+    // when one is given.
+    void answerPurchaseReward(const int* code, const int* purchaseCount = nullptr) {
         transport->script(std::string(kBase) + "v0/user/event/readPurchaseReward/77",
-                          {200, support::finishedBuffer([code](flatbuffers::FlatBufferBuilder& fbb) {
+                          {200, support::finishedBuffer([code, purchaseCount](flatbuffers::FlatBufferBuilder& fbb) {
                                proto::proto_readPurchaseRewardReplyBuilder reply(fbb);
                                if (code != nullptr) reply.add_result(*code);
+                               if (purchaseCount != nullptr) reply.add_purchase_count(*purchaseCount);
                                return reply.Finish();
                            }),
                            ""});
@@ -112,10 +120,20 @@ protected:
             << requestsTo("readAttendanceInfo") << " attendance reads";
     }
 
+    // One reward tier reached at 10 purchases, the player at 5 of them.
+    void addRewardTier() {
+        auto* tier = new InfoPurchaseReward();
+        tier->setValue(10);
+        GameManager::getInstance().eventRewards().purchaseRewardList.adopt(tier);
+        UserInfo::getInstance().setPurchaseCount(5);
+    }
+
     std::vector<std::string> alerts;
     int loadingHidden = 0;
+    int loadingShown = 0;
     decltype(MessageScreens::alert) savedAlert;
     decltype(MessageScreens::hideLoading) savedHide;
+    decltype(MessageScreens::showLoading) savedShow;
 };
 
 TEST_F(TopMenuReadsTest, AttendanceOpensTheCalendarWithTheResetCountdown) {
@@ -193,6 +211,77 @@ TEST_F(TopMenuReadsTest, PurchaseRewardIsNotReadForShowTypeOneOrWithoutTheEvent)
     scene->getHud()->showPurchaseRewardEventPopup(3);  // no reward tier
     support::stepFor(0.1f);
     EXPECT_EQ(requestsTo("readPurchaseReward"), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// Each gate alone keeps the read from being sent: every case but the last opens all the others,
+// so a gate that was skipped shows as a read.
+TEST_F(TopMenuReadsTest, PurchaseRewardReadsOnlyPastEveryGate) {
+    addRewardTier();
+    const int read = 127;
+    const struct {
+        const char* name;
+        PurchaseRewardEventPopup::SHOW_TYPE showType;
+        bool eventRunning;
+        int purchaseCount;
+        std::size_t reads;
+    } cases[] = {
+        {"the notice never contacts the server", PurchaseRewardEventPopup::SHOW_NOTICE, true, 5, 0},
+        {"event 39 not running", PurchaseRewardEventPopup::SHOW_NORMAL, false, 5, 0},
+        {"every tier already reached", PurchaseRewardEventPopup::SHOW_NORMAL, true, 10, 0},
+        {"all gates open", PurchaseRewardEventPopup::SHOW_NORMAL, true, 5, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserInfo::getInstance().clearEvents();
+        if (c.eventRunning) UserInfo::getInstance().addEvent(1, 39, true, 3600);
+        UserInfo::getInstance().setPurchaseCount(c.purchaseCount);
+        loadingShown = 0;
+        loadingHidden = 0;
+        const std::size_t before = requestsTo("readPurchaseReward");
+        if (c.reads > 0) answerPurchaseReward(&read);
+        scene->getHud()->showPurchaseRewardEventPopup(c.showType);
+        if (c.reads > 0) {
+            ASSERT_TRUE(support::pumpMainThreadUntil([this] { return loadingHidden > 0; }));
+        } else {
+            support::stepFor(0.1f);
+        }
+        EXPECT_EQ(requestsTo("readPurchaseReward") - before, c.reads);
+        EXPECT_EQ(loadingShown, static_cast<int>(c.reads));
+        EXPECT_EQ(loadingHidden, static_cast<int>(c.reads));
+    }
+}
+
+// The popup opens on the popup list, shown, in the show type the call kept; a tier the server's
+// new purchase count has passed opens nothing and alerts nothing.
+TEST_F(TopMenuReadsTest, PurchaseRewardOpensTheKeptShowTypeWhileATierRemains) {
+    addRewardTier();
+    UserInfo::getInstance().addEvent(1, 39, true, 3600);
+    const int read = 127;
+    const int beyondTheTier = 10;
+    answerPurchaseReward(&read, &beyondTheTier);
+    scene->getHud()->showPurchaseRewardEventPopup(PurchaseRewardEventPopup::SHOW_NORMAL);
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return loadingHidden > 0; }));
+    EXPECT_EQ(listed<PurchaseRewardEventPopup>(), nullptr);
+    EXPECT_TRUE(alerts.empty());
+    EXPECT_EQ(UserInfo::getInstance().getPurchaseCount(), 10);
+
+    UserInfo::getInstance().setPurchaseCount(5);
+    const int belowTheTier = 7;
+    loadingHidden = 0;
+    answerPurchaseReward(&read, &belowTheTier);
+    scene->getHud()->showPurchaseRewardEventPopup(PurchaseRewardEventPopup::SHOW_NORMAL);
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return loadingHidden > 0; }));
+    auto* popup = listed<PurchaseRewardEventPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getShowType(), PurchaseRewardEventPopup::SHOW_NORMAL);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->getParent(), scene->getHud());
+    EXPECT_EQ(scene->getHud()->popupList.front(), popup);
+    EXPECT_TRUE(alerts.empty());
 }
 
 }  // namespace
