@@ -151,10 +151,11 @@ std::vector<int> layerZAt(const platform::Node* layer, float x, float y) {
 }
 
 TEST_F(FieldDrawingTest, RoadsLeadToEachNeighbourAndSignsPointToTowns) {
-    addField(12, 7, 1, 2)->setObjNum(100);
+    InfoWorldMap* here = addField(12, 7, 1, 2);
+    here->setObjNum(100);
     addField(13, 7, 1, 0);
     addField(12, 6, 2, 2)->setObjNum(30000);
-    addField(12, 8, 0, 0);
+    InfoWorldMap* below = addField(12, 8, 0, 0);
     standAt(12, 7);
     scene->setCurrentFieldType(1);
     scene->setField();
@@ -171,8 +172,10 @@ TEST_F(FieldDrawingTest, RoadsLeadToEachNeighbourAndSignsPointToTowns) {
 
     // A town draws no signs of its own, and its particles where the file is shipped.
     resources.write("res/bg/particle/particle_100_2.plist", "{}");
-    addField(12, 7, 2, 2)->setObjNum(100);
-    addField(12, 8, 2, 2);
+    // The same rows, now a town with a town below it (the table keeps one row per field).
+    here->setFieldType(2);
+    below->setFieldType(2);
+    below->setState(2);
     standAt(12, 7);
     scene->setCurrentFieldType(2);
     scene->setField();

@@ -263,9 +263,11 @@ TEST_F(SceneUpdateTest, InTownTheNpcsTalkAndPointWhileTheLeaderIsNear) {
     leader->setPosition(300, 601);
     scene->checkField();
     EXPECT_FALSE(near->getPointer()->isVisible());
+    // Held here so that it can be looked at once the town has let it go.
+    const platform::RefPtr<TownNPC> held(near);
     town->outTown();
     EXPECT_TRUE(town->getTownNpcs().empty());
-    EXPECT_EQ(near->getParent(), nullptr);
+    EXPECT_EQ(held->getParent(), nullptr);
     GameManager::getInstance().world().townMap.clear();
 }
 

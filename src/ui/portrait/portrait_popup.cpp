@@ -78,7 +78,7 @@ bool PortraitPopup::init() {
 }
 
 PortraitPopup::~PortraitPopup() {
-    if (grid != nullptr) {
+    if (grid) {
         grid->setDataSource(nullptr);
         grid->setDelegate(nullptr);
     }
@@ -181,13 +181,13 @@ void PortraitPopup::initUI() {
     }
 
     grid = ZubGridView::create(this, platform::Size(646.0f, 555.0f), kColumns);
-    if (grid != nullptr) {
+    if (grid) {
         grid->setDelegate(this);
         grid->setDirection(platform::ScrollView::Direction::VERTICAL);
         grid->setVerticalFillOrder(ZubGridView::VerticalFillOrder::TOP_DOWN);
         grid->setBounceable(false);
         grid->setPosition(27.0f, 202.5f);
-        panel->addChild(grid);
+        panel->addChild(grid.get());
     }
     platform::Scale9Sprite* shadow = nineSlice("res/ui/common/common_list_shadow.png");
     shadow->setContentSize(platform::Size(680.0f, 34.0f));
@@ -246,7 +246,7 @@ void PortraitPopup::showEquipLook(bool worn) {
 }
 
 CellPortrait* PortraitPopup::portraitCellAt(std::int64_t index) const {
-    platform::TableViewCell* cell = grid != nullptr ? grid->cellAtIndex(index) : nullptr;
+    platform::TableViewCell* cell = grid ? grid->cellAtIndex(index) : nullptr;
     return cell != nullptr ? dynamic_cast<CellPortrait*>(cell->getChildByName(kCellChild)) : nullptr;
 }
 

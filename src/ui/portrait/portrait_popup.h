@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/ref_ptr.h"
 #include "scene/popup_base.h"
 #include "toolkit/zub_grid_view_data_source.h"
 #include "toolkit/zub_grid_view_delegate.h"
@@ -45,7 +46,7 @@ public:
     void tableCellHighlight(ZubGridView*, platform::TableViewCell*) override {}
     void tableCellUnhighlight(ZubGridView*, platform::TableViewCell*) override {}
 
-    ZubGridView* getGrid() const { return grid; }
+    ZubGridView* getGrid() const { return grid.get(); }
     TextButton* getEquipButton() const { return equipButton; }
     ZubNode::ZubLabel* getWornTitle() const { return wornTitle; }
     ZubNode::ZubLabel* getCountText() const { return countText; }
@@ -67,7 +68,8 @@ private:
     void showEquipLook(bool worn);
     void markEquipped();
 
-    ZubGridView* grid = nullptr;
+    // Held: hiding the popup empties it, and the destructor still unhooks the grid from it.
+    platform::RefPtr<ZubGridView> grid;
     platform::Scale9Sprite* panel = nullptr;
     TextButton* equipButton = nullptr;
     ZubNode::ZubLabel* wornTitle = nullptr;

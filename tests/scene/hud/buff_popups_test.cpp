@@ -12,6 +12,7 @@
 #include "data/pub/pub_tables.h"
 #include "field_hud_fixture.h"
 #include "platform/core/random.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/render/texture2d.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/runtime/director.h"
@@ -297,9 +298,11 @@ TEST_F(BuffPopupsTest, OneBuffModeCentresTheOnlyButtonAndCountsDownToTakingIt) {
     step(6.0f);
     EXPECT_EQ(selectText(popup), "SELECT 1");
     EXPECT_TRUE(taken.empty());
+    // Held: taking the buff closes the popup, which lets its buttons go.
+    const platform::RefPtr<ZubNode::ZubSpriteButton> select(popup->getSelectButton());
     step(1.0f);
-    EXPECT_EQ(selectText(popup), "SELECT");
-    EXPECT_FALSE(popup->getSelectButton()->isEnabled());
+    EXPECT_EQ(select->label->getString(), "SELECT");
+    EXPECT_FALSE(select->isEnabled());
     EXPECT_EQ(taken, (std::vector<int>{111}));
     EXPECT_EQ(ui->getPopup(PubDungeonBuffSelectPopup::kName), nullptr);
     step(3.0f);
