@@ -21,6 +21,8 @@
 #include "scene/hud/extra_work_layer.h"
 #include "scene/hud/minimap_item.h"
 #include "scene/hud/quest_progress_new.h"
+#include "scene/town/town.h"
+#include "scene/town/town_npc.h"
 #include "state/presentation/content_locks.h"
 #include "toolkit/zub_button.h"
 #include "toolkit/zub_joystick.h"
@@ -181,12 +183,20 @@ void GameSceneUI::setMinimapUI() {
             }
         }
     }
-    // The field's quest object; the town's walking NPCs are not tracked by the town yet.
-    const GameScene* scene = GameScene::getInstance();
-    if (CellMainObject* object = scene != nullptr ? scene->getMainObject() : nullptr) {
-        MinimapItem* point = assign(hud_parts::kIvory);
-        if (point == nullptr) return;
-        point->trackedMainObject = object;
+    // In the town its NPCs come first; then the field's main-story objects.
+    if (const Town* town = type == kTownField ? Town::getInstance() : nullptr) {
+        for (TownNPC* npc : town->getTownNpcs()) {
+            MinimapItem* point = assign(hud_parts::kYellow);
+            if (point == nullptr) return;
+            point->trackedNpc = npc;
+        }
+    }
+    if (const GameScene* scene = GameScene::getInstance()) {
+        for (CellMainObject* object : scene->mainObjectCells) {
+            MinimapItem* point = assign(hud_parts::kIvory);
+            if (point == nullptr) return;
+            point->trackedMainObject = object;
+        }
     }
     if (type == kTownField || battle == nullptr) return;
     for (Character* enemy : battle->enemyTeamList()) {

@@ -9,6 +9,9 @@
 #include "data/dungeons/dungeon_tables.h"
 #include "data/dungeons/info_tribe_tower.h"
 #include "data/game_manager.h"
+#include "data/world/info_npc.h"
+#include "data/world/info_town.h"
+#include "data/world/world_tables.h"
 #include "features/monsters/monster_popup.h"
 #include "field_hud_fixture.h"
 #include "platform/actions/action.h"
@@ -16,10 +19,13 @@
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "scene/field/cell_main_object.h"
 #include "scene/hud/character_button_item.h"
 #include "scene/hud/character_status_item.h"
 #include "scene/hud/extra_work_layer.h"
 #include "scene/hud/minimap_item.h"
+#include "scene/town/town.h"
+#include "scene/town/town_npc.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_progress_sprite.h"
@@ -211,6 +217,45 @@ TEST_F(FieldModesTest, TheMinimapPointsTheTeamTheirSummonsAndTheEnemiesInOrder) 
         EXPECT_FALSE(point->isVisible());
         EXPECT_EQ(point->trackedCharacter, nullptr);
     }
+}
+
+// In the town the team comes first, then the town's NPCs in yellow, then the field's main-story
+// objects in ivory; no enemy is pointed at there.
+TEST_F(FieldModesTest, InTheTownTheMinimapPointsTheTeamTheNpcsAndTheMainObjects) {
+    Character* hero = member(101, 1);
+    enemy(201);
+    auto* record = new InfoTown();
+    record->setTownIdx(101);
+    for (const int type : {1, 2}) {
+        auto* npc = new InfoNpc();
+        npc->setNpcType(type);
+        npc->setNpcNum(1);
+        npc->setPos(300.0f * static_cast<float>(type), 400);
+        record->addNpc(npc);
+    }
+    GameManager::getInstance().world().townMap.adopt(101, record);
+    Town* town = scene->getTown();
+    ASSERT_NE(town, nullptr);
+    town->joinTown(101);
+    ASSERT_EQ(town->getTownNpcs().size(), 2u);
+    CellMainObject* object = CellMainObject::create();
+    scene->mainObjectCells.pushBack(object);
+    standIn(1101, 2);
+
+    ui->setMinimapUI();
+    EXPECT_EQ(ui->miniMapItems.at(0)->trackedCharacter, hero);
+    for (std::size_t i = 1; i <= 2; ++i) {
+        EXPECT_EQ(ui->miniMapItems.at(i)->trackedNpc.get(), static_cast<platform::Node*>(town->getTownNpcs().at(i - 1))) << i;
+        EXPECT_EQ(ui->miniMapItems.at(i)->getColor(), kYellow) << i;
+    }
+    EXPECT_EQ(ui->miniMapItems.at(3)->trackedMainObject.get(), static_cast<platform::Node*>(object));
+    EXPECT_EQ(ui->miniMapItems.at(3)->getColor(), kIvory);
+    for (std::size_t i = 4; i < ui->miniMapItems.size(); ++i) EXPECT_FALSE(ui->miniMapItems.at(i)->isVisible()) << i;
+
+    scene->mainObjectCells.clear();
+    town->outTown();
+    ui->setMinimapUI();
+    GameManager::getInstance().world().townMap.clear();
 }
 
 TEST_F(FieldModesTest, APoolTooSmallForTheFieldStopsAtItsEnd) {
