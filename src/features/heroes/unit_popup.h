@@ -27,6 +27,7 @@ class ZubSpriteButton;
 class CellItem;
 class CellUnit;
 class GradeStar;
+class InfoMonster;
 class InfoUnit;
 class PriceButton;
 class TextButton;
@@ -61,6 +62,8 @@ public:
     using PopupBase::showPopup;
     // The full form. The window keeps its own retained copy of the browse list.
     void showPopup(InfoUnit* hero, int teamType, bool supporter, const std::vector<InfoUnit*>& list);
+    // The full form on a creature, paging through the given creatures (unit_popup_zuvuvor.cpp).
+    void showPopup(InfoMonster* zuvuvor, int teamType, bool secondTab, const std::vector<InfoMonster*>& list);
     // The mini form on one hero, without arrows.
     void showMiniPopup(InfoUnit* hero, bool forCvC);
     // The mini form on the first hero of the list; an empty list leaves the window as it is.

@@ -18,6 +18,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
 #include "ui/deck/deck_view.h"
+#include "ui/deck/unit_deck_passive_popup.h"
 #include "ui/deck/deck_view_parts.h"
 #include "ui/deck/deck_view_rules.h"
 #include "ui/equipment/filter_popup.h"
@@ -188,8 +189,13 @@ void DeckView::onClick_BattleScore(ZubNode::ZubButtonItem*) {
 }
 
 void DeckView::onClick_DeckPassive(ZubNode::ZubButtonItem*) {
-    // The deck passive popup is not part of this library yet.
-    platform::Log::info("team editor: no deck passive popup to open");
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    UnitDeckPassivePopup* popup = UnitDeckPassivePopup::create(slotType);
+    if (hud == nullptr || popup == nullptr) {
+        platform::Log::warning("team editor: the deck passive popup could not be opened");
+        return;
+    }
+    hud->addPopup(popup, true);
 }
 
 void DeckView::onClick_TabInfo(ZubNode::ZubButtonItem*) {
