@@ -24,12 +24,14 @@ bool DungeonEntryStep::show() {
     GameSceneUI* hud = GameSceneUI::getInstance();
     InfoDungeon* dungeon = GameManager::getInstance().world().GetDungeonInfo(kScenarioDungeon);
     if (scene == nullptr || hud == nullptr || dungeon == nullptr) return false;
-    auto* popup = dynamic_cast<DungeonContentPopup*>(hud->getPopup(DungeonContentPopup::kName));
-    if (popup == nullptr) {
-        popup = DungeonContentPopup::create();
-        if (popup == nullptr) return false;
-        hud->addMenuPopup(popup);
-    }
+    ContentDeckManager* decks = hud->getContentDeckManager();
+    if (decks == nullptr) return false;
+    PopupBase* cached = decks->findDeck(ContentDeckManager::DECK_DUNGEON);
+    auto* popup = dynamic_cast<DungeonContentPopup*>(decks->getDungeon());
+    if (popup == nullptr) return false;
+    if (cached != nullptr)
+        platform::Log::info(std::string("dungeon entry: ") +
+                            (cached == popup ? "the same popup on a second entry" : "a new popup on a second entry"));
     scene->fieldMove(dungeon->getX(), dungeon->getY(), kFacingDown, [scene, dungeon, popup] {
         scene->setCurrentDungeon(dungeon);
         popup->showPopup([](bool changed) {

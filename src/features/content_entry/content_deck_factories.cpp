@@ -1,4 +1,5 @@
 #include "features/content_entry/ancient_boss_content_popups.h"
+#include "features/content_entry/arena_content_popup.h"
 #include "features/content_entry/counted_content_popups.h"
 #include "features/content_entry/dungeon_content_popup.h"
 #include "features/content_entry/free_start_content_popups.h"
@@ -28,6 +29,7 @@ const bool contentDecksInstalled = [] {
     Manager::SetDeckFactory(Manager::DECK_MINI_MAP, &makeDeck<MiniMapContentPopup>);
     Manager::SetDeckFactory(Manager::DECK_RUINS_EXPEDITION, &makeDeck<RuinsExpeditionContentPopup>);
     Manager::SetDeckFactory(Manager::DECK_BUFF_SELECT, &makeDeck<BuffSelectContentPopup>);
+    Manager::SetDeckFactory(Manager::DECK_ARENA, &makeDeck<ArenaContentPopup>);
     Manager::SetDeckFactory(Manager::DECK_COMPANY_RAID, &makeDeck<CompanyRaidContentPopup>);
     Manager::SetDeckFactory(Manager::DECK_TEST_FIELD, &makeDeck<TestFieldContentPopup>);
     Manager::SetDeckFactory(Manager::DECK_PUB_DUNGEON, &makeDeck<PubDungeonContentPopup>);

@@ -39,6 +39,7 @@ TEST_F(ContentDeckManagerTest, EachGetterMakesItsContentsPopupOnceAndListsItHidd
         {&Manager::getMiniMap, "MiniMapContentPopup"},
         {&Manager::getRuinsExpedition, "RuinsExpeditionContentPopup"},
         {&Manager::getBuffSelect, "BuffSelectContentPopup"},
+        {&Manager::getArena, "ArenaContentPopup"},
         {&Manager::getCompanyRaid, "CompanyRaidContentPopup"},
         {&Manager::getTestField, "TestFieldContentPopup"},
         {&Manager::getPubDungeon, "PubDungeonContentPopup"},
