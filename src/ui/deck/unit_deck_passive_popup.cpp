@@ -17,6 +17,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/node_makers.h"
 
 namespace {
@@ -153,27 +154,17 @@ void PassiveInfoCell::initUI() {
 
 // --- UnitDeckPassivePopup
 
-UnitDeckPassivePopup* UnitDeckPassivePopup::make(UnitDeckPassivePopup* popup) {
-    if (!popup->init()) {
-        popup->release();
-        return nullptr;
-    }
-    popup->setName(kName);
-    popup->autorelease();
-    return popup;
-}
-
 UnitDeckPassivePopup* UnitDeckPassivePopup::create(int slotType) {
     auto* popup = new UnitDeckPassivePopup;
     popup->slotType = static_cast<std::uint8_t>(slotType);
-    return make(popup);
+    return initSharedPopup(popup);
 }
 
 UnitDeckPassivePopup* UnitDeckPassivePopup::create(const std::vector<InfoUnit*>& heroes) {
     auto* popup = new UnitDeckPassivePopup;
     popup->heroes = heroes;
     popup->byHeroList = true;
-    return make(popup);
+    return initSharedPopup(popup);
 }
 
 UnitDeckPassivePopup::~UnitDeckPassivePopup() {

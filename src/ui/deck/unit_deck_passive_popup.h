@@ -90,7 +90,6 @@ protected:
     ~UnitDeckPassivePopup() override;
 
 private:
-    static UnitDeckPassivePopup* make(UnitDeckPassivePopup* popup);
     void buildCells();
     void placeCells();
 
