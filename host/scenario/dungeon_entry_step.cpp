@@ -3,8 +3,10 @@
 #include "data/game_manager.h"
 #include "data/world/info_dungeon.h"
 #include "data/world/world_tables.h"
+#include "features/content_entry/arena_content_popup.h"
 #include "features/content_entry/content_deck_popup.h"
 #include "features/content_entry/dungeon_content_popup.h"
+#include "features/content_entry/zuvuvor_deck_popup.h"
 #include "platform/core/log.h"
 #include "scene/content_deck/content_deck_manager.h"
 #include "scene/game_scene.h"
@@ -41,14 +43,58 @@ bool DungeonEntryStep::show() {
     return true;
 }
 
-bool DungeonEntryStep::knownContentEntry(const std::string& name) { return name == "ancient-boss" || name == "pub-dungeon"; }
+namespace {
+
+// The entry popups a scenario opens by name, as their screens will.
+struct ContentEntry {
+    const char* name;
+    bool (*show)(ContentDeckManager& decks);
+};
+
+bool showDeck(PopupBase* deck) {
+    auto* popup = dynamic_cast<ContentDeckPopup*>(deck);
+    if (popup == nullptr) return false;
+    popup->showPopup(ContentDeckPopup::DeckChanged{});
+    return true;
+}
+
+constexpr int kZuvuvorDungeonSlotType = 28;
+
+const ContentEntry kContentEntries[] = {
+    {"ancient-boss", [](ContentDeckManager& decks) { return showDeck(decks.getAncientBoss()); }},
+    {"pub-dungeon", [](ContentDeckManager& decks) { return showDeck(decks.getPubDungeon()); }},
+    // The classic arena hub's matching button: a ranked match.
+    {"arena",
+     [](ContentDeckManager& decks) {
+         auto* popup = dynamic_cast<ArenaContentPopup*>(decks.getArena());
+         if (popup == nullptr) return false;
+         popup->showPopup(ContentDeckPopup::DeckChanged{}, ArenaContentPopup::MATCHING_RANK);
+         return true;
+     }},
+    // The creature dungeon's join button.
+    {"zuvuvor-dungeon",
+     [](ContentDeckManager& decks) {
+         auto* popup = dynamic_cast<ZuvuvorDeckPopup*>(decks.getZuvuvorDungeon());
+         if (popup == nullptr) return false;
+         popup->showPopup(kZuvuvorDungeonSlotType);
+         return true;
+     }},
+};
+
+const ContentEntry* findContentEntry(const std::string& name) {
+    for (const ContentEntry& entry : kContentEntries)
+        if (name == entry.name) return &entry;
+    return nullptr;
+}
+
+}  // namespace
+
+bool DungeonEntryStep::knownContentEntry(const std::string& name) { return findContentEntry(name) != nullptr; }
 
 bool DungeonEntryStep::showContentEntry(const std::string& name) {
     GameSceneUI* hud = GameSceneUI::getInstance();
     ContentDeckManager* decks = hud != nullptr ? hud->getContentDeckManager() : nullptr;
-    if (decks == nullptr || !knownContentEntry(name)) return false;
-    auto* popup = dynamic_cast<ContentDeckPopup*>(name == "ancient-boss" ? decks->getAncientBoss() : decks->getPubDungeon());
-    if (popup == nullptr) return false;
-    popup->showPopup(ContentDeckPopup::DeckChanged{});
-    return true;
+    const ContentEntry* entry = findContentEntry(name);
+    if (decks == nullptr || entry == nullptr) return false;
+    return entry->show(*decks);
 }

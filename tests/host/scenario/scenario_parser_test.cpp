@@ -68,6 +68,8 @@ TEST(ScenarioParserTest, ReadsEveryStep) {
         {"show story", Kind::ShowStory, "", {}, {}},
         {"show entry ancient-boss", Kind::ShowContentEntry, "ancient-boss", {}, {}},
         {"show entry pub-dungeon", Kind::ShowContentEntry, "pub-dungeon", {}, {}},
+        {"show entry arena", Kind::ShowContentEntry, "arena", {}, {}},
+        {"show entry zuvuvor-dungeon", Kind::ShowContentEntry, "zuvuvor-dungeon", {}, {}},
         {"print battle", Kind::PrintBattle, "", {}, {}},
         {"wipe team", Kind::WipeTeam, "", {}, {}},
         {"print deck-list", Kind::PrintDeckList, "", {}, {}},
