@@ -242,6 +242,9 @@ private:
     // The pieces of the batch list's last cells, at most kBatchPieces, released from the list.
     platform::RefVector<InfoEquip> takeBatch();
     bool selectedPiece(const std::function<bool(const InfoEquip&)>& test) const;
+    void alertNothingToSend(Step after);
+    // The next batch of the batch list, as pieces or as transfer material.
+    void sendDisassembleBatch(bool transferMaterial);
     void uncheckCoreBoxes(int mode);
     bool coreBoxChecked(int mode, int box) const;
     platform::RefVector<CellItem>& cellsOf(int tab);

@@ -251,41 +251,34 @@ platform::RefVector<InfoEquip> LayerInven::takeBatch() {
     return pieces;
 }
 
-void LayerInven::sendTradeEquip() {
-    if (pendingList.empty()) {
-        popups().hideLoadingPopup(false);
-        popups().showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_1017"),
-                                Language::Lang("common_1381"), [this] {
-                                    onClick_SelectCancel(nullptr);
-                                    drawTapInfo();
-                                    setLayerInvenAlarms();
-                                },
-                                {});
-        return;
-    }
-    std::vector<std::uint32_t> ids;
-    for (const InfoEquip* piece : takeBatch()) ids.push_back(piece->getUniqueId());
-    PacketManager::Item::disassembleUserEquipment(
-        ids, false, holding(this, [this, ids](const char* reply) { recvTradeEquip(reply, ids, false); }));
+// The alert of an empty batch list; its OK ends the selection, then runs `after`.
+void LayerInven::alertNothingToSend(Step after) {
+    popups().hideLoadingPopup(false);
+    popups().showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_1017"), Language::Lang("common_1381"),
+                            [this, after = std::move(after)] {
+                                onClick_SelectCancel(nullptr);
+                                drawTapInfo();
+                                setLayerInvenAlarms();
+                                if (after) after();
+                            },
+                            {});
 }
 
-void LayerInven::convertToTrMat() {
+void LayerInven::sendDisassembleBatch(bool transferMaterial) {
     if (pendingList.empty()) {
-        popups().hideLoadingPopup(false);
-        popups().showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_1017"),
-                                Language::Lang("common_1381"), [this] {
-                                    onClick_SelectCancel(nullptr);
-                                    drawTapInfo();
-                                    setLayerInvenAlarms();
-                                },
-                                {});
+        alertNothingToSend({});
         return;
     }
     std::vector<std::uint32_t> ids;
     for (const InfoEquip* piece : takeBatch()) ids.push_back(piece->getUniqueId());
     PacketManager::Item::disassembleUserEquipment(
-        ids, true, holding(this, [this, ids](const char* reply) { recvTradeEquip(reply, ids, true); }));
+        ids, transferMaterial,
+        holding(this, [this, ids, transferMaterial](const char* reply) { recvTradeEquip(reply, ids, transferMaterial); }));
 }
+
+void LayerInven::sendTradeEquip() { sendDisassembleBatch(false); }
+
+void LayerInven::convertToTrMat() { sendDisassembleBatch(true); }
 
 void LayerInven::recvTradeEquip(const char* reply, const std::vector<std::uint32_t>&, bool transferMaterial) {
     // The message handler has applied a success (rewards, pieces, pass mission) and named a worn piece.
@@ -314,15 +307,7 @@ void LayerInven::recvTradeEquip(const char* reply, const std::vector<std::uint32
 
 void LayerInven::sendChangeExp(Step endStep) {
     if (pendingList.empty()) {
-        popups().hideLoadingPopup(false);
-        popups().showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_1017"),
-                                Language::Lang("common_1381"), [this, endStep] {
-                                    onClick_SelectCancel(nullptr);
-                                    drawTapInfo();
-                                    setLayerInvenAlarms();
-                                    if (endStep) endStep();
-                                },
-                                {});
+        alertNothingToSend(std::move(endStep));
         return;
     }
     PacketManager::Growth::updateUserEquipmentExp(

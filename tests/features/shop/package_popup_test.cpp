@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "features/shop/package_popup_cell.h"
+#include "features/town/premium_costume_popup.h"
+#include "ui/cell_item.h"
+
 #include <chrono>
 #include <string>
 
@@ -174,6 +178,121 @@ TEST_F(PackagePopupTest, AdvertTabMarksShowWhileTheirUsesAreBelowTheLimit) {
     user.setTimer(33, 0, 0, 2);
     shop->drawInfo();
     EXPECT_FALSE(shop->getTabAlarms()[PackagePopup::TAP_DAILY]->isVisible());
+}
+
+
+// A package of `filled` reward slots (slot `gap` of type 0 but with an index) and a sell count.
+InfoWeekPackage* packageOf(int filled, int type = 1, int sell = 1, int bought = 0, int gap = 0) {
+    auto* package = new InfoWeekPackage();
+    package->setPackageIdx(7001);
+    package->setPackageType(type);
+    package->setSellCount(sell);
+    package->setCount(bought);
+    for (int n = 1; n <= filled; ++n) {
+        package->setItemType(n, n == gap ? 0 : 1);
+        package->setItemIdx(n, 1);
+        package->setItemCount(n, 10);
+    }
+    package->autorelease();
+    return package;
+}
+
+TEST_F(PackagePopupTest, RewardIconsFillOneRowOfFiveOrTwoRowsOfHalfTheSlots) {
+    constexpr float kW = 680.0f;
+    constexpr float kH = 266.0f;
+    PackagePopupCell* cell = PackagePopupCell::create(platform::Size(kW, kH));
+    ASSERT_NE(cell, nullptr);
+    GameSceneUI::getInstance()->addChild(cell);
+    struct Case {
+        int filled;
+        std::vector<int> perRow;  // cells in each row, top row first
+    };
+    for (const Case& c : {Case{5, {5}}, Case{6, {3, 3}}, Case{7, {4, 3}}, Case{9, {5, 4}}}) {
+        SCOPED_TRACE(c.filled);
+        cell->setInfo(packageOf(c.filled));
+        int i = 0;
+        for (std::size_t r = 0; r < c.perRow.size(); ++r) {
+            for (int k = 0; k < c.perRow[r]; ++k, ++i) {
+                const CellItem* shown = cell->getRewardCells()[static_cast<std::size_t>(i)];
+                EXPECT_TRUE(shown->isVisible()) << i;
+                EXPECT_NEAR(shown->getPositionX(), (static_cast<float>(k) * 0.12f + 0.1f) * kW, 0.01f) << i;
+                const float y = c.filled < 6 ? 0.37f * kH : (r == 0 ? 0.57f * kH : 0.285f * kH - 10.0f);
+                EXPECT_NEAR(shown->getPositionY(), y, 0.01f) << i;
+            }
+        }
+        for (; i < PackagePopupCell::kRewardSlots; ++i) EXPECT_FALSE(cell->getRewardCells()[static_cast<std::size_t>(i)]->isVisible()) << i;
+    }
+    // Seven slots on a row 266 high: the rows stand at 151.62 and 65.81.
+    cell->setInfo(packageOf(7));
+    EXPECT_NEAR(cell->getRewardCells()[3]->getPositionX(), 312.8f, 0.01f);
+    EXPECT_NEAR(cell->getRewardCells()[0]->getPositionY(), 151.62f, 0.01f);
+    EXPECT_NEAR(cell->getRewardCells()[6]->getPositionY(), 65.81f, 0.01f);
+    // A slot of type 0 leaves its place in the grid empty.
+    cell->setInfo(packageOf(7, 1, 1, 0, 2));
+    EXPECT_FALSE(cell->getRewardCells()[1]->isVisible());
+    EXPECT_TRUE(cell->getRewardCells()[2]->isVisible());
+    EXPECT_NEAR(cell->getRewardCells()[2]->getPositionX(), 0.34f * kW, 0.01f);
+}
+
+TEST_F(PackagePopupTest, TheLimitShowsWhatIsLeftAndASoldOutPackageCannotBeBought) {
+    Language::SetTextTable(0, {{"common_486", "ONCE"}, {"common_2167", "%d left"}, {"common_1162", "%d more"},
+                               {"common_165", "%d"}, {"common_632", "SOLD"}, {"common_370", "level %d"}});
+    UserInfo::getInstance().setAccountLevel(10);
+    PackagePopupCell* cell = PackagePopupCell::create(platform::Size(680.0f, 266.0f));
+    ASSERT_NE(cell, nullptr);
+    GameSceneUI::getInstance()->addChild(cell);
+    struct Case {
+        const char* name;
+        int type, sell, bought, level;
+        bool badge, panel;
+        std::string limit;  // the badge's or the panel's text
+        bool enabled;
+        std::string button;
+    };
+    const Case cases[] = {
+        {"level, one sale", 3, 1, 0, 0, true, false, "ONCE", true, ""},
+        {"level, 2 of 3 left", 3, 3, 1, 0, true, false, "2 left", true, ""},
+        {"level above the player", 3, 3, 1, 20, true, false, "2 left", false, "level 20"},
+        {"counted", 4, 5, 2, 0, true, false, "3 more", true, ""},
+        {"other", 1, 4, 1, 0, false, true, "3", true, ""},
+        {"sold out", 3, 3, 3, 0, false, false, "", false, "SOLD"},
+        {"other sold out", 1, 2, 2, 0, false, false, "", false, "SOLD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InfoWeekPackage* package = packageOf(3, c.type, c.sell, c.bought);
+        package->setSellConditionLv(c.level);
+        cell->setInfo(package);
+        EXPECT_EQ(cell->getLimitBadge()->isVisible(), c.badge);
+        EXPECT_EQ(cell->getLimitPanel()->isVisible(), c.panel);
+        if (c.badge) EXPECT_EQ(cell->getLimitBadgeLabel()->getString(), c.limit);
+        if (c.panel) EXPECT_EQ(cell->getLimitCountLabel()->getString(), c.limit);
+        EXPECT_EQ(cell->getBuyButton()->isEnabled(), c.enabled);
+        if (!c.button.empty()) EXPECT_EQ(cell->getBuyButton()->label->getString(), c.button);
+    }
+    UserInfo::getInstance().setAccountLevel(0);
+}
+
+TEST_F(PackagePopupTest, TheCostumeFormIsOnePictureThatOpensTheCostumePackageOnlyInThatForm) {
+    PackagePopupCell* cell = PackagePopupCell::create(platform::Size(680.0f, 266.0f));
+    ASSERT_NE(cell, nullptr);
+    GameSceneUI::getInstance()->addChild(cell);
+    InfoWeekPackage* package = packageOf(2, 5);
+    package->setSellConditionLv(4);
+    cell->setInfo(package);
+    cell->drawCostumeInfo();
+    EXPECT_TRUE(cell->getCostumeButton()->isVisible());
+    EXPECT_FALSE(cell->getNameLabel()->isVisible());
+    cell->onClick_Bg(cell->getCostumeButton());
+    auto* costume = dynamic_cast<PremiumCostumePopup*>(GameSceneUI::getInstance()->getPopup("PremiumCostumePopup"));
+    ASSERT_NE(costume, nullptr);
+    EXPECT_EQ(costume->getCostumeList(), 4);
+    costume->hidePopup();
+
+    cell->drawInfo();
+    EXPECT_FALSE(cell->getCostumeButton()->isVisible());
+    cell->onClick_Bg(cell->getCostumeButton());
+    EXPECT_EQ(GameSceneUI::getInstance()->getPopup("PremiumCostumePopup"), nullptr);
 }
 
 }  // namespace
