@@ -1,3 +1,4 @@
+#include "net/messages/packet_manager.h"
 #include "scene/field/game_noti.h"
 #include "scene/game_scene_ui.h"
 #include "ui/cells/grade_star.h"
@@ -74,6 +75,12 @@ const bool hudMenuPopupsInstalled = [] {
         });
     });
     GameSceneUI::SetMenuLayerFactory(E_MENU::INVENTORY, []() -> MenuLayer* { return LayerInven::create(); });
+    // Replies that change the pieces redraw the HUD's inventory grid.
+    PacketManager::screens().drawInventoryList = [] {
+        GameSceneUI* hud = GameSceneUI::getInstance();
+        if (auto* inventory = hud ? dynamic_cast<LayerInven*>(hud->getMenuLayer(static_cast<int>(E_MENU::INVENTORY))) : nullptr)
+            inventory->drawList();
+    };
     // A piece tapped in the inventory opens the HUD's detail popup.
     LayerInven::SetEquipPopupOpener([](InfoEquip* piece, int slotType) {
         if (EquipPopup* popup = EquipPopup::shared()) popup->showPopup(piece, nullptr, EquipPopup::VIEW_FULL, slotType);

@@ -1,24 +1,102 @@
 #pragma once
+#include <array>
+#include <cstdint>
+
+#include "platform/core/color.h"
 #include "scene/popup_base.h"
 
-// The package shop, opened on one of its tabs. The flag is how it was asked for: true when a
-// shortage elsewhere sent the player here.
+namespace platform {
+class Layer;
+class Scale9Sprite;
+class ScrollView;
+class Sprite;
+}  // namespace platform
+namespace ZubNode {
+class ZubButtonItem;
+class ZubLabel;
+class ZubSpriteButton;
+}  // namespace ZubNode
+class InfoNewTimingPackage;
+
+// The package shop: a tab row over a list of package offers, with a banner area at the top. One is
+// made per opening and leaves the HUD when hidden. This is its frame: the tabs, the title, the list
+// viewport and the tab marks.
 class PackagePopup : public PopupBase {
 public:
-    static PackagePopup* create(int tab, bool fromShortage);
+    static constexpr const char* kName = "PackagePopup";
+    enum PACKAGE_TAP : std::int32_t {
+        TAP_SUBSCRIPTION = 0,
+        TAP_DAILY = 1,
+        TAP_WEEKLY = 2,
+        TAP_MONTHLY = 3,
+        TAP_LEVEL = 4,
+        TAP_COSTUME = 5,
+        TAP_SPECIAL_EVENT_1 = 6,
+        TAP_SPECIAL_LIMIT = 7,
+        TAP_SPECIAL_EVENT_2 = 8,
+        TAP_SPECIAL_EVENT_3 = 9,
+        TAP_SPECIAL_EVENT_4 = 10,
+    };
+    // Tabs 0 to 5 have a button.
+    static constexpr int kTabButtons = 6;
+    static constexpr float kPanelWidth = 724.0f;
+    static constexpr float kPanelHeight = 1280.0f;
+    static constexpr float kTabHeight = 80.0f;
 
-    void initUI() override {}
+    // A shop that, shown through the base form, opens on that tab.
+    static PackagePopup* create(int tab, bool keepTab);
+
+    void initUI() override;
+    // Opens on the tab it was made for.
+    void showPopup() override;
+    // keepTab: stay on the tab even when a level package has been bought.
+    void showPopup(PACKAGE_TAP tab, bool keepTab);
+    // The special limited packages of one timing offer; a null package only records tab 7.
+    void showPopup(InfoNewTimingPackage* package);
+    void drawInfo();
+    void onClick_Close(ZubNode::ZubButtonItem* sender);
+    void onClick_Tap(ZubNode::ZubButtonItem* sender);
+
     int getTab() const { return tab; }
-    bool getFromShortage() const { return fromShortage; }
+    int getRequestedTab() const { return requestedTab; }
+    bool getKeepTab() const { return keepTab; }
+    bool getFirstDraw() const { return firstDraw; }
+    InfoNewTimingPackage* getTimingPackage() const { return timingPackage; }
+    platform::Scale9Sprite* getBackground() const { return popupBackground; }
+    ZubNode::ZubLabel* getTitleLabel() const { return titleLabel; }
+    const std::array<ZubNode::ZubSpriteButton*, kTabButtons>& getTabButtons() const { return tabButtons; }
+    const std::array<ZubNode::ZubLabel*, kTabButtons>& getTabLabels() const { return tabLabels; }
+    const std::array<platform::Sprite*, kTabButtons>& getTabAlarms() const { return tabAlarms; }
+    platform::ScrollView* getListView() const { return listView; }
+    platform::Scale9Sprite* getListTopShadow() const { return listTopShadow; }
 
     const char* getTypeName() const override { return "PackagePopup"; }
 
 protected:
-    PackagePopup(int tab, bool fromShortage) : tab(tab), fromShortage(fromShortage) {}
+    PackagePopup(int tab, bool keepTab) : requestedTab(tab), keepTab(keepTab) {}
 
 private:
     template <class Popup, class... Values>
     friend Popup* createOfferPopup(Values&&... values);
-    int tab = 0;
-    bool fromShortage = false;
+    static bool isSpecialEventTab(int tab);
+    // Lays the placed tabs out over `slots` equal slots of the row.
+    void layTabs(const std::array<int, kTabButtons>& slotOf, int slots);
+    float tabHangY() const;
+
+    int requestedTab = 0;
+    bool keepTab = false;
+    int tab = TAP_SUBSCRIPTION;
+    bool firstDraw = false;
+    InfoNewTimingPackage* timingPackage = nullptr;
+    ZubNode::ZubLabel* titleLabel = nullptr;
+    platform::Sprite* eventLine = nullptr;
+    platform::Scale9Sprite* listTopShadow = nullptr;
+    platform::ScrollView* listView = nullptr;
+    std::array<ZubNode::ZubSpriteButton*, kTabButtons> tabButtons{};
+    std::array<ZubNode::ZubLabel*, kTabButtons> tabLabels{};
+    std::array<platform::Sprite*, kTabButtons> tabAlarms{};
+    platform::Sprite* bannerSpinner = nullptr;
+    platform::Scale9Sprite* popupBackground = nullptr;
+    platform::Layer* bannerLayer = nullptr;
+    platform::Sprite* bannerImage = nullptr;
 };

@@ -127,7 +127,8 @@ void PacketManager::Growth::updateUserEquipmentExp(const InfoMaking* recipe,
                  equipment_replies::reportListedFailure(kFeedFailures, reply.result());
              }
              callGrowthBack(callback, reply.body());
-         });
+         },
+         [callback] { callGrowthBack(callback, nullptr); });
 }
 
 void PacketManager::Growth::updateUserEquipmentCore(const InfoMaking& recipe,

@@ -26,7 +26,8 @@ public:
     // without the main scene.
     static void updateEquipReinforce(std::uint32_t uniqueId, bool flag, const ReplyCallback& callback);
     // Each item is fed its selected count. No recipe sends recipe 0. On success the fed items and
-    // pieces leave the player state and the selections are cleared.
+    // pieces leave the player state and the selections are cleared. The callback gets the reply
+    // whatever its result, and null when the request was given up or its reply refused.
     static void updateUserEquipmentExp(const InfoMaking* recipe, const platform::RefVector<InfoItem>& items,
                                        const platform::RefVector<InfoEquip>& pieces,
                                        const ReplyCallback& callback);

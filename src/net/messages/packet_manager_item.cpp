@@ -35,6 +35,24 @@ void callItemBack(const Callback& callback, const char* body) {
     if (callback) callback(body);
 }
 
+// A broken batch: its rewards to the player and the HUD's list, its pieces out of the player state,
+// and for pieces broken (not turned into transfer material) a step of the breaking pass mission.
+void applyTrade(const proto::proto_disassembleUserEquipmentReply& reply, const std::vector<std::uint32_t>& ids,
+                bool passMission) {
+    const MessageScreens& screens = PacketManager::screens();
+    if (const auto* rewards = reply.rewards()) {
+        for (const proto::proto_goodsResource* entry : *rewards) {
+            StructReward reward;
+            reward.type = entry->type();
+            reward.index = entry->index();
+            reward.count = entry->count();
+            MessageScreens::call(screens.addReward, reward, false);
+        }
+    }
+    if (passMission) MessageScreens::call(screens.addUserPassQuestCount, kBreakPassMission, 1);
+    for (const std::uint32_t id : ids) UserInfo::getInstance().subEquip(id);
+}
+
 // Breaks the chosen pieces; `done` gets the last reply (null when nothing was to break), `failed`
 // the reply of a failed request, or null for a request given up or a reply refused.
 void tradePieces(Callback done, Callback failed) {
@@ -56,19 +74,11 @@ void tradePieces(Callback done, Callback failed) {
                 callItemBack(failed, reply.body());
                 return;
             }
-            const MessageScreens& screens = PacketManager::screens();
+            applyTrade(*reply, ids, true);
             if (const auto* rewards = reply->rewards()) {
-                for (const proto::proto_goodsResource* entry : *rewards) {
-                    StructReward reward;
-                    reward.type = entry->type();
-                    reward.index = entry->index();
-                    reward.count = entry->count();
-                    MessageScreens::call(screens.addReward, reward, false);
-                    MessageScreens::call(screens.addPieceCnt, entry->index(), entry->count());
-                }
+                for (const proto::proto_goodsResource* entry : *rewards)
+                    MessageScreens::call(PacketManager::screens().addPieceCnt, entry->index(), entry->count());
             }
-            MessageScreens::call(screens.addUserPassQuestCount, kBreakPassMission, 1);
-            for (const std::uint32_t id : ids) UserInfo::getInstance().subEquip(id);
             if (GameManager::GetAutoConversionPiece().empty()) {
                 callItemBack(done, reply.body());
             } else {
@@ -139,6 +149,24 @@ void PacketManager::Item::sendAutoTradePart(const ReplyCallback& callback) {
                 equipment_replies::reportWornPiece(reply->items());
             } else {
                 equipment_replies::reportListedFailure(equipment_replies::kFeedFailures, reply.result());
+            }
+            callItemBack(callback, reply.body());
+        },
+        [callback] { callItemBack(callback, nullptr); });
+}
+
+void PacketManager::Item::disassembleUserEquipment(const std::vector<std::uint32_t>& ids, bool transferMaterial,
+                                                   const ReplyCallback& callback) {
+    send(
+        kTradePieces,
+        [ids, transferMaterial](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_disassembleUserEquipmentDirect(fbb, header, transferMaterial, &ids);
+        },
+        [ids, transferMaterial, callback](const VerifiedReply<proto::proto_disassembleUserEquipmentReply>& reply) {
+            if (reply.succeeded()) {
+                applyTrade(*reply, ids, !transferMaterial);
+            } else if (reply.result() == equipment_replies::kWornPiece) {
+                equipment_replies::reportWornPiece(reply->rewards());
             }
             callItemBack(callback, reply.body());
         },

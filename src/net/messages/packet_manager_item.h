@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "net/messages/packet_manager.h"
 
@@ -19,4 +20,9 @@ public:
     // Feeds the parts chosen for conversion to recipe 0; null when there was nothing to feed, or
     // when the request was given up or its reply refused.
     static void sendAutoTradePart(const ReplyCallback& callback);
+    // Breaks the listed pieces into pieces' rewards, or into transfer material; a success applies
+    // the rewards and drops the pieces, a 108 names the worn piece. The callback gets the reply
+    // whatever its result, and null when the request was given up or its reply refused.
+    static void disassembleUserEquipment(const std::vector<std::uint32_t>& ids, bool transferMaterial,
+                                         const ReplyCallback& callback);
 };

@@ -254,7 +254,8 @@ void PacketManager::TeamEquipment::saveEquipmentAllDecks(const std::map<int, std
                 MessageScreens::call(shown.refreshFighterStats);
             }
             callBack(callback, reply.body());
-        });
+        },
+        [callback] { callBack(callback, nullptr); });
 }
 
 void PacketManager::TeamEquipment::saveSupporterSkillSlot(SlotType slotType, const ReplyCallback& callback) {

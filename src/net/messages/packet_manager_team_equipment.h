@@ -34,7 +34,8 @@ public:
     static void readEquipmentSlot(SlotType slotType, const ReplyCallback& callback);
     // Stores the guild-arena text without putting it on the heroes.
     static void readCvCEquipments(const ReplyCallback& callback);
-    // Texts by deck key, sent in key order.
+    // Texts by deck key, sent in key order. The callback gets null when the request was given up
+    // or its reply refused.
     static void saveEquipmentAllDecks(const std::map<int, std::string>& texts, const ReplyCallback& callback);
     // A content without a team sends nothing and calls back with null.
     static void saveSupporterSkillSlot(SlotType slotType, const ReplyCallback& callback);

@@ -346,7 +346,8 @@ void LayerInven::buildBottomButtons(float width, float barHeight) {
     }
 
     // The select-all checkbox: built as laid out, though no mode shows it.
-    nodes.selectAllButton = invenButton("res/ui/common/common_toggle_2.png", [](ZubNode::ZubButtonItem*) {});
+    nodes.selectAllButton = invenButton("res/ui/common/common_toggle_2.png",
+                                        [this](ZubNode::ZubButtonItem* sender) { onClick_SelectAll(sender); });
     if (nodes.selectAllButton) {
         nodes.selectAllButton->setTextureSize(platform::Size(164.0f, 52.0f));
         nodes.selectAllButton->setContentSize(platform::Size(164.0f, 52.0f));
@@ -354,8 +355,22 @@ void LayerInven::buildBottomButtons(float width, float barHeight) {
         nodes.selectAllButton->setPosition(28.0f, middle);
         nodes.selectAllButton->setVisible(false);
         bar->addChild(nodes.selectAllButton);
+        platform::Sprite* checkBg = inven_parts::sprite("res/ui/common/popup/common_popup_check_bg.png");
+        checkBg->setName("spSelectBg");
+        checkBg->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
+        checkBg->setPosition(10.0f, 26.0f);
+        nodes.selectAllButton->addChild(checkBg);
+        platform::Sprite* check = inven_parts::sprite("res/ui/common/common_check_1.png");
+        check->setName("spSelect");
+        check->setPosition(checkBg->getContentSize().width / 2.0f, checkBg->getContentSize().height / 2.0f);
+        check->setVisible(false);
+        checkBg->addChild(check);
         ZubNode::ZubLabel* text = inven_parts::label(Language::Lang("common_1334"), 20.0f, inven_parts::kLightText);
-        if (text) text->setAnchorPoint(platform::Vec2(1.0f, 0.5f));
+        if (text) {
+            text->setAnchorPoint(platform::Vec2(1.0f, 0.5f));
+            // The select-all step finds its label by this name.
+            text->setName(Language::Lang("common_1845"));
+        }
         inven_parts::place(nodes.selectAllButton, text, 164.0f - 20.0f, 52.0f * 0.55f);
     }
 

@@ -1,6 +1,9 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "data/equipment/info_item.h"
@@ -75,6 +78,9 @@ public:
     // The core checkbox of a mode (MODE_PIECE or MODE_COMPONENT) and box (0 no core, 1 core 0,
     // 2 core 1): toggles it, rebuilds that mode's core list and redraws.
     void onClick_CoreCheck(int mode, int box);
+    // The select-all check of the selection modes: flips it, resizes its button and picks the
+    // grid's pieces (in the piece mode only those of grades 3 and 4 follow an on).
+    void onClick_SelectAll(ZubNode::ZubButtonItem* sender);
     // The item inventory type a tab shows, or -1 on the equipment tab.
     int isMenuType() const;
     void showEquipmentConvertMode(E_CONVERSION_EQUIP_TYPE type);
@@ -101,6 +107,46 @@ public:
     void onClick_SelectGrade(ZubNode::ZubButtonItem* sender);
     void drawGradeBtns();
     void drawSellPrice();
+
+    // --- Converting the selection, in batches (layer_inven_conversion.cpp) ---
+    // A step run when a chain of requests ends.
+    using Step = std::function<void()>;
+    // A request takes at most this many pieces from the end of the batch list.
+    static constexpr std::size_t kBatchPieces = 20;
+    void convertToPiece();
+    void convertToComponent();
+    // The yes steps of the conversion alerts.
+    void confirmPieceConversion();
+    void confirmEquipPartConversion();
+    void confirmItemPartConversion();
+    // Whether a saved team, the 10-hero arena team or the guild-arena team wears a piece of the cells.
+    bool checkUsingEquipment(const platform::RefVector<CellItem>& cells) const;
+    // Per team key wearing one of the cells' pieces, that team's equipment text without them.
+    std::map<int, std::string> unequipEquipmentFromAllDeck(const platform::RefVector<CellItem>& cells) const;
+    void showAllUnequipAllDeckPieces();
+    void showAllUnequipAllDeckParts();
+    void showAllConversionToPieces();
+    void showNotUsingEquipmentConversionToPieces();
+    void showAllConversionToParts();
+    void showNotUsingEquipmentConversionToParts();
+    // Saves every team without the batch's pieces, then runs the follow-up; a refused save toasts.
+    void allUnequipEqiupments(Step followUp);
+    // Drops the worn pieces from the batch list, then runs the follow-up.
+    void removeUsingEqiupmentsFromList(Step followUp);
+    void sendTradeEquip();
+    void convertToTrMat();
+    // A piece or transfer-material reply (null: none came) for the batch of those ids.
+    void recvTradeEquip(const char* reply, const std::vector<std::uint32_t>& ids, bool transferMaterial);
+    void sendChangeExp(Step endStep);
+    // A part conversion reply (null: none came).
+    void recvChangeExp(const char* reply, const Step& endStep);
+    // The end of a part conversion chain: the grid, the expected result and the gained parts.
+    void showConversionResult();
+    // Reads the equipment list again and redraws the grid once it is in.
+    static void resynchronise(bool showLoading);
+    // The core toggles of a mode as they stand now: the auto-selected list, the grid's selection
+    // and the summary line under the toggles.
+    void applyCoreToggles(int mode);
 
     // --- The feed summary (layer_inven_feed.cpp) ---
     void drawExpResult();
@@ -151,6 +197,9 @@ public:
         std::array<ZubNode::ZubSpriteButton*, kCoreBoxes> pieceCoreBoxes{};
         platform::Scale9Sprite* componentCoreNote = nullptr;
         std::array<ZubNode::ZubSpriteButton*, kCoreBoxes> componentCoreBoxes{};
+        // The summary lines under the piece-mode and part-mode core toggles.
+        platform::Node* pieceCoreSummary = nullptr;
+        platform::Node* componentCoreSummary = nullptr;
         ZubNode::ZubSpriteButton* filterButton = nullptr;
         ZubNode::ZubSpriteButton* clearFilterButton = nullptr;
         ZubNode::ZubSpriteButton* sortButton = nullptr;
@@ -189,6 +238,13 @@ private:
     void buildCoreBoxes(float barHeight);
     void buildFeedPanel(float width, float barHeight);
     void enterConversionMode(int mode);
+    void drawCoreSummary(int mode);
+    // The pieces of the batch list's last cells, at most kBatchPieces, released from the list.
+    platform::RefVector<InfoEquip> takeBatch();
+    bool selectedPiece(const std::function<bool(const InfoEquip&)>& test) const;
+    void alertNothingToSend(Step after);
+    // The next batch of the batch list, as pieces or as transfer material.
+    void sendDisassembleBatch(bool transferMaterial);
     void uncheckCoreBoxes(int mode);
     bool coreBoxChecked(int mode, int box) const;
     platform::RefVector<CellItem>& cellsOf(int tab);

@@ -90,6 +90,7 @@ void LayerInven::onClick_Tap(ZubNode::ZubButtonItem* sender) {
 }
 
 void LayerInven::uncheckCoreBoxes(int mode) {
+    showInvenNode(mode == MODE_PIECE ? nodes.pieceCoreSummary : nodes.componentCoreSummary, false);
     for (ZubNode::ZubSpriteButton* box : mode == MODE_PIECE ? nodes.pieceCoreBoxes : nodes.componentCoreBoxes) {
         if (!box) continue;
         if (platform::Node* bg = box->getChildByName("spSelectBg")) {
@@ -146,14 +147,14 @@ void LayerInven::onClick_SelectCancel(ZubNode::ZubButtonItem*) {
     showInvenNode(nodes.feedPanel, false);
 }
 
-// The conversions themselves are sent by the conversion steps, which are not built yet: the
-// buttons keep their selection for them.
 void LayerInven::onClick_ConvertToPiece(ZubNode::ZubButtonItem*) {
     SoundManager::SoundEffectStart(inven_parts::kButtonSound);
+    convertToPiece();
 }
 
 void LayerInven::onClick_ConvertToComponent(ZubNode::ZubButtonItem*) {
     SoundManager::SoundEffectStart(inven_parts::kButtonSound);
+    convertToComponent();
 }
 
 void LayerInven::onClick_ConvertToTrMat(ZubNode::ZubButtonItem*) {
@@ -163,6 +164,8 @@ void LayerInven::onClick_ConvertToTrMat(ZubNode::ZubButtonItem*) {
     for (CellItem* cell : equipCells) {
         if (cell->getInfoEquip() && cell->getSelect()) pendingList.pushBack(cell);
     }
+    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    convertToTrMat();
 }
 
 void LayerInven::onClick_AutoConversion(ZubNode::ZubButtonItem*) {
@@ -205,22 +208,7 @@ void LayerInven::onClick_CoreCheck(int mode, int box) {
         platform::Node* bg = button->getChildByName("spSelectBg");
         if (platform::Node* check = bg ? bg->getChildByName("spSelect") : nullptr) check->setVisible(!check->isVisible());
     }
-    // Box i stands for core type i - 1.
-    std::vector<FilterData> cores;
-    for (int i = 0; i < kCoreBoxes; ++i) {
-        if (!coreBoxChecked(mode, i)) continue;
-        FilterData row;
-        row.type = FILTER_TYPE_CORE;
-        row.value = i - 1;
-        cores.push_back(row);
-    }
-    platform::RefVector<InfoEquip>& list = mode == MODE_PIECE ? pieceCoreList : componentCoreList;
-    list.clear();
-    if (!cores.empty()) {
-        for (InfoEquip* piece : FilterPopup::getFilteredInfo(cores)) list.pushBack(piece);
-    }
-    if (mode == MODE_COMPONENT) drawExpResult();
-    drawList();
+    applyCoreToggles(mode);
 }
 
 void LayerInven::drawBottom() {

@@ -8,9 +8,15 @@
 #include "data/quests/info_quest_daily.h"
 #include "data/quests/quest_daily_type.h"
 #include "data/quests/quest_tables.h"
+#include "data/shop/info_week_package.h"
+#include "features/shop/package_popup_cell.h"
 #include "features/shop/shop_fixture.h"
 #include "platform/kits/attribution_kit.h"
+#include "platform/scene/scale9_sprite.h"
+#include "state/contents_timer.h"
+#include "toolkit/zub_utils.h"
 #include "timers_generated.h"
+#include "ui/game_button.h"
 #include "ui/rewarded_video.h"
 
 namespace {
@@ -202,6 +208,93 @@ TEST_F(ShopAdvertTest, TheSecondButtonClaimsWithoutAVideoAfterTheWait) {
     support::pumpMainThreadUntil([] { return false; }, 3);
     EXPECT_EQ(videosAsked, 0);
     EXPECT_EQ(toastText(), "");
+}
+
+
+// The free daily package of the package shop: a cell of its own, drawn over its package record.
+class PackageAdvertTest : public ShopAdvertTest {
+protected:
+    void SetUp() override {
+        ShopAdvertTest::SetUp();
+        GameManager::SetSettingValue(E_SETTING::AD_FREE_DAILY, 2.0f);
+        package = new InfoWeekPackage();
+        package->setPackageIdx(5009);
+        package->setSellCount(1);
+        openScene();
+        cell = PackagePopupCell::create(platform::Size(680.0f, 266.0f));
+        GameSceneUI::getInstance()->addChild(cell);
+    }
+    void TearDown() override {
+        package->release();
+        UserInfo::getInstance().setTimer(33, 0, 0, 0);
+        GameManager::SetSettingValue(E_SETTING::AD_FREE_DAILY, 0.0f);
+        ShopAdvertTest::TearDown();
+    }
+    InfoWeekPackage* package = nullptr;
+    PackagePopupCell* cell = nullptr;
+};
+
+TEST_F(PackageAdvertTest, AWatchedAdvertIsReportedTwoSecondsLaterAndLoggedOnce) {
+    UserInfo::getInstance().setTimer(33, 0, 0, 1);
+    cell->setInfo(package);
+    EXPECT_EQ(cell->getAdsTimeType(), 33);
+    ASSERT_TRUE(cell->getAdsButton()->isVisible());
+    EXPECT_FALSE(cell->getBuyButton()->isVisible());
+    scriptTimer(33, 0, 1);
+    scriptFinish(127, 33, 2);
+
+    cell->onClick_Ads(cell->getAdsButton());
+    ASSERT_TRUE(waitFor("/v1/user/resource/beforeAds", 1));
+    const std::vector<platform::HttpTransfer> reads = sentTo("/v1/user/resource/beforeAds");
+    const auto* asked = flatbuffers::GetRoot<proto::proto_beforeAds>(reads[0].body.data());
+    EXPECT_EQ(asked->resource_time_type(), 33);
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return videosAsked == 1; }, 30));
+    pendingVideo(0);
+    stepSeconds(1.9f);
+    support::pumpMainThreadUntil([] { return false; }, 2);
+    EXPECT_TRUE(sentTo("/v3/user/resource/finishAds").empty());
+    stepSeconds(0.2f);
+    ASSERT_TRUE(waitFor("/v3/user/resource/finishAds", 1));
+    const std::vector<platform::HttpTransfer> reports = sentTo("/v3/user/resource/finishAds");
+    EXPECT_EQ(reportOf(reports[0]).resource_time_type(), 33);
+    EXPECT_EQ(reportOf(reports[0]).ads_choice_type(), 2);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !toastText().empty(); }, 30));
+    EXPECT_EQ(toastText(), Language::Lang("common_2033"));
+    EXPECT_EQ(events(), std::vector<std::string>{"m_ad_package_daily"});
+    EXPECT_EQ(advertQuestCount(), 1);
+}
+
+TEST_F(PackageAdvertTest, WithTheAdvertPassTheClaimIsReportedAsSoonAsTheTimerIsRead) {
+    addProduct(4003, 0, 0.0f)->setDay(3);
+    cell->setInfo(package);
+    EXPECT_EQ(cell->getAdsButton()->getButtonType(), GameButton::TYPE_ADS_FREE);
+    scriptTimer(33, 0, 0);
+    scriptFinish(127, 33, 1);
+    cell->onClick_Ads(cell->getAdsButton());
+    ASSERT_TRUE(waitFor("/v3/user/resource/finishAds", 1));
+    EXPECT_EQ(videosAsked, 0);
+    EXPECT_EQ(events(), std::vector<std::string>{"m_ad_package_daily"});
+}
+
+TEST_F(PackageAdvertTest, UsedUpUsesDisableTheButtonAndShowTheWaitRefreshedEachSecond) {
+    UserInfo::getInstance().setTimer(33, 0, 3725, 2);
+    cell->setInfo(package);
+    GameButton* button = cell->getAdsButton();
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_TRUE(cell->getLimitPanel()->isVisible());
+    EXPECT_EQ(buttonText(button), "01:02:05");
+    cell->onClick_Ads(button);
+    support::pumpMainThreadUntil([] { return false; }, 2);
+    EXPECT_TRUE(sentTo("/v1/user/resource/beforeAds").empty());
+
+    UserInfo::getInstance().setTimer(33, 0, 3724, 2);
+    stepSeconds(0.5f);
+    EXPECT_EQ(buttonText(button), "01:02:05");
+    stepSeconds(0.7f);
+    // The main scene counts the timer down meanwhile; the label follows it.
+    const int total = UserInfo::getInstance().getTimer(33)->getTotalTime();
+    EXPECT_LT(total, 3725);
+    EXPECT_EQ(buttonText(button), ZubUtils::convertNumberToTime(total, true));
 }
 
 }  // namespace

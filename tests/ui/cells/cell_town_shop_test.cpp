@@ -166,8 +166,9 @@ TEST_F(CellTownShopTest, TheEventShopsShortageOffersThePackageShop) {
     }
     ASSERT_NE(shop, nullptr);
     EXPECT_TRUE(shop->isVisible());
-    EXPECT_EQ(shop->getTab(), 4);
-    EXPECT_TRUE(shop->getFromShortage());
+    // Asked for the level tab; with no level package left the shop itself moves on.
+    EXPECT_EQ(shop->getRequestedTab(), 4);
+    EXPECT_TRUE(shop->getKeepTab());
 }
 
 TEST_F(CellTownShopTest, OtherShopsNameTheMissingCurrency) {
