@@ -9,6 +9,8 @@
 #include "data/equipment/info_item.h"
 #include "data/records/info_equip.h"
 #include "item_generated.h"
+#include "state/deck_info.h"
+#include "team_list_generated.h"
 #include "net/messages/frame/message_screens.h"
 #include "net/messages/packet_manager.h"
 #include "ui/hud_shared_popup.h"
@@ -63,6 +65,7 @@ protected:
         }
         texts["common_2813"] = "grade %d %s %d/%d";
         texts["common_139"] = "G%d";
+        texts["common_2817"] = "deck %d of %s";
         Language::SetTextTable(0, texts);
         UserInfo& user = UserInfo::getInstance();
         user.inventoryBase = 100;
@@ -596,6 +599,81 @@ TEST_F(TranscendenceTest, AWornPieceOutsideTeamsIsNeverPicked) {
     EXPECT_EQ(ids(shown->getListSelect()), (std::vector<std::uint32_t>{12}));
     shown->onClick_Cell(shown->listCell(0));
     EXPECT_EQ(ids(shown->getListSelect()), (std::vector<std::uint32_t>{12}));
+}
+
+TEST_F(TranscendenceTest, ATeamPieceAsksThenLeavesTheTeamAndIsPicked) {
+    InfoEquip* main = ownFirstMaterials();
+    GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 3.0f);
+    UserInfo& user = UserInfo::getInstance();
+    user.clearDeckInfos();
+    user.getDeckInfoByIdx(1)->setEquipments(R"([{"idx":11,"e1":11}])");
+    EquipmentTranscendencePopup* shown = popup();
+    shown->showPopup(main);
+    ASSERT_EQ(ids(shown->getListEquip()).front(), 11u);
+    EXPECT_EQ(shown->getListEquip().at(0)->deckIdx, 1);
+    ASSERT_NE(shown->listCell(0)->getParts().equipBadge, nullptr);
+    EXPECT_TRUE(shown->listCell(0)->getParts().equipBadge->isVisible());
+    shown->onClick_Cell(shown->listCell(0));
+    EXPECT_EQ(alertText(), "COMMON_1017/deck 2 of ");
+    EXPECT_TRUE(shown->getListSelect().empty());
+    ZubNode::ZubButtonItem* yes = PopupManager::getInstance()->getAlertButtonYes();
+    ASSERT_NE(yes, nullptr);
+    EXPECT_FALSE(yes->isEnabled());
+    stepSeconds(3.1f);
+    EXPECT_TRUE(yes->isEnabled());
+    transport->script("http://game.test/v0/user/hero/updateUserHeroEquipmentSlotList",
+                      {200, support::finishedBuffer([](auto& fbb) { return proto::Createproto_heroLayerSaveResult(fbb, 127); }),
+                       ""});
+    PopupManager::getInstance()->alertPopupCB(yes);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return shown->getListSelect().size() == 1; }));
+    EXPECT_EQ(ids(shown->getListSelect()), (std::vector<std::uint32_t>{11}));
+    EXPECT_EQ(shown->getListEquip().at(0)->deckIdx, -1);
+    EXPECT_FALSE(shown->listCell(0)->getParts().equipBadge->isVisible());
+    user.clearDeckInfos();
+}
+
+TEST_F(TranscendenceTest, SlotTapsBeforeTheirStepToastAndFlashTheList) {
+    struct Case {
+        const char* what;
+        void (EquipmentTranscendencePopup::*tap)(CellItem*);
+        const char* toast;
+    } withoutMain[] = {{"result slot", &EquipmentTranscendencePopup::onClick_ResultEquipCell, "COMMON_2788"},
+                       {"main slot", &EquipmentTranscendencePopup::onClick_MainEquipCell, "COMMON_2788"},
+                       {"first slot", &EquipmentTranscendencePopup::onClick_MaterialEquipCell, "COMMON_2788"}};
+    InfoEquip* main = ownFirstMaterials();
+    EquipmentTranscendencePopup* shown = popup();
+    shown->showPopup();
+    for (const Case& c : withoutMain) {
+        SCOPED_TRACE(c.what);
+        shown->getListFlash()->setVisible(false);
+        (shown->*c.tap)(nullptr);
+        EXPECT_EQ(toastText(), c.toast);
+        EXPECT_TRUE(shown->getListFlash()->isVisible());
+    }
+    // With the main piece but no first material, the material slots ask for the first group.
+    shown->showPopup(main);
+    shown->getListFlash()->setVisible(false);
+    shown->onClick_MaterialEquipCell_2(nullptr);
+    EXPECT_EQ(toastText(), "COMMON_2827");
+    EXPECT_TRUE(shown->getListFlash()->isVisible());
+
+    // The info button toggles the info view; a redraw writes its first label back.
+    shown->onClick_EquipmentInfo(nullptr);
+    EXPECT_TRUE(shown->getInfoView());
+    EXPECT_EQ(shown->getInfoButton()->label->getString(), "COMMON_1507");
+    ASSERT_NE(shown->listCell(0)->getParts().infoButton, nullptr);
+    EXPECT_TRUE(shown->listCell(0)->getParts().infoButton->isVisible());
+    shown->redraw();
+    EXPECT_EQ(shown->getInfoButton()->label->getString(), "COMMON_829");
+    EXPECT_TRUE(shown->getInfoView());
+    shown->onClick_EquipmentInfo(nullptr);
+    EXPECT_FALSE(shown->getInfoView());
+    EXPECT_EQ(shown->getInfoButton()->label->getString(), "COMMON_829");
+
+    // The main slot puts the piece back and leaves the choice free.
+    shown->onClick_MainEquipCell(nullptr);
+    EXPECT_EQ(shown->getMainEquip(), nullptr);
+    EXPECT_TRUE(shown->getFreeChoice());
 }
 
 }  // namespace
