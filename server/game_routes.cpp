@@ -42,6 +42,7 @@
 #include "content_entry_routes.h"
 // The equipment upgrade popup.
 #include "equipment_upgrade_routes.h"
+#include "equipment_grade_routes.h"
 #include "shop_routes.h"
 #include "hero_evolution_routes.h"
 #include "equipment_decomposition_routes.h"
@@ -123,6 +124,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            ItemUseRoutes::addStartBox(routes, data, players, error) &&
            EquipmentRoutes::add(routes, players, error) &&
            EquipmentGrowthRoutes::add(routes, data, players, error) && CreatureRoutes::add(routes, players, error) &&
+           EquipmentGradeRoutes::add(routes, data, players, error) &&
            HeroRoutes::add(routes, data, players, error) && TeamListRoutes::add(routes, players, error) &&
            EventGameRoutes::add(routes, players, error) && EventDungeonRoutes::add(routes, data, players, error) &&
            ArenaRoutes::add(routes, players, error) && PassRoutes::add(routes, data, players, error) &&

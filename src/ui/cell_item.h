@@ -149,9 +149,11 @@ public:
 protected:
     CellItem() = default;
     ~CellItem() override;
+    // Kinds of cell with their own taps build themselves through it.
+    bool initCell(E_CELLITEMTYPE kind, platform::ScrollView* scrollView, ClickCallback callback);
+    const ClickCallback& getClickCallback() const { return clickCallback; }
 
 private:
-    bool initCell(E_CELLITEMTYPE kind, platform::ScrollView* scrollView, ClickCallback callback);
     void clearContent();
     void dropEquipCopy();
     // Borrowed, or copied in a reward cell.

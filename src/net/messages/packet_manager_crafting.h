@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "data/rewards/struct_reward.h"
 #include "net/messages/packet_manager.h"
 
 class InfoMaking;
@@ -24,4 +27,36 @@ public:
     // count is what the pieces yield in all.
     static void createTransMaterial(int outputIdx, int count, const std::vector<std::uint32_t>& uniqueIds,
                                     const ReplyCallback& callback);
+
+    // --- Transcendence: one owned piece one grade up (packet_manager_crafting_grade.cpp) ---
+    struct GradeItem {
+        std::uint32_t type = 0;
+        std::uint32_t index = 0;
+        std::uint32_t count = 0;
+    };
+    struct GradeRequest {
+        std::uint32_t uniqueId = 0;
+        // The pieces of the first and second material groups, in the order picked.
+        std::vector<std::uint32_t> firstPieces;
+        std::vector<std::uint32_t> secondPieces;
+        // One element per piece item picked as a second material.
+        std::vector<std::uint32_t> pieceItems;
+        // The transfer material chosen, one per item.
+        std::vector<GradeItem> transferItems;
+    };
+    // A verified reply, read out. A failure code has already been shown to the player.
+    struct GradeResult {
+        std::int32_t result = 0;
+        bool succeeded() const { return result == 0; }
+        std::int32_t gold = 0;
+        // False when a success names no piece.
+        bool hasPiece = false;
+        std::int32_t grade = 0;
+        std::vector<std::pair<std::int32_t, float>> options;
+        // The resources to set, in the reply's order.
+        std::vector<StructReward> resources;
+    };
+    // `failed` runs when the request is given up or its reply refused.
+    static void gradeEquipment(const GradeRequest& request, std::function<void(const GradeResult&)> done,
+                               std::function<void()> failed);
 };

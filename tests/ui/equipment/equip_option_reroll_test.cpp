@@ -277,7 +277,9 @@ TEST_F(EquipMenuTest, TheRowsFollowThePieceAndAreReadAgainWhenTheUpgradePopupClo
     auto* transcendence = hudPopupOf<EquipmentTranscendencePopup>();
     ASSERT_NE(transcendence, nullptr);
     EXPECT_TRUE(transcendence->isVisible());
-    EXPECT_EQ(transcendence->getMainEquip(), menuPiece);
+    // The popup works on its own copy of the piece.
+    ASSERT_NE(transcendence->getMainEquip(), nullptr);
+    EXPECT_EQ(transcendence->getMainEquip()->getUniqueId(), menuPiece->getUniqueId());
     ASSERT_EQ(findMenu(), nullptr) << "every press closes the menu";
     menu = openMenu(menuPiece);
     menuPiece->setReinforceLevel(5);
