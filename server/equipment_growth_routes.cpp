@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -309,45 +313,93 @@ std::optional<Piece> socketPiece(CollectionStore& equip, std::uint32_t user, std
     return equip.piece(user, uniqueId);
 }
 
+// The mount's and release's answers: 1 no such piece or socket, 6 the chip is not held or not
+// mounted there, 20 the socket is locked.
+constexpr std::int32_t kSocketNoPiece = 1;
+constexpr std::int32_t kSocketNoChip = 6;
+constexpr std::int32_t kSocketClosed = 20;
+
+RouteReply socketReply(std::int32_t result) {
+    flatbuffers::FlatBufferBuilder fbb(32);
+    fbb.Finish(proto::Createproto_updateUserEquipmentSocketReply(fbb, result));
+    return route_body::reply(fbb);
+}
+
+// The chip kinds each player locked, kept while the server runs.
+struct ChipLocks {
+    std::mutex mutex;
+    std::map<std::uint32_t, std::set<std::int32_t>> locked;
+};
+
 std::vector<Route> dataChipRoutes(const CollectionStore& store) {
+    auto locks = std::make_shared<ChipLocks>();
     // The screens read the socket replies themselves: a change the server refuses changes nothing.
     return {
-        // No message locks a chip on the server yet, so a player's list is empty.
         player_route::playerRead("v0/user/equipment/datachip/lock",
-                                 [](const RouteRequest&, std::uint32_t) -> std::optional<RouteReply> {
+                                 [locks](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> {
+                                     std::vector<int> listed;
+                                     {
+                                         const std::lock_guard<std::mutex> hold(locks->mutex);
+                                         const auto found = locks->locked.find(user);
+                                         if (found != locks->locked.end())
+                                             listed.assign(found->second.begin(), found->second.end());
+                                     }
                                      flatbuffers::FlatBufferBuilder fbb(32);
                                      fbb.Finish(proto::Createproto_readUserDataChipLockReply(
-                                         fbb, fbb.CreateVector(std::vector<int>())));
+                                         fbb, fbb.CreateVector(listed)));
                                      return route_body::reply(fbb);
                                  }),
+        // Echoes the flag the kind held and flips it.
+        equipPost<proto::proto_updateUserEquipmentDataChipLock>(
+            "v0/user/equipment/datachip/updateLock", "proto_updateUserEquipmentDataChipLock", store,
+            [locks](CollectionStore&, const proto::proto_updateUserEquipmentDataChipLock& body, std::uint32_t user) {
+                const auto chip = static_cast<std::int32_t>(body.chip_index());
+                bool was = false;
+                {
+                    const std::lock_guard<std::mutex> hold(locks->mutex);
+                    std::set<std::int32_t>& locked = locks->locked[user];
+                    was = locked.erase(chip) > 0;
+                    if (!was) locked.insert(chip);
+                }
+                flatbuffers::FlatBufferBuilder fbb(32);
+                fbb.Finish(proto::Createproto_updateUserEquipmentDataChipLockReply(fbb, kEquipDone, was ? 1 : 0));
+                return route_body::reply(fbb);
+            }),
         // The socket unlock charges gold by the settings table: equipment_popup_routes.cpp.
+        // A mount into a socket that holds a chip gives that chip back.
         equipPost<proto::proto_updateUserEquipmentMountSocket>(
             "v0/user/equipment/mountSocket", "proto_updateUserEquipmentMountSocket", store,
             [](CollectionStore& equip, const proto::proto_updateUserEquipmentMountSocket& body,
                std::uint32_t user) {
                 std::optional<Piece> piece = socketPiece(equip, user, body.unique_id(), body.socket());
+                if (!piece) return socketReply(kSocketNoPiece);
+                const auto socket = static_cast<int>(body.socket());
                 const auto chip = static_cast<std::int32_t>(body.chip_index());
+                const std::int32_t before = CollectionStore::socketOf(*piece, socket);
+                if (before < kSocketOpen) return socketReply(kSocketClosed);
                 const std::int64_t held = equip.itemCount(user, chip);
-                if (piece && chip > kSocketOpen && CollectionStore::socketOf(*piece, static_cast<int>(body.socket())) == kSocketOpen &&
-                    held > 0) {
-                    CollectionStore::setSocket(*piece, static_cast<int>(body.socket()), chip);
-                    equip.updatePiece(user, *piece);
-                    equip.setItemCount(user, chip, held - 1);
-                }
-                return route_body::unreadReply();
+                if (chip <= kSocketOpen || held < 1 || before == chip) return socketReply(kSocketNoChip);
+                CollectionStore::setSocket(*piece, socket, chip);
+                equip.updatePiece(user, *piece);
+                equip.setItemCount(user, chip, held - 1);
+                if (before > kSocketOpen) equip.setItemCount(user, before, equip.itemCount(user, before) + 1);
+                return socketReply(kEquipDone);
             }),
         equipPost<proto::proto_updateUserEquipmentReleaseSocket>(
             "v0/user/equipment/releaseSocket", "proto_updateUserEquipmentReleaseSocket", store,
             [](CollectionStore& equip, const proto::proto_updateUserEquipmentReleaseSocket& body,
                std::uint32_t user) {
                 std::optional<Piece> piece = socketPiece(equip, user, body.unique_id(), body.socket());
+                if (!piece) return socketReply(kSocketNoPiece);
+                const auto socket = static_cast<int>(body.socket());
                 const auto chip = static_cast<std::int32_t>(body.chip_index());
-                if (piece && chip > kSocketOpen && CollectionStore::socketOf(*piece, static_cast<int>(body.socket())) == chip) {
-                    CollectionStore::setSocket(*piece, static_cast<int>(body.socket()), kSocketOpen);
-                    equip.updatePiece(user, *piece);
-                    equip.setItemCount(user, chip, equip.itemCount(user, chip) + 1);
-                }
-                return route_body::unreadReply();
+                const std::int32_t before = CollectionStore::socketOf(*piece, socket);
+                if (before < kSocketOpen) return socketReply(kSocketClosed);
+                if (chip <= kSocketOpen || before != chip) return socketReply(kSocketNoChip);
+                CollectionStore::setSocket(*piece, socket, kSocketOpen);
+                equip.updatePiece(user, *piece);
+                equip.setItemCount(user, chip, equip.itemCount(user, chip) + 1);
+                return socketReply(kEquipDone);
             }),
         // Chip options are not kept here.
         equipPost<proto::proto_updateUserEquipmentDataChipChangeOption>(
