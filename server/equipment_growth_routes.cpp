@@ -15,6 +15,7 @@
 #include "common_generated.h"
 #include "equipment_generated.h"
 #include "collection_store.h"
+#include "data_chip_change_routes.h"
 #include "piece_entry.h"
 #include "player_route.h"
 #include "item_generated.h"
@@ -58,6 +59,11 @@ constexpr std::int32_t kExpPerPiece = 10;
 constexpr std::int32_t kStartParts = 2;
 constexpr std::int32_t kStartMaterialPiece = 1010101;
 constexpr const char* kStartPartsGiven = "equipment_start_parts";
+// A new player's data chips of the start piece's kind (two of one, one each of two others, all
+// grade 1), and option and rare scrolls (items 30101 and 30102) for a few changes.
+constexpr std::pair<std::int32_t, std::int32_t> kStartChips[] = {
+    {3111, 2}, {3121, 1}, {3131, 1}, {30101, 300}, {30102, 30}};
+constexpr const char* kStartChipsGiven = "equipment_start_chips";
 // Each piece broken gives one crafting material.
 constexpr std::int32_t kGrowthItemReward = 3;
 constexpr std::int32_t kEquipmentReward = 5;
@@ -401,30 +407,6 @@ std::vector<Route> dataChipRoutes(const CollectionStore& store) {
                 equip.setItemCount(user, chip, equip.itemCount(user, chip) + 1);
                 return socketReply(kEquipDone);
             }),
-        // Chip options are not kept here.
-        equipPost<proto::proto_updateUserEquipmentDataChipChangeOption>(
-            "v0/user/equipment/datachip/changeOption", "proto_updateUserEquipmentDataChipChangeOption", store,
-            [](CollectionStore&, const proto::proto_updateUserEquipmentDataChipChangeOption&, std::uint32_t) {
-                return route_body::unreadReply();
-            }),
-        // The material chips are spent, all or none.
-        equipPost<proto::proto_updateUserEquipmentDataChipGrade>(
-            "v0/user/equipment/datachip/grade", "proto_updateUserEquipmentDataChipGrade", store,
-            [](CollectionStore& equip, const proto::proto_updateUserEquipmentDataChipGrade& body,
-               std::uint32_t user) {
-                const auto* materials = body.materials();
-                if (!socketPiece(equip, user, body.unique_id(), body.socket()) || materials == nullptr)
-                    return route_body::unreadReply();
-                for (const proto::proto_resourceInfo* material : *materials) {
-                    if (material->count() <= 0 ||
-                        equip.itemCount(user, material->index()) < material->count())
-                        return route_body::unreadReply();
-                }
-                for (const proto::proto_resourceInfo* material : *materials)
-                    equip.setItemCount(user, material->index(),
-                                       equip.itemCount(user, material->index()) - material->count());
-                return route_body::unreadReply();
-            }),
     };
 }
 
@@ -554,13 +536,30 @@ bool EquipmentGrowthRoutes::add(RouteTable& routes, const DataFolder& data, Play
     const CollectionStore store(players);
     const ProgressStore progress(players);
     for (std::vector<Route> area : {growthRoutes(store), storageRoutes(store, progress),
-                                    dataChipRoutes(store),
+                                    dataChipRoutes(store), dataChipChangeRoutes(store, data),
                                     craftingRoutes(store, ItemMakingCost::load(data))}) {
         for (Route& route : area) {
             if (!routes.add(std::move(route), error)) return false;
         }
     }
     return true;
+}
+
+bool EquipmentGrowthRoutes::addStartChips(RouteTable& routes, const DataFolder& data, PlayerStore& players,
+                                          std::string& error) {
+    const TableRows items = TableRows::load(data, "item");
+    for (const auto& [item, count] : kStartChips) {
+        if (items.first("idx", item) == nullptr) return true;
+    }
+    return routes.add(start_gift::beforeRead("v0/user/item", players, kStartChipsGiven,
+                                             [](CollectionStore& store, std::uint32_t user) {
+                                                 for (const auto& [item, count] : kStartChips) {
+                                                     if (!store.setItemCount(user, item, store.itemCount(user, item) + count))
+                                                         return false;
+                                                 }
+                                                 return true;
+                                             }),
+                      error);
 }
 
 bool EquipmentGrowthRoutes::addStartParts(RouteTable& routes, const DataFolder& data, PlayerStore& players,
