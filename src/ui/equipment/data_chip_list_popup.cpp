@@ -219,6 +219,8 @@ void DataChipListPopup::makeMissingCells() {
             CellItem::create(CellItem::CELLITEM_OWNED, listView, [this](CellItem* touched) { onClick_Item(touched); });
         if (!cell) continue;
         cell->setInfo(chip, 0);
+        // Named after its chip kind, so that a scenario can pick it.
+        cell->setName(ZubUtils::format("CHIP_%d", item->getIdx()));
         cell->showSelect(true, true);
         if (cell->getButton()) cell->getButton()->setScale(0.75f);
         cell->setVisible(false);
