@@ -78,7 +78,8 @@ std::shared_ptr<ChipState> loadState(const DataFolder& data) {
     state->optionPrice = static_cast<std::int64_t>(settingNumber(settings, "datachip_change_value"));
     state->rareScroll = static_cast<std::int32_t>(settingNumber(settings, "equipment_rare_scroll"));
     const char* chances[] = {"datachip_grade2_prob", "datachip_grade3_prob", "datachip_grade4_prob"};
-    const char* prices[] = {"datachip_grade2_item_value", "datachip_grade3_item_value", "datachip_grade4_item_value"};
+    const char* prices[] = {"datachip_grade2_item_value", "datachip_grade3_item_value",
+                            "datachip_grade4_item_value"};
     for (int grade = 1; grade <= kHighestRaisedGrade; ++grade) {
         state->chance[grade] = settingNumber(settings, chances[grade - 1]);
         state->price[grade] = static_cast<std::int64_t>(settingNumber(settings, prices[grade - 1]));
@@ -110,7 +111,8 @@ void addItems(CollectionStore& store, std::uint32_t user, std::int32_t item, std
 }
 
 // The changed chip becomes the new kind where it sits.
-void replaceChip(CollectionStore& store, std::uint32_t user, ChipPlace& place, std::int32_t old, std::int32_t next) {
+void replaceChip(CollectionStore& store, std::uint32_t user, ChipPlace& place, std::int32_t old,
+                 std::int32_t next) {
     if (place.piece) {
         CollectionStore::setSocket(*place.piece, place.socket, next);
         store.updatePiece(user, *place.piece);
@@ -133,15 +135,16 @@ RouteReply gradeReply(std::int32_t result, std::int32_t next) {
     std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> rewards;
     if (next != 0) {
         const auto goods = proto::Createproto_goodsResource(fbb, kChipReward, next, 1);
-        rewards.push_back(
-            proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource, goods.Union()));
+        rewards.push_back(proto::Createproto_totalResourceInfo(
+            fbb, proto::proto_resourceValue::proto_goodsResource, goods.Union()));
     }
     fbb.Finish(proto::Createproto_updateUserEquipmentDataChipGradeReplyDirect(fbb, result, &rewards));
     return route_body::reply(fbb);
 }
 
 RouteReply changeOption(CollectionStore& store, ChipState& state,
-                        const proto::proto_updateUserEquipmentDataChipChangeOption& body, std::uint32_t user) {
+                        const proto::proto_updateUserEquipmentDataChipChangeOption& body,
+                        std::uint32_t user) {
     const auto chip = static_cast<std::int32_t>(body.chip_index());
     const auto kind = state.kinds.find(chip);
     if (kind == state.kinds.end()) return optionReply(kChipUnknown, 0);
@@ -152,7 +155,8 @@ RouteReply changeOption(CollectionStore& store, ChipState& state,
     std::vector<std::pair<std::int32_t, double>> offered;
     double total = 0.0;
     for (const auto& [idx, other] : state.kinds) {
-        if (other.grade != kind->second.grade || other.typeMain != kind->second.typeMain || other.optionProb <= 0.0)
+        if (other.grade != kind->second.grade || other.typeMain != kind->second.typeMain ||
+            other.optionProb <= 0.0)
             continue;
         offered.emplace_back(idx, other.optionProb);
         total += other.optionProb;
@@ -172,8 +176,8 @@ RouteReply changeOption(CollectionStore& store, ChipState& state,
     return optionReply(kChipDone, next);
 }
 
-RouteReply changeGrade(CollectionStore& store, ChipState& state, const proto::proto_updateUserEquipmentDataChipGrade& body,
-                       std::uint32_t user) {
+RouteReply changeGrade(CollectionStore& store, ChipState& state,
+                       const proto::proto_updateUserEquipmentDataChipGrade& body, std::uint32_t user) {
     const auto chip = static_cast<std::int32_t>(body.chip_index());
     const auto kind = state.kinds.find(chip);
     const auto next = state.kinds.find(chip + 1);
@@ -215,7 +219,9 @@ std::vector<Route> dataChipChangeRoutes(const CollectionStore& store, const Data
     const auto post = [store, state](const char* path, const char* table, auto answer) {
         using Table = typename decltype(answer)::Table;
         return player_route::playerBody<Table>(
-            path, table, [store = CollectionStore(store), state, answer](const Table& body, std::uint32_t user) mutable -> std::optional<RouteReply> {
+            path, table,
+            [store = CollectionStore(store), state, answer](
+                const Table& body, std::uint32_t user) mutable -> std::optional<RouteReply> {
                 if (!store.holdings(user)) return RouteReply::text(404, "no such player");
                 const std::lock_guard<std::mutex> hold(state->mutex);
                 return answer(store, *state, body, user);
@@ -223,16 +229,19 @@ std::vector<Route> dataChipChangeRoutes(const CollectionStore& store, const Data
     };
     struct Option {
         using Table = proto::proto_updateUserEquipmentDataChipChangeOption;
-        RouteReply operator()(CollectionStore& store, ChipState& chips, const Table& body, std::uint32_t user) const {
+        RouteReply operator()(CollectionStore& store, ChipState& chips, const Table& body,
+                              std::uint32_t user) const {
             return changeOption(store, chips, body, user);
         }
     };
     struct Grade {
         using Table = proto::proto_updateUserEquipmentDataChipGrade;
-        RouteReply operator()(CollectionStore& store, ChipState& chips, const Table& body, std::uint32_t user) const {
+        RouteReply operator()(CollectionStore& store, ChipState& chips, const Table& body,
+                              std::uint32_t user) const {
             return changeGrade(store, chips, body, user);
         }
     };
-    return {post("v0/user/equipment/datachip/changeOption", "proto_updateUserEquipmentDataChipChangeOption", Option{}),
+    return {post("v0/user/equipment/datachip/changeOption", "proto_updateUserEquipmentDataChipChangeOption",
+                 Option{}),
             post("v0/user/equipment/datachip/grade", "proto_updateUserEquipmentDataChipGrade", Grade{})};
 }

@@ -12,14 +12,14 @@
 #include <utility>
 #include <vector>
 
-#include "common_generated.h"
-#include "equipment_generated.h"
 #include "collection_store.h"
+#include "common_generated.h"
 #include "data_chip_change_routes.h"
-#include "piece_entry.h"
-#include "player_route.h"
+#include "equipment_generated.h"
 #include "item_generated.h"
 #include "item_making_cost.h"
+#include "piece_entry.h"
+#include "player_route.h"
 #include "progress_store.h"
 #include "route_body.h"
 #include "start_gift_route.h"
@@ -341,24 +341,25 @@ std::vector<Route> dataChipRoutes(const CollectionStore& store) {
     auto locks = std::make_shared<ChipLocks>();
     // The screens read the socket replies themselves: a change the server refuses changes nothing.
     return {
-        player_route::playerRead("v0/user/equipment/datachip/lock",
-                                 [locks](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> {
-                                     std::vector<int> listed;
-                                     {
-                                         const std::lock_guard<std::mutex> hold(locks->mutex);
-                                         const auto found = locks->locked.find(user);
-                                         if (found != locks->locked.end())
-                                             listed.assign(found->second.begin(), found->second.end());
-                                     }
-                                     flatbuffers::FlatBufferBuilder fbb(32);
-                                     fbb.Finish(proto::Createproto_readUserDataChipLockReply(
-                                         fbb, fbb.CreateVector(listed)));
-                                     return route_body::reply(fbb);
-                                 }),
+        player_route::playerRead(
+            "v0/user/equipment/datachip/lock",
+            [locks](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> {
+                std::vector<int> listed;
+                {
+                    const std::lock_guard<std::mutex> hold(locks->mutex);
+                    const auto found = locks->locked.find(user);
+                    if (found != locks->locked.end())
+                        listed.assign(found->second.begin(), found->second.end());
+                }
+                flatbuffers::FlatBufferBuilder fbb(32);
+                fbb.Finish(proto::Createproto_readUserDataChipLockReply(fbb, fbb.CreateVector(listed)));
+                return route_body::reply(fbb);
+            }),
         // Echoes the flag the kind held and flips it.
         equipPost<proto::proto_updateUserEquipmentDataChipLock>(
             "v0/user/equipment/datachip/updateLock", "proto_updateUserEquipmentDataChipLock", store,
-            [locks](CollectionStore&, const proto::proto_updateUserEquipmentDataChipLock& body, std::uint32_t user) {
+            [locks](CollectionStore&, const proto::proto_updateUserEquipmentDataChipLock& body,
+                    std::uint32_t user) {
                 const auto chip = static_cast<std::int32_t>(body.chip_index());
                 bool was = false;
                 {
@@ -368,7 +369,8 @@ std::vector<Route> dataChipRoutes(const CollectionStore& store) {
                     if (!was) locked.insert(chip);
                 }
                 flatbuffers::FlatBufferBuilder fbb(32);
-                fbb.Finish(proto::Createproto_updateUserEquipmentDataChipLockReply(fbb, kEquipDone, was ? 1 : 0));
+                fbb.Finish(
+                    proto::Createproto_updateUserEquipmentDataChipLockReply(fbb, kEquipDone, was ? 1 : 0));
                 return route_body::reply(fbb);
             }),
         // The socket unlock charges gold by the settings table: equipment_popup_routes.cpp.
@@ -535,9 +537,9 @@ bool EquipmentGrowthRoutes::add(RouteTable& routes, const DataFolder& data, Play
                                 std::string& error) {
     const CollectionStore store(players);
     const ProgressStore progress(players);
-    for (std::vector<Route> area : {growthRoutes(store), storageRoutes(store, progress),
-                                    dataChipRoutes(store), dataChipChangeRoutes(store, data),
-                                    craftingRoutes(store, ItemMakingCost::load(data))}) {
+    for (std::vector<Route> area :
+         {growthRoutes(store), storageRoutes(store, progress), dataChipRoutes(store),
+          dataChipChangeRoutes(store, data), craftingRoutes(store, ItemMakingCost::load(data))}) {
         for (Route& route : area) {
             if (!routes.add(std::move(route), error)) return false;
         }
@@ -554,7 +556,8 @@ bool EquipmentGrowthRoutes::addStartChips(RouteTable& routes, const DataFolder& 
     return routes.add(start_gift::beforeRead("v0/user/item", players, kStartChipsGiven,
                                              [](CollectionStore& store, std::uint32_t user) {
                                                  for (const auto& [item, count] : kStartChips) {
-                                                     if (!store.setItemCount(user, item, store.itemCount(user, item) + count))
+                                                     if (!store.setItemCount(
+                                                             user, item, store.itemCount(user, item) + count))
                                                          return false;
                                                  }
                                                  return true;

@@ -66,10 +66,14 @@ protected:
                     DataChip::sendEquipReleaseSocket(id, chip, socket, done);
                 }
             },
-            [&](const char* body) { result = flatbuffers::GetRoot<proto::proto_updateUserEquipmentSocketReply>(body)->result(); });
+            [&](const char* body) {
+                result = flatbuffers::GetRoot<proto::proto_updateUserEquipmentSocketReply>(body)->result();
+            });
         return result;
     }
-    std::int32_t socketOf(int socket) { return CollectionStore::socketOf(*equip->piece(kUser, sword), socket); }
+    std::int32_t socketOf(int socket) {
+        return CollectionStore::socketOf(*equip->piece(kUser, sword), socket);
+    }
     std::int64_t count(int item) { return equip->itemCount(kUser, item); }
 
     std::uint32_t sword = 0;
@@ -87,16 +91,16 @@ TEST_F(DataChipMessagesTest, MountAndReleaseMoveTheChipBetweenTheItemsAndTheSock
         std::int32_t socket1;
         std::int64_t held3111, held3121;
     } steps[] = {
-        {true, 3211, 1, 0, 6, 1, 2, 1},        // not held
-        {true, 3111, 2, 0, 20, 1, 2, 1},       // socket 2 is locked
-        {true, 3111, 3, 0, 1, 1, 2, 1},        // no such socket
-        {true, 3111, 1, 999, 1, 1, 2, 1},      // no such piece
-        {true, 3111, 1, 0, 127, 3111, 1, 1},   // mounted
-        {true, 3111, 1, 0, 6, 3111, 1, 1},     // already there
-        {true, 3121, 1, 0, 127, 3121, 2, 0},   // replaced: the old chip comes back
-        {false, 3111, 1, 0, 6, 3121, 2, 0},    // not the mounted chip
-        {false, 3121, 1, 0, 127, 1, 2, 1},     // released
-        {false, 3121, 1, 0, 6, 1, 2, 1},       // nothing mounted
+        {true, 3211, 1, 0, 6, 1, 2, 1},       // not held
+        {true, 3111, 2, 0, 20, 1, 2, 1},      // socket 2 is locked
+        {true, 3111, 3, 0, 1, 1, 2, 1},       // no such socket
+        {true, 3111, 1, 999, 1, 1, 2, 1},     // no such piece
+        {true, 3111, 1, 0, 127, 3111, 1, 1},  // mounted
+        {true, 3111, 1, 0, 6, 3111, 1, 1},    // already there
+        {true, 3121, 1, 0, 127, 3121, 2, 0},  // replaced: the old chip comes back
+        {false, 3111, 1, 0, 6, 3121, 2, 0},   // not the mounted chip
+        {false, 3121, 1, 0, 127, 1, 2, 1},    // released
+        {false, 3121, 1, 0, 6, 1, 2, 1},      // nothing mounted
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(std::to_string(step.chip) + (step.mount ? " mount" : " release"));
@@ -125,14 +129,15 @@ TEST_F(DataChipMessagesTest, AnOptionChangeDrawsAKindOfTheSameGradeAndType) {
     ASSERT_TRUE(equip->setItemCount(kUser, kOptionScroll, 5));
     const auto change = [&](std::uint32_t uniqueId, int socket, int chip) {
         std::pair<std::int32_t, std::int32_t> answered{-1, 0};
-        exchange([&](auto done) { DataChip::sendDataChipOptionChange(uniqueId, socket, chip, done); },
-                 [&](const char* body) {
-                     const auto* reply =
-                         flatbuffers::GetRoot<proto::proto_updateUserEquipmentDataChipChangeOptionReply>(body);
-                     answered.first = reply->result();
-                     if (reply->items() && reply->items()->size() > 0)
-                         answered.second = reply->items()->Get(reply->items()->size() - 1)->index();
-                 });
+        exchange(
+            [&](auto done) { DataChip::sendDataChipOptionChange(uniqueId, socket, chip, done); },
+            [&](const char* body) {
+                const auto* reply =
+                    flatbuffers::GetRoot<proto::proto_updateUserEquipmentDataChipChangeOptionReply>(body);
+                answered.first = reply->result();
+                if (reply->items() && reply->items()->size() > 0)
+                    answered.second = reply->items()->Get(reply->items()->size() - 1)->index();
+            });
         return answered;
     };
     const auto [result, next] = change(0, 0, 3111);
@@ -175,11 +180,13 @@ TEST_F(DataChipMessagesTest, AGradeChangeSpendsTheMaterialsWhateverTheOutcome) {
         std::pair<std::int32_t, std::int32_t> answered{-1, 0};
         exchange([&](auto done) { DataChip::sendDataChipGradeChange(0, 0, chip, materials, done); },
                  [&](const char* body) {
-                     const auto* reply = flatbuffers::GetRoot<proto::proto_updateUserEquipmentDataChipGradeReply>(body);
+                     const auto* reply =
+                         flatbuffers::GetRoot<proto::proto_updateUserEquipmentDataChipGradeReply>(body);
                      answered.first = reply->result();
                      if (reply->rewards() && reply->rewards()->size() > 0) {
                          const auto* last = reply->rewards()->Get(reply->rewards()->size() - 1);
-                         if (const auto* goods = last->value_as_proto_goodsResource()) answered.second = goods->index();
+                         if (const auto* goods = last->value_as_proto_goodsResource())
+                             answered.second = goods->index();
                      }
                  });
         return answered;

@@ -23,9 +23,11 @@ constexpr Message<proto::proto_updateUserEquipmentReleaseSocket, proto::proto_up
 constexpr Message<proto::proto_updateUserEquipmentDataChipChangeOption,
                   proto::proto_updateUserEquipmentDataChipChangeOptionReply>
     kChangeOption{.name = "sendDataChipOptionChange", .path = "v0/user/equipment/datachip/changeOption"};
-constexpr Message<proto::proto_updateUserEquipmentDataChipGrade, proto::proto_updateUserEquipmentDataChipGradeReply>
+constexpr Message<proto::proto_updateUserEquipmentDataChipGrade,
+                  proto::proto_updateUserEquipmentDataChipGradeReply>
     kChipGrade{.name = "sendDataChipGradeChange", .path = "v0/user/equipment/datachip/grade"};
-constexpr Message<proto::proto_updateUserEquipmentDataChipLock, proto::proto_updateUserEquipmentDataChipLockReply>
+constexpr Message<proto::proto_updateUserEquipmentDataChipLock,
+                  proto::proto_updateUserEquipmentDataChipLockReply>
     kChipLock{.name = "sendDataChipLock", .path = "v0/user/equipment/datachip/updateLock"};
 
 constexpr Message<NoBody, proto::proto_readUserDataChipLockReply> kChipLocks{
@@ -70,7 +72,8 @@ void PacketManager::DataChip::sendEquipMountSocket(std::uint32_t uniqueId, int c
             return proto::Createproto_updateUserEquipmentMountSocket(fbb, header, uniqueId,
                                                                      chipValue(chipIdx), chipValue(socket));
         },
-        passThrough<proto::proto_updateUserEquipmentSocketReply>(callback), [callback] { callBack(callback, nullptr); });
+        passThrough<proto::proto_updateUserEquipmentSocketReply>(callback),
+        [callback] { callBack(callback, nullptr); });
 }
 
 void PacketManager::DataChip::sendEquipReleaseSocket(std::uint32_t uniqueId, int chipIdx, int socket,
@@ -81,7 +84,8 @@ void PacketManager::DataChip::sendEquipReleaseSocket(std::uint32_t uniqueId, int
             return proto::Createproto_updateUserEquipmentReleaseSocket(fbb, header, uniqueId,
                                                                        chipValue(chipIdx), chipValue(socket));
         },
-        passThrough<proto::proto_updateUserEquipmentSocketReply>(callback), [callback] { callBack(callback, nullptr); });
+        passThrough<proto::proto_updateUserEquipmentSocketReply>(callback),
+        [callback] { callBack(callback, nullptr); });
 }
 
 void PacketManager::DataChip::sendDataChipOptionChange(std::uint32_t uniqueId, int socket, int chipIdx,
@@ -132,7 +136,7 @@ void PacketManager::DataChip::sendDataChipLock(int chipIdx, bool locked, const R
         kChipLock,
         [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_updateUserEquipmentDataChipLock(fbb, header, chipValue(chipIdx),
-                                                                     locked ? 1 : 0);
+                                                                      locked ? 1 : 0);
         },
         passThrough<proto::proto_updateUserEquipmentDataChipLockReply>(callback),
         [callback] { callBack(callback, nullptr); });

@@ -59,8 +59,8 @@ struct SocketFailure {
     const char* key;
 };
 // The mount's and release's known refusals; any other code is told with "common_1004".
-constexpr SocketFailure kSocketFailures[] = {{0, "common_1002"}, {1, "common_2244"}, {6, "common_2245"},
-                                             {20, "common_2246"}};
+constexpr SocketFailure kSocketFailures[] = {
+    {0, "common_1002"}, {1, "common_2244"}, {6, "common_2245"}, {20, "common_2246"}};
 
 std::string socketFailureText(std::int32_t code) {
     for (const SocketFailure& failure : kSocketFailures) {
@@ -90,8 +90,8 @@ DataChipListPopup::~DataChipListPopup() {
 
 void DataChipListPopup::initUI() {
     const platform::Size screen = getContentSize();
-    panel = ui_nodes::panel("res/ui/common/popup/common_popup_bg_1.png", platform::Size(kPanelWidth, kFullHeight),
-                            kListScreen);
+    panel = ui_nodes::panel("res/ui/common/popup/common_popup_bg_1.png",
+                            platform::Size(kPanelWidth, kFullHeight), kListScreen);
     panel->setPosition(screen.width / 2.0f, screen.height / 2.0f);
     addChild(panel);
 
@@ -215,8 +215,8 @@ void DataChipListPopup::makeMissingCells() {
                                 " is no data chip; it is not listed");
             continue;
         }
-        CellItem* cell =
-            CellItem::create(CellItem::CELLITEM_OWNED, listView, [this](CellItem* touched) { onClick_Item(touched); });
+        CellItem* cell = CellItem::create(CellItem::CELLITEM_OWNED, listView,
+                                          [this](CellItem* touched) { onClick_Item(touched); });
         if (!cell) continue;
         cell->setInfo(chip, 0);
         // Named after its chip kind, so that a scenario can pick it.
@@ -243,7 +243,8 @@ void DataChipListPopup::sortCells() {
 
 std::vector<CellItem*> DataChipListPopup::drawMaterials() {
     std::vector<CellItem*> shown;
-    const InfoEquipDataChip* upgraded = GameManager::getInstance().equipment().GetInfoEquipDataChip(upgradedChip);
+    const InfoEquipDataChip* upgraded =
+        GameManager::getInstance().equipment().GetInfoEquipDataChip(upgradedChip);
     for (CellItem* cell : cells) {
         InfoEquipDataChip* chip = cell->getInfoDataChip();
         if (!chip || !upgraded) continue;
@@ -361,7 +362,8 @@ void DataChipListPopup::drawInfo() {
 void DataChipListPopup::layOut(const std::vector<CellItem*>& shown) {
     const platform::Size view = listView->getViewSize();
     const int count = static_cast<int>(shown.size());
-    const float contentHeight = count == 0 ? 0.0f : rowHeight * static_cast<float>((count - 1) / kCellsPerRow + 1);
+    const float contentHeight =
+        count == 0 ? 0.0f : rowHeight * static_cast<float>((count - 1) / kCellsPerRow + 1);
     listView->setContainerSize(platform::Size(view.width, contentHeight));
     listView->setContentOffset(platform::Vec2(0.0f, view.height - contentHeight));
     for (int i = 0; i < count; ++i) {
@@ -392,8 +394,8 @@ void DataChipListPopup::onClick_Item(CellItem* cell) {
     pickedEffect->setSpriteFrame(GameManager::GetCharacterEffectIconPath(chip->getEffectIcon()));
     pickedEffect->setPosition(frame.width / 4.0f, frame.height / 4.0f);
     if (pickedText)
-        pickedText->setString(
-            GameManager::GetCharacterPassiveDesc(chip->getPassiveType(), chip->getPassiveValue(), chip->getPVP1()));
+        pickedText->setString(GameManager::GetCharacterPassiveDesc(chip->getPassiveType(),
+                                                                   chip->getPassiveValue(), chip->getPVP1()));
     pickedIcon->setVisible(true);
     pickedEffect->setVisible(true);
 }
@@ -429,10 +431,11 @@ void DataChipListPopup::sendMount() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     const int chipIdx = picked;
     retain();
-    PacketManager::DataChip::sendEquipMountSocket(uniqueId, chipIdx, socket, [this, chipIdx](const char* reply) {
-        recvSocket(reply, chipIdx);
-        release();
-    });
+    PacketManager::DataChip::sendEquipMountSocket(uniqueId, chipIdx, socket,
+                                                  [this, chipIdx](const char* reply) {
+                                                      recvSocket(reply, chipIdx);
+                                                      release();
+                                                  });
 }
 
 void DataChipListPopup::sendRelease() {
@@ -448,7 +451,8 @@ void DataChipListPopup::recvSocket(const char* reply, int chipIdx) {
     PopupManager& popups = *PopupManager::getInstance();
     popups.hideLoadingPopup(false);
     if (reply == nullptr) return;
-    const std::int32_t result = flatbuffers::GetRoot<proto::proto_updateUserEquipmentSocketReply>(reply)->result();
+    const std::int32_t result =
+        flatbuffers::GetRoot<proto::proto_updateUserEquipmentSocketReply>(reply)->result();
     if (result != kSocketDone) {
         popups.showToastPopup(socketFailureText(result));
         return;

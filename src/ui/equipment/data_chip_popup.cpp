@@ -60,8 +60,8 @@ void DataChipPopup::initUI() {
     addChild(panel);
     const platform::Size size = panel->getContentSize();
 
-    platform::Scale9Sprite* paper =
-        ui_nodes::panel("res/ui/common/popup/common_popup_paper_1.png", platform::Size(614.0f, 512.0f), kChipScreen);
+    platform::Scale9Sprite* paper = ui_nodes::panel("res/ui/common/popup/common_popup_paper_1.png",
+                                                    platform::Size(614.0f, 512.0f), kChipScreen);
     paper->setPosition(size.width / 2.0f, 24.0f + 512.0f / 2.0f + 60.0f);
     panel->addChild(paper);
 
@@ -119,7 +119,8 @@ void DataChipPopup::initUI() {
                                  platform::Vec2::ANCHOR_MIDDLE_LEFT);
     if (passiveLabel) passiveLabel->setDimensions(520.0f, 0.0f);
 
-    platform::Sprite* line = ui_nodes::sprite("res/ui/common/small_popup/common_spopup_line_2.png", kChipScreen);
+    platform::Sprite* line =
+        ui_nodes::sprite("res/ui/common/small_popup/common_spopup_line_2.png", kChipScreen);
     line->setPosition(size.width / 2.0f, 195.0f);
     panel->addChild(line);
 
@@ -210,11 +211,12 @@ void DataChipPopup::drawInfo() {
     effectIcon->setPosition(frame.width / 4.0f, frame.height / 4.0f);
     if (nameLabel) nameLabel->setString(chipName);
     if (typeLabel)
-        typeLabel->setString(ZubUtils::format(Language::Lang("common_2226").c_str(),
-                                              GameManager::GetEquipmentTypeMain(chip->getTypeMain()).c_str()));
+        typeLabel->setString(
+            ZubUtils::format(Language::Lang("common_2226").c_str(),
+                             GameManager::GetEquipmentTypeMain(chip->getTypeMain()).c_str()));
     if (passiveLabel) {
-        passiveLabel->setString(
-            GameManager::GetCharacterPassiveDesc(chip->getPassiveType(), chip->getPassiveValue(), chip->getPVP1()));
+        passiveLabel->setString(GameManager::GetCharacterPassiveDesc(
+            chip->getPassiveType(), chip->getPassiveValue(), chip->getPVP1()));
         const float height = passiveLabel->getStringNumLines() < 2 ? 70.0f : 90.0f;
         passiveBox->setContentSize(platform::Size(kPassiveBoxWidth, height));
         passiveLabel->setPosition(20.0f, height / 2.0f);
@@ -223,7 +225,8 @@ void DataChipPopup::drawInfo() {
     const bool locked = item && item->getLock();
     lockMark->setVisible(locked);
     if (lockButton)
-        lockButton->setTexture(locked ? "res/ui/common/common_icon_lock_2.png" : "res/ui/common/common_icon_lock_3.png");
+        lockButton->setTexture(locked ? "res/ui/common/common_icon_lock_2.png"
+                                      : "res/ui/common/common_icon_lock_3.png");
     if (lockLabel) lockLabel->setString(Language::Lang(locked ? "common_1236" : "common_1235"));
 
     if (optionButton) optionButton->setVisible(!infoOnly);

@@ -45,10 +45,13 @@ const platform::Color3B kFailureRed(255, 106, 73);
 
 int settingInt(E_SETTING setting) { return static_cast<int>(GameManager::GetSettingValue(setting)); }
 
-InfoEquipDataChip* chipRecord(int idx) { return GameManager::getInstance().equipment().GetInfoEquipDataChip(idx); }
+InfoEquipDataChip* chipRecord(int idx) {
+    return GameManager::getInstance().equipment().GetInfoEquipDataChip(idx);
+}
 
 std::string optionText(const InfoEquipDataChip* chip) {
-    return chip ? GameManager::GetCharacterPassiveDesc(chip->getPassiveType(), chip->getPassiveValue(), chip->getPVP1())
+    return chip ? GameManager::GetCharacterPassiveDesc(chip->getPassiveType(), chip->getPassiveValue(),
+                                                       chip->getPVP1())
                 : std::string();
 }
 
@@ -59,7 +62,8 @@ void takeItems(int item, int count, const char* what) {
     const std::uint32_t held = user.getItemCount(item);
     if (held < static_cast<std::uint32_t>(count))
         platform::Log::warning(std::string("data chip upgrade: ") + what + " " + std::to_string(item) + ": " +
-                               std::to_string(count) + " taken of " + std::to_string(held) + " held; it stops at 0");
+                               std::to_string(count) + " taken of " + std::to_string(held) +
+                               " held; it stops at 0");
     user.subItem(item, static_cast<std::uint32_t>(count));
 }
 
@@ -96,24 +100,27 @@ void DataChipUpgradePopup::optionChange() {
     if (!chip) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     retain();
-    PacketManager::DataChip::sendDataChipOptionChange(uniqueId, socket, chip->getIdx(), [this](const char* reply) {
-        recvOptionChange(reply);
-        release();
-    });
+    PacketManager::DataChip::sendDataChipOptionChange(uniqueId, socket, chip->getIdx(),
+                                                      [this](const char* reply) {
+                                                          recvOptionChange(reply);
+                                                          release();
+                                                      });
 }
 
 void DataChipUpgradePopup::recvOptionChange(const char* reply) {
     PopupManager& popups = *PopupManager::getInstance();
     popups.hideLoadingPopup(false);
     if (reply == nullptr || !chip) return;
-    const auto* answered = flatbuffers::GetRoot<proto::proto_updateUserEquipmentDataChipChangeOptionReply>(reply);
+    const auto* answered =
+        flatbuffers::GetRoot<proto::proto_updateUserEquipmentDataChipChangeOptionReply>(reply);
     const std::int32_t result = answered->result();
     if (result != kChangeDone) {
         popups.showToastPopup(failureText(result, false));
         return;
     }
     const auto* items = answered->items();
-    InfoEquipDataChip* next = items && items->size() > 0 ? chipRecord(items->Get(items->size() - 1)->index()) : nullptr;
+    InfoEquipDataChip* next =
+        items && items->size() > 0 ? chipRecord(items->Get(items->size() - 1)->index()) : nullptr;
     if (!next) {
         // A success that names no known chip changes nothing.
         platform::Log::warning("data chip option change: a success reply without a known new chip");
@@ -123,7 +130,8 @@ void DataChipUpgradePopup::recvOptionChange(const char* reply) {
     InfoEquipDataChip* old = chip;
     if (uniqueId == 0) {
         for (const proto::proto_resourceInfo* entry : *items) {
-            if (entry->count() > 0) UserInfo::getInstance().addItem(entry->index(), static_cast<std::uint32_t>(entry->count()));
+            if (entry->count() > 0)
+                UserInfo::getInstance().addItem(entry->index(), static_cast<std::uint32_t>(entry->count()));
         }
         setNewMark(old->getIdx(), false);
         takeItems(old->getIdx(), 1, "old chip");
@@ -229,7 +237,8 @@ void DataChipUpgradePopup::gradeAutoMaterial() {
     materials.fill(0);
     std::size_t slot = 0;
     UserInfo& user = UserInfo::getInstance();
-    for (const InfoEquipDataChip* kind : GameManager::getInstance().equipment().GetInfoEquipDataChip().records()) {
+    for (const InfoEquipDataChip* kind :
+         GameManager::getInstance().equipment().GetInfoEquipDataChip().records()) {
         if (slot >= materials.size()) break;
         if (kind->getGrade() != chip->getGrade()) continue;
         const InfoItem* item = user.getItem(kind->getIdx());
@@ -271,15 +280,16 @@ void DataChipUpgradePopup::spineCompleteListener(platform::TrackEntry* entry) {
     effectLayer->setVisible(false);
     if (mode != TYPE_GRADE || !entry || entry->getAnimationName() != "chip_upgrade") return;
     retain();
-    runAction(platform::Sequence::create(platform::DelayTime::create(0.2f), platform::CallFunc::create([this] {
-        resultInfoLayer();
-        if (effect) {
-            effectLayer->setVisible(true);
-            effect->setPosition(effectLayer->getContentSize().width / 2.0f, 0.0f);
-            effect->setAnimation(kEffectTrack, success ? "chip_success" : "chip_fail", true);
-        }
-        release();
-    })));
+    runAction(platform::Sequence::create(
+        platform::DelayTime::create(0.2f), platform::CallFunc::create([this] {
+            resultInfoLayer();
+            if (effect) {
+                effectLayer->setVisible(true);
+                effect->setPosition(effectLayer->getContentSize().width / 2.0f, 0.0f);
+                effect->setAnimation(kEffectTrack, success ? "chip_success" : "chip_fail", true);
+            }
+            release();
+        })));
 }
 
 void DataChipUpgradePopup::resultInfoLayer() {

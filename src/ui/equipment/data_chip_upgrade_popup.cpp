@@ -46,11 +46,14 @@ const platform::Color3B kOrangeBrown(187, 114, 61);
 int settingInt(E_SETTING setting) { return static_cast<int>(GameManager::GetSettingValue(setting)); }
 
 std::string optionText(const InfoEquipDataChip* chip) {
-    return chip ? GameManager::GetCharacterPassiveDesc(chip->getPassiveType(), chip->getPassiveValue(), chip->getPVP1())
+    return chip ? GameManager::GetCharacterPassiveDesc(chip->getPassiveType(), chip->getPassiveValue(),
+                                                       chip->getPVP1())
                 : std::string();
 }
 
-std::string chipFrame(int grade) { return ZubUtils::format("res/ui/usim/usim_icon_bg_rectangle_%d.png", grade); }
+std::string chipFrame(int grade) {
+    return ZubUtils::format("res/ui/usim/usim_icon_bg_rectangle_%d.png", grade);
+}
 
 // The chance of raising a chip of that grade, from 0 to 1.
 float gradeChance(int grade) {
@@ -98,7 +101,8 @@ void DataChipUpgradePopup::chipChanged(int chipIdx) {
 
 int DataChipUpgradePopup::gradeUseItemCnt() const {
     if (!chip || chip->getGrade() < 1 || chip->getGrade() > kHighestRaisedGrade) return 0;
-    return settingInt(static_cast<E_SETTING>(static_cast<int>(E_SETTING::DATACHIP_UPGRADE_VALUE) + 2 * chip->getGrade()));
+    return settingInt(
+        static_cast<E_SETTING>(static_cast<int>(E_SETTING::DATACHIP_UPGRADE_VALUE) + 2 * chip->getGrade()));
 }
 
 void DataChipUpgradePopup::drawSlot(int slot) {
@@ -106,7 +110,8 @@ void DataChipUpgradePopup::drawSlot(int slot) {
     ZubNode::ZubSpriteButton* button = materialButtons[i];
     ZubNode::ZubLabel* label = materialLabels[i];
     const InfoEquipDataChip* shown =
-        materials[i] == 0 ? nullptr : GameManager::getInstance().equipment().GetInfoEquipDataChip(materials[i]);
+        materials[i] == 0 ? nullptr
+                          : GameManager::getInstance().equipment().GetInfoEquipDataChip(materials[i]);
     if (!shown) {
         if (button) {
             button->setTexture(kEmptyFrame);
@@ -129,7 +134,8 @@ void DataChipUpgradePopup::drawSlot(int slot) {
         if (!button->icon2) {
             button->createIcon2(effectIcon, true);
             if (button->icon2)
-                button->icon2->setPosition(button->getContentSize().width / 4.0f, button->getContentSize().height / 4.0f);
+                button->icon2->setPosition(button->getContentSize().width / 4.0f,
+                                           button->getContentSize().height / 4.0f);
         } else {
             button->icon2->setSpriteFrame(effectIcon);
             button->icon2->setVisible(true);
@@ -161,14 +167,16 @@ void DataChipUpgradePopup::redrawUI() {
         drawOptionMode();
         costItem = settingInt(E_SETTING::EQUIPMENT_OPTION_SCROLL);
         costAmount = settingInt(E_SETTING::DATACHIP_CHANGE_VALUE);
-        if (optionButton && UserInfo::getInstance().getItemCount(costItem) < static_cast<std::uint32_t>(std::max(costAmount, 0)))
+        if (optionButton && UserInfo::getInstance().getItemCount(costItem) <
+                                static_cast<std::uint32_t>(std::max(costAmount, 0)))
             optionButton->setEnabled(false);
     } else {
         drawGradeMode();
         costItem = settingInt(E_SETTING::EQUIPMENT_RARE_SCROLL);
         costAmount = gradeUseItemCnt();
         if (gradeButton && (chip->getGrade() > kHighestRaisedGrade ||
-                            UserInfo::getInstance().getItemCount(costItem) < static_cast<std::uint32_t>(std::max(costAmount, 0))))
+                            UserInfo::getInstance().getItemCount(costItem) <
+                                static_cast<std::uint32_t>(std::max(costAmount, 0))))
             gradeButton->setEnabled(false);
     }
 
@@ -194,8 +202,9 @@ void DataChipUpgradePopup::redrawUI() {
 void DataChipUpgradePopup::drawOptionMode() {
     const float middle = getContentSize().width / 2.0f;
     if (optionNote)
-        optionNote->setString(ZubUtils::format(Language::Lang("common_2226").c_str(),
-                                               GameManager::GetEquipmentTypeMain(chip->getTypeMain()).c_str()));
+        optionNote->setString(
+            ZubUtils::format(Language::Lang("common_2226").c_str(),
+                             GameManager::GetEquipmentTypeMain(chip->getTypeMain()).c_str()));
     mainPanel->setContentSize(platform::Size(662.0f, 492.0f));
     mainPanel->setPosition(middle, 926.0f);
     optionPage->setContentSize(platform::Size(612.0f, 423.0f));
@@ -212,13 +221,14 @@ void DataChipUpgradePopup::drawOptionMode() {
 }
 
 void DataChipUpgradePopup::drawOptionList() {
-    std::vector<InfoEquipDataChip*> kinds =
-        GameManager::getInstance().equipment().GetInfoEquipDataChipGrade(chip->getGrade(), chip->getTypeMain());
+    std::vector<InfoEquipDataChip*> kinds = GameManager::getInstance().equipment().GetInfoEquipDataChipGrade(
+        chip->getGrade(), chip->getTypeMain());
     // The lookup takes main type 0 for every type; the list keeps to the chip's own.
     const int typeMain = chip->getTypeMain();
-    kinds.erase(std::remove_if(kinds.begin(), kinds.end(),
-                               [typeMain](const InfoEquipDataChip* kind) { return kind->getTypeMain() != typeMain; }),
-                kinds.end());
+    kinds.erase(
+        std::remove_if(kinds.begin(), kinds.end(),
+                       [typeMain](const InfoEquipDataChip* kind) { return kind->getTypeMain() != typeMain; }),
+        kinds.end());
     std::stable_sort(kinds.begin(), kinds.end(), [](const InfoEquipDataChip* a, const InfoEquipDataChip* b) {
         return a->getOptionChangeProb() < b->getOptionChangeProb();
     });
@@ -239,14 +249,15 @@ void DataChipUpgradePopup::drawOptionList() {
             text->setName("OPTION");
             text->setDimensions(302.5f, 0.0f);
         }
-        if (ZubNode::ZubLabel* chance =
-                addPopupLabel(row, ZubUtils::format("%.2f%%", static_cast<double>(kind->getOptionChangeProb() * 100.0f)),
-                              kUpgradeFont, 24.0f, kLight, {537.5f, 53.0f}, platform::Vec2::ANCHOR_MIDDLE_RIGHT)) {
+        if (ZubNode::ZubLabel* chance = addPopupLabel(
+                row, ZubUtils::format("%.2f%%", static_cast<double>(kind->getOptionChangeProb() * 100.0f)),
+                kUpgradeFont, 24.0f, kLight, {537.5f, 53.0f}, platform::Vec2::ANCHOR_MIDDLE_RIGHT)) {
             chance->setName("PROB");
             chance->enableOutline(platform::Color4B::BLACK, 1);
             chance->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f));
         }
-        platform::Sprite* line = platform::Sprite::create("res/ui/common/small_popup/common_spopup_line_2.png");
+        platform::Sprite* line =
+            platform::Sprite::create("res/ui/common/small_popup/common_spopup_line_2.png");
         if (line) {
             line->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_BOTTOM);
             line->setPosition(kOptionRowWidth / 2.0f, 0.0f);
@@ -279,7 +290,8 @@ void DataChipUpgradePopup::drawGradeMode() {
         upArrow->setVisible(false);
     } else {
         if (nextHeading) nextHeading->setString(Language::Lang("common_2230"));
-        const InfoEquipDataChip* next = GameManager::getInstance().equipment().GetInfoEquipDataChip(chip->getIdx() + 1);
+        const InfoEquipDataChip* next =
+            GameManager::getInstance().equipment().GetInfoEquipDataChip(chip->getIdx() + 1);
         nextFrame->setTexture(chipFrame(grade + 1));
         if (nextName) nextName->setString(GameManager::GetEquipRareName(grade + 1));
         if (nextOption) nextOption->setString(optionText(next));
@@ -333,7 +345,8 @@ void DataChipUpgradePopup::hidePopup() {
     if (isUpgradeEffect()) return;
     if (changed) {
         if (GameSceneUI* hud = GameSceneUI::getInstance()) {
-            if (auto* info = dynamic_cast<DataChipPopup*>(hud->getPopup(DataChipPopup::kName))) info->hidePopup();
+            if (auto* info = dynamic_cast<DataChipPopup*>(hud->getPopup(DataChipPopup::kName)))
+                info->hidePopup();
         }
         equip_refresh::heroWindow();
         if (EquipPopup* equip = EquipPopup::shared(); equip && equip->isVisible()) equip->redrawUI();

@@ -98,8 +98,12 @@ public:
     ZubNode::ZubLabel* getNextOption() const { return nextOption; }
     platform::Sprite* getUpArrow() const { return upArrow; }
     platform::LayerColor* getResultLayer() const { return resultLayer; }
-    ZubNode::ZubSpriteButton* getMaterialButton(int slot) const { return materialButtons[static_cast<std::size_t>(slot)]; }
-    ZubNode::ZubLabel* getMaterialLabel(int slot) const { return materialLabels[static_cast<std::size_t>(slot)]; }
+    ZubNode::ZubSpriteButton* getMaterialButton(int slot) const {
+        return materialButtons[static_cast<std::size_t>(slot)];
+    }
+    ZubNode::ZubLabel* getMaterialLabel(int slot) const {
+        return materialLabels[static_cast<std::size_t>(slot)];
+    }
     TextButton* getAutoButton() const { return autoButton; }
     TextButton* getCloseButton() const { return closeButton; }
     TextButton* getOptionButton() const { return optionButton; }

@@ -95,8 +95,8 @@ void DataChipUpgradePopup::initUI() {
 }
 
 void DataChipUpgradePopup::buildOptionPage() {
-    optionPage = ui_nodes::panel("res/ui/common/popup/common_popup_paper_1.png", platform::Size(612.0f, 423.0f),
-                                 kUpgradeScreen);
+    optionPage = ui_nodes::panel("res/ui/common/popup/common_popup_paper_1.png",
+                                 platform::Size(612.0f, 423.0f), kUpgradeScreen);
     optionPage->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_TOP);
     mainPanel->addChild(optionPage);
     const platform::Size page = optionPage->getContentSize();
@@ -154,7 +154,8 @@ void DataChipUpgradePopup::buildOptionInfo() {
     optionList->setDirection(platform::ScrollView::Direction::VERTICAL);
     optionList->setPosition((panel.width - 550.0f) / 2.0f, 60.0f);
     optionInfoPanel->addChild(optionList);
-    upgradeLabel(optionInfoPanel, Language::Lang("common_2229"), 36.0f, kLight, {panel.width / 2.0f, panel.height - 50.0f});
+    upgradeLabel(optionInfoPanel, Language::Lang("common_2229"), 36.0f, kLight,
+                 {panel.width / 2.0f, panel.height - 50.0f});
     separator(optionInfoPanel, "res/ui/common/small_popup/common_spopup_line_1.png",
               {panel.width / 2.0f, panel.height - 90.0f});
 }
@@ -175,9 +176,11 @@ void DataChipUpgradePopup::buildGradePage() {
     nextFrame->addChild(upArrow, 1);
     nextHeading = upgradeLabel(gradePage, Language::Lang("common_2230"), 28.0f, kBrown, {160.0f, 670.0f},
                                platform::Vec2::ANCHOR_MIDDLE_LEFT);
-    nextOption = upgradeLabel(gradePage, "", 23.0f, kGreen, {160.0f, 618.0f}, platform::Vec2::ANCHOR_MIDDLE_LEFT);
+    nextOption =
+        upgradeLabel(gradePage, "", 23.0f, kGreen, {160.0f, 618.0f}, platform::Vec2::ANCHOR_MIDDLE_LEFT);
     if (nextOption) nextOption->setDimensions(kPageSize.width - 180.0f, 0.0f);
-    separator(gradePage, "res/ui/common/small_popup/common_spopup_line_2.png", {kPageSize.width / 2.0f, 570.0f});
+    separator(gradePage, "res/ui/common/small_popup/common_spopup_line_2.png",
+              {kPageSize.width / 2.0f, 570.0f});
     upgradeLabel(gradePage, Language::Lang("common_2231"), 30.0f, kBrown, {kPageSize.width / 2.0f, 530.0f});
     const float rows[kMaterialSlots] = {450.0f, 340.0f, 230.0f};
     for (int slot = 0; slot < kMaterialSlots; ++slot) {
@@ -194,11 +197,12 @@ void DataChipUpgradePopup::buildGradePage() {
             ui_nodes::panel("res/ui/usim/usim_text_bg_02.png", platform::Size(443.0f, 96.0f), kUpgradeScreen);
         box->setPosition(368.0f, rows[i]);
         gradePage->addChild(box);
-        materialLabels[i] = upgradeLabel(box, Language::Lang("common_1005"), 22.0f, kOrangeBrown, {20.0f, 48.0f},
-                                         platform::Vec2::ANCHOR_MIDDLE_LEFT);
+        materialLabels[i] = upgradeLabel(box, Language::Lang("common_1005"), 22.0f, kOrangeBrown,
+                                         {20.0f, 48.0f}, platform::Vec2::ANCHOR_MIDDLE_LEFT);
         if (materialLabels[i]) materialLabels[i]->setDimensions(443.0f - 40.0f, 0.0f);
     }
-    separator(gradePage, "res/ui/common/small_popup/common_spopup_line_2.png", {kPageSize.width / 2.0f, 160.0f});
+    separator(gradePage, "res/ui/common/small_popup/common_spopup_line_2.png",
+              {kPageSize.width / 2.0f, 160.0f});
     autoButton = TextButton::create(TextButton::TYPE_PURPLE, platform::Size(190.0f, 75.0f),
                                     [this](ZubNode::ZubButtonItem* sender) { onClick_Btn(sender); });
     if (autoButton) {
@@ -230,8 +234,9 @@ void DataChipUpgradePopup::buildButtons() {
                    {&optionButton, TextButton::TYPE_GREEN, "OPTION", "common_2224", 136.0f},
                    {&gradeButton, TextButton::TYPE_GREEN, "GRADE", "common_2233", 136.0f}};
     for (const auto& made : buttons) {
-        TextButton* button = TextButton::create(made.type, platform::Size(250.0f, 114.0f),
-                                                [this](ZubNode::ZubButtonItem* sender) { onClick_Btn(sender); });
+        TextButton* button =
+            TextButton::create(made.type, platform::Size(250.0f, 114.0f),
+                               [this](ZubNode::ZubButtonItem* sender) { onClick_Btn(sender); });
         *made.button = button;
         if (!button) continue;
         button->setName(made.name);
@@ -281,8 +286,8 @@ void DataChipUpgradePopup::buildResultLayer() {
     } boxes[] = {{"BEFORE_BG", "BEFORE_OPTION", 667.0f, 0.48f, kLight},
                  {"AFTER_BG", "AFTER_OPTION", 400.0f, 0.5f, kAfterGreen}};
     for (const auto& made : boxes) {
-        platform::Scale9Sprite* box =
-            ui_nodes::panel("res/ui/common/common_text_bg_6.png", platform::Size(layer.width, 140.0f), kUpgradeScreen);
+        platform::Scale9Sprite* box = ui_nodes::panel("res/ui/common/common_text_bg_6.png",
+                                                      platform::Size(layer.width, 140.0f), kUpgradeScreen);
         box->setName(made.box);
         box->setPosition(middle, made.y);
         resultLayer->addChild(box);
@@ -290,7 +295,8 @@ void DataChipUpgradePopup::buildResultLayer() {
                 upgradeLabel(box, "", 28.0f, made.color, {layer.width / 2.0f, 140.0f * made.labelHeight}))
             text->setName(made.label);
     }
-    if (auto* after = resultLayer->getChildByName("AFTER_BG")->getChildByName<ZubNode::ZubLabel>("AFTER_OPTION"))
+    if (auto* after =
+            resultLayer->getChildByName("AFTER_BG")->getChildByName<ZubNode::ZubLabel>("AFTER_OPTION"))
         after->setString(Language::Lang("common_2235"));
     platform::Sprite* arrow = ui_nodes::sprite("res/ui/mainquest/mainquest_arrow_1.png", kUpgradeScreen);
     arrow->setName("ARROW");
@@ -305,8 +311,8 @@ void DataChipUpgradePopup::buildResultLayer() {
         resultClose->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
         resultClose->setPosition(middle, 30.0f);
         resultLayer->addChild(resultClose, 5);
-        if (ZubNode::ZubLabel* caption = upgradeLabel(resultLayer, Language::Lang("common_1728"), 45.0f, kLight,
-                                                      {middle, screen.height * 0.07f})) {
+        if (ZubNode::ZubLabel* caption = upgradeLabel(resultLayer, Language::Lang("common_1728"), 45.0f,
+                                                      kLight, {middle, screen.height * 0.07f})) {
             caption->enableOutline(platform::Color4B::BLACK, 1);
             caption->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f));
         }

@@ -39,11 +39,11 @@ protected:
     void SetUp() override {
         EquipPopupTest::SetUp();
         Language::TextTable texts;
-        for (const char* key :
-             {"common_1286", "common_1703", "common_1235", "common_1236", "common_726", "common_994", "common_981",
-              "common_1002", "common_2244", "common_2245", "common_2246", "common_2241", "common_2242",
-              "common_2243", "common_2247", "common_2248", "common_2249", "common_705", "common_698", "common_1733",
-              "common_2224", "common_2225", "common_874", "common_2240", "common_1018"})
+        for (const char* key : {"common_1286", "common_1703", "common_1235", "common_1236", "common_726",
+                                "common_994",  "common_981",  "common_1002", "common_2244", "common_2245",
+                                "common_2246", "common_2241", "common_2242", "common_2243", "common_2247",
+                                "common_2248", "common_2249", "common_705",  "common_698",  "common_1733",
+                                "common_2224", "common_2225", "common_874",  "common_2240", "common_1018"})
             texts[key] = key;
         texts["common_1004"] = "common_1004 %d";
         texts["common_2226"] = "common_2226 %s";
@@ -51,10 +51,10 @@ protected:
         texts["str_equipoption40"] = "option40 %.0f";
         texts["str_equipoption41"] = "option41 %.0f";
         texts["str_equipoption42"] = "first line\nsecond line %.0f";
-        const ChipRow rows[] = {{2101, 2, 1, 40, 0.05f, 1, 0.5f},     {2102, 2, 2, 40, 0.1f, 1, 0.5f},
-                                {2111, 2, 1, 41, 0.05f, 0, 0.125f},   {2112, 2, 2, 41, 0.1f, 0, 0.125f},
-                                {2121, 2, 1, 42, 0.05f, 0, 0.375f},   {2122, 2, 2, 42, 0.1f, 0, 0.375f},
-                                {2201, 3, 1, 40, 0.05f, 0, 1.0f},     {2104, 2, 4, 40, 0.3f, 1, 0.5f}};
+        const ChipRow rows[] = {{2101, 2, 1, 40, 0.05f, 1, 0.5f},   {2102, 2, 2, 40, 0.1f, 1, 0.5f},
+                                {2111, 2, 1, 41, 0.05f, 0, 0.125f}, {2112, 2, 2, 41, 0.1f, 0, 0.125f},
+                                {2121, 2, 1, 42, 0.05f, 0, 0.375f}, {2122, 2, 2, 42, 0.1f, 0, 0.375f},
+                                {2201, 3, 1, 40, 0.05f, 0, 1.0f},   {2104, 2, 4, 40, 0.3f, 1, 0.5f}};
         for (const ChipRow& row : rows) {
             auto* chip = new InfoEquipDataChip();
             chip->setIdx(row.idx);
@@ -105,8 +105,9 @@ protected:
     void answerLock(bool withField, std::uint8_t flag) {
         answer(kLockPath, [=](flatbuffers::FlatBufferBuilder& fbb) {
             proto::proto_updateUserEquipmentDataChipLockReplyBuilder reply(fbb);
-            if (withField) fbb.AddElement<std::uint8_t>(
-                proto::proto_updateUserEquipmentDataChipLockReply::VT_LOCK, flag, 255);
+            if (withField)
+                fbb.AddElement<std::uint8_t>(proto::proto_updateUserEquipmentDataChipLockReply::VT_LOCK, flag,
+                                             255);
             return reply.Finish();
         });
     }
@@ -131,7 +132,8 @@ TEST_F(DataChipPopupsTest, TheInformationPopupShowsTheChipAndTheControlsOfItsMod
     ASSERT_TRUE(chipPopup().isVisible());
     EXPECT_EQ(textOf(chipPopup().getNameLabel()), "chip_2101");
     EXPECT_EQ(textOf(chipPopup().getTypeLabel()), "common_2226 common_705");
-    EXPECT_EQ(relative(chipPopup().getChipFrame()->getFileName()), "res/ui/usim/usim_icon_bg_rectangle_1.png");
+    EXPECT_EQ(relative(chipPopup().getChipFrame()->getFileName()),
+              "res/ui/usim/usim_icon_bg_rectangle_1.png");
     EXPECT_EQ(textOf(chipPopup().getPassiveLabel()), "option40 5 (PVP)");
     EXPECT_FALSE(item(2101)->getNew());
     EXPECT_FALSE(chipPopup().getLockMark()->isVisible());
@@ -186,10 +188,12 @@ TEST_F(DataChipPopupsTest, TheLockSendsTheFlagOfThatMomentAndAppliesTheReply) {
     {
         const auto& body = bodyOf<proto::proto_updateUserEquipmentDataChipLock>(sent[0]);
         EXPECT_EQ(body.chip_index(), 2101u);
-        EXPECT_FALSE(reinterpret_cast<const flatbuffers::Table&>(body).CheckField(proto::proto_updateUserEquipmentDataChipLock::VT_LOCK));
+        EXPECT_FALSE(reinterpret_cast<const flatbuffers::Table&>(body).CheckField(
+            proto::proto_updateUserEquipmentDataChipLock::VT_LOCK));
     }
     EXPECT_TRUE(chipPopup().getLockMark()->isVisible());
-    EXPECT_EQ(relative(chipPopup().getLockButton()->sprite->getFileName()), "res/ui/common/common_icon_lock_2.png");
+    EXPECT_EQ(relative(chipPopup().getLockButton()->sprite->getFileName()),
+              "res/ui/common/common_icon_lock_2.png");
     EXPECT_EQ(textOf(chipPopup().getLockLabel()), "common_1236");
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 
@@ -201,7 +205,8 @@ TEST_F(DataChipPopupsTest, TheLockSendsTheFlagOfThatMomentAndAppliesTheReply) {
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(bodyOf<proto::proto_updateUserEquipmentDataChipLock>(sent[1]).lock(), 1);
     EXPECT_FALSE(chipPopup().getLockMark()->isVisible());
-    EXPECT_EQ(relative(chipPopup().getLockButton()->sprite->getFileName()), "res/ui/common/common_icon_lock_3.png");
+    EXPECT_EQ(relative(chipPopup().getLockButton()->sprite->getFileName()),
+              "res/ui/common/common_icon_lock_3.png");
     EXPECT_EQ(textOf(chipPopup().getLockLabel()), "common_1235");
 }
 
@@ -402,7 +407,8 @@ TEST_F(DataChipPopupsTest, AMaterialListLeavesOutLockedChipsAndTheCopiesInUse) {
         list().showPopup(DataChipListPopup::SELECT_MATERIAL, 2101, c.uniqueId, &c.slots,
                          [&](int chipIdx) { chosen = chipIdx; });
         std::vector<std::pair<int, int>> shown;
-        for (CellItem* cell : list().getShownCells()) shown.emplace_back(cell->getRewardIndex(), cell->getRewardCount());
+        for (CellItem* cell : list().getShownCells())
+            shown.emplace_back(cell->getRewardIndex(), cell->getRewardCount());
         EXPECT_EQ(shown, c.shown);
         EXPECT_TRUE(list().getSelectButton()->isVisible());
         EXPECT_FALSE(list().getChangeButton()->isVisible());

@@ -1,3 +1,5 @@
+#include "ui/equipment/data_chip_upgrade_popup.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +18,6 @@
 #include "reward_generated.h"
 #include "shop_generated.h"
 #include "ui/equipment/data_chip_popup.h"
-#include "ui/equipment/data_chip_upgrade_popup.h"
 #include "ui/equipment/equip_popup_fixture.h"
 #include "ui/popup_manager.h"
 
@@ -46,9 +47,9 @@ protected:
     void SetUp() override {
         EquipPopupTest::SetUp();
         Language::TextTable texts;
-        for (const char* key :
-             {"common_981", "common_988", "common_1005", "common_2230", "common_2234", "common_2235", "common_2236",
-              "common_2237", "common_2238", "common_2239", "common_3298", "common_705", "item_801", "item_802"})
+        for (const char* key : {"common_981", "common_988", "common_1005", "common_2230", "common_2234",
+                                "common_2235", "common_2236", "common_2237", "common_2238", "common_2239",
+                                "common_3298", "common_705", "item_801", "item_802"})
             texts[key] = key;
         texts["common_1004"] = "common_1004 %d";
         texts["common_2226"] = "common_2226 %s";
@@ -74,15 +75,19 @@ protected:
         addItem(kOptionScroll, 3);
         addItem(kRareScroll, 3);
         Language::SetTextTable(0, texts);
-        const std::pair<E_SETTING, float> settings[] = {
-            {E_SETTING::EQUIPMENT_OPTION_SCROLL, kOptionScroll}, {E_SETTING::EQUIPMENT_RARE_SCROLL, kRareScroll},
-            {E_SETTING::DATACHIP_CHANGE_VALUE, 3.0f},         {E_SETTING::DATACHIP_GRADE2_PROB, 0.25f},
-            {E_SETTING::DATACHIP_GRADE2_ITEM_VALUE, 2.0f},    {E_SETTING::DATACHIP_GRADE3_PROB, 0.1f},
-            {E_SETTING::DATACHIP_GRADE3_ITEM_VALUE, 4.0f},    {E_SETTING::DATACHIP_GRADE4_PROB, 0.05f},
-            {E_SETTING::DATACHIP_GRADE4_ITEM_VALUE, 6.0f}};
+        const std::pair<E_SETTING, float> settings[] = {{E_SETTING::EQUIPMENT_OPTION_SCROLL, kOptionScroll},
+                                                        {E_SETTING::EQUIPMENT_RARE_SCROLL, kRareScroll},
+                                                        {E_SETTING::DATACHIP_CHANGE_VALUE, 3.0f},
+                                                        {E_SETTING::DATACHIP_GRADE2_PROB, 0.25f},
+                                                        {E_SETTING::DATACHIP_GRADE2_ITEM_VALUE, 2.0f},
+                                                        {E_SETTING::DATACHIP_GRADE3_PROB, 0.1f},
+                                                        {E_SETTING::DATACHIP_GRADE3_ITEM_VALUE, 4.0f},
+                                                        {E_SETTING::DATACHIP_GRADE4_PROB, 0.05f},
+                                                        {E_SETTING::DATACHIP_GRADE4_ITEM_VALUE, 6.0f}};
         for (const auto& [setting, value] : settings) GameManager::SetSettingValue(setting, value);
         for (int grade = 1; grade <= 4; ++grade)
-            resources.writePng("res/ui/usim/usim_icon_bg_rectangle_" + std::to_string(grade) + ".png", 40, 40);
+            resources.writePng("res/ui/usim/usim_icon_bg_rectangle_" + std::to_string(grade) + ".png", 40,
+                               40);
         resources.write("res/ui/effect/spine_chip.json", R"({
             "bones": [{"name": "root"}],
             "animations": [
@@ -119,7 +124,9 @@ protected:
             if (platform::Node* found = layer->getChildByName(box)->getChildByName(name)) return found;
         return nullptr;
     }
-    static std::string resultText(const char* name) { return textOf(dynamic_cast<ZubNode::ZubLabel*>(result(name))); }
+    static std::string resultText(const char* name) {
+        return textOf(dynamic_cast<ZubNode::ZubLabel*>(result(name)));
+    }
     static std::string playing() {
         platform::TrackEntry* entry = upgrade().getEffect()->getCurrent(1);
         return entry ? entry->getAnimationName() : "";
@@ -142,7 +149,8 @@ protected:
     }
     // Opens the grade change of inventory chip 2121 with slots 2101, 2111 and 2101.
     void openGradeWithMaterials() {
-        upgrade().showPopup(DataChipUpgradePopup::TYPE_GRADE, chip(2121), 0, 0, [&](int idx) { changedTo = idx; });
+        upgrade().showPopup(DataChipUpgradePopup::TYPE_GRADE, chip(2121), 0, 0,
+                            [&](int idx) { changedTo = idx; });
         upgrade().setMaterial("MATERIAL_1", 2101);
         upgrade().setMaterial("MATERIAL_2", 2111);
         upgrade().setMaterial("MATERIAL_3", 2101);
@@ -187,7 +195,8 @@ TEST_F(DataChipUpgradeTest, TheOptionPageListsTheKindsOfTheGradeAndTypeWithTheir
 
 TEST_F(DataChipUpgradeTest, AnOptionChangeExchangesTheInventoryChipAndPaysTheScrolls) {
     hold({{2101, 2}, {kOptionScroll, 5}, {kRareScroll, 1}});
-    upgrade().showPopup(DataChipUpgradePopup::TYPE_OPTION, chip(2101), 0, 0, [&](int idx) { changedTo = idx; });
+    upgrade().showPopup(DataChipUpgradePopup::TYPE_OPTION, chip(2101), 0, 0,
+                        [&](int idx) { changedTo = idx; });
     answerOption(127, {proto::proto_resourceInfo(0, 2121, 1)});
     tap(upgrade().getOptionButton());
     ASSERT_TRUE(until([&] { return changedTo != 0; }));
@@ -195,8 +204,10 @@ TEST_F(DataChipUpgradeTest, AnOptionChangeExchangesTheInventoryChipAndPaysTheScr
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].method, "POST");
     const auto& body = bodyOf<proto::proto_updateUserEquipmentDataChipChangeOption>(sent[0]);
-    EXPECT_FALSE(reinterpret_cast<const flatbuffers::Table&>(body).CheckField(proto::proto_updateUserEquipmentDataChipChangeOption::VT_UNIQUE_ID));
-    EXPECT_FALSE(reinterpret_cast<const flatbuffers::Table&>(body).CheckField(proto::proto_updateUserEquipmentDataChipChangeOption::VT_SOCKET));
+    EXPECT_FALSE(reinterpret_cast<const flatbuffers::Table&>(body).CheckField(
+        proto::proto_updateUserEquipmentDataChipChangeOption::VT_UNIQUE_ID));
+    EXPECT_FALSE(reinterpret_cast<const flatbuffers::Table&>(body).CheckField(
+        proto::proto_updateUserEquipmentDataChipChangeOption::VT_SOCKET));
     EXPECT_EQ(body.chip_index(), 2101u);
 
     EXPECT_EQ(held(2121), 1u);
@@ -263,10 +274,10 @@ TEST_F(DataChipUpgradeTest, ARefusedChangeToastsAndChangesNothing) {
         std::int32_t code;
         bool withEntry;
         const char* toast;
-    } cases[] = {{false, 50, true, "common_981"},     {false, 6, true, "common_988"},
-                 {false, 51, true, "common_1004 51"}, {false, 74, true, "common_1004 74"},
+    } cases[] = {{false, 50, true, "common_981"},        {false, 6, true, "common_988"},
+                 {false, 51, true, "common_1004 51"},    {false, 74, true, "common_1004 74"},
                  {false, 127, false, "common_1004 127"}, {true, 51, true, "common_2239"},
-                 {true, 9, true, "common_1004 9"},    {true, 127, false, "common_1004 127"}};
+                 {true, 9, true, "common_1004 9"},       {true, 127, false, "common_1004 127"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.grade ? "grade " : "option ") + std::to_string(c.code));
         changedTo = 0;
@@ -278,7 +289,8 @@ TEST_F(DataChipUpgradeTest, ARefusedChangeToastsAndChangesNothing) {
         } else {
             answerOption(c.code, c.withEntry ? std::vector<proto::proto_resourceInfo>{{0, 2121, 1}}
                                              : std::vector<proto::proto_resourceInfo>{});
-            upgrade().showPopup(DataChipUpgradePopup::TYPE_OPTION, chip(2101), 0, 0, [&](int idx) { changedTo = idx; });
+            upgrade().showPopup(DataChipUpgradePopup::TYPE_OPTION, chip(2101), 0, 0,
+                                [&](int idx) { changedTo = idx; });
             tap(upgrade().getOptionButton());
         }
         ASSERT_TRUE(until([&] { return !toastText().empty(); }));
@@ -421,7 +433,8 @@ TEST_F(DataChipUpgradeTest, AutomaticMaterialsTakeUnlockedChipsOfTheGradeLeaving
         upgrade().showPopup(DataChipUpgradePopup::TYPE_GRADE, chip(2121), c.uniqueId, c.uniqueId ? 1 : 0, {});
         tap(upgrade().getAutoButton());
         EXPECT_EQ(upgrade().getMaterials(), c.slots);
-        EXPECT_EQ(textOf(upgrade().getMaterialLabel(2)), c.slots[2] == 0 ? "common_1005" : "option42 5 (PVP)");
+        EXPECT_EQ(textOf(upgrade().getMaterialLabel(2)),
+                  c.slots[2] == 0 ? "common_1005" : "option42 5 (PVP)");
         upgrade().hidePopup();
     }
     // Two slots are not enough to send.
