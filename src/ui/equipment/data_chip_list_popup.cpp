@@ -22,6 +22,7 @@
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
 #include "ui/equipment/add_popup_label.h"
+#include "ui/equipment/data_chip_parts.h"
 #include "ui/equipment/data_chip_popup.h"
 #include "ui/equipment/equip_screen_refresh.h"
 #include "ui/equipment/equip_upgrade_popup.h"
@@ -39,7 +40,6 @@ constexpr const char* kListFont = "fonts/NotoSansCJKkr-Medium.otf";
 constexpr const char* kListClick = "sound/ui/ui_button.mp3";
 constexpr const char* kEmptyFrame = "res/ui/usim/usim_icon_bg_rectangle_1.png";
 constexpr int kChipItemType = 5;
-constexpr int kChipReward = 20;
 constexpr int kSocketOpen = 1;
 constexpr std::int32_t kSocketDone = 127;
 constexpr float kPanelWidth = 685.0f;
@@ -149,14 +149,11 @@ void DataChipListPopup::initUI() {
                    {&confirmButton, TextButton::TYPE_GREEN, 275.0f, "CONFIRM", "common_1733"},
                    {&changeButton, TextButton::TYPE_GREEN, 255.0f, "CHANGE", "common_726"}};
     for (const auto& made : buttons) {
-        TextButton* button = TextButton::create(made.type, platform::Size(made.width, 75.0f), tap);
-        *made.button = button;
-        if (!button) continue;
-        button->setName(made.name);
-        button->setText(Language::Lang(made.text), 0.0f);
-        if (button->label) button->label->setMaxScaleWidth(made.width - 15.0f);
-        button->setPosition(kBarSize.width / 2.0f, kButtonAbove);
-        bottomBar->addChild(button);
+        *made.button =
+            data_chip_parts::namedButton(bottomBar, made.type, platform::Size(made.width, 75.0f), made.name,
+                                         made.text, {kBarSize.width / 2.0f, kButtonAbove}, tap);
+        if (*made.button && (*made.button)->label)
+            (*made.button)->label->setMaxScaleWidth(made.width - 15.0f);
     }
     if (changeButton) changeButton->setPositionX(kBarSize.width * 0.73f);
 
@@ -195,7 +192,8 @@ void DataChipListPopup::showPopup(int shownType, int shownChip, std::uint32_t sh
 void DataChipListPopup::refreshCells() {
     for (CellItem* cell : cells) {
         InfoEquipDataChip* chip = cell->getInfoDataChip();
-        cell->setReward(kChipReward, cell->getRewardIndex(), chip ? heldCount(chip->getIdx()) : 0);
+        cell->setReward(data_chip_parts::kChipReward, cell->getRewardIndex(),
+                        chip ? heldCount(chip->getIdx()) : 0);
         cell->setVisible(false);
         cell->setSelect(false);
     }
@@ -387,15 +385,14 @@ void DataChipListPopup::onClick_Item(CellItem* cell) {
     picked = chip->getIdx();
     for (CellItem* other : cells) other->setSelect(false);
     cell->setSelect(true);
-    pickedFrame->setTexture(ZubUtils::format("res/ui/usim/usim_icon_bg_rectangle_%d.png", chip->getGrade()));
+    pickedFrame->setTexture(data_chip_parts::frame(chip->getGrade()));
     const platform::Size frame = pickedFrame->getContentSize();
-    pickedIcon->setTexture(GameManager::GetRewardIconPath(kChipReward, chip->getIdx(), false));
+    pickedIcon->setTexture(
+        GameManager::GetRewardIconPath(data_chip_parts::kChipReward, chip->getIdx(), false));
     pickedIcon->setPosition(frame.width / 2.0f, frame.height / 2.0f);
     pickedEffect->setSpriteFrame(GameManager::GetCharacterEffectIconPath(chip->getEffectIcon()));
     pickedEffect->setPosition(frame.width / 4.0f, frame.height / 4.0f);
-    if (pickedText)
-        pickedText->setString(GameManager::GetCharacterPassiveDesc(chip->getPassiveType(),
-                                                                   chip->getPassiveValue(), chip->getPVP1()));
+    if (pickedText) pickedText->setString(data_chip_parts::optionText(chip));
     pickedIcon->setVisible(true);
     pickedEffect->setVisible(true);
 }

@@ -18,6 +18,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/equipment/add_popup_label.h"
+#include "ui/equipment/data_chip_parts.h"
 #include "ui/equipment/data_chip_upgrade_popup.h"
 #include "ui/equipment/equip_screen_links.h"
 #include "ui/equipment/equip_screen_refresh.h"
@@ -31,7 +32,6 @@ namespace {
 constexpr const char* kChipScreen = "data chip popup";
 constexpr const char* kChipFont = "fonts/NotoSansCJKkr-Medium.otf";
 constexpr const char* kChipClick = "sound/ui/ui_button.mp3";
-constexpr int kChipReward = 20;
 constexpr int kHighestChipGrade = 4;
 const platform::Color3B kChipNameGreen(172, 244, 88);
 const platform::Color3B kChipDarkBrown(94, 72, 50);
@@ -135,24 +135,12 @@ void DataChipPopup::initUI() {
     lockLabel = addPopupLabel(panel, Language::Lang("common_1235"), kChipFont, 24.0f, kChipBrown,
                               {70.0f + 35.0f, 165.0f}, platform::Vec2::ANCHOR_MIDDLE_LEFT);
 
-    const struct {
-        TextButton** button;
-        TextButton::TYPE type;
-        const char* name;
-        const char* text;
-        float x;
-    } buttons[] = {{&optionButton, TextButton::TYPE_PURPLE, "OPTION", "common_2224", -156.5f},
-                   {&confirmButton, TextButton::TYPE_GREEN, "CONFIRM", "common_1733", 0.0f},
-                   {&gradeButton, TextButton::TYPE_GREEN, "GRADE", "common_2225", 156.5f}};
-    for (const auto& made : buttons) {
-        TextButton* button = TextButton::create(made.type, kChipButton, tap);
-        *made.button = button;
-        if (!button) continue;
-        button->setName(made.name);
-        button->setText(Language::Lang(made.text), 0.0f);
-        button->setPosition(size.width / 2.0f + made.x, 80.0f);
-        panel->addChild(button);
-    }
+    optionButton = data_chip_parts::namedButton(panel, TextButton::TYPE_PURPLE, kChipButton, "OPTION",
+                                                "common_2224", {size.width / 2.0f - 156.5f, 80.0f}, tap);
+    confirmButton = data_chip_parts::namedButton(panel, TextButton::TYPE_GREEN, kChipButton, "CONFIRM",
+                                                 "common_1733", {size.width / 2.0f, 80.0f}, tap);
+    gradeButton = data_chip_parts::namedButton(panel, TextButton::TYPE_GREEN, kChipButton, "GRADE",
+                                               "common_2225", {size.width / 2.0f + 156.5f, 80.0f}, tap);
 }
 
 void DataChipPopup::showPopup(InfoEquipDataChip* shown, bool shownInfoOnly) {
@@ -203,8 +191,8 @@ void DataChipPopup::drawInfo() {
         platform::Log::info("data chip popup: chip " + std::to_string(chip->getIdx()) +
                             " has no item record; it shows without a name and unlocked");
     }
-    chipFrame->setTexture(ZubUtils::format("res/ui/usim/usim_icon_bg_rectangle_%d.png", chip->getGrade()));
-    chipIcon->setTexture(GameManager::GetRewardIconPath(kChipReward, chip->getIdx(), false));
+    chipFrame->setTexture(data_chip_parts::frame(chip->getGrade()));
+    chipIcon->setTexture(GameManager::GetRewardIconPath(data_chip_parts::kChipReward, chip->getIdx(), false));
     const platform::Size frame = chipFrame->getContentSize();
     chipIcon->setPosition(frame.width / 2.0f, frame.height / 2.0f);
     effectIcon->setSpriteFrame(GameManager::GetCharacterEffectIconPath(chip->getEffectIcon()));
@@ -215,8 +203,7 @@ void DataChipPopup::drawInfo() {
             ZubUtils::format(Language::Lang("common_2226").c_str(),
                              GameManager::GetEquipmentTypeMain(chip->getTypeMain()).c_str()));
     if (passiveLabel) {
-        passiveLabel->setString(GameManager::GetCharacterPassiveDesc(
-            chip->getPassiveType(), chip->getPassiveValue(), chip->getPVP1()));
+        passiveLabel->setString(data_chip_parts::optionText(chip));
         const float height = passiveLabel->getStringNumLines() < 2 ? 70.0f : 90.0f;
         passiveBox->setContentSize(platform::Size(kPassiveBoxWidth, height));
         passiveLabel->setPosition(20.0f, height / 2.0f);

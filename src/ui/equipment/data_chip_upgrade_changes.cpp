@@ -24,6 +24,7 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
+#include "ui/equipment/data_chip_parts.h"
 #include "ui/equipment/data_chip_upgrade_popup.h"
 #include "ui/equipment/equip_offer_triggers.h"
 #include "ui/equipment/equip_screen_refresh.h"
@@ -36,7 +37,6 @@ namespace proto = GameWeb::Document::Protocol::Definition;
 constexpr std::int32_t kChangeDone = 127;
 constexpr std::int32_t kGradeFailed = 74;
 constexpr std::uint8_t kGoodsValue = 2;
-constexpr int kChipReward = 20;
 constexpr int kEffectTrack = 1;
 constexpr int kTopGrade = 4;
 constexpr int kScrollOffer = 9;
@@ -47,12 +47,6 @@ int settingInt(E_SETTING setting) { return static_cast<int>(GameManager::GetSett
 
 InfoEquipDataChip* chipRecord(int idx) {
     return GameManager::getInstance().equipment().GetInfoEquipDataChip(idx);
-}
-
-std::string optionText(const InfoEquipDataChip* chip) {
-    return chip ? GameManager::GetCharacterPassiveDesc(chip->getPassiveType(), chip->getPassiveValue(),
-                                                       chip->getPVP1())
-                : std::string();
 }
 
 // Takes copies of an item, never below none: a shortfall is logged and the count stops at 0.
@@ -139,7 +133,7 @@ void DataChipUpgradePopup::recvOptionChange(const char* reply) {
     }
     takeItems(settingInt(E_SETTING::EQUIPMENT_OPTION_SCROLL), settingInt(E_SETTING::DATACHIP_CHANGE_VALUE),
               "option scroll");
-    beforeText = optionText(old);
+    beforeText = data_chip_parts::optionText(old);
     chip = next;
     playEffect("chip_option", false);
     changed = true;
@@ -222,7 +216,7 @@ void DataChipUpgradePopup::recvGradeChange(const char* reply, const std::vector<
         setNewMark(next->getIdx(), true);
     }
     payPrice(scroll, price);
-    beforeText = optionText(old);
+    beforeText = data_chip_parts::optionText(old);
     chip = next;
     playEffect("chip_upgrade", true);
     changed = true;
@@ -298,10 +292,11 @@ void DataChipUpgradePopup::resultInfoLayer() {
     const int grade = chip->getGrade();
     platform::Node* background = resultBox(resultLayer, "DATACHIP_BG");
     if (auto* frame = dynamic_cast<platform::Sprite*>(background)) {
-        frame->setTexture(ZubUtils::format("res/ui/usim/usim_icon_bg_rectangle_%d.png", grade));
+        frame->setTexture(data_chip_parts::frame(grade));
         const platform::Size size = frame->getContentSize();
         if (auto* icon = dynamic_cast<platform::Sprite*>(frame->getChildByName("DATACHIP_ICON"))) {
-            icon->setTexture(GameManager::GetRewardIconPath(kChipReward, chip->getIdx(), false));
+            icon->setTexture(
+                GameManager::GetRewardIconPath(data_chip_parts::kChipReward, chip->getIdx(), false));
             icon->setPosition(size.width / 2.0f, size.height / 2.0f);
         }
         if (auto* passive = dynamic_cast<platform::Sprite*>(frame->getChildByName("DATACHIP_PASSIVE"))) {
@@ -332,13 +327,13 @@ void DataChipUpgradePopup::resultInfoLayer() {
         if (arrow) arrow->setVisible(true);
         if (afterBox) afterBox->setVisible(true);
         if (before) before->setString(beforeText);
-        if (after) after->setString(optionText(chip));
+        if (after) after->setString(data_chip_parts::optionText(chip));
         bounced = after;
     } else {
         if (title) title->setString(Language::Lang(success ? "common_2236" : "common_2237"));
         if (before) {
             if (!success) before->setColor(kFailureRed);
-            before->setString(optionText(chip));
+            before->setString(data_chip_parts::optionText(chip));
         }
         if (arrow) arrow->setVisible(false);
         if (afterBox) afterBox->setVisible(false);

@@ -24,6 +24,7 @@
 #include "ui/cell_item.h"
 #include "ui/equipment/add_popup_label.h"
 #include "ui/equipment/data_chip_list_popup.h"
+#include "ui/equipment/data_chip_parts.h"
 #include "ui/equipment/data_chip_popup.h"
 #include "ui/equipment/equip_popup.h"
 #include "ui/equipment/equip_screen_refresh.h"
@@ -36,7 +37,6 @@ namespace {
 
 constexpr const char* kUpgradeFont = "fonts/NotoSansCJKkr-Medium.otf";
 constexpr const char* kEmptyFrame = "res/ui/usim/usim_icon_bg_rectangle_1.png";
-constexpr int kChipReward = 20;
 constexpr int kHighestRaisedGrade = 3;
 constexpr float kOptionRowHeight = 106.0f;
 constexpr float kOptionRowWidth = 550.0f;
@@ -44,16 +44,6 @@ const platform::Color3B kLight(247, 245, 235);
 const platform::Color3B kOrangeBrown(187, 114, 61);
 
 int settingInt(E_SETTING setting) { return static_cast<int>(GameManager::GetSettingValue(setting)); }
-
-std::string optionText(const InfoEquipDataChip* chip) {
-    return chip ? GameManager::GetCharacterPassiveDesc(chip->getPassiveType(), chip->getPassiveValue(),
-                                                       chip->getPVP1())
-                : std::string();
-}
-
-std::string chipFrame(int grade) {
-    return ZubUtils::format("res/ui/usim/usim_icon_bg_rectangle_%d.png", grade);
-}
 
 // The chance of raising a chip of that grade, from 0 to 1.
 float gradeChance(int grade) {
@@ -122,8 +112,9 @@ void DataChipUpgradePopup::drawSlot(int slot) {
         return;
     }
     if (button) {
-        button->setTexture(chipFrame(shown->getGrade()));
-        const std::string icon = GameManager::GetRewardIconPath(kChipReward, shown->getIdx(), false);
+        button->setTexture(data_chip_parts::frame(shown->getGrade()));
+        const std::string icon =
+            GameManager::GetRewardIconPath(data_chip_parts::kChipReward, shown->getIdx(), false);
         if (!button->icon) {
             button->createIcon(icon);
         } else {
@@ -141,7 +132,7 @@ void DataChipUpgradePopup::drawSlot(int slot) {
             button->icon2->setVisible(true);
         }
     }
-    if (label) label->setString(optionText(shown));
+    if (label) label->setString(data_chip_parts::optionText(shown));
 }
 
 void DataChipUpgradePopup::redrawUI() {
@@ -216,7 +207,7 @@ void DataChipUpgradePopup::drawOptionMode() {
         optionButton->setEnabled(true);
     }
     if (gradeButton) gradeButton->setVisible(false);
-    if (currentOption) currentOption->setString(optionText(chip));
+    if (currentOption) currentOption->setString(data_chip_parts::optionText(chip));
     drawOptionList();
 }
 
@@ -244,8 +235,9 @@ void DataChipUpgradePopup::drawOptionList() {
         row->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_TOP);
         row->setPosition(kOptionRowWidth / 2.0f, static_cast<float>(k) * kOptionRowHeight);
         container->addChild(row);
-        if (ZubNode::ZubLabel* text = addPopupLabel(row, optionText(kind), kUpgradeFont, 22.0f, kOrangeBrown,
-                                                    {12.5f, 53.0f}, platform::Vec2::ANCHOR_MIDDLE_LEFT)) {
+        if (ZubNode::ZubLabel* text =
+                addPopupLabel(row, data_chip_parts::optionText(kind), kUpgradeFont, 22.0f, kOrangeBrown,
+                              {12.5f, 53.0f}, platform::Vec2::ANCHOR_MIDDLE_LEFT)) {
             text->setName("OPTION");
             text->setDimensions(302.5f, 0.0f);
         }
@@ -285,16 +277,16 @@ void DataChipUpgradePopup::drawGradeMode() {
     if (!raisable) {
         if (nextHeading) nextHeading->setString("MAX");
         if (nextOption) nextOption->setString("MAX");
-        nextFrame->setTexture(chipFrame(grade));
+        nextFrame->setTexture(data_chip_parts::frame(grade));
         if (nextName) nextName->setString(GameManager::GetEquipRareName(grade));
         upArrow->setVisible(false);
     } else {
         if (nextHeading) nextHeading->setString(Language::Lang("common_2230"));
         const InfoEquipDataChip* next =
             GameManager::getInstance().equipment().GetInfoEquipDataChip(chip->getIdx() + 1);
-        nextFrame->setTexture(chipFrame(grade + 1));
+        nextFrame->setTexture(data_chip_parts::frame(grade + 1));
         if (nextName) nextName->setString(GameManager::GetEquipRareName(grade + 1));
-        if (nextOption) nextOption->setString(optionText(next));
+        if (nextOption) nextOption->setString(data_chip_parts::optionText(next));
         upArrow->setVisible(true);
         if (rateLabel) {
             rateLabel->setVisible(true);

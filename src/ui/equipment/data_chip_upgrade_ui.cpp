@@ -12,6 +12,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
 #include "ui/equipment/add_popup_label.h"
+#include "ui/equipment/data_chip_parts.h"
 #include "ui/equipment/data_chip_upgrade_popup.h"
 #include "ui/node_makers.h"
 #include "ui/text_button.h"
@@ -222,6 +223,7 @@ void DataChipUpgradePopup::buildGradePage() {
 void DataChipUpgradePopup::buildButtons() {
     const platform::Size screen = getContentSize();
     const float middle = screen.width / 2.0f;
+    auto tap = [this](ZubNode::ZubButtonItem* sender) { onClick_Btn(sender); };
     rateLabel = upgradeLabel(this, "", 24.0f, kBrown, {middle, 0.0f});
     if (rateLabel) rateLabel->setVisible(false);
     const struct {
@@ -234,16 +236,9 @@ void DataChipUpgradePopup::buildButtons() {
                    {&optionButton, TextButton::TYPE_GREEN, "OPTION", "common_2224", 136.0f},
                    {&gradeButton, TextButton::TYPE_GREEN, "GRADE", "common_2233", 136.0f}};
     for (const auto& made : buttons) {
-        TextButton* button =
-            TextButton::create(made.type, platform::Size(250.0f, 114.0f),
-                               [this](ZubNode::ZubButtonItem* sender) { onClick_Btn(sender); });
-        *made.button = button;
-        if (!button) continue;
-        button->setName(made.name);
-        button->setText(Language::Lang(made.text), 0.0f);
-        if (button->label) button->label->setMaxScaleWidth(235.0f);
-        button->setPosition(middle + made.x, 80.0f);
-        addChild(button);
+        *made.button = data_chip_parts::namedButton(this, made.type, platform::Size(250.0f, 114.0f),
+                                                    made.name, made.text, {middle + made.x, 80.0f}, tap);
+        if (*made.button && (*made.button)->label) (*made.button)->label->setMaxScaleWidth(235.0f);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "ui/cell_item.h"
+#include "ui/equipment/data_chip_fixture.h"
 #include "ui/equipment/data_chip_list_popup.h"
 #include "ui/equipment/data_chip_popup.h"
 #include "ui/equipment/data_chip_upgrade_popup.h"
@@ -21,16 +22,6 @@ namespace proto = GameWeb::Document::Protocol::Definition;
 constexpr const char* kLockPath = "/v0/user/equipment/datachip/updateLock";
 constexpr const char* kMountPath = "/v0/user/equipment/mountSocket";
 constexpr const char* kReleasePath = "/v0/user/equipment/releaseSocket";
-
-struct ChipRow {
-    int idx;
-    int typeMain;
-    int grade;
-    int passive;
-    float value;
-    int pvp;
-    float prob;
-};
 
 // Chips of main type 2 (grades 1, 2 and 4) and one of type 3, each with its item record of type 5
 // named "chip_<idx>", none held; the grade-9 piece 501 of kind 2 with both sockets open.
@@ -51,27 +42,15 @@ protected:
         texts["str_equipoption40"] = "option40 %.0f";
         texts["str_equipoption41"] = "option41 %.0f";
         texts["str_equipoption42"] = "first line\nsecond line %.0f";
-        const ChipRow rows[] = {{2101, 2, 1, 40, 0.05f, 1, 0.5f},   {2102, 2, 2, 40, 0.1f, 1, 0.5f},
-                                {2111, 2, 1, 41, 0.05f, 0, 0.125f}, {2112, 2, 2, 41, 0.1f, 0, 0.125f},
-                                {2121, 2, 1, 42, 0.05f, 0, 0.375f}, {2122, 2, 2, 42, 0.1f, 0, 0.375f},
-                                {2201, 3, 1, 40, 0.05f, 0, 1.0f},   {2104, 2, 4, 40, 0.3f, 1, 0.5f}};
-        for (const ChipRow& row : rows) {
-            auto* chip = new InfoEquipDataChip();
-            chip->setIdx(row.idx);
-            chip->setTypeMain(row.typeMain);
-            chip->setGrade(row.grade);
-            chip->setPassiveType(row.passive);
-            chip->setPassiveValue(row.value);
-            chip->setPVP1(row.pvp);
-            chip->setOptionChangeProb(row.prob);
-            tables().equipDataChipList.adopt(chip);
-            auto* item = new InfoItem();
-            item->setIdx(row.idx);
-            item->setType(5);
-            item->setNameKey("chip_" + std::to_string(row.idx));
-            texts["chip_" + std::to_string(row.idx)] = "chip_" + std::to_string(row.idx);
-            tables().itemList.adopt(item);
-        }
+        data_chip_test::addChips({{2101, 2, 1, 40, 0.05f, 1, 0.5f},
+                                  {2102, 2, 2, 40, 0.1f, 1, 0.5f},
+                                  {2111, 2, 1, 41, 0.05f, 0, 0.125f},
+                                  {2112, 2, 2, 41, 0.1f, 0, 0.125f},
+                                  {2121, 2, 1, 42, 0.05f, 0, 0.375f},
+                                  {2122, 2, 2, 42, 0.1f, 0, 0.375f},
+                                  {2201, 3, 1, 40, 0.05f, 0, 1.0f},
+                                  {2104, 2, 4, 40, 0.3f, 1, 0.5f}},
+                                 "chip_", texts);
         Language::SetTextTable(0, texts);
         for (const char* image :
              {"res/ui/usim/usim_icon_bg_rectangle_1.png", "res/ui/usim/usim_icon_bg_rectangle_2.png",

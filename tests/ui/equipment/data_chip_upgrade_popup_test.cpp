@@ -17,6 +17,7 @@
 #include "platform/ui/scroll_view.h"
 #include "reward_generated.h"
 #include "shop_generated.h"
+#include "ui/equipment/data_chip_fixture.h"
 #include "ui/equipment/data_chip_popup.h"
 #include "ui/equipment/equip_popup_fixture.h"
 #include "ui/popup_manager.h"
@@ -30,14 +31,6 @@ constexpr const char* kGradePath = "/v0/user/equipment/datachip/grade";
 constexpr const char* kTimingPath = "/v1/updateTimingData";
 constexpr int kOptionScroll = 801;
 constexpr int kRareScroll = 802;
-
-struct ChipRow {
-    int idx;
-    int typeMain;
-    int grade;
-    int passive;
-    float prob;
-};
 
 // The chips of main type 2 (grades 1, 2 and 4; each next grade at the following index) and one
 // of type 3, with their item records; option scroll 801 (3 a change) and rare scroll 802 (2 to
@@ -56,22 +49,16 @@ protected:
         texts["str_equipoption40"] = "option40 %.0f";
         texts["str_equipoption41"] = "option41 %.0f";
         texts["str_equipoption42"] = "option42 %.0f";
-        const ChipRow rows[] = {{2101, 2, 1, 40, 0.5f},   {2102, 2, 2, 40, 0.5f},   {2111, 2, 1, 41, 0.125f},
-                                {2112, 2, 2, 41, 0.125f}, {2121, 2, 1, 42, 0.375f}, {2122, 2, 2, 42, 0.375f},
-                                {2201, 3, 1, 40, 1.0f},   {2104, 2, 4, 40, 0.5f}};
-        for (const ChipRow& row : rows) {
-            auto* chip = new InfoEquipDataChip();
-            chip->setIdx(row.idx);
-            chip->setTypeMain(row.typeMain);
-            chip->setGrade(row.grade);
-            chip->setPassiveType(row.passive);
-            chip->setPassiveValue(0.05f * static_cast<float>(row.grade));
-            chip->setPVP1(1);
-            chip->setOptionChangeProb(row.prob);
-            tables().equipDataChipList.adopt(chip);
-            addItem(row.idx, 5);
-            texts["item_" + std::to_string(row.idx)] = "item_" + std::to_string(row.idx);
-        }
+        // Grade g: option value 0.05 g, against other players only.
+        data_chip_test::addChips({{2101, 2, 1, 40, 0.05f, 1, 0.5f},
+                                  {2102, 2, 2, 40, 0.1f, 1, 0.5f},
+                                  {2111, 2, 1, 41, 0.05f, 1, 0.125f},
+                                  {2112, 2, 2, 41, 0.1f, 1, 0.125f},
+                                  {2121, 2, 1, 42, 0.05f, 1, 0.375f},
+                                  {2122, 2, 2, 42, 0.1f, 1, 0.375f},
+                                  {2201, 3, 1, 40, 0.05f, 1, 1.0f},
+                                  {2104, 2, 4, 40, 0.2f, 1, 0.5f}},
+                                 "item_", texts);
         addItem(kOptionScroll, 3);
         addItem(kRareScroll, 3);
         Language::SetTextTable(0, texts);
