@@ -3,18 +3,23 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "common_generated.h"
-#include "equipment_generated.h"
 #include "collection_store.h"
-#include "piece_entry.h"
-#include "player_route.h"
+#include "common_generated.h"
+#include "data_chip_change_routes.h"
+#include "equipment_generated.h"
 #include "item_generated.h"
 #include "item_making_cost.h"
+#include "piece_entry.h"
+#include "player_route.h"
 #include "progress_store.h"
 #include "route_body.h"
 #include "start_gift_route.h"
@@ -54,6 +59,11 @@ constexpr std::int32_t kExpPerPiece = 10;
 constexpr std::int32_t kStartParts = 2;
 constexpr std::int32_t kStartMaterialPiece = 1010101;
 constexpr const char* kStartPartsGiven = "equipment_start_parts";
+// A new player's data chips of the start piece's kind (two of one, one each of two others, all
+// grade 1), and option and rare scrolls (items 30101 and 30102) for a few changes.
+constexpr std::pair<std::int32_t, std::int32_t> kStartChips[] = {
+    {3111, 2}, {3121, 1}, {3131, 1}, {30101, 300}, {30102, 30}};
+constexpr const char* kStartChipsGiven = "equipment_start_chips";
 // Each piece broken gives one crafting material.
 constexpr std::int32_t kGrowthItemReward = 3;
 constexpr std::int32_t kEquipmentReward = 5;
@@ -309,69 +319,95 @@ std::optional<Piece> socketPiece(CollectionStore& equip, std::uint32_t user, std
     return equip.piece(user, uniqueId);
 }
 
+// The mount's and release's answers: 1 no such piece or socket, 6 the chip is not held or not
+// mounted there, 20 the socket is locked.
+constexpr std::int32_t kSocketNoPiece = 1;
+constexpr std::int32_t kSocketNoChip = 6;
+constexpr std::int32_t kSocketClosed = 20;
+
+RouteReply socketReply(std::int32_t result) {
+    flatbuffers::FlatBufferBuilder fbb(32);
+    fbb.Finish(proto::Createproto_updateUserEquipmentSocketReply(fbb, result));
+    return route_body::reply(fbb);
+}
+
+// The chip kinds each player locked, kept while the server runs.
+struct ChipLocks {
+    std::mutex mutex;
+    std::map<std::uint32_t, std::set<std::int32_t>> locked;
+};
+
 std::vector<Route> dataChipRoutes(const CollectionStore& store) {
+    auto locks = std::make_shared<ChipLocks>();
     // The screens read the socket replies themselves: a change the server refuses changes nothing.
     return {
-        // No message locks a chip on the server yet, so a player's list is empty.
-        player_route::playerRead("v0/user/equipment/datachip/lock",
-                                 [](const RouteRequest&, std::uint32_t) -> std::optional<RouteReply> {
-                                     flatbuffers::FlatBufferBuilder fbb(32);
-                                     fbb.Finish(proto::Createproto_readUserDataChipLockReply(
-                                         fbb, fbb.CreateVector(std::vector<int>())));
-                                     return route_body::reply(fbb);
-                                 }),
+        player_route::playerRead(
+            "v0/user/equipment/datachip/lock",
+            [locks](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> {
+                std::vector<int> listed;
+                {
+                    const std::lock_guard<std::mutex> hold(locks->mutex);
+                    const auto found = locks->locked.find(user);
+                    if (found != locks->locked.end())
+                        listed.assign(found->second.begin(), found->second.end());
+                }
+                flatbuffers::FlatBufferBuilder fbb(32);
+                fbb.Finish(proto::Createproto_readUserDataChipLockReply(fbb, fbb.CreateVector(listed)));
+                return route_body::reply(fbb);
+            }),
+        // Echoes the flag the kind held and flips it.
+        equipPost<proto::proto_updateUserEquipmentDataChipLock>(
+            "v0/user/equipment/datachip/updateLock", "proto_updateUserEquipmentDataChipLock", store,
+            [locks](CollectionStore&, const proto::proto_updateUserEquipmentDataChipLock& body,
+                    std::uint32_t user) {
+                const auto chip = static_cast<std::int32_t>(body.chip_index());
+                bool was = false;
+                {
+                    const std::lock_guard<std::mutex> hold(locks->mutex);
+                    std::set<std::int32_t>& locked = locks->locked[user];
+                    was = locked.erase(chip) > 0;
+                    if (!was) locked.insert(chip);
+                }
+                flatbuffers::FlatBufferBuilder fbb(32);
+                fbb.Finish(
+                    proto::Createproto_updateUserEquipmentDataChipLockReply(fbb, kEquipDone, was ? 1 : 0));
+                return route_body::reply(fbb);
+            }),
         // The socket unlock charges gold by the settings table: equipment_popup_routes.cpp.
+        // A mount into a socket that holds a chip gives that chip back.
         equipPost<proto::proto_updateUserEquipmentMountSocket>(
             "v0/user/equipment/mountSocket", "proto_updateUserEquipmentMountSocket", store,
             [](CollectionStore& equip, const proto::proto_updateUserEquipmentMountSocket& body,
                std::uint32_t user) {
                 std::optional<Piece> piece = socketPiece(equip, user, body.unique_id(), body.socket());
+                if (!piece) return socketReply(kSocketNoPiece);
+                const auto socket = static_cast<int>(body.socket());
                 const auto chip = static_cast<std::int32_t>(body.chip_index());
+                const std::int32_t before = CollectionStore::socketOf(*piece, socket);
+                if (before < kSocketOpen) return socketReply(kSocketClosed);
                 const std::int64_t held = equip.itemCount(user, chip);
-                if (piece && chip > kSocketOpen && CollectionStore::socketOf(*piece, static_cast<int>(body.socket())) == kSocketOpen &&
-                    held > 0) {
-                    CollectionStore::setSocket(*piece, static_cast<int>(body.socket()), chip);
-                    equip.updatePiece(user, *piece);
-                    equip.setItemCount(user, chip, held - 1);
-                }
-                return route_body::unreadReply();
+                if (chip <= kSocketOpen || held < 1 || before == chip) return socketReply(kSocketNoChip);
+                CollectionStore::setSocket(*piece, socket, chip);
+                equip.updatePiece(user, *piece);
+                equip.setItemCount(user, chip, held - 1);
+                if (before > kSocketOpen) equip.setItemCount(user, before, equip.itemCount(user, before) + 1);
+                return socketReply(kEquipDone);
             }),
         equipPost<proto::proto_updateUserEquipmentReleaseSocket>(
             "v0/user/equipment/releaseSocket", "proto_updateUserEquipmentReleaseSocket", store,
             [](CollectionStore& equip, const proto::proto_updateUserEquipmentReleaseSocket& body,
                std::uint32_t user) {
                 std::optional<Piece> piece = socketPiece(equip, user, body.unique_id(), body.socket());
+                if (!piece) return socketReply(kSocketNoPiece);
+                const auto socket = static_cast<int>(body.socket());
                 const auto chip = static_cast<std::int32_t>(body.chip_index());
-                if (piece && chip > kSocketOpen && CollectionStore::socketOf(*piece, static_cast<int>(body.socket())) == chip) {
-                    CollectionStore::setSocket(*piece, static_cast<int>(body.socket()), kSocketOpen);
-                    equip.updatePiece(user, *piece);
-                    equip.setItemCount(user, chip, equip.itemCount(user, chip) + 1);
-                }
-                return route_body::unreadReply();
-            }),
-        // Chip options are not kept here.
-        equipPost<proto::proto_updateUserEquipmentDataChipChangeOption>(
-            "v0/user/equipment/datachip/changeOption", "proto_updateUserEquipmentDataChipChangeOption", store,
-            [](CollectionStore&, const proto::proto_updateUserEquipmentDataChipChangeOption&, std::uint32_t) {
-                return route_body::unreadReply();
-            }),
-        // The material chips are spent, all or none.
-        equipPost<proto::proto_updateUserEquipmentDataChipGrade>(
-            "v0/user/equipment/datachip/grade", "proto_updateUserEquipmentDataChipGrade", store,
-            [](CollectionStore& equip, const proto::proto_updateUserEquipmentDataChipGrade& body,
-               std::uint32_t user) {
-                const auto* materials = body.materials();
-                if (!socketPiece(equip, user, body.unique_id(), body.socket()) || materials == nullptr)
-                    return route_body::unreadReply();
-                for (const proto::proto_resourceInfo* material : *materials) {
-                    if (material->count() <= 0 ||
-                        equip.itemCount(user, material->index()) < material->count())
-                        return route_body::unreadReply();
-                }
-                for (const proto::proto_resourceInfo* material : *materials)
-                    equip.setItemCount(user, material->index(),
-                                       equip.itemCount(user, material->index()) - material->count());
-                return route_body::unreadReply();
+                const std::int32_t before = CollectionStore::socketOf(*piece, socket);
+                if (before < kSocketOpen) return socketReply(kSocketClosed);
+                if (chip <= kSocketOpen || before != chip) return socketReply(kSocketNoChip);
+                CollectionStore::setSocket(*piece, socket, kSocketOpen);
+                equip.updatePiece(user, *piece);
+                equip.setItemCount(user, chip, equip.itemCount(user, chip) + 1);
+                return socketReply(kEquipDone);
             }),
     };
 }
@@ -501,14 +537,32 @@ bool EquipmentGrowthRoutes::add(RouteTable& routes, const DataFolder& data, Play
                                 std::string& error) {
     const CollectionStore store(players);
     const ProgressStore progress(players);
-    for (std::vector<Route> area : {growthRoutes(store), storageRoutes(store, progress),
-                                    dataChipRoutes(store),
-                                    craftingRoutes(store, ItemMakingCost::load(data))}) {
+    for (std::vector<Route> area :
+         {growthRoutes(store), storageRoutes(store, progress), dataChipRoutes(store),
+          dataChipChangeRoutes(store, data), craftingRoutes(store, ItemMakingCost::load(data))}) {
         for (Route& route : area) {
             if (!routes.add(std::move(route), error)) return false;
         }
     }
     return true;
+}
+
+bool EquipmentGrowthRoutes::addStartChips(RouteTable& routes, const DataFolder& data, PlayerStore& players,
+                                          std::string& error) {
+    const TableRows items = TableRows::load(data, "item");
+    for (const auto& [item, count] : kStartChips) {
+        if (items.first("idx", item) == nullptr) return true;
+    }
+    return routes.add(start_gift::beforeRead("v0/user/item", players, kStartChipsGiven,
+                                             [](CollectionStore& store, std::uint32_t user) {
+                                                 for (const auto& [item, count] : kStartChips) {
+                                                     if (!store.setItemCount(
+                                                             user, item, store.itemCount(user, item) + count))
+                                                         return false;
+                                                 }
+                                                 return true;
+                                             }),
+                      error);
 }
 
 bool EquipmentGrowthRoutes::addStartParts(RouteTable& routes, const DataFolder& data, PlayerStore& players,

@@ -114,29 +114,33 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            TeamRoutes::add(routes, players, error) &&
            // Ahead of the resource read it adds to.
            EquipmentUpgradeRoutes::addStartMaterials(routes, data, players, error) &&
-           ResourceRoutes::add(routes, players, error) &&
-           ProgressRoutes::add(routes, players, error) && QuestRoutes::add(routes, data, players, error) &&
-           SummonRoutes::add(routes, data, players, error) && DungeonRoutes::add(routes, data, players, error) &&
+           ResourceRoutes::add(routes, players, error) && ProgressRoutes::add(routes, players, error) &&
+           QuestRoutes::add(routes, data, players, error) &&
+           SummonRoutes::add(routes, data, players, error) &&
+           DungeonRoutes::add(routes, data, players, error) &&
            EquipmentPopupRoutes::addStartPiece(routes, data, players, error) &&
            EquipmentDecompositionRoutes::addStartGift(routes, data, players, error) &&
            EquipmentTransferRoutes::addStartGift(routes, data, players, error) &&
            EquipmentGrowthRoutes::addStartParts(routes, data, players, error) &&
            ItemUseRoutes::addStartBox(routes, data, players, error) &&
+           EquipmentGrowthRoutes::addStartChips(routes, data, players, error) &&
            EquipmentRoutes::add(routes, players, error) &&
-           EquipmentGrowthRoutes::add(routes, data, players, error) && CreatureRoutes::add(routes, players, error) &&
+           EquipmentGrowthRoutes::add(routes, data, players, error) &&
            EquipmentGradeRoutes::add(routes, data, players, error) &&
-           HeroRoutes::add(routes, data, players, error) && TeamListRoutes::add(routes, players, error) &&
-           EventGameRoutes::add(routes, players, error) && EventDungeonRoutes::add(routes, data, players, error) &&
+           CreatureRoutes::add(routes, players, error) && HeroRoutes::add(routes, data, players, error) &&
+           TeamListRoutes::add(routes, players, error) && EventGameRoutes::add(routes, players, error) &&
+           EventDungeonRoutes::add(routes, data, players, error) &&
            ArenaRoutes::add(routes, players, error) && PassRoutes::add(routes, data, players, error) &&
-           EventRewardRoutes::add(routes, data, players, error) &&
-           MailRoutes::add(routes, players, error) && TownQuestRoutes::add(routes, data, players, error) &&
-           TownShopRoutes::add(routes, data, players, error) && AttendanceRoutes::add(routes, data, players, error) &&
+           EventRewardRoutes::add(routes, data, players, error) && MailRoutes::add(routes, players, error) &&
+           TownQuestRoutes::add(routes, data, players, error) &&
+           TownShopRoutes::add(routes, data, players, error) &&
+           AttendanceRoutes::add(routes, data, players, error) &&
            MainQuestRoutes::add(routes, data, players, error) &&
            PackageRoutes::add(routes, data, players, error) &&
            OfferRoutes::add(routes, data, players, error) &&
            EventListRoutes::add(routes, data, players, error) &&
-           GuildRoutes::add(routes, data, players, error) &&
-           PubRoutes::add(routes, data, players, error) && ZuvuvorTribeRoutes::add(routes, data, players, error) &&
+           GuildRoutes::add(routes, data, players, error) && PubRoutes::add(routes, data, players, error) &&
+           ZuvuvorTribeRoutes::add(routes, data, players, error) &&
            HeroGrowthRoutes::add(routes, data, players, error) &&
            EquipmentPopupRoutes::add(routes, data, players, error) &&
            ContentEntryRoutes::add(routes, data, players, error) &&
@@ -144,8 +148,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            ShopRoutes::add(routes, data, players, error) &&
            HeroEvolutionRoutes::add(routes, data, players, error) &&
            EquipmentDecompositionRoutes::add(routes, data, players, error) &&
-           TileRewardRoutes::add(routes, data, players, error) &&
-           LogOutRoutes::add(routes, players, error) &&
+           TileRewardRoutes::add(routes, data, players, error) && LogOutRoutes::add(routes, players, error) &&
            EquipmentTransferRoutes::add(routes, data, players, error) &&
            ReviveRoutes::add(routes, data, players, error) &&
            ItemUseRoutes::add(routes, data, players, error) &&

@@ -6,6 +6,7 @@
 #include "ui/deck/layer_deck.h"
 #include "ui/equipment/data_chip_list_popup.h"
 #include "ui/equipment/data_chip_popup.h"
+#include "ui/equipment/data_chip_upgrade_popup.h"
 #include "ui/equipment/equip_popup.h"
 #include "ui/equipment/equip_upgrade_popup.h"
 #include "ui/equipment/filter_popup.h"
@@ -64,6 +65,7 @@ const bool hudMenuPopupsInstalled = [] {
     GameSceneUI::SetPrebuiltFactory("EquipPopup", &makeHudPrebuilt<EquipPopup>);
     GameSceneUI::SetPrebuiltFactory("EquipUpgradePopup", &makeHudPrebuilt<EquipUpgradePopup>);
     GameSceneUI::SetPrebuiltFactory("DataChipListPopup", &makeHudPrebuilt<DataChipListPopup>);
+    GameSceneUI::SetPrebuiltFactory("DataChipUpgradePopup", &makeHudPrebuilt<DataChipUpgradePopup>);
     // The team, crafting and inventory tabs; hidden until their bottom buttons open them.
     GameSceneUI::SetMenuLayerFactory(E_MENU::HEROES, []() -> MenuLayer* { return LayerDeck::create(); });
     GameSceneUI::SetMenuLayerFactory(E_MENU::CRAFTING, []() -> MenuLayer* { return LayerMaking::create(); });

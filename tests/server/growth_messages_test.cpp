@@ -174,6 +174,10 @@ TEST_F(GrowthMessagesTest, InjectedPiecesLeaveAndTheRecipeTakesTheServersCount) 
 }
 
 TEST_F(GrowthMessagesTest, MaterialChipsTravelGroupedByIndexAndTheServerSpendsThem) {
+    // The server knows the chip kinds from its table: all of grade 1, and 12 rises to 13.
+    sample.addFile("equipment_data_chip.json", R"([{"idx": 7, "type_main": 40, "grade": 1},
+        {"idx": 9, "type_main": 41, "grade": 1}, {"idx": 12, "type_main": 42, "grade": 1},
+        {"idx": 13, "type_main": 42, "grade": 2}])");
     startWithPlayer();
     addRecord(kGrowthSword, 1);
     const std::uint32_t sword = ownPiece(kGrowthSword, 3);

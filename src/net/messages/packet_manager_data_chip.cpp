@@ -16,14 +16,19 @@ using platform::HttpMethod;
 // The screen reads the result and the gold itself; the frame only verifies the table.
 constexpr Message<proto::proto_updateUserEquipmentUnlockSocket, proto::proto_updateUserEquipmentUnlockSocketReply>
     kUnlockSocket{.name = "sendEquipUnLockSocket", .path = "v0/user/equipment/unlockSocket"};
-constexpr Message<proto::proto_updateUserEquipmentMountSocket, proto::proto_unreadReply> kMountSocket{
-    .name = "sendEquipMountSocket", .path = "v0/user/equipment/mountSocket"};
-constexpr Message<proto::proto_updateUserEquipmentReleaseSocket, proto::proto_unreadReply> kReleaseSocket{
-    .name = "sendEquipReleaseSocket", .path = "v0/user/equipment/releaseSocket"};
-constexpr Message<proto::proto_updateUserEquipmentDataChipChangeOption, proto::proto_unreadReply>
+constexpr Message<proto::proto_updateUserEquipmentMountSocket, proto::proto_updateUserEquipmentSocketReply>
+    kMountSocket{.name = "sendEquipMountSocket", .path = "v0/user/equipment/mountSocket"};
+constexpr Message<proto::proto_updateUserEquipmentReleaseSocket, proto::proto_updateUserEquipmentSocketReply>
+    kReleaseSocket{.name = "sendEquipReleaseSocket", .path = "v0/user/equipment/releaseSocket"};
+constexpr Message<proto::proto_updateUserEquipmentDataChipChangeOption,
+                  proto::proto_updateUserEquipmentDataChipChangeOptionReply>
     kChangeOption{.name = "sendDataChipOptionChange", .path = "v0/user/equipment/datachip/changeOption"};
-constexpr Message<proto::proto_updateUserEquipmentDataChipGrade, proto::proto_unreadReply> kChipGrade{
-    .name = "sendDataChipGradeChange", .path = "v0/user/equipment/datachip/grade"};
+constexpr Message<proto::proto_updateUserEquipmentDataChipGrade,
+                  proto::proto_updateUserEquipmentDataChipGradeReply>
+    kChipGrade{.name = "sendDataChipGradeChange", .path = "v0/user/equipment/datachip/grade"};
+constexpr Message<proto::proto_updateUserEquipmentDataChipLock,
+                  proto::proto_updateUserEquipmentDataChipLockReply>
+    kChipLock{.name = "sendDataChipLock", .path = "v0/user/equipment/datachip/updateLock"};
 
 constexpr Message<NoBody, proto::proto_readUserDataChipLockReply> kChipLocks{
     .name = "readUserDataChipLock", .path = "v0/user/equipment/datachip/lock", .method = HttpMethod::Get};
@@ -67,7 +72,8 @@ void PacketManager::DataChip::sendEquipMountSocket(std::uint32_t uniqueId, int c
             return proto::Createproto_updateUserEquipmentMountSocket(fbb, header, uniqueId,
                                                                      chipValue(chipIdx), chipValue(socket));
         },
-        passThrough<proto::proto_unreadReply>(callback));
+        passThrough<proto::proto_updateUserEquipmentSocketReply>(callback),
+        [callback] { callBack(callback, nullptr); });
 }
 
 void PacketManager::DataChip::sendEquipReleaseSocket(std::uint32_t uniqueId, int chipIdx, int socket,
@@ -78,7 +84,8 @@ void PacketManager::DataChip::sendEquipReleaseSocket(std::uint32_t uniqueId, int
             return proto::Createproto_updateUserEquipmentReleaseSocket(fbb, header, uniqueId,
                                                                        chipValue(chipIdx), chipValue(socket));
         },
-        passThrough<proto::proto_unreadReply>(callback));
+        passThrough<proto::proto_updateUserEquipmentSocketReply>(callback),
+        [callback] { callBack(callback, nullptr); });
 }
 
 void PacketManager::DataChip::sendDataChipOptionChange(std::uint32_t uniqueId, int socket, int chipIdx,
@@ -89,7 +96,8 @@ void PacketManager::DataChip::sendDataChipOptionChange(std::uint32_t uniqueId, i
             return proto::Createproto_updateUserEquipmentDataChipChangeOption(
                 fbb, header, uniqueId, chipValue(socket), chipValue(chipIdx));
         },
-        passThrough<proto::proto_unreadReply>(callback));
+        passThrough<proto::proto_updateUserEquipmentDataChipChangeOptionReply>(callback),
+        [callback] { callBack(callback, nullptr); });
 }
 
 std::vector<proto::proto_resourceInfo> PacketManager::DataChip::groupMaterials(
@@ -119,5 +127,21 @@ void PacketManager::DataChip::sendDataChipGradeChange(std::uint32_t uniqueId, in
             return proto::Createproto_updateUserEquipmentDataChipGradeDirect(
                 fbb, header, uniqueId, chipValue(socket), chipValue(chipIdx), &grouped);
         },
-        passThrough<proto::proto_unreadReply>(callback));
+        passThrough<proto::proto_updateUserEquipmentDataChipGradeReply>(callback),
+        [callback] { callBack(callback, nullptr); });
+}
+
+void PacketManager::DataChip::sendDataChipLock(int chipIdx, bool locked, const ReplyCallback& callback) {
+    send(
+        kChipLock,
+        [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_updateUserEquipmentDataChipLock(fbb, header, chipValue(chipIdx),
+                                                                      locked ? 1 : 0);
+        },
+        passThrough<proto::proto_updateUserEquipmentDataChipLockReply>(callback),
+        [callback] { callBack(callback, nullptr); });
+}
+
+bool PacketManager::DataChip::lockedAfter(const char* reply) {
+    return flatbuffers::GetRoot<proto::proto_updateUserEquipmentDataChipLockReply>(reply)->lock() == 0;
 }

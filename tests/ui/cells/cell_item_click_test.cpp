@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "data/equipment/equipment_tables.h"
+#include "data/equipment/info_equip_data_chip.h"
+#include "data/game_manager.h"
 #include "platform/scene/layer.h"
 #include "scene/game_scene_ui.h"
 #include "toolkit/zub_label.h"
@@ -100,6 +103,11 @@ TEST_F(CellItemClickTest, OtherRewardsFillTheHudsSharedPopups) {
     EXPECT_FALSE(info->getPassNote());
     info->hidePopup();
 
+    // A chip kind the table holds: the popup refuses one it does not know.
+    auto* kind = new InfoEquipDataChip();
+    kind->setIdx(9);
+    kind->setGrade(1);
+    GameManager::getInstance().equipment().equipDataChipList.adopt(kind);
     CellItem* chip = addCell(CellItem::CELLITEM_REWARD);
     StructReward reward;
     reward.type = 20;
