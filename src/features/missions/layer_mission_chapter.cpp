@@ -256,7 +256,7 @@ void LayerMission::drawChapterProgress() {
 }
 
 void LayerMission::onClick_ChapterReward(CellItem* cell, bool final) {
-    ZubAnalyticsManager::LogEvent(final ? "m_click_finalReward" : "m_click_middleReward", "", 0, false);
+    ZubAnalyticsManager::LogEvent(final ? "m_click_finalReward" : "m_click_middleReward", nullptr, 0, false);
     SoundManager::SoundEffectStart(kChapterButtonSound);
     if (cell == nullptr) return;
     const StructReward& reward = cell->getReward();
