@@ -390,8 +390,13 @@ TEST_F(GuildQuestListTest, CompletingSendsFinishTypeZeroBelowTheDailyLimitAndAle
     EXPECT_EQ(alertText(), "common_1553/common_421");
     PopupManager::getInstance()->hideAlertPopup();
     UserInfo::getInstance().guildQuestCount = 2;
+    // Refused: the handler's toast, and the loading cover lifted.
+    transport->script("http://game.test/v0/guild/sp_finishGuildQuest",
+                      {200, support::finishedBuffer([](auto& fbb) { return proto::Createproto_finishGuildQuestReply(fbb, 1); }), ""});
     row->onClick_Complete(nullptr);
-    ASSERT_TRUE(awaitSent("http://game.test/v0/guild/sp_finishGuildQuest", 1));
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }));
+    EXPECT_EQ(toastText(), Language::Lang("common_1786"));
     const std::vector<platform::HttpTransfer> finishes = sentTo("http://game.test/v0/guild/sp_finishGuildQuest");
     ASSERT_EQ(finishes.size(), 1u);
     const auto* body = flatbuffers::GetRoot<proto::proto_finishGuildQuest>(finishes[0].body.data());
