@@ -85,7 +85,9 @@ RouteReply takeMissionReward(PlayerStore& players, const proto::proto_rewardSeas
     if (!SeasonProgressStore::saveMission(players, user, body.pass_kind(), body.pass_index(), body.mission_order(),
                                           mission))
         return RouteReply::text(500, "the reward was not stored");
-    return route_body::unreadReply();
+    return route_body::built([](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_rewardSeasonPassReply(fbb, kPassDone);
+    });
 }
 
 std::vector<Route> passRoutes(PlayerStore& players, TableRows missions, TableRows chapters) {
