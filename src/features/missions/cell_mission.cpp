@@ -20,6 +20,7 @@
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
 #include "ui/cells/gauge_effect.h"
+#include "ui/cells/progress_gauge.h"
 #include "ui/node_makers.h"
 #include "ui/popup_manager.h"
 
@@ -90,33 +91,17 @@ void CellMission::initUI() {
     contentLabel->setAlignment(platform::TextHAlignment::LEFT);
     contentLabel->setMaxScaleWidth(245.0f);
 
-    gaugeBack = ui_nodes::sprite("res/ui/common/common_gauge_bg_1.png", kCellScreen);
+    const ProgressGauge parts = ProgressGauge::make({"res/ui/common/common_gauge_bg_1.png", "res/ui/common/common_gauge_1.png",
+                                                     "res/ui/common/common_gauge_2.png", 20.0f, kCellScreen});
+    gaugeBack = parts.back;
     gaugeBack->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
     gaugeBack->setPosition(0.06f * kWidth, 0.3f * kHeight);
     background->addChild(gaugeBack, 2);
-    const platform::Size gaugeSize = gaugeBack->getContentSize();
-    gauge = ZubNode::ZubSprite::create("res/ui/common/common_gauge_1.png");
-    if (gauge == nullptr) gauge = ZubNode::ZubSprite::create();
-    gauge->setProgressType(ZubNode::ZubSprite::TYPE_BAR);
-    gauge->setProgressMid(platform::Vec2(0.0f, 0.5f));
-    gauge->setProgressRate(platform::Vec2(1.0f, 0.0f));
-    gauge->setPercentage(0.0f);
-    gauge->setPosition(gaugeSize.width / 2.0f, gaugeSize.height / 2.0f);
-    gaugeBack->addChild(gauge, 1);
-    gaugeFull = ui_nodes::sprite("res/ui/common/common_gauge_2.png", kCellScreen);
-    gaugeFull->setPosition(gaugeSize.width / 2.0f, gaugeSize.height / 2.0f);
-    gaugeFull->setVisible(false);
-    gaugeBack->addChild(gaugeFull, 2);
-    shine = GaugeEffect::create(gaugeSize);
-    if (shine != nullptr) {
-        shine->setPosition(gaugeSize.width / 2.0f, gaugeSize.height / 2.0f);
-        shine->setVisible(false);
-        gaugeBack->addChild(shine, 3);
-    }
-    countLabel = ui_nodes::label("0/0", kCellFont, 20.0f, platform::Color3B::WHITE);
-    countLabel->enableOutline(platform::Color4B::BLACK, 1);
-    countLabel->setPosition(gaugeSize.width / 2.0f, gaugeSize.height / 2.0f);
-    gaugeBack->addChild(countLabel, 4);
+    gauge = parts.bar;
+    gaugeFull = parts.full;
+    shine = parts.shine;
+    countLabel = parts.count;
+    countLabel->setString("0/0");
 
     for (int i = 0; i < kRewardCells; ++i) {
         CellItem* cell = CellItem::create(CellItem::CELLITEM_REWARD, nullptr, {});
@@ -237,9 +222,7 @@ void CellMission::drawInfo(bool gradePoint) {
     clearedFlag->setVisible(false);
     const std::int64_t reached = std::min(shown.count, shown.target);
     countLabel->setString(ZubUtils::format("%lld/%lld", static_cast<long long>(reached), static_cast<long long>(shown.target)));
-    // A target of 0 is met from the start.
-    gauge->setPercentage(shown.target <= 0 ? 100.0f
-                                           : static_cast<float>(static_cast<double>(reached) / static_cast<double>(shown.target) * 100.0));
+    ProgressGauge{gaugeBack, gauge}.setProgress(reached, shown.target);
     const bool claimable = shown.count >= shown.target;
     if (completeButton != nullptr) completeButton->setEnabled(claimable);
     gaugeFull->setVisible(claimable);

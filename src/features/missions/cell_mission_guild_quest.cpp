@@ -30,6 +30,7 @@
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
 #include "ui/cells/gauge_effect.h"
+#include "ui/cells/progress_gauge.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/node_makers.h"
 #include "ui/popup_manager.h"
@@ -95,31 +96,18 @@ void CellMissionGuildQuest::initUI() {
     background->setPosition(kWidth / 2.0f, kHeight / 2.0f);
     addChild(background);
 
-    gaugeBack = ui_nodes::sprite("res/ui/quest/quest_normal_gauge_bg.png", kGuildCellScreen);
+    const ProgressGauge parts =
+        ProgressGauge::make({"res/ui/quest/quest_normal_gauge_bg.png", "res/ui/quest/quest_normal_gauge_1.png",
+                             "res/ui/quest/quest_normal_gauge_2.png", 24.0f, kGuildCellScreen});
+    gaugeBack = parts.back;
     gaugeBack->setPosition(kWidth / 2.0f, 132.0f);
     background->addChild(gaugeBack, 1);
     const platform::Size gaugeSize = gaugeBack->getContentSize();
-    gauge = ZubNode::ZubSprite::create("res/ui/quest/quest_normal_gauge_1.png");
-    if (gauge == nullptr) gauge = ZubNode::ZubSprite::create();
-    gauge->setProgressType(ZubNode::ZubSprite::TYPE_BAR);
-    gauge->setProgressMid(platform::Vec2(0.0f, 0.5f));
-    gauge->setProgressRate(platform::Vec2(1.0f, 0.0f));
-    gauge->setPercentage(0.0f);
-    gauge->setPosition(gaugeSize.width / 2.0f, gaugeSize.height / 2.0f);
-    gaugeBack->addChild(gauge, 1);
-    gaugeFull = ui_nodes::sprite("res/ui/quest/quest_normal_gauge_2.png", kGuildCellScreen);
-    gaugeFull->setPosition(gaugeSize.width / 2.0f, gaugeSize.height / 2.0f);
-    gaugeFull->setVisible(false);
-    gaugeBack->addChild(gaugeFull, 2);
-    shine = GaugeEffect::create(gaugeSize);
-    if (shine != nullptr) {
-        shine->setPosition(gaugeSize.width / 2.0f, gaugeSize.height / 2.0f);
-        gaugeBack->addChild(shine, 3);
-    }
-    countLabel = ui_nodes::label("0 / 0", kGuildCellFont, 24.0f, platform::Color3B::WHITE);
-    countLabel->enableOutline(platform::Color4B::BLACK, 1);
-    countLabel->setPosition(gaugeSize.width / 2.0f, gaugeSize.height / 2.0f);
-    gaugeBack->addChild(countLabel, 4);
+    gauge = parts.bar;
+    gaugeFull = parts.full;
+    shine = parts.shine;
+    countLabel = parts.count;
+    countLabel->setString("0 / 0");
     completeEffect = platform::SkeletonAnimation::createWithJsonFile("res/ui/effect/quest_complete.json",
                                                                      "res/ui/effect/quest_complete.atlas");
     if (completeEffect != nullptr) {
@@ -216,8 +204,7 @@ void CellMissionGuildQuest::drawInfo() {
     const int target = quest->getCount();
     if (shine != nullptr) shine->stopEffect();
     const int shown = std::min(progress, target);
-    // A target of 0 is met from the start.
-    gauge->setPercentage(target <= 0 ? 100.0f : static_cast<float>(shown) / static_cast<float>(target) * 100.0f);
+    ProgressGauge{gaugeBack, gauge}.setProgress(shown, target);
 
     for (CellItem* cell : rewardCells) {
         if (cell != nullptr) cell->setVisible(false);

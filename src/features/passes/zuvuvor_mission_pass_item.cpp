@@ -38,6 +38,8 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
+#include "ui/cells/gauge_effect.h"
+#include "ui/cells/progress_gauge.h"
 #include "ui/deck/deck_view.h"
 #include "ui/deck/layer_deck.h"
 #include "ui/equipment/mini_equip_popup.h"
@@ -123,27 +125,18 @@ bool ZuvuvorMissionPassItem::init() {
         ui_nodes::panel("res/ui/pass/pass_text_bg.png", platform::Size(352.0f, 116.0f), kRowScreen);
     textBox->setPosition(190.0f, 75.0f);
     missionPart->addChild(textBox, 1);
-    gaugeBack = ui_nodes::sprite("res/ui/common/common_gauge_bg_1.png", kRowScreen);
+    const ProgressGauge parts = ProgressGauge::make({"res/ui/common/common_gauge_bg_1.png", "res/ui/common/common_gauge_1.png",
+                                                     "res/ui/common/common_gauge_2.png", 20.0f, kRowScreen});
+    gaugeBack = parts.back;
     gaugeBack->setScale(0.85f);
     gaugeBack->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
     gaugeBack->setPosition(352.0f * 0.06f, 116.0f * 0.3f);
     textBox->addChild(gaugeBack, 1);
     const platform::Size gaugeSize = gaugeBack->getContentSize();
-    gauge = ZubNode::ZubSprite::create("res/ui/common/common_gauge_1.png");
-    if (gauge == nullptr) gauge = ZubNode::ZubSprite::create();
-    gauge->setProgressType(ZubNode::ZubSprite::TYPE_BAR);
-    gauge->setProgressMid(platform::Vec2(0.0f, 0.5f));
-    gauge->setProgressRate(platform::Vec2(1.0f, 0.0f));
-    gauge->setPosition(gaugeSize.width / 2.0f, gaugeSize.height / 2.0f);
-    gaugeBack->addChild(gauge, 1);
-    gaugeFull = ui_nodes::sprite("res/ui/common/common_gauge_2.png", kRowScreen);
-    gaugeFull->setPosition(gaugeSize.width / 2.0f, gaugeSize.height / 2.0f);
-    gaugeFull->setVisible(false);
-    gaugeBack->addChild(gaugeFull, 2);
-    countLabel = ui_nodes::label("", kRowFont, 20.0f, platform::Color3B::WHITE);
-    countLabel->enableOutline(platform::Color4B::BLACK, 1);
-    countLabel->setPosition(gaugeSize.width / 2.0f, gaugeSize.height / 2.0f);
-    gaugeBack->addChild(countLabel, 3);
+    gauge = parts.bar;
+    gaugeFull = parts.full;
+    shine = parts.shine;
+    countLabel = parts.count;
     titleLabel = ui_nodes::label("", kRowFont, 22.0f, platform::Color3B::WHITE);
     titleLabel->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
     titleLabel->setMaxScaleWidth(310.0f);
@@ -226,8 +219,7 @@ void ZuvuvorMissionPassItem::redraw() {
         passCell->setReward(mission->getPassRewardType(), mission->getPassRewardIdx(), mission->getPassRewardCount());
     titleLabel->setString(ZubUtils::format(Language::Lang(mission->getQuestTitle().c_str()).c_str(), mission->getQuestCount()));
     countLabel->setString(ZubUtils::format("%d/%d", mission->getQuestCurrent(), mission->getQuestCount()));
-    const int target = mission->getQuestCount();
-    gauge->setPercentage(target <= 0 ? 100.0f : static_cast<float>(mission->getQuestCurrent()) / static_cast<float>(target) * 100.0f);
+    ProgressGauge{gaugeBack, gauge}.setProgress(mission->getQuestCurrent(), mission->getQuestCount());
     if (goButton != nullptr) goButton->setVisible(isCurrent && !complete(*mission));
     if (freeCell != nullptr) freeCell->setVisible(mission->getRewardType() != 0);
     if (passCell != nullptr) passCell->setVisible(mission->getPassRewardType() != 0);
@@ -254,14 +246,20 @@ void ZuvuvorMissionPassItem::redrawReward() {
         if (freeCell != nullptr) freeCell->showAlarm(false);
         if (passCell != nullptr) passCell->showAlarm(false);
         lock->setVisible(!bought);
-        if (passType != 1) gaugeFull->setVisible(false);
+        if (passType != 1) {
+            gaugeFull->setVisible(false);
+            if (shine != nullptr) shine->stopEffect();
+        }
     } else {
         if (freeCell != nullptr) freeCell->showAlarm(!mission->getIsRewarded());
         freeClaimed->setVisible(freeCell != nullptr && freeCell->isVisible() && mission->getIsRewarded());
         lock->setVisible(!bought);
         if (passCell != nullptr) passCell->showAlarm(bought && !mission->getIsPassRewarded());
         passClaimed->setVisible(bought && mission->getIsPassRewarded());
-        if (passType != 1) gaugeFull->setVisible(true);
+        if (passType != 1) {
+            gaugeFull->setVisible(true);
+            if (shine != nullptr) shine->startEffect();
+        }
     }
     if (passCell != nullptr) {
         const platform::Size size = passCell->getContentSize() * kCellScale;

@@ -13,6 +13,7 @@ class ZubSprite;
 class ZubSpriteButton;
 }  // namespace ZubNode
 class CellItem;
+class GaugeEffect;
 class InfoPass;
 
 // One mission of the creature pass popup: its number, title and progress, a way to where it is
@@ -77,6 +78,7 @@ private:
     platform::Sprite* gaugeBack = nullptr;
     ZubNode::ZubSprite* gauge = nullptr;
     platform::Sprite* gaugeFull = nullptr;
+    GaugeEffect* shine = nullptr;
     ZubNode::ZubLabel* countLabel = nullptr;
     ZubNode::ZubSpriteButton* goButton = nullptr;
     CellItem* freeCell = nullptr;

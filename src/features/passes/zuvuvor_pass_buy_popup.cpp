@@ -6,6 +6,7 @@
 #include "data/shop/info_shop.h"
 #include "data/shop/shop_tables.h"
 #include "features/passes/pass_buy_popups.h"
+#include "features/passes/pass_title.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
@@ -25,15 +26,6 @@ constexpr const char* kOfferFont = "fonts/NotoSansCJKkr-Medium.otf";
 constexpr float kOfferWidth = 660.0f;
 constexpr float kOfferHeight = 780.0f;
 constexpr int kSeasonPassType = 1;
-
-std::string passTitle() {
-    std::string title = Language::Lang("str_pass_zuvuvor");
-    for (std::size_t at = title.find("\\n"); at != std::string::npos; at = title.find("\\n", at)) title.replace(at, 2, " ");
-    for (char& letter : title) {
-        if (letter == '\n') letter = ' ';
-    }
-    return title;
-}
 
 ZubNode::ZubLabel* offerLabel(platform::Node* parent, const std::string& text, float size, const platform::Color3B& colour,
                               float y) {
@@ -80,7 +72,7 @@ void ZuvuvorPassBuyPopup::initUI() {
         close->actionScale(0.05f, 1.0f, 0.9f, 1.0f);
         background->addChild(close, 5);
     }
-    const std::string title = passTitle();
+    const std::string title = zuvuvorPassTitle();
     offerLabel(background, title, 36.0f, platform::Color3B::WHITE, kOfferHeight * 0.9f);
     platform::Sprite* line = ui_nodes::sprite("res/ui/common/small_popup/common_spopup_line_1.png", kOfferScreen);
     line->setPosition(kOfferWidth / 2.0f, kOfferHeight * 0.84f);

@@ -12,6 +12,7 @@
 #include "data/passes/info_pass.h"
 #include "data/passes/pass_tables.h"
 #include "features/passes/pass_buy_popups.h"
+#include "features/passes/pass_title.h"
 #include "features/passes/zuvuvor_mission_pass_item.h"
 #include "net/messages/packet_manager_battle_score.h"
 #include "net/messages/packet_manager_pass.h"
@@ -65,15 +66,6 @@ PassTables& passes() { return GameManager::getInstance().passes(); }
 std::vector<InfoPass*> missions() { return passes().GetInfoPass(UserInfo::getInstance().getZuvuvorPassIdx()); }
 bool complete(const InfoPass& mission) { return mission.getQuestCurrent() >= mission.getQuestCount(); }
 int skipPrice() { return static_cast<int>(GameManager::GetSettingValue(E_SETTING::PASS_MISSION_SKIP)); }
-
-std::string passTitle() {
-    std::string title = Language::Lang("str_pass_zuvuvor");
-    for (std::size_t at = title.find("\\n"); at != std::string::npos; at = title.find("\\n", at)) title.replace(at, 2, " ");
-    for (char& letter : title) {
-        if (letter == '\n') letter = ' ';
-    }
-    return title;
-}
 
 void sizeButton(ZubNode::ZubSpriteButton* button, float width, float x) {
     if (button == nullptr) return;
@@ -134,7 +126,7 @@ void ZuvuvorPassPopup::initUI() {
                                                          platform::Size(kPopupWidth, kPopupHeight), kPassScreen);
     background->setPosition(screen.width / 2.0f, screen.height / 2.0f);
     addChild(background);
-    ZubNode::ZubLabel* title = ui_nodes::label(passTitle(), kPassFont, 32.0f, platform::Color3B::WHITE);
+    ZubNode::ZubLabel* title = ui_nodes::label(zuvuvorPassTitle(), kPassFont, 32.0f, platform::Color3B::WHITE);
     title->setPosition(kPopupWidth / 2.0f, kPopupHeight - 40.0f);
     background->addChild(title, 2);
     ZubNode::ZubSpriteButton* close = ZubNode::ZubSpriteButton::create(
