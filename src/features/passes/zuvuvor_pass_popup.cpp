@@ -78,14 +78,18 @@ void sizeButton(ZubNode::ZubSpriteButton* button, float width, float x) {
 
 ZuvuvorPassPopup* ZuvuvorPassPopup::create() { return initSharedPopup(new ZuvuvorPassPopup); }
 
+std::shared_ptr<ZuvuvorPassPopup> ZuvuvorPassPopup::keepAlive() {
+    retain();
+    return {this, [](ZuvuvorPassPopup* popup) { popup->release(); }};
+}
+
 void ZuvuvorPassPopup::showPopup() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     const InfoPass* current = passes().GetCurrentInfoPass(UserInfo::getInstance().getZuvuvorPassIdx());
     if (current != nullptr && current->getQuestType() == kBattleScoreMission)
         PacketManager::BattleScore::updateBattleScore(0, {});
     if (Battle* battle = Battle::getInstance()) battle->sendAcquireTileRewardList();
-    retain();
-    const std::shared_ptr<ZuvuvorPassPopup> held(this, [](ZuvuvorPassPopup* popup) { popup->release(); });
+    const std::shared_ptr<ZuvuvorPassPopup> held = keepAlive();
     PacketManager::Pass::readZuvuvorPassInfo([held](const char*) {
         PopupManager::getInstance()->hideLoadingPopup(false);
         held->PopupBase::showPopup();
@@ -340,23 +344,22 @@ void ZuvuvorPassPopup::receiveAll() {
         const bool missionComplete = complete(mission);
         const bool paidDue = missionComplete && user.getIsBuyZuvuvorPass() && !mission.getIsPassRewarded();
         if (mission.getOrder() != 0 && missionComplete && !mission.getIsRewarded()) {
-            retain();
-            const std::shared_ptr<ZuvuvorPassPopup> held(this, [](ZuvuvorPassPopup* popup) { popup->release(); });
-            PacketManager::Pass::getPassReward(kPassType, user.getZuvuvorPassIdx(), user.getZuvuvorPassSeason(),
-                                               mission.getOrder(), false,
-                                               [held](const char* reply) { held->afterClaim(reply, false, true); });
+            sendClaim(mission.getOrder(), false, true);
             return;
         }
         if (mission.getOrder() != 0 && !mission.getIsPassRewarded() && paidDue) {
-            retain();
-            const std::shared_ptr<ZuvuvorPassPopup> held(this, [](ZuvuvorPassPopup* popup) { popup->release(); });
-            PacketManager::Pass::getPassReward(kPassType, user.getZuvuvorPassIdx(), user.getZuvuvorPassSeason(),
-                                               mission.getOrder(), true,
-                                               [held](const char* reply) { held->afterClaim(reply, true, false); });
+            sendClaim(mission.getOrder(), true, false);
             return;
         }
         ++cursor;
     }
+}
+
+void ZuvuvorPassPopup::sendClaim(int order, bool paid, bool thenPaid) {
+    const UserInfo& user = UserInfo::getInstance();
+    const std::shared_ptr<ZuvuvorPassPopup> held = keepAlive();
+    PacketManager::Pass::getPassReward(kPassType, user.getZuvuvorPassIdx(), user.getZuvuvorPassSeason(), order, paid,
+                                       [held, paid, thenPaid](const char* reply) { held->afterClaim(reply, paid, thenPaid); });
 }
 
 void ZuvuvorPassPopup::afterClaim(const char* reply, bool paid, bool thenPaid) {
@@ -376,11 +379,7 @@ void ZuvuvorPassPopup::afterClaim(const char* reply, bool paid, bool thenPaid) {
     }
     const UserInfo& user = UserInfo::getInstance();
     if (thenPaid && user.getIsBuyZuvuvorPass() && complete(mission) && !mission.getIsPassRewarded()) {
-        retain();
-        const std::shared_ptr<ZuvuvorPassPopup> held(this, [](ZuvuvorPassPopup* popup) { popup->release(); });
-        PacketManager::Pass::getPassReward(kPassType, user.getZuvuvorPassIdx(), user.getZuvuvorPassSeason(),
-                                           mission.getOrder(), true,
-                                           [held](const char* next) { held->afterClaim(next, true, false); });
+        sendClaim(mission.getOrder(), true, false);
         return;
     }
     ++cursor;
@@ -390,8 +389,7 @@ void ZuvuvorPassPopup::afterClaim(const char* reply, bool paid, bool thenPaid) {
 void ZuvuvorPassPopup::checkReceiveAllFreeReward() {
     if (UserInfo::getInstance().getIsBuyZuvuvorPass()) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    retain();
-    const std::shared_ptr<ZuvuvorPassPopup> held(this, [](ZuvuvorPassPopup* popup) { popup->release(); });
+    const std::shared_ptr<ZuvuvorPassPopup> held = keepAlive();
     PacketManager::Pass::readZuvuvorPassInfo([held](const char*) {
         PopupManager::getInstance()->hideLoadingPopup(false);
         const std::vector<InfoPass*> shown = missions();
@@ -407,8 +405,7 @@ void ZuvuvorPassPopup::onClick_MissionSkip(ZubNode::ZubButtonItem*) {
     const std::string name = current != nullptr ? ZubUtils::format(Language::Lang(current->getQuestTitle().c_str()).c_str(),
                                                                    current->getQuestCount())
                                                 : std::string();
-    retain();
-    const std::shared_ptr<ZuvuvorPassPopup> held(this, [](ZuvuvorPassPopup* popup) { popup->release(); });
+    const std::shared_ptr<ZuvuvorPassPopup> held = keepAlive();
     PopupManager::getInstance()->showAlertPopup(
         PopupManager::TYPE_TWO_BUTTON, Language::Lang("pass_mission_skip_1"), Language::Lang("pass_mission_skip_2"),
         ZubUtils::format(Language::Lang("pass_mission_skip_3").c_str(), name.c_str()), platform::Color3B(255, 106, 73),
@@ -426,8 +423,7 @@ void ZuvuvorPassPopup::onClick_SkipYes() {
     const InfoPass* current = passes().GetCurrentInfoPass(user.getZuvuvorPassIdx());
     if (current == nullptr) return;
     popups->showLoadingPopup(false, 0.0f);
-    retain();
-    const std::shared_ptr<ZuvuvorPassPopup> held(this, [](ZuvuvorPassPopup* popup) { popup->release(); });
+    const std::shared_ptr<ZuvuvorPassPopup> held = keepAlive();
     PacketManager::Pass::skipSeasonPassMission(kPassType, user.getZuvuvorPassSeason(), user.getZuvuvorPassIdx(),
                                                current->getOrder(), [held](const char* reply) { held->recvMissionSkip(reply); });
 }
@@ -438,8 +434,7 @@ void ZuvuvorPassPopup::recvMissionSkip(const char* reply) {
         PopupManager::getInstance()->hideLoadingPopup(false);
         return;
     }
-    retain();
-    const std::shared_ptr<ZuvuvorPassPopup> held(this, [](ZuvuvorPassPopup* popup) { popup->release(); });
+    const std::shared_ptr<ZuvuvorPassPopup> held = keepAlive();
     PacketManager::Pass::readZuvuvorPassInfo([held](const char* next) { held->recvPassData(next); });
 }
 

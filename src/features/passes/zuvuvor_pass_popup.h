@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "scene/popup_base.h"
@@ -54,8 +55,12 @@ protected:
     ZuvuvorPassPopup() = default;
 
 private:
+    // Keeps the popup alive until a reply has come or its request is given up.
+    std::shared_ptr<ZuvuvorPassPopup> keepAlive();
     void openOffer();
     void drawLeftTime();
+    // A receive-all claim; thenPaid claims the paid reward next when it is due.
+    void sendClaim(int order, bool paid, bool thenPaid);
     // The receive-all step after a claim: marks it when the reply says so, then goes on.
     void afterClaim(const char* reply, bool paid, bool thenPaid);
 
