@@ -13,6 +13,10 @@
 #include "data/quests/info_achievement.h"
 #include "data/quests/info_quest_daily.h"
 #include "data/quests/quest_tables.h"
+#include "data/world/info_dungeon.h"
+#include "data/world/info_world_map.h"
+#include "data/world/world_tables.h"
+#include "platform/core/ref_ptr.h"
 #include "features/dungeons/dungeon_join_popup.h"
 #include "features/missions/cell_mission.h"
 #include "features/missions/cell_mission_guild_quest.h"
@@ -367,9 +371,28 @@ TEST_F(GuildQuestListTest, TheGoButtonLeadsToTheQuestsPlaceOrToItsLockedTile) {
     worldMap->hidePopup();
     GameManager::getInstance().guide().contentLockList.clear();
     setLock(3, true);
+    // Open, with the main scene's current dungeon at (12, 14): its entry popup, and the team walks
+    // to the dungeon's field, facing no direction.
+    auto* field = new InfoWorldMap();
+    field->setX(12);
+    field->setY(14);
+    field->setFieldType(1);
+    GameManager::getInstance().world().worldMap.adopt(WorldTables::positionKey(12, 14), field);
+    auto* dungeon = new InfoDungeon();
+    dungeon->setX(12);
+    dungeon->setY(14);
+    const platform::RefPtr<InfoDungeon> keptDungeon(dungeon);
+    dungeon->release();
+    GameScene::getInstance()->setCurrentDungeon(dungeon);
+    UserInfo& user = UserInfo::getInstance();
+    user.setLocalMoveDirection(0);
     row->onClick_WorldMap(nullptr);
     EXPECT_TRUE(join->isVisible());
     EXPECT_FALSE(worldMap->isVisible());
+    EXPECT_EQ(user.fieldX, 12);
+    EXPECT_EQ(user.fieldY, 14);
+    EXPECT_EQ(user.getLocalMoveDirection(), 4);
+    GameScene::getInstance()->setCurrentDungeon(nullptr);
     join->hidePopup();
 
     row->setQuest(other);

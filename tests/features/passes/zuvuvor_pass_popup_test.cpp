@@ -67,6 +67,7 @@ protected:
         user.setIsBuyZuvuvorPass(false);
         user.setZuvuvorPassIdx(0);
         user.setCurrentByPassType(0);
+        user.fieldDungeonIdx = 0;
         MissionTest::TearDown();
     }
     // Missions of orders 0 to n - 1, each with a target of 10.
@@ -322,6 +323,21 @@ TEST_F(ZuvuvorPassTest, ACreatureDungeonMissionOpensTheMapOnItsUnclearedEntrance
     EXPECT_EQ(worldMap->getSelectedTileY(), 19);
     // The pass closes on the way, which takes it off the HUD.
     EXPECT_EQ(GameSceneUI::getInstance()->getPopup(ZuvuvorPassPopup::kName), nullptr);
+}
+
+TEST_F(ZuvuvorPassTest, InsideADungeonTheCreatureDungeonShortcutOnlyToastsAndThePassStaysOpen) {
+    addMissions(2, 1030);
+    setLock(92, true);
+    openMissions();
+    answerInfo(true, {{10, true, true}, {3, false, false}});
+    ZuvuvorPassPopup* popup = openPass();
+    UserInfo::getInstance().fieldDungeonIdx = 4;
+    popup->getRows()[1]->goLocation();
+    EXPECT_EQ(toastText(), Language::Lang("str_dungeon_pass_shortcuts"));
+    EXPECT_EQ(GameSceneUI::getInstance()->getPopup(ZuvuvorPassPopup::kName), popup);
+    EXPECT_TRUE(popup->isVisible());
+    auto* worldMap = dynamic_cast<WorldMapPopup*>(GameSceneUI::getInstance()->getPrebuilt("WorldMapPopup"));
+    EXPECT_FALSE(worldMap->isVisible());
 }
 
 }  // namespace
