@@ -28,17 +28,21 @@ constexpr std::int32_t kSeasonPassIndex = 1;
 constexpr std::int32_t kSeasonPassSeason = 1;
 constexpr std::uint32_t kSeasonSeconds = 30 * 24 * 60 * 60;
 constexpr std::uint8_t kCreaturePassKind = 5;
+// The creature pass's missions are the table's rows of this index.
+constexpr std::int32_t kCreaturePassIndex = 5;
 // Skipping a mission costs a fixed amount of gems here.
 constexpr std::uint32_t kSkipPrice = 100;
 constexpr std::int32_t kFirstWeek = 1;
 constexpr std::int32_t kWeekSeconds = 7 * 24 * 60 * 60;
 
-RouteReply seasonPassReply(PlayerStore& players, const TableRows& missions, std::uint32_t user) {
-    const auto progress = SeasonProgressStore::missions(players, user, kSeasonPassKind, kSeasonPassIndex);
+// A pass of one kind and index, with the player's progress on each mission of the table.
+RouteReply passReply(PlayerStore& players, const TableRows& missions, std::uint32_t user, std::uint8_t kind,
+                     std::int32_t index) {
+    const auto progress = SeasonProgressStore::missions(players, user, kind, index);
     return route_body::built([&](flatbuffers::FlatBufferBuilder& fbb) {
         std::vector<flatbuffers::Offset<proto::proto_passMissionInfo>> list;
         for (const rapidjson::Value& row : missions.rows()) {
-            if (TableRows::integer(row, "idx") != kSeasonPassIndex) continue;
+            if (TableRows::integer(row, "idx") != index) continue;
             const auto order = static_cast<std::int32_t>(TableRows::integer(row, "order"));
             const auto kept = progress.find(order);
             const SeasonProgressStore::MissionProgress mission =
@@ -46,9 +50,13 @@ RouteReply seasonPassReply(PlayerStore& players, const TableRows& missions, std:
             list.push_back(proto::Createproto_passMissionInfo(fbb, order, mission.current, mission.rewarded,
                                                               mission.passRewarded));
         }
-        return proto::Createproto_readSeasonPassReplyDirect(fbb, kSeasonPassKind, kSeasonPassIndex, kSeasonPassSeason,
-                                                            false, kSeasonSeconds, &list);
+        return proto::Createproto_readSeasonPassReplyDirect(fbb, kind, index, kSeasonPassSeason, false, kSeasonSeconds,
+                                                            &list);
     });
+}
+
+RouteReply seasonPassReply(PlayerStore& players, const TableRows& missions, std::uint32_t user) {
+    return passReply(players, missions, user, kSeasonPassKind, kSeasonPassIndex);
 }
 
 // The mission's target count from its row; 0 for a mission the table lacks.
@@ -85,7 +93,9 @@ RouteReply takeMissionReward(PlayerStore& players, const proto::proto_rewardSeas
     if (!SeasonProgressStore::saveMission(players, user, body.pass_kind(), body.pass_index(), body.mission_order(),
                                           mission))
         return RouteReply::text(500, "the reward was not stored");
-    return route_body::unreadReply();
+    return route_body::built([](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_rewardSeasonPassReply(fbb, kPassDone);
+    });
 }
 
 std::vector<Route> passRoutes(PlayerStore& players, TableRows missions, TableRows chapters) {
@@ -107,10 +117,8 @@ std::vector<Route> passRoutes(PlayerStore& players, TableRows missions, TableRow
                        });
                    }),
         playerRead("v0/user/zuvuvorPass/info",
-                   [](const RouteRequest&, std::uint32_t) {
-                       return route_body::built([](flatbuffers::FlatBufferBuilder& fbb) {
-                           return proto::Createproto_readSeasonPassReply(fbb, kCreaturePassKind);
-                       });
+                   [store, missions](const RouteRequest&, std::uint32_t user) {
+                       return passReply(*store, missions, user, kCreaturePassKind, kCreaturePassIndex);
                    }),
         playerRead("v0/user/chapterPass/info",
                    [store, chapterKind, chapterIndex](const RouteRequest&, std::uint32_t user) {

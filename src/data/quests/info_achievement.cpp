@@ -19,3 +19,15 @@ std::string InfoAchievement::getQuestName() {
     if (inForce < 1) return {};
     return Language::Lang(levels[static_cast<std::size_t>(inForce - 1)].titleKey.c_str());
 }
+
+std::string InfoAchievement::getQuestDesc() {
+    const int inForce = levelInForce();
+    if (inForce < 1) return {};
+    return Language::Lang(levels[static_cast<std::size_t>(inForce - 1)].descKey.c_str());
+}
+
+QuestReward InfoAchievement::getReward(int i) {
+    const int inForce = levelInForce();
+    if (inForce < 1) return {};
+    return levels[static_cast<std::size_t>(inForce - 1)].rewards.at(i);
+}

@@ -41,6 +41,10 @@ public:
     std::int64_t getTarget();
     // The player's language text of the title of the level in force.
     std::string getQuestName();
+    // The same for the description.
+    std::string getQuestDesc();
+    // The level in force's rewards: two slots, empty for a record without levels.
+    QuestReward getReward(int i);
 
     // Written by the server replies and the main scene's counting.
     void setLevel(int value) { level = value; }

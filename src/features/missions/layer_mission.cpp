@@ -60,8 +60,16 @@ const bool missionHooksRegistered = [] {
     screens.setLayerMissionAlarms = [] {
         if (LayerMission* tab = LayerMission::fromHud()) tab->setLayerMissionAlarms();
     };
+    // Reread: a guild quest reply changed the list. Otherwise a count changed in the field, which
+    // only the shown guild quest view reads again.
     screens.drawGuildQuestList = [](bool reread) {
-        if (LayerMission* tab = LayerMission::fromHud()) tab->drawGuildQuestList(reread);
+        LayerMission* tab = LayerMission::fromHud();
+        if (tab == nullptr) return;
+        if (reread) {
+            tab->drawGuildQuestList(true);
+        } else {
+            tab->redrawGuildQuestList();
+        }
     };
     return true;
 }();
@@ -86,8 +94,12 @@ void LayerMission::initUI() {
     MenuLayer::initUI();
     buildTabs();
     createMainQuestUI();
-    // The town quest, achievement, guild quest and chapter views hang below their containers
-    // once they are built; their redraws are counted until then.
+    createGuildQuestUI();
+    createAchievementUI();
+    // The town quest view hangs below its container once it is built; its redraws are counted
+    // until then.
+    createChapterUI();
+    createChapterPassUI();
 }
 
 void LayerMission::buildTabs() {
@@ -149,6 +161,10 @@ void LayerMission::showMenuLayer() {
 
 void LayerMission::hideMenuLayer() {
     setVisibleArrowAni(false);
+    if (chapter.ticket != nullptr) {
+        chapter.ticket->stopAllActions();
+        chapter.ticket->setRotation(0.0f);
+    }
     MenuLayer::hideMenuLayer();
 }
 
@@ -182,6 +198,8 @@ void LayerMission::onClick_Tap(ZubNode::ZubButtonItem* sender) {
 }
 
 void LayerMission::drawTapInfo() {
+    // Only the main quest view shows the chapter pass corner.
+    if (chapter.passCorner != nullptr) chapter.passCorner->setVisible(false);
     for (int i = 0; i < kTabs; ++i) {
         if (ZubNode::ZubSpriteButton* button = tabButtons[slot(i)]) button->setTexture(kMissionTabOff, kMissionTabOn);
         if (ZubNode::ZubLabel* name = tabLabels[slot(i)]) name->setColor(kMissionTabDimmed);
@@ -210,15 +228,4 @@ void LayerMission::drawTapInfo() {
         default: break;
     }
     if (platform::ScrollView* view = scrollViews[current]) view->setContentOffset(view->getMinContainerOffset(), false);
-}
-
-void LayerMission::drawGuildQuestList(bool reread) {
-    if (!reread) {
-        ++guildQuestListDraws;
-        return;
-    }
-    // The tab stays alive until the reply has come or the request is given up.
-    retain();
-    const std::shared_ptr<LayerMission> held(this, [](LayerMission* tab) { tab->release(); });
-    PacketManager::Guild::readGuildQuest([held](const char*) { ++held->guildQuestListDraws; });
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <vector>
 
 #include "scene/menu/menu_layer.h"
 
@@ -17,7 +18,14 @@ class ZubLabel;
 class ZubSpriteButton;
 }  // namespace ZubNode
 class CellItem;
+class CellMission;
+class CellMissionGuildQuest;
+class GaugeEffect;
 class InfoMainQuest;
+class TextButton;
+namespace ZubNode {
+class ZubSprite;
+}  // namespace ZubNode
 
 // The mission tab of the HUD's bottom menu (menu 4): the main quest, the town quests, the guild
 // quests and the achievements, each behind its content lock, with the tab's red dots. The town,
@@ -58,11 +66,32 @@ public:
     void drawTest();
     void onClick_Test(ZubNode::ZubButtonItem* sender);
 
-    virtual void drawAchieveList() { ++achieveListDraws; }
     // keepScroll: the list keeps its scroll position.
     virtual void drawQuestList(bool /*keepScroll*/) { ++questListDraws; }
-    // reread: the guild quests are read from the server first, and the list drawn on the reply.
-    virtual void drawGuildQuestList(bool reread);
+
+    // The chapter bar over the main quest and the chapter pass corner.
+    void createChapterUI();
+    void createChapterPassUI();
+    void drawChapterProgress();
+    void drawChapterPass();
+    void onClick_ChapterPass(ZubNode::ZubButtonItem* sender);
+    void onClick_ChapterPassReward(ZubNode::ZubButtonItem* sender);
+    // Reads the chapter pass, then shows its mission screen.
+    static void openChapterPassPopup();
+    // A press on a milestone reward cell: final tells the last one from the two in between.
+    void onClick_ChapterReward(CellItem* cell, bool final);
+
+    // The achievements.
+    void createAchievementUI();
+    virtual void drawAchieveList();
+    void onClick_AllAchievementReward(ZubNode::ZubButtonItem* sender);
+
+    // The guild quests: read from the server, the list drawn on the reply.
+    void createGuildQuestUI();
+    virtual void drawGuildQuestList(bool scrollToTop);
+    // Reads and draws only while the guild quest view is the current one.
+    void redrawGuildQuestList();
+    void onClick_GoGuildQuestNPC(ZubNode::ZubButtonItem* sender);
 
     int getAchieveListDraws() const { return achieveListDraws; }
     int getQuestListDraws() const { return questListDraws; }
@@ -98,6 +127,47 @@ public:
         std::array<ZubNode::ZubSpriteButton*, 7> testButtons{};
     };
     const MainQuestNodes& getMainQuestNodes() const { return mainQuest; }
+
+    static constexpr int kChapterMarkers = 13;
+    struct ChapterNodes {
+        platform::Node* node = nullptr;
+        ZubNode::ZubLabel* title = nullptr;
+        platform::Scale9Sprite* gauge = nullptr;
+        platform::Scale9Sprite* fill = nullptr;
+        platform::Sprite* face = nullptr;
+        ZubNode::ZubLabel* faceLabel = nullptr;
+        std::array<platform::Node*, kChapterMarkers> markers{};
+        CellItem* finalReward = nullptr;
+        // Tags 13 and 14.
+        std::array<platform::Node*, 2> middle{};
+        // The chapter pass corner.
+        platform::Node* passCorner = nullptr;
+        ZubNode::ZubSpriteButton* ticket = nullptr;
+        platform::Sprite* ticketAlarm = nullptr;
+        ZubNode::ZubLabel* ticketCaption = nullptr;
+        ZubNode::ZubSpriteButton* passReward = nullptr;
+        platform::Sprite* passRewardIcon = nullptr;
+        platform::Sprite* passRewardLock = nullptr;
+    };
+    const ChapterNodes& getChapterNodes() const { return chapter; }
+
+    struct AchievementNodes {
+        ZubNode::ZubSprite* bar = nullptr;
+        platform::Sprite* full = nullptr;
+        ZubNode::ZubLabel* percent = nullptr;
+        TextButton* claimAll = nullptr;
+    };
+    const AchievementNodes& getAchievementNodes() const { return achievementNodes; }
+    const std::vector<CellMission*>& getAchievementRows() const { return achievementRows; }
+    const std::vector<int>& getAchievementExclusions() const { return achievementExclusions; }
+
+    struct GuildQuestNodes {
+        ZubNode::ZubLabel* empty = nullptr;
+        ZubNode::ZubSpriteButton* goButton = nullptr;
+        ZubNode::ZubLabel* dailyCount = nullptr;
+    };
+    const GuildQuestNodes& getGuildQuestNodes() const { return guildQuestNodes; }
+    const std::vector<CellMissionGuildQuest*>& getGuildQuestRows() const { return guildQuestRows; }
     int getTestQuestNumber() const { return testQuestNumber; }
 
     const char* getTypeName() const override { return "LayerMission"; }
@@ -113,6 +183,9 @@ private:
     static InfoMainQuest* currentMainQuest();
     void drawFinishedQuest();
     void layOutRewards(int shown);
+    // The bottom panel with its two shadows that the town, guild and achievement views share.
+    platform::Scale9Sprite* addBottomPanel(int view);
+    void fillGuildQuestList(const char* reply, bool scrollToTop);
 
     float guildQuestRowHeight = 326.0f;
     float townQuestRowHeight = 238.0f;
@@ -126,6 +199,12 @@ private:
     std::array<platform::Sprite*, kTabs> tabAlarms{};
     std::array<platform::Node*, kTabs> containers{};
     MainQuestNodes mainQuest;
+    ChapterNodes chapter;
+    AchievementNodes achievementNodes;
+    std::vector<CellMission*> achievementRows;
+    std::vector<int> achievementExclusions;
+    GuildQuestNodes guildQuestNodes;
+    std::vector<CellMissionGuildQuest*> guildQuestRows;
 
     int achieveListDraws = 0;
     int questListDraws = 0;

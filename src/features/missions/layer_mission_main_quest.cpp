@@ -218,9 +218,11 @@ void LayerMission::drawFinishedQuest() {
 
 void LayerMission::drawMainQuest() {
     InfoMainQuest* quest = currentMainQuest();
+    drawChapterPass();
     drawTest();
     if (quest == nullptr) {
         drawFinishedQuest();
+        drawChapterProgress();
         return;
     }
     if (mainQuest.finished) mainQuest.finished->setVisible(false);
@@ -275,6 +277,7 @@ void LayerMission::drawMainQuest() {
     }
     layOutRewards(shown);
     setVisibleArrowAni(true);
+    drawChapterProgress();
 }
 
 void LayerMission::layOutRewards(int shown) {

@@ -1,6 +1,14 @@
 #pragma once
 #include "scene/popup_base.h"
 
+namespace ZubNode {
+class ZubLabel;
+}  // namespace ZubNode
+class TextButton;
+namespace platform {
+class Sprite;
+}  // namespace platform
+
 // The pass purchase offers, one per pass family.
 class PassBuyPopup : public PopupBase {
 public:
@@ -25,15 +33,36 @@ protected:
     friend Popup* createOfferPopup(Values&&... values);
 };
 
+// The offer of the paid creature pass: what it unlocks, its headline reward, the season's time
+// left (for the season pass only) and the price of product 6104.
 class ZuvuvorPassBuyPopup : public PassBuyPopup {
 public:
+    static constexpr const char* kName = "ZuvuvorPassBuyPopup";
+    static constexpr int kProduct = 6104;
+
     static ZuvuvorPassBuyPopup* create();
+    bool init() override;
+    void initUI() override;
+    // Hides itself instead while the tutorial shows.
+    void showPopup() override;
+    void hidePopup() override;
+
+    platform::Sprite* getTimeBox() const { return timeBox; }
+    ZubNode::ZubLabel* getTimeLabel() const { return timeLabel; }
+    TextButton* getOfferButton() const { return offerButton; }
     const char* getTypeName() const override { return "ZuvuvorPassBuyPopup"; }
 
 protected:
     ZuvuvorPassBuyPopup() = default;
     template <class Popup, class... Values>
     friend Popup* createOfferPopup(Values&&... values);
+
+private:
+    void drawLeftTime();
+
+    platform::Sprite* timeBox = nullptr;
+    ZubNode::ZubLabel* timeLabel = nullptr;
+    TextButton* offerButton = nullptr;
 };
 
 class PremiumPassBuyPopup : public PassBuyPopup {

@@ -1,20 +1,444 @@
 #include "features/passes/zuvuvor_pass_popup.h"
 
+#include <flatbuffers/flatbuffers.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "battle/battle.h"
+#include "data/e_setting.h"
+#include "data/game_manager.h"
+#include "data/passes/info_pass.h"
+#include "data/passes/pass_tables.h"
+#include "features/passes/pass_buy_popups.h"
+#include "features/passes/pass_title.h"
+#include "features/passes/zuvuvor_mission_pass_item.h"
+#include "net/messages/packet_manager_battle_score.h"
+#include "net/messages/packet_manager_pass.h"
+#include "net/sound_manager.h"
+#include "pass_generated.h"
+#include "platform/actions/actions.h"
+#include "platform/io/user_default.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
+#include "platform/ui/scroll_view.h"
 #include "scene/game_scene_ui.h"
+#include "state/user_info.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
+#include "toolkit/zub_utils.h"
 #include "ui/hud_shared_popup.h"
+#include "ui/node_makers.h"
+#include "ui/popup_manager.h"
+#include "ui/price_button.h"
+#include "ui/text_button.h"
+
+namespace proto = GameWeb::Document::Protocol::Definition;
 
 namespace {
+
+constexpr const char* kPassScreen = "ZuvuvorPassPopup";
+constexpr const char* kPassFont = "fonts/NotoSansCJKkr-Medium.otf";
+constexpr const char* kPassSound = "sound/ui/ui_button.mp3";
+constexpr float kPopupWidth = 724.0f;
+constexpr float kPopupHeight = 1298.0f;
+constexpr float kBarHeight = 130.0f;
+constexpr float kButtonHeight = 110.0f;
+constexpr int kSuccess = 127;
+constexpr int kRubies = 2;
+constexpr int kRubyReward = 1;
+constexpr int kBattleScoreMission = 1027;
 
 const bool zuvuvorPassScreen = [] {
     Battle::contentScreens().openZuvuvorPass = [] {
         GameSceneUI* hud = GameSceneUI::getInstance();
         ZuvuvorPassPopup* popup = ZuvuvorPassPopup::create();
-        if (hud != nullptr && popup != nullptr) hud->addPopup(popup, true);
+        if (hud == nullptr || popup == nullptr) return;
+        hud->addPopup(popup, false);
+        popup->showPopup();
     };
     return true;
 }();
 
+PassTables& passes() { return GameManager::getInstance().passes(); }
+std::vector<InfoPass*> missions() { return passes().GetInfoPass(UserInfo::getInstance().getZuvuvorPassIdx()); }
+bool complete(const InfoPass& mission) { return mission.getQuestCurrent() >= mission.getQuestCount(); }
+int skipPrice() { return static_cast<int>(GameManager::GetSettingValue(E_SETTING::PASS_MISSION_SKIP)); }
+
+void sizeButton(ZubNode::ZubSpriteButton* button, float width, float x) {
+    if (button == nullptr) return;
+    button->setTextureSize(platform::Size(width, kButtonHeight));
+    button->setContentSize(platform::Size(width, kButtonHeight));
+    button->setPosition(x, kBarHeight / 2.0f);
+}
+
 }  // namespace
 
 ZuvuvorPassPopup* ZuvuvorPassPopup::create() { return initSharedPopup(new ZuvuvorPassPopup); }
+
+std::shared_ptr<ZuvuvorPassPopup> ZuvuvorPassPopup::keepAlive() {
+    retain();
+    return {this, [](ZuvuvorPassPopup* popup) { popup->release(); }};
+}
+
+void ZuvuvorPassPopup::showPopup() {
+    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    const InfoPass* current = passes().GetCurrentInfoPass(UserInfo::getInstance().getZuvuvorPassIdx());
+    if (current != nullptr && current->getQuestType() == kBattleScoreMission)
+        PacketManager::BattleScore::updateBattleScore(0, {});
+    if (Battle* battle = Battle::getInstance()) battle->sendAcquireTileRewardList();
+    const std::shared_ptr<ZuvuvorPassPopup> held = keepAlive();
+    PacketManager::Pass::readZuvuvorPassInfo([held](const char*) {
+        PopupManager::getInstance()->hideLoadingPopup(false);
+        held->PopupBase::showPopup();
+        held->drawInfo();
+        const UserInfo& user = UserInfo::getInstance();
+        const std::string key = ZubUtils::format("%d_pass_no_show", kPassType);
+        const std::string today = ZubUtils::format("%d_%d_%d_pass_no_show", ZubUtils::GetTimeData(ZubUtils::YEAR),
+                                                   ZubUtils::GetTimeData(ZubUtils::MONTH),
+                                                   ZubUtils::GetTimeData(ZubUtils::DAY_OF_MONTH));
+        platform::UserDefault& store = platform::UserDefault::getInstance();
+        if (store.getStringForKey(key) != today && !user.getIsBuyZuvuvorPass()) {
+            held->openOffer();
+            store.setStringForKey(key, today);
+            store.flush();
+        }
+    });
+    if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->showPurchaseRewardEventPopup(1);
+}
+
+void ZuvuvorPassPopup::hidePopup() {
+    unschedule("leftTime");
+    PopupBase::hidePopup();
+}
+
+void ZuvuvorPassPopup::openOffer() {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    ZuvuvorPassBuyPopup* offer = ZuvuvorPassBuyPopup::create();
+    if (hud == nullptr || offer == nullptr) return;
+    hud->addPopup(offer, false);
+    offer->showPopup();
+}
+
+void ZuvuvorPassPopup::initUI() {
+    UserInfo& user = UserInfo::getInstance();
+    user.setCurrentByPassType(static_cast<std::uint8_t>(kPassType));
+    const platform::Size screen = getContentSize();
+    platform::Scale9Sprite* background = ui_nodes::panel("res/ui/common/popup/common_popup_bg_1.png",
+                                                         platform::Size(kPopupWidth, kPopupHeight), kPassScreen);
+    background->setPosition(screen.width / 2.0f, screen.height / 2.0f);
+    addChild(background);
+    ZubNode::ZubLabel* title = ui_nodes::label(zuvuvorPassTitle(), kPassFont, 32.0f, platform::Color3B::WHITE);
+    title->setPosition(kPopupWidth / 2.0f, kPopupHeight - 40.0f);
+    background->addChild(title, 2);
+    ZubNode::ZubSpriteButton* close = ZubNode::ZubSpriteButton::create(
+        "res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem*) { hidePopup(); });
+    if (close != nullptr) {
+        close->setPosition(kPopupWidth - 40.0f, kPopupHeight - 40.0f);
+        background->addChild(close, 5);
+    }
+
+    platform::Scale9Sprite* banner = ui_nodes::panel("res/ui/pass/piru_pass_05.png", kPassScreen);
+    banner->setContentSize(banner->getContentSize() * 2.0f);
+    banner->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
+    banner->setPosition(kPopupWidth / 2.0f, kPopupHeight - 88.0f);
+    background->addChild(banner, 1);
+    const platform::Size bannerSize = banner->getContentSize();
+    ZubNode::ZubLabel* bannerText = ui_nodes::label(Language::Lang("piru_pass_05"), kPassFont, 30.0f, platform::Color3B::WHITE);
+    bannerText->enableOutline(platform::Color4B::BLACK, 2);
+    bannerText->setAnchorPoint(platform::Vec2(1.0f, 1.0f));
+    bannerText->setPosition(bannerSize.width * 0.85f, bannerSize.height * 0.8f);
+    banner->addChild(bannerText, 1);
+    ZubNode::ZubLabel* bannerBottom =
+        ui_nodes::label(Language::Lang("piru_pass_05_bottom"), kPassFont, 50.0f, platform::Color3B::WHITE);
+    bannerBottom->enableOutline(platform::Color4B::BLACK, 2);
+    bannerBottom->setAnchorPoint(platform::Vec2(1.0f, 0.5f));
+    bannerBottom->setPosition(bannerSize.width * 0.95f, bannerSize.height * 0.65f);
+    bannerBottom->setMaxScaleWidth(std::max(bannerSize.width - 100.0f, 1.0f));
+    banner->addChild(bannerBottom, 1);
+    platform::Sprite* timeBox = ui_nodes::sprite("res/ui/event/event_time_bg.png", kPassScreen);
+    timeBox->setAnchorPoint(platform::Vec2(1.0f, 0.0f));
+    timeBox->setPosition(bannerSize.width - 25.0f, 17.0f);
+    banner->addChild(timeBox, 1);
+    timeLabel = ui_nodes::label("", kPassFont, 18.0f, platform::Color3B::WHITE);
+    timeLabel->setMaxScaleWidth(310.0f);
+    timeLabel->setAnchorPoint(platform::Vec2(1.0f, 0.5f));
+    timeLabel->setPosition(315.0f, timeBox->getContentSize().height / 2.0f);
+    timeBox->addChild(timeLabel);
+
+    const float headerTop = kPopupHeight - 88.0f - bannerSize.height - 10.0f;
+    const struct {
+        const char* picture;
+        float width;
+        float x;
+        const char* key;
+    } headers[] = {{"res/ui/common/common_tap_off.png", 360.0f, 12.0f + 180.0f, "common_690"},
+                   {"res/ui/common/common_tap_off.png", 168.0f, 12.0f + 360.0f + 84.0f, "common_1183"},
+                   {"res/ui/pass/pass_tap_5.png", 168.0f, 12.0f + 528.0f + 84.0f, "common_2027"}};
+    for (const auto& header : headers) {
+        platform::Scale9Sprite* tab = ui_nodes::panel(header.picture, platform::Size(header.width, 80.0f), kPassScreen);
+        tab->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
+        tab->setPosition(header.x, headerTop);
+        background->addChild(tab, 1);
+        ZubNode::ZubLabel* text = ui_nodes::label(Language::Lang(header.key), kPassFont, 24.0f, platform::Color3B::WHITE);
+        text->setPosition(header.width / 2.0f, 40.0f);
+        tab->addChild(text, 1);
+    }
+    platform::Sprite* ticket = ui_nodes::sprite("res/ui/pass/pass_ticket_05s.png", kPassScreen);
+    ticket->setPosition(12.0f + 528.0f + 30.0f, headerTop - 40.0f);
+    background->addChild(ticket, 2);
+
+    // The list runs from the headers' bottom down to the bottom bar.
+    const float listBottom = 33.0f + kBarHeight / 2.0f;
+    const float listHeight = std::max(headerTop - 80.0f - listBottom, 1.0f);
+    list = platform::ScrollView::create(platform::Size(kBarWidth, listHeight));
+    list->setDirection(platform::ScrollView::Direction::VERTICAL);
+    list->setPosition((kPopupWidth - kBarWidth) / 2.0f, listBottom);
+    background->addChild(list, 1);
+    const std::vector<InfoPass*> shown = missions();
+    const float rowsHeight = std::max(ZuvuvorMissionPassItem::kHeight * static_cast<float>(shown.size()), listHeight);
+    list->setContainerSize(platform::Size(kBarWidth, rowsHeight));
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        ZuvuvorMissionPassItem* row = ZuvuvorMissionPassItem::create();
+        if (row == nullptr) continue;
+        row->setPassType(kPassType);
+        row->setPosition(kBarWidth / 2.0f,
+                         rowsHeight - ZuvuvorMissionPassItem::kHeight / 2.0f - ZuvuvorMissionPassItem::kHeight * static_cast<float>(i));
+        list->getContainer()->addChild(row);
+        row->setIdx(shown[i]->getOrder());
+        rows.push_back(row);
+    }
+
+    platform::Scale9Sprite* bar = ui_nodes::panel("res/ui/common/popup/common_popup_bottom_1.png",
+                                                  platform::Size(kBarWidth, kBarHeight), kPassScreen);
+    bar->setPosition(kPopupWidth / 2.0f, 33.0f);
+    background->addChild(bar, 3);
+    const float third = 0.8f * kBarWidth / 3.0f;
+    skipButton = PriceButton::create(PriceButton::TYPE_PRICE_PURPLE, platform::Size(third, kButtonHeight),
+                                     [this](ZubNode::ZubButtonItem* sender) { onClick_MissionSkip(sender); });
+    if (skipButton != nullptr) {
+        skipButton->setTitleText(Language::Lang("pass_mission_skip_btn"), 0.0f);
+        skipButton->setPriceData(kRubyReward, kRubies, skipPrice());
+        sizeButton(skipButton, third, kBarWidth * 0.2f);
+        bar->addChild(skipButton, 1);
+    }
+    offerButton = TextButton::create(TextButton::TYPE_GREEN, platform::Size(third, kButtonHeight),
+                                     [this](ZubNode::ZubButtonItem*) { openOffer(); });
+    if (offerButton != nullptr) {
+        offerButton->setText(Language::Lang("common_407"), 30.0f);
+        if (offerButton->label != nullptr) offerButton->label->setMaxScaleWidth(third * 0.8f);
+        sizeButton(offerButton, third, kBarWidth * 0.5f);
+        offerButton->setEnabled(!user.getIsBuyZuvuvorPass());
+        bar->addChild(offerButton, 1);
+        if (!user.getIsBuyZuvuvorPass()) {
+            auto* bubble = ui_nodes::panel("res/ui/event/event_text_1.png", platform::Size(200.0f, 62.0f), kPassScreen);
+            bubble->setCapInsets(platform::Rect(144.0f, 22.0f, 4.0f, 4.0f));
+            bubble->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
+            bubble->setPosition(third / 2.0f, kButtonHeight);
+            bubble->runAction(platform::RepeatForever::create(platform::Sequence::create(
+                platform::MoveBy::create(1.0f, platform::Vec2(0.0f, 10.0f)),
+                platform::MoveBy::create(1.0f, platform::Vec2(0.0f, -10.0f)))));
+            ZubNode::ZubLabel* text = ui_nodes::label(Language::Lang("common_2026"), kPassFont, 24.0f, platform::Color3B(250, 237, 124));
+            text->enableOutline(platform::Color4B(124, 72, 46, 255), 1);
+            text->enableShadow(platform::Color4B(116, 50, 35, 255), platform::Size(0.0f, -2.0f));
+            text->setPosition(100.0f, 40.0f);
+            bubble->addChild(text);
+            offerButton->addChild(bubble, 5);
+            offerBubble = bubble;
+        }
+    }
+    receiveAllButton = TextButton::create(TextButton::TYPE_GREEN, platform::Size(third, kButtonHeight),
+                                          [this](ZubNode::ZubButtonItem* sender) { onClick_ReceiveAll(sender); });
+    if (receiveAllButton != nullptr) {
+        receiveAllButton->setText(Language::Lang("common_2447"), 0.0f);
+        sizeButton(receiveAllButton, third, kBarWidth * 0.8f);
+        bar->addChild(receiveAllButton, 1);
+    }
+    updateReceiveAllBtn();
+    drawLeftTime();
+    schedule([this](float) { drawLeftTime(); }, 0.1f, "leftTime");
+}
+
+void ZuvuvorPassPopup::drawLeftTime() {
+    if (timeLabel == nullptr) return;
+    const std::string left = ZubUtils::convertNumberToTime(UserInfo::getInstance().getZuvuvorPassSeasonLeftTime(),
+                                                           ZubUtils::FORM_TEXT_DAYS_HOURS_MINUTES);
+    timeLabel->setString(ZubUtils::format(Language::Lang("common_458").c_str(), left.c_str()));
+}
+
+void ZuvuvorPassPopup::drawInfo() {
+    int lastComplete = 0;
+    const std::vector<InfoPass*> shown = missions();
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (complete(*shown[i])) lastComplete = static_cast<int>(i);
+    }
+    for (ZuvuvorMissionPassItem* row : rows) row->redraw();
+    if (list != nullptr && !rows.empty()) {
+        // The last complete mission at the top of the view, as far as the list goes.
+        const float rowsHeight = list->getContainer()->getContentSize().height;
+        const float wanted = -(rowsHeight - list->getViewSize().height - ZuvuvorMissionPassItem::kHeight * static_cast<float>(lastComplete));
+        const float lowest = list->getMinContainerOffset().y;
+        list->setContentOffset(platform::Vec2(0.0f, std::min(std::max(wanted, lowest), 0.0f)), false);
+    }
+    drawBottomButtons();
+}
+
+void ZuvuvorPassPopup::updateReceiveAllBtn() {
+    if (receiveAllButton == nullptr) return;
+    const bool bought = UserInfo::getInstance().getIsBuyZuvuvorPass();
+    bool claimable = false;
+    for (const InfoPass* mission : missions()) {
+        if (!complete(*mission)) continue;
+        if ((mission->getOrder() != 0 && !mission->getIsRewarded()) || (bought && !mission->getIsPassRewarded())) claimable = true;
+    }
+    receiveAllButton->setEnabled(claimable);
+}
+
+void ZuvuvorPassPopup::drawBottomButtons() {
+    updateReceiveAllBtn();
+    const std::vector<InfoPass*> shown = missions();
+    for (ZubNode::ZubSpriteButton* button :
+         {static_cast<ZubNode::ZubSpriteButton*>(skipButton), static_cast<ZubNode::ZubSpriteButton*>(offerButton),
+          static_cast<ZubNode::ZubSpriteButton*>(receiveAllButton)}) {
+        if (button != nullptr) button->setVisible(!shown.empty());
+    }
+    if (shown.empty()) return;
+    const float third = 0.8f * kBarWidth / 3.0f;
+    if (!complete(*shown.back())) {
+        sizeButton(skipButton, third, kBarWidth * 0.2f);
+        sizeButton(offerButton, third, kBarWidth * 0.5f);
+        sizeButton(receiveAllButton, third, kBarWidth * 0.8f);
+        return;
+    }
+    if (skipButton != nullptr) skipButton->setVisible(false);
+    sizeButton(offerButton, 200.0f, kBarWidth * 0.35f);
+    sizeButton(receiveAllButton, 200.0f, kBarWidth * 0.65f);
+}
+
+void ZuvuvorPassPopup::onClick_ReceiveAll(ZubNode::ZubButtonItem*) {
+    cursor = 0;
+    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    receiveAll();
+}
+
+void ZuvuvorPassPopup::receiveAll() {
+    const UserInfo& user = UserInfo::getInstance();
+    const std::vector<InfoPass*> shown = missions();
+    // Missions that need no claim are passed over here rather than by calling back in.
+    while (true) {
+        for (ZuvuvorMissionPassItem* row : rows) row->redrawReward();
+        if (cursor >= static_cast<int>(shown.size())) {
+            PopupManager* popups = PopupManager::getInstance();
+            popups->hideLoadingPopup(false);
+            popups->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"), Language::Lang("common_2033"), {}, {});
+            if (receiveAllButton != nullptr) receiveAllButton->setEnabled(false);
+            checkReceiveAllFreeReward();
+            PacketManager::Pass::readZuvuvorPassInfo([](const char*) {
+                if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->checkEventButton();
+            });
+            return;
+        }
+        const InfoPass& mission = *shown[static_cast<std::size_t>(cursor)];
+        const bool missionComplete = complete(mission);
+        const bool paidDue = missionComplete && user.getIsBuyZuvuvorPass() && !mission.getIsPassRewarded();
+        if (mission.getOrder() != 0 && missionComplete && !mission.getIsRewarded()) {
+            sendClaim(mission.getOrder(), false, true);
+            return;
+        }
+        if (mission.getOrder() != 0 && !mission.getIsPassRewarded() && paidDue) {
+            sendClaim(mission.getOrder(), true, false);
+            return;
+        }
+        ++cursor;
+    }
+}
+
+void ZuvuvorPassPopup::sendClaim(int order, bool paid, bool thenPaid) {
+    const UserInfo& user = UserInfo::getInstance();
+    const std::shared_ptr<ZuvuvorPassPopup> held = keepAlive();
+    PacketManager::Pass::getPassReward(kPassType, user.getZuvuvorPassIdx(), user.getZuvuvorPassSeason(), order, paid,
+                                       [held, paid, thenPaid](const char* reply) { held->afterClaim(reply, paid, thenPaid); });
+}
+
+void ZuvuvorPassPopup::afterClaim(const char* reply, bool paid, bool thenPaid) {
+    const std::vector<InfoPass*> shown = missions();
+    if (cursor >= static_cast<int>(shown.size())) {
+        receiveAll();
+        return;
+    }
+    InfoPass& mission = *shown[static_cast<std::size_t>(cursor)];
+    // A refused claim stays unclaimed; the chain goes on and the final read brings the truth.
+    if (ZuvuvorMissionPassItem::claimResult(reply) == kSuccess) {
+        if (paid) {
+            mission.setIsPassRewarded(true);
+        } else {
+            mission.setIsRewarded(true);
+        }
+    }
+    const UserInfo& user = UserInfo::getInstance();
+    if (thenPaid && user.getIsBuyZuvuvorPass() && complete(mission) && !mission.getIsPassRewarded()) {
+        sendClaim(mission.getOrder(), true, false);
+        return;
+    }
+    ++cursor;
+    receiveAll();
+}
+
+void ZuvuvorPassPopup::checkReceiveAllFreeReward() {
+    if (UserInfo::getInstance().getIsBuyZuvuvorPass()) return;
+    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    const std::shared_ptr<ZuvuvorPassPopup> held = keepAlive();
+    PacketManager::Pass::readZuvuvorPassInfo([held](const char*) {
+        PopupManager::getInstance()->hideLoadingPopup(false);
+        const std::vector<InfoPass*> shown = missions();
+        bool allFree = !shown.empty();
+        for (std::size_t i = 1; i < shown.size(); ++i) allFree = allFree && shown[i]->getIsRewarded();
+        if (allFree) held->openOffer();
+    });
+}
+
+void ZuvuvorPassPopup::onClick_MissionSkip(ZubNode::ZubButtonItem*) {
+    SoundManager::SoundEffectStart(kPassSound);
+    const InfoPass* current = passes().GetCurrentInfoPass(UserInfo::getInstance().getZuvuvorPassIdx());
+    const std::string name = current != nullptr ? ZubUtils::format(Language::Lang(current->getQuestTitle().c_str()).c_str(),
+                                                                   current->getQuestCount())
+                                                : std::string();
+    const std::shared_ptr<ZuvuvorPassPopup> held = keepAlive();
+    PopupManager::getInstance()->showAlertPopup(
+        PopupManager::TYPE_TWO_BUTTON, Language::Lang("pass_mission_skip_1"), Language::Lang("pass_mission_skip_2"),
+        ZubUtils::format(Language::Lang("pass_mission_skip_3").c_str(), name.c_str()), platform::Color3B(255, 106, 73),
+        [held] { held->onClick_SkipYes(); }, {});
+}
+
+void ZuvuvorPassPopup::onClick_SkipYes() {
+    SoundManager::SoundEffectStart(kPassSound);
+    const UserInfo& user = UserInfo::getInstance();
+    PopupManager* popups = PopupManager::getInstance();
+    if (static_cast<long long>(user.getGoods(kRubies)) < skipPrice()) {
+        popups->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_1017"), Language::Lang("common_611"), {}, {});
+        return;
+    }
+    const InfoPass* current = passes().GetCurrentInfoPass(user.getZuvuvorPassIdx());
+    if (current == nullptr) return;
+    popups->showLoadingPopup(false, 0.0f);
+    const std::shared_ptr<ZuvuvorPassPopup> held = keepAlive();
+    PacketManager::Pass::skipSeasonPassMission(kPassType, user.getZuvuvorPassSeason(), user.getZuvuvorPassIdx(),
+                                               current->getOrder(), [held](const char* reply) { held->recvMissionSkip(reply); });
+}
+
+void ZuvuvorPassPopup::recvMissionSkip(const char* reply) {
+    const int result = reply != nullptr ? flatbuffers::GetRoot<proto::proto_skipSeasonPassReply>(reply)->result() : 0;
+    if (result != kSuccess) {
+        PopupManager::getInstance()->hideLoadingPopup(false);
+        return;
+    }
+    const std::shared_ptr<ZuvuvorPassPopup> held = keepAlive();
+    PacketManager::Pass::readZuvuvorPassInfo([held](const char* next) { held->recvPassData(next); });
+}
+
+void ZuvuvorPassPopup::recvPassData(const char*) {
+    PopupManager::getInstance()->hideLoadingPopup(false);
+    drawInfo();
+}

@@ -1,16 +1,75 @@
 #pragma once
+#include <memory>
+#include <vector>
+
 #include "scene/popup_base.h"
 
-// The creature pass: its missions and the free and paid rewards of each step.
+namespace platform {
+class ScrollView;
+class Scale9Sprite;
+}  // namespace platform
+namespace ZubNode {
+class ZubButtonItem;
+class ZubLabel;
+}  // namespace ZubNode
+class PriceButton;
+class TextButton;
+class ZuvuvorMissionPassItem;
+
+// The creature pass: its missions with their free and paid rewards, claimed one by one in the
+// rows or all at once, the skip of the current mission for rubies and the pass offer. The pass
+// state is read from the server before every showing.
 class ZuvuvorPassPopup : public PopupBase {
 public:
     static constexpr const char* kName = "ZuvuvorPassPopup";
+    static constexpr int kPassType = 5;
+    static constexpr float kBarWidth = 700.0f;
 
     static ZuvuvorPassPopup* create();
-    void initUI() override {}
+    void initUI() override;
+    // Reads the pass, then shows it, and once a day offers the pass to a player without it.
+    void showPopup() override;
+    void hidePopup() override;
+
+    void drawInfo();
+    void drawBottomButtons();
+    void updateReceiveAllBtn();
+    void checkReceiveAllFreeReward();
+    void receiveAll();
+    void onClick_ReceiveAll(ZubNode::ZubButtonItem* sender);
+    void onClick_MissionSkip(ZubNode::ZubButtonItem* sender);
+    void onClick_SkipYes();
+    void recvMissionSkip(const char* reply);
+    void recvPassData(const char* reply);
+
+    const std::vector<ZuvuvorMissionPassItem*>& getRows() const { return rows; }
+    PriceButton* getSkipButton() const { return skipButton; }
+    TextButton* getOfferButton() const { return offerButton; }
+    TextButton* getReceiveAllButton() const { return receiveAllButton; }
+    platform::Node* getOfferBubble() const { return offerBubble; }
+    int getCursor() const { return cursor; }
 
     const char* getTypeName() const override { return "ZuvuvorPassPopup"; }
 
 protected:
     ZuvuvorPassPopup() = default;
+
+private:
+    // Keeps the popup alive until a reply has come or its request is given up.
+    std::shared_ptr<ZuvuvorPassPopup> keepAlive();
+    void openOffer();
+    void drawLeftTime();
+    // A receive-all claim; thenPaid claims the paid reward next when it is due.
+    void sendClaim(int order, bool paid, bool thenPaid);
+    // The receive-all step after a claim: marks it when the reply says so, then goes on.
+    void afterClaim(const char* reply, bool paid, bool thenPaid);
+
+    platform::ScrollView* list = nullptr;
+    std::vector<ZuvuvorMissionPassItem*> rows;
+    PriceButton* skipButton = nullptr;
+    TextButton* offerButton = nullptr;
+    TextButton* receiveAllButton = nullptr;
+    platform::Node* offerBubble = nullptr;
+    ZubNode::ZubLabel* timeLabel = nullptr;
+    int cursor = 0;
 };

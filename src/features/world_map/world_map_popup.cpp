@@ -78,3 +78,10 @@ void WorldMapPopup::checkLapTimeRedDot() {
     const InfoWorldMap* field = GameManager::getInstance().world().GetWorldMapInfo(info.fieldX, info.fieldY);
     lapTimeRedDot = field != nullptr && field->isRecvLapTimeReward();
 }
+
+void WorldMapPopup::selectTile(int x, int y, bool focus) {
+    selectedX = x;
+    selectedY = y;
+    selectedFocus = focus;
+    checkLapTimeRedDot();
+}

@@ -30,6 +30,14 @@ public:
     // Opens on the numbered dungeon's 8 by 10 map, or on the pub dungeon floor's map.
     virtual void showDungeonMapPopup();
     virtual void showDungeonPubMapPopup();
+    // Selects a tile of the world map; focus centres the map on it.
+    virtual void selectTile(int x, int y, bool focus);
+    int getSelectedTileX() const { return selectedX; }
+    int getSelectedTileY() const { return selectedY; }
+    bool getSelectedTileFocused() const { return selectedFocus; }
+    // Marks the tiles holding monsters of a size (1 to 3; 0 marks none) from the next opening on.
+    void setMonsterSizeMarker(int size) { monsterSizeMarker = size; }
+    int getMonsterSizeMarker() const { return monsterSizeMarker; }
     enum class Shown { World, Dungeon, DungeonPub };
     Shown getShownMap() const { return shownMap; }
 
@@ -43,6 +51,10 @@ private:
     Shown shownMap = Shown::World;
     InfoMainQuest* targetQuest = nullptr;
     int mode = 0;
+    int selectedX = -1;
+    int selectedY = -1;
+    bool selectedFocus = false;
+    int monsterSizeMarker = 0;
 
 public:
     // --- Where an item or a hero can be found (the item information popup's map button) ---

@@ -38,7 +38,7 @@ constexpr Message<NoBody, proto::proto_readEventPassReply> kReadEventPassInfo{
     .name = "readEventPassInfo", .path = "v1/user/event/readEventPass", .method = HttpMethod::Get};
 constexpr Message<NoBody, SeasonPassReply> kReadZuvuvorPassInfo{
     .name = "readZuvuvorPassInfo", .path = "v0/user/zuvuvorPass/info", .method = HttpMethod::Get};
-constexpr Message<proto::proto_rewardSeasonPass_v1, proto::proto_unreadReply> kGetPassReward{
+constexpr Message<proto::proto_rewardSeasonPass_v1, proto::proto_rewardSeasonPassReply> kGetPassReward{
     .name = "getPassReward", .path = "v1/user/seasonPass/reward"};
 constexpr Message<proto::proto_skipSeasonPassInfo, proto::proto_skipSeasonPassReply> kSkipSeasonPassMission{
     .name = "skipSeasonPassMission", .path = "v0/user/seasonPass/skip", .result = ResultKind::Int32,
@@ -188,7 +188,7 @@ void PacketManager::Pass::getPassReward(int passKind, int passIdx, int season, i
                                                           static_cast<std::uint32_t>(season),
                                                           static_cast<std::uint32_t>(order), passReward);
         },
-        passThrough<proto::proto_unreadReply>(std::move(callback)));
+        passThrough<proto::proto_rewardSeasonPassReply>(std::move(callback)));
 }
 
 void PacketManager::Pass::skipSeasonPassMission(int passKind, int season, int passIdx, int order,

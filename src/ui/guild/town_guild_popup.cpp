@@ -9,3 +9,8 @@ TownGuildPopup* TownGuildPopup::create() { return initSharedPopup(new (std::noth
 TownGuildPopup* TownGuildPopup::shared() { return hudSharedPopup<TownGuildPopup>(); }
 
 void TownGuildPopup::sendGuildDonate(int kind) { donateKinds.push_back(kind); }
+
+void TownGuildPopup::showPopup(int tab) {
+    shownTab = tab;
+    PopupBase::showPopup();
+}

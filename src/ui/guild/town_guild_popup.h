@@ -14,6 +14,11 @@ public:
     static TownGuildPopup* shared();
 
     void initUI() override {}
+    using PopupBase::showPopup;
+    // Opens on a tab (E_GUILDTAP; 3 is the guild quest paper).
+    virtual void showPopup(int tab);
+    int getShownTab() const { return shownTab; }
+
     // Kind 0 donates gems, kind 1 a watched advert.
     void sendGuildDonate(int kind);
     const std::vector<int>& getDonateKinds() const { return donateKinds; }
@@ -25,4 +30,5 @@ protected:
 
 private:
     std::vector<int> donateKinds;
+    int shownTab = 0;
 };

@@ -1,0 +1,305 @@
+#include "features/missions/cell_mission_guild_quest.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "data/world/info_dungeon.h"
+#include "data/dungeons/info_dungeon_defense.h"
+#include "data/e_setting.h"
+#include "data/game_manager.h"
+#include "data/guide/guide_tables.h"
+#include "data/guild/guild_records.h"
+#include "features/dungeons/dungeon_carrot_popup.h"
+#include "features/dungeons/dungeon_defense_popup.h"
+#include "features/dungeons/dungeon_egg_popup.h"
+#include "features/dungeons/dungeon_join_popup.h"
+#include "features/world_map/world_map_popup.h"
+#include "net/messages/packet_manager_guild.h"
+#include "net/sound_manager.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "scene/game_scene.h"
+#include "state/presentation/content_locks.h"
+#include "state/user_info.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_progress_sprite.h"
+#include "toolkit/zub_sprite_button.h"
+#include "toolkit/zub_utils.h"
+#include "ui/cell_item.h"
+#include "ui/cells/gauge_effect.h"
+#include "ui/cells/progress_gauge.h"
+#include "ui/hud_shared_popup.h"
+#include "ui/node_makers.h"
+#include "ui/popup_manager.h"
+#include "ui/text_button.h"
+
+namespace {
+
+constexpr const char* kGuildCellScreen = "CellMissionGuildQuest";
+constexpr const char* kGuildCellFont = "fonts/NotoSansCJKkr-Medium.otf";
+constexpr const char* kButtonSound = "sound/ui/ui_button.mp3";
+constexpr float kRewardScale = 0.394f;
+constexpr int kNoDirection = 4;
+constexpr int kPlainWorldMap = 0;
+constexpr int kPremiumGrade = 2;
+const platform::Color3B kGuildCellText(94, 72, 50);
+
+// Which content lock guards each quest's place, and the tile the locked world map shows.
+struct GuildQuestPlace {
+    int lock;
+    int lockedX;
+    int lockedY;
+};
+
+GuildQuestPlace placeOf(int quest) {
+    switch (quest) {
+        case CellMissionGuildQuest::DUNGEON: return {3, 33, 20};
+        case CellMissionGuildQuest::CARROT: return {8, InfoDungeonPet::GetX(), InfoDungeonPet::GetY()};
+        case CellMissionGuildQuest::EGG: return {7, InfoDungeonPet::GetX(), InfoDungeonPet::GetY()};
+        case CellMissionGuildQuest::DEFENSE: return {10, InfoDungeonDefense::GetX(), InfoDungeonDefense::GetY()};
+        default: return {0, 0, 0};
+    }
+}
+
+WorldMapPopup* hudWorldMap() { return hudPrebuiltPopup<WorldMapPopup>("WorldMapPopup"); }
+
+void moveField(int x, int y) {
+    if (GameScene* scene = GameScene::getInstance()) scene->fieldMove(x, y, kNoDirection, {});
+}
+
+}  // namespace
+
+CellMissionGuildQuest* CellMissionGuildQuest::create() {
+    auto* cell = new CellMissionGuildQuest;
+    if (!cell->init()) {
+        delete cell;
+        return nullptr;
+    }
+    cell->autorelease();
+    return cell;
+}
+
+bool CellMissionGuildQuest::init() {
+    if (!platform::Node::init()) return false;
+    quest = nullptr;
+    initUI();
+    return true;
+}
+
+void CellMissionGuildQuest::initUI() {
+    background = ui_nodes::panel("res/ui/quest/quest_list_bg_2.png", platform::Size(kWidth, kHeight), kGuildCellScreen);
+    setContentSize(background->getContentSize());
+    setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+    background->setPosition(kWidth / 2.0f, kHeight / 2.0f);
+    addChild(background);
+
+    const ProgressGauge parts =
+        ProgressGauge::make({"res/ui/quest/quest_normal_gauge_bg.png", "res/ui/quest/quest_normal_gauge_1.png",
+                             "res/ui/quest/quest_normal_gauge_2.png", 24.0f, kGuildCellScreen});
+    gaugeBack = parts.back;
+    gaugeBack->setPosition(kWidth / 2.0f, 132.0f);
+    background->addChild(gaugeBack, 1);
+    const platform::Size gaugeSize = gaugeBack->getContentSize();
+    gauge = parts.bar;
+    gaugeFull = parts.full;
+    shine = parts.shine;
+    countLabel = parts.count;
+    countLabel->setString("0 / 0");
+    completeEffect = platform::SkeletonAnimation::createWithJsonFile("res/ui/effect/quest_complete.json",
+                                                                     "res/ui/effect/quest_complete.atlas");
+    if (completeEffect != nullptr) {
+        completeEffect->setPosition(0.87f * kWidth, 0.7f * kHeight);
+        completeEffect->setVisible(false);
+        background->addChild(completeEffect, 5);
+    }
+
+    titleLabel = ui_nodes::label("Name", kGuildCellFont, 26.0f, kGuildCellText);
+    titleLabel->setAlignment(platform::TextHAlignment::LEFT);
+    titleLabel->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
+    titleLabel->setPosition(56.0f, kHeight - 46.0f);
+    background->addChild(titleLabel, 2);
+    descLabel = ui_nodes::label("", kGuildCellFont, 26.0f, kGuildCellText);
+    descLabel->setAlignment(platform::TextHAlignment::LEFT);
+    descLabel->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
+    descLabel->setPosition(56.0f, 0.62f * kHeight);
+    background->addChild(descLabel, 2);
+
+    for (int i = 0; i < kRewardCells; ++i) {
+        CellItem* cell = CellItem::create(CellItem::CELLITEM_REWARD, nullptr, {});
+        if (cell == nullptr) continue;
+        cell->setScale(kRewardScale);
+        cell->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
+        cell->setPosition(56.0f + (cell->getContentSize().width + 10.0f) * static_cast<float>(i) * kRewardScale, 70.0f);
+        cell->setVisible(false);
+        background->addChild(cell, 2);
+        rewardCells[static_cast<std::size_t>(i)] = cell;
+    }
+
+    goButton = TextButton::create(TextButton::TYPE_GREEN, platform::Size(210.0f, 72.0f),
+                                  [this](ZubNode::ZubButtonItem* sender) { onClick_WorldMap(sender); });
+    if (goButton != nullptr) {
+        goButton->setText(Language::Lang("common_696"), 0.0f);
+        goButton->setPosition(546.0f, 77.0f);
+        goButton->actionScale(0.05f, 1.0f, 0.9f, 1.0f);
+        background->addChild(goButton, 3);
+    }
+    completeButton = TextButton::create(TextButton::TYPE_GREEN, platform::Size(210.0f, 72.0f),
+                                        [this](ZubNode::ZubButtonItem* sender) { onClick_Complete(sender); });
+    if (completeButton != nullptr) {
+        completeButton->setTag(2);
+        completeButton->setText(Language::Lang("common_1065"), 0.0f);
+        if (completeButton->label != nullptr) completeButton->label->setMaxScaleWidth(195.0f);
+        completeButton->setPosition(546.0f, 77.0f);
+        completeButton->setVisible(false);
+        background->addChild(completeButton, 3);
+    }
+    failButton = ZubNode::ZubSpriteButton::create(
+        "res/ui/common/common_btn_1.png", "res/ui/common/common_btn_1.png", "res/ui/common/common_btn_1_off.png",
+        [this](ZubNode::ZubButtonItem* sender) { onClick_Fail(sender); });
+    if (failButton != nullptr) {
+        failButton->setTextureSize(platform::Size(100.0f, 72.0f));
+        failButton->setContentSize(platform::Size(100.0f, 72.0f));
+        // Left of the complete button, 5 apart.
+        failButton->setPosition(546.0f - 105.0f - 5.0f - 50.0f, 77.0f);
+        ZubNode::ZubLabel* text = ui_nodes::label(Language::Lang("common_1665"), kGuildCellFont, 26.0f, platform::Color3B::WHITE);
+        text->setMaxScaleWidth(85.0f);
+        text->setPosition(50.0f, 36.0f);
+        failButton->addChild(text, 2);
+        background->addChild(failButton, 3);
+    }
+    premiumMark = ui_nodes::sprite("res/ui/guild/guildquest_premium.png", kGuildCellScreen);
+    premiumMark->setAnchorPoint(platform::Vec2(1.0f, 0.0f));
+    premiumMark->setPosition(kWidth - 50.0f, gaugeBack->getPositionY() + gaugeSize.height / 2.0f + 10.0f);
+    premiumMark->setVisible(false);
+    background->addChild(premiumMark, 2);
+}
+
+CellItem* CellMissionGuildQuest::getRewardCell(int i) const {
+    return i >= 0 && i < kRewardCells ? rewardCells[static_cast<std::size_t>(i)] : nullptr;
+}
+
+void CellMissionGuildQuest::setScrollView(platform::ScrollView* view) {
+    if (goButton != nullptr) goButton->setScrollView(view);
+    if (completeButton != nullptr) completeButton->setScrollView(view);
+    if (failButton != nullptr) failButton->setScrollView(view);
+    for (CellItem* cell : rewardCells) {
+        if (cell != nullptr) if (cell->getButton() != nullptr) cell->getButton()->setScrollView(view);
+    }
+}
+
+const char* CellMissionGuildQuest::getRareName(int rarity) {
+    switch (rarity) {
+        case 2: return "[RARE]";
+        case 3: return "[EPIC]";
+        default: return "[NORMAL]";
+    }
+}
+
+void CellMissionGuildQuest::drawInfo() {
+    if (quest == nullptr) return;
+    const int progress = quest->getProgress();
+    const int target = quest->getCount();
+    if (shine != nullptr) shine->stopEffect();
+    const int shown = std::min(progress, target);
+    ProgressGauge{gaugeBack, gauge}.setProgress(shown, target);
+
+    for (CellItem* cell : rewardCells) {
+        if (cell != nullptr) cell->setVisible(false);
+    }
+    const std::vector<int>& types = quest->getRewardTypes();
+    const std::vector<int>& idxs = quest->getRewardIdxs();
+    const std::vector<int>& counts = quest->getRewardCounts();
+    const std::size_t rewards = std::min({types.size(), idxs.size(), counts.size(), rewardCells.size()});
+    for (std::size_t i = 0; i < rewards; ++i) {
+        if (types[i] == 0 || rewardCells[i] == nullptr) continue;
+        rewardCells[i]->setVisible(true);
+        rewardCells[i]->setReward(types[i], idxs[i], counts[i]);
+    }
+    titleLabel->setString(quest->getTitle());
+    descLabel->setString(quest->getDesc());
+    countLabel->setString(ZubUtils::format("%d / %d", shown, target));
+    premiumMark->setVisible(quest->getGrade() == kPremiumGrade);
+
+    const bool complete = progress >= target;
+    if (completeEffect != nullptr) {
+        completeEffect->setVisible(complete);
+        if (complete) {
+            completeEffect->setAnimation(0, "animation", true);
+        } else {
+            completeEffect->clearTracks();
+        }
+    }
+    gaugeFull->setVisible(complete);
+    if (completeButton != nullptr) completeButton->setVisible(complete);
+    if (goButton != nullptr) goButton->setVisible(!complete);
+    if (shine != nullptr && complete) shine->startEffect();
+    if (failButton != nullptr) failButton->setVisible(true);
+}
+
+void CellMissionGuildQuest::onClick_WorldMap(ZubNode::ZubButtonItem*) {
+    const int index = quest != nullptr ? quest->getIdx() : 0;
+    WorldMapPopup* worldMap = hudWorldMap();
+    if (index >= HUNT_SMALL && index <= HUNT_LARGE) {
+        if (worldMap != nullptr) {
+            worldMap->setMonsterSizeMarker(index);
+            worldMap->showWorldMapPopup(kPlainWorldMap);
+        }
+    } else if (index >= DUNGEON && index <= DEFENSE) {
+        const GuildQuestPlace place = placeOf(index);
+        const InfoContentLock* lock = GameManager::getInstance().guide().GetInfoContentLock(place.lock);
+        const bool open = lock == nullptr || ContentLocks::CheckContentLock(lock);
+        if (!open) {
+            if (worldMap != nullptr) {
+                worldMap->showWorldMapPopup(kPlainWorldMap);
+                worldMap->selectTile(place.lockedX, place.lockedY, true);
+            }
+        } else if (index == DUNGEON) {
+            if (auto* popup = hudPrebuiltPopup<DungeonJoinPopup>(DungeonJoinPopup::kName)) popup->showPopup(0, false);
+            const GameScene* scene = GameScene::getInstance();
+            if (const InfoDungeon* dungeon = scene != nullptr ? scene->getCurrentDungeon() : nullptr)
+                moveField(dungeon->getX(), dungeon->getY());
+        } else {
+            PopupBase* popup = nullptr;
+            if (index == CARROT) popup = hudPrebuiltPopup<DungeonCarrotPopup>(DungeonCarrotPopup::kName);
+            if (index == EGG) popup = hudPrebuiltPopup<DungeonEggPopup>(DungeonEggPopup::kName);
+            if (index == DEFENSE) popup = hudPrebuiltPopup<DungeonDefensePopup>(DungeonDefensePopup::kName);
+            if (popup != nullptr) popup->showPopup();
+            moveField(place.lockedX, place.lockedY);
+        }
+        if (lock != nullptr && !ContentLocks::CheckContentLock(lock))
+            PopupManager::getInstance()->showToastPopup(ContentLocks::GetContentLockMsg(lock));
+    }
+    SoundManager::SoundEffectStart(kButtonSound);
+}
+
+void CellMissionGuildQuest::onClick_Complete(ZubNode::ZubButtonItem*) {
+    SoundManager::SoundEffectStart(kButtonSound);
+    if (quest == nullptr) return;
+    const int limit = static_cast<int>(GameManager::GetSettingValue(E_SETTING::GUILD_QUEST_MAXCOUNT));
+    if (UserInfo::getInstance().guildQuestCount >= limit) {
+        PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_1553"),
+                                                    Language::Lang("common_421"), {}, {});
+        return;
+    }
+    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    PacketManager::Guild::completeGuildQuest(quest->getIdx(),
+                                             [](const char*) { PopupManager::getInstance()->hideLoadingPopup(false); });
+}
+
+void CellMissionGuildQuest::onClick_Fail(ZubNode::ZubButtonItem*) {
+    SoundManager::SoundEffectStart(kButtonSound);
+    retain();
+    const std::shared_ptr<CellMissionGuildQuest> held(this, [](CellMissionGuildQuest* cell) { cell->release(); });
+    PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1017"),
+                                                Language::Lang("common_1563"), [held] { held->questFailYesCB(); }, {});
+}
+
+void CellMissionGuildQuest::questFailYesCB() {
+    if (quest == nullptr) return;
+    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    PacketManager::Guild::deleteGuildQuest(quest->getIdx(),
+                                           [](const char*) { PopupManager::getInstance()->hideLoadingPopup(false); });
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+namespace platform {
+class Node;
+class Sprite;
+}  // namespace platform
+namespace ZubNode {
+class ZubLabel;
+class ZubSprite;
+}  // namespace ZubNode
+class GaugeEffect;
+
+// The progress gauge of the mission rows: a back picture, a bar filling from the left, the
+// full-bar overlay (hidden), the shine (hidden until started) and a count label with a black
+// outline, all centred on the back.
+struct ProgressGauge {
+    platform::Sprite* back = nullptr;
+    ZubNode::ZubSprite* bar = nullptr;
+    platform::Sprite* full = nullptr;
+    GaugeEffect* shine = nullptr;
+    ZubNode::ZubLabel* count = nullptr;
+
+    struct Look {
+        const char* back;
+        const char* bar;
+        const char* full;
+        float countSize;
+        const char* screen;
+    };
+    // Never null parts but the shine, which a failed effect leaves out.
+    static ProgressGauge make(const Look& look);
+    // Percent of count against target, a target of 0 or below counting as met.
+    void setProgress(long long count, long long target);
+};

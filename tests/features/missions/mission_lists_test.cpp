@@ -1,0 +1,430 @@
+#include <gtest/gtest.h>
+
+#include <flatbuffers/flatbuffers.h>
+
+#include <string>
+#include <vector>
+
+#include "daily_quest_generated.h"
+#include "data/e_setting.h"
+#include "data/guild/guild_records.h"
+#include "data/guild/guild_tables.h"
+#include "data/guild/info_guild.h"
+#include "data/quests/info_achievement.h"
+#include "data/quests/info_quest_daily.h"
+#include "data/quests/quest_tables.h"
+#include "data/world/info_dungeon.h"
+#include "data/world/info_world_map.h"
+#include "data/world/world_tables.h"
+#include "platform/core/ref_ptr.h"
+#include "features/dungeons/dungeon_join_popup.h"
+#include "features/missions/cell_mission.h"
+#include "features/missions/cell_mission_guild_quest.h"
+#include "features/missions/mission_fixture.h"
+#include "features/world_map/world_map_popup.h"
+#include "guild_generated.h"
+#include "platform/scene/sprite.h"
+#include "platform/ui/scroll_view.h"
+#include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
+#include "state/presentation/content_locks.h"
+#include "data/guide/guide_tables.h"
+#include "support/finished_buffer.h"
+#include "support/main_thread_pump.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_progress_sprite.h"
+#include "toolkit/zub_sprite_button.h"
+#include "ui/cell_item.h"
+#include "ui/popup_manager.h"
+#include "ui/text_button.h"
+
+namespace {
+
+using mission_test::MissionTest;
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr const char* kFinishAchievement = "http://game.test/v3/user/achievement/finishUserAchievement";
+
+class MissionListsTest : public MissionTest {
+protected:
+    void SetUp() override {
+        MissionTest::SetUp();
+        Language::TextTable texts = Language::GetLanguageMap();
+        for (int i = 1; i <= 9; ++i) {
+            texts["ach_title_" + std::to_string(i)] = "Title " + std::to_string(i);
+            texts["ach_desc_" + std::to_string(i)] = "Desc " + std::to_string(i);
+        }
+        texts["common_261"] = "%d of %d today";
+        for (const char* key : {"common_1553", "common_421", "common_1563"}) texts[key] = key;
+        Language::SetTextTable(0, texts);
+    }
+    void TearDown() override {
+        UserInfo& user = UserInfo::getInstance();
+        user.guildQuests.clear();
+        user.guildQuestsCompleted.clear();
+        user.guildQuestCount = 0;
+        user.setPassType(0);
+        MissionTest::TearDown();
+    }
+
+    // An achievement of `steps` steps with targets 100, 200, ... and gold rewards.
+    static InfoAchievement* addAchievement(int idx, int steps, int level, long long count) {
+        auto* record = new InfoAchievement();
+        record->setIdx(idx);
+        for (int s = 1; s <= steps; ++s) {
+            AchievementLevel step;
+            step.setTitleKey("ach_title_" + std::to_string(s));
+            step.setDescKey("ach_desc_" + std::to_string(s));
+            step.setQuestCount(100LL * s);
+            step.setRewardType(1, 1);
+            step.setRewardIdx(1, 1);
+            step.setRewardCount(1, 10 * s);
+            step.setRewardType(2, 2);
+            step.setRewardIdx(2, 1);
+            step.setRewardCount(2, s);
+            record->addLevel(step);
+        }
+        record->setLevel(level);
+        record->setCount(count);
+        GameManager::getInstance().quests().achievementList.adopt(record);
+        return record;
+    }
+
+    static InfoGuildQuest* addGuildQuest(int idx, int grade, int target, int progress) {
+        auto* quest = new InfoGuildQuest();
+        quest->setIdx(idx);
+        quest->setGrade(grade);
+        quest->setCount(target);
+        quest->setProgress(progress);
+        quest->setReceived(false);
+        quest->setTitleKey("ach_title_1");
+        quest->setDescKey("ach_desc_1");
+        GameManager::getInstance().guild().guildQuestList.adopt(quest);
+        return quest;
+    }
+
+    std::vector<platform::HttpTransfer> sentTo(const std::string& prefix) const {
+        std::vector<platform::HttpTransfer> found;
+        for (const platform::HttpTransfer& transfer : sent()) {
+            if (transfer.url.rfind(prefix, 0) == 0) found.push_back(transfer);
+        }
+        return found;
+    }
+    // Waits for the requests already on their way to reach the transport.
+    bool awaitSent(const std::string& prefix, std::size_t count) {
+        return support::pumpMainThreadUntil([&] { return sentTo(prefix).size() >= count; });
+    }
+    static const proto::proto_finishUserQuestSteps& finishBody(const platform::HttpTransfer& transfer) {
+        return *flatbuffers::GetRoot<proto::proto_finishUserQuestSteps>(transfer.body.data());
+    }
+    static std::vector<unsigned int> indicesOf(const proto::proto_finishUserQuestSteps& body) {
+        std::vector<unsigned int> found;
+        if (body.quest_indexes() != nullptr) found.assign(body.quest_indexes()->begin(), body.quest_indexes()->end());
+        return found;
+    }
+    // Claims answered with result 0 and each quest's next step.
+    void answerFinish(const std::vector<proto::proto_finishedQuestProgress>& quests) {
+        transport->script(kFinishAchievement, {200, support::finishedBuffer([&](auto& fbb) {
+                                                   const auto list = fbb.CreateVectorOfStructs(quests);
+                                                   return proto::Createproto_finishUserQuestStepsReply(fbb, 0, list);
+                                               }),
+                                               ""});
+    }
+    static CellMission* achievementRow(InfoAchievement* record) {
+        CellMission* row = CellMission::create();
+        row->setKind(CellMission::ACHIEVEMENT);
+        row->setAchievement(record);
+        row->drawInfo(false);
+        return row;
+    }
+};
+
+TEST_F(MissionListsTest, AnAchievementRowShowsItsStepAndOnlyAReachedStepIsClaimed) {
+    openMissions();
+    struct Case {
+        const char* what;
+        int level;
+        long long count;
+        const char* name;
+        const char* shown;
+        bool full;
+        bool button;
+        bool enabled;
+        bool cleared;
+    };
+    const Case cases[] = {
+        {"a stored step of 0 counts as 1", 0, 20, "Lv1. Title 1", "20/100", false, true, false, false},
+        {"beyond the target shows the target", 1, 150, "Lv1. Title 1", "100/100", true, true, true, false},
+        {"below the target", 2, 50, "Lv2. Title 2", "50/200", false, true, false, false},
+        {"past the last step", 4, 900, "Lv3. Title 3", "Clear", true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        InfoAchievement* record = addAchievement(7, 3, c.level, c.count);
+        CellMission* row = achievementRow(record);
+        EXPECT_EQ(row->getNameLabel()->getString(), c.name) << c.what;
+        EXPECT_EQ(row->getCountLabel()->getString(), c.shown) << c.what;
+        EXPECT_EQ(row->getGaugeFull()->isVisible(), c.full) << c.what;
+        EXPECT_EQ(row->getCompleteButton()->isVisible(), c.button) << c.what;
+        if (c.button) EXPECT_EQ(row->getCompleteButton()->isEnabled(), c.enabled) << c.what;
+        EXPECT_EQ(row->getClearedFlag()->isVisible(), c.cleared) << c.what;
+        // An achievement has two rewards; its third cell is never shown.
+        EXPECT_FALSE(row->getRewardCell(2)->isVisible()) << c.what;
+        EXPECT_GE(record->getLevel(), 1) << c.what;
+    }
+
+    InfoAchievement* below = addAchievement(8, 3, 1, 50);
+    achievementRow(below)->onClick_Complete(nullptr);
+    InfoAchievement* reached = addAchievement(9, 3, 1, 150);
+    CellMission* row = achievementRow(reached);
+    answerFinish({{2, 150, 9}});
+    row->onClick_Complete(nullptr);
+    EXPECT_TRUE(soundRequested("sound/ui/ui_button.mp3"));
+    // The reply moves the achievement on and the row is drawn again.
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return row->getNameLabel()->getString() == "Lv2. Title 2"; }));
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    const std::vector<platform::HttpTransfer> claims = sentTo(kFinishAchievement);
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(indicesOf(finishBody(claims[0])), (std::vector<unsigned int>{9}));
+    EXPECT_TRUE(finishBody(claims[0]).single_claim());
+}
+
+TEST_F(MissionListsTest, ADailyQuestRowShowsItsThirdRewardOnlyWithTheSeasonPassOrAQuestType) {
+    openMissions();
+    struct Case {
+        int questType;
+        int passType;
+        bool third;
+    };
+    for (const Case& c : {Case{0, 0, false}, Case{0, 1, true}, Case{3, 0, true}}) {
+        auto* quest = new InfoQuestDaily();
+        quest->setIdx(5);
+        QuestDailyLevel level;
+        level.setTitle("Hunt");
+        level.setQuestCount(10);
+        for (int k = 1; k <= 3; ++k) {
+            level.setRewardType(k, 1);
+            level.setRewardIdx(k, 1);
+            level.setRewardCount(k, k);
+        }
+        level.setQuestType(c.questType);
+        quest->addLevel(level);
+        GameManager::getInstance().quests().questDailyList.adopt(quest);
+        UserInfo::getInstance().setPassType(static_cast<std::uint8_t>(c.passType));
+        CellMission* row = CellMission::create();
+        row->setKind(CellMission::DAILY_QUEST);
+        row->setDailyQuest(quest);
+        row->drawInfo(false);
+        EXPECT_EQ(row->getRewardCell(2)->isVisible(), c.third) << c.questType << " " << c.passType;
+        EXPECT_EQ(row->getNameLabel()->getString(), "Lv1. Hunt");
+    }
+}
+
+TEST_F(MissionListsTest, TheAchievementListPutsClaimableFirstAndFinishedLastAndClaimsEveryReachedStep) {
+    // A finished (count at its last target), B below its target, C reached.
+    InfoAchievement* a = addAchievement(1, 3, 4, 300);
+    InfoAchievement* b = addAchievement(2, 3, 1, 50);
+    InfoAchievement* c = addAchievement(3, 3, 2, 250);
+    // Never listed, never counted, but claimed with the others.
+    InfoAchievement* hidden = addAchievement(18, 3, 1, 100);
+    LayerMission* tab = openMissions();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(tab->getAchievementRows().size(), 3u);
+    tab->drawAchieveList();
+    const std::vector<CellMission*>& rows = tab->getAchievementRows();
+    EXPECT_EQ(rows[0]->getAchievement(), c);
+    EXPECT_EQ(rows[1]->getAchievement(), b);
+    EXPECT_EQ(rows[2]->getAchievement(), a);
+    EXPECT_GT(rows[0]->getPositionY(), rows[1]->getPositionY());
+    EXPECT_FLOAT_EQ(rows[0]->getPositionY() - rows[1]->getPositionY(), 237.0f);
+    const LayerMission::AchievementNodes& nodes = tab->getAchievementNodes();
+    EXPECT_TRUE(nodes.claimAll->isEnabled());
+    // Claimed steps 3 + 0 + 1 of 9.
+    EXPECT_EQ(nodes.percent->getString(), "44%");
+    EXPECT_FALSE(nodes.full->isVisible());
+
+    answerFinish({{3, 250, 3}, {2, 100, 18}});
+    const int draws = tab->getAchieveListDraws();
+    tab->onClick_AllAchievementReward(nullptr);
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return tab->getAchieveListDraws() > draws; }));
+    const platform::HttpTransfer claim = sentTo(kFinishAchievement)[0];
+    EXPECT_EQ(indicesOf(finishBody(claim)), (std::vector<unsigned int>{3, 18}));
+    EXPECT_FALSE(finishBody(claim).single_claim());
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    // Redrawn from the reply: C moved to its last step, below its target, and keeps its place
+    // before B; the finished A stays last.
+    EXPECT_EQ(c->getLevel(), 3);
+    EXPECT_EQ(hidden->getLevel(), 2);
+    EXPECT_EQ(tab->getAchievementRows()[0]->getAchievement(), c);
+    EXPECT_EQ(tab->getAchievementRows()[1]->getAchievement(), b);
+    EXPECT_EQ(tab->getAchievementRows()[2]->getAchievement(), a);
+    EXPECT_FALSE(tab->getAchievementNodes().claimAll->isEnabled());
+}
+
+TEST_F(MissionListsTest, TheAchievementPercentCountsClaimedStepsAndNothingReachedSendsNothing) {
+    addAchievement(1, 5, 1, 0);
+    addAchievement(2, 5, 3, 0);
+    addAchievement(3, 5, 6, 0);
+    LayerMission* tab = openMissions();
+    tab->drawAchieveList();
+    const LayerMission::AchievementNodes& nodes = tab->getAchievementNodes();
+    // 0 + 2 + 5 of 15.
+    EXPECT_EQ(nodes.percent->getString(), "47%");
+    EXPECT_FLOAT_EQ(nodes.bar->getPercentage(), 700.0f / 15.0f);
+    // Finished ones count as reached, but there is nothing to claim; the list keeps table order.
+    EXPECT_FALSE(nodes.claimAll->isEnabled());
+    EXPECT_EQ(tab->getAchievementRows()[0]->getAchievement()->getIdx(), 1);
+    tab->onClick_AllAchievementReward(nullptr);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    support::pumpMainThreadUntil([] { return false; }, 2);
+    EXPECT_TRUE(sentTo(kFinishAchievement).empty());
+}
+
+TEST_F(MissionListsTest, EveryStepClaimedReadsAHundredPercentWithTheFullMark) {
+    addAchievement(1, 2, 3, 200);
+    addAchievement(2, 1, 2, 100);
+    LayerMission* tab = openMissions();
+    tab->drawAchieveList();
+    EXPECT_EQ(tab->getAchievementNodes().percent->getString(), "100%");
+    EXPECT_TRUE(tab->getAchievementNodes().full->isVisible());
+    EXPECT_FALSE(tab->getAchievementNodes().claimAll->isEnabled());
+}
+
+class GuildQuestListTest : public MissionListsTest {
+protected:
+    void answerGuildQuests(const std::vector<proto::proto_guildQuestProgress>& quests, int today) {
+        transport->script("http://game.test/v0/guild/quest/123",
+                          {200, support::finishedBuffer([&](auto& fbb) {
+                               return proto::Createproto_readGuildQuestReplyDirect(fbb, &quests, today);
+                           }),
+                           ""});
+    }
+};
+
+TEST_F(GuildQuestListTest, TheTabReadsTheQuestsAndListsCompletedThenHigherGradeThenLowerIndex) {
+    GameManager::SetSettingValue(E_SETTING::GUILD_QUEST_MAXCOUNT, 5.0f);
+    setLock(1, true);
+    InfoGuildQuest* q1 = addGuildQuest(1, 1, 10, 0);
+    InfoGuildQuest* q2 = addGuildQuest(2, 5, 10, 0);
+    InfoGuildQuest* q4 = addGuildQuest(3, 2, 10, 0);
+    InfoGuildQuest* q3 = addGuildQuest(7, 2, 10, 0);
+    addGuildQuest(4, 1, 10, 0);
+    LayerMission* tab = openMissions();
+    ASSERT_NE(tab, nullptr);
+    tab->showMenuLayer();
+    answerGuildQuests({{1, 10, false}, {2, 3, false}, {7, 12, false}, {3, 10, false}}, 2);
+    // Nothing is read for a field count while another view shows.
+    tab->redrawGuildQuestList();
+    tab->onClick_Tap(tab->getTabButton(LayerMission::GUILD_QUEST));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return tab->getGuildQuestListDraws() == 1; }));
+    const std::vector<platform::HttpTransfer> reads = sentTo("http://game.test/v0/guild/quest/123");
+    ASSERT_EQ(reads.size(), 1u);
+    EXPECT_EQ(reads[0].method, platform::HttpMethod::Get);
+
+    const std::vector<CellMissionGuildQuest*>& rows = tab->getGuildQuestRows();
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0]->getQuest(), q4);
+    EXPECT_EQ(rows[1]->getQuest(), q3);
+    EXPECT_EQ(rows[2]->getQuest(), q1);
+    EXPECT_EQ(rows[3]->getQuest(), q2);
+    EXPECT_EQ(rows[4]->getQuest(), nullptr);
+    EXPECT_FALSE(rows[4]->isVisible());
+    platform::ScrollView* view = tab->getTabScrollView(LayerMission::GUILD_QUEST);
+    EXPECT_FLOAT_EQ(view->getContainer()->getContentSize().height, 1380.0f);
+    const float centres[] = {1212.5f, 877.5f, 542.5f, 207.5f};
+    for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(rows[static_cast<std::size_t>(i)]->getPositionY(), centres[i]) << i;
+    EXPECT_EQ(tab->getGuildQuestNodes().dailyCount->getString(), "2 of 5 today");
+    EXPECT_FALSE(tab->getGuildQuestNodes().empty->isVisible());
+    // Complete: the complete button in place of the go button.
+    EXPECT_TRUE(rows[0]->getCompleteButton()->isVisible());
+    EXPECT_FALSE(rows[0]->getGoButton()->isVisible());
+    EXPECT_EQ(rows[1]->getCountLabel()->getString(), "10 / 10");
+    EXPECT_TRUE(rows[1]->getPremiumMark()->isVisible());
+    EXPECT_TRUE(rows[3]->getGoButton()->isVisible());
+    EXPECT_EQ(rows[3]->getCountLabel()->getString(), "3 / 10");
+}
+
+TEST_F(GuildQuestListTest, TheGoButtonLeadsToTheQuestsPlaceOrToItsLockedTile) {
+    setLock(3, false);
+    InfoGuildQuest* dungeonQuest = addGuildQuest(4, 1, 10, 0);
+    InfoGuildQuest* other = addGuildQuest(9, 1, 10, 0);
+    openMissions();
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    auto* worldMap = dynamic_cast<WorldMapPopup*>(hud->getPrebuilt("WorldMapPopup"));
+    auto* join = dynamic_cast<DungeonJoinPopup*>(hud->getPrebuilt(DungeonJoinPopup::kName));
+    ASSERT_NE(worldMap, nullptr);
+    ASSERT_NE(join, nullptr);
+    CellMissionGuildQuest* row = CellMissionGuildQuest::create();
+    row->setQuest(dungeonQuest);
+    row->drawInfo();
+    row->onClick_WorldMap(nullptr);
+    EXPECT_TRUE(soundRequested("sound/ui/ui_button.mp3"));
+    EXPECT_TRUE(worldMap->isVisible());
+    EXPECT_EQ(worldMap->getMode(), 0);
+    EXPECT_EQ(worldMap->getSelectedTileX(), 33);
+    EXPECT_EQ(worldMap->getSelectedTileY(), 20);
+    EXPECT_TRUE(worldMap->getSelectedTileFocused());
+    EXPECT_EQ(toastText(), ContentLocks::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(3)));
+    EXPECT_FALSE(join->isVisible());
+
+    worldMap->hidePopup();
+    GameManager::getInstance().guide().contentLockList.clear();
+    setLock(3, true);
+    // Open, with the main scene's current dungeon at (12, 14): its entry popup, and the team walks
+    // to the dungeon's field, facing no direction.
+    auto* field = new InfoWorldMap();
+    field->setX(12);
+    field->setY(14);
+    field->setFieldType(1);
+    GameManager::getInstance().world().worldMap.adopt(WorldTables::positionKey(12, 14), field);
+    auto* dungeon = new InfoDungeon();
+    dungeon->setX(12);
+    dungeon->setY(14);
+    const platform::RefPtr<InfoDungeon> keptDungeon(dungeon);
+    dungeon->release();
+    GameScene::getInstance()->setCurrentDungeon(dungeon);
+    UserInfo& user = UserInfo::getInstance();
+    user.setLocalMoveDirection(0);
+    row->onClick_WorldMap(nullptr);
+    EXPECT_TRUE(join->isVisible());
+    EXPECT_FALSE(worldMap->isVisible());
+    EXPECT_EQ(user.fieldX, 12);
+    EXPECT_EQ(user.fieldY, 14);
+    EXPECT_EQ(user.getLocalMoveDirection(), 4);
+    GameScene::getInstance()->setCurrentDungeon(nullptr);
+    join->hidePopup();
+
+    row->setQuest(other);
+    row->onClick_WorldMap(nullptr);
+    EXPECT_FALSE(join->isVisible());
+    EXPECT_FALSE(worldMap->isVisible());
+}
+
+TEST_F(GuildQuestListTest, CompletingSendsFinishTypeZeroBelowTheDailyLimitAndAlertsAtIt) {
+    GameManager::SetSettingValue(E_SETTING::GUILD_QUEST_MAXCOUNT, 3.0f);
+    InfoGuildQuest* quest = addGuildQuest(2, 1, 10, 10);
+    openMissions();
+    CellMissionGuildQuest* row = CellMissionGuildQuest::create();
+    row->setQuest(quest);
+    row->drawInfo();
+    UserInfo::getInstance().guildQuestCount = 3;
+    row->onClick_Complete(nullptr);
+    EXPECT_EQ(alertText(), "common_1553/common_421");
+    PopupManager::getInstance()->hideAlertPopup();
+    UserInfo::getInstance().guildQuestCount = 2;
+    // Refused: the handler's toast, and the loading cover lifted.
+    transport->script("http://game.test/v0/guild/sp_finishGuildQuest",
+                      {200, support::finishedBuffer([](auto& fbb) { return proto::Createproto_finishGuildQuestReply(fbb, 1); }), ""});
+    row->onClick_Complete(nullptr);
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }));
+    EXPECT_EQ(toastText(), Language::Lang("common_1786"));
+    const std::vector<platform::HttpTransfer> finishes = sentTo("http://game.test/v0/guild/sp_finishGuildQuest");
+    ASSERT_EQ(finishes.size(), 1u);
+    const auto* body = flatbuffers::GetRoot<proto::proto_finishGuildQuest>(finishes[0].body.data());
+    EXPECT_EQ(body->quest_index(), 2u);
+    EXPECT_EQ(static_cast<int>(body->finish_type()), 0);
+}
+
+}  // namespace

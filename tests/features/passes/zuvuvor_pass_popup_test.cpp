@@ -1,0 +1,343 @@
+#include <gtest/gtest.h>
+
+#include <flatbuffers/flatbuffers.h>
+
+#include <ctime>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/e_setting.h"
+#include "data/passes/info_pass.h"
+#include "data/passes/pass_tables.h"
+#include "data/world/info_world_map.h"
+#include "data/world/world_tables.h"
+#include "features/missions/mission_fixture.h"
+#include "features/passes/pass_buy_popups.h"
+#include "features/passes/zuvuvor_mission_pass_item.h"
+#include "features/passes/zuvuvor_pass_popup.h"
+#include "features/world_map/world_map_popup.h"
+#include "pass_generated.h"
+#include "platform/core/wall_clock.h"
+#include "platform/io/user_default.h"
+#include "platform/scene/sprite.h"
+#include "scene/game_scene_ui.h"
+#include "support/finished_buffer.h"
+#include "support/main_thread_pump.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_label.h"
+#include "ui/price_button.h"
+#include "ui/text_button.h"
+
+namespace {
+
+using mission_test::MissionTest;
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr int kPassIdx = 3;
+constexpr int kSeason = 9;
+constexpr const char* kInfo = "http://game.test/v0/user/zuvuvorPass/info/123";
+constexpr const char* kReward = "http://game.test/v1/user/seasonPass/reward";
+constexpr const char* kSkip = "http://game.test/v0/user/seasonPass/skip";
+
+struct MissionState {
+    int count;
+    bool rewarded;
+    bool passRewarded;
+};
+
+class ZuvuvorPassTest : public MissionTest {
+protected:
+    void SetUp() override {
+        MissionTest::SetUp();
+        Language::TextTable texts = Language::GetLanguageMap();
+        for (const char* key : {"common_994", "common_2033", "common_863", "common_1017", "common_611", "common_2029",
+                                "pass_mission_skip_1", "pass_mission_skip_2"})
+            texts[key] = key;
+        texts["pass_mission_title"] = "Win %d times";
+        texts["pass_mission_skip_3"] = "skip %s";
+        Language::SetTextTable(0, texts);
+        // 2025-03-07 12:00 UTC; the tests run in UTC.
+        platform::WallClock::setTimeSource([] { return std::chrono::system_clock::from_time_t(1741348800); });
+        platform::UserDefault::getInstance().setStringForKey("5_pass_no_show", "");
+    }
+    void TearDown() override {
+        platform::WallClock::setTimeSource({});
+        UserInfo& user = UserInfo::getInstance();
+        user.setIsBuyZuvuvorPass(false);
+        user.setZuvuvorPassIdx(0);
+        user.setCurrentByPassType(0);
+        user.fieldDungeonIdx = 0;
+        MissionTest::TearDown();
+    }
+    // Missions of orders 0 to n - 1, each with a target of 10.
+    static void addMissions(int n, int questType = 1) {
+        for (int order = 0; order < n; ++order) {
+            auto* mission = new InfoPass();
+            mission->setIdx(kPassIdx);
+            mission->setOrder(order);
+            mission->setQuestType(questType);
+            mission->setQuestCount(10);
+            mission->setRewardType(1);
+            mission->setRewardIdx(1);
+            mission->setRewardCount(100);
+            mission->setPassRewardType(2);
+            mission->setPassRewardIdx(1);
+            mission->setPassRewardCount(5);
+            mission->setQuestTitle("pass_mission_title");
+            GameManager::getInstance().passes().passList.adopt(mission);
+        }
+    }
+    void answerInfo(bool bought, const std::vector<MissionState>& states) {
+        transport->script(kInfo, {200, support::finishedBuffer([&](auto& fbb) {
+                                      std::vector<flatbuffers::Offset<proto::proto_passMissionInfo>> list;
+                                      for (std::size_t i = 0; i < states.size(); ++i)
+                                          list.push_back(proto::Createproto_passMissionInfo(
+                                              fbb, static_cast<int>(i), states[i].count, states[i].rewarded,
+                                              states[i].passRewarded));
+                                      return proto::Createproto_readSeasonPassReplyDirect(fbb, 5, kPassIdx, kSeason, bought,
+                                                                                           3600, &list);
+                                  }),
+                                  ""});
+    }
+    void answerReward(int result) {
+        transport->script(kReward, {200, support::finishedBuffer([&](auto& fbb) {
+                                        return proto::Createproto_rewardSeasonPassReply(fbb, result);
+                                    }),
+                                    ""});
+    }
+    std::vector<platform::HttpTransfer> sentTo(const std::string& prefix) const {
+        std::vector<platform::HttpTransfer> found;
+        for (const platform::HttpTransfer& transfer : sent()) {
+            if (transfer.url.rfind(prefix, 0) == 0) found.push_back(transfer);
+        }
+        return found;
+    }
+    static ZuvuvorPassBuyPopup* shownOffer() {
+        ZuvuvorPassBuyPopup* found = nullptr;
+        for (PopupBase* popup : GameSceneUI::getInstance()->popupList) {
+            if (auto* offer = dynamic_cast<ZuvuvorPassBuyPopup*>(popup); offer != nullptr && offer->isVisible()) found = offer;
+        }
+        return found;
+    }
+    static int offersListed() {
+        int n = 0;
+        for (PopupBase* popup : GameSceneUI::getInstance()->popupList) n += dynamic_cast<ZuvuvorPassBuyPopup*>(popup) ? 1 : 0;
+        return n;
+    }
+    // Opens the pass popup and waits for its first drawing.
+    ZuvuvorPassPopup* openPass() {
+        GameSceneUI* hud = GameSceneUI::getInstance();
+        ZuvuvorPassPopup* popup = ZuvuvorPassPopup::create();
+        hud->addPopup(popup, false);
+        popup->showPopup();
+        EXPECT_FALSE(popup->isVisible());
+        EXPECT_TRUE(support::pumpMainThreadUntil([popup] { return popup->isVisible(); }));
+        return popup;
+    }
+};
+
+TEST_F(ZuvuvorPassTest, OpeningReadsThePassFirstAndOffersItOnceADayWhileNotBought) {
+    addMissions(3);
+    openMissions();
+    answerInfo(false, {{10, false, false}, {3, false, false}, {0, false, false}});
+    ZuvuvorPassPopup* popup = openPass();
+    ASSERT_FALSE(sentTo(kInfo).empty());
+    EXPECT_EQ(UserInfo::getInstance().getZuvuvorPassIdx(), kPassIdx);
+    ASSERT_EQ(popup->getRows().size(), 3u);
+    EXPECT_EQ(popup->getRows()[0]->getBadgeLabel()->getString(), "-");
+    EXPECT_EQ(popup->getRows()[1]->getTitleLabel()->getString(), "Win 10 times");
+    EXPECT_EQ(popup->getRows()[1]->getCountLabel()->getString(), "3/10");
+    // The go button is the current mission's only.
+    EXPECT_TRUE(popup->getRows()[1]->getGoButton()->isVisible());
+    EXPECT_FALSE(popup->getRows()[2]->getGoButton()->isVisible());
+    EXPECT_TRUE(popup->getOfferBubble()->isVisible());
+
+    ZuvuvorPassBuyPopup* offer = shownOffer();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(platform::UserDefault::getInstance().getStringForKey("5_pass_no_show"), "2025_3_7_pass_no_show");
+    // Opened from the pass: no season time; without product 6104 nothing to buy.
+    EXPECT_FALSE(offer->getTimeBox()->isVisible());
+    EXPECT_FALSE(offer->getOfferButton()->isEnabled());
+    EXPECT_EQ(offer->getOfferButton()->label->getString(), "common_2029");
+
+    popup->hidePopup();
+    offer->hidePopup();
+    ZuvuvorPassPopup* again = openPass();
+    EXPECT_EQ(offersListed(), 0);
+    again->hidePopup();
+
+    // Bought: never offered, whatever the day.
+    platform::UserDefault::getInstance().setStringForKey("5_pass_no_show", "");
+    answerInfo(true, {{10, false, false}, {3, false, false}, {0, false, false}});
+    ZuvuvorPassPopup* bought = openPass();
+    EXPECT_EQ(offersListed(), 0);
+    EXPECT_FALSE(bought->getOfferButton()->isEnabled());
+    EXPECT_EQ(bought->getOfferBubble(), nullptr);
+}
+
+TEST_F(ZuvuvorPassTest, ReceiveAllClaimsFreeThenPaidOfEachCompleteMissionInTurn) {
+    addMissions(4);
+    openMissions();
+    UserInfo::getInstance().setIsBuyZuvuvorPass(true);
+    answerInfo(true, {{10, true, true}, {10, false, false}, {10, false, false}, {4, false, false}});
+    platform::UserDefault::getInstance().setStringForKey("5_pass_no_show", "2025_3_7_pass_no_show");
+    ZuvuvorPassPopup* popup = openPass();
+
+    // The last mission runs: skip, offer and receive-all share the bar in thirds.
+    const float third = 0.8f * 700.0f / 3.0f;
+    const std::pair<ZubNode::ZubSpriteButton*, float> running[] = {
+        {popup->getSkipButton(), 0.2f}, {popup->getOfferButton(), 0.5f}, {popup->getReceiveAllButton(), 0.8f}};
+    for (const auto& [button, share] : running) {
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_NEAR(button->getContentSize().width, third, 0.01f);
+        EXPECT_FLOAT_EQ(button->getPositionX(), 700.0f * share);
+    }
+    ASSERT_TRUE(popup->getReceiveAllButton()->isEnabled());
+
+    answerReward(127);
+    const std::size_t reads = sentTo(kInfo).size();
+    popup->onClick_ReceiveAll(nullptr);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return sentTo(kInfo).size() > reads; }));
+    const std::vector<platform::HttpTransfer> claims = sentTo(kReward);
+    ASSERT_EQ(claims.size(), 4u);
+    const std::pair<unsigned, bool> expected[] = {{1, false}, {1, true}, {2, false}, {2, true}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto* body = flatbuffers::GetRoot<proto::proto_rewardSeasonPass_v1>(claims[i].body.data());
+        EXPECT_EQ(body->mission_order(), expected[i].first) << i;
+        EXPECT_EQ(body->pass_reward(), expected[i].second) << i;
+        EXPECT_EQ(body->pass_kind(), 5u) << i;
+        EXPECT_EQ(body->pass_index(), static_cast<unsigned>(kPassIdx)) << i;
+        EXPECT_EQ(body->season(), static_cast<unsigned>(kSeason)) << i;
+    }
+    EXPECT_EQ(alertText(), "common_994/common_2033");
+    EXPECT_FALSE(popup->getReceiveAllButton()->isEnabled());
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+
+    // Once the last mission is complete, skip leaves and the two others split the bar.
+    GameManager::getInstance().passes().GetInfoPass(kPassIdx, 3)->setQuestCurrent(10);
+    popup->drawInfo();
+    EXPECT_FALSE(popup->getSkipButton()->isVisible());
+    EXPECT_NEAR(popup->getOfferButton()->getContentSize().width, 200.0f, 0.01f);
+    EXPECT_FLOAT_EQ(popup->getOfferButton()->getPositionX(), 700.0f * 0.35f);
+    EXPECT_FLOAT_EQ(popup->getReceiveAllButton()->getPositionX(), 700.0f * 0.65f);
+}
+
+TEST_F(ZuvuvorPassTest, ARefusedClaimIsNotMarkedAndTheChainGoesOn) {
+    addMissions(3);
+    openMissions();
+    answerInfo(false, {{10, true, false}, {10, false, false}, {10, false, false}});
+    platform::UserDefault::getInstance().setStringForKey("5_pass_no_show", "2025_3_7_pass_no_show");
+    ZuvuvorPassPopup* popup = openPass();
+    answerReward(7);
+    const std::size_t reads = sentTo(kInfo).size();
+    popup->onClick_ReceiveAll(nullptr);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return sentTo(kInfo).size() > reads; }));
+    EXPECT_EQ(sentTo(kReward).size(), 2u);
+    const InfoPass* first = GameManager::getInstance().passes().GetInfoPass(kPassIdx, 1);
+    EXPECT_FALSE(first->getIsRewarded());
+}
+
+TEST_F(ZuvuvorPassTest, SkipNeedsTheRubiesAndSendsTheCurrentMission) {
+    addMissions(3);
+    GameManager::SetSettingValue(E_SETTING::PASS_MISSION_SKIP, 50.0f);
+    openMissions();
+    answerInfo(true, {{10, true, true}, {3, false, false}, {0, false, false}});
+    ZuvuvorPassPopup* popup = openPass();
+
+    UserInfo::getInstance().setGoods(2, 49);
+    popup->onClick_SkipYes();
+    EXPECT_EQ(alertText(), "common_1017/common_611");
+    PopupManager::getInstance()->hideAlertPopup();
+    support::pumpMainThreadUntil([] { return false; }, 2);
+    EXPECT_TRUE(sentTo(kSkip).empty());
+
+    UserInfo::getInstance().setGoods(2, 50);
+    transport->script(kSkip, {200, support::finishedBuffer([](auto& fbb) {
+                                  return proto::Createproto_skipSeasonPassReply(fbb, 127, 0);
+                              }),
+                              ""});
+    answerInfo(true, {{10, true, true}, {10, false, false}, {0, false, false}});
+    const std::size_t reads = sentTo(kInfo).size();
+    popup->onClick_SkipYes();
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !PopupManager::getInstance()->isLoadingPopup() && sentTo(kInfo).size() > reads; }));
+    const std::vector<platform::HttpTransfer> skips = sentTo(kSkip);
+    ASSERT_EQ(skips.size(), 1u);
+    const auto* body = flatbuffers::GetRoot<proto::proto_skipSeasonPassInfo>(skips[0].body.data());
+    EXPECT_EQ(body->pass_kind(), 5u);
+    EXPECT_EQ(body->season(), static_cast<unsigned>(kSeason));
+    EXPECT_EQ(body->pass_index(), static_cast<unsigned>(kPassIdx));
+    EXPECT_EQ(body->mission_order(), 1u);
+    // Redrawn from the read: the current mission moved on.
+    EXPECT_TRUE(support::pumpMainThreadUntil([&] { return popup->getRows()[2]->getGoButton()->isVisible(); }));
+}
+
+TEST_F(ZuvuvorPassTest, ARowClaimsItsFreeRewardAndShowsTheResult) {
+    addMissions(2);
+    openMissions();
+    answerInfo(false, {{10, true, false}, {10, false, false}});
+    platform::UserDefault::getInstance().setStringForKey("5_pass_no_show", "2025_3_7_pass_no_show");
+    ZuvuvorPassPopup* popup = openPass();
+    ZuvuvorMissionPassItem* row = popup->getRows()[1];
+    EXPECT_TRUE(row->getLock()->isVisible());
+
+    struct Case {
+        int result;
+        const char* alert;
+        bool claimed;
+    };
+    for (const Case& c : {Case{7, "common_994/error 7", false}, Case{127, "common_994/common_863", true}}) {
+        answerReward(c.result);
+        GameSceneUI::getInstance()->setMailAlarm(false);
+        row->onClick_FreeReward(row->getFreeCell());
+        ASSERT_TRUE(support::pumpMainThreadUntil([] { return PopupManager::getInstance()->isAlertPopup(); })) << c.result;
+        EXPECT_EQ(alertText(), c.alert);
+        EXPECT_EQ(row->getFreeClaimed()->isVisible(), c.claimed);
+        EXPECT_EQ(GameSceneUI::getInstance()->getMailAlarm(), c.claimed);
+        PopupManager::getInstance()->hideAlertPopup();
+    }
+    // The paid reward of an unbought pass is never claimed.
+    const std::size_t claims = sentTo(kReward).size();
+    row->onClick_PassReward(row->getPassCell());
+    support::pumpMainThreadUntil([] { return false; }, 2);
+    EXPECT_EQ(sentTo(kReward).size(), claims);
+}
+
+TEST_F(ZuvuvorPassTest, ACreatureDungeonMissionOpensTheMapOnItsUnclearedEntrance) {
+    addMissions(2, 1030);
+    auto* tile = new InfoWorldMap();
+    tile->setX(33);
+    tile->setY(19);
+    GameManager::getInstance().world().worldMap.adopt(WorldTables::positionKey(33, 19), tile);
+    setLock(92, true);
+    openMissions();
+    answerInfo(true, {{10, true, true}, {3, false, false}});
+    ZuvuvorPassPopup* popup = openPass();
+    ZuvuvorMissionPassItem* row = popup->getRows()[1];
+    ASSERT_TRUE(row->isCanGoLocation());
+    row->goLocation();
+    auto* worldMap = dynamic_cast<WorldMapPopup*>(GameSceneUI::getInstance()->getPrebuilt("WorldMapPopup"));
+    ASSERT_NE(worldMap, nullptr);
+    EXPECT_TRUE(worldMap->isVisible());
+    EXPECT_EQ(worldMap->getSelectedTileX(), 33);
+    EXPECT_EQ(worldMap->getSelectedTileY(), 19);
+    // The pass closes on the way, which takes it off the HUD.
+    EXPECT_EQ(GameSceneUI::getInstance()->getPopup(ZuvuvorPassPopup::kName), nullptr);
+}
+
+TEST_F(ZuvuvorPassTest, InsideADungeonTheCreatureDungeonShortcutOnlyToastsAndThePassStaysOpen) {
+    addMissions(2, 1030);
+    setLock(92, true);
+    openMissions();
+    answerInfo(true, {{10, true, true}, {3, false, false}});
+    ZuvuvorPassPopup* popup = openPass();
+    UserInfo::getInstance().fieldDungeonIdx = 4;
+    popup->getRows()[1]->goLocation();
+    EXPECT_EQ(toastText(), Language::Lang("str_dungeon_pass_shortcuts"));
+    EXPECT_EQ(GameSceneUI::getInstance()->getPopup(ZuvuvorPassPopup::kName), popup);
+    EXPECT_TRUE(popup->isVisible());
+    auto* worldMap = dynamic_cast<WorldMapPopup*>(GameSceneUI::getInstance()->getPrebuilt("WorldMapPopup"));
+    EXPECT_FALSE(worldMap->isVisible());
+}
+
+}  // namespace
