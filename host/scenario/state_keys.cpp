@@ -179,6 +179,18 @@ std::string battleTeamHealth(const std::string&, const HostState&) {
     return health.empty() ? "none" : health;
 }
 
+std::string gold(const std::string&, const HostState&) {
+    return std::to_string(UserInfo::getInstance().getGoods(static_cast<int>(E_GOODS::GOLD)));
+}
+
+std::string accountLevel(const std::string&, const HostState&) {
+    return std::to_string(UserInfo::getInstance().getAccountLevel());
+}
+
+std::string autoBattle(const std::string&, const HostState&) {
+    return UserInfo::getInstance().getLocalAutoBattle() ? "true" : "false";
+}
+
 std::string damageMeterOpen(const std::string&, const HostState&) {
     const GameSceneUI* hud = GameSceneUI::getInstance();
     const DamageMeter* meter = hud != nullptr ? hud->getDamageMeter() : nullptr;
@@ -256,8 +268,11 @@ constexpr StateKey kKeys[] = {
     {"battle_enemies", "the enemies of the field still up", battleEnemies},
     {"battle_heroes", "the heroes of the battle's team", battleHeroes},
     {"gems", "the gems the player holds", gems},
+    {"gold", "the gold the player holds", gold},
+    {"account_level", "the player's account level", accountLevel},
     {"battle_team_hp", "each hero's health of the battle's team as current/max, comma-separated", battleTeamHealth},
     {"time_scale", "the engine's time scale, one decimal", timeScale},
+    {"auto_battle", "whether the team fights on its own (the auto button): true or false", autoBattle},
     {"posX", "the player's world or dungeon x", positionX},
     {"posY", "the player's world or dungeon y", positionY},
     {"prevPosX", "the x the player stood on before the last change of x", previousX},
