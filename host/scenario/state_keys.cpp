@@ -239,6 +239,14 @@ std::string fieldMoves(const std::string&, const HostState&) {
 std::string hudTimeBox(const std::string&, const HostState&) { return hud_field_keys::timeBox(); }
 std::string hudBindings(const std::string&, const HostState&) { return hud_field_keys::bindings(); }
 std::string hudMinimapPoints(const std::string&, const HostState&) { return hud_field_keys::minimapPoints(); }
+std::string hudMinimapTeam(const std::string&, const HostState&) { return hud_field_keys::teamDots(); }
+
+std::string leaderPosition(const std::string&, const HostState&) {
+    const GameScene* scene = GameScene::getInstance();
+    const Character* leader = scene != nullptr ? scene->getLeaderCharacter() : nullptr;
+    if (leader == nullptr) return "none";
+    return ZubUtils::format("%.0f,%.0f", leader->getPositionX(), leader->getPositionY());
+}
 
 constexpr StateKey kKeys[] = {
     {"table_version", "the table version the game holds", tableVersion},
@@ -283,6 +291,8 @@ constexpr StateKey kKeys[] = {
     {"hud_time_box", "the content panel's time box: shown or hidden with its time, or absent", hudTimeBox},
     {"hud_bindings", "the record indexes the skill buttons, hero and creature status items follow", hudBindings},
     {"hud_minimap_points", "the shown minimap points by colour", hudMinimapPoints},
+    {"hud_minimap_team", "where the team's minimap points stand, x,y each (rounded), joined by ;", hudMinimapTeam},
+    {"leader_position", "where the team's leader stands on the field, x,y rounded", leaderPosition},
     {"damage_meter", "the field HUD's damage meter: true open, false closed, none without a HUD", damageMeterOpen},
 };
 
