@@ -24,12 +24,14 @@ constexpr int kFacingLeft = 1;
 void printSide(const char* side, const std::vector<Character*>& members) {
     for (const Character* member : members) {
         const InfoCharacter* record = member->getInfo();
-        platform::Log::info(ZubUtils::format("battle: %s %d slot %d state %d at (%.1f, %.1f) HP %lld/%lld", side,
+        const Character* target = member->getTarget();
+        const std::string aim = target != nullptr ? ZubUtils::format(", aiming at slot %d", target->getEquip()) : "";
+        platform::Log::info(ZubUtils::format("battle: %s %d slot %d state %d at (%.1f, %.1f) HP %lld/%lld%s", side,
                                              record != nullptr ? record->getIdx() : 0, member->getEquip(),
                                              member->getState(),
                                              member->getPositionX(), member->getPositionY(),
                                              static_cast<long long>(member->currentHP),
-                                             static_cast<long long>(member->maxHP)));
+                                             static_cast<long long>(member->maxHP), aim.c_str()));
     }
 }
 

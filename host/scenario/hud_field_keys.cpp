@@ -8,6 +8,7 @@
 #include "scene/hud/hud_parts.h"
 #include "scene/hud/minimap_item.h"
 #include "toolkit/zub_label.h"
+#include "toolkit/zub_utils.h"
 
 namespace {
 
@@ -62,6 +63,18 @@ std::string minimapPoints() {
     }
     return "cyan " + std::to_string(cyan) + " red " + std::to_string(red) + " yellow " + std::to_string(yellow) +
            " ivory " + std::to_string(ivory);
+}
+
+std::string teamDots() {
+    const GameSceneUI* hud = GameSceneUI::getInstance();
+    if (hud == nullptr) return "none";
+    std::string text;
+    for (const MinimapItem* point : hud->miniMapItems) {
+        if (!point->isVisible() || point->getColor() != hud_parts::kTeamCyan) continue;
+        if (!text.empty()) text += ";";
+        text += ZubUtils::format("%.0f,%.0f", point->getPositionX(), point->getPositionY());
+    }
+    return text.empty() ? "none" : text;
 }
 
 }  // namespace hud_field_keys

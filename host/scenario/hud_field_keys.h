@@ -12,5 +12,8 @@ std::string timeBox();
 std::string bindings();
 // The visible minimap points by colour: "cyan N red M yellow K ivory L".
 std::string minimapPoints();
+// Where the visible cyan points (the team's) stand on the minimap, rounded: "x,y" each, joined by
+// ";", or "none" without any.
+std::string teamDots();
 
 }  // namespace hud_field_keys

@@ -179,6 +179,18 @@ std::string battleTeamHealth(const std::string&, const HostState&) {
     return health.empty() ? "none" : health;
 }
 
+std::string gold(const std::string&, const HostState&) {
+    return std::to_string(UserInfo::getInstance().getGoods(static_cast<int>(E_GOODS::GOLD)));
+}
+
+std::string accountLevel(const std::string&, const HostState&) {
+    return std::to_string(UserInfo::getInstance().getAccountLevel());
+}
+
+std::string autoBattle(const std::string&, const HostState&) {
+    return UserInfo::getInstance().getLocalAutoBattle() ? "true" : "false";
+}
+
 std::string damageMeterOpen(const std::string&, const HostState&) {
     const GameSceneUI* hud = GameSceneUI::getInstance();
     const DamageMeter* meter = hud != nullptr ? hud->getDamageMeter() : nullptr;
@@ -227,6 +239,14 @@ std::string fieldMoves(const std::string&, const HostState&) {
 std::string hudTimeBox(const std::string&, const HostState&) { return hud_field_keys::timeBox(); }
 std::string hudBindings(const std::string&, const HostState&) { return hud_field_keys::bindings(); }
 std::string hudMinimapPoints(const std::string&, const HostState&) { return hud_field_keys::minimapPoints(); }
+std::string hudMinimapTeam(const std::string&, const HostState&) { return hud_field_keys::teamDots(); }
+
+std::string leaderPosition(const std::string&, const HostState&) {
+    const GameScene* scene = GameScene::getInstance();
+    const Character* leader = scene != nullptr ? scene->getLeaderCharacter() : nullptr;
+    if (leader == nullptr) return "none";
+    return ZubUtils::format("%.0f,%.0f", leader->getPositionX(), leader->getPositionY());
+}
 
 constexpr StateKey kKeys[] = {
     {"table_version", "the table version the game holds", tableVersion},
@@ -256,8 +276,11 @@ constexpr StateKey kKeys[] = {
     {"battle_enemies", "the enemies of the field still up", battleEnemies},
     {"battle_heroes", "the heroes of the battle's team", battleHeroes},
     {"gems", "the gems the player holds", gems},
+    {"gold", "the gold the player holds", gold},
+    {"account_level", "the player's account level", accountLevel},
     {"battle_team_hp", "each hero's health of the battle's team as current/max, comma-separated", battleTeamHealth},
     {"time_scale", "the engine's time scale, one decimal", timeScale},
+    {"auto_battle", "whether the team fights on its own (the auto button): true or false", autoBattle},
     {"posX", "the player's world or dungeon x", positionX},
     {"posY", "the player's world or dungeon y", positionY},
     {"prevPosX", "the x the player stood on before the last change of x", previousX},
@@ -268,6 +291,8 @@ constexpr StateKey kKeys[] = {
     {"hud_time_box", "the content panel's time box: shown or hidden with its time, or absent", hudTimeBox},
     {"hud_bindings", "the record indexes the skill buttons, hero and creature status items follow", hudBindings},
     {"hud_minimap_points", "the shown minimap points by colour", hudMinimapPoints},
+    {"hud_minimap_team", "where the team's minimap points stand, x,y each (rounded), joined by ;", hudMinimapTeam},
+    {"leader_position", "where the team's leader stands on the field, x,y rounded", leaderPosition},
     {"damage_meter", "the field HUD's damage meter: true open, false closed, none without a HUD", damageMeterOpen},
 };
 

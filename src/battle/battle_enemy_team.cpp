@@ -445,8 +445,13 @@ void Battle::adjustEnemyTeam() {
 void Battle::boostEnemy(Character* enemy, float hp, float atk) {
     enemy->setMaxHp(static_cast<std::int64_t>(hp * static_cast<float>(enemy->getMaxHP())));
     enemy->drawHp();
-    if (atk > 0.0f) enemy->addEffectSkill(nullptr, static_cast<E_CHARACTER_EFFECT>(112), kEnemyBoostTime, atk, true);
-    else if (atk < 0.0f) enemy->addEffectSkill(nullptr, static_cast<E_CHARACTER_EFFECT>(217), kEnemyBoostTime, atk, true);
+    if (atk > 0.0f) {
+        enemy->addEffectSkill(nullptr, static_cast<E_CHARACTER_EFFECT>(112), kEnemyBoostTime, atk, true);
+    } else if (atk < 0.0f) {
+        // The attack-down effect takes away damage x its value, so it holds the cut as a positive
+        // share: a quest's -0.2 weakens the blows by a fifth instead of strengthening them.
+        enemy->addEffectSkill(nullptr, static_cast<E_CHARACTER_EFFECT>(217), kEnemyBoostTime, -atk, true);
+    }
 }
 
 void Battle::createAnotherTeam() {

@@ -83,6 +83,7 @@ GameEffect* GameEffect::create() { return initialisedNode(new GameEffect); }
 
 bool GameEffect::init() {
     if (!Layer::init()) return false;
+    setName("GameEffect");
     initUI();
     setVisible(false);
     return true;

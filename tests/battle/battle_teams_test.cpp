@@ -329,6 +329,8 @@ TEST_F(BattleTeamsTest, TheMainQuestBoostsItsTileAndTheTutorialWeakensTheFirstBa
     battle->createEnemyTeam();
     const std::int64_t base = onlyEnemy()->getMaxHP();
     ASSERT_GT(base, 0);
+    const double plainDamage = onlyEnemy()->getAttackDamage(nullptr);
+    ASSERT_GT(plainDamage, 0.0);
 
     InfoMainQuest* quest = mainQuest(3, 3, 1.5f, 0.2f);
     battle->createEnemyTeam();
@@ -343,6 +345,11 @@ TEST_F(BattleTeamsTest, TheMainQuestBoostsItsTileAndTheTutorialWeakensTheFirstBa
     battle->createEnemyTeam();
     EXPECT_TRUE(onlyEnemy()->isEffectSkill(217));
     EXPECT_FALSE(onlyEnemy()->isEffectSkill(112));
+    // A negative boost weakens the blows by its share; it never strengthens them.
+    std::vector<CombatActor::Effect> attackDown = onlyEnemy()->findEffectSkill(217);
+    ASSERT_EQ(attackDown.size(), 1u);
+    EXPECT_FLOAT_EQ(attackDown.front().value, 0.2f);
+    EXPECT_NEAR(onlyEnemy()->getAttackDamage(nullptr), 0.8 * plainDamage, 1e-6 * plainDamage);
 
     // Reached count: no boost on the tile.
     UserInfo::getInstance().mainQuestCount = 5;
