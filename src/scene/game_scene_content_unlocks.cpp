@@ -47,7 +47,25 @@ void closeMenusAndPopups(GameSceneUI* hud) {
     hud->allPopupClose(false);
 }
 
+void announceOpened(const InfoContentLock& lock) {
+    const int content = lock.getIdx();
+    unlockToast(lock);
+    markHandled(content);
+    const int tutorial = lock.getTutorial_idx();
+    if (lock.getTileOpen() == 1) {
+        PacketManager::World::sendContentLockTileOpen(static_cast<unsigned int>(content),
+                                                      [tutorial](const char*) { startUnlockTutorial(tutorial); });
+    } else {
+        startUnlockTutorial(tutorial);
+    }
+}
+
 }  // namespace
+
+void GameScene::announceContentUnlock(const InfoContentLock& lock) {
+    closeMenusAndPopups(GameSceneUI::getInstance());
+    announceOpened(lock);
+}
 
 void GameScene::checkTutorial() {
     // Held while walked: a table reload must not free a record under the walk.
@@ -73,15 +91,7 @@ void GameScene::checkTutorial() {
             startUnlockTutorial(lock->getTutorial_idx());
             break;
         }
-        unlockToast(*lock);
-        markHandled(content);
-        const int tutorial = lock->getTutorial_idx();
-        if (lock->getTileOpen() == 1) {
-            PacketManager::World::sendContentLockTileOpen(static_cast<unsigned int>(content),
-                                                          [tutorial](const char*) { startUnlockTutorial(tutorial); });
-        } else {
-            startUnlockTutorial(tutorial);
-        }
+        announceOpened(*lock);
         break;
     }
     for (InfoContentLock* lock : locks) lock->release();
