@@ -121,6 +121,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            EquipmentTransferRoutes::addStartGift(routes, data, players, error) &&
            EquipmentGrowthRoutes::addStartParts(routes, data, players, error) &&
            ItemUseRoutes::addStartBox(routes, data, players, error) &&
+           HeroRoutes::addStartEquipment(routes, data, players, error) &&
            EquipmentRoutes::add(routes, players, error) &&
            EquipmentGrowthRoutes::add(routes, data, players, error) && CreatureRoutes::add(routes, players, error) &&
            HeroRoutes::add(routes, data, players, error) && TeamListRoutes::add(routes, players, error) &&

@@ -80,6 +80,38 @@ RouteReply heroDetailReply(CollectionStore& collection, TeamTextStore& texts, st
 }
 
 constexpr const char* kStartPortraitGiven = "portrait_start";
+constexpr const char* kStartEquipmentGiven = "hero_equipment_start";
+// The slots a new player's first hero finds a piece for: armour, ring and accessory (the start
+// piece of the equipment popup is already a weapon).
+constexpr std::int32_t kStartEquipmentKinds[] = {2, 3, 4};
+// Weapons and armour name the class in their sub kind; the other kinds fit every class.
+constexpr std::int64_t kClassedSubKinds = 10;
+constexpr std::int64_t kArmourSubKinds = 5;
+
+bool fitsClass(std::int64_t subKind, std::int64_t heroClass) {
+    if (subKind < 1 || subKind > kClassedSubKinds) return true;
+    return (subKind > kArmourSubKinds ? subKind - kArmourSubKinds : subKind) == heroClass;
+}
+
+// The first equipment row of each start kind that the first hero's class may wear.
+std::vector<CollectionStore::Piece> startEquipment(const DataFolder& data) {
+    const rapidjson::Value* hero = TableRows::load(data, "character").first("id", kStartHero);
+    const std::int64_t heroClass = hero != nullptr ? TableRows::integer(*hero, "class") : 0;
+    const TableRows equipment = TableRows::load(data, "equipment");
+    std::vector<CollectionStore::Piece> found;
+    for (const std::int32_t kind : kStartEquipmentKinds) {
+        for (const rapidjson::Value& row : equipment.rows()) {
+            if (TableRows::integer(row, "type_main") != kind || !fitsClass(TableRows::integer(row, "type_sub"), heroClass))
+                continue;
+            CollectionStore::Piece piece;
+            piece.index = static_cast<std::int32_t>(TableRows::integer(row, "idx"));
+            piece.grade = static_cast<std::int32_t>(TableRows::integer(row, "grade"));
+            found.push_back(piece);
+            break;
+        }
+    }
+    return found;
+}
 
 std::vector<Route> heroRoutes(const DataFolder& data, PlayerStore& players) {
     CollectionStore collection(players);
@@ -211,4 +243,18 @@ bool HeroRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& pl
         if (!routes.add(std::move(route), error)) return false;
     }
     return true;
+}
+
+bool HeroRoutes::addStartEquipment(RouteTable& routes, const DataFolder& data, PlayerStore& players,
+                                   std::string& error) {
+    const std::vector<CollectionStore::Piece> pieces = startEquipment(data);
+    if (pieces.empty()) return true;
+    return routes.add(start_gift::beforeRead("v0/user/equipment", players, kStartEquipmentGiven,
+                                             [pieces](CollectionStore& store, std::uint32_t user) {
+                                                 for (const CollectionStore::Piece& piece : pieces) {
+                                                     if (!store.addNewPiece(user, piece)) return false;
+                                                 }
+                                                 return true;
+                                             }),
+                      error);
 }

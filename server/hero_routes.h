@@ -13,4 +13,7 @@
 struct HeroRoutes {
     // players must outlive the routes.
     static bool add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error);
+    // Ahead of the equipment read: a new player's first hero finds the first armour, ring and
+    // accessory of its class among its pieces.
+    static bool addStartEquipment(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error);
 };
