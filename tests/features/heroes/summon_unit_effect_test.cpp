@@ -11,6 +11,8 @@
 #include "data/game_manager.h"
 #include "data/loader_kit.h"
 #include "data/pub/info_pub_guest.h"
+#include "features/event/legend_quest_popup.h"
+#include "features/pub/town_pub_guest_cell.h"
 #include "platform/runtime/director.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/track_entry.h"
@@ -239,6 +241,32 @@ TEST_F(SummonUnitEffectTest, ASecondTapAfterTheZoomJumpsToTheEnd) {
     EXPECT_EQ(looping(overlay->getNameSkeleton()), "name_wait_6");
     EXPECT_TRUE(overlay->getCloseButton()->isVisible());
     EXPECT_EQ(overlay->getNameLabel()->getString(), "Arden");
+}
+
+TEST_F(SummonUnitEffectTest, TheLegendQuestAndThePubRevealWhatTheyGaveOnTheHudsOverlay) {
+    SummonUnitEffect* shared = GameSceneUI::getInstance()->getSummonUnitEffect();
+    ASSERT_NE(shared, nullptr);
+    LegendQuestPopup* quests = LegendQuestPopup::create();
+    ASSERT_NE(quests, nullptr);
+    quests->recvHeroData(nullptr);
+    EXPECT_FALSE(shared->isVisible());
+    InfoUnit* legend = hero(301);
+    quests->recvHeroData(legend);
+    EXPECT_TRUE(shared->isVisible());
+    EXPECT_EQ(shared->getRecord(), legend);
+    EXPECT_EQ(shared->getRecordType(), E_CHARACTER_TYPE::HERO);
+    shared->hidePopup();
+
+    auto* guest = keep(new InfoPubGuest());
+    guest->setNpcType(1);
+    TownPubGuestCell* cell = TownPubGuestCell::create(guest);
+    ASSERT_NE(cell, nullptr);
+    cell->recvTake(false);
+    EXPECT_FALSE(shared->isVisible()) << "a refused take reveals nothing";
+    cell->recvTake(true);
+    EXPECT_TRUE(shared->isVisible());
+    EXPECT_EQ(shared->getGuest(), guest);
+    shared->hidePopup();
 }
 
 }  // namespace
