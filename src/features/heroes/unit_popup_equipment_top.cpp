@@ -1,11 +1,8 @@
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "data/characters/info_unit.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
-#include "data/guide/guide_tables.h"
 #include "data/guide/info_content_lock.h"
 #include "features/gifts/artifact_popup.h"
 #include "features/heroes/hero_window_parts.h"
@@ -14,7 +11,6 @@
 #include "scene/game_scene_ui.h"
 #include "scene/hud_popup_of.h"
 #include "state/presentation/content_locks.h"
-#include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_utils.h"
@@ -63,18 +59,9 @@ void UnitPopup::onClick_UnitArtifact(ZubNode::ZubButtonItem* sender) {
 }
 
 void UnitPopup::checkArtifactTutorial() {
-    // Held while walked: a table reload must not free a record under the walk.
-    std::vector<InfoContentLock*> locks =
-        GameManager::getInstance().guide().GetInfoContentLock().findAll([](const InfoContentLock&) { return true; });
-    for (InfoContentLock* lock : locks) lock->retain();
-    const std::vector<int>& handled = UserInfo::getInstance().completedTutorials;
-    for (const InfoContentLock* lock : locks) {
-        const int content = lock->getIdx();
-        if (std::find(handled.begin(), handled.end(), content) != handled.end()) continue;
-        if (lock->getTutorial_idx() == 0 || content != kArtifactContent) continue;
-        if (!ContentLocks::CheckContentLock(lock)) continue;
-        GameScene::announceContentUnlock(*lock);
-        break;
-    }
-    for (InfoContentLock* lock : locks) lock->release();
+    GameScene::walkOpenTutorialLocks([](const InfoContentLock& lock) {
+        if (lock.getIdx() != kArtifactContent) return false;
+        GameScene::announceContentUnlock(lock);
+        return true;
+    });
 }
