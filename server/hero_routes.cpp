@@ -2,6 +2,7 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "start_gift_route.h"
 #include "table_rows.h"
 #include "team_text_store.h"
+#include "town_rewards.h"
 
 namespace {
 
@@ -79,13 +81,104 @@ RouteReply heroDetailReply(CollectionStore& collection, TeamTextStore& texts, st
     return route_body::reply(fbb);
 }
 
+// Reinforcing takes the pieces of the hero's three material heroes (the "m1".."m3" columns of its
+// "character" row) and the gold of the "character_data_reinforce" row of its reinforce level, up
+// to the cap: its evolution, at most 10.
+constexpr std::uint8_t kReinforceShort = 6;
+constexpr std::uint8_t kReinforceAtCap = 20;
+constexpr std::int32_t kReinforceTop = 10;
+constexpr const char* kMaterialColumns[] = {"m1", "m2", "m3"};
+
+RouteReply reinforceReply(CollectionStore& collection, PlayerStore& players, const TableRows& costs,
+                          const TableRows& characters, std::uint32_t heroId, std::uint32_t user) {
+    std::optional<Hero> hero = collection.hero(user, heroId);
+    std::uint8_t result = kHeroDone;
+    std::vector<Hero> materials;
+    const rapidjson::Value* cost = hero ? costs.first("level", hero->reinforce) : nullptr;
+    const std::int64_t pieces = cost ? TableRows::integer(*cost, "piece") : 0;
+    const std::int64_t price = cost ? TableRows::integer(*cost, "gold") : 0;
+    const town_rewards::Currency gold{false, 1};
+    if (!hero) {
+        result = kHeroNotOwned;
+    } else if (hero->reinforce >= std::min(hero->evolution, kReinforceTop) || (!costs.rows().Empty() && cost == nullptr)) {
+        result = kReinforceAtCap;
+    } else {
+        const rapidjson::Value* row = characters.first("id", heroId);
+        for (const char* column : kMaterialColumns) {
+            const auto id = static_cast<std::uint32_t>(row != nullptr ? TableRows::integer(*row, column) : 0);
+            if (id == 0) continue;
+            Hero material = collection.hero(user, id).value_or(Hero{id});
+            if (static_cast<std::int64_t>(material.piece) < pieces) result = kReinforceShort;
+            materials.push_back(material);
+        }
+        if (town_rewards::held(players, user, gold) < price) result = kReinforceShort;
+    }
+    if (result == kHeroDone) {
+        if (price > 0) town_rewards::charge(players, user, gold, price);
+        // A step that takes no pieces leaves the material heroes as they are, owned or not.
+        for (Hero& material : materials) {
+            if (pieces == 0) break;
+            // Read again: the same hero may stand twice among the materials, or be the hero.
+            material = collection.hero(user, material.id).value_or(material);
+            material.piece -= static_cast<std::uint32_t>(pieces);
+            collection.saveHero(user, material);
+        }
+        hero = collection.hero(user, heroId);
+        ++hero->reinforce;
+        collection.saveHero(user, *hero);
+    }
+    std::vector<proto::proto_user_cardList> entries;
+    for (const Hero& material : materials) {
+        const std::optional<Hero> now = collection.hero(user, material.id);
+        entries.emplace_back(static_cast<std::int32_t>(material.id), static_cast<std::int32_t>(now ? now->piece : 0));
+    }
+    flatbuffers::FlatBufferBuilder fbb(64);
+    fbb.Finish(proto::Createproto_reinforceHeroResultDirect(fbb, result, 0, collection.gold(user),
+                                                            hero ? hero->reinforce : 0, &entries));
+    return route_body::reply(fbb);
+}
+
 constexpr const char* kStartPortraitGiven = "portrait_start";
+constexpr const char* kStartEquipmentGiven = "hero_equipment_start";
+// The slots a new player's first hero finds a piece for: armour, ring and accessory (the start
+// piece of the equipment popup is already a weapon).
+constexpr std::int32_t kStartEquipmentKinds[] = {2, 3, 4};
+// Weapons and armour name the class in their sub kind; the other kinds fit every class.
+constexpr std::int64_t kClassedSubKinds = 10;
+constexpr std::int64_t kArmourSubKinds = 5;
+
+bool fitsClass(std::int64_t subKind, std::int64_t heroClass) {
+    if (subKind < 1 || subKind > kClassedSubKinds) return true;
+    return (subKind > kArmourSubKinds ? subKind - kArmourSubKinds : subKind) == heroClass;
+}
+
+// The first equipment row of each start kind that the first hero's class may wear.
+std::vector<CollectionStore::Piece> startEquipment(const DataFolder& data) {
+    const rapidjson::Value* hero = TableRows::load(data, "character").first("id", kStartHero);
+    const std::int64_t heroClass = hero != nullptr ? TableRows::integer(*hero, "class") : 0;
+    const TableRows equipment = TableRows::load(data, "equipment");
+    std::vector<CollectionStore::Piece> found;
+    for (const std::int32_t kind : kStartEquipmentKinds) {
+        for (const rapidjson::Value& row : equipment.rows()) {
+            if (TableRows::integer(row, "type_main") != kind || !fitsClass(TableRows::integer(row, "type_sub"), heroClass))
+                continue;
+            CollectionStore::Piece piece;
+            piece.index = static_cast<std::int32_t>(TableRows::integer(row, "idx"));
+            piece.grade = static_cast<std::int32_t>(TableRows::integer(row, "grade"));
+            found.push_back(piece);
+            break;
+        }
+    }
+    return found;
+}
 
 std::vector<Route> heroRoutes(const DataFolder& data, PlayerStore& players) {
     CollectionStore collection(players);
     const std::int32_t potion = HeroGrowthRoutes::levelUpPotion(data);
     TeamTextStore texts(players);
     const TableRows evolutionCosts = TableRows::load(data, "character_data_evolution");
+    const TableRows reinforceCosts = TableRows::load(data, "character_data_reinforce");
+    const TableRows characters = TableRows::load(data, "character");
     return {
         playerRead("v5/user/hero",
                    [collection, potion, evolutionCosts](const RouteRequest&, std::uint32_t user) mutable {
@@ -134,19 +227,9 @@ std::vector<Route> heroRoutes(const DataFolder& data, PlayerStore& players) {
             }),
         playerBody<proto::proto_reinforceHero>(
             "v0/user/hero/reinforceHero", "proto_reinforceHero",
-            [collection](const proto::proto_reinforceHero& body, std::uint32_t user) mutable {
-                std::optional<Hero> hero = collection.hero(user, body.hero_id());
-                if (hero) {
-                    ++hero->reinforce;
-                    collection.saveHero(user, *hero);
-                }
-                std::vector<proto::proto_user_cardList> pieces;
-                if (hero) pieces.emplace_back(static_cast<std::int32_t>(hero->id), static_cast<std::int32_t>(hero->piece));
-                flatbuffers::FlatBufferBuilder fbb(64);
-                fbb.Finish(proto::Createproto_reinforceHeroResultDirect(fbb, hero ? kHeroDone : kHeroNotOwned, 0,
-                                                                        collection.gold(user), hero ? hero->reinforce : 0,
-                                                                        &pieces));
-                return route_body::reply(fbb);
+            [collection, reinforceCosts, characters, &players](const proto::proto_reinforceHero& body,
+                                                               std::uint32_t user) mutable {
+                return reinforceReply(collection, players, reinforceCosts, characters, body.hero_id(), user);
             }),
         {"GET", "v0/user/hero/readHeroStarAll", "",
          [collection](const RouteRequest&) mutable -> std::optional<RouteReply> {
@@ -211,4 +294,18 @@ bool HeroRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& pl
         if (!routes.add(std::move(route), error)) return false;
     }
     return true;
+}
+
+bool HeroRoutes::addStartEquipment(RouteTable& routes, const DataFolder& data, PlayerStore& players,
+                                   std::string& error) {
+    const std::vector<CollectionStore::Piece> pieces = startEquipment(data);
+    if (pieces.empty()) return true;
+    return routes.add(start_gift::beforeRead("v0/user/equipment", players, kStartEquipmentGiven,
+                                             [pieces](CollectionStore& store, std::uint32_t user) {
+                                                 for (const CollectionStore::Piece& piece : pieces) {
+                                                     if (!store.addNewPiece(user, piece)) return false;
+                                                 }
+                                                 return true;
+                                             }),
+                      error);
 }

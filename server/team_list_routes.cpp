@@ -1,10 +1,15 @@
 #include "team_list_routes.h"
 
+#include <rapidjson/document.h>
+
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "collection_store.h"
+#include "piece_entry.h"
 #include "player_route.h"
 #include "route_body.h"
 #include "team_list_generated.h"
@@ -19,6 +24,8 @@ using player_route::playerRead;
 constexpr std::int32_t kTeamListSaved = 127;
 // The team kind the server does not keep.
 constexpr std::int32_t kTeamListNoSuchTeam = 5;
+// An equipment text that puts on a piece the player does not hold.
+constexpr std::int32_t kTeamListNotOwned = 3;
 constexpr std::int64_t kTeamListSlotTypes = 31;
 constexpr std::int64_t kTeamListGrandArena = 9;
 constexpr std::int64_t kTeamListGrandArenaSecondHalf = 10;
@@ -133,10 +140,34 @@ RouteReply slotAllListReply(PlayerStore& players, TeamTextStore& texts, std::uin
 std::string textOfBody(const flatbuffers::String* text) { return text != nullptr ? text->str() : std::string(); }
 
 // The save of one text under the deck index the body names, or the guild-arena text.
-Route textSave(const char* path, TeamTextStore texts, const char* kind, bool guildArena) {
+// Whether every piece the equipment text puts on a hero is one the player holds; a text that does
+// not parse as a list of objects holds none.
+bool wearsOwnPieces(CollectionStore& collection, std::uint32_t user, const std::string& text) {
+    rapidjson::Document sets;
+    sets.Parse(text.c_str(), text.size());
+    if (sets.HasParseError() || !sets.IsArray()) return false;
+    std::set<std::uint32_t> owned;
+    for (const CollectionStore::Piece& piece : collection.pieces(user)) owned.insert(piece.uniqueId);
+    for (const rapidjson::Value& set : sets.GetArray()) {
+        if (!set.IsObject()) return false;
+        for (const char* key : piece_entry::kWornSlotKeys) {
+            const auto worn = set.FindMember(key);
+            if (worn == set.MemberEnd()) continue;
+            if (!worn->value.IsUint()) return false;
+            if (worn->value.GetUint() != 0 && owned.count(worn->value.GetUint()) == 0) return false;
+        }
+    }
+    return true;
+}
+
+Route textSave(const char* path, TeamTextStore texts, CollectionStore collection, const char* kind, bool guildArena) {
     return playerBody<proto::proto_updateUserHeroLayerSlot>(
         path, "proto_updateUserHeroLayerSlot",
-        [texts, kind, guildArena](const proto::proto_updateUserHeroLayerSlot& body, std::uint32_t user) mutable {
+        [texts, collection, kind, guildArena](const proto::proto_updateUserHeroLayerSlot& body,
+                                              std::uint32_t user) mutable {
+            if (std::string(kind) == TeamTextStore::kEquipment &&
+                !wearsOwnPieces(collection, user, textOfBody(body.text())))
+                return saveResult(kTeamListNotOwned);
             const TeamKey where = guildArena ? TeamKey{"guild", 0} : textKeyOfDeck(body.deck_index());
             return saveResult(texts.setText(user, where.team, where.key, kind, textOfBody(body.text())) ? kTeamListSaved
                                                                                                       : kTeamListNoSuchTeam);
@@ -145,6 +176,7 @@ Route textSave(const char* path, TeamTextStore texts, const char* kind, bool gui
 
 std::vector<Route> teamListRoutes(PlayerStore& players) {
     TeamTextStore texts(players);
+    CollectionStore collection(players);
     PlayerStore* store = &players;
     return {
         playerRead(
@@ -178,9 +210,9 @@ std::vector<Route> teamListRoutes(PlayerStore& players) {
                 return saveResult(texts.setContentDeck(user, slotType, body.deck_index()) ? kTeamListSaved
                                                                                           : kTeamListNoSuchTeam);
             }),
-        textSave("v0/user/hero/updateUserHeroEquipmentSlot", texts, TeamTextStore::kEquipment, true),
-        textSave("v1/user/hero/updateUserHeroEquipmentSlot", texts, TeamTextStore::kEquipment, false),
-        textSave("v0/user/hero/updateUserHeroSupportSkillSlot", texts, TeamTextStore::kSkills, false),
+        textSave("v0/user/hero/updateUserHeroEquipmentSlot", texts, collection, TeamTextStore::kEquipment, true),
+        textSave("v1/user/hero/updateUserHeroEquipmentSlot", texts, collection, TeamTextStore::kEquipment, false),
+        textSave("v0/user/hero/updateUserHeroSupportSkillSlot", texts, collection, TeamTextStore::kSkills, false),
         playerBody<proto::proto_updateUserHeroLayerSlotList>(
             "v0/user/hero/updateUserHeroEquipmentSlotList", "proto_updateUserHeroLayerSlotList",
             [texts](const proto::proto_updateUserHeroLayerSlotList& body, std::uint32_t user) mutable {

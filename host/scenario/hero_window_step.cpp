@@ -14,7 +14,7 @@ constexpr int kMainTeam = 0;
 
 }  // namespace
 
-bool HeroWindowStep::show() {
+bool HeroWindowStep::show(bool equipmentTab) {
     UnitPopup* window = UnitPopup::getInstance();
     UserInfo& user = UserInfo::getInstance();
     const DeckInfo* deck = user.getDeckInfo(kMainTeam);
@@ -25,5 +25,6 @@ bool HeroWindowStep::show() {
         if (owned->getEvolution() > 0) browse.push_back(owned);
     }
     window->showPopup(hero, kMainTeam, false, browse);
+    if (equipmentTab) window->onClick_Tab(window->tabButtons[UnitPopup::TAB_EQUIPMENT]);
     return true;
 }

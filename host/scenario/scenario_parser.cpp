@@ -178,9 +178,10 @@ public:
             return true;
         }
         if (name == "show") {
-            if (!count(2) || words[1].quoted) return fail("show takes hero-window, dungeon-entry, battle-field, arena-team, damage-meter, tower or story");
-            if (words[1].text == "hero-window") {
+            if (!count(2) || words[1].quoted) return fail("show takes hero-window, hero-equipment, dungeon-entry, battle-field, arena-team, damage-meter, tower or story");
+            if (words[1].text == "hero-window" || words[1].text == "hero-equipment") {
                 step.kind = StepKind::ShowHeroWindow;
+                step.text = words[1].text;
                 return true;
             }
             if (words[1].text == "dungeon-entry") {
@@ -207,7 +208,7 @@ public:
                 step.kind = StepKind::ShowTower;
                 return true;
             }
-            return fail("show takes hero-window, dungeon-entry, battle-field, arena-team, damage-meter, tower or story");
+            return fail("show takes hero-window, hero-equipment, dungeon-entry, battle-field, arena-team, damage-meter, tower or story");
         }
         if (name == "print") {
             if (!count(2) || words[1].quoted) return fail("print takes deck-list, battle or town-buttons");
@@ -477,6 +478,7 @@ std::string ScenarioParser::help() {
            "  expect state KEY VALUE       a state value, as text\n"
            "  dump                         print the running scene's tree\n"
            "  show hero-window             show the HUD's hero window on the first hero of the main team\n"
+           "  show hero-equipment          the same, on its equipment tab\n"
            "  show dungeon-entry           walk to the first world-map dungeon and open its entry popup\n"
            "  show battle-field            walk to the world battle field beside the first town, join its battle\n"
            "  run CONTENT                  stand in a stage of tribe-tower or creature-dungeon and build its sides\n"

@@ -105,7 +105,7 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
         case StepKind::End:
             return std::nullopt;
         case StepKind::ShowHeroWindow:
-            return showHeroWindow();
+            return showHeroWindow(step.text == "hero-equipment");
         case StepKind::ShowDungeonEntry:
             if (!DungeonEntryStep::show()) return Miss{"the main scene, its HUD and dungeon 5", "none"};
             return settle("opening the dungeon entry popup");
@@ -299,15 +299,18 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::receivePost(unsigned int ind
 }
 
 // The main scene does not read the player's heroes and items yet: a new player's first hero stands
-// at level 0 with no potions until then. The hero list and the item counts that its level-ups
-// spend are read from the server first, every time, so that the window shows what the server holds.
-std::optional<ScenarioRunner::Miss> ScenarioRunner::showHeroWindow() {
+// at level 0 with no potions until then. The hero list, the item counts that its level-ups spend
+// and the pieces of equipment its tab lists are read from the server first, every time, so that
+// the window shows what the server holds.
+std::optional<ScenarioRunner::Miss> ScenarioRunner::showHeroWindow(bool equipmentTab) {
     const auto read = std::make_shared<bool>(false);
     PacketManager::Hero::readUserHero([read](const char*) {
-        PacketManager::Equipment::readUserItem([read](const char*) { *read = true; });
+        PacketManager::Equipment::readUserItem([read](const char*) {
+            PacketManager::Equipment::readUserEquip([read](const char*) { *read = true; });
+        });
     });
     if (std::optional<Miss> miss = awaitRead(*read, "the player's heroes read")) return miss;
-    if (!HeroWindowStep::show()) return Miss{"the HUD's hero window and the main team's first hero", "neither"};
+    if (!HeroWindowStep::show(equipmentTab)) return Miss{"the HUD's hero window and the main team's first hero", "neither"};
     return settle("showing the hero window");
 }
 

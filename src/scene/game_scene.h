@@ -33,6 +33,7 @@ class Battle;
 class CellMainObject;
 class Character;
 class GameSceneUI;
+class InfoContentLock;
 class InfoDungeon;
 class NetworkManager;
 class InfoDungeonDefense;
@@ -691,6 +692,13 @@ public:
     // Announces one content that has just opened: its toast, its tutorial and the handled list
     // sent to the server; a toast-only content is announced on the way.
     void checkTutorial();
+    // Announces that one content: closes the bottom menu and the popups, shows its unlock toast,
+    // lists it as handled and sends the list, then starts its tutorial, after the opened tile's
+    // reply when the content opens a tile. Works without a main scene: what is missing is skipped.
+    static void announceContentUnlock(const InfoContentLock& lock);
+    // Walks a held copy of the content-lock table in order, over the open locks that have a
+    // tutorial and are not handled yet, until `visit` answers true.
+    static void walkOpenTutorialLocks(const std::function<bool(const InfoContentLock&)>& visit);
     // --- end of content unlocks
 
     // --- Per-frame update, timers and field moves (game_scene_update.cpp, game_scene_field_move.cpp,

@@ -1,6 +1,7 @@
 // Announcing a content that has just opened: its toast, its tutorial, and the handled list the
 // server keeps, so that each content is announced once.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,42 +48,58 @@ void closeMenusAndPopups(GameSceneUI* hud) {
     hud->allPopupClose(false);
 }
 
+void announceOpened(const InfoContentLock& lock) {
+    const int content = lock.getIdx();
+    unlockToast(lock);
+    markHandled(content);
+    const int tutorial = lock.getTutorial_idx();
+    if (lock.getTileOpen() == 1) {
+        PacketManager::World::sendContentLockTileOpen(static_cast<unsigned int>(content),
+                                                      [tutorial](const char*) { startUnlockTutorial(tutorial); });
+    } else {
+        startUnlockTutorial(tutorial);
+    }
+}
+
 }  // namespace
 
-void GameScene::checkTutorial() {
+void GameScene::announceContentUnlock(const InfoContentLock& lock) {
+    closeMenusAndPopups(GameSceneUI::getInstance());
+    announceOpened(lock);
+}
+
+void GameScene::walkOpenTutorialLocks(const std::function<bool(const InfoContentLock&)>& visit) {
     // Held while walked: a table reload must not free a record under the walk.
     std::vector<InfoContentLock*> locks =
         GameManager::getInstance().guide().GetInfoContentLock().findAll([](const InfoContentLock&) { return true; });
     for (InfoContentLock* lock : locks) lock->retain();
     const std::vector<int>& handled = UserInfo::getInstance().completedTutorials;
     for (const InfoContentLock* lock : locks) {
-        const int content = lock->getIdx();
         if (lock->getTutorial_idx() == 0) continue;
-        if (std::find(handled.begin(), handled.end(), content) != handled.end()) continue;
-        // The arena town's first visit announces the arena, whatever its lock says; the visit
-        // test needs the arena records, which the player state does not keep yet.
-        if (content == kArenaTownContent) continue;
+        if (std::find(handled.begin(), handled.end(), lock->getIdx()) != handled.end()) continue;
         if (!ContentLocks::CheckContentLock(lock)) continue;
-        closeMenusAndPopups(hud);
-        if (content == kToastOnlyContent) {
-            unlockToast(*lock);
-            markHandled(content);
-            continue;
-        }
-        if (content == kOfficeTourContent) {
-            startUnlockTutorial(lock->getTutorial_idx());
-            break;
-        }
-        unlockToast(*lock);
-        markHandled(content);
-        const int tutorial = lock->getTutorial_idx();
-        if (lock->getTileOpen() == 1) {
-            PacketManager::World::sendContentLockTileOpen(static_cast<unsigned int>(content),
-                                                          [tutorial](const char*) { startUnlockTutorial(tutorial); });
-        } else {
-            startUnlockTutorial(tutorial);
-        }
-        break;
+        if (visit(*lock)) break;
     }
     for (InfoContentLock* lock : locks) lock->release();
+}
+
+void GameScene::checkTutorial() {
+    walkOpenTutorialLocks([this](const InfoContentLock& lock) {
+        const int content = lock.getIdx();
+        // The arena town's first visit announces the arena, whatever its lock says; the visit
+        // test needs the arena records, which the player state does not keep yet.
+        if (content == kArenaTownContent) return false;
+        closeMenusAndPopups(hud);
+        if (content == kToastOnlyContent) {
+            unlockToast(lock);
+            markHandled(content);
+            return false;
+        }
+        if (content == kOfficeTourContent) {
+            startUnlockTutorial(lock.getTutorial_idx());
+            return true;
+        }
+        announceOpened(lock);
+        return true;
+    });
 }

@@ -383,6 +383,9 @@ public:
     // lacks or a unique id already owned.
     void addEquip(const OwnedPiece& piece);
     void subEquip(std::uint32_t uniqueId);
+    // Highest point for the hero class first, ties keeping their order; every later reader of
+    // the list sees this order. A class outside 1..5 leaves the list as it is.
+    void sortEquipByPoint(int heroClass);
     // What every eligible owned piece would give the recipe's equipment as experience.
     int getAllEquipExp(const InfoMaking& recipe) const;
 

@@ -105,6 +105,15 @@ void UserInfo::subEquip(std::uint32_t uniqueId) {
     piece->release();
 }
 
+void UserInfo::sortEquipByPoint(int heroClass) {
+    using Order = bool (*)(const InfoEquip*, const InfoEquip*);
+    static constexpr Order kByClass[] = {InfoEquip::sortPointTanker, InfoEquip::sortPointDealer,
+                                         InfoEquip::sortPointRanger, InfoEquip::sortPointCaster,
+                                         InfoEquip::sortPointHealer};
+    if (heroClass < 1 || heroClass > 5) return;
+    std::stable_sort(equips.begin(), equips.end(), kByClass[heroClass - 1]);
+}
+
 int UserInfo::getAllEquipExp(const InfoMaking& recipe) const {
     const InfoEquip* result = equipTables().GetEquip(recipe.getResultIdx());
     if (result == nullptr) return 0;

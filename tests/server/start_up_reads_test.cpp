@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "collection_store.h"
@@ -165,6 +166,14 @@ TEST_F(StartUpReadsTest, SavedTeamTextsComeBackOnTheirTeamsAndTheContentChoiceSt
     UserInfo& user = UserInfo::getInstance();
     holdPiece(1001, 11);
     holdPiece(2001, 12);
+    // The server saves only pieces the player holds there too.
+    CollectionStore collection(*store);
+    for (auto [index, uniqueId] : {std::pair{1001, 11u}, std::pair{2001, 12u}}) {
+        CollectionStore::Piece piece;
+        piece.uniqueId = uniqueId;
+        piece.index = index;
+        ASSERT_TRUE(collection.addPiece(kUser, piece));
+    }
     InfoUnit& hero = *user.getCharacter(105);
     hero.setEquipment(1, user.getEquip(11));
     user.setContentDeckIdx(3, 2);

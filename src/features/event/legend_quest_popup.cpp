@@ -1,6 +1,8 @@
 #include "features/event/legend_quest_popup.h"
 
+#include "data/characters/info_character.h"
 #include "scene/game_scene_ui.h"
+#include "scene/hero_effects/summon_unit_effect.h"
 
 LegendQuestPopup* LegendQuestPopup::create() {
     auto* popup = new LegendQuestPopup;
@@ -21,3 +23,9 @@ const bool legendQuestPopupRegistered = [] {
 }();
 
 }  // namespace
+
+void LegendQuestPopup::recvHeroData(InfoCharacter* hero) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    SummonUnitEffect* overlay = hud != nullptr ? hud->getSummonUnitEffect() : nullptr;
+    if (overlay != nullptr && hero != nullptr) overlay->showPopup(hero, E_CHARACTER_TYPE::HERO);
+}

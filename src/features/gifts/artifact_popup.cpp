@@ -13,3 +13,10 @@ const bool artifactPopupSlot = [] {
 }  // namespace
 
 ArtifactPopup* ArtifactPopup::create() { return initSharedPopup(new ArtifactPopup); }
+
+void ArtifactPopup::showPopup(int hero, int level, bool miniForm) {
+    heroIdx = hero;
+    artifactLevel = level;
+    mini = miniForm;
+    PopupBase::showPopup();
+}

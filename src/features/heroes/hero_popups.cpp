@@ -16,12 +16,6 @@ Popup* finished(Popup* popup) {
 }
 
 template <class Popup>
-Popup* named(Popup* popup) {
-    if (popup != nullptr) popup->setName(Popup::kName);
-    return popup;
-}
-
-template <class Popup>
 platform::Node* makeHeroWindowPrebuilt() {
     return Popup::create();
 }
@@ -53,5 +47,3 @@ UnitRatingPopup* UnitRatingPopup::create(int heroId) {
     popup->heroId = heroId;
     return finished(popup);
 }
-
-UnitEvolutionPopup* UnitEvolutionPopup::create() { return named(finished(new UnitEvolutionPopup)); }

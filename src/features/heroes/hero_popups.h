@@ -1,6 +1,7 @@
 #pragma once
 #include "scene/hero_effects/summon_unit_effect.h"
 #include "scene/hero_effects/upgrade_effect.h"
+#include "features/heroes/unit_evolution_popup.h"
 #include "features/heroes/unit_select_popup.h"
 #include "scene/popup_base.h"
 
@@ -49,23 +50,3 @@ private:
     int heroId = 0;
 };
 
-// The evolution result the HUD keeps for the whole run.
-class UnitEvolutionPopup : public PopupBase {
-public:
-    static constexpr const char* kName = "UnitEvolutionPopup";
-    static UnitEvolutionPopup* create();
-    void initUI() override {}
-    const char* getTypeName() const override { return "UnitEvolutionPopup"; }
-
-    // Shows the evolution the hero just made; the hero is borrowed while the popup shows.
-    using PopupBase::showPopup;
-    void showPopup(InfoUnit* evolved) {
-        hero = evolved;
-        PopupBase::showPopup();
-    }
-    InfoUnit* getHero() const { return hero; }
-
-private:
-    UnitEvolutionPopup() = default;
-    InfoUnit* hero = nullptr;
-};

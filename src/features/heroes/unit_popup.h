@@ -10,6 +10,7 @@
 
 namespace platform {
 class LayerColor;
+class ScrollView;
 class Node;
 class Scale9Sprite;
 class SkeletonAnimation;
@@ -26,6 +27,7 @@ class ZubSpriteButton;
 
 class CellItem;
 class CellUnit;
+class InfoEquip;
 class GradeStar;
 class InfoMonster;
 class InfoUnit;
@@ -144,8 +146,37 @@ public:
     void redrawEquipmentTab();
     void drawZazidudiTop();
     void updateZazidudiInfo();
-    void onClick_UnitEquip(ZubNode::ZubButtonItem* sender);
+
+    // Equipment tab (unit_popup_equipment*.cpp): the unworn pieces the hero's class may wear, by
+    // category, and the two buttons that fill or empty the six slots and save them.
+    static constexpr int kEquipCategories = 7;
+    using WornSlots = std::array<InfoEquip*, kWornSlots>;
+    void onClick_EquipmentCategory(ZubNode::ZubButtonItem* sender);
+    void onClick_EquipmentCategoryEntry(ZubNode::ZubButtonItem* sender);
+    void onClick_EquipmentCategoryClose(ZubNode::ZubButtonItem* sender);
+    void onClick_EquipmentCell(CellItem* cell);
+    void onClick_EquipmentAuto(ZubNode::ZubButtonItem* sender);
+    void onClick_EquipmentAutoRelease(ZubNode::ZubButtonItem* sender);
+    // A worn cell of the top panel and the artifact button (unit_popup_equipment_top.cpp).
+    void onClick_UnitEquip(CellItem* cell);
     void onClick_UnitArtifact(ZubNode::ZubButtonItem* sender);
+    void checkArtifactTutorial();
+    // The category test of the list: false for no piece.
+    bool isEquipSort(const InfoEquip* equip) const;
+    int getEquipCategory() const { return equipCategory; }
+    platform::ScrollView* equipScrollView = nullptr;
+    platform::RefVector<CellItem> equipCells;
+    ZubNode::ZubSpriteButton* categoryButton = nullptr;
+    ZubNode::ZubLabel* categoryLabel = nullptr;
+    platform::Sprite* categoryIcon = nullptr;
+    platform::Scale9Sprite* categoryList = nullptr;
+    platform::Sprite* categoryMarker = nullptr;
+    std::array<ZubNode::ZubSpriteButton*, kEquipCategories> categoryEntries{};
+    std::array<ZubNode::ZubLabel*, kEquipCategories> categoryEntryLabels{};
+    std::array<platform::Sprite*, kEquipCategories> categoryEntryIcons{};
+    ZubNode::ZubSpriteButton* categoryCloser = nullptr;
+    TextButton* equipAutoButton = nullptr;
+    TextButton* equipReleaseButton = nullptr;
 
     // What the tabs and the tests read.
     InfoUnit* getCurrentHero() const { return currentHero; }
@@ -250,6 +281,21 @@ public:
     ZubNode::ZubLabel* evoReinforceCapLabel = nullptr;
     ZubNode::ZubLabel* evoReinforceCapGainLabel = nullptr;
 
+    // Reinforce tab (unit_popup_reinforce.cpp).
+    void onClick_Reinforce(ZubNode::ZubButtonItem* sender);
+    void recvReinforceHero(const char* reply);
+    PriceButton* getReinforceButton() const { return reinforceButton; }
+    std::array<ZubNode::ZubLabel*, 4> reinforceStatValueLabels{};
+    std::array<ZubNode::ZubLabel*, 4> reinforceStatGainLabels{};
+    std::array<CellItem*, 3> reinforceMaterialCells{};
+    PriceButton* reinforceButton = nullptr;
+    platform::Sprite* reinforceAlarm = nullptr;
+    GradeStar* reinforceStar = nullptr;
+    platform::Node* reinforceTitleNode = nullptr;
+    ZubNode::ZubLabel* reinforceTitleLabel = nullptr;
+    ZubNode::ZubLabel* reinforceLevelLabel = nullptr;
+    ZubNode::ZubLabel* reinforceCapLabel = nullptr;
+
 protected:
     UnitPopup() = default;
     ~UnitPopup() override;
@@ -279,6 +325,10 @@ private:
     int zuvuvorMaterialTotal() const;
     void evolvedHero(int heroIdx);
     void evolvedZuvuvor(int evolution);
+    // Reinforce tab.
+    void layoutReinforceTitle();
+    // Equipment tab: saves the hero's slots, and puts `before` back when the server refuses.
+    void saveEquipment(const WornSlots& before);
     // Steps the browse list of the mini form.
     InfoUnit* stepMiniList(int direction);
     void stepTo(InfoUnit* candidate);
@@ -301,4 +351,5 @@ private:
     int sealCount = 0;
     int levelUpCount = 1;
     bool isLevelUpGuide = false;
+    int equipCategory = 0;
 };

@@ -5,20 +5,14 @@
 // on one of their buttons only plays its sound.
 
 void UnitPopup::initSkillTab() {}
-void UnitPopup::initReinforceTab() {}
 void UnitPopup::initCostumeStatTab() {}
-void UnitPopup::initEquipmentTab() {}
 void UnitPopup::initCostumeTab() {}
 void UnitPopup::initZazidudiTab() {}
-void UnitPopup::redrawReinforceTab() {}
 void UnitPopup::redrawCostumeStatTab() {}
 void UnitPopup::redrawSkillTab() {}
 void UnitPopup::onClick_Skill(ZubNode::ZubButtonItem* sender) {
     if (sender != nullptr) hero_window::playButtonSound();
 }
 void UnitPopup::redrawCostumeTab() {}
-void UnitPopup::redrawEquipmentTab() {}
 void UnitPopup::drawZazidudiTop() {}
 void UnitPopup::updateZazidudiInfo() {}
-void UnitPopup::onClick_UnitEquip(ZubNode::ZubButtonItem*) { hero_window::playButtonSound(); }
-void UnitPopup::onClick_UnitArtifact(ZubNode::ZubButtonItem*) { hero_window::playButtonSound(); }

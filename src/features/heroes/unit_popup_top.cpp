@@ -99,7 +99,7 @@ void UnitPopup::initTopPanel() {
     equipLayer->addChild(artifactButton);
     for (int i = 0; i < kWornSlots; ++i) {
         CellItem* cell = CellItem::create(CellItem::CELLITEM_OWNED, nullptr, [this](CellItem* pressed) {
-            onClick_UnitEquip(pressed != nullptr ? pressed->getButton() : nullptr);
+            onClick_UnitEquip(pressed);
         });
         if (cell == nullptr) continue;
         cell->setScale(0.45f);
