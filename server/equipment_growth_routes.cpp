@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <map>
-#include <memory>
-#include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "collection_store.h"
+#include "counter_store.h"
 #include "common_generated.h"
 #include "data_chip_change_routes.h"
 #include "equipment_generated.h"
@@ -331,26 +328,18 @@ RouteReply socketReply(std::int32_t result) {
     return route_body::reply(fbb);
 }
 
-// The chip kinds each player locked, kept while the server runs.
-struct ChipLocks {
-    std::mutex mutex;
-    std::map<std::uint32_t, std::set<std::int32_t>> locked;
-};
+// The chip kinds each player locked, kept in the player store so that a restart keeps them.
+constexpr std::string_view kChipLockKind = "datachip_lock";
 
-std::vector<Route> dataChipRoutes(const CollectionStore& store) {
-    auto locks = std::make_shared<ChipLocks>();
+std::vector<Route> dataChipRoutes(const CollectionStore& store, CounterStore locks) {
     // The screens read the socket replies themselves: a change the server refuses changes nothing.
     return {
         player_route::playerRead(
             "v0/user/equipment/datachip/lock",
-            [locks](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> {
+            [locks](const RouteRequest&, std::uint32_t user) mutable -> std::optional<RouteReply> {
                 std::vector<int> listed;
-                {
-                    const std::lock_guard<std::mutex> hold(locks->mutex);
-                    const auto found = locks->locked.find(user);
-                    if (found != locks->locked.end())
-                        listed.assign(found->second.begin(), found->second.end());
-                }
+                for (const CounterStore::Item& lock : locks.list(user, kChipLockKind))
+                    listed.push_back(static_cast<int>(lock.first));
                 flatbuffers::FlatBufferBuilder fbb(32);
                 fbb.Finish(proto::Createproto_readUserDataChipLockReply(fbb, fbb.CreateVector(listed)));
                 return route_body::reply(fbb);
@@ -359,15 +348,12 @@ std::vector<Route> dataChipRoutes(const CollectionStore& store) {
         equipPost<proto::proto_updateUserEquipmentDataChipLock>(
             "v0/user/equipment/datachip/updateLock", "proto_updateUserEquipmentDataChipLock", store,
             [locks](CollectionStore&, const proto::proto_updateUserEquipmentDataChipLock& body,
-                    std::uint32_t user) {
-                const auto chip = static_cast<std::int32_t>(body.chip_index());
-                bool was = false;
-                {
-                    const std::lock_guard<std::mutex> hold(locks->mutex);
-                    std::set<std::int32_t>& locked = locks->locked[user];
-                    was = locked.erase(chip) > 0;
-                    if (!was) locked.insert(chip);
-                }
+                    std::uint32_t user) mutable {
+                const auto chip = static_cast<std::int64_t>(body.chip_index());
+                const bool was = locks.find(user, kChipLockKind, chip).has_value();
+                const bool stored =
+                    was ? locks.erase(user, kChipLockKind, chip) : locks.set(user, kChipLockKind, chip, 1);
+                if (!stored) return equipRefused(500, "the lock was not stored");
                 flatbuffers::FlatBufferBuilder fbb(32);
                 fbb.Finish(
                     proto::Createproto_updateUserEquipmentDataChipLockReply(fbb, kEquipDone, was ? 1 : 0));
@@ -538,7 +524,7 @@ bool EquipmentGrowthRoutes::add(RouteTable& routes, const DataFolder& data, Play
     const CollectionStore store(players);
     const ProgressStore progress(players);
     for (std::vector<Route> area :
-         {growthRoutes(store), storageRoutes(store, progress), dataChipRoutes(store),
+         {growthRoutes(store), storageRoutes(store, progress), dataChipRoutes(store, CounterStore(players)),
           dataChipChangeRoutes(store, data), craftingRoutes(store, ItemMakingCost::load(data))}) {
         for (Route& route : area) {
             if (!routes.add(std::move(route), error)) return false;

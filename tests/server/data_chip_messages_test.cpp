@@ -124,6 +124,19 @@ TEST_F(DataChipMessagesTest, TheLockFlipsTheKindAndTheLockReadListsIt) {
     }
 }
 
+TEST_F(DataChipMessagesTest, ALockedKindStaysLockedAfterTheServerRestarts) {
+    addItem(3111, 1);
+    bool locked = false;
+    exchange([&](auto done) { DataChip::sendDataChipLock(3111, false, done); },
+             [&](const char* body) { locked = DataChip::lockedAfter(body); });
+    ASSERT_TRUE(locked);
+    server->stop();
+    start();
+    UserInfo::getInstance().getItem(3111)->setLock(false);
+    exchange([](auto done) { DataChip::readUserDataChipLock(done); }, [](const char*) {});
+    EXPECT_TRUE(UserInfo::getInstance().getItem(3111)->getLock());
+}
+
 TEST_F(DataChipMessagesTest, AnOptionChangeDrawsAKindOfTheSameGradeAndType) {
     ASSERT_TRUE(equip->setItemCount(kUser, 3111, 1));
     ASSERT_TRUE(equip->setItemCount(kUser, kOptionScroll, 5));
