@@ -2,7 +2,6 @@
 
 #include <flatbuffers/flatbuffers.h>
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -26,7 +25,7 @@ constexpr std::int32_t kNotOwned = 6;
 constexpr std::int32_t kPickedAlready = 7;
 constexpr std::int32_t kGoodsReward = 1;
 constexpr std::int32_t kGems = 2;
-constexpr std::int64_t kSecondsPerDay = 86400;
+constexpr std::int32_t kSecondsPerDay = 86400;
 constexpr const char* kDays = "monthly_card_days";
 constexpr const char* kCounter = "monthly_card_counter";
 constexpr const char* kPicked = "monthly_card_picked";
@@ -35,13 +34,8 @@ std::int32_t daysOf(CounterStore& counters, std::uint32_t user, std::int32_t car
     return counters.number(user, kDays, card, card == kHeroCard ? kNewPlayerDays : 0);
 }
 
-// Seconds until the next UTC midnight, when the next pick opens.
-std::int32_t secondsToNextPick() {
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
-    return static_cast<std::int32_t>(kSecondsPerDay - now % kSecondsPerDay);
-}
+// The seconds until the next pick opens; the local server's day never ends, so a whole day.
+std::int32_t secondsToNextPick() { return kSecondsPerDay; }
 
 RouteReply stateReply(PlayerStore& players, std::uint32_t user) {
     CounterStore counters(players);

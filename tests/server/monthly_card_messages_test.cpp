@@ -73,8 +73,7 @@ TEST_F(MonthlyCardServerTest, ANewPlayersHeroCardIsOpenForTodayAndOnePickPaysAnd
 
     const auto [result, seconds] = pick(4004, 10001);
     EXPECT_EQ(result, 127);
-    EXPECT_GT(seconds, 0);
-    EXPECT_LE(seconds, 86400);
+    EXPECT_EQ(seconds, 86400);
     EXPECT_EQ(gems(), 110u);
 
     ASSERT_TRUE(answered([](auto done) { Shops::readReadShopPension(done); }));
