@@ -12,6 +12,7 @@
 
 #include "collection_store.h"
 #include "guild_generated.h"
+#include "monthly_card_routes.h"
 #include "player_route.h"
 #include "route_body.h"
 #include "shop_generated.h"
@@ -280,12 +281,6 @@ Route emptyShopRead(const char* path, RouteReply (*answer)()) {
     });
 }
 
-RouteReply noPensions() {
-    flatbuffers::FlatBufferBuilder fbb(32);
-    fbb.Finish(proto::Createproto_readShopBuyCountReplyDirect(fbb, nullptr));
-    return route_body::reply(fbb);
-}
-
 // No draw event runs on the local server.
 RouteReply closedEventShop() {
     flatbuffers::FlatBufferBuilder fbb(32);
@@ -301,7 +296,6 @@ bool TownShopRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore
     const TableRows costumes = TableRows::load(data, "character_costume");
     const TableRows guildShop = TableRows::load(data, "guild_shop");
     std::vector<Route> shopRoutes{
-        emptyShopRead("v1/npc/shop/buycount", noPensions),
         player_route::playerRead("v1/npc/secretShop",
                                  [own, total, &players](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> {
                                      return secretShopReply(own, total, players, user, std::nullopt);
@@ -325,12 +319,9 @@ bool TownShopRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore
                 return route_body::reply(fbb);
             }),
         shopPurchase(own, total, costumes, players),
-        guildShopPurchase(guildShop, players),
-        player_route::playerBody<proto::proto_purchasePensionSelectItem>(
-            "v0/npc/shop/purchasePensionSelectItem", "proto_purchasePensionSelectItem",
-            [](const proto::proto_purchasePensionSelectItem&, std::uint32_t) -> std::optional<RouteReply> {
-                return route_body::unreadReply();
-            })};
+        guildShopPurchase(guildShop, players)};
+    for (Route& route : monthly_card_routes::routes(TableRows::load(data, "shop"), players))
+        shopRoutes.push_back(std::move(route));
     for (Route& route : shopRoutes) {
         if (!routes.add(std::move(route), error)) return false;
     }

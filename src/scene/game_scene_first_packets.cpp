@@ -27,6 +27,7 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "scene/tutorial/tutorial_layer.h"
+#include "scene/monthly_card_picks.h"
 #include "state/deck_info.h"
 #include "state/user_info.h"
 
@@ -142,6 +143,7 @@ void GameScene::firstPacketDone() {
     store.setBoolForKey(kPackageShowKey, true);
     store.flush();
     if (hud != nullptr) hud->setBattleScore(false);
+    if (hud != nullptr) monthly_card_picks::openOpenPicks(*hud);
     const std::string token = ZubNative::GetUserPushToken();
     if (!token.empty() && token != kPushNotRegistered) PacketManager::Timers::updateUserPushToken({});
     UserInfo& user = UserInfo::getInstance();

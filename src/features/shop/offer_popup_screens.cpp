@@ -1,10 +1,11 @@
-// The offer, pass, package-shop, purchase-reward and daily-event popups the message handlers and the HUD open, registered
-// once at start.
+// The offer, pass, package-shop, monthly-card pick, purchase-reward and daily-event popups the
+// message handlers and the HUD open, registered once at start.
 #include <string>
 #include <vector>
 
 #include "features/gifts/daily_event_popup.h"
 #include "features/passes/pass_buy_popups.h"
+#include "features/shop/monthly_pick_up_popup.h"
 #include "features/shop/package_popup.h"
 #include "features/shop/purchase_reward_event_popup.h"
 #include "features/shop/ruby_back_package_popup.h"
@@ -44,6 +45,10 @@ const bool offerPopupScreensRegistered = [] {
     GameSceneUI::SetValueScreenFactory("PurchaseRewardEventPopup", [](int showType, bool) -> PopupBase* {
         return PurchaseRewardEventPopup::create(static_cast<PurchaseRewardEventPopup::SHOW_TYPE>(showType));
     });
+    GameSceneUI::SetScreenFactory("MonthlyCardsPickUpPopup",
+                                  []() -> platform::Node* { return MonthlyCardsPickUpPopup::create(); });
+    GameSceneUI::SetScreenFactory("MonthlyEquipmentPickUpPopup",
+                                  []() -> platform::Node* { return MonthlyEquipmentPickUpPopup::create(); });
     MessageScreens& screens = PacketManager::screens();
     screens.showPassBuyPopup = [](int passKind) { showOnHud(passBuyPopupOf(passKind)); };
     screens.showDailyEventPopup = [](int day, const std::vector<int>& schedule) {

@@ -244,6 +244,10 @@ void PackagePopup::drawInfo() {
         const int limit = static_cast<int>(GameManager::GetSettingValue(kAdvertLimits[k]));
         alarm->setVisible(user.isAvailableCoolTime(kAdvertTimers[k], limit));
     }
+    for (PackagePopupCell* cell : packageCells) cell->setVisible(false);
+    for (PackagePopupShopCell* row : monthlyCells) row->setVisible(false);
+    if (tab == TAP_SUBSCRIPTION) drawMonthlyList();
+    else drawPackageList();
 }
 
 void PackagePopup::onClick_Tap(ZubNode::ZubButtonItem* sender) {

@@ -2,7 +2,13 @@
 #include <array>
 #include <cstdint>
 
+#include <vector>
+
+#include "features/shop/package_popup_cell.h"
+#include "features/shop/package_popup_shop_cell.h"
 #include "platform/core/color.h"
+#include "platform/core/ref_ptr.h"
+#include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
 
 namespace platform {
@@ -17,6 +23,7 @@ class ZubLabel;
 class ZubSpriteButton;
 }  // namespace ZubNode
 class InfoNewTimingPackage;
+class InfoWeekPackage;
 
 // The package shop: a tab row over a list of package offers, with a banner area at the top. One is
 // made per opening and leaves the HUD when hidden. This is its frame: the tabs, the title, the list
@@ -56,6 +63,22 @@ public:
     void drawInfo();
     void onClick_Close(ZubNode::ZubButtonItem* sender);
     void onClick_Tap(ZubNode::ZubButtonItem* sender);
+
+    // --- The lists (package_popup_lists.cpp). Rows are made once and reused by every tab.
+    static constexpr float kRowWidth = 680.0f;
+    static constexpr float kShortRow = 216.0f;
+    static constexpr float kTallRow = 266.0f;
+    static constexpr float kRowGap = 20.0f;
+    // The packages of the current tab, not the monthly one.
+    void drawPackageList();
+    // The monthly products, the two monthly cards last.
+    void drawMonthlyList();
+    // The one-time banner's button: the package shop again, on the level tab.
+    void onClick_OnlyOnce(ZubNode::ZubButtonItem* sender);
+    // The packages the current tab lists, in order, shown or not (advert package included).
+    std::vector<platform::RefPtr<InfoWeekPackage>> gatherPackages() const;
+    const platform::RefVector<PackagePopupCell>& getPackageCells() const { return packageCells; }
+    const platform::RefVector<PackagePopupShopCell>& getMonthlyCells() const { return monthlyCells; }
 
     int getTab() const { return tab; }
     int getRequestedTab() const { return requestedTab; }
@@ -99,4 +122,6 @@ private:
     platform::Scale9Sprite* popupBackground = nullptr;
     platform::Layer* bannerLayer = nullptr;
     platform::Sprite* bannerImage = nullptr;
+    platform::RefVector<PackagePopupCell> packageCells;
+    platform::RefVector<PackagePopupShopCell> monthlyCells;
 };

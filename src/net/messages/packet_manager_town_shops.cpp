@@ -83,7 +83,7 @@ constexpr Message<proto::proto_purchaseItemOfTownGuildShop, proto::proto_purchas
                   .result = ResultKind::Int32,
                   .needsScene = true,
                   .failures = kGuildBuyFailures};
-constexpr Message<proto::proto_purchasePensionSelectItem, proto::proto_unreadReply> kPensionSelect{
+constexpr Message<proto::proto_purchasePensionSelectItem, proto::proto_purchasePensionSelectItemReply> kPensionSelect{
     .name = "getPurchasePensionSelectItem", .path = "v0/npc/shop/purchasePensionSelectItem"};
 
 // Lines as the server sent them: the price kind kept, no price index.
@@ -370,5 +370,5 @@ void PacketManager::TownShops::getPurchasePensionSelectItem(int shopIdx, int ite
             return proto::Createproto_purchasePensionSelectItem(fbb, header, static_cast<std::uint32_t>(shopIdx),
                                                                static_cast<std::uint32_t>(item));
         },
-        passThrough<proto::proto_unreadReply>(std::move(callback)));
+        passThrough<proto::proto_purchasePensionSelectItemReply>(callback), [callback] { callBack(callback, nullptr); });
 }

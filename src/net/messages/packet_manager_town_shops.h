@@ -24,6 +24,6 @@ public:
     static void buyTownShopItem(E_NpcShopType type, int town, int npc, int line, int rewardIdx,
                                 ReplyCallback callback);
     static void buyGuildShopItem(int itemIdx, int count, ReplyCallback callback);
-    // The pick-up popup reads the reply itself.
+    // The pick-up popup reads the reply itself; a request given up or refused calls back with null.
     static void getPurchasePensionSelectItem(int shopIdx, int item, ReplyCallback callback);
 };

@@ -1,0 +1,147 @@
+#include "features/shop/package_popup_shop_cell.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "features/shop/monthly_pick_up_popup.h"
+#include "features/shop/shop_fixture.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
+#include "scene/game_scene_ui.h"
+#include "toolkit/zub_label.h"
+#include "ui/game_button.h"
+#include "ui/text_button.h"
+
+namespace {
+
+// Monthly products with their renewal rows: the hero card 4004 (renewed as 4014) and the basic
+// product 4016 (renewed as 4017), priced in gems so that every row has a price text.
+class PackageShopCellTest : public shop_test::ShopTest {
+protected:
+    void SetUp() override {
+        ShopTest::SetUp();
+        Language::TextTable texts = Language::GetLanguageMap();
+        for (int idx : {4004, 4005, 4014, 4016, 4017}) {
+            texts["name_" + std::to_string(idx)] = "Name " + std::to_string(idx);
+            texts["desc_" + std::to_string(idx)] = "Desc " + std::to_string(idx);
+            addProduct(idx, 1, static_cast<float>(idx % 100));
+        }
+        texts["common_3115"] = "%d days";
+        texts["common_3105"] = "%d days left";
+        texts["common_3106"] = "Renew";
+        texts["common_2029"] = "Owned";
+        Language::SetTextTable(0, texts);
+        openScene();
+    }
+    void TearDown() override {
+        for (PackagePopupShopCell* cell : cells) cell->release();
+        ShopTest::TearDown();
+    }
+    static InfoShop* product(int idx) { return GameManager::getInstance().shop().GetShopInfo(idx); }
+    PackagePopupShopCell* drawn(int idx, int days, bool picked = false) {
+        product(idx)->setDay(days);
+        product(idx)->setReceivedToday(picked);
+        PackagePopupShopCell* cell = PackagePopupShopCell::create();
+        cell->retain();
+        cells.push_back(cell);
+        GameSceneUI::getInstance()->addChild(cell);
+        cell->setShopInfo(product(idx));
+        cell->drawInfo();
+        return cell;
+    }
+    std::vector<PackagePopupShopCell*> cells;
+};
+
+TEST_F(PackageShopCellTest, RowsTakeTheirLayoutsHeightByOwnership) {
+    struct Case {
+        int idx;
+        int days;
+        float height;
+    };
+    for (const Case& c : {Case{4004, 0, 290.0f}, Case{4004, 12, 330.0f}, Case{4005, 0, 290.0f},
+                          Case{4016, 0, 270.0f}, Case{4016, 3, 290.0f}}) {
+        SCOPED_TRACE(std::to_string(c.idx) + " " + std::to_string(c.days));
+        EXPECT_FLOAT_EQ(drawn(c.idx, c.days)->getContentSize().height, c.height);
+    }
+}
+
+TEST_F(PackageShopCellTest, AnOwnedCardShowsItsDaysItsRenewalAndAClaimWithTheAlarmWhileTodayIsOpen) {
+    PackagePopupShopCell* cell = drawn(4004, 12);
+    EXPECT_TRUE(cell->getDaysLabel()->isVisible());
+    EXPECT_EQ(cell->getDaysLabel()->getString(), "12 days");
+    EXPECT_EQ(cell->getNameLabel()->getString(), "Name 4014");
+    EXPECT_EQ(cell->getDescLabel()->getString(), "Desc 4014");
+    EXPECT_TRUE(cell->getGetButton()->isVisible());
+    EXPECT_TRUE(cell->getGetButton()->isEnabled());
+    EXPECT_TRUE(cell->getGetAlarm()->isVisible());
+    EXPECT_FALSE(cell->getBuyButton()->isEnabled());
+    EXPECT_EQ(shop_test::ShopTest::buttonText(cell->getBuyButton()), "Owned");
+
+    product(4004)->setReceivedToday(true);
+    cell->drawInfo();
+    EXPECT_FALSE(cell->getGetAlarm()->isVisible());
+    EXPECT_TRUE(cell->getGetButton()->isEnabled());
+
+    // Not owned: its own texts, the claim shown but disabled, the price button still closed.
+    PackagePopupShopCell* other = drawn(4005, 0);
+    EXPECT_EQ(other->getNameLabel()->getString(), "Name 4005");
+    EXPECT_FALSE(other->getDaysLabel()->isVisible());
+    EXPECT_TRUE(other->getGetButton()->isVisible());
+    EXPECT_FALSE(other->getGetButton()->isEnabled());
+    EXPECT_FALSE(other->getBuyButton()->isEnabled());
+    EXPECT_EQ(shop_test::ShopTest::buttonText(other->getBuyButton()), "Owned");
+}
+
+TEST_F(PackageShopCellTest, AnOwnedBasicProductShowsItsRenewalsTextsPriceAndBonusPlate) {
+    PackagePopupShopCell* cell = drawn(4016, 3);
+    EXPECT_EQ(cell->getNameLabel()->getString(), "Name 4017");
+    EXPECT_EQ(cell->getDescLabel()->getString(), "Desc 4017");
+    EXPECT_EQ(shop_test::ShopTest::buttonText(cell->getBuyButton()), product(4017)->getPriceText());
+    EXPECT_TRUE(cell->getBuyButton()->isEnabled());
+    EXPECT_FALSE(cell->getGetButton()->isVisible());
+    EXPECT_TRUE(cell->getBonusPlate()->isVisible());
+    EXPECT_EQ(cell->getBonusLabel()->getString(), "Renew");
+    EXPECT_EQ(cell->getDaysLabel()->getString(), "3 days left");
+    EXPECT_FLOAT_EQ(cell->getDaysLabel()->getPositionY(), 84.0f);
+    EXPECT_FLOAT_EQ(cell->getDaysLabel()->getPositionX(), cell->getDescLabel()->getPositionX());
+
+    PackagePopupShopCell* unowned = drawn(4016, 0);
+    EXPECT_EQ(unowned->getNameLabel()->getString(), "Name 4016");
+    EXPECT_EQ(shop_test::ShopTest::buttonText(unowned->getBuyButton()), product(4016)->getPriceText());
+    EXPECT_FALSE(unowned->getBonusPlate()->isVisible());
+}
+
+TEST_F(PackageShopCellTest, AnOwnedCardWhoseRenewalIsMissingShowsItsOwnTexts) {
+    PackagePopupShopCell* cell = drawn(4005, 4);
+    EXPECT_EQ(cell->getNameLabel()->getString(), "Name 4005");
+    EXPECT_EQ(cell->getDescLabel()->getString(), "Desc 4005");
+}
+
+TEST_F(PackageShopCellTest, TheClaimOpensTheDaysPickAndItsHidingReadsTheCardsAgain) {
+    PackagePopupShopCell* cell = drawn(4004, 12);
+    cell->onClick_Get(cell->getGetButton());
+    auto* pick = dynamic_cast<MonthlyCardsPickUpPopup*>(GameSceneUI::getInstance()->getPopup("MonthlyCardsPickUpPopup"));
+    ASSERT_NE(pick, nullptr);
+    EXPECT_TRUE(pick->isVisible());
+    const std::vector<std::string> before = urls();
+    EXPECT_EQ(std::find(before.begin(), before.end(), "http://game.test/v1/npc/shop/buycount/123"), before.end());
+    pick->hidePopup();
+    ASSERT_TRUE(support::pumpMainThreadUntil(
+        [&] {
+            const std::vector<std::string> sentUrls = urls();
+            return std::find(sentUrls.begin(), sentUrls.end(), "http://game.test/v1/npc/shop/buycount/123") !=
+                   sentUrls.end();
+        },
+        30));
+
+    // Without days left, and for a product that is not a card, the claim opens nothing.
+    for (PackagePopupShopCell* idle : {drawn(4005, 0), drawn(4016, 3)}) {
+        idle->onClick_Get(idle->getGetButton());
+        EXPECT_EQ(GameSceneUI::getInstance()->getPopup("MonthlyEquipmentPickUpPopup"), nullptr);
+    }
+}
+
+}  // namespace
