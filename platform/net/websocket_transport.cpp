@@ -198,25 +198,23 @@ private:
         silence_ = client_.set_timer(limit, [this, generation, limit](const websocketpp::lib::error_code& ec) {
             if (ec || generation != silenceGeneration_ || ended_) return;
             end(false, "the server sent nothing for " + std::to_string(limit) + " ms");
-            closeSocket(websocketpp::close::status::going_away);
+            // A silent server would not answer a closing handshake either: the socket is dropped.
+            client_.stop();
         });
     }
 
-    void closeSocket(websocketpp::close::status::value code) {
+    // The closing handshake of an open socket; one still opening is abandoned.
+    void shutDown() {
+        ended_ = true;
+        stopSilence();
         websocketpp::lib::error_code ec;
         Connection connection = client_.get_con_from_hdl(handle_, ec);
         if (ec) return;
         if (connection->get_state() == websocketpp::session::state::open) {
-            connection->close(code, "", ec);
+            connection->close(websocketpp::close::status::normal, "", ec);
         } else if (connection->get_state() == websocketpp::session::state::connecting) {
             client_.stop();
         }
-    }
-
-    void shutDown() {
-        ended_ = true;
-        stopSilence();
-        closeSocket(websocketpp::close::status::normal);
     }
 
     Client client_;
