@@ -1,20 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/guild/info_guild.h"
 #include "net/game_url_setting.h"
+#include "platform/net/socket_io_client.h"
 #include "platform/runtime/director.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "scene/network_manager.h"
 #include "state/user_info.h"
+#include "support/chat_counterpart.h"
 #include "support/frame_stepper.h"
+#include "support/main_thread_pump.h"
 #include "support/platform_test.h"
 #include "support/socket_server_double.h"
 #include "support/resource_dir.h"
+#include "support/temp_dir.h"
 #include "toolkit/language.h"
 #include "ui/popup_manager.h"
 
@@ -284,6 +289,34 @@ TEST_F(GameSceneChatTest, AJoinedRoomsRowsReplaceItsKeptLinesAndTheListKeepsTheN
     ASSERT_EQ(hud->chatMessages[2].size(), GameSceneUI::kChatLinesKept);
     EXPECT_EQ(hud->chatMessages[2].front().userName, "n100");
     EXPECT_EQ(hud->chatMessages[2].back().userName, "n1");
+}
+
+TEST_F(GameSceneChatTest, TheLinkJoinsTalksAndReconnectsWithTheRealChatCounterpart) {
+    if (const std::optional<std::string> why = support::ChatCounterpart::missing()) GTEST_SKIP() << *why;
+    testing_support::TempDir folder;
+    support::ChatCounterpart chat(folder.path() + "chat.log");
+    ASSERT_TRUE(chat.start()) << "the chat counterpart did not start";
+    GameScene::SetChatTransportFactory({});
+    GameUrlSetting::getInstance().SetChatUrl(chat.url());
+    game->ConnectChatServer(0.0f);
+
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return game->getJoinedChatRooms().size() == 3; }));
+    EXPECT_TRUE(game->isChatConnected());
+    EXPECT_EQ(game->getJoinedChatRooms(), (std::vector<std::string>{"Global-1", "en-1", "Guild-7"}));
+    game->SendChatMessage("Global-1", "say \"hi\"", 123, "Hero1", 5, "G1", 1, 0, 2);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !hud->chatMessages[2].empty(); }));
+    EXPECT_EQ(hud->chatMessages[2].front().userName, "Hero1");
+    EXPECT_EQ(hud->chatMessages[2].front().message, "say \"hi\"");
+    EXPECT_EQ(hud->chatMessages[2].front().guildEmblem3, 2);
+    const std::string log = chat.log();
+    for (const char* line : {"joinchatroom Global-1", "joinchatroom en-1", "joinchatroom Guild-7", "chatmessage Global-1"})
+        EXPECT_NE(log.find(line), std::string::npos) << line << " in " << log;
+
+    // The counterpart going away is a failure the link answers with its one reconnect.
+    chat.stop();
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !game->isChatConnected(); }));
+    EXPECT_TRUE(game->isChatReconnectPending());
+    EXPECT_EQ(game->chatClient->state(), platform::SocketIOClient::State::Failed);
 }
 
 }  // namespace

@@ -1,107 +1,23 @@
 // The socket client and its WebSocket against the project's own chat counterpart (server/chat)
-// run by Node.js, over real loopback sockets. Skipped, with the reason, where node or the counterpart's npm packages are
-// not installed (scripts/deps installs both).
-#include <fcntl.h>
+// run by Node.js, over real loopback sockets. Skipped, with the reason, where node or the
+// counterpart's npm packages are not installed (scripts/deps installs both).
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
-#include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "platform/net/socket_io_client.h"
 #include "platform/net/websocket_transport.h"
+#include "support/chat_counterpart.h"
 #include "support/main_thread_pump.h"
 #include "support/platform_test.h"
 #include "support/socket_server_double.h"
 #include "support/temp_dir.h"
 
-extern char** environ;
-
 namespace {
 
 using platform::SocketIOClient;
-
-constexpr int kStartWaitMs = 20000;
-const std::string kChatFolder = ZUB_SOURCE_DIR "/server/chat";
-
-std::optional<std::string> nodeOnPath() {
-    const char* path = std::getenv("PATH");
-    if (path == nullptr) return std::nullopt;
-    std::string folders = path;
-    std::size_t start = 0;
-    while (start <= folders.size()) {
-        std::size_t end = folders.find(':', start);
-        if (end == std::string::npos) end = folders.size();
-        const std::filesystem::path candidate = std::filesystem::path(folders.substr(start, end - start)) / "node";
-        if (access(candidate.c_str(), X_OK) == 0) return candidate.string();
-        start = end + 1;
-    }
-    return std::nullopt;
-}
-
-// The counterpart as the scripts run it: its port on the first line of standard output.
-class ChatProcess {
-public:
-    ChatProcess(const std::string& node, const std::string& logPath, std::vector<std::string> extra = {}) {
-        int out[2];
-        if (pipe2(out, O_CLOEXEC) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
-        std::vector<std::string> line = {node, kChatFolder + "/chat_server.js", "--port", "0"};
-        line.insert(line.end(), extra.begin(), extra.end());
-        std::vector<char*> argv;
-        for (std::string& arg : line) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        started_ = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) == 0;
-        posix_spawn_file_actions_destroy(&actions);
-        close(out[1]);
-        stdout_ = out[0];
-    }
-    ~ChatProcess() {
-        stop();
-        if (stdout_ >= 0) close(stdout_);
-    }
-
-    // Ends the counterpart at once, as a crash would: its sockets drop without a closing handshake.
-    void stop() {
-        if (!started_) return;
-        started_ = false;
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    }
-
-    // The port of the "listening on 127.0.0.1:PORT" line; empty when it does not come in time.
-    std::optional<int> port() {
-        if (!started_) return std::nullopt;
-        std::string text;
-        char c = 0;
-        while (true) {
-            pollfd ready{stdout_, POLLIN, 0};
-            if (::poll(&ready, 1, kStartWaitMs) != 1 || read(stdout_, &c, 1) != 1) return std::nullopt;
-            if (c == '\n') break;
-            text += c;
-        }
-        std::smatch match;
-        if (!std::regex_match(text, match, std::regex("listening on 127\\.0\\.0\\.1:([0-9]+)"))) return std::nullopt;
-        return std::stoi(match[1]);
-    }
-
-private:
-    pid_t pid_ = 0;
-    int stdout_ = -1;
-    bool started_ = false;
-};
 
 // The real WebSocket, counting the server's pings on their way to the client.
 class PingCountingTransport : public platform::SocketTransport {
@@ -128,18 +44,14 @@ protected:
     // Starts the counterpart; skips the test where it cannot run here. A test goes on only when
     // `url` is set.
     void startChat(std::vector<std::string> extra = {}) {
-        const std::optional<std::string> node = nodeOnPath();
-        if (!node) GTEST_SKIP() << "node is not installed (scripts/deps installs it)";
-        if (!std::filesystem::exists(kChatFolder + "/node_modules/socket.io/package.json"))
-            GTEST_SKIP() << "the chat counterpart's npm packages are missing (scripts/deps installs them)";
-        chat = std::make_unique<ChatProcess>(*node, folder.path() + "chat.log", std::move(extra));
-        const std::optional<int> port = chat->port();
-        ASSERT_TRUE(port) << "the chat counterpart did not start";
-        url = "http://127.0.0.1:" + std::to_string(*port) + "/";
+        if (const std::optional<std::string> why = support::ChatCounterpart::missing()) GTEST_SKIP() << *why;
+        chat = std::make_unique<support::ChatCounterpart>(folder.path() + "chat.log", std::move(extra));
+        ASSERT_TRUE(chat->start()) << "the chat counterpart did not start";
+        url = chat->url();
     }
 
     testing_support::TempDir folder;
-    std::unique_ptr<ChatProcess> chat;
+    std::unique_ptr<support::ChatCounterpart> chat;
     std::string url;
 };
 
