@@ -9,6 +9,9 @@ find_package(ZLIB REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 find_program(FLATC_EXECUTABLE flatc REQUIRED)
+# The chat socket: the WebSocket library and the standalone Asio it runs on, both header-only.
+find_package(websocketpp CONFIG REQUIRED)
+find_path(ZUB_ASIO_INCLUDE_DIR asio.hpp REQUIRED)
 
 if(NOT TARGET RapidJSON::RapidJSON)
   add_library(RapidJSON::RapidJSON INTERFACE IMPORTED)

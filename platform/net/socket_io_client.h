@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/net/polling_transport.h"
+#include "platform/net/socket_transport.h"
 
 namespace platform {
 
@@ -21,28 +21,34 @@ public:
     virtual void onConnect(SocketIOClient& client) { (void)client; }
     // The server ended the connection.
     virtual void onClose(SocketIOClient& client) = 0;
-    // The connection failed: refused, a failed exchange or bytes that are no packet of the
-    // protocol's opening. No callback follows either.
+    // The connection failed: refused, dropped, silent past the ping time-out, or a server opening
+    // that is no opening of the protocol. No callback follows either.
     virtual void onError(SocketIOClient& client, const std::string& message) = 0;
 };
 
-// A socket.io connection to the main namespace over Engine.IO 4 long polling. Events carry one
-// text each: an emitted text goes out as the event's one string argument, and an incoming event's
-// first argument reaches its handler as its text when it is a string, else as its compact JSON
-// (an event without arguments gives ""). Every packet is checked before it is read; a packet
-// that does not check is logged and skipped. Main thread.
+// A socket.io connection to the main namespace over Engine.IO 4 on a WebSocket, one packet a
+// message. Events carry one text each: an emitted text goes out as the event's one string
+// argument, and an incoming event's first argument, like an acknowledgement's, reaches its
+// handler as its text when it is a string, else as its compact JSON (none gives ""). An incoming
+// event that asks for an acknowledgement gets an empty one after its handler. Every packet is
+// checked before it is read; a packet that does not check is logged and skipped. A server that
+// sends nothing for its ping interval and ping time-out has gone. Main thread.
 class SocketIOClient : public std::enable_shared_from_this<SocketIOClient> {
 public:
     using EventHandler = std::function<void(SocketIOClient& client, const std::string& payload)>;
-    enum class State { Opening, Open, Connected, Closed };
+    using AckHandler = EventHandler;
+    // Opening: the socket or the Engine.IO opening is awaited; Open: the namespace's confirmation
+    // is; Closed: ended by either side; Failed: see failure().
+    enum class State { Opening, Open, Connected, Closed, Failed };
 
-    // A poll answer longer than this ends the connection.
+    // A message longer than this fails the connection.
     static constexpr std::size_t kMaxPayloadBytes = 1000000;
 
-    // Starts the opening exchange with the server at `url` (http:// or https://, the socket.io path
-    // is added). An empty transport means HTTP through libcurl.
+    // Opens the socket to the server at `url` (http://, https://, ws:// or wss://; the socket.io
+    // path is added). An empty transport means a WebSocket of its own.
     static std::shared_ptr<SocketIOClient> connect(const std::string& url, std::shared_ptr<SocketIODelegate> delegate,
-                                                   std::shared_ptr<PollingTransport> transport = nullptr);
+                                                   std::shared_ptr<SocketTransport> transport = nullptr);
+    ~SocketIOClient();
 
     SocketIOClient(const SocketIOClient&) = delete;
     SocketIOClient& operator=(const SocketIOClient&) = delete;
@@ -51,37 +57,42 @@ public:
     void on(const std::string& event, EventHandler handler);
     // Sends the event once connected; dropped before that and after the end.
     void emit(const std::string& event, const std::string& payload);
+    // The same, and the server's acknowledgement reaches `ack` (never once the connection ends).
+    void emit(const std::string& event, const std::string& payload, AckHandler ack);
     // Tells the server the connection ends; nothing is reported any more.
     void disconnect();
 
     State state() const { return state_; }
     const std::string& sessionId() const { return sessionId_; }
+    // Why the connection failed; empty unless the state is Failed.
+    const std::string& failure() const { return failure_; }
+    // The socket's address.
+    const std::string& socketUrl() const { return socketUrl_; }
 
 private:
-    SocketIOClient(std::string url, std::shared_ptr<SocketIODelegate> delegate,
-                   std::shared_ptr<PollingTransport> transport);
+    SocketIOClient(const std::string& url, std::shared_ptr<SocketIODelegate> delegate,
+                   std::shared_ptr<SocketTransport> transport);
 
-    std::string sessionUrl() const;
     void start();
-    void onHandshake(long status, const std::string& body);
-    void poll();
-    void onPoll(long status, const std::string& body);
-    void handlePacket(std::string_view packet);
+    void onFrame(const std::string& frame);
+    void onOpening(std::string_view packet);
     void handleMessage(std::string_view message);
     void handleEvent(std::string_view packet);
-    void queue(std::string packet);
-    void flush();
+    void handleAck(std::string_view packet);
+    void sendEvent(const std::string& event, const std::string& payload, std::string ackId);
     void fail(const std::string& message);
-    void closedByServer();
+    void closedByServer(const std::string& why);
+    void end(State state);
 
-    std::string pollUrl_;
+    std::string socketUrl_;
     std::shared_ptr<SocketIODelegate> delegate_;
-    std::shared_ptr<PollingTransport> transport_;
+    std::shared_ptr<SocketTransport> transport_;
     std::map<std::string, EventHandler> handlers_;
-    std::vector<std::string> outbox_;
+    std::map<unsigned, AckHandler> acks_;
+    unsigned nextAckId_ = 0;
     std::string sessionId_;
+    std::string failure_;
     State state_ = State::Opening;
-    bool posting_ = false;
 };
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 // connection with "connectserver", answers "joinchatroom" with the room's kept lines and relays
 // "chatmessage" to the room it names. Its first line on standard output names its port; its log
 // goes to standard error.
-//   node chat_server.js [--port N]   (0 or none: a free port)
+//   node chat_server.js [--port N] [--ping MS]   (port 0 or none: a free port)
 'use strict';
 
 const http = require('http');
@@ -20,6 +20,19 @@ function portArgument() {
     process.exit(2);
   }
   return port;
+}
+
+// How often the server pings and how long it waits for the pong, in milliseconds: tests of a
+// live link want both short.
+function pingArgument() {
+  const at = process.argv.indexOf('--ping');
+  if (at < 0) return { pingInterval: 25000, pingTimeout: 20000 };
+  const ms = Number(process.argv[at + 1]);
+  if (!Number.isInteger(ms) || ms < 10) {
+    console.error('chat: --ping needs a number of milliseconds, 10 or more');
+    process.exit(2);
+  }
+  return { pingInterval: ms, pingTimeout: ms };
 }
 
 function log(text) {
@@ -45,7 +58,8 @@ function keep(room, line) {
 }
 
 const httpServer = http.createServer();
-const io = new Server(httpServer, { serveClient: false, transports: ['polling', 'websocket'] });
+// The game's client speaks WebSocket only.
+const io = new Server(httpServer, { serveClient: false, transports: ['websocket'], ...pingArgument() });
 
 io.on('connection', (socket) => {
   log(`connection ${socket.id}`);
@@ -68,21 +82,28 @@ io.on('connection', (socket) => {
     socket.emit('leavechatroom', room);
   });
 
-  socket.on('chatmessage', (payload) => {
+  // A sender that asks for an acknowledgement learns whether its line was taken.
+  socket.on('chatmessage', (payload, ack) => {
+    const answer = (taken) => {
+      if (typeof ack === 'function') ack({ result: taken });
+    };
     let message;
     try {
       message = JSON.parse(payload);
     } catch (e) {
       log(`chatmessage refused from ${socket.id}: not JSON`);
+      answer(false);
       return;
     }
     if (message === null || typeof message !== 'object' || !shortText(message.channel) ||
         typeof message.message !== 'string' || message.message.length > kMaxText) {
       log(`chatmessage refused from ${socket.id}: no channel or message`);
+      answer(false);
       return;
     }
     if (!socket.rooms.has(message.channel)) {
       log(`chatmessage refused from ${socket.id}: room ${message.channel} not joined`);
+      answer(false);
       return;
     }
     const line = {
@@ -99,6 +120,7 @@ io.on('connection', (socket) => {
     keep(line.channel, line);
     log(`chatmessage ${line.channel}`);
     io.to(line.channel).emit('chatmessage', JSON.stringify(line));
+    answer(true);
   });
 
   socket.on('disconnect', (reason) => log(`disconnect ${socket.id} (${reason})`));

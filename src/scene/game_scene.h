@@ -16,7 +16,7 @@
 #include "state/user_info_property.h"
 
 namespace platform {
-class PollingTransport;
+class SocketTransport;
 class SocketIOClient;
 class Touch;
 class Label;
@@ -377,8 +377,8 @@ public:
     const std::vector<std::string>& getJoinedChatRooms() const { return joinedChatRooms; }
     bool isChatConnected() const;
     bool isChatReconnectPending() const;
-    // The transport of every later chat connection; empty: HTTP through libcurl. Set by the tests.
-    using ChatTransportFactory = std::function<std::shared_ptr<platform::PollingTransport>()>;
+    // The transport of every later chat connection; empty: a WebSocket. Set by the tests.
+    using ChatTransportFactory = std::function<std::shared_ptr<platform::SocketTransport>()>;
     static void SetChatTransportFactory(ChatTransportFactory factory);
     std::shared_ptr<platform::SocketIOClient> chatClient;
     std::shared_ptr<NetworkManager> chatManager;

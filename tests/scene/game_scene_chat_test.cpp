@@ -1,27 +1,32 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/guild/info_guild.h"
 #include "net/game_url_setting.h"
+#include "platform/net/socket_io_client.h"
 #include "platform/runtime/director.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "scene/network_manager.h"
 #include "state/user_info.h"
+#include "support/chat_counterpart.h"
 #include "support/frame_stepper.h"
+#include "support/main_thread_pump.h"
 #include "support/platform_test.h"
-#include "support/polling_server_double.h"
+#include "support/socket_server_double.h"
 #include "support/resource_dir.h"
+#include "support/temp_dir.h"
 #include "toolkit/language.h"
 #include "ui/popup_manager.h"
 
 namespace {
 
-using support::PollingServerDouble;
-using Emitted = PollingServerDouble::Emitted;
+using support::SocketServerDouble;
+using Emitted = SocketServerDouble::Emitted;
 
 class GameSceneChatTest : public support::PlatformTest {
 protected:
@@ -31,7 +36,7 @@ protected:
         UserInfo::getInstance().getGuildInfo()->setIdx(7);
         GameUrlSetting::getInstance().SetChatUrl("http://127.0.0.1:7001/");
         GameScene::SetChatTransportFactory([this] {
-            servers.push_back(std::make_shared<PollingServerDouble>());
+            servers.push_back(std::make_shared<SocketServerDouble>());
             return servers.back();
         });
         auto* director = platform::Director::getInstance();
@@ -55,15 +60,13 @@ protected:
         PlatformTest::TearDown();
     }
 
-    PollingServerDouble& server() { return *servers.back(); }
+    SocketServerDouble& server() { return *servers.back(); }
 
     // The opening, the namespace and the chat server's own confirmation.
     void confirm(const char* payload = "{\"result\":true}") {
         ASSERT_TRUE(server().openSession());
-        server().acceptSends();
         ASSERT_TRUE(server().confirmNamespace());
         ASSERT_TRUE(server().serverEmit("connectserver", payload));
-        server().acceptSends();
     }
     std::vector<Emitted> joins() const {
         std::vector<Emitted> found;
@@ -79,7 +82,7 @@ protected:
     }
 
     testing_support::ResourceDir resources;
-    std::vector<std::shared_ptr<PollingServerDouble>> servers;
+    std::vector<std::shared_ptr<SocketServerDouble>> servers;
     GameScene* game = nullptr;
     GameSceneUI* hud = nullptr;
 };
@@ -114,17 +117,14 @@ TEST_F(GameSceneChatTest, SendsGoOutOnlyOnAConfirmedLinkAndTheMessageIsWrittenBy
     game->SendJoinChatRoom("Guild-9");
     game->SendLeaveChatRoom("Guild-9");
     ASSERT_TRUE(server().openSession());
-    server().acceptSends();
     ASSERT_TRUE(server().confirmNamespace());
     game->SendChatMessage("Global-1", "still early", 1, "Hero1", 5, "G1", -1, 0, 2);
     EXPECT_TRUE(server().emitted().empty());
 
     ASSERT_TRUE(server().serverEmit("connectserver", "{\"result\":true}"));
-    server().acceptSends();
     game->SendChatMessage("Global-1", "say \"hi\"", 123, "Hero1", 5, "G1", -1, 0, 2);
     game->SendChatMessage("Guild-7", "back\\slash", -2147483647 - 1, "", 0, "", 2147483647, -1, -1);
     game->SendLeaveChatRoom("Guild-7");
-    server().acceptSends();
     const std::vector<Emitted> sent = server().emitted();
     ASSERT_EQ(sent.size(), 6u);
     EXPECT_EQ(sent[3], (Emitted{"chatmessage",
@@ -142,7 +142,7 @@ TEST_F(GameSceneChatTest, AnErrorWhileConnectedReconnectsOnceFiveSecondsLaterAnd
     confirm();
     const std::size_t before = servers.size();
     std::weak_ptr<NetworkManager> first = game->chatManager;
-    ASSERT_TRUE(server().answer("GET", 400, "{\"code\":1,\"message\":\"Session ID unknown\"}"));
+    ASSERT_TRUE(server().drop("the socket dropped (End of File, code 1006)"));
     EXPECT_FALSE(game->isChatConnected());
     EXPECT_TRUE(game->isChatReconnectPending());
     // A second report of the loss keeps the one reconnect.
@@ -154,7 +154,7 @@ TEST_F(GameSceneChatTest, AnErrorWhileConnectedReconnectsOnceFiveSecondsLaterAnd
     EXPECT_FALSE(game->isChatReconnectPending());
     EXPECT_NE(game->chatManager, first.lock());
     // The old connection asks nothing more.
-    EXPECT_EQ(servers[before - 1]->open("GET"), 0u);
+    EXPECT_FALSE(servers[before - 1]->listening());
     support::stepFor(11.0f);
     EXPECT_EQ(servers.size(), before + 1);
     confirm();
@@ -164,24 +164,20 @@ TEST_F(GameSceneChatTest, AnErrorWhileConnectedReconnectsOnceFiveSecondsLaterAnd
 TEST_F(GameSceneChatTest, AFailureOrCloseBeforeTheConfirmationAlsoReconnectsOnce) {
     const struct {
         const char* name;
-        bool opened;
-        long status;
-        const char* body;
+        bool (*end)(SocketServerDouble& server);
     } cases[] = {
-        {"refused", false, -1, ""},
-        {"no opening", false, 200, "not a packet"},
-        {"closed", true, 200, "1"},
-        {"namespace refused", true, 200, "44{\"message\":\"full\"}"},
+        {"refused", [](SocketServerDouble& s) { return s.drop("the socket did not open (Connection refused)"); }},
+        {"no opening", [](SocketServerDouble& s) { return s.accept() && s.deliver("not a packet"); }},
+        {"socket closed", [](SocketServerDouble& s) { return s.accept() && s.closeFromServer(); }},
+        {"session closed", [](SocketServerDouble& s) { return s.openSession() && s.deliver("1"); }},
+        {"namespace refused", [](SocketServerDouble& s) { return s.openSession() && s.deliver("44{\"message\":\"full\"}"); }},
+        {"dropped while opening", [](SocketServerDouble& s) { return s.openSession() && s.drop(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         game->ConnectChatServer(0.0f);
         const std::size_t before = servers.size();
-        if (c.opened) {
-            ASSERT_TRUE(server().openSession());
-            server().acceptSends();
-        }
-        ASSERT_TRUE(server().answer("GET", c.status, c.body));
+        ASSERT_TRUE(c.end(server()));
         EXPECT_TRUE(game->isChatReconnectPending());
         support::stepFor(5.05f);
         EXPECT_EQ(servers.size(), before + 1);
@@ -192,14 +188,15 @@ TEST_F(GameSceneChatTest, AFailureOrCloseBeforeTheConfirmationAlsoReconnectsOnce
 
 TEST_F(GameSceneChatTest, ConnectingAgainClosesThePreviousConnection) {
     confirm();
-    PollingServerDouble& old = server();
+    SocketServerDouble& old = server();
     std::shared_ptr<NetworkManager> oldManager = game->chatManager;
     game->ConnectChatServer(0.0f);
-    EXPECT_EQ(old.posted().back(), "41\x1e" "1");
+    EXPECT_EQ(old.sent().back(), "41");
+    EXPECT_TRUE(old.closedByClient());
     EXPECT_FALSE(oldManager->connected);
     EXPECT_TRUE(game->getJoinedChatRooms().empty());
     // The old server's late news reaches nobody and schedules nothing.
-    ASSERT_TRUE(old.answer("GET", 200, "1"));
+    EXPECT_FALSE(old.deliver("1"));
     EXPECT_FALSE(game->isChatReconnectPending());
 }
 
@@ -221,7 +218,6 @@ TEST_F(GameSceneChatTest, IncomingMessagesReachTheRoomOfTheirChannel) {
 
     // Before the chat server's confirmation nothing is taken.
     ASSERT_TRUE(server().openSession());
-    server().acceptSends();
     ASSERT_TRUE(server().confirmNamespace());
     ASSERT_TRUE(server().serverEmit("chatmessage", "\"{\\\"channel\\\":\\\"en-1\\\",\\\"name\\\":\\\"early\\\"}\""));
     ASSERT_TRUE(server().serverEmit("connectserver", "{\"result\":true}"));
@@ -293,6 +289,34 @@ TEST_F(GameSceneChatTest, AJoinedRoomsRowsReplaceItsKeptLinesAndTheListKeepsTheN
     ASSERT_EQ(hud->chatMessages[2].size(), GameSceneUI::kChatLinesKept);
     EXPECT_EQ(hud->chatMessages[2].front().userName, "n100");
     EXPECT_EQ(hud->chatMessages[2].back().userName, "n1");
+}
+
+TEST_F(GameSceneChatTest, TheLinkJoinsTalksAndReconnectsWithTheRealChatCounterpart) {
+    if (const std::optional<std::string> why = support::ChatCounterpart::missing()) GTEST_SKIP() << *why;
+    testing_support::TempDir folder;
+    support::ChatCounterpart chat(folder.path() + "chat.log");
+    ASSERT_TRUE(chat.start()) << "the chat counterpart did not start";
+    GameScene::SetChatTransportFactory({});
+    GameUrlSetting::getInstance().SetChatUrl(chat.url());
+    game->ConnectChatServer(0.0f);
+
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return game->getJoinedChatRooms().size() == 3; }));
+    EXPECT_TRUE(game->isChatConnected());
+    EXPECT_EQ(game->getJoinedChatRooms(), (std::vector<std::string>{"Global-1", "en-1", "Guild-7"}));
+    game->SendChatMessage("Global-1", "say \"hi\"", 123, "Hero1", 5, "G1", 1, 0, 2);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !hud->chatMessages[2].empty(); }));
+    EXPECT_EQ(hud->chatMessages[2].front().userName, "Hero1");
+    EXPECT_EQ(hud->chatMessages[2].front().message, "say \"hi\"");
+    EXPECT_EQ(hud->chatMessages[2].front().guildEmblem3, 2);
+    const std::string log = chat.log();
+    for (const char* line : {"joinchatroom Global-1", "joinchatroom en-1", "joinchatroom Guild-7", "chatmessage Global-1"})
+        EXPECT_NE(log.find(line), std::string::npos) << line << " in " << log;
+
+    // The counterpart going away is a failure the link answers with its one reconnect.
+    chat.stop();
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !game->isChatConnected(); }));
+    EXPECT_TRUE(game->isChatReconnectPending());
+    EXPECT_EQ(game->chatClient->state(), platform::SocketIOClient::State::Failed);
 }
 
 }  // namespace

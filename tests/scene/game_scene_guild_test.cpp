@@ -13,7 +13,7 @@
 #include "platform/runtime/director.h"
 #include "scene/game_scene.h"
 #include "support/platform_test.h"
-#include "support/polling_server_double.h"
+#include "support/socket_server_double.h"
 #include "support/resource_dir.h"
 #include "toolkit/language.h"
 #include "ui/popup_manager.h"
@@ -76,7 +76,7 @@ TEST_F(GameSceneGuildTest, TheRaidHooksReachTheBattleAndTheCurrentBossFollowsIts
 }
 
 TEST_F(GameSceneGuildTest, JoinedChatRoomsAreKeptInOrder) {
-    auto chat = std::make_shared<support::PollingServerDouble>();
+    auto chat = std::make_shared<support::SocketServerDouble>();
     GameUrlSetting::getInstance().SetChatUrl("http://127.0.0.1:7001/");
     GameScene::SetChatTransportFactory([chat] { return chat; });
     PacketManager::screens().joinChatRoom("Guild-1");
@@ -86,7 +86,6 @@ TEST_F(GameSceneGuildTest, JoinedChatRoomsAreKeptInOrder) {
     // Joins go out on a confirmed link only.
     PacketManager::screens().joinChatRoom("Guild-54");
     ASSERT_TRUE(chat->openSession());
-    chat->acceptSends();
     ASSERT_TRUE(chat->confirmNamespace());
     ASSERT_TRUE(chat->serverEmit("connectserver", "{\"result\":true}"));
     PacketManager::screens().joinChatRoom("Guild-55");
@@ -95,9 +94,8 @@ TEST_F(GameSceneGuildTest, JoinedChatRoomsAreKeptInOrder) {
     const std::string languageRoom = Language::ShortLanguage() + "-1";
     EXPECT_EQ(game->getJoinedChatRooms(), (std::vector<std::string>{"Global-1", languageRoom, "Guild-55", "Guild-56"}));
     PacketManager::screens().leaveChatRoom("Guild-55");
-    chat->acceptSends();
     ASSERT_FALSE(chat->emitted().empty());
-    EXPECT_EQ(chat->emitted().back(), (support::PollingServerDouble::Emitted{"leavechatroom", "Guild-55"}));
+    EXPECT_EQ(chat->emitted().back(), (support::SocketServerDouble::Emitted{"leavechatroom", "Guild-55"}));
     GameScene::SetChatTransportFactory({});
     GameUrlSetting::getInstance().Clear();
 }
