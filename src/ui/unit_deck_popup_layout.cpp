@@ -25,6 +25,7 @@
 #include "ui/price_button.h"
 #include "ui/text_button.h"
 #include "ui/unit_deck_popup.h"
+#include "ui/deck/unit_deck_location_popup.h"
 
 namespace {
 
@@ -399,6 +400,8 @@ void UnitDeckPopup::redrawUI(bool full) {
         setEtc();
         if (slotType == kSlotMonsterPark) {
             drawMonPark();
+        } else if (getTabType() == TAB_CVC_HERO || getTabType() == TAB_CVC_TEAM) {
+            drawCvC();
         } else {
             drawCommon();
         }
@@ -474,7 +477,8 @@ void UnitDeckPopup::onClick_DeckPassive() {
 }
 
 void UnitDeckPopup::onClick_Formation() {
-    // The arena formation popup is not part of this library yet.
-    platform::Log::info("team editing popup: no formation popup to open");
+    UnitDeckLocationPopup* board = isCvC ? UnitDeckLocationPopup::create(cvcTeams)
+                                         : UnitDeckLocationPopup::create(UserInfo::getInstance().getArenaSelectType());
+    if (GameSceneUI* hud = GameSceneUI::getInstance(); hud != nullptr && board != nullptr) hud->addPopup(board, true);
     infoBubble->setVisible(false);
 }

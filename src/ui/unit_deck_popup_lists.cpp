@@ -314,7 +314,17 @@ bool UnitDeckPopup::isEquip(const CellUnit* cell) {
             if (id != 0 && user.getMonParkSlot(position) == id) return true;
         return false;
     }
-    if (isCvC) return getTabType() == TAB_CVC_HERO && id != 0 && (id == cvcHeroIds[0] || id == cvcHeroIds[1]);
+    if (isCvC && getTabType() == TAB_CVC_HERO) return id != 0 && (id == cvcHeroIds[0] || id == cvcHeroIds[1]);
+    if (isCvC) {
+        // A roster hero is one owner's copy: the owner tells two copies of one hero apart.
+        const auto* hero = dynamic_cast<const InfoUnit*>(record);
+        if (hero == nullptr) return false;
+        for (const auto& [team, slots] : cvcTeams)
+            for (const auto& [slot, held] : slots)
+                if (held != nullptr && held->getIdx() == id && held->getUserIdxForCvC() == hero->getUserIdxForCvC())
+                    return true;
+        return false;
+    }
     switch (equipType) {
         case TAB_HERO: return id != 0 && user.findUnitSlot(slotType, id) >= 0;
         case TAB_SUPPORTER: return id != 0 && user.findSupportUnitSlot(slotType, id) >= 0;
@@ -353,6 +363,7 @@ int UnitDeckPopup::getDeckCurCount() {
                 case TAB_PET: filled = i == 0 && user.getEquipPet(slotType) != nullptr; break;
                 case TAB_ZUVUVOR: filled = i == 0 && user.getEquipZuvuvor(slotType) != nullptr; break;
                 case TAB_CVC_HERO: filled = i < 2 && user.getCharacter(cvcHeroIds[static_cast<std::size_t>(i)]) != nullptr; break;
+                case TAB_CVC_TEAM: filled = cvcSlotHero(cvcTeamNumber, i + 1) != nullptr; break;
                 default: break;
             }
         }
@@ -367,6 +378,7 @@ int UnitDeckPopup::getAllMyUnitCount() const {
     switch (getTabType()) {
         case TAB_PET: return static_cast<int>(user.getPet().size());
         case TAB_ZUVUVOR: return static_cast<int>(user.getZuvuvor().size());
+        case TAB_CVC_TEAM: return static_cast<int>(cvcRoster.size());
         default: return static_cast<int>(user.getCharacter().size());
     }
 }
