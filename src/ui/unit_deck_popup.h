@@ -28,6 +28,7 @@ class ZubLabel;
 class ZubSpriteButton;
 }  // namespace ZubNode
 class CellUnit;
+class InfoCharacter;
 class InfoUnit;
 class PriceButton;
 class TextButton;
@@ -87,6 +88,8 @@ public:
     virtual void drawZuvuvor();
     virtual void drawMonPark();
     bool isEquip(const CellUnit* cell);
+    // Any of the hero's six pieces can be transcended: the cell's alarm badge.
+    static bool heroTranscends(const InfoCharacter* hero);
     void hideAllInfoIcon();
     void showAllInfoIcon();
     int getDeckCurCount();

@@ -10,7 +10,6 @@
 #include "data/game_manager.h"
 #include "data/guild/guild_records.h"
 #include "data/guild/guild_tables.h"
-#include "data/records/info_equip.h"
 #include "guild_generated.h"
 #include "net/messages/packet_manager_guild_arena.h"
 #include "net/messages/packet_manager_team_equipment.h"
@@ -55,7 +54,6 @@ constexpr int kCvcExtraBattles = 182;
 constexpr int kCvcBattlePrice = 183;
 constexpr int kCvcGems = 2;
 constexpr int kCvcHeroRefused = 6;
-constexpr int kCvcEquipSlots = 6;
 // The class-count labels show the classes in this order.
 constexpr int kCvcCountOrder[kCvcClasses] = {2, 1, 5, 3, 4};
 
@@ -64,15 +62,6 @@ int enteredClassOf(const InfoUnit* hero) {
 }
 
 int classLimit() { return rules_::setting(kCvcClassLimit); }
-
-bool cvcTranscends(const InfoCharacter* hero) {
-    if (hero == nullptr) return false;
-    for (int slot = 1; slot <= kCvcEquipSlots; ++slot) {
-        const InfoEquip* piece = hero->getEquipment(slot);
-        if (piece != nullptr && piece->isTranscendence()) return true;
-    }
-    return false;
-}
 
 void cvcAlert(const std::string& body) {
     PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"), body, {},
@@ -208,7 +197,7 @@ void UnitDeckPopup::drawCvC() {
         cell->isSupporter(false);
         cell->redraw(false);
         cell->hideBan();
-        if (!teamView) cell->showAlarm(cvcTranscends(hero));
+        if (!teamView) cell->showAlarm(heroTranscends(hero));
         if (teamView && hero != nullptr && getEnteredClass(cvcTeamNumber, enteredClassOf(hero)) > limit) cell->showBan();
     }
 
@@ -234,7 +223,7 @@ void UnitDeckPopup::drawCvC() {
         placeListCell(cell, static_cast<int>(i));
         cell->redraw(isEquip(cell));
         if (!teamView) {
-            if (!cell->isTaken()) cell->showAlarm(cvcTranscends(list[i]));
+            if (!cell->isTaken()) cell->showAlarm(heroTranscends(list[i]));
             continue;
         }
         const int own = list[i]->getClassType();

@@ -165,15 +165,7 @@ void UnitDeckPopup::buildListView() {
     background->addChild(listView);
     // One pool for every list: as many cells as the largest of the hero, pet and Zuvuvor lists.
     const UserInfo& user = UserInfo::getInstance();
-    const std::size_t pool = std::max({user.getCharacter().size(), user.getPet().size(), user.getZuvuvor().size()});
-    for (std::size_t i = 0; i < pool; ++i) {
-        CellUnit* cell = CellUnit::create(CellUnit::TYPE_SUPPORTER, static_cast<InfoCharacter*>(nullptr), listView,
-                                          [this](CellUnit* tapped) { onClick_UnitListSelect(tapped); });
-        if (cell == nullptr) continue;
-        cell->setVisible(false);
-        listView->getContainer()->addChild(cell);
-        listCells.pushBack(cell);
-    }
+    ensureListCells(std::max({user.getCharacter().size(), user.getPet().size(), user.getZuvuvor().size()}));
 
     supporterBlind = platform::LayerColor::create(platform::Color4B(0, 0, 0, 180), W.width - 20.0f, kUnitDeckListHeight);
     supporterBlind->setPosition(10.0f, top);

@@ -35,15 +35,7 @@ namespace rules_ = deck_view_rules;
 constexpr const char* kListPetEmpty = "res/ui/pet/pet_empty.png";
 constexpr int kListEquipSlots = 6;
 
-// Any of the hero's six pieces can be transcended.
-bool listHeroTranscends(const InfoCharacter* hero) {
-    if (hero == nullptr) return false;
-    for (int slot = 1; slot <= kListEquipSlots; ++slot) {
-        const InfoEquip* piece = hero->getEquipment(slot);
-        if (piece != nullptr && piece->isTranscendence()) return true;
-    }
-    return false;
-}
+bool listHeroTranscends(const InfoCharacter* hero) { return UnitDeckPopup::heroTranscends(hero); }
 
 void listTabIcon(platform::Sprite* icon, const std::string& frame, bool fromFrame) {
     if (icon == nullptr) return;
@@ -81,6 +73,15 @@ void listShowRecord(CellUnit* cell, InfoCharacter* record) {
 }
 
 }  // namespace
+
+bool UnitDeckPopup::heroTranscends(const InfoCharacter* hero) {
+    if (hero == nullptr) return false;
+    for (int slot = 1; slot <= kListEquipSlots; ++slot) {
+        const InfoEquip* piece = hero->getEquipment(slot);
+        if (piece != nullptr && piece->isTranscendence()) return true;
+    }
+    return false;
+}
 
 void UnitDeckPopup::placeListCell(CellUnit* cell, int n) const {
     const platform::Size size = listCells.empty() ? cell->getContentSize() : listCells.front()->getContentSize();
