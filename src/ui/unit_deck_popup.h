@@ -151,6 +151,11 @@ public:
     bool isFullEnteredClass(int team, int c, bool strict) const;
     // The day's ban rule bans the hero.
     bool isCvCBanned(const InfoUnit* hero) const;
+    // The heroes tab's panel of the day's ban rule (unit_deck_popup_cvc_ban.cpp); shown only there.
+    void drawBanPanel();
+    platform::Scale9Sprite* getBanPanel() const { return banPanel; }
+    const platform::RefVector<platform::Sprite>& getBanIcons() const { return banIcons; }
+    ZubNode::ZubLabel* getNoBanLabel() const { return noBanLabel; }
     int getCvcBanKey() const { return cvcBanKey; }
     bool getCvcFlag() const { return cvcFlag; }
     const std::vector<int>& getCvcHeroIds() const { return cvcHeroIds; }
@@ -231,6 +236,7 @@ private:
     std::vector<std::pair<int, InfoUnit*>> cvcTeamEntries(int team) const;
     void refreshCurrentCvCTeam();
     void ensureListCells(std::size_t count);
+    void buildBanPanel();
 
     int equipType = -1;
     int cvcTeamNumber = 1;
@@ -276,6 +282,9 @@ private:
     int cvcBanKey = 0;
     int cvcNextHeroSlot = 1;
     platform::RefVector<InfoUnit> cvcRoster;
+    platform::Scale9Sprite* banPanel = nullptr;
+    platform::RefVector<platform::Sprite> banIcons;
+    ZubNode::ZubLabel* noBanLabel = nullptr;
     platform::Node* battleScoreNode = nullptr;
     ZubNode::ZubLabel* battleScoreLabel = nullptr;
     platform::Sprite* battleScoreIcon = nullptr;

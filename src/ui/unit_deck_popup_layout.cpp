@@ -398,6 +398,7 @@ void UnitDeckPopup::redrawUI(bool full) {
             drawCommon();
         }
     }
+    drawBanPanel();
     checkEquippableSupporterDeck();
     setBattleScore();
     setEnterButtons();

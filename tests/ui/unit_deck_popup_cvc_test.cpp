@@ -5,6 +5,8 @@
 
 #include "data/guild/info_guild.h"
 #include "guild_generated.h"
+#include "platform/render/sprite_frame.h"
+#include "platform/render/sprite_frame_cache.h"
 #include "scene/arena/arena_scene.h"
 #include "timers_generated.h"
 #include "ui/unit_deck_popup_fixture.h"
@@ -294,6 +296,46 @@ TEST_F(UnitDeckPopupCvcTest, TheDaysBanRuleMarksItsHeroAndNamesTheLastTeamHoldin
     tapStart();
     EXPECT_EQ(alertText(), "common_994|common_2295 3");
     EXPECT_TRUE(server.requestsTo(kMatching).empty());
+}
+
+TEST_F(UnitDeckPopupCvcTest, TheHeroesTabShowsTheDaysBanRule) {
+    loadRow("guild_ban",
+            R"({"idx": 3, "ban_type1": 5, "ban_idx1": 40, "ban_type2": 2, "ban_idx2": 3, "ban_type3": 0, "ban_idx3": 0})");
+    loadRow("guild_ban",
+            R"({"idx": 4, "ban_type1": 0, "ban_idx1": 0, "ban_type2": 1, "ban_idx2": 2, "ban_type3": 0, "ban_idx3": 0})");
+    const std::string heroFrame = GameManager::GetCharacterSmallIconPath(40, "");
+    const std::string file = resources.writePng("sheet/" + heroFrame, 40, 40);
+    platform::SpriteFrameCache::getInstance().addSpriteFrame(
+        platform::SpriteFrame::create(file, platform::Rect(0, 0, 40.0f, 40.0f)), heroFrame);
+    for (const std::string& image : {GameManager::GetCharacterTribeRewardIconPath(3), std::string("res/ui/common/common_icon_x_1.png")})
+        resources.writePng(image, 40, 40);
+    answerMySlots(4, 0, {}, sixMembers());
+    openCvC();
+    const platform::Scale9Sprite* panel = popup->getBanPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    ASSERT_EQ(popup->getBanIcons().size(), 3u);
+    EXPECT_FALSE(popup->getNoBanLabel()->isVisible());
+    EXPECT_EQ(popup->getBanIcons().at(0)->getSpriteFrameName(), heroFrame);
+    EXPECT_EQ(popup->getBanIcons().at(1)->getFileName(), GameManager::GetCharacterTribeRewardIconPath(3));
+    const platform::Sprite* open = popup->getBanIcons().at(2);
+    EXPECT_EQ(open->getFileName(), "res/ui/common/common_icon_x_1.png");
+    EXPECT_FLOAT_EQ(open->getScale(), 2.0f);
+    EXPECT_EQ(open->getOpacity(), 51);
+    // The tribe rule marks every hero of tribe 3 on the list, as all the fixture's are.
+    for (const CellUnit* cell : popup->getListCells())
+        if (cell->isVisible() && !cell->isTaken()) EXPECT_TRUE(cell->isBan()) << cell->getInfo()->getIdx();
+    // The team tab has no panel.
+    openTeams();
+    EXPECT_FALSE(panel->isVisible());
+
+    // A rule whose first kind is 0 bans nothing.
+    popup->hidePopup();
+    answerSeason(24);
+    openCvC();
+    EXPECT_TRUE(popup->getNoBanLabel()->isVisible());
+    for (const platform::Sprite* icon : popup->getBanIcons()) EXPECT_FALSE(icon->getParent()->isVisible());
+    platform::SpriteFrameCache::getInstance().removeSpriteFrames();
 }
 
 TEST_F(UnitDeckPopupCvcTest, TheDaysBattlesSetTheStartAndAPaidMatchOpensTheArena) {
