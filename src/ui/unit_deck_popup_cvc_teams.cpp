@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/characters/info_unit.h"
+#include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "data/guild/guild_records.h"
 #include "data/guild/guild_tables.h"
@@ -48,10 +49,10 @@ constexpr int kCvcClasses = 5;
 // This hero enters every team as a tanker, whatever its own class.
 constexpr int kCvcTankerHero = 137;
 constexpr int kCvcTankerClass = 1;
-constexpr int kCvcClassLimit = 505;
-constexpr int kCvcFreeBattles = 181;
-constexpr int kCvcExtraBattles = 182;
-constexpr int kCvcBattlePrice = 183;
+constexpr E_SETTING kCvcClassLimit = E_SETTING::GUILD_ARENA_ABLE;
+constexpr E_SETTING kCvcFreeBattles = E_SETTING::GUILD_ARENA_FREE_COUNT;
+constexpr E_SETTING kCvcExtraBattles = E_SETTING::GUILD_ARENA_EXTRA_COUNT;
+constexpr E_SETTING kCvcBattlePrice = E_SETTING::GUILD_ARENA_GEM;
 constexpr int kCvcGems = 2;
 constexpr int kCvcHeroRefused = 6;
 // The class-count labels show the classes in this order.

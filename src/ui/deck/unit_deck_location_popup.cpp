@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/characters/info_unit.h"
+#include "data/e_setting.h"
 #include "net/messages/packet_manager_arena.h"
 #include "platform/render/texture2d.h"
 #include "platform/runtime/director.h"
@@ -28,8 +29,8 @@ namespace {
 namespace parts_ = deck_view_parts;
 namespace rules_ = deck_view_rules;
 
-constexpr int kBoardGroups = 184;
-constexpr int kBoardRows = 185;
+constexpr E_SETTING kBoardGroups = E_SETTING::ARENA_PLACE_COUNT_X;
+constexpr E_SETTING kBoardRows = E_SETTING::ARENA_PLACE_COUNT_Y;
 constexpr int kArrows = 10;
 constexpr int kTeams = 3;
 constexpr int kFiveHeroArena = 0;
