@@ -35,6 +35,7 @@ constexpr std::uint8_t kRaidClosed = 5;
 constexpr std::uint8_t kRaidBossFallen = 8;
 constexpr std::uint8_t kArenaNotMember = 27;
 constexpr std::uint8_t kArenaRefused = 3;
+constexpr std::uint8_t kArenaHeroRefused = 6;
 
 template <class Build>
 RouteReply guildReply(Build build) {
@@ -368,6 +369,35 @@ Route updateArenaBoards(PlayerStore& players) {
         });
 }
 
+// The guild's teams are the guild's own business here: a member's save is taken as sent.
+Route updateArenaTeams(PlayerStore& players) {
+    return playerBody<proto::proto_updateGuildArenaSlotList_v1>(
+        "v1/user/arenaGuild/updateGuildArenaSlotList", "proto_updateGuildArenaSlotList_v1",
+        [&players](const proto::proto_updateGuildArenaSlotList_v1& body, std::uint32_t user) {
+            const GuildStore::Membership member = GuildStore::membership(players, user);
+            const bool joined = member.guild != 0 && member.guild == body.guild_index();
+            const std::uint8_t result = joined ? kGuildDone : kArenaRefused;
+            return guildReply([result](flatbuffers::FlatBufferBuilder& fbb) {
+                return proto::Createproto_updateGuildArenaSlotReply(fbb, result);
+            });
+        });
+}
+
+// A guild-arena hero slot is 0 or 1 and names a hero; anything else cannot be placed (6).
+Route updateArenaHero(PlayerStore& players) {
+    return playerBody<proto::proto_updateGuildArenaSlot_v1>(
+        "v1/user/arenaGuild/updateGuildArenaSlot", "proto_updateGuildArenaSlot_v1",
+        [&players](const proto::proto_updateGuildArenaSlot_v1& body, std::uint32_t user) {
+            const GuildStore::Membership member = GuildStore::membership(players, user);
+            std::uint8_t result = kArenaRefused;
+            if (member.guild != 0 && member.guild == body.guild_index())
+                result = body.hero_id() != 0 && body.slot() <= 1 ? kGuildDone : kArenaHeroRefused;
+            return guildReply([result](flatbuffers::FlatBufferBuilder& fbb) {
+                return proto::Createproto_updateGuildArenaSlotReply(fbb, result);
+            });
+        });
+}
+
 // The damage a run reports is taken off its tile's boss, never below 0; a fallen boss answers 8.
 Route finishGuildRaidTile(PlayerStore& players) {
     return playerBody<proto::proto_finishGuildRaidTile>(
@@ -413,6 +443,7 @@ bool GuildRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& p
              arenaBoardsRead<proto::proto_readGuildArenaBossSlotReplyBuilder>(
                  "v1/user/arenaGuild/readGuildArenaBossSlot", players),
              readArenaSlot(), readArenaRank(), arenaMatching(players), updateArenaBoards(players),
+             updateArenaTeams(players), updateArenaHero(players),
              finishArenaRound(), finishGuildRaidTile(players)}) {
         if (!routes.add(std::move(route), error)) return false;
     }

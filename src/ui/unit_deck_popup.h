@@ -28,6 +28,7 @@ class ZubLabel;
 class ZubSpriteButton;
 }  // namespace ZubNode
 class CellUnit;
+class InfoCharacter;
 class InfoUnit;
 class PriceButton;
 class TextButton;
@@ -87,6 +88,8 @@ public:
     virtual void drawZuvuvor();
     virtual void drawMonPark();
     bool isEquip(const CellUnit* cell);
+    // Any of the hero's six pieces can be transcended: the cell's alarm badge.
+    static bool heroTranscends(const InfoCharacter* hero);
     void hideAllInfoIcon();
     void showAllInfoIcon();
     int getDeckCurCount();
@@ -129,6 +132,34 @@ public:
     // Offers the character tables the guild-arena view of the HUD's team-editing popup; run once as
     // the program starts.
     static void RegisterGuildArenaView();
+
+    // --- Guild-arena teams (unit_deck_popup_cvc_teams.cpp) ---
+    // Opens the popup on the guild's three teams and the two guild-arena heroes.
+    virtual void showForCvC(bool flag);
+    // The guild-arena tabs' slot row and list.
+    virtual void drawCvC();
+    // Saves all three teams as the popup holds them.
+    virtual void updateCompanyArenaTeam();
+    // Makes the own hero of that character id guild-arena hero 0 or 1.
+    virtual void updateCompanyArenaSlot(int characterId, int slot);
+    virtual void sendCvCMatchingUserInfo();
+    virtual void recvCvCMatchingUserInfo(const char* reply, PacketManager::GuildArena::TeamsMap mine,
+                                         PacketManager::GuildArena::TeamsMap enemy);
+    // Heroes of the team whose entered class is c (hero 137 enters as class 1).
+    int getEnteredClass(int team, int c) const;
+    // With the class limit: strict, more than it; otherwise at least it.
+    bool isFullEnteredClass(int team, int c, bool strict) const;
+    // The day's ban rule bans the hero.
+    bool isCvCBanned(const InfoUnit* hero) const;
+    // The heroes tab's panel of the day's ban rule (unit_deck_popup_cvc_ban.cpp); shown only there.
+    void drawBanPanel();
+    platform::Scale9Sprite* getBanPanel() const { return banPanel; }
+    const platform::RefVector<platform::Sprite>& getBanIcons() const { return banIcons; }
+    ZubNode::ZubLabel* getNoBanLabel() const { return noBanLabel; }
+    int getCvcBanKey() const { return cvcBanKey; }
+    bool getCvcFlag() const { return cvcFlag; }
+    const std::vector<int>& getCvcHeroIds() const { return cvcHeroIds; }
+    const platform::RefVector<InfoUnit>& getCvcRoster() const { return cvcRoster; }
 
     // --- Guild-arena team selectors (unit_deck_popup_cvc.cpp) ---
     virtual void onClick_TeamButton(ZubNode::ZubButtonItem* sender);
@@ -192,6 +223,20 @@ private:
     void onClick_InfoModeDone();
     void onClick_DeckPassive();
     void onClick_Formation();
+    // The guild-arena parts of the entry buttons, the start, the picks and the removals.
+    void setCvCEnterButtons();
+    void startCvC();
+    void pickCvC(CellUnit* cell);
+    void emptyCvC(CellUnit* cell);
+    // Takes the read's heroes, teams and roster in place of the popup's.
+    void takeCvCData(const char* reply, PacketManager::GuildArena::TeamsMap teams,
+                     platform::RefVector<InfoUnit> roster);
+    InfoUnit* cvcSlotHero(int team, int slot) const;
+    // The entries of the team in slot order (the map holds them unordered).
+    std::vector<std::pair<int, InfoUnit*>> cvcTeamEntries(int team) const;
+    void refreshCurrentCvCTeam();
+    void ensureListCells(std::size_t count);
+    void buildBanPanel();
 
     int equipType = -1;
     int cvcTeamNumber = 1;
@@ -233,6 +278,13 @@ private:
     PacketManager::GuildArena::TeamsMap cvcTeams;
     bool isCvC = false;
     std::vector<int> cvcHeroIds{0, 0};
+    bool cvcFlag = false;
+    int cvcBanKey = 0;
+    int cvcNextHeroSlot = 1;
+    platform::RefVector<InfoUnit> cvcRoster;
+    platform::Scale9Sprite* banPanel = nullptr;
+    platform::RefVector<platform::Sprite> banIcons;
+    ZubNode::ZubLabel* noBanLabel = nullptr;
     platform::Node* battleScoreNode = nullptr;
     ZubNode::ZubLabel* battleScoreLabel = nullptr;
     platform::Sprite* battleScoreIcon = nullptr;

@@ -25,6 +25,7 @@
 #include "ui/price_button.h"
 #include "ui/text_button.h"
 #include "ui/unit_deck_popup.h"
+#include "ui/deck/unit_deck_location_popup.h"
 
 namespace {
 
@@ -164,15 +165,7 @@ void UnitDeckPopup::buildListView() {
     background->addChild(listView);
     // One pool for every list: as many cells as the largest of the hero, pet and Zuvuvor lists.
     const UserInfo& user = UserInfo::getInstance();
-    const std::size_t pool = std::max({user.getCharacter().size(), user.getPet().size(), user.getZuvuvor().size()});
-    for (std::size_t i = 0; i < pool; ++i) {
-        CellUnit* cell = CellUnit::create(CellUnit::TYPE_SUPPORTER, static_cast<InfoCharacter*>(nullptr), listView,
-                                          [this](CellUnit* tapped) { onClick_UnitListSelect(tapped); });
-        if (cell == nullptr) continue;
-        cell->setVisible(false);
-        listView->getContainer()->addChild(cell);
-        listCells.pushBack(cell);
-    }
+    ensureListCells(std::max({user.getCharacter().size(), user.getPet().size(), user.getZuvuvor().size()}));
 
     supporterBlind = platform::LayerColor::create(platform::Color4B(0, 0, 0, 180), W.width - 20.0f, kUnitDeckListHeight);
     supporterBlind->setPosition(10.0f, top);
@@ -399,10 +392,13 @@ void UnitDeckPopup::redrawUI(bool full) {
         setEtc();
         if (slotType == kSlotMonsterPark) {
             drawMonPark();
+        } else if (getTabType() == TAB_CVC_HERO || getTabType() == TAB_CVC_TEAM) {
+            drawCvC();
         } else {
             drawCommon();
         }
     }
+    drawBanPanel();
     checkEquippableSupporterDeck();
     setBattleScore();
     setEnterButtons();
@@ -474,7 +470,8 @@ void UnitDeckPopup::onClick_DeckPassive() {
 }
 
 void UnitDeckPopup::onClick_Formation() {
-    // The arena formation popup is not part of this library yet.
-    platform::Log::info("team editing popup: no formation popup to open");
+    UnitDeckLocationPopup* board = isCvC ? UnitDeckLocationPopup::create(cvcTeams)
+                                         : UnitDeckLocationPopup::create(UserInfo::getInstance().getArenaSelectType());
+    if (GameSceneUI* hud = GameSceneUI::getInstance(); hud != nullptr && board != nullptr) hud->addPopup(board, true);
     infoBubble->setVisible(false);
 }

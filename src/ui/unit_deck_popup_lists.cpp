@@ -35,15 +35,7 @@ namespace rules_ = deck_view_rules;
 constexpr const char* kListPetEmpty = "res/ui/pet/pet_empty.png";
 constexpr int kListEquipSlots = 6;
 
-// Any of the hero's six pieces can be transcended.
-bool listHeroTranscends(const InfoCharacter* hero) {
-    if (hero == nullptr) return false;
-    for (int slot = 1; slot <= kListEquipSlots; ++slot) {
-        const InfoEquip* piece = hero->getEquipment(slot);
-        if (piece != nullptr && piece->isTranscendence()) return true;
-    }
-    return false;
-}
+bool listHeroTranscends(const InfoCharacter* hero) { return UnitDeckPopup::heroTranscends(hero); }
 
 void listTabIcon(platform::Sprite* icon, const std::string& frame, bool fromFrame) {
     if (icon == nullptr) return;
@@ -81,6 +73,15 @@ void listShowRecord(CellUnit* cell, InfoCharacter* record) {
 }
 
 }  // namespace
+
+bool UnitDeckPopup::heroTranscends(const InfoCharacter* hero) {
+    if (hero == nullptr) return false;
+    for (int slot = 1; slot <= kListEquipSlots; ++slot) {
+        const InfoEquip* piece = hero->getEquipment(slot);
+        if (piece != nullptr && piece->isTranscendence()) return true;
+    }
+    return false;
+}
 
 void UnitDeckPopup::placeListCell(CellUnit* cell, int n) const {
     const platform::Size size = listCells.empty() ? cell->getContentSize() : listCells.front()->getContentSize();
@@ -314,7 +315,17 @@ bool UnitDeckPopup::isEquip(const CellUnit* cell) {
             if (id != 0 && user.getMonParkSlot(position) == id) return true;
         return false;
     }
-    if (isCvC) return getTabType() == TAB_CVC_HERO && id != 0 && (id == cvcHeroIds[0] || id == cvcHeroIds[1]);
+    if (isCvC && getTabType() == TAB_CVC_HERO) return id != 0 && (id == cvcHeroIds[0] || id == cvcHeroIds[1]);
+    if (isCvC) {
+        // A roster hero is one owner's copy: the owner tells two copies of one hero apart.
+        const auto* hero = dynamic_cast<const InfoUnit*>(record);
+        if (hero == nullptr) return false;
+        for (const auto& [team, slots] : cvcTeams)
+            for (const auto& [slot, held] : slots)
+                if (held != nullptr && held->getIdx() == id && held->getUserIdxForCvC() == hero->getUserIdxForCvC())
+                    return true;
+        return false;
+    }
     switch (equipType) {
         case TAB_HERO: return id != 0 && user.findUnitSlot(slotType, id) >= 0;
         case TAB_SUPPORTER: return id != 0 && user.findSupportUnitSlot(slotType, id) >= 0;
@@ -353,6 +364,7 @@ int UnitDeckPopup::getDeckCurCount() {
                 case TAB_PET: filled = i == 0 && user.getEquipPet(slotType) != nullptr; break;
                 case TAB_ZUVUVOR: filled = i == 0 && user.getEquipZuvuvor(slotType) != nullptr; break;
                 case TAB_CVC_HERO: filled = i < 2 && user.getCharacter(cvcHeroIds[static_cast<std::size_t>(i)]) != nullptr; break;
+                case TAB_CVC_TEAM: filled = cvcSlotHero(cvcTeamNumber, i + 1) != nullptr; break;
                 default: break;
             }
         }
@@ -367,6 +379,7 @@ int UnitDeckPopup::getAllMyUnitCount() const {
     switch (getTabType()) {
         case TAB_PET: return static_cast<int>(user.getPet().size());
         case TAB_ZUVUVOR: return static_cast<int>(user.getZuvuvor().size());
+        case TAB_CVC_TEAM: return static_cast<int>(cvcRoster.size());
         default: return static_cast<int>(user.getCharacter().size());
     }
 }

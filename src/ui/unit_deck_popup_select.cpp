@@ -132,8 +132,7 @@ void UnitDeckPopup::onClick_UnitListSelect(CellUnit* cell) {
             return;
         }
         default:
-            // The guild-arena teams are not part of this library yet.
-            platform::Log::info("team editing popup: no guild-arena team to change");
+            pickCvC(cell);
             return;
     }
 }
@@ -262,7 +261,7 @@ void UnitDeckPopup::onClick_UnitEquipSelect(CellUnit* cell) {
             sendUnitSlot(tag, 0);
             return;
         default:
-            platform::Log::info("team editing popup: no guild-arena team to change");
+            emptyCvC(cell);
             return;
     }
 }

@@ -87,9 +87,7 @@ void UnitDeckPopup::setEnterButtons() {
     startButtonLayout(infoModeDoneButton, 260.0f, 114.0f);
 
     if (isCvC) {
-        // The guild-arena entries are not part of this library yet.
-        titleLabel->setString(Language::Lang("common_519"));
-        startButton->setVisible(true);
+        setCvCEnterButtons();
         return;
     }
     if (slotType == kSlotMonsterPark) {
@@ -235,7 +233,7 @@ void UnitDeckPopup::askPaidStart() {
 void UnitDeckPopup::startBattle() {
     PopupManager::getInstance()->hideLoadingPopup(false);
     if (isCvC) {
-        platform::Log::info("team editing popup: no guild-arena match to start");
+        startCvC();
         return;
     }
     if (slotType == kSlotMonsterPark) {

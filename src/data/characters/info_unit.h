@@ -19,6 +19,9 @@ public:
     void setPiece(int pieces, bool notify) override;
     virtual int getUserIdxForCvC() const { return userIdxForCvC; }
     virtual void setUserIdxForCvC(int value) { userIdxForCvC = value; }
+    // With the owner, names a guild roster hero on the server; kept whole, a float would round it.
+    virtual unsigned int getRosterIdForCvC() const { return rosterIdForCvC; }
+    virtual void setRosterIdForCvC(unsigned int value) { rosterIdForCvC = value; }
     virtual int getCostumeLv() const { return costumeLv; }
     virtual void setCostumeLv(int value) { costumeLv = value; }
     virtual int getParkCost() const { return parkCost; }
@@ -112,6 +115,7 @@ private:
     long long levelItemsHeld() const;
 
     int userIdxForCvC = 0;
+    unsigned int rosterIdForCvC = 0;
     int costumeLv = 1;
     int parkCost = 0;
     int parkCooltime = 0;

@@ -1,5 +1,7 @@
 #include "features/content_entry/arena_content_popup.h"
 
+#include "ui/deck/unit_deck_location_popup.h"
+
 #include <string>
 #include <utility>
 
@@ -120,8 +122,9 @@ void ArenaContentPopup::matchNamed(const std::string& nickname) {
 
 void ArenaContentPopup::onClick_PlaceButton(ZubNode::ZubButtonItem* /*sender*/) {
     SoundManager::SoundEffectStart(system_popup::kButtonSound);
-    // The formation board is not part of this library yet; the button stays without effect.
-    platform::Log::info("arena entry: no formation board to open");
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    UnitDeckLocationPopup* board = UnitDeckLocationPopup::create(UserInfo::getInstance().getArenaSelectType());
+    if (hud != nullptr && board != nullptr) hud->addPopup(board, true);
 }
 
 ZubNode::ZubButtonItem* ArenaContentPopup::getStartButton() const {

@@ -104,6 +104,7 @@ InfoUnit* arenaUnitOf(const proto::proto_arenaGuildUnit& table, std::uint32_t te
     if (unit == nullptr) return nullptr;
     unit->setUserIdxForCvC(table.user_index());
     unit->setTempValue(static_cast<float>(tempValue));
+    unit->setRosterIdForCvC(tempValue);
     return unit;
 }
 
@@ -117,6 +118,7 @@ InfoUnit* arenaUnitOf(const proto::proto_arenaGuildUnitDetail& table,
     unit->setCostumeLv(1);
     unit->setUserIdxForCvC(static_cast<int>(slot.user_index()));
     unit->setTempValue(static_cast<float>(slot.temp_value()));
+    unit->setRosterIdForCvC(slot.temp_value());
     unit->isLegend(hero.legend());
     unit->setLegendUnlocked(hero.legend_unlocked());
     if (const auto* pieces = table.equipments()) {

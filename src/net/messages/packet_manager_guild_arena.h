@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 #include "data/characters/info_unit.h"
 #include "net/messages/packet_manager.h"
@@ -30,6 +31,19 @@ public:
     static void readGuildArenaRank(ReplyCallback callback);
     // Sends the own formations of teams 1 to 3; calls back only on success.
     static void updateGuildArenaLocation(ReplyCallback callback);
+    // The own teams' saves; the callback gets the reply's result (0 saved), a refused reply none.
+    using ResultCallback = std::function<void(int result)>;
+    // One team entry: team 1 to 3, slot, the hero's owner and roster id (both 0 for an empty slot).
+    struct SlotEntry {
+        int team = 0;
+        int slot = 0;
+        int owner = 0;
+        unsigned int rosterId = 0;
+    };
+    static void updateGuildArenaSlotList(const std::vector<SlotEntry>& entries, ResultCallback callback);
+    // One of the two guild-arena heroes (slot 0 or 1) becomes the own hero of that character id.
+    static void updateGuildArenaSlot(int characterId, int slot, ResultCallback callback);
+
     static void finishRoundGuildArena(int guildIdx, int opponent, int round, ReplyCallback callback);
 
     // Drops the receiver's reference on every hero of the map.

@@ -50,7 +50,7 @@ constexpr Message<NoBody, proto::proto_jobSkillReply> kReadJobSkill2{
     .name = "readJobSkill2", .path = "v0/user/hero/jobskill2", .method = HttpMethod::Get};
 constexpr Message<proto::proto_updateUserTutorialInfo, proto::proto_unreadReply> kUpdateTutorials{
     .name = "updateTutorialInfo", .path = "v0/user/resource/updateUserTutorialInfo"};
-constexpr Message<NoBody, proto::proto_unreadReply> kUserSeason{
+constexpr Message<NoBody, proto::proto_readUserSeasonReply> kUserSeason{
     .name = "readUserSeason", .path = "v0/user/season", .method = HttpMethod::Get};
 constexpr Message<proto::proto_useTicket, proto::proto_useTicketReply> kUseTicket{
     .name = "sendUseTicket", .path = "v0/user/item/useTicket", .result = ResultKind::Int32};
@@ -217,7 +217,7 @@ void PacketManager::Timers::updateTutorialInfo(ReplyCallback callback) {
 }
 
 void PacketManager::Timers::readUserSeason(ReplyCallback callback) {
-    send(kUserSeason, {}, passThrough<proto::proto_unreadReply>(std::move(callback)));
+    send(kUserSeason, {}, passThrough<proto::proto_readUserSeasonReply>(std::move(callback)));
 }
 
 void PacketManager::Timers::sendUseTicket(int ticketItemIdx, ReplyCallback callback) {

@@ -1,0 +1,391 @@
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/guild/info_guild.h"
+#include "guild_generated.h"
+#include "platform/render/sprite_frame.h"
+#include "platform/render/sprite_frame_cache.h"
+#include "scene/arena/arena_scene.h"
+#include "timers_generated.h"
+#include "ui/unit_deck_popup_fixture.h"
+
+namespace unit_deck_test {
+namespace {
+
+constexpr int kGuild = 9;
+constexpr int kOwner = 500;
+const char* const kMySlots = "/v2/user/arenaGuild/readArenaGuildMySlot/77";
+const char* const kTeamSave = "/v1/user/arenaGuild/updateGuildArenaSlotList";
+const char* const kHeroSave = "/v1/user/arenaGuild/updateGuildArenaSlot";
+const char* const kMatching = "/v3/user/arenaGuild/arenaGuildMatchingInfo";
+
+// A guild member's hero on the roster: owner, roster id, character and level.
+struct Member {
+    int owner;
+    std::uint32_t id;
+    int character;
+    int level;
+};
+// A team entry: team, slot, owner, roster id.
+using Entry = std::array<std::uint32_t, 4>;
+
+// Fixture F in the guild arena: the player in guild 9, the equipment and season reads answered,
+// and the team and hero saves answering as the test scripts.
+class UnitDeckPopupCvcTest : public UnitDeckPopupFlowTest {
+protected:
+    void SetUp() override {
+        UnitDeckPopupFlowTest::SetUp();
+        if (HasFatalFailure()) return;
+        Language::TextTable table = texts();
+        for (const char* key : {"common_1740", "common_309", "company_competition_err_01", "common_1218", "common_611",
+                                "common_1763", "common_519", "common_994"})
+            table[key] = key;
+        table["common_1004"] = "common_1004 %d";
+        table["common_2295"] = "common_2295 %d";
+        table["common_676"] = "common_676 %d %d";
+        table["common_1093"] = "common_1093 %d %d";
+        Language::SetTextTable(0, table);
+        user().getGuildInfo()->setIdx(kGuild);
+        // Ten heroes of a class fit unless a test narrows it.
+        GameManager::SetSettingValue(static_cast<E_SETTING>(505), 10);
+        server.route("GET", "/v0/user/hero/equipmentslot/77/12",
+                     support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                                return proto::Createproto_userHeroEquipmentSlotDirect(fbb, "[]");
+                                            })});
+        answerSeason(23);
+        answerTeamSave({0});
+        answerHeroSave({0});
+    }
+
+    void answerSeason(int season) {
+        server.route("GET", "/v0/user/season",
+                     support::ScriptedReply{200, support::finishedBuffer([season](flatbuffers::FlatBufferBuilder& fbb) {
+                                                return proto::Createproto_readUserSeasonReply(fbb, season);
+                                            })});
+    }
+    static support::ScriptedReply resultReply(std::uint8_t result) {
+        return support::ScriptedReply{200, support::finishedBuffer([result](flatbuffers::FlatBufferBuilder& fbb) {
+                                          return proto::Createproto_updateGuildArenaSlotReply(fbb, result);
+                                      })};
+    }
+    void answerTeamSave(const std::vector<std::uint8_t>& results) {
+        std::vector<support::ScriptedReply> replies;
+        for (const std::uint8_t result : results) replies.push_back(resultReply(result));
+        server.route("POST", kTeamSave, replies);
+    }
+    void answerHeroSave(const std::vector<std::uint8_t>& results) {
+        std::vector<support::ScriptedReply> replies;
+        for (const std::uint8_t result : results) replies.push_back(resultReply(result));
+        server.route("POST", kHeroSave, replies);
+    }
+    // The server's teams: the two heroes, the placed entries (an owner of 0 leaves the slot empty)
+    // and the roster.
+    void answerMySlots(int hero1, int hero2, const std::vector<Entry>& placed, const std::vector<Member>& roster) {
+        server.route("GET", kMySlots,
+                     support::ScriptedReply{200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                                                std::vector<proto::proto_arenaGuildSlot_v1> slots;
+                                                for (const Entry& e : placed) slots.emplace_back(e[0], e[1], e[2], e[3]);
+                                                std::vector<flatbuffers::Offset<proto::proto_arenaGuildUnit>> units;
+                                                for (const Member& m : roster) {
+                                                    const proto::proto_arenaGuildHero hero(m.character, m.level, 1, 0,
+                                                                                           0, 0, false);
+                                                    units.push_back(
+                                                        proto::Createproto_arenaGuildUnit(fbb, m.owner, m.id, &hero));
+                                                }
+                                                const auto slotList = fbb.CreateVectorOfStructs(slots);
+                                                const auto unitList = fbb.CreateVector(units);
+                                                proto::proto_readArenaGuildMySlotReplyBuilder reply(fbb);
+                                                reply.add_hero_id_1(hero1);
+                                                reply.add_hero_id_2(hero2);
+                                                reply.add_slots(slotList);
+                                                reply.add_units(unitList);
+                                                return reply.Finish();
+                                            })});
+    }
+    // Six roster heroes, characters 1 to 6, roster ids 11 to 16.
+    static std::vector<Member> sixMembers() {
+        std::vector<Member> roster;
+        for (int c = 1; c <= 6; ++c) roster.push_back({kOwner, static_cast<std::uint32_t>(10 + c), c, c});
+        return roster;
+    }
+    static Entry placedOf(std::uint32_t team, std::uint32_t slot, int character) {
+        return {team, slot, static_cast<std::uint32_t>(kOwner), static_cast<std::uint32_t>(10 + character)};
+    }
+
+    void openCvC() {
+        popup->showForCvC(true);
+        awaitReply();
+        settle();
+        ASSERT_TRUE(popup->isVisible());
+    }
+    void openTeams() {
+        openTab(UnitDeckPopup::TAB_SUPPORTER);
+        settle();
+        ASSERT_EQ(popup->getTabType(), UnitDeckPopup::TAB_CVC_TEAM);
+    }
+    std::vector<Entry> savedTeams(std::size_t request) const {
+        std::vector<Entry> sent;
+        const std::vector<support::RecordedRequest> saves = server.requestsTo(kTeamSave);
+        if (request >= saves.size()) return sent;
+        const auto* body = flatbuffers::GetRoot<proto::proto_updateGuildArenaSlotList_v1>(saves[request].body.data());
+        EXPECT_EQ(body->guild_index(), static_cast<std::uint32_t>(kGuild));
+        if (body->slots() == nullptr) return sent;
+        for (const proto::proto_arenaGuildSlot_v1* e : *body->slots())
+            sent.push_back({e->team(), e->slot(), e->user_index(), e->temp_value()});
+        return sent;
+    }
+    std::vector<std::array<std::uint32_t, 3>> savedHeroes() const {
+        std::vector<std::array<std::uint32_t, 3>> sent;
+        for (const support::RecordedRequest& request : server.requestsTo(kHeroSave)) {
+            const auto* body = flatbuffers::GetRoot<proto::proto_updateGuildArenaSlot_v1>(request.body.data());
+            sent.push_back({body->guild_index(), body->hero_id(), body->slot()});
+        }
+        return sent;
+    }
+    void tapStart() {
+        popup->onClick_Start(popup->getStartButton());
+        settle();
+    }
+};
+
+TEST_F(UnitDeckPopupCvcTest, OpeningReadsEquipmentThenSeasonThenTheTeamsAndSortsTheRosterByLevel) {
+    answerMySlots(4, 2, {placedOf(1, 1, 1)}, {{kOwner, 11, 1, 3}, {kOwner, 12, 2, 9}, {kOwner, 13, 3, 5}});
+    openCvC();
+    std::vector<std::string> order;
+    for (const support::RecordedRequest& request : server.requests())
+        if (request.path == "/v0/user/hero/equipmentslot/77/12" || request.path == "/v0/user/season" ||
+            request.path == kMySlots)
+            order.push_back(request.path);
+    EXPECT_EQ(order, (std::vector<std::string>{"/v0/user/hero/equipmentslot/77/12", "/v0/user/season", kMySlots}));
+    EXPECT_EQ(popup->getCvcBanKey(), 23);
+    EXPECT_TRUE(popup->getCvcFlag());
+    EXPECT_EQ(popup->getSlotType(), 12);
+    EXPECT_EQ(popup->getCvcHeroIds(), (std::vector<int>{4, 2}));
+    std::vector<int> levels;
+    for (const InfoUnit* hero : popup->getCvcRoster()) levels.push_back(hero->getLevel());
+    EXPECT_EQ(levels, (std::vector<int>{9, 5, 3}));
+    EXPECT_FALSE(popup->getTeamButtons().at(0)->isEnabled());
+    EXPECT_TRUE(popup->getTeamButtons().at(1)->isEnabled());
+    EXPECT_TRUE(popup->getCvcStatusButton()->isVisible());
+    EXPECT_FALSE(popup->getDeckPassiveButton()->isVisible());
+    // The heroes view shows the two chosen heroes; the team view the team, with the roster listed.
+    EXPECT_EQ(popup->getSlotCells().at(0)->getInfo()->getIdx(), 4);
+    EXPECT_EQ(popup->getSlotCells().at(1)->getInfo()->getIdx(), 2);
+    openTeams();
+    ASSERT_NE(popup->getSlotCells().at(0)->getInfo(), nullptr);
+    EXPECT_EQ(popup->getSlotCells().at(0)->getInfo()->getIdx(), 1);
+    EXPECT_TRUE(popup->getSlotCells().at(1)->isTaken());
+    EXPECT_TRUE(listCellShowing(2) != nullptr && listCellShowing(3) != nullptr);
+    // The guild-arena team shown is what the passive bonuses count as allies.
+    ASSERT_EQ(popup->getCurrentCvCTeam().size(), 1u);
+    EXPECT_TRUE(popup->findCvCSlot(1));
+    EXPECT_FALSE(popup->findCvCSlot(2));
+}
+
+TEST_F(UnitDeckPopupCvcTest, TeamChangesSaveAllThreeTeamsAndARefusalRereadsThem) {
+    const std::uint32_t big = 16777217;
+    std::vector<Member> roster = sixMembers();
+    roster.push_back({kOwner + 1, big, 6, 1});
+    answerMySlots(4, 0,
+                  {placedOf(1, 1, 1), placedOf(1, 2, 2), placedOf(1, 3, 3), placedOf(1, 4, 4),
+                   {2, 1, kOwner + 1, big}},
+                  roster);
+    openCvC();
+    openTeams();
+    answerTeamSave({0, 3});
+    // Emptying slot 4 keeps its entry, sent as nobody; the roster id past a float's whole numbers
+    // goes out as it came.
+    tapCell(popup->getSlotCells().at(3));
+    awaitReply();
+    settle();
+    const std::vector<Entry> emptied{{1, 1, kOwner, 11}, {1, 2, kOwner, 12}, {1, 3, kOwner, 13}, {1, 4, 0, 0},
+                                     {2, 1, kOwner + 1, big}};
+    EXPECT_EQ(savedTeams(0), emptied);
+    EXPECT_EQ(linesWith("portrait condition 10037 re-tested with 0, 0"), 1);
+    EXPECT_TRUE(popup->getSlotCells().at(3)->isTaken());
+
+    // The next pick fills slot 4 again; the server refuses it and the teams are read anew.
+    const std::size_t reads = server.requestsTo(kMySlots).size();
+    tapListCell(5);
+    awaitReply();
+    settle();
+    std::vector<Entry> refilled = emptied;
+    refilled[3] = {1, 4, kOwner, 15};
+    EXPECT_EQ(savedTeams(1), refilled);
+    EXPECT_EQ(alertText(), "common_994|common_1004 3");
+    EXPECT_EQ(server.requestsTo(kMySlots).size(), reads + 1);
+    // Drawn from what the server holds.
+    ASSERT_NE(popup->getSlotCells().at(3)->getInfo(), nullptr);
+    EXPECT_EQ(popup->getSlotCells().at(3)->getInfo()->getIdx(), 4);
+}
+
+TEST_F(UnitDeckPopupCvcTest, TheTwoHeroesChangeOneAtATimeAndCannotBeEmptied) {
+    answerMySlots(0, 0, {}, sixMembers());
+    openCvC();
+    answerHeroSave({6, 0});
+    const std::size_t reads = server.requestsTo(kMySlots).size();
+    tapListCell(5);
+    awaitReply();
+    settle();
+    EXPECT_EQ(savedHeroes(), (std::vector<std::array<std::uint32_t, 3>>{{kGuild, 5, 0}}));
+    EXPECT_EQ(alertText(), "common_994|common_1740");
+    EXPECT_EQ(server.requestsTo(kMySlots).size(), reads);
+    PopupManager::getInstance()->hideAlertPopup();
+
+    answerMySlots(5, 0, {}, sixMembers());
+    tapListCell(5);
+    awaitReply();
+    settle();
+    EXPECT_EQ(server.requestsTo(kMySlots).size(), reads + 1);
+    EXPECT_EQ(popup->getCvcHeroIds(), (std::vector<int>{5, 0}));
+    EXPECT_EQ(popup->getSlotCells().at(0)->getInfo()->getIdx(), 5);
+
+    // A chosen hero cannot be taken out.
+    const std::size_t sent = savedHeroes().size();
+    tapCell(popup->getSlotCells().at(0));
+    settle();
+    EXPECT_EQ(toastText(), "common_1740");
+    EXPECT_EQ(savedHeroes().size(), sent);
+}
+
+TEST_F(UnitDeckPopupCvcTest, TheClassLimitMarksTheListAndRefusesAnOverfullTeam) {
+    GameManager::SetSettingValue(static_cast<E_SETTING>(505), 4);
+    // Every hero of the fixture is of class 2.
+    answerMySlots(4, 0, {placedOf(1, 1, 1), placedOf(1, 2, 2), placedOf(1, 3, 3), placedOf(1, 4, 4)}, sixMembers());
+    openCvC();
+    openTeams();
+    EXPECT_EQ(popup->getEnteredClass(1, 2), 4);
+    EXPECT_TRUE(popup->isFullEnteredClass(1, 2, false));
+    EXPECT_FALSE(popup->isFullEnteredClass(1, 2, true));
+    ASSERT_NE(listCellShowing(5), nullptr);
+    EXPECT_TRUE(listCellShowing(5)->isBan());
+    EXPECT_TRUE(listCellShowing(6)->isBan());
+    EXPECT_FALSE(popup->getSlotCells().at(0)->isBan());
+    // At the limit is no overflow; the empty team 2 refuses the start.
+    tapStart();
+    EXPECT_EQ(alertText(), "common_994|common_309");
+    PopupManager::getInstance()->hideAlertPopup();
+
+    // Five class-2 heroes read from the server: over the limit, marked in the team and refused.
+    popup->hidePopup();
+    answerMySlots(4, 0,
+                  {placedOf(1, 1, 1), placedOf(1, 2, 2), placedOf(1, 3, 3), placedOf(1, 4, 4), placedOf(1, 5, 5),
+                   placedOf(2, 1, 6), placedOf(3, 1, 6)},
+                  sixMembers());
+    openCvC();
+    openTeams();
+    EXPECT_TRUE(popup->getSlotCells().at(0)->isBan());
+    tapStart();
+    EXPECT_EQ(alertText(), "common_994|company_competition_err_01");
+    EXPECT_TRUE(server.requestsTo(kMatching).empty());
+}
+
+TEST_F(UnitDeckPopupCvcTest, TheDaysBanRuleMarksItsHeroAndNamesTheLastTeamHoldingIt) {
+    // Season 23 keys ban record 3: hero 5 is banned.
+    loadRow("guild_ban",
+            R"({"idx": 3, "ban_type1": 5, "ban_idx1": 5, "ban_type2": 0, "ban_idx2": 0, "ban_type3": 0, "ban_idx3": 0})");
+    answerMySlots(4, 0, {placedOf(1, 1, 5), placedOf(2, 1, 1), placedOf(3, 1, 5)}, sixMembers());
+    openCvC();
+    openTeams();
+    ASSERT_NE(listCellShowing(6), nullptr);
+    EXPECT_FALSE(listCellShowing(6)->isBan());
+    for (const InfoUnit* hero : popup->getCvcRoster()) EXPECT_EQ(popup->isCvCBanned(hero), hero->getIdx() == 5);
+    EXPECT_TRUE(popup->getSlotCells().at(0)->isBan());
+    tapStart();
+    EXPECT_EQ(alertText(), "common_994|common_2295 3");
+    EXPECT_TRUE(server.requestsTo(kMatching).empty());
+}
+
+TEST_F(UnitDeckPopupCvcTest, TheHeroesTabShowsTheDaysBanRule) {
+    loadRow("guild_ban",
+            R"({"idx": 3, "ban_type1": 5, "ban_idx1": 40, "ban_type2": 2, "ban_idx2": 3, "ban_type3": 0, "ban_idx3": 0})");
+    loadRow("guild_ban",
+            R"({"idx": 4, "ban_type1": 0, "ban_idx1": 0, "ban_type2": 1, "ban_idx2": 2, "ban_type3": 0, "ban_idx3": 0})");
+    const std::string heroFrame = GameManager::GetCharacterSmallIconPath(40, "");
+    const std::string file = resources.writePng("sheet/" + heroFrame, 40, 40);
+    platform::SpriteFrameCache::getInstance().addSpriteFrame(
+        platform::SpriteFrame::create(file, platform::Rect(0, 0, 40.0f, 40.0f)), heroFrame);
+    for (const std::string& image : {GameManager::GetCharacterTribeRewardIconPath(3), std::string("res/ui/common/common_icon_x_1.png")})
+        resources.writePng(image, 40, 40);
+    answerMySlots(4, 0, {}, sixMembers());
+    openCvC();
+    const platform::Scale9Sprite* panel = popup->getBanPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    ASSERT_EQ(popup->getBanIcons().size(), 3u);
+    EXPECT_FALSE(popup->getNoBanLabel()->isVisible());
+    EXPECT_EQ(popup->getBanIcons().at(0)->getSpriteFrameName(), heroFrame);
+    EXPECT_EQ(popup->getBanIcons().at(1)->getFileName(), GameManager::GetCharacterTribeRewardIconPath(3));
+    const platform::Sprite* open = popup->getBanIcons().at(2);
+    EXPECT_EQ(open->getFileName(), "res/ui/common/common_icon_x_1.png");
+    EXPECT_FLOAT_EQ(open->getScale(), 2.0f);
+    EXPECT_EQ(open->getOpacity(), 51);
+    // The tribe rule marks every hero of tribe 3 on the list, as all the fixture's are.
+    for (const CellUnit* cell : popup->getListCells())
+        if (cell->isVisible() && !cell->isTaken()) EXPECT_TRUE(cell->isBan()) << cell->getInfo()->getIdx();
+    // The team tab has no panel.
+    openTeams();
+    EXPECT_FALSE(panel->isVisible());
+
+    // A rule whose first kind is 0 bans nothing.
+    popup->hidePopup();
+    answerSeason(24);
+    openCvC();
+    EXPECT_TRUE(popup->getNoBanLabel()->isVisible());
+    for (const platform::Sprite* icon : popup->getBanIcons()) EXPECT_FALSE(icon->getParent()->isVisible());
+    platform::SpriteFrameCache::getInstance().removeSpriteFrames();
+}
+
+TEST_F(UnitDeckPopupCvcTest, TheDaysBattlesSetTheStartAndAPaidMatchOpensTheArena) {
+    for (const auto& [setting, value] : std::vector<std::pair<int, float>>{{181, 3}, {182, 2}, {183, 50}})
+        GameManager::SetSettingValue(static_cast<E_SETTING>(setting), value);
+    answerMySlots(4, 0, {placedOf(1, 1, 1), placedOf(2, 1, 2), placedOf(3, 1, 3)},
+                  {{kOwner, 11, 1, 1}, {kOwner, 12, 2, 1}, {kOwner, 13, 3, 1}});
+    user().guildArenaValue = 1;
+    openCvC();
+    openTeams();
+    EXPECT_EQ(startText(popup), "common_676 2 3");
+    EXPECT_TRUE(popup->getStartButtonNode()->isEnabled());
+    user().guildArenaValue = 5;
+    popup->redrawUI(true);
+    EXPECT_EQ(startText(popup), "common_1218");
+    EXPECT_FALSE(popup->getStartButtonNode()->isEnabled());
+
+    user().guildArenaValue = 4;
+    popup->redrawUI(true);
+    ASSERT_TRUE(popup->getPriceStartButton()->isVisible());
+    EXPECT_FALSE(popup->getStartButtonNode()->isVisible());
+    EXPECT_EQ(priceText(popup), "50");
+    user().setGoods(2, 49);
+    tapStart();
+    EXPECT_EQ(toastText(), "common_611");
+    EXPECT_TRUE(server.requestsTo(kMatching).empty());
+
+    user().setGoods(2, 100);
+    server.route("POST", kMatching,
+                 support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                            return proto::Createproto_arenaGuildMatchingInfoReplyDirect(
+                                                fbb, 0, 321, "Rivals", 3, 4, 5, 6, 7);
+                                        })});
+    tapStart();
+    awaitReply();
+    settle();
+    ASSERT_EQ(server.requestsTo(kMatching).size(), 1u);
+    EXPECT_EQ(user().getGoods(2), 50u);
+    EXPECT_EQ(user().guildArenaValue, 5);
+    EXPECT_FALSE(popup->isVisible());
+    const ArenaScene* arena = ArenaScene::getInstance();
+    ASSERT_NE(arena, nullptr);
+    const ArenaScene::CvCMatch& match = arena->getCvCMatch();
+    EXPECT_EQ(match.opponentIdx, 321);
+    EXPECT_EQ(match.opponentName, "Rivals");
+    EXPECT_EQ(match.value6, 6);
+    EXPECT_EQ(match.value7, 7);
+    EXPECT_EQ(match.values, (std::vector<int>{3, 4, 5}));
+    EXPECT_TRUE(match.started);
+}
+
+}  // namespace
+}  // namespace unit_deck_test
