@@ -21,6 +21,7 @@
 #include "platform/skeleton/track_entry.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene_ui.h"
+#include "scene/initialised_node.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
@@ -58,13 +59,7 @@ bool eligible(const InfoEquip* piece, const InfoMaking& recipe) {
 
 EquipmentTransMaterialPopup* EquipmentTransMaterialPopup::create() {
     auto* popup = new (std::nothrow) EquipmentTransMaterialPopup;
-    if (popup == nullptr) return nullptr;
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+    return popup != nullptr ? initialisedNode(popup) : nullptr;
 }
 
 EquipmentTransMaterialPopup::~EquipmentTransMaterialPopup() { cellList.clear(); }

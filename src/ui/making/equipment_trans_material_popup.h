@@ -31,6 +31,7 @@ public:
     static constexpr int kColumns = 5;
 
     static EquipmentTransMaterialPopup* create();
+    ~EquipmentTransMaterialPopup() override;
 
     void initUI() override;
     void showPopup() override;
@@ -74,7 +75,6 @@ public:
 
 protected:
     EquipmentTransMaterialPopup() = default;
-    ~EquipmentTransMaterialPopup() override;
 
 private:
     void applyMade(const char* reply);
