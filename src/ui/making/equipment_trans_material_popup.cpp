@@ -62,7 +62,10 @@ EquipmentTransMaterialPopup* EquipmentTransMaterialPopup::create() {
     return popup != nullptr ? initialisedNode(popup) : nullptr;
 }
 
-EquipmentTransMaterialPopup::~EquipmentTransMaterialPopup() { cellList.clear(); }
+EquipmentTransMaterialPopup::~EquipmentTransMaterialPopup() {
+    cellList.clear();
+    shownPieces.clear();
+}
 
 void EquipmentTransMaterialPopup::initUI() {
     setName(kName);
@@ -217,6 +220,7 @@ void EquipmentTransMaterialPopup::hidePopup() {
     // The cells go with the popup: a later show builds them afresh.
     for (CellItem* cell : cellList) cell->removeFromParent();
     cellList.clear();
+    shownPieces.clear();
     PopupBase::hidePopup();
 }
 
@@ -252,6 +256,7 @@ void EquipmentTransMaterialPopup::drawInfo() {
         cell->setSelect(false);
         cell->setVisible(false);
     }
+    shownPieces.clear();
     const float height = static_cast<float>(n / kColumns + 1) * kRowHeight + kGridRoom;
     std::size_t j = 0;
     for (InfoEquip* piece : owned) {
@@ -264,6 +269,7 @@ void EquipmentTransMaterialPopup::drawInfo() {
             cellList.pushBack(made);
         }
         CellItem* cell = cellList.at(j);
+        shownPieces.pushBack(piece);
         cell->setInfo(piece);
         cell->setScale(kCellScale);
         cell->setAnchorPoint(platform::Vec2(0.5f, 0.5f));

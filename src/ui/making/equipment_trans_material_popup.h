@@ -82,6 +82,9 @@ private:
 
     InfoMaking* infoMaking = nullptr;
     platform::RefVector<CellItem> cellList;
+    // The pieces the cells show, held until the next drawing: the cells only borrow them, and a
+    // piece may leave the player state (sold, converted) while the popup is open.
+    platform::RefVector<InfoEquip> shownPieces;
     int selectCount = 0;
     std::uint32_t needGold = 0;
     std::uint32_t needItemCount = 0;

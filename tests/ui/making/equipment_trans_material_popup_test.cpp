@@ -271,14 +271,25 @@ TEST_F(TransMaterialTest, AReplyAfterThePopupClosedIsStillHandled) {
     EXPECT_EQ(UserInfo::getInstance().getEquip(1u), nullptr);
     EXPECT_EQ(toastText(), "COMMON_1370");
 
-    // A request given up without an answer takes the overlay away too.
+    // A selected piece that left the player state meanwhile is not sent. A reply that fails
+    // verification takes the overlay away too, and changes nothing.
+    own(6);
     own(5);
+    setGold(1600);
     EquipmentTransMaterialPopup* again = open();
     again->onClick_AutoSelect(nullptr);
-    transport->script(kMakeUrl, {-1, "", "no answer"});
+    ASSERT_EQ(selectedIds(again), (std::vector<std::uint32_t>{5, 6}));
+    UserInfo::getInstance().subEquip(6);
+    transport->script(kMakeUrl, {200, "not a reply", ""});
     again->onClick_Making(nullptr);
     EXPECT_TRUE(support::pumpMainThreadUntil([&] { return !PopupManager::getInstance()->isLoadingPopup(); }));
     EXPECT_NE(UserInfo::getInstance().getEquip(5u), nullptr);
+    const std::vector<std::vector<char>> bodies = madeBodies();
+    ASSERT_FALSE(bodies.empty());
+    const auto* body = flatbuffers::GetRoot<proto::proto_createUserMainMaterialItem>(bodies.back().data());
+    const auto* ids = body->material()->materials()->Get(0)->unique_ids();
+    EXPECT_EQ(std::vector<std::uint32_t>(ids->begin(), ids->end()), (std::vector<std::uint32_t>{5}));
+    EXPECT_EQ(body->count(), 2u);
 }
 
 }  // namespace
