@@ -235,7 +235,7 @@ void PacketManager::Crafting::createUserItem(int outputIdx, int makingType, int 
 
 void PacketManager::Crafting::createTransMaterial(int outputIdx, int count,
                                                   const std::vector<std::uint32_t>& uniqueIds,
-                                                  const ReplyCallback& callback) {
+                                                  const ReplyCallback& callback, const std::function<void()>& failed) {
     const InfoMaking* recipe = craftTables().GetMakingItem(outputIdx);
     const auto materialIdx =
         static_cast<std::uint32_t>(recipe != nullptr ? recipe->getMaterialIdx(1) : kNoTransMaterialRecipe);
@@ -263,5 +263,6 @@ void PacketManager::Crafting::createTransMaterial(int outputIdx, int count,
                 MessageScreens::call(screens().addPopupReward, StructReward{.type = reward_kind::kItem, .index = item, .count = made});
             }
             if (callback) callback(reply.body());
-        });
+        },
+        failed);
 }

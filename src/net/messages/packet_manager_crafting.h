@@ -24,9 +24,10 @@ public:
     // only when a recipe of that output has it. Replies are dropped without the main scene.
     static void createUserItem(int outputIdx, int makingType, int count, int materialIdx,
                                const ReplyCallback& callback);
-    // count is what the pieces yield in all.
+    // count is what the pieces yield in all. `failed`, when given, runs in place of the callback
+    // when the request is given up without a reply or its reply is refused.
     static void createTransMaterial(int outputIdx, int count, const std::vector<std::uint32_t>& uniqueIds,
-                                    const ReplyCallback& callback);
+                                    const ReplyCallback& callback, const std::function<void()>& failed = {});
 
     // --- Transcendence: one owned piece one grade up (packet_manager_crafting_grade.cpp) ---
     struct GradeItem {
