@@ -67,7 +67,8 @@ double settingNumber(const TableRows& settings, std::string_view key) {
 
 std::shared_ptr<ChipState> loadState(const DataFolder& data) {
     auto state = std::make_shared<ChipState>();
-    for (const rapidjson::Value& row : TableRows::load(data, "equipment_data_chip").rows()) {
+    const TableRows chips = TableRows::load(data, "equipment_data_chip");
+    for (const rapidjson::Value& row : chips.rows()) {
         state->kinds[static_cast<std::int32_t>(TableRows::integer(row, "idx"))] =
             ChipKind{static_cast<std::int32_t>(TableRows::integer(row, "type_main")),
                      static_cast<std::int32_t>(TableRows::integer(row, "grade")),

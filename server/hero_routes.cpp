@@ -154,7 +154,9 @@ bool fitsClass(std::int64_t subKind, std::int64_t heroClass) {
 
 // The first equipment row of each start kind that the first hero's class may wear.
 std::vector<CollectionStore::Piece> startEquipment(const DataFolder& data) {
-    const rapidjson::Value* hero = TableRows::load(data, "character").first("id", kStartHero);
+    // The rows are the table's own: the table is held while its hero row is read.
+    const TableRows heroes = TableRows::load(data, "character");
+    const rapidjson::Value* hero = heroes.first("id", kStartHero);
     const std::int64_t heroClass = hero != nullptr ? TableRows::integer(*hero, "class") : 0;
     const TableRows equipment = TableRows::load(data, "equipment");
     std::vector<CollectionStore::Piece> found;

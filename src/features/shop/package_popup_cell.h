@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/node.h"
 
 namespace platform {
@@ -44,7 +45,7 @@ public:
     void callBackUnityAds(int result);
     bool checkAdsResult(int result);
 
-    InfoWeekPackage* getPackage() const { return packageInfo; }
+    InfoWeekPackage* getPackage() const { return packageInfo.get(); }
     bool getCostumeMode() const { return costumeMode; }
     int getAdsTimeType() const { return adsTimeType; }
     platform::Scale9Sprite* getBackground() const { return background; }
@@ -74,7 +75,8 @@ private:
     void showTimerTotal(int timerType);
     void reportAdvert();
 
-    InfoWeekPackage* packageInfo = nullptr;
+    // Held: the list gathers its packages anew for each drawing and lets go of them after it.
+    platform::RefPtr<InfoWeekPackage> packageInfo;
     bool costumeMode = false;
     platform::Scale9Sprite* background = nullptr;
     ZubNode::ZubSpriteButton* costumeButton = nullptr;

@@ -131,8 +131,16 @@ protected:
                                                }),
                                                ""});
     }
-    static CellMission* achievementRow(InfoAchievement* record) {
-        CellMission* row = CellMission::create();
+    // Rows made outside a list are held by the test: a frame's autorelease pass would free them.
+    template <class Row>
+    Row* held(Row* row) {
+        heldRows.emplace_back(row);
+        return row;
+    }
+    std::vector<platform::RefPtr<platform::Ref>> heldRows;
+
+    CellMission* achievementRow(InfoAchievement* record) {
+        CellMission* row = held(CellMission::create());
         row->setKind(CellMission::ACHIEVEMENT);
         row->setAchievement(record);
         row->drawInfo(false);
@@ -211,7 +219,7 @@ TEST_F(MissionListsTest, ADailyQuestRowShowsItsThirdRewardOnlyWithTheSeasonPassO
         quest->addLevel(level);
         GameManager::getInstance().quests().questDailyList.adopt(quest);
         UserInfo::getInstance().setPassType(static_cast<std::uint8_t>(c.passType));
-        CellMission* row = CellMission::create();
+        CellMission* row = held(CellMission::create());
         row->setKind(CellMission::DAILY_QUEST);
         row->setDailyQuest(quest);
         row->drawInfo(false);
@@ -355,7 +363,7 @@ TEST_F(GuildQuestListTest, TheGoButtonLeadsToTheQuestsPlaceOrToItsLockedTile) {
     auto* join = dynamic_cast<DungeonJoinPopup*>(hud->getPrebuilt(DungeonJoinPopup::kName));
     ASSERT_NE(worldMap, nullptr);
     ASSERT_NE(join, nullptr);
-    CellMissionGuildQuest* row = CellMissionGuildQuest::create();
+    CellMissionGuildQuest* row = held(CellMissionGuildQuest::create());
     row->setQuest(dungeonQuest);
     row->drawInfo();
     row->onClick_WorldMap(nullptr);
@@ -405,7 +413,7 @@ TEST_F(GuildQuestListTest, CompletingSendsFinishTypeZeroBelowTheDailyLimitAndAle
     GameManager::SetSettingValue(E_SETTING::GUILD_QUEST_MAXCOUNT, 3.0f);
     InfoGuildQuest* quest = addGuildQuest(2, 1, 10, 10);
     openMissions();
-    CellMissionGuildQuest* row = CellMissionGuildQuest::create();
+    CellMissionGuildQuest* row = held(CellMissionGuildQuest::create());
     row->setQuest(quest);
     row->drawInfo();
     UserInfo::getInstance().guildQuestCount = 3;
