@@ -27,6 +27,7 @@ class ZubSpriteButton;
 class CellItem;
 class CellUnit;
 class GradeStar;
+class InfoSkill;
 class InfoUnit;
 class PriceButton;
 class TextButton;
@@ -246,6 +247,32 @@ public:
     ZubNode::ZubLabel* evoReinforceCapTitleLabel = nullptr;
     ZubNode::ZubLabel* evoReinforceCapLabel = nullptr;
     ZubNode::ZubLabel* evoReinforceCapGainLabel = nullptr;
+
+    // Skill tab (unit_popup_skill*.cpp): the five skill icons and the panel of the picked one.
+    static constexpr int kSkillSlots = 5;
+    static constexpr int kSkillRows = 3;
+    struct SkillRowNodes {
+        platform::Node* row = nullptr;
+        ZubNode::ZubLabel* name = nullptr;
+        ZubNode::ZubLabel* value = nullptr;
+        platform::Sprite* arrow = nullptr;
+        ZubNode::ZubLabel* next = nullptr;
+    };
+    void drawSkillTab();
+    void drawSkillInfo(int slot, InfoSkill* skill);
+    // The slot of the picked icon: the first disabled one, 1 when none is.
+    int getSelectSkill() const;
+    std::array<ZubNode::ZubButtonItem*, kSkillSlots> skillButtons{};
+    ZubNode::ZubLabel* skillLevelLabel = nullptr;
+    ZubNode::ZubLabel* skillNameLabel = nullptr;
+    platform::Sprite* skillTypeIcon = nullptr;
+    ZubNode::ZubLabel* skillCoolLabel = nullptr;
+    ZubNode::ZubLabel* skillStateLabel = nullptr;
+    GradeStar* skillConditionStar = nullptr;
+    platform::ScrollView* skillDescView = nullptr;
+    ZubNode::ZubLabel* skillDescLabel = nullptr;
+    std::array<SkillRowNodes, kSkillRows> skillRows{};
+    ZubNode::ZubSpriteButton* skillInfoButton = nullptr;
 
 protected:
     UnitPopup() = default;

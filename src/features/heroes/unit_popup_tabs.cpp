@@ -4,7 +4,6 @@
 // The tabs whose pages their own screens fill. Until they do, the pages stay empty and a press
 // on one of their buttons only plays its sound.
 
-void UnitPopup::initSkillTab() {}
 void UnitPopup::initReinforceTab() {}
 void UnitPopup::initCostumeStatTab() {}
 void UnitPopup::initEquipmentTab() {}
@@ -12,10 +11,6 @@ void UnitPopup::initCostumeTab() {}
 void UnitPopup::initZazidudiTab() {}
 void UnitPopup::redrawReinforceTab() {}
 void UnitPopup::redrawCostumeStatTab() {}
-void UnitPopup::redrawSkillTab() {}
-void UnitPopup::onClick_Skill(ZubNode::ZubButtonItem* sender) {
-    if (sender != nullptr) hero_window::playButtonSound();
-}
 void UnitPopup::redrawCostumeTab() {}
 void UnitPopup::redrawEquipmentTab() {}
 void UnitPopup::drawZazidudiTop() {}

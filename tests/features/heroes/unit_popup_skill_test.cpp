@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/skills/info_skill.h"
+#include "platform/scene/sprite.h"
+#include "ui/cells/grade_star.h"
+#include "ui/guide/guide_popup.h"
+#include "unit_popup_fixture.h"
+
+namespace {
+
+class SkilledHero : public InfoUnit {
+public:
+    using InfoCharacter::setInfoSkill;
+};
+
+// Hero 101 with skills in slots 1, 2 and 4, shown on the skill tab.
+class UnitPopupSkillTest : public UnitPopupTest {
+protected:
+    void SetUp() override {
+        UnitPopupTest::SetUp();
+        Language::TextTable texts = Language::GetLanguageMap();
+        for (const auto& [key, text] : Language::TextTable{{"common_1308", "Cool %.1f s"},
+                                                           {"common_113", "%.1f s"},
+                                                           {"common_1237", "Not learned"},
+                                                           {"common_1848", "Mastered"},
+                                                           {"common_584", "Next"},
+                                                           {"common_1668", "Damage"},
+                                                           {"skill_name_1", "Slash"},
+                                                           {"skill_desc_1", "Deals %.0f (%.0f)"},
+                                                           {"skill_desc_4", "Guards %.1f"}})
+            texts[key] = text;
+        Language::SetTextTable(0, texts);
+        hero = new SkilledHero;
+        hero->setIdx(101);
+        hero->setType(E_CHARACTER_TYPE::HERO);
+        hero->setClassType(1);
+        hero->setRelease(1);
+        hero->setLevel(1);
+        heroes.push_back(hero);
+        UserInfo::getInstance().setCharacters(retained(heroes));
+        for (int slot : {1, 2, 4}) {
+            auto* skill = new InfoSkill;
+            skill->setIdx(101);
+            skill->setNum(slot);
+            skill->setNameKey("skill_name_1");
+            skill->setDescKey(slot == 4 ? "skill_desc_4" : "skill_desc_1");
+            skill->setAttackCount(1);
+            skill->setValue(2.0f);
+            skill->setCoolTime(10.0f);
+            hero->setInfoSkill(slot, skill);
+            skills.push_back(skill);
+        }
+    }
+
+    void TearDown() override {
+        UnitPopupTest::TearDown();
+        for (InfoSkill* skill : skills) skill->release();
+    }
+
+    void showSkillTab(int evolution) {
+        hero->setEvolution(evolution);
+        window->showPopup(hero, 1, false, {hero});
+        window->onClick_Tab(window->tabButtons[UnitPopup::TAB_SKILL]);
+    }
+    ZubNode::ZubButtonItem* icon(int slot) const { return window->skillButtons[slot - 1]; }
+
+    SkilledHero* hero = nullptr;
+    std::vector<InfoSkill*> skills;
+};
+
+TEST_F(UnitPopupSkillTest, StateLineFollowsTheSkillLevel) {
+    struct Case {
+        const char* what;
+        int evolution;  // slot 1 is at level 0 before step 1, level 1 at 1, level 6 from 21
+        const char* state;
+        platform::Color3B colour;
+        bool star;
+        bool next;
+    };
+    const Case cases[] = {
+        {"not learned", 0, "Not learned", platform::Color3B(255, 106, 73), true, false},
+        {"learned", 1, "Next", platform::Color3B(187, 114, 61), true, true},
+        {"at the top level", 21, "Mastered", platform::Color3B(187, 114, 61), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        showSkillTab(c.evolution);
+        EXPECT_EQ(window->getSelectSkill(), 1);
+        EXPECT_FALSE(icon(1)->isEnabled());
+        EXPECT_TRUE(icon(1)->icon->isVisible());
+        EXPECT_EQ(window->skillStateLabel->getString(), c.state);
+        EXPECT_EQ(window->skillStateLabel->getColor(), c.colour);
+        EXPECT_EQ(window->skillConditionStar->isVisible(), c.star);
+        EXPECT_EQ(window->skillRows[0].next->isVisible(), c.next);
+        EXPECT_EQ(window->skillRows[0].arrow->isVisible(), c.next);
+        EXPECT_EQ(window->skillNameLabel->getString(), "Slash");
+    }
+    // The state line of a learned skill is back in the label colour after a not-learned one.
+    showSkillTab(0);
+    EXPECT_EQ(icon(1)->getColor(), platform::Color3B(72, 72, 72));
+    showSkillTab(1);
+    EXPECT_EQ(icon(1)->getColor(), platform::Color3B::WHITE);
+    EXPECT_EQ(window->skillStateLabel->getColor(), platform::Color3B(187, 114, 61));
+    EXPECT_EQ(window->skillLevelLabel->getString(), "LV.1");
+}
+
+TEST_F(UnitPopupSkillTest, PickingAnIconFillsThePanelForThatSlot) {
+    showSkillTab(21);
+    EXPECT_EQ(window->skillLevelLabel->getString(), "LV.6");
+
+    window->onClick_Skill(icon(4));
+    EXPECT_EQ(window->getSelectSkill(), 4);
+    EXPECT_TRUE(icon(1)->isEnabled());
+    EXPECT_FALSE(icon(1)->icon->isVisible());
+    EXPECT_TRUE(icon(4)->icon->isVisible());
+    // Passive slots have no cool time; their description takes V (2 x 100) first.
+    EXPECT_EQ(window->skillCoolLabel->getString(), "Cool 0.0 s");
+    EXPECT_EQ(window->skillDescLabel->getString(), "Guards 200.0");
+    EXPECT_TRUE(window->skillRows[0].row->isVisible());
+    EXPECT_EQ(window->skillRows[0].value->getString(), "200.00%");
+    EXPECT_FALSE(window->skillRows[1].row->isVisible());
+
+    // An empty active slot is never picked; a press forwarded with another node does nothing.
+    window->onClick_Skill(icon(3));
+    EXPECT_EQ(window->getSelectSkill(), 4);
+    icon(2)->setName("OTHER");
+    window->onClick_Skill(icon(2));
+    EXPECT_EQ(window->getSelectSkill(), 4);
+}
+
+TEST_F(UnitPopupSkillTest, HelpButtonOpensTheSkillGuide) {
+    showSkillTab(1);
+    ASSERT_TRUE(window->skillInfoButton->isVisible());
+    tap(window->skillInfoButton);
+    auto* guide = dynamic_cast<GuidePopup*>(GameSceneUI::getInstance()->getPopup("GuidePopup"));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->getGuideType(), 6);
+}
+
+}  // namespace
