@@ -1,4 +1,5 @@
 #include "toolkit/checked_format.h"
+#include "toolkit/list_format.h"
 
 #include <algorithm>
 #include <climits>

@@ -88,12 +88,4 @@ std::string checkedFormat(std::string_view format, std::span<const FormatArg> ar
 // fitting type: a text that may serve as a key formed from them.
 bool formatTakesExactly(std::string_view format, std::span<const FormatArg> args);
 
-// Formats with two value lists that the conversions draw from independently: each floating
-// conversion (f F e E g G a A) takes the next of `floats`, each integer conversion (d i o u x X)
-// the next of `integers`, wherever they stand. A conversion whose list is used up prints "0".
-// Any other conversion (%s, %c, %n, %p, one with a '*' width or precision, an unknown one) stays
-// as written, and "%%" prints "%". Nothing is read past either list; the result is cut at maxBytes.
-std::string formatFromLists(std::string_view format, std::span<const double> floats,
-                            std::span<const long long> integers, std::size_t maxBytes);
-
 }  // namespace toolkit

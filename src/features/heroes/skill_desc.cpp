@@ -11,7 +11,7 @@
 #include "data/skills/info_skill.h"
 #include "data/skills/skill_tables.h"
 #include "platform/core/log.h"
-#include "toolkit/checked_format.h"
+#include "toolkit/list_format.h"
 #include "toolkit/zub_utils.h"
 
 namespace {

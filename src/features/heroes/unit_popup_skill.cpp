@@ -7,6 +7,7 @@
 #include "data/skills/info_skill.h"
 #include "features/heroes/hero_window_parts.h"
 #include "features/heroes/skill_desc.h"
+#include "features/heroes/skill_tab_colors.h"
 #include "features/heroes/unit_popup.h"
 #include "platform/actions/repeat.h"
 #include "platform/actions/scale_actions.h"
@@ -30,9 +31,9 @@ using platform::Vec2;
 
 namespace {
 
-const platform::Color3B kLabelColor(187, 114, 61);
-const platform::Color3B kTextColor(94, 72, 50);
-const platform::Color3B kWarningColor(255, 106, 73);
+using skill_tab::kLabelColor;
+using skill_tab::kTextColor;
+using skill_tab::kWarningColor;
 const platform::Color3B kSeparatorColor(218, 207, 185);
 const platform::Color3B kUnlearnedTint(72, 72, 72);
 constexpr int kSkillGuide = 6;
@@ -243,6 +244,11 @@ void UnitPopup::drawSkillTab() {
         if (kind != 0) {
             creature->loadSkillInfo();
             skill = creature->getInfoSkill(slot);
+            if (skill == nullptr) {
+                // The passive names a kind its tables lack: the panel keeps its texts.
+                for (SkillRowNodes& row : skillRows) row.row->setVisible(false);
+                return;
+            }
         } else {
             skillLevelLabel->setString("Lv.0");
             skillNameLabel->setString(Language::Lang("common_2256"));

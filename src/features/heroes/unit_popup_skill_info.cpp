@@ -8,6 +8,7 @@
 #include "data/skills/info_skill.h"
 #include "features/heroes/hero_window_parts.h"
 #include "features/heroes/skill_desc.h"
+#include "features/heroes/skill_tab_colors.h"
 #include "features/heroes/unit_popup.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
@@ -19,9 +20,9 @@
 
 namespace {
 
-const platform::Color3B kLabelColor(187, 114, 61);
-const platform::Color3B kTextColor(94, 72, 50);
-const platform::Color3B kWarningColor(255, 106, 73);
+using skill_tab::kLabelColor;
+using skill_tab::kTextColor;
+using skill_tab::kWarningColor;
 constexpr std::size_t kAddonSlots = 7;
 
 std::string whole(float value) { return ZubUtils::format("%.0f", value); }

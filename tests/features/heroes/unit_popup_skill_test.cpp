@@ -140,4 +140,50 @@ TEST_F(UnitPopupSkillTest, HelpButtonOpensTheSkillGuide) {
     EXPECT_EQ(guide->getGuideType(), 6);
 }
 
+TEST_F(UnitPopupSkillTest, CreaturePassiveSlotsOpenByRarity) {
+    Language::TextTable texts = Language::GetLanguageMap();
+    texts["common_2256"] = "Empty passive";
+    texts["common_2257"] = "Roll a passive";
+    texts["common_2258"] = "Needs evolution";
+    Language::SetTextTable(0, texts);
+    for (const char* image : {"res/icon/skill_active/m1041.png", "res/icon/skill_passive/m_skill_passive_empty.png"})
+        resources.writePng(image, 40, 40);
+    InfoMonster* creature = addCreature(9001);
+    creature->setEvolution(3);
+
+    struct Case {
+        int rarity;
+        const char* icon4;
+        const char* icon5;
+        int pickedAfterPressingFive;
+    };
+    const Case cases[] = {
+        {3, "res/icon/skill_active/m1041.png", "res/icon/skill_active/m1041.png", 1},
+        {4, "res/icon/skill_passive/m_skill_passive_empty.png", "res/icon/skill_active/m1041.png", 1},
+        {5, "res/icon/skill_passive/m_skill_passive_empty.png", "res/icon/skill_passive/m_skill_passive_empty.png", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rarity);
+        creature->setRarity(c.rarity);
+        window->showPopup(creature, 1, false, {creature});
+        window->onClick_Tab(window->tabButtons[UnitPopup::TAB_SKILL]);
+        // Pictures are read back from the resource folder the test writes them to.
+        EXPECT_TRUE(imageOf(icon(4)).ends_with(c.icon4)) << imageOf(icon(4));
+        EXPECT_TRUE(imageOf(icon(5)).ends_with(c.icon5)) << imageOf(icon(5));
+        window->onClick_Skill(icon(5));
+        EXPECT_EQ(window->getSelectSkill(), c.pickedAfterPressingFive);
+    }
+    // The empty slot 5 tells what it needs: four stars of evolution, in the warning colour.
+    EXPECT_EQ(window->skillLevelLabel->getString(), "Lv.0");
+    EXPECT_EQ(window->skillNameLabel->getString(), "Empty passive");
+    EXPECT_EQ(window->skillCoolLabel->getString(), "Roll a passive");
+    EXPECT_EQ(window->skillDescLabel->getString(), "-");
+    EXPECT_EQ(window->skillStateLabel->getString(), "Needs evolution");
+    EXPECT_EQ(window->skillStateLabel->getColor(), platform::Color3B(255, 106, 73));
+    EXPECT_TRUE(window->skillConditionStar->isVisible());
+    EXPECT_EQ(window->skillConditionStar->getGrade(), 4);
+    EXPECT_FALSE(window->skillInfoButton->isVisible());
+    EXPECT_FALSE(window->skillRows[0].row->isVisible());
+}
+
 }  // namespace
