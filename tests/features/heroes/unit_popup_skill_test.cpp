@@ -131,6 +131,20 @@ TEST_F(UnitPopupSkillTest, PickingAnIconFillsThePanelForThatSlot) {
     EXPECT_EQ(window->getSelectSkill(), 4);
 }
 
+TEST_F(UnitPopupSkillTest, ArtifactBonusIsShownApartFromTheLevel) {
+    // The artifact at level 30 grants its third unique value, 2, to the skill levels.
+    std::string artifact = R"({"character_idx": 101, "e_level": 30, "name": "a")";
+    for (int n = 1; n <= 4; ++n) {
+        for (const char* column : {"m_type", "m_idx", "m_count"}) artifact += ", \"" + std::string(column) + std::to_string(n) + "\": 0";
+        artifact += ", \"stat" + std::to_string(n) + "_value\": 0";
+    }
+    artifact += R"(, "unique_value1": 0, "unique_value2": 0, "unique_value3": 2})";
+    row("character_artifact", artifact);
+    hero->setArtifactLevel(30);
+    showSkillTab(16);  // slot 1 at level 5
+    EXPECT_EQ(window->skillLevelLabel->getString(), "LV.3 [000255000](+2)[-]");
+}
+
 TEST_F(UnitPopupSkillTest, HelpButtonOpensTheSkillGuide) {
     showSkillTab(1);
     ASSERT_TRUE(window->skillInfoButton->isVisible());
