@@ -273,6 +273,11 @@ public:
     ZubNode::ZubLabel* skillDescLabel = nullptr;
     std::array<SkillRowNodes, kSkillRows> skillRows{};
     ZubNode::ZubSpriteButton* skillInfoButton = nullptr;
+    void drawSupporterSkillTab();
+    platform::Sprite* supporterMark = nullptr;
+    platform::Sprite* supporterEMark = nullptr;
+    platform::Sprite* supporterSkillIcon = nullptr;
+    platform::SkeletonAnimation* supporterEffect = nullptr;
 
 protected:
     UnitPopup() = default;

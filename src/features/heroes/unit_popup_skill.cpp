@@ -16,6 +16,7 @@
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene_ui.h"
 #include "toolkit/language.h"
@@ -101,6 +102,30 @@ void UnitPopup::initSkillTab() {
         }
         menu->addChild(button);
         skillButtons[slot - 1] = button;
+    }
+
+    // The supporter page's decorations, midway between icons 4 and 5.
+    supporterMark = hero_window::sprite("res/ui/supporting/supporting_text_01.png");
+    supporterMark->setScale(1.9f);
+    supporterMark->setPosition(centre + 183, 541);
+    supporterMark->setVisible(false);
+    page->addChild(supporterMark, 2);
+    supporterEMark = hero_window::sprite("res/ui/equip/equip_icon_e.png");
+    supporterEMark->setScale(0.5f);
+    supporterEMark->setPosition(supporterMark->getContentSize().width, supporterMark->getContentSize().height);
+    supporterMark->addChild(supporterEMark);
+    supporterSkillIcon = hero_window::sprite(defaultIcon);
+    supporterSkillIcon->setScale(kIconScale);
+    supporterSkillIcon->setPosition(supporterMark->getPosition());
+    supporterSkillIcon->setVisible(false);
+    page->addChild(supporterSkillIcon, 2);
+    supporterEffect = platform::SkeletonAnimation::createWithJsonFile("res/ui/effect/ui_effect.json",
+                                                                      "res/ui/effect/ui_effect.atlas");
+    if (supporterEffect != nullptr) {
+        supporterEffect->setScale(1.6f);
+        supporterEffect->setPosition(supporterSkillIcon->getPosition());
+        supporterEffect->setVisible(false);
+        page->addChild(supporterEffect, 3);
     }
 
     platform::Sprite* line = hero_window::sprite("res/ui/arena/arena_paper_line_2.png");
@@ -205,7 +230,11 @@ void UnitPopup::onClick_Skill(ZubNode::ZubButtonItem* sender) {
 
 void UnitPopup::redrawSkillTab() {
     if (currentHero == nullptr || skillButtons[0] == nullptr) return;
-    drawSkillTab();
+    if (isSupporterView) {
+        drawSupporterSkillTab();
+    } else {
+        drawSkillTab();
+    }
     for (SkillRowNodes& row : skillRows) {
         const float valueX = row.name->getPositionX() + row.name->getContentSize().width + 20;
         row.value->setPositionX(valueX);
@@ -276,4 +305,45 @@ void UnitPopup::drawSkillTab() {
     }
     skillInfoButton->setVisible(creature == nullptr || !isPassiveSlot(slot));
     drawSkillInfo(slot, skill);
+    supporterMark->setVisible(false);
+    supporterSkillIcon->setVisible(false);
+    if (supporterEffect != nullptr) {
+        supporterEffect->clearTrack(0);
+        supporterEffect->setVisible(false);
+    }
+}
+
+void UnitPopup::drawSupporterSkillTab() {
+    for (int slot = 1; slot <= kSkillSlots; ++slot) {
+        ZubNode::ZubButtonItem* button = skillButtons[slot - 1];
+        if (isPassiveSlot(slot)) {
+            button->setVisible(false);
+            continue;
+        }
+        button->setVisible(true);
+        button->setTexture(GameManager::GetCharacterSkillIconPath(currentHero, static_cast<E_CHARACTER_SKILL>(slot), false));
+        if (button->icon != nullptr) button->icon->setVisible(false);
+        button->setEnabled(true);
+        button->setColor(currentHero->getSkillLevel(slot) < 1 ? kUnlearnedTint : platform::Color3B::WHITE);
+    }
+    skillInfoButton->setVisible(true);
+    const int slot = currentHero->getSupportSkill();
+    InfoSkill* skill = currentHero->getInfoSkill(slot);
+    if (skill == nullptr) {
+        for (ZubNode::ZubLabel* label : {skillLevelLabel, skillNameLabel, skillCoolLabel, skillDescLabel})
+            label->setString("");
+        for (SkillRowNodes& row : skillRows) row.row->setVisible(false);
+    } else {
+        drawSkillInfo(slot, skill);
+    }
+    supporterEMark->setVisible(true);
+    supporterMark->setVisible(true);
+    supporterSkillIcon->setTexture(
+        GameManager::GetCharacterSkillIconPath(currentHero, static_cast<E_CHARACTER_SKILL>(slot), false));
+    supporterSkillIcon->setVisible(true);
+    if (supporterEffect != nullptr) {
+        supporterEffect->setVisible(true);
+        supporterEffect->clearTrack(0);
+        supporterEffect->setAnimation(0, "ads_free1", true);
+    }
 }

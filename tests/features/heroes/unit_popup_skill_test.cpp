@@ -5,6 +5,8 @@
 
 #include "data/skills/info_skill.h"
 #include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "platform/skeleton/track_entry.h"
 #include "ui/cells/grade_star.h"
 #include "ui/guide/guide_popup.h"
 #include "unit_popup_fixture.h"
@@ -143,6 +145,29 @@ TEST_F(UnitPopupSkillTest, ArtifactBonusIsShownApartFromTheLevel) {
     hero->setArtifactLevel(30);
     showSkillTab(16);  // slot 1 at level 5
     EXPECT_EQ(window->skillLevelLabel->getString(), "LV.3 [000255000](+2)[-]");
+}
+
+TEST_F(UnitPopupSkillTest, SupporterPageShowsTheChosenSupportSkill) {
+    resources.write("res/ui/effect/ui_effect.json", R"({"animations": [{"name": "ads_free1", "duration": 1}]})");
+    hero->setEvolution(5);
+    hero->setSupportSkill(2);
+    window->showPopup(hero, 1, true, {hero});
+    window->onClick_Tab(window->tabButtons[UnitPopup::TAB_SKILL]);
+    EXPECT_TRUE(window->supporterMark->isVisible());
+    EXPECT_TRUE(window->supporterEMark->isVisible());
+    EXPECT_TRUE(window->supporterSkillIcon->isVisible());
+    ASSERT_NE(window->supporterEffect, nullptr);
+    ASSERT_NE(window->supporterEffect->getCurrent(0), nullptr);
+    EXPECT_EQ(window->supporterEffect->getCurrent(0)->getAnimationName(), "ads_free1");
+    EXPECT_TRUE(window->supporterEffect->getCurrent(0)->getLoop());
+    EXPECT_FALSE(icon(4)->isVisible());
+    EXPECT_FALSE(icon(5)->isVisible());
+    // The panel is the support skill's; pressing it again sends nothing.
+    EXPECT_FALSE(icon(2)->isEnabled());
+    const std::size_t sent = server.requests().size();
+    window->onClick_Skill(icon(2));
+    EXPECT_EQ(server.requests().size(), sent);
+    EXPECT_EQ(window->getSelectSkill(), 2);
 }
 
 TEST_F(UnitPopupSkillTest, HelpButtonOpensTheSkillGuide) {
