@@ -1,4 +1,5 @@
 #include "toolkit/checked_format.h"
+#include "toolkit/list_format.h"
 
 #include <algorithm>
 #include <climits>
@@ -165,13 +166,12 @@ std::string render(const Conversion& c, const FormatArg& arg) {
     }
 }
 
-}  // namespace
-
-std::string checkedFormat(std::string_view format, std::span<const FormatArg> args, std::size_t maxBytes) {
-    // Widths and precisions beyond the cut could only produce text that is cut away.
-    const int cap = static_cast<int>(std::min<std::size_t>(maxBytes, INT_MAX));
+// Copies the format's plain text, "%%" as "%" and a '%' that starts no known conversion as it
+// stands; each conversion goes to `convert` with the text it was written as, to append its output.
+// Stops once the output reaches maxBytes, and cuts it there.
+template <typename Convert>
+std::string walkFormat(std::string_view format, std::size_t maxBytes, Convert convert) {
     std::string out;
-    std::size_t next = 0;
     std::size_t i = 0;
     while (i < format.size() && out.size() < maxBytes) {
         if (format[i] != '%') {
@@ -194,7 +194,19 @@ std::string checkedFormat(std::string_view format, std::span<const FormatArg> ar
         Conversion c = *parsed;
         const std::string_view written = format.substr(i, c.end - i);
         i = c.end;
+        convert(c, written, out);
+    }
+    if (out.size() > maxBytes) out.resize(maxBytes);
+    return out;
+}
 
+}  // namespace
+
+std::string checkedFormat(std::string_view format, std::span<const FormatArg> args, std::size_t maxBytes) {
+    // Widths and precisions beyond the cut could only produce text that is cut away.
+    const int cap = static_cast<int>(std::min<std::size_t>(maxBytes, INT_MAX));
+    std::size_t next = 0;
+    std::string result = walkFormat(format, maxBytes, [&](Conversion c, std::string_view written, std::string& out) {
         const std::size_t needed = (c.starWidth ? 1 : 0) + (c.starPrecision ? 1 : 0) + 1;
         const std::size_t first = next;
         next = std::min(next + needed, args.size());
@@ -217,17 +229,16 @@ std::string checkedFormat(std::string_view format, std::span<const FormatArg> ar
         if (usable) usable = argumentFits(c, args[at]);
         if (!usable) {
             out.append(written);
-            continue;
+            return;
         }
         c.width = std::min(c.width, cap);
         c.precision = std::min(c.precision, cap);
         out += render(c, args[at]);
-    }
-    if (out.size() > maxBytes) out.resize(maxBytes);
+    });
     // A formatted NUL character ends the text, as it would end a C buffer.
-    const std::size_t nul = out.find('\0');
-    if (nul != std::string::npos) out.resize(nul);
-    return out;
+    const std::size_t nul = result.find('\0');
+    if (nul != std::string::npos) result.resize(nul);
+    return result;
 }
 
 }  // namespace toolkit
@@ -258,6 +269,34 @@ bool formatTakesExactly(std::string_view format, std::span<const FormatArg> args
         i = parsed->end;
     }
     return used == args.size();
+}
+
+}  // namespace toolkit
+
+namespace toolkit {
+
+std::string formatFromLists(std::string_view format, std::span<const double> floats,
+                            std::span<const long long> integers, std::size_t maxBytes) {
+    const int cap = static_cast<int>(std::min<std::size_t>(maxBytes, INT_MAX));
+    std::size_t nextFloat = 0;
+    std::size_t nextInteger = 0;
+    return walkFormat(format, maxBytes, [&](Conversion c, std::string_view written, std::string& out) {
+        const bool floating = isFloatingConversion(c.type) && (c.length.empty() || c.length == "l");
+        const bool integer = isIntegerConversion(c.type) && c.length != "L";
+        if (c.starWidth || c.starPrecision || (!floating && !integer)) {
+            out.append(written);
+            return;
+        }
+        c.width = std::min(c.width, cap);
+        c.precision = std::min(c.precision, cap);
+        if (floating && nextFloat < floats.size()) {
+            out += render(c, FormatArg(floats[nextFloat++]));
+        } else if (integer && nextInteger < integers.size()) {
+            out += render(c, FormatArg(integers[nextInteger++]));
+        } else {
+            out += '0';
+        }
+    });
 }
 
 }  // namespace toolkit

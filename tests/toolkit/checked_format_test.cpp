@@ -1,8 +1,10 @@
 #include "toolkit/checked_format.h"
+#include "toolkit/list_format.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "toolkit/zub_utils.h"
 
@@ -89,6 +91,32 @@ TEST(CheckedFormatTest, ResultIsCutAtTheLimit) {
 TEST(CheckedFormatTest, FormattedZeroCharacterEndsTheText) {
     EXPECT_EQ(ZubUtils::format("a%cb", 0), "a");
     EXPECT_EQ(ZubUtils::format(nullptr, 1), "");
+}
+
+TEST(CheckedFormatTest, TwoListsFeedFloatingAndIntegerConversionsApart) {
+    struct ListCase {
+        const char* format;
+        std::vector<double> floats;
+        std::vector<long long> integers;
+        const char* expected;
+    };
+    const ListCase cases[] = {
+        {"%d/%.1f/%d", {2.5}, {3, 4}, "3/2.5/4"},
+        {"%.0f %.0f", {7}, {}, "7 0"},
+        {"%d %d", {}, {5}, "5 0"},
+        {"a %s b %%", {1}, {1}, "a %s b %"},
+        {"%n%p%c", {1}, {1}, "%n%p%c"},
+        {"%*d|%.*f|%d", {1.5}, {9}, "%*d|%.*f|9"},
+        {"%q %6.2f%%", {2.5}, {}, "%q   2.50%"},
+        {"%x %ld %e", {0.5}, {255, -3}, "ff -3 5.000000e-01"},
+        {"no conversions", {1, 2}, {3}, "no conversions"},
+        {"%", {}, {}, "%"},
+    };
+    for (const ListCase& c : cases) {
+        SCOPED_TRACE(c.format);
+        EXPECT_EQ(toolkit::formatFromLists(c.format, c.floats, c.integers, 1000), c.expected);
+    }
+    EXPECT_EQ(toolkit::formatFromLists("%d%d%d", {}, std::vector<long long>{111, 222, 333}, 5), "11122");
 }
 
 }  // namespace

@@ -394,7 +394,7 @@ void UnitPopup::redrawTab() {
         break;
     case TAB_SKILL:
         redrawSkillTab();
-        if (!isSupporterView) onClick_Skill(nullptr);
+        if (!isSupporterView) onClick_Skill(skillButtons[0]);
         break;
     case TAB_COSTUME:
         redrawCostumeTab();

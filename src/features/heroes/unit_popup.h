@@ -30,6 +30,7 @@ class CellUnit;
 class InfoEquip;
 class GradeStar;
 class InfoMonster;
+class InfoSkill;
 class InfoUnit;
 class PriceButton;
 class TextButton;
@@ -295,6 +296,36 @@ public:
     ZubNode::ZubLabel* reinforceTitleLabel = nullptr;
     ZubNode::ZubLabel* reinforceLevelLabel = nullptr;
     ZubNode::ZubLabel* reinforceCapLabel = nullptr;
+    // Skill tab (unit_popup_skill*.cpp): the five skill icons and the panel of the picked one.
+    static constexpr int kSkillSlots = 5;
+    static constexpr int kSkillRows = 3;
+    struct SkillRowNodes {
+        platform::Node* row = nullptr;
+        ZubNode::ZubLabel* name = nullptr;
+        ZubNode::ZubLabel* value = nullptr;
+        platform::Sprite* arrow = nullptr;
+        ZubNode::ZubLabel* next = nullptr;
+    };
+    void drawSkillTab();
+    void drawSkillInfo(int slot, InfoSkill* skill);
+    // The slot of the picked icon: the first disabled one, 1 when none is.
+    int getSelectSkill() const;
+    std::array<ZubNode::ZubButtonItem*, kSkillSlots> skillButtons{};
+    ZubNode::ZubLabel* skillLevelLabel = nullptr;
+    ZubNode::ZubLabel* skillNameLabel = nullptr;
+    platform::Sprite* skillTypeIcon = nullptr;
+    ZubNode::ZubLabel* skillCoolLabel = nullptr;
+    ZubNode::ZubLabel* skillStateLabel = nullptr;
+    GradeStar* skillConditionStar = nullptr;
+    platform::ScrollView* skillDescView = nullptr;
+    ZubNode::ZubLabel* skillDescLabel = nullptr;
+    std::array<SkillRowNodes, kSkillRows> skillRows{};
+    ZubNode::ZubSpriteButton* skillInfoButton = nullptr;
+    void drawSupporterSkillTab();
+    platform::Sprite* supporterMark = nullptr;
+    platform::Sprite* supporterEMark = nullptr;
+    platform::Sprite* supporterSkillIcon = nullptr;
+    platform::SkeletonAnimation* supporterEffect = nullptr;
 
 protected:
     UnitPopup() = default;

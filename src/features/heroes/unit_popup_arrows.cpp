@@ -136,7 +136,7 @@ void UnitPopup::stepTo(InfoUnit* candidate) {
         currentHero = candidate;
         redrawTab();
         redrawTopInfo(true);
-        if (!isSupporterView && currentTab == TAB_SKILL) onClick_Skill(nullptr);
+        if (!isSupporterView && currentTab == TAB_SKILL) onClick_Skill(skillButtons[0]);
     }
     if (arrowBtnCallback) arrowBtnCallback();
 }

@@ -4,15 +4,10 @@
 // The tabs whose pages their own screens fill. Until they do, the pages stay empty and a press
 // on one of their buttons only plays its sound.
 
-void UnitPopup::initSkillTab() {}
 void UnitPopup::initCostumeStatTab() {}
 void UnitPopup::initCostumeTab() {}
 void UnitPopup::initZazidudiTab() {}
 void UnitPopup::redrawCostumeStatTab() {}
-void UnitPopup::redrawSkillTab() {}
-void UnitPopup::onClick_Skill(ZubNode::ZubButtonItem* sender) {
-    if (sender != nullptr) hero_window::playButtonSound();
-}
 void UnitPopup::redrawCostumeTab() {}
 void UnitPopup::drawZazidudiTop() {}
 void UnitPopup::updateZazidudiInfo() {}

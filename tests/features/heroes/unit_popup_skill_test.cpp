@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/skills/info_skill.h"
+#include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "platform/skeleton/track_entry.h"
+#include "ui/cells/grade_star.h"
+#include "ui/guide/guide_popup.h"
+#include "unit_popup_fixture.h"
+
+namespace {
+
+class SkilledHero : public InfoUnit {
+public:
+    using InfoCharacter::setInfoSkill;
+};
+
+// Hero 101 with skills in slots 1, 2 and 4, shown on the skill tab.
+class UnitPopupSkillTest : public UnitPopupTest {
+protected:
+    void SetUp() override {
+        UnitPopupTest::SetUp();
+        Language::TextTable texts = Language::GetLanguageMap();
+        for (const auto& [key, text] : Language::TextTable{{"common_1308", "Cool %.1f s"},
+                                                           {"common_113", "%.1f s"},
+                                                           {"common_1237", "Not learned"},
+                                                           {"common_1848", "Mastered"},
+                                                           {"common_584", "Next"},
+                                                           {"common_1668", "Damage"},
+                                                           {"skill_name_1", "Slash"},
+                                                           {"skill_desc_1", "Deals %.0f (%.0f)"},
+                                                           {"skill_desc_4", "Guards %.1f"}})
+            texts[key] = text;
+        Language::SetTextTable(0, texts);
+        hero = new SkilledHero;
+        hero->setIdx(101);
+        hero->setType(E_CHARACTER_TYPE::HERO);
+        hero->setClassType(1);
+        hero->setRelease(1);
+        hero->setLevel(1);
+        heroes.push_back(hero);
+        UserInfo::getInstance().setCharacters(retained(heroes));
+        for (int slot : {1, 2, 4}) {
+            auto* skill = new InfoSkill;
+            skill->setIdx(101);
+            skill->setNum(slot);
+            skill->setNameKey("skill_name_1");
+            skill->setDescKey(slot == 4 ? "skill_desc_4" : "skill_desc_1");
+            skill->setAttackCount(1);
+            skill->setValue(2.0f);
+            skill->setCoolTime(10.0f);
+            hero->setInfoSkill(slot, skill);
+            skills.push_back(skill);
+        }
+    }
+
+    void TearDown() override {
+        UnitPopupTest::TearDown();
+        for (InfoSkill* skill : skills) skill->release();
+    }
+
+    void showSkillTab(int evolution) {
+        hero->setEvolution(evolution);
+        window->showPopup(hero, 1, false, {hero});
+        window->onClick_Tab(window->tabButtons[UnitPopup::TAB_SKILL]);
+    }
+    ZubNode::ZubButtonItem* icon(int slot) const { return window->skillButtons[slot - 1]; }
+
+    SkilledHero* hero = nullptr;
+    std::vector<InfoSkill*> skills;
+};
+
+TEST_F(UnitPopupSkillTest, StateLineFollowsTheSkillLevel) {
+    struct Case {
+        const char* what;
+        int evolution;  // slot 1 is at level 0 before step 1, level 1 at 1, level 6 from 21
+        const char* state;
+        platform::Color3B colour;
+        bool star;
+        bool next;
+    };
+    const Case cases[] = {
+        {"not learned", 0, "Not learned", platform::Color3B(255, 106, 73), true, false},
+        {"learned", 1, "Next", platform::Color3B(187, 114, 61), true, true},
+        {"at the top level", 21, "Mastered", platform::Color3B(187, 114, 61), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        showSkillTab(c.evolution);
+        EXPECT_EQ(window->getSelectSkill(), 1);
+        EXPECT_FALSE(icon(1)->isEnabled());
+        EXPECT_TRUE(icon(1)->icon->isVisible());
+        EXPECT_EQ(window->skillStateLabel->getString(), c.state);
+        EXPECT_EQ(window->skillStateLabel->getColor(), c.colour);
+        EXPECT_EQ(window->skillConditionStar->isVisible(), c.star);
+        EXPECT_EQ(window->skillRows[0].next->isVisible(), c.next);
+        EXPECT_EQ(window->skillRows[0].arrow->isVisible(), c.next);
+        EXPECT_EQ(window->skillNameLabel->getString(), "Slash");
+    }
+    // The state line of a learned skill is back in the label colour after a not-learned one.
+    showSkillTab(0);
+    EXPECT_EQ(icon(1)->getColor(), platform::Color3B(72, 72, 72));
+    showSkillTab(1);
+    EXPECT_EQ(icon(1)->getColor(), platform::Color3B::WHITE);
+    EXPECT_EQ(window->skillStateLabel->getColor(), platform::Color3B(187, 114, 61));
+    EXPECT_EQ(window->skillLevelLabel->getString(), "LV.1");
+}
+
+TEST_F(UnitPopupSkillTest, PickingAnIconFillsThePanelForThatSlot) {
+    showSkillTab(21);
+    EXPECT_EQ(window->skillLevelLabel->getString(), "LV.6");
+
+    window->onClick_Skill(icon(4));
+    EXPECT_EQ(window->getSelectSkill(), 4);
+    EXPECT_TRUE(icon(1)->isEnabled());
+    EXPECT_FALSE(icon(1)->icon->isVisible());
+    EXPECT_TRUE(icon(4)->icon->isVisible());
+    // Passive slots have no cool time; their description takes V (2 x 100) first.
+    EXPECT_EQ(window->skillCoolLabel->getString(), "Cool 0.0 s");
+    EXPECT_EQ(window->skillDescLabel->getString(), "Guards 200.0");
+    EXPECT_TRUE(window->skillRows[0].row->isVisible());
+    EXPECT_EQ(window->skillRows[0].value->getString(), "200.00%");
+    EXPECT_FALSE(window->skillRows[1].row->isVisible());
+
+    // An empty active slot is never picked; a press forwarded with another node does nothing.
+    window->onClick_Skill(icon(3));
+    EXPECT_EQ(window->getSelectSkill(), 4);
+    icon(2)->setName("OTHER");
+    window->onClick_Skill(icon(2));
+    EXPECT_EQ(window->getSelectSkill(), 4);
+}
+
+TEST_F(UnitPopupSkillTest, ArtifactBonusIsShownApartFromTheLevel) {
+    // The artifact at level 30 grants its third unique value, 2, to the skill levels.
+    std::string artifact = R"({"character_idx": 101, "e_level": 30, "name": "a")";
+    for (int n = 1; n <= 4; ++n) {
+        for (const char* column : {"m_type", "m_idx", "m_count"}) artifact += ", \"" + std::string(column) + std::to_string(n) + "\": 0";
+        artifact += ", \"stat" + std::to_string(n) + "_value\": 0";
+    }
+    artifact += R"(, "unique_value1": 0, "unique_value2": 0, "unique_value3": 2})";
+    row("character_artifact", artifact);
+    hero->setArtifactLevel(30);
+    showSkillTab(16);  // slot 1 at level 5
+    EXPECT_EQ(window->skillLevelLabel->getString(), "LV.3 [000255000](+2)[-]");
+}
+
+TEST_F(UnitPopupSkillTest, SupporterPageShowsTheChosenSupportSkill) {
+    resources.write("res/ui/effect/ui_effect.json", R"({"animations": [{"name": "ads_free1", "duration": 1}]})");
+    hero->setEvolution(5);
+    hero->setSupportSkill(2);
+    window->showPopup(hero, 1, true, {hero});
+    window->onClick_Tab(window->tabButtons[UnitPopup::TAB_SKILL]);
+    EXPECT_TRUE(window->supporterMark->isVisible());
+    EXPECT_TRUE(window->supporterEMark->isVisible());
+    EXPECT_TRUE(window->supporterSkillIcon->isVisible());
+    ASSERT_NE(window->supporterEffect, nullptr);
+    ASSERT_NE(window->supporterEffect->getCurrent(0), nullptr);
+    EXPECT_EQ(window->supporterEffect->getCurrent(0)->getAnimationName(), "ads_free1");
+    EXPECT_TRUE(window->supporterEffect->getCurrent(0)->getLoop());
+    EXPECT_FALSE(icon(4)->isVisible());
+    EXPECT_FALSE(icon(5)->isVisible());
+    // The panel is the support skill's; pressing it again sends nothing.
+    EXPECT_FALSE(icon(2)->isEnabled());
+    const std::size_t sent = server.requests().size();
+    window->onClick_Skill(icon(2));
+    EXPECT_EQ(server.requests().size(), sent);
+    EXPECT_EQ(window->getSelectSkill(), 2);
+}
+
+TEST_F(UnitPopupSkillTest, HelpButtonOpensTheSkillGuide) {
+    showSkillTab(1);
+    ASSERT_TRUE(window->skillInfoButton->isVisible());
+    tap(window->skillInfoButton);
+    auto* guide = dynamic_cast<GuidePopup*>(GameSceneUI::getInstance()->getPopup("GuidePopup"));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->getGuideType(), 6);
+}
+
+TEST_F(UnitPopupSkillTest, CreaturePassiveSlotsOpenByRarity) {
+    Language::TextTable texts = Language::GetLanguageMap();
+    texts["common_2256"] = "Empty passive";
+    texts["common_2257"] = "Roll a passive";
+    texts["common_2258"] = "Needs evolution";
+    Language::SetTextTable(0, texts);
+    for (const char* image : {"res/icon/skill_active/m1041.png", "res/icon/skill_passive/m_skill_passive_empty.png"})
+        resources.writePng(image, 40, 40);
+    InfoMonster* creature = addCreature(9001);
+    creature->setEvolution(3);
+
+    struct Case {
+        int rarity;
+        const char* icon4;
+        const char* icon5;
+        int pickedAfterPressingFive;
+    };
+    const Case cases[] = {
+        {3, "res/icon/skill_active/m1041.png", "res/icon/skill_active/m1041.png", 1},
+        {4, "res/icon/skill_passive/m_skill_passive_empty.png", "res/icon/skill_active/m1041.png", 1},
+        {5, "res/icon/skill_passive/m_skill_passive_empty.png", "res/icon/skill_passive/m_skill_passive_empty.png", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rarity);
+        creature->setRarity(c.rarity);
+        window->showPopup(creature, 1, false, {creature});
+        window->onClick_Tab(window->tabButtons[UnitPopup::TAB_SKILL]);
+        // Pictures are read back from the resource folder the test writes them to.
+        EXPECT_TRUE(imageOf(icon(4)).ends_with(c.icon4)) << imageOf(icon(4));
+        EXPECT_TRUE(imageOf(icon(5)).ends_with(c.icon5)) << imageOf(icon(5));
+        window->onClick_Skill(icon(5));
+        EXPECT_EQ(window->getSelectSkill(), c.pickedAfterPressingFive);
+    }
+    // The empty slot 5 tells what it needs: four stars of evolution, in the warning colour.
+    EXPECT_EQ(window->skillLevelLabel->getString(), "Lv.0");
+    EXPECT_EQ(window->skillNameLabel->getString(), "Empty passive");
+    EXPECT_EQ(window->skillCoolLabel->getString(), "Roll a passive");
+    EXPECT_EQ(window->skillDescLabel->getString(), "-");
+    EXPECT_EQ(window->skillStateLabel->getString(), "Needs evolution");
+    EXPECT_EQ(window->skillStateLabel->getColor(), platform::Color3B(255, 106, 73));
+    EXPECT_TRUE(window->skillConditionStar->isVisible());
+    EXPECT_EQ(window->skillConditionStar->getGrade(), 4);
+    EXPECT_FALSE(window->skillInfoButton->isVisible());
+    EXPECT_FALSE(window->skillRows[0].row->isVisible());
+}
+
+}  // namespace
