@@ -35,7 +35,7 @@ void redrawHeroScreensAfterUpgrade(const UpgradeEffect& effect) {
             }
             break;
         case UpgradeEffect::ZAZIDUDI_EVOLUTION:
-            if (windowShown) window->updateZazidudiInfo();
+            if (windowShown) window->redrawZazidudiTab();
             break;
         default:
             break;

@@ -403,9 +403,7 @@ void UnitPopup::redrawTab() {
         redrawEquipmentTab();
         break;
     case TAB_SEAL:
-        if (const auto* creature = dynamic_cast<const InfoMonster*>(currentHero)) sealCount = creature->getSealCount();
-        drawZazidudiTop();
-        updateZazidudiInfo();
+        redrawZazidudiTab();
         break;
     default:
         break;

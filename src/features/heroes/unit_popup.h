@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/ref_vector.h"
+#include "platform/scene/node.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
 
@@ -147,6 +148,59 @@ public:
     void redrawEquipmentTab();
     void drawZazidudiTop();
     void updateZazidudiInfo();
+
+    // Seal tab (unit_popup_seal*.cpp): one widget per seal slot of a creature, the bread controls
+    // and the upgrade request.
+    static constexpr int kSealSlots = 3;
+    class ZazidudiWidget : public platform::Node {
+    public:
+        using UpgradeCallback = std::function<void(int slot)>;
+        // Autoreleased; null when the node cannot be initialised.
+        static ZazidudiWidget* create(UpgradeCallback callback);
+        void setData(int zuvuvor, int slot, int bread, bool useBread);
+        void drawBreadProp(int bread, bool useBread);
+        void onClick_ZazidudiUpgrade(ZubNode::ZubButtonItem* sender);
+        const char* getTypeName() const override { return "ZazidudiWidget"; }
+
+        int slotIndex = 0;
+        int zuvuvorIdx = 0;
+        UpgradeCallback upgradeCallback;
+        platform::Scale9Sprite* background = nullptr;
+        platform::Sprite* gradeFrame = nullptr;
+        platform::Sprite* sealIcon = nullptr;
+        ZubNode::ZubLabel* sealNameLabel = nullptr;
+        ZubNode::ZubLabel* maxLevelLabel = nullptr;
+        ZubNode::ZubLabel* passiveLabel = nullptr;
+        ZubNode::ZubLabel* probLabel = nullptr;
+        PriceButton* sealUpgradeButton = nullptr;
+        ZubNode::ZubLabel* sealLevelLabel = nullptr;
+        ZubNode::ZubLabel* sealLockLabel = nullptr;
+
+    protected:
+        ZazidudiWidget() = default;
+        bool initWidget(UpgradeCallback callback);
+    };
+    void redrawZazidudiTab();
+    void drawZazidudiContent();
+    void increaseBread();
+    void decreaseBread();
+    void onClick_ZazidudiUpgrade(int slot);
+    void onUpdateZazidudiUpgradeFailPackage(const char* reply, int zuvuvor, int slot);
+    bool getUseBread() const { return useBread; }
+    int getBreadCount() const { return breadCount; }
+    int getSealCount() const { return sealCount; }
+    bool useBread = false;
+    int breadCount = 0;
+    platform::Node* sealContent = nullptr;
+    platform::RefVector<ZazidudiWidget> sealWidgets;
+    platform::RefVector<platform::SkeletonAnimation> sealEffects;
+    TextButton* useBreadButton = nullptr;
+    ZubNode::ZubSpriteButton* breadPlusButton = nullptr;
+    ZubNode::ZubSpriteButton* breadMinusButton = nullptr;
+    ZubNode::ZubLabel* breadCountLabel = nullptr;
+    ZubNode::ZubLabel* heldBreadLabel = nullptr;
+    ZubNode::ZubLabel* sealTitleLabel = nullptr;
+    ZubNode::ZubLabel* noSealLabel = nullptr;
 
     // Equipment tab (unit_popup_equipment*.cpp): the unworn pieces the hero's class may wear, by
     // category, and the two buttons that fill or empty the six slots and save them.
@@ -358,6 +412,9 @@ private:
     void evolvedZuvuvor(int evolution);
     // Reinforce tab.
     void layoutReinforceTitle();
+    // Seal tab: the offers after a raised or a failed seal.
+    void offerAfterSuccess(int zuvuvor, int slot, int seal);
+    void offerAfterFailure(int zuvuvor, int slot);
     // Equipment tab: saves the hero's slots, and puts `before` back when the server refuses.
     void saveEquipment(const WornSlots& before);
     // Steps the browse list of the mini form.

@@ -6,8 +6,5 @@
 
 void UnitPopup::initCostumeStatTab() {}
 void UnitPopup::initCostumeTab() {}
-void UnitPopup::initZazidudiTab() {}
 void UnitPopup::redrawCostumeStatTab() {}
 void UnitPopup::redrawCostumeTab() {}
-void UnitPopup::drawZazidudiTop() {}
-void UnitPopup::updateZazidudiInfo() {}

@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/characters/character_tables.h"
+#include "data/growth/growth_tables.h"
+#include "data/growth/info_zuvuvor_groth.h"
+#include "pet_generated.h"
+#include "platform/render/sprite_frame.h"
+#include "platform/render/sprite_frame_cache.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "platform/skeleton/track_entry.h"
+#include "scene/hero_effects/upgrade_effect.h"
+#include "ui/price_button.h"
+#include "ui/text_button.h"
+#include "unit_popup_fixture.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr int kCreature = 5001;
+constexpr int kSeals[3] = {3001, 3002, 3003};
+constexpr int kBread = 604;
+const char* const kReadPath = "/v0/user/pet/readUserMonsterGrothList/123";
+const char* const kRaisePath = "/v0/user/pet/updateUserMonsterGrothLevel";
+
+// Creature 5001 at evolution 4 with seals 3001..3003 and the seal settings of the tab, on the seal tab.
+class UnitPopupSealTest : public UnitPopupTest {
+protected:
+    void SetUp() override {
+        UnitPopupTest::SetUp();
+        Language::TextTable texts = Language::GetLanguageMap();
+        for (const auto& [key, text] : Language::TextTable{{"common_3270", "Seals of %s"},
+                                                           {"common_3271", "Chance %d%%"},
+                                                           {"common_3272", "Opens at %d"},
+                                                           {"common_3273", "No seals"},
+                                                           {"common_178", "Not enough %s"},
+                                                           {"common_315", "Raised"},
+                                                           {"common_318", "Failed"},
+                                                           {"common_1017", "Notice"},
+                                                           {"str_zazidudi_prob_over", "Too much bread"},
+                                                           {"item_name_3001", "Ember"},
+                                                           {"item_name_604", "Bread"}})
+            texts[key] = text;
+        Language::SetTextTable(0, texts);
+        resources.write("res/ui/effect/evolution.json", R"({"animations": [{"name": "evolution_zuvuvor_success", "duration": 1},)"
+                                                        R"( {"name": "evolution_zuvuvor_fail", "duration": 1}]})");
+        const float settings[] = {1, 3, 5, 10, 5, 10, 0.125f, 0.5f, 3, 6};
+        for (int n = 0; n < 10; ++n) GameManager::SetSettingValue(static_cast<E_SETTING>(469 + n), settings[n]);
+        for (int idx : {3001, 604}) itemRow(idx);
+        GrowthTables& growth = GameManager::getInstance().growth();
+        for (int seal : kSeals) {
+            auto* row = new InfoZuvuvorGroth();
+            row->setIdx(seal);
+            row->setDefaultValue(0.5f);
+            row->setStatAddValue(0.25f);
+            row->setRDefaultValue(0.75f);
+            row->setRDecreaseValue(0.125f);
+            growth.zuvuvorGrothList.adopt(row);
+        }
+        auto* record = new InfoMonster();
+        CharacterTableValues values;
+        values.type = E_CHARACTER_TYPE::MONSTER;
+        values.idx = kCreature;
+        record->setTableData(values);
+        for (int slot = 0; slot < 3; ++slot) record->setSealIdx(slot + 1, kSeals[slot]);
+        GameManager::getInstance().characters().zuvuvorList.adopt(record);
+        resources.writePng("frames/sheet.png", 80, 80);
+        std::vector<std::string> frames = {"s_ui_1.png", "s_ui_2.png", "s_ui_3.png", "7001_1.png"};
+        for (int seal : kSeals)
+            for (int grade = 1; grade <= 4; ++grade) frames.push_back(std::to_string(seal) + "_" + std::to_string(grade) + ".png");
+        for (const std::string& frame : frames)
+            platform::SpriteFrameCache::getInstance().addSpriteFrame(
+                platform::SpriteFrame::create("frames/sheet.png", platform::Rect(0, 0, 20, 20)), frame);
+
+        creature = addCreature(kCreature);
+        creature->setEvolution(4);
+        for (int slot = 0; slot < 3; ++slot) creature->setSealIdx(slot + 1, kSeals[slot]);
+        UserInfo::getInstance().setItem(kSeals[0], 7);
+        UserInfo::getInstance().setItem(kBread, 9);
+        sealLevel(2);
+    }
+
+    void TearDown() override {
+        UserInfo::getInstance().clearZuvuvorSealLevel();
+        platform::SpriteFrameCache::getInstance().removeSpriteFrames();
+        for (int n = 469; n <= 478; ++n) GameManager::SetSettingValue(static_cast<E_SETTING>(n), 0.0f);
+        UnitPopupTest::TearDown();
+    }
+
+    static void itemRow(int idx) {
+        const std::string id = std::to_string(idx);
+        row("item", "{\"idx\": " + id + ", \"type\": 1, \"inventype\": 0, \"name\": \"item_name_" + id +
+                        "\", \"desc\": \"d\", \"value\": 0, \"price\": 0, \"continuity_type\": 0, \"gain_item_type\": 0,"
+                        " \"gain_item_idx\": 0, \"is_piece\": 0, \"use_condition_lv\": 0, \"is_sell\": 0, \"is_find\": 0}");
+    }
+
+    // The server's seal list names seal 0 at that level from now on.
+    void sealLevel(int level) {
+        support::ScriptedReply reply;
+        reply.body = support::finishedBuffer([level](flatbuffers::FlatBufferBuilder& fbb) {
+            const std::vector<proto::proto_monsterGrothInfo> seals = {proto::proto_monsterGrothInfo(kCreature, kSeals[0], level)};
+            return proto::Createproto_userMonsterGrothListDirect(fbb, &seals);
+        });
+        server.route("GET", kReadPath, reply);
+    }
+
+    void showSealTab() {
+        window->showPopup(creature, 1, false, std::vector<InfoMonster*>{creature});
+        window->onClick_Tab(window->tabButtons[UnitPopup::TAB_SEAL]);
+        settle();
+    }
+    void settle() {
+        ASSERT_TRUE(until([&] { return !manager()->isLoadingPopup(); }));
+        step(0.0f);
+    }
+    UnitPopup::ZazidudiWidget* widget(int slot) const { return window->sealWidgets.at(static_cast<std::size_t>(slot)); }
+    std::size_t raiseRequests() const {
+        std::size_t n = 0;
+        for (const std::string& path : paths()) n += path == kRaisePath ? 1 : 0;
+        return n;
+    }
+    void answerRaise(int code, int newLevel) {
+        answer(kRaisePath, [=](flatbuffers::FlatBufferBuilder& fbb) {
+            const proto::proto_monsterGrothInfo seal(kCreature, kSeals[0], newLevel);
+            return proto::Createproto_updateUserMonsterGrothLevelResult(fbb, code, &seal, 2, 6);
+        });
+    }
+    static PopupManager* manager() { return PopupManager::getInstance(); }
+
+    InfoMonster* creature = nullptr;
+};
+
+TEST_F(UnitPopupSealTest, WidgetsShowEachSealItsPriceAndChance) {
+    window->useBread = true;
+    window->breadCount = 3;
+    showSealTab();
+    ASSERT_EQ(window->sealWidgets.size(), 3u);
+    EXPECT_TRUE(window->sealContent->isVisible());
+    EXPECT_FALSE(window->noSealLabel->isVisible());
+    EXPECT_EQ(window->sealTitleLabel->getString().rfind("Seals of ", 0), 0u);
+
+    UnitPopup::ZazidudiWidget* first = widget(0);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->gradeFrame->getSpriteFrameName(), "s_ui_1.png");
+    EXPECT_EQ(first->sealIcon->getSpriteFrameName(), "3001_2.png");
+    EXPECT_EQ(first->sealNameLabel->getString(), "Ember");
+    EXPECT_EQ(first->sealLevelLabel->getString(), "Lv 2");
+    EXPECT_TRUE(first->sealLevelLabel->isVisible());
+    EXPECT_TRUE(first->sealUpgradeButton->isEnabled());
+    EXPECT_EQ(first->sealUpgradeButton->label2->getString(), "7/5");
+    EXPECT_EQ(first->sealUpgradeButton->label2->getColor(), platform::Color3B::WHITE);
+    EXPECT_EQ(first->sealUpgradeButton->icon2->getSpriteFrameName(), "3001_2.png");
+    // Level 3 is reached at 75 - 2 x 12.5 = 50 %; three bread add 3 x 12 = 36.
+    // The label reads its colour markup and keeps the plain text.
+    EXPECT_TRUE(first->probLabel->getBBCode());
+    EXPECT_EQ(first->probLabel->getString(), "Chance 50%+36%");
+    EXPECT_FALSE(first->sealLockLabel->isVisible());
+
+    // Slot 2 opens at evolution 5: only the lock text shows.
+    UnitPopup::ZazidudiWidget* third = widget(2);
+    EXPECT_TRUE(third->isVisible());
+    EXPECT_TRUE(third->sealLockLabel->isVisible());
+    EXPECT_EQ(third->sealLockLabel->getString(), "Opens at 5");
+    for (platform::Node* node : {static_cast<platform::Node*>(third->sealNameLabel), static_cast<platform::Node*>(third->passiveLabel),
+                                 static_cast<platform::Node*>(third->probLabel), static_cast<platform::Node*>(third->sealUpgradeButton),
+                                 static_cast<platform::Node*>(third->sealLevelLabel)})
+        EXPECT_FALSE(node->isVisible());
+    EXPECT_EQ(third->gradeFrame->getSpriteFrameName(), "s_ui_1.png");
+    EXPECT_EQ(third->sealIcon->getSpriteFrameName(), "3003_1.png");
+
+    // Too few seal items: red price, button off; the toggle off drops the bread bonus.
+    UserInfo::getInstance().setItem(kSeals[0], 4);
+    window->useBread = false;
+    window->drawZazidudiContent();
+    EXPECT_EQ(first->sealUpgradeButton->label2->getString(), "4/5");
+    EXPECT_EQ(first->sealUpgradeButton->label2->getColor(), platform::Color3B::RED);
+    EXPECT_FALSE(first->sealUpgradeButton->isEnabled());
+    EXPECT_EQ(first->probLabel->getString(), "Chance 50%");
+
+    // At the top level: "MAX", button off, level hidden, the chance of the top level itself.
+    sealLevel(10);
+    window->redrawZazidudiTab();
+    settle();
+    EXPECT_EQ(first->sealUpgradeButton->label2->getString(), "MAX");
+    EXPECT_FALSE(first->sealUpgradeButton->isEnabled());
+    EXPECT_FALSE(first->sealLevelLabel->isVisible());
+    EXPECT_EQ(first->probLabel->getString(), "Chance -37%");
+}
+
+TEST_F(UnitPopupSealTest, ACreatureWithoutSealsShowsOnlyTheMessage) {
+    for (int slot = 1; slot <= 3; ++slot) creature->setSealIdx(slot, 0);
+    showSealTab();
+    EXPECT_EQ(window->getSealCount(), 0);
+    EXPECT_FALSE(window->sealContent->isVisible());
+    EXPECT_TRUE(window->noSealLabel->isVisible());
+    EXPECT_EQ(window->noSealLabel->getString(), "No seals");
+}
+
+TEST_F(UnitPopupSealTest, BreadChoiceStaysWithinTheCapAndTheBreadHeld) {
+    showSealTab();
+    for (int n = 0; n < 6; ++n) window->increaseBread();
+    EXPECT_EQ(window->getBreadCount(), 4);  // 0.5 / 0.125
+    window->drawZazidudiTop();
+    EXPECT_EQ(window->breadCountLabel->getString(), "4");
+    EXPECT_EQ(window->heldBreadLabel->getString(), "9");
+    UserInfo::getInstance().setItem(kBread, 2);
+    window->drawZazidudiTop();
+    EXPECT_EQ(window->getBreadCount(), 2);
+    EXPECT_EQ(window->breadCountLabel->getString(), "2");
+    for (int n = 0; n < 4; ++n) window->decreaseBread();
+    EXPECT_EQ(window->getBreadCount(), 0);
+
+    // The toggle reads ON in yellow and OFF in red.
+    window->useBread = true;
+    window->drawZazidudiTop();
+    EXPECT_EQ(window->useBreadButton->label->getString(), "ON");
+    EXPECT_EQ(window->useBreadButton->label->getColor(), platform::Color3B(246, 206, 44));
+    window->useBread = false;
+    window->drawZazidudiTop();
+    EXPECT_EQ(window->useBreadButton->label->getString(), "OFF");
+    EXPECT_EQ(window->useBreadButton->label->getColor(), platform::Color3B(255, 106, 73));
+}
+
+TEST_F(UnitPopupSealTest, UpgradeChecksItemsAndBreadBeforeSending) {
+    sealLevel(1);
+    showSealTab();
+    window->useBread = true;
+
+    // Level 2 is reached at 62 %; four bread (48) would pass 100.
+    window->breadCount = 4;
+    window->onClick_ZazidudiUpgrade(0);
+    EXPECT_TRUE(manager()->isAlertPopup());
+    EXPECT_EQ(raiseRequests(), 0u);
+
+    UserInfo::getInstance().setItem(kSeals[0], 4);
+    window->breadCount = 3;
+    window->onClick_ZazidudiUpgrade(0);
+    EXPECT_EQ(shownToast(), "Not enough Ember");
+    EXPECT_EQ(raiseRequests(), 0u);
+
+    UserInfo::getInstance().setItem(kSeals[0], 7);
+    answerRaise(127, 2);
+    window->onClick_ZazidudiUpgrade(0);
+    ASSERT_TRUE(until([&] { return raiseRequests() == 1 && !manager()->isLoadingPopup(); }));
+    std::size_t sent = 0;
+    for (std::size_t n = 0; n < server.requests().size(); ++n)
+        if (server.requests().at(n).path == kRaisePath) sent = n;
+    const auto& body = sentBody<proto::proto_updateUserMonsterGrothLevel>(sent);
+    EXPECT_EQ(body.monster_index(), static_cast<std::uint32_t>(kCreature));
+    EXPECT_EQ(body.seal_item_index(), 3001u);
+    EXPECT_EQ(body.protection_count(), 3u);
+}
+
+TEST_F(UnitPopupSealTest, RepliesPlayTheirEffectAndToast) {
+    struct Case {
+        const char* what;
+        int level;
+        int code;
+        int newLevel;
+        const char* animation;  // on the slot's effect, or null
+        const char* toast;
+        bool overlay;
+    };
+    const Case cases[] = {
+        {"raised within a grade", 3, 127, 4, "evolution_zuvuvor_success", "Raised", false},
+        {"raised to the next grade", 2, 127, 3, nullptr, "", true},
+        {"failed", 2, 102, 2, "evolution_zuvuvor_fail", "Failed", false},
+        {"short of seal items", 2, 5, 2, nullptr, "Not enough Ember", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sealLevel(c.level);
+        showSealTab();
+        platform::SkeletonAnimation* effect = window->sealEffects.size() > 0 ? window->sealEffects.at(0) : nullptr;
+        if (effect != nullptr) effect->clearTracks();
+        UserInfo::getInstance().setItem(kSeals[0], 7);
+        sealLevel(c.newLevel);
+        answerRaise(c.code, c.newLevel);
+        const std::size_t before = raiseRequests();
+        window->onClick_ZazidudiUpgrade(0);
+        ASSERT_TRUE(until([&] { return raiseRequests() == before + 1 && !manager()->isLoadingPopup(); }));
+        step(0.0f);
+        UpgradeEffect* overlay = GameSceneUI::getInstance()->getUpgradeEffect();
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_EQ(overlay->isVisible() && overlay->getKind() == UpgradeEffect::ZAZIDUDI_EVOLUTION, c.overlay);
+        if (c.overlay) overlay->hidePopup();
+        if (c.animation != nullptr) {
+            ASSERT_NE(effect, nullptr);
+            ASSERT_NE(effect->getCurrent(1), nullptr);
+            EXPECT_EQ(effect->getCurrent(1)->getAnimationName(), c.animation);
+            EXPECT_FALSE(effect->getCurrent(1)->getLoop());
+            EXPECT_TRUE(effect->isVisible());
+        }
+        if (*c.toast != '\0') EXPECT_EQ(shownToast(), c.toast);
+        ASSERT_TRUE(until([&] { return !manager()->isLoadingPopup(); }));
+    }
+}
+
+}  // namespace
