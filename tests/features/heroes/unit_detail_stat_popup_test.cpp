@@ -130,4 +130,21 @@ TEST_F(UnitDetailStatPopupTest, ATouchOutsideAnOpenPanelClosesItAndOneInsideKeep
     EXPECT_NE(popup->getParent(), nullptr) << "closing the panel keeps the popup";
 }
 
+TEST_F(UnitDetailStatPopupTest, InGuildArenaModeItsButtonOpensOneNoteThatTheCloseButtonClosesFirst) {
+    window->setIsForCvC(true);
+    InfoUnit* hero = addHero(7);
+    UnitDetailStatPopup* popup = open(hero);
+    window->setIsForCvC(false);
+    ASSERT_NE(popup->getCvCButton(), nullptr);
+    EXPECT_EQ(popup->getCvCButton()->getName(), "cvcOnlyBtn");
+    popup->showCvCInfo(nullptr);
+    platform::Scale9Sprite* note = popup->getCvCInfoView();
+    ASSERT_NE(note, nullptr);
+    popup->showCvCInfo(nullptr);
+    EXPECT_EQ(popup->getCvCInfoView(), note);
+    tap(popup->getCloseButton());
+    EXPECT_EQ(popup->getCvCInfoView(), nullptr);
+    EXPECT_NE(popup->getParent(), nullptr);
+}
+
 }  // namespace
