@@ -30,12 +30,6 @@ const bool heroWindowInstalled = [] {
 
 }  // namespace
 
-UnitDetailStatPopup* UnitDetailStatPopup::create(InfoUnit* hero, CombatActor*, CombatActor*) {
-    auto* popup = new UnitDetailStatPopup;
-    popup->hero = hero;
-    return finished(popup);
-}
-
 UnitIllustPopup* UnitIllustPopup::create(InfoUnit* hero) {
     auto* popup = new UnitIllustPopup;
     popup->hero = hero;

@@ -1,6 +1,7 @@
 #pragma once
 #include "scene/hero_effects/summon_unit_effect.h"
 #include "scene/hero_effects/upgrade_effect.h"
+#include "features/heroes/unit_detail_stat_popup.h"
 #include "features/heroes/unit_evolution_popup.h"
 #include "features/heroes/unit_select_popup.h"
 #include "scene/popup_base.h"
@@ -10,19 +11,6 @@ class CombatActor;
 
 // The popups and overlays the hero window opens or the HUD keeps beside it. Their contents are
 // built by their own screens; until then each is an empty popup that shows and hides.
-
-// Every stat and ability of a hero; made for one opening and borrowing the hero record.
-class UnitDetailStatPopup : public PopupBase {
-public:
-    static UnitDetailStatPopup* create(InfoUnit* hero, CombatActor* own, CombatActor* opponent);
-    void initUI() override {}
-    InfoUnit* getHero() const { return hero; }
-    const char* getTypeName() const override { return "UnitDetailStatPopup"; }
-
-private:
-    UnitDetailStatPopup() = default;
-    InfoUnit* hero = nullptr;
-};
 
 // A hero's illustrations; made for one opening and borrowing the hero record.
 class UnitIllustPopup : public PopupBase {
