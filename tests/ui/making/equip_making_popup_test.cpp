@@ -1,0 +1,367 @@
+#include "ui/making/equip_making_popup.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/e_equip_core.h"
+#include "data/e_setting.h"
+#include "data/records/info_equip.h"
+#include "equipment_generated.h"
+#include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "support/finished_buffer.h"
+#include "support/main_thread_pump.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
+#include "ui/cell_item.h"
+#include "ui/making/lack_of_popups.h"
+#include "ui/making/making_fixture.h"
+#include "ui/popups/count_popup.h"
+#include "ui/reward/cell_reward_list.h"
+#include "ui/reward/reward_popup.h"
+
+namespace {
+
+using making_test::MakingTest;
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr const char* kInjectUrl = "http://game.test/v0/user/equipment/updateUserEquipmentMainMaterial";
+constexpr const char* kMakeUrl = "http://game.test/v4/user/equipment";
+constexpr int kProduct = 1301;
+constexpr int kCore = 1101;
+
+class EquipMakingPopupTest : public MakingTest {
+protected:
+    void SetUp() override {
+        MakingTest::SetUp();
+        resources.write("res/ui/effect/spine_craft.json", R"({"animations": [{"name": "animation", "duration": 2}]})");
+        Language::TextTable texts = Language::GetLanguageMap();
+        for (const char* key : {"common_1361", "common_2736", "common_2756", "common_1017", "common_292", "common_994",
+                                "common_2467", "common_2469", "common_2468", "common_2734", "common_1263"}) {
+            texts[key] = key;
+        }
+        texts["common_2755"] = "makes %d";
+        texts["common_1262"] = "left %d";
+        Language::SetTextTable(0, texts);
+        GameManager::SetSettingValue(E_SETTING::EQUIP_LIMIT_LEVOL, 5.0f);
+        UserInfo& user = UserInfo::getInstance();
+        user.inventoryBase = 50;
+        user.inventoryExtra = 0;
+        user.makingCheckMap.clear();
+    }
+    void TearDown() override {
+        UserInfo& user = UserInfo::getInstance();
+        for (InfoEquip* piece : std::vector<InfoEquip*>(user.getEquip())) user.subEquip(piece->getUniqueId());
+        user.makingCheckMap.clear();
+        user.inventoryBase = 0;
+        MakingTest::TearDown();
+    }
+
+    static InfoEquip* addEquip(int idx, int kind) {
+        auto* record = new InfoEquip();
+        record->setIndex(idx);
+        record->setMainType(kind);
+        record->setSubType(kind);
+        record->setTableGrade(1);
+        record->setNameKey("equip_" + std::to_string(idx));
+        tables().equipList.adopt(record);
+        return record;
+    }
+    // Product 1301 of main type `kind` from `perMake` cores 1101, `injected` of them already in.
+    static InfoMaking* addRecipe(int perMake, int injected, int price, int exp, int kind = 1) {
+        addEquip(kProduct, kind);
+        addEquip(kCore, kind);
+        auto* row = new InfoMaking();
+        row->setMakingType(5);
+        row->setResultIdx(kProduct);
+        row->setPriceType(1);
+        row->setPrice(price);
+        row->setExp(exp);
+        row->setMaterialIdx(1, kCore);
+        row->setMaterialCount(1, perMake);
+        row->setDeliveredCoreCount(injected);
+        tables().makingEquipList.adopt(row);
+        return row;
+    }
+    static InfoEquip* own(std::uint32_t uniqueId, int grade = 1, int rare = 1, int idx = kCore) {
+        UserInfo::OwnedPiece piece;
+        piece.equipIdx = idx;
+        piece.uniqueId = uniqueId;
+        piece.grade = grade;
+        UserInfo::getInstance().addEquip(piece);
+        InfoEquip* owned = UserInfo::getInstance().getEquip(uniqueId);
+        if (owned != nullptr) owned->setRareLevel(rare);
+        return owned;
+    }
+    EquipMakingPopup* openPopup(InfoMaking* recipe) {
+        openScene();
+        EquipMakingPopup* popup = EquipMakingPopup::create(recipe, tables().GetEquip(kProduct));
+        if (popup != nullptr) GameSceneUI::getInstance()->addPopup(popup, true);
+        return popup;
+    }
+    static CountPopup* shownCountPopup() {
+        for (PopupBase* popup : GameSceneUI::getInstance()->popupList) {
+            if (auto* count = dynamic_cast<CountPopup*>(popup); count && count->isVisible()) return count;
+        }
+        return nullptr;
+    }
+    // Whether a visible label in the running scene reads `text` (the alert's coloured sub-text).
+    static bool sceneShows(const std::string& text) {
+        std::function<bool(platform::Node*)> walk = [&](platform::Node* node) {
+            if (node == nullptr || !node->isVisible()) return false;
+            if (auto* label = dynamic_cast<ZubNode::ZubLabel*>(node); label && label->getString() == text) return true;
+            for (platform::Node* child : node->getChildren()) {
+                if (walk(child)) return true;
+            }
+            return false;
+        };
+        return walk(PopupManager::getInstance()->getCurrentScene());
+    }
+    static support::ScriptedTransport::Reply makeReply(std::uint32_t uniqueId, int injectedLeft) {
+        return {200, support::finishedBuffer([&](auto& fbb) {
+                    const auto piece = proto::Createproto_userEquipmentInfo(fbb, kProduct, uniqueId, 1, 1);
+                    return proto::Createproto_createUserEquipmentReply(fbb, 127, 0, 0, 0, injectedLeft, piece);
+                }),
+                ""};
+    }
+    std::vector<std::string> craftUrlsFrom(std::size_t from) const {
+        std::vector<std::string> urls;
+        const std::vector<platform::HttpTransfer> transfers = sent();
+        for (std::size_t k = from; k < transfers.size(); ++k) {
+            const std::string url = transfers[k].url.substr(0, transfers[k].url.find('?'));
+            if (url == kInjectUrl || url == kMakeUrl) urls.push_back(url);
+        }
+        return urls;
+    }
+    // Opens the count popup and confirms `count`, then the confirmation alert's yes when asked.
+    void chooseAndConfirm(EquipMakingPopup* popup, int count, bool pressYes = true) {
+        popup->onClick_MakeBtn(nullptr);
+        CountPopup* chooser = shownCountPopup();
+        ASSERT_NE(chooser, nullptr);
+        chooser->setSliderValue(count);
+        chooser->onClick_Confirm();
+        if (pressYes) PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());
+    }
+};
+
+TEST_F(EquipMakingPopupTest, OnlyFreeCoresOfTheProductsKindAreListedBestFirst) {
+    InfoMaking* recipe = addRecipe(2, 0, 100, 1);
+    own(10, 4, 2);
+    own(11, 4, 3);
+    own(12, 5, 1);
+    own(20, 6, 1);                              // above "equip_limit_levol"
+    own(21)->setWearer(3);                      // worn
+    own(22)->setLock(true);                     // locked
+    own(23)->setStorage(true);                  // in storage
+    own(24)->setMainType(2);                    // another main type
+    addEquip(1102, 1);
+    own(25, 1, 1, 1102);                        // another equipment index
+    EquipMakingPopup* popup = openPopup(recipe);
+    ASSERT_NE(popup, nullptr);
+    std::vector<std::uint32_t> ids;
+    for (InfoEquip* piece : popup->getEquipList()) ids.push_back(piece->getUniqueId());
+    EXPECT_EQ(ids, (std::vector<std::uint32_t>{12u, 11u, 10u}));
+    EXPECT_EQ(popup->getName(), "EquipMakingPopup");
+    EXPECT_EQ(popup->getEmptyLabel(), nullptr);
+    ASSERT_NE(popup->shownCell(2), nullptr);
+    EXPECT_FALSE(popup->shownCell(2)->getSelect());
+}
+
+TEST_F(EquipMakingPopupTest, CountersAndTheMakeButtonFollowHoldingsAndCandidates) {
+    struct Case {
+        const char* name;
+        int perMake, injected, price, exp;
+        std::uint32_t gold, parts;
+        int owned;
+        int bagBase;
+        const char* cores;
+        const char* expect;
+        const char* partsLine;
+        const char* goldLine;
+        int state;
+        const char* button;
+    };
+    const Case cases[] = {
+        {"enough for two by injected cores", 2, 4, 100, 3, 1000, 7, 0, 50, "(4/2)", "makes 2", "7 / 6", "1000 / 200",
+         EquipMakingPopup::MAKE_READY, "common_1361"},
+        {"short of cores, candidates could fill", 2, 1, 100, 3, 1000, 7, 1, 50, "(1/2)", "makes 0", "7 / 3",
+         "1000 / 100", EquipMakingPopup::MAKE_READY, "common_1361"},
+        {"no parts needed reads as none makeable", 1, 5, 100, 0, 1000, 7, 0, 50, "(5/1)", "makes 0", "7 / 0",
+         "1000 / 100", EquipMakingPopup::MAKE_SHORT, "common_2736"},
+        {"free price reads as none makeable", 1, 5, 0, 1, 1000, 7, 0, 50, "(5/1)", "makes 0", "7 / 1", "1000 / 0",
+         EquipMakingPopup::MAKE_SHORT, "common_2736"},
+        {"gold short", 1, 5, 100, 1, 50, 7, 0, 50, "(5/1)", "makes 0", "7 / 1", "50 / 100",
+         EquipMakingPopup::MAKE_SHORT, "common_2736"},
+        {"bag full wins", 1, 5, 100, 1, 1000, 7, 2, 2, "(5/1)", "makes 5", "7 / 5", "1000 / 500",
+         EquipMakingPopup::MAKE_BAG_FULL, "common_2756"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserInfo& user = UserInfo::getInstance();
+        for (InfoEquip* piece : std::vector<InfoEquip*>(user.getEquip())) user.subEquip(piece->getUniqueId());
+        InfoMaking* recipe = addRecipe(c.perMake, c.injected, c.price, c.exp);
+        for (int k = 0; k < c.owned; ++k) own(100 + static_cast<std::uint32_t>(k));
+        user.inventoryBase = c.bagBase;
+        setGold(c.gold);
+        addItem(501, c.parts);
+        EquipMakingPopup* popup = openPopup(recipe);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getCoreCountLabel()->getString(), c.cores);
+        EXPECT_EQ(popup->getExpectLabel()->getString(), c.expect);
+        EXPECT_EQ(popup->getPartsLabel()->getString(), c.partsLine);
+        EXPECT_EQ(popup->getGoldLabel()->getString(), c.goldLine);
+        EXPECT_EQ(popup->getMakeState(), c.state);
+        EXPECT_EQ(popup->getMakeLabel()->getString(), c.button);
+        popup->onClick_CloseBtn(nullptr);
+    }
+}
+
+TEST_F(EquipMakingPopupTest, PicksColourTheCoreCountAndSelectAllTogglesTheWholeSelection) {
+    InfoMaking* recipe = addRecipe(3, 1, 100, 1);
+    own(10);
+    own(11);
+    own(12);
+    setGold(1000);
+    addItem(501, 9);
+    EquipMakingPopup* popup = openPopup(recipe);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getCoreCountLabel()->getLetter(1)->getColor(), platform::Color3B(255, 106, 73));
+    popup->onClick_Cell(popup->shownCell(0));
+    popup->onClick_Cell(popup->shownCell(1));
+    EXPECT_EQ(popup->getCoreCountLabel()->getString(), "(3/3)");
+    EXPECT_EQ(popup->getCoreCountLabel()->getLetter(1)->getColor(), platform::Color3B(172, 244, 88));
+    EXPECT_EQ(popup->getExpectLabel()->getString(), "makes 1");
+    EXPECT_TRUE(popup->shownCell(1)->getSelect());
+    popup->onClick_Cell(popup->shownCell(1));
+    EXPECT_EQ(popup->getSelectEquipList().size(), 1u);
+    EXPECT_FALSE(popup->shownCell(1)->getSelect());
+
+    popup->onClick_SelectAllBtn(popup->getSelectAllButton());
+    EXPECT_EQ(popup->getSelectAllButton()->getTag(), 1);
+    EXPECT_EQ(popup->getSelectEquipList().size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(popup->shownCell(i)->getSelect()) << i;
+    // A hand change after select all is undone by the next toggle as well.
+    popup->onClick_Cell(popup->shownCell(2));
+    popup->onClick_SelectAllBtn(popup->getSelectAllButton());
+    EXPECT_EQ(popup->getSelectAllButton()->getTag(), 0);
+    EXPECT_TRUE(popup->getSelectEquipList().empty());
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_FALSE(popup->shownCell(i)->getSelect()) << i;
+}
+
+TEST_F(EquipMakingPopupTest, MissingMaterialsCountTheCraftingTabsReservationsSigned) {
+    InfoMaking* recipe = addRecipe(4, 1, 100, 2);
+    own(10);
+    setGold(150);
+    addItem(501, 3);
+    // Two pieces reserved by the crafting tab take 4 parts and 200 gold: more than is held.
+    UserInfo::getInstance().makingCheckMap[recipe] = 2;
+    EquipMakingPopup* popup = openPopup(recipe);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->getMakeState(), EquipMakingPopup::MAKE_SHORT);
+    popup->onClick_MakeBtn(nullptr);
+    auto* lack = dynamic_cast<LackOfMaterialListPopup*>(GameSceneUI::getInstance()->getPrebuilt("LackOfMaterialListPopup"));
+    ASSERT_NE(lack, nullptr);
+    EXPECT_TRUE(lack->isVisible());
+    EXPECT_EQ(lack->getShown().title, "common_2734");
+    EXPECT_TRUE(lack->getShown().core);
+    EXPECT_TRUE(lack->getShown().parts);
+    EXPECT_TRUE(lack->getShown().gold);
+    EXPECT_EQ(lack->getShown().recipe, recipe);
+}
+
+TEST_F(EquipMakingPopupTest, TooFewFreeBagSlotsForTheChosenCountSendNothing) {
+    InfoMaking* recipe = addRecipe(1, 5, 100, 1);
+    own(10);
+    own(11);
+    UserInfo::getInstance().inventoryBase = 4;
+    setGold(1000);
+    addItem(501, 9);
+    EquipMakingPopup* popup = openPopup(recipe);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->getMakeState(), EquipMakingPopup::MAKE_READY);
+    const std::size_t before = transport->transferCount();
+    chooseAndConfirm(popup, 3, false);
+    EXPECT_EQ(alertText(), "common_994/common_292");
+    EXPECT_EQ(popup->getMakeCount(), 0);
+    EXPECT_TRUE(craftUrlsFrom(before).empty());
+}
+
+TEST_F(EquipMakingPopupTest, WithoutPicksTheRunMakesTheChosenCountOneReplyAfterAnother) {
+    InfoMaking* recipe = addRecipe(1, 3, 100, 1);
+    setGold(1000);
+    addItem(501, 9);
+    transport->script(kMakeUrl, {makeReply(900, 2), makeReply(901, 1), makeReply(902, 0)});
+    EquipMakingPopup* popup = openPopup(recipe);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(popup->getEmptyLabel(), nullptr);
+    const std::size_t before = transport->transferCount();
+    popup->onClick_MakeBtn(nullptr);
+    CountPopup* chooser = shownCountPopup();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->getTitleLabel()->getString(), "common_2468");
+    EXPECT_EQ(chooser->getSliderMaximum(), 3);
+    chooser->setSliderValue(3);
+    chooser->onClick_Confirm();
+    EXPECT_EQ(alertText(), "common_994/common_2467");
+    EXPECT_FALSE(sceneShows("common_2469"));
+    PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());
+    std::vector<std::string> toasts;
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] {
+        const std::string toast = toastText();
+        if (!toast.empty() && (toasts.empty() || toasts.back() != toast)) toasts.push_back(toast);
+        return popup->getMakeResultList().size() == 3;
+    }));
+    EXPECT_EQ(craftUrlsFrom(before), (std::vector<std::string>{kMakeUrl, kMakeUrl, kMakeUrl}));
+    EXPECT_EQ(toasts, (std::vector<std::string>{"left 2", "left 1"}));
+    EXPECT_EQ(popup->getMakeResultList(), (std::vector<std::int32_t>{900, 901, 902}));
+    ASSERT_NE(popup->getCraftSkeleton(), nullptr);
+    EXPECT_TRUE(popup->getCraftSkeleton()->isVisible());
+    stepSeconds(2.1f);
+    EXPECT_FALSE(popup->getCraftSkeleton()->isVisible());
+    RewardPopup* rewards = RewardPopup::shared();
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_TRUE(rewards->isVisible());
+    int shown = 0;
+    for (const CellRewardList* row : rewards->getRows()) shown += row->isVisible() ? 1 : 0;
+    EXPECT_EQ(shown, 3);
+    rewards->hidePopup();
+}
+
+TEST_F(EquipMakingPopupTest, PicksAreInjectedFirstAndARarePickWarnsInTheConfirmation) {
+    InfoMaking* recipe = addRecipe(2, 0, 100, 1);
+    own(10)->setCoreType(EQUIP_CORE::HIGH_MATERIAL);
+    own(11);
+    setGold(1000);
+    addItem(501, 9);
+    transport->script(kInjectUrl, {200, support::finishedBuffer([](auto& fbb) {
+                                       return proto::Createproto_updateUserEquipmentMainMaterialReply(fbb, 127, 2);
+                                   }),
+                                   ""});
+    transport->script(kMakeUrl, {makeReply(900, 0)});
+    EquipMakingPopup* popup = openPopup(recipe);
+    ASSERT_NE(popup, nullptr);
+    popup->onClick_SelectAllBtn(popup->getSelectAllButton());
+    ASSERT_EQ(popup->getExpectMakingCount(), 1u);
+    const std::size_t before = transport->transferCount();
+    popup->onClick_MakeBtn(nullptr);
+    CountPopup* chooser = shownCountPopup();
+    ASSERT_NE(chooser, nullptr);
+    chooser->setSliderValue(1);
+    chooser->onClick_Confirm();
+    EXPECT_TRUE(sceneShows("common_2469"));
+    PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return popup->getMakeResultList().size() == 1; }));
+    EXPECT_EQ(craftUrlsFrom(before), (std::vector<std::string>{kInjectUrl, kMakeUrl}));
+    const std::vector<platform::HttpTransfer> transfers = sent();
+    const auto* inject = flatbuffers::GetRoot<proto::proto_updateUserEquipmentMainMaterial>(transfers[before].body.data());
+    ASSERT_NE(inject->piece_ids(), nullptr);
+    EXPECT_EQ(inject->piece_ids()->size(), 2u);
+    // The injected pieces have left the player state, and so the grid and the selection.
+    EXPECT_TRUE(popup->getSelectEquipList().empty());
+}
+
+}  // namespace
