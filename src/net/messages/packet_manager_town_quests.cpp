@@ -331,13 +331,14 @@ void PacketManager::TownQuests::resetQuestCount(ResetCallback callback) {
         },
         [callback = std::move(callback)](const VerifiedReply<proto::proto_questResetCountReply>& reply) {
             const proto::proto_questResetCountReply& body = *reply;
-            // The generated table hides its base; a field's presence is the base table's to tell.
-            const auto& fields = reinterpret_cast<const flatbuffers::Table&>(body);
-            if (fields.CheckField(proto::proto_questResetCountReply::VT_COUNT))
+            // Only a raise carries the new count and gems; a 0 of either is left out of the bytes
+            // as the default, so their presence says nothing, the result does.
+            constexpr int kRaised = 127;
+            if (body.result() == kRaised) {
                 UserInfo::getInstance().questClearCount = body.count();
-            if (fields.CheckField(proto::proto_questResetCountReply::VT_GEMS))
                 MessageScreens::call(PacketManager::screens().setReward, 1, static_cast<int>(E_GOODS::GEM),
                                      static_cast<unsigned int>(std::max(body.gems(), 0)));
+            }
             if (callback) callback(reply.result());
         });
 }
