@@ -38,6 +38,11 @@ constexpr std::uint8_t kQuestPaidRefresh = 1;
 // The local server prices an instant clear and a paid townRefresh at fixed amounts of gems.
 constexpr std::int64_t kInstantClearGems = 100;
 constexpr std::int64_t kQuestRefreshGems = 50;
+// A raise of today's clear limit starts today's count again, for a fixed price.
+constexpr std::int64_t kClearLimitRaiseGems = 50;
+constexpr std::int32_t kRaised = 127;
+constexpr std::int32_t kNothingToRaise = 10;
+constexpr std::int32_t kRaiseTooFewGems = 2;
 constexpr int kOfferSlots = 5;
 constexpr int kQuestRewards = 3;
 const town_rewards::Currency kQuestGems{false, 2};
@@ -214,6 +219,36 @@ Route townFinishedToday(PlayerStore& players) {
                                     });
 }
 
+Route townRaisePrice() {
+    return player_route::playerRead("v0/user/quest/resetRuby", [](const RouteRequest&, std::uint32_t) -> std::optional<RouteReply> {
+        flatbuffers::FlatBufferBuilder fbb(32);
+        fbb.Finish(proto::Createproto_questResetRubyReply(fbb, static_cast<std::uint32_t>(kClearLimitRaiseGems)));
+        return route_body::reply(fbb);
+    });
+}
+
+// A refusal carries the player's unchanged count and gems, which the game applies whatever the result.
+Route townRaise(PlayerStore& players) {
+    return player_route::playerBody<proto::proto_questResetCount>(
+        "v0/user/quest/resetRuby", "proto_questResetCount",
+        [&players](const proto::proto_questResetCount&, std::uint32_t user) -> std::optional<RouteReply> {
+            TownStore store(players);
+            std::int32_t result = kRaised;
+            if (store.finishedToday(user) == 0) {
+                result = kNothingToRaise;
+            } else if (!town_rewards::charge(players, user, kQuestGems, kClearLimitRaiseGems)) {
+                result = kRaiseTooFewGems;
+            } else {
+                store.setFinishedToday(user, 0);
+            }
+            flatbuffers::FlatBufferBuilder fbb(32);
+            fbb.Finish(proto::Createproto_questResetCountReply(
+                fbb, result, store.finishedToday(user),
+                static_cast<std::int32_t>(town_rewards::held(players, user, kQuestGems))));
+            return route_body::reply(fbb);
+        });
+}
+
 Route townOffer(const TableRows& quests, PlayerStore& players) {
     return player_route::playerRead(
         "v1/npc/questOne",
@@ -264,7 +299,7 @@ bool TownQuestRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStor
     const TableRows quests = TableRows::load(data, "quest_normal");
     for (Route& route : std::vector<Route>{townTakenList(players), townTake(quests, players), townGiveUp(players), townCount(players),
                                            townFinish(quests, players), townFinishedToday(players), townOffer(quests, players),
-                                           townRefresh(quests, players)}) {
+                                           townRefresh(quests, players), townRaisePrice(), townRaise(players)}) {
         if (!routes.add(std::move(route), error)) return false;
     }
     return true;

@@ -171,6 +171,14 @@ std::int32_t TownStore::finishedToday(std::uint32_t user) {
     return finished.empty() ? 0 : finished.front();
 }
 
+bool TownStore::setFinishedToday(std::uint32_t user, std::int32_t finished) {
+    return players_.run([&](sqlite3* db) {
+        return runTownStatement(db, "INSERT INTO town_quest_days VALUES (?1, ?2)"
+                                    " ON CONFLICT (user_index) DO UPDATE SET finished = ?2",
+                                user, finished);
+    });
+}
+
 std::vector<std::int32_t> TownStore::doneQuests(std::uint32_t user, std::int32_t town, std::int32_t npc) {
     return townIntegersOf(players_,
                       "SELECT quest FROM town_quests_done WHERE user_index = ?1 AND town = ?2 AND npc = ?3",

@@ -51,6 +51,7 @@ public:
     // Drops the quest, marks it done at its giver and counts it for today.
     bool finishQuest(std::uint32_t user, std::int32_t town, std::int32_t npc, std::int32_t quest);
     std::int32_t finishedToday(std::uint32_t user);
+    bool setFinishedToday(std::uint32_t user, std::int32_t finished);
     std::vector<std::int32_t> doneQuests(std::uint32_t user, std::int32_t town, std::int32_t npc);
     std::int32_t paidRefreshes(std::uint32_t user, std::int32_t town, std::int32_t npc);
     // A new offer: the finished slots open again; a paid refresh counts.

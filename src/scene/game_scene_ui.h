@@ -207,6 +207,8 @@ public:
         int npcNum = 0;
     };
     virtual void showTownQuestPopup(InfoTown* town, int npcNum);
+    // Opens the quest board of the town's quest NPC listed last; false when the town has none.
+    bool showLastQuestNpcPopup(InfoTown* town);
     const TownQuestRequest& getTownQuestRequest() const { return townQuestRequest; }
     // Shortcuts to the town's and the events' pre-built shops; each does nothing, logged, when the
     // HUD has no such popup. The shops that take arguments open through the openers their layer

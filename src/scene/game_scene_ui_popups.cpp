@@ -3,6 +3,9 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "data/world/info_npc.h"
+#include "data/world/info_town.h"
+#include "data/world/world_tables.h"
 #include "scene/game_scene_ui.h"
 #include "scene/hero_effects/summon_unit_effect.h"
 #include "scene/hero_effects/upgrade_effect.h"
@@ -214,4 +217,16 @@ void GameSceneUI::showTownMultiShopPopup() { showPrebuiltPopup(*this, "TownMulti
 void GameSceneUI::showTownQuestPopup(InfoTown* town, int npcNum) {
     townQuestRequest = {town, npcNum};
     showPrebuiltPopup(*this, "TownQuestPopup");
+}
+
+bool GameSceneUI::showLastQuestNpcPopup(InfoTown* town) {
+    if (town == nullptr) return false;
+    const std::vector<InfoNpc*>& npcs = town->getNpcs();
+    for (auto it = npcs.rbegin(); it != npcs.rend(); ++it) {
+        if (*it != nullptr && (*it)->getNpcType() == static_cast<int>(E_NPCTYPE::QUEST)) {
+            showTownQuestPopup(town, (*it)->getNpcNum());
+            return true;
+        }
+    }
+    return false;
 }

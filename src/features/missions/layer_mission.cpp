@@ -94,10 +94,9 @@ void LayerMission::initUI() {
     MenuLayer::initUI();
     buildTabs();
     createMainQuestUI();
+    createQuestUI();
     createGuildQuestUI();
     createAchievementUI();
-    // The town quest view hangs below its container once it is built; its redraws are counted
-    // until then.
     createChapterUI();
     createChapterPassUI();
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "scene/menu/menu_layer.h"
@@ -20,6 +22,8 @@ class ZubSpriteButton;
 class CellItem;
 class CellMission;
 class CellMissionGuildQuest;
+class CellMissionQuest;
+class InfoQuestNormal;
 class GaugeEffect;
 class InfoMainQuest;
 class TextButton;
@@ -66,8 +70,19 @@ public:
     void drawTest();
     void onClick_Test(ZubNode::ZubButtonItem* sender);
 
-    // keepScroll: the list keeps its scroll position.
-    virtual void drawQuestList(bool /*keepScroll*/) { ++questListDraws; }
+    // The town quests: done ones first, then today's clears against the daily limit, which a
+    // gem payment raises.
+    static constexpr int kTownQuestRows = 30;
+    void createQuestUI();
+    virtual void drawQuestList(bool scrollToTop);
+    // Redraws only the row that shows the quest.
+    void drawQuestNormal(InfoQuestNormal* quest);
+    void drawQuestClearCount();
+    void onClick_GoQuestNPC(ZubNode::ZubButtonItem* sender);
+    void onClick_QuestCount(ZubNode::ZubButtonItem* sender);
+    void recvQuestResetRuby(std::uint32_t price);
+    void sendQuestResetCount();
+    void recvQuestResetCount(std::int32_t result);
 
     // The chapter bar over the main quest and the chapter pass corner.
     void createChapterUI();
@@ -167,6 +182,16 @@ public:
         ZubNode::ZubLabel* dailyCount = nullptr;
     };
     const GuildQuestNodes& getGuildQuestNodes() const { return guildQuestNodes; }
+    struct TownQuestNodes {
+        ZubNode::ZubLabel* empty = nullptr;
+        ZubNode::ZubSpriteButton* goButton = nullptr;
+        ZubNode::ZubSprite* gaugeBar = nullptr;
+        platform::Sprite* full = nullptr;
+        ZubNode::ZubLabel* count = nullptr;
+        ZubNode::ZubSpriteButton* resetButton = nullptr;
+    };
+    const TownQuestNodes& getTownQuestNodes() const { return townQuestNodes; }
+    const std::vector<CellMissionQuest*>& getTownQuestRows() const { return townQuestRows; }
     const std::vector<CellMissionGuildQuest*>& getGuildQuestRows() const { return guildQuestRows; }
     int getTestQuestNumber() const { return testQuestNumber; }
 
@@ -185,6 +210,9 @@ private:
     void layOutRewards(int shown);
     // The bottom panel with its two shadows that the town, guild and achievement views share.
     platform::Scale9Sprite* addBottomPanel(int view);
+    // The bottom panel's captioned gauge at x, with its bar filling from the left.
+    platform::Sprite* addBottomGauge(platform::Scale9Sprite* panel, float x, const std::string& caption,
+                                     ZubNode::ZubSprite*& bar);
     void fillGuildQuestList(const char* reply, bool scrollToTop);
 
     float guildQuestRowHeight = 326.0f;
@@ -204,6 +232,8 @@ private:
     std::vector<CellMission*> achievementRows;
     std::vector<int> achievementExclusions;
     GuildQuestNodes guildQuestNodes;
+    TownQuestNodes townQuestNodes;
+    std::vector<CellMissionQuest*> townQuestRows;
     std::vector<CellMissionGuildQuest*> guildQuestRows;
 
     int achieveListDraws = 0;

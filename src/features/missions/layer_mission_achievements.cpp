@@ -71,24 +71,9 @@ void LayerMission::createAchievementUI() {
     if (view == nullptr || panel == nullptr) return;
     const platform::Size panelSize = panel->getContentSize();
 
-    platform::Sprite* gaugeBack = ui_nodes::sprite("res/ui/common/common_gauge_bg_2.png", kAchievementScreen);
-    gaugeBack->setPosition(panelSize.width * 0.3f, panelSize.height * 0.45f);
-    panel->addChild(gaugeBack, 1);
+    platform::Sprite* gaugeBack =
+        addBottomGauge(panel, panelSize.width * 0.3f, Language::Lang("common_1029"), achievementNodes.bar);
     const platform::Size gaugeSize = gaugeBack->getContentSize();
-    ZubNode::ZubLabel* caption = ui_nodes::label(Language::Lang("common_1029"), kAchievementFont, 24.0f, platform::Color3B::WHITE);
-    caption->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
-    caption->setPosition(gaugeSize.width / 2.0f, gaugeSize.height + 13.0f);
-    caption->setMaxScaleWidth(std::max(gaugeSize.width - 20.0f, 1.0f));
-    gaugeBack->addChild(caption);
-    ZubNode::ZubSprite* bar = ZubNode::ZubSprite::create("res/ui/common/common_gauge_3.png");
-    if (bar == nullptr) bar = ZubNode::ZubSprite::create();
-    bar->setProgressType(ZubNode::ZubSprite::TYPE_BAR);
-    bar->setProgressMid(platform::Vec2(0.0f, 0.5f));
-    bar->setProgressRate(platform::Vec2(1.0f, 0.0f));
-    bar->setPercentage(0.0f);
-    bar->setPosition(gaugeSize.width / 2.0f, gaugeSize.height / 2.0f);
-    gaugeBack->addChild(bar, 1);
-    achievementNodes.bar = bar;
     achievementNodes.full = ui_nodes::sprite("res/ui/common/common_gauge_4.png", kAchievementScreen);
     achievementNodes.full->setPosition(gaugeSize.width / 2.0f, gaugeSize.height / 2.0f);
     achievementNodes.full->setVisible(false);

@@ -4,6 +4,7 @@
 class InfoCharacter;
 class InfoItem;
 class InfoMainQuest;
+class InfoQuestNormal;
 
 // The world-map popup of the HUD: the fields the player reached, their lap times and rewards.
 // Tile and lap-time replies ask an open one to redraw.
@@ -24,6 +25,9 @@ public:
     // The quest mode 2 centres on; borrowed from the tables.
     void setTargetQuest(InfoMainQuest* quest) { targetQuest = quest; }
     InfoMainQuest* getTargetQuest() const { return targetQuest; }
+    // The taken town quest mode 1 shows; borrowed from the player's list.
+    void setMissionQuest(InfoQuestNormal* quest) { missionQuest = quest; }
+    InfoQuestNormal* getMissionQuest() const { return missionQuest; }
     // Opens in a mode: 0 plain, 1 the set town quest, 2 centred on the target quest.
     virtual void showWorldMapPopup(int mode);
     int getMode() const { return mode; }
@@ -50,6 +54,7 @@ private:
     bool lapTimeRedDot = false;
     Shown shownMap = Shown::World;
     InfoMainQuest* targetQuest = nullptr;
+    InfoQuestNormal* missionQuest = nullptr;
     int mode = 0;
     int selectedX = -1;
     int selectedY = -1;

@@ -67,6 +67,10 @@ constexpr Message<proto::proto_finishUserQuest, proto::proto_finishUserQuestRepl
     .failures = kTownQuestFinishFailures};
 constexpr Message<NoBody, proto::proto_questCompleteCountReply> kReadClearCount{
     .name = "readUserQuestClearCount", .path = "v0/npc/questCompleteCount", .method = HttpMethod::Get};
+constexpr Message<NoBody, proto::proto_questResetRubyReply> kReadQuestResetPrice{
+    .name = "readQuestResetPrice", .path = "v0/user/quest/resetRuby", .method = HttpMethod::Get};
+constexpr Message<proto::proto_questResetCount, proto::proto_questResetCountReply> kResetQuestCount{
+    .name = "resetQuestCount", .path = "v0/user/quest/resetRuby", .result = ResultKind::Int32};
 constexpr Message<NoBody, proto::proto_readNpcQuestReply> kReadNpcQuest{
     .name = "readNpcQuest", .path = "v1/npc/questOne", .method = HttpMethod::Get, .needsScene = true};
 constexpr Message<proto::proto_updateNpcQuest, proto::proto_updateNpcQuestReply> kRefreshNpcQuest{
@@ -310,6 +314,33 @@ void PacketManager::TownQuests::readUserQuestClearCount(ReplyCallback callback) 
                     UserInfo::getInstance().questClearCount = reply->count();
                     callBack(callback, reply.body());
                 });
+}
+
+void PacketManager::TownQuests::readQuestResetPrice(PriceCallback callback) {
+    sendForUser(kReadQuestResetPrice,
+                [callback = std::move(callback)](const VerifiedReply<proto::proto_questResetRubyReply>& reply) {
+                    if (callback) callback(reply->price());
+                });
+}
+
+void PacketManager::TownQuests::resetQuestCount(ResetCallback callback) {
+    send(
+        kResetQuestCount,
+        [](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_questResetCount(fbb, header);
+        },
+        [callback = std::move(callback)](const VerifiedReply<proto::proto_questResetCountReply>& reply) {
+            const proto::proto_questResetCountReply& body = *reply;
+            // Only a raise carries the new count and gems; a 0 of either is left out of the bytes
+            // as the default, so their presence says nothing, the result does.
+            constexpr int kRaised = 127;
+            if (body.result() == kRaised) {
+                UserInfo::getInstance().questClearCount = body.count();
+                MessageScreens::call(PacketManager::screens().setReward, 1, static_cast<int>(E_GOODS::GEM),
+                                     static_cast<unsigned int>(std::max(body.gems(), 0)));
+            }
+            if (callback) callback(reply.result());
+        });
 }
 
 void PacketManager::TownQuests::readNpcQuest(unsigned int town, unsigned int npc, ReplyCallback callback) {

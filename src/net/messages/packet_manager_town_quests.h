@@ -31,6 +31,13 @@ public:
     static void finishUserQuest(userQuestFinishType type, bool fromMission, unsigned int town, unsigned int npc,
                                 unsigned int quest, FinishCallback callback);
     static void readUserQuestClearCount(ReplyCallback callback);
+    // The gem price of one raise of today's clear limit.
+    using PriceCallback = std::function<void(std::uint32_t price)>;
+    static void readQuestResetPrice(PriceCallback callback);
+    // Pays for a raise. Today's clear count and the gems the reply carries are applied whatever
+    // the result; a field it leaves out keeps the player's value. The callback gets the result.
+    using ResetCallback = std::function<void(std::int32_t result)>;
+    static void resetQuestCount(ResetCallback callback);
     static void readNpcQuest(unsigned int town, unsigned int npc, ReplyCallback callback);
     static void refreshNpcQuest(npcQuestUpdateType type, unsigned int town, unsigned int npc, ReplyCallback callback);
 };

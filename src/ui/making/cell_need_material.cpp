@@ -492,13 +492,7 @@ void CellNeedMaterial_NormalQuest::onPickTown(int townIdx) {
         platform::Log::warning(ZubUtils::format("missing material: no town %d for its quest board", townIdx));
         return;
     }
-    const std::vector<InfoNpc*>& npcs = town->getNpcs();
-    for (auto it = npcs.rbegin(); it != npcs.rend(); ++it) {
-        if (*it != nullptr && (*it)->getNpcType() == static_cast<int>(E_NPCTYPE::QUEST)) {
-            hud->showTownQuestPopup(town, (*it)->getNpcNum());
-            return;
-        }
-    }
+    hud->showLastQuestNpcPopup(town);
 }
 
 CellNeedMaterial_GenomeTower* CellNeedMaterial_GenomeTower::create() {

@@ -20,6 +20,13 @@
 #include "features/dungeons/dungeon_join_popup.h"
 #include "features/missions/cell_mission.h"
 #include "features/missions/cell_mission_guild_quest.h"
+#include "features/missions/cell_mission_quest.h"
+#include "data/quests/info_quest_normal.h"
+#include "data/world/info_npc.h"
+#include "data/world/info_town.h"
+#include "features/town/town_list_popup.h"
+#include "quest_generated.h"
+#include "town_quest_generated.h"
 #include "features/missions/mission_fixture.h"
 #include "features/world_map/world_map_popup.h"
 #include "guild_generated.h"
@@ -433,6 +440,231 @@ TEST_F(GuildQuestListTest, CompletingSendsFinishTypeZeroBelowTheDailyLimitAndAle
     const auto* body = flatbuffers::GetRoot<proto::proto_finishGuildQuest>(finishes[0].body.data());
     EXPECT_EQ(body->quest_index(), 2u);
     EXPECT_EQ(static_cast<int>(body->finish_type()), 0);
+}
+
+
+class TownQuestListTest : public MissionListsTest {
+protected:
+    void SetUp() override {
+        MissionListsTest::SetUp();
+        Language::TextTable texts = Language::GetLanguageMap();
+        for (const char* key : {"common_1017", "common_1553", "common_421", "common_611", "common_1560", "common_1188",
+                                "common_1555", "common_1556", "common_908"})
+            texts[key] = key;
+        texts["common_615"] = "raise by %d";
+        texts["common_166"] = "+%d";
+        Language::SetTextTable(0, texts);
+        GameManager::SetSettingValue(E_SETTING::QUEST_COMPLETE_COUNT, 5.0f);
+        GameManager::SetSettingValue(E_SETTING::QUEST_COMPLETE_COUNT_ADD, 5.0f);
+        GameManager::SetSettingValue(E_SETTING::UNLISTED, 50.0f);
+    }
+    void TearDown() override {
+        UserInfo::getInstance().questClearCount = 0;
+        MissionListsTest::TearDown();
+    }
+    // A taken quest of town 2, NPC 3, with `progress` of target 10.
+    static InfoQuestNormal* takeQuest(int questNum, int type, int progress, bool taken = true) {
+        auto* quest = new InfoQuestNormal();
+        quest->setTownIdx(2);
+        quest->setNpcNum(3);
+        quest->setQuestNum(questNum);
+        quest->setQuestType(type);
+        quest->setQuestCount(10);
+        quest->setProgress(progress);
+        quest->setTitle("quest " + std::to_string(questNum));
+        GameManager::getInstance().quests().questNormalList.adopt(quest);
+        if (taken) UserInfo::getInstance().addQuestNormal(quest);
+        return quest;
+    }
+    CellMissionQuest* rowOf(InfoQuestNormal* quest) {
+        CellMissionQuest* row = held(CellMissionQuest::create());
+        row->setQuest(quest);
+        row->drawInfo();
+        return row;
+    }
+    static void pressYes() {
+        PopupManager* popups = PopupManager::getInstance();
+        popups->alertPopupCB(popups->getAlertButtonYes());
+    }
+    static const proto::proto_finishUserQuest& finishOf(const platform::HttpTransfer& transfer) {
+        return *flatbuffers::GetRoot<proto::proto_finishUserQuest>(transfer.body.data());
+    }
+};
+
+TEST_F(TownQuestListTest, ARowShowsItsTargetProgressAndTheButtonsOfItsState) {
+    openMissions();
+    struct Case {
+        int type;
+        int progress;
+        const char* count;
+        bool complete;
+    };
+    // Type 7 names no target; progress past the target shows the target on both sides.
+    const Case cases[] = {{7, 12, "10 / 10", true}, {1, 4, "4 / 10", false}, {4, 10, "10 / 10", true}};
+    for (const Case& c : cases) {
+        CellMissionQuest* row = rowOf(takeQuest(1, c.type, c.progress, false));
+        if (c.type == 7) EXPECT_EQ(row->getTitleLabel()->getString(), "quest 1 ()");
+        EXPECT_EQ(row->getCountLabel()->getString(), c.count) << c.type;
+        EXPECT_EQ(row->getGaugeFull()->isVisible(), c.complete) << c.type;
+        // The completion effect's skeleton is not among the test's files, so the row has none.
+        EXPECT_EQ(row->getCompleteEffect(), nullptr);
+        EXPECT_EQ(row->getCompleteButton()->isVisible(), c.complete) << c.type;
+        EXPECT_EQ(row->getPaidCompleteButton()->isVisible(), !c.complete) << c.type;
+        EXPECT_EQ(row->getWorldMapButton()->isVisible(), !c.complete) << c.type;
+        EXPECT_TRUE(row->getFailButton()->isVisible());
+        EXPECT_EQ(row->getPriceLabel()->getString(), "50");
+    }
+}
+
+TEST_F(TownQuestListTest, FinishingRespectsTheDailyLimitAndThePriceAndGivingUpSendsTheQuestsNumbers) {
+    openMissions();
+    CellMissionQuest* row = rowOf(takeQuest(4, 1, 10));
+    UserInfo& user = UserInfo::getInstance();
+    user.questClearCount = 5;
+    row->onClick_Complete(row->getCompleteButton());
+    EXPECT_EQ(alertText(), "common_1553/common_421");
+    PopupManager::getInstance()->hideAlertPopup();
+
+    user.questClearCount = 2;
+    user.setGoods(2, 49);
+    row->onClick_Complete(row->getPaidCompleteButton());
+    EXPECT_EQ(alertText(), "common_1017/common_1560");
+    pressYes();
+    EXPECT_EQ(alertText(), "common_1017/common_611");
+    PopupManager::getInstance()->hideAlertPopup();
+    EXPECT_TRUE(sentTo("http://game.test/v0/user/quest/finishUserQuest").empty());
+
+    user.setGoods(2, 50);
+    row->onClick_Complete(row->getPaidCompleteButton());
+    pressYes();
+    ASSERT_TRUE(awaitSent("http://game.test/v0/user/quest/finishUserQuest", 1));
+    // The request's bytes live in the list of transfers: the list is held while they are read.
+    const std::vector<platform::HttpTransfer> finishes = sentTo("http://game.test/v0/user/quest/finishUserQuest");
+    const proto::proto_finishUserQuest& paid = finishOf(finishes[0]);
+    EXPECT_EQ(static_cast<int>(paid.finish_type()), 1);
+    EXPECT_EQ(paid.town(), 2u);
+    EXPECT_EQ(paid.npc(), 3u);
+    EXPECT_EQ(paid.quest(), 4u);
+
+    row->onClick_Fail(nullptr);
+    EXPECT_EQ(alertText(), "common_1017/" + Language::Lang("common_1563"));
+    pressYes();
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] {
+        for (const platform::HttpTransfer& t : sent())
+            if (t.method == platform::HttpMethod::Delete) return true;
+        return false;
+    }));
+    for (const platform::HttpTransfer& t : sent()) {
+        if (t.method != platform::HttpMethod::Delete) continue;
+        EXPECT_NE(t.url.find("questidx"), std::string::npos) << t.url;
+        EXPECT_NE(t.url.find("%224%22"), std::string::npos) << t.url;
+    }
+}
+
+TEST_F(TownQuestListTest, TheListPutsDoneQuestsFirstAndShowsTheEmptyTextWithoutQuests) {
+    LayerMission* tab = openMissions();
+    ASSERT_NE(tab, nullptr);
+    tab->drawQuestList(true);
+    EXPECT_TRUE(tab->getTownQuestNodes().empty->isVisible());
+    EXPECT_TRUE(tab->getTownQuestNodes().goButton->isVisible());
+
+    InfoQuestNormal* a = takeQuest(1, 1, 3);
+    InfoQuestNormal* b = takeQuest(2, 1, 10);
+    InfoQuestNormal* c = takeQuest(3, 1, 0);
+    tab->drawQuestList(true);
+    const std::vector<CellMissionQuest*>& rows = tab->getTownQuestRows();
+    ASSERT_EQ(rows.size(), 30u);
+    EXPECT_EQ(rows[0]->getQuest(), b);
+    EXPECT_EQ(rows[1]->getQuest(), a);
+    EXPECT_EQ(rows[2]->getQuest(), c);
+    EXPECT_FALSE(rows[3]->isVisible());
+    EXPECT_FLOAT_EQ(tab->getTabScrollView(LayerMission::TOWN_QUEST)->getContainer()->getContentSize().height, 781.0f);
+    const float centres[] = {657.5f, 410.5f, 163.5f};
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(rows[i]->getPositionY(), centres[i]) << i;
+    EXPECT_FALSE(tab->getTownQuestNodes().empty->isVisible());
+
+    // A row redraws alone when its quest moves on.
+    a->setProgress(5);
+    tab->drawQuestNormal(a);
+    EXPECT_EQ(rows[1]->getCountLabel()->getString(), "5 / 10");
+}
+
+TEST_F(TownQuestListTest, TheGoButtonOpensTheQuestBoardOfTheTownsLastQuestNpc) {
+    LayerMission* tab = openMissions();
+    auto* town = new InfoTown();
+    town->setTownIdx(7);
+    for (int num : {1, 2, 3}) {
+        auto* npc = new InfoNpc();
+        npc->setNpcNum(num);
+        npc->setNpcType(num == 2 ? 2 : static_cast<int>(E_NPCTYPE::QUEST));
+        town->addNpc(npc);
+        npc->release();
+    }
+    GameManager::getInstance().world().townMap.adopt(7, town);
+    tab->onClick_GoQuestNPC(nullptr);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    auto* list = dynamic_cast<TownListPopup*>(hud->getPopup(TownListPopup::kName));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getListType(), 1);
+    list->pickTown(7);
+    EXPECT_EQ(hud->getTownQuestRequest().town, town);
+    EXPECT_EQ(hud->getTownQuestRequest().npcNum, 3);
+}
+
+TEST_F(TownQuestListTest, TheClearLimitGaugeAndItsPaidRaise) {
+    LayerMission* tab = openMissions();
+    UserInfo& user = UserInfo::getInstance();
+    user.questClearCount = 3;
+    tab->drawQuestClearCount();
+    const LayerMission::TownQuestNodes& nodes = tab->getTownQuestNodes();
+    EXPECT_EQ(nodes.count->getString(), "3 / 5");
+    EXPECT_FALSE(nodes.full->isVisible());
+    EXPECT_FALSE(nodes.resetButton->isEnabled());
+
+    user.questClearCount = 5;
+    tab->drawQuestClearCount();
+    EXPECT_EQ(nodes.count->getString(), "5 / 5");
+    ASSERT_NE(nodes.count->getLetter(0), nullptr);
+    EXPECT_EQ(nodes.count->getLetter(0)->getColor(), platform::Color3B(247, 245, 235));
+    EXPECT_TRUE(nodes.full->isVisible());
+    EXPECT_TRUE(nodes.resetButton->isEnabled());
+
+    transport->script("http://game.test/v0/user/quest/resetRuby/123",
+                      {200, support::finishedBuffer([](auto& fbb) { return proto::Createproto_questResetRubyReply(fbb, 50); }), ""});
+    tab->onClick_QuestCount(nullptr);
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return PopupManager::getInstance()->isAlertPopup(); }));
+    EXPECT_EQ(alertText(), "common_1188/raise by 5");
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    user.setGoods(2, 49);
+    pressYes();
+    EXPECT_EQ(alertText(), "common_1017/common_611");
+    PopupManager::getInstance()->hideAlertPopup();
+    EXPECT_TRUE(sentTo("http://game.test/v0/user/quest/resetRuby?").empty());
+
+    struct Case {
+        std::function<flatbuffers::Offset<proto::proto_questResetCountReply>(flatbuffers::FlatBufferBuilder&)> reply;
+        const char* alert;
+        int count;
+        std::uint32_t gems;
+    };
+    // A bare refusal keeps the count and the gems; a success applies both.
+    const Case cases[] = {
+        {[](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_questResetCountReply(fbb, 10); }, "common_1556", 5, 50},
+        {[](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_questResetCountReply(fbb, 127, 0, 0); }, "common_1555", 0, 0},
+    };
+    user.setGoods(2, 50);
+    for (const Case& c : cases) {
+        transport->script("http://game.test/v0/user/quest/resetRuby", {200, support::finishedBuffer(c.reply), ""});
+        tab->recvQuestResetRuby(50);
+        pressYes();
+        ASSERT_TRUE(support::pumpMainThreadUntil([] { return PopupManager::getInstance()->isAlertPopup(); }));
+        EXPECT_EQ(alertText(), std::string("common_1017/") + c.alert);
+        PopupManager::getInstance()->hideAlertPopup();
+        EXPECT_EQ(user.questClearCount, c.count);
+        EXPECT_EQ(user.getGoods(2), c.gems);
+        EXPECT_EQ(nodes.count->getString(), std::to_string(c.count) + " / 5");
+    }
+    EXPECT_FALSE(nodes.resetButton->isEnabled());
 }
 
 }  // namespace
