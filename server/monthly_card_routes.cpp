@@ -24,7 +24,7 @@ constexpr std::int32_t kPickDone = 127;
 constexpr std::int32_t kNotOwned = 6;
 constexpr std::int32_t kPickedAlready = 7;
 constexpr std::int32_t kGoodsReward = 1;
-constexpr std::int32_t kGems = 2;
+constexpr std::int32_t kMonthlyCardGems = 2;
 constexpr std::int32_t kSecondsPerDay = 86400;
 constexpr const char* kDays = "monthly_card_days";
 constexpr const char* kCounter = "monthly_card_counter";
@@ -81,7 +81,7 @@ std::vector<Route> monthly_card_routes::routes(const TableRows& shop, PlayerStor
             // The shop row's second content is the card's daily gems.
             if (const rapidjson::Value* row = shop.first("idx", card)) {
                 const auto count = static_cast<std::int32_t>(TableRows::integer(*row, "count2"));
-                if (count > 0) rewards.push_back({kGoodsReward, kGems, count});
+                if (count > 0) rewards.push_back({kGoodsReward, kMonthlyCardGems, count});
             }
             const auto paid = town_rewards::payAll(fbb, players, user, rewards);
             counters.set(user, kCounter, card, counters.number(user, kCounter, card, 1) + 1);
