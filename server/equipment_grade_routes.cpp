@@ -30,7 +30,7 @@ constexpr std::uint8_t kWornMaterial = 70;
 
 constexpr std::int64_t kAnyWeapon = 102;
 constexpr std::int64_t kAnyArmour = 103;
-constexpr std::int32_t kItemReward = 3;
+constexpr std::int32_t kEquipmentGradeRoutesItemReward = 3;
 constexpr std::size_t kLongestList = 200;
 
 struct GradeTables {
@@ -72,7 +72,7 @@ RouteReply gradeReply(std::uint8_t result, std::uint32_t gold = 0, const Piece* 
     }
     std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> rewards;
     for (const auto& [item, count] : items) {
-        const auto goods = proto::Createproto_goodsResource(fbb, kItemReward, item,
+        const auto goods = proto::Createproto_goodsResource(fbb, kEquipmentGradeRoutesItemReward, item,
                                                            static_cast<std::int32_t>(std::clamp<std::int64_t>(count, 0, INT32_MAX)));
         rewards.push_back(proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource, goods.Union()));
     }

@@ -68,7 +68,7 @@ constexpr std::int32_t kEquipmentReward = 5;
 constexpr std::int32_t kBagAdvertTimer = 24;
 constexpr std::int32_t kBagAdvertCoolTime = 3600;
 // Sockets: 0 locked, 1 open, else the chip mounted.
-constexpr std::int32_t kSocketOpen = 1;
+constexpr std::int32_t kEquipmentGrowthRoutesSocketOpen = 1;
 constexpr std::size_t kLongestIdList = 200;
 
 RouteReply equipRefused(int status, const char* why) { return RouteReply::text(status, why); }
@@ -370,13 +370,13 @@ std::vector<Route> dataChipRoutes(const CollectionStore& store, CounterStore loc
                 const auto socket = static_cast<int>(body.socket());
                 const auto chip = static_cast<std::int32_t>(body.chip_index());
                 const std::int32_t before = CollectionStore::socketOf(*piece, socket);
-                if (before < kSocketOpen) return socketReply(kSocketClosed);
+                if (before < kEquipmentGrowthRoutesSocketOpen) return socketReply(kSocketClosed);
                 const std::int64_t held = equip.itemCount(user, chip);
-                if (chip <= kSocketOpen || held < 1 || before == chip) return socketReply(kSocketNoChip);
+                if (chip <= kEquipmentGrowthRoutesSocketOpen || held < 1 || before == chip) return socketReply(kSocketNoChip);
                 CollectionStore::setSocket(*piece, socket, chip);
                 equip.updatePiece(user, *piece);
                 equip.setItemCount(user, chip, held - 1);
-                if (before > kSocketOpen) equip.setItemCount(user, before, equip.itemCount(user, before) + 1);
+                if (before > kEquipmentGrowthRoutesSocketOpen) equip.setItemCount(user, before, equip.itemCount(user, before) + 1);
                 return socketReply(kEquipDone);
             }),
         equipPost<proto::proto_updateUserEquipmentReleaseSocket>(
@@ -388,9 +388,9 @@ std::vector<Route> dataChipRoutes(const CollectionStore& store, CounterStore loc
                 const auto socket = static_cast<int>(body.socket());
                 const auto chip = static_cast<std::int32_t>(body.chip_index());
                 const std::int32_t before = CollectionStore::socketOf(*piece, socket);
-                if (before < kSocketOpen) return socketReply(kSocketClosed);
-                if (chip <= kSocketOpen || before != chip) return socketReply(kSocketNoChip);
-                CollectionStore::setSocket(*piece, socket, kSocketOpen);
+                if (before < kEquipmentGrowthRoutesSocketOpen) return socketReply(kSocketClosed);
+                if (chip <= kEquipmentGrowthRoutesSocketOpen || before != chip) return socketReply(kSocketNoChip);
+                CollectionStore::setSocket(*piece, socket, kEquipmentGrowthRoutesSocketOpen);
                 equip.updatePiece(user, *piece);
                 equip.setItemCount(user, chip, equip.itemCount(user, chip) + 1);
                 return socketReply(kEquipDone);

@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr const char* kScreen = "creature dungeon team popup";
+constexpr const char* kZuvuvorDeckPopupScreen = "creature dungeon team popup";
 constexpr const char* kFont = "fonts/NotoSansCJKkr-Medium.otf";
 constexpr int kZuvuvorDungeonSlotType = 28;
 constexpr int kGems = 2;
@@ -89,7 +89,7 @@ int ZuvuvorDeckPopup::paidPrice() {
 
 void ZuvuvorDeckPopup::initUI() {
     popupSize = platform::Size(724.0f, 1330.0f);
-    background = ui_nodes::panel("res/ui/common/popup/common_popup_bg_1.png", popupSize, kScreen);
+    background = ui_nodes::panel("res/ui/common/popup/common_popup_bg_1.png", popupSize, kZuvuvorDeckPopupScreen);
     background->setPosition(visibleSize.width / 2.0f, visibleSize.height / 2.0f);
     addChild(background);
     const platform::Size frame = background->getContentSize();
@@ -106,11 +106,11 @@ void ZuvuvorDeckPopup::initUI() {
         background->addChild(closeButton);
     }
 
-    partyBackground = ui_nodes::panel("res/ui/team/team_party_bg.png", platform::Size(700.0f, 300.0f), kScreen);
+    partyBackground = ui_nodes::panel("res/ui/team/team_party_bg.png", platform::Size(700.0f, 300.0f), kZuvuvorDeckPopupScreen);
     partyBackground->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
     partyBackground->setPosition(frame.width / 2.0f, 876.0f);
     background->addChild(partyBackground);
-    partyBottom = ui_nodes::panel("res/ui/team/team_party_bottom.png", kScreen);
+    partyBottom = ui_nodes::panel("res/ui/team/team_party_bottom.png", kZuvuvorDeckPopupScreen);
     partyBottom->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
     partyBottom->setPosition(frame.width / 2.0f, 870.0f);
     partyBottom->setScaleX(0.7f);
@@ -123,7 +123,7 @@ void ZuvuvorDeckPopup::initUI() {
     background->addChild(slotCountLabel, kSlotCountZ);
 
     bottomPanel = ui_nodes::panel("res/ui/common/popup/common_popup_bottom_1.png",
-                                  platform::Size(kPanelWidth, kPanelHeight), kScreen);
+                                  platform::Size(kPanelWidth, kPanelHeight), kZuvuvorDeckPopupScreen);
     bottomPanel->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
     bottomPanel->setPosition(frame.width / 2.0f, 30.0f);
     background->addChild(bottomPanel, 1);
@@ -182,7 +182,7 @@ void ZuvuvorDeckPopup::initUI() {
         listCells.push_back(cell);
     }
 
-    platform::Scale9Sprite* header = ui_nodes::panel("res/ui/common/common_tap_on.png", kScreen);
+    platform::Scale9Sprite* header = ui_nodes::panel("res/ui/common/common_tap_on.png", kZuvuvorDeckPopupScreen);
     header->setContentSize(platform::Size(frame.width - 20.0f, header->getContentSize().height));
     header->setAnchorPoint(platform::Vec2::ANCHOR_TOP_LEFT);
     header->setPosition(10.0f, static_cast<float>(static_cast<int>(popupSize.height - 84.0f)));

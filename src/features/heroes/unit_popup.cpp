@@ -23,7 +23,7 @@ namespace {
 
 using platform::Vec2;
 
-constexpr float kPanelWidth = 724.0f;
+constexpr float kUnitPopupPanelWidth = 724.0f;
 constexpr float kPanelHeight = 1334.0f;
 constexpr float kMiniPanelHeight = 600.0f;
 constexpr float kPageHeight = 644.0f;
@@ -105,7 +105,7 @@ void UnitPopup::initUI() {
     arrowBtnCallback = nullptr;
 
     popupBg = hero_window::scale9("res/ui/common/popup/common_popup_bg_1.png");
-    popupBg->setContentSize(platform::Size(kPanelWidth, kPanelHeight));
+    popupBg->setContentSize(platform::Size(kUnitPopupPanelWidth, kPanelHeight));
     popupBg->setAnchorPoint(Vec2(0.5f, 0.0f));
     popupBg->setPosition(visibleSize.width / 2, 0.0f);
     addChild(popupBg);
@@ -333,11 +333,11 @@ void UnitPopup::drawUI() {
     if (popupBg == nullptr) return;
     const bool creature = currentHero != nullptr && currentHero->isZuvuvor();
     if (miniPopup) {
-        popupBg->setContentSize(platform::Size(kPanelWidth, kMiniPanelHeight));
+        popupBg->setContentSize(platform::Size(kUnitPopupPanelWidth, kMiniPanelHeight));
         popupBg->setAnchorPoint(Vec2(0.5f, 0.5f));
         popupBg->setPosition(visibleSize.width / 2, visibleSize.height / 2);
     } else {
-        popupBg->setContentSize(platform::Size(kPanelWidth, kPanelHeight));
+        popupBg->setContentSize(platform::Size(kUnitPopupPanelWidth, kPanelHeight));
         popupBg->setAnchorPoint(Vec2(0.5f, 0.0f));
         popupBg->setPosition(visibleSize.width / 2, 0.0f);
     }

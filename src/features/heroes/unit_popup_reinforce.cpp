@@ -26,7 +26,7 @@ namespace {
 namespace proto = GameWeb::Document::Protocol::Definition;
 using platform::Vec2;
 
-constexpr int kStatRows = 4;
+constexpr int kUnitPopupReinforceStatRows = 4;
 constexpr int kMaterials = 3;
 // A reinforce cap up to this still rises with the hero's evolution.
 constexpr int kCapRisingWithEvolution = 9;
@@ -37,7 +37,7 @@ const platform::Color3B kPaperText(94, 72, 50);
 const platform::Color3B kPaperGain(85, 176, 83);
 const platform::Color3B kPaperCaption(187, 114, 61);
 
-int statAt(const InfoUnit& hero, int row, int reinforce) {
+int reinforceStatAt(const InfoUnit& hero, int row, int reinforce) {
     return static_cast<int>(hero.getStat(static_cast<E_CHARACTER_STAT>(row + 1), nullptr, nullptr, hero.getLevel(),
                                          hero.getEvolution(), reinforce, false));
 }
@@ -81,7 +81,7 @@ void UnitPopup::initReinforceTab() {
     reinforceCapLabel->setPosition(size.width / 2, size.height - 230);
     page->addChild(reinforceCapLabel);
 
-    for (int row = 0; row < kStatRows; ++row) {
+    for (int row = 0; row < kUnitPopupReinforceStatRows; ++row) {
         const float x = (row % 2 == 0) ? 90.0f : size.width / 2 + 30;
         const float y = size.height - 280 - static_cast<float>(row / 2) * 42.5f;
         addPopupLabel(page, GameManager::GetCharacterStatName(row + 1), hero_window::kFont, 22, kPaperCaption, Vec2(x, y),
@@ -146,9 +146,9 @@ void UnitPopup::redrawReinforceTab() {
     const bool atCap = hero.isMaxReinforceLevel();
     const bool grown = atCap && hero.isMaxEvolutionLevel();
     const int shown = grown ? reinforce : reinforce + 1;
-    for (int row = 0; row < kStatRows; ++row) {
-        const int now = statAt(hero, row, reinforce);
-        const int then = statAt(hero, row, shown);
+    for (int row = 0; row < kUnitPopupReinforceStatRows; ++row) {
+        const int now = reinforceStatAt(hero, row, reinforce);
+        const int then = reinforceStatAt(hero, row, shown);
         ZubNode::ZubLabel* value = reinforceStatValueLabels[row];
         value->setString(std::to_string(then));
         reinforceStatGainLabels[row]->setString(ZubUtils::format("(+%d)", then - now));

@@ -49,7 +49,7 @@ constexpr int kSealGuide = 26;
 constexpr int kSealFailOffer = 17;
 constexpr int kSuccess = 127;
 constexpr int kFailed = 102;
-constexpr int kEffectTrack = 1;
+constexpr int kUnitPopupSealEffectTrack = 1;
 constexpr const char* kSuccessAnimation = "evolution_zuvuvor_success";
 constexpr const char* kFailAnimation = "evolution_zuvuvor_fail";
 const platform::Color3B kToggleOnColor(246, 206, 44);
@@ -72,7 +72,7 @@ void showGuide(int type) {
 void playOnce(platform::SkeletonAnimation* effect, const char* animation) {
     if (effect == nullptr) return;
     effect->setVisible(true);
-    effect->setAnimation(kEffectTrack, animation, false);
+    effect->setAnimation(kUnitPopupSealEffectTrack, animation, false);
 }
 
 // The offers walked from the newest to the oldest, on a retained copy so that a popup opened

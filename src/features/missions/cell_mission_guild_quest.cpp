@@ -41,7 +41,7 @@ namespace {
 constexpr const char* kGuildCellScreen = "CellMissionGuildQuest";
 constexpr const char* kGuildCellFont = "fonts/NotoSansCJKkr-Medium.otf";
 constexpr const char* kButtonSound = "sound/ui/ui_button.mp3";
-constexpr float kRewardScale = 0.394f;
+constexpr float kCellMissionGuildQuestRewardScale = 0.394f;
 constexpr int kNoDirection = 4;
 constexpr int kPlainWorldMap = 0;
 constexpr int kPremiumGrade = 2;
@@ -130,9 +130,9 @@ void CellMissionGuildQuest::initUI() {
     for (int i = 0; i < kRewardCells; ++i) {
         CellItem* cell = CellItem::create(CellItem::CELLITEM_REWARD, nullptr, {});
         if (cell == nullptr) continue;
-        cell->setScale(kRewardScale);
+        cell->setScale(kCellMissionGuildQuestRewardScale);
         cell->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
-        cell->setPosition(56.0f + (cell->getContentSize().width + 10.0f) * static_cast<float>(i) * kRewardScale, 70.0f);
+        cell->setPosition(56.0f + (cell->getContentSize().width + 10.0f) * static_cast<float>(i) * kCellMissionGuildQuestRewardScale, 70.0f);
         cell->setVisible(false);
         background->addChild(cell, 2);
         rewardCells[static_cast<std::size_t>(i)] = cell;

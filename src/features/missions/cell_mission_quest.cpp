@@ -38,8 +38,8 @@ namespace {
 constexpr const char* kTownCellScreen = "CellMissionQuest";
 constexpr const char* kTownCellFont = "fonts/NotoSansCJKkr-Medium.otf";
 constexpr const char* kButtonImage = "res/ui/common/common_btn_1.png";
-constexpr const char* kButtonSound = "sound/ui/ui_button.mp3";
-constexpr float kRewardScale = 0.394f;
+constexpr const char* kCellMissionQuestButtonSound = "sound/ui/ui_button.mp3";
+constexpr float kCellMissionQuestRewardScale = 0.394f;
 constexpr float kTitleX = 60.0f;
 constexpr float kButtonX = 526.0f;
 constexpr float kButtonY = 68.0f;
@@ -151,10 +151,10 @@ void CellMissionQuest::initUI() {
     for (std::size_t i = 0; i < rewardCells.size(); ++i) {
         CellItem* cell = CellItem::create(CellItem::CELLITEM_REWARD, nullptr, {});
         if (cell == nullptr) continue;
-        cell->setScale(kRewardScale);
+        cell->setScale(kCellMissionQuestRewardScale);
         cell->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
         cell->setPosition(rewardX, kButtonY);
-        rewardX += cell->getContentSize().width * kRewardScale + 3.0f;
+        rewardX += cell->getContentSize().width * kCellMissionQuestRewardScale + 3.0f;
         cell->setVisible(false);
         background->addChild(cell, 2);
         rewardCells[i] = cell;
@@ -287,7 +287,7 @@ void CellMissionQuest::sendFinish(bool paid) {
 }
 
 void CellMissionQuest::onClick_Complete(ZubNode::ZubButtonItem* sender) {
-    SoundManager::SoundEffectStart(kButtonSound);
+    SoundManager::SoundEffectStart(kCellMissionQuestButtonSound);
     if (sender != nullptr && sender->getTag() == kTagPaidFinish) {
         retain();
         const std::shared_ptr<CellMissionQuest> held(this, [](CellMissionQuest* cell) { cell->release(); });
@@ -316,7 +316,7 @@ void CellMissionQuest::questClearYesCB() {
 }
 
 void CellMissionQuest::onClick_Fail(ZubNode::ZubButtonItem*) {
-    SoundManager::SoundEffectStart(kButtonSound);
+    SoundManager::SoundEffectStart(kCellMissionQuestButtonSound);
     retain();
     const std::shared_ptr<CellMissionQuest> held(this, [](CellMissionQuest* cell) { cell->release(); });
     PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1017"),
@@ -339,5 +339,5 @@ void CellMissionQuest::onClick_WorldMap(ZubNode::ZubButtonItem*) {
         worldMap->setMissionQuest(quest);
         worldMap->showWorldMapPopup(kWorldMapTownQuest);
     }
-    SoundManager::SoundEffectStart(kButtonSound);
+    SoundManager::SoundEffectStart(kCellMissionQuestButtonSound);
 }

@@ -46,7 +46,7 @@ constexpr float kPopupWidth = 724.0f;
 constexpr float kPopupHeight = 1298.0f;
 constexpr float kBarHeight = 130.0f;
 constexpr float kButtonHeight = 110.0f;
-constexpr int kSuccess = 127;
+constexpr int kZuvuvorPassPopupSuccess = 127;
 constexpr int kRubies = 2;
 constexpr int kRubyReward = 1;
 constexpr int kBattleScoreMission = 1027;
@@ -62,9 +62,9 @@ const bool zuvuvorPassScreen = [] {
     return true;
 }();
 
-PassTables& passes() { return GameManager::getInstance().passes(); }
-std::vector<InfoPass*> missions() { return passes().GetInfoPass(UserInfo::getInstance().getZuvuvorPassIdx()); }
-bool complete(const InfoPass& mission) { return mission.getQuestCurrent() >= mission.getQuestCount(); }
+PassTables& passTables() { return GameManager::getInstance().passes(); }
+std::vector<InfoPass*> missions() { return passTables().GetInfoPass(UserInfo::getInstance().getZuvuvorPassIdx()); }
+bool isMissionComplete(const InfoPass& mission) { return mission.getQuestCurrent() >= mission.getQuestCount(); }
 int skipPrice() { return static_cast<int>(GameManager::GetSettingValue(E_SETTING::PASS_MISSION_SKIP)); }
 
 void sizeButton(ZubNode::ZubSpriteButton* button, float width, float x) {
@@ -85,7 +85,7 @@ std::shared_ptr<ZuvuvorPassPopup> ZuvuvorPassPopup::keepAlive() {
 
 void ZuvuvorPassPopup::showPopup() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    const InfoPass* current = passes().GetCurrentInfoPass(UserInfo::getInstance().getZuvuvorPassIdx());
+    const InfoPass* current = passTables().GetCurrentInfoPass(UserInfo::getInstance().getZuvuvorPassIdx());
     if (current != nullptr && current->getQuestType() == kBattleScoreMission)
         PacketManager::BattleScore::updateBattleScore(0, {});
     if (Battle* battle = Battle::getInstance()) battle->sendAcquireTileRewardList();
@@ -272,7 +272,7 @@ void ZuvuvorPassPopup::drawInfo() {
     int lastComplete = 0;
     const std::vector<InfoPass*> shown = missions();
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        if (complete(*shown[i])) lastComplete = static_cast<int>(i);
+        if (isMissionComplete(*shown[i])) lastComplete = static_cast<int>(i);
     }
     for (ZuvuvorMissionPassItem* row : rows) row->redraw();
     if (list != nullptr && !rows.empty()) {
@@ -290,7 +290,7 @@ void ZuvuvorPassPopup::updateReceiveAllBtn() {
     const bool bought = UserInfo::getInstance().getIsBuyZuvuvorPass();
     bool claimable = false;
     for (const InfoPass* mission : missions()) {
-        if (!complete(*mission)) continue;
+        if (!isMissionComplete(*mission)) continue;
         if ((mission->getOrder() != 0 && !mission->getIsRewarded()) || (bought && !mission->getIsPassRewarded())) claimable = true;
     }
     receiveAllButton->setEnabled(claimable);
@@ -306,7 +306,7 @@ void ZuvuvorPassPopup::drawBottomButtons() {
     }
     if (shown.empty()) return;
     const float third = 0.8f * kBarWidth / 3.0f;
-    if (!complete(*shown.back())) {
+    if (!isMissionComplete(*shown.back())) {
         sizeButton(skipButton, third, kBarWidth * 0.2f);
         sizeButton(offerButton, third, kBarWidth * 0.5f);
         sizeButton(receiveAllButton, third, kBarWidth * 0.8f);
@@ -341,7 +341,7 @@ void ZuvuvorPassPopup::receiveAll() {
             return;
         }
         const InfoPass& mission = *shown[static_cast<std::size_t>(cursor)];
-        const bool missionComplete = complete(mission);
+        const bool missionComplete = isMissionComplete(mission);
         const bool paidDue = missionComplete && user.getIsBuyZuvuvorPass() && !mission.getIsPassRewarded();
         if (mission.getOrder() != 0 && missionComplete && !mission.getIsRewarded()) {
             sendClaim(mission.getOrder(), false, true);
@@ -370,7 +370,7 @@ void ZuvuvorPassPopup::afterClaim(const char* reply, bool paid, bool thenPaid) {
     }
     InfoPass& mission = *shown[static_cast<std::size_t>(cursor)];
     // A refused claim stays unclaimed; the chain goes on and the final read brings the truth.
-    if (ZuvuvorMissionPassItem::claimResult(reply) == kSuccess) {
+    if (ZuvuvorMissionPassItem::claimResult(reply) == kZuvuvorPassPopupSuccess) {
         if (paid) {
             mission.setIsPassRewarded(true);
         } else {
@@ -378,7 +378,7 @@ void ZuvuvorPassPopup::afterClaim(const char* reply, bool paid, bool thenPaid) {
         }
     }
     const UserInfo& user = UserInfo::getInstance();
-    if (thenPaid && user.getIsBuyZuvuvorPass() && complete(mission) && !mission.getIsPassRewarded()) {
+    if (thenPaid && user.getIsBuyZuvuvorPass() && isMissionComplete(mission) && !mission.getIsPassRewarded()) {
         sendClaim(mission.getOrder(), true, false);
         return;
     }
@@ -401,7 +401,7 @@ void ZuvuvorPassPopup::checkReceiveAllFreeReward() {
 
 void ZuvuvorPassPopup::onClick_MissionSkip(ZubNode::ZubButtonItem*) {
     SoundManager::SoundEffectStart(kPassSound);
-    const InfoPass* current = passes().GetCurrentInfoPass(UserInfo::getInstance().getZuvuvorPassIdx());
+    const InfoPass* current = passTables().GetCurrentInfoPass(UserInfo::getInstance().getZuvuvorPassIdx());
     const std::string name = current != nullptr ? ZubUtils::format(Language::Lang(current->getQuestTitle().c_str()).c_str(),
                                                                    current->getQuestCount())
                                                 : std::string();
@@ -420,7 +420,7 @@ void ZuvuvorPassPopup::onClick_SkipYes() {
         popups->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_1017"), Language::Lang("common_611"), {}, {});
         return;
     }
-    const InfoPass* current = passes().GetCurrentInfoPass(user.getZuvuvorPassIdx());
+    const InfoPass* current = passTables().GetCurrentInfoPass(user.getZuvuvorPassIdx());
     if (current == nullptr) return;
     popups->showLoadingPopup(false, 0.0f);
     const std::shared_ptr<ZuvuvorPassPopup> held = keepAlive();
@@ -430,7 +430,7 @@ void ZuvuvorPassPopup::onClick_SkipYes() {
 
 void ZuvuvorPassPopup::recvMissionSkip(const char* reply) {
     const int result = reply != nullptr ? flatbuffers::GetRoot<proto::proto_skipSeasonPassReply>(reply)->result() : 0;
-    if (result != kSuccess) {
+    if (result != kZuvuvorPassPopupSuccess) {
         PopupManager::getInstance()->hideLoadingPopup(false);
         return;
     }

@@ -30,14 +30,14 @@ namespace proto = GameWeb::Document::Protocol::Definition;
 
 namespace {
 
-constexpr const char* kScreen = "monthly card pick";
+constexpr const char* kMonthlyPickUpPopupScreen = "monthly card pick";
 constexpr int kPickDone = 127;
 constexpr float kHeaderHeight = 250.0f;
 constexpr float kBottomHeight = 146.0f;
 constexpr float kBottomY = 30.0f;
 constexpr float kTitleDrop = 80.0f;
 constexpr int kCountdownTag = 4004;
-const platform::Color3B kLight{247, 245, 235};
+const platform::Color3B kMonthlyPickUpPopupLight{247, 245, 235};
 
 }  // namespace
 
@@ -58,7 +58,7 @@ void MonthlyPickUpPopup::initUI() {
     setName(kind.nodeName);
     const float width = visibleSize.width;
     const float height = visibleSize.height - 86.0f;
-    popupBackground = ui_nodes::panel("res/ui/common/popup/common_popup_bg_1.png", platform::Size(width, height), kScreen);
+    popupBackground = ui_nodes::panel("res/ui/common/popup/common_popup_bg_1.png", platform::Size(width, height), kMonthlyPickUpPopupScreen);
     popupBackground->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
     popupBackground->setPosition(width / 2.0f, 0.0f);
     addChild(popupBackground);
@@ -71,7 +71,7 @@ void MonthlyPickUpPopup::initUI() {
         close->setPosition(width - 40.0f, height - 40.0f);
         popupBackground->addChild(close);
     }
-    titleLabel = ui_nodes::label(Language::Lang(kind.titleKey), Language::CommonFont(), 32.0f, kLight);
+    titleLabel = ui_nodes::label(Language::Lang(kind.titleKey), Language::CommonFont(), 32.0f, kMonthlyPickUpPopupLight);
     titleLabel->setMaxScaleWidth(width * 0.8f);
     titleLabel->setPosition(width / 2.0f, height - 40.0f);
     popupBackground->addChild(titleLabel);
@@ -82,20 +82,20 @@ void MonthlyPickUpPopup::initUI() {
     headerNode->setPosition(width / 2.0f, height - kTitleDrop);
     popupBackground->addChild(headerNode);
     platform::Scale9Sprite* plate =
-        ui_nodes::panel("res/ui/common/common_text_bg_6.png", platform::Size(width, kHeaderHeight), kScreen);
+        ui_nodes::panel("res/ui/common/common_text_bg_6.png", platform::Size(width, kHeaderHeight), kMonthlyPickUpPopupScreen);
     plate->setPosition(width / 2.0f, kHeaderHeight / 2.0f);
     headerNode->addChild(plate);
     const float gaugeWidth = width * 0.7f;
-    dayGauge = ui_nodes::panel("res/ui/mainquest/mainquest_stagegauge_1.png", platform::Size(gaugeWidth, 30.0f), kScreen);
+    dayGauge = ui_nodes::panel("res/ui/mainquest/mainquest_stagegauge_1.png", platform::Size(gaugeWidth, 30.0f), kMonthlyPickUpPopupScreen);
     dayGauge->setPosition(width / 2.0f, kHeaderHeight / 2.0f);
     headerNode->addChild(dayGauge);
     dayGaugeFill =
-        ui_nodes::panel("res/ui/mainquest/mainquest_stagegauge_clear_1.png", platform::Size(0.0f, 30.0f), kScreen);
+        ui_nodes::panel("res/ui/mainquest/mainquest_stagegauge_clear_1.png", platform::Size(0.0f, 30.0f), kMonthlyPickUpPopupScreen);
     dayGaugeFill->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
     dayGaugeFill->setPosition(0.0f, 15.0f);
     dayGauge->addChild(dayGaugeFill);
     platform::Scale9Sprite* shine =
-        ui_nodes::panel("res/ui/mainquest/todo_stagegauge_clear_1.png", platform::Size(0.0f, 30.0f), kScreen);
+        ui_nodes::panel("res/ui/mainquest/todo_stagegauge_clear_1.png", platform::Size(0.0f, 30.0f), kMonthlyPickUpPopupScreen);
     shine->setName("progressBgShine");
     shine->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
     dayGaugeFill->addChild(shine);
@@ -111,7 +111,7 @@ void MonthlyPickUpPopup::initUI() {
         headerNode->addChild(mark, 1);
         dayMarks.pushBack(mark);
     }
-    guideLabel = ui_nodes::label(Language::Lang("common_2852"), Language::CommonFont(), 22.0f, kLight);
+    guideLabel = ui_nodes::label(Language::Lang("common_2852"), Language::CommonFont(), 22.0f, kMonthlyPickUpPopupLight);
     guideLabel->setBBCode(true);
     guideLabel->setString(Language::Lang("common_2852"));
     guideLabel->setMaxScaleWidth(width * 0.8f);
@@ -119,7 +119,7 @@ void MonthlyPickUpPopup::initUI() {
     headerNode->addChild(guideLabel);
 
     bottomPlate = ui_nodes::panel("res/ui/common/popup/common_popup_bottom_1.png",
-                                  platform::Size(width - 20.0f, kBottomHeight), kScreen);
+                                  platform::Size(width - 20.0f, kBottomHeight), kMonthlyPickUpPopupScreen);
     bottomPlate->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
     bottomPlate->setPosition(width / 2.0f, kBottomY);
     popupBackground->addChild(bottomPlate, 10);
@@ -138,11 +138,11 @@ void MonthlyPickUpPopup::initUI() {
     listNode->setPosition(width / 2.0f, height - kTitleDrop - kHeaderHeight);
     popupBackground->addChild(listNode);
     const float listWidth = width - 10.0f;
-    listTitleLabel = ui_nodes::outlinedLabel(Language::Lang(kind.listTitleKey), 24.0f, kLight);
+    listTitleLabel = ui_nodes::outlinedLabel(Language::Lang(kind.listTitleKey), 24.0f, kMonthlyPickUpPopupLight);
     listTitleLabel->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
     listTitleLabel->setPosition(listWidth / 2.0f, listHeight - 54.0f);
     listNode->addChild(listTitleLabel);
-    listLine = ui_nodes::panel("res/ui/unit/unit_popup_line_1.png", kScreen);
+    listLine = ui_nodes::panel("res/ui/unit/unit_popup_line_1.png", kMonthlyPickUpPopupScreen);
     listLine->setPosition(listWidth / 2.0f, listHeight - 54.0f - 10.0f);
     listNode->addChild(listLine);
     initList(listHeight - 64.0f);

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr const char* kScreen = "package shop";
+constexpr const char* kPackagePopupScreen = "package shop";
 constexpr const char* kButtonSound = "sound/ui/ui_button.mp3";
 constexpr const char* kTabOff = "res/ui/common/common_tap_off.png";
 constexpr const char* kTabOn = "res/ui/common/common_tap_on.png";
@@ -66,7 +66,7 @@ bool PackagePopup::isSpecialEventTab(int tab) {
 void PackagePopup::initUI() {
     setName(kName);
     popupBackground = ui_nodes::panel("res/ui/common/popup/common_popup_bg_1.png",
-                                      platform::Size(kPanelWidth, kPanelHeight), kScreen);
+                                      platform::Size(kPanelWidth, kPanelHeight), kPackagePopupScreen);
     popupBackground->setPosition(visibleSize.width * 0.5f, visibleSize.height * 0.515f);
     addChild(popupBackground);
 
@@ -84,16 +84,16 @@ void PackagePopup::initUI() {
     bannerLayer->setContentSize(platform::Size(704.0f, 304.0f));
     bannerLayer->setPosition(10.0f, kBannerY);
     popupBackground->addChild(bannerLayer);
-    bannerImage = ui_nodes::sprite("res/ui/event/package_special_limit_art_4.png", kScreen);
+    bannerImage = ui_nodes::sprite("res/ui/event/package_special_limit_art_4.png", kPackagePopupScreen);
     bannerImage->setScale(2.0f);
     bannerImage->setPosition(352.0f, 152.0f);
     bannerLayer->addChild(bannerImage);
-    bannerSpinner = ui_nodes::sprite("zub/loading.png", kScreen);
+    bannerSpinner = ui_nodes::sprite("zub/loading.png", kPackagePopupScreen);
     bannerSpinner->setPosition(352.0f, 152.0f);
     bannerSpinner->runAction(platform::RepeatForever::create(platform::RotateBy::create(0.5f, 180.0f)));
     bannerLayer->addChild(bannerSpinner);
 
-    eventLine = ui_nodes::sprite("res/ui/event/event_line.png", kScreen);
+    eventLine = ui_nodes::sprite("res/ui/event/event_line.png", kPackagePopupScreen);
     eventLine->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
     eventLine->setPosition(kPanelWidth / 2.0f, kBannerY);
     popupBackground->addChild(eventLine, 1);
@@ -116,7 +116,7 @@ void PackagePopup::initUI() {
         ZubNode::ZubLabel* label = shopLabel(Language::Lang(kTabKeys[k]), 20.0f, kTabTextOff);
         button->addChild(label);
         tabLabels[static_cast<std::size_t>(k)] = label;
-        platform::Sprite* alarm = ui_nodes::sprite("res/ui/common/common_alarm.png", kScreen);
+        platform::Sprite* alarm = ui_nodes::sprite("res/ui/common/common_alarm.png", kPackagePopupScreen);
         alarm->setAnchorPoint(platform::Vec2(1.0f, 1.0f));
         alarm->setVisible(false);
         button->addChild(alarm, 1);
@@ -130,11 +130,11 @@ void PackagePopup::initUI() {
     listView->setPosition(kListX, kListY);
     popupBackground->addChild(listView);
     platform::Scale9Sprite* bottomShadow =
-        ui_nodes::panel("res/ui/common/common_list_shadow.png", platform::Size(kPanelWidth - 12.5f, 20.0f), kScreen);
+        ui_nodes::panel("res/ui/common/common_list_shadow.png", platform::Size(kPanelWidth - 12.5f, 20.0f), kPackagePopupScreen);
     bottomShadow->setPosition(kPanelWidth / 2.0f, kListY);
     popupBackground->addChild(bottomShadow, 1);
     listTopShadow =
-        ui_nodes::panel("res/ui/common/common_list_shadow.png", platform::Size(kPanelWidth - 12.5f, 20.0f), kScreen);
+        ui_nodes::panel("res/ui/common/common_list_shadow.png", platform::Size(kPanelWidth - 12.5f, 20.0f), kPackagePopupScreen);
     listTopShadow->setScaleY(-1.0f);
     popupBackground->addChild(listTopShadow, 1);
 }

@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr const char* kScreen = "package cell";
+constexpr const char* kPackagePopupCellScreen = "package cell";
 constexpr int kLevelPackage = 3;
 constexpr int kCountedPackage = 4;
 constexpr int kAdvertChoice = 2;
@@ -96,7 +96,7 @@ PackagePopupCell* PackagePopupCell::create(const platform::Size& size) {
 bool PackagePopupCell::initCell(const platform::Size& size) {
     if (!Node::init()) return false;
     setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-    background = ui_nodes::panel("res/ui/event/event_list_bg_1.png", size, kScreen);
+    background = ui_nodes::panel("res/ui/event/event_list_bg_1.png", size, kPackagePopupCellScreen);
     background->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
     addChild(background);
     setContentSize(size);
@@ -143,7 +143,7 @@ bool PackagePopupCell::initCell(const platform::Size& size) {
         background->addChild(adsButton);
     }
 
-    limitBadge = ui_nodes::sprite("res/ui/event/event_text_1.png", kScreen);
+    limitBadge = ui_nodes::sprite("res/ui/event/event_text_1.png", kPackagePopupCellScreen);
     limitBadge->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
     buyButton->addChild(limitBadge);
     limitBadgeLabel = cellLabel(Language::Lang("common_486"), 20.0f, platform::Color3B(250, 237, 124));
@@ -155,7 +155,7 @@ bool PackagePopupCell::initCell(const platform::Size& size) {
     limitBadgeLabel->setMaxScaleWidth(std::max(0.0f, badge.width - 20.0f));
     limitBadge->addChild(limitBadgeLabel);
 
-    limitPanel = ui_nodes::panel("res/ui/event/event_text_2.png", platform::Size(248.0f, 62.0f), kScreen);
+    limitPanel = ui_nodes::panel("res/ui/event/event_text_2.png", platform::Size(248.0f, 62.0f), kPackagePopupCellScreen);
     limitPanel->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
     buyButton->addChild(limitPanel);
     limitCountLabel = cellLabel("", 20.0f, platform::Color3B::WHITE);
@@ -169,7 +169,7 @@ bool PackagePopupCell::initCell(const platform::Size& size) {
     limitTitleLabel->setMaxScaleWidth(130.0f);
     limitPanel->addChild(limitTitleLabel);
 
-    bonusBadge = ui_nodes::sprite("res/ui/event/bonus_1.png", kScreen);
+    bonusBadge = ui_nodes::sprite("res/ui/event/bonus_1.png", kPackagePopupCellScreen);
     bonusBadge->setAnchorPoint(platform::Vec2(0.0f, 1.0f));
     bonusBadge->setVisible(false);
     background->addChild(bonusBadge, 10);

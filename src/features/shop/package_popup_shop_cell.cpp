@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr const char* kScreen = "package shop row";
+constexpr const char* kPackagePopupShopCellScreen = "package shop row";
 constexpr const char* kFont = "fonts/NotoSansCJKkr-Medium.otf";
 constexpr float kLargeHeight = 330.0f;
 constexpr float kLargeUnownedHeight = 290.0f;
@@ -34,7 +34,7 @@ const platform::Size kBuySize(154.0f, 112.0f);
 const platform::Size kGetSize(154.0f, 80.0f);
 const platform::Color3B kLight{247, 245, 235};
 
-bool isMonthlyCard(int product) {
+bool isMonthlyCardPackage(int product) {
     return product == MonthlyCardsPickUpPopup::kProduct || product == MonthlyEquipmentPickUpPopup::kProduct;
 }
 
@@ -66,7 +66,7 @@ int PackagePopupShopCell::renewalOf(int product) {
 bool PackagePopupShopCell::initCell() {
     if (!platform::Node::init()) return false;
     setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-    background = ui_nodes::panel("res/ui/event/event_list_bg_1.png", platform::Size(kWidth, kLargeHeight), kScreen);
+    background = ui_nodes::panel("res/ui/event/event_list_bg_1.png", platform::Size(kWidth, kLargeHeight), kPackagePopupShopCellScreen);
     background->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
     background->setPosition(0.0f, 0.0f);
     addChild(background);
@@ -74,13 +74,13 @@ bool PackagePopupShopCell::initCell() {
     const float w = kWidth;
     const float h = kLargeHeight;
 
-    iconFrame = ui_nodes::sprite("res/ui/common/common_icon_bg_8.png", kScreen);
+    iconFrame = ui_nodes::sprite("res/ui/common/common_icon_bg_8.png", kPackagePopupShopCellScreen);
     iconFrame->setScale(kFrameScale);
     iconFrame->setPosition(104.0f, 0.4f * h);
     background->addChild(iconFrame);
-    icon = ui_nodes::sprite("res/ui/common/common_icon_bg_8.png", kScreen);
+    icon = ui_nodes::sprite("res/ui/common/common_icon_bg_8.png", kPackagePopupShopCellScreen);
     iconFrame->addChild(icon, 1);
-    eventTag = ui_nodes::sprite("res/ui/shop/shop_text_event.png", kScreen);
+    eventTag = ui_nodes::sprite("res/ui/shop/shop_text_event.png", kPackagePopupShopCellScreen);
     eventTag->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
     eventTag->setPosition(-10.0f, 12.5f);
     eventTag->setVisible(false);
@@ -99,7 +99,7 @@ bool PackagePopupShopCell::initCell() {
         if (getButton->label) getButton->label->setMaxScaleWidth(kGetSize.width * 0.8f);
         getButton->setEnabled(false);
         getButton->setPosition(0.84f * w, iconFrame->getPositionY() - 40.0f);
-        getAlarm = ui_nodes::sprite("res/ui/common/common_alarm.png", kScreen);
+        getAlarm = ui_nodes::sprite("res/ui/common/common_alarm.png", kPackagePopupShopCellScreen);
         getAlarm->setPosition(kGetSize.width * 0.88f, kGetSize.height * 0.8f);
         getAlarm->setVisible(false);
         getButton->addChild(getAlarm, 5);
@@ -119,7 +119,7 @@ bool PackagePopupShopCell::initCell() {
     descLabel->setHorizontalAlignment(platform::TextHAlignment::LEFT);
     descLabel->setMaxScaleWidth(0.4f * w);
     background->addChild(descLabel);
-    bonusPlate = ui_nodes::panel("res/ui/shop/shop_bonus_bg.png", kScreen);
+    bonusPlate = ui_nodes::panel("res/ui/shop/shop_bonus_bg.png", kPackagePopupShopCellScreen);
     bonusPlate->setContentSize(platform::Size(0.7f * w, bonusPlate->getContentSize().height));
     bonusPlate->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
     bonusPlate->setPosition(160.0f, 20.0f);
@@ -174,7 +174,7 @@ void PackagePopupShopCell::drawInfo() {
     descLabel->setString(shopInfo->getDesc());
     bonusPlate->setVisible(false);
     eventTag->setVisible(false);
-    if (isMonthlyCard(shopInfo->getIdx())) drawMonthlyBigSize();
+    if (isMonthlyCardPackage(shopInfo->getIdx())) drawMonthlyBigSize();
     else drawMonthlyBasicSize();
 }
 

@@ -36,14 +36,14 @@
 namespace {
 
 constexpr const char* kUpgradeFont = "fonts/NotoSansCJKkr-Medium.otf";
-constexpr const char* kEmptyFrame = "res/ui/usim/usim_icon_bg_rectangle_1.png";
+constexpr const char* kDataChipUpgradePopupEmptyFrame = "res/ui/usim/usim_icon_bg_rectangle_1.png";
 constexpr int kHighestRaisedGrade = 3;
 constexpr float kOptionRowHeight = 106.0f;
 constexpr float kOptionRowWidth = 550.0f;
-const platform::Color3B kLight(247, 245, 235);
+const platform::Color3B kDataChipUpgradePopupLight(247, 245, 235);
 const platform::Color3B kOrangeBrown(187, 114, 61);
 
-int settingInt(E_SETTING setting) { return static_cast<int>(GameManager::GetSettingValue(setting)); }
+int upgradeSettingInt(E_SETTING setting) { return static_cast<int>(GameManager::GetSettingValue(setting)); }
 
 // The chance of raising a chip of that grade, from 0 to 1.
 float gradeChance(int grade) {
@@ -91,7 +91,7 @@ void DataChipUpgradePopup::chipChanged(int chipIdx) {
 
 int DataChipUpgradePopup::gradeUseItemCnt() const {
     if (!chip || chip->getGrade() < 1 || chip->getGrade() > kHighestRaisedGrade) return 0;
-    return settingInt(
+    return upgradeSettingInt(
         static_cast<E_SETTING>(static_cast<int>(E_SETTING::DATACHIP_UPGRADE_VALUE) + 2 * chip->getGrade()));
 }
 
@@ -104,7 +104,7 @@ void DataChipUpgradePopup::drawSlot(int slot) {
                           : GameManager::getInstance().equipment().GetInfoEquipDataChip(materials[i]);
     if (!shown) {
         if (button) {
-            button->setTexture(kEmptyFrame);
+            button->setTexture(kDataChipUpgradePopupEmptyFrame);
             if (button->icon) button->icon->setVisible(false);
             if (button->icon2) button->icon2->setVisible(false);
         }
@@ -156,14 +156,14 @@ void DataChipUpgradePopup::redrawUI() {
     int costAmount = 0;
     if (mode == TYPE_OPTION) {
         drawOptionMode();
-        costItem = settingInt(E_SETTING::EQUIPMENT_OPTION_SCROLL);
-        costAmount = settingInt(E_SETTING::DATACHIP_CHANGE_VALUE);
+        costItem = upgradeSettingInt(E_SETTING::EQUIPMENT_OPTION_SCROLL);
+        costAmount = upgradeSettingInt(E_SETTING::DATACHIP_CHANGE_VALUE);
         if (optionButton && UserInfo::getInstance().getItemCount(costItem) <
                                 static_cast<std::uint32_t>(std::max(costAmount, 0)))
             optionButton->setEnabled(false);
     } else {
         drawGradeMode();
-        costItem = settingInt(E_SETTING::EQUIPMENT_RARE_SCROLL);
+        costItem = upgradeSettingInt(E_SETTING::EQUIPMENT_RARE_SCROLL);
         costAmount = gradeUseItemCnt();
         if (gradeButton && (chip->getGrade() > kHighestRaisedGrade ||
                             UserInfo::getInstance().getItemCount(costItem) <
@@ -186,7 +186,7 @@ void DataChipUpgradePopup::redrawUI() {
         costName->setPosition(costCell->getPositionX(), costCell->getPositionY() - 104.0f);
         const InfoItem* cost = UserInfo::getInstance().getItem(costItem);
         costName->setString(cost ? cost->getName() : std::string());
-        costName->setColor(kLight);
+        costName->setColor(kDataChipUpgradePopupLight);
     }
 }
 
@@ -243,7 +243,7 @@ void DataChipUpgradePopup::drawOptionList() {
         }
         if (ZubNode::ZubLabel* chance = addPopupLabel(
                 row, ZubUtils::format("%.2f%%", static_cast<double>(kind->getOptionChangeProb() * 100.0f)),
-                kUpgradeFont, 24.0f, kLight, {537.5f, 53.0f}, platform::Vec2::ANCHOR_MIDDLE_RIGHT)) {
+                kUpgradeFont, 24.0f, kDataChipUpgradePopupLight, {537.5f, 53.0f}, platform::Vec2::ANCHOR_MIDDLE_RIGHT)) {
             chance->setName("PROB");
             chance->enableOutline(platform::Color4B::BLACK, 1);
             chance->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f));

@@ -20,19 +20,19 @@
 namespace {
 
 constexpr const char* kUpgradeScreen = "data chip upgrade popup";
-constexpr const char* kUpgradeFont = "fonts/NotoSansCJKkr-Medium.otf";
-constexpr const char* kEmptyFrame = "res/ui/usim/usim_icon_bg_rectangle_1.png";
-const platform::Color3B kLight(247, 245, 235);
+constexpr const char* kDataChipUpgradeUiUpgradeFont = "fonts/NotoSansCJKkr-Medium.otf";
+constexpr const char* kDataChipUpgradeUiEmptyFrame = "res/ui/usim/usim_icon_bg_rectangle_1.png";
+const platform::Color3B kDataChipUpgradeUiLight(247, 245, 235);
 const platform::Color3B kBrown(94, 72, 50);
 const platform::Color3B kGreen(85, 176, 83);
-const platform::Color3B kOrangeBrown(187, 114, 61);
+const platform::Color3B kDataChipUpgradeUiOrangeBrown(187, 114, 61);
 const platform::Color3B kAfterGreen(172, 244, 88);
 const platform::Size kPageSize(612.0f, 725.0f);
 
 ZubNode::ZubLabel* upgradeLabel(platform::Node* parent, const std::string& text, float size,
                                 const platform::Color3B& color, const platform::Vec2& at,
                                 const platform::Vec2& anchor = platform::Vec2::ANCHOR_MIDDLE) {
-    return addPopupLabel(parent, text, kUpgradeFont, size, color, at, anchor);
+    return addPopupLabel(parent, text, kDataChipUpgradeUiUpgradeFont, size, color, at, anchor);
 }
 
 platform::Sprite* separator(platform::Node* parent, const char* file, const platform::Vec2& at) {
@@ -50,7 +50,7 @@ void DataChipUpgradePopup::initUI() {
     chipCell = CellItem::create(CellItem::CELLITEM_REWARD, nullptr, nullptr);
     chipCell->setPosition(middle - 150.0f, 1154.0f);
     if (chipCell->getButton()) {
-        chipCell->getButton()->setTexture(kEmptyFrame);
+        chipCell->getButton()->setTexture(kDataChipUpgradeUiEmptyFrame);
         chipCell->getButton()->setEnabled(false);
     }
     addChild(chipCell, 5);
@@ -61,9 +61,9 @@ void DataChipUpgradePopup::initUI() {
     costCell->setPosition(middle + 150.0f, 1154.0f);
     if (costCell->getButton()) costCell->getButton()->setTexture("res/ui/common/common_icon_bg_8.png");
     addChild(costCell, 5);
-    chipName = upgradeLabel(this, "", 24.0f, kLight, {middle - 150.0f, 1050.0f});
+    chipName = upgradeLabel(this, "", 24.0f, kDataChipUpgradeUiLight, {middle - 150.0f, 1050.0f});
     if (chipName) chipName->enableOutline(platform::Color4B::BLACK, 1);
-    costName = upgradeLabel(this, Language::Lang("common_2227"), 24.0f, kLight, {middle + 150.0f, 1050.0f});
+    costName = upgradeLabel(this, Language::Lang("common_2227"), 24.0f, kDataChipUpgradeUiLight, {middle + 150.0f, 1050.0f});
     if (costName) costName->enableOutline(platform::Color4B::BLACK, 1);
 
     effectLayer = platform::Layer::create();
@@ -101,7 +101,7 @@ void DataChipUpgradePopup::buildOptionPage() {
     optionPage->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_TOP);
     mainPanel->addChild(optionPage);
     const platform::Size page = optionPage->getContentSize();
-    upgradeLabel(optionPage, Language::Lang("common_1018"), 30.0f, kOrangeBrown, {page.width / 2.0f, 380.0f});
+    upgradeLabel(optionPage, Language::Lang("common_1018"), 30.0f, kDataChipUpgradeUiOrangeBrown, {page.width / 2.0f, 380.0f});
     separator(optionPage, "res/ui/common/small_popup/common_spopup_line_1.png", {page.width / 2.0f, 350.0f});
     platform::Scale9Sprite* box =
         ui_nodes::panel("res/ui/usim/usim_text_bg_02.png", platform::Size(560.0f, 65.0f), kUpgradeScreen);
@@ -109,7 +109,7 @@ void DataChipUpgradePopup::buildOptionPage() {
     optionPage->addChild(box);
     currentOption = upgradeLabel(box, "", 22.0f, kGreen, {20.0f, 32.5f}, platform::Vec2::ANCHOR_MIDDLE_LEFT);
     if (currentOption) currentOption->setDimensions(560.0f - 40.0f, 0.0f);
-    optionNote = upgradeLabel(optionPage, "", 30.0f, kOrangeBrown, {page.width - 30.0f, 220.0f},
+    optionNote = upgradeLabel(optionPage, "", 30.0f, kDataChipUpgradeUiOrangeBrown, {page.width - 30.0f, 220.0f},
                               platform::Vec2::ANCHOR_MIDDLE_RIGHT);
     if (optionNote) optionNote->setMaxScaleWidth(page.width - 60.0f);
     separator(optionPage, "res/ui/common/small_popup/common_spopup_line_2.png", {page.width / 2.0f, 170.0f});
@@ -155,7 +155,7 @@ void DataChipUpgradePopup::buildOptionInfo() {
     optionList->setDirection(platform::ScrollView::Direction::VERTICAL);
     optionList->setPosition((panel.width - 550.0f) / 2.0f, 60.0f);
     optionInfoPanel->addChild(optionList);
-    upgradeLabel(optionInfoPanel, Language::Lang("common_2229"), 36.0f, kLight,
+    upgradeLabel(optionInfoPanel, Language::Lang("common_2229"), 36.0f, kDataChipUpgradeUiLight,
                  {panel.width / 2.0f, panel.height - 50.0f});
     separator(optionInfoPanel, "res/ui/common/small_popup/common_spopup_line_1.png",
               {panel.width / 2.0f, panel.height - 90.0f});
@@ -165,12 +165,12 @@ void DataChipUpgradePopup::buildGradePage() {
     gradePage = ui_nodes::panel("res/ui/common/popup/common_popup_paper_1.png", kPageSize, kUpgradeScreen);
     gradePage->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_TOP);
     mainPanel->addChild(gradePage);
-    nextFrame = ui_nodes::sprite(kEmptyFrame, kUpgradeScreen);
+    nextFrame = ui_nodes::sprite(kDataChipUpgradeUiEmptyFrame, kUpgradeScreen);
     nextFrame->setScale(1.2f);
     nextFrame->setPosition(86.0f, 642.0f);
     gradePage->addChild(nextFrame);
     const platform::Size frame = nextFrame->getContentSize();
-    nextName = upgradeLabel(nextFrame, "", 20.0f, kLight, {frame.width / 2.0f, frame.height / 2.0f});
+    nextName = upgradeLabel(nextFrame, "", 20.0f, kDataChipUpgradeUiLight, {frame.width / 2.0f, frame.height / 2.0f});
     upArrow = ui_nodes::sprite("res/ui/common/common_icon_up_1.png", kUpgradeScreen);
     upArrow->setScale(0.8f);
     upArrow->setPosition(frame.width / 5.0f, frame.height / 5.0f);
@@ -187,7 +187,7 @@ void DataChipUpgradePopup::buildGradePage() {
     for (int slot = 0; slot < kMaterialSlots; ++slot) {
         const auto i = static_cast<std::size_t>(slot);
         ZubNode::ZubSpriteButton* button = ZubNode::ZubSpriteButton::createSprite(
-            kEmptyFrame, [this](ZubNode::ZubButtonItem* sender) { onClick_Btn(sender); });
+            kDataChipUpgradeUiEmptyFrame, [this](ZubNode::ZubButtonItem* sender) { onClick_Btn(sender); });
         materialButtons[i] = button;
         if (button) {
             button->setName("MATERIAL_" + std::to_string(slot + 1));
@@ -198,7 +198,7 @@ void DataChipUpgradePopup::buildGradePage() {
             ui_nodes::panel("res/ui/usim/usim_text_bg_02.png", platform::Size(443.0f, 96.0f), kUpgradeScreen);
         box->setPosition(368.0f, rows[i]);
         gradePage->addChild(box);
-        materialLabels[i] = upgradeLabel(box, Language::Lang("common_1005"), 22.0f, kOrangeBrown,
+        materialLabels[i] = upgradeLabel(box, Language::Lang("common_1005"), 22.0f, kDataChipUpgradeUiOrangeBrown,
                                          {20.0f, 48.0f}, platform::Vec2::ANCHOR_MIDDLE_LEFT);
         if (materialLabels[i]) materialLabels[i]->setDimensions(443.0f - 40.0f, 0.0f);
     }
@@ -215,7 +215,7 @@ void DataChipUpgradePopup::buildGradePage() {
     platform::Sprite* warning = ui_nodes::sprite("res/ui/common/common_icon_warning_1.png", kUpgradeScreen);
     warning->setPosition(40.0f, 100.0f);
     gradePage->addChild(warning);
-    if (ZubNode::ZubLabel* note = upgradeLabel(gradePage, Language::Lang("common_2232"), 19.0f, kOrangeBrown,
+    if (ZubNode::ZubLabel* note = upgradeLabel(gradePage, Language::Lang("common_2232"), 19.0f, kDataChipUpgradeUiOrangeBrown,
                                                {65.0f, 100.0f}, platform::Vec2::ANCHOR_MIDDLE_LEFT))
         note->setMaxScaleWidth(kPageSize.width - 300.0f);
 }
@@ -249,12 +249,12 @@ void DataChipUpgradePopup::buildResultLayer() {
     resultLayer->setVisible(false);
     addChild(resultLayer, 20);
     const platform::Size layer = resultLayer->getContentSize();
-    if (ZubNode::ZubLabel* title = upgradeLabel(resultLayer, Language::Lang("common_2234"), 50.0f, kLight,
+    if (ZubNode::ZubLabel* title = upgradeLabel(resultLayer, Language::Lang("common_2234"), 50.0f, kDataChipUpgradeUiLight,
                                                 {middle, layer.height * 0.85f})) {
         title->setName("DATACHIP_TITLE");
         title->setMaxScaleWidth(layer.width - 80.0f);
     }
-    platform::Sprite* background = ui_nodes::sprite(kEmptyFrame, kUpgradeScreen);
+    platform::Sprite* background = ui_nodes::sprite(kDataChipUpgradeUiEmptyFrame, kUpgradeScreen);
     background->setName("DATACHIP_BG");
     background->setScale(1.7f);
     background->setPosition(middle, layer.height * 0.7f);
@@ -268,9 +268,9 @@ void DataChipUpgradePopup::buildResultLayer() {
     passive->setName("DATACHIP_PASSIVE");
     passive->setPosition(frame.width / 4.0f, frame.height / 4.0f);
     background->addChild(passive);
-    if (ZubNode::ZubLabel* grade = upgradeLabel(resultLayer, "", 40.0f, kLight, {middle, 817.0f}))
+    if (ZubNode::ZubLabel* grade = upgradeLabel(resultLayer, "", 40.0f, kDataChipUpgradeUiLight, {middle, 817.0f}))
         grade->setName("DATACHIP_GRADE");
-    if (ZubNode::ZubLabel* name = upgradeLabel(resultLayer, "", 30.0f, kLight, {middle, 770.0f}))
+    if (ZubNode::ZubLabel* name = upgradeLabel(resultLayer, "", 30.0f, kDataChipUpgradeUiLight, {middle, 770.0f}))
         name->setName("DATACHIP_NAME");
     const struct {
         const char* box;
@@ -278,7 +278,7 @@ void DataChipUpgradePopup::buildResultLayer() {
         float y;
         float labelHeight;
         platform::Color3B color;
-    } boxes[] = {{"BEFORE_BG", "BEFORE_OPTION", 667.0f, 0.48f, kLight},
+    } boxes[] = {{"BEFORE_BG", "BEFORE_OPTION", 667.0f, 0.48f, kDataChipUpgradeUiLight},
                  {"AFTER_BG", "AFTER_OPTION", 400.0f, 0.5f, kAfterGreen}};
     for (const auto& made : boxes) {
         platform::Scale9Sprite* box = ui_nodes::panel("res/ui/common/common_text_bg_6.png",
@@ -307,7 +307,7 @@ void DataChipUpgradePopup::buildResultLayer() {
         resultClose->setPosition(middle, 30.0f);
         resultLayer->addChild(resultClose, 5);
         if (ZubNode::ZubLabel* caption = upgradeLabel(resultLayer, Language::Lang("common_1728"), 45.0f,
-                                                      kLight, {middle, screen.height * 0.07f})) {
+                                                      kDataChipUpgradeUiLight, {middle, screen.height * 0.07f})) {
             caption->enableOutline(platform::Color4B::BLACK, 1);
             caption->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f));
         }

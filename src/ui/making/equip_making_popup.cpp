@@ -46,7 +46,7 @@ constexpr const char* kScreen = "EquipMakingPopup";
 constexpr const char* kCellName = "itemCell";
 const platform::Color3B kShort(255, 106, 73);
 const platform::Color3B kEnough(172, 244, 88);
-const platform::Color3B kYellow(246, 206, 44);
+const platform::Color3B kEquipMakingPopupYellow(246, 206, 44);
 const platform::Color3B kBrown(94, 72, 50);
 const platform::Color3B kRed(255, 0, 0);
 const platform::Color3B kToggleText(208, 216, 230);
@@ -166,7 +166,7 @@ void EquipMakingPopup::initUI() {
     if (infoMaking != nullptr) {
         const InfoEquip* core = GameManager::getInstance().equipment().GetEquip(infoMaking->getMaterialIdx(1));
         ZubNode::ZubLabel* coreName =
-            popup_text::label(core != nullptr ? core->getName() : std::string(), 26.0f, kYellow);
+            popup_text::label(core != nullptr ? core->getName() : std::string(), 26.0f, kEquipMakingPopupYellow);
         coreName->setPosition(w * 0.65f, lowerTop);
         addChild(coreName);
     }
@@ -274,7 +274,7 @@ void EquipMakingPopup::drawCount() {
     colourFirst(coreCountLabel, ZubUtils::format("(%u/%u)", cores, need), cores, cores < need ? kShort : kEnough);
 
     const std::uint32_t n = getExpectMakingCount();
-    colourFirst(expectLabel, ZubUtils::format(Language::Lang("common_2755").c_str(), n), n, kYellow);
+    colourFirst(expectLabel, ZubUtils::format(Language::Lang("common_2755").c_str(), n), n, kEquipMakingPopupYellow);
     const std::uint32_t m = n == 0 ? 1u : n;
 
     const std::uint32_t partsWanted = m * static_cast<std::uint32_t>(std::max(0, infoMaking->getExp()));

@@ -39,17 +39,17 @@ namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
 
-constexpr const char* kFont = "fonts/NotoSansCJKkr-Medium.otf";
-constexpr const char* kButtonSound = "sound/ui/ui_button.mp3";
+constexpr const char* kEquipmentTransMaterialPopupFont = "fonts/NotoSansCJKkr-Medium.otf";
+constexpr const char* kEquipmentTransMaterialPopupButtonSound = "sound/ui/ui_button.mp3";
 constexpr int kMadeResult = 127;
-constexpr int kGold = 1;
+constexpr int kEquipmentTransMaterialPopupGold = 1;
 // The grid: cells at 70 % in rows of five, 140 a row, with 200 of room besides.
 constexpr float kCellScale = 0.7f;
 constexpr float kRowHeight = 200.0f * kCellScale;
 constexpr float kGridRoom = 200.0f;
 constexpr int kStartMaterialIcon = 501;
 
-const platform::Color3B kOrange(255, 127, 0);
+const platform::Color3B kEquipmentTransMaterialPopupOrange(255, 127, 0);
 
 bool eligible(const InfoEquip* piece, const InfoMaking& recipe) {
     return piece != nullptr && piece->predicateTransMaterial(recipe.getMaterialIdx(1));
@@ -78,7 +78,7 @@ void EquipmentTransMaterialPopup::initUI() {
     titleBar->setPosition(w / 2.0f, h * 0.95f);
     addChild(titleBar, 255);
     const platform::Size bar = titleBar->getContentSize();
-    ZubNode::ZubLabel* title = ui_nodes::label(Language::Lang("making_tear_02"), kFont, 32.0f, platform::Color3B::WHITE);
+    ZubNode::ZubLabel* title = ui_nodes::label(Language::Lang("making_tear_02"), kEquipmentTransMaterialPopupFont, 32.0f, platform::Color3B::WHITE);
     title->setPosition(bar.width / 2.0f, bar.height / 2.0f);
     titleBar->addChild(title);
     if (auto* close = ZubNode::ZubSpriteButton::create(
@@ -107,7 +107,7 @@ void EquipmentTransMaterialPopup::initUI() {
     nameBox->setContentSize(platform::Size(440.0f, 50.0f));
     nameBox->setPosition(at(0.65f, 0.9f));
     body->addChild(nameBox, 2);
-    resultLabel = ui_nodes::label(Language::Lang("common_2826"), kFont, 30.0f, kOrange);
+    resultLabel = ui_nodes::label(Language::Lang("common_2826"), kEquipmentTransMaterialPopupFont, 30.0f, kEquipmentTransMaterialPopupOrange);
     resultLabel->enableOutline(platform::Color4B::BLACK, 1);
     resultLabel->setPosition(220.0f, 25.0f);
     nameBox->addChild(resultLabel);
@@ -116,7 +116,7 @@ void EquipmentTransMaterialPopup::initUI() {
     pattern->setContentSize(platform::Size(bodySize.width * 0.9f, bodySize.height * 0.25f));
     pattern->setPosition(at(0.5f, 0.675f));
     body->addChild(pattern, 1);
-    ZubNode::ZubLabel* heading = ui_nodes::label(Language::Lang("eqpt_material"), kFont, 30.0f, platform::Color3B::WHITE);
+    ZubNode::ZubLabel* heading = ui_nodes::label(Language::Lang("eqpt_material"), kEquipmentTransMaterialPopupFont, 30.0f, platform::Color3B::WHITE);
     heading->setPosition(at(0.5f, 0.775f));
     body->addChild(heading, 2);
     equipMaterialCell = CellItem::create(CellItem::CELLITEM_REWARD, nullptr, nullptr);
@@ -151,13 +151,13 @@ void EquipmentTransMaterialPopup::initUI() {
         autoSelect->setContentSize(autoSize);
         autoSelect->setTextureSize(autoSize);
         autoSelect->setPosition(barSize.width * 0.2f, barSize.height / 2.0f);
-        ZubNode::ZubLabel* label = ui_nodes::label(Language::Lang("common_2304"), kFont, 24.0f, platform::Color3B::WHITE);
+        ZubNode::ZubLabel* label = ui_nodes::label(Language::Lang("common_2304"), kEquipmentTransMaterialPopupFont, 24.0f, platform::Color3B::WHITE);
         label->setPosition(autoSize.width / 2.0f, autoSize.height / 2.0f);
         autoSelect->addChild(label);
         selectBar->addChild(autoSelect);
         countX = barSize.width * 0.2f + autoSize.width / 2.0f + 10.0f;
     }
-    makeCountLabel = ui_nodes::label(ZubUtils::format(Language::Lang("common_2755").c_str(), 0), kFont, 24.0f,
+    makeCountLabel = ui_nodes::label(ZubUtils::format(Language::Lang("common_2755").c_str(), 0), kEquipmentTransMaterialPopupFont, 24.0f,
                                      platform::Color3B::WHITE);
     makeCountLabel->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
     makeCountLabel->setPosition(countX, barSize.height / 2.0f);
@@ -171,7 +171,7 @@ void EquipmentTransMaterialPopup::initUI() {
     itemIcon->setScale(0.9f);
     itemIcon->setPosition(30.0f, 25.0f);
     totalBox->addChild(itemIcon);
-    itemTotalLabel = ui_nodes::label("0/0", kFont, 26.0f, platform::Color3B::WHITE);
+    itemTotalLabel = ui_nodes::label("0/0", kEquipmentTransMaterialPopupFont, 26.0f, platform::Color3B::WHITE);
     itemTotalLabel->enableOutline(platform::Color4B::BLACK, 1);
     itemTotalLabel->setPosition(totalBox->getContentSize().width * 0.6f, 25.0f);
     totalBox->addChild(itemTotalLabel);
@@ -194,7 +194,7 @@ void EquipmentTransMaterialPopup::initUI() {
         makeButton->setName("MAKE");
         makeButton->setTag(0);
         makeButton->setTitleText(Language::Lang("common_1372"), 0.0f);
-        makeButton->setPriceData(kGold, kGold, 0);
+        makeButton->setPriceData(kEquipmentTransMaterialPopupGold, kEquipmentTransMaterialPopupGold, 0);
         makeButton->setPosition(w / 2.0f, bodyBottom - 80.0f);
         addChild(makeButton, 2);
     }
@@ -306,7 +306,7 @@ void EquipmentTransMaterialPopup::drawEtc() {
     }
     if (makeCountLabel != nullptr) makeCountLabel->setString(ZubUtils::format(Language::Lang("common_2755").c_str(), selectCount));
     if (makeButton != nullptr) {
-        makeButton->setPriceData(kGold, kGold, static_cast<int>(needGold));
+        makeButton->setPriceData(kEquipmentTransMaterialPopupGold, kEquipmentTransMaterialPopupGold, static_cast<int>(needGold));
         if (makeButton->label2 != nullptr) makeButton->label2->setColor(isEnoughGold ? platform::Color3B::WHITE : red);
         makeButton->setEnabled(isEnoughGold && isEnoughItem);
     }
@@ -317,7 +317,7 @@ void EquipmentTransMaterialPopup::updateSelectCount() {
     const auto count = static_cast<std::uint32_t>(selectCount);
     needGold += static_cast<std::uint32_t>(infoMaking->getPrice()) * count;
     needItemCount += static_cast<std::uint32_t>(infoMaking->getMaterialCount(2)) * count;
-    isEnoughGold = UserInfo::getInstance().getGoods(kGold) >= needGold;
+    isEnoughGold = UserInfo::getInstance().getGoods(kEquipmentTransMaterialPopupGold) >= needGold;
     isEnoughItem = ownedItems() >= needItemCount;
 }
 
@@ -325,7 +325,7 @@ bool EquipmentTransMaterialPopup::checkSelectable(int count) const {
     if (infoMaking == nullptr) return false;
     const auto n = static_cast<std::uint32_t>(count);
     return ownedItems() >= n * static_cast<std::uint32_t>(infoMaking->getMaterialCount(2)) &&
-           UserInfo::getInstance().getGoods(kGold) >= n * static_cast<std::uint32_t>(infoMaking->getPrice());
+           UserInfo::getInstance().getGoods(kEquipmentTransMaterialPopupGold) >= n * static_cast<std::uint32_t>(infoMaking->getPrice());
 }
 
 void EquipmentTransMaterialPopup::onClick_Cell(CellItem* cell) {
@@ -340,8 +340,8 @@ void EquipmentTransMaterialPopup::onClick_Cell(CellItem* cell) {
 }
 
 void EquipmentTransMaterialPopup::onClick_AutoSelect(ZubNode::ZubButtonItem*) {
-    SoundManager::SoundEffectStart(kButtonSound);
-    std::uint32_t gold = UserInfo::getInstance().getGoods(kGold);
+    SoundManager::SoundEffectStart(kEquipmentTransMaterialPopupButtonSound);
+    std::uint32_t gold = UserInfo::getInstance().getGoods(kEquipmentTransMaterialPopupGold);
     auto items = static_cast<std::int64_t>(ownedItems());
     for (CellItem* cell : cellList) cell->setSelect(false);
     if (infoMaking == nullptr) return;
@@ -358,7 +358,7 @@ void EquipmentTransMaterialPopup::onClick_AutoSelect(ZubNode::ZubButtonItem*) {
 }
 
 void EquipmentTransMaterialPopup::onClick_Making(ZubNode::ZubButtonItem*) {
-    SoundManager::SoundEffectStart(kButtonSound);
+    SoundManager::SoundEffectStart(kEquipmentTransMaterialPopupButtonSound);
     if (infoMaking == nullptr) return;
     UserInfo& user = UserInfo::getInstance();
     std::vector<std::uint32_t> ids;
@@ -404,7 +404,7 @@ void EquipmentTransMaterialPopup::applyMade(const char* reply) {
 }
 
 void EquipmentTransMaterialPopup::onClick_CloseBtn(ZubNode::ZubButtonItem*) {
-    SoundManager::SoundEffectStart(kButtonSound);
+    SoundManager::SoundEffectStart(kEquipmentTransMaterialPopupButtonSound);
     hidePopup();
 }
 

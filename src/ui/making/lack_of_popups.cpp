@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr const char* kScreen = "LackOfPopupBase";
+constexpr const char* kLackOfPopupsScreen = "LackOfPopupBase";
 const platform::Color3B kTitleColour(94, 72, 50);
 const platform::Color3B kTextColour(187, 114, 61);
 const platform::Color3B kButtonColour(247, 245, 235);
@@ -46,7 +46,7 @@ bool open(int lock) { return ContentLocks::CheckContentLockIdx(lock); }
 
 void LackOfPopupBase::initUI() {
     const platform::Size size = visibleSize;
-    background = ui_nodes::panel("res/ui/common/small_popup/common_spopup_bg_2.png", kScreen);
+    background = ui_nodes::panel("res/ui/common/small_popup/common_spopup_bg_2.png", kLackOfPopupsScreen);
     background->setContentSize(platform::Size(size.width * 0.9f, size.height * 0.9f));
     background->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
     background->setPosition(size.width * 0.5f, size.height * 0.5f);
@@ -59,7 +59,7 @@ void LackOfPopupBase::initUI() {
     titleLabel->setPositionX(w / 2.0f);
     background->addChild(titleLabel);
 
-    upperDivider = ui_nodes::panel("res/ui/common/small_popup/common_spopup_line_1.png", kScreen);
+    upperDivider = ui_nodes::panel("res/ui/common/small_popup/common_spopup_line_1.png", kLackOfPopupsScreen);
     const float dividerHeight = upperDivider->getContentSize().height;
     upperDivider->setContentSize(platform::Size(size.width * 0.64f, dividerHeight));
     upperDivider->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
@@ -77,7 +77,7 @@ void LackOfPopupBase::initUI() {
     cellContainer->setPositionX(w / 2.0f);
     background->addChild(cellContainer);
 
-    lowerDivider = ui_nodes::panel("res/ui/common/small_popup/common_spopup_line_2.png", kScreen);
+    lowerDivider = ui_nodes::panel("res/ui/common/small_popup/common_spopup_line_2.png", kLackOfPopupsScreen);
     lowerDivider->setContentSize(platform::Size(size.width * 0.64f, dividerHeight));
     lowerDivider->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
     lowerDivider->setPosition(w / 2.0f, 0.0f);

@@ -17,7 +17,7 @@ namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
 
-constexpr int kHero = 7;
+constexpr int kUnitPopupReinforceHero = 7;
 
 // Hero 7 whose reinforce materials are heroes 21, 22 and 23; evolution rows 0..11 (12 is the
 // top), a reinforcement asking 4 pieces of each and 500 gold (150 000 000 from +6), content lock
@@ -37,7 +37,7 @@ protected:
         for (int level = 0; level <= 10; ++level) reinforceRow(level, 4, level == 6 ? 150000000 : 500);
         lockRow(15, 0);
         UserInfo::getInstance().setGoods(static_cast<int>(E_GOODS::GOLD), 1000);
-        hero = addHero(kHero);
+        hero = addHero(kUnitPopupReinforceHero);
         hero->setLevel(20);
         for (int i = 0; i < 3; ++i) {
             materials.push_back(addHero(21 + i));
@@ -129,7 +129,7 @@ TEST_F(UnitPopupReinforceTest, AReinforcementPlaysTheOverlayAndAdvancesThePass) 
     tap(button());
     ASSERT_TRUE(until([&] { return server.requestCount() == 1 && !manager()->isLoadingPopup(); }));
     EXPECT_EQ(server.requests().at(0).path, "/v0/user/hero/reinforceHero");
-    EXPECT_EQ(sentBody<proto::proto_reinforceHero>(0).hero_id(), static_cast<unsigned>(kHero));
+    EXPECT_EQ(sentBody<proto::proto_reinforceHero>(0).hero_id(), static_cast<unsigned>(kUnitPopupReinforceHero));
     EXPECT_EQ(hero->getReinforce(), 4);
     ASSERT_TRUE(overlay()->isVisible());
     EXPECT_EQ(overlay()->getKind(), UpgradeEffect::UNIT_REINFORCE);

@@ -597,8 +597,7 @@ TEST_F(TownQuestListTest, TheGoButtonOpensTheQuestBoardOfTheTownsLastQuestNpc) {
         auto* npc = new InfoNpc();
         npc->setNpcNum(num);
         npc->setNpcType(num == 2 ? 2 : static_cast<int>(E_NPCTYPE::QUEST));
-        town->addNpc(npc);
-        npc->release();
+        town->addNpc(npc);  // the town takes over the reference
     }
     GameManager::getInstance().world().townMap.adopt(7, town);
     tab->onClick_GoQuestNPC(nullptr);

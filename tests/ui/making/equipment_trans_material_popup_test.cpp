@@ -27,10 +27,10 @@ namespace {
 using making_test::MakingTest;
 namespace proto = GameWeb::Document::Protocol::Definition;
 
-constexpr const char* kMakeUrl = "http://game.test/v0/user/item/createUserMainMaterialItem";
+constexpr const char* kEquipmentTransMaterialPopupMakeUrl = "http://game.test/v0/user/item/createUserMainMaterialItem";
 constexpr int kPieceIdx = 1101;
 constexpr int kFixedPieceIdx = 1102;  // never transferable
-constexpr int kProduct = 3001;
+constexpr int kEquipmentTransMaterialPopupProduct = 3001;
 constexpr int kSecondItem = 2501;
 
 class TransMaterialTest : public MakingTest {
@@ -45,9 +45,9 @@ protected:
             "events": [{"name": "sound", "time": 0.5, "string": "make.mp3"}]}]})");
         addRecord(kPieceIdx, true);
         addRecord(kFixedPieceIdx, false);
-        addItem(kProduct);
+        addItem(kEquipmentTransMaterialPopupProduct);
         addItem(kSecondItem);
-        recipe = addMaking(4, kProduct, 1, 500, 2, {{5, 1, 1}, {3, kSecondItem, 3}});
+        recipe = addMaking(4, kEquipmentTransMaterialPopupProduct, 1, 500, 2, {{5, 1, 1}, {3, kSecondItem, 3}});
     }
     void TearDown() override {
         UserInfo& user = UserInfo::getInstance();
@@ -115,12 +115,12 @@ protected:
     static support::ScriptedTransport::Reply madeReply(int result) {
         return {200, support::finishedBuffer([&](auto& fbb) {
                     const std::vector<proto::proto_resourceInfo> none;
-                    return proto::Createproto_createUserItemReplyDirect(fbb, result, kProduct, 6, 100, 0, &none);
+                    return proto::Createproto_createUserItemReplyDirect(fbb, result, kEquipmentTransMaterialPopupProduct, 6, 100, 0, &none);
                 }),
                 ""};
     }
     bool makeAndAnswer(EquipmentTransMaterialPopup* popup, const support::ScriptedTransport::Reply& reply) {
-        transport->script(kMakeUrl, reply);
+        transport->script(kEquipmentTransMaterialPopupMakeUrl, reply);
         const std::size_t before = transport->transferCount();
         popup->onClick_Making(nullptr);
         return support::pumpMainThreadUntil(
@@ -129,7 +129,7 @@ protected:
     std::vector<std::vector<char>> madeBodies() const {
         std::vector<std::vector<char>> bodies;
         for (const platform::HttpTransfer& transfer : sent()) {
-            if (transfer.url.rfind(kMakeUrl, 0) == 0) bodies.push_back(transfer.body);
+            if (transfer.url.rfind(kEquipmentTransMaterialPopupMakeUrl, 0) == 0) bodies.push_back(transfer.body);
         }
         return bodies;
     }
@@ -231,7 +231,7 @@ TEST_F(TransMaterialTest, MakingSendsTheSelectedPiecesAndRedrawsWithoutThem) {
     ASSERT_EQ(bodies.size(), 2u);
     const auto* body = flatbuffers::GetRoot<proto::proto_createUserMainMaterialItem>(bodies.back().data());
     EXPECT_EQ(static_cast<int>(body->kind()), 4);
-    EXPECT_EQ(body->item_index(), static_cast<std::uint32_t>(kProduct));
+    EXPECT_EQ(body->item_index(), static_cast<std::uint32_t>(kEquipmentTransMaterialPopupProduct));
     EXPECT_EQ(body->count(), 6u) << "two per piece";
     ASSERT_NE(body->material(), nullptr);
     ASSERT_EQ(body->material()->materials()->size(), 1u);
@@ -263,7 +263,7 @@ TEST_F(TransMaterialTest, AReplyAfterThePopupClosedIsStillHandled) {
     UserInfo::getInstance().setItem(kSecondItem, 10);
     EquipmentTransMaterialPopup* popup = open();
     popup->onClick_AutoSelect(nullptr);
-    transport->script(kMakeUrl, madeReply(127));
+    transport->script(kEquipmentTransMaterialPopupMakeUrl, madeReply(127));
     popup->onClick_Making(nullptr);
     // Closed under the overlay: the HUD lets go of it, the request still holds it.
     popup->hidePopup();
@@ -280,7 +280,7 @@ TEST_F(TransMaterialTest, AReplyAfterThePopupClosedIsStillHandled) {
     again->onClick_AutoSelect(nullptr);
     ASSERT_EQ(selectedIds(again), (std::vector<std::uint32_t>{5, 6}));
     UserInfo::getInstance().subEquip(6);
-    transport->script(kMakeUrl, {200, "not a reply", ""});
+    transport->script(kEquipmentTransMaterialPopupMakeUrl, {200, "not a reply", ""});
     again->onClick_Making(nullptr);
     EXPECT_TRUE(support::pumpMainThreadUntil([&] { return !PopupManager::getInstance()->isLoadingPopup(); }));
     EXPECT_NE(UserInfo::getInstance().getEquip(5u), nullptr);

@@ -31,7 +31,7 @@ namespace {
 namespace proto = GameWeb::Document::Protocol::Definition;
 using making_test::MakingTest;
 
-constexpr const char* kInjectUrl = "http://game.test/v0/user/equipment/updateUserEquipmentMainMaterial";
+constexpr const char* kLayerMakingEquipmentInjectUrl = "http://game.test/v0/user/equipment/updateUserEquipmentMainMaterial";
 constexpr int kFillerIdx = 2999;
 
 class LayerMakingEquipmentTest : public MakingTest {
@@ -158,7 +158,7 @@ protected:
         const std::vector<platform::HttpTransfer> transfers = sent();
         for (std::size_t k = from; k < transfers.size(); ++k) {
             const platform::HttpTransfer& transfer = transfers[k];
-            if (transfer.url.rfind(kInjectUrl, 0) != 0) continue;
+            if (transfer.url.rfind(kLayerMakingEquipmentInjectUrl, 0) != 0) continue;
             EXPECT_EQ(transfer.method, platform::HttpMethod::Post);
             const std::string body(transfer.body.begin(), transfer.body.end());
             const auto* inject =
@@ -302,7 +302,7 @@ TEST_F(LayerMakingEquipmentTest, TheInjectChainSendsOneReservationAfterAnotherAn
         for (const auto& entry : user.makingCheckMap) first = entry.first;
         const bool rFirst = first == recipeR;
         const int firstResult = c.firstResult;
-        transport->script(kInjectUrl,
+        transport->script(kLayerMakingEquipmentInjectUrl,
                           {injectReply(firstResult, rFirst ? 3 : 1), injectReply(127, rFirst ? 1 : 3)});
         const std::size_t before = transport->transferCount();
         equipment->onClick_GoMake(nullptr);
