@@ -170,6 +170,11 @@ TEST_F(UnitPopupSealTest, WidgetsShowEachSealItsPriceAndChance) {
     // The label reads its colour markup and keeps the plain text.
     EXPECT_TRUE(first->probLabel->getBBCode());
     EXPECT_EQ(first->probLabel->getString(), "Chance 50%+36%");
+    // The chance in the text colour, the bread's bonus in green.
+    ASSERT_NE(first->probLabel->getLetter(0), nullptr);
+    ASSERT_NE(first->probLabel->getLetter(10), nullptr);
+    EXPECT_EQ(first->probLabel->getLetter(0)->getColor(), platform::Color3B(94, 72, 50));
+    EXPECT_EQ(first->probLabel->getLetter(10)->getColor(), platform::Color3B(78, 176, 24));
     EXPECT_FALSE(first->sealLockLabel->isVisible());
 
     // Slot 2 opens at evolution 5: only the lock text shows.
