@@ -48,7 +48,8 @@ protected:
                                                            {"common_1017", "Notice"},
                                                            {"str_zazidudi_prob_over", "Too much bread"},
                                                            {"item_name_3001", "Ember"},
-                                                           {"item_name_604", "Bread"}})
+                                                           {"item_name_604", "Bread"},
+                                                           {"str_equipoption501", "Attack +%.0f%%"}})
             texts[key] = text;
         Language::SetTextTable(0, texts);
         resources.write("res/ui/effect/evolution.json", R"({"animations": [{"name": "evolution_zuvuvor_success", "duration": 1},)"
@@ -64,8 +65,12 @@ protected:
             row->setStatAddValue(0.25f);
             row->setRDefaultValue(0.75f);
             row->setRDecreaseValue(0.125f);
+            row->setBuffIdx(501);
             growth.zuvuvorGrothList.adopt(row);
         }
+        this->row("character_passive_skill",
+                  "{\"idx\": 501, \"rare\": \"a\", \"desc\": \"passive_desc\", \"info\": \"i\", \"prob\": 1,"
+                  " \"min\": 1, \"max\": 2, \"mon_prob\": 1, \"mon_min\": 3.5, \"mon_add\": 0.5}");
         auto* record = new InfoMonster();
         CharacterTableValues values;
         values.type = E_CHARACTER_TYPE::MONSTER;
@@ -161,6 +166,8 @@ TEST_F(UnitPopupSealTest, WidgetsShowEachSealItsPriceAndChance) {
     EXPECT_EQ(first->sealIcon->getSpriteFrameName(), "3001_2.png");
     EXPECT_EQ(first->sealNameLabel->getString(), "Ember");
     EXPECT_EQ(first->sealLevelLabel->getString(), "Lv 2");
+    // The seal's passive at level 2: 0.5 + 0.25.
+    EXPECT_EQ(first->passiveLabel->getString(), "Attack +75%");
     EXPECT_TRUE(first->sealLevelLabel->isVisible());
     EXPECT_TRUE(first->sealUpgradeButton->isEnabled());
     EXPECT_EQ(first->sealUpgradeButton->label2->getString(), "7/5");
