@@ -178,8 +178,8 @@ public:
             return true;
         }
         if (name == "show") {
-            if (!count(2) || words[1].quoted) return fail("show takes hero-window, hero-equipment, dungeon-entry, battle-field, arena-team, damage-meter, tower or story");
-            if (words[1].text == "hero-window" || words[1].text == "hero-equipment") {
+            if (!count(2) || words[1].quoted) return fail("show takes hero-window, hero-equipment, hero-skill, dungeon-entry, battle-field, arena-team, damage-meter, tower or story");
+            if (words[1].text == "hero-window" || words[1].text == "hero-equipment" || words[1].text == "hero-skill") {
                 step.kind = StepKind::ShowHeroWindow;
                 step.text = words[1].text;
                 return true;
@@ -208,7 +208,7 @@ public:
                 step.kind = StepKind::ShowTower;
                 return true;
             }
-            return fail("show takes hero-window, hero-equipment, dungeon-entry, battle-field, arena-team, damage-meter, tower or story");
+            return fail("show takes hero-window, hero-equipment, hero-skill, dungeon-entry, battle-field, arena-team, damage-meter, tower or story");
         }
         if (name == "print") {
             if (!count(2) || words[1].quoted) return fail("print takes deck-list, battle or town-buttons");
@@ -479,6 +479,7 @@ std::string ScenarioParser::help() {
            "  dump                         print the running scene's tree\n"
            "  show hero-window             show the HUD's hero window on the first hero of the main team\n"
            "  show hero-equipment          the same, on its equipment tab\n"
+           "  show hero-skill              the same, on its skill tab\n"
            "  show dungeon-entry           walk to the first world-map dungeon and open its entry popup\n"
            "  show battle-field            walk to the world battle field beside the first town, join its battle\n"
            "  run CONTENT                  stand in a stage of tribe-tower or creature-dungeon and build its sides\n"
