@@ -18,6 +18,7 @@
 #include "features/content_entry/content_entry_fixture.h"
 #include "features/content_entry/new_arena_content_popup.h"
 #include "platform/ui/edit_box.h"
+#include "platform/scene/label.h"
 #include "scene/arena/arena_scene.h"
 
 namespace content_entry_test {
@@ -267,6 +268,11 @@ TEST_F(NewArenaContentPopupTest, AMatchedOpponentIsRebuiltAndFoughtInTheArenaSce
     team.supporters = {replyHero(1, 0, 3), replyHero(2, 0, 2), replyHero(1, 0, 1)};
     answerMatching(0, team);
     user().setArenaEnemyLocation(3, 40, 7);
+    // The player's own board of the new arena, and one supporter.
+    for (int slot = 1; slot <= 5; ++slot) user().setArenaLocation(3, 20 + slot, slot);
+    user().setArenaLocation(0, 9, 1);
+    user().getDeckInfoByIdx(kContentDeck)->setSupporter(0, 3);
+    resources.writePng("res/icon/arena/tier_101.png", 30, 30);
     show(NewArenaContentPopup::MATCHING_CHOSEN);
     startAndWait();
     awaitRequests(kMatchingPath, 1);
@@ -312,7 +318,21 @@ TEST_F(NewArenaContentPopupTest, AMatchedOpponentIsRebuiltAndFoughtInTheArenaSce
     EXPECT_EQ(opponent.idx, 2);
     EXPECT_EQ(opponent.nickname, "Bo");
     EXPECT_EQ(opponent.values, (std::array<int, 6>{4, 20, 30, 50, 70, 60}));
-    EXPECT_EQ(ids(arena->getMySide().team), (std::vector<int>{1, 2, 4, 5, 6}));
+    const ArenaScene::Side& mine = arena->getMySide();
+    EXPECT_EQ(ids(mine.team), (std::vector<int>{1, 2, 4, 5, 6}));
+    std::vector<int> myCells;
+    for (const auto& [hero, cell] : mine.cells) myCells.push_back(cell);
+    EXPECT_EQ(myCells, (std::vector<int>{21, 22, 23, 24, 25}));
+    EXPECT_EQ(ids(mine.supporters), (std::vector<int>{3}));
+    // No grade row: the first grade's icon; the third number beside it.
+    EXPECT_NE(arena->getChildByName("enemyGradeIcon"), nullptr);
+    auto* shown = arena->getChildByName<platform::Label>("enemyValueLabel");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getString(), "30");
+    platform::Node* bar = arena->getChildByName("supportBar");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->getChildrenCount(), 1u);
+    EXPECT_EQ(bar->getChildren().at(0)->getName(), "supporter_3");
     EXPECT_TRUE(arena->isFightStarted());
     EXPECT_TRUE(arena->isRankedFight());
 }
