@@ -384,9 +384,29 @@ TEST_F(NewArenaContentPopupTest, UnplacedHeroesTakeTheFreePositionsWhileBothLast
     }
 }
 
+TEST_F(NewArenaContentPopupTest, TheHubTicksEachOpponentOnceInOrder) {
+    user().matchingUserList.clear();
+    EXPECT_FALSE(hub->canMatch());
+    hub->setMatchingUserData(true, "Al", 4, 11);
+    hub->setMatchingUserData(true, "Bo", 2, 12);
+    hub->setMatchingUserData(true, "Al", 4, 11);
+    hub->setMatchingUserData(true, "Cy", 5, 13);
+    hub->setMatchingUserData(false, "Bo", 2, 12);
+    // Unticking one never ticked changes nothing.
+    hub->setMatchingUserData(false, "Di", 1, 14);
+    std::vector<std::pair<std::string, std::uint32_t>> listed;
+    for (const UserInfo::MatchingUser& entry : user().matchingUserList) listed.emplace_back(entry.name, entry.idx);
+    EXPECT_EQ(listed, (std::vector<std::pair<std::string, std::uint32_t>>{{"Al", 4}, {"Cy", 5}}));
+    EXPECT_EQ(user().matchingUserList.back().userIdx, 13);
+    EXPECT_TRUE(hub->canMatch());
+}
+
 TEST_F(NewArenaContentPopupTest, AReplyWithoutHeroesOpensNoArena) {
     answerMatching(0);
     user().getAnotherGuildInfo()->addGuildPassive(9, 9);
+    // A hub with a hide callback is only made invisible: its callback stays for its own hide.
+    int hubHides = 0;
+    hub->setHideCallback([&hubHides] { ++hubHides; });
     show(NewArenaContentPopup::MATCHING_CHOSEN);
     startAndWait();
     awaitRequests(kMatchingPath, 1);
@@ -394,6 +414,9 @@ TEST_F(NewArenaContentPopupTest, AReplyWithoutHeroesOpensNoArena) {
     EXPECT_EQ(alertText(), "common_1017|common_635");
     EXPECT_TRUE(user().matchingUserList.empty());
     EXPECT_FALSE(hub->isVisible());
+    EXPECT_EQ(hubHides, 0);
+    EXPECT_TRUE(static_cast<bool>(hub->getHideCallback()));
+    hub->setHideCallback(nullptr);
     EXPECT_EQ(ArenaScene::getInstance(), nullptr);
     // The opponent's bonuses are left as they were.
     EXPECT_EQ(user().getAnotherGuildInfo()->getGuildPassive().size(), 1u);
