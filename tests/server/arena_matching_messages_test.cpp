@@ -12,7 +12,7 @@ namespace {
 
 using Arena = PacketManager::Arena;
 
-constexpr std::uint32_t kOther = 77;
+constexpr std::uint32_t kMatchedPlayer = 77;
 
 // The new arena's matching against the local server: its second stored player is every
 // opponent, found by nickname or offered as a chosen entry.
@@ -20,7 +20,7 @@ class ArenaMatchingMessagesTest : public CreatureServerFixture {
 protected:
     void SetUp() override {
         CreatureServerFixture::SetUp();
-        addPlayer(kOther, "other-player");
+        addPlayer(kMatchedPlayer, "other-player");
         ASSERT_TRUE(store->setNickname("other-player", "Bo"));
         CharacterTables& characters = GameManager::getInstance().characters();
         for (int id : {101, 105}) {
@@ -33,11 +33,11 @@ protected:
             characters.characterList.adopt(hero);
         }
         for (const auto& [position, hero] : {std::pair{1, 101}, std::pair{2, 105}})
-            ASSERT_TRUE(store->setTeamMember(kOther, {"slot", 27, "hero", position}, hero));
+            ASSERT_TRUE(store->setTeamMember(kMatchedPlayer, {"slot", 27, "hero", position}, hero));
         CollectionStore::Hero stored;
         stored.id = 105;
         stored.level = 33;
-        ASSERT_TRUE(owned->saveHero(kOther, stored));
+        ASSERT_TRUE(owned->saveHero(kMatchedPlayer, stored));
     }
 
     struct Seen {

@@ -26,7 +26,7 @@
 namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
-using MatchingReply = proto::proto_getArenaNewMatchingUserInfoReply;
+using ArenaNewMatchingReply = proto::proto_getArenaNewMatchingUserInfoReply;
 using Opponent = PacketManager::Arena::NewArenaOpponent;
 using HeroList = flatbuffers::Vector<const proto::proto_userHero*>;
 
@@ -34,12 +34,12 @@ constexpr int kMatchingArenaType = 3;
 constexpr int kMatchingBoardPositions = 5;
 constexpr int kMatchingLastBoardCell = 49;
 
-constexpr Message<proto::proto_getArenaNewMatchingUserInfo, MatchingReply> kArenaNewMatching{
+constexpr Message<proto::proto_getArenaNewMatchingUserInfo, ArenaNewMatchingReply> kArenaNewMatching{
     .name = "getArenaNewMatchingUserInfo",
     .path = "v0/user/arena/new/getArenaNewMatchingUserInfo",
     .result = ResultKind::OneByte};
 
-void matchingPieces(const MatchingReply& reply, Opponent& opponent) {
+void matchingPieces(const ArenaNewMatchingReply& reply, Opponent& opponent) {
     if (reply.equipments() == nullptr) return;
     for (const proto::proto_userEquipmentInfo* entry : *reply.equipments()) {
         InfoEquip* piece = EquipmentEntry::recordOf(*entry);
@@ -68,7 +68,7 @@ void matchingHeroes(const HeroList* entries, bool supporters, Opponent& opponent
 }
 
 // Every team hero of the costume's hero gets its level; among the supporters only the first.
-void matchingCostumes(const MatchingReply& reply, Opponent& opponent) {
+void matchingCostumes(const ArenaNewMatchingReply& reply, Opponent& opponent) {
     if (reply.costumes() == nullptr) return;
     const CharacterTables& characters = GameManager::getInstance().characters();
     for (const proto::proto_arenaNewCostume* entry : *reply.costumes()) {
@@ -84,7 +84,7 @@ void matchingCostumes(const MatchingReply& reply, Opponent& opponent) {
     }
 }
 
-void matchingCompanions(const MatchingReply& reply, Opponent& opponent) {
+void matchingCompanions(const ArenaNewMatchingReply& reply, Opponent& opponent) {
     if (const proto::proto_userPetInfo* entry = reply.pet()) {
         if (InfoPet* pet = other_team::petOf(*entry)) other_team::adoptAtBack(opponent.pets, pet);
     }
@@ -103,7 +103,7 @@ void matchingCompanions(const MatchingReply& reply, Opponent& opponent) {
     other_team::adoptAtBack(opponent.zuvuvors, zuvuvor);
 }
 
-void matchingPassives(const MatchingReply& reply) {
+void matchingPassives(const ArenaNewMatchingReply& reply) {
     UserInfo& user = UserInfo::getInstance();
     InfoGuild& guild = *user.getAnotherGuildInfo();
     guild.initGuildPassive();
@@ -123,7 +123,7 @@ void matchingPassives(const MatchingReply& reply) {
 // The opponent's new-arena formation: each slot number stands on one position. Entries naming a hero put every team
 // hero of that id on the entry's position; the entries without one hand the positions still free
 // to the heroes still unplaced, in team order, while both last.
-void matchingFormation(const MatchingReply& reply, Opponent& opponent) {
+void matchingFormation(const ArenaNewMatchingReply& reply, Opponent& opponent) {
     UserInfo& user = UserInfo::getInstance();
     // A previous opponent's cells would otherwise stay beside this one's.
     user.clearArenaEnemyLocations(kMatchingArenaType);
@@ -167,7 +167,7 @@ void matchingFormation(const MatchingReply& reply, Opponent& opponent) {
     }
 }
 
-void readMatchingReply(const VerifiedReply<MatchingReply>& reply, Opponent& opponent) {
+void readMatchingReply(const VerifiedReply<ArenaNewMatchingReply>& reply, Opponent& opponent) {
     opponent.result = reply.result();
     if (opponent.result != 0) return;
     opponent.nickname = reply->nickname() != nullptr ? reply->nickname()->str() : std::string();
@@ -205,7 +205,7 @@ void PacketManager::Arena::getArenaNewMatchingUserInfo(const std::string& nickna
             if (idx != 0) request.add_idx(idx);
             return request.Finish();
         },
-        [callback = std::move(callback)](const VerifiedReply<MatchingReply>& reply) {
+        [callback = std::move(callback)](const VerifiedReply<ArenaNewMatchingReply>& reply) {
             Opponent opponent;
             readMatchingReply(reply, opponent);
             if (callback) callback(opponent);
