@@ -163,7 +163,7 @@ public:
         }
         if (name == "show" && words.size() == 3 && !words[1].quoted && words[1].text == "entry") {
             if (words[2].quoted || !DungeonEntryStep::knownContentEntry(words[2].text))
-                return fail("show entry takes ancient-boss, pub-dungeon, arena or zuvuvor-dungeon");
+                return fail("show entry takes ancient-boss, pub-dungeon, arena, new-arena or zuvuvor-dungeon");
             step.kind = StepKind::ShowContentEntry;
             step.text = words[2].text;
             return true;
@@ -488,7 +488,7 @@ std::string ScenarioParser::help() {
         << "\n"
            "  show event-dungeon NAME      the same\n"
            "  show tower                   enter the tower as its start button will\n"
-           "  show entry NAME              open the entry popup of ancient-boss, pub-dungeon, arena or zuvuvor-dungeon, as its screen will\n"
+           "  show entry NAME              open the entry popup of ancient-boss, pub-dungeon, arena, new-arena or zuvuvor-dungeon, as its screen will\n"
            "  show story                   open the story layer on the current main quest's opening scene\n"
            "  print deck-list              print each shown bar of the saved-team list: name, battle score\n"
            "  print battle                 print both sides of the battle: record, slot, place and health\n"
