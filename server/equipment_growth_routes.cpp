@@ -70,6 +70,11 @@ constexpr std::int32_t kBagAdvertCoolTime = 3600;
 // Sockets: 0 locked, 1 open, else the chip mounted.
 constexpr std::int32_t kEquipmentGrowthRoutesSocketOpen = 1;
 constexpr std::size_t kLongestIdList = 200;
+// The equipment sale's one-byte results and the gold a piece sells for.
+constexpr std::uint8_t kSaleDone = 0;
+constexpr std::uint8_t kSaleNoSuchPiece = 9;
+constexpr std::uint8_t kSaleWorn = 108;
+constexpr std::uint32_t kPieceSaleGold = 50;
 
 RouteReply equipRefused(int status, const char* why) { return RouteReply::text(status, why); }
 
@@ -430,6 +435,29 @@ std::vector<Route> craftingRoutes(const CollectionStore& store, const ItemMaking
                 const auto gained = static_cast<std::int32_t>(ids.size());
                 equip.setItemCount(user, kCraftMaterial, equip.itemCount(user, kCraftMaterial) + gained);
                 return listReply(kEquipDone, {{kGrowthItemReward, kCraftMaterial, gained}}, create);
+            }),
+        // Sells pieces for a fixed price each, all or none.
+        equipPost<proto::proto_sellUserEquipment>(
+            "v0/user/equipment/sellUserEquipment", "proto_sellUserEquipment", store,
+            [](CollectionStore& equip, const proto::proto_sellUserEquipment& body, std::uint32_t user) {
+                const std::vector<std::uint32_t> ids = equipIds(body.unique_ids());
+                const Consumable check = consumable(equip, user, ids);
+                flatbuffers::FlatBufferBuilder fbb(64);
+                if (ids.empty() || ids.size() > kLongestIdList || check.result == kEquipNoSuchPiece) {
+                    fbb.Finish(proto::Createproto_sellUserEquipmentReply(fbb, kSaleNoSuchPiece, 0));
+                    return route_body::reply(fbb);
+                }
+                if (check.result != kEquipDone) {
+                    fbb.Finish(proto::Createproto_sellUserEquipmentReply(fbb, kSaleWorn, 0));
+                    return route_body::reply(fbb);
+                }
+                consume(equip, user, ids);
+                Holdings holdings = *equip.holdings(user);
+                const std::uint32_t gained = kPieceSaleGold * static_cast<std::uint32_t>(ids.size());
+                holdings.gold = gained > UINT32_MAX - holdings.gold ? UINT32_MAX : holdings.gold + gained;
+                equip.setHoldings(user, holdings);
+                fbb.Finish(proto::Createproto_sellUserEquipmentReply(fbb, kSaleDone, static_cast<std::int32_t>(gained)));
+                return route_body::reply(fbb);
             }),
         // A craft takes the recipe's gold and its first material's count from the injected count,
         // and makes a piece of grade 1 of the recipe's product. A product without a recipe row

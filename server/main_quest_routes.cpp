@@ -62,6 +62,10 @@ RouteReply finishReply(std::uint8_t result, std::int64_t quest, std::int64_t cou
 
 }  // namespace
 
+std::int64_t MainQuestRoutes::currentQuest(PlayerStore& players, const TableRows& quests, std::uint32_t user) {
+    return MainQuestRoutesState(players, quests).questOf(user);
+}
+
 bool MainQuestRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
     auto state = std::make_shared<MainQuestRoutesState>(players, TableRows::load(data, "quest_main"));
     Route read = player_route::playerRead("v0/user/mainQuest", [state](const RouteRequest&, std::uint32_t user) {

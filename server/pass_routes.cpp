@@ -2,13 +2,16 @@
 
 #include <flatbuffers/flatbuffers.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "event_generated.h"
 #include "gem_purse.h"
+#include "main_quest_routes.h"
 #include "pass_generated.h"
+#include "reward_generated.h"
 #include "player_route.h"
 #include "route_body.h"
 #include "season_progress_store.h"
@@ -22,6 +25,8 @@ using player_route::playerRead;
 
 constexpr std::int32_t kPassDone = 127;
 constexpr std::int32_t kPassTooFewGems = 2;
+constexpr std::int32_t kChapterMissionTaken = 8;
+constexpr std::int32_t kChapterMissionNotReady = 10;
 // The season pass every player of this server is in.
 constexpr std::uint8_t kSeasonPassKind = 1;
 constexpr std::int32_t kSeasonPassIndex = 1;
@@ -98,7 +103,44 @@ RouteReply takeMissionReward(PlayerStore& players, const proto::proto_rewardSeas
     });
 }
 
-std::vector<Route> passRoutes(PlayerStore& players, TableRows missions, TableRows chapters) {
+// A chapter pass mission's reward: 8 when it was taken before, 10 while its main quest is not
+// passed (or the table has no such mission); 127 stores the claim and lists the row's reward.
+RouteReply takeChapterReward(PlayerStore& players, const TableRows& chapterMissions, const TableRows& quests,
+                             const proto::proto_rewardChapterPass& body, std::uint32_t user) {
+    const auto answer = [](std::int32_t result, const rapidjson::Value* row) {
+        return route_body::built([result, row](flatbuffers::FlatBufferBuilder& fbb) {
+            std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> rewards;
+            if (row != nullptr) {
+                const auto goods = proto::Createproto_goodsResource(
+                    fbb, static_cast<std::int32_t>(TableRows::integer(*row, "reward_type")),
+                    static_cast<std::int32_t>(TableRows::integer(*row, "reward_idx")),
+                    static_cast<std::int32_t>(TableRows::integer(*row, "reward_count")));
+                rewards.push_back(proto::Createproto_totalResourceInfo(
+                    fbb, proto::proto_resourceValue::proto_goodsResource, goods.Union()));
+            }
+            return proto::Createproto_rewardChapterPassReplyDirect(fbb, result, &rewards);
+        });
+    };
+    const rapidjson::Value* row = nullptr;
+    for (const rapidjson::Value& mission : chapterMissions.rows()) {
+        if (TableRows::integer(mission, "idx") == body.mission_index() &&
+            TableRows::integer(mission, "order") == body.mission_order()) {
+            row = &mission;
+            break;
+        }
+    }
+    if (row == nullptr || TableRows::integer(*row, "quest_idx") >= MainQuestRoutes::currentQuest(players, quests, user))
+        return answer(kChapterMissionNotReady, nullptr);
+    const std::vector<std::int32_t> taken = SeasonProgressStore::chapterOrders(players, user, body.pass_kind());
+    if (std::find(taken.begin(), taken.end(), static_cast<std::int32_t>(body.mission_order())) != taken.end())
+        return answer(kChapterMissionTaken, nullptr);
+    if (!SeasonProgressStore::addChapterOrder(players, user, body.pass_kind(), body.mission_order()))
+        return RouteReply::text(500, "the reward was not stored");
+    return answer(kPassDone, row);
+}
+
+std::vector<Route> passRoutes(PlayerStore& players, TableRows missions, TableRows chapters, TableRows chapterMissions,
+                              TableRows quests) {
     PlayerStore* store = &players;
     const rapidjson::Value* firstChapter = chapters.first();
     const auto chapterKind = static_cast<std::uint32_t>(firstChapter != nullptr ? TableRows::integer(*firstChapter, "pass_type") : 0);
@@ -150,10 +192,8 @@ std::vector<Route> passRoutes(PlayerStore& players, TableRows missions, TableRow
             [](const proto::proto_buyEventSeasonPass&, std::uint32_t) { return route_body::unreadReply(); }),
         playerBody<proto::proto_rewardChapterPass>(
             "v0/user/chapterPass/reward", "proto_rewardChapterPass",
-            [store](const proto::proto_rewardChapterPass& body, std::uint32_t user) {
-                if (!SeasonProgressStore::addChapterOrder(*store, user, body.pass_kind(), body.mission_order()))
-                    return RouteReply::text(500, "the reward was not stored");
-                return route_body::unreadReply();
+            [store, chapterMissions, quests](const proto::proto_rewardChapterPass& body, std::uint32_t user) {
+                return takeChapterReward(*store, chapterMissions, quests, body, user);
             }),
     };
 }
@@ -162,7 +202,8 @@ std::vector<Route> passRoutes(PlayerStore& players, TableRows missions, TableRow
 
 bool PassRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
     for (Route& route :
-         passRoutes(players, TableRows::load(data, "seasonpass_mission"), TableRows::load(data, "chapter_pass_info"))) {
+         passRoutes(players, TableRows::load(data, "seasonpass_mission"), TableRows::load(data, "chapter_pass_info"),
+                    TableRows::load(data, "chapter_pass_mission"), TableRows::load(data, "quest_main"))) {
         if (!routes.add(std::move(route), error)) return false;
     }
     return true;

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "data/game_manager.h"
+#include "data/passes/info_chapter_pass.h"
+#include "data/passes/info_chapter_pass_mission.h"
+#include "data/passes/pass_tables.h"
 #include "scene/main_scene_fixture.h"
+#include "state/user_info.h"
 #include "support/frame_stepper.h"
 #include "scene/hero_effects/summon_unit_effect.h"
 #include "scene/hero_effects/upgrade_effect.h"
@@ -180,10 +185,21 @@ TEST_F(HudPopupStackTest, OnlyTheTabOfTheCurrentMenuShows) {
     EXPECT_EQ(ui->currentMenu, 0);
     EXPECT_FALSE(ui->isMenuLayer());
 
+    // The chapter pass screen shows only over a pass with missions.
+    auto* chapterPass = new InfoChapterPass();
+    chapterPass->setType(1);
+    chapterPass->setIdx(1);
+    GameManager::getInstance().passes().chapterPassList.adopt(chapterPass);
+    auto* chapterMission = new InfoChapterPassMission();
+    chapterMission->setIdx(1);
+    chapterMission->setOrder(1);
+    GameManager::getInstance().passes().chapterPassMissionList.adopt(chapterMission);
+    UserInfo::getInstance().setChapterPassType(1);
     MenuLayer* pass = ui->layerPopups.at(0);
     ui->drawLayerPopup(pass->getMenuType());
     support::stepFor(0.3f);
     EXPECT_TRUE(ui->isLayerPopup());
+    UserInfo::getInstance().setChapterPassType(0);
     ui->hideLayerPopup();
     support::stepFor(0.3f);
     EXPECT_FALSE(ui->isLayerPopup());

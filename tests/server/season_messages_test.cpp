@@ -14,11 +14,14 @@
 #include "net/messages/packet_manager_arena.h"
 #include "net/messages/packet_manager_event_rewards.h"
 #include "net/messages/packet_manager_pass.h"
+#include "pass_generated.h"
+#include "reward_generated.h"
 #include "season_progress_store.h"
 #include "server/message_server_fixture.h"
 
 namespace {
 
+namespace proto = GameWeb::Document::Protocol::Definition;
 using Arena = PacketManager::Arena;
 using Pass = PacketManager::Pass;
 using EventRewards = PacketManager::EventRewards;
@@ -29,6 +32,11 @@ constexpr const char* kSeasonMissions =
 constexpr const char* kGrowthQuests =
     R"([{"eventidx": 45, "idx": 4501, "quest_count": 3}, {"eventidx": 45, "idx": 4502, "quest_count": 6},)"
     R"( {"eventidx": 51, "idx": 5101, "quest_count": 8}, {"eventidx": 46}])";
+
+// Mission 4 waits on no quest, mission 5 on quest 7, beyond a new player's first quest.
+constexpr const char* kChapterMissions =
+    R"([{"idx": 1, "order": 4, "quest_idx": 0, "reward_type": 1, "reward_idx": 1, "reward_count": 300},)"
+    R"( {"idx": 1, "order": 5, "quest_idx": 7, "reward_type": 1, "reward_idx": 1, "reward_count": 500}])";
 
 class SeasonServerTest : public MessageServerFixture {
 protected:
@@ -42,6 +50,7 @@ protected:
                                    {"common_2463", "Too long"}});
         sample.addFile("seasonpass_mission.json", kSeasonMissions);
         sample.addFile("chapter_pass_info.json", R"([{"pass_type": 1, "pass_idx": 1}])");
+        sample.addFile("chapter_pass_mission.json", kChapterMissions);
         sample.addFile("event_quest.json", kGrowthQuests);
     }
     void TearDown() override {
@@ -186,6 +195,36 @@ TEST_F(SeasonServerTest, ASkipChargesGemsAndCompletesTheMissionAndRewardsAreKept
     ASSERT_TRUE(answered([](auto done) { Pass::buyEventSeasonPass(56, 1, 1, 3, done); }));
     ASSERT_TRUE(answered([](auto done) { Pass::readEventPassInfo(done); }));
     EXPECT_EQ(user.getEventPassIdx(), 0);
+}
+
+TEST_F(SeasonServerTest, AChapterPassMissionIsTakenOnceAndOnlyPastItsMainQuest) {
+    start();
+    struct Claim {
+        int order;
+        int result;
+        int rewarded;  // the listed reward's count, 0 for none
+    };
+    const Claim claims[] = {{4, 127, 300}, {4, 8, 0}, {5, 10, 0}, {9, 10, 0}};
+    for (const Claim& c : claims) {
+        SCOPED_TRACE(c.order);
+        int result = -1;
+        int rewarded = 0;
+        ASSERT_TRUE(answered([&](auto done) {
+            Pass::recvChapterPassReward(1, 1, c.order, [&, done](const char* body) {
+                if (body != nullptr) {
+                    const auto* reply = flatbuffers::GetRoot<proto::proto_rewardChapterPassReply>(body);
+                    result = reply->result();
+                    if (reply->rewards() && reply->rewards()->size() == 1)
+                        rewarded = reply->rewards()->Get(0)->value_as_proto_goodsResource()->count();
+                }
+                done(body);
+            });
+        }));
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(rewarded, c.rewarded);
+    }
+    ASSERT_TRUE(answered([](auto done) { Pass::getChapterPass(done); }));
+    EXPECT_EQ(UserInfo::getInstance().chapterPassOrders, (std::vector<int>{4}));
 }
 
 TEST_F(SeasonServerTest, ACouponIsRedeemedOnceAndAnOverlongOneIsRefused) {

@@ -1,5 +1,6 @@
 #include "net/messages/packet_manager_item.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -29,16 +30,23 @@ constexpr Message<proto::proto_disassembleUserEquipment, proto::proto_disassembl
     kTradePieces{.name = "sendAutoTradePiece",
                  .path = "v0/user/equipment/disassembleUserEquipment",
                  .result = ResultKind::Int32};
+// A sale's result is one byte; the layer reads it, so no code is reported here.
+constexpr Message<proto::proto_sellUserEquipment, proto::proto_sellUserEquipmentReply> kSellPieces{
+    .name = "sellUserEquipment", .path = "v0/user/equipment/sellUserEquipment", .result = ResultKind::OneByte};
+// Reward type and index of gold.
+constexpr int kSaleGoldType = 1;
+constexpr int kSaleGoldIndex = 1;
 // Pass missions of breaking pieces.
 constexpr int kBreakPassMission = 1010;
 void callItemBack(const Callback& callback, const char* body) {
     if (callback) callback(body);
 }
 
-// A broken batch: its rewards to the player and the HUD's list, its pieces out of the player state,
-// and for pieces broken (not turned into transfer material) a step of the breaking pass mission.
+// A broken batch: its rewards to the player (and, for the inventory's runs, to the HUD's reward
+// list, shown once at the run's end), its pieces out of the player state, and for pieces broken
+// (not turned into transfer material) a step of the breaking pass mission.
 void applyTrade(const proto::proto_disassembleUserEquipmentReply& reply, const std::vector<std::uint32_t>& ids,
-                bool passMission) {
+                bool passMission, bool rewardList = false) {
     const MessageScreens& screens = PacketManager::screens();
     if (const auto* rewards = reply.rewards()) {
         for (const proto::proto_goodsResource* entry : *rewards) {
@@ -47,6 +55,7 @@ void applyTrade(const proto::proto_disassembleUserEquipmentReply& reply, const s
             reward.index = entry->index();
             reward.count = entry->count();
             MessageScreens::call(screens.addReward, reward, false);
+            if (rewardList) MessageScreens::call(screens.addPopupReward, reward);
         }
     }
     if (passMission) MessageScreens::call(screens.addUserPassQuestCount, kBreakPassMission, 1);
@@ -164,9 +173,32 @@ void PacketManager::Item::disassembleUserEquipment(const std::vector<std::uint32
         },
         [ids, transferMaterial, callback](const VerifiedReply<proto::proto_disassembleUserEquipmentReply>& reply) {
             if (reply.succeeded()) {
-                applyTrade(*reply, ids, !transferMaterial);
+                applyTrade(*reply, ids, !transferMaterial, true);
             } else if (reply.result() == equipment_replies::kWornPiece) {
                 equipment_replies::reportWornPiece(reply->rewards());
+            }
+            callItemBack(callback, reply.body());
+        },
+        [callback] { callItemBack(callback, nullptr); });
+}
+
+void PacketManager::Item::sellUserEquipment(const std::vector<std::uint32_t>& ids, const ReplyCallback& callback) {
+    send(
+        kSellPieces,
+        [ids](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_sellUserEquipmentDirect(fbb, header, &ids);
+        },
+        [ids, callback](const VerifiedReply<proto::proto_sellUserEquipmentReply>& reply) {
+            if (reply.succeeded()) {
+                const MessageScreens& screens = PacketManager::screens();
+                StructReward gold;
+                gold.type = kSaleGoldType;
+                gold.index = kSaleGoldIndex;
+                // A negative amount is not a gain.
+                gold.count = std::max(reply->gold(), 0);
+                MessageScreens::call(screens.addReward, gold, false);
+                MessageScreens::call(screens.drawTopInfo);
+                for (const std::uint32_t id : ids) UserInfo::getInstance().subEquip(id);
             }
             callItemBack(callback, reply.body());
         },

@@ -25,4 +25,8 @@ public:
     // whatever its result, and null when the request was given up or its reply refused.
     static void disassembleUserEquipment(const std::vector<std::uint32_t>& ids, bool transferMaterial,
                                          const ReplyCallback& callback);
+    // Sells the listed pieces; a success adds the reply's gold, redraws the top bar and drops the
+    // pieces. The callback gets the reply whatever its result, and null when the request was given
+    // up or its reply refused.
+    static void sellUserEquipment(const std::vector<std::uint32_t>& ids, const ReplyCallback& callback);
 };

@@ -43,11 +43,15 @@ void PacketManager::ItemUse::useBuff(int item, Handler<BuffReply> handler, Faile
 }
 
 void PacketManager::ItemUse::sellItem(int item, int count, Handler<SellReply> handler, Failed failed) {
+    sellItems({proto::proto_resourceInfo(3, item, count)}, std::move(handler), std::move(failed));
+}
+
+void PacketManager::ItemUse::sellItems(const std::vector<proto::proto_resourceInfo>& records, Handler<SellReply> handler,
+                                       Failed failed) {
     send(
         kSellItem,
-        [item, count](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
-            const std::vector<proto::proto_resourceInfo> sold{proto::proto_resourceInfo(3, item, count)};
-            return proto::Createproto_sellUserItemDirect(fbb, header, &sold);
+        [records](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_sellUserItemDirect(fbb, header, &records);
         },
         std::move(handler), failed);
 }

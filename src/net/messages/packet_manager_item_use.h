@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "item_generated.h"
 #include "net/messages/packet_manager.h"
@@ -25,6 +26,9 @@ public:
     static void useBuff(int item, Handler<BuffReply> handler, Failed failed);
     // Sells `count` of the item.
     static void sellItem(int item, int count, Handler<SellReply> handler, Failed failed);
+    // Sells each listed (reward type, item, count) record in one request.
+    static void sellItems(const std::vector<GameWeb::Document::Protocol::Definition::proto_resourceInfo>& records,
+                          Handler<SellReply> handler, Failed failed);
     // Swaps `count` of the item for its exchange target.
     static void swapItem(int item, int count, Handler<SwapReply> handler, Failed failed);
     // Opens `count` boxes at once; choice is the chosen hero or row, 0 for none.

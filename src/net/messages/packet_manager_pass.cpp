@@ -47,8 +47,9 @@ constexpr Message<proto::proto_buyEventSeasonPass, proto::proto_unreadReply> kBu
     .name = "buyEventSeasonPass", .path = "v0/user/event/buyEventSeasonPass"};
 constexpr Message<NoBody, proto::proto_readChapterPassReply> kGetChapterPass{
     .name = "getChapterPass", .path = "v0/user/chapterPass/info", .method = HttpMethod::Get};
-constexpr Message<proto::proto_rewardChapterPass, proto::proto_unreadReply> kRecvChapterPassReward{
-    .name = "recvChapterPassReward", .path = "v0/user/chapterPass/reward"};
+constexpr Message<proto::proto_rewardChapterPass, proto::proto_rewardChapterPassReply> kRecvChapterPassReward{
+    .name = "recvChapterPassReward", .path = "v0/user/chapterPass/reward", .result = ResultKind::Int32,
+    .needsScene = true};
 constexpr Message<NoBody, proto::proto_readWeekMissionReply> kReadWeekMission{
     .name = "readWeekMission", .path = "v1/user/week/mission", .method = HttpMethod::Get};
 
@@ -251,7 +252,7 @@ void PacketManager::Pass::recvChapterPassReward(int passKind, int missionIdx, in
                                                         static_cast<std::uint32_t>(missionIdx),
                                                         static_cast<std::uint32_t>(order));
         },
-        passThrough<proto::proto_unreadReply>(std::move(callback)));
+        passThrough<proto::proto_rewardChapterPassReply>(callback), [callback] { callBack(callback, nullptr); });
 }
 
 void PacketManager::Pass::readWeekMission(ReplyCallback callback) {

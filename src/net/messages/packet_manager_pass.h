@@ -24,6 +24,8 @@ public:
     // Reads the chapter pass when one starts at the player's main quest or ended at the quest
     // before it; its reply rebuilds the HUD's event buttons. Nothing is sent otherwise.
     static void loadChapterPass();
+    // Claims a chapter pass mission's reward; the reply reaches the callback with its result
+    // unread, or null when the request was given up or its reply refused.
     static void recvChapterPassReward(int passKind, int missionIdx, int order, ReplyCallback callback);
     static void readWeekMission(ReplyCallback callback);
 };

@@ -115,6 +115,8 @@ public:
     static constexpr std::size_t kBatchPieces = 20;
     void convertToPiece();
     void convertToComponent();
+    // Empties the batch list and fills it with the grid's selected pieces, in cell order.
+    void pendSelectedPieces();
     // The yes steps of the conversion alerts.
     void confirmPieceConversion();
     void confirmEquipPartConversion();
@@ -147,6 +149,23 @@ public:
     // The core toggles of a mode as they stand now: the auto-selected list, the grid's selection
     // and the summary line under the toggles.
     void applyCoreToggles(int mode);
+
+    // --- Selling items and pieces, the sort list (layer_inven_sales.cpp) ---
+    // No control of the tab starts a sale; both are complete for whoever does.
+    // Sells every selected item of the current item tab, whole counts, behind the loading cover.
+    void sendSellItem();
+    // The item sale's reply (null: none came).
+    void recvSellItem(const char* reply);
+    // Sells the next batch of the batch list; shows no loading cover itself.
+    void sendSellEquip();
+    // The piece sale's reply (null: none came) for the batch of those ids.
+    void recvSellEquip(const char* reply, const std::vector<std::uint32_t>& ids);
+    // Whether a selected cell of the equipment grid holds a core piece.
+    bool isIncludeCoreItem() const;
+    // The sort list's entries: "EQUIP" picks the kind filter, any other the class filter, by tag.
+    void onClick_SortList(ZubNode::ZubButtonItem* sender);
+    void hideSortList() {}
+    void onClick_SortClose(ZubNode::ZubButtonItem*) {}
 
     // --- The feed summary (layer_inven_feed.cpp) ---
     void drawExpResult();
@@ -209,6 +228,8 @@ public:
     int getCurrentTab() const { return currentTab; }
     void setCurrentTab(int tab) { currentTab = tab; }
     int getConversionMode() const { return conversionMode; }
+    int getKindFilter() const { return kindFilter; }
+    int getClassFilter() const { return classFilter; }
     bool getEquipOrderFlag() const { return equipOrderReversed; }
     bool getDataChipOrderFlag() const { return dataChipOrderReversed; }
     bool getOutsideConversion() const { return outsideConversion; }

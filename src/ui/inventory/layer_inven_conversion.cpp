@@ -17,6 +17,7 @@
 #include "scene/game_scene_ui.h"
 #include "team_list_generated.h"
 #include "toolkit/language.h"
+#include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
 #include "ui/inventory/layer_inven.h"
@@ -90,14 +91,14 @@ void LayerInven::convertToPiece() {
                                 {}, {});
         return;
     }
-    const bool cored = selectedPiece([](const InfoEquip& piece) { return piece.getCoreType() != EQUIP_CORE::NONE; });
+    const bool cored = isIncludeCoreItem();
     popups().showAlertPopup(PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1283"), Language::Lang("common_1356"),
                             cored ? Language::Lang("common_1546") : std::string(), kAlertNote,
                             [this] { confirmPieceConversion(); }, {});
 }
 
 void LayerInven::convertToComponent() {
-    const bool cored = selectedPiece([](const InfoEquip& piece) { return piece.getCoreType() != EQUIP_CORE::NONE; });
+    const bool cored = isIncludeCoreItem();
     if (currentTab == TAB_ITEM) {
         if (pickedItems.empty()) {
             popups().showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_1017"),
@@ -122,11 +123,16 @@ void LayerInven::convertToComponent() {
                             note, kAlertNote, [this] { confirmEquipPartConversion(); }, {});
 }
 
-void LayerInven::confirmPieceConversion() {
+void LayerInven::pendSelectedPieces() {
     pendingList.clear();
     for (CellItem* cell : equipCells) {
         if (cell->getInfoEquip() && cell->getSelect()) pendingList.pushBack(cell);
     }
+}
+
+void LayerInven::confirmPieceConversion() {
+    clearGainedList();
+    pendSelectedPieces();
     if (checkUsingEquipment(platform::RefVector<CellItem>(pendingList))) {
         showAllUnequipAllDeckPieces();
         return;
@@ -137,10 +143,7 @@ void LayerInven::confirmPieceConversion() {
 
 void LayerInven::confirmEquipPartConversion() {
     clearGainedList();
-    pendingList.clear();
-    for (CellItem* cell : equipCells) {
-        if (cell->getInfoEquip() && cell->getSelect()) pendingList.pushBack(cell);
-    }
+    pendSelectedPieces();
     if (checkUsingEquipment(platform::RefVector<CellItem>(pendingList))) {
         showAllUnequipAllDeckParts();
         return;
@@ -170,31 +173,48 @@ std::map<int, std::string> LayerInven::unequipEquipmentFromAllDeck(const platfor
 
 namespace {
 
-void openUsingPrompt(std::function<void()> all, std::function<void()> unworn) {
+// The red of the in-use texts, as the labels' decimal colour markup reads it.
+std::string alertNoteColour() {
+    return ZubUtils::format("%03d%03d%03d", static_cast<int>(kAlertNote.r), static_cast<int>(kAlertNote.g),
+                            static_cast<int>(kAlertNote.b));
+}
+
+std::string withNoteColour(const char* key) {
+    const std::string colour = alertNoteColour();
+    return ZubUtils::format(Language::Lang(key).c_str(), colour.c_str(), colour.c_str());
+}
+
+void openUsingPrompt(const char* title, std::function<void()> all, std::function<void()> unworn) {
     GameSceneUI* hud = GameSceneUI::getInstance();
     UsingEquipmentConversionPopup* prompt = hud ? UsingEquipmentConversionPopup::create() : nullptr;
     if (!prompt) {
         platform::Log::warning("inventory: no in-use prompt to show");
         return;
     }
-    prompt->setData(Language::Lang("common_1283"), Language::Lang("common_2686"), Language::Lang("common_2687"),
-                    std::move(all), Language::Lang("common_1360"), std::move(unworn));
     hud->addPopup(prompt, true);
+    if (ZubNode::ZubLabel* content = prompt->getContent()) content->setBBCode(true);
+    prompt->setData(Language::Lang(title), withNoteColour("common_2686"), Language::Lang("common_2687"), std::move(all),
+                    Language::Lang("common_1360"), std::move(unworn));
 }
 
 void askConversion(const char* title, const char* text, std::function<void()> yes) {
-    popups().showAlertPopup(PopupManager::TYPE_TWO_BUTTON, Language::Lang(title), Language::Lang(text), std::move(yes),
+    if (ZubNode::ZubLabel* label = popups().getAlertTitleLable()) label->setBBCode(true);
+    if (ZubNode::ZubLabel* label = popups().getAlertContentLable()) label->setBBCode(true);
+    popups().showAlertPopup(PopupManager::TYPE_TWO_BUTTON, withNoteColour(title), withNoteColour(text), std::move(yes),
                             {});
+    popups().setAlertTitleFontSize(30.0f);
 }
 
 }  // namespace
 
 void LayerInven::showAllUnequipAllDeckPieces() {
-    openUsingPrompt([this] { showAllConversionToPieces(); }, [this] { showNotUsingEquipmentConversionToPieces(); });
+    openUsingPrompt("common_1283", [this] { showAllConversionToPieces(); },
+                    [this] { showNotUsingEquipmentConversionToPieces(); });
 }
 
 void LayerInven::showAllUnequipAllDeckParts() {
-    openUsingPrompt([this] { showAllConversionToParts(); }, [this] { showNotUsingEquipmentConversionToParts(); });
+    openUsingPrompt("common_2346", [this] { showAllConversionToParts(); },
+                    [this] { showNotUsingEquipmentConversionToParts(); });
 }
 
 void LayerInven::showAllConversionToPieces() {

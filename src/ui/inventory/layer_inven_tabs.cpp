@@ -160,10 +160,7 @@ void LayerInven::onClick_ConvertToComponent(ZubNode::ZubButtonItem*) {
 void LayerInven::onClick_ConvertToTrMat(ZubNode::ZubButtonItem*) {
     SoundManager::SoundEffectStart(inven_parts::kButtonSound);
     if (RewardPopup* rewards = RewardPopup::shared()) rewards->clearList();
-    pendingList.clear();
-    for (CellItem* cell : equipCells) {
-        if (cell->getInfoEquip() && cell->getSelect()) pendingList.pushBack(cell);
-    }
+    pendSelectedPieces();
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     convertToTrMat();
 }

@@ -217,6 +217,8 @@ TEST_F(ChapterBarTest, TheTicketShowsWhileThePassRunsAndShakesNearItsEndUnbought
 TEST_F(ChapterBarTest, TheTicketReadsThePassThenShowsItsMissionScreen) {
     addNumberedChapter(1, 3);
     addPass(2, 40, 1, 3, 3);
+    // The mission screen lists the pass's missions and closes when it has none.
+    addPassMission(40, 1, 2);
     UserInfo& user = UserInfo::getInstance();
     user.setChapterPassType(2);
     LayerMission* tab = openMissions();
