@@ -314,8 +314,10 @@ void RubyBackPackagePopup::drawUI() {
         return;
     }
     if (getButton->label) getButton->label->setString(Language::Lang("common_699"));
-    if (record->isGetable()) {
-        claimDay = std::min(static_cast<int>(record->getDays()), received + 1);
+    const int claimable = std::min(static_cast<int>(record->getDays()), received + 1);
+    // A day past the listed ones has no reward to claim: it is drawn as the next day instead.
+    if (record->isGetable() && claimable <= listed) {
+        claimDay = claimable;
         nextMark->setVisible(false);
         todayMark->setVisible(true);
         placeMark(todayMark, claimDay);

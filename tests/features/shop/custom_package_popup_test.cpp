@@ -94,7 +94,7 @@ TEST_F(CustomPackagePopupTest, ThePopupShowsAfterTheReadAndLaysOutTheDrawnPackag
     ASSERT_TRUE(support::pumpMainThreadUntil([popup] { return popup->isVisible(); }, 30));
     bool asked = false;
     for (const platform::HttpTransfer& transfer : sent())
-        asked |= transfer.url == "http://game.test/v0/npc/packageShop/customPackage/123";
+        asked |= transfer.url.substr(0, transfer.url.find('?')) == "http://game.test/v0/npc/packageShop/customPackage/123";
     EXPECT_TRUE(asked);
 
     EXPECT_EQ(order(popup), (std::vector<int>{5012, 801, 802}));

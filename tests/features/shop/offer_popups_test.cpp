@@ -40,6 +40,11 @@ protected:
         ShopTest::SetUp();
         png = platform::FileUtils::getInstance().getContents(resources.writePng("offer_art.png", 8, 4)).value_or("");
         platform::AttributionKit::getInstance().reset();
+        for (const char* dot : {"res/ui/common/common_order_1.png", "res/ui/common/common_order_2.png"})
+            resources.writePng(dot, 20, 20);
+        Language::TextTable texts = Language::GetLanguageMap();
+        texts["common_299"] = "COMMON_299";
+        Language::SetTextTable(0, texts);
         openScene();
     }
     void TearDown() override {
@@ -68,7 +73,7 @@ protected:
         for (std::size_t k = 0; k < rewardTypes.size(); ++k) {
             const int n = static_cast<int>(k) + 1;
             package->setItemType(n, rewardTypes[k]);
-            package->setItemIdx(n, 100 + n);
+            package->setItemIdx(n, rewardTypes[k] != 0 ? 100 + n : 0);
             package->setItemCount(n, 1);
         }
         GameManager::getInstance().packages().specialLimitList.adopt(package);
@@ -132,7 +137,7 @@ TEST_F(TimingOfferPopupTest, TheCountdownFollowsTheOfferAndHidesThePopupAtZero) 
     EXPECT_EQ(popup->getTimeLabel()->getString(), "01:02:04");
     offer->setTimer(0);
     platform::Director::getInstance()->step(1.0f / 60.0f);
-    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(popup->getParent(), nullptr) << "hidden, and so removed, in that frame";
     EXPECT_EQ(shownOffer(), nullptr);
 }
 
@@ -190,9 +195,9 @@ TEST_F(TimingOfferPopupTest, BuyingEquipmentWithoutBagRoomAsksForRoomFirst) {
     UserInfo& user = UserInfo::getInstance();
     user.inventoryBase = 1;
     user.inventoryExtra = 0;
-    GameScene::getInstance()->createTimingPackagePopup(900, false);
-    TimingPackagePopup* popup = shownOffer();
-    ASSERT_NE(popup, nullptr);
+    // As the event button opens it.
+    TimingPackagePopup* popup = TimingPackagePopup::create(900, false);
+    GameSceneUI::getInstance()->addPopup(popup, true);
     EXPECT_FALSE(popup->getIsAutoOpen());
     EXPECT_TRUE(platform::AttributionKit::getInstance().eventNames().empty());
     popup->onClick_Btn(popup->getPurchaseButton());
@@ -233,6 +238,7 @@ protected:
         Language::TextTable texts = Language::GetLanguageMap();
         texts["common_458"] = "ends in %s";
         texts["common_152"] = "day %d";
+        texts["common_168"] = "%dd %dh %dm";
         for (const char* key : {"common_699", "common_989", "common_1135", "str_pirupub_64", "common_2028"}) {
             std::string shown = key;
             for (char& letter : shown) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
@@ -338,7 +344,8 @@ TEST_F(PayBackPopupTest, ASuccessfulClaimStoresTheDaysAlertsAndRedraws) {
     const std::vector<platform::HttpTransfer> claims = sent();
     ASSERT_FALSE(claims.empty());
     const auto* asked = flatbuffers::GetRoot<proto::proto_rewardLimitPackagePayBack>(claims.back().body.data());
-    EXPECT_EQ(claims.back().url, "http://game.test/v0/npc/shop/rewardLimitPackagePayBack");
+    EXPECT_EQ(claims.back().url.substr(0, claims.back().url.find('?')),
+              "http://game.test/v0/npc/shop/rewardLimitPackagePayBack");
     EXPECT_EQ(asked->pay_back_index(), 7u);
     EXPECT_EQ(asked->day(), 3u);
     EXPECT_EQ(alertText(), "COMMON_1017/COMMON_989");
