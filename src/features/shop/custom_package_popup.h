@@ -61,3 +61,7 @@ private:
     // The advert package is made anew at each draw; the list holds it while cells borrow it.
     platform::RefVector<InfoWeekPackage> entries;
 };
+
+// The second set of the custom package screens: the same package group, picks, requests and
+// looks, under their own names. No screen opens it yet.
+using RotationPackagePopup = CustomPackagePopup;

@@ -10,6 +10,13 @@
 #include "data/shop/info_week_package.h"
 #include "data/shop/shop_tables.h"
 #include "features/shop/custom_package_popup.h"
+#include "features/shop/custom_package_select_popup.h"
+#include "features/shop/package_advert.h"
+#include "net/messages/packet_manager_timers.h"
+#include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
+#include "ui/popup_manager.h"
+#include "ui/rewarded_video.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
@@ -26,7 +33,13 @@
 namespace {
 
 constexpr const char* kCustomCellScreen = "custom package cell";
-constexpr int kCustomCellSkipPass = 4003;
+constexpr int kCustomCellAdvertChoice = 2;
+constexpr int kCustomCellAdvertQuest = 1036;
+constexpr int kCustomCellEquipment = 5;
+constexpr int kCustomCellBagSlots = 5;
+constexpr float kCustomCellVideoTimeout = 10.0f;
+
+int customAdvertLimit() { return static_cast<int>(GameManager::GetSettingValue(E_SETTING::AD_FREE_CUSTOM)); }
 const platform::Size kCustomCellButton{190.0f, 80.0f};
 const platform::Color3B kCustomCellOffWhite{247, 245, 235};
 const platform::Color3B kCustomCellSoldOut{255, 106, 73};
@@ -55,7 +68,9 @@ bool CustomPackagePopupCell::initCell(const platform::Size& size) {
     titleLabel->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
     background->addChild(titleLabel);
     for (std::size_t p = 0; p < kSlots; ++p) {
-        CellItem* cell = CellItem::create(CellItem::CELLITEM_REWARD, nullptr, {});
+        const int position = static_cast<int>(p);
+        CellItem* cell = CellItem::create(CellItem::CELLITEM_REWARD, nullptr,
+                                          [this, position](CellItem*) { onClick_Slot(position); });
         if (cell == nullptr) continue;
         cell->setScale(0.45f);
         cell->setVisible(false);
@@ -75,7 +90,8 @@ bool CustomPackagePopupCell::initCell(const platform::Size& size) {
         }
     }
     buyButton = ZubNode::ZubSpriteButton::create("res/ui/common/common_btn_1.png", "res/ui/common/common_btn_1.png",
-                                                 "res/ui/common/common_btn_1_off.png", {});
+                                                 "res/ui/common/common_btn_1_off.png",
+                                                 [this](ZubNode::ZubButtonItem* sender) { onClick_Buy(sender); });
     if (buyButton == nullptr) return false;
     buyButton->setTextureSize(kCustomCellButton);
     buyButton->setContentSize(kCustomCellButton);
@@ -87,7 +103,8 @@ bool CustomPackagePopupCell::initCell(const platform::Size& size) {
     buyButton->addChild(price);
     buyButton->label = price;
     background->addChild(buyButton);
-    adsButton = GameButton::create(GameButton::TYPE_ADS_WIDE, kCustomCellButton, {});
+    adsButton = GameButton::create(GameButton::TYPE_ADS_WIDE, kCustomCellButton,
+                                   [this](ZubNode::ZubButtonItem* sender) { onClick_Ads(sender); });
     if (adsButton) {
         adsButton->setText(Language::Lang("common_699"), 0.0f);
         adsButton->setVisible(false);
@@ -218,12 +235,16 @@ void CustomPackagePopupCell::drawInfo() {
         titleLabel->setMaxScaleWidth(370.0f);
     }
     titleLabel->setString(package->getName());
-    if (package->getPackageIdx() != CustomPackagePopup::kAdvertPackage || adsButton == nullptr) return;
+    if (package->getPackageIdx() != CustomPackagePopup::kAdvertPackage || adsButton == nullptr) {
+        unscheduleUpdate();
+        return;
+    }
 
+    elapsed = 0.0f;
+    scheduleUpdate();
     buyButton->setVisible(false);
     adsButton->setVisible(true);
-    const InfoShop* pass = GameManager::getInstance().shop().GetShopInfo(kCustomCellSkipPass);
-    if (pass != nullptr && pass->getDay() > 0) adsButton->setButtonType(GameButton::TYPE_ADS_FREE);
+    if (package_advert::skipPassRuns()) adsButton->setButtonType(GameButton::TYPE_ADS_FREE);
     const bool available = user.isAvailableCoolTime(kAdvertTimer, package->getSellCount());
     adsButton->setEnabled(available);
     const ContentsTimer* timer = user.getTimer(kAdvertTimer);
@@ -235,4 +256,105 @@ void CustomPackagePopupCell::drawInfo() {
     } else {
         adsButton->setText(Language::Lang(complete ? "common_699" : "common_867"), 0.0f);
     }
+}
+
+void CustomPackagePopupCell::openSelection(int position) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    if (hud == nullptr || package == nullptr) return;
+    CustomPackageSelectPopup* popup = CustomPackageSelectPopup::create();
+    if (popup == nullptr) return;
+    hud->addPopup(popup, true);
+    popup->selectCell(position, package);
+}
+
+void CustomPackagePopupCell::onClick_Slot(int position) {
+    if (package == nullptr || position < 0 || position >= kSlots || !slotPressable[static_cast<std::size_t>(position)])
+        return;
+    openSelection(position);
+}
+
+void CustomPackagePopupCell::onClick_Buy(ZubNode::ZubButtonItem*) {
+    if (package == nullptr) return;
+    // Every pick made: the store purchase is the store flow's, not started here.
+    if (CustomPackagePopup::checkSelectItems(package)) return;
+    const int equipment = package->countItemType(kCustomCellEquipment, kCustomCellBagSlots);
+    if (equipment > 0 && !UserInfo::getInstance().isInventoryEnough(equipment)) {
+        PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_1017"),
+                                                    Language::Lang("common_299"), {}, {});
+        return;
+    }
+    openSelection(CustomPackagePopup::firstChoicePosition(*package));
+}
+
+void CustomPackagePopupCell::onClick_Ads(ZubNode::ZubButtonItem*) {
+    if (package == nullptr) return;
+    if (CustomPackagePopup::checkSelectItems(package)) {
+        sendAdsTimeCheck();
+        return;
+    }
+    openSelection(CustomPackagePopup::firstChoicePosition(*package));
+}
+
+void CustomPackagePopupCell::sendAdsTimeCheck() {
+    if (!UserInfo::getInstance().isAvailableCoolTime(kAdvertTimer, customAdvertLimit())) return;
+    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    platform::RefPtr<CustomPackagePopupCell> self(this);
+    PacketManager::Timers::readAdsTime(kAdvertTimer, [self](const char*) { self->recvAdsTimeCheck(); });
+}
+
+void CustomPackagePopupCell::recvAdsTimeCheck() {
+    PopupManager* popups = PopupManager::getInstance();
+    if (UserInfo::getInstance().getCoolTime(kAdvertTimer) >= 1) {
+        popups->hideLoadingPopup(false);
+        popups->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_1017"), Language::Lang("common_396"),
+                               {}, {});
+        return;
+    }
+    if (package_advert::skipPassRuns()) {
+        reportAdvert(false);
+        return;
+    }
+    popups->showLoadingPopup(false, kCustomCellVideoTimeout);
+    platform::RefPtr<CustomPackagePopupCell> self(this);
+    rewarded_video::show([self](int result) { self->callBackUnityAds(result); });
+}
+
+void CustomPackagePopupCell::callBackUnityAds(int result) {
+    if (!checkAdsResult(result)) {
+        PopupManager::getInstance()->hideLoadingPopup(false);
+        return;
+    }
+    reportAdvert(true);
+}
+
+bool CustomPackagePopupCell::checkAdsResult(int result) { return package_advert::watched(result); }
+
+void CustomPackagePopupCell::reportAdvert(bool reread) {
+    GameScene* scene = GameScene::getInstance();
+    if (scene == nullptr) {
+        PopupManager::getInstance()->hideLoadingPopup(false);
+        return;
+    }
+    scene->sendFinishAds(kAdvertTimer, kCustomCellAdvertChoice, false, GameScene::FinishAdsResult([reread](int result) {
+        if (GameSceneUI* hud = GameSceneUI::getInstance()) {
+            if (auto* list = dynamic_cast<CustomPackagePopup*>(hud->getPopup(CustomPackagePopup::kName))) {
+                if (reread) {
+                    list->showPopup();
+                } else {
+                    list->drawPackageList();
+                }
+            }
+        }
+        if (result == 127) PopupManager::getInstance()->showToastPopup(Language::Lang("common_2033"));
+        if (GameScene* now = GameScene::getInstance()) now->addUserDailyQuestCount(kCustomCellAdvertQuest, 1, {});
+    }));
+}
+
+void CustomPackagePopupCell::update(float dt) {
+    elapsed += dt;
+    if (elapsed <= 1.0f) return;
+    const ContentsTimer* timer = UserInfo::getInstance().getTimer(kAdvertTimer);
+    if (package != nullptr && adsButton != nullptr && adsButton->isVisible() && !adsButton->isEnabled() && timer != nullptr)
+        adsButton->setText(ZubUtils::convertNumberToTime(timer->getTotalTime(), ZubUtils::FORM_HH_MM_SS), 0.0f);
+    elapsed = 0.0f;
 }

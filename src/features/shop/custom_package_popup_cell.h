@@ -37,6 +37,17 @@ public:
     void setSize(const platform::Size& size);
     void setInfo(InfoWeekPackage* package);
     void drawInfo();
+    void update(float dt) override;
+
+    // The presses: a slot, the buy button and the advert button.
+    void onClick_Slot(int position);
+    void onClick_Buy(ZubNode::ZubButtonItem* sender);
+    void onClick_Ads(ZubNode::ZubButtonItem* sender);
+    // The advert claim: the timer re-read, the video and its result.
+    void sendAdsTimeCheck();
+    void recvAdsTimeCheck();
+    void callBackUnityAds(int result);
+    bool checkAdsResult(int result);
 
     InfoWeekPackage* getPackage() const { return package; }
     int getTimerType() const { return timerType; }
@@ -57,6 +68,10 @@ protected:
 private:
     bool initCell(const platform::Size& size);
     void showClaimed();
+    // Opens the reward selection of the package with that slot selected.
+    void openSelection(int position);
+    // Reports the advert; the list is drawn again (`reread` false) or read again (true).
+    void reportAdvert(bool reread);
 
     InfoWeekPackage* package = nullptr;
     int timerType = 0;
@@ -68,4 +83,7 @@ private:
     ZubNode::ZubSpriteButton* buyButton = nullptr;
     GameButton* adsButton = nullptr;
     platform::Sprite* bonusBadge = nullptr;
+    float elapsed = 0.0f;
 };
+
+using RotationPackagePopupCell = CustomPackagePopupCell;

@@ -76,3 +76,5 @@ private:
     platform::Sprite* selectMarker = nullptr;
     platform::Sprite* checkMark = nullptr;
 };
+
+using RotationPackageSelectPopup = CustomPackageSelectPopup;

@@ -10,10 +10,22 @@
 #include "data/shop/package_tables.h"
 #include "features/shop/custom_package_popup.h"
 #include "features/shop/custom_package_popup_cell.h"
+#include "features/shop/custom_package_select_popup.h"
+#include "data/quests/info_quest_daily.h"
+#include "data/quests/quest_daily_type.h"
+#include "data/quests/quest_tables.h"
+#include "data/shop/info_custom_package_detail.h"
+#include "package_generated.h"
+#include "shop_generated.h"
+#include "timers_generated.h"
+#include "ui/game_button.h"
+#include "ui/rewarded_video.h"
 #include "features/shop/shop_fixture.h"
+#include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "state/user_info.h"
+#include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
@@ -187,6 +199,239 @@ TEST_F(CustomPackagePopupTest, ACellShowsFixedSlotsFramedAndOpenChoicesAsPlaceho
     cell->drawInfo();
     EXPECT_TRUE(cell->getSlotMarks()[5].pick->isVisible());
     EXPECT_EQ(cell->getSlotCells()[5]->getReward().index, 55);
+}
+
+// Options 1 to 10 of a choice slot's group: reward type 1, index group * 10 + option.
+void addOptions(int group) {
+    auto* detail = new InfoCustomPackageDetail();
+    detail->setIdx(group);
+    for (int n = 1; n <= InfoCustomPackageDetail::kOptions; ++n) {
+        detail->setItemType(n, 1);
+        detail->setItemIdx(n, group * 10 + n);
+        detail->setItemCount(n, n);
+    }
+    GameManager::getInstance().packages().customPackageDetailList.adopt(detail);
+}
+
+std::vector<platform::HttpTransfer> sentTo(const std::vector<platform::HttpTransfer>& all, const std::string& path) {
+    std::vector<platform::HttpTransfer> found;
+    for (const platform::HttpTransfer& transfer : all)
+        if (transfer.url.find(path) != std::string::npos) found.push_back(transfer);
+    return found;
+}
+
+TEST_F(CustomPackagePopupTest, ASlotPressOpensTheSelectionOnlyForChoiceSlots) {
+    InfoWeekPackage* package = addCustom(801, 4, 3, 1);
+    addOptions(705);
+    CustomPackagePopupCell* cell = CustomPackagePopupCell::create(platform::Size(680.0f, 266.0f));
+    platform::RefPtr<CustomPackagePopupCell> held(cell);
+    cell->setInfo(package);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    cell->onClick_Slot(2);
+    EXPECT_EQ(hud->getPopup(CustomPackageSelectPopup::kName), nullptr);
+    cell->onClick_Slot(5);
+    auto* select = dynamic_cast<CustomPackageSelectPopup*>(hud->getPopup(CustomPackageSelectPopup::kName));
+    ASSERT_NE(select, nullptr);
+    EXPECT_TRUE(select->isVisible());
+    EXPECT_EQ(select->getSelected(), 5);
+    EXPECT_EQ(select->getPackage(), package);
+    select->hidePopup();
+
+    // The buy button before every pick is made opens the first choice slot, after the bag check.
+    package->setItemType(1, 5);
+    UserInfo::getInstance().inventoryBase = 0;
+    UserInfo::getInstance().inventoryExtra = 0;
+    cell->onClick_Buy(cell->getBuyButton());
+    EXPECT_EQ(hud->getPopup(CustomPackageSelectPopup::kName), nullptr);
+    EXPECT_EQ(alertText(), "COMMON_1017/" + Language::Lang("common_299"));
+    UserInfo::getInstance().inventoryBase = 10;
+    cell->onClick_Buy(cell->getBuyButton());
+    select = dynamic_cast<CustomPackageSelectPopup*>(hud->getPopup(CustomPackageSelectPopup::kName));
+    ASSERT_NE(select, nullptr);
+    EXPECT_EQ(select->getSelected(), 4);
+}
+
+TEST_F(CustomPackagePopupTest, PicksAreStoredAsMadeAndTheFixSendsThemInPositionOrder) {
+    InfoWeekPackage* package = addCustom(801, 4, 3, 1);
+    for (int group : {705, 706, 707}) addOptions(group);
+    CustomPackagePopup* list = showList();
+    const std::size_t readsBefore = sentTo(sent(), "/v0/npc/packageShop/customPackage/").size();
+    CustomPackageSelectPopup* select = CustomPackageSelectPopup::create();
+    GameSceneUI::getInstance()->addPopup(select, true);
+    select->selectCell(4, package);
+    EXPECT_FALSE(select->getFixBar()->isVisible());
+    EXPECT_TRUE(select->getDefaultLabel()->isVisible());
+    for (int slot : {4, 5, 6}) {
+        select->onClick_Select(slot);
+        select->onClick_SelectReward(3);
+        const StructReward stored = UserInfo::getInstance().getCustomPackageSlot(801, slot);
+        EXPECT_EQ(stored.index, (700 + slot + 1) * 10 + 4) << slot;
+        EXPECT_EQ(select->getFixBar()->isVisible(), slot == 6) << slot;
+    }
+    EXPECT_TRUE(select->getCheckMark()->isVisible());
+    EXPECT_FALSE(select->getDefaultLabel()->isVisible());
+    // A press on a fixed slot changes nothing.
+    select->onClick_Select(1);
+    EXPECT_EQ(select->getSelected(), 6);
+
+    select->onClick_FixedPackage(nullptr);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return select->getParent() == nullptr; }, 30));
+    const std::vector<platform::HttpTransfer> fixes = sentTo(sent(), "/v0/npc/packageShop/setCustomPackage");
+    ASSERT_EQ(fixes.size(), 1u);
+    const auto* body = flatbuffers::GetRoot<GameWeb::Document::Protocol::Definition::proto_setCustomPackage>(
+        fixes[0].body.data());
+    EXPECT_EQ(body->package_index(), 801u);
+    EXPECT_EQ(std::vector<std::uint32_t>(body->slot_groups()->begin(), body->slot_groups()->end()),
+              (std::vector<std::uint32_t>{705, 706, 707}));
+    EXPECT_EQ(std::vector<std::uint32_t>(body->choices()->begin(), body->choices()->end()),
+              (std::vector<std::uint32_t>{7054, 7064, 7074}));
+    ASSERT_TRUE(support::pumpMainThreadUntil(
+        [&] { return sentTo(sent(), "/v0/npc/packageShop/customPackage/").size() > readsBefore; }, 30));
+    EXPECT_NE(list->getParent(), nullptr);
+}
+
+TEST_F(CustomPackagePopupTest, ClosingForgetsUnfixedPicksAfterAskingAndRestoresAFixedOne) {
+    InfoWeekPackage* package = addCustom(801, 4, 3, 1);
+    addOptions(705);
+    UserInfo& user = UserInfo::getInstance();
+    CustomPackageSelectPopup* select = CustomPackageSelectPopup::create();
+    GameSceneUI::getInstance()->addPopup(select, true);
+    select->selectCell(4, package);
+    select->onClick_SelectReward(2);
+    select->onClick_Close(nullptr);
+    EXPECT_EQ(alertText(), "COMMON_1017/" + Language::Lang("custompack_close"));
+    ASSERT_NE(select->getParent(), nullptr) << "the popup waits for the answer";
+    ZubNode::ZubButtonItem* yes = PopupManager::getInstance()->getAlertButtonYes();
+    ASSERT_NE(yes, nullptr);
+    const platform::Vec2 at = yes->convertToWorldSpace(
+        platform::Vec2(yes->getContentSize().width / 2.0f, yes->getContentSize().height / 2.0f));
+    down(at);
+    up(at);
+    EXPECT_EQ(user.getCustomPackageSlot(801, 4).type, 0);
+    EXPECT_EQ(select->getParent(), nullptr);
+
+    // A fixed package: the pick the server holds comes back, however often the slot changed.
+    StructReward fixedPick;
+    fixedPick.type = 1;
+    fixedPick.index = 7059;
+    fixedPick.count = 9;
+    user.setCustomPackageSlot(801, 4, fixedPick);
+    user.fixedCustomPackage(801, true);
+    select = CustomPackageSelectPopup::create();
+    GameSceneUI::getInstance()->addPopup(select, true);
+    select->selectCell(4, package);
+    select->onClick_SelectReward(0);
+    select->onClick_SelectReward(1);
+    EXPECT_EQ(user.getCustomPackageSlot(801, 4).index, 7052);
+    select->onClick_Close(nullptr);
+    EXPECT_EQ(user.getCustomPackageSlot(801, 4).index, 7059);
+    EXPECT_EQ(user.getCustomPackageSlot(801, 4).count, 9);
+}
+
+// The advert package with its choice slot picked, the video held until the test answers it.
+class CustomPackageAdvertTest : public CustomPackagePopupTest {
+protected:
+    void SetUp() override {
+        CustomPackagePopupTest::SetUp();
+        previousPlayer = rewarded_video::setPlayer([](rewarded_video::ResultCallback callback) {
+            ++videosAsked;
+            pendingVideo = std::move(callback);
+        });
+        videosAsked = 0;
+        auto* daily = new InfoQuestDaily();
+        daily->setIdx(1036);
+        daily->setDailyType(static_cast<int>(TODO_QUEST_DAILY_TYPE::DAILY));
+        QuestDailyLevel level;
+        level.questCount = 100;
+        daily->addLevel(level);
+        GameManager::getInstance().quests().questDailyList.adopt(daily);
+        InfoShop* row = addProduct(CustomPackagePopup::kAdvertPackage, 2, 0.0f);
+        row->setRewardType(2, InfoWeekPackage::kChoiceSlot);
+        row->setRewardIdx(2, 705);
+        row->setRewardCount(2, 1);
+        addOptions(705);
+        StructReward pick;
+        pick.type = 1;
+        pick.index = 7051;
+        pick.count = 1;
+        UserInfo::getInstance().setCustomPackageSlot(CustomPackagePopup::kAdvertPackage, 1, pick);
+        UserInfo::getInstance().setTimer(CustomPackagePopup::kAdvertTimer, 0, 0, 0);
+    }
+    void TearDown() override {
+        pendingVideo = nullptr;
+        rewarded_video::setPlayer(previousPlayer);
+        CustomPackagePopupTest::TearDown();
+    }
+    void scriptTimer(int coolTime) {
+        namespace proto = GameWeb::Document::Protocol::Definition;
+        transport->script("http://game.test/v1/user/resource/beforeAds",
+                          {200, support::finishedBuffer([=](flatbuffers::FlatBufferBuilder& fbb) {
+                               const proto::proto_contentsTimerInfo timer(48, 0, coolTime, 0);
+                               proto::proto_beforeAdsReplyBuilder reply(fbb);
+                               reply.add_timer(&timer);
+                               return reply.Finish();
+                           }),
+                           ""});
+    }
+    void scriptFinish(int result) {
+        namespace proto = GameWeb::Document::Protocol::Definition;
+        transport->script("http://game.test/v3/user/resource/finishAds",
+                          {200, support::finishedBuffer([=](flatbuffers::FlatBufferBuilder& fbb) {
+                               const proto::proto_contentsTimerInfo timer(48, 1, 0, 0);
+                               proto::proto_finishAdsReplyBuilder reply(fbb);
+                               reply.add_result(result);
+                               reply.add_timer(&timer);
+                               return reply.Finish();
+                           }),
+                           ""});
+    }
+    static std::int64_t advertQuestCount() {
+        return GameManager::getInstance().quests().GetQuestDaily(1036, TODO_QUEST_DAILY_TYPE::DAILY)->getCount();
+    }
+
+    rewarded_video::Player previousPlayer = nullptr;
+    static inline int videosAsked = 0;
+    static inline rewarded_video::ResultCallback pendingVideo;
+};
+
+TEST_F(CustomPackageAdvertTest, AWatchedAdvertIsReportedTwoSecondsLaterAndReReadsTheList) {
+    namespace proto = GameWeb::Document::Protocol::Definition;
+    CustomPackagePopup* list = showList();
+    CustomPackagePopupCell* advert = cellOf(list, CustomPackagePopup::kAdvertPackage);
+    ASSERT_NE(advert, nullptr);
+    ASSERT_TRUE(CustomPackagePopup::checkSelectItems(advert->getPackage()));
+    scriptTimer(0);
+    scriptFinish(127);
+    const std::size_t reads = sentTo(sent(), "/v0/npc/packageShop/customPackage/").size();
+    advert->onClick_Ads(advert->getAdsButton());
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return videosAsked == 1; }, 30));
+    const std::vector<platform::HttpTransfer> checks = sentTo(sent(), "/v1/user/resource/beforeAds");
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_EQ(flatbuffers::GetRoot<proto::proto_beforeAds>(checks[0].body.data())->resource_time_type(), 48);
+    pendingVideo(0);
+    stepSeconds(1.9f);
+    support::pumpMainThreadUntil([] { return false; }, 2);
+    EXPECT_TRUE(sentTo(sent(), "/v3/user/resource/finishAds").empty());
+    stepSeconds(0.2f);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !sentTo(sent(), "/v3/user/resource/finishAds").empty(); }, 30));
+    const auto* report =
+        flatbuffers::GetRoot<proto::proto_finishAds>(sentTo(sent(), "/v3/user/resource/finishAds")[0].body.data());
+    EXPECT_EQ(report->resource_time_type(), 48);
+    EXPECT_EQ(report->ads_choice_type(), 2);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return toastText() == Language::Lang("common_2033"); }, 30));
+    EXPECT_EQ(advertQuestCount(), 1);
+    EXPECT_GT(sentTo(sent(), "/v0/npc/packageShop/customPackage/").size(), reads);
+}
+
+TEST_F(CustomPackageAdvertTest, ARunningCoolTimeAlertsAndPlaysNoVideo) {
+    CustomPackagePopup* list = showList();
+    CustomPackagePopupCell* advert = cellOf(list, CustomPackagePopup::kAdvertPackage);
+    ASSERT_NE(advert, nullptr);
+    scriptTimer(30);
+    advert->onClick_Ads(advert->getAdsButton());
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return PopupManager::getInstance()->isAlertPopup(); }, 30));
+    EXPECT_EQ(alertText(), "COMMON_1017/" + Language::Lang("common_396"));
+    EXPECT_EQ(videosAsked, 0);
 }
 
 }  // namespace
