@@ -414,13 +414,14 @@ TEST_F(CustomPackageAdvertTest, AWatchedAdvertIsReportedTwoSecondsLaterAndReRead
     EXPECT_TRUE(sentTo(sent(), "/v3/user/resource/finishAds").empty());
     stepSeconds(0.2f);
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !sentTo(sent(), "/v3/user/resource/finishAds").empty(); }, 30));
-    const auto* report =
-        flatbuffers::GetRoot<proto::proto_finishAds>(sentTo(sent(), "/v3/user/resource/finishAds")[0].body.data());
+    const std::vector<platform::HttpTransfer> reports = sentTo(sent(), "/v3/user/resource/finishAds");
+    const auto* report = flatbuffers::GetRoot<proto::proto_finishAds>(reports[0].body.data());
     EXPECT_EQ(report->resource_time_type(), 48);
     EXPECT_EQ(report->ads_choice_type(), 2);
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return toastText() == Language::Lang("common_2033"); }, 30));
     EXPECT_EQ(advertQuestCount(), 1);
-    EXPECT_GT(sentTo(sent(), "/v0/npc/packageShop/customPackage/").size(), reads);
+    EXPECT_TRUE(support::pumpMainThreadUntil(
+        [&] { return sentTo(sent(), "/v0/npc/packageShop/customPackage/").size() > reads; }, 30));
 }
 
 TEST_F(CustomPackageAdvertTest, ARunningCoolTimeAlertsAndPlaysNoVideo) {
