@@ -362,29 +362,6 @@ protected:
         rewarded_video::setPlayer(previousPlayer);
         CustomPackagePopupTest::TearDown();
     }
-    void scriptTimer(int coolTime) {
-        namespace proto = GameWeb::Document::Protocol::Definition;
-        transport->script("http://game.test/v1/user/resource/beforeAds",
-                          {200, support::finishedBuffer([=](flatbuffers::FlatBufferBuilder& fbb) {
-                               const proto::proto_contentsTimerInfo timer(48, 0, coolTime, 0);
-                               proto::proto_beforeAdsReplyBuilder reply(fbb);
-                               reply.add_timer(&timer);
-                               return reply.Finish();
-                           }),
-                           ""});
-    }
-    void scriptFinish(int result) {
-        namespace proto = GameWeb::Document::Protocol::Definition;
-        transport->script("http://game.test/v3/user/resource/finishAds",
-                          {200, support::finishedBuffer([=](flatbuffers::FlatBufferBuilder& fbb) {
-                               const proto::proto_contentsTimerInfo timer(48, 1, 0, 0);
-                               proto::proto_finishAdsReplyBuilder reply(fbb);
-                               reply.add_result(result);
-                               reply.add_timer(&timer);
-                               return reply.Finish();
-                           }),
-                           ""});
-    }
     static std::int64_t advertQuestCount() {
         return GameManager::getInstance().quests().GetQuestDaily(1036, TODO_QUEST_DAILY_TYPE::DAILY)->getCount();
     }
@@ -400,8 +377,8 @@ TEST_F(CustomPackageAdvertTest, AWatchedAdvertIsReportedTwoSecondsLaterAndReRead
     CustomPackagePopupCell* advert = cellOf(list, CustomPackagePopup::kAdvertPackage);
     ASSERT_NE(advert, nullptr);
     ASSERT_TRUE(CustomPackagePopup::checkSelectItems(advert->getPackage()));
-    scriptTimer(0);
-    scriptFinish(127);
+    scriptTimer(48, 0, 0);
+    scriptFinish(127, 48, 1);
     const std::size_t reads = sentTo(sent(), "/v0/npc/packageShop/customPackage/").size();
     advert->onClick_Ads(advert->getAdsButton());
     ASSERT_TRUE(support::pumpMainThreadUntil([] { return videosAsked == 1; }, 30));
@@ -428,7 +405,7 @@ TEST_F(CustomPackageAdvertTest, ARunningCoolTimeAlertsAndPlaysNoVideo) {
     CustomPackagePopup* list = showList();
     CustomPackagePopupCell* advert = cellOf(list, CustomPackagePopup::kAdvertPackage);
     ASSERT_NE(advert, nullptr);
-    scriptTimer(30);
+    scriptTimer(48, 30, 0);
     advert->onClick_Ads(advert->getAdsButton());
     ASSERT_TRUE(support::pumpMainThreadUntil([] { return PopupManager::getInstance()->isAlertPopup(); }, 30));
     EXPECT_EQ(alertText(), "COMMON_1017/" + Language::Lang("common_396"));
