@@ -288,6 +288,22 @@ TEST_F(CustomPackagePopupTest, PicksAreStoredAsMadeAndTheFixSendsThemInPositionO
     ASSERT_TRUE(support::pumpMainThreadUntil(
         [&] { return sentTo(sent(), "/v0/npc/packageShop/customPackage/").size() > readsBefore; }, 30));
     EXPECT_NE(list->getParent(), nullptr);
+    stepSeconds(3.0f);
+
+    // A refused fix names its code, and the list still reads what the server holds.
+    transport->script("http://game.test/v0/npc/packageShop/setCustomPackage",
+                      {200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                           return GameWeb::Document::Protocol::Definition::Createproto_setCustomPackageReply(fbb, 9);
+                       }),
+                       ""});
+    const std::size_t readsAfterFix = sentTo(sent(), "/v0/npc/packageShop/customPackage/").size();
+    select = CustomPackageSelectPopup::create();
+    GameSceneUI::getInstance()->addPopup(select, true);
+    select->selectCell(4, package);
+    select->onClick_FixedPackage(nullptr);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return toastText() == "error 9"; }, 30));
+    EXPECT_TRUE(support::pumpMainThreadUntil(
+        [&] { return sentTo(sent(), "/v0/npc/packageShop/customPackage/").size() > readsAfterFix; }, 30));
 }
 
 TEST_F(CustomPackagePopupTest, ClosingForgetsUnfixedPicksAfterAskingAndRestoresAFixedOne) {
