@@ -92,11 +92,17 @@ RouteReply payBackList(OfferRoutesState& state, std::uint32_t user) {
 RouteReply payBackClaimed(OfferRoutesState& state, const proto::proto_rewardLimitPackagePayBack& body,
                           std::uint32_t user) {
     const bool known = state.payBacks.first("idx", body.pay_back_index()) != nullptr;
+    const auto index = static_cast<std::int64_t>(body.pay_back_index());
     if (known && body.day() < kDaysPerPayBack)
-        state.counters.set(user, kPayBackReceived,
-                           static_cast<std::int64_t>(body.pay_back_index()) * kDaysPerPayBack + body.day(), 1);
-    flatbuffers::FlatBufferBuilder fbb(32);
-    fbb.Finish(proto::Createproto_rewardLimitPackagePayBackReply(fbb, known ? kOfferDone : kNoPayBack));
+        state.counters.set(user, kPayBackReceived, index * kDaysPerPayBack + body.day(), 1);
+    std::vector<std::int32_t> days;
+    for (const auto& entry : state.counters.list(user, kPayBackReceived)) {
+        if (entry.first / kDaysPerPayBack == index) days.push_back(static_cast<std::int32_t>(entry.first % kDaysPerPayBack));
+    }
+    flatbuffers::FlatBufferBuilder fbb(64);
+    const auto received = fbb.CreateVector(days);
+    fbb.Finish(proto::Createproto_rewardLimitPackagePayBackReply(fbb, known ? kOfferDone : kNoPayBack,
+                                                                 known ? body.day() : 0, received));
     return route_body::reply(fbb);
 }
 

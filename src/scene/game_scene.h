@@ -349,11 +349,11 @@ public:
     // buttons are rebuilt.
     void createTimingPackagePopup(int packageId, bool replace);
     // Set once at start by the layer that owns the offer popup.
-    using TimingPackagePopupFactory = PopupBase* (*)(int packageId);
+    using TimingPackagePopupFactory = PopupBase* (*)(int packageId, bool isAutoOpen);
     static void SetTimingPackagePopupFactory(TimingPackagePopupFactory factory);
     // The offer popup of a store package id, opened by the player (not yet listed); null while
     // no layer registered one.
-    static PopupBase* makeTimingPackagePopup(int packageId);
+    static PopupBase* makeTimingPackagePopup(int packageId, bool isAutoOpen);
     // Guild (game_scene_guild.cpp). The boss of the battle's raid index and tile, the table's last
     // boss when none has both; null without a battle or boss rows. Looked up again only when the
     // index or the tile changed.

@@ -83,12 +83,12 @@ bool GameScene::checkTimingPackageCondition_tribe_clear(const InfoNewTimingPacka
            (offer.getTimer() == 0) == idle;
 }
 
-PopupBase* GameScene::makeTimingPackagePopup(int packageId) {
+PopupBase* GameScene::makeTimingPackagePopup(int packageId, bool isAutoOpen) {
     if (timingPackagePopupFactory == nullptr) {
         platform::Log::warning("no offer popup is registered");
         return nullptr;
     }
-    PopupBase* popup = timingPackagePopupFactory(packageId);
+    PopupBase* popup = timingPackagePopupFactory(packageId, isAutoOpen);
     if (popup != nullptr) popup->setName(kTimingPackagePopupName);
     return popup;
 }
@@ -107,5 +107,5 @@ void GameScene::createTimingPackagePopup(int packageId, bool replace) {
     if (replace) {
         if (PopupBase* open = hud->getPopup(kTimingPackagePopupName)) open->removePopup();
     }
-    if (PopupBase* popup = makeTimingPackagePopup(packageId)) hud->addPopup(popup, true);
+    if (PopupBase* popup = makeTimingPackagePopup(packageId, true)) hud->addPopup(popup, true);
 }

@@ -67,6 +67,12 @@ public:
     // Slots whose type is set, and slots the player fills by choice.
     int getAvailableRewardCount() const;
     int getEmptyCount() const;
+    // How many of slots 1 to `slots` hold a reward of `type` (equipment, 5, for the bag check).
+    int countItemType(int type, int slots) const {
+        int found = 0;
+        for (int n = 1; n <= slots && n <= kSlots; ++n) found += getItemType(n) == type ? 1 : 0;
+        return found;
+    }
 
 private:
     int weekIdx = 0;

@@ -39,7 +39,7 @@ void showOnHud(PopupBase* popup) {
 
 const bool offerPopupScreensRegistered = [] {
     GameScene::SetTimingPackagePopupFactory(
-        [](int packageId) -> PopupBase* { return TimingPackagePopup::create(packageId); });
+        [](int packageId, bool isAutoOpen) -> PopupBase* { return TimingPackagePopup::create(packageId, isAutoOpen); });
     GameSceneUI::SetValueScreenFactory(
         "PackagePopup", [](int tab, bool fromShortage) -> PopupBase* { return PackagePopup::create(tab, fromShortage); });
     GameSceneUI::SetValueScreenFactory("PurchaseRewardEventPopup", [](int showType, bool) -> PopupBase* {

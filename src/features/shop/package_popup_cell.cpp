@@ -10,6 +10,7 @@
 #include "data/shop/info_shop.h"
 #include "data/shop/info_week_package.h"
 #include "data/shop/shop_tables.h"
+#include "features/shop/package_advert.h"
 #include "features/shop/package_popup.h"
 #include "features/town/premium_costume_popup.h"
 #include "net/messages/packet_manager_timers.h"
@@ -38,8 +39,6 @@ constexpr int kLevelPackage = 3;
 constexpr int kCountedPackage = 4;
 constexpr int kAdvertChoice = 2;
 constexpr int kAdvertDailyQuest = 1036;
-constexpr int kAdvertPortrait = 1033;
-constexpr int kAdvertSkipPass = 4003;
 constexpr float kVideoTimeout = 10.0f;
 const platform::Size kButtonSize{190.0f, 80.0f};
 const platform::Color3B kBuyable{255, 255, 255};
@@ -71,10 +70,7 @@ const AdvertPackage* advertOfTimer(int timer) {
     return nullptr;
 }
 
-bool advertSkipPassRuns() {
-    const InfoShop* pass = GameManager::getInstance().shop().GetShopInfo(kAdvertSkipPass);
-    return pass != nullptr && pass->getDay() > 0;
-}
+bool advertSkipPassRuns() { return package_advert::skipPassRuns(); }
 
 ZubNode::ZubLabel* cellLabel(const std::string& text, float size, const platform::Color3B& color) {
     return ui_nodes::label(text, Language::CommonFont(), size, color);
@@ -423,19 +419,7 @@ void PackagePopupCell::callBackUnityAds(int result) {
     reportAdvert();
 }
 
-bool PackagePopupCell::checkAdsResult(int result) {
-    PopupManager* popups = PopupManager::getInstance();
-    if (result == 2) {
-        popups->showToastUntouchable(Language::Lang("common_393"));
-        return false;
-    }
-    if (result == 1 || result == 3) {
-        popups->showToastUntouchable(Language::Lang("common_942"));
-        return false;
-    }
-    if (GameScene* scene = GameScene::getInstance()) scene->checkPortraitCondition(kAdvertPortrait, 0, 0);
-    return true;
-}
+bool PackagePopupCell::checkAdsResult(int result) { return package_advert::watched(result); }
 
 void PackagePopupCell::reportAdvert() {
     GameScene* scene = GameScene::getInstance();

@@ -390,7 +390,7 @@ void TopEventButton::onClick_Btn(ZubNode::ZubButtonItem*) {
                 hideLoading();
                 GameSceneUI* shown = GameSceneUI::getInstance();
                 if (shown == nullptr) return;
-                if (PopupBase* popup = GameScene::makeTimingPackagePopup(packageId)) shown->addPopup(popup, true);
+                if (PopupBase* popup = GameScene::makeTimingPackagePopup(packageId, false)) shown->addPopup(popup, true);
             }, readFailed("v0/npc/packageShop"));
             return;
         }

@@ -56,28 +56,6 @@ protected:
         ShopTest::TearDown();
     }
 
-    void scriptTimer(int type, int coolTime, int useCount) {
-        transport->script("http://game.test/v1/user/resource/beforeAds",
-                          {200, support::finishedBuffer([=](flatbuffers::FlatBufferBuilder& fbb) {
-                               const proto::proto_contentsTimerInfo timer(static_cast<std::uint8_t>(type), useCount,
-                                                                          coolTime, 0);
-                               proto::proto_beforeAdsReplyBuilder reply(fbb);
-                               reply.add_timer(&timer);
-                               return reply.Finish();
-                           }),
-                           ""});
-    }
-    void scriptFinish(int result, int type, int useCount) {
-        transport->script("http://game.test/v3/user/resource/finishAds",
-                          {200, support::finishedBuffer([=](flatbuffers::FlatBufferBuilder& fbb) {
-                               const proto::proto_contentsTimerInfo timer(static_cast<std::uint8_t>(type), useCount, 0, 0);
-                               proto::proto_finishAdsReplyBuilder reply(fbb);
-                               reply.add_result(result);
-                               reply.add_timer(&timer);
-                               return reply.Finish();
-                           }),
-                           ""});
-    }
     // The requests to that path so far.
     std::vector<platform::HttpTransfer> sentTo(const std::string& path) const {
         std::vector<platform::HttpTransfer> found;

@@ -13,6 +13,7 @@
 #include "features/shop/layer_shop.h"
 #include "features/shop/shop_list_model.h"
 #include "support/finished_buffer.h"
+#include "timers_generated.h"
 #include "ui/game_button.h"
 
 namespace shop_test {
@@ -67,6 +68,31 @@ protected:
         return nullptr;
     }
     static std::string buttonText(const GameButton* button) { return button->label ? button->label->getString() : ""; }
+    // The timer re-read and the report of the rewarded adverts, as the server answers them.
+    void scriptTimer(int type, int coolTime, int useCount) {
+        namespace proto = GameWeb::Document::Protocol::Definition;
+        transport->script("http://game.test/v1/user/resource/beforeAds",
+                          {200, support::finishedBuffer([=](flatbuffers::FlatBufferBuilder& fbb) {
+                               const proto::proto_contentsTimerInfo timer(static_cast<std::uint8_t>(type), useCount,
+                                                                          coolTime, 0);
+                               proto::proto_beforeAdsReplyBuilder reply(fbb);
+                               reply.add_timer(&timer);
+                               return reply.Finish();
+                           }),
+                           ""});
+    }
+    void scriptFinish(int result, int type, int useCount) {
+        namespace proto = GameWeb::Document::Protocol::Definition;
+        transport->script("http://game.test/v3/user/resource/finishAds",
+                          {200, support::finishedBuffer([=](flatbuffers::FlatBufferBuilder& fbb) {
+                               const proto::proto_contentsTimerInfo timer(static_cast<std::uint8_t>(type), useCount, 0, 0);
+                               proto::proto_finishAdsReplyBuilder reply(fbb);
+                               reply.add_result(result);
+                               reply.add_timer(&timer);
+                               return reply.Finish();
+                           }),
+                           ""});
+    }
     std::vector<std::string> urls() const {
         std::vector<std::string> found;
         for (const platform::HttpTransfer& transfer : sent()) found.push_back(transfer.url.substr(0, transfer.url.find('?')));

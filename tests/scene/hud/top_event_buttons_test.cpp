@@ -288,6 +288,7 @@ TEST_F(TopEventButtonsTest, ATapOnTheTimedOfferReadsThePackagesThenOpensItsPopup
     auto* popup = dynamic_cast<TimingPackagePopup*>(ui->getPopup("TimingPackagePopup"));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getPackageId(), 5001);
+    EXPECT_FALSE(popup->getIsAutoOpen()) << "a tap is no automatic opening";
     EXPECT_TRUE(popup->isVisible());
 }
 

@@ -36,9 +36,10 @@ public:
 
     // --- Banner images the game data names by address (data_loading_manager_banners.cpp) ---
     // One downloaded copy per key, "<writable>/<key>.png", fetched again only for another address.
-    // An empty key is the address's last path part. The callback gets the file's path, at once
-    // when the copy is current; "" when the download failed or the key is refused (a key with
-    // "/", "\" or ".."); nothing when the body is no image or cannot be saved.
+    // Only http and https addresses are fetched; the key is a plain name of letters, digits and
+    // "_". The file is written under a partial name and renamed when whole. The callback gets the
+    // file's path, at once when the copy is current; "" when the key or address is refused, the
+    // download failed, or the body is no image or could not be saved.
     using BannerCallback = std::function<void(const std::string& path)>;
     void resourceLoading(std::string key, const std::string& url, BannerCallback callback);
 

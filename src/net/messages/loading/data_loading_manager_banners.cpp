@@ -12,10 +12,20 @@
 
 namespace {
 
-// The key names a file in the writable folder: nothing that could leave it.
+// The key names a file in the writable folder: a plain name of letters, digits and "_", so that
+// nothing can leave the folder or clash with the cache's own partial files.
 bool usableBannerKey(const std::string& key) {
-    return !key.empty() && key.find('/') == std::string::npos && key.find('\\') == std::string::npos &&
-           key.find("..") == std::string::npos;
+    if (key.empty()) return false;
+    for (const char c : key) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        if (!plain) return false;
+    }
+    return true;
+}
+
+// Only web addresses are fetched: no local files, no other schemes.
+bool usableBannerUrl(const std::string& url) {
+    return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
 }
 
 void bannerCall(const DataLoadingManager::BannerCallback& callback, const std::string& path) {
@@ -25,12 +35,13 @@ void bannerCall(const DataLoadingManager::BannerCallback& callback, const std::s
 }  // namespace
 
 void DataLoadingManager::resourceLoading(std::string key, const std::string& url, BannerCallback callback) {
-    if (key.empty()) {
-        const std::size_t slash = url.rfind('/');
-        if (slash != std::string::npos) key = url.substr(slash + 1);
-    }
     if (!usableBannerKey(key)) {
-        platform::Log::warning("banner: a key that is empty or names another folder is refused");
+        platform::Log::warning("banner: a key that is empty or not a plain name is refused");
+        bannerCall(callback, "");
+        return;
+    }
+    if (!usableBannerUrl(url)) {
+        platform::Log::warning("banner \"" + key + "\": only http and https addresses are fetched");
         bannerCall(callback, "");
         return;
     }
@@ -58,6 +69,7 @@ void DataLoadingManager::resourceLoading(std::string key, const std::string& url
         if (!image.initWithImageData(reinterpret_cast<const unsigned char*>(body.data()), body.size()) ||
             !image.saveToFile(path)) {
             platform::Log::warning("banner \"" + key + "\": the download is no image or could not be saved");
+            bannerCall(callback, "");
             return;
         }
         // Only a copy saved whole is remembered as current.

@@ -69,11 +69,20 @@ TEST_F(BannerCacheTest, ACurrentCopyAnswersAtOnceAndANewAddressDownloadsOnce) {
     EXPECT_EQ(server.requestCount(), 3u);
 }
 
-TEST_F(BannerCacheTest, AnEmptyKeyIsTheAddressFileNameWithPngAddedOnceMore) {
+TEST_F(BannerCacheTest, OnlyPlainKeysAndWebAddressesAreFetched) {
     serve("title.png", 200, png);
-    const std::string path = platform::FileUtils::getInstance().getWritablePath() + "title.png.png";
-    EXPECT_EQ(load("", url("title.png"), 1), std::vector<std::string>{path});
-    EXPECT_TRUE(platform::FileUtils::getInstance().isFileExist(path));
+    // An empty key is not made up from the address: nothing is fetched.
+    for (const char* key : {"", "title.png", "ui-back", "name with space"}) {
+        EXPECT_EQ(load(key, url("title.png"), 0), std::vector<std::string>{""}) << key;
+    }
+    for (const std::string& address : {std::string("file:///etc/passwd"), std::string("ftp://127.0.0.1/title.png"),
+                                       std::string("title.png")}) {
+        EXPECT_EQ(load("ui_back_5", address, 0), std::vector<std::string>{""}) << address;
+    }
+    EXPECT_EQ(server.requestCount(), 0u);
+    const std::string path = platform::FileUtils::getInstance().getWritablePath() + "ui_back_5.png";
+    EXPECT_EQ(load("ui_back_5", url("title.png"), 1), std::vector<std::string>{path});
+    EXPECT_FALSE(platform::FileUtils::getInstance().isFileExist(path + ".part"));
 }
 
 TEST_F(BannerCacheTest, FailuresAreNeverRememberedAsCurrent) {
@@ -83,8 +92,8 @@ TEST_F(BannerCacheTest, FailuresAreNeverRememberedAsCurrent) {
     EXPECT_EQ(load("raid", url("missing.png"), 1), std::vector<std::string>{""});
     EXPECT_EQ(load("raid", url("missing.png"), 2), std::vector<std::string>{""});
     EXPECT_EQ(server.requestCount(), 2u);
-    // A body that is no image: no call back, no file and no address kept.
-    EXPECT_TRUE(load("raid", url("text.png"), 3).empty());
+    // A body that is no image: an empty path, no file and no address kept.
+    EXPECT_EQ(load("raid", url("text.png"), 3), std::vector<std::string>{""});
     EXPECT_FALSE(platform::FileUtils::getInstance().isFileExist(path));
     EXPECT_EQ(platform::UserDefault::getInstance().getStringForKey("raid"), "");
 }
@@ -94,8 +103,6 @@ TEST_F(BannerCacheTest, KeysThatLeaveTheWritableFolderAreRefused) {
     for (const char* key : {"../outside", "sub/name", "back\\slash", ".."}) {
         EXPECT_EQ(load(key, url("a.png"), 0), std::vector<std::string>{""}) << key;
     }
-    // An address without "/" gives no key at all.
-    EXPECT_EQ(load("", "nothing", 0), std::vector<std::string>{""});
     EXPECT_EQ(server.requestCount(), 0u);
 }
 

@@ -1,0 +1,431 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/e_setting.h"
+#include "data/rewards/struct_reward.h"
+#include "data/shop/info_shop.h"
+#include "data/shop/info_week_package.h"
+#include "data/shop/package_tables.h"
+#include "features/shop/custom_package_popup.h"
+#include "features/shop/custom_package_popup_cell.h"
+#include "features/shop/custom_package_select_popup.h"
+#include "data/quests/info_quest_daily.h"
+#include "data/quests/quest_daily_type.h"
+#include "data/quests/quest_tables.h"
+#include "data/shop/info_custom_package_detail.h"
+#include "package_generated.h"
+#include "shop_generated.h"
+#include "timers_generated.h"
+#include "ui/game_button.h"
+#include "ui/rewarded_video.h"
+#include "features/shop/shop_fixture.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
+#include "platform/ui/scroll_view.h"
+#include "state/user_info.h"
+#include "toolkit/zub_button_item.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
+#include "ui/cell_item.h"
+
+namespace {
+
+// The custom package list over the HUD: custom packages the test adds, the advert package of
+// shop row 5012 and its timer 48.
+class CustomPackagePopupTest : public shop_test::ShopTest {
+protected:
+    void SetUp() override {
+        ShopTest::SetUp();
+        Language::TextTable texts = Language::GetLanguageMap();
+        texts["common_867"] = "COMMON_867";
+        texts["common_410"] = "COMMON_410";
+        Language::SetTextTable(0, texts);
+        GameManager::SetSettingValue(E_SETTING::AD_FREE_CUSTOM, 2.0f);
+        openScene();
+    }
+    void TearDown() override {
+        UserInfo::getInstance().setTimer(CustomPackagePopup::kAdvertTimer, 0, 0, 0);
+        UserInfo::getInstance().clearCustomPackageList();
+        UserInfo::getInstance().clearBuyCustomPackage();
+        GameManager::SetSettingValue(E_SETTING::AD_FREE_CUSTOM, 0.0f);
+        ShopTest::TearDown();
+    }
+
+    // A custom package of `fixed` fixed slots then `choices` choice slots.
+    static InfoWeekPackage* addCustom(int idx, int fixed, int choices, int sellCount) {
+        auto* package = new InfoWeekPackage();
+        package->setPackageIdx(idx);
+        package->setPackageType(10);
+        package->setSellCount(sellCount);
+        for (int n = 1; n <= fixed + choices; ++n) {
+            package->setItemType(n, n <= fixed ? 1 : InfoWeekPackage::kChoiceSlot);
+            package->setItemIdx(n, n <= fixed ? n : 700 + n);
+            package->setItemCount(n, 1);
+        }
+        package->settle();
+        GameManager::getInstance().packages().customList.adopt(package);
+        return package;
+    }
+    static void addAdvertRow() {
+        InfoShop* row = addProduct(CustomPackagePopup::kAdvertPackage, 2, 0.0f);
+        row->setRewardType(2, 1);
+        row->setRewardIdx(2, 2);
+        row->setRewardCount(2, 10);
+    }
+    // Shown as the event button shows it, after the read has answered.
+    static CustomPackagePopup* showList() {
+        CustomPackagePopup* popup = CustomPackagePopup::create();
+        GameSceneUI::getInstance()->addPopup(popup, false);
+        popup->showPopup();
+        support::pumpMainThreadUntil([popup] { return popup->isVisible(); }, 30);
+        return popup;
+    }
+    static CustomPackagePopupCell* cellOf(const CustomPackagePopup* popup, int packageIdx) {
+        for (CustomPackagePopupCell* cell : popup->getCells())
+            if (cell->getPackage() != nullptr && cell->getPackage()->getPackageIdx() == packageIdx) return cell;
+        return nullptr;
+    }
+    static std::vector<int> order(const CustomPackagePopup* popup) {
+        std::vector<int> found;
+        for (const InfoWeekPackage* entry : popup->getEntries()) found.push_back(entry->getPackageIdx());
+        return found;
+    }
+};
+
+TEST_F(CustomPackagePopupTest, ThePopupShowsAfterTheReadAndLaysOutTheDrawnPackages) {
+    addAdvertRow();
+    addCustom(801, 4, 3, 1);
+    addCustom(802, 3, 0, 0);
+    UserInfo::getInstance().setTimer(CustomPackagePopup::kAdvertTimer, 0, 0, 1);
+    CustomPackagePopup* popup = CustomPackagePopup::create();
+    GameSceneUI::getInstance()->addPopup(popup, false);
+    popup->showPopup();
+    EXPECT_FALSE(popup->isVisible()) << "the list waits for the read";
+    ASSERT_TRUE(support::pumpMainThreadUntil([popup] { return popup->isVisible(); }, 30));
+    bool asked = false;
+    for (const platform::HttpTransfer& transfer : sent())
+        asked |= transfer.url.substr(0, transfer.url.find('?')) == "http://game.test/v0/npc/packageShop/customPackage/123";
+    EXPECT_TRUE(asked);
+
+    EXPECT_EQ(order(popup), (std::vector<int>{5012, 801, 802}));
+    EXPECT_FLOAT_EQ(popup->getListView()->getContainer()->getContentSize().height, 818.0f);
+    CustomPackagePopupCell* advert = cellOf(popup, 5012);
+    CustomPackagePopupCell* big = cellOf(popup, 801);
+    ASSERT_TRUE(advert && big);
+    EXPECT_FLOAT_EQ(advert->getPositionY(), 690.0f);
+    EXPECT_FLOAT_EQ(big->getPositionY(), 434.0f);
+    EXPECT_EQ(big->getContentSize(), platform::Size(680.0f, 266.0f));
+    EXPECT_EQ(cellOf(popup, 802), nullptr) << "a package not on sale is not drawn";
+    popup->hidePopup();
+
+    // With the day's adverts used up, the advert package goes last.
+    UserInfo::getInstance().setTimer(CustomPackagePopup::kAdvertTimer, 0, 0, 2);
+    popup = showList();
+    EXPECT_EQ(order(popup), (std::vector<int>{801, 802, 5012}));
+}
+
+TEST_F(CustomPackagePopupTest, OnlyEveryChoiceSlotPickedCompletesAPackage) {
+    InfoWeekPackage* mixed = addCustom(801, 4, 3, 1);
+    InfoWeekPackage* fixedOnly = addCustom(803, 3, 0, 1);
+    UserInfo& user = UserInfo::getInstance();
+    EXPECT_FALSE(CustomPackagePopup::checkSelectItems(mixed));
+    EXPECT_FALSE(CustomPackagePopup::checkSelectItems(fixedOnly));
+    EXPECT_FALSE(CustomPackagePopup::checkSelectItems(nullptr));
+    for (int p = 4; p <= 6; ++p) {
+        StructReward pick;
+        // A stored placeholder is no pick.
+        pick.type = p == 6 ? InfoWeekPackage::kChoiceSlot : 1;
+        pick.index = 40 + p;
+        pick.count = 1;
+        user.setCustomPackageSlot(801, p, pick);
+    }
+    EXPECT_FALSE(CustomPackagePopup::checkSelectItems(mixed));
+    StructReward last;
+    last.type = 1;
+    last.index = 46;
+    last.count = 1;
+    user.setCustomPackageSlot(801, 6, last);
+    EXPECT_TRUE(CustomPackagePopup::checkSelectItems(mixed));
+}
+
+TEST_F(CustomPackagePopupTest, ACellShowsFixedSlotsFramedAndOpenChoicesAsPlaceholders) {
+    InfoWeekPackage* package = addCustom(801, 4, 3, 1);
+    CustomPackagePopupCell* cell = CustomPackagePopupCell::create(platform::Size(680.0f, 266.0f));
+    ASSERT_NE(cell, nullptr);
+    platform::RefPtr<CustomPackagePopupCell> held(cell);
+    cell->setInfo(package);
+    EXPECT_EQ(cell->getTimerType(), 48);
+    std::vector<float> xs;
+    std::vector<float> ys;
+    for (int p = 0; p < 7; ++p) {
+        SCOPED_TRACE(p);
+        CellItem* slot = cell->getSlotCells()[static_cast<std::size_t>(p)];
+        ASSERT_TRUE(slot->isVisible());
+        xs.push_back(slot->getPositionX());
+        ys.push_back(slot->getPositionY());
+        const CustomPackagePopupCell::SlotMarks& marks = cell->getSlotMarks()[static_cast<std::size_t>(p)];
+        EXPECT_EQ(marks.fixed->isVisible(), p < 4);
+        EXPECT_FALSE(marks.pick->isVisible());
+        EXPECT_EQ(cell->isSlotPressable(p), p >= 4);
+        if (p >= 4) EXPECT_EQ(slot->getReward().type, InfoWeekPackage::kChoiceSlot);
+    }
+    EXPECT_FALSE(cell->getSlotCells()[7]->isVisible());
+    const float w = 680.0f;
+    // Two rows of four columns: 4 slots, then 3.
+    const std::vector<float> columns = {0.1f * w, 0.22f * w, 0.34f * w, 0.46f * w, 0.1f * w, 0.22f * w, 0.34f * w};
+    const float top = 266.0f * 0.57f;
+    const float bottom = 266.0f * 0.57f / 2.0f - 10.0f;
+    const std::vector<float> rows = {top, top, top, top, bottom, bottom, bottom};
+    for (std::size_t p = 0; p < 7; ++p) {
+        EXPECT_NEAR(xs[p], columns[p], 0.01f) << p;
+        EXPECT_NEAR(ys[p], rows[p], 0.01f) << p;
+    }
+    EXPECT_EQ(cell->getBuyButton()->label->getString(), "COMMON_867");
+
+    // Bought up to the sell count while the bought flag is unset: still on sale.
+    package->setCount(1);
+    cell->drawInfo();
+    EXPECT_TRUE(cell->getBuyButton()->isEnabled());
+    EXPECT_FALSE(cell->getSlotMarks()[0].claimed->isVisible());
+
+    // A pick shows itself with the pick mark.
+    StructReward pick;
+    pick.type = 1;
+    pick.index = 55;
+    pick.count = 2;
+    UserInfo::getInstance().setCustomPackageSlot(801, 5, pick);
+    cell->drawInfo();
+    EXPECT_TRUE(cell->getSlotMarks()[5].pick->isVisible());
+    EXPECT_EQ(cell->getSlotCells()[5]->getReward().index, 55);
+}
+
+// Options 1 to 10 of a choice slot's group: reward type 1, index group * 10 + option.
+void addOptions(int group) {
+    auto* detail = new InfoCustomPackageDetail();
+    detail->setIdx(group);
+    for (int n = 1; n <= InfoCustomPackageDetail::kOptions; ++n) {
+        detail->setItemType(n, 1);
+        detail->setItemIdx(n, group * 10 + n);
+        detail->setItemCount(n, n);
+    }
+    GameManager::getInstance().packages().customPackageDetailList.adopt(detail);
+}
+
+std::vector<platform::HttpTransfer> sentTo(const std::vector<platform::HttpTransfer>& all, const std::string& path) {
+    std::vector<platform::HttpTransfer> found;
+    for (const platform::HttpTransfer& transfer : all)
+        if (transfer.url.find(path) != std::string::npos) found.push_back(transfer);
+    return found;
+}
+
+TEST_F(CustomPackagePopupTest, ASlotPressOpensTheSelectionOnlyForChoiceSlots) {
+    InfoWeekPackage* package = addCustom(801, 4, 3, 1);
+    addOptions(705);
+    CustomPackagePopupCell* cell = CustomPackagePopupCell::create(platform::Size(680.0f, 266.0f));
+    platform::RefPtr<CustomPackagePopupCell> held(cell);
+    cell->setInfo(package);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    cell->onClick_Slot(2);
+    EXPECT_EQ(hud->getPopup(CustomPackageSelectPopup::kName), nullptr);
+    cell->onClick_Slot(5);
+    auto* select = dynamic_cast<CustomPackageSelectPopup*>(hud->getPopup(CustomPackageSelectPopup::kName));
+    ASSERT_NE(select, nullptr);
+    EXPECT_TRUE(select->isVisible());
+    EXPECT_EQ(select->getSelected(), 5);
+    EXPECT_EQ(select->getPackage(), package);
+    select->hidePopup();
+
+    // The buy button before every pick is made opens the first choice slot, after the bag check.
+    package->setItemType(1, 5);
+    UserInfo::getInstance().inventoryBase = 0;
+    UserInfo::getInstance().inventoryExtra = 0;
+    cell->onClick_Buy(cell->getBuyButton());
+    EXPECT_EQ(hud->getPopup(CustomPackageSelectPopup::kName), nullptr);
+    EXPECT_EQ(alertText(), "COMMON_1017/" + Language::Lang("common_299"));
+    UserInfo::getInstance().inventoryBase = 10;
+    cell->onClick_Buy(cell->getBuyButton());
+    select = dynamic_cast<CustomPackageSelectPopup*>(hud->getPopup(CustomPackageSelectPopup::kName));
+    ASSERT_NE(select, nullptr);
+    EXPECT_EQ(select->getSelected(), 4);
+}
+
+TEST_F(CustomPackagePopupTest, PicksAreStoredAsMadeAndTheFixSendsThemInPositionOrder) {
+    InfoWeekPackage* package = addCustom(801, 4, 3, 1);
+    for (int group : {705, 706, 707}) addOptions(group);
+    CustomPackagePopup* list = showList();
+    const std::size_t readsBefore = sentTo(sent(), "/v0/npc/packageShop/customPackage/").size();
+    CustomPackageSelectPopup* select = CustomPackageSelectPopup::create();
+    GameSceneUI::getInstance()->addPopup(select, true);
+    select->selectCell(4, package);
+    EXPECT_FALSE(select->getFixBar()->isVisible());
+    EXPECT_TRUE(select->getDefaultLabel()->isVisible());
+    for (int slot : {4, 5, 6}) {
+        select->onClick_Select(slot);
+        select->onClick_SelectReward(3);
+        const StructReward stored = UserInfo::getInstance().getCustomPackageSlot(801, slot);
+        EXPECT_EQ(stored.index, (700 + slot + 1) * 10 + 4) << slot;
+        EXPECT_EQ(select->getFixBar()->isVisible(), slot == 6) << slot;
+    }
+    EXPECT_TRUE(select->getCheckMark()->isVisible());
+    EXPECT_FALSE(select->getDefaultLabel()->isVisible());
+    // A press on a fixed slot changes nothing.
+    select->onClick_Select(1);
+    EXPECT_EQ(select->getSelected(), 6);
+
+    select->onClick_FixedPackage(nullptr);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return select->getParent() == nullptr; }, 30));
+    const std::vector<platform::HttpTransfer> fixes = sentTo(sent(), "/v0/npc/packageShop/setCustomPackage");
+    ASSERT_EQ(fixes.size(), 1u);
+    const auto* body = flatbuffers::GetRoot<GameWeb::Document::Protocol::Definition::proto_setCustomPackage>(
+        fixes[0].body.data());
+    EXPECT_EQ(body->package_index(), 801u);
+    EXPECT_EQ(std::vector<std::uint32_t>(body->slot_groups()->begin(), body->slot_groups()->end()),
+              (std::vector<std::uint32_t>{705, 706, 707}));
+    EXPECT_EQ(std::vector<std::uint32_t>(body->choices()->begin(), body->choices()->end()),
+              (std::vector<std::uint32_t>{7054, 7064, 7074}));
+    ASSERT_TRUE(support::pumpMainThreadUntil(
+        [&] { return sentTo(sent(), "/v0/npc/packageShop/customPackage/").size() > readsBefore; }, 30));
+    EXPECT_NE(list->getParent(), nullptr);
+    stepSeconds(3.0f);
+
+    // A refused fix names its code, and the list still reads what the server holds.
+    transport->script("http://game.test/v0/npc/packageShop/setCustomPackage",
+                      {200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                           return GameWeb::Document::Protocol::Definition::Createproto_setCustomPackageReply(fbb, 9);
+                       }),
+                       ""});
+    const std::size_t readsAfterFix = sentTo(sent(), "/v0/npc/packageShop/customPackage/").size();
+    select = CustomPackageSelectPopup::create();
+    GameSceneUI::getInstance()->addPopup(select, true);
+    select->selectCell(4, package);
+    select->onClick_FixedPackage(nullptr);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return toastText() == "error 9"; }, 30));
+    EXPECT_TRUE(support::pumpMainThreadUntil(
+        [&] { return sentTo(sent(), "/v0/npc/packageShop/customPackage/").size() > readsAfterFix; }, 30));
+}
+
+TEST_F(CustomPackagePopupTest, ClosingForgetsUnfixedPicksAfterAskingAndRestoresAFixedOne) {
+    InfoWeekPackage* package = addCustom(801, 4, 3, 1);
+    addOptions(705);
+    UserInfo& user = UserInfo::getInstance();
+    CustomPackageSelectPopup* select = CustomPackageSelectPopup::create();
+    GameSceneUI::getInstance()->addPopup(select, true);
+    select->selectCell(4, package);
+    select->onClick_SelectReward(2);
+    select->onClick_Close(nullptr);
+    EXPECT_EQ(alertText(), "COMMON_1017/" + Language::Lang("custompack_close"));
+    ASSERT_NE(select->getParent(), nullptr) << "the popup waits for the answer";
+    ZubNode::ZubButtonItem* yes = PopupManager::getInstance()->getAlertButtonYes();
+    ASSERT_NE(yes, nullptr);
+    const platform::Vec2 at = yes->convertToWorldSpace(
+        platform::Vec2(yes->getContentSize().width / 2.0f, yes->getContentSize().height / 2.0f));
+    down(at);
+    up(at);
+    EXPECT_EQ(user.getCustomPackageSlot(801, 4).type, 0);
+    EXPECT_EQ(select->getParent(), nullptr);
+
+    // A fixed package: the pick the server holds comes back, however often the slot changed.
+    StructReward fixedPick;
+    fixedPick.type = 1;
+    fixedPick.index = 7059;
+    fixedPick.count = 9;
+    user.setCustomPackageSlot(801, 4, fixedPick);
+    user.fixedCustomPackage(801, true);
+    select = CustomPackageSelectPopup::create();
+    GameSceneUI::getInstance()->addPopup(select, true);
+    select->selectCell(4, package);
+    select->onClick_SelectReward(0);
+    select->onClick_SelectReward(1);
+    EXPECT_EQ(user.getCustomPackageSlot(801, 4).index, 7052);
+    select->onClick_Close(nullptr);
+    EXPECT_EQ(user.getCustomPackageSlot(801, 4).index, 7059);
+    EXPECT_EQ(user.getCustomPackageSlot(801, 4).count, 9);
+}
+
+// The advert package with its choice slot picked, the video held until the test answers it.
+class CustomPackageAdvertTest : public CustomPackagePopupTest {
+protected:
+    void SetUp() override {
+        CustomPackagePopupTest::SetUp();
+        previousPlayer = rewarded_video::setPlayer([](rewarded_video::ResultCallback callback) {
+            ++videosAsked;
+            pendingVideo = std::move(callback);
+        });
+        videosAsked = 0;
+        auto* daily = new InfoQuestDaily();
+        daily->setIdx(1036);
+        daily->setDailyType(static_cast<int>(TODO_QUEST_DAILY_TYPE::DAILY));
+        QuestDailyLevel level;
+        level.questCount = 100;
+        daily->addLevel(level);
+        GameManager::getInstance().quests().questDailyList.adopt(daily);
+        InfoShop* row = addProduct(CustomPackagePopup::kAdvertPackage, 2, 0.0f);
+        row->setRewardType(2, InfoWeekPackage::kChoiceSlot);
+        row->setRewardIdx(2, 705);
+        row->setRewardCount(2, 1);
+        addOptions(705);
+        StructReward pick;
+        pick.type = 1;
+        pick.index = 7051;
+        pick.count = 1;
+        UserInfo::getInstance().setCustomPackageSlot(CustomPackagePopup::kAdvertPackage, 1, pick);
+        UserInfo::getInstance().setTimer(CustomPackagePopup::kAdvertTimer, 0, 0, 0);
+    }
+    void TearDown() override {
+        pendingVideo = nullptr;
+        rewarded_video::setPlayer(previousPlayer);
+        CustomPackagePopupTest::TearDown();
+    }
+    static std::int64_t advertQuestCount() {
+        return GameManager::getInstance().quests().GetQuestDaily(1036, TODO_QUEST_DAILY_TYPE::DAILY)->getCount();
+    }
+
+    rewarded_video::Player previousPlayer = nullptr;
+    static inline int videosAsked = 0;
+    static inline rewarded_video::ResultCallback pendingVideo;
+};
+
+TEST_F(CustomPackageAdvertTest, AWatchedAdvertIsReportedTwoSecondsLaterAndReReadsTheList) {
+    namespace proto = GameWeb::Document::Protocol::Definition;
+    CustomPackagePopup* list = showList();
+    CustomPackagePopupCell* advert = cellOf(list, CustomPackagePopup::kAdvertPackage);
+    ASSERT_NE(advert, nullptr);
+    ASSERT_TRUE(CustomPackagePopup::checkSelectItems(advert->getPackage()));
+    scriptTimer(48, 0, 0);
+    scriptFinish(127, 48, 1);
+    const std::size_t reads = sentTo(sent(), "/v0/npc/packageShop/customPackage/").size();
+    advert->onClick_Ads(advert->getAdsButton());
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return videosAsked == 1; }, 30));
+    const std::vector<platform::HttpTransfer> checks = sentTo(sent(), "/v1/user/resource/beforeAds");
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_EQ(flatbuffers::GetRoot<proto::proto_beforeAds>(checks[0].body.data())->resource_time_type(), 48);
+    pendingVideo(0);
+    stepSeconds(1.9f);
+    support::pumpMainThreadUntil([] { return false; }, 2);
+    EXPECT_TRUE(sentTo(sent(), "/v3/user/resource/finishAds").empty());
+    stepSeconds(0.2f);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !sentTo(sent(), "/v3/user/resource/finishAds").empty(); }, 30));
+    const std::vector<platform::HttpTransfer> reports = sentTo(sent(), "/v3/user/resource/finishAds");
+    const auto* report = flatbuffers::GetRoot<proto::proto_finishAds>(reports[0].body.data());
+    EXPECT_EQ(report->resource_time_type(), 48);
+    EXPECT_EQ(report->ads_choice_type(), 2);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return toastText() == Language::Lang("common_2033"); }, 30));
+    EXPECT_EQ(advertQuestCount(), 1);
+    EXPECT_TRUE(support::pumpMainThreadUntil(
+        [&] { return sentTo(sent(), "/v0/npc/packageShop/customPackage/").size() > reads; }, 30));
+}
+
+TEST_F(CustomPackageAdvertTest, ARunningCoolTimeAlertsAndPlaysNoVideo) {
+    CustomPackagePopup* list = showList();
+    CustomPackagePopupCell* advert = cellOf(list, CustomPackagePopup::kAdvertPackage);
+    ASSERT_NE(advert, nullptr);
+    scriptTimer(48, 30, 0);
+    advert->onClick_Ads(advert->getAdsButton());
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return PopupManager::getInstance()->isAlertPopup(); }, 30));
+    EXPECT_EQ(alertText(), "COMMON_1017/" + Language::Lang("common_396"));
+    EXPECT_EQ(videosAsked, 0);
+}
+
+}  // namespace
