@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "hero_state_generated.h"
 #include "pet_generated.h"
 #include "route_body.h"
+#include "start_gift_route.h"
+#include "table_rows.h"
 #include "team_generated.h"
 
 namespace {
@@ -44,6 +47,9 @@ constexpr std::int32_t kCreatureSealProtection = 604;
 constexpr std::int32_t kCreaturePassiveKinds = 20;
 constexpr int kCreatureTeamMembers = 5;
 constexpr int kCreatureSlotTypes = 31;
+// The start creature has seal slots in the shipped tables, so its seal tab shows its seals.
+constexpr std::int32_t kStartCreature = 3001;
+constexpr std::string_view kStartCreatureGiven = "creature_start";
 
 std::uint32_t creatureGold(CreatureData& store, std::uint32_t user) {
     return store.owned.gold(user);
@@ -363,4 +369,18 @@ bool CreatureRoutes::add(RouteTable& routes, PlayerStore& players, std::string& 
         if (!routes.add(std::move(route), error)) return false;
     }
     return true;
+}
+
+bool CreatureRoutes::addStartCreature(RouteTable& routes, const DataFolder& data, PlayerStore& players,
+                                      std::string& error) {
+    if (TableRows::load(data, "zuvuvor").first("id", kStartCreature) == nullptr) return true;
+    CreatureStore creatures(players);
+    return routes.add(start_gift::beforeRead("v0/user/pet/readUserMonsterList", players, kStartCreatureGiven,
+                                             [creatures](CollectionStore&, std::uint32_t user) mutable {
+                                                 // One already held (summoned before the first read) stays as it is.
+                                                 if (creatures.creature(user, kStartCreature)) return true;
+                                                 return creatures.setCreature(
+                                                     user, CreatureRow{kStartCreature, 1, 1, 0, 0, {0, 0}});
+                                             }),
+                      error);
 }

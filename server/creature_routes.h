@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "data_folder.h"
 #include "player_store.h"
 #include "route_table.h"
 
@@ -11,4 +12,9 @@
 struct CreatureRoutes {
     // players must outlive the routes.
     static bool add(RouteTable& routes, PlayerStore& players, std::string& error);
+    // Ahead of the creature list read: a new player gets, once, one creature of the creature table
+    // at level 1 and evolution 1, so that its windows have a creature to open. Without that row in
+    // the table nothing is given.
+    static bool addStartCreature(RouteTable& routes, const DataFolder& data, PlayerStore& players,
+                                 std::string& error);
 };

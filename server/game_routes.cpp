@@ -128,6 +128,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            EquipmentRoutes::add(routes, players, error) &&
            EquipmentGrowthRoutes::add(routes, data, players, error) &&
            EquipmentGradeRoutes::add(routes, data, players, error) &&
+           CreatureRoutes::addStartCreature(routes, data, players, error) &&
            CreatureRoutes::add(routes, players, error) && HeroRoutes::add(routes, data, players, error) &&
            TeamListRoutes::add(routes, players, error) && EventGameRoutes::add(routes, players, error) &&
            EventDungeonRoutes::add(routes, data, players, error) &&

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/characters/info_monster.h"
 #include "data/characters/info_unit.h"
 #include "features/heroes/unit_popup.h"
 #include "state/deck_info.h"
@@ -11,6 +12,10 @@ namespace {
 
 // The world field's team.
 constexpr int kMainTeam = 0;
+
+void openTab(UnitPopup& window, int tab) {
+    if (tab >= 0 && tab < UnitPopup::kTabs) window.onClick_Tab(window.tabButtons[static_cast<std::size_t>(tab)]);
+}
 
 }  // namespace
 
@@ -25,6 +30,18 @@ bool HeroWindowStep::show(int tab) {
         if (owned->getEvolution() > 0) browse.push_back(owned);
     }
     window->showPopup(hero, kMainTeam, false, browse);
-    if (tab >= 0 && tab < UnitPopup::kTabs) window->onClick_Tab(window->tabButtons[static_cast<std::size_t>(tab)]);
+    openTab(*window, tab);
+    return true;
+}
+
+bool HeroWindowStep::showCreature(int tab) {
+    UnitPopup* window = UnitPopup::getInstance();
+    std::vector<InfoMonster*> held;
+    for (InfoMonster* creature : UserInfo::getInstance().getZuvuvor()) {
+        if (creature->getEvolution() > 0) held.push_back(creature);
+    }
+    if (window == nullptr || held.empty()) return false;
+    window->showPopup(held.front(), kMainTeam, false, held);
+    openTab(*window, tab);
     return true;
 }

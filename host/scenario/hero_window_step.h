@@ -6,4 +6,7 @@ struct HeroWindowStep {
     // False when there is no HUD window or no such hero. A tab other than -1 is opened as its tab
     // button would open it, whose picture the packaged resources lack.
     static bool show(int tab = -1);
+    // The same on the player's first creature, paging through the creatures it holds; false when
+    // it holds none.
+    static bool showCreature(int tab);
 };

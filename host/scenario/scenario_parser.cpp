@@ -178,8 +178,9 @@ public:
             return true;
         }
         if (name == "show") {
-            if (!count(2) || words[1].quoted) return fail("show takes hero-window, hero-equipment, hero-skill, dungeon-entry, battle-field, arena-team, damage-meter, tower or story");
-            if (words[1].text == "hero-window" || words[1].text == "hero-equipment" || words[1].text == "hero-skill") {
+            if (!count(2) || words[1].quoted) return fail("show takes hero-window, hero-equipment, hero-skill, creature-seal, dungeon-entry, battle-field, arena-team, damage-meter, tower or story");
+            if (words[1].text == "hero-window" || words[1].text == "hero-equipment" || words[1].text == "hero-skill" ||
+                words[1].text == "creature-seal") {
                 step.kind = StepKind::ShowHeroWindow;
                 step.text = words[1].text;
                 return true;
@@ -208,7 +209,7 @@ public:
                 step.kind = StepKind::ShowTower;
                 return true;
             }
-            return fail("show takes hero-window, hero-equipment, hero-skill, dungeon-entry, battle-field, arena-team, damage-meter, tower or story");
+            return fail("show takes hero-window, hero-equipment, hero-skill, creature-seal, dungeon-entry, battle-field, arena-team, damage-meter, tower or story");
         }
         if (name == "print") {
             if (!count(2) || words[1].quoted) return fail("print takes deck-list, battle or town-buttons");
@@ -480,6 +481,7 @@ std::string ScenarioParser::help() {
            "  show hero-window             show the HUD's hero window on the first hero of the main team\n"
            "  show hero-equipment          the same, on its equipment tab\n"
            "  show hero-skill              the same, on its skill tab\n"
+           "  show creature-seal           the hero window on the player's first creature, on its seal tab\n"
            "  show dungeon-entry           walk to the first world-map dungeon and open its entry popup\n"
            "  show battle-field            walk to the world battle field beside the first town, join its battle\n"
            "  run CONTENT                  stand in a stage of tribe-tower or creature-dungeon and build its sides\n"

@@ -23,6 +23,7 @@
 #include "tower_join_step.h"
 #include "net/messages/packet_manager_equipment.h"
 #include "net/messages/packet_manager_hero.h"
+#include "net/messages/packet_manager_pet.h"
 #include "platform/input/event.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/runtime/director.h"
@@ -106,6 +107,7 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
         case StepKind::End:
             return std::nullopt;
         case StepKind::ShowHeroWindow:
+            if (step.text == "creature-seal") return showCreatureWindow(UnitPopup::TAB_SEAL);
             return showHeroWindow(step.text == "hero-equipment" ? UnitPopup::TAB_EQUIPMENT
                                   : step.text == "hero-skill"   ? UnitPopup::TAB_SKILL
                                                                 : -1);
@@ -315,6 +317,14 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::showHeroWindow(int tab) {
     if (std::optional<Miss> miss = awaitRead(*read, "the player's heroes read")) return miss;
     if (!HeroWindowStep::show(tab)) return Miss{"the HUD's hero window and the main team's first hero", "neither"};
     return settle("showing the hero window");
+}
+
+std::optional<ScenarioRunner::Miss> ScenarioRunner::showCreatureWindow(int tab) {
+    const auto read = std::make_shared<bool>(false);
+    PacketManager::Pet::readZuvuvorList([read](const char*) { *read = true; });
+    if (std::optional<Miss> miss = awaitRead(*read, "the player's creatures read")) return miss;
+    if (!HeroWindowStep::showCreature(tab)) return Miss{"the HUD's hero window and a creature the player holds", "neither"};
+    return settle("showing the creature's window");
 }
 
 // A read that never comes back only ends the wait; the step's own check then names what is missing.
