@@ -130,8 +130,12 @@ protected:
         window->onClick_Tab(window->tabButtons[UnitPopup::TAB_SEAL]);
         settle();
     }
+    // Waits for every request to be answered too: a seal read still on its way would overwrite the
+    // levels the next step sets up.
     void settle() {
-        ASSERT_TRUE(until([&] { return !manager()->isLoadingPopup(); }));
+        ASSERT_TRUE(until([&] {
+            return !manager()->isLoadingPopup() && Global::Instance()->Web()->unansweredCount() == 0;
+        }));
         step(0.0f);
     }
     UnitPopup::ZazidudiWidget* widget(int slot) const { return window->sealWidgets.at(static_cast<std::size_t>(slot)); }
@@ -326,7 +330,7 @@ TEST_F(UnitPopupSealTest, RepliesPlayTheirEffectAndToast) {
             EXPECT_TRUE(effect->isVisible());
         }
         if (*c.toast != '\0') EXPECT_EQ(shownToast(), c.toast);
-        ASSERT_TRUE(until([&] { return !manager()->isLoadingPopup(); }));
+        settle();
     }
 }
 
