@@ -40,6 +40,8 @@ platform::Sprite* sprite(const std::string& file);
 platform::Scale9Sprite* scale9(const std::string& file);
 // A label of the window's font; an empty system-font label when the font is missing.
 ZubNode::ZubLabel* label(const std::string& text, float size, const platform::Color3B& color);
+// The fighters and supporters on the battle field read their heroes again.
+void refreshBattleSnapshots();
 
 }  // namespace hero_window
 

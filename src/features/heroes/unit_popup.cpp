@@ -189,6 +189,7 @@ void UnitPopup::initUI() {
         platform::Sprite* subPaper = hero_window::sprite("res/ui/unit/unit_popup_paper_2.png");
         subPaper->setAnchorPoint(Vec2(0.5f, 1.0f));
         subPaper->setPosition(subPage->getContentSize().width / 2, growPaper->getContentSize().height - 135);
+        subPaper->setName(kGrowSubPaperName);
         subPage->addChild(subPaper);
 
         if (j == GROW_EVOLUTION || j == GROW_REINFORCE) {

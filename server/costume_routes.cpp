@@ -1,0 +1,126 @@
+#include "costume_routes.h"
+
+#include <rapidjson/document.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "collection_store.h"
+#include "hero_generated.h"
+#include "player_route.h"
+#include "route_body.h"
+#include "start_gift_route.h"
+#include "table_rows.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+using Costume = CollectionStore::Costume;
+
+constexpr std::int32_t kCostumeDone = 127;
+// The player neither owns the costume nor has it on a try-on.
+constexpr std::int32_t kCostumeNotHeld = 1;
+constexpr std::int32_t kCostumeItemsShort = 5;
+constexpr std::int32_t kCostumeAtMaxLevel = 20;
+constexpr std::int32_t kCostumeTryOnUsed = 21;
+constexpr std::int32_t kCostumeUnknown = 50;
+constexpr std::int32_t kCostumeItem = 406;
+constexpr std::uint32_t kCostumeStartHero = 101;
+constexpr const char* kStartCostumeGiven = "start_costume";
+
+std::optional<Costume> heldCostume(CollectionStore& collection, std::uint32_t user, std::int32_t idx) {
+    for (const Costume& costume : collection.costumes(user)) {
+        if (costume.index == idx) return costume;
+    }
+    return std::nullopt;
+}
+
+RouteReply tryOnReply(std::int32_t result, std::int32_t seconds = 0) {
+    return route_body::built([&](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_updateCostumeExperienceResult(fbb, result, seconds);
+    });
+}
+
+RouteReply levelReply(std::int32_t result, std::int32_t idx = 0, std::int32_t level = 0, std::int64_t items = 0) {
+    return route_body::built([&](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_updateCostumeLevelResult(fbb, result, idx, level, static_cast<std::uint32_t>(items));
+    });
+}
+
+RouteReply tryOn(const TableRows& rows, CollectionStore& collection, std::uint32_t user, std::int32_t idx) {
+    if (rows.first("idx", idx) == nullptr) return tryOnReply(kCostumeUnknown);
+    if (heldCostume(collection, user, idx)) return tryOnReply(kCostumeTryOnUsed);
+    Costume tried;
+    tried.index = idx;
+    tried.level = 1;
+    tried.rentalSeconds = CostumeRoutes::kTryOnSeconds;
+    collection.setCostume(user, tried);
+    return tryOnReply(kCostumeDone, CostumeRoutes::kTryOnSeconds);
+}
+
+RouteReply levelUp(const TableRows& rows, CollectionStore& collection, std::uint32_t user, std::int32_t idx) {
+    const rapidjson::Value* row = rows.first("idx", idx);
+    std::optional<Costume> held = heldCostume(collection, user, idx);
+    if (row == nullptr || !held || !held->owned) return levelReply(kCostumeNotHeld);
+    const std::int32_t level = std::max(held->level, 1);
+    if (level >= TableRows::integer(*row, "max_lv")) return levelReply(kCostumeAtMaxLevel);
+    const std::int64_t cost = std::min(TableRows::integer(*row, "price_max"),
+                                       TableRows::integer(*row, "price_start") +
+                                           TableRows::integer(*row, "price_add") * (level - 1));
+    const std::int64_t items = collection.itemCount(user, kCostumeItem);
+    if (items < cost) return levelReply(kCostumeItemsShort);
+    if (!collection.setItemCount(user, kCostumeItem, items - cost)) return levelReply(kCostumeItemsShort);
+    held->level = level + 1;
+    collection.setCostume(user, *held);
+    return levelReply(kCostumeDone, idx, held->level, items - cost);
+}
+
+}  // namespace
+
+bool CostumeRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
+    const TableRows rows = TableRows::load(data, "character_costume");
+    const TableRows packages = TableRows::load(data, "shop_package");
+    // The start hero's first costume that is neither sold in the town nor the first reward of a package.
+    std::optional<std::int32_t> startCostume;
+    for (const rapidjson::Value& row : rows.rows()) {
+        const std::int64_t idx = TableRows::integer(row, "idx");
+        if (TableRows::integer(row, "character_id") != kCostumeStartHero || TableRows::integer(row, "price") > 0 ||
+            packages.first("item_idx1", idx) != nullptr)
+            continue;
+        startCostume = static_cast<std::int32_t>(idx);
+        break;
+    }
+    if (startCostume) {
+        const std::int32_t given = *startCostume;
+        if (!routes.add(start_gift::beforeRead("v2/user/hero/costume", players, kStartCostumeGiven,
+                                               [given](CollectionStore& store, std::uint32_t user) {
+                                                   Costume owned;
+                                                   owned.index = given;
+                                                   owned.level = 1;
+                                                   owned.owned = true;
+                                                   return store.setCostume(user, owned) &&
+                                                          store.setItemCount(user, kCostumeItem, kStartCostumeItems);
+                                               }),
+                        error))
+            return false;
+    }
+    CollectionStore collection(players);
+    std::vector<Route> costumeRoutes = {
+        player_route::playerBody<proto::proto_updateCostumeExperience>(
+            "v0/user/hero/costume/updateExperience", "proto_updateCostumeExperience",
+            [rows, collection](const proto::proto_updateCostumeExperience& body, std::uint32_t user) mutable {
+                return tryOn(rows, collection, user, static_cast<std::int32_t>(body.costume_index()));
+            }),
+        player_route::playerBody<proto::proto_updateCostumeLevel>(
+            "v1/user/hero/costume/updateCostumeLevel", "proto_updateCostumeLevel",
+            [rows, collection](const proto::proto_updateCostumeLevel& body, std::uint32_t user) mutable {
+                return levelUp(rows, collection, user, static_cast<std::int32_t>(body.costume_index()));
+            }),
+    };
+    for (Route& route : costumeRoutes) {
+        if (!routes.add(std::move(route), error)) return false;
+    }
+    return true;
+}
