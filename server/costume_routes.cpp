@@ -11,7 +11,7 @@
 #include "hero_generated.h"
 #include "player_route.h"
 #include "route_body.h"
-#include "start_gift_route.h"
+#include "counter_store.h"
 #include "table_rows.h"
 
 namespace {
@@ -94,17 +94,23 @@ bool CostumeRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore&
     }
     if (startCostume) {
         const std::int32_t given = *startCostume;
-        if (!routes.add(start_gift::beforeRead("v2/user/hero/costume", players, kStartCostumeGiven,
-                                               [given](CollectionStore& store, std::uint32_t user) {
-                                                   Costume owned;
-                                                   owned.index = given;
-                                                   owned.level = 1;
-                                                   owned.owned = true;
-                                                   return store.setCostume(user, owned) &&
-                                                          store.setItemCount(user, kCostumeItem, kStartCostumeItems);
-                                               }),
-                        error))
-            return false;
+        // The costumes are read at login before the resource record may exist, so the gift asks
+        // only for the account.
+        CollectionStore store(players);
+        CounterStore counters(players);
+        Route gift = player_route::playerRead(
+            "v2/user/hero/costume",
+            [&players, store, counters, given](const RouteRequest&, std::uint32_t user) mutable -> std::optional<RouteReply> {
+                if (!players.hasUser(user) || counters.find(user, kStartCostumeGiven, 0)) return std::nullopt;
+                Costume owned;
+                owned.index = given;
+                owned.level = 1;
+                owned.owned = true;
+                if (store.setCostume(user, owned) && store.setItemCount(user, kCostumeItem, kStartCostumeItems))
+                    counters.set(user, kStartCostumeGiven, 0, 1);
+                return std::nullopt;
+            });
+        if (!routes.add(std::move(gift), error)) return false;
     }
     CollectionStore collection(players);
     std::vector<Route> costumeRoutes = {

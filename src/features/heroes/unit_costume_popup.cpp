@@ -22,6 +22,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/popup_manager.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/text_button.h"
 #include "ui/unit_deck_popup.h"
 
@@ -34,16 +35,7 @@ constexpr int kCostumeListWornPortrait = 1012;
 
 }  // namespace
 
-UnitCostumePopup* UnitCostumePopup::create() {
-    auto* popup = new UnitCostumePopup;
-    if (!popup->init()) {
-        popup->release();
-        return nullptr;
-    }
-    popup->setName(kName);
-    popup->autorelease();
-    return popup;
-}
+UnitCostumePopup* UnitCostumePopup::create() { return initSharedPopup(new UnitCostumePopup); }
 
 void UnitCostumePopup::initUI() {
     platform::Scale9Sprite* panel = hero_window::scale9("res/ui/common/popup/common_popup_bg_1.png");
@@ -52,17 +44,7 @@ void UnitCostumePopup::initUI() {
     addChild(panel);
     const platform::Size size = panel->getContentSize();
 
-    ZubNode::ZubButton* menu = ZubNode::ZubButton::create();
-    menu->setPosition(0.0f, 0.0f);
-    panel->addChild(menu, 1);
-    ZubNode::ZubSpriteButton* close = ZubNode::ZubSpriteButton::createSprite(
-        "res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem*) {
-            hero_window::playButtonSound();
-            removePopup();
-        });
-    close->setName("close");
-    close->setPosition(size.width - 40, size.height - 40);
-    menu->addChild(close);
+    ZubNode::ZubButton* menu = hero_window::addCloseButton(panel, 1, [this] { removePopup(); });
 
     ZubNode::ZubLabel* title = hero_window::label(Language::Lang("common_1542"), 32, hero_window::kNormalColor);
     title->setPosition(size.width / 2, size.height - 40);

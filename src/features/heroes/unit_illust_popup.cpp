@@ -17,6 +17,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
+#include "ui/hud_shared_popup.h"
 
 using platform::Vec2;
 
@@ -46,13 +47,8 @@ void drift(platform::Node* arrow, float outwards) {
 }  // namespace
 
 UnitIllustPopup* UnitIllustPopup::create(InfoUnit* hero) {
-    auto* popup = new UnitIllustPopup;
-    if (!popup->init()) {
-        popup->release();
-        return nullptr;
-    }
-    popup->unitInfo = hero;
-    popup->autorelease();
+    UnitIllustPopup* popup = initSharedPopup(new UnitIllustPopup);
+    if (popup != nullptr) popup->unitInfo = hero;
     return popup;
 }
 
@@ -85,17 +81,7 @@ void UnitIllustPopup::initUI() {
     pattern->setPosition(330, 305);
     dark->addChild(pattern);
 
-    ZubNode::ZubButton* menu = ZubNode::ZubButton::create();
-    menu->setPosition(0.0f, 0.0f);
-    background->addChild(menu, 3);
-    ZubNode::ZubSpriteButton* close = ZubNode::ZubSpriteButton::createSprite(
-        "res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem*) {
-            hero_window::playButtonSound();
-            hidePopup();
-        });
-    close->setName("close");
-    close->setPosition(size.width - 40, size.height - 40);
-    menu->addChild(close);
+    ZubNode::ZubButton* menu = hero_window::addCloseButton(background, 3, [this] { hidePopup(); });
 
     platform::Scale9Sprite* storyBox = hero_window::scale9("res/ui/common/common_text_bg_9.png");
     storyBox->setContentSize(platform::Size(614, 186));

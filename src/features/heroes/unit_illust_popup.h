@@ -18,6 +18,8 @@ class ZubSpriteButton;
 // per owned costume that has one, paged by two arrows. Made for one opening, borrowing the hero.
 class UnitIllustPopup : public PopupBase {
 public:
+    static constexpr const char* kName = "UnitIllustPopup";
+
     // Autoreleased with the hero stored, not shown; null when it cannot be initialised.
     static UnitIllustPopup* create(InfoUnit* hero);
 

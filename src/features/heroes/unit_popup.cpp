@@ -144,6 +144,8 @@ void UnitPopup::initUI() {
         placeTabAlarm(button);
         if (button->icon2) button->icon2->setVisible(false);
         button->setTag(k);
+        // Named for the host's scenarios: the costume tab's text is also a grow sub-tab's.
+        button->setName("tab" + std::to_string(k));
         menu->addChild(button);
         tabButtons[k] = button;
     }

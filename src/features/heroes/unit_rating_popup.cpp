@@ -32,6 +32,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/popup_manager.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/text_button.h"
 
 using platform::Vec2;
@@ -232,18 +233,12 @@ void UnitRatingList::onClick_Like() {
 // --- The board ---
 
 UnitRatingPopup* UnitRatingPopup::create(int heroIndex) {
-    auto* popup = new UnitRatingPopup;
-    if (!popup->init()) {
-        popup->release();
-        return nullptr;
-    }
-    popup->autorelease();
-    popup->heroIndex = heroIndex;
+    UnitRatingPopup* popup = initSharedPopup(new UnitRatingPopup);
+    if (popup != nullptr) popup->heroIndex = heroIndex;
     return popup;
 }
 
 void UnitRatingPopup::initUI() {
-    setName(kName);
     const InfoUnit* hero = UserInfo::getInstance().getCharacter(heroIndex);
     background = hero_window::scale9("res/ui/common/small_popup/common_spopup_bg_2.png");
     background->setContentSize(platform::Size(728, 1276));
@@ -251,17 +246,7 @@ void UnitRatingPopup::initUI() {
     addChild(background);
     const platform::Size size = background->getContentSize();
 
-    ZubNode::ZubButton* menu = ZubNode::ZubButton::create();
-    menu->setPosition(0, 0);
-    background->addChild(menu, 2);
-    ZubNode::ZubSpriteButton* close = ZubNode::ZubSpriteButton::createSprite(
-        "res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem*) {
-            hero_window::playButtonSound();
-            hidePopup();
-        });
-    close->setName("close");
-    close->setPosition(size.width - 40, size.height - 40);
-    menu->addChild(close);
+    ZubNode::ZubButton* menu = hero_window::addCloseButton(background, 2, [this] { hidePopup(); });
 
     platform::Sprite* icon = platform::Sprite::createWithSpriteFrameName(
         GameManager::GetCharacterIconPath(hero != nullptr ? hero->getRid() : heroIndex, ""));
@@ -476,12 +461,8 @@ void UnitRatingPopup::hidePopup() {
 
 UnitRatingWritePopup* UnitRatingWritePopup::create(int heroIndex, std::string myComment,
                                                    std::function<void()> doneCallback) {
-    auto* popup = new UnitRatingWritePopup;
-    if (!popup->init()) {
-        popup->release();
-        return nullptr;
-    }
-    popup->autorelease();
+    UnitRatingWritePopup* popup = initSharedPopup(new UnitRatingWritePopup);
+    if (popup == nullptr) return nullptr;
     popup->heroIndex = heroIndex;
     popup->myComment = std::move(myComment);
     popup->doneCallback = std::move(doneCallback);
@@ -489,24 +470,13 @@ UnitRatingWritePopup* UnitRatingWritePopup::create(int heroIndex, std::string my
 }
 
 void UnitRatingWritePopup::initUI() {
-    setName(kName);
     background = hero_window::scale9("res/ui/common/small_popup/common_spopup_bg_2.png");
     background->setContentSize(platform::Size(background->getContentSize().width, 800));
     background->setPosition(visibleSize.width / 2, visibleSize.height / 2);
     addChild(background);
     const platform::Size size = background->getContentSize();
 
-    ZubNode::ZubButton* menu = ZubNode::ZubButton::create();
-    menu->setPosition(0, 0);
-    background->addChild(menu, 2);
-    ZubNode::ZubSpriteButton* close = ZubNode::ZubSpriteButton::createSprite(
-        "res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem*) {
-            hero_window::playButtonSound();
-            hidePopup();
-        });
-    close->setName("close");
-    close->setPosition(size.width - 40, size.height - 40);
-    menu->addChild(close);
+    ZubNode::ZubButton* menu = hero_window::addCloseButton(background, 2, [this] { hidePopup(); });
     platform::Sprite* topLine = hero_window::sprite("res/ui/common/small_popup/common_spopup_line_1.png");
     topLine->setPosition(size.width / 2, size.height - 136);
     background->addChild(topLine);
