@@ -23,7 +23,7 @@ constexpr std::int32_t kCommentLikedBefore = 26;
 constexpr std::int32_t kCommentEmpty = 4;
 constexpr std::size_t kCommentMaxCharacters = 90;
 
-struct StoredComment {
+struct StoredHeroComment {
     std::uint32_t user = 0;
     std::int32_t id = 0;
     std::string nickname;
@@ -33,8 +33,8 @@ struct StoredComment {
     std::string written;
 };
 
-std::vector<StoredComment> commentsOf(PlayerStore& players, std::uint32_t hero) {
-    std::vector<StoredComment> found;
+std::vector<StoredHeroComment> heroCommentsOf(PlayerStore& players, std::uint32_t hero) {
+    std::vector<StoredHeroComment> found;
     players.run([&](sqlite3* db) {
         Statement query(db,
                         "SELECT c.user_index, c.comment_id, COALESCE(p.nickname, ''), c.text, c.rating, c.likes,"
@@ -52,21 +52,21 @@ std::vector<StoredComment> commentsOf(PlayerStore& players, std::uint32_t hero) 
     return found;
 }
 
-flatbuffers::Offset<proto::proto_heroComment> commentEntry(flatbuffers::FlatBufferBuilder& fbb, const StoredComment& c) {
+flatbuffers::Offset<proto::proto_heroComment> heroCommentEntry(flatbuffers::FlatBufferBuilder& fbb, const StoredHeroComment& c) {
     return proto::Createproto_heroCommentDirect(fbb, c.user, c.id, c.nickname.c_str(), 0, 0, 0, 0, "", c.text.c_str(),
                                                c.rating, c.likes, c.written.c_str());
 }
 
-RouteReply readReply(PlayerStore& players, std::uint32_t user, std::uint32_t hero) {
-    const std::vector<StoredComment> comments = commentsOf(players, hero);
+RouteReply heroCommentReadReply(PlayerStore& players, std::uint32_t user, std::uint32_t hero) {
+    const std::vector<StoredHeroComment> comments = heroCommentsOf(players, hero);
     flatbuffers::FlatBufferBuilder fbb(512);
     float sum = 0;
     flatbuffers::Offset<proto::proto_heroComment> own;
     std::vector<flatbuffers::Offset<proto::proto_heroComment>> entries;
-    for (const StoredComment& comment : comments) {
+    for (const StoredHeroComment& comment : comments) {
         sum += comment.rating;
-        entries.push_back(commentEntry(fbb, comment));
-        if (comment.user == user) own = commentEntry(fbb, comment);
+        entries.push_back(heroCommentEntry(fbb, comment));
+        if (comment.user == user) own = heroCommentEntry(fbb, comment);
     }
     const float average = comments.empty() ? 0.0f : sum / static_cast<float>(comments.size());
     const auto list = fbb.CreateVector(entries);
@@ -74,13 +74,13 @@ RouteReply readReply(PlayerStore& players, std::uint32_t user, std::uint32_t her
     return route_body::reply(fbb);
 }
 
-RouteReply likeReply(std::int32_t result, std::int32_t comment = 0, std::int32_t likes = 0) {
+RouteReply heroCommentLikeReply(std::int32_t result, std::int32_t comment = 0, std::int32_t likes = 0) {
     return route_body::built([&](flatbuffers::FlatBufferBuilder& fbb) {
         return proto::Createproto_updateCommentLikeResult(fbb, result, comment, likes);
     });
 }
 
-RouteReply like(PlayerStore& players, std::uint32_t user, std::uint32_t hero, std::int32_t comment) {
+RouteReply heroCommentLike(PlayerStore& players, std::uint32_t user, std::uint32_t hero, std::int32_t comment) {
     std::optional<std::int32_t> likes;
     bool before = false;
     players.run([&](sqlite3* db) {
@@ -106,24 +106,24 @@ RouteReply like(PlayerStore& players, std::uint32_t user, std::uint32_t hero, st
         *likes += 1;
         return true;
     });
-    if (!likes) return likeReply(kCommentUnknown);
-    return likeReply(before ? kCommentLikedBefore : kCommentDone, comment, *likes);
+    if (!likes) return heroCommentLikeReply(kCommentUnknown);
+    return heroCommentLikeReply(before ? kCommentLikedBefore : kCommentDone, comment, *likes);
 }
 
-RouteReply writeReply(std::int32_t result) {
+RouteReply heroCommentWriteReply(std::int32_t result) {
     return route_body::built(
         [result](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_costumeWearResult(fbb, result); });
 }
 
-std::size_t characters(const std::string& text) {
+std::size_t heroCommentCharacters(const std::string& text) {
     std::size_t count = 0;
     for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
     return count;
 }
 
-RouteReply write(PlayerStore& players, std::uint32_t user, const proto::proto_updateHeroComment& body) {
+RouteReply heroCommentWrite(PlayerStore& players, std::uint32_t user, const proto::proto_updateHeroComment& body) {
     const std::string text = body.text() != nullptr ? body.text()->str() : std::string();
-    if (text.empty() || characters(text) > kCommentMaxCharacters) return writeReply(kCommentEmpty);
+    if (text.empty() || heroCommentCharacters(text) > kCommentMaxCharacters) return heroCommentWriteReply(kCommentEmpty);
     const float rating = body.rating();
     const bool written = players.run([&](sqlite3* db) {
         Statement upsert(db,
@@ -145,7 +145,7 @@ RouteReply write(PlayerStore& players, std::uint32_t user, const proto::proto_up
         star.bindReal(3, rating);
         return star.step() == SQLITE_DONE;
     });
-    return writeReply(written ? kCommentDone : kCommentUnknown);
+    return heroCommentWriteReply(written ? kCommentDone : kCommentUnknown);
 }
 
 }  // namespace
@@ -157,18 +157,18 @@ bool HeroCommentRoutes::add(RouteTable& routes, PlayerStore& players, std::strin
             [&players](const RouteRequest& request, std::uint32_t user) -> std::optional<RouteReply> {
                 const std::optional<std::uint32_t> hero = route_body::decimal(request.parameters[1]);
                 if (!hero) return RouteReply::text(400, "the hero id is not a number");
-                return readReply(players, user, *hero);
+                return heroCommentReadReply(players, user, *hero);
             },
             2),
         player_route::playerBody<proto::proto_updateCommentLike>(
             "v0/user/hero/updateCommentLike", "proto_updateCommentLike",
             [&players](const proto::proto_updateCommentLike& body, std::uint32_t user) {
-                return like(players, user, body.hero_id(), static_cast<std::int32_t>(body.comment_id()));
+                return heroCommentLike(players, user, body.hero_id(), static_cast<std::int32_t>(body.comment_id()));
             }),
         player_route::playerBody<proto::proto_updateHeroComment>(
             "v0/user/hero/updateHeroComment", "proto_updateHeroComment",
             [&players](const proto::proto_updateHeroComment& body, std::uint32_t user) {
-                return write(players, user, body);
+                return heroCommentWrite(players, user, body);
             }),
     };
     for (Route& route : commentRoutes) {

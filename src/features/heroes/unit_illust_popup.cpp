@@ -28,17 +28,17 @@ constexpr const char* kIllustMissingText = "NONETEXT";
 const platform::Color3B kIllustFieldLight(217, 202, 171);
 const platform::Color3B kIllustFieldDark(200, 185, 156);
 
-void outlined(ZubNode::ZubLabel* label) {
+void illustOutlined(ZubNode::ZubLabel* label) {
     label->enableOutline(platform::Color4B::BLACK, 1);
     label->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f));
 }
 
-void crisp(platform::Sprite* sprite) {
+void illustCrisp(platform::Sprite* sprite) {
     if (sprite != nullptr && sprite->getTexture() != nullptr) sprite->getTexture()->setAliasTexParameters();
 }
 
 // Drifts 5 points outwards and back, for ever.
-void drift(platform::Node* arrow, float outwards) {
+void illustDrift(platform::Node* arrow, float outwards) {
     arrow->runAction(platform::RepeatForever::create(
         platform::Sequence::create(platform::MoveBy::create(0.5f, Vec2(outwards * 5, 0)),
                                    platform::MoveBy::create(0.25f, Vec2(-outwards * 5, 0)))));
@@ -62,7 +62,7 @@ void UnitIllustPopup::initUI() {
     captionLabel = hero_window::label(unitInfo != nullptr ? unitInfo->getName() : std::string(), 32, platform::Color3B::WHITE);
     captionLabel->setAnchorPoint(Vec2(0.5f, 1.0f));
     captionLabel->setPosition(size.width / 2, size.height - 15);
-    outlined(captionLabel);
+    illustOutlined(captionLabel);
     background->addChild(captionLabel, 2);
 
     platform::Scale9Sprite* sheet = hero_window::scale9("res/ui/common/popup/common_popup_paper_1.png");
@@ -114,7 +114,7 @@ void UnitIllustPopup::initUI() {
         ZubNode::ZubLabel* tribeName = hero_window::label(GameManager::GetCharactetTribeName(tribe), 26, platform::Color3B::WHITE);
         tribeName->setAnchorPoint(Vec2(1.0f, 0.5f));
         tribeName->setPosition(iconLeft - 10, tribeY);
-        outlined(tribeName);
+        illustOutlined(tribeName);
         background->addChild(tribeName, 2);
 
         platform::Sprite* classIcon =
@@ -127,7 +127,7 @@ void UnitIllustPopup::initUI() {
             hero_window::label(GameManager::GetCharacterClassName(unitInfo->getClassType()), 26, platform::Color3B::WHITE);
         className->setAnchorPoint(Vec2(1.0f, 0.5f));
         className->setPosition(iconLeft - 10, classIcon->getPositionY() - classIcon->getContentSize().height / 2);
-        outlined(className);
+        illustOutlined(className);
         background->addChild(className, 2);
     }
 
@@ -147,8 +147,8 @@ void UnitIllustPopup::initUI() {
     prevArrow->setPosition(20 + arrowWidth / 2, size.height / 2);
     nextArrow->setPosition(size.width - 20 - arrowWidth / 2, size.height / 2);
     nextArrow->setScaleX(-1.5f);
-    drift(prevArrow, -1);
-    drift(nextArrow, 1);
+    illustDrift(prevArrow, -1);
+    illustDrift(nextArrow, 1);
 
     currentIndex = 0;
     illustPaths = unitInfo != nullptr ? unitInfo->getIllustPath() : std::vector<std::string>();
@@ -178,7 +178,7 @@ void UnitIllustPopup::drawUI() {
     const auto at = static_cast<std::size_t>(currentIndex);
     if (illustSprite != nullptr) {
         illustSprite->setTexture(illustPaths[at]);
-        crisp(illustSprite);
+        illustCrisp(illustSprite);
     }
     if (captionLabel != nullptr) captionLabel->setString(illustNames[at]);
 }

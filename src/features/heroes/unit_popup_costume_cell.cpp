@@ -60,24 +60,24 @@ constexpr int kCostumeCellTearPaperDetail = 15;
 constexpr int kCostumeCellWornPortrait = 1012;
 const platform::Color3B kCostumeCellBonusColor(94, 72, 50);
 
-std::string costumeAlertTitle() { return Language::Lang("common_994"); }
+std::string costumeCellAlertTitle() { return Language::Lang("common_994"); }
 
-void costumeAlert(const char* key) {
-    PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, costumeAlertTitle(), Language::Lang(key),
+void costumeCellAlert(const char* key) {
+    PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, costumeCellAlertTitle(), Language::Lang(key),
                                                 nullptr, nullptr);
 }
 
-std::string percent(float fraction) { return ZubUtils::format("+%.2f%%", fraction * 100.0f); }
+std::string costumeCellPercent(float fraction) { return ZubUtils::format("+%.2f%%", fraction * 100.0f); }
 
-void addCostumePopup(PopupBase* popup) {
+void addCostumeCellPopup(PopupBase* popup) {
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (hud != nullptr && popup != nullptr) hud->addPopup(popup, true);
 }
 
-bool eventRunning(int kind) { return UserInfo::getInstance().isEvent(kind); }
+bool costumeCellEventRunning(int kind) { return UserInfo::getInstance().isEvent(kind); }
 
 template <class Rewards>
-bool givesCostume(const Rewards& reward, int costumeIdx) {
+bool costumeCellReward(const Rewards& reward, int costumeIdx) {
     for (int n = 1; n <= 3; ++n) {
         if (reward.getRewardType(n) == static_cast<int>(E_REWARDTYPE::COSTUME) && reward.getRewardIdx(n) == costumeIdx)
             return true;
@@ -85,7 +85,7 @@ bool givesCostume(const Rewards& reward, int costumeIdx) {
     return false;
 }
 
-TextButton* costumeTextButton(const char* key, const TextButton::Listener& listener) {
+TextButton* costumeCellButton(const char* key, const TextButton::Listener& listener) {
     TextButton* button =
         TextButton::create(TextButton::TYPE_GREEN, platform::Size(kCostumeCellButtonWidth, kCostumeCellButtonHeight), listener);
     if (button == nullptr) return nullptr;
@@ -153,12 +153,12 @@ bool UnitPopupCostumeCell::initUI() {
     levelUpButton->setScrollView(scrollView);
     addChild(levelUpButton);
 
-    wearButton = costumeTextButton("common_1286", [this](ZubNode::ZubButtonItem*) {
+    wearButton = costumeCellButton("common_1286", [this](ZubNode::ZubButtonItem*) {
         hero_window::playButtonSound();
         sendCostumeEquip();
     });
-    tryOnButton = costumeTextButton("common_1464", [this](ZubNode::ZubButtonItem*) { onClick_TryOn(); });
-    goBuyButton = costumeTextButton("common_414", [this](ZubNode::ZubButtonItem*) { onClick_CostumeGoBuyBtn(); });
+    tryOnButton = costumeCellButton("common_1464", [this](ZubNode::ZubButtonItem*) { onClick_TryOn(); });
+    goBuyButton = costumeCellButton("common_414", [this](ZubNode::ZubButtonItem*) { onClick_CostumeGoBuyBtn(); });
     if (wearButton == nullptr || tryOnButton == nullptr || goBuyButton == nullptr) return false;
     wearButton->setPosition(kWidth - kCostumeCellButtonWidth / 2 - 30, 30);
     tryOnButton->setPosition(wearButton->getPosition());
@@ -234,7 +234,7 @@ void UnitPopupCostumeCell::redraw(InfoCostume* shown) {
         bonusValue->setVisible(kind != 0);
         if (kind == 0) continue;
         bonusName->setString(GameManager::GetCharacterPassiveName(kind, false));
-        bonusValue->setString(percent(costume->getSlotValue(slot)));
+        bonusValue->setString(costumeCellPercent(costume->getSlotValue(slot)));
     }
 
     const bool maxed = costume->getLevel() >= costume->getMaxLv();
@@ -286,7 +286,7 @@ void UnitPopupCostumeCell::redraw(InfoCostume* shown) {
 }
 
 bool UnitPopupCostumeCell::offeredByPremiumPass() const {
-    if (costume == nullptr || !eventRunning(kCostumeCellPremiumPassEvent)) return false;
+    if (costume == nullptr || !costumeCellEventRunning(kCostumeCellPremiumPassEvent)) return false;
     const InfoWeekPackage* package = GameManager::getInstance().packages().GetPackageOther(kCostumeCellPremiumPassPackage);
     if (package == nullptr) return false;
     for (int n = 1; n <= 5; ++n) {
@@ -301,22 +301,22 @@ bool UnitPopupCostumeCell::obtainableNow() const {
     EventBattleTables& events = GameManager::getInstance().eventBattles();
     switch (costume->getEventType()) {
     case 3:
-        return eventRunning(kCostumeCellTearPaperEvent) &&
+        return costumeCellEventRunning(kCostumeCellTearPaperEvent) &&
                static_cast<int>(GameManager::GetSettingValue(E_SETTING::EVENT_TEAR_PAPER_SUCCESS_R_TYPE)) ==
                    static_cast<int>(E_REWARDTYPE::COSTUME) &&
                static_cast<int>(GameManager::GetSettingValue(E_SETTING::EVENT_TEAR_PAPER_SUCCESS_R_IDX)) == idx;
     case 2:
-        if (!eventRunning(kCostumeCellMirrorMapEvent)) return false;
+        if (!costumeCellEventRunning(kCostumeCellMirrorMapEvent)) return false;
         for (int level = MIRROR_LEVEL_0; level <= MIRROR_LEVEL_3; ++level) {
             for (const InfoMirrorMapReward* reward : events.GetInfoMirrorMapReward(static_cast<MIRROR_LEVEL>(level)).records()) {
-                if (givesCostume(*reward, idx)) return true;
+                if (costumeCellReward(*reward, idx)) return true;
             }
         }
         return false;
     case 1:
-        if (!eventRunning(kCostumeCellHalloweenEvent)) return false;
+        if (!costumeCellEventRunning(kCostumeCellHalloweenEvent)) return false;
         for (const InfoHalloweenDungeonReward* reward : events.GetInfoHalloweenDungeonReward()) {
-            if (givesCostume(*reward, idx)) return true;
+            if (costumeCellReward(*reward, idx)) return true;
         }
         return false;
     default: {
@@ -354,22 +354,22 @@ void UnitPopupCostumeCell::update(float) {
 void UnitPopupCostumeCell::onClick_CostumeGoBuyBtn() {
     hero_window::playButtonSound();
     if (costume == nullptr) return;
-    if (offeredByPremiumPass()) return addCostumePopup(PremiumPassBuyPopup::create());
+    if (offeredByPremiumPass()) return addCostumeCellPopup(PremiumPassBuyPopup::create());
     const int group = getPremiumCostumeGroupIdx(costume->getIdx());
-    if (group != -1) return addCostumePopup(PremiumCostumePopup::create(group));
+    if (group != -1) return addCostumeCellPopup(PremiumCostumePopup::create(group));
     switch (costume->getEventType()) {
     case 3:
-        if (eventRunning(kCostumeCellTearPaperEvent)) {
+        if (costumeCellEventRunning(kCostumeCellTearPaperEvent)) {
             EventDetailPopup* detail = EventDetailPopup::create();
-            addCostumePopup(detail);
+            addCostumeCellPopup(detail);
             if (detail != nullptr) detail->showPopup(kCostumeCellTearPaperDetail);
         }
         return;
     case 2:
-        if (eventRunning(kCostumeCellMirrorMapEvent)) addCostumePopup(MirrorMapRewardPopup::create());
+        if (costumeCellEventRunning(kCostumeCellMirrorMapEvent)) addCostumeCellPopup(MirrorMapRewardPopup::create());
         return;
     case 1:
-        if (eventRunning(kCostumeCellHalloweenEvent)) addCostumePopup(HalloweenDungeonRewardPopup::create());
+        if (costumeCellEventRunning(kCostumeCellHalloweenEvent)) addCostumeCellPopup(HalloweenDungeonRewardPopup::create());
         return;
     default: {
         const InfoCostume* row = GameManager::getInstance().characters().GetCharacterCostume(costume->getIdx());
@@ -385,7 +385,7 @@ void UnitPopupCostumeCell::onClick_LevelUp() {
     if (costume == nullptr) return;
     const int cost = costume->getLevelUpCost();
     const auto held = static_cast<long long>(UserInfo::getInstance().getItemCount(PacketManager::Costume::kLevelItem));
-    if (held < cost) return costumeAlert("common_773");
+    if (held < cost) return costumeCellAlert("common_773");
     std::string text = Language::Lang("common_573");
     if (costume->getIdx() != 0) {
         std::string entries;
@@ -393,13 +393,13 @@ void UnitPopupCostumeCell::onClick_LevelUp() {
             const int kind = costume->getPassive(slot);
             if (kind == 0) continue;
             if (!entries.empty()) entries += " / ";
-            entries += GameManager::GetCharacterPassiveName(kind, false) + percent(costume->getValueAdd(slot));
+            entries += GameManager::GetCharacterPassiveName(kind, false) + costumeCellPercent(costume->getValueAdd(slot));
         }
         text += "\n(" + entries + ")";
     }
     retain();
     PopupManager::getInstance()->showAlertPopup(
-        PopupManager::TYPE_TWO_BUTTON, costumeAlertTitle(), text,
+        PopupManager::TYPE_TWO_BUTTON, costumeCellAlertTitle(), text,
         [this] {
             sendLevelUp();
             release();
@@ -431,10 +431,10 @@ void UnitPopupCostumeCell::onClick_TryOn() {
     hero_window::playButtonSound();
     if (costume == nullptr) return;
     const InfoUnit* hero = UserInfo::getInstance().getCharacter(costume->getCharacterId());
-    if (hero == nullptr || hero->getLevel() < 1) return costumeAlert("common_2259");
+    if (hero == nullptr || hero->getLevel() < 1) return costumeCellAlert("common_2259");
     retain();
     PopupManager::getInstance()->showAlertPopup(
-        PopupManager::TYPE_TWO_BUTTON, costumeAlertTitle(), Language::Lang("common_1695"),
+        PopupManager::TYPE_TWO_BUTTON, costumeCellAlertTitle(), Language::Lang("common_1695"),
         [this] {
             sendCostumeTest();
             release();
@@ -458,7 +458,7 @@ void UnitPopupCostumeCell::sendCostumeTest() {
         } else {
             // A refused try-on must not turn the card's next ordinary wear into one.
             tryOnPending = false;
-            if (result != nullptr) costumeAlert(code == PacketManager::Costume::kTryOnUsed ? "common_2260" : "common_1007");
+            if (result != nullptr) costumeCellAlert(code == PacketManager::Costume::kTryOnUsed ? "common_2260" : "common_1007");
         }
         release();
     });

@@ -30,14 +30,14 @@ struct CostumeStatBonuses {
     std::vector<float> sums;
 };
 
-bool costumeCounts(const InfoCostume& costume) { return costume.isExist() || costume.getRemainTime() >= 1; }
+bool costumeStatCounts(const InfoCostume& costume) { return costume.isExist() || costume.getRemainTime() >= 1; }
 
 // Kinds in order of first appearance; a slot without a level-1 value never adds, and only a
 // positive one opens a new kind.
 CostumeStatBonuses sumCostumeBonuses(const std::vector<InfoCostume*>& costumes) {
     CostumeStatBonuses bonuses;
     for (const InfoCostume* costume : costumes) {
-        if (!costumeCounts(*costume)) continue;
+        if (!costumeStatCounts(*costume)) continue;
         for (int slot = 1; slot <= InfoCostume::kBonuses; ++slot) {
             const float base = costume->getValue(slot);
             if (base == 0.0f) continue;

@@ -24,10 +24,10 @@ namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
 
-constexpr int kHero = 7;
-const char* const kWearPath = "/v0/user/hero/updateUserHeroCostume";
-const char* const kTryOnPath = "/v0/user/hero/costume/updateExperience";
-const char* const kLevelPath = "/v1/user/hero/costume/updateCostumeLevel";
+constexpr int kCostumeTestHero = 7;
+const char* const kCostumeTestWearPath = "/v0/user/hero/updateUserHeroCostume";
+const char* const kCostumeTestTryOnPath = "/v0/user/hero/costume/updateExperience";
+const char* const kCostumeTestLevelPath = "/v1/user/hero/costume/updateCostumeLevel";
 
 // Hero 7 whose costumes in table order are 1203 (five levels), 1201 and 1202 (one level each),
 // with the window open on its costume tab. Texts read back as their keys.
@@ -43,8 +43,8 @@ protected:
         texts["str_passiveskill113"] = "Attack";
         texts["str_passiveskill114"] = "Guard";
         Language::SetTextTable(0, texts);
-        hero = addHero(kHero);
-        hero->setRid(kHero);
+        hero = addHero(kCostumeTestHero);
+        hero->setRid(kCostumeTestHero);
         hero->setLevel(10);
         premium = addCostume(1203, 5);
         owned = addCostume(1201, 1);
@@ -53,7 +53,7 @@ protected:
         owned->setLevel(1);
     }
 
-    InfoCostume* addCostume(int idx, int maxLv, int character = kHero) {
+    InfoCostume* addCostume(int idx, int maxLv, int character = kCostumeTestHero) {
         auto* costume = new InfoCostume();
         costume->setIdx(idx);
         costume->setCharacterId(character);
@@ -115,7 +115,7 @@ protected:
         return until([&] { return server.requests().size() >= requests && !PopupManager::getInstance()->isLoadingPopup(); });
     }
     void answerWear(int result = 127) {
-        answer(kWearPath, [result](flatbuffers::FlatBufferBuilder& fbb) {
+        answer(kCostumeTestWearPath, [result](flatbuffers::FlatBufferBuilder& fbb) {
             return proto::Createproto_costumeWearResult(fbb, result);
         });
     }
@@ -138,8 +138,8 @@ TEST_F(UnitPopupCostumeTest, TheStripPutsCheapLooksFirstAndGrowsWithThem) {
     EXPECT_FLOAT_EQ(window->costumeScrollView->getContainerSize().width, 1812.0f);
 
     // A hero without costumes keeps the cards made so far, hidden, and the strip at its least width.
-    InfoUnit* bare = addHero(kHero + 1);
-    bare->setRid(kHero + 1);
+    InfoUnit* bare = addHero(kCostumeTestHero + 1);
+    bare->setRid(kCostumeTestHero + 1);
     openCostumeTab(bare);
     EXPECT_EQ(shownOrder(), (std::vector<int>{0}));
     EXPECT_EQ(window->costumeCells.size(), 4u);
@@ -211,19 +211,19 @@ TEST_F(UnitPopupCostumeTest, LevellingChecksTheItemsConfirmsTheGainAndAppliesOnl
     UserInfo::getInstance().setItem(406, 200);
     tap(card->levelUpButton);
     EXPECT_EQ(alertText(), "common_573\n(Attack+1.00% / Guard+2.00%)");
-    answer(kLevelPath, [](flatbuffers::FlatBufferBuilder& fbb) {
+    answer(kCostumeTestLevelPath, [](flatbuffers::FlatBufferBuilder& fbb) {
         return proto::Createproto_updateCostumeLevelResult(fbb, 5, 1203, 9, 77);
     });
     pressYes();
     ASSERT_TRUE(repliedTo(1));
-    EXPECT_EQ(paths(), (std::vector<std::string>{kLevelPath}));
+    EXPECT_EQ(paths(), (std::vector<std::string>{kCostumeTestLevelPath}));
     EXPECT_EQ(sentBody<proto::proto_updateCostumeLevel>(0).costume_index(), 1203u);
     // A refusal changes neither the level nor the items.
     EXPECT_EQ(premium->getLevel(), 3);
     EXPECT_EQ(UserInfo::getInstance().getItemCount(406), 200u);
     EXPECT_EQ(shownToast(), "Error 5");
 
-    answer(kLevelPath, [](flatbuffers::FlatBufferBuilder& fbb) {
+    answer(kCostumeTestLevelPath, [](flatbuffers::FlatBufferBuilder& fbb) {
         return proto::Createproto_updateCostumeLevelResult(fbb, 127, 1203, 4, 0);
     });
     tap(card->levelUpButton);
@@ -241,7 +241,7 @@ TEST_F(UnitPopupCostumeTest, WearingPutsTheCostumeOnAndTheDefaultLookTakesItOff)
     tap(cardOf(1201)->wearButton);
     ASSERT_TRUE(repliedTo(1));
     const auto& on = sentBody<proto::proto_updateUserHeroCostume>(0);
-    EXPECT_EQ(on.hero_id(), static_cast<unsigned>(kHero));
+    EXPECT_EQ(on.hero_id(), static_cast<unsigned>(kCostumeTestHero));
     EXPECT_EQ(on.costume_index(), 1201u);
     EXPECT_EQ(flatbuffers::GetRoot<flatbuffers::Table>(bodies.back().data())->CheckField(proto::proto_updateUserHeroCostume::VT_WEAR_TYPE),
               false);
@@ -271,7 +271,7 @@ TEST_F(UnitPopupCostumeTest, ARefusedWearChangesNothing) {
 TEST_F(UnitPopupCostumeTest, TryingOnWearsTheCostumeAndCountsItsTimeDown) {
     packageOf(1203, 3);
     answerWear();
-    answer(kTryOnPath, [](flatbuffers::FlatBufferBuilder& fbb) {
+    answer(kCostumeTestTryOnPath, [](flatbuffers::FlatBufferBuilder& fbb) {
         return proto::Createproto_updateCostumeExperienceResult(fbb, 127, 3600);
     });
     openCostumeTab(hero);
@@ -279,7 +279,7 @@ TEST_F(UnitPopupCostumeTest, TryingOnWearsTheCostumeAndCountsItsTimeDown) {
     EXPECT_EQ(alertText(), "common_1695");
     pressYes();
     ASSERT_TRUE(repliedTo(2));
-    EXPECT_EQ(paths(), (std::vector<std::string>{kTryOnPath, kWearPath}));
+    EXPECT_EQ(paths(), (std::vector<std::string>{kCostumeTestTryOnPath, kCostumeTestWearPath}));
     EXPECT_EQ(sentBody<proto::proto_updateCostumeExperience>(0).costume_index(), 1203u);
     EXPECT_EQ(sentBody<proto::proto_updateUserHeroCostume>(1).costume_index(), 1203u);
     const std::vector<int>& tried = UserInfo::getInstance().costumes;
@@ -299,7 +299,7 @@ TEST_F(UnitPopupCostumeTest, ARefusedTryOnAlertsAndLeavesTheNextWearOrdinary) {
         SCOPED_TRACE(c.result);
         packageOf(1203, 3);
         answerWear();
-        answer(kTryOnPath, [&c](flatbuffers::FlatBufferBuilder& fbb) {
+        answer(kCostumeTestTryOnPath, [&c](flatbuffers::FlatBufferBuilder& fbb) {
             return proto::Createproto_updateCostumeExperienceResult(fbb, c.result, 0);
         });
         UserInfo::getInstance().costumes.clear();
@@ -477,7 +477,7 @@ TEST_F(CostumeListPopupTest, ChoosingTheDefaultLookTakesTheWornCostumeOff) {
     popup->onConfirm();
     ASSERT_TRUE(repliedTo(1));
     const auto& off = sentBody<proto::proto_updateUserHeroCostume>(0);
-    EXPECT_EQ(off.hero_id(), static_cast<unsigned>(kHero));
+    EXPECT_EQ(off.hero_id(), static_cast<unsigned>(kCostumeTestHero));
     EXPECT_EQ(off.costume_index(), 1201u);
     EXPECT_EQ(static_cast<int>(off.wear_type()), 1);
     EXPECT_EQ(hero->getCostumeIdx(), 0);

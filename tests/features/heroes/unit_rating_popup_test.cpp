@@ -16,13 +16,13 @@ namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
 
-constexpr int kHero = 7;
-const char* const kReadPath = "/v0/user/hero/readHeroComment/123/7";
-const char* const kLikePath = "/v0/user/hero/updateCommentLike";
-const char* const kWritePath = "/v0/user/hero/updateHeroComment";
-const char* const kStarsPath = "/v0/user/hero/readHeroStarAll";
+constexpr int kRatingTestHero = 7;
+const char* const kRatingTestReadPath = "/v0/user/hero/readHeroComment/123/7";
+const char* const kRatingTestLikePath = "/v0/user/hero/updateCommentLike";
+const char* const kRatingTestWritePath = "/v0/user/hero/updateHeroComment";
+const char* const kRatingTestStarsPath = "/v0/user/hero/readHeroStarAll";
 
-struct Comment {
+struct RatingTestComment {
     int id;
     const char* text;
     int likes;
@@ -41,22 +41,22 @@ protected:
         Language::SetTextTable(0, texts);
         for (const char* back : {"res/ui/common/common_text_bg_9.png", "res/ui/common/common_text_bg_9_green.png"})
             resources.writePng(back, 60, 60);
-        hero = addHero(kHero);
-        hero->setRid(kHero);
+        hero = addHero(kRatingTestHero);
+        hero->setRid(kRatingTestHero);
         hero->setLevel(200);
         support::ScriptedReply stars;
         stars.body = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
             std::vector<proto::proto_heroStar> none;
             return proto::Createproto_heroStarListDirect(fbb, &none);
         });
-        server.route("GET", kStarsPath, stars);
+        server.route("GET", kRatingTestStarsPath, stars);
     }
 
-    static support::ScriptedReply readReply(float average, const std::vector<Comment>& comments, int result = 127) {
+    static support::ScriptedReply readReply(float average, const std::vector<RatingTestComment>& comments, int result = 127) {
         support::ScriptedReply reply;
         reply.body = support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
             std::vector<flatbuffers::Offset<proto::proto_heroComment>> list;
-            for (const Comment& c : comments) {
+            for (const RatingTestComment& c : comments) {
                 list.push_back(proto::Createproto_heroCommentDirect(fbb, 9, c.id, "[255000000]Nick", 0, 0, 0, 0, "",
                                                                     c.text, c.rating, c.likes,
                                                                     "2026-12-30 08:15:59.123"));
@@ -67,8 +67,8 @@ protected:
         return reply;
     }
     UnitRatingPopup* open(std::vector<support::ScriptedReply> reads) {
-        server.route("GET", kReadPath, std::move(reads));
-        board = UnitRatingPopup::create(kHero);
+        server.route("GET", kRatingTestReadPath, std::move(reads));
+        board = UnitRatingPopup::create(kRatingTestHero);
         GameSceneUI::getInstance()->addPopup(board.get(), true);
         EXPECT_TRUE(until([this] { return !PopupManager::getInstance()->isLoadingPopup() && !server.requests().empty(); }));
         return board.get();
@@ -88,7 +88,7 @@ protected:
 
 TEST_F(UnitRatingPopupTest, ShowsTheAverageAndTheCommentsNewestFirstWithTwoBest) {
     UnitRatingPopup* shown = open({readReply(3.5f, {{1, "c1", 5}, {2, "c2", 9}, {3, "c3", 1}, {4, "c4", 2}})});
-    ASSERT_EQ(server.requests().at(0).path, kReadPath);
+    ASSERT_EQ(server.requests().at(0).path, kRatingTestReadPath);
     EXPECT_FALSE(server.requests().at(0).query.empty());
     EXPECT_EQ(shown->averageLabel->getString(), "3.5");
     const float fills[] = {100, 100, 100, 50, 0};
@@ -124,7 +124,7 @@ TEST_F(UnitRatingPopupTest, TheSortSwitchKeepsTheBestOnTopAndThenRestoresTheServ
     EXPECT_EQ(shownTexts(), (std::vector<std::string>{"c4", "c3", "c2", "c1"}));
 
     // Likes 2 and 9 under the best: the likes order puts 9 first.
-    server.route("GET", kReadPath, readReply(0, {{1, "c1", 9}, {2, "c2", 2}, {3, "c3", 1}, {4, "c4", 2}}));
+    server.route("GET", kRatingTestReadPath, readReply(0, {{1, "c1", 9}, {2, "c2", 2}, {3, "c3", 1}, {4, "c4", 2}}));
     UnitRatingPopup* other = open({readReply(0, {{1, "c1", 9}, {2, "c2", 2}, {3, "c3", 1}, {4, "c4", 2}})});
     other->onClick_Sort();
     EXPECT_EQ(shownTexts(), (std::vector<std::string>{"c4", "c3", "c1", "c2"}));
@@ -148,7 +148,7 @@ TEST_F(UnitRatingPopupTest, ALikeShowsTheNewCountAndARefusalLowersIt) {
         });
         likes.push_back(reply);
     }
-    server.route("POST", kLikePath, likes);
+    server.route("POST", kRatingTestLikePath, likes);
     std::size_t sent = server.requests().size();
     for (const char* expected : {"8", "7"}) {
         node->onClick_Like();
@@ -156,7 +156,7 @@ TEST_F(UnitRatingPopupTest, ALikeShowsTheNewCountAndARefusalLowersIt) {
         EXPECT_EQ(node->likeLabel->getString(), expected);
     }
     const auto& like = sentBody<proto::proto_updateCommentLike>(sent - 1);
-    EXPECT_EQ(like.hero_id(), static_cast<unsigned>(kHero));
+    EXPECT_EQ(like.hero_id(), static_cast<unsigned>(kRatingTestHero));
     EXPECT_EQ(like.comment_id(), 5u);
 }
 
@@ -191,7 +191,7 @@ TEST_F(UnitRatingPopupTest, WritingNeedsLevel200AndReloadsOnlyAfterASuccess) {
         });
         writes.push_back(reply);
     }
-    server.route("POST", kWritePath, writes);
+    server.route("POST", kRatingTestWritePath, writes);
     std::size_t sent = server.requests().size();
     for (const Case& c : {Case{9, true}, Case{127, false}}) {
         SCOPED_TRACE(c.result);
@@ -204,11 +204,11 @@ TEST_F(UnitRatingPopupTest, WritingNeedsLevel200AndReloadsOnlyAfterASuccess) {
         EXPECT_EQ(GameSceneUI::getInstance()->getPopup(UnitRatingWritePopup::kName) != nullptr, c.formKept);
     }
     const auto& written = sentBody<proto::proto_updateHeroComment>(sent - 2);
-    EXPECT_EQ(written.hero_id(), static_cast<unsigned>(kHero));
+    EXPECT_EQ(written.hero_id(), static_cast<unsigned>(kRatingTestHero));
     EXPECT_EQ(written.text()->str(), "Great");
     EXPECT_FLOAT_EQ(written.rating(), 4.0f);
     EXPECT_EQ(shownToast(), "common_1664");
-    EXPECT_EQ(server.requests().back().path, kReadPath);
+    EXPECT_EQ(server.requests().back().path, kRatingTestReadPath);
     EXPECT_EQ(shownTexts(), (std::vector<std::string>{"Great"}));
 }
 
@@ -227,7 +227,7 @@ TEST_F(UnitRatingPopupTest, ClosingReadsTheAveragesBeforeTheBoardGoes) {
     EXPECT_EQ(GameSceneUI::getInstance()->getPopup(UnitRatingPopup::kName), shown);
     ASSERT_TRUE(settled(2));
     step(0.1f);
-    EXPECT_EQ(server.requests().back().path, kStarsPath);
+    EXPECT_EQ(server.requests().back().path, kRatingTestStarsPath);
     EXPECT_EQ(GameSceneUI::getInstance()->getPopup(UnitRatingPopup::kName), nullptr);
     EXPECT_EQ(redrawn, 1);
 }
