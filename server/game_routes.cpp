@@ -11,6 +11,8 @@
 #include "creature_routes.h"
 #include "equipment_growth_routes.h"
 #include "equipment_routes.h"
+#include "costume_routes.h"
+#include "hero_comment_routes.h"
 #include "hero_routes.h"
 #include "hero_growth_routes.h"
 #include "progress_routes.h"
@@ -129,7 +131,9 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            EquipmentGrowthRoutes::add(routes, data, players, error) &&
            EquipmentGradeRoutes::add(routes, data, players, error) &&
            CreatureRoutes::addStartCreature(routes, data, players, error) &&
-           CreatureRoutes::add(routes, players, error) && HeroRoutes::add(routes, data, players, error) &&
+           CreatureRoutes::add(routes, players, error) && CostumeRoutes::add(routes, data, players, error) &&
+           HeroCommentRoutes::add(routes, players, error) &&
+           HeroRoutes::add(routes, data, players, error) &&
            TeamListRoutes::add(routes, players, error) && EventGameRoutes::add(routes, players, error) &&
            EventDungeonRoutes::add(routes, data, players, error) &&
            ArenaRoutes::add(routes, players, error) && PassRoutes::add(routes, data, players, error) &&

@@ -34,6 +34,21 @@ constexpr std::uint8_t kHeroNotOwned = 1;
 constexpr std::uint32_t kStartHero = 101;
 constexpr std::int64_t kStartPotions = 5;
 constexpr std::uint8_t kHeroTakeOff = 1;
+constexpr std::int32_t kHeroCostumeWorn = 127;
+// A costume goes on only while the player owns it or has it on a try-on.
+constexpr std::int32_t kHeroCostumeNotHeld = 1;
+
+bool heroCostumeHeld(CollectionStore& collection, std::uint32_t user, std::int32_t idx) {
+    for (const CollectionStore::Costume& costume : collection.costumes(user)) {
+        if (costume.index == idx) return costume.owned || costume.rentalSeconds > 0;
+    }
+    return false;
+}
+
+RouteReply heroCostumeWearReply(std::int32_t result) {
+    return route_body::built(
+        [result](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_costumeWearResult(fbb, result); });
+}
 
 proto::proto_userHero heroEntry(const Hero& hero, const std::array<std::uint32_t, 6>& worn = {}) {
     proto::proto_userHero entry(hero.id, hero.level, flatbuffers::span<const std::uint32_t, 6>(worn), hero.evolution,
@@ -220,12 +235,14 @@ std::vector<Route> heroRoutes(const DataFolder& data, PlayerStore& players) {
         playerBody<proto::proto_updateUserHeroCostume>(
             "v0/user/hero/updateUserHeroCostume", "proto_updateUserHeroCostume",
             [collection](const proto::proto_updateUserHeroCostume& body, std::uint32_t user) mutable {
+                const bool off = static_cast<std::uint8_t>(body.wear_type()) == kHeroTakeOff;
+                if (!off && !heroCostumeHeld(collection, user, static_cast<std::int32_t>(body.costume_index())))
+                    return heroCostumeWearReply(kHeroCostumeNotHeld);
                 if (std::optional<Hero> hero = collection.hero(user, body.hero_id())) {
-                    const bool off = static_cast<std::uint8_t>(body.wear_type()) == kHeroTakeOff;
                     hero->costume = off ? 0 : static_cast<std::int32_t>(body.costume_index());
                     collection.saveHero(user, *hero);
                 }
-                return route_body::unreadReply();
+                return heroCostumeWearReply(kHeroCostumeWorn);
             }),
         playerBody<proto::proto_reinforceHero>(
             "v0/user/hero/reinforceHero", "proto_reinforceHero",

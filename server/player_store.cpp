@@ -193,6 +193,13 @@ constexpr const char* kMigrations[] = {
     "CREATE TABLE guild_arena_boards ("
     " user_index INTEGER NOT NULL, team INTEGER NOT NULL, cell INTEGER NOT NULL, slot INTEGER NOT NULL,"
     " PRIMARY KEY (user_index, team, cell))",
+    // Players' comments on heroes, one per player and hero, and who liked which.
+    "CREATE TABLE hero_comments ("
+    " comment_id INTEGER PRIMARY KEY AUTOINCREMENT, user_index INTEGER NOT NULL, hero_id INTEGER NOT NULL,"
+    " text TEXT NOT NULL, rating REAL NOT NULL, likes INTEGER NOT NULL DEFAULT 0, written TEXT NOT NULL,"
+    " UNIQUE (user_index, hero_id));"
+    "CREATE TABLE comment_likes ("
+    " user_index INTEGER NOT NULL, comment_id INTEGER NOT NULL, PRIMARY KEY (user_index, comment_id))",
 };
 static_assert(std::size(kMigrations) == PlayerStore::kSchemaVersion);
 

@@ -304,14 +304,17 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::receivePost(unsigned int ind
 }
 
 // The main scene does not read the player's heroes and items yet: a new player's first hero stands
-// at level 0 with no potions until then. The hero list, the item counts that its level-ups spend
-// and the pieces of equipment its tab lists are read from the server first, every time, so that
-// the window shows what the server holds.
+// at level 0 with no potions until then. The costumes (before the heroes, whose worn costume they
+// check), the hero list, the item counts that its level-ups spend and the pieces of equipment its
+// tab lists are read from the server first, every time, so that the window shows what the server
+// holds.
 std::optional<ScenarioRunner::Miss> ScenarioRunner::showHeroWindow(int tab) {
     const auto read = std::make_shared<bool>(false);
-    PacketManager::Hero::readUserHero([read](const char*) {
-        PacketManager::Equipment::readUserItem([read](const char*) {
-            PacketManager::Equipment::readUserEquip([read](const char*) { *read = true; });
+    PacketManager::Hero::readUserCostumeList([read](const char*) {
+        PacketManager::Hero::readUserHero([read](const char*) {
+            PacketManager::Equipment::readUserItem([read](const char*) {
+                PacketManager::Equipment::readUserEquip([read](const char*) { *read = true; });
+            });
         });
     });
     if (std::optional<Miss> miss = awaitRead(*read, "the player's heroes read")) return miss;

@@ -56,6 +56,10 @@ public:
     // The costume's bonus of that kind at levelArg, or at the costume's level - 1 for -1: the sum
     // over the slots of that kind of value + add x level.
     float getOptionValue(int kind, int levelArg) const;
+    // The bonus of slot n (1..3) at the costume's level: its value plus its add per level above 1.
+    float getSlotValue(int n) const;
+    // The costume items the next level costs at the current level, at most the cap.
+    int getLevelUpCost() const;
 
 private:
     static bool has(int n) { return n >= 1 && n <= kBonuses; }

@@ -6,16 +6,6 @@
 namespace {
 
 template <class Popup>
-Popup* finished(Popup* popup) {
-    if (!popup->init()) {
-        popup->release();
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
-}
-
-template <class Popup>
 platform::Node* makeHeroWindowPrebuilt() {
     return Popup::create();
 }
@@ -30,14 +20,3 @@ const bool heroWindowInstalled = [] {
 
 }  // namespace
 
-UnitIllustPopup* UnitIllustPopup::create(InfoUnit* hero) {
-    auto* popup = new UnitIllustPopup;
-    popup->hero = hero;
-    return finished(popup);
-}
-
-UnitRatingPopup* UnitRatingPopup::create(int heroId) {
-    auto* popup = new UnitRatingPopup;
-    popup->heroId = heroId;
-    return finished(popup);
-}

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/core/color.h"
@@ -11,8 +12,9 @@ class Sprite;
 }  // namespace platform
 
 namespace ZubNode {
+class ZubButton;
 class ZubLabel;
-}
+}  // namespace ZubNode
 
 // What the hero window's files share: its font, sound and colours, and makers that never hand
 // back null, since a picture or font the resources lack must not take the window down.
@@ -42,6 +44,11 @@ platform::Sprite* sprite(const std::string& file);
 platform::Scale9Sprite* scale9(const std::string& file);
 // A label of the window's font; an empty system-font label when the font is missing.
 ZubNode::ZubLabel* label(const std::string& text, float size, const platform::Color3B& color);
+// The fighters and supporters on the battle field read their heroes again.
+void refreshBattleSnapshots();
+// A button menu on the panel at z, holding the close button "close" 40 in from its top right
+// corner; a press plays the button sound and closes.
+ZubNode::ZubButton* addCloseButton(platform::Node* panel, int z, const std::function<void()>& close);
 
 }  // namespace hero_window
 

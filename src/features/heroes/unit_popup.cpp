@@ -144,6 +144,8 @@ void UnitPopup::initUI() {
         placeTabAlarm(button);
         if (button->icon2) button->icon2->setVisible(false);
         button->setTag(k);
+        // Named for the host's scenarios: the costume tab's text is also a grow sub-tab's.
+        button->setName("tab" + std::to_string(k));
         menu->addChild(button);
         tabButtons[k] = button;
     }
@@ -189,6 +191,7 @@ void UnitPopup::initUI() {
         platform::Sprite* subPaper = hero_window::sprite("res/ui/unit/unit_popup_paper_2.png");
         subPaper->setAnchorPoint(Vec2(0.5f, 1.0f));
         subPaper->setPosition(subPage->getContentSize().width / 2, growPaper->getContentSize().height - 135);
+        subPaper->setName(kGrowSubPaperName);
         subPage->addChild(subPaper);
 
         if (j == GROW_EVOLUTION || j == GROW_REINFORCE) {

@@ -6,6 +6,8 @@
 
 #include "platform/core/ref_vector.h"
 #include "platform/scene/node.h"
+#include "features/heroes/unit_popup_costume_cell.h"
+#include "toolkit/zub_label.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
 
@@ -233,6 +235,28 @@ public:
     ZubNode::ZubSpriteButton* categoryCloser = nullptr;
     TextButton* equipAutoButton = nullptr;
     TextButton* equipReleaseButton = nullptr;
+
+    // Costume tab (unit_popup_costume*.cpp): one card per look of the hero in a horizontal strip,
+    // the default look first, then the costumes by highest level and index. Cards are appended
+    // when a hero has more looks and only hidden when it has fewer.
+    void addCell();
+    // The top panel's costume button, kept hidden: opens the list of the hero's looks.
+    void onClick_Costume(ZubNode::ZubButtonItem* sender);
+    platform::RefVector<UnitPopupCostumeCell> costumeCells;
+    platform::ScrollView* costumeScrollView = nullptr;
+
+    // Costume stat sub-tab (unit_popup_costume_stat.cpp): the bonuses of the costumes the player
+    // owns or tries on, summed by kind in two columns, over a still figure of every costume.
+    static constexpr const char* kGrowSubPaperName = "paper";
+    void onClick_CostumeStatGoBtn(ZubNode::ZubButtonItem* sender);
+    ZubNode::ZubLabel* costumeStatTitleLabel = nullptr;
+    ZubNode::ZubLabel* costumeStatEmptyLabel = nullptr;
+    platform::RefVector<ZubNode::ZubLabel> costumeStatNameLabels;
+    platform::RefVector<ZubNode::ZubLabel> costumeStatValueLabels;
+    ZubNode::ZubLabel* costumeStatNoteLabel = nullptr;
+    ZubNode::ZubLabel* costumeStatCaptionLabel = nullptr;
+    platform::RefVector<platform::Node> costumeFigureHolders;
+    TextButton* costumeStatGoButton = nullptr;
 
     // What the tabs and the tests read.
     InfoUnit* getCurrentHero() const { return currentHero; }

@@ -350,17 +350,8 @@ void UnitPopup::levelUpSucceeded(bool hero) {
     if (scene != nullptr) scene->checkPortraitConditionAll();
 }
 
-void UnitPopup::battleStatsRefresh() {
-    Battle* battle = Battle::getInstance();
-    if (battle == nullptr) return;
-    // The fighters and the supporters that walk beside them read the raised hero again.
-    for (Character* fighter : battle->getMyTeam()) {
-        if (fighter != nullptr) fighter->setSaveData();
-    }
-    for (Character* supporter : battle->mySupportTeamList()) {
-        if (supporter != nullptr) supporter->setSaveData();
-    }
-}
+// The fighters and the supporters that walk beside them read the raised hero again.
+void UnitPopup::battleStatsRefresh() { hero_window::refreshBattleSnapshots(); }
 
 void UnitPopup::setLevelUpGuide() {
     if (levelUpGuideHand == nullptr) return;

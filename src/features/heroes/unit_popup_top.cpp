@@ -140,6 +140,7 @@ void UnitPopup::initTopPanel() {
 
     gradeFlagButton = ZubNode::ZubSpriteButton::createSprite(
         "res/ui/unit/unit_icon_flag_01.png", [this](ZubNode::ZubButtonItem* sender) { onClick_ScoreButton(sender); });
+    gradeFlagButton->setName("gradeFlagButton");
     gradeFlagButton->setAnchorPoint(Vec2(0.0f, 1.0f));
     gradeFlagButton->setScale(2.0f);
     gradeFlagButton->setPosition(-335, 474);
@@ -158,8 +159,8 @@ void UnitPopup::initTopPanel() {
         "res/ui/common/common_btn_info.png", [this](ZubNode::ZubButtonItem* sender) { onClick_UnitDetail(sender); });
     detailButton->setPosition(308, 30);
     menu->addChild(detailButton);
-    costumeButton = ZubNode::ZubButtonItem::createSprite("res/ui/common/common_btn_costume_1.png",
-                                                         [](ZubNode::ZubButtonItem*) { hero_window::playButtonSound(); });
+    costumeButton = ZubNode::ZubButtonItem::createSprite(
+        "res/ui/common/common_btn_costume_1.png", [this](ZubNode::ZubButtonItem* sender) { onClick_Costume(sender); });
     costumeButton->setVisible(false);
     menu->addChild(costumeButton);
     illustButton = ZubNode::ZubButtonItem::createSprite(

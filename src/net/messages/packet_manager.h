@@ -80,6 +80,10 @@ public:
     class ContentClears;
     // --- The event dungeons' run results that the battle reports ---
     class EventRuns;
+    // --- The hero window's costume try-on and costume levels ---
+    class Costume;
+    // --- The hero rating board's comments, likes and own comment ---
+    class HeroComment;
 
     static PacketManager* getInstance();
 

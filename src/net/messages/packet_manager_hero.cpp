@@ -27,11 +27,13 @@ namespace {
 namespace proto = GameWeb::Document::Protocol::Definition;
 using platform::HttpMethod;
 
+constexpr std::int32_t kCostumeDone = 127;
+
 constexpr Message<NoBody, proto::proto_userHeroList> kHeroReadUserHero{
     .name = "readUserHero", .path = "v5/user/hero", .method = HttpMethod::Get};
 constexpr Message<NoBody, proto::proto_userCostumeList> kHeroReadCostumes{
     .name = "readUserCostumeList", .path = "v2/user/hero/costume", .method = HttpMethod::Get};
-constexpr Message<proto::proto_updateUserHeroCostume, proto::proto_unreadReply> kHeroCostumeWear{
+constexpr Message<proto::proto_updateUserHeroCostume, proto::proto_costumeWearResult> kHeroCostumeWear{
     .name = "setCostumeWearState", .path = "v0/user/hero/updateUserHeroCostume"};
 constexpr Message<proto::proto_evolveHero, proto::proto_evolveHeroResult> kHeroEvolve{
     .name = "updateHeroEvolve", .path = "v0/user/hero/evolveHero", .result = ResultKind::OneByte, .needsScene = true};
@@ -185,8 +187,8 @@ void PacketManager::Hero::setCostumeWearState(int heroId, int costumeIdx, int we
                                                             static_cast<std::uint32_t>(costumeIdx),
                                                             static_cast<proto::E_HeroCostumeWearType>(wearType));
         },
-        [callback](const VerifiedReply<proto::proto_unreadReply>& reply) {
-            MessageScreens::call(screens().refreshFighterStats);
+        [callback](const VerifiedReply<proto::proto_costumeWearResult>& reply) {
+            if (reply->result() == kCostumeDone) MessageScreens::call(screens().refreshFighterStats);
             callBack(callback, reply.body());
         });
 }

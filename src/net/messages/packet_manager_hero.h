@@ -22,6 +22,7 @@ public:
     static void readUserHero(const ReplyCallback& callback);
     // Refills the rented-costume list from scratch.
     static void readUserCostumeList(const ReplyCallback& callback);
+    // The reply's result is 127 (or absent) when the server took the change; the caller applies it.
     static void setCostumeWearState(int heroId, int costumeIdx, int wearType, const ReplyCallback& callback);
     static void updateHeroEvolve(unsigned heroId, const ReplyCallback& callback);
     // One level-up and several travel on different paths with the same table.

@@ -1,0 +1,549 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/characters/character_tables.h"
+#include "data/characters/info_costume.h"
+#include "data/shop/info_week_package.h"
+#include "data/shop/package_tables.h"
+#include "features/heroes/unit_costume_popup.h"
+#include "features/heroes/unit_illust_popup.h"
+#include "features/heroes/unit_popup_costume_cell.h"
+#include "features/town/premium_costume_popup.h"
+#include "hero_generated.h"
+#include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "platform/ui/scroll_view.h"
+#include "ui/game_button.h"
+#include "ui/text_button.h"
+#include "unit_popup_fixture.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr int kCostumeTestHero = 7;
+const char* const kCostumeTestWearPath = "/v0/user/hero/updateUserHeroCostume";
+const char* const kCostumeTestTryOnPath = "/v0/user/hero/costume/updateExperience";
+const char* const kCostumeTestLevelPath = "/v1/user/hero/costume/updateCostumeLevel";
+
+// Hero 7 whose costumes in table order are 1203 (five levels), 1201 and 1202 (one level each),
+// with the window open on its costume tab. Texts read back as their keys.
+class UnitPopupCostumeTest : public UnitPopupTest {
+protected:
+    void SetUp() override {
+        UnitPopupTest::SetUp();
+        Language::TextTable texts = Language::GetLanguageMap();
+        for (const char* key : {"common_1286", "common_1289", "common_1464", "common_2261", "common_414", "common_311",
+                                "common_474", "common_573", "common_773", "common_994", "common_1695", "common_2259",
+                                "common_2260", "common_1007", "costume_1201", "costume_1202", "costume_1203"})
+            texts[key] = key;
+        texts["str_passiveskill113"] = "Attack";
+        texts["str_passiveskill114"] = "Guard";
+        Language::SetTextTable(0, texts);
+        hero = addHero(kCostumeTestHero);
+        hero->setRid(kCostumeTestHero);
+        hero->setLevel(10);
+        premium = addCostume(1203, 5);
+        owned = addCostume(1201, 1);
+        plain = addCostume(1202, 1);
+        owned->setIsExist(true);
+        owned->setLevel(1);
+    }
+
+    InfoCostume* addCostume(int idx, int maxLv, int character = kCostumeTestHero) {
+        auto* costume = new InfoCostume();
+        costume->setIdx(idx);
+        costume->setCharacterId(character);
+        costume->setNameKey("costume_" + std::to_string(idx));
+        costume->setRidx("skin" + std::to_string(idx));
+        costume->setMaxLv(maxLv);
+        costume->setLevel(1);
+        GameManager::getInstance().characters().costumeList.adopt(costume);
+        return costume;
+    }
+    // Pieces of the costume item, which levels are bought with.
+    static void holdCostumeItems(std::uint32_t count) {
+        row("item", "{\"idx\": 406, \"type\": 3, \"inventype\": 1, \"name\": \"item_name_406\", \"desc\": \"d\","
+                    " \"value\": 0, \"price\": 0, \"continuity_type\": 0, \"gain_item_type\": 0, \"gain_item_idx\": 0,"
+                    " \"is_piece\": 0, \"use_condition_lv\": 0, \"is_sell\": 0, \"is_find\": 0}");
+        UserInfo::getInstance().setItem(406, count);
+    }
+    // A costume package of the group whose first reward is the costume.
+    static void packageOf(int costumeIdx, int group) {
+        auto* package = new InfoWeekPackage();
+        package->setItemType(1, 7);
+        package->setItemIdx(1, costumeIdx);
+        package->setSellConditionLv(group);
+        GameManager::getInstance().packages().costumeList.adopt(package);
+    }
+
+    void openCostumeTab(InfoUnit* shown) {
+        window->showPopup(shown, 0, false, {shown});
+        window->onClick_Tab(window->tabButtons[UnitPopup::TAB_COSTUME]);
+        step(0.2f);
+    }
+    // The visible card showing that costume index, scrolled into the strip's view so that a touch reaches it.
+    UnitPopupCostumeCell* cardOf(int idx) const {
+        for (std::size_t i = 0; i < window->costumeCells.size(); ++i) {
+            UnitPopupCostumeCell* card = window->costumeCells.at(i);
+            if (!card->isVisible() || card->getCostume() == nullptr || card->getCostume()->getIdx() != idx) continue;
+            window->costumeScrollView->setContentOffset(platform::Vec2(20.0f - card->getPositionX(), 0.0f));
+            return card;
+        }
+        return nullptr;
+    }
+    std::vector<int> shownOrder() const {
+        std::vector<int> order;
+        for (std::size_t i = 0; i < window->costumeCells.size(); ++i) {
+            UnitPopupCostumeCell* card = window->costumeCells.at(i);
+            if (card->isVisible()) order.push_back(card->getCostume()->getIdx());
+        }
+        return order;
+    }
+    static std::string textOf(const ZubNode::ZubButtonItem* button) {
+        return button->label != nullptr ? button->label->getString() : std::string();
+    }
+    static std::string priceOf(const GameButton* button) {
+        return button->label2 != nullptr ? button->label2->getString() : std::string();
+    }
+    std::string alertText() const { return manager()->getAlertContentLable()->getString(); }
+    void pressYes() { manager()->alertPopupCB(manager()->getAlertButtonYes()); }
+    bool repliedTo(std::size_t requests) {
+        return until([&] { return server.requests().size() >= requests && !PopupManager::getInstance()->isLoadingPopup(); });
+    }
+    void answerWear(int result = 127) {
+        answer(kCostumeTestWearPath, [result](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_costumeWearResult(fbb, result);
+        });
+    }
+
+    InfoUnit* hero = nullptr;
+    InfoCostume* premium = nullptr;
+    InfoCostume* owned = nullptr;
+    InfoCostume* plain = nullptr;
+};
+
+TEST_F(UnitPopupCostumeTest, TheStripPutsCheapLooksFirstAndGrowsWithThem) {
+    openCostumeTab(hero);
+    EXPECT_EQ(shownOrder(), (std::vector<int>{0, 1201, 1202, 1203}));
+    const float xs[] = {20, 468, 916, 1364};
+    for (std::size_t i = 0; i < 4; ++i) {
+        UnitPopupCostumeCell* card = window->costumeCells.at(i);
+        EXPECT_FLOAT_EQ(card->getPositionX(), xs[i]) << i;
+        EXPECT_FLOAT_EQ(card->getPositionY(), 285.0f) << i;
+    }
+    EXPECT_FLOAT_EQ(window->costumeScrollView->getContainerSize().width, 1812.0f);
+
+    // A hero without costumes keeps the cards made so far, hidden, and the strip at its least width.
+    InfoUnit* bare = addHero(kCostumeTestHero + 1);
+    bare->setRid(kCostumeTestHero + 1);
+    openCostumeTab(bare);
+    EXPECT_EQ(shownOrder(), (std::vector<int>{0}));
+    EXPECT_EQ(window->costumeCells.size(), 4u);
+    EXPECT_FLOAT_EQ(window->costumeScrollView->getContainerSize().width, 704.0f);
+}
+
+TEST_F(UnitPopupCostumeTest, CardButtonsFollowHowTheCostumeIsObtained) {
+    packageOf(1203, 3);
+    openCostumeTab(hero);
+
+    UnitPopupCostumeCell* offered = cardOf(1203);
+    ASSERT_NE(offered, nullptr);
+    EXPECT_TRUE(offered->premiumMark->isVisible());
+    EXPECT_FALSE(offered->levelUpButton->isVisible());
+    EXPECT_FALSE(offered->wearButton->isVisible());
+    EXPECT_TRUE(offered->goBuyButton->isVisible());
+    EXPECT_TRUE(offered->goBuyButton->isEnabled());
+    EXPECT_TRUE(offered->tryOnButton->isVisible());
+    EXPECT_TRUE(offered->tryOnButton->isEnabled());
+    EXPECT_EQ(textOf(offered->tryOnButton), "common_1464");
+
+    // Nobody offers 1202 and the shop does not sell it: a centred, disabled go-buy alone.
+    UnitPopupCostumeCell* unsold = cardOf(1202);
+    ASSERT_NE(unsold, nullptr);
+    EXPECT_FALSE(unsold->premiumMark->isVisible());
+    EXPECT_TRUE(unsold->goBuyButton->isVisible());
+    EXPECT_FLOAT_EQ(unsold->goBuyButton->getPositionX(), 214.0f);
+    EXPECT_FALSE(unsold->goBuyButton->isEnabled());
+    EXPECT_FALSE(unsold->tryOnButton->isVisible());
+
+    // An owned costume and the default look can be worn and, below their cap, raised.
+    UnitPopupCostumeCell* mine = cardOf(1201);
+    EXPECT_TRUE(mine->wearButton->isVisible());
+    EXPECT_TRUE(mine->levelUpButton->isVisible());
+    EXPECT_FALSE(mine->goBuyButton->isVisible());
+    EXPECT_EQ(priceOf(mine->levelUpButton), "MAX");
+    EXPECT_TRUE(window->costumeCells.at(0)->noBonusLabel->isVisible());
+
+    offered->onClick_CostumeGoBuyBtn();
+    auto* package = dynamic_cast<PremiumCostumePopup*>(GameSceneUI::getInstance()->getPopup("PremiumCostumePopup"));
+    ASSERT_NE(package, nullptr);
+    EXPECT_EQ(package->getCostumeList(), 3);
+}
+
+TEST_F(UnitPopupCostumeTest, LevellingChecksTheItemsConfirmsTheGainAndAppliesOnlyASuccess) {
+    premium->setIsExist(true);
+    premium->setLevel(3);
+    premium->setPriceStart(100);
+    premium->setPriceAdd(50);
+    premium->setPriceMax(250);
+    premium->setPassive(1, 113);
+    premium->setValue(1, 0.05f);
+    premium->setValueAdd(1, 0.01f);
+    premium->setPassive(2, 114);
+    premium->setValue(2, 0.1f);
+    premium->setValueAdd(2, 0.02f);
+    holdCostumeItems(199);
+    openCostumeTab(hero);
+    UnitPopupCostumeCell* card = cardOf(1203);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->nameLabel->getString(), "LV2 costume_1203");
+    EXPECT_EQ(card->bonusValueLabels[0]->getString(), "+7.00%");
+    EXPECT_EQ(priceOf(card->levelUpButton), "200");
+
+    tap(card->levelUpButton);
+    EXPECT_EQ(alertText(), "common_773");
+    manager()->hideAlertPopup();
+
+    UserInfo::getInstance().setItem(406, 200);
+    tap(card->levelUpButton);
+    EXPECT_EQ(alertText(), "common_573\n(Attack+1.00% / Guard+2.00%)");
+    answer(kCostumeTestLevelPath, [](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_updateCostumeLevelResult(fbb, 5, 1203, 9, 77);
+    });
+    pressYes();
+    ASSERT_TRUE(repliedTo(1));
+    EXPECT_EQ(paths(), (std::vector<std::string>{kCostumeTestLevelPath}));
+    EXPECT_EQ(sentBody<proto::proto_updateCostumeLevel>(0).costume_index(), 1203u);
+    // A refusal changes neither the level nor the items.
+    EXPECT_EQ(premium->getLevel(), 3);
+    EXPECT_EQ(UserInfo::getInstance().getItemCount(406), 200u);
+    EXPECT_EQ(shownToast(), "Error 5");
+
+    answer(kCostumeTestLevelPath, [](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_updateCostumeLevelResult(fbb, 127, 1203, 4, 0);
+    });
+    tap(card->levelUpButton);
+    pressYes();
+    ASSERT_TRUE(repliedTo(2));
+    EXPECT_EQ(premium->getLevel(), 4);
+    EXPECT_EQ(UserInfo::getInstance().getItemCount(406), 0u);
+    EXPECT_EQ(priceOf(cardOf(1203)->levelUpButton), "250");
+}
+
+TEST_F(UnitPopupCostumeTest, WearingPutsTheCostumeOnAndTheDefaultLookTakesItOff) {
+    answerWear();
+    openCostumeTab(hero);
+    EXPECT_EQ(textOf(window->costumeCells.at(0)->wearButton), "common_1289");
+    tap(cardOf(1201)->wearButton);
+    ASSERT_TRUE(repliedTo(1));
+    const auto& on = sentBody<proto::proto_updateUserHeroCostume>(0);
+    EXPECT_EQ(on.hero_id(), static_cast<unsigned>(kCostumeTestHero));
+    EXPECT_EQ(on.costume_index(), 1201u);
+    EXPECT_EQ(flatbuffers::GetRoot<flatbuffers::Table>(bodies.back().data())->CheckField(proto::proto_updateUserHeroCostume::VT_WEAR_TYPE),
+              false);
+    EXPECT_EQ(hero->getCostumeIdx(), 1201);
+    EXPECT_EQ(textOf(cardOf(1201)->wearButton), "common_1289");
+    EXPECT_FALSE(cardOf(1201)->wearButton->isEnabled());
+    EXPECT_EQ(textOf(window->costumeCells.at(0)->wearButton), "common_1286");
+
+    tap(cardOf(0)->wearButton);
+    ASSERT_TRUE(repliedTo(2));
+    const auto& off = sentBody<proto::proto_updateUserHeroCostume>(1);
+    EXPECT_EQ(off.costume_index(), 1201u);
+    EXPECT_EQ(static_cast<int>(off.wear_type()), 1);
+    EXPECT_EQ(hero->getCostumeIdx(), 0);
+}
+
+TEST_F(UnitPopupCostumeTest, ARefusedWearChangesNothing) {
+    answerWear(1);
+    openCostumeTab(hero);
+    tap(cardOf(1201)->wearButton);
+    ASSERT_TRUE(repliedTo(1));
+    EXPECT_EQ(hero->getCostumeIdx(), 0);
+    EXPECT_EQ(textOf(window->costumeCells.at(0)->wearButton), "common_1289");
+    EXPECT_EQ(shownToast(), "Error 1");
+}
+
+TEST_F(UnitPopupCostumeTest, TryingOnWearsTheCostumeAndCountsItsTimeDown) {
+    packageOf(1203, 3);
+    answerWear();
+    answer(kCostumeTestTryOnPath, [](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_updateCostumeExperienceResult(fbb, 127, 3600);
+    });
+    openCostumeTab(hero);
+    tap(cardOf(1203)->tryOnButton);
+    EXPECT_EQ(alertText(), "common_1695");
+    pressYes();
+    ASSERT_TRUE(repliedTo(2));
+    EXPECT_EQ(paths(), (std::vector<std::string>{kCostumeTestTryOnPath, kCostumeTestWearPath}));
+    EXPECT_EQ(sentBody<proto::proto_updateCostumeExperience>(0).costume_index(), 1203u);
+    EXPECT_EQ(sentBody<proto::proto_updateUserHeroCostume>(1).costume_index(), 1203u);
+    const std::vector<int>& tried = UserInfo::getInstance().costumes;
+    EXPECT_NE(std::find(tried.begin(), tried.end(), 1203), tried.end());
+    EXPECT_EQ(hero->getCostumeIdx(), 1203);
+    step(0.1f);
+    EXPECT_EQ(textOf(cardOf(1203)->tryOnButton), "01:00:00");
+}
+
+// The refusals of a try-on: the alert and what the card's next wear does.
+TEST_F(UnitPopupCostumeTest, ARefusedTryOnAlertsAndLeavesTheNextWearOrdinary) {
+    struct Case {
+        int result;
+        const char* alert;
+    };
+    for (const Case& c : {Case{21, "common_2260"}, Case{9, "common_1007"}}) {
+        SCOPED_TRACE(c.result);
+        packageOf(1203, 3);
+        answerWear();
+        answer(kCostumeTestTryOnPath, [&c](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_updateCostumeExperienceResult(fbb, c.result, 0);
+        });
+        UserInfo::getInstance().costumes.clear();
+        openCostumeTab(hero);
+        UnitPopupCostumeCell* card = cardOf(1203);
+        const std::size_t before = server.requests().size();
+        tap(card->tryOnButton);
+        pressYes();
+        ASSERT_TRUE(repliedTo(before + 1));
+        EXPECT_EQ(alertText(), c.alert);
+        EXPECT_FALSE(card->isTryOnPending());
+        manager()->hideAlertPopup();
+        card->sendCostumeEquip();
+        ASSERT_TRUE(repliedTo(before + 2));
+        EXPECT_TRUE(UserInfo::getInstance().costumes.empty());
+    }
+}
+
+TEST_F(UnitPopupCostumeTest, AHeroNotHeldCannotTryOn) {
+    packageOf(1203, 3);
+    hero->setLevel(0);
+    openCostumeTab(hero);
+    tap(cardOf(1203)->tryOnButton);
+    EXPECT_EQ(alertText(), "common_2259");
+    step(0.1f);
+    EXPECT_TRUE(server.requests().empty());
+}
+
+// The bonuses of owned and tried costumes, summed by kind, over a figure per costume.
+class CostumeStatTabTest : public UnitPopupCostumeTest {
+protected:
+    void SetUp() override {
+        UnitPopupCostumeTest::SetUp();
+        resources.write("res/character/unit/u7.json", R"({"animations": [{"name": "idle", "duration": 1}]})");
+        resources.write("res/character/unit/u7.atlas", "");
+        Language::TextTable texts = Language::GetLanguageMap();
+        texts["common_3219"] = "common_3219";
+        texts["str_passiveskill101"] = "Might";
+        texts["str_passiveskill102"] = "Wall";
+        texts["str_passiveskill103"] = "Speed";
+        Language::SetTextTable(0, texts);
+    }
+    void openStatTab() {
+        window->showPopup(hero, 0, false, {hero});
+        window->onClick_GrowTab(window->growSubTabButtons[UnitPopup::GROW_COSTUME_STAT]);
+        step(0.1f);
+    }
+    std::vector<ZubNode::ZubLabel*> shownLines(const platform::RefVector<ZubNode::ZubLabel>& pool) const {
+        std::vector<ZubNode::ZubLabel*> shown;
+        for (std::size_t i = 0; i < pool.size(); ++i)
+            if (pool.at(i)->isVisible()) shown.push_back(pool.at(i));
+        return shown;
+    }
+};
+
+TEST_F(CostumeStatTabTest, OwnedAndTriedCostumesAddUpByKind) {
+    InfoCostume* a = owned;
+    a->setPassive(1, 101);
+    a->setValue(1, 0.05f);
+    a->setPassive(2, 102);
+    a->setValue(2, 0.1f);
+    InfoCostume* b = premium;
+    b->setIsExist(true);
+    b->setLevel(3);
+    b->setPassive(1, 101);
+    b->setValue(1, 0.02f);
+    b->setValueAdd(1, 0.01f);
+    InfoCostume* c = plain;
+    c->setRemainTime(100);
+    c->setPassive(1, 103);
+    c->setValue(1, 0.03f);
+    // A slot without a level-1 value adds nothing, whatever it gains per level.
+    c->setPassive(2, 104);
+    c->setValueAdd(2, 0.5f);
+    InfoCostume* d = addCostume(1204, 1);
+    d->setRemainTime(0);
+    d->setPassive(1, 101);
+    d->setValue(1, 0.5f);
+    openStatTab();
+
+    const std::vector<ZubNode::ZubLabel*> names = shownLines(window->costumeStatNameLabels);
+    const std::vector<ZubNode::ZubLabel*> values = shownLines(window->costumeStatValueLabels);
+    ASSERT_EQ(names.size(), 3u);
+    ASSERT_EQ(values.size(), 3u);
+    struct Line {
+        const char* name;
+        const char* value;
+        float nameX, valueX, y;
+    };
+    const Line lines[] = {{"Might", "+9.00%", 102, 352, 399.28f},
+                          {"Wall", "+10.00%", 377, 624, 399.28f},
+                          {"Speed", "+3.00%", 102, 352, 356.78f}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(lines[i].name);
+        EXPECT_EQ(names[i]->getString(), lines[i].name);
+        EXPECT_EQ(values[i]->getString(), lines[i].value);
+        EXPECT_NEAR(names[i]->getPositionX(), lines[i].nameX, 0.01f);
+        EXPECT_NEAR(values[i]->getPositionX(), lines[i].valueX, 0.01f);
+        EXPECT_NEAR(names[i]->getPositionY(), lines[i].y, 0.01f);
+    }
+    EXPECT_FALSE(window->costumeStatEmptyLabel->isVisible());
+
+    // Table order: 1203 (B), 1201 (A), 1202 (C), 1204 (D); only D is neither owned nor tried.
+    ASSERT_EQ(window->costumeFigureHolders.size(), 4u);
+    const float xs[] = {60, 140, 220, 300};
+    for (std::size_t i = 0; i < 4; ++i) {
+        platform::Node* holder = window->costumeFigureHolders.at(i);
+        EXPECT_FLOAT_EQ(holder->getPositionX(), xs[i]);
+        ASSERT_EQ(holder->getChildren().size(), 1u);
+        const bool black = holder->getChildren().front()->getColor() == platform::Color3B::BLACK;
+        EXPECT_EQ(black, i == 3) << i;
+    }
+}
+
+TEST_F(CostumeStatTabTest, NoOwnedOrTriedCostumeShowsOnlyTheEmptyText) {
+    owned->setIsExist(false);
+    owned->setPassive(1, 101);
+    owned->setValue(1, 0.05f);
+    openStatTab();
+    EXPECT_TRUE(shownLines(window->costumeStatNameLabels).empty());
+    EXPECT_TRUE(window->costumeStatEmptyLabel->isVisible());
+    EXPECT_EQ(window->costumeStatEmptyLabel->getString(), "common_3219");
+}
+
+// The list of the hero's looks, opened from the window's hidden costume button.
+class CostumeListPopupTest : public UnitPopupCostumeTest {
+protected:
+    void SetUp() override {
+        UnitPopupCostumeTest::SetUp();
+        resources.writePng("res/ui/costume/costume_bg_1.png", 300, 560);
+    }
+    UnitCostumePopup* open() {
+        window->showPopup(hero, 0, false, {hero});
+        window->onClick_Costume(nullptr);
+        auto* popup = dynamic_cast<UnitCostumePopup*>(GameSceneUI::getInstance()->getPopup(UnitCostumePopup::kName));
+        if (popup != nullptr) held = popup;
+        return popup;
+    }
+    std::vector<int> rowOrder(const UnitCostumePopup& popup) const {
+        std::vector<int> order;
+        for (std::size_t i = 0; i < popup.getRows().size(); ++i) order.push_back(popup.getRows().at(i)->getCostume()->getIdx());
+        return order;
+    }
+    static bool marked(const CellCostumeList* row) { return row->getChildByName("_check")->isVisible(); }
+    bool gone() const { return GameSceneUI::getInstance()->getPopup(UnitCostumePopup::kName) == nullptr; }
+
+    platform::RefPtr<UnitCostumePopup> held;
+};
+
+TEST_F(CostumeListPopupTest, ListsLooksInTableOrderAndMarksTheWornOne) {
+    UnitCostumePopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(rowOrder(*popup), (std::vector<int>{0, 1203, 1201, 1202}));
+    EXPECT_TRUE(marked(popup->getRows().at(0)));
+    EXPECT_FALSE(marked(popup->getRows().at(2)));
+
+    // Confirming the look worn already closes the list without a request.
+    popup->onConfirm();
+    step(0.1f);
+    EXPECT_TRUE(gone());
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(CostumeListPopupTest, ChoosingTheDefaultLookTakesTheWornCostumeOff) {
+    hero->setCostumeIdx(1201);
+    answerWear();
+    UnitCostumePopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(marked(popup->getRows().at(2)));
+    CellCostumeList* defaultRow = popup->getRows().at(0);
+    popup->getScrollView()->setContentOffset(platform::Vec2(0, 0));
+    tap(defaultRow);
+    EXPECT_TRUE(marked(defaultRow));
+    EXPECT_FALSE(marked(popup->getRows().at(2)));
+    popup->onConfirm();
+    ASSERT_TRUE(repliedTo(1));
+    const auto& off = sentBody<proto::proto_updateUserHeroCostume>(0);
+    EXPECT_EQ(off.hero_id(), static_cast<unsigned>(kCostumeTestHero));
+    EXPECT_EQ(off.costume_index(), 1201u);
+    EXPECT_EQ(static_cast<int>(off.wear_type()), 1);
+    EXPECT_EQ(hero->getCostumeIdx(), 0);
+    step(0.1f);
+    EXPECT_TRUE(gone());
+}
+
+TEST_F(CostumeListPopupTest, AConfirmWithNothingMarkedStaysOpen) {
+    hero->setCostumeIdx(4444);
+    UnitCostumePopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    for (std::size_t i = 0; i < popup->getRows().size(); ++i) EXPECT_FALSE(marked(popup->getRows().at(i)));
+    popup->onConfirm();
+    step(0.1f);
+    EXPECT_FALSE(gone());
+    EXPECT_TRUE(server.requests().empty());
+}
+
+// The hero's illustrations: the base one and one per owned costume that has a picture.
+class IllustrationViewTest : public UnitPopupCostumeTest {
+protected:
+    void SetUp() override {
+        UnitPopupCostumeTest::SetUp();
+        Language::TextTable texts = Language::GetLanguageMap();
+        texts["name_7"] = "Seven";
+        texts["costume_1201"] = "Costume1";
+        texts["common_1395"] = "No story yet";
+        texts["story_7"] = "Once upon a time";
+        Language::SetTextTable(0, texts);
+        resources.writePng("res/icon/character/illustration/u7_illust.png", 100, 200);
+        resources.writePng("res/icon/character/illustration/u7_illust_skin1201.png", 100, 200);
+        owned->setRidx("skin1201");
+    }
+    UnitIllustPopup* open() {
+        popup = UnitIllustPopup::create(hero);
+        GameSceneUI::getInstance()->addPopup(popup.get(), true);
+        return popup.get();
+    }
+    platform::RefPtr<UnitIllustPopup> popup;
+};
+
+TEST_F(IllustrationViewTest, OpensOnTheWornCostumeAndWrapsBothWays) {
+    hero->setCostumeIdx(1201);
+    UnitIllustPopup* view = open();
+    ASSERT_EQ(view->illustNames, (std::vector<std::string>{"Seven", "Costume1"}));
+    EXPECT_EQ(view->getCurrentIndex(), 1);
+    EXPECT_EQ(view->captionLabel->getString(), "Costume1");
+    EXPECT_TRUE(view->prevArrow->isVisible());
+    EXPECT_TRUE(view->nextArrow->isVisible());
+    view->showNext();
+    EXPECT_EQ(view->getCurrentIndex(), 0);
+    EXPECT_EQ(view->captionLabel->getString(), "Seven");
+    view->showPrevious();
+    EXPECT_EQ(view->getCurrentIndex(), 1);
+    EXPECT_TRUE(view->illustSprite->getTexture()->getPath().ends_with("res/icon/character/illustration/u7_illust_skin1201.png"));
+}
+
+TEST_F(IllustrationViewTest, OnePictureHidesTheArrowsAndAMissingStoryShowsItsStandIn) {
+    owned->setIsExist(false);
+    hero->setStory("story_missing");
+    UnitIllustPopup* view = open();
+    EXPECT_EQ(view->illustPaths.size(), 1u);
+    EXPECT_FALSE(view->prevArrow->isVisible());
+    EXPECT_FALSE(view->nextArrow->isVisible());
+    EXPECT_EQ(view->captionLabel->getString(), "Seven");
+    EXPECT_EQ(view->storyLabel->getString(), "No story yet");
+}
+
+}  // namespace
