@@ -65,6 +65,7 @@ LayerMakingTransMaterial::~LayerMakingTransMaterial() { cells.clear(); }
 
 bool LayerMakingTransMaterial::init(LayerMaking* frame) {
     owner = frame;
+    setName("LayerMakingTransMaterial");
     making_nodes::fillWithViewPanel(*this, owner);
     initUI();
     initEquipScrollView();
