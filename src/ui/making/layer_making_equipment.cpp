@@ -418,14 +418,7 @@ void LayerMakingEquipment::sendInject(std::function<void()> done) {
         std::move(done));
 }
 
-void LayerMakingEquipment::onClick_ChangeStone(platform::Ref*) {
-    PopupManager::getInstance()->showToastPopup(Language::Lang("common_2317"));
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    if (hud == nullptr) return;
-    hud->onClick_BottomMenu(hud->getBottomMenuButton(static_cast<int>(E_MENU::INVENTORY)));
-    if (auto* inventory = dynamic_cast<LayerInven*>(hud->getMenuLayer(static_cast<int>(E_MENU::INVENTORY))))
-        inventory->showEquipmentConvertMode(LayerInven::CONVERT_ALL);
-}
+void LayerMakingEquipment::onClick_ChangeStone(platform::Ref*) { LayerMaking::openStoneConversion(); }
 
 void LayerMakingEquipment::onClick_MakingInfo(platform::Ref*) { infoPanel->setVisible(true); }
 

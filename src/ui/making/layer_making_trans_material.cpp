@@ -15,14 +15,12 @@
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene_ui.h"
 #include "scene/initialised_node.h"
-#include "scene/menu/e_menu.h"
 #include "state/presentation/content_locks.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/guide/guide_popup.h"
-#include "ui/inventory/layer_inven.h"
 #include "ui/making/cell_making_trans_material.h"
 #include "ui/making/item_grid_popup.h"
 #include "ui/making/layer_making.h"
@@ -398,11 +396,4 @@ void LayerMakingTransMaterial::onClick_Tap(platform::Ref* sender) {
     SoundManager::SoundEffectStart(making_nodes::kButtonSound);
 }
 
-void LayerMakingTransMaterial::onClick_ChangeStone(platform::Ref*) {
-    PopupManager::getInstance()->showToastPopup(Language::Lang("common_2317"));
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    if (hud == nullptr) return;
-    hud->onClick_BottomMenu(hud->getBottomMenuButton(static_cast<int>(E_MENU::INVENTORY)));
-    if (auto* inventory = dynamic_cast<LayerInven*>(hud->getMenuLayer(static_cast<int>(E_MENU::INVENTORY))))
-        inventory->showEquipmentConvertMode(LayerInven::CONVERT_ALL);
-}
+void LayerMakingTransMaterial::onClick_ChangeStone(platform::Ref*) { LayerMaking::openStoneConversion(); }
