@@ -124,18 +124,9 @@ protected:
             entries.push_back("item " + std::to_string(item->getIdx()) + " x" + std::to_string(popup->getItemAmount(item)));
         return entries;
     }
-    static support::ScriptedTransport::Reply injectReply(int count) {
-        return {200, support::finishedBuffer([count](auto& fbb) {
-                    return proto::Createproto_updateUserEquipmentMainMaterialReply(fbb, 127, count);
-                }),
-                ""};
-    }
+    static support::ScriptedTransport::Reply injectReply(int count) { return injectedReply(127, count); }
     static support::ScriptedTransport::Reply makeReply(std::uint32_t uniqueId, int injectedLeft) {
-        return {200, support::finishedBuffer([&](auto& fbb) {
-                    const auto piece = proto::Createproto_userEquipmentInfo(fbb, kGridProduct, uniqueId, 1, 1);
-                    return proto::Createproto_createUserEquipmentReply(fbb, 127, 0, 0, 0, injectedLeft, piece);
-                }),
-                ""};
+        return madePieceReply(kGridProduct, uniqueId, injectedLeft);
     }
     // The crafting requests sent from `from` on, with the pieces each injection names.
     std::vector<std::string> craftRequestsFrom(std::size_t from) const {
