@@ -93,7 +93,7 @@ void LayerMakingTransMaterial::initUI() {
     selectButton = ZubNode::ZubSpriteButton::createScale9Sprite(
         "res/ui/common/common_toggle_2.png", [this](ZubNode::ZubButtonItem* sender) { onClick_SelectMake(sender); });
     if (selectButton != nullptr) {
-        selectButton->setName("SELECT_MAKE");
+        selectButton->setName("MAKE_SELECT");
         selectButton->setTextureSize(platform::Size(165, 60));
         selectButton->setAnchorPoint({1.0f, 0.5f});
         selectButton->setPosition(bar.width - 20, bar.height / 2);
