@@ -8,6 +8,7 @@
 #include "data/e_setting.h"
 #include "data/records/info_equip.h"
 #include "equipment_generated.h"
+#include "features/town/town_intergrate_shop_popup.h"
 #include "item_generated.h"
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
@@ -337,10 +338,10 @@ TEST_F(ItemGridPopupTest, TheShopBasketShowsItsGoodsAndConfirmsThroughTheShop) {
     gems.priceType = 2;
     gems.price = 40;
     openScene();
-    ItemGridPopup* popup = ItemGridPopup::create(ItemGridPopup::TYPE_SHOP_BASKET);
+    int confirmed = 0;
+    ItemGridPopup* popup = TownIntergrateShopPopup::openBasket({gold, gems, gold}, [&confirmed] { ++confirmed; });
     ASSERT_NE(popup, nullptr);
-    popup->setBasket({gold, gems, gold});
-    GameSceneUI::getInstance()->addPopup(popup, true);
+    EXPECT_EQ(shownGrid(), popup);
     EXPECT_EQ(popup->getTitleLabel()->getString(), "common_408");
     EXPECT_EQ(popup->getGoldTotal(), 1400);
     EXPECT_EQ(popup->getOtherTotal(), 40);
@@ -348,8 +349,6 @@ TEST_F(ItemGridPopupTest, TheShopBasketShowsItsGoodsAndConfirmsThroughTheShop) {
     EXPECT_TRUE(popup->getBasketConfirmButton()->isVisible());
     EXPECT_TRUE(popup->getBasketCloseButton()->isVisible());
     EXPECT_EQ(popup->numberOfCellsInTableView(popup->getGrid()), 3);
-    int confirmed = 0;
-    popup->setConfirmCallback([&confirmed] { ++confirmed; });
     const platform::Node* confirm = popup->getBasketConfirmButton();
     const platform::Size size = confirm->getContentSize();
     tap(confirm->convertToWorldSpace(platform::Vec2(size.width / 2, size.height / 2)));
