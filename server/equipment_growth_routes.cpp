@@ -1,6 +1,9 @@
 #include "equipment_growth_routes.h"
 
 #include <algorithm>
+#include <memory>
+#include <random>
+#include <mutex>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -416,7 +419,25 @@ RouteReply craftedItemReply(CollectionStore& equip, std::uint32_t user, std::int
     return route_body::reply(fbb);
 }
 
+// The draws of item crafts that can fail, from a fixed seed so that a run of the local server
+// is repeatable.
+class CraftTries {
+public:
+    std::int32_t successes(std::int32_t tries, double rate) {
+        const std::lock_guard<std::mutex> hold(mutex);
+        if (tries <= 0) return 0;
+        // One draw for all the tries, however many a request names.
+        return std::binomial_distribution<std::int32_t>(tries, rate)(engine);
+    }
+
+private:
+    static constexpr std::uint32_t kCraftTriesSeed = 1301;
+    std::mutex mutex;
+    std::mt19937 engine{kCraftTriesSeed};
+};
+
 std::vector<Route> craftingRoutes(const CollectionStore& store, const ItemMakingCost& costs) {
+    const auto tries = std::make_shared<CraftTries>();
     return {
         // Breaks pieces into crafting material, all or none.
         equipPost<proto::proto_disassembleUserEquipment>(
@@ -508,7 +529,7 @@ std::vector<Route> craftingRoutes(const CollectionStore& store, const ItemMaking
         // the items made.
         equipPost<proto::proto_createUserItem_v1>(
             "v1/user/item", "proto_createUserItem_v1", store,
-            [costs](CollectionStore& equip, const proto::proto_createUserItem_v1& body, std::uint32_t user) {
+            [costs, tries](CollectionStore& equip, const proto::proto_createUserItem_v1& body, std::uint32_t user) {
                 const auto item = static_cast<std::int32_t>(body.item_index());
                 const std::int32_t count = countOf(body.count());
                 const proto::proto_itemInfo* material = body.material();
@@ -518,6 +539,14 @@ std::vector<Route> craftingRoutes(const CollectionStore& store, const ItemMaking
                 std::vector<std::int32_t> changed;
                 const std::int32_t paid = ItemMakingCost::pay(equip, user, cost, changed);
                 if (paid != kEquipDone) return craftedItemReply(equip, user, paid, item, 0, {});
+                if (cost.triesCanFail()) {
+                    // Each try succeeds at the row's rate; the reply counts the successes.
+                    const std::int32_t successes = tries->successes(count, cost.successRate);
+                    const std::int64_t gained = cost.yield * successes;
+                    equip.setItemCount(user, item, equip.itemCount(user, item) + gained);
+                    changed.push_back(item);
+                    return craftedItemReply(equip, user, kEquipDone, item, successes, changed);
+                }
                 const auto made = static_cast<std::int32_t>(std::min<std::int64_t>(cost.yield * count, std::numeric_limits<std::int32_t>::max()));
                 equip.setItemCount(user, item, equip.itemCount(user, item) + made);
                 changed.push_back(item);

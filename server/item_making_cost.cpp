@@ -43,6 +43,8 @@ ItemMakingCost::Cost ItemMakingCost::costOf(std::int32_t item, std::int32_t mate
     cost.priceType = TableRows::integer(*found, "price_type");
     cost.price = TableRows::integer(*found, "price") * count;
     cost.yield = std::max<std::int64_t>(TableRows::integer(*found, "count"), 1);
+    cost.kind = TableRows::integer(*found, "idx");
+    if (cost.triesCanFail()) cost.successRate = std::clamp(TableRows::number(*found, "m_per"), 0.0, 1.0);
     for (int k = 1; k <= kItemMakingMaterials; ++k) {
         const std::string n = std::to_string(k);
         if (TableRows::integer(*found, ("mtype" + n).c_str()) == 0) continue;

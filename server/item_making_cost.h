@@ -29,6 +29,10 @@ public:
         std::vector<Material> materials;
         // Items one craft makes.
         std::int64_t yield = 1;
+        // The row's kind; kinds 2 and 3 succeed per try at the row's rate ("m_per").
+        std::int64_t kind = 0;
+        double successRate = 1.0;
+        bool triesCanFail() const { return kind == 2 || kind == 3; }
     };
     // The row of that made item whose first material is `material` when one is named (0: the
     // first row of the item); `namedAmount` is what the request says one craft spends of it.

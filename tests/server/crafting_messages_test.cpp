@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "equipment_generated.h"
 #include "net/messages/packet_manager_crafting.h"
 #include "net/messages/packet_manager_equipment.h"
 #include "server/equipment_messages_fixture.h"
@@ -255,6 +257,63 @@ TEST_F(ItemCraftPriceTest, TheRecipesPriceAndMaterialsAreChargedOrTheCraftRefuse
         EXPECT_EQ(equip->itemCount(kUser, 701), c.heldAfter);
         EXPECT_EQ(equip->itemCount(kUser, c.item), c.made);
         EXPECT_EQ(itemCount(c.item), c.made);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+class CraftTriesTest : public CraftingMessagesTest {
+protected:
+    // Boxes 9301 (sure), 9302 (never) and 9303 (half the tries) of kind 3: 100 gold and one of
+    // item 701 a try, each try making two.
+    void SetUp() override {
+        CraftingMessagesTest::SetUp();
+        sample.addFile("making.json", R"([
+            {"idx": 3, "e_idx": 9301, "price_type": 1, "price": 100, "count": 2, "m_per": 1.0,
+             "mtype1": 3, "midx1": 701, "mcnt1": 1},
+            {"idx": 3, "e_idx": 9302, "price_type": 1, "price": 100, "count": 2, "m_per": 0.0,
+             "mtype1": 3, "midx1": 701, "mcnt1": 1},
+            {"idx": 2, "e_idx": 9303, "price_type": 1, "price": 100, "count": 2, "m_per": 0.5,
+             "mtype1": 3, "midx1": 701, "mcnt1": 1}])");
+    }
+};
+
+TEST_F(CraftTriesTest, TriesThatCanFailAnswerTheSuccessesAndPayForEveryTry) {
+    struct Case {
+        int item;
+        int kind;
+        int lowest;
+        int highest;
+    };
+    const Case cases[] = {{9301, 3, 10, 10}, {9302, 3, 0, 0}, {9303, 2, 1, 9}};
+    startWithPlayer();
+    addItem(701, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        addItem(c.item, 0);
+        addItemRecipe(c.item, 3, 701, 1);
+        CollectionStore::Holdings holdings = *equip->holdings(kUser);
+        holdings.gold = 1000;
+        ASSERT_TRUE(equip->setHoldings(kUser, holdings));
+        ASSERT_TRUE(equip->setItemCount(kUser, 701, 10));
+        ASSERT_TRUE(equip->setItemCount(kUser, c.item, 0));
+        int successes = -1;
+        bool called = false;
+        Crafting::createUserItem(c.item, c.kind, 10, 701, [&](const char* reply) {
+            called = true;
+            if (reply != nullptr)
+                successes = flatbuffers::GetRoot<proto::proto_createUserItemReply>(reply)->count();
+        });
+        ASSERT_TRUE(until([&called] { return called; }));
+        EXPECT_GE(successes, c.lowest);
+        EXPECT_LE(successes, c.highest);
+        EXPECT_EQ(equip->holdings(kUser)->gold, 0u);
+        EXPECT_EQ(equip->itemCount(kUser, 701), 0u);
+        EXPECT_EQ(equip->itemCount(kUser, c.item), static_cast<std::uint32_t>(2 * std::max(successes, 0)));
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <new>
+#include <utility>
 
+#include "scene/game_scene_ui.h"
 #include "state/presentation/content_locks.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
@@ -25,4 +27,15 @@ void TownIntergrateShopPopup::selectCategory(int wanted) {
         return;
     }
     category = wanted;
+}
+
+ItemGridPopup* TownIntergrateShopPopup::openBasket(std::vector<ItemGridPopup::BasketEntry> goods,
+                                                    std::function<void()> confirmed) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    ItemGridPopup* basket = hud != nullptr ? ItemGridPopup::create(ItemGridPopup::TYPE_SHOP_BASKET) : nullptr;
+    if (basket == nullptr) return nullptr;
+    basket->setBasket(std::move(goods));
+    basket->setConfirmCallback(std::move(confirmed));
+    hud->addPopup(basket, true);
+    return basket;
 }

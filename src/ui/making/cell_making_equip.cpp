@@ -23,6 +23,7 @@
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
 #include "ui/making/lack_of_popups.h"
+#include "ui/making/making_cell_controls.h"
 #include "ui/making/layer_making_equipment.h"
 #include "ui/making/making_equip_rules.h"
 #include "ui/making/making_nodes.h"
@@ -33,14 +34,6 @@
 namespace {
 
 using making_nodes::addTo;
-// Second-material types whose sub-pieces are the relic ones.
-constexpr int kRelicSubPieceTypes[] = {13, 14};
-
-ZubNode::ZubLabel* cellOutlinedLabel(const std::string& text, float size, const platform::Color3B& color) {
-    ZubNode::ZubLabel* made = making_nodes::label(text, size, color);
-    if (made != nullptr) made->enableOutline(platform::Color4B(0, 0, 0, 255), 1);
-    return made;
-}
 
 }  // namespace
 
@@ -101,62 +94,17 @@ void CellMakingEquip::initUI() {
     checkMark->setVisible(false);
     checkBox->addChild(checkMark);
 
-    materialsButton = ZubNode::ZubSpriteButton::createSprite(
-        "res/ui/common/common_btn_6_off.png",
-        [this](ZubNode::ZubButtonItem* sender) { onClick_Materials(sender); });
-    if (materialsButton != nullptr) {
-        const platform::Size image = materialsButton->getContentSize();
-        materialsButton->setTextureSize(platform::Size(std::max(0.0f, image.width - 10), 46));
-        materialsButton->actionColor(0.05f, platform::Color3B(255, 255, 255),
-                                     platform::Color3B(128, 128, 128), platform::Color3B(128, 128, 128));
-        materialsButton->setPosition(face.width / 2, 48);
-        mainButton->addChild(materialsButton);
-        materialsLabel =
-            cellOutlinedLabel(Language::Lang("common_2736"), 24.0f, platform::Color3B(255, 255, 255));
-        if (materialsLabel != nullptr) {
-            const platform::Size size = materialsButton->getContentSize();
-            materialsLabel->setPosition(size.width / 2, size.height * 0.55f);
-            materialsLabel->setMaxScaleWidth(size.width * 0.96f);
-        }
-        addTo(materialsButton, materialsLabel);
-    }
-
-    canMakeLabel = cellOutlinedLabel("", 24.0f, making_nodes::kLightText);
-    if (canMakeLabel != nullptr) {
-        canMakeLabel->enableShadow(platform::Color4B(0, 0, 0, 255), platform::Size(0.0f, -2.0f));
-        canMakeLabel->setAnchorPoint({0.5f, 0.0f});
-        canMakeLabel->setPosition(face.width / 2, 27.5f);
-        canMakeLabel->setMaxScaleWidth(180);
-    }
-    addTo(mainButton, canMakeLabel);
-
-    countBox = making_nodes::panel("res/ui/common/common_btn_textbg_1_off.png",
-                                   platform::Size(face.width * 0.8f, 40));
-    countBox->setAnchorPoint({0.5f, 0.0f});
-    countBox->setPosition(face.width / 2, 30);
-    mainButton->addChild(countBox);
-    const platform::Size box = countBox->getContentSize();
-    minusButton = ZubNode::ZubHoldButton::create(
-        "res/ui/common/common_btn_minus_1.png",
-        [this](ZubNode::ZubButtonItem* sender) { onClick_MakeCntMinus(sender); });
-    if (minusButton != nullptr) {
-        minusButton->setScale(0.72f);
-        minusButton->setAnchorPoint({0.0f, 0.5f});
-        minusButton->setPosition(0, box.height / 2);
-        countBox->addChild(minusButton);
-    }
-    plusButton = ZubNode::ZubHoldButton::create(
-        "res/ui/common/common_btn_plus_1.png",
+    const making_cells::CountControls controls = making_cells::addCountControls(
+        mainButton, [this](ZubNode::ZubButtonItem* sender) { onClick_Materials(sender); },
+        [this](ZubNode::ZubButtonItem* sender) { onClick_MakeCntMinus(sender); },
         [this](ZubNode::ZubButtonItem* sender) { onClick_MakeCntPlus(sender); });
-    if (plusButton != nullptr) {
-        plusButton->setScale(0.72f);
-        plusButton->setAnchorPoint({1.0f, 0.5f});
-        plusButton->setPosition(box.width, box.height / 2);
-        countBox->addChild(plusButton);
-    }
-    countLabel = making_nodes::label("0/0", 26.0f, making_nodes::kLightText);
-    if (countLabel != nullptr) countLabel->setPosition(box.width / 2, box.height / 2);
-    addTo(countBox, countLabel);
+    materialsButton = controls.materialsButton;
+    materialsLabel = controls.materialsLabel;
+    canMakeLabel = controls.canMakeLabel;
+    countBox = controls.countBox;
+    minusButton = controls.minusButton;
+    plusButton = controls.plusButton;
+    countLabel = controls.countLabel;
 }
 
 void CellMakingEquip::setInfo(InfoMaking* making, InfoEquip* made) {
@@ -268,18 +216,7 @@ int CellMakingEquip::getCoreEquipCount() const {
 }
 
 int CellMakingEquip::getSubPieceOnlyCount() const {
-    if (recipe == nullptr) return 0;
-    const int subType = recipe->getMaterialType(2);
-    const int subIdx = recipe->getMaterialIdx(2);
-    const bool relic = std::find(std::begin(kRelicSubPieceTypes), std::end(kRelicSubPieceTypes), subType) !=
-                       std::end(kRelicSubPieceTypes);
-    const UserInfo& user = UserInfo::getInstance();
-    const auto held = [&user](int item) -> int {
-        const InfoItem* record = user.getItem(item);
-        return record != nullptr ? static_cast<int>(user.getItemCount(item)) : 0;
-    };
-    return held(GameManager::GetEquipPieceIdx(relic, subIdx, static_cast<E_EQUIPMENTINDEX>(0))) +
-           held(GameManager::GetEquipPieceIdx(subIdx, static_cast<E_MAKINGTYPE>(subType), false));
+    return recipe != nullptr ? making_equip::subPieceOnlyCount(*recipe) : 0;
 }
 
 void CellMakingEquip::equipmentPutTheMakingCheckMap(int count) {

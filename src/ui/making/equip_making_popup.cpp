@@ -1,6 +1,7 @@
 #include "ui/making/equip_making_popup.h"
 
 #include <algorithm>
+#include <deque>
 #include <new>
 #include <string>
 
@@ -33,6 +34,8 @@
 #include "ui/making/lack_of_popups.h"
 #include "ui/making/layer_making.h"
 #include "ui/making/layer_making_equipment.h"
+#include "ui/making/making_equip_rules.h"
+#include "ui/making/making_run.h"
 #include "ui/node_makers.h"
 #include "ui/options/popup_text.h"
 #include "ui/popup_manager.h"
@@ -53,8 +56,6 @@ const platform::Color3B kToggleText(208, 216, 230);
 constexpr int kPartsItem = 501;
 constexpr int kRelicPartsItem = 502;
 constexpr int kGold = 1;
-constexpr int kEquipmentReward = 5;
-constexpr int kRelicKindFrom = 5;
 
 // Unsigned throughout; a divisor of 0 (or below) gives 0.
 std::uint32_t divided(std::uint32_t held, int per) {
@@ -459,29 +460,24 @@ void EquipMakingPopup::sendInject(std::function<void()> done) {
 
 void EquipMakingPopup::sendMake(std::function<void()> done) {
     if (infoMaking == nullptr) return;
-    PacketManager::Crafting::createEquipment(*infoMaking, [done](int uniqueId, int, int) {
-        EquipMakingPopup* opened = findOpen();
-        if (opened == nullptr) {
+    const std::deque<InfoMaking*> queue(static_cast<std::size_t>(std::max(1, makeCount)), infoMaking);
+    auto run = making_run::Run::create(
+        queue, {},
+        [](InfoMaking&, std::int32_t uniqueId) {
+            EquipMakingPopup* opened = findOpen();
+            if (opened == nullptr) return false;
+            opened->makeResultList.push_back(uniqueId);
+            opened->redraw();
+            if (opened->makeCount >= 1) --opened->makeCount;
+            return true;
+        },
+        [done] {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            GameSceneUI* hud = GameSceneUI::getInstance();
-            MenuLayer* crafting = hud != nullptr ? hud->getMenuLayer(static_cast<int>(E_MENU::CRAFTING)) : nullptr;
-            if (crafting != nullptr && crafting->isVisible()) crafting->showMenuLayer();
-            return;
-        }
-        opened->makeResultList.push_back(uniqueId);
-        opened->redraw();
-        const int d = opened->makeCount;
-        if (d >= 1) {
-            opened->makeCount = d - 1;
-            if (d - 1 >= 1) {
-                PopupManager::getInstance()->showToastPopup(ZubUtils::format(Language::Lang("common_1262").c_str(), d - 1));
-                opened->sendMake(done);
-                return;
-            }
-        }
-        PopupManager::getInstance()->hideLoadingPopup(false);
-        if (done) done();
-    });
+            if (done) done();
+        },
+        &making_run::abandonToCraftingTab);
+    run->setCountdown(true);
+    run->start();
 }
 
 void EquipMakingPopup::finishRun() {
@@ -502,38 +498,18 @@ void EquipMakingPopup::spineCompleteListener(platform::TrackEntry* entry) {
     if (craftSkeleton != nullptr) craftSkeleton->setVisible(false);
     RewardPopup* rewards = RewardPopup::shared();
     if (rewards != nullptr) rewards->clearList();
-    const UserInfo& user = UserInfo::getInstance();
-    for (const std::int32_t uniqueId : makeResultList) {
-        if (uniqueId < 0 || rewards == nullptr) continue;
-        const InfoEquip* piece = user.getEquip(static_cast<std::uint32_t>(uniqueId));
-        if (piece == nullptr) continue;
-        StructReward reward;
-        reward.type = kEquipmentReward;
-        reward.index = piece->getIndex();
-        reward.count = 1;
-        reward.uniqueId = piece->getUniqueId();
-        reward.grade = piece->getGrade();
-        reward.rareLevel = piece->getRareLevel();
-        rewards->addReward(reward, false);
-    }
-    const int trigger = infoEquip != nullptr && infoEquip->getMainType() >= kRelicKindFrom ? 11 : 10;
-    PacketManager::Offer::updateTimingData(static_cast<E_Timing_Package>(trigger), [](const char*) {});
+    making_run::addMadePieces(rewards, makeResultList);
+    making_run::reportMadeKind(infoEquip != nullptr ? infoEquip->getMainType() : 0);
     if (rewards != nullptr) rewards->showPopup(Language::Lang("common_1263"), "", RewardPopup::TYPE_COLLECT, kBrown);
 }
 
 void EquipMakingPopup::showNeedMaterialsPopup() {
     if (infoMaking == nullptr) return;
-    long long reservedParts = 0;
-    long long reservedGold = 0;
-    for (const auto& [recipe, count] : UserInfo::getInstance().makingCheckMap) {
-        if (recipe == nullptr) continue;
-        reservedParts += static_cast<long long>(count) * recipe->getExp();
-        reservedGold += static_cast<long long>(count) * recipe->getPrice();
-    }
+    const making_equip::Reserved claimed = making_equip::reserved();
     const long long cores = static_cast<long long>(injected()) + static_cast<long long>(equipList.size());
     const bool coreShort = infoMaking->getMaterialCount(1) > cores;
-    const bool partsShort = infoMaking->getExp() > static_cast<long long>(partsHeld()) - reservedParts;
-    const bool goldShort = infoMaking->getPrice() > static_cast<long long>(goldHeld()) - reservedGold;
+    const bool partsShort = infoMaking->getExp() > static_cast<long long>(partsHeld()) - claimed.stones;
+    const bool goldShort = infoMaking->getPrice() > static_cast<long long>(goldHeld()) - claimed.goods;
     GameSceneUI* hud = GameSceneUI::getInstance();
     auto* lack =
         hud != nullptr ? dynamic_cast<LackOfMaterialListPopup*>(hud->getPrebuilt("LackOfMaterialListPopup")) : nullptr;

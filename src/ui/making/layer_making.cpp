@@ -3,12 +3,16 @@
 #include <new>
 
 #include "scene/game_scene_ui.h"
+#include "scene/menu/e_menu.h"
+#include "toolkit/language.h"
+#include "ui/inventory/layer_inven.h"
 #include "scene/hud_popup_of.h"
 #include "ui/making/equipment_transcendence_popup.h"
 #include "ui/making/layer_making_equipment.h"
 #include "ui/making/layer_making_item.h"
 #include "ui/making/layer_making_tab.h"
 #include "ui/making/layer_making_trans_material.h"
+#include "ui/popup_manager.h"
 
 LayerMaking* LayerMaking::create() {
     auto* layer = new (std::nothrow) LayerMaking;
@@ -94,4 +98,13 @@ void LayerMaking::setLayerMakingAlarms() {
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (hud == nullptr || itemView == nullptr) return;
     hud->setBottomAlarm(static_cast<int>(E_MENU::CRAFTING), itemView->isVisibleAlarms());
+}
+
+void LayerMaking::openStoneConversion() {
+    PopupManager::getInstance()->showToastPopup(Language::Lang("common_2317"));
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    if (hud == nullptr) return;
+    hud->onClick_BottomMenu(hud->getBottomMenuButton(static_cast<int>(E_MENU::INVENTORY)));
+    if (auto* inventory = dynamic_cast<LayerInven*>(hud->getMenuLayer(static_cast<int>(E_MENU::INVENTORY))))
+        inventory->showEquipmentConvertMode(LayerInven::CONVERT_ALL);
 }

@@ -30,6 +30,7 @@
 #include "ui/making/item_grid_popup.h"
 #include "ui/making/layer_making.h"
 #include "ui/making/making_equip_rules.h"
+#include "ui/making/making_run.h"
 #include "ui/making/making_nodes.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
@@ -406,43 +407,18 @@ void LayerMakingEquipment::injectEnded() {
 }
 
 void LayerMakingEquipment::sendInject(std::function<void()> done) {
-    auto& reservations = UserInfo::getInstance().makingCheckMap;
-    if (reservations.empty()) {
-        if (done) done();
-        return;
-    }
-    auto last = reservations.begin();
-    for (auto it = reservations.begin(); it != reservations.end(); ++it) last = it;
-    InfoMaking* recipe = last->first;
-    const int count = last->second;
-    reservations.erase(last);
     // Pieces a saved team still holds are never injected.
-    std::vector<std::uint32_t> ids;
-    for (const InfoEquip* piece : UserInfo::getInstance().getEquip()) {
-        if (static_cast<int>(ids.size()) >= count) break;
-        if (making_equip::isFreePiece(*recipe, *piece) && !piece->isEquipedEquipment())
-            ids.push_back(piece->getUniqueId());
-    }
-    PacketManager::Growth::updateUserEquipmentCore(
-        *recipe, ids, [this, done = std::move(done)](const char* reply) {
-            // Verified by the message frame before it reached here.
-            const int result =
-                reply != nullptr
-                    ? flatbuffers::GetRoot<proto::proto_updateUserEquipmentMainMaterialReply>(reply)->result()
-                    : 0;
+    making_run::injectReservations(
+        [](const InfoMaking& recipe, const InfoEquip& piece) {
+            return making_equip::isFreePiece(recipe, piece) && !piece.isEquipedEquipment();
+        },
+        [this](int result) {
             if (result != kInjectDone) injectFailures.push_back(result);
-            sendInject(done);
-        });
+        },
+        std::move(done));
 }
 
-void LayerMakingEquipment::onClick_ChangeStone(platform::Ref*) {
-    PopupManager::getInstance()->showToastPopup(Language::Lang("common_2317"));
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    if (hud == nullptr) return;
-    hud->onClick_BottomMenu(hud->getBottomMenuButton(static_cast<int>(E_MENU::INVENTORY)));
-    if (auto* inventory = dynamic_cast<LayerInven*>(hud->getMenuLayer(static_cast<int>(E_MENU::INVENTORY))))
-        inventory->showEquipmentConvertMode(LayerInven::CONVERT_ALL);
-}
+void LayerMakingEquipment::onClick_ChangeStone(platform::Ref*) { LayerMaking::openStoneConversion(); }
 
 void LayerMakingEquipment::onClick_MakingInfo(platform::Ref*) { infoPanel->setVisible(true); }
 

@@ -1,21 +1,72 @@
 #pragma once
+#include <functional>
+
+#include "platform/core/ref_vector.h"
 #include "platform/scene/node.h"
 
+namespace platform {
+class Ref;
+class Scale9Sprite;
+class ScrollView;
+class Sprite;
+}  // namespace platform
+namespace ZubNode {
+class ZubButtonItem;
+class ZubLabel;
+class ZubSpriteButton;
+}  // namespace ZubNode
+class CellMakingTransMaterial;
+class InfoMaking;
 class LayerMaking;
+class TextButton;
 
-// The transfer-material view of the crafting tab. Its recipe list is not drawn yet: it shows an
-// empty panel of the tab's size.
+// The transfer-material view of the crafting tab: a grid of the transfer-material recipes, the
+// owned crafting stones, and a selection that reserves counts in the player's selection map for
+// the material grid to craft.
 class LayerMakingTransMaterial : public platform::Node {
 public:
+    static constexpr int kTransMaterialKind = 4;
+    static constexpr float kRowHeight = 330.0f;
+
     static LayerMakingTransMaterial* create();
+    ~LayerMakingTransMaterial() override;
 
     bool init(LayerMaking* owner);
     using platform::Node::init;
     void show(bool reset);
-    // Redraws after transfer material was made (layer_making_trans_material_draw.cpp). The view
-    // lists no recipes and shows no stone count yet, so both only keep the view's shape.
+    // Ends a running selection as its Cancel button would.
+    void hide();
+    void drawTapInfo(bool reset);
+    // Every cell again (chosen counts back to 0), scrolled to the top.
     void drawList(bool reset);
+    void drawCanMakingCount();
     void drawStone();
+    bool isVisibleAlarms();
+    void initMakeCntOfAllCells();
+    bool isVisibleBtnGoMake() const;
+    bool isCraftMode() const;
+    static int getEquipType(int type, int equipIdx);
+    // The pieces, goods and "exp" of 0 the recipe needs are there.
+    static bool isMakingEquipCheck(InfoMaking* recipe);
+    // One inject request per reservation, each after the previous reply; then done.
+    void sendInject(std::function<void()> done);
+
+    void onClick_Tap(platform::Ref* sender);
+    void onClick_ChangeStone(platform::Ref* sender);
+    void onClick_SelectMake(platform::Ref* sender);
+    void onClick_SelectInject(platform::Ref* sender);
+    void onClick_CancelMake(platform::Ref* sender);
+    void onClick_GoMake(platform::Ref* sender);
+    void onClick_MakingInfo(platform::Ref* sender);
+
+    const platform::RefVector<CellMakingTransMaterial>& getCells() const { return cells; }
+    platform::ScrollView* getScrollView() const { return scrollView; }
+    TextButton* getGoMakeButton() const { return goMakeButton; }
+    TextButton* getCancelButton() const { return cancelButton; }
+    ZubNode::ZubSpriteButton* getSelectButton() const { return selectButton; }
+    ZubNode::ZubLabel* getStoneCountLabel(int item) const;
+    bool isSelecting() const { return selecting; }
+    // Redraws of the list and stones since creation.
     int getDrawCount() const { return drawCount; }
 
     const char* getTypeName() const override { return "LayerMakingTransMaterial"; }
@@ -24,7 +75,32 @@ protected:
     LayerMakingTransMaterial() = default;
 
 private:
+    void initUI();
+    void initEquipScrollView();
+    void startSelection(int kind, const char* text);
+    void endSelection();
+    void scrollToTop();
+
     LayerMaking* owner = nullptr;
-    // Redraws since creation, which the popups that change the view's content can be checked by.
+    platform::Node* contentNode = nullptr;
+    platform::Sprite* bottomShadow = nullptr;
+    platform::Scale9Sprite* bottomBar = nullptr;
+    ZubNode::ZubSpriteButton* selectButton = nullptr;
+    TextButton* goMakeButton = nullptr;
+    TextButton* cancelButton = nullptr;
+    ZubNode::ZubSpriteButton* infoButton = nullptr;
+    platform::Scale9Sprite* topBar = nullptr;
+    platform::Scale9Sprite* checkBox = nullptr;
+    ZubNode::ZubSpriteButton* checkBoxCover = nullptr;
+    platform::Scale9Sprite* stone1Frame = nullptr;
+    platform::Sprite* stone1Icon = nullptr;
+    ZubNode::ZubLabel* stone1Label = nullptr;
+    platform::Scale9Sprite* stone2Frame = nullptr;
+    platform::Sprite* stone2Icon = nullptr;
+    ZubNode::ZubLabel* stone2Label = nullptr;
+    int currentTab = 0;
+    platform::ScrollView* scrollView = nullptr;
+    platform::RefVector<CellMakingTransMaterial> cells;
+    bool selecting = false;
     int drawCount = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/e_equipment.h"
 #include "data/e_setting.h"
 #include "data/equipment/equipment_tables.h"
 #include "data/equipment/info_making.h"
@@ -46,6 +47,21 @@ int injectablePieceCount(const InfoMaking& recipe) {
     return static_cast<int>(std::count_if(owned.begin(), owned.end(), [&](const InfoEquip* piece) {
         return isInjectablePiece(recipe, *piece);
     }));
+}
+
+int subPieceOnlyCount(const InfoMaking& recipe) {
+    // Second-material types whose sub-pieces are the relic ones.
+    constexpr int kRelicSubPieceTypes[] = {13, 14};
+    const int subType = recipe.getMaterialType(2);
+    const int subIdx = recipe.getMaterialIdx(2);
+    const bool relic = std::find(std::begin(kRelicSubPieceTypes), std::end(kRelicSubPieceTypes), subType) !=
+                       std::end(kRelicSubPieceTypes);
+    const UserInfo& user = UserInfo::getInstance();
+    const auto held = [&user](int item) -> int {
+        return user.getItem(item) != nullptr ? static_cast<int>(user.getItemCount(item)) : 0;
+    };
+    return held(GameManager::GetEquipPieceIdx(relic, subIdx, static_cast<E_EQUIPMENTINDEX>(0))) +
+           held(GameManager::GetEquipPieceIdx(subIdx, static_cast<E_MAKINGTYPE>(subType), false));
 }
 
 long long limitOf(long long amount, long long per) { return per == 0 || amount < 0 ? 0 : amount / per; }

@@ -23,6 +23,8 @@ bool isFreePiece(const InfoMaking& recipe, const InfoEquip& piece);
 bool isInjectablePiece(const InfoMaking& recipe, const InfoEquip& piece);
 int freePieceCount(const InfoMaking& recipe);
 int injectablePieceCount(const InfoMaking& recipe);
+// Owned piece items of the recipe's second material, both piece kinds; missing items count 0.
+int subPieceOnlyCount(const InfoMaking& recipe);
 // Truncating; 0 for a divisor of 0 and for an amount below 0.
 long long limitOf(long long amount, long long per);
 // The owned goods of the recipe's price kind and its owned stones.

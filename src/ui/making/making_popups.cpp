@@ -2,6 +2,8 @@
 #include <string>
 #include <utility>
 
+#include "data/equipment/info_item.h"
+#include "data/records/info_equip.h"
 #include "ui/making/equipment_transcendence_popup.h"
 #include "ui/making/item_grid_popup.h"
 #include "ui/making/making_material_popup.h"
@@ -30,15 +32,11 @@ MakingMaterialPopup* MakingMaterialPopup::create() {
     return makingPopupReady(new (std::nothrow) MakingMaterialPopup);
 }
 
-void MakingMaterialPopup::showPopup(int item) {
-    PopupBase::showPopup();
-    itemIdx = item;
-}
-
+// The type is stored after the base's init, and the layout waits for the first show.
 ItemGridPopup* ItemGridPopup::create(POPUP_TYPE type) {
     auto* popup = makingPopupReady(new (std::nothrow) ItemGridPopup);
     if (popup == nullptr) return nullptr;
     popup->popupType = type;
-    popup->setName("ItemGridPopup");
+    popup->setName(kName);
     return popup;
 }

@@ -1,6 +1,7 @@
 #include "ui/making/new_equip_making_popup.h"
 
 #include <algorithm>
+#include <deque>
 #include <new>
 #include <string>
 
@@ -40,6 +41,8 @@
 #include "ui/making/lack_of_popups.h"
 #include "ui/making/layer_making.h"
 #include "ui/making/layer_making_equipment.h"
+#include "ui/making/making_equip_rules.h"
+#include "ui/making/making_run.h"
 #include "ui/node_makers.h"
 #include "ui/options/popup_text.h"
 #include "ui/popup_manager.h"
@@ -61,8 +64,6 @@ const platform::Color3B kRed(255, 0, 0);
 constexpr int kPartsItem = 501;
 constexpr int kRelicPartsItem = 502;
 constexpr int kGold = 1;
-constexpr int kEquipmentReward = 5;
-constexpr int kRelicKind = 5;
 constexpr double kCountdownSeconds = 3.0;
 constexpr double kCountdownStep = 1.0;
 
@@ -718,31 +719,25 @@ void NewEquipMakingPopup::onResultSendInject() {
 
 void NewEquipMakingPopup::sendMake(std::function<void()> done) {
     if (infoMaking == nullptr) return;
-    PacketManager::Crafting::createEquipment(*infoMaking, [done](int uniqueId, int, int) {
-        NewEquipMakingPopup* opened = findOpen();
-        if (opened == nullptr) {
+    const std::deque<InfoMaking*> queue(static_cast<std::size_t>(std::max(1, repeatCount)), infoMaking);
+    auto run = making_run::Run::create(
+        queue, {},
+        [](InfoMaking&, std::int32_t uniqueId) {
+            NewEquipMakingPopup* opened = findOpen();
+            if (opened == nullptr) return false;
+            opened->listMadeIdx.push_back(uniqueId);
+            opened->rebuildList();
+            opened->redraw();
+            if (opened->repeatCount >= 1) --opened->repeatCount;
+            return true;
+        },
+        [done] {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            GameSceneUI* hud = GameSceneUI::getInstance();
-            MenuLayer* crafting = hud != nullptr ? hud->getMenuLayer(static_cast<int>(E_MENU::CRAFTING)) : nullptr;
-            if (crafting != nullptr && crafting->isVisible()) crafting->showMenuLayer();
-            return;
-        }
-        opened->listMadeIdx.push_back(uniqueId);
-        opened->rebuildList();
-        opened->redraw();
-        const int d = opened->repeatCount;
-        if (d >= 1) {
-            opened->repeatCount = d - 1;
-            if (d - 1 > 0) {
-                PopupManager::getInstance()->showToastPopup(
-                    ZubUtils::format(Language::Lang("common_1262").c_str(), d - 1));
-                opened->sendMake(done);
-                return;
-            }
-        }
-        PopupManager::getInstance()->hideLoadingPopup(false);
-        if (done) done();
-    });
+            if (done) done();
+        },
+        &making_run::abandonToCraftingTab);
+    run->setCountdown(true);
+    run->start();
 }
 
 void NewEquipMakingPopup::onResultSendMake() { onCompleteSendMake(); }
@@ -778,22 +773,8 @@ void NewEquipMakingPopup::spineCompleteListener(platform::TrackEntry* entry) {
 void NewEquipMakingPopup::showResults() {
     RewardPopup* rewards = RewardPopup::shared();
     if (rewards != nullptr) rewards->clearList();
-    const UserInfo& user = UserInfo::getInstance();
-    for (const std::int32_t uniqueId : listMadeIdx) {
-        if (uniqueId < 0) continue;
-        const InfoEquip* piece = user.getEquip(static_cast<std::uint32_t>(uniqueId));
-        if (piece == nullptr || rewards == nullptr) continue;
-        StructReward reward;
-        reward.type = kEquipmentReward;
-        reward.index = piece->getIndex();
-        reward.count = 1;
-        reward.uniqueId = piece->getUniqueId();
-        reward.grade = piece->getGrade();
-        reward.rareLevel = piece->getRareLevel();
-        rewards->addReward(reward, false);
-    }
-    const int trigger = infoEquip != nullptr && infoEquip->getMainType() >= kRelicKind ? 11 : 10;
-    PacketManager::Offer::updateTimingData(static_cast<E_Timing_Package>(trigger), [](const char*) {});
+    making_run::addMadePieces(rewards, listMadeIdx);
+    making_run::reportMadeKind(infoEquip != nullptr ? infoEquip->getMainType() : 0);
     if (rewards != nullptr) {
         rewards->showPopup(Language::Lang("common_1263"), "", RewardPopup::TYPE_COLLECT, kBrown);
     }
@@ -803,17 +784,11 @@ void NewEquipMakingPopup::onClick_CloseBtn(ZubNode::ZubButtonItem*) { PopupBase:
 
 void NewEquipMakingPopup::showNeedMaterialsPopup() {
     if (infoMaking == nullptr) return;
-    long long claimedParts = 0;
-    long long claimedGold = 0;
-    for (const auto& [recipe, count] : UserInfo::getInstance().makingCheckMap) {
-        if (recipe == nullptr) continue;
-        claimedParts += static_cast<long long>(count) * recipe->getExp();
-        claimedGold += static_cast<long long>(count) * recipe->getPrice();
-    }
+    const making_equip::Reserved claimed = making_equip::reserved();
     const long long a = static_cast<long long>(injected()) + static_cast<long long>(listSelect.size());
     const bool coreShort = infoMaking->getMaterialCount(1) > a;
-    const bool partsShort = infoMaking->getExp() > static_cast<long long>(partsHeld()) - claimedParts;
-    const bool goldShort = infoMaking->getPrice() > static_cast<long long>(goldHeld()) - claimedGold;
+    const bool partsShort = infoMaking->getExp() > static_cast<long long>(partsHeld()) - claimed.stones;
+    const bool goldShort = infoMaking->getPrice() > static_cast<long long>(goldHeld()) - claimed.goods;
     GameSceneUI* hud = GameSceneUI::getInstance();
     auto* lack =
         hud != nullptr ? dynamic_cast<LackOfMaterialListPopup*>(hud->getPrebuilt("LackOfMaterialListPopup")) : nullptr;

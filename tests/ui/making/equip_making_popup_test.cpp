@@ -122,11 +122,7 @@ protected:
         return walk(PopupManager::getInstance()->getCurrentScene());
     }
     static support::ScriptedTransport::Reply makeReply(std::uint32_t uniqueId, int injectedLeft) {
-        return {200, support::finishedBuffer([&](auto& fbb) {
-                    const auto piece = proto::Createproto_userEquipmentInfo(fbb, kProduct, uniqueId, 1, 1);
-                    return proto::Createproto_createUserEquipmentReply(fbb, 127, 0, 0, 0, injectedLeft, piece);
-                }),
-                ""};
+        return madePieceReply(kProduct, uniqueId, injectedLeft);
     }
     std::vector<std::string> craftUrlsFrom(std::size_t from) const {
         std::vector<std::string> urls;

@@ -14,6 +14,7 @@
 #include "data/game_manager.h"
 #include "data/guide/guide_tables.h"
 #include "data/guide/info_content_lock.h"
+#include "equipment_generated.h"
 #include "net/global.h"
 #include "net/messages/packet_manager.h"
 #include "platform/net/http_client.h"
@@ -21,6 +22,7 @@
 #include "platform/runtime/director.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "support/finished_buffer.h"
 #include "support/scripted_transport.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
@@ -182,6 +184,26 @@ protected:
     }
 
     std::vector<platform::HttpTransfer> sent() const { return transport->transfers(); }
+
+    // A make answered with piece `uniqueId` of `product` (grade and rare level 1), the recipe's
+    // injected cores left and the gold held after it.
+    static support::ScriptedTransport::Reply madePieceReply(int product, std::uint32_t uniqueId, int injectedLeft,
+                                                            std::uint32_t gold = 0) {
+        namespace proto = GameWeb::Document::Protocol::Definition;
+        return {200, support::finishedBuffer([&](auto& fbb) {
+                    const auto piece = proto::Createproto_userEquipmentInfo(fbb, product, uniqueId, 1, 1);
+                    return proto::Createproto_createUserEquipmentReply(fbb, 127, gold, 0, 0, injectedLeft, piece);
+                }),
+                ""};
+    }
+    // An injection answered with the recipe's injected count.
+    static support::ScriptedTransport::Reply injectedReply(int result, int count) {
+        namespace proto = GameWeb::Document::Protocol::Definition;
+        return {200, support::finishedBuffer([&](auto& fbb) {
+                    return proto::Createproto_updateUserEquipmentMainMaterialReply(fbb, result, count);
+                }),
+                ""};
+    }
 
     std::shared_ptr<support::ScriptedTransport> transport = std::make_shared<support::ScriptedTransport>();
 };

@@ -112,11 +112,7 @@ protected:
     }
     // A made piece of the product, handed back with the injected count left.
     static support::ScriptedTransport::Reply makeReply(std::uint32_t uniqueId, int injectedLeft, std::uint32_t gold) {
-        return {200, support::finishedBuffer([&](auto& fbb) {
-                    const auto piece = proto::Createproto_userEquipmentInfo(fbb, kProduct, uniqueId, 1, 1);
-                    return proto::Createproto_createUserEquipmentReply(fbb, 127, gold, 0, 0, injectedLeft, piece);
-                }),
-                ""};
+        return madePieceReply(kProduct, uniqueId, injectedLeft, gold);
     }
     std::vector<std::string> urlsFrom(std::size_t from) const {
         std::vector<std::string> urls;

@@ -1,5 +1,0 @@
-#include "ui/making/layer_making_trans_material.h"
-
-void LayerMakingTransMaterial::drawList(bool) { ++drawCount; }
-
-void LayerMakingTransMaterial::drawStone() { ++drawCount; }

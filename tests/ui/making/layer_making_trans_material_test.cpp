@@ -1,0 +1,221 @@
+#include "ui/making/layer_making_trans_material.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/records/info_equip.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/ui/scroll_view.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
+#include "ui/making/cell_making_trans_material.h"
+#include "ui/making/item_grid_popup.h"
+#include "ui/making/making_fixture.h"
+#include "ui/popups/count_popup.h"
+#include "ui/text_button.h"
+
+namespace {
+
+using making_test::MakingTest;
+
+constexpr int kTransViewPiece = 1101;
+constexpr int kTransViewSecond = 801;
+constexpr int kTransViewFirstItem = 3001;
+
+class LayerMakingTransMaterialTest : public MakingTest {
+protected:
+    void SetUp() override {
+        MakingTest::SetUp();
+        Language::TextTable texts = Language::GetLanguageMap();
+        for (const char* key : {"common_527", "common_2337", "common_1364", "common_1363", "common_1372"})
+            texts[key] = key;
+        texts["common_1362"] = "can make %d";
+        Language::SetTextTable(0, texts);
+        resources.writePng("res/ui/craft/craft_list_bg_2.png", 200, 300);
+        auto* record = new InfoEquip();
+        record->setIndex(kTransViewPiece);
+        record->setMainType(1);
+        record->setSubType(1);
+        record->setTableGrade(1);
+        record->setCanTransMaterial(true);
+        tables().equipList.adopt(record);
+        addItem(kTransViewSecond, 10);
+        UserInfo::getInstance().inventoryBase = 50;
+        UserInfo::getInstance().makingCheckMap.clear();
+        setGold(100000);
+    }
+    void TearDown() override {
+        UserInfo& user = UserInfo::getInstance();
+        for (InfoEquip* piece : std::vector<InfoEquip*>(user.getEquip())) user.subEquip(piece->getUniqueId());
+        user.makingCheckMap.clear();
+        user.inventoryBase = 0;
+        MakingTest::TearDown();
+    }
+    // A transfer material of item `item` from one piece of type 1 and `second` of item 801.
+    static InfoMaking* addRecipe(int item, int second, int firstKind = 105) {
+        addItem(item);
+        return addMaking(4, item, 1, 100, 1, {{firstKind, 1, 1}, {3, kTransViewSecond, second}});
+    }
+    static void ownPieces(std::uint32_t n) {
+        for (std::uint32_t id = 1; id <= n; ++id) {
+            UserInfo::OwnedPiece piece;
+            piece.equipIdx = kTransViewPiece;
+            piece.uniqueId = id;
+            piece.grade = 5;
+            UserInfo::getInstance().addEquip(piece);
+        }
+    }
+    LayerMakingTransMaterial* openView() {
+        openScene();
+        LayerMakingTransMaterial* view = LayerMaking::fromHud()->getTransMaterialView();
+        if (view != nullptr) view->show(true);
+        return view;
+    }
+    static CountPopup* shownCountPopup() {
+        for (PopupBase* popup : GameSceneUI::getInstance()->popupList) {
+            if (auto* count = dynamic_cast<CountPopup*>(popup); count && count->isVisible()) return count;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(LayerMakingTransMaterialTest, CellsSharingTheSecondMaterialSeeEachOthersReservations) {
+    addRecipe(kTransViewFirstItem, 5);
+    addRecipe(kTransViewFirstItem + 1, 5);
+    ownPieces(4);
+    LayerMakingTransMaterial* view = openView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->getCells().size(), 2u);
+    CellMakingTransMaterial* first = view->getCells().at(0);
+    CellMakingTransMaterial* second = view->getCells().at(1);
+    // Outside selection each cell shows what it can make.
+    EXPECT_TRUE(first->getCanMakeLabel()->isVisible());
+    EXPECT_EQ(first->getCanMakeLabel()->getString(), "can make 2");
+    view->onClick_SelectMake(nullptr);
+    EXPECT_TRUE(view->isCraftMode());
+    EXPECT_FALSE(view->getGoMakeButton()->isEnabled());
+    first->onClick_Make(nullptr);
+    CountPopup* chooser = shownCountPopup();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->getTitleLabel()->getString(), "common_1364");
+    EXPECT_EQ(chooser->getSliderMaximum(), 2);
+    chooser->setSliderValue(2);
+    chooser->onClick_Confirm();
+    EXPECT_EQ(UserInfo::getInstance().makingCheckMap.at(first->getRecipe()), 2);
+    EXPECT_EQ(first->getCountLabel()->getString(), "2/2");
+    EXPECT_TRUE(view->getGoMakeButton()->isEnabled());
+    EXPECT_EQ(second->getCanMakeCnt(), 0);
+    EXPECT_EQ(second->getCountLabel()->getString(), "0/0");
+    second->onClick_MakeCntPlus(nullptr);
+    EXPECT_EQ(toastText(), "common_527");
+    EXPECT_EQ(second->getMakeCnt(), 0);
+    EXPECT_EQ(UserInfo::getInstance().makingCheckMap.count(second->getRecipe()), 0u);
+}
+
+TEST_F(LayerMakingTransMaterialTest, CountsStepWithinTheLimitAndTheLastMinusEmptiesTheSelection) {
+    addRecipe(kTransViewFirstItem, 5);
+    ownPieces(4);
+    LayerMakingTransMaterial* view = openView();
+    ASSERT_NE(view, nullptr);
+    CellMakingTransMaterial* cell = view->getCells().at(0);
+    view->onClick_SelectMake(nullptr);
+    EXPECT_TRUE(cell->getCountBox()->isVisible());
+    cell->onClick_MakeCntMinus(nullptr);
+    EXPECT_EQ(cell->getMakeCnt(), 0);
+    EXPECT_TRUE(UserInfo::getInstance().makingCheckMap.empty());
+    for (int tap = 0; tap < 3; ++tap) cell->onClick_MakeCntPlus(nullptr);
+    EXPECT_EQ(cell->getMakeCnt(), 2);
+    EXPECT_EQ(UserInfo::getInstance().makingCheckMap.at(cell->getRecipe()), 2);
+    cell->onClick_MakeCntMinus(nullptr);
+    EXPECT_TRUE(view->getGoMakeButton()->isEnabled());
+    cell->onClick_MakeCntMinus(nullptr);
+    EXPECT_TRUE(UserInfo::getInstance().makingCheckMap.empty());
+    EXPECT_FALSE(view->getGoMakeButton()->isEnabled());
+    // Leaving the selection also empties what another view reserved.
+    UserInfo::getInstance().makingCheckMap[cell->getRecipe()] = 1;
+    view->onClick_CancelMake(nullptr);
+    EXPECT_TRUE(UserInfo::getInstance().makingCheckMap.empty());
+    EXPECT_FALSE(view->getGoMakeButton()->isVisible());
+    EXPECT_TRUE(view->getSelectButton()->isVisible());
+}
+
+TEST_F(LayerMakingTransMaterialTest, WhatACellCanMakeIsItsScarcestHolding) {
+    struct Case {
+        const char* name;
+        int firstKind;
+        int second;
+        int price;
+        std::uint32_t pieces;
+        int canMake;
+    };
+    const std::vector<Case> cases = {
+        {"pieces limit", 105, 1, 100, 3, 3},
+        {"second material limits", 105, 4, 100, 5, 2},
+        {"gold limits", 105, 1, 40000, 5, 2},
+        {"no piece kind by type", 101, 1, 100, 5, 0},
+        {"a second material count of 0", 105, 0, 100, 5, 0},
+        {"a price of 0", 105, 1, 0, 5, 0},
+    };
+    int item = kTransViewFirstItem;
+    for (const Case& c : cases) {
+        InfoMaking* recipe = addRecipe(item++, c.second, c.firstKind);
+        recipe->setPrice(c.price);
+    }
+    ownPieces(3);
+    LayerMakingTransMaterial* view = openView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->getCells().size(), cases.size());
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        SCOPED_TRACE(cases[k].name);
+        // Pieces are counted for each case with its own holding.
+        for (InfoEquip* piece : std::vector<InfoEquip*>(UserInfo::getInstance().getEquip()))
+            UserInfo::getInstance().subEquip(piece->getUniqueId());
+        ownPieces(cases[k].pieces);
+        CellMakingTransMaterial* cell = view->getCells().at(k);
+        cell->drawInfo(true);
+        EXPECT_EQ(cell->getCanMakeCnt(), cases[k].canMake);
+        EXPECT_EQ(cell->getMaterialsButton()->isVisible(), cases[k].canMake == 0);
+        EXPECT_EQ(cell->getCanMakeLabel()->isVisible(), cases[k].canMake > 0);
+    }
+}
+
+TEST_F(LayerMakingTransMaterialTest, TheGridGrowsWithItsRowsSoThatEveryRowCanBeReached) {
+    for (int k = 0; k < 7; ++k) addRecipe(kTransViewFirstItem + k, 1);
+    LayerMakingTransMaterial* view = openView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->getCells().size(), 7u);
+    platform::ScrollView* scroll = view->getScrollView();
+    const float height = std::max(scroll->getViewSize().height, 1060.0f);
+    EXPECT_FLOAT_EQ(scroll->getContainerSize().height, height);
+    const CellMakingTransMaterial* last = view->getCells().at(6);
+    EXPECT_FLOAT_EQ(last->getPositionX(), 0.18f * view->getContentSize().width);
+    EXPECT_FLOAT_EQ(last->getPositionY(), height - 845.0f);
+    EXPECT_EQ(scroll->getContentOffset().y, scroll->getMinContainerOffset().y);
+}
+
+TEST_F(LayerMakingTransMaterialTest, TheCraftButtonOpensTheMaterialGridAndTheEmptyInjectChainSendsNothing) {
+    addRecipe(kTransViewFirstItem, 1);
+    ownPieces(2);
+    LayerMakingTransMaterial* view = openView();
+    ASSERT_NE(view, nullptr);
+    view->onClick_SelectMake(nullptr);
+    view->getCells().at(0)->onClick_MakeCntPlus(nullptr);
+    view->onClick_GoMake(nullptr);
+    auto* grid = dynamic_cast<ItemGridPopup*>(GameSceneUI::getInstance()->getPopup(ItemGridPopup::kName));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->getEquipList().size(), 1u);
+    EXPECT_TRUE(view->isSelecting());
+    grid->hidePopup();
+
+    UserInfo::getInstance().makingCheckMap.clear();
+    const std::size_t before = transport->transferCount();
+    int done = 0;
+    view->sendInject([&done] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(transport->transferCount(), before);
+}
+
+}  // namespace
