@@ -178,7 +178,7 @@ public:
             return true;
         }
         if (name == "show") {
-            if (!count(2) || words[1].quoted) return fail("show takes hero-window, hero-equipment, dungeon-entry, battle-field, arena-team, damage-meter, tower or story");
+            if (!count(2) || words[1].quoted) return fail("show takes hero-window, hero-equipment, dungeon-entry, battle-field, arena-team, damage-meter, tower, story or custom-package");
             if (words[1].text == "hero-window" || words[1].text == "hero-equipment") {
                 step.kind = StepKind::ShowHeroWindow;
                 step.text = words[1].text;
@@ -208,7 +208,11 @@ public:
                 step.kind = StepKind::ShowTower;
                 return true;
             }
-            return fail("show takes hero-window, hero-equipment, dungeon-entry, battle-field, arena-team, damage-meter, tower or story");
+            if (words[1].text == "custom-package") {
+                step.kind = StepKind::ShowCustomPackage;
+                return true;
+            }
+            return fail("show takes hero-window, hero-equipment, dungeon-entry, battle-field, arena-team, damage-meter, tower, story or custom-package");
         }
         if (name == "print") {
             if (!count(2) || words[1].quoted) return fail("print takes deck-list, battle or town-buttons");
@@ -225,6 +229,11 @@ public:
                 return true;
             }
             return fail("print takes deck-list, battle or town-buttons");
+        }
+        if (name == "pick") {
+            if (!count(2) || words[1].quoted || words[1].text != "custom-package") return fail("pick takes custom-package");
+            step.kind = StepKind::PickCustomPackage;
+            return true;
         }
         if (name == "wipe") {
             if (!count(2) || words[1].quoted || words[1].text != "team") return fail("wipe takes team");
