@@ -39,6 +39,8 @@ constexpr int kShopRewardSlots = 2;
 constexpr table_rewards::Columns kShopRewardColumns{"reward_type%d", "reward_idx%d", "count%d"};
 // A custom package's choices are kept under package * kSlotsPerPackage + slot.
 constexpr std::int64_t kSlotsPerPackage = 100;
+// The options of one "custom_package_details" row.
+constexpr int kCustomOptions = 10;
 
 constexpr const char* kPackageCounts = "package_count";
 constexpr const char* kShopCounts = "shop_count";
@@ -116,6 +118,19 @@ struct CustomChoices {
     std::vector<flatbuffers::Offset<proto::proto_itemInfo>> items;
 };
 
+// The client names a pick by the picked reward's item index; the option that holds it, the first
+// of equal ones, or 0 (no option: an empty reward) when the record lists none.
+int pickedOption(const rapidjson::Value* detail, std::int64_t rewardIndex) {
+    if (detail == nullptr) return 0;
+    for (int option = 1; option <= kCustomOptions; ++option) {
+        const std::string type = "item_type" + std::to_string(option);
+        const std::string index = "item_idx" + std::to_string(option);
+        if (TableRows::integer(*detail, type.c_str()) != 0 && TableRows::integer(*detail, index.c_str()) == rewardIndex)
+            return option;
+    }
+    return 0;
+}
+
 CustomChoices customChoices(PackageRoutesState& state, flatbuffers::FlatBufferBuilder& fbb, std::uint32_t user) {
     CustomChoices choices;
     const auto groups = state.counters.list(user, kCustomGroups);
@@ -127,7 +142,7 @@ CustomChoices customChoices(PackageRoutesState& state, flatbuffers::FlatBufferBu
         for (std::size_t i = 0; i < groups.size() && i < picks.size(); ++i) {
             if (groups[i].first / kSlotsPerPackage != package) continue;
             const rapidjson::Value* detail = state.details.first("idx", groups[i].second);
-            const std::string pick = std::to_string(picks[i].second);
+            const std::string pick = std::to_string(pickedOption(detail, picks[i].second));
             const auto at = [&](const char* column) {
                 return detail != nullptr
                            ? static_cast<std::uint32_t>(TableRows::integer(*detail, (column + pick).c_str()))

@@ -39,6 +39,16 @@ constexpr std::int32_t kGoldAdvert = 26;
 constexpr std::int32_t kEntryAdvert = 30;
 // The defeat popup's revive advert: counted up to the day's free advert revives.
 constexpr std::int32_t kReviveAdvert = 31;
+// The custom package list's advert package: counted up to its free claims.
+constexpr std::int32_t kCustomAdvert = 48;
+
+// The adverts limited to a day's number of uses, each by its setting.
+struct LimitedAdvert {
+    std::int32_t type;
+    const char* setting;
+};
+constexpr LimitedAdvert kLimitedAdverts[] = {
+    {kEntryAdvert, "ad_free_enter"}, {kReviveAdvert, "ad_free_revive"}, {kCustomAdvert, "ad_free_custom"}};
 constexpr std::int32_t kAdvertRefused = 10;
 constexpr std::int32_t kAdvertUnknown = 13;
 constexpr std::int32_t kAdvertsUsedUp = 13;
@@ -120,17 +130,17 @@ RouteReply advertReply(std::int32_t result, const ProgressStore::Timer* timer,
 // then paid.
 RouteReply finishAdvert(GemShopState& state, const proto::proto_finishAds& body, std::uint32_t user) {
     const std::int32_t type = body.resource_time_type();
-    if (type != kBuffAdvert && type != kMailAdvert && type != kItemAdvert && type != kGoldAdvert &&
-        type != kEntryAdvert && type != kReviveAdvert)
+    const LimitedAdvert* limited = nullptr;
+    for (const LimitedAdvert& advert : kLimitedAdverts)
+        if (advert.type == type) limited = &advert;
+    if (type != kBuffAdvert && type != kMailAdvert && type != kItemAdvert && type != kGoldAdvert && limited == nullptr)
         return advertReply(kAdvertUnknown, nullptr);
     ProgressStore::Timer timer = state.progress.timer(user, type).value_or(ProgressStore::Timer{type, 0, 0, 0});
     timer.type = type;
     const std::int64_t goldLimit = state.settings.setting("ad_free_gold", 0);
     if (timer.coolTime > 0 || (type == kGoldAdvert && timer.useCount >= goldLimit))
         return advertReply(kAdvertRefused, &timer);
-    if (type == kEntryAdvert && timer.useCount >= state.settings.setting("ad_free_enter", 0))
-        return advertReply(kAdvertsUsedUp, &timer);
-    if (type == kReviveAdvert && timer.useCount >= state.settings.setting("ad_free_revive", 0))
+    if (limited != nullptr && timer.useCount >= state.settings.setting(limited->setting, 0))
         return advertReply(kAdvertsUsedUp, &timer);
     ++timer.useCount;
     if (!state.progress.setTimer(user, timer)) return advertReply(kAdvertRefused, nullptr);

@@ -178,7 +178,7 @@ public:
             return true;
         }
         if (name == "show") {
-            if (!count(2) || words[1].quoted) return fail("show takes hero-window, hero-equipment, hero-skill, creature-seal, dungeon-entry, battle-field, arena-team, damage-meter, tower or story");
+            if (!count(2) || words[1].quoted) return fail("show takes hero-window, hero-equipment, hero-skill, creature-seal, dungeon-entry, battle-field, arena-team, damage-meter, tower, story or custom-package");
             if (words[1].text == "hero-window" || words[1].text == "hero-equipment" || words[1].text == "hero-skill" ||
                 words[1].text == "creature-seal") {
                 step.kind = StepKind::ShowHeroWindow;
@@ -209,7 +209,11 @@ public:
                 step.kind = StepKind::ShowTower;
                 return true;
             }
-            return fail("show takes hero-window, hero-equipment, hero-skill, creature-seal, dungeon-entry, battle-field, arena-team, damage-meter, tower or story");
+            if (words[1].text == "custom-package") {
+                step.kind = StepKind::ShowCustomPackage;
+                return true;
+            }
+            return fail("show takes hero-window, hero-equipment, hero-skill, creature-seal, dungeon-entry, battle-field, arena-team, damage-meter, tower, story or custom-package");
         }
         if (name == "print") {
             if (!count(2) || words[1].quoted) return fail("print takes deck-list, battle or town-buttons");
@@ -226,6 +230,11 @@ public:
                 return true;
             }
             return fail("print takes deck-list, battle or town-buttons");
+        }
+        if (name == "pick") {
+            if (!count(2) || words[1].quoted || words[1].text != "custom-package") return fail("pick takes custom-package");
+            step.kind = StepKind::PickCustomPackage;
+            return true;
         }
         if (name == "wipe") {
             if (!count(2) || words[1].quoted || words[1].text != "team") return fail("wipe takes team");

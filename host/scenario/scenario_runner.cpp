@@ -11,6 +11,7 @@
 #include "content_run_step.h"
 #include "field_move_step.h"
 #include "arena_team_step.h"
+#include "custom_package_step.h"
 #include "damage_meter_step.h"
 #include "deck_list_step.h"
 #include "town_buttons_step.h"
@@ -142,6 +143,12 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
         case StepKind::ShowDamageMeter:
             if (!DamageMeterStep::show()) return Miss{"the HUD's damage meter", "none"};
             return std::nullopt;
+        case StepKind::ShowCustomPackage:
+            if (!CustomPackageStep::show()) return Miss{"the HUD and its custom package list", "none"};
+            return settle("opening the custom package list");
+        case StepKind::PickCustomPackage:
+            if (!CustomPackageStep::pickFirst()) return Miss{"a drawn custom package with choice slots", "none"};
+            return settle("fixing the custom package picks");
         case StepKind::ShowTower:
             if (!TowerJoinStep::show()) return Miss{"the main scene", "none"};
             return settle("entering the tower");

@@ -33,6 +33,10 @@ struct ScenarioStep {
                       ShowTower,
                       // The story layer on the current main quest's opening scene.
                       ShowStory,
+                      // The HUD's custom package list opened as its screens open.
+                      ShowCustomPackage,
+                      // The first listed custom package given its first options and fixed.
+                      PickCustomPackage,
                       // The shown saved-team list's bars printed.
                       PrintDeckList,
                       // Both sides of the running battle printed.

@@ -12,8 +12,11 @@
 #include "data/shop/package_tables.h"
 #include "data/shop/shop_tables.h"
 #include "net/messages/packet_manager_packages.h"
+#include "net/messages/packet_manager_timers.h"
 #include "platform/io/user_default.h"
 #include "server/message_server_fixture.h"
+#include "state/contents_timer.h"
+#include "state/user_info.h"
 
 namespace {
 
@@ -191,7 +194,8 @@ TEST_F(PackageServerTest, ChoicesSetOnTheServerComeBackFixedAndNotBought) {
                        {"idx": 71, "item_type1": 1, "item_idx1": 2, "item_count1": 100}])");
     addPackage(packages.customList, 602, {22, 22});
     start();
-    ASSERT_TRUE(answered([](auto done) { Packages::setCustomPackage(602, {70, 71}, {2, 1}, done); }));
+    // Picks are named by the picked reward's item index, as the selection sends them.
+    ASSERT_TRUE(answered([](auto done) { Packages::setCustomPackage(602, {70, 71}, {502, 2}, done); }));
     EXPECT_EQ(slotsOf(602, 2), "3:502:6 1:2:100");
     EXPECT_TRUE(UserInfo::getInstance().isFixedCustomPackage(602));
 
@@ -202,6 +206,10 @@ TEST_F(PackageServerTest, ChoicesSetOnTheServerComeBackFixedAndNotBought) {
     EXPECT_EQ(slotsOf(602, 2), "3:502:6 1:2:100");
     EXPECT_TRUE(UserInfo::getInstance().isFixedCustomPackage(602));
     EXPECT_FALSE(UserInfo::getInstance().isBuyCustomPackage(602));
+
+    // A reward the options do not hold is no pick: the slot comes back empty.
+    ASSERT_TRUE(answered([](auto done) { Packages::setCustomPackage(602, {70, 71}, {999, 2}, done); }));
+    EXPECT_EQ(slotsOf(602, 2), "0:0:0 1:2:100");
 }
 
 TEST_F(PackageServerTest, APurchasePaysSetsTheAmountAndCountsTheRow) {
@@ -257,6 +265,25 @@ TEST_F(PackageServerTest, RefusedPurchasesShowTheirTexts) {
         EXPECT_EQ(calls, c.calls);
         EXPECT_EQ(reports, c.reports);
     }
+}
+
+// The custom list's advert package runs on timer 48, counted up to setting "ad_free_custom".
+TEST_F(PackageServerTest, TheCustomPackageAdvertStopsAtItsFreeClaims) {
+    sample.addFile("setting.json", R"([{"idx": "ad_free_custom", "value": 2}])");
+    start();
+    std::vector<int> results;
+    for (int n = 0; n < 3; ++n) {
+        EXPECT_TRUE(answered([&](auto done) {
+            PacketManager::Timers::finishAds(48, 2, [&, done](int answer) {
+                results.push_back(answer);
+                done("");
+            });
+        }));
+    }
+    EXPECT_EQ(results, (std::vector<int>{127, 127, 13}));
+    ASSERT_NE(UserInfo::getInstance().getTimer(48), nullptr);
+    EXPECT_EQ(UserInfo::getInstance().getTimer(48)->getUseCount(), 2);
+    UserInfo::getInstance().setTimer(48, 0, 0, 0);
 }
 
 }  // namespace
