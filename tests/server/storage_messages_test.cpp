@@ -98,20 +98,22 @@ TEST_F(StorageMessagesTest, ABagBoughtWithGemsOrAnAdvertSetsTheCapacityAndOnlyTh
     startWithPlayer(0, 150);
     GameManager::SetSettingValue(E_SETTING::BAG_EXTRA_GEM, 100.0f);
     UserInfo& user = UserInfo::getInstance();
+    const int startBase = equip->holdings(kUser)->inventoryBase;
     user.setGoods(static_cast<int>(E_GOODS::GEM), 150);
     user.setTimer(kStorageAdvertTimer, 0, 0, 0);
     const struct {
         const char* what;
         bool byAdvert;
         std::vector<std::string> reports;
-        int extra;
+        int baseAdded;  // the gem part of the bag
+        int extra;      // the advert part
         std::uint32_t gems;
         int coolTime;
     } steps[] = {
-        {"with gems", false, {"|Bag bought"}, 5, 50, 0},
-        {"too few gems", false, {"Notice|Too few gems"}, 5, 50, 0},
-        {"by advert without gems", true, {"|Bag bought"}, 10, 50, 3600},
-        {"by advert while it cools", true, {"|Advert cooling"}, 10, 50, 3600},
+        {"with gems", false, {"|Bag bought"}, 5, 0, 50, 0},
+        {"too few gems", false, {"Notice|Too few gems"}, 5, 0, 50, 0},
+        {"by advert without gems", true, {"|Bag bought"}, 5, 5, 50, 3600},
+        {"by advert while it cools", true, {"|Advert cooling"}, 5, 5, 50, 3600},
     };
     int sent = 0;
     for (const auto& step : steps) {
@@ -127,6 +129,7 @@ TEST_F(StorageMessagesTest, ABagBoughtWithGemsOrAnAdvertSetsTheCapacityAndOnlyTh
         }
         EXPECT_EQ(called, !refusedHere);
         EXPECT_EQ(reports, step.reports);
+        EXPECT_EQ(user.inventoryBase - startBase, step.baseAdded);
         EXPECT_EQ(user.inventoryExtra, step.extra);
         EXPECT_EQ(gems(), step.gems);
         EXPECT_EQ(user.getCoolTime(kStorageAdvertTimer), step.coolTime);
