@@ -89,21 +89,6 @@ protected:
     static bool reached(const PackagePopup* popup, int i) {
         return shown(popup->getMileageStep(i).node->getChildByTag(1));
     }
-    static std::string alertText() {
-        PopupManager& popups = *PopupManager::getInstance();
-        if (!popups.isAlertPopup()) return {};
-        return popups.getAlertTitleLable()->getString() + "/" + popups.getAlertContentLable()->getString();
-    }
-    static std::vector<std::string> toasts() {
-        std::vector<std::string> found;
-        for (platform::Node* child : GameScene::getInstance()->getChildren()) {
-            if (child->getLocalZOrder() != PopupManager::kToastZOrder || !child->isVisible()) continue;
-            platform::Node* bg = child->getChildByTag(100);
-            if (bg == nullptr || !bg->isVisible()) continue;
-            if (auto* label = bg->getChildByTag<ZubNode::ZubLabel>(101)) found.push_back(label->getString());
-        }
-        return found;
-    }
 };
 
 TEST_F(PackagePopupMileageTest, TheReadMarksReachedAndClaimedStepsAndFillsUpToTheLastReachedOne) {
@@ -159,11 +144,11 @@ TEST_F(PackagePopupMileageTest, AClaimOfTheLastStepMarksItAtOnceOnlyWhenTheServe
         const char* what;
         int result;
         std::string alert;
-        std::vector<std::string> toasts;
+        std::string toast;
         std::vector<int> claimed;
     } cases[] = {
-        {"granted", 127, "common_994/common_863", {}, {5}},
-        {"refused", 2, "", {"error 2"}, {}},
+        {"granted", 127, "common_994/common_863", "", {5}},
+        {"refused", 2, "", "error 2", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -185,7 +170,7 @@ TEST_F(PackagePopupMileageTest, AClaimOfTheLastStepMarksItAtOnceOnlyWhenTheServe
         EXPECT_EQ(body->package_type(), static_cast<std::uint32_t>(kBonusType));
         EXPECT_EQ(body->buy_count(), 5u);
         EXPECT_EQ(alertText(), c.alert);
-        EXPECT_EQ(toasts(), c.toasts);
+        EXPECT_EQ(toastText(), c.toast);
         EXPECT_EQ(popup->getClaimedSteps(), c.claimed);
         EXPECT_EQ(shown(last.check), !c.claimed.empty());
         EXPECT_EQ(shown(last.button), c.claimed.empty());

@@ -89,21 +89,6 @@ protected:
         GameSceneUI::getInstance()->addPopup(popup, true);
         return popup;
     }
-    static std::string alertText() {
-        PopupManager& popups = *PopupManager::getInstance();
-        if (!popups.isAlertPopup()) return {};
-        return popups.getAlertTitleLable()->getString() + "/" + popups.getAlertContentLable()->getString();
-    }
-    static std::vector<std::string> toasts() {
-        std::vector<std::string> shown;
-        for (platform::Node* child : GameScene::getInstance()->getChildren()) {
-            if (child->getLocalZOrder() != PopupManager::kToastZOrder || !child->isVisible()) continue;
-            platform::Node* bg = child->getChildByTag(100);
-            if (bg == nullptr || !bg->isVisible()) continue;
-            if (auto* label = bg->getChildByTag<ZubNode::ZubLabel>(101)) shown.push_back(label->getString());
-        }
-        return shown;
-    }
     // A finger down and up on the middle of the node.
     static void tapMiddle(const platform::Node* node) {
         const platform::Size size = node->getContentSize();
@@ -181,7 +166,7 @@ TEST_F(PurchaseRewardEventPopupTest, RowRewardsOfTheIconKindShowTheirDaysAndTheD
     auto* dayItem = dynamic_cast<ZubNode::ZubButtonItem*>(slots[0]->getChildByTag(1102));
     ASSERT_NE(dayItem, nullptr);
     popup->onClick_Items(dayItem);
-    EXPECT_EQ(toasts(), std::vector<std::string>{"30 days of common_2716"});
+    EXPECT_EQ(toastText(), "30 days of common_2716");
 }
 
 TEST_F(PurchaseRewardEventPopupTest, TheNoticeFormHasAGreyButtonAndStoresTodaysMarkOnlyWhenTicked) {

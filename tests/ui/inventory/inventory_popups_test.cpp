@@ -99,22 +99,8 @@ protected:
     }
 
     static PopupManager& popups() { return *PopupManager::getInstance(); }
-    static std::string alertText() {
-        if (!popups().isAlertPopup()) return {};
-        return popups().getAlertTitleLable()->getString() + "/" + popups().getAlertContentLable()->getString();
-    }
     static void answerAlert(bool yes) {
         popups().alertPopupCB(yes ? popups().getAlertButtonYes() : nullptr);
-    }
-    static std::vector<std::string> toasts() {
-        std::vector<std::string> shown;
-        for (platform::Node* child : GameScene::getInstance()->getChildren()) {
-            if (child->getLocalZOrder() != PopupManager::kToastZOrder || !child->isVisible()) continue;
-            platform::Node* bg = child->getChildByTag(100);
-            if (bg == nullptr || !bg->isVisible()) continue;
-            if (auto* label = bg->getChildByTag<ZubNode::ZubLabel>(101)) shown.push_back(label->getString());
-        }
-        return shown;
     }
     std::vector<platform::HttpTransfer> bagRequests() const {
         std::vector<platform::HttpTransfer> found;
