@@ -289,7 +289,9 @@ TEST_F(InventoryPopupsTest, TheBagPopupShowsBothSectionsWithTheirCountsAndCaps) 
         EXPECT_EQ(popup->getBuyPlate()->isVisible(), !c.buyShown);
         EXPECT_EQ(popup->getAdsButton()->isVisible(), c.advertShown);
         EXPECT_EQ(popup->getAdsPlate()->isVisible(), !c.advertShown);
-        if (!c.advertShown) EXPECT_EQ(popup->getAdsPlateLabel()->getString(), c.advertPlate);
+        if (!c.advertShown) {
+            EXPECT_EQ(popup->getAdsPlateLabel()->getString(), c.advertPlate);
+        }
         EXPECT_EQ(popup->getBuyDescription()->getString(),
                   "gems 5\n(" + std::to_string(c.gemBag) + "/50)");
         EXPECT_EQ(popup->getAdsDescription()->getString(),
@@ -373,7 +375,9 @@ TEST_F(InventoryPopupsTest, AVideoNotWatchedSendsNothingAndAWatchedOneSendsTheAd
         EXPECT_EQ(toasts(), c.toasts);
         support::pumpMainThreadUntil([&] { return bagRequests().size() >= c.sent; });
         EXPECT_EQ(bagRequests().size(), c.sent);
-        if (c.sent == 0) EXPECT_FALSE(popups().isLoadingPopup());
+        if (c.sent == 0) {
+            EXPECT_FALSE(popups().isLoadingPopup());
+        }
         ASSERT_TRUE(support::pumpMainThreadUntil([] { return !popups().isLoadingPopup(); }));
         popup->onClick_closeBtn(nullptr);
     }
