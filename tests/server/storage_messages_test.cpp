@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "net/messages/packet_manager_storage.h"
+#include "progress_store.h"
 #include "server/equipment_messages_fixture.h"
 
 namespace {
@@ -135,6 +136,47 @@ TEST_F(StorageMessagesTest, ABagBoughtWithGemsOrAnAdvertSetsTheCapacityAndOnlyTh
         EXPECT_EQ(user.getCoolTime(kStorageAdvertTimer), step.coolTime);
     }
     EXPECT_EQ(countOf(stoppedLog(), "POST /v1/user/resource/extraBag"), static_cast<std::size_t>(sent));
+}
+
+TEST_F(StorageMessagesTest, EachPartOfTheBagGrowsByItsSetStepUpToItsSetCap) {
+    sample.addFile("setting.json", R"([{"idx": "bag_extra_gem", "value": 10}, {"idx": "bag_extra_unit", "value": 4},
+                                       {"idx": "bag_extra_max", "value": 8}, {"idx": "ads_inventory_adds", "value": 3},
+                                       {"idx": "ads_inventory_maximum", "value": 3}])");
+    startWithPlayer(0, 500);
+    setCapacity(0, 0);
+    UserInfo& user = UserInfo::getInstance();
+    user.setGoods(static_cast<int>(E_GOODS::GEM), 500);
+    const struct {
+        const char* what;
+        bool byAdvert;
+        std::vector<std::string> reports;
+        int base;
+        int extra;
+    } steps[] = {
+        {"gems once", false, {"|Bag bought"}, 4, 0},
+        {"gems up to the cap", false, {"|Bag bought"}, 8, 0},
+        {"gems past the cap", false, {"|Advert cooling"}, 8, 0},
+        {"advert up to its cap", true, {"|Bag bought"}, 8, 3},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        reports.clear();
+        bool called = false;
+        Storage::updateInventoryExtra(step.byAdvert, [&called](const char*) { called = true; });
+        ASSERT_TRUE(until([&called] { return called; }));
+        EXPECT_EQ(reports, step.reports);
+        EXPECT_EQ(equip->holdings(kUser)->inventoryBase, step.base);
+        EXPECT_EQ(equip->holdings(kUser)->inventoryExtra, step.extra);
+    }
+    // The advert part at its cap is refused even once the cool time has passed.
+    ProgressStore progress(*players);
+    ASSERT_TRUE(progress.setTimer(kUser, {kStorageAdvertTimer, 1, 0, 0}));
+    reports.clear();
+    bool called = false;
+    Storage::updateInventoryExtra(true, [&called](const char*) { called = true; });
+    ASSERT_TRUE(until([&called] { return called; }));
+    EXPECT_EQ(reports, std::vector<std::string>{"|Advert cooling"});
+    EXPECT_EQ(equip->holdings(kUser)->inventoryExtra, 3);
 }
 
 TEST_F(StorageMessagesTest, AStorageExpansionCountsOneMoreWhateverTheReplyAndTooFewGemsSendNothing) {
