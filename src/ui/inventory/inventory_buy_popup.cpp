@@ -20,6 +20,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/inventory/layer_inven.h"
 #include "ui/inventory/layer_inven_parts.h"
 #include "ui/node_makers.h"
@@ -107,17 +108,7 @@ platform::Scale9Sprite* bagPlate(platform::Node* parent, float x, float y) {
 
 }  // namespace
 
-InventoryBuyPopup* InventoryBuyPopup::create() {
-    auto* popup = new (std::nothrow) InventoryBuyPopup;
-    if (!popup) return nullptr;
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->setName(kName);
-    popup->autorelease();
-    return popup;
-}
+InventoryBuyPopup* InventoryBuyPopup::create() { return initSharedPopup(new (std::nothrow) InventoryBuyPopup); }
 
 void InventoryBuyPopup::initUI() {
     if (background) return;

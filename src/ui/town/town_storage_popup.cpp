@@ -7,6 +7,7 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/node_makers.h"
 
 namespace {
@@ -25,17 +26,7 @@ ZubNode::ZubLabel* townStorageLabel(platform::Node* parent, float y) {
 
 }  // namespace
 
-TownStoragePopup* TownStoragePopup::create() {
-    auto* popup = new (std::nothrow) TownStoragePopup;
-    if (!popup) return nullptr;
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->setName(kName);
-    popup->autorelease();
-    return popup;
-}
+TownStoragePopup* TownStoragePopup::create() { return initSharedPopup(new (std::nothrow) TownStoragePopup); }
 
 void TownStoragePopup::initUI() {
     if (bagCount || storageCount) return;

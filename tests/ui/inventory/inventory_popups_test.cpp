@@ -20,6 +20,7 @@
 #include "platform/net/http_client.h"
 #include "platform/runtime/director.h"
 #include "scene/game_scene.h"
+#include "support/daily_quest_rows.h"
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
 #include "support/scripted_transport.h"
@@ -75,13 +76,7 @@ protected:
         });
         videosAsked = 0;
         platform::AttributionKit::getInstance().reset();
-        auto* daily = new InfoQuestDaily();
-        daily->setIdx(1036);
-        daily->setDailyType(static_cast<int>(TODO_QUEST_DAILY_TYPE::DAILY));
-        QuestDailyLevel level;
-        level.questCount = 100;
-        daily->addLevel(level);
-        GameManager::getInstance().quests().questDailyList.adopt(daily);
+        support::addFarDailyQuest(1036);
     }
     void TearDown() override {
         pendingVideo = nullptr;
