@@ -151,14 +151,14 @@ void AutoConversionPopup::initUI() {
         float x;
     } buttons[] = {{kAutoConversionReleaseLook, "RELEASE", "common_1703", 0.3f},
                    {TextButton::TYPE_GREEN, "APPLY", "common_2357", 0.7f}};
-    for (const auto& spec : buttons) {
-        TextButton* button = TextButton::create(spec.look, kAutoConversionButton,
+    for (const auto& entry : buttons) {
+        TextButton* button = TextButton::create(entry.look, kAutoConversionButton,
                                                 [this](ZubNode::ZubButtonItem* sender) { onClick_Btn(sender); });
         if (!button) continue;
-        button->setName(spec.name);
-        button->setText(Language::Lang(spec.key), 30.0f);
+        button->setName(entry.name);
+        button->setText(Language::Lang(entry.key), 30.0f);
         inven_parts::pressScale(button);
-        button->setPosition(700.0f * spec.x, 65.0f);
+        button->setPosition(700.0f * entry.x, 65.0f);
         bottom->addChild(button);
     }
 }
