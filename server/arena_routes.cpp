@@ -2,15 +2,20 @@
 
 #include <flatbuffers/flatbuffers.h>
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "arena_generated.h"
+#include "arena_matching_generated.h"
+#include "collection_store.h"
 #include "player_route.h"
 #include "route_body.h"
 #include "season_progress_store.h"
+#include "sql_statement.h"
 
 namespace {
 
@@ -57,6 +62,75 @@ RouteReply storeArenaBoard(PlayerStore& players, const proto::proto_updateArenaB
     if (!SeasonProgressStore::saveBoard(players, user, body.arena_type(), places))
         return RouteReply::text(500, "the board was not stored");
     return route_body::unreadReply();
+}
+
+// The new arena's matching refusals: no player of that nickname, and no other player to offer.
+constexpr std::uint8_t kNoNamedOpponent = 50;
+constexpr std::uint8_t kNoOtherPlayer = 51;
+constexpr std::int64_t kNewArenaTeam = 27;
+constexpr int kNewArenaTeamSize = 5;
+
+struct StoredOpponent {
+    std::uint32_t user = 0;
+    std::string nickname;
+};
+
+// The named player of the same server, or for a chosen entry the first other player with a
+// nickname: the local server offers its second stored player as every opponent.
+std::optional<StoredOpponent> storedOpponent(PlayerStore& players, std::uint32_t user, const std::string& nickname) {
+    std::optional<StoredOpponent> found;
+    players.run([&](sqlite3* db) {
+        Statement query(db, nickname.empty()
+                                ? "SELECT other.user_index, other.nickname FROM players AS other JOIN players AS me "
+                                  "ON me.user_index = ?1 WHERE other.server = me.server AND other.user_index <> ?1 "
+                                  "AND other.nickname <> '' ORDER BY other.user_index LIMIT 1"
+                                : "SELECT other.user_index, other.nickname FROM players AS other JOIN players AS me "
+                                  "ON me.user_index = ?1 WHERE other.server = me.server AND other.user_index <> ?1 "
+                                  "AND other.nickname = ?2");
+        if (!query.ready()) return false;
+        query.bind(1, static_cast<std::int64_t>(user));
+        if (!nickname.empty()) query.bind(2, nickname);
+        if (query.step() == SQLITE_ROW)
+            found = StoredOpponent{static_cast<std::uint32_t>(query.integer(0)), query.text(1)};
+        return true;
+    });
+    return found;
+}
+
+// The opponent's new-arena team as the matching carries it: its heroes at their stored level,
+// each slot on the board position of its number.
+RouteReply matchingReply(PlayerStore& players, const proto::proto_getArenaNewMatchingUserInfo& body,
+                         std::uint32_t user) {
+    const std::string nickname = body.nickname() != nullptr ? body.nickname()->str() : std::string();
+    if (nickname.empty() && (body.idx() < 1 || body.idx() > kLastOpponent))
+        return RouteReply::text(400, "the opponent entry is not one of those offered");
+    const std::optional<StoredOpponent> opponent = storedOpponent(players, user, nickname);
+    if (!opponent) {
+        const std::uint8_t refusal = nickname.empty() ? kNoOtherPlayer : kNoNamedOpponent;
+        return route_body::built([refusal](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_getArenaNewMatchingUserInfoReply(fbb, refusal);
+        });
+    }
+    CollectionStore collection(players);
+    std::vector<proto::proto_userHero> heroes;
+    std::vector<proto::proto_arenaNewBoard> boards;
+    for (int slot = 1; slot <= kNewArenaTeamSize; ++slot) {
+        const std::int64_t id = players.teamMember(opponent->user, {"slot", kNewArenaTeam, "hero", slot});
+        if (id <= 0) continue;
+        const auto heroId = static_cast<std::uint32_t>(id);
+        const CollectionStore::Hero hero =
+            collection.hero(opponent->user, heroId).value_or(CollectionStore::Hero{heroId, 1});
+        const std::array<std::uint32_t, 6> worn{};
+        heroes.emplace_back(hero.id, hero.level, flatbuffers::span<const std::uint32_t, 6>(worn), hero.evolution,
+                            hero.piece, hero.reinforce, hero.costume, hero.supportSkill, 0, hero.artifactLevel,
+                            hero.legend ? 1 : 0, hero.legendAcquired ? 1 : 0);
+        boards.emplace_back(slot, slot, static_cast<std::int32_t>(heroId));
+    }
+    return route_body::built([&](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_getArenaNewMatchingUserInfoReplyDirect(
+            fbb, 0, opponent->nickname.c_str(), 0, kStartScore, kStartGrade, 0, 0, 0, &heroes, nullptr, nullptr,
+            nullptr, nullptr, nullptr, &boards);
+    });
 }
 
 std::vector<Route> arenaRoutes(PlayerStore& players) {
@@ -128,6 +202,11 @@ std::vector<Route> arenaRoutes(PlayerStore& players) {
                 return route_body::built([offered](flatbuffers::FlatBufferBuilder& fbb) {
                     return proto::Createproto_startArenaNewReply(fbb, offered ? kArenaDone : kNoSuchOpponent);
                 });
+            }),
+        playerBody<proto::proto_getArenaNewMatchingUserInfo>(
+            "v0/user/arena/new/getArenaNewMatchingUserInfo", "proto_getArenaNewMatchingUserInfo",
+            [store](const proto::proto_getArenaNewMatchingUserInfo& body, std::uint32_t user) {
+                return matchingReply(*store, body, user);
             }),
         playerBody<proto::proto_finishArenaNew>("v1/user/arena/new/finishArenaNew", "proto_finishArenaNew",
                                                 [](const proto::proto_finishArenaNew&, std::uint32_t) {

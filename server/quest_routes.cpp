@@ -9,6 +9,7 @@
 
 #include "daily_quest_generated.h"
 #include "quest_generated.h"
+#include "quest_progress.h"
 #include "route_body.h"
 #include "reward_generated.h"
 #include "sql_statement.h"
@@ -21,7 +22,7 @@ namespace proto = GameWeb::Document::Protocol::Definition;
 
 // Quests reset a day after the read.
 constexpr std::int32_t kQuestResetSeconds = 86400;
-constexpr int kAchievementFamily = 3;
+using quest_progress::kAchievementFamily;
 
 std::vector<proto::proto_questProgress> storedQuests(PlayerStore& players, std::uint32_t user, int family) {
     std::vector<proto::proto_questProgress> quests;
@@ -57,40 +58,6 @@ Route questRead(const char* path, int family, PlayerStore& players) {
             1};
 }
 
-struct StoredProgress {
-    std::int64_t step = 1;
-    std::int64_t count = 0;
-};
-
-StoredProgress storedProgress(PlayerStore& players, std::uint32_t user, int family, std::int64_t quest) {
-    StoredProgress progress;
-    players.run([&](sqlite3* db) {
-        Statement select(db, "SELECT step, count FROM quest_progress WHERE user_index = ? AND family = ? AND quest = ?");
-        if (!select.ready()) return false;
-        select.bind(1, static_cast<std::int64_t>(user));
-        select.bind(2, static_cast<std::int64_t>(family));
-        select.bind(3, quest);
-        if (select.step() == SQLITE_ROW) progress = {select.integer(0), select.integer(1)};
-        return true;
-    });
-    return progress;
-}
-
-void storeProgress(PlayerStore& players, std::uint32_t user, int family, std::int64_t quest,
-                   const StoredProgress& progress) {
-    players.run([&](sqlite3* db) {
-        Statement upsert(db, "INSERT INTO quest_progress VALUES (?, ?, ?, ?, ?) ON CONFLICT (user_index, family, quest)"
-                             " DO UPDATE SET step = excluded.step, count = excluded.count");
-        if (!upsert.ready()) return false;
-        upsert.bind(1, static_cast<std::int64_t>(user));
-        upsert.bind(2, static_cast<std::int64_t>(family));
-        upsert.bind(3, quest);
-        upsert.bind(4, progress.step);
-        upsert.bind(5, progress.count);
-        return upsert.step() == SQLITE_DONE;
-    });
-}
-
 // The rows of one quest in table order, one per step.
 std::vector<const rapidjson::Value*> stepsOf(const TableRows& table, int family, std::int64_t quest) {
     std::vector<const rapidjson::Value*> steps;
@@ -107,7 +74,7 @@ constexpr int kStepRewardSlots = 6;
 
 // Pays the current step when its count is reached and moves to the next; false when not reached.
 bool payReachedStep(flatbuffers::FlatBufferBuilder& fbb, const std::vector<const rapidjson::Value*>& steps,
-                    StoredProgress& progress, table_rewards::Offsets& paid) {
+                    quest_progress::Stored& progress, table_rewards::Offsets& paid) {
     const std::int64_t step = std::max<std::int64_t>(progress.step, 1);
     const bool reached = step <= static_cast<std::int64_t>(steps.size()) &&
                          progress.count >= TableRows::integer(*steps[step - 1], "quest_count");
@@ -130,8 +97,8 @@ Route questFinish(const char* path, int family, TableRows table, PlayerStore& pl
                     for (const std::uint32_t id : *ids) {
                         const std::vector<const rapidjson::Value*> steps = stepsOf(table, family, id);
                         if (steps.empty()) continue;
-                        StoredProgress progress = storedProgress(players, user, family, id);
-                        if (payReachedStep(fbb, steps, progress, paid)) storeProgress(players, user, family, id, progress);
+                        quest_progress::Stored progress = quest_progress::find(players, user, family, id);
+                        if (payReachedStep(fbb, steps, progress, paid)) quest_progress::store(players, user, family, id, progress);
                         finished.emplace_back(static_cast<std::uint32_t>(progress.step),
                                               static_cast<std::uint64_t>(progress.count), id);
                     }
@@ -150,9 +117,7 @@ Route dailyQuestUpdate(PlayerStore& players) {
                 const auto& body = *route_body::of<proto::proto_updateUserDailyQuest>(request);
                 const std::uint32_t user = route_body::userOf(body);
                 if (user == 0) return RouteReply::text(400, "the request carries no user index");
-                StoredProgress progress = storedProgress(players, user, 0, body.quest_type());
-                ++progress.count;
-                storeProgress(players, user, 0, body.quest_type(), progress);
+                quest_progress::addCount(players, user, 0, body.quest_type(), 1);
                 flatbuffers::FlatBufferBuilder fbb(32);
                 fbb.Finish(proto::Createproto_updateUserDailyQuestReply(fbb, 1));
                 return route_body::reply(fbb);
@@ -173,11 +138,11 @@ Route achievementCountUpdate(TableRows table, PlayerStore& players) {
                 std::vector<proto::proto_finishedQuestProgress> counted;
                 table_rewards::Offsets paid;
                 if (!steps.empty()) {
-                    StoredProgress progress = storedProgress(players, user, kAchievementFamily, id);
+                    quest_progress::Stored progress = quest_progress::find(players, user, kAchievementFamily, id);
                     progress.step = std::max<std::int64_t>(progress.step, 1);
                     progress.count += body.count();
                     payReachedStep(fbb, steps, progress, paid);
-                    storeProgress(players, user, kAchievementFamily, id, progress);
+                    quest_progress::store(players, user, kAchievementFamily, id, progress);
                     counted.emplace_back(static_cast<std::uint32_t>(progress.step),
                                          static_cast<std::uint64_t>(progress.count), static_cast<std::uint32_t>(id));
                 }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "quest_progress.h"
 #include "route_body.h"
 #include "sql_statement.h"
 #include "table_rows.h"
@@ -94,7 +95,8 @@ TilePrice tilePriceOf(const TableRows& fields, std::span<const std::uint8_t> kin
     return price;
 }
 
-// Credits the price; the reply gets the gold gained and the account after it.
+// Credits the price and counts the kills toward the kill achievement; the reply gets the gold
+// gained and the account after it.
 template <class Body, class Answer>
 Route tileRewardRoute(const char* path, const char* table, PlayerStore& players, TableRows fields, TableRows levels,
                       Answer answer) {
@@ -109,7 +111,10 @@ Route tileRewardRoute(const char* path, const char* table, PlayerStore& players,
                 const TilePrice price = answer.price(body, fields);
                 account->gold += price.gold;
                 raiseTileAccount(*account, price.exp, levels);
-                if (!storeTileAccount(players, user, *account)) return RouteReply::text(500, "the store refused");
+                if (!storeTileAccount(players, user, *account) ||
+                    !quest_progress::addCount(players, user, quest_progress::kAchievementFamily,
+                                              quest_progress::kKillAchievement, answer.kills(body)))
+                    return RouteReply::text(500, "the store refused");
                 flatbuffers::FlatBufferBuilder fbb(128);
                 const auto exp = proto::Createproto_tileAccountExp(fbb, static_cast<std::uint32_t>(account->level),
                                                                    static_cast<std::uint32_t>(account->exp));
@@ -119,6 +124,9 @@ Route tileRewardRoute(const char* path, const char* table, PlayerStore& players,
 }
 
 struct TileListAnswer {
+    std::int64_t kills(const proto::proto_acquireTileRewardList& body) const {
+        return body.unit_types() != nullptr ? static_cast<std::int64_t>(body.unit_types()->size()) : 0;
+    }
     TilePrice price(const proto::proto_acquireTileRewardList& body, const TableRows& fields) const {
         const auto* kinds = body.unit_types();
         if (kinds == nullptr) return {};
@@ -131,6 +139,7 @@ struct TileListAnswer {
 };
 
 struct TileSingleAnswer {
+    std::int64_t kills(const proto::proto_acquireTileReward&) const { return 1; }
     TilePrice price(const proto::proto_acquireTileReward& body, const TableRows& fields) const {
         const std::uint8_t kind = body.unit_type();
         return tilePriceOf(fields, std::span<const std::uint8_t>(&kind, 1));

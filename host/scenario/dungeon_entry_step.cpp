@@ -6,6 +6,7 @@
 #include "features/content_entry/arena_content_popup.h"
 #include "features/content_entry/content_deck_popup.h"
 #include "features/content_entry/dungeon_content_popup.h"
+#include "features/content_entry/new_arena_content_popup.h"
 #include "features/content_entry/zuvuvor_deck_popup.h"
 #include "platform/core/log.h"
 #include "scene/content_deck/content_deck_manager.h"
@@ -69,6 +70,14 @@ const ContentEntry kContentEntries[] = {
          auto* popup = dynamic_cast<ArenaContentPopup*>(decks.getArena());
          if (popup == nullptr) return false;
          popup->showPopup(ContentDeckPopup::DeckChanged{}, ArenaContentPopup::MATCHING_RANK);
+         return true;
+     }},
+    // The new arena hub's matching button: a match against the opponents ticked there.
+    {"new-arena",
+     [](ContentDeckManager& decks) {
+         auto* popup = dynamic_cast<NewArenaContentPopup*>(decks.getNewArena());
+         if (popup == nullptr) return false;
+         popup->showPopup(ContentDeckPopup::DeckChanged{}, NewArenaContentPopup::MATCHING_CHOSEN);
          return true;
      }},
     // The creature dungeon's join button.

@@ -14,7 +14,7 @@ constexpr int kMainTeam = 0;
 
 }  // namespace
 
-bool HeroWindowStep::show(bool equipmentTab) {
+bool HeroWindowStep::show(int tab) {
     UnitPopup* window = UnitPopup::getInstance();
     UserInfo& user = UserInfo::getInstance();
     const DeckInfo* deck = user.getDeckInfo(kMainTeam);
@@ -25,6 +25,6 @@ bool HeroWindowStep::show(bool equipmentTab) {
         if (owned->getEvolution() > 0) browse.push_back(owned);
     }
     window->showPopup(hero, kMainTeam, false, browse);
-    if (equipmentTab) window->onClick_Tab(window->tabButtons[UnitPopup::TAB_EQUIPMENT]);
+    if (tab >= 0 && tab < UnitPopup::kTabs) window->onClick_Tab(window->tabButtons[static_cast<std::size_t>(tab)]);
     return true;
 }

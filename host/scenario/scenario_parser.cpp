@@ -163,7 +163,7 @@ public:
         }
         if (name == "show" && words.size() == 3 && !words[1].quoted && words[1].text == "entry") {
             if (words[2].quoted || !DungeonEntryStep::knownContentEntry(words[2].text))
-                return fail("show entry takes ancient-boss, pub-dungeon, arena or zuvuvor-dungeon");
+                return fail("show entry takes ancient-boss, pub-dungeon, arena, new-arena or zuvuvor-dungeon");
             step.kind = StepKind::ShowContentEntry;
             step.text = words[2].text;
             return true;
@@ -178,8 +178,8 @@ public:
             return true;
         }
         if (name == "show") {
-            if (!count(2) || words[1].quoted) return fail("show takes hero-window, hero-equipment, dungeon-entry, battle-field, arena-team, damage-meter, tower or story");
-            if (words[1].text == "hero-window" || words[1].text == "hero-equipment") {
+            if (!count(2) || words[1].quoted) return fail("show takes hero-window, hero-equipment, hero-skill, dungeon-entry, battle-field, arena-team, damage-meter, tower or story");
+            if (words[1].text == "hero-window" || words[1].text == "hero-equipment" || words[1].text == "hero-skill") {
                 step.kind = StepKind::ShowHeroWindow;
                 step.text = words[1].text;
                 return true;
@@ -208,7 +208,7 @@ public:
                 step.kind = StepKind::ShowTower;
                 return true;
             }
-            return fail("show takes hero-window, hero-equipment, dungeon-entry, battle-field, arena-team, damage-meter, tower or story");
+            return fail("show takes hero-window, hero-equipment, hero-skill, dungeon-entry, battle-field, arena-team, damage-meter, tower or story");
         }
         if (name == "print") {
             if (!count(2) || words[1].quoted) return fail("print takes deck-list, battle or town-buttons");
@@ -479,6 +479,7 @@ std::string ScenarioParser::help() {
            "  dump                         print the running scene's tree\n"
            "  show hero-window             show the HUD's hero window on the first hero of the main team\n"
            "  show hero-equipment          the same, on its equipment tab\n"
+           "  show hero-skill              the same, on its skill tab\n"
            "  show dungeon-entry           walk to the first world-map dungeon and open its entry popup\n"
            "  show battle-field            walk to the world battle field beside the first town, join its battle\n"
            "  run CONTENT                  stand in a stage of tribe-tower or creature-dungeon and build its sides\n"
@@ -487,7 +488,7 @@ std::string ScenarioParser::help() {
         << "\n"
            "  show event-dungeon NAME      the same\n"
            "  show tower                   enter the tower as its start button will\n"
-           "  show entry NAME              open the entry popup of ancient-boss, pub-dungeon, arena or zuvuvor-dungeon, as its screen will\n"
+           "  show entry NAME              open the entry popup of ancient-boss, pub-dungeon, arena, new-arena or zuvuvor-dungeon, as its screen will\n"
            "  show story                   open the story layer on the current main quest's opening scene\n"
            "  print deck-list              print each shown bar of the saved-team list: name, battle score\n"
            "  print battle                 print both sides of the battle: record, slot, place and health\n"

@@ -16,6 +16,7 @@
 #include "town_buttons_step.h"
 #include "dungeon_entry_step.h"
 #include "content_join_step.h"
+#include "features/heroes/unit_popup.h"
 #include "net/messages/packet_manager_mail.h"
 #include "hero_window_step.h"
 #include "story_step.h"
@@ -105,7 +106,9 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
         case StepKind::End:
             return std::nullopt;
         case StepKind::ShowHeroWindow:
-            return showHeroWindow(step.text == "hero-equipment");
+            return showHeroWindow(step.text == "hero-equipment" ? UnitPopup::TAB_EQUIPMENT
+                                  : step.text == "hero-skill"   ? UnitPopup::TAB_SKILL
+                                                                : -1);
         case StepKind::ShowDungeonEntry:
             if (!DungeonEntryStep::show()) return Miss{"the main scene, its HUD and dungeon 5", "none"};
             return settle("opening the dungeon entry popup");
@@ -302,7 +305,7 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::receivePost(unsigned int ind
 // at level 0 with no potions until then. The hero list, the item counts that its level-ups spend
 // and the pieces of equipment its tab lists are read from the server first, every time, so that
 // the window shows what the server holds.
-std::optional<ScenarioRunner::Miss> ScenarioRunner::showHeroWindow(bool equipmentTab) {
+std::optional<ScenarioRunner::Miss> ScenarioRunner::showHeroWindow(int tab) {
     const auto read = std::make_shared<bool>(false);
     PacketManager::Hero::readUserHero([read](const char*) {
         PacketManager::Equipment::readUserItem([read](const char*) {
@@ -310,7 +313,7 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::showHeroWindow(bool equipmen
         });
     });
     if (std::optional<Miss> miss = awaitRead(*read, "the player's heroes read")) return miss;
-    if (!HeroWindowStep::show(equipmentTab)) return Miss{"the HUD's hero window and the main team's first hero", "neither"};
+    if (!HeroWindowStep::show(tab)) return Miss{"the HUD's hero window and the main team's first hero", "neither"};
     return settle("showing the hero window");
 }
 

@@ -44,7 +44,7 @@ private:
     std::optional<Miss> openEquipment(std::uint32_t uniqueId);
     std::optional<Miss> openItem(int itemIdx);
     std::optional<Miss> receivePost(unsigned int index);
-    std::optional<Miss> showHeroWindow(bool equipmentTab);
+    std::optional<Miss> showHeroWindow(int tab);
     // Steps frames until `read` is set or the read's time has passed; a miss only when they stall.
     std::optional<Miss> awaitRead(const bool& read, const char* what);
     std::optional<Miss> until(const ScenarioCheck& check, double limit);

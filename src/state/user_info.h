@@ -522,6 +522,13 @@ public:
     StructArenaLocation getArenaEnemyLocationInIndex(int arenaType, int location) const;
     StructArenaLocation getArenaEnemyLocationInSlot(int arenaType, int slot) const;
     StructArenaLocation getArenaEnemyEmptyLocationInSlot(int arenaType, int slot);
+    // The team (slot type) an arena kind fights with: 1 for kind 0, 27 for the new arena (3), 9 for
+    // the others.
+    static int arenaDeckSlotType(int arenaType);
+    // The opponent's slot leaves any cell it held and stands on that cell.
+    void moveArenaEnemySlot(int arenaType, int slot, int location);
+    // Empties the opponent formation of the kind, before a new opponent's is stored.
+    void clearArenaEnemyLocations(int arenaType);
     // Guild-arena formations per deck: own true the player's, false the opponent's. Each call makes
     // an empty formation for a deck that has none.
     void setCompanyArenaLocation(bool own, int deck, int location, int slot);
@@ -630,6 +637,15 @@ public:
         std::array<int, kArenaTypes> rank{};
     };
     ArenaPrevStanding arenaPrevStanding;
+    // One new-arena opponent the player ticked in the new arena hub: its name, the server's entry
+    // of that opponent (1 to 5) and its user index.
+    struct MatchingUser {
+        std::string name;
+        std::uint32_t idx = 0;
+        int userIdx = 0;
+    };
+    // In the order they were ticked; a successful match takes the first away.
+    std::vector<MatchingUser> matchingUserList;
     struct DungeonMyRank {
         std::array<int, 4> egg{};
         std::array<int, 4> zuvuvor{};

@@ -99,6 +99,24 @@ StructArenaLocation UserInfo::getArenaEnemyEmptyLocationInSlot(int arenaType, in
     return placeOnEmptyCell(arenaEnemyLocations[arenaFormationIndex(arenaType)], slot, kNoCell);
 }
 
+int UserInfo::arenaDeckSlotType(int arenaType) {
+    constexpr int kFirstArenaSlotType = 1;
+    constexpr int kNewArenaSlotType = 27;
+    constexpr int kOtherArenaSlotType = 9;
+    return arenaType == kFirstArenaKind ? kFirstArenaSlotType
+           : arenaType == kNewArenaKind ? kNewArenaSlotType
+                                        : kOtherArenaSlotType;
+}
+
+void UserInfo::moveArenaEnemySlot(int arenaType, int slot, int location) {
+    ArenaCells& cells = arenaEnemyLocations[arenaFormationIndex(arenaType)];
+    for (StructArenaLocation& cell : cells)
+        if (cell.slot == slot) cell.slot = 0;
+    placeOnCell(cells, location, slot);
+}
+
+void UserInfo::clearArenaEnemyLocations(int arenaType) { arenaEnemyLocations[arenaFormationIndex(arenaType)].clear(); }
+
 void UserInfo::setCompanyArenaLocation(bool own, int deck, int location, int slot) {
     placeOnCell(companyFormation(own, deck), location, slot);
 }

@@ -110,6 +110,9 @@ public:
     bool equippableSupporterDeck();
     void checkEquippableSupporterDeck();
     void checkUseableSupporterState(int characterId);
+    // The information mode's touch: the pet window on the pet tab, else the hero window (on the
+    // creature when the cell shows one), through the windows the layer above installs.
+    void openInfoWindow(CellUnit* cell);
 
     // --- Entry buttons and the start (unit_deck_popup_start.cpp) ---
     virtual void setEnterButtons();
@@ -187,6 +190,7 @@ public:
     ZubNode::ZubSpriteButton* getDeckPassiveButton() const { return deckPassiveButton; }
     ZubNode::ZubSpriteButton* getCloseButton() const { return closeButton; }
     platform::Scale9Sprite* getInfoBubble() const { return infoBubble; }
+    TextButton* getInfoModeButton() const { return infoModeButton; }
     platform::Scale9Sprite* getTeamPanel() const { return teamPanel; }
     platform::Sprite* getTeamPanelBottom() const { return teamPanelBottom; }
     platform::ScrollView* getListView() const { return listView; }

@@ -7,6 +7,7 @@
 #include "data/characters/info_unit.h"
 #include "net/messages/packet_manager_team.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene.h"
 #include "state/deck_info.h"
@@ -18,6 +19,7 @@
 #include "toolkit/zub_utils.h"
 #include "ui/cell_unit.h"
 #include "ui/deck/deck_view_rules.h"
+#include "ui/deck/deck_view_windows.h"
 #include "ui/popup_manager.h"
 #include "ui/unit_deck_popup.h"
 
@@ -64,12 +66,47 @@ void UnitDeckPopup::sendUnitSlot(int slot, int heroId) {
                                         });
 }
 
+void UnitDeckPopup::openInfoWindow(CellUnit* cell) {
+    const DeckViewWindows& windows = DeckViewWindows::get();
+    const int tab = getTabType();
+    // The window may outlive this use of the popup; its callbacks keep the popup.
+    const platform::RefPtr<UnitDeckPopup> self(this);
+    const auto redraw = [self] {
+        self->redrawUI(true);
+        self->drawTabs();
+    };
+    if (tab == TAB_PET) {
+        InfoPet* pet = cell->getInfoPet();
+        if (pet == nullptr || !windows.showPetWindow) {
+            platform::Log::info("team editing popup: no pet window for the tapped cell");
+            return;
+        }
+        windows.showPetWindow(pet, 0, redraw);
+        return;
+    }
+    auto* hero = dynamic_cast<InfoUnit*>(cell->getInfo());
+    if (tab == TAB_CVC_TEAM || hero == nullptr || !windows.showHeroWindow) {
+        // A member's hero of the guild-arena team is read from its owner first, which is not built yet.
+        platform::Log::info("team editing popup: no hero window for the tapped cell");
+        return;
+    }
+    const bool creatures = tab == TAB_ZUVUVOR || slotType == kSlotMonsterPark;
+    std::vector<InfoUnit*> browse = creatures ? getZuvuvorList() : getCharacterList();
+    if (tab == TAB_ZUVUVOR)
+        windows.showHeroWindow(hero, slotType, false, browse, {}, {});
+    else
+        windows.showHeroWindow(
+            hero, slotType, tab == TAB_SUPPORTER, browse, [self](int heroId) { self->checkUseableSupporterState(heroId); },
+            redraw);
+    // The lists come retained; the window keeps its own copy.
+    for (InfoUnit* listed : browse) static_cast<platform::Ref*>(listed)->release();
+}
+
 void UnitDeckPopup::onClick_UnitListSelect(CellUnit* cell) {
     if (cell == nullptr) return;
     const int tab = getTabType();
     if (cell->isInfoIconVisible() && !cell->isTaken()) {
-        // The hero window is not part of this library yet; the information mode only marks.
-        platform::Log::info("team editing popup: no hero window to open");
+        openInfoWindow(cell);
         return;
     }
     if (tab == TAB_PET) {
@@ -224,7 +261,7 @@ void UnitDeckPopup::onClick_UnitEquipSelect(CellUnit* cell) {
     }
     rules_::buttonSound();
     if (cell->isInfoIconVisible()) {
-        platform::Log::info("team editing popup: no hero window to open");
+        openInfoWindow(cell);
         return;
     }
     const auto done = [this](const char*) {

@@ -21,14 +21,14 @@ TEST_F(MainSceneTest, TheHudListsItsPrebuiltPopupsNewestSlotFirst) {
     runGameScene();
     GameSceneUI* ui = hud();
     ASSERT_NE(ui, nullptr);
-    ASSERT_EQ(ui->popupList.size(), 57u);
+    ASSERT_EQ(ui->popupList.size(), 58u);
     for (PopupBase* popup : ui->popupList) {
         EXPECT_FALSE(popup->isVisible()) << popup->getName();
         EXPECT_EQ(popup->getParent(), ui);
     }
     EXPECT_EQ(ui->popupList.at(0), ui->getWebViewNoticePopup());
     EXPECT_EQ(ui->popupList.at(0)->getLocalZOrder(), 101);
-    EXPECT_EQ(ui->popupList.at(56), ui->getPrebuilt("ChattingPopup"));
+    EXPECT_EQ(ui->popupList.at(57), ui->getPrebuilt("ChattingPopup"));
     // The filter popups go in without a z-order.
     EXPECT_EQ(ui->getPrebuilt("inventoryFilterPopup")->getLocalZOrder(), 0);
     EXPECT_EQ(ui->getPrebuilt("GiftPopup")->getLocalZOrder(), 100);
@@ -95,7 +95,7 @@ TEST_F(MainSceneTest, ASlotWithoutARegistrationOrWhoseMakingFailsStaysEmpty) {
     GameSceneUI::SetPrebuiltFactory("ChattingPopup", chat);
     GameSceneUI::SetPrebuiltFactory("WebViewNoticePopup", notice);
     GameSceneUI* ui = hud();
-    EXPECT_EQ(ui->popupList.size(), 54u);
+    EXPECT_EQ(ui->popupList.size(), 55u);
     EXPECT_EQ(ui->getPrebuilt("GiftPopup"), nullptr);
     EXPECT_EQ(ui->getPrebuilt("ChattingPopup"), nullptr);
     EXPECT_EQ(ui->getPrebuilt("WebViewNoticePopup"), nullptr) << "a listed slot takes popups only";

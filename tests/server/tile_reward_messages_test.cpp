@@ -9,6 +9,7 @@
 #include "net/messages/packet_manager_tile_rewards.h"
 #include "server/message_server_fixture.h"
 #include "collection_store.h"
+#include "quest_progress.h"
 #include "tile_reward_routes.h"
 
 namespace {
@@ -72,6 +73,24 @@ TEST_F(TileRewardServerTest, KillsArePricedByKindAndRaiseTheAccount) {
     EXPECT_EQ(single.accountLevel, 2);
     EXPECT_EQ(single.accountExp, 170);
     EXPECT_EQ(storedGold(), 500u + 48u + 60u);
+}
+
+// The server pays the kill achievement from the same count the device shows, so a reached step
+// can be claimed; the kills add to what the player had.
+TEST_F(TileRewardServerTest, KillsCountTowardTheKillAchievement) {
+    {
+        std::unique_ptr<PlayerStore> store = openStore();
+        ASSERT_TRUE(quest_progress::store(*store, kUser, quest_progress::kAchievementFamily,
+                                          quest_progress::kKillAchievement, {2, 7}));
+    }
+    start();
+    listed({0, 0, 4});
+    ASSERT_TRUE(answered([](auto done) { TileRewards::acquireTileReward(2, [done](const TileRewards::Reply&) { done(""); }); }));
+    std::unique_ptr<PlayerStore> store = openStore();
+    const quest_progress::Stored kills =
+        quest_progress::find(*store, kUser, quest_progress::kAchievementFamily, quest_progress::kKillAchievement);
+    EXPECT_EQ(kills.step, 2);
+    EXPECT_EQ(kills.count, 7 + 3 + 1);
 }
 
 TEST_F(TileRewardServerTest, OneRequestPaysForAtMostItsBoundOfKills) {

@@ -6,7 +6,10 @@
 #include "data/row_json.h"
 #include "data/guide/guide_tables.h"
 #include "guild_generated.h"
+#include "data/records/info_equip.h"
+#include "data/equipment/equipment_tables.h"
 #include "platform/scene/scale9_sprite.h"
+#include "state/deck_info.h"
 #include "state/presentation/content_locks.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/zub_button_item.h"
@@ -142,6 +145,37 @@ TEST_F(UnitDeckPopupFlowTest, ClosingReportsTheScoreAndRestoresTheFieldTeam) {
     EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(requestsTo("/v2/user/hero/updateUserHeroBattlePower"), reports + 1);
     EXPECT_FALSE(GameScene::getInstance()->getDamageTestFieldDeckPopup());
+}
+
+// The arena team's pieces and supporter skills were shown on the player's heroes; closing gives
+// the heroes back the field team's, except inside a dungeon, whose own team stays on.
+TEST_F(UnitDeckPopupFlowTest, ClosingOutsideADungeonPutsTheFieldTeamsEquipmentBack) {
+    auto* record = new InfoEquip();
+    record->setIndex(900);
+    GameManager::getInstance().equipment().equipList.adopt(record);
+    UserInfo::OwnedPiece owned;
+    owned.equipIdx = 900;
+    owned.uniqueId = 601;
+    user().addEquip(owned);
+    DeckInfo* field = user().getDeckInfo(0);
+    ASSERT_NE(field, nullptr);
+    field->setEquipments(R"([{"idx":1,"e1":601}])");
+    field->setSupporterSkill(R"([{"idx":1,"skill":3}])");
+    InfoUnit* hero = user().getCharacter(1);
+    for (const int dungeon : {1, 0}) {
+        SCOPED_TRACE(dungeon);
+        user().fieldDungeonIdx = dungeon;
+        open(kTenHero);
+        hero->setEquipment(1, nullptr);
+        hero->setSupportSkill(0);
+        tapNode(popup->getCloseButton());
+        settle();
+        ASSERT_FALSE(popup->isVisible());
+        EXPECT_EQ(hero->getEquipment(1), dungeon != 0 ? nullptr : user().getEquip(601));
+        EXPECT_EQ(hero->getSupportSkill(), dungeon != 0 ? 0 : 3);
+    }
+    hero->setEquipment(1, nullptr);
+    user().subEquip(601);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ void arenaAlert(const char* body) {
 
 ArenaContentPopup* ArenaContentPopup::create() { return initSharedPopup(new ArenaContentPopup); }
 
-void ArenaContentPopup::initUI() {
+void ArenaEntryPopup::initUI() {
     ContentDeckPopup::initUI();
     placeButton = TextButton::create(TextButton::TYPE_PURPLE, platform::Size(144.0f, 114.0f),
                                      [this](ZubNode::ZubButtonItem* sender) { onClick_PlaceButton(sender); });
@@ -58,11 +58,15 @@ void ArenaContentPopup::showPopup(DeckChanged callback, MATCHING_TYPE type) {
     openStandard(std::move(callback), [this] { drawTicketButton(); });
 }
 
-void ArenaContentPopup::drawTicketButton() {
-    if (freeButton == nullptr || priceButton == nullptr) return;
-    freeButton->setVisible(false);
-    priceButton->setVisible(false);
+void ArenaEntryPopup::resetStartButtons() {
+    if (freeButton != nullptr) freeButton->setVisible(false);
+    if (priceButton != nullptr) priceButton->setVisible(false);
     if (placeButton != nullptr) placeButton->setVisible(true);
+}
+
+void ArenaContentPopup::drawTicketButton() {
+    resetStartButtons();
+    if (freeButton == nullptr || priceButton == nullptr) return;
     if (matchingType == MATCHING_REPEAT || matchingType == MATCHING_NAMED) {
         freeButton->setVisible(true);
         freeButton->setText(Language::Lang(matchingType == MATCHING_REPEAT ? "common_1038" : "common_1517"), 0.0f);
@@ -91,11 +95,15 @@ void ArenaContentPopup::startBattle() {
         matchNamed("");
         return;
     }
+    askNickname([this](const std::string& nickname) { matchNamed(nickname); });
+}
+
+void ArenaEntryPopup::askNickname(std::function<void(const std::string&)> matched) {
     // The popup lives for the run (the HUD keeps it), so the edit popup may hold it bare.
     PopupManager::getInstance()->showEditPopup(
         PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1516"), Language::Lang("common_825"), "",
         kNicknameMaxLength,
-        [this](const std::string& text) {
+        [matched = std::move(matched)](const std::string& text) {
             SoundManager::SoundEffectStart(system_popup::kButtonSound);
             if (text.empty()) {
                 arenaAlert("common_159");
@@ -106,7 +114,7 @@ void ArenaContentPopup::startBattle() {
                 return;
             }
             PopupManager::getInstance()->hideEditPopup();
-            matchNamed(text);
+            if (matched) matched(text);
         },
         [](const std::string&) { PopupManager::getInstance()->hideEditPopup(); }, false);
 }
@@ -120,14 +128,14 @@ void ArenaContentPopup::matchNamed(const std::string& nickname) {
     hub->showMatchingPopup(nickname);
 }
 
-void ArenaContentPopup::onClick_PlaceButton(ZubNode::ZubButtonItem* /*sender*/) {
+void ArenaEntryPopup::onClick_PlaceButton(ZubNode::ZubButtonItem* /*sender*/) {
     SoundManager::SoundEffectStart(system_popup::kButtonSound);
     GameSceneUI* hud = GameSceneUI::getInstance();
     UnitDeckLocationPopup* board = UnitDeckLocationPopup::create(UserInfo::getInstance().getArenaSelectType());
     if (hud != nullptr && board != nullptr) hud->addPopup(board, true);
 }
 
-ZubNode::ZubButtonItem* ArenaContentPopup::getStartButton() const {
+ZubNode::ZubButtonItem* ArenaEntryPopup::getStartButton() const {
     if (freeButton != nullptr && freeButton->isVisible()) return freeButton;
     return priceButton;
 }

@@ -3,6 +3,7 @@
 #include "features/content_entry/counted_content_popups.h"
 #include "features/content_entry/dungeon_content_popup.h"
 #include "features/content_entry/free_start_content_popups.h"
+#include "features/content_entry/new_arena_content_popup.h"
 #include "features/content_entry/pet_dungeon_content_popups.h"
 #include "features/content_entry/pub_dungeon_content_popup.h"
 #include "features/content_entry/tribe_tower_content_popup.h"
@@ -40,6 +41,7 @@ const bool contentDecksInstalled = [] {
     Manager::SetDeckFactory(Manager::DECK_ZUVUVOR_DUNGEON, &makeDeck<ZuvuvorDeckPopup>);
     Manager::SetDeckFactory(Manager::DECK_INDIANA, &makeDeck<IndianaContentPopup>);
     Manager::SetDeckFactory(Manager::DECK_TRIBE_TOWER, &makeDeck<TribeTowerContentPopup>);
+    Manager::SetDeckFactory(Manager::DECK_NEW_ARENA, &makeDeck<NewArenaContentPopup>);
     return true;
 }();
 

@@ -1,5 +1,8 @@
 #include "features/heroes/hero_window_parts.h"
 
+#include "data/equipment/equipment_tables.h"
+#include "data/equipment/info_item.h"
+#include "data/game_manager.h"
 #include "net/sound_manager.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -12,6 +15,11 @@ namespace hero_window {
 void playButtonSound() { SoundManager::SoundEffectStart(kButtonSound); }
 
 void toast(const std::string& text) { PopupManager::getInstance()->showToastPopup(text); }
+
+std::string itemName(int itemIdx) {
+    const InfoItem* item = GameManager::getInstance().equipment().GetItemInfo(itemIdx);
+    return item != nullptr ? item->getName() : std::string("NONE");
+}
 
 platform::Sprite* sprite(const std::string& file) { return ui_nodes::sprite(file, "hero window"); }
 

@@ -33,6 +33,8 @@ inline const platform::Color3B kHighlightColor(246, 206, 44);
 void playButtonSound();
 // The system toast, with no callback.
 void toast(const std::string& text);
+// The item's name; "NONE" for an index the item table lacks.
+std::string itemName(int itemIdx);
 // The guide hand plays on this track.
 inline constexpr int kHandTrack = 1;
 // The image, or an empty sprite when the resources lack it.

@@ -28,6 +28,7 @@ class ZubSpriteButton;
 
 class CellItem;
 class CellUnit;
+class GameButton;
 class InfoEquip;
 class GradeStar;
 class InfoMonster;
@@ -375,6 +376,9 @@ public:
     ZubNode::ZubLabel* skillDescLabel = nullptr;
     std::array<SkillRowNodes, kSkillRows> skillRows{};
     ZubNode::ZubSpriteButton* skillInfoButton = nullptr;
+    // Re-rolls the picked passive of a creature for items (unit_popup_skill_actions.cpp).
+    GameButton* passiveChangeButton = nullptr;
+    void onClick_PassiveChange(ZubNode::ZubButtonItem* sender);
     void drawSupporterSkillTab();
     platform::Sprite* supporterMark = nullptr;
     platform::Sprite* supporterEMark = nullptr;
@@ -415,6 +419,12 @@ private:
     // Seal tab: the offers after a raised or a failed seal.
     void offerAfterSuccess(int zuvuvor, int slot, int seal);
     void offerAfterFailure(int zuvuvor, int slot);
+    // Skill tab (unit_popup_skill_actions.cpp): saves the support skill just chosen, and puts
+    // `previous` back when the server refuses it.
+    void saveSupportSkill(int previous, int slot);
+    void sendPassiveChange();
+    // Seal tab: the creature-pass mission of sealed slots after a raised seal.
+    void reportSealPassMission();
     // Equipment tab: saves the hero's slots, and puts `before` back when the server refuses.
     void saveEquipment(const WornSlots& before);
     // Steps the browse list of the mini form.

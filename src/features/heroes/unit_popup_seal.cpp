@@ -6,6 +6,8 @@
 #include "data/equipment/equipment_tables.h"
 #include "data/equipment/info_item.h"
 #include "data/game_manager.h"
+#include "data/passes/info_pass.h"
+#include "data/passes/pass_tables.h"
 #include "data/shop/info_new_timing_package.h"
 #include "data/shop/package_tables.h"
 #include "features/heroes/hero_window_parts.h"
@@ -49,6 +51,8 @@ constexpr int kSealGuide = 26;
 constexpr int kSealFailOffer = 17;
 constexpr int kSuccess = 127;
 constexpr int kFailed = 102;
+constexpr int kSealPassMission = 1040;
+constexpr int kSealPassRarity = 4;
 constexpr int kUnitPopupSealEffectTrack = 1;
 constexpr const char* kSuccessAnimation = "evolution_zuvuvor_success";
 constexpr const char* kFailAnimation = "evolution_zuvuvor_fail";
@@ -342,12 +346,16 @@ void UnitPopup::onClick_ZazidudiUpgrade(int slot) {
             hero_window::toast("responseResultType_no_math");
             break;
         case kFailed:
+            // The offers and the pass read the seal state before the redraw, which reads the seals
+            // again and forgets their levels and fail counts until that read is answered.
+            offerAfterFailure(zuvuvor, slot);
             playOnce(effect, kFailAnimation);
             redraw();
             hero_window::toast(Language::Lang("common_318"));
-            offerAfterFailure(zuvuvor, slot);
             break;
         case kSuccess: {
+            reportSealPassMission();
+            offerAfterSuccess(zuvuvor, slot, seal);
             const int gradeNow = GameManager::GetZazidudiGrade(zuvuvor, slot);
             GameSceneUI* hud = GameSceneUI::getInstance();
             UpgradeEffect* overlay = hud != nullptr ? hud->getUpgradeEffect() : nullptr;
@@ -361,7 +369,6 @@ void UnitPopup::onClick_ZazidudiUpgrade(int slot) {
                 redraw();
                 hero_window::toast(Language::Lang("common_315"));
             }
-            offerAfterSuccess(zuvuvor, slot, seal);
             break;
         }
         default:
@@ -372,6 +379,22 @@ void UnitPopup::onClick_ZazidudiUpgrade(int slot) {
         static_cast<platform::Ref*>(creature)->release();
         release();
     });
+}
+
+void UnitPopup::reportSealPassMission() {
+    const auto* creature = dynamic_cast<const InfoMonster*>(currentHero);
+    GameScene* scene = GameScene::getInstance();
+    if (creature == nullptr || scene == nullptr || creature->getRarity() < kSealPassRarity) return;
+    const UserInfo& user = UserInfo::getInstance();
+    const InfoPass* mission = GameManager::getInstance().passes().GetCurrentInfoPass(user.getZuvuvorPassIdx());
+    if (mission == nullptr || mission->getQuestType() != kSealPassMission) return;
+    int sealed = 0;
+    for (int slot = 0; slot < kSealSlots; ++slot) {
+        if (user.getZuvuvorSealLevel(creature->getIdx(), slot) >= 1) ++sealed;
+    }
+    // The mission fills only once every seal the creature has is opened.
+    scene->addUserZuvuvorPassQuestCount(kSealPassMission, sealed >= creature->getSealCount() ? mission->getQuestCount() : 0,
+                                        {});
 }
 
 void UnitPopup::offerAfterSuccess(int zuvuvor, int slot, int seal) {

@@ -42,10 +42,7 @@ ZubNode::ZubLabel* widgetLabel(platform::Node* parent, const std::string& text, 
 namespace seal_tab {
 
 // The seal's item name; a seal no item row names reads "NONE", in the widget and in its toasts.
-std::string sealItemName(int itemIdx) {
-    const InfoItem* item = GameManager::getInstance().equipment().GetItemInfo(itemIdx);
-    return item != nullptr ? item->getName() : std::string("NONE");
-}
+std::string sealItemName(int itemIdx) { return hero_window::itemName(itemIdx); }
 
 int sealValueOf(const InfoMonster* zuvuvor, int slot) { return zuvuvor != nullptr ? zuvuvor->getSealIdx(slot + 1) : 0; }
 

@@ -3,6 +3,7 @@
 #include "data/characters/e_character.h"
 #include "data/characters/info_monster.h"
 #include "data/characters/info_unit.h"
+#include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "data/skills/info_skill.h"
 #include "features/heroes/hero_window_parts.h"
@@ -19,12 +20,14 @@
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene_ui.h"
+#include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_button.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
+#include "ui/game_button.h"
 #include "ui/guide/guide_popup.h"
 #include "ui/cells/grade_star.h"
 
@@ -38,6 +41,7 @@ using skill_tab::kWarningColor;
 const platform::Color3B kSeparatorColor(218, 207, 185);
 const platform::Color3B kUnlearnedTint(72, 72, 72);
 constexpr int kSkillGuide = 6;
+constexpr int kPassiveChangeItem = 1004;
 constexpr float kIconScale = 1.8f;
 constexpr const char* kLockedIcon = "res/icon/skill_active/m1041.png";
 constexpr const char* kEmptyPassiveIcon = "res/icon/skill_passive/m_skill_passive_empty.png";
@@ -193,6 +197,18 @@ void UnitPopup::initSkillTab() {
     skillInfoButton->actionScale(0.05f, 0.9f, 0.8f, 0.9f);
     skillInfoButton->setPosition(size.width - 90, rowY[0] - 13);
     page->addChild(skillInfoButton);
+
+    passiveChangeButton = GameButton::create(GameButton::TYPE_PRICE, GameButton::COLOR_GREEN, platform::Size(205, 90),
+                                             [this](ZubNode::ZubButtonItem* sender) { onClick_PassiveChange(sender); });
+    if (passiveChangeButton != nullptr) {
+        passiveChangeButton->setText(Language::Lang("common_2255"), 20);
+        passiveChangeButton->setPriceText(
+            ZubUtils::toString(GameManager::GetSettingValue(E_SETTING::ZUVUVOR_PASSIVE_CHANGE_PRICE)), 20);
+        passiveChangeButton->setIcon(GameManager::GetItemIconPath(kPassiveChangeItem, false), 0.7f);
+        passiveChangeButton->setPosition(size.width - passiveChangeButton->getContentSize().width / 2 - 67.5f, 90);
+        passiveChangeButton->setVisible(false);
+        page->addChild(passiveChangeButton, 1);
+    }
 }
 
 int UnitPopup::getSelectSkill() const {
@@ -218,12 +234,15 @@ void UnitPopup::onClick_Skill(ZubNode::ZubButtonItem* sender) {
     }
     sender->setEnabled(false);
     if (sender->icon != nullptr) sender->icon->setVisible(true);
-    if (isSupporterView) {
-        // Choosing the support skill here waits for its save to the server, which this tab does
-        // not make yet; the panel stays on the hero's chosen skill.
-        if (slot != currentHero->getSupportSkill()) {
-            platform::Log::warning(ZubUtils::format("support skill %d of hero %d: not saved", slot, currentHero->getIdx()));
-        }
+    if (isSupporterView && slot != currentHero->getSupportSkill()) {
+        // The choice is made on the player's own record; the reply redraws the tab.
+        InfoUnit* own = UserInfo::getInstance().getCharacter(currentHero->getIdx());
+        if (own == nullptr) own = currentHero;
+        const int previous = own->getSupportSkill();
+        own->setSupportSkill(slot);
+        if (own != currentHero) currentHero->setSupportSkill(slot);
+        saveSupportSkill(previous, slot);
+        return;
     }
     redrawSkillTab();
 }
@@ -268,6 +287,7 @@ void UnitPopup::drawSkillTab() {
     }
     const int slot = getSelectSkill();
     InfoSkill* skill = currentHero->getInfoSkill(slot);
+    if (passiveChangeButton != nullptr) passiveChangeButton->setEnabled(true);
     if (skill == nullptr && creature != nullptr && isPassiveSlot(slot)) {
         const int kind = creature->getPassiveType(slot - 4);
         if (kind != 0) {
@@ -292,6 +312,10 @@ void UnitPopup::drawSkillTab() {
                                                  skillStateLabel->getContentSize().width + 20);
                 skillConditionStar->setVisible(true);
             }
+            if (passiveChangeButton != nullptr) {
+                passiveChangeButton->setVisible(true);
+                passiveChangeButton->setEnabled(creature->getEvolution() >= (slot == 4 ? 1 : 4));
+            }
             skillInfoButton->setVisible(false);
             for (SkillRowNodes& row : skillRows) row.row->setVisible(false);
             return;
@@ -301,9 +325,13 @@ void UnitPopup::drawSkillTab() {
         for (ZubNode::ZubLabel* label : {skillLevelLabel, skillNameLabel, skillCoolLabel, skillDescLabel})
             label->setString("");
         for (SkillRowNodes& row : skillRows) row.row->setVisible(false);
+        // An emptied panel has no passive to re-roll, whatever page showed the button before.
+        if (passiveChangeButton != nullptr) passiveChangeButton->setVisible(false);
         return;
     }
-    skillInfoButton->setVisible(creature == nullptr || !isPassiveSlot(slot));
+    const bool creaturePassive = creature != nullptr && isPassiveSlot(slot);
+    skillInfoButton->setVisible(!creaturePassive);
+    if (passiveChangeButton != nullptr) passiveChangeButton->setVisible(creaturePassive);
     drawSkillInfo(slot, skill);
     supporterMark->setVisible(false);
     supporterSkillIcon->setVisible(false);
@@ -326,6 +354,7 @@ void UnitPopup::drawSupporterSkillTab() {
         button->setEnabled(true);
         button->setColor(currentHero->getSkillLevel(slot) < 1 ? kUnlearnedTint : platform::Color3B::WHITE);
     }
+    if (passiveChangeButton != nullptr) passiveChangeButton->setVisible(false);
     skillInfoButton->setVisible(true);
     const int slot = currentHero->getSupportSkill();
     InfoSkill* skill = currentHero->getInfoSkill(slot);

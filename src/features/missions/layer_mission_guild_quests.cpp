@@ -72,6 +72,8 @@ void LayerMission::createGuildQuestUI() {
     }
     const platform::Size panelSize = panel->getContentSize();
     ZubNode::ZubLabel* caption = ui_nodes::label(Language::Lang("common_1232"), kGuildListFont, 24.0f, platform::Color3B::WHITE);
+    // Lines at 0.8 of the normal height, so two lines fit over the bottom panel.
+    caption->setLineSpacing(-0.2f * caption->getLineHeight());
     caption->setPosition(panelSize.width / 2.0f, 40.0f);
     panel->addChild(caption, 1);
     guildQuestNodes.dailyCount = ui_nodes::label(Language::Lang("common_262"), kGuildListFont, 24.0f, platform::Color3B::WHITE);

@@ -1,5 +1,14 @@
 #pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "data/characters/info_monster.h"
+#include "data/characters/info_pet.h"
+#include "data/characters/info_unit.h"
+#include "data/records/info_equip.h"
 #include "net/messages/packet_manager.h"
+#include "platform/core/ref_vector.h"
 
 // The arena messages: the classic and grand arena reads, last season's results, the formation
 // board of each arena kind, and the new arena's season, rankings, opponents and matches. Arena
@@ -22,4 +31,31 @@ public:
     // Calls back on success only; a refusal hides the loading popup and shows its code.
     static void startArenaNew(int opponent, ReplyCallback callback);
     static void finishArenaNew(int result, int opponent, ReplyCallback callback);
+
+    // --- The new arena's matching (packet_manager_arena_matching.cpp) ---
+
+    // The matched opponent. On a result other than 0 nothing else is filled. On success the team
+    // holds the heroes in the reverse order of the reply, each on its formation cell, and the
+    // opponent's guild passives, job passives and new-arena formation were written to the player
+    // state; with no hero in the reply the lists stay empty and the state is left as it was.
+    struct NewArenaOpponent {
+        int result = 0;
+        std::string nickname;
+        int grade = 0;
+        int value2 = 0;
+        int value3 = 0;
+        int value5 = 0;
+        int value6 = 0;
+        int value7 = 0;
+        platform::RefVector<InfoUnit> team;
+        platform::RefVector<InfoEquip> equipment;
+        platform::RefVector<InfoPet> pets;
+        platform::RefVector<InfoMonster> zuvuvors;
+        platform::RefVector<InfoUnit> supporters;
+    };
+    using MatchingCallback = std::function<void(NewArenaOpponent& opponent)>;
+    // A named player's match (idx 0) or the chosen opponent's (empty nickname). `failed` runs in
+    // place of the callback when the request is given up or its reply refused.
+    static void getArenaNewMatchingUserInfo(const std::string& nickname, std::uint32_t idx, MatchingCallback callback,
+                                            const std::function<void()>& failed);
 };

@@ -3,7 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "data/characters/info_monster.h"
+#include "data/characters/info_pet.h"
+#include "data/characters/info_unit.h"
+#include "data/records/info_equip.h"
 #include "net/messages/packet_manager_guild_arena.h"
+#include "platform/core/ref_vector.h"
 #include "platform/scene/layer.h"
 #include "scene/damage_label_pool.h"
 
@@ -50,8 +55,41 @@ public:
     void setEnemyDataForCvC(const PacketManager::GuildArena::TeamsMap& teams);
     // Places the first team of each side on its stored formation cells.
     void setReadyPosition();
-    // Starts a ranked fight with the teams set.
+    // Starts a ranked fight with the teams set; `startTrainingArena` a training fight, which
+    // counts for no ranking.
     void startRankArena();
+    void startTrainingArena();
+    bool isFightStarted() const { return fightStarted; }
+    bool isRankedFight() const { return rankedFight; }
+
+    // --- Arenas of one team a side (arena_scene_teams.cpp) ---
+    // One side's records, each held by the scene, and each team hero's board cell in team order.
+    struct Side {
+        platform::RefVector<InfoUnit> team;
+        platform::RefVector<InfoEquip> equipment;
+        platform::RefVector<InfoPet> pets;
+        platform::RefVector<InfoMonster> zuvuvors;
+        platform::RefVector<InfoUnit> supporters;
+        std::vector<std::pair<InfoUnit*, int>> cells;
+    };
+    struct Opponent {
+        int idx = 0;
+        std::string nickname;
+        // The six numbers of the match: the grade first, the third shown beside the opponent.
+        std::array<int, 6> values{};
+    };
+    // The player's team of the arena kind chosen in the hub, on its stored formation cells.
+    void setMyData();
+    // The opponent's team on the cells its heroes were given, with its grade icon and number.
+    void setEnemyData(int opponentIdx, const std::string& nickname, int a1, int a2, int a3, int a4, int a5, int a6,
+                      const platform::RefVector<InfoUnit>& team, const platform::RefVector<InfoEquip>& equipment,
+                      const platform::RefVector<InfoPet>& pets, const platform::RefVector<InfoMonster>& zuvuvors,
+                      const platform::RefVector<InfoUnit>& supporters);
+    // The bar of the player's supporters, one icon each.
+    void initSupportUI();
+    const Side& getMySide() const { return mySide; }
+    const Side& getEnemySide() const { return enemySide; }
+    const Opponent& getOpponent() const { return opponent; }
 
     struct CvCMatch {
         int opponentIdx = 0;
@@ -84,4 +122,11 @@ private:
     std::vector<Character*> enemyCharacterList;
     DamageLabelPool damageLabels;
     CvCMatch cvcMatch;
+    Side mySide;
+    Side enemySide;
+    Opponent opponent;
+    bool fightStarted = false;
+    bool rankedFight = false;
+
+    void startFight(bool ranked);
 };

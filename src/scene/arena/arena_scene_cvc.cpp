@@ -70,7 +70,14 @@ void ArenaScene::setReadyPosition() {
     cvcMatch.enemyCells = readyCells(false, cvcMatch.enemy);
 }
 
-void ArenaScene::startRankArena() {
+void ArenaScene::startRankArena() { startFight(true); }
+
+void ArenaScene::startTrainingArena() { startFight(false); }
+
+void ArenaScene::startFight(bool ranked) {
     cvcMatch.started = true;
-    platform::Log::info(ZubUtils::format("arena: ranked fight against %d starts", cvcMatch.opponentIdx));
+    fightStarted = true;
+    rankedFight = ranked;
+    const int against = opponent.idx != 0 ? opponent.idx : cvcMatch.opponentIdx;
+    platform::Log::info(ZubUtils::format("arena: %s fight against %d starts", ranked ? "ranked" : "training", against));
 }

@@ -108,6 +108,9 @@ public:
     // The target's reinforce level before a transfer.
     int getPreviousLevel() const { return previousLevel; }
     InfoZuvuvorGroth* getGrowth() const { return growth; }
+    // The seal grades a seal evolution shows.
+    int getFromGrade() const { return fromGrade; }
+    int getToGrade() const { return toGrade; }
     bool hasCallback() const { return static_cast<bool>(completion); }
 
     const char* getTypeName() const override { return "UpgradeEffect"; }

@@ -35,18 +35,10 @@ constexpr int kArrows = 10;
 constexpr int kTeams = 3;
 constexpr int kFiveHeroArena = 0;
 constexpr int kNewArena = 3;
-constexpr int kFiveHeroSlotType = 1;
-constexpr int kNewArenaSlotType = 27;
-constexpr int kTenHeroSlotType = 9;
 constexpr int kDraggedZOrder = 100;
 constexpr float kArrowSpeed = 100.0f;
 constexpr float kArrowStep = 140.0f;
 const platform::Color3B kHoverTint(50, 50, 50);
-
-int deckSlotTypeOf(int arenaType) {
-    return arenaType == kFiveHeroArena ? kFiveHeroSlotType : arenaType == kNewArena ? kNewArenaSlotType
-                                                                                    : kTenHeroSlotType;
-}
 
 }  // namespace
 
@@ -198,7 +190,7 @@ InfoUnit* UnitDeckLocationPopup::heroOfSlot(int slot) const {
         return held != team->second.end() ? held->second : nullptr;
     }
     UserInfo& user = UserInfo::getInstance();
-    const int id = user.getUnitSlot(deckSlotTypeOf(arenaType), slot - 1);
+    const int id = user.getUnitSlot(UserInfo::arenaDeckSlotType(arenaType), slot - 1);
     return id != 0 ? user.getCharacter(id) : nullptr;
 }
 

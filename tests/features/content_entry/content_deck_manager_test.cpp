@@ -50,6 +50,7 @@ TEST_F(ContentDeckManagerTest, EachGetterMakesItsContentsPopupOnceAndListsItHidd
         {&Manager::getZuvuvorDungeon, "ZuvuvorDeckPopup"},
         {&Manager::getIndiana, "IndianaContentPopup"},
         {&Manager::getTribeTower, "TribeTowerContentPopup"},
+        {&Manager::getNewArena, "NewArenaContentPopup"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);

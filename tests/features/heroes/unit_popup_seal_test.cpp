@@ -6,6 +6,12 @@
 #include "data/characters/character_tables.h"
 #include "data/growth/growth_tables.h"
 #include "data/growth/info_zuvuvor_groth.h"
+#include "data/passes/info_pass.h"
+#include "data/passes/pass_tables.h"
+#include "data/shop/info_new_timing_package.h"
+#include "data/shop/package_tables.h"
+#include "package_generated.h"
+#include "shop_generated.h"
 #include "pet_generated.h"
 #include "platform/render/sprite_frame.h"
 #include "platform/render/sprite_frame_cache.h"
@@ -42,7 +48,8 @@ protected:
                                                            {"common_1017", "Notice"},
                                                            {"str_zazidudi_prob_over", "Too much bread"},
                                                            {"item_name_3001", "Ember"},
-                                                           {"item_name_604", "Bread"}})
+                                                           {"item_name_604", "Bread"},
+                                                           {"str_equipoption501", "Attack +%.0f%%"}})
             texts[key] = text;
         Language::SetTextTable(0, texts);
         resources.write("res/ui/effect/evolution.json", R"({"animations": [{"name": "evolution_zuvuvor_success", "duration": 1},)"
@@ -58,8 +65,12 @@ protected:
             row->setStatAddValue(0.25f);
             row->setRDefaultValue(0.75f);
             row->setRDecreaseValue(0.125f);
+            row->setBuffIdx(501);
             growth.zuvuvorGrothList.adopt(row);
         }
+        this->row("character_passive_skill",
+                  "{\"idx\": 501, \"rare\": \"a\", \"desc\": \"passive_desc\", \"info\": \"i\", \"prob\": 1,"
+                  " \"min\": 1, \"max\": 2, \"mon_prob\": 1, \"mon_min\": 3.5, \"mon_add\": 0.5}");
         auto* record = new InfoMonster();
         CharacterTableValues values;
         values.type = E_CHARACTER_TYPE::MONSTER;
@@ -85,6 +96,10 @@ protected:
 
     void TearDown() override {
         UserInfo::getInstance().clearZuvuvorSealLevel();
+        UserInfo::getInstance().setZuvuvorPassIdx(0);
+        UserInfo::getInstance().setZuvuvorPassType(0);
+        GameManager::getInstance().packages().newTimingPackageList.clear();
+        GameManager::getInstance().passes().passList.clear();
         platform::SpriteFrameCache::getInstance().removeSpriteFrames();
         for (int n = 469; n <= 478; ++n) GameManager::SetSettingValue(static_cast<E_SETTING>(n), 0.0f);
         UnitPopupTest::TearDown();
@@ -97,11 +112,14 @@ protected:
                         " \"gain_item_idx\": 0, \"is_piece\": 0, \"use_condition_lv\": 0, \"is_sell\": 0, \"is_find\": 0}");
     }
 
-    // The server's seal list names seal 0 at that level from now on.
-    void sealLevel(int level) {
+    // The server's seal list names seal 0 at that level from now on, and seals 1 and 2 at `others`.
+    void sealLevel(int level, int others = 0) {
         support::ScriptedReply reply;
-        reply.body = support::finishedBuffer([level](flatbuffers::FlatBufferBuilder& fbb) {
-            const std::vector<proto::proto_monsterGrothInfo> seals = {proto::proto_monsterGrothInfo(kCreature, kSeals[0], level)};
+        reply.body = support::finishedBuffer([level, others](flatbuffers::FlatBufferBuilder& fbb) {
+            std::vector<proto::proto_monsterGrothInfo> seals = {proto::proto_monsterGrothInfo(kCreature, kSeals[0], level)};
+            if (others > 0) {
+                for (int slot = 1; slot < 3; ++slot) seals.emplace_back(kCreature, kSeals[slot], others);
+            }
             return proto::Createproto_userMonsterGrothListDirect(fbb, &seals);
         });
         server.route("GET", kReadPath, reply);
@@ -148,6 +166,8 @@ TEST_F(UnitPopupSealTest, WidgetsShowEachSealItsPriceAndChance) {
     EXPECT_EQ(first->sealIcon->getSpriteFrameName(), "3001_2.png");
     EXPECT_EQ(first->sealNameLabel->getString(), "Ember");
     EXPECT_EQ(first->sealLevelLabel->getString(), "Lv 2");
+    // The seal's passive at level 2: 0.5 + 0.25.
+    EXPECT_EQ(first->passiveLabel->getString(), "Attack +75%");
     EXPECT_TRUE(first->sealLevelLabel->isVisible());
     EXPECT_TRUE(first->sealUpgradeButton->isEnabled());
     EXPECT_EQ(first->sealUpgradeButton->label2->getString(), "7/5");
@@ -157,6 +177,11 @@ TEST_F(UnitPopupSealTest, WidgetsShowEachSealItsPriceAndChance) {
     // The label reads its colour markup and keeps the plain text.
     EXPECT_TRUE(first->probLabel->getBBCode());
     EXPECT_EQ(first->probLabel->getString(), "Chance 50%+36%");
+    // The chance in the text colour, the bread's bonus in green.
+    ASSERT_NE(first->probLabel->getLetter(0), nullptr);
+    ASSERT_NE(first->probLabel->getLetter(10), nullptr);
+    EXPECT_EQ(first->probLabel->getLetter(0)->getColor(), platform::Color3B(94, 72, 50));
+    EXPECT_EQ(first->probLabel->getLetter(10)->getColor(), platform::Color3B(78, 176, 24));
     EXPECT_FALSE(first->sealLockLabel->isVisible());
 
     // Slot 2 opens at evolution 5: only the lock text shows.
@@ -232,7 +257,9 @@ TEST_F(UnitPopupSealTest, UpgradeChecksItemsAndBreadBeforeSending) {
     // Level 2 is reached at 62 %; four bread (48) would pass 100.
     window->breadCount = 4;
     window->onClick_ZazidudiUpgrade(0);
-    EXPECT_TRUE(manager()->isAlertPopup());
+    ASSERT_TRUE(manager()->isAlertPopup());
+    EXPECT_EQ(manager()->getAlertTitleLable()->getString(), "Notice");
+    EXPECT_EQ(manager()->getAlertContentLable()->getString(), "Too much bread");
     EXPECT_EQ(raiseRequests(), 0u);
 
     UserInfo::getInstance().setItem(kSeals[0], 4);
@@ -286,7 +313,11 @@ TEST_F(UnitPopupSealTest, RepliesPlayTheirEffectAndToast) {
         UpgradeEffect* overlay = GameSceneUI::getInstance()->getUpgradeEffect();
         ASSERT_NE(overlay, nullptr);
         EXPECT_EQ(overlay->isVisible() && overlay->getKind() == UpgradeEffect::ZAZIDUDI_EVOLUTION, c.overlay);
-        if (c.overlay) overlay->hidePopup();
+        if (c.overlay) {
+            EXPECT_EQ(overlay->getFromGrade(), 2);
+            EXPECT_EQ(overlay->getToGrade(), 3);
+            overlay->hidePopup();
+        }
         if (c.animation != nullptr) {
             ASSERT_NE(effect, nullptr);
             ASSERT_NE(effect->getCurrent(1), nullptr);
@@ -295,6 +326,82 @@ TEST_F(UnitPopupSealTest, RepliesPlayTheirEffectAndToast) {
             EXPECT_TRUE(effect->isVisible());
         }
         if (*c.toast != '\0') EXPECT_EQ(shownToast(), c.toast);
+        ASSERT_TRUE(until([&] { return !manager()->isLoadingPopup(); }));
+    }
+}
+
+TEST_F(UnitPopupSealTest, AFailureReadsTheSealsAgainAndStartsTheIdleFailOffer) {
+    auto* offer = new InfoNewTimingPackage();
+    offer->setType(17);
+    offer->setValue1(1);
+    offer->setPackageID(7001);
+    GameManager::getInstance().packages().newTimingPackageList.adopt(offer);
+    answer("/v1/updateTimingData", [](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_updateTimingDataReply(fbb, 127);
+    });
+    showSealTab();
+    const auto count = [this](const std::string& path) {
+        std::size_t n = 0;
+        for (const std::string& sent : paths()) n += sent == path ? 1 : 0;
+        return n;
+    };
+    const std::size_t readsBefore = count(kReadPath);
+    answerRaise(102, 2);
+    window->onClick_ZazidudiUpgrade(0);
+    ASSERT_TRUE(until([&] { return count("/v1/updateTimingData") == 1 && !manager()->isLoadingPopup(); }))
+        << "fail count " << UserInfo::getInstance().getZuvuvorSealFail(kCreature, 0);
+    EXPECT_GT(count(kReadPath), readsBefore);
+    std::size_t sent = 0;
+    for (std::size_t n = 0; n < server.requests().size(); ++n)
+        if (server.requests().at(n).path == "/v1/updateTimingData") sent = n;
+    EXPECT_EQ(static_cast<int>(sentBody<proto::proto_updateTimingData_v1>(sent).type()), 17);
+
+    // An offer whose timer already runs is not started again.
+    offer->setTimer(600);
+    UserInfo::getInstance().setItem(kSeals[0], 7);
+    answerRaise(102, 2);
+    const std::size_t raises = raiseRequests();
+    window->onClick_ZazidudiUpgrade(0);
+    ASSERT_TRUE(until([&] { return raiseRequests() == raises + 1 && !manager()->isLoadingPopup(); }));
+    step(0.0f);
+    EXPECT_EQ(count("/v1/updateTimingData"), 1u);
+}
+
+TEST_F(UnitPopupSealTest, ARaisedSealFillsTheSealPassMissionOnceEverySealIsOpened) {
+    auto* mission = new InfoPass();
+    mission->setIdx(1);
+    mission->setOrder(1);
+    mission->setQuestType(1040);
+    mission->setQuestCount(3);
+    GameManager::getInstance().passes().passList.adopt(mission);
+    UserInfo::getInstance().setZuvuvorPassIdx(1);
+    UserInfo::getInstance().setZuvuvorPassType(5);
+    struct Case {
+        const char* what;
+        int rarity;
+        int others;  // level of seals 1 and 2
+        int questType;
+        int counted;
+    };
+    const Case cases[] = {
+        {"every seal opened", 4, 1, 1040, 3},
+        {"two seals still closed", 4, 0, 1040, 0},
+        {"a creature below rarity 4", 3, 1, 1040, 0},
+        {"a mission of another type", 4, 1, 1039, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        mission->setQuestCurrent(0);
+        mission->setQuestType(c.questType);
+        creature->setRarity(c.rarity);
+        sealLevel(3, c.others);
+        showSealTab();
+        UserInfo::getInstance().setItem(kSeals[0], 7);
+        answerRaise(127, 4);
+        const std::size_t before = raiseRequests();
+        window->onClick_ZazidudiUpgrade(0);
+        ASSERT_TRUE(until([&] { return raiseRequests() == before + 1 && !manager()->isLoadingPopup(); }));
+        EXPECT_EQ(mission->getQuestCurrent(), c.counted);
         ASSERT_TRUE(until([&] { return !manager()->isLoadingPopup(); }));
     }
 }

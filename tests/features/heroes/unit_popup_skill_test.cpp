@@ -3,15 +3,23 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle.h"
+#include "battle/character.h"
 #include "data/skills/info_skill.h"
+#include "pet_generated.h"
+#include "scene/hud/supporter_cool_time_icon.h"
+#include "team_list_generated.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/track_entry.h"
 #include "ui/cells/grade_star.h"
+#include "ui/game_button.h"
 #include "ui/guide/guide_popup.h"
 #include "unit_popup_fixture.h"
 
 namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
 
 class SkilledHero : public InfoUnit {
 public:
@@ -223,6 +231,158 @@ TEST_F(UnitPopupSkillTest, CreaturePassiveSlotsOpenByRarity) {
     EXPECT_EQ(window->skillConditionStar->getGrade(), 4);
     EXPECT_FALSE(window->skillInfoButton->isVisible());
     EXPECT_FALSE(window->skillRows[0].row->isVisible());
+}
+
+// Hero 101 is a supporter of the window's team and fights as the battle's supporter with skill 1.
+TEST_F(UnitPopupSkillTest, AChosenSupportSkillIsSavedAndOnlyASavedOneReachesTheBattle) {
+    UserInfo& user = UserInfo::getInstance();
+    GameScene* scene = GameScene::getInstance();
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    Battle* battle = Battle::getInstance();
+    ASSERT_NE(battle, nullptr);
+    hero->setEvolution(5);
+    battle->setSlotType(2);
+    user.setContentDeckIdx(2, 0);
+    scene->setCurrentFieldType(1);
+    GameManager::SetSettingValue(E_SETTING::CHARACTER_SUPPORTING_OPERATION_PVE_NORMAL_FIELD, 1.0f);
+    Character* supporter = Character::create(hero, true, CharacterNode::PLACE_FIELD, false);
+    ASSERT_NE(supporter, nullptr);
+    supporter->retain();
+    battle->mySupportTeamList().push_back(supporter);
+    hud->setSupportTeamUI();
+    const platform::RefVector<SupporterCoolTimeIcon> icons = hud->supportIcons();
+    ASSERT_EQ(icons.size(), 1u);
+    SupporterCoolTimeIcon* strip = icons.at(0);
+
+    struct Case {
+        const char* what;
+        int code;
+        int windowDeck;  // the battle fights with deck 0
+        int heroSkill;
+        int battleSkill;
+    };
+    // The refusal's toast is the message's own.
+    const Case cases[] = {
+        {"saved for the team on the field", 127, 0, 2, 2},
+        {"refused", 4, 0, 1, 1},
+        {"saved for another team", 127, 1, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        user.setContentDeckIdx(1, c.windowDeck);
+        hero->setSupportSkill(1);
+        supporter->supporterSkillSlot = 1;
+        supporter->setCompulsionVisible(true);
+        strip->changeSkill(1);
+        answer("/v0/user/hero/updateUserHeroSupportSkillSlot", [&](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_heroLayerSaveResult(fbb, c.code);
+        });
+        window->showPopup(hero, 1, true, {hero});
+        window->onClick_Tab(window->tabButtons[UnitPopup::TAB_SKILL]);
+        ASSERT_EQ(window->getSelectSkill(), 1);
+        const std::size_t sent = server.requests().size();
+        window->onClick_Skill(icon(2));
+        ASSERT_TRUE(until([&] { return server.requests().size() == sent + 1 && !PopupManager::getInstance()->isLoadingPopup(); }));
+        const auto& body = sentBody<proto::proto_updateUserHeroLayerSlot>(sent);
+        EXPECT_EQ(body.deck_index(), static_cast<std::uint32_t>(c.windowDeck));
+        ASSERT_NE(body.text(), nullptr);
+        EXPECT_NE(body.text()->str().find(R"({"idx":101,"skill":2})"), std::string::npos) << body.text()->str();
+
+        EXPECT_EQ(hero->getSupportSkill(), c.heroSkill);
+        EXPECT_EQ(window->getSelectSkill(), c.heroSkill);
+        EXPECT_EQ(supporter->supporterSkillSlot, c.battleSkill);
+        EXPECT_EQ(strip->getSkill(), c.battleSkill);
+        // Only the supporter that took the new skill was reset out of sight.
+        EXPECT_EQ(supporter->isVisible(), c.battleSkill == 1);
+    }
+    battle->removeMySupportTeam();
+    hud->setSupportTeamUI();
+    GameManager::SetSettingValue(E_SETTING::CHARACTER_SUPPORTING_OPERATION_PVE_NORMAL_FIELD, 0.0f);
+}
+
+TEST_F(UnitPopupSkillTest, APassiveIsReRolledOnlyWithTheItemsAndAConfirmation) {
+    Language::TextTable texts = Language::GetLanguageMap();
+    for (const auto& [key, text] : Language::TextTable{{"common_2253", "Not enough %s"},
+                                                       {"common_2254", "Re-roll the passive?"},
+                                                       {"common_994", "Passive"},
+                                                       {"item_name_1004", "Dice"}})
+        texts[key] = text;
+    Language::SetTextTable(0, texts);
+    row("item", "{\"idx\": 1004, \"type\": 1, \"inventype\": 0, \"name\": \"item_name_1004\", \"desc\": \"d\","
+                " \"value\": 0, \"price\": 0, \"continuity_type\": 0, \"gain_item_type\": 0, \"gain_item_idx\": 0,"
+                " \"is_piece\": 0, \"use_condition_lv\": 0, \"is_sell\": 0, \"is_find\": 0}");
+    GameManager::SetSettingValue(E_SETTING::ZUVUVOR_PASSIVE_CHANGE_PRICE, 50.0f);
+    const std::string rolled = GameManager::GetCharacterPassiveIconPath(8);
+    const char* const empty = "res/icon/skill_passive/m_skill_passive_empty.png";
+    const char* const stale = "res/icon/skill_active/m1041.png";
+    for (const std::string& image : {rolled, std::string(empty), std::string(stale)}) resources.writePng(image, 40, 40);
+    InfoMonster* creature = addCreature(9001);
+    creature->setRarity(5);
+    const char* const path = "/v0/user/pet/updateUserMonsterPassiveSkill";
+    const auto showSlotFive = [&] {
+        window->showPopup(creature, 1, false, {creature});
+        window->onClick_Tab(window->tabButtons[UnitPopup::TAB_SKILL]);
+        window->onClick_Skill(icon(5));
+        ASSERT_EQ(window->getSelectSkill(), 5);
+    };
+
+    // The empty slot 5 needs evolution 4 before the button takes a press.
+    creature->setEvolution(3);
+    showSlotFive();
+    ASSERT_NE(window->passiveChangeButton, nullptr);
+    EXPECT_TRUE(window->passiveChangeButton->isVisible());
+    EXPECT_FALSE(window->passiveChangeButton->isEnabled());
+    creature->setEvolution(4);
+    showSlotFive();
+    EXPECT_TRUE(window->passiveChangeButton->isEnabled());
+
+    UserInfo::getInstance().setItem(1004, 49);
+    window->onClick_PassiveChange(window->passiveChangeButton);
+    EXPECT_EQ(shownToast(), "Not enough Dice");
+    EXPECT_FALSE(PopupManager::getInstance()->isAlertPopup());
+    EXPECT_EQ(server.requests().size(), 0u);
+
+    struct Case {
+        const char* what;
+        int code;
+        int kind;  // of slot 5 after the reply
+        std::uint32_t held;
+        std::string icon;  // of slot 5 after the redraw
+    };
+    const Case cases[] = {{"refused", 4, 0, 50, empty}, {"re-rolled", 127, 8, 0, rolled}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UserInfo::getInstance().setItem(1004, 50);
+        answer(path, [&](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_updateUserMonsterPassiveSkillResult(fbb, c.code, 9001, 2, 8);
+        });
+        PopupManager* popups = PopupManager::getInstance();
+        window->onClick_PassiveChange(window->passiveChangeButton);
+        ASSERT_TRUE(popups->isAlertPopup());
+        EXPECT_EQ(popups->getAlertTitleLable()->getString(), "Passive");
+        EXPECT_EQ(popups->getAlertContentLable()->getString(), "Re-roll the passive?");
+        const std::size_t sent = server.requests().size();
+        // A picture the redraw after the reply replaces.
+        icon(5)->setTexture(stale);
+        popups->alertPopupCB(popups->getAlertButtonYes());
+        ASSERT_TRUE(until([&] { return server.requests().size() == sent + 1 && !popups->isLoadingPopup(); }));
+        const auto& body = sentBody<proto::proto_updateUserMonsterPassiveSkill>(sent);
+        EXPECT_EQ(body.monster_index(), 9001u);
+        EXPECT_EQ(static_cast<int>(body.slot()), 2);
+        EXPECT_EQ(body.current_kind(), 0u);
+        EXPECT_EQ(creature->getPassiveType(1), c.kind);
+        EXPECT_EQ(UserInfo::getInstance().getItemCount(1004), c.held);
+        EXPECT_TRUE(imageOf(icon(5)).ends_with(c.icon)) << imageOf(icon(5));
+    }
+
+    // On a hero's active skill the button is hidden and a stray press sends nothing.
+    showSkillTab(1);
+    EXPECT_FALSE(window->passiveChangeButton->isVisible());
+    const std::size_t sent = server.requests().size();
+    window->onClick_PassiveChange(window->passiveChangeButton);
+    EXPECT_FALSE(PopupManager::getInstance()->isAlertPopup());
+    EXPECT_EQ(server.requests().size(), sent);
+    GameManager::SetSettingValue(E_SETTING::ZUVUVOR_PASSIVE_CHANGE_PRICE, 0.0f);
 }
 
 }  // namespace

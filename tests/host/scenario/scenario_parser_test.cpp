@@ -70,6 +70,7 @@ TEST(ScenarioParserTest, ReadsEveryStep) {
         {"show entry pub-dungeon", Kind::ShowContentEntry, "pub-dungeon", {}, {}},
         {"show entry arena", Kind::ShowContentEntry, "arena", {}, {}},
         {"show entry zuvuvor-dungeon", Kind::ShowContentEntry, "zuvuvor-dungeon", {}, {}},
+        {"show entry new-arena", Kind::ShowContentEntry, "new-arena", {}, {}},
         {"print battle", Kind::PrintBattle, "", {}, {}},
         {"wipe team", Kind::WipeTeam, "", {}, {}},
         {"print deck-list", Kind::PrintDeckList, "", {}, {}},

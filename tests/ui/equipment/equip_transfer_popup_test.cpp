@@ -7,6 +7,8 @@
 
 #include "data/e_setting.h"
 #include "item_generated.h"
+#include "net/messages/frame/message_screens.h"
+#include "net/messages/packet_manager.h"
 #include "platform/scene/layer.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -212,6 +214,13 @@ TEST_F(EquipTransferTest, ASuccessMovesTheLevelsPlaysAndEndsOnTheResultOverlay) 
     answerTransfer(127);
     GameSceneUI* hud = GameSceneUI::getInstance();
     const int topDraws = hud->getTopInfoDraws();
+    // Counts the inventory list's redraws for this test only.
+    struct InventoryDraws {
+        MessageScreens kept = PacketManager::screens();
+        int count = 0;
+        InventoryDraws() { PacketManager::screens().drawInventoryList = [this] { ++count; }; }
+        ~InventoryDraws() { PacketManager::screens() = kept; }
+    } inventory;
     transfer(popup);
 
     EXPECT_EQ(user().getGoods(2), 0u);
@@ -232,9 +241,11 @@ TEST_F(EquipTransferTest, ASuccessMovesTheLevelsPlaysAndEndsOnTheResultOverlay) 
     pass(1.1f);
     EXPECT_FALSE(popup->getEffectLayer()->isVisible());
     EXPECT_EQ(hud->getPopup(EquipTransferPopup::kName), popup);
+    EXPECT_EQ(inventory.count, 0);
     pass(0.25f);
     EXPECT_EQ(hud->getPopup(EquipTransferPopup::kName), nullptr);
     EXPECT_GT(hud->getTopInfoDraws(), topDraws);
+    EXPECT_EQ(inventory.count, 1);
     EXPECT_FALSE(EquipPopup::shared()->isVisible());
     EXPECT_EQ(hud->getPopup("EquipTransformListPopup"), nullptr);
     EXPECT_EQ(overlay()->getEquip(), source);
