@@ -48,8 +48,13 @@ constexpr std::int32_t kTransMaterialNoPiece = 6;
 constexpr std::int32_t kCraftMaterial = 501;
 constexpr std::int32_t kRelicCraftMaterial = 502;
 constexpr std::uint32_t kCraftGold = 1000;
-constexpr std::uint32_t kBagGems = 100;
-constexpr std::int32_t kBagStep = 5;
+// The bag's extensions when the settings table does not give them: the gem price and the slots of
+// one extension of each kind, and no cap.
+constexpr std::int64_t kBagGems = 100;
+constexpr std::int64_t kBagStep = 5;
+constexpr std::int64_t kBagNoCap = 1 << 30;
+// An extension past its cap, or an advert one while its cool time runs.
+constexpr std::int32_t kBagRefused = 20;
 constexpr std::uint32_t kStorageGems = 100;
 constexpr std::uint32_t kStorageGemsPerExpansion = 50;
 constexpr std::int32_t kStorageStep = 10;
@@ -215,7 +220,29 @@ std::vector<Route> growthRoutes(const CollectionStore& store) {
     };
 }
 
-std::vector<Route> storageRoutes(const CollectionStore& store, ProgressStore progress) {
+// The bag extensions of the settings table: the gem part of the bag is the base capacity, the
+// advert part the extra capacity, each with its own step and cap.
+struct BagExtensionRules {
+    std::uint32_t gems = 0;
+    std::int32_t gemStep = 0;
+    std::int32_t gemCap = 0;
+    std::int32_t advertStep = 0;
+    std::int32_t advertCap = 0;
+
+    static BagExtensionRules load(const DataFolder& data) {
+        const TableRows settings = TableRows::load(data, "setting");
+        const auto read = [&settings](const char* key, std::int64_t fallback) {
+            return std::clamp<std::int64_t>(settings.setting(key, fallback), 0, kBagNoCap);
+        };
+        return {static_cast<std::uint32_t>(read("bag_extra_gem", kBagGems)),
+                static_cast<std::int32_t>(read("bag_extra_unit", kBagStep)),
+                static_cast<std::int32_t>(read("bag_extra_max", kBagNoCap)),
+                static_cast<std::int32_t>(read("ads_inventory_adds", kBagStep)),
+                static_cast<std::int32_t>(read("ads_inventory_maximum", kBagNoCap))};
+    }
+};
+
+std::vector<Route> storageRoutes(const CollectionStore& store, ProgressStore progress, BagExtensionRules bag) {
     return {
         equipRead("v0/user/equipment/storage", store,
                   [](CollectionStore& equip, const RouteRequest&, std::uint32_t user) {
@@ -264,32 +291,34 @@ std::vector<Route> storageRoutes(const CollectionStore& store, ProgressStore pro
                 fbb.Finish(proto::Createproto_updateUserStorageEquipmentReplyDirect(fbb, result, &moved));
                 return route_body::reply(fbb);
             }),
-        // An advert expansion waits out its cool time; one for gems costs a fixed price.
+        // An advert expansion waits out its cool time; one for gems costs the set price. Each part
+        // of the bag stops at its own cap.
         equipPost<proto::proto_extraBag>(
             "v1/user/resource/extraBag", "proto_extraBag", store,
-            [progress](CollectionStore& equip, const proto::proto_extraBag& body, std::uint32_t user) mutable {
+            [progress, bag](CollectionStore& equip, const proto::proto_extraBag& body, std::uint32_t user) mutable {
                 Holdings holdings = *equip.holdings(user);
                 std::int32_t result = kEquipDone;
                 std::int32_t coolTime = 0;
                 if (body.by_advert()) {
                     const std::optional<ProgressStore::Timer> timer = progress.timer(user, kBagAdvertTimer);
                     coolTime = timer ? timer->coolTime : 0;
-                    if (coolTime > 0) {
-                        result = 20;
+                    if (coolTime > 0 || holdings.inventoryExtra >= bag.advertCap) {
+                        result = kBagRefused;
                     } else {
                         coolTime = kBagAdvertCoolTime;
                         progress.setTimer(user, {kBagAdvertTimer, timer ? timer->useCount + 1 : 1, coolTime,
                                                  timer ? timer->totalTime : 0});
+                        holdings.inventoryExtra = std::min(holdings.inventoryExtra + bag.advertStep, bag.advertCap);
                     }
-                } else if (holdings.gems < kBagGems) {
+                } else if (holdings.inventoryBase >= bag.gemCap) {
+                    result = kBagRefused;
+                } else if (holdings.gems < bag.gems) {
                     result = kEquipNoGems;
                 } else {
-                    holdings.gems -= kBagGems;
+                    holdings.gems -= bag.gems;
+                    holdings.inventoryBase = std::min(holdings.inventoryBase + bag.gemStep, bag.gemCap);
                 }
-                if (result == kEquipDone) {
-                    holdings.inventoryExtra += kBagStep;
-                    equip.setHoldings(user, holdings);
-                }
+                if (result == kEquipDone) equip.setHoldings(user, holdings);
                 flatbuffers::FlatBufferBuilder fbb(64);
                 fbb.Finish(proto::Createproto_extraBagReply(
                     fbb, result, holdings.gems, holdings.inventoryBase, holdings.inventoryExtra, coolTime));
@@ -581,7 +610,7 @@ bool EquipmentGrowthRoutes::add(RouteTable& routes, const DataFolder& data, Play
     const CollectionStore store(players);
     const ProgressStore progress(players);
     for (std::vector<Route> area :
-         {growthRoutes(store), storageRoutes(store, progress), dataChipRoutes(store, CounterStore(players)),
+         {growthRoutes(store), storageRoutes(store, progress, BagExtensionRules::load(data)), dataChipRoutes(store, CounterStore(players)),
           dataChipChangeRoutes(store, data), craftingRoutes(store, ItemMakingCost::load(data))}) {
         for (Route& route : area) {
             if (!routes.add(std::move(route), error)) return false;

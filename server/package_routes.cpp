@@ -2,7 +2,9 @@
 
 #include <flatbuffers/flatbuffers.h>
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -48,16 +50,85 @@ constexpr const char* kPurchaseReward = "purchase_reward";
 constexpr const char* kCustomGroups = "custom_group";
 constexpr const char* kCustomPicks = "custom_pick";
 constexpr const char* kCustomBought = "custom_bought";
+// The special packages' mileage: claimed steps are kept under bonus type * kStepsPerBonus + step.
+constexpr const char* kBonusClaims = "special_bonus_claim";
+constexpr std::int64_t kStepsPerBonus = 1000;
+constexpr std::int32_t kBonusUnknownStep = 13;
+constexpr std::int32_t kBonusNotReached = 2;
+constexpr std::int32_t kBonusClaimed = 20;
 
 struct PackageRoutesState {
-    PackageRoutesState(PlayerStore& players, TableRows shop, TableRows details)
-        : players(players), counters(players), collection(players), shop(std::move(shop)), details(std::move(details)) {}
+    PackageRoutesState(PlayerStore& players, TableRows shop, TableRows details, TableRows packages,
+                       TableRows bonuses)
+        : players(players), counters(players), collection(players), shop(std::move(shop)), details(std::move(details)),
+          packages(std::move(packages)), bonuses(std::move(bonuses)) {}
     PlayerStore& players;
     CounterStore counters;
     CollectionStore collection;
     TableRows shop;
     TableRows details;
+    TableRows packages;  // "shop_package"
+    TableRows bonuses;   // "special_package"
 };
+
+// A mileage counts every purchase of the packages that name its bonus type.
+std::int32_t bonusPurchases(PackageRoutesState& state, std::uint32_t user, std::int64_t bonusType) {
+    std::int64_t count = 0;
+    for (const rapidjson::Value& row : state.packages.rows()) {
+        if (TableRows::integer(row, "special_package") != bonusType) continue;
+        count += state.counters.value(user, kPackageCounts, TableRows::integer(row, "package_idx"));
+    }
+    return static_cast<std::int32_t>(std::min<std::int64_t>(count, INT32_MAX));
+}
+
+// One entry per bonus type of the "special_package" rows, in the order they first appear.
+RouteReply bonusListReply(PackageRoutesState& state, std::uint32_t user) {
+    std::vector<std::int64_t> types;
+    for (const rapidjson::Value& row : state.bonuses.rows()) {
+        const std::int64_t type = TableRows::integer(row, "package_type");
+        if (std::find(types.begin(), types.end(), type) == types.end()) types.push_back(type);
+    }
+    flatbuffers::FlatBufferBuilder fbb(256);
+    std::vector<flatbuffers::Offset<proto::proto_specialPackageBonus>> entries;
+    for (const std::int64_t type : types) {
+        std::vector<std::int32_t> claimed;
+        for (const auto& [key, value] : state.counters.list(user, kBonusClaims)) {
+            if (key / kStepsPerBonus == type && value != 0) claimed.push_back(static_cast<std::int32_t>(key % kStepsPerBonus));
+        }
+        entries.push_back(proto::Createproto_specialPackageBonusDirect(fbb, static_cast<std::int32_t>(type),
+                                                                       bonusPurchases(state, user, type), &claimed));
+    }
+    fbb.Finish(proto::Createproto_specialPackageListDirect(fbb, &entries));
+    return route_body::reply(fbb);
+}
+
+// A claim needs a bonus row of that type and step, a reached step and no earlier claim.
+RouteReply claimBonus(PackageRoutesState& state, const proto::proto_receiveSpecialPackagebonusItem& body,
+                      std::uint32_t user) {
+    const std::int64_t type = body.package_type();
+    const std::int64_t step = body.buy_count();
+    bool known = step > 0 && step < kStepsPerBonus;
+    if (known) {
+        known = false;
+        for (const rapidjson::Value& row : state.bonuses.rows()) {
+            known = known || (TableRows::integer(row, "package_type") == type && TableRows::integer(row, "buy_count") == step);
+        }
+    }
+    std::int32_t result = kPackageDone;
+    const std::int64_t key = type * kStepsPerBonus + step;
+    if (!known) {
+        result = kBonusUnknownStep;
+    } else if (bonusPurchases(state, user, type) < step) {
+        result = kBonusNotReached;
+    } else if (state.counters.value(user, kBonusClaims, key) != 0) {
+        result = kBonusClaimed;
+    } else {
+        state.counters.set(user, kBonusClaims, key, 1);
+    }
+    flatbuffers::FlatBufferBuilder fbb(32);
+    fbb.Finish(proto::Createproto_receiveSpecialPackagebonusItemReply(fbb, result));
+    return route_body::reply(fbb);
+}
 
 RouteReply boughtCountsReply(PackageRoutesState& state, std::uint32_t user) {
     std::vector<proto::proto_shopBoughtCount> counts;
@@ -158,8 +229,9 @@ CustomChoices customChoices(PackageRoutesState& state, flatbuffers::FlatBufferBu
 }  // namespace
 
 bool PackageRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
-    auto state = std::make_shared<PackageRoutesState>(players, TableRows::load(data, "shop"),
-                                                      TableRows::load(data, "custom_package_details"));
+    auto state = std::make_shared<PackageRoutesState>(
+        players, TableRows::load(data, "shop"), TableRows::load(data, "custom_package_details"),
+        TableRows::load(data, "shop_package"), TableRows::load(data, "special_package"));
     std::vector<Route> list;
     list.push_back(player_route::playerRead("v0/npc/packageShop", [state](const RouteRequest&, std::uint32_t user) {
         flatbuffers::FlatBufferBuilder fbb(128);
@@ -177,6 +249,14 @@ bool PackageRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore&
             fbb, kPackageDone, static_cast<std::int32_t>(state->counters.value(user, kPurchaseReward, 0))));
         return std::optional<RouteReply>(route_body::reply(fbb));
     }));
+    list.push_back(player_route::playerRead("v0/specialpackagelist", [state](const RouteRequest&, std::uint32_t user) {
+        return std::optional<RouteReply>(bonusListReply(*state, user));
+    }));
+    list.push_back(player_route::playerBody<proto::proto_receiveSpecialPackagebonusItem>(
+        "v0/npc/receiveSpecialPackagebonusItem", "proto_receiveSpecialPackagebonusItem",
+        [state](const proto::proto_receiveSpecialPackagebonusItem& body, std::uint32_t user) {
+            return std::optional<RouteReply>(claimBonus(*state, body, user));
+        }));
     list.push_back(player_route::playerRead("v0/user/item/limitShop", [state](const RouteRequest&, std::uint32_t user) {
         return std::optional<RouteReply>(boughtCountsReply(*state, user));
     }));

@@ -150,6 +150,8 @@ USER_INFO_PROPERTY(bool, TribeAdsEnter, false)
 
 // Shop and account.
 USER_INFO_PROPERTY(std::int32_t, PurchaseCount, 0)
+// The package shop was opened from the purchase-reward event.
+USER_INFO_PROPERTY(bool, ClickGoPackageShopInPurchaseEvent, false)
 USER_INFO_PROPERTY(bool, AccountLinking, false)
 
 // Pub exchanges, sales and dungeon.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "net/messages/packet_manager_storage.h"
+#include "progress_store.h"
 #include "server/equipment_messages_fixture.h"
 
 namespace {
@@ -98,20 +99,22 @@ TEST_F(StorageMessagesTest, ABagBoughtWithGemsOrAnAdvertSetsTheCapacityAndOnlyTh
     startWithPlayer(0, 150);
     GameManager::SetSettingValue(E_SETTING::BAG_EXTRA_GEM, 100.0f);
     UserInfo& user = UserInfo::getInstance();
+    const int startBase = equip->holdings(kUser)->inventoryBase;
     user.setGoods(static_cast<int>(E_GOODS::GEM), 150);
     user.setTimer(kStorageAdvertTimer, 0, 0, 0);
     const struct {
         const char* what;
         bool byAdvert;
         std::vector<std::string> reports;
-        int extra;
+        int baseAdded;  // the gem part of the bag
+        int extra;      // the advert part
         std::uint32_t gems;
         int coolTime;
     } steps[] = {
-        {"with gems", false, {"|Bag bought"}, 5, 50, 0},
-        {"too few gems", false, {"Notice|Too few gems"}, 5, 50, 0},
-        {"by advert without gems", true, {"|Bag bought"}, 10, 50, 3600},
-        {"by advert while it cools", true, {"|Advert cooling"}, 10, 50, 3600},
+        {"with gems", false, {"|Bag bought"}, 5, 0, 50, 0},
+        {"too few gems", false, {"Notice|Too few gems"}, 5, 0, 50, 0},
+        {"by advert without gems", true, {"|Bag bought"}, 5, 5, 50, 3600},
+        {"by advert while it cools", true, {"|Advert cooling"}, 5, 5, 50, 3600},
     };
     int sent = 0;
     for (const auto& step : steps) {
@@ -127,11 +130,53 @@ TEST_F(StorageMessagesTest, ABagBoughtWithGemsOrAnAdvertSetsTheCapacityAndOnlyTh
         }
         EXPECT_EQ(called, !refusedHere);
         EXPECT_EQ(reports, step.reports);
+        EXPECT_EQ(user.inventoryBase - startBase, step.baseAdded);
         EXPECT_EQ(user.inventoryExtra, step.extra);
         EXPECT_EQ(gems(), step.gems);
         EXPECT_EQ(user.getCoolTime(kStorageAdvertTimer), step.coolTime);
     }
     EXPECT_EQ(countOf(stoppedLog(), "POST /v1/user/resource/extraBag"), static_cast<std::size_t>(sent));
+}
+
+TEST_F(StorageMessagesTest, EachPartOfTheBagGrowsByItsSetStepUpToItsSetCap) {
+    sample.addFile("setting.json", R"([{"idx": "bag_extra_gem", "value": 10}, {"idx": "bag_extra_unit", "value": 4},
+                                       {"idx": "bag_extra_max", "value": 8}, {"idx": "ads_inventory_adds", "value": 3},
+                                       {"idx": "ads_inventory_maximum", "value": 3}])");
+    startWithPlayer(0, 500);
+    setCapacity(0, 0);
+    UserInfo& user = UserInfo::getInstance();
+    user.setGoods(static_cast<int>(E_GOODS::GEM), 500);
+    const struct {
+        const char* what;
+        bool byAdvert;
+        std::vector<std::string> reports;
+        int base;
+        int extra;
+    } steps[] = {
+        {"gems once", false, {"|Bag bought"}, 4, 0},
+        {"gems up to the cap", false, {"|Bag bought"}, 8, 0},
+        {"gems past the cap", false, {"|Advert cooling"}, 8, 0},
+        {"advert up to its cap", true, {"|Bag bought"}, 8, 3},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        reports.clear();
+        bool called = false;
+        Storage::updateInventoryExtra(step.byAdvert, [&called](const char*) { called = true; });
+        ASSERT_TRUE(until([&called] { return called; }));
+        EXPECT_EQ(reports, step.reports);
+        EXPECT_EQ(equip->holdings(kUser)->inventoryBase, step.base);
+        EXPECT_EQ(equip->holdings(kUser)->inventoryExtra, step.extra);
+    }
+    // The advert part at its cap is refused even once the cool time has passed.
+    ProgressStore progress(*players);
+    ASSERT_TRUE(progress.setTimer(kUser, {kStorageAdvertTimer, 1, 0, 0}));
+    reports.clear();
+    bool called = false;
+    Storage::updateInventoryExtra(true, [&called](const char*) { called = true; });
+    ASSERT_TRUE(until([&called] { return called; }));
+    EXPECT_EQ(reports, std::vector<std::string>{"|Advert cooling"});
+    EXPECT_EQ(equip->holdings(kUser)->inventoryExtra, 3);
 }
 
 TEST_F(StorageMessagesTest, AStorageExpansionCountsOneMoreWhateverTheReplyAndTooFewGemsSendNothing) {

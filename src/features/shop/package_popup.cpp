@@ -30,6 +30,7 @@ constexpr const char* kButtonSound = "sound/ui/ui_button.mp3";
 constexpr const char* kTabOff = "res/ui/common/common_tap_off.png";
 constexpr const char* kTabOn = "res/ui/common/common_tap_on.png";
 constexpr float kBannerY = 890.0f;
+constexpr const char* kPackageCountdownKey = "packageCountdown";
 constexpr float kListX = 20.0f;
 constexpr float kListY = 30.0f;
 const platform::Color3B kTabText{247, 245, 235};
@@ -137,6 +138,8 @@ void PackagePopup::initUI() {
         ui_nodes::panel("res/ui/common/common_list_shadow.png", platform::Size(kPanelWidth - 12.5f, 20.0f), kPackagePopupScreen);
     listTopShadow->setScaleY(-1.0f);
     popupBackground->addChild(listTopShadow, 1);
+    buildBanner();
+    buildMileage();
 }
 
 float PackagePopup::tabHangY() const {
@@ -187,7 +190,10 @@ void PackagePopup::showPopup(PACKAGE_TAP requested, bool keep) {
     }
     PopupBase::showPopup();
     drawInfo();
+    drawTime(0.0f);
+    readMileage();
     if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->showPurchaseRewardEventPopup(1);
+    schedule([this](float elapsed) { drawTime(elapsed); }, 1.0f, kPackageCountdownKey);
 }
 
 void PackagePopup::showPopup(InfoNewTimingPackage* package) {
@@ -197,7 +203,15 @@ void PackagePopup::showPopup(InfoNewTimingPackage* package) {
     if (!package) return;
     PopupBase::showPopup();
     drawInfo();
+    drawTime(0.0f);
+    if (mileagePanel) mileagePanel->setVisible(false);
     if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->showPurchaseRewardEventPopup(1);
+    schedule([this](float elapsed) { drawTime(elapsed); }, 1.0f, kPackageCountdownKey);
+}
+
+void PackagePopup::hidePopup() {
+    unschedule(kPackageCountdownKey);
+    PopupBase::hidePopup();
 }
 
 void PackagePopup::drawInfo() {
@@ -248,6 +262,7 @@ void PackagePopup::drawInfo() {
     for (PackagePopupShopCell* row : monthlyCells) row->setVisible(false);
     if (tab == TAP_SUBSCRIPTION) drawMonthlyList();
     else drawPackageList();
+    drawBanner();
 }
 
 void PackagePopup::onClick_Tap(ZubNode::ZubButtonItem* sender) {
@@ -255,6 +270,7 @@ void PackagePopup::onClick_Tap(ZubNode::ZubButtonItem* sender) {
     SoundManager::SoundEffectStart(kButtonSound);
     tab = sender->getTag();
     drawInfo();
+    drawTime(0.0f);
 }
 
 void PackagePopup::onClick_Close(ZubNode::ZubButtonItem*) {

@@ -48,6 +48,12 @@ constexpr Message<NoBody, proto::proto_readLimitShopReply> kReadLimitShop{
 constexpr Message<proto::proto_purchaseShopItem, proto::proto_purchaseShopItemReply> kPurchaseShopItem{
     .name = "purchaseShopItem", .path = "v0/user/item/purchaseShopItem", .result = ResultKind::Int32,
     .failures = kPurchaseFailures};
+constexpr Message<NoBody, proto::proto_specialPackageList> kReadSpecialPackageList{
+    .name = "readSpecialPackageList", .path = "v0/specialpackagelist", .method = HttpMethod::Get};
+constexpr Message<proto::proto_receiveSpecialPackagebonusItem, proto::proto_receiveSpecialPackagebonusItemReply>
+    kReceiveSpecialPackageBonus{.name = "receiveSpecialPackagebonusItem",
+                                .path = "v0/npc/receiveSpecialPackagebonusItem",
+                                .result = ResultKind::Int32};
 constexpr Message<NoBody, proto::proto_readCustomPackageReply> kReadCustomPackage{
     .name = "readCustomPackage", .path = "v0/npc/packageShop/customPackage", .method = HttpMethod::Get,
     .result = ResultKind::Int32};
@@ -243,6 +249,34 @@ void PacketManager::Packages::readPurchaseReward(ReplyCallback callback, const s
             if (callback) callback(reply.body());
         },
         failed);
+}
+
+void PacketManager::Packages::readSpecialPackageList(SpecialPackageListDone done) {
+    sendForUser(
+        kReadSpecialPackageList, std::vector<std::string>{},
+        [done](const VerifiedReply<proto::proto_specialPackageList>& reply) {
+            if (done) done(&*reply);
+        },
+        [done] {
+            platform::Log::warning("readSpecialPackageList: no mileage read");
+            if (done) done(nullptr);
+        });
+}
+
+void PacketManager::Packages::receiveSpecialPackagebonusItem(int packageType, int buyCount, ClaimDone done) {
+    const auto type = static_cast<std::uint32_t>(std::max(packageType, 0));
+    const auto step = static_cast<std::uint32_t>(std::max(buyCount, 0));
+    send(
+        kReceiveSpecialPackageBonus,
+        [type, step](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_receiveSpecialPackagebonusItem(fbb, header, type, step);
+        },
+        [done](const VerifiedReply<proto::proto_receiveSpecialPackagebonusItemReply>& reply) {
+            if (done) done(reply.result());
+        },
+        [done] {
+            if (done) done(Packages::kNoClaimReply);
+        });
 }
 
 void PacketManager::Packages::readLimitShop(ReplyCallback callback) {

@@ -37,6 +37,18 @@ public:
     // package first, and within each its fixed rewards, then its choice slots in order.
     static void parseCustomPackage(const PackageIndexes* packages, const ChosenItems* items);
 
+    // --- The special packages' bonus mileage ---
+    // Every mileage the player has, one entry per bonus package type; null when the request was
+    // given up or its reply refused.
+    using SpecialPackageListDone =
+        std::function<void(const GameWeb::Document::Protocol::Definition::proto_specialPackageList* list)>;
+    static void readSpecialPackageList(SpecialPackageListDone done);
+    // Claims the bonus of one step (a purchase count) of a bonus type; `done` gets the reply's
+    // result (127 granted), or kNoClaimReply when the request was given up or its reply refused.
+    static constexpr int kNoClaimReply = -1;
+    using ClaimDone = std::function<void(int result)>;
+    static void receiveSpecialPackagebonusItem(int packageType, int buyCount, ClaimDone done);
+
     // --- The shop tab's gem products (packet_manager_ruby_shop.cpp) ---
     // `done` gets the verified reply, which the row reads itself, or null when the request was
     // given up or its reply refused.

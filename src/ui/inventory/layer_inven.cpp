@@ -223,6 +223,7 @@ void LayerInven::buildTopRow(float width, float height) {
     nodes.plusButton = invenButton("res/ui/common/common_btn_plus_1.png",
                                    [this](ZubNode::ZubButtonItem* sender) { onClick_BuyInvenCount(sender); });
     if (nodes.plusButton) {
+        nodes.plusButton->setName("BAG_PLUS");
         nodes.plusButton->setPosition(width / 2.0f + 188.0f, y);
         addChild(nodes.plusButton, 1);
     }

@@ -11,6 +11,7 @@
 #include "data/shop/info_week_package.h"
 #include "features/shop/package_popup_cell.h"
 #include "features/shop/shop_fixture.h"
+#include "support/daily_quest_rows.h"
 #include "platform/kits/attribution_kit.h"
 #include "platform/scene/scale9_sprite.h"
 #include "state/contents_timer.h"
@@ -39,14 +40,8 @@ protected:
         GameManager::SetSettingValue(E_SETTING::AD_FREE_GOLD, 3.0f);
         UserInfo::getInstance().setTimer(26, 0, 0, 0);
         UserInfo::getInstance().setTimer(11, 0, 0, 0);
-        auto* daily = new InfoQuestDaily();
-        daily->setIdx(1036);
-        daily->setDailyType(static_cast<int>(TODO_QUEST_DAILY_TYPE::DAILY));
-        // A level whose target is far: only a quest below its target counts.
-        QuestDailyLevel level;
-        level.questCount = 100;
-        daily->addLevel(level);
-        GameManager::getInstance().quests().questDailyList.adopt(daily);
+        // Only a quest below its target counts.
+        support::addFarDailyQuest(1036);
     }
     void TearDown() override {
         pendingVideo = nullptr;

@@ -136,22 +136,7 @@ protected:
     }
 
     static PopupManager& popups() { return *PopupManager::getInstance(); }
-    static std::string alertText() {
-        if (!popups().isAlertPopup()) return {};
-        return popups().getAlertTitleLable()->getString() + "/" + popups().getAlertContentLable()->getString();
-    }
     static void pressAlertYes() { popups().alertPopupCB(popups().getAlertButtonYes()); }
-    // The toasts shown now, oldest first.
-    static std::vector<std::string> toasts() {
-        std::vector<std::string> shown;
-        for (platform::Node* child : GameScene::getInstance()->getChildren()) {
-            if (child->getLocalZOrder() != PopupManager::kToastZOrder || !child->isVisible()) continue;
-            platform::Node* bg = child->getChildByTag(100);
-            if (bg == nullptr || !bg->isVisible()) continue;
-            if (auto* label = bg->getChildByTag<ZubNode::ZubLabel>(101)) shown.push_back(label->getString());
-        }
-        return shown;
-    }
     static UsingEquipmentConversionPopup* prompt() {
         auto* found = dynamic_cast<UsingEquipmentConversionPopup*>(
             GameSceneUI::getInstance()->getChildByName(UsingEquipmentConversionPopup::kName));

@@ -12,6 +12,7 @@
 #include "platform/audio/audio_engine.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/scale9_sprite.h"
+#include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
@@ -20,6 +21,7 @@
 #include "ui/cells/cell_fixture.h"
 #include "ui/equipment/filter_popup.h"
 #include "ui/inventory/layer_inven.h"
+#include "ui/popup_manager.h"
 #include "ui/text_button.h"
 
 namespace inventory_test {
@@ -145,6 +147,22 @@ protected:
     }
     void pressTab(int tab) { layer->onClick_Tap(layer->getNodes().tabButtons[static_cast<std::size_t>(tab)]); }
     static std::string text(const ZubNode::ZubLabel* label) { return label ? label->getString() : "<none>"; }
+    static std::string alertText() {
+        PopupManager* popups = PopupManager::getInstance();
+        if (!popups->isAlertPopup()) return {};
+        return popups->getAlertTitleLable()->getString() + "/" + popups->getAlertContentLable()->getString();
+    }
+    // The toasts shown now, oldest first.
+    static std::vector<std::string> toasts() {
+        std::vector<std::string> shown;
+        for (platform::Node* child : GameScene::getInstance()->getChildren()) {
+            if (child->getLocalZOrder() != PopupManager::kToastZOrder || !child->isVisible()) continue;
+            platform::Node* bg = child->getChildByTag(100);
+            if (bg == nullptr || !bg->isVisible()) continue;
+            if (auto* label = bg->getChildByTag<ZubNode::ZubLabel>(101)) shown.push_back(label->getString());
+        }
+        return shown;
+    }
 
     // How many sounds started since the last call.
     static int soundsPlayed() {
