@@ -178,7 +178,7 @@ public:
             return true;
         }
         if (name == "show") {
-            if (!count(2) || words[1].quoted) return fail("show takes hero-window, hero-equipment, dungeon-entry, battle-field, arena-team, damage-meter, tower or story");
+            if (!count(2) || words[1].quoted) return fail("show takes hero-window, hero-equipment, dungeon-entry, battle-field, arena-team, damage-meter, tower, chapter-pass or story");
             if (words[1].text == "hero-window" || words[1].text == "hero-equipment") {
                 step.kind = StepKind::ShowHeroWindow;
                 step.text = words[1].text;
@@ -208,7 +208,11 @@ public:
                 step.kind = StepKind::ShowTower;
                 return true;
             }
-            return fail("show takes hero-window, hero-equipment, dungeon-entry, battle-field, arena-team, damage-meter, tower or story");
+            if (words[1].text == "chapter-pass") {
+                step.kind = StepKind::ShowChapterPass;
+                return true;
+            }
+            return fail("show takes hero-window, hero-equipment, dungeon-entry, battle-field, arena-team, damage-meter, tower, chapter-pass or story");
         }
         if (name == "print") {
             if (!count(2) || words[1].quoted) return fail("print takes deck-list, battle or town-buttons");
@@ -489,6 +493,7 @@ std::string ScenarioParser::help() {
            "  show tower                   enter the tower as its start button will\n"
            "  show entry NAME              open the entry popup of ancient-boss, pub-dungeon, arena or zuvuvor-dungeon, as its screen will\n"
            "  show story                   open the story layer on the current main quest's opening scene\n"
+           "  show chapter-pass            read the chapter pass and open its mission screen, as the mission tab's ticket will\n"
            "  print deck-list              print each shown bar of the saved-team list: name, battle score\n"
            "  print battle                 print both sides of the battle: record, slot, place and health\n"
            "  wipe team                    fell every standing hero of the battle's team, as the enemies' blows would\n"

@@ -33,6 +33,8 @@ struct ScenarioStep {
                       ShowTower,
                       // The story layer on the current main quest's opening scene.
                       ShowStory,
+                      // The chapter pass read and its mission screen opened.
+                      ShowChapterPass,
                       // The shown saved-team list's bars printed.
                       PrintDeckList,
                       // Both sides of the running battle printed.

@@ -66,6 +66,7 @@ TEST(ScenarioParserTest, ReadsEveryStep) {
         {"show content indiana", Kind::ShowContentJoin, "indiana", {}, {}},
         {"receive post 1", Kind::ReceivePost, "", {1}, {}},
         {"show story", Kind::ShowStory, "", {}, {}},
+        {"show chapter-pass", Kind::ShowChapterPass, "", {}, {}},
         {"show entry ancient-boss", Kind::ShowContentEntry, "ancient-boss", {}, {}},
         {"show entry pub-dungeon", Kind::ShowContentEntry, "pub-dungeon", {}, {}},
         {"show entry arena", Kind::ShowContentEntry, "arena", {}, {}},
