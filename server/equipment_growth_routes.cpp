@@ -64,6 +64,11 @@ constexpr std::int32_t kExpPerPiece = 10;
 constexpr std::int32_t kStartParts = 2;
 constexpr std::int32_t kStartMaterialPiece = 1010101;
 constexpr const char* kStartPartsGiven = "equipment_start_parts";
+// A new player's one piece to break: a grade-4 weapon of a class the first hero cannot wear, so
+// that it stays in the bag, unworn, where the breaking list (grades 3 to 5) shows it.
+constexpr std::int32_t kStartBreakablePiece = 1050401;
+constexpr std::int32_t kStartBreakableGrade = 4;
+constexpr const char* kStartBreakableGiven = "equipment_start_breakable";
 // A new player's data chips of the start piece's kind (two of one, one each of two others, all
 // grade 1), and option and rare scrolls (items 30101 and 30102) for a few changes.
 constexpr std::pair<std::int32_t, std::int32_t> kStartChips[] = {
@@ -656,4 +661,14 @@ bool EquipmentGrowthRoutes::addStartParts(RouteTable& routes, const DataFolder& 
                                                                                kStartParts);
                                              }),
                       error);
+}
+
+bool EquipmentGrowthRoutes::addStartBreakable(RouteTable& routes, const DataFolder& data, PlayerStore& players,
+                                              std::string& error) {
+    if (TableRows::load(data, "equipment").first("idx", kStartBreakablePiece) == nullptr) return true;
+    Piece piece;
+    piece.index = kStartBreakablePiece;
+    piece.grade = kStartBreakableGrade;
+    piece.rareLevel = 1;
+    return routes.add(start_gift::onePiece("v0/user/equipment", players, kStartBreakableGiven, piece), error);
 }

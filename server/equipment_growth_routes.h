@@ -18,4 +18,8 @@ struct EquipmentGrowthRoutes {
     static bool addStartChips(RouteTable& routes, const DataFolder& data, PlayerStore& players,
                               std::string& error);
     static bool addStartParts(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error);
+    // A new player's grade-4 piece for the bag's breaking list, when the data folder's equipment
+    // table has it. Added ahead of the equipment read it runs before.
+    static bool addStartBreakable(RouteTable& routes, const DataFolder& data, PlayerStore& players,
+                                  std::string& error);
 };

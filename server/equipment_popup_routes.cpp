@@ -112,14 +112,10 @@ bool EquipmentPopupRoutes::addStartPiece(RouteTable& routes, const DataFolder& d
     const bool shipped = TableRows::load(data, "equipment").first("idx", kStartPieceIndex) != nullptr;
     if (!shipped) return true;
     // Gives the piece and passes the read on to the equipment routes.
-    return routes.add(start_gift::beforeRead("v0/user/equipment", players, kStartPieceGiven,
-                                             [](CollectionStore& store, std::uint32_t user) {
-                                                 Piece piece;
-                                                 piece.index = kStartPieceIndex;
-                                                 piece.grade = kStartPieceGrade;
-                                                 piece.rareLevel = 1;
-                                                 piece.socket = kStartPieceSockets;
-                                                 return store.addNewPiece(user, piece).has_value();
-                                             }),
-                      error);
+    Piece piece;
+    piece.index = kStartPieceIndex;
+    piece.grade = kStartPieceGrade;
+    piece.rareLevel = 1;
+    piece.socket = kStartPieceSockets;
+    return routes.add(start_gift::onePiece("v0/user/equipment", players, kStartPieceGiven, piece), error);
 }

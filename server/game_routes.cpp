@@ -124,6 +124,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            EquipmentDecompositionRoutes::addStartGift(routes, data, players, error) &&
            EquipmentTransferRoutes::addStartGift(routes, data, players, error) &&
            EquipmentGrowthRoutes::addStartParts(routes, data, players, error) &&
+           EquipmentGrowthRoutes::addStartBreakable(routes, data, players, error) &&
            ItemUseRoutes::addStartBox(routes, data, players, error) &&
            EquipmentGrowthRoutes::addStartChips(routes, data, players, error) &&
            HeroRoutes::addStartEquipment(routes, data, players, error) &&

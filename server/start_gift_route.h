@@ -24,4 +24,11 @@ Route beforeRead(const char* path, PlayerStore& players, std::string_view given,
         });
 }
 
+// The gift of one piece, made as `piece` describes it, ahead of a read of `path`.
+inline Route onePiece(const char* path, PlayerStore& players, std::string_view given, CollectionStore::Piece piece) {
+    return beforeRead(path, players, given, [piece](CollectionStore& store, std::uint32_t user) {
+        return store.addNewPiece(user, piece).has_value();
+    });
+}
+
 }  // namespace start_gift

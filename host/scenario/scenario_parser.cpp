@@ -178,7 +178,7 @@ public:
             return true;
         }
         if (name == "show") {
-            if (!count(2) || words[1].quoted) return fail("show takes hero-window, hero-equipment, hero-skill, creature-seal, dungeon-entry, battle-field, arena-team, damage-meter, tower, story or custom-package");
+            if (!count(2) || words[1].quoted) return fail("show takes hero-window, hero-equipment, hero-skill, creature-seal, dungeon-entry, battle-field, arena-team, damage-meter, tower, story, custom-package or chapter-pass");
             if (words[1].text == "hero-window" || words[1].text == "hero-equipment" || words[1].text == "hero-skill" ||
                 words[1].text == "creature-seal") {
                 step.kind = StepKind::ShowHeroWindow;
@@ -209,11 +209,15 @@ public:
                 step.kind = StepKind::ShowTower;
                 return true;
             }
+            if (words[1].text == "chapter-pass") {
+                step.kind = StepKind::ShowChapterPass;
+                return true;
+            }
             if (words[1].text == "custom-package") {
                 step.kind = StepKind::ShowCustomPackage;
                 return true;
             }
-            return fail("show takes hero-window, hero-equipment, hero-skill, creature-seal, dungeon-entry, battle-field, arena-team, damage-meter, tower, story or custom-package");
+            return fail("show takes hero-window, hero-equipment, hero-skill, creature-seal, dungeon-entry, battle-field, arena-team, damage-meter, tower, story, custom-package or chapter-pass");
         }
         if (name == "print") {
             if (!count(2) || words[1].quoted) return fail("print takes deck-list, battle or town-buttons");
@@ -501,6 +505,7 @@ std::string ScenarioParser::help() {
            "  show tower                   enter the tower as its start button will\n"
            "  show entry NAME              open the entry popup of ancient-boss, pub-dungeon, arena, new-arena or zuvuvor-dungeon, as its screen will\n"
            "  show story                   open the story layer on the current main quest's opening scene\n"
+           "  show chapter-pass            read the chapter pass and open its mission screen, as the mission tab's ticket will\n"
            "  print deck-list              print each shown bar of the saved-team list: name, battle score\n"
            "  print battle                 print both sides of the battle: record, slot, place and health\n"
            "  wipe team                    fell every standing hero of the battle's team, as the enemies' blows would\n"

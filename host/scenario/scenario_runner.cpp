@@ -8,6 +8,7 @@
 #include "battle/battle.h"
 #include "frame_driver.h"
 #include "battle_field_step.h"
+#include "chapter_pass_step.h"
 #include "content_run_step.h"
 #include "field_move_step.h"
 #include "arena_team_step.h"
@@ -149,6 +150,9 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
         case StepKind::PickCustomPackage:
             if (!CustomPackageStep::pickFirst()) return Miss{"a drawn custom package with choice slots", "none"};
             return settle("fixing the custom package picks");
+        case StepKind::ShowChapterPass:
+            if (!ChapterPassStep::show()) return Miss{"the HUD", "none"};
+            return settle("reading the chapter pass");
         case StepKind::ShowTower:
             if (!TowerJoinStep::show()) return Miss{"the main scene", "none"};
             return settle("entering the tower");

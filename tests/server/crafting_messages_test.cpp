@@ -420,4 +420,21 @@ TEST_P(StartPartsDataTest, WhatTheDataLacksIsNotGiven) {
 INSTANTIATE_TEST_SUITE_P(ItemsWithoutTheWeapon, StartPartsDataTest,
                          testing::Values(std::make_pair(502, 0), std::make_pair(501, 2)));
 
+// A new player's piece to break comes with its first read of its pieces and only then, unworn at
+// grade 4 (the breaking list shows grades 3 to 5); data without its row gives none.
+TEST_F(StartPartsTest, TheFirstPieceReadGivesTheBreakablePieceOnce) {
+    sample.addFile("equipment.json", R"([{"idx": 1050401, "type_main": 1, "type_sub": 5, "grade": 4}])");
+    startWithPlayer();
+    for (int read = 0; read < 2; ++read) {
+        SCOPED_TRACE(read);
+        readPieces();
+        const std::vector<CollectionStore::Piece> pieces = equip->pieces(kUser);
+        ASSERT_EQ(pieces.size(), 1u);
+        EXPECT_EQ(pieces.front().index, 1050401);
+        EXPECT_EQ(pieces.front().grade, 4);
+        EXPECT_FALSE(pieces.front().locked);
+        EXPECT_EQ(pieces.front().wornDeck, -1);
+    }
+}
+
 }  // namespace

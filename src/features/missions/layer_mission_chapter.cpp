@@ -285,6 +285,7 @@ void LayerMission::createChapterPassUI() {
         "res/ui/pass/pass_ticket_4.png", [this](ZubNode::ZubButtonItem* sender) { onClick_ChapterPass(sender); });
     if (chapter.ticket != nullptr) {
         chapter.ticket->setPosition(-50.0f, 130.0f);
+        chapter.ticket->setName("CHAPTER_PASS");
         chapter.passCorner->addChild(chapter.ticket, 1);
         const platform::Size size = chapter.ticket->getContentSize();
         chapter.ticketAlarm = ui_nodes::sprite("res/ui/common/common_alarm.png", kChapterScreen);

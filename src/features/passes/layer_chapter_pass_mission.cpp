@@ -132,6 +132,7 @@ bool LayerChapterPassMissionCell::init() {
         takeButton->setAnchorPoint(kMiddle);
         takeX = w - takeButton->getContentSize().width / 2.0f - 40.0f;
         takeButton->setPosition(takeX, h / 2.0f);
+        takeButton->setName("TAKE");
         addChild(takeButton, 1);
         ZubNode::ZubLabel* caption = chapterPassLabel(Language::Lang("common_699"), 30.0f, kChapterPassWhite,
                                                       platform::TextHAlignment::CENTER, kMiddle);
@@ -144,6 +145,7 @@ bool LayerChapterPassMissionCell::init() {
     flag->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
     flag->setPosition(takeX, h);
     flag->setVisible(false);
+    flag->setName("TAKEN");
     addChild(flag, 1);
     const platform::Size flagSize = flag->getContentSize();
     ZubNode::ZubLabel* flagText = chapterPassLabel(Language::Lang("common_1065"), 28.0f, kChapterPassYellow,
@@ -178,6 +180,8 @@ void LayerChapterPassMissionCell::setInfo(InfoChapterPassMission* shown) {
     mission = shown;
     if (rewardButton != nullptr) rewardButton->setVisible(false);
     if (mission == nullptr) return;
+    // Named after its order, so that a scenario can pick the row.
+    setName(ZubUtils::format("MISSION_%d", mission->getOrder()));
     const auto rewardType = static_cast<E_REWARDTYPE>(mission->getRewardType());
     if (rewardButton != nullptr && (rewardType == E_REWARDTYPE::GOODS || rewardType == E_REWARDTYPE::ITEM)) {
         rewardButton->setVisible(true);
@@ -300,6 +304,7 @@ LayerChapterPassMission::~LayerChapterPassMission() {
 // MenuLayer::init builds the layout through initUI.
 bool LayerChapterPassMission::init() {
     setMenuType(static_cast<E_MENU>(kMenuType));
+    setName(kChapterPassScreen);
     return MenuLayer::init();
 }
 

@@ -86,7 +86,10 @@ LayerInven::~LayerInven() {
 }
 
 // MenuLayer::init builds the layout through initUI.
-bool LayerInven::init() { return MenuLayer::init(); }
+bool LayerInven::init() {
+    setName("LayerInven");
+    return MenuLayer::init();
+}
 
 const platform::RefVector<CellItem>& LayerInven::getTabCells(int tab) const {
     return const_cast<LayerInven*>(this)->cellsOf(tab);
@@ -321,6 +324,9 @@ void LayerInven::buildBottomButtons(float width, float barHeight) {
     leftOf(nodes.autoConversionButton, nodes.pieceModeButton);
     leftOf(nodes.pieceModeButton, nodes.componentModeButton);
     leftOf(nodes.componentModeButton, nodes.trMatModeButton);
+    if (nodes.pieceModeButton) nodes.pieceModeButton->setName("PIECE_MODE");
+    if (nodes.componentModeButton) nodes.componentModeButton->setName("COMPONENT_MODE");
+    if (nodes.trMatModeButton) nodes.trMatModeButton->setName("TR_MAT_MODE");
     for (TextButton* button : {nodes.pieceModeButton, nodes.componentModeButton, nodes.trMatModeButton}) {
         if (button) bar->addChild(button);
     }
@@ -329,10 +335,13 @@ void LayerInven::buildBottomButtons(float width, float barHeight) {
         TextButton** slot;
         int tag;
         const char* key;
+        const char* name;
         void (LayerInven::*handler)(ZubNode::ZubButtonItem*);
-    } converts[] = {{&nodes.convertPieceButton, MODE_PIECE, "common_1375", &LayerInven::onClick_ConvertToPiece},
-                    {&nodes.convertComponentButton, MODE_COMPONENT, "common_2318", &LayerInven::onClick_ConvertToComponent},
-                    {&nodes.convertTrMatButton, MODE_TR_MAT, "equip_change_tear", &LayerInven::onClick_ConvertToTrMat}};
+    } converts[] = {{&nodes.convertPieceButton, MODE_PIECE, "common_1375", "CONVERT_PIECE", &LayerInven::onClick_ConvertToPiece},
+                    {&nodes.convertComponentButton, MODE_COMPONENT, "common_2318", "CONVERT_COMPONENT",
+                     &LayerInven::onClick_ConvertToComponent},
+                    {&nodes.convertTrMatButton, MODE_TR_MAT, "equip_change_tear", "CONVERT_TR_MAT",
+                     &LayerInven::onClick_ConvertToTrMat}};
     for (const auto& convert : converts) {
         auto handler = convert.handler;
         TextButton* button = invenModeButton(TextButton::TYPE_GREEN, kConvertButtonScale, convert.key, 124.0f,
@@ -340,6 +349,7 @@ void LayerInven::buildBottomButtons(float width, float barHeight) {
         *convert.slot = button;
         if (!button) continue;
         button->setTag(convert.tag);
+        button->setName(convert.name);
         button->setAnchorPoint(platform::Vec2(1.0f, 0.5f));
         button->setPosition(width - 28.0f, middle);
         button->setVisible(false);

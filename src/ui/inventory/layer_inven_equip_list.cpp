@@ -11,6 +11,7 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
+#include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
 #include "ui/equipment/filter_popup.h"
 #include "ui/inventory/layer_inven.h"
@@ -98,6 +99,8 @@ void LayerInven::drawEquipSort() {
             view->getContainer()->addChild(cell);
             equipCells.pushBack(cell);
         }
+        // Named after its piece's kind, so that a scenario can pick it.
+        cell->setName(ZubUtils::format("EQUIP_%d", piece->getIndex()));
         cell->showBlind(piece->getLock());
         cell->showSelect(conversionMode != MODE_NONE, false);
         ++i;

@@ -67,6 +67,7 @@ TEST(ScenarioParserTest, ReadsEveryStep) {
         {"receive post 1", Kind::ReceivePost, "", {1}, {}},
         {"show story", Kind::ShowStory, "", {}, {}},
         {"show creature-seal", Kind::ShowHeroWindow, "creature-seal", {}, {}},
+        {"show chapter-pass", Kind::ShowChapterPass, "", {}, {}},
         {"show entry ancient-boss", Kind::ShowContentEntry, "ancient-boss", {}, {}},
         {"show entry pub-dungeon", Kind::ShowContentEntry, "pub-dungeon", {}, {}},
         {"show entry arena", Kind::ShowContentEntry, "arena", {}, {}},
