@@ -506,6 +506,8 @@ std::string ScenarioParser::help() {
            "  show entry NAME              open the entry popup of ancient-boss, pub-dungeon, arena, new-arena or zuvuvor-dungeon, as its screen will\n"
            "  show story                   open the story layer on the current main quest's opening scene\n"
            "  show chapter-pass            read the chapter pass and open its mission screen, as the mission tab's ticket will\n"
+           "  show custom-package          open the HUD's custom package list, as its screens open it\n"
+           "  pick custom-package          give the first listed custom package its first options and fix them\n"
            "  print deck-list              print each shown bar of the saved-team list: name, battle score\n"
            "  print battle                 print both sides of the battle: record, slot, place and health\n"
            "  wipe team                    fell every standing hero of the battle's team, as the enemies' blows would\n"
