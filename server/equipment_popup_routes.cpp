@@ -26,7 +26,7 @@ constexpr std::int32_t kPopupNoPiece = 13;
 constexpr std::int32_t kUnlockOpenAlready = 1;
 constexpr std::int32_t kUnlockTooLittleGold = 6;
 constexpr std::int32_t kUnlockNoSuchSocket = 20;
-constexpr std::int32_t kSocketClosed = 0;
+constexpr std::int32_t kEquipmentPopupSocketClosed = 0;
 constexpr std::int32_t kSocketOpened = 1;
 // The start piece's values, and the counter that remembers it was given.
 constexpr std::int32_t kStartPieceGrade = 9;
@@ -90,7 +90,7 @@ bool EquipmentPopupRoutes::add(RouteTable& routes, const DataFolder& data, Playe
                 std::optional<Piece> piece =
                     socket == 1 || socket == 2 ? store.piece(user, body.unique_id()) : std::nullopt;
                 if (!piece) return unlockReply(kUnlockNoSuchSocket, holdings->gold);
-                if (CollectionStore::socketOf(*piece, static_cast<int>(socket)) != kSocketClosed)
+                if (CollectionStore::socketOf(*piece, static_cast<int>(socket)) != kEquipmentPopupSocketClosed)
                     return unlockReply(kUnlockOpenAlready, holdings->gold);
                 const std::uint32_t cost = socketCost(settings, socket);
                 if (holdings->gold < cost) return unlockReply(kUnlockTooLittleGold, holdings->gold);

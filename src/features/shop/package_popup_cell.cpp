@@ -38,7 +38,7 @@ constexpr const char* kPackagePopupCellScreen = "package cell";
 constexpr int kLevelPackage = 3;
 constexpr int kCountedPackage = 4;
 constexpr int kAdvertChoice = 2;
-constexpr int kAdvertDailyQuest = 1036;
+constexpr int kPackageCellAdvertDailyQuest = 1036;
 constexpr float kVideoTimeout = 10.0f;
 const platform::Size kButtonSize{190.0f, 80.0f};
 const platform::Color3B kBuyable{255, 255, 255};
@@ -46,26 +46,26 @@ const platform::Color3B kSoldOut{169, 178, 193};
 const platform::Color3B kTitle{247, 245, 235};
 
 // The free advert packages: package index, timer, the setting capping its uses, analytics event.
-struct AdvertPackage {
+struct PackageCellAdvert {
     int packageIdx;
     int timer;
     E_SETTING limit;
     const char* event;
 };
-constexpr AdvertPackage kAdvertPackages[] = {
+constexpr PackageCellAdvert kPackageCellAdverts[] = {
     {5009, 33, E_SETTING::AD_FREE_DAILY, "m_ad_package_daily"},
     {5010, 34, E_SETTING::AD_FREE_WEEKLY, "m_ad_package_weekly"},
     {5011, 35, E_SETTING::AD_FREE_MONTHLY, "m_ad_package_monthly"},
 };
 
-const AdvertPackage* advertOfPackage(int packageIdx) {
-    for (const AdvertPackage& advert : kAdvertPackages)
+const PackageCellAdvert* packageCellAdvertOfPackage(int packageIdx) {
+    for (const PackageCellAdvert& advert : kPackageCellAdverts)
         if (advert.packageIdx == packageIdx) return &advert;
     return nullptr;
 }
 
-const AdvertPackage* advertOfTimer(int timer) {
-    for (const AdvertPackage& advert : kAdvertPackages)
+const PackageCellAdvert* packageCellAdvertOfTimer(int timer) {
+    for (const PackageCellAdvert& advert : kPackageCellAdverts)
         if (advert.timer == timer) return &advert;
     return nullptr;
 }
@@ -188,13 +188,13 @@ void PackagePopupCell::setSize(const platform::Size& size) {
 void PackagePopupCell::setInfo(InfoWeekPackage* package) {
     packageInfo = package;
     if (package) {
-        if (const AdvertPackage* advert = advertOfPackage(package->getPackageIdx())) adsTimeType = advert->timer;
+        if (const PackageCellAdvert* advert = packageCellAdvertOfPackage(package->getPackageIdx())) adsTimeType = advert->timer;
     }
     drawInfo();
 }
 
 int PackagePopupCell::adsLimit() const {
-    const AdvertPackage* advert = advertOfTimer(adsTimeType);
+    const PackageCellAdvert* advert = packageCellAdvertOfTimer(adsTimeType);
     return advert ? static_cast<int>(GameManager::GetSettingValue(advert->limit)) : 1;
 }
 
@@ -340,7 +340,7 @@ void PackagePopupCell::drawInfo() {
     drawLimit();
     drawBonus(titleX);
     nameLabel->setString(packageInfo->getName());
-    if (advertOfPackage(packageInfo->getPackageIdx()) && adsButton) drawAdvert();
+    if (packageCellAdvertOfPackage(packageInfo->getPackageIdx()) && adsButton) drawAdvert();
 }
 
 void PackagePopupCell::drawCostumeInfo() {
@@ -392,7 +392,7 @@ void PackagePopupCell::recvAdsTimeCheck() {
                                {}, {});
         return;
     }
-    const AdvertPackage* advert = advertOfTimer(adsTimeType);
+    const PackageCellAdvert* advert = packageCellAdvertOfTimer(adsTimeType);
     const auto logAdvert = [advert] {
         if (advert)
             ZubAnalyticsManager::LogEvent(advert->event, std::vector<std::string>{}, std::vector<std::string>{}, false);
@@ -434,7 +434,7 @@ void PackagePopupCell::reportAdvert() {
                              }
                              if (result == 127) PopupManager::getInstance()->showToastPopup(Language::Lang("common_2033"));
                              if (GameScene* now = GameScene::getInstance())
-                                 now->addUserDailyQuestCount(kAdvertDailyQuest, 1, {});
+                                 now->addUserDailyQuestCount(kPackageCellAdvertDailyQuest, 1, {});
                          }));
 }
 

@@ -45,7 +45,7 @@
 
 namespace {
 
-constexpr const char* kScreen = "EquipMakingPopup";
+constexpr const char* kEquipMakingScreen = "EquipMakingPopup";
 constexpr const char* kCellName = "itemCell";
 const platform::Color3B kShort(255, 106, 73);
 const platform::Color3B kEnough(172, 244, 88);
@@ -118,7 +118,7 @@ void EquipMakingPopup::initUI() {
     equipList = getDefaultList();
     const int partsItem = infoEquip != nullptr && infoEquip->isRelic() ? kRelicPartsItem : kPartsItem;
 
-    platform::Scale9Sprite* titleBar = ui_nodes::panel("res/ui/common/common_text_bg_14.png", kScreen);
+    platform::Scale9Sprite* titleBar = ui_nodes::panel("res/ui/common/common_text_bg_14.png", kEquipMakingScreen);
     titleBar->setContentSize(platform::Size(w, h * 0.054f));
     titleBar->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
     titleBar->setPosition(w / 2.0f, h);
@@ -195,11 +195,11 @@ void EquipMakingPopup::initUI() {
     }
 
     const auto materialLine = [&](const std::string& icon, float x) {
-        platform::Scale9Sprite* box = ui_nodes::panel("res/ui/common/popup/common_popup_bottom_texgbg.png", kScreen);
+        platform::Scale9Sprite* box = ui_nodes::panel("res/ui/common/popup/common_popup_bottom_texgbg.png", kEquipMakingScreen);
         box->setContentSize(platform::Size(w * 0.44f, 50.0f));
         box->setPosition(x, 170.0f);
         addChild(box);
-        platform::Sprite* sprite = ui_nodes::sprite(icon, kScreen);
+        platform::Sprite* sprite = ui_nodes::sprite(icon, kEquipMakingScreen);
         sprite->setScale(0.9f);
         sprite->setPosition(0.0f, 25.0f);
         box->addChild(sprite);

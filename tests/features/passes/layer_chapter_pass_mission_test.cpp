@@ -29,7 +29,7 @@ using mission_test::MissionTest;
 namespace proto = GameWeb::Document::Protocol::Definition;
 
 constexpr int kPassType = 1;
-constexpr int kPassIdx = 3;
+constexpr int kChapterPassIdx = 3;
 constexpr const char* kInfoUrl = "http://game.test/v0/user/chapterPass/info/123";
 constexpr const char* kRewardUrl = "http://game.test/v0/user/chapterPass/reward";
 
@@ -53,7 +53,7 @@ protected:
         addQuest(10, 4, 1);
         auto* pass = new InfoChapterPass();
         pass->setType(kPassType);
-        pass->setIdx(kPassIdx);
+        pass->setIdx(kChapterPassIdx);
         pass->setMainTitle("pass_title");
         pass->setValue("250%");
         pass->setSheetKey(6);
@@ -63,7 +63,7 @@ protected:
         addMission(3, 10, 4);
         UserInfo& user = UserInfo::getInstance();
         user.setChapterPassType(kPassType);
-        user.setChapterPassIdx(kPassIdx);
+        user.setChapterPassIdx(kChapterPassIdx);
         user.mainQuestIdx = 10;
         user.chapterPassOrders = {1};
     }
@@ -74,7 +74,7 @@ protected:
     }
     static void addMission(int order, int quest, int rewardType) {
         auto* mission = new InfoChapterPassMission();
-        mission->setIdx(kPassIdx);
+        mission->setIdx(kChapterPassIdx);
         mission->setOrder(order);
         mission->setQuestIdx(quest);
         mission->setQuestTitle("chapter_mission");
@@ -103,7 +103,7 @@ protected:
     }
     void answerInfo(const std::vector<std::int32_t>& orders) {
         transport->script(kInfoUrl, {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
-                                         return proto::Createproto_readChapterPassReplyDirect(fbb, kPassType, kPassIdx,
+                                         return proto::Createproto_readChapterPassReplyDirect(fbb, kPassType, kChapterPassIdx,
                                                                                               false, &orders);
                                      }),
                                      ""});
