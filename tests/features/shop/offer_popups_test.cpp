@@ -212,6 +212,9 @@ TEST_F(TimingOfferPopupTest, ALateImageOfAPopupThatIsGoneOnlyLiftsTheLoadingCove
     GameScene::getInstance()->createTimingPackagePopup(900, false);
     platform::RefPtr<TimingPackagePopup> first(shownOffer());
     ASSERT_NE(first.get(), nullptr);
+    // A removed popup lets go of its children: its picture is held here to see what the late
+    // image did to it.
+    platform::RefPtr<platform::Sprite> firstImage(first->getBackImage());
     first->hidePopup();
     GameScene::getInstance()->createTimingPackagePopup(901, false);
     TimingPackagePopup* second = shownOffer();
@@ -220,7 +223,7 @@ TEST_F(TimingOfferPopupTest, ALateImageOfAPopupThatIsGoneOnlyLiftsTheLoadingCove
     ASSERT_TRUE(imageDrawn(second));
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return imageRequests(5) == 1 && !PopupManager::getInstance()->isLoadingPopup(); }, 30));
     stepSeconds(0.1f);
-    EXPECT_TRUE(first->getBackImage()->getFileName().empty());
+    EXPECT_TRUE(firstImage->getFileName().empty());
     EXPECT_EQ(second->getName(), TimingPackagePopup::kName);
     EXPECT_EQ(second->getRateLabel()->getString(), "60%");
     EXPECT_EQ(second->getBackImage()->getFileName(),
