@@ -354,7 +354,10 @@ bool GameScene::portraitRuleHolds(int trigger, int value, int extra) {
         // Equipment.
         case 10002:
             for (int grade = 10; grade <= 15; ++grade) {
-                if (user.getEquipByGrade(grade, -1).size() >= 10) return true;
+                // The lookup hands every piece over retained.
+                const std::vector<InfoEquip*> held = user.getEquipByGrade(grade, -1);
+                for (InfoEquip* piece : held) piece->release();
+                if (held.size() >= 10) return true;
             }
             return false;
         case 10014:

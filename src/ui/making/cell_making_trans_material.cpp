@@ -168,8 +168,11 @@ int CellMakingTransMaterial::getCanMakeCount() const {
     std::uint64_t pieces = 0;
     if (recipe->getMaterialType(1) == kTransCellPiecesByType) {
         const int type = recipe->getMaterialIdx(1) & 0xFF;
-        for (const InfoEquip* piece : user.getEquipByEquipType(type, -1)) {
-            if (piece != nullptr && piece->predicateTransMaterial(type)) ++pieces;
+        // The lookup hands every piece over retained.
+        for (InfoEquip* piece : user.getEquipByEquipType(type, -1)) {
+            if (piece == nullptr) continue;
+            if (piece->predicateTransMaterial(type)) ++pieces;
+            piece->release();
         }
     }
     // Reservations above the holding leave nothing, never a wrapped count.
