@@ -30,7 +30,7 @@ constexpr char kNoAccount = 'e';
 constexpr int kMainQuestRead = 18;
 // The creature pass and the chapter pass, which the first-login chain reads after the advert
 // timers: a new player's chapter pass starts at the first main quest, and without these reads the
-// HUD showed neither pass until the next login ran the whole sequence.
+// HUD would show neither pass until a later login runs the whole sequence.
 constexpr int kCreaturePassRead = 34;
 constexpr int kChapterPassRead = 46;
 // The publisher kit's role event for a player entering play.
