@@ -39,6 +39,8 @@ struct ScenarioStep {
                       PickCustomPackage,
                       // The chapter pass read and its mission screen opened.
                       ShowChapterPass,
+                      // The package shop opened on the tab in `numbers`.
+                      ShowPackageShop,
                       // The shown saved-team list's bars printed.
                       PrintDeckList,
                       // Both sides of the running battle printed.
