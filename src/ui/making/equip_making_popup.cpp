@@ -464,12 +464,16 @@ void EquipMakingPopup::sendMake(std::function<void()> done) {
 }
 
 void EquipMakingPopup::finishRun() {
-    if (craftSkeleton != nullptr) {
-        craftSkeleton->setAnimation(1, "animation", false);
-        craftSkeleton->setVisible(true);
-    }
+    const bool animated = craftSkeleton != nullptr && craftSkeleton->setAnimation(1, "animation", false) != nullptr;
+    if (animated) craftSkeleton->setVisible(true);
     making_run::redrawCraftingEquipmentView();
     drawCount();
+    // Without the animation's files nothing would ever end it: the results show at once.
+    if (!animated) showResults();
+}
+
+void EquipMakingPopup::showResults() {
+    making_run::showMadePieces(makeResultList, infoEquip != nullptr ? infoEquip->getMainType() : 0);
 }
 
 void EquipMakingPopup::spineEventListener(platform::TrackEntry*, const platform::SkeletonEvent& event) {
@@ -479,7 +483,7 @@ void EquipMakingPopup::spineEventListener(platform::TrackEntry*, const platform:
 void EquipMakingPopup::spineCompleteListener(platform::TrackEntry* entry) {
     if (entry == nullptr || entry->getLoop()) return;
     if (craftSkeleton != nullptr) craftSkeleton->setVisible(false);
-    making_run::showMadePieces(makeResultList, infoEquip != nullptr ? infoEquip->getMainType() : 0);
+    showResults();
 }
 
 void EquipMakingPopup::showNeedMaterialsPopup() {

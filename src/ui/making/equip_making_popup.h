@@ -104,6 +104,8 @@ private:
     static EquipMakingPopup* findOpen();
     void startRun();
     void finishRun();
+    // The reward list of the run's pieces and the limited-offer trigger.
+    void showResults();
     // The product's cell, name, values, kind, classes, stats and options from `top` down.
     void drawInfoPanel(float width, float top);
 

@@ -348,6 +348,28 @@ TEST_F(EquipMakingPopupTest, WithoutPicksTheRunMakesTheChosenCountOneReplyAfterA
     rewards->hidePopup();
 }
 
+// A crafting animation that cannot play would never complete: the made piece is listed at once.
+TEST_F(EquipMakingPopupTest, WithoutThePlayableAnimationTheResultsShowAtTheRunsEnd) {
+    resources.write("res/ui/effect/spine_craft.json", R"({"animations": [{"name": "idle", "duration": 2}]})");
+    InfoMaking* recipe = addRecipe(1, 1, 100, 1);
+    setGold(1000);
+    addItem(501, 9);
+    transport->script(kMakeUrl, {makeReply(900, 0)});
+    EquipMakingPopup* popup = openPopup(recipe);
+    ASSERT_NE(popup, nullptr);
+    chooseAndConfirm(popup, 1);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return popup->getMakeResultList().size() == 1; }));
+    stepSeconds(0.1f);
+    RewardPopup* rewards = RewardPopup::shared();
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_TRUE(rewards->isVisible());
+    int shown = 0;
+    for (const CellRewardList* row : rewards->getRows()) shown += row->isVisible() ? 1 : 0;
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    rewards->hidePopup();
+}
+
 TEST_F(EquipMakingPopupTest, PicksAreInjectedFirstAndARarePickWarnsInTheConfirmation) {
     InfoMaking* recipe = addRecipe(2, 0, 100, 1);
     own(10)->setCoreType(EQUIP_CORE::HIGH_MATERIAL);
