@@ -48,6 +48,14 @@ protected:
     }
 
     EquipMakingPopup* openPopup(InfoMaking* recipe) { return openMakingPopup<EquipMakingPopup>(recipe); }
+    // The rows of the shown reward list; -1 while it is hidden.
+    static int shownRewardRows() {
+        RewardPopup* rewards = RewardPopup::shared();
+        if (rewards == nullptr || !rewards->isVisible()) return -1;
+        int shown = 0;
+        for (const CellRewardList* row : rewards->getRows()) shown += row->isVisible() ? 1 : 0;
+        return shown;
+    }
     // Whether a visible label in the running scene reads `text` (the alert's coloured sub-text).
     static bool sceneShows(const std::string& text) {
         std::function<bool(platform::Node*)> walk = [&](platform::Node* node) {
@@ -339,13 +347,8 @@ TEST_F(EquipMakingPopupTest, WithoutPicksTheRunMakesTheChosenCountOneReplyAfterA
     EXPECT_TRUE(popup->getCraftSkeleton()->isVisible());
     stepSeconds(2.1f);
     EXPECT_FALSE(popup->getCraftSkeleton()->isVisible());
-    RewardPopup* rewards = RewardPopup::shared();
-    ASSERT_NE(rewards, nullptr);
-    EXPECT_TRUE(rewards->isVisible());
-    int shown = 0;
-    for (const CellRewardList* row : rewards->getRows()) shown += row->isVisible() ? 1 : 0;
-    EXPECT_EQ(shown, 3);
-    rewards->hidePopup();
+    EXPECT_EQ(shownRewardRows(), 3);
+    RewardPopup::shared()->hidePopup();
 }
 
 // A crafting animation that cannot play would never complete: the made piece is listed at once.
@@ -360,14 +363,9 @@ TEST_F(EquipMakingPopupTest, WithoutThePlayableAnimationTheResultsShowAtTheRunsE
     chooseAndConfirm(popup, 1);
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return popup->getMakeResultList().size() == 1; }));
     stepSeconds(0.1f);
-    RewardPopup* rewards = RewardPopup::shared();
-    ASSERT_NE(rewards, nullptr);
-    EXPECT_TRUE(rewards->isVisible());
-    int shown = 0;
-    for (const CellRewardList* row : rewards->getRows()) shown += row->isVisible() ? 1 : 0;
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(shownRewardRows(), 1);
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
-    rewards->hidePopup();
+    RewardPopup::shared()->hidePopup();
 }
 
 TEST_F(EquipMakingPopupTest, PicksAreInjectedFirstAndARarePickWarnsInTheConfirmation) {

@@ -137,6 +137,21 @@ protected:
         tables().makingItemList.adopt(row);
         return row;
     }
+    // An equipment recipe of `product` from `perMake` pieces of `core` a make, `injected` of them
+    // already in, for `price` gold and `exp` parts a make.
+    static InfoMaking* addEquipRecipe(int product, int core, int perMake, int injected, int price, int exp) {
+        auto* row = new InfoMaking();
+        row->setMakingType(5);
+        row->setResultIdx(product);
+        row->setPriceType(1);
+        row->setPrice(price);
+        row->setExp(exp);
+        row->setMaterialIdx(1, core);
+        row->setMaterialCount(1, perMake);
+        row->setDeliveredCoreCount(injected);
+        tables().makingEquipList.adopt(row);
+        return row;
+    }
     // An item of the table, held `count` times.
     static void addItem(int idx, std::uint32_t count = 0, int type = 1) {
         auto* item = new InfoItem();
@@ -255,17 +270,7 @@ protected:
     InfoMaking* addRecipe(int perMake, int injected, int price, int exp, int kind = 1) const {
         addEquip(product, kind);
         addEquip(core, kind);
-        auto* row = new InfoMaking();
-        row->setMakingType(5);
-        row->setResultIdx(product);
-        row->setPriceType(1);
-        row->setPrice(price);
-        row->setExp(exp);
-        row->setMaterialIdx(1, core);
-        row->setMaterialCount(1, perMake);
-        row->setDeliveredCoreCount(injected);
-        tables().makingEquipList.adopt(row);
-        return row;
+        return addEquipRecipe(product, core, perMake, injected, price, exp);
     }
     // An owned core (or a piece of `idx`) of that grade and rare level.
     InfoEquip* own(std::uint32_t uniqueId, int grade = 1, int rare = 1, int idx = 0) const {
