@@ -514,8 +514,8 @@ std::vector<Route> craftingRoutes(const CollectionStore& store, const ItemMaking
                 fbb.Finish(proto::Createproto_sellUserEquipmentReply(fbb, kSaleDone, static_cast<std::int32_t>(gained)));
                 return route_body::reply(fbb);
             }),
-        // A craft takes the recipe's gold and its first material's count from the injected count,
-        // and makes a piece of grade 1 of the recipe's product. A product without a recipe row
+        // A craft takes the recipe's gold, its parts and its first material's count from the
+        // injected count, and makes a piece of grade 1 of the recipe's product. A product without a recipe row
         // costs a fixed amount of gold and resets the recipe's progress.
         equipPost<proto::proto_createUserEquipment>(
             "v4/user/equipment", "proto_createUserEquipment", store,
@@ -526,12 +526,16 @@ std::vector<Route> craftingRoutes(const CollectionStore& store, const ItemMaking
                 CollectionStore::Recipe progress = equip.recipe(user, recipeIdx);
                 const std::uint32_t price =
                     row ? static_cast<std::uint32_t>(std::clamp<std::int64_t>(row->price, 0, UINT32_MAX)) : kCraftGold;
+                const std::int64_t parts = row ? std::max<std::int64_t>(row->parts, 0) : 0;
                 flatbuffers::FlatBufferBuilder fbb(128);
-                if (holdings.gold < price || (row && progress.mainMaterialCount < row->mainCount)) {
+                if (holdings.gold < price || (row && progress.mainMaterialCount < row->mainCount) ||
+                    (row && equip.itemCount(user, row->partsItem) < parts)) {
                     fbb.Finish(proto::Createproto_createUserEquipmentReply(fbb, kCraftTooLittleGold));
                     return route_body::reply(fbb);
                 }
                 holdings.gold -= price;
+                // The player takes the parts off its own count on the answer; the store must agree.
+                if (row && parts > 0) equip.setItemCount(user, row->partsItem, equip.itemCount(user, row->partsItem) - parts);
                 if (row) {
                     progress.mainMaterialCount -= row->mainCount;
                     progress.currentExp = row->secondCount;

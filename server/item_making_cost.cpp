@@ -12,6 +12,8 @@ constexpr std::int64_t kItemMakingGems = 2;
 // Kinds 1 to 4 craft items; the others equipment.
 constexpr std::int64_t kLastItemMaking = 4;
 constexpr int kItemMakingMaterials = 5;
+constexpr std::int32_t kItemMakingRelicParts = 502;
+constexpr std::int64_t kItemMakingFirstRelicKind = 5;
 
 bool itemMakingRow(const rapidjson::Value& row) {
     const std::int64_t kind = TableRows::integer(row, "idx");
@@ -23,6 +25,7 @@ bool itemMakingRow(const rapidjson::Value& row) {
 ItemMakingCost ItemMakingCost::load(const DataFolder& data) {
     ItemMakingCost cost;
     cost.rows = TableRows::load(data, "making");
+    cost.equipment = TableRows::load(data, "equipment");
     return cost;
 }
 
@@ -62,6 +65,9 @@ std::optional<ItemMakingCost::EquipmentRecipe> ItemMakingCost::equipmentRecipe(s
         recipe.parts = TableRows::integer(row, "exp");
         recipe.mainCount = static_cast<std::int32_t>(TableRows::integer(row, "mcnt1"));
         recipe.secondCount = static_cast<std::int32_t>(TableRows::integer(row, "mcnt2"));
+        const rapidjson::Value* product = equipment.first("idx", static_cast<std::int64_t>(TableRows::integer(row, "e_idx")));
+        if (product != nullptr && TableRows::integer(*product, "type_main") >= kItemMakingFirstRelicKind)
+            recipe.partsItem = kItemMakingRelicParts;
         return recipe;
     }
     return std::nullopt;

@@ -40,9 +40,11 @@ public:
 
     // An equipment recipe ("making" rows of kinds 5 and up) by its product: gold and parts per make,
     // the first material's count taken from the injected count, and the second material's count.
+    // Parts are item 501, or 502 when the product is a relic (main type 5 and up).
     struct EquipmentRecipe {
         std::int64_t price = 0;
         std::int64_t parts = 0;
+        std::int32_t partsItem = 501;
         std::int32_t mainCount = 0;
         std::int32_t secondCount = 0;
     };
@@ -54,4 +56,5 @@ public:
 
 private:
     TableRows rows;
+    TableRows equipment;
 };

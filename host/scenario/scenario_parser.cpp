@@ -187,7 +187,7 @@ public:
             return true;
         }
         if (name == "show") {
-            if (!count(2) || words[1].quoted) return fail("show takes hero-window, hero-equipment, hero-skill, creature-seal, dungeon-entry, battle-field, arena-team, damage-meter, tower, story, custom-package or chapter-pass");
+            if (!count(2) || words[1].quoted) return fail("show takes hero-window, hero-equipment, hero-skill, creature-seal, dungeon-entry, battle-field, arena-team, damage-meter, tower, story, custom-package, equip-making or chapter-pass");
             if (words[1].text == "hero-window" || words[1].text == "hero-equipment" || words[1].text == "hero-skill" ||
                 words[1].text == "creature-seal") {
                 step.kind = StepKind::ShowHeroWindow;
@@ -226,7 +226,11 @@ public:
                 step.kind = StepKind::ShowCustomPackage;
                 return true;
             }
-            return fail("show takes hero-window, hero-equipment, hero-skill, creature-seal, dungeon-entry, battle-field, arena-team, damage-meter, tower, story, custom-package or chapter-pass");
+            if (words[1].text == "equip-making") {
+                step.kind = StepKind::ShowEquipMaking;
+                return true;
+            }
+            return fail("show takes hero-window, hero-equipment, hero-skill, creature-seal, dungeon-entry, battle-field, arena-team, damage-meter, tower, story, custom-package, equip-making or chapter-pass");
         }
         if (name == "print") {
             if (!count(2) || words[1].quoted) return fail("print takes deck-list, battle or town-buttons");
@@ -517,6 +521,8 @@ std::string ScenarioParser::help() {
            "  show chapter-pass            read the chapter pass and open its mission screen, as the mission tab's ticket will\n"
            "  show custom-package          open the HUD's custom package list, as its screens open it\n"
            "  show package-shop TAB        open the package shop on a tab (0 to 10; 6, 8, 9 and 10 the special events), as its shortage question opens it\n"
+           "  show equip-making            open the equipment making popup with cores on the first recipe whose\n"
+           "                               cores the player holds free, one it can pay for first\n"
            "  pick custom-package          give the first listed custom package its first options and fix them\n"
            "  print deck-list              print each shown bar of the saved-team list: name, battle score\n"
            "  print battle                 print both sides of the battle: record, slot, place and health\n"

@@ -15,6 +15,7 @@
 #include "custom_package_step.h"
 #include "package_shop_step.h"
 #include "damage_meter_step.h"
+#include "equip_making_step.h"
 #include "deck_list_step.h"
 #include "town_buttons_step.h"
 #include "dungeon_entry_step.h"
@@ -148,6 +149,9 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
         case StepKind::ShowCustomPackage:
             if (!CustomPackageStep::show()) return Miss{"the HUD and its custom package list", "none"};
             return settle("opening the custom package list");
+        case StepKind::ShowEquipMaking:
+            if (!EquipMakingStep::show()) return Miss{"the HUD and a recipe whose cores the player holds free", "none"};
+            return settle("opening the equipment making popup");
         case StepKind::PickCustomPackage:
             if (!CustomPackageStep::pickFirst()) return Miss{"a drawn custom package with choice slots", "none"};
             return settle("fixing the custom package picks");
