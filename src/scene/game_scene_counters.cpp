@@ -51,9 +51,6 @@ constexpr int kEventTypeLevelPlusOne = 12;
 constexpr int kEventTypeKillKind = 9;
 constexpr int kEventTypeLegendLevel = 22;
 constexpr int kNewcomerEvent = 46;
-// Newcomer quests of this type open the next day once received.
-constexpr int kNewcomerDayQuest = 6;
-constexpr int kFirstNewcomerDay = 1;
 
 void toast(const std::string& text) { MessageScreens::call(PacketManager::screens().toast, text); }
 
@@ -334,14 +331,9 @@ void GameScene::addInfoInternQuestCount(int type, int value1, int value2, int am
 
 void GameScene::countInternQuests(int type, int value1, int value2, int amount) {
     if (!UserInfo::getInstance().isEvent(kNewcomerEvent)) return;
-    const std::vector<InfoEventQuest*> quests =
-        GameManager::getInstance().eventRewards().GetInfoInternQuest().records();
-    // The days open one by one: a received day quest opens the day after it.
-    int openDay = kFirstNewcomerDay;
-    for (const InfoEventQuest* quest : quests) {
-        if (quest->getIsReward() && quest->getQuestType() == kNewcomerDayQuest)
-            openDay = std::max(openDay, quest->getQuestIdx1() + 1);
-    }
+    const EventRewardTables& tables = GameManager::getInstance().eventRewards();
+    const std::vector<InfoEventQuest*> quests = tables.GetInfoInternQuest().records();
+    const int openDay = tables.GetInternOpenDay();
     for (InfoEventQuest* quest : quests) {
         if (quest->getQuestType() != type || quest->getQuestIdx1() != value1 || quest->getQuestIdx2() != value2)
             continue;
