@@ -33,6 +33,24 @@ Hero heroOf(Statement& query) {
     return hero;
 }
 
+// Each option after the piece's last slot, in order.
+bool appendOptions(sqlite3* db, std::uint32_t user, std::uint32_t uniqueId,
+                   const std::vector<std::pair<std::int32_t, float>>& options) {
+    for (const auto& [kind, value] : options) {
+        Statement option(db,
+                         "INSERT INTO equipment_options (user_index, unique_id, slot, kind, value)"
+                         " SELECT ?1, ?2, COALESCE(MAX(slot), 0) + 1, ?3, ?4 FROM equipment_options"
+                         " WHERE user_index = ?1 AND unique_id = ?2");
+        if (!option.ready()) return false;
+        option.bind(1, collectionUser(user));
+        option.bind(2, static_cast<std::int64_t>(uniqueId));
+        option.bind(3, static_cast<std::int64_t>(kind));
+        option.bindReal(4, value);
+        if (!collectionDone(option)) return false;
+    }
+    return true;
+}
+
 // Runs a read of the user's rows, one `row(query)` per row.
 template <class Row>
 void collectionRows(PlayerStore& players, const char* sql, std::uint32_t user, Row row) {
@@ -100,21 +118,18 @@ bool CollectionStore::addPiece(std::uint32_t user, const Piece& piece) {
         insert.bind(9, static_cast<std::int64_t>(piece.storage));
         insert.bind(10, static_cast<std::int64_t>(piece.wornDeck));
         insert.bind(11, static_cast<std::int64_t>(piece.wornHero));
-        if (!collectionDone(insert)) return false;
-        std::int64_t slot = 0;
-        for (const auto& [kind, value] : piece.options) {
-            Statement option(db,
-                             "INSERT INTO equipment_options (user_index, unique_id, slot, kind, value)"
-                             " VALUES (?1, ?2, ?3, ?4, ?5)");
-            if (!option.ready()) return false;
-            option.bind(1, collectionUser(user));
-            option.bind(2, static_cast<std::int64_t>(piece.uniqueId));
-            option.bind(3, ++slot);
-            option.bind(4, static_cast<std::int64_t>(kind));
-            option.bindReal(5, value);
-            if (!collectionDone(option)) return false;
-        }
-        return true;
+        return collectionDone(insert) && appendOptions(db, user, piece.uniqueId, piece.options);
+    });
+}
+
+bool CollectionStore::addOptions(std::uint32_t user, std::uint32_t uniqueId,
+                                 const std::vector<std::pair<std::int32_t, float>>& options) {
+    return players_.run([&](sqlite3* db) {
+        Statement held(db, "SELECT 1 FROM equipment WHERE user_index = ?1 AND unique_id = ?2");
+        if (!held.ready()) return false;
+        held.bind(1, collectionUser(user));
+        held.bind(2, static_cast<std::int64_t>(uniqueId));
+        return held.step() == SQLITE_ROW && appendOptions(db, user, uniqueId, options);
     });
 }
 

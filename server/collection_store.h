@@ -79,6 +79,8 @@ public:
     bool removePiece(std::uint32_t user, std::uint32_t uniqueId);
     // Writes every value but the unique id, the position and the options.
     bool updatePiece(std::uint32_t user, const Piece& piece);
+    // After the piece's options, in order; false for a piece not held.
+    bool addOptions(std::uint32_t user, std::uint32_t uniqueId, const std::vector<std::pair<std::int32_t, float>>& options);
     // Socket 1 or 2 of the piece's socket text: 0 locked, 1 open, else the chip mounted.
     static std::int32_t socketOf(const Piece& piece, int socket);
     static void setSocket(Piece& piece, int socket, std::int32_t value);

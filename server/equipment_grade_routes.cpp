@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "collection_store.h"
+#include "equipment_option_roll.h"
 #include "item_generated.h"
 #include "player_route.h"
 #include "route_body.h"
@@ -32,10 +37,21 @@ constexpr std::int64_t kAnyWeapon = 102;
 constexpr std::int64_t kAnyArmour = 103;
 constexpr std::int32_t kEquipmentGradeRoutesItemReward = 3;
 constexpr std::size_t kLongestList = 200;
+// A fixed seed, so that a run of the local server rolls the same added options.
+constexpr std::uint32_t kGradeOptionSeed = 106;
 
 struct GradeTables {
     TableRows upgrades;
     TableRows equipment;
+    EquipmentOptionRoll options;
+};
+
+// Shared by the route's copies; the engine is drawn under the lock.
+struct GradeState {
+    explicit GradeState(GradeTables loaded) : tables(std::move(loaded)) {}
+    GradeTables tables;
+    std::mt19937 engine{kGradeOptionSeed};
+    std::mutex mutex;
 };
 
 bool fitsKind(std::int64_t kind, std::int64_t subKind) {
@@ -66,9 +82,10 @@ RouteReply gradeReply(std::uint8_t result, std::uint32_t gold = 0, const Piece* 
     flatbuffers::FlatBufferBuilder fbb(128);
     flatbuffers::Offset<proto::proto_gradedEquipment> graded;
     if (piece != nullptr) {
-        // Transcendence adds no option here: the added options the player sees are cleared.
-        const std::vector<proto::proto_equipmentOption> none;
-        graded = proto::Createproto_gradedEquipmentDirect(fbb, piece->grade, &none);
+        // Every added option of the piece: the game clears the ones it shows and adds these.
+        std::vector<proto::proto_equipmentOption> options;
+        for (const auto& [kind, value] : piece->options) options.emplace_back(kind, value);
+        graded = proto::Createproto_gradedEquipmentDirect(fbb, piece->grade, &options);
     }
     std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> rewards;
     for (const auto& [item, count] : items) {
@@ -94,8 +111,9 @@ std::uint8_t checkPieces(CollectionStore& store, std::uint32_t user, const std::
     return kGraded;
 }
 
-std::optional<RouteReply> grade(CollectionStore& store, const GradeTables& tables,
-                                const proto::proto_createUserEquipment_v1& body, std::uint32_t user) {
+std::optional<RouteReply> grade(CollectionStore& store, GradeState& state, const proto::proto_createUserEquipment_v1& body,
+                                std::uint32_t user) {
+    const GradeTables& tables = state.tables;
     std::optional<CollectionStore::Holdings> holdings = store.holdings(user);
     if (!holdings) return RouteReply::text(404, "no such player");
     std::optional<Piece> main = store.piece(user, body.unique_index());
@@ -151,7 +169,14 @@ std::optional<RouteReply> grade(CollectionStore& store, const GradeTables& table
     for (const std::uint32_t id : seen) store.removePiece(user, id);
     for (const auto& [item, count] : left) store.setItemCount(user, item, count);
     main->grade = static_cast<std::int32_t>(TableRows::integer(*row, "grade"));
-    if (!store.updatePiece(user, *main) || !store.setHoldings(user, *holdings))
+    // A grade that carries more added options than the piece holds rolls the missing ones.
+    const rapidjson::Value* record = tables.equipment.first("idx", main->index);
+    const std::size_t held = main->options.size();
+    tables.options.fillTo(main->options, main->grade, record ? TableRows::integer(*record, "type_main") : 0, state.engine);
+    const std::vector<EquipmentOptionRoll::Option> added(main->options.begin() + static_cast<std::ptrdiff_t>(held),
+                                                         main->options.end());
+    if (!store.updatePiece(user, *main) || !store.addOptions(user, main->uniqueId, added) ||
+        !store.setHoldings(user, *holdings))
         return RouteReply::text(500, "the store refused the transcendence");
     return gradeReply(kGraded, holdings->gold, &*main, left);
 }
@@ -159,11 +184,14 @@ std::optional<RouteReply> grade(CollectionStore& store, const GradeTables& table
 }  // namespace
 
 bool EquipmentGradeRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
-    const GradeTables tables{TableRows::load(data, "equipment_upgrade"), TableRows::load(data, "equipment")};
+    auto state = std::make_shared<GradeState>(
+        GradeTables{TableRows::load(data, "equipment_upgrade"), TableRows::load(data, "equipment"), EquipmentOptionRoll(data)});
     CollectionStore store(players);
     return routes.add(player_route::playerBody<proto::proto_createUserEquipment_v1>(
                           "v1/user/equipment/grade", "proto_createUserEquipment_v1",
-                          [store, tables](const proto::proto_createUserEquipment_v1& body,
-                                          std::uint32_t user) mutable { return grade(store, tables, body, user); }),
+                          [store, state](const proto::proto_createUserEquipment_v1& body, std::uint32_t user) mutable {
+                              const std::lock_guard<std::mutex> hold(state->mutex);
+                              return grade(store, *state, body, user);
+                          }),
                       error);
 }

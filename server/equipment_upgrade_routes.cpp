@@ -13,6 +13,7 @@
 
 #include "collection_store.h"
 #include "counter_store.h"
+#include "equipment_option_roll.h"
 #include "equipment_popup_routes.h"
 #include "equipment_generated.h"
 #include "item_generated.h"
@@ -41,7 +42,7 @@ constexpr std::int32_t kUpgradeRareCapSecond = 5;
 // A fixed seed, so that a run of the local server is repeatable.
 constexpr std::uint32_t kUpgradeSeed = 98;
 // Candidate values are kept in millionths.
-constexpr double kUpgradeValueScale = 1000000.0;
+constexpr double kUpgradeValueScale = EquipmentOptionRoll::kValueScale;
 constexpr std::string_view kWaitingKind = "equipment_option_wait_kind";
 constexpr std::string_view kWaitingValue = "equipment_option_wait_value";
 constexpr std::string_view kWaitingNumber = "equipment_option_wait_number";
@@ -50,7 +51,6 @@ constexpr std::string_view kStartMaterialsGiven = "equipment_start_materials";
 struct UpgradeTables {
     TableRows grades;
     TableRows reinforces;
-    TableRows passives;
     std::int32_t holyWater = 0;
     std::int32_t optionScroll = 0;
     std::int32_t rareScroll = 0;
@@ -75,6 +75,7 @@ double upgradeReal(const rapidjson::Value& row, const char* column) {
 
 struct UpgradeState {
     UpgradeTables tables;
+    EquipmentOptionRoll options;
     std::mt19937 engine{kUpgradeSeed};
 
     double draw() { return std::uniform_real_distribution<double>(0.0, 1.0)(engine); }
@@ -159,25 +160,6 @@ RouteReply optionReply(std::int32_t result, std::uint32_t uniqueId, std::int32_t
     return route_body::reply(fbb);
 }
 
-// A candidate from the options that can be rolled, by their "prob" weights.
-std::pair<std::int32_t, float> rollOption(UpgradeState& state) {
-    std::vector<const rapidjson::Value*> rows;
-    std::vector<double> weights;
-    for (const rapidjson::Value& row : state.tables.passives.rows()) {
-        if (upgradeReal(row, "prob") <= 0.0) continue;
-        rows.push_back(&row);
-        weights.push_back(upgradeReal(row, "prob"));
-    }
-    if (rows.empty()) return {0, 0.0f};
-    std::discrete_distribution<std::size_t> pick(weights.begin(), weights.end());
-    const rapidjson::Value& row = *rows[pick(state.engine)];
-    const double low = upgradeReal(row, "min");
-    const double high = upgradeReal(row, "max");
-    const double value = low + (high - low) * state.draw();
-    return {static_cast<std::int32_t>(TableRows::integer(row, "idx")),
-            static_cast<float>(std::round(value * kUpgradeValueScale) / kUpgradeValueScale)};
-}
-
 RouteReply changeOption(CollectionStore& store, CounterStore& counters, UpgradeState& state,
                         const proto::proto_updateUserEquipmentOption& body, std::uint32_t user) {
     const std::optional<Piece> piece = store.piece(user, body.unique_id());
@@ -189,7 +171,7 @@ RouteReply changeOption(CollectionStore& store, CounterStore& counters, UpgradeS
     const std::int64_t cost = grade ? TableRows::integer(*grade, "option_scroll") : 0;
     const std::int64_t held = store.itemCount(user, state.tables.optionScroll);
     if (held < cost) return optionReply(kUpgradeTooLittle, piece->uniqueId, 0, 0.0f, 0);
-    const auto [kind, value] = rollOption(state);
+    const auto [kind, value] = state.options.roll(state.engine);
     if (kind == 0) return optionReply(kUpgradeNoPiece, piece->uniqueId, 0, 0.0f, 0);
     store.setItemCount(user, state.tables.optionScroll, held - cost);
     counters.set(user, kWaitingKind, piece->uniqueId, kind);
@@ -260,7 +242,7 @@ bool EquipmentUpgradeRoutes::add(RouteTable& routes, const DataFolder& data, Pla
     auto state = std::make_shared<UpgradeState>();
     state->tables.grades = TableRows::load(data, "equipment_grade");
     state->tables.reinforces = TableRows::load(data, "equipment_reinforce");
-    state->tables.passives = TableRows::load(data, "character_passive_skill");
+    state->options = EquipmentOptionRoll(data);
     state->tables.holyWater = upgradeSetting(data, "reinforce_holywater");
     state->tables.optionScroll = upgradeSetting(data, "equipment_option_scroll");
     state->tables.rareScroll = upgradeSetting(data, "equipment_rare_scroll");

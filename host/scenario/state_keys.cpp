@@ -1,7 +1,9 @@
 #include "state_keys.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string_view>
+#include <vector>
 
 #include "boot_summary.h"
 #include "hud_field_keys.h"
@@ -18,6 +20,7 @@
 #include "scene/office/office.h"
 #include "scene/pub/town_pub.h"
 #include "scene/town/town.h"
+#include "data/records/info_equip.h"
 #include "state/user_info.h"
 #include "toolkit/zub_utils.h"
 #include "toolkit/language.h"
@@ -93,6 +96,21 @@ std::string nickname(const std::string&, const HostState&) { return UserInfo::ge
 
 std::string storedNumber(const std::string& key, const HostState&) {
     return std::to_string(ZubUtils::UserDefaultInt(key, 0, false));
+}
+
+// Ascending, so a step reads the same text whatever order the bag holds them in.
+std::string equipmentGrades(const std::string& index, const HostState&) {
+    int wanted = 0;
+    const auto [stop, failure] = std::from_chars(index.data(), index.data() + index.size(), wanted);
+    if (failure != std::errc() || stop != index.data() + index.size()) return "none";
+    std::vector<int> grades;
+    for (const InfoEquip* piece : UserInfo::getInstance().getEquip())
+        if (piece != nullptr && piece->getIndex() == wanted) grades.push_back(piece->getGrade());
+    if (grades.empty()) return "none";
+    std::sort(grades.begin(), grades.end());
+    std::string out;
+    for (const int grade : grades) out += (out.empty() ? "" : ",") + std::to_string(grade);
+    return out;
 }
 
 // --- The main scene's build ---
@@ -263,6 +281,8 @@ constexpr StateKey kKeys[] = {
     {"user_index", "the player's user index (0 before the resource read)", userIndex},
     {"nickname", "the player's nickname", nickname},
     {"stored.", "the device's stored number under KEY (0 when absent)", storedNumber},
+    {"equipment_grades.", "the grades of the player's pieces of equipment INDEX, ascending (\"none\" without one)",
+     equipmentGrades},
     {"hud_popups", "the popups the HUD lists (\"none\" outside the main scene)", hudPopups},
     {"current_menu", "the bottom-menu tab open: 0 none, 1 heroes ... 5 shop", currentMenu},
     {"minimap_view", "the minimap's view: tiles or points", minimapView},
@@ -331,7 +351,7 @@ std::string StateKeys::help() {
     std::string out;
     for (const StateKey& entry : kKeys) {
         std::string name = entry.key;
-        if (name.ends_with('.')) name += name == "stored." ? "KEY" : "TABLE";
+        if (name.ends_with('.')) name += name == "stored." ? "KEY" : name == "equipment_grades." ? "INDEX" : "TABLE";
         name.resize(std::max<std::size_t>(name.size() + 1, 29), ' ');
         out += "  " + name + entry.help + "\n";
     }

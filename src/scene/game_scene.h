@@ -603,6 +603,11 @@ public:
     void addInfoEventQuestCount(int type, int value1, int value2, int amount);
     // The counting itself, reached through the message frame's event-quest entry.
     void countEventQuests(int type, int value1, int value2, int amount);
+    // The newcomer event's quests of that type and target values advance, while that event runs;
+    // one that reaches its target on an open day is announced.
+    void addInfoInternQuestCount(int type, int value1, int value2, int amount);
+    // The counting itself, reached through the message frame's newcomer-quest entry.
+    void countInternQuests(int type, int value1, int value2, int amount);
     // --- Battle achievements (game_scene_battle_achievements.cpp): what kills and battle rewards
     // owe the progress counters. Rewards and bulk kills wait until their check; a kill on an
     // ordinary field is counted at once and only its town-quest count waits for the all-sync.

@@ -50,6 +50,7 @@ constexpr int kBingoBoardOpen = 3;
 constexpr int kEventTypeLevelPlusOne = 12;
 constexpr int kEventTypeKillKind = 9;
 constexpr int kEventTypeLegendLevel = 22;
+constexpr int kNewcomerEvent = 46;
 
 void toast(const std::string& text) { MessageScreens::call(PacketManager::screens().toast, text); }
 
@@ -321,6 +322,28 @@ void GameScene::countEventQuests(int type, int value1, int value2, int amount) {
     // The bingo board is read again for its new marks.
     if (bingoDone) PacketManager::EventRewards::readEventBingo(nullptr);
     if (bingoTook) platform::Log::debug("event quests: the bingo board's quest advanced");
+}
+
+void GameScene::addInfoInternQuestCount(int type, int value1, int value2, int amount) {
+    // As the event quests: the replies and the scene reach the same counter through the frame.
+    MessageScreens::call(PacketManager::screens().addInternQuestCount, type, value1, value2, amount);
+}
+
+void GameScene::countInternQuests(int type, int value1, int value2, int amount) {
+    if (!UserInfo::getInstance().isEvent(kNewcomerEvent)) return;
+    const EventRewardTables& tables = GameManager::getInstance().eventRewards();
+    const std::vector<InfoEventQuest*> quests = tables.GetInfoInternQuest().records();
+    const int openDay = tables.GetInternOpenDay();
+    for (InfoEventQuest* quest : quests) {
+        if (quest->getQuestType() != type || quest->getQuestIdx1() != value1 || quest->getQuestIdx2() != value2)
+            continue;
+        const int after = quest->getCurrentCount() + amount;
+        quest->setCurrentCount(after);
+        if (amount == 0 || after != quest->getQuestCount() || quest->getCategory() > openDay ||
+            !ContentLocks::CheckContentLockIdx(kEventQuestToastLock))
+            continue;
+        toast(eventToast(*quest, ZubUtils::format(Language::Lang(quest->getDesc().c_str()).c_str(), quest->getQuestIdx1())));
+    }
 }
 
 void GameScene::addUserQuestCount(int type, int target, int amount, int value, bool sendNow, const CountDone& done) {

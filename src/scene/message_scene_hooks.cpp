@@ -35,6 +35,9 @@ const bool messageSceneHooksRegistered = [] {
     screens.addEventQuestCount = [](int type, int value1, int value2, int amount) {
         if (GameScene* scene = GameScene::getInstance()) scene->countEventQuests(type, value1, value2, amount);
     };
+    screens.addInternQuestCount = [](int type, int value1, int value2, int amount) {
+        if (GameScene* scene = GameScene::getInstance()) scene->countInternQuests(type, value1, value2, amount);
+    };
     screens.endedNormalQuestAuto = [] {
         if (GameSceneUI* ui = GameSceneUI::getInstance()) ui->endedNormalQuestAuto();
     };

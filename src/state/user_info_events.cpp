@@ -28,9 +28,6 @@ constexpr int kLegendEvent = 58;
 constexpr int kMirrorMapEvent = 59;
 
 constexpr int kLegendContentLock = 27;
-// A received newcomer quest of this kind opens the tab after its "quest_idx1".
-constexpr int kNewcomerTabQuest = 6;
-constexpr int kFirstNewcomerTab = 1;
 constexpr std::uint8_t kBingoBoardWithReward = 1;
 
 InfoEvent* firstOfKind(const std::vector<InfoEvent*>& list, int type) {
@@ -93,13 +90,9 @@ bool growthDiaryRewardWaiting() {
 
 // Newcomer quests open tab by tab: a received quest of the tab kind opens the tab after it.
 bool newcomerRewardWaiting() {
-    const std::vector<InfoEventQuest*> quests =
-        GameManager::getInstance().eventRewards().GetInfoInternQuest().records();
-    int openTab = kFirstNewcomerTab;
-    for (const InfoEventQuest* quest : quests) {
-        if (quest->getIsReward() && quest->getQuestType() == kNewcomerTabQuest)
-            openTab = std::max(openTab, quest->getQuestIdx1() + 1);
-    }
+    const EventRewardTables& tables = GameManager::getInstance().eventRewards();
+    const std::vector<InfoEventQuest*> quests = tables.GetInfoInternQuest().records();
+    const int openTab = tables.GetInternOpenDay();
     return std::any_of(quests.begin(), quests.end(), [openTab](const InfoEventQuest* quest) {
         return questWaiting(*quest) && quest->getCategory() <= openTab;
     });

@@ -118,6 +118,7 @@ protected:
         data.quests().questDailyList.clear();
         data.quests().weekMissionList.clear();
         data.eventRewards().eventQuestList.clear();
+        data.eventRewards().internQuestList.clear();
         for (InfoQuestNormal* quest : ownQuests) quest->release();
         Global::Close();
         Language::SetTextTable(0, {});
@@ -404,6 +405,67 @@ TEST_F(GameSceneCountersTest, AnEventQuestIsAnnouncedOnceWhenItReachesOrPassesIt
     scene()->countEventQuests(3, 4, 0, 3);
     EXPECT_EQ(quest->getCurrentCount(), 15);
     EXPECT_EQ(toasts.size(), 1u) << "announced once";
+}
+
+TEST_F(GameSceneCountersTest, NewcomerQuestsCountWhileTheirEventRunsAndAnnounceOnlyOnAnOpenDay) {
+    struct Quest {
+        const char* what;
+        int type;
+        int key;
+        int day;
+        int target;
+        int before;
+        bool received;
+        int after;
+        bool announced;
+    };
+    // Day 1's day quest received opens day 2; day 3 stays shut.
+    const Quest quests[] = {
+        {"today's quest reaching its target", 3, 6, 1, 2, 1, false, 2, true},
+        {"an open later day", 3, 6, 2, 1, 0, false, 1, true},
+        {"a day not yet open counts silently", 3, 6, 3, 1, 0, false, 1, false},
+        {"passing over the target is not reaching it", 3, 6, 1, 1, 1, false, 2, false},
+        {"another key", 3, 7, 1, 1, 0, false, 0, false},
+        {"the received day quest", 6, 1, 1, 1, 1, true, 1, false},
+    };
+    std::vector<InfoEventQuest*> rows;
+    int idx = 0;
+    for (const Quest& q : quests) {
+        auto* quest = new InfoEventQuest();
+        quest->setIdx(++idx);
+        quest->setEventIdx(46);
+        quest->setCategory(q.day);
+        quest->setQuestType(q.type);
+        quest->setQuestIdx1(q.key);
+        quest->setQuestIdx2(1);
+        quest->setQuestCount(q.target);
+        quest->setCurrentCount(q.before);
+        quest->setIsReward(q.received);
+        quest->setDesc("eq_desc");
+        GameManager::getInstance().eventRewards().internQuestList.adopt(quest);
+        rows.push_back(quest);
+    }
+
+    // Without the newcomer event nothing moves.
+    scene()->addInfoInternQuestCount(3, 6, 1, 1);
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i]->getCurrentCount(), quests[i].before) << quests[i].what;
+
+    UserInfo::getInstance().addEvent(1, 46, true, 3600);
+    // Through the scene's entry, which the message replies reach too.
+    scene()->addInfoInternQuestCount(3, 6, 1, 1);
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(quests[i].what);
+        EXPECT_EQ(rows[i]->getCurrentCount(), quests[i].after);
+        if (quests[i].announced) expected.push_back("[Event 46] Reach 6");
+    }
+    EXPECT_EQ(toasts, expected);
+
+    // An amount of 0 announces nothing, even on a quest standing at its target.
+    toasts.clear();
+    scene()->addInfoInternQuestCount(3, 6, 1, 0);
+    EXPECT_TRUE(toasts.empty());
+    GameManager::getInstance().eventRewards().internQuestList.clear();
 }
 
 TEST_F(GameSceneCountersTest, TheMainQuestCountsWhereItsTypeAndPlaceMatchAndAnnouncesItsGoal) {

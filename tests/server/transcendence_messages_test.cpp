@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "net/messages/packet_manager_crafting.h"
@@ -119,6 +120,78 @@ TEST_F(TranscendenceMessagesTest, RefusalsChangeNothing) {
         EXPECT_EQ(equip->piece(kUser, request.uniqueId)->grade, c.mainGrade);
         for (const std::uint32_t kept : request.firstPieces) EXPECT_TRUE(equip->piece(kUser, kept).has_value());
     }
+}
+
+// The added options a grade carries: the settings give weapons 2 at grades 4 and 5 and 3 at grade 6;
+// the one rollable passive row makes every rolled option (101, 0.02).
+class TranscendenceOptionsTest : public TranscendenceMessagesTest {
+protected:
+    static constexpr int kRelic = 2001;
+
+    void SetUp() override {
+        TranscendenceMessagesTest::SetUp();
+        sample.addFile("equipment.json", R"([{"idx": 1001, "type_main": 1, "type_sub": 1, "grade": 1},
+            {"idx": 1003, "type_main": 1, "type_sub": 3, "grade": 1},
+            {"idx": 2001, "type_main": 5, "type_sub": 13, "grade": 1}])");
+        sample.addFile("equipment_upgrade.json", R"([
+            {"e_idx": 1001, "grade": 6, "price": 0, "midx1": 1001, "mgrade1": 5, "mcnt1": 1, "mtype2": 102, "mgrade2": 5, "mcnt2": 0},
+            {"e_idx": 1001, "grade": 5, "price": 0, "midx1": 1001, "mgrade1": 4, "mcnt1": 1, "mtype2": 102, "mgrade2": 4, "mcnt2": 0},
+            {"e_idx": 2001, "grade": 6, "price": 0, "midx1": 2001, "mgrade1": 5, "mcnt1": 1, "mtype2": 13, "mgrade2": 5, "mcnt2": 0}])");
+        sample.addFile("setting.json", R"([{"idx": "equip_suboption_count_grade4", "value": 2},
+            {"idx": "equip_suboption_count_grade5", "value": 2},
+            {"idx": "equip_suboption_count_grade6", "value": 3}])");
+        sample.addFile("character_passive_skill.json", R"([{"idx": 32, "prob": 0, "min": 0.5, "max": 0.5},
+            {"idx": 101, "prob": 1, "min": 0.02, "max": 0.02}])");
+    }
+
+    std::uint32_t ownPieceWithOptions(int equipIdx, int grade, const std::vector<std::pair<std::int32_t, float>>& options) {
+        const std::uint32_t id = ownPiece(equipIdx, grade);
+        EXPECT_TRUE(equip->addOptions(kUser, id, options));
+        return id;
+    }
+};
+
+TEST_F(TranscendenceOptionsTest, TheNewGradeCarriesItsAddedOptions) {
+    using Options = std::vector<std::pair<std::int32_t, float>>;
+    const std::pair<std::int32_t, float> rolled{101, 0.02f};
+    struct Case {
+        const char* what;
+        int index;
+        int grade;
+        Options held;
+        Options after;
+    };
+    const Options two{{201, 0.03f}, {301, 0.04f}};
+    const Case cases[] = {
+        {"a grade that adds one keeps the held options first", kMain, 5, two, {two[0], two[1], rolled}},
+        {"a grade that adds none answers the held options", kMain, 4, two, two},
+        {"a piece short of options gets all its grade carries", kMain, 5, {}, {rolled, rolled, rolled}},
+        {"a relic gets none", kRelic, 5, {{201, 0.03f}}, {{201, 0.03f}}},
+    };
+    startWithPlayer(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Crafting::GradeRequest request;
+        request.uniqueId = ownPieceWithOptions(c.index, c.grade, c.held);
+        request.firstPieces = {ownPiece(c.index, c.grade)};
+        const std::optional<Crafting::GradeResult> result = grade(request);
+        ASSERT_TRUE(result.has_value());
+        ASSERT_TRUE(result->succeeded());
+        EXPECT_EQ(result->grade, c.grade + 1);
+        EXPECT_EQ(result->options, c.after);
+        // The store keeps them, so the next equipment read shows the same piece.
+        EXPECT_EQ(equip->piece(kUser, request.uniqueId)->options, c.after);
+    }
+}
+
+TEST_F(TranscendenceOptionsTest, ARefusedGradeAddsNoOption) {
+    startWithPlayer(0);
+    Crafting::GradeRequest request;
+    request.uniqueId = ownPieceWithOptions(kMain, 5, {{201, 0.03f}, {301, 0.04f}});
+    const std::optional<Crafting::GradeResult> result = grade(request);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->result, 9);
+    EXPECT_EQ(equip->piece(kUser, request.uniqueId)->options.size(), 2u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "data/event_rewards/event_reward_tables.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "data/event_rewards/info_event_ads_draw_reward.h"
@@ -27,6 +28,16 @@ std::vector<InfoEventQuest*> EventRewardTables::GetInfoEventQuestCategory(E_Even
     return eventQuestList.findAll([eventIdx, category](const InfoEventQuest& record) {
         return record.getEventIdx() == eventIdx && record.getCategory() == category;
     });
+}
+
+int EventRewardTables::GetInternOpenDay() const {
+    constexpr int kInternDayQuest = 6;
+    int openDay = 1;
+    for (const InfoEventQuest* quest : internQuestList.records()) {
+        if (quest->getIsReward() && quest->getQuestType() == kInternDayQuest)
+            openDay = std::max(openDay, quest->getQuestIdx1() + 1);
+    }
+    return openDay;
 }
 
 InfoEventDropItem* EventRewardTables::GetInfoEventDropItem(int idx, int fieldType, int fieldIdx) const {

@@ -38,6 +38,8 @@ public:
     std::vector<InfoEventQuest*> GetInfoEventQuestCategory(E_Event_Type event, int category) const;
     // The newcomer quests: no table fills them; the newcomer quest read rebuilds them from the server.
     const RecordList<InfoEventQuest>& GetInfoInternQuest() const { return internQuestList; }
+    // The last newcomer day open: day 1, and the day after each received day quest (kind 6) names.
+    int GetInternOpenDay() const;
     const RecordList<InfoEventDropItem>& GetInfoEventDropItem() const { return eventDropItemList; }
     InfoEventDropItem* GetInfoEventDropItem(int idx, int fieldType, int fieldIdx) const;
     const RecordList<InfoEventADSDrawReward>& GetInfoEventAdsDrawReward() const { return adsDrawRewardList; }

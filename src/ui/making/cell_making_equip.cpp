@@ -59,6 +59,8 @@ void CellMakingEquip::initUI() {
     if (icon != nullptr) {
         icon->setScale(0.75f);
         icon->setPosition(face.width / 2, face.height * 0.4f + 18);
+        // A tap on the icon is a tap on the face: the icon's own button would take it first.
+        if (icon->getButton() != nullptr) icon->getButton()->setEnabled(false);
         mainButton->addChild(icon);
         const platform::Size iconSize = icon->getContentSize() * 0.75f;
         iconCorner = platform::Vec2(icon->getPositionX() - iconSize.width / 2,

@@ -19,6 +19,7 @@
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/zub_label.h"
+#include "ui/cell_item.h"
 #include "ui/inventory/layer_inven.h"
 #include "ui/making/cell_making_equip.h"
 #include "ui/making/lack_of_popups.h"
@@ -365,6 +366,27 @@ TEST_F(LayerMakingEquipmentTest, TheMaterialsButtonAlertsOnAFullBagAndOtherwiseL
         EXPECT_EQ(shown.product, tables().GetEquip(1105));
         EXPECT_FALSE(shown.hasAction);
     }
+}
+
+TEST_F(LayerMakingEquipmentTest, ARecipesIconLeavesTouchesToItsFace) {
+    // With its frame picture the icon covers the face's middle: its own button stays disabled
+    // after the cell draws its product, so a touch there reaches the face.
+    resources.writePng("res/ui/common/common_icon_bg_8.png", 120, 120);
+    freshTables();
+    addRAndQ();
+    openScene();
+    view()->show(true);
+    CellMakingEquip* cell = cellOf(recipeR);
+    ASSERT_NE(cell, nullptr);
+    platform::Node* face = cell->getChildByName("FACE");
+    ASSERT_NE(face, nullptr);
+    CellItem* icon = nullptr;
+    for (platform::Node* child : face->getChildren())
+        if (auto* found = dynamic_cast<CellItem*>(child)) icon = found;
+    ASSERT_NE(icon, nullptr);
+    ASSERT_GT(icon->getContentSize().width, 0.0f);
+    ASSERT_NE(icon->getButton(), nullptr);
+    EXPECT_FALSE(icon->getButton()->isEnabled());
 }
 
 TEST_F(LayerMakingEquipmentTest, ALockedTabOnlyToastsAndTheStoneFollowsTheTab) {
