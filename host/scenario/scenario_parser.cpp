@@ -284,6 +284,16 @@ public:
             step.numbers.push_back(*post);
             return true;
         }
+        if (name == "report") {
+            step.kind = StepKind::ReportOffer;
+            if (!count(3) || words[1].quoted || words[1].text != "offer")
+                return fail("report takes offer and a trigger kind from 1 to 255");
+            const std::optional<double> kind = decimalOf(words[2]);
+            if (!kind || *kind < 1.0 || *kind > 255.0 || *kind != std::floor(*kind))
+                return fail(quotedText(words[2].text) + " is not a trigger kind: a whole number from 1 to 255");
+            step.numbers.push_back(*kind);
+            return true;
+        }
         // --- Screens the main scene cannot reach by taps yet ---
         if (name == "open") {
             step.kind = StepKind::OpenEquipment;
@@ -517,6 +527,8 @@ std::string ScenarioParser::help() {
            "  if CHECK LIMIT ... end       run the steps up to the end only if the check holds within "
            "LIMIT seconds\n"
            "  open item INDEX              show the HUD's item information popup on the player's item\n"
+           "  report offer KIND            report a limited-time offer trigger of that kind, as the game's trigger\n"
+           "                               points do: the offers it opens on the server show\n"
            "  receive post INDEX           receive a post of the player's mailbox, as its receive button will\n"
            "  open equipment UNIQUE_ID     show the HUD's equipment detail popup on the player's piece,\n"
            "                               as its inventory cell does\n"

@@ -20,6 +20,7 @@
 #include "content_join_step.h"
 #include "features/heroes/unit_popup.h"
 #include "net/messages/packet_manager_mail.h"
+#include "net/messages/packet_manager_offer.h"
 #include "hero_window_step.h"
 #include "story_step.h"
 #include "tower_join_step.h"
@@ -158,6 +159,10 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
             return settle("entering the tower");
         case StepKind::ReceivePost:
             return receivePost(static_cast<unsigned int>(n[0]));
+        case StepKind::ReportOffer:
+            PacketManager::Offer::updateTimingData(static_cast<E_Timing_Package>(static_cast<std::uint8_t>(n[0])),
+                                                   nullptr);
+            return settle("reporting the offer trigger");
         case StepKind::ShowStory:
             if (!StoryStep::show()) return Miss{"the HUD's story layer", "none"};
             return settle("opening the story");

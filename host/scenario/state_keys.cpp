@@ -16,6 +16,7 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "scene/office/office.h"
+#include "scene_query.h"
 #include "scene/pub/town_pub.h"
 #include "scene/town/town.h"
 #include "state/user_info.h"
@@ -93,6 +94,15 @@ std::string nickname(const std::string&, const HostState&) { return UserInfo::ge
 
 std::string storedNumber(const std::string& key, const HostState&) {
     return std::to_string(ZubUtils::UserDefaultInt(key, 0, false));
+}
+
+// A picture the game has is drawn at its real size and one it lacks at 0 x 0, so a node's size
+// tells whether its picture arrived.
+std::string nodeSize(const std::string& path, const HostState&) {
+    const platform::Node* node = SceneQuery::find(path);
+    if (node == nullptr) return "none";
+    const platform::Size& size = node->getContentSize();
+    return ZubUtils::format("%gx%g", size.width, size.height);
 }
 
 // --- The main scene's build ---
@@ -263,6 +273,7 @@ constexpr StateKey kKeys[] = {
     {"user_index", "the player's user index (0 before the resource read)", userIndex},
     {"nickname", "the player's nickname", nickname},
     {"stored.", "the device's stored number under KEY (0 when absent)", storedNumber},
+    {"size.", "the size of the node at PATH as WxH, unscaled (\"none\" when not there)", nodeSize},
     {"hud_popups", "the popups the HUD lists (\"none\" outside the main scene)", hudPopups},
     {"current_menu", "the bottom-menu tab open: 0 none, 1 heroes ... 5 shop", currentMenu},
     {"minimap_view", "the minimap's view: tiles or points", minimapView},
@@ -331,7 +342,7 @@ std::string StateKeys::help() {
     std::string out;
     for (const StateKey& entry : kKeys) {
         std::string name = entry.key;
-        if (name.ends_with('.')) name += name == "stored." ? "KEY" : "TABLE";
+        if (name.ends_with('.')) name += name == "stored." ? "KEY" : name == "size." ? "PATH" : "TABLE";
         name.resize(std::max<std::size_t>(name.size() + 1, 29), ' ');
         out += "  " + name + entry.help + "\n";
     }
