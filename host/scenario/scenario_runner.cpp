@@ -25,6 +25,7 @@
 #include "story_step.h"
 #include "tower_join_step.h"
 #include "net/messages/packet_manager_equipment.h"
+#include "net/messages/packet_manager_event.h"
 #include "net/messages/packet_manager_hero.h"
 #include "net/messages/packet_manager_pet.h"
 #include "platform/input/event.h"
@@ -145,9 +146,15 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
         case StepKind::ShowDamageMeter:
             if (!DamageMeterStep::show()) return Miss{"the HUD's damage meter", "none"};
             return std::nullopt;
-        case StepKind::ShowCustomPackage:
+        case StepKind::ShowCustomPackage: {
+            // The list counts down its event, which a new player's main scene reads only once the
+            // office tutorial is over: the running events are read first, as those first reads do.
+            const auto read = std::make_shared<bool>(false);
+            PacketManager::Event::sendEventList([read](const char*) { *read = true; });
+            if (std::optional<Miss> miss = awaitRead(*read, "the running events read")) return miss;
             if (!CustomPackageStep::show()) return Miss{"the HUD and its custom package list", "none"};
             return settle("opening the custom package list");
+        }
         case StepKind::PickCustomPackage:
             if (!CustomPackageStep::pickFirst()) return Miss{"a drawn custom package with choice slots", "none"};
             return settle("fixing the custom package picks");
