@@ -3,7 +3,6 @@
 #include <flatbuffers/flatbuffers.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <iostream>
 #include <set>
@@ -33,8 +32,9 @@ constexpr std::int64_t kDaysPerPayBack = 1000;
 constexpr const char* kOfferTimers = "timing_offer";
 constexpr const char* kPayBackReceived = "payback_received";
 constexpr const char* kPayBackTimers = "payback_timer";
-// A bought pay-back is kept with the day of its purchase, in whole days since 1970 (UTC).
-constexpr const char* kPayBackBought = "payback_bought";
+// A bought pay-back is kept with the day it is on, 1 on the day of its purchase. The local server
+// keeps no calendar: the day moves only as its store is set.
+constexpr const char* kPayBackBought = "payback_day";
 constexpr std::int32_t kPayBackRefused = 51;
 constexpr std::int32_t kPayBackClaimedBefore = 106;
 constexpr const char* kDailyEventDay = "daily_event_day";
@@ -78,15 +78,9 @@ RouteReply offerReported(OfferRoutesState& state, const proto::proto_updateTimin
     return route_body::reply(fbb);
 }
 
-std::int64_t today() {
-    return std::chrono::duration_cast<std::chrono::days>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
 // The day a bought pay-back is on, 1 on the day of its purchase; 0 while it is not bought.
 std::int64_t payBackDay(OfferRoutesState& state, std::uint32_t user, std::int64_t index) {
-    const std::int64_t bought = state.counters.value(user, kPayBackBought, index);
-    if (bought <= 0) return 0;
-    return std::max<std::int64_t>(today() - bought, 0) + 1;
+    return std::max<std::int64_t>(state.counters.value(user, kPayBackBought, index), 0);
 }
 
 std::vector<std::int64_t> receivedDays(OfferRoutesState& state, std::uint32_t user, std::int64_t index) {

@@ -88,6 +88,13 @@ std::optional<double> decimalOf(const Word& word) {
     return value;
 }
 
+// A whole number from low to high, such as an index the server knows.
+std::optional<double> wholeOf(const Word& word, double low, double high) {
+    const std::optional<double> value = decimalOf(word);
+    if (!value || *value < low || *value > high || *value != std::floor(*value)) return std::nullopt;
+    return value;
+}
+
 // A node path: names or "#TAG" parts joined by "/".
 bool isPath(const Word& word, std::string& error) {
     if (word.quoted) {
@@ -278,8 +285,8 @@ public:
             step.kind = StepKind::ReceivePost;
             if (!count(3) || words[1].quoted || words[1].text != "post")
                 return fail("receive takes post and the index of one of the player's posts");
-            const std::optional<double> post = decimalOf(words[2]);
-            if (!post || *post < 1.0 || *post > 4294967295.0 || *post != std::floor(*post))
+            const std::optional<double> post = wholeOf(words[2], 1.0, 4294967295.0);
+            if (!post)
                 return fail(quotedText(words[2].text) + " is not a post index: a whole number from 1");
             step.numbers.push_back(*post);
             return true;
@@ -288,8 +295,8 @@ public:
             step.kind = StepKind::ReportOffer;
             if (!count(3) || words[1].quoted || words[1].text != "offer")
                 return fail("report takes offer and a trigger kind from 1 to 255");
-            const std::optional<double> kind = decimalOf(words[2]);
-            if (!kind || *kind < 1.0 || *kind > 255.0 || *kind != std::floor(*kind))
+            const std::optional<double> kind = wholeOf(words[2], 1.0, 255.0);
+            if (!kind)
                 return fail(quotedText(words[2].text) + " is not a trigger kind: a whole number from 1 to 255");
             step.numbers.push_back(*kind);
             return true;
@@ -299,16 +306,16 @@ public:
             step.kind = StepKind::OpenEquipment;
             if (count(3) && !words[1].quoted && words[1].text == "item") {
                 step.kind = StepKind::OpenItem;
-                const std::optional<double> item = decimalOf(words[2]);
-                if (!item || *item < 1.0 || *item > 2147483647.0 || *item != std::floor(*item))
+                const std::optional<double> item = wholeOf(words[2], 1.0, 2147483647.0);
+                if (!item)
                     return fail(quotedText(words[2].text) + " is not an item index: a whole number from 1");
                 step.numbers.push_back(*item);
                 return true;
             }
             if (!count(3) || words[1].quoted || words[1].text != "equipment")
                 return fail("open takes equipment and the unique id of one of the player's pieces, or item and an item index");
-            const std::optional<double> uniqueId = decimalOf(words[2]);
-            if (!uniqueId || *uniqueId < 1.0 || *uniqueId > 4294967295.0 || *uniqueId != std::floor(*uniqueId))
+            const std::optional<double> uniqueId = wholeOf(words[2], 1.0, 4294967295.0);
+            if (!uniqueId)
                 return fail(quotedText(words[2].text) + " is not a unique id: a whole number from 1");
             step.numbers.push_back(*uniqueId);
             return true;

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -83,10 +82,6 @@ protected:
 
     PackageTables& packages = GameManager::getInstance().packages();
 
-    static std::int64_t today() {
-        return std::chrono::duration_cast<std::chrono::days>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    }
     // Five day rewards of day-reward record 1.
     static std::string fiveDays() {
         std::string rows = "[";
@@ -199,8 +194,8 @@ TEST_F(OfferServerTest, PayBacksTakeTheirStateAndClaimedDays) {
     sample.addFile("timing_package_payback.json",
                    R"([{"idx": 3, "type": 2, "package_id": 77, "pay_idx": 1}, {"idx": 4, "type": 4}])");
     sample.addFile("timing_package_payback_reward.json", fiveDays());
-    // Bought two days ago: today is its day 3.
-    seedStore("INSERT INTO player_counters VALUES (123, 'payback_bought', 3, " + std::to_string(today() - 2) + ")");
+    // Bought two days ago: on its day 3.
+    seedStore("INSERT INTO player_counters VALUES (123, 'payback_day', 3, 3)");
     auto* known = new InfoRubyPayBack();
     known->setIdx(3);
     known->addReceivedDay(9);
@@ -269,8 +264,8 @@ TEST_F(OfferServerTest, APayBackClaimNeedsThePurchaseAReachedDayAndNoEarlierClai
     sample.addFile("timing_package_payback.json",
                    R"([{"idx": 3, "type": 2, "pay_idx": 1}, {"idx": 5, "type": 2, "pay_idx": 1}])");
     sample.addFile("timing_package_payback_reward.json", fiveDays());
-    // Pay-back 3 bought two days ago (day 3), pay-back 5 not bought.
-    seedStore("INSERT INTO player_counters VALUES (123, 'payback_bought', 3, " + std::to_string(today() - 2) + ")");
+    // Pay-back 3 bought two days ago (on its day 3), pay-back 5 not bought.
+    seedStore("INSERT INTO player_counters VALUES (123, 'payback_day', 3, 3)");
     start();
     const struct {
         const char* what;
@@ -296,7 +291,7 @@ TEST_F(OfferServerTest, APayBackPastItsRewardDaysPaysNoMore) {
     sample.addFile("timing_package_payback.json", R"([{"idx": 3, "type": 2, "pay_idx": 1}])");
     sample.addFile("timing_package_payback_reward.json", fiveDays());
     // Bought nine days ago: day 10 of a pay-back of five days.
-    seedStore("INSERT INTO player_counters VALUES (123, 'payback_bought', 3, " + std::to_string(today() - 9) + ")");
+    seedStore("INSERT INTO player_counters VALUES (123, 'payback_day', 3, 10)");
     auto* record = new InfoRubyPayBack();
     record->setIdx(3);
     packages.rubyPayBackList.adopt(record);
