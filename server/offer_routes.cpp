@@ -34,7 +34,7 @@ constexpr const char* kPayBackReceived = "payback_received";
 constexpr const char* kPayBackTimers = "payback_timer";
 // A bought pay-back is kept with the day it is on, 1 on the day of its purchase. The local server
 // keeps no calendar: the day moves only as its store is set.
-constexpr const char* kPayBackBought = "payback_day";
+constexpr const char* kPayBackDay = "payback_day";
 constexpr std::int32_t kPayBackRefused = 51;
 constexpr std::int32_t kPayBackClaimedBefore = 106;
 constexpr const char* kDailyEventDay = "daily_event_day";
@@ -80,7 +80,7 @@ RouteReply offerReported(OfferRoutesState& state, const proto::proto_updateTimin
 
 // The day a bought pay-back is on, 1 on the day of its purchase; 0 while it is not bought.
 std::int64_t payBackDay(OfferRoutesState& state, std::uint32_t user, std::int64_t index) {
-    return std::max<std::int64_t>(state.counters.value(user, kPayBackBought, index), 0);
+    return std::max<std::int64_t>(state.counters.value(user, kPayBackDay, index), 0);
 }
 
 std::vector<std::int64_t> receivedDays(OfferRoutesState& state, std::uint32_t user, std::int64_t index) {
@@ -121,7 +121,7 @@ RouteReply payBackList(OfferRoutesState& state, std::uint32_t user) {
     return route_body::reply(fbb);
 }
 
-// A claim needs a bought pay-back, a day from 1 to today's that the pay-back pays, and no earlier
+// A claim needs a bought pay-back, a day from 1 to the one it is on that the pay-back pays, and no earlier
 // claim of that day.
 RouteReply payBackClaimed(OfferRoutesState& state, const proto::proto_rewardLimitPackagePayBack& body,
                           std::uint32_t user) {
