@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::size_t kLongestName = 100;
 constexpr std::string_view kJsonSuffix = ".json";
+constexpr std::string_view kPngSuffix = ".png";
 
 std::optional<std::string> readWhole(const std::filesystem::path& path) {
     std::error_code ec;
@@ -125,6 +126,22 @@ const TableEntry* DataFolder::find(std::string_view name) const {
 std::optional<std::string> DataFolder::readFile(std::string_view fileName) const {
     if (!isFileName(fileName)) return std::nullopt;
     return readWhole(tablesDir_ / std::string(fileName));
+}
+
+std::optional<std::string> DataFolder::readPicture(std::string_view path) const {
+    if (!isPicturePath(path)) return std::nullopt;
+    return readWhole(root_ / "pictures" / std::string(path));
+}
+
+bool DataFolder::isPicturePath(std::string_view path) {
+    if (path.size() <= kPngSuffix.size() || !path.ends_with(kPngSuffix)) return false;
+    std::string_view rest = path.substr(0, path.size() - kPngSuffix.size());
+    while (true) {
+        const std::size_t slash = rest.find('/');
+        if (!isTableName(rest.substr(0, slash))) return false;
+        if (slash == std::string_view::npos) return true;
+        rest.remove_prefix(slash + 1);
+    }
 }
 
 bool DataFolder::isTableName(std::string_view name) {

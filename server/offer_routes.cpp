@@ -2,7 +2,11 @@
 
 #include <flatbuffers/flatbuffers.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iostream>
+#include <set>
+#include <string>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -28,18 +32,25 @@ constexpr std::int64_t kDaysPerPayBack = 1000;
 constexpr const char* kOfferTimers = "timing_offer";
 constexpr const char* kPayBackReceived = "payback_received";
 constexpr const char* kPayBackTimers = "payback_timer";
+// A bought pay-back is kept with the day it is on, 1 on the day of its purchase. The local server
+// keeps no calendar: the day moves only as its store is set.
+constexpr const char* kPayBackDay = "payback_day";
+constexpr std::int32_t kPayBackRefused = 51;
+constexpr std::int32_t kPayBackClaimedBefore = 106;
 constexpr const char* kDailyEventDay = "daily_event_day";
 constexpr const char* kReportedValue1 = "timing_report_value1";
 constexpr const char* kReportedValue2 = "timing_report_value2";
 
 struct OfferRoutesState {
-    OfferRoutesState(PlayerStore& players, TableRows offers, TableRows payBacks, TableRows dailyEvents)
+    OfferRoutesState(PlayerStore& players, TableRows offers, TableRows payBacks, TableRows dayRewards,
+                     TableRows dailyEvents)
         : players(players), counters(players), offers(std::move(offers)), payBacks(std::move(payBacks)),
-          dailyEvents(std::move(dailyEvents)) {}
+          dayRewards(std::move(dayRewards)), dailyEvents(std::move(dailyEvents)) {}
     PlayerStore& players;
     CounterStore counters;
     TableRows offers;
     TableRows payBacks;
+    TableRows dayRewards;  // "timing_package_payback_reward"
     TableRows dailyEvents;
 };
 
@@ -67,42 +78,76 @@ RouteReply offerReported(OfferRoutesState& state, const proto::proto_updateTimin
     return route_body::reply(fbb);
 }
 
+// The day a bought pay-back is on, 1 on the day of its purchase; 0 while it is not bought.
+std::int64_t payBackDay(OfferRoutesState& state, std::uint32_t user, std::int64_t index) {
+    return std::max<std::int64_t>(state.counters.value(user, kPayBackDay, index), 0);
+}
+
+std::vector<std::int64_t> receivedDays(OfferRoutesState& state, std::uint32_t user, std::int64_t index) {
+    std::vector<std::int64_t> days;
+    for (const auto& entry : state.counters.list(user, kPayBackReceived)) {
+        if (entry.first / kDaysPerPayBack == index) days.push_back(entry.first % kDaysPerPayBack);
+    }
+    return days;
+}
+
+// The days a pay-back pays: its reward rows.
+std::int64_t payBackDays(const OfferRoutesState& state, const rapidjson::Value& payBack) {
+    const std::int64_t rewards = TableRows::integer(payBack, "pay_idx");
+    std::int64_t days = 0;
+    for (const rapidjson::Value& row : state.dayRewards.rows()) {
+        if (row.IsObject() && TableRows::integer(row, "idx") == rewards) ++days;
+    }
+    return days;
+}
+
 RouteReply payBackList(OfferRoutesState& state, std::uint32_t user) {
-    const auto received = state.counters.list(user, kPayBackReceived);
     flatbuffers::FlatBufferBuilder fbb(256);
     std::vector<flatbuffers::Offset<proto::proto_payBackInfo>> list;
     for (const rapidjson::Value& row : state.payBacks.rows()) {
         if (!row.IsObject()) continue;
         const std::int64_t index = TableRows::integer(row, "idx");
         std::vector<std::uint32_t> days;
-        for (const auto& entry : received) {
-            if (entry.first / kDaysPerPayBack == index)
-                days.push_back(static_cast<std::uint32_t>(entry.first % kDaysPerPayBack));
-        }
+        for (const std::int64_t day : receivedDays(state, user, index)) days.push_back(static_cast<std::uint32_t>(day));
         const auto dayList = fbb.CreateVector(days);
         const auto timer = static_cast<std::int32_t>(state.counters.value(user, kPayBackTimers, index));
-        list.push_back(proto::Createproto_payBackInfo(fbb, static_cast<std::int32_t>(index), timer, false,
-                                                      static_cast<std::uint32_t>(days.size()), dayList));
+        const std::int64_t day = payBackDay(state, user, index);
+        list.push_back(proto::Createproto_payBackInfo(fbb, static_cast<std::int32_t>(index), timer, day > 0,
+                                                      static_cast<std::uint32_t>(std::min(day, kDaysPerPayBack - 1)),
+                                                      dayList));
     }
     const auto payBacks = fbb.CreateVector(list);
     fbb.Finish(proto::Createproto_readRubyPayBackReply(fbb, payBacks));
     return route_body::reply(fbb);
 }
 
+// A claim needs a bought pay-back, a day from 1 to the one it is on that the pay-back pays, and no earlier
+// claim of that day.
 RouteReply payBackClaimed(OfferRoutesState& state, const proto::proto_rewardLimitPackagePayBack& body,
                           std::uint32_t user) {
-    const bool known = state.payBacks.first("idx", body.pay_back_index()) != nullptr;
+    const rapidjson::Value* row = state.payBacks.first("idx", body.pay_back_index());
     const auto index = static_cast<std::int64_t>(body.pay_back_index());
-    if (known && body.day() < kDaysPerPayBack)
-        state.counters.set(user, kPayBackReceived, index * kDaysPerPayBack + body.day(), 1);
-    std::vector<std::int32_t> days;
-    for (const auto& entry : state.counters.list(user, kPayBackReceived)) {
-        if (entry.first / kDaysPerPayBack == index) days.push_back(static_cast<std::int32_t>(entry.first % kDaysPerPayBack));
+    const std::int64_t day = row != nullptr ? payBackDay(state, user, index) : 0;
+    const std::int64_t claimed = body.day();
+    std::int32_t result = kOfferDone;
+    if (row == nullptr) {
+        result = kNoPayBack;
+    } else if (day == 0 || claimed < 1 || claimed > day || claimed > payBackDays(state, *row)) {
+        result = kPayBackRefused;
+    } else {
+        const std::vector<std::int64_t> before = receivedDays(state, user, index);
+        if (std::find(before.begin(), before.end(), claimed) != before.end()) {
+            result = kPayBackClaimedBefore;
+        } else if (!state.counters.set(user, kPayBackReceived, index * kDaysPerPayBack + claimed, 1)) {
+            result = kPayBackRefused;
+        }
     }
+    std::vector<std::int32_t> days;
+    for (const std::int64_t received : receivedDays(state, user, index)) days.push_back(static_cast<std::int32_t>(received));
     flatbuffers::FlatBufferBuilder fbb(64);
     const auto received = fbb.CreateVector(days);
-    fbb.Finish(proto::Createproto_rewardLimitPackagePayBackReply(fbb, known ? kOfferDone : kNoPayBack,
-                                                                 known ? body.day() : 0, received));
+    fbb.Finish(proto::Createproto_rewardLimitPackagePayBackReply(
+        fbb, result, static_cast<std::uint32_t>(std::min(day, kDaysPerPayBack - 1)), received));
     return route_body::reply(fbb);
 }
 
@@ -123,11 +168,34 @@ Route dailyEvents(std::shared_ptr<OfferRoutesState> state) {
             }};
 }
 
+// The art each timed offer names by a path on this server: one route per picture the data folder
+// holds, answered as a PNG. An address with a scheme is some other host's; a picture the folder
+// lacks is logged and left to the 404 of no route.
+void addOfferPictures(std::vector<Route>& list, const DataFolder& data, const TableRows& offers) {
+    std::set<std::string> paths;
+    for (const rapidjson::Value& row : offers.rows()) {
+        if (!row.IsObject()) continue;
+        const auto address = row.FindMember("img_cdn");
+        if (address == row.MemberEnd() || !address->value.IsString()) continue;
+        const std::string path(address->value.GetString(), address->value.GetStringLength());
+        if (!DataFolder::isPicturePath(path) || !paths.insert(path).second) continue;
+        std::optional<std::string> picture = data.readPicture(path);
+        if (!picture) {
+            std::cerr << "game_server: no picture " << path << " for the timed offers\n";
+            continue;
+        }
+        list.push_back({"GET", path, "", [reply = RouteReply{200, std::move(*picture), "image/png"}](const RouteRequest&) {
+                            return std::optional<RouteReply>(reply);
+                        }});
+    }
+}
+
 }  // namespace
 
 bool OfferRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
     auto state = std::make_shared<OfferRoutesState>(players, TableRows::load(data, "new_timing_package"),
                                                     TableRows::load(data, "timing_package_payback"),
+                                                    TableRows::load(data, "timing_package_payback_reward"),
                                                     TableRows::load(data, "game_event"));
     std::vector<Route> list;
     list.push_back(player_route::playerRead("v0/limitpackagelist", [state](const RouteRequest&, std::uint32_t user) {
@@ -148,6 +216,7 @@ bool OfferRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& p
             return std::optional<RouteReply>(payBackClaimed(*state, body, user));
         }));
     list.push_back(dailyEvents(state));
+    addOfferPictures(list, data, state->offers);
     for (Route& route : list) {
         if (!routes.add(std::move(route), error)) return false;
     }

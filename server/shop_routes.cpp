@@ -41,6 +41,8 @@ constexpr std::int32_t kEntryAdvert = 30;
 constexpr std::int32_t kReviveAdvert = 31;
 // The custom package list's advert package: counted up to its free claims.
 constexpr std::int32_t kCustomAdvert = 48;
+// The shop row the custom list sells for an advert: what a watched one pays.
+constexpr std::int64_t kCustomAdvertRow = 5012;
 
 // The adverts limited to a day's number of uses, each by its setting.
 struct LimitedAdvert {
@@ -150,6 +152,11 @@ RouteReply finishAdvert(GemShopState& state, const proto::proto_finishAds& body,
             const auto item = proto::Createproto_goodsResource(fbb, kBuffItemIcon, kBuffItem, seconds);
             rewards.push_back(proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource,
                                                                    item.Union()));
+            return;
+        }
+        if (type == kCustomAdvert) {
+            if (const rapidjson::Value* row = state.shop.first("idx", kCustomAdvertRow))
+                table_rewards::pay(fbb, *row, kGemShopRewardSlots, rewards, kGemShopRewardColumns);
             return;
         }
         if (type != kGoldAdvert) return;

@@ -89,6 +89,13 @@ std::optional<double> decimalOf(const Word& word) {
     return value;
 }
 
+// A whole number from low to high, such as an index the server knows.
+std::optional<double> wholeOf(const Word& word, double low, double high) {
+    const std::optional<double> value = decimalOf(word);
+    if (!value || *value < low || *value > high || *value != std::floor(*value)) return std::nullopt;
+    return value;
+}
+
 // A node path: names or "#TAG" parts joined by "/".
 bool isPath(const Word& word, std::string& error) {
     if (word.quoted) {
@@ -291,10 +298,20 @@ public:
             step.kind = StepKind::ReceivePost;
             if (!count(3) || words[1].quoted || words[1].text != "post")
                 return fail("receive takes post and the index of one of the player's posts");
-            const std::optional<double> post = decimalOf(words[2]);
-            if (!post || *post < 1.0 || *post > 4294967295.0 || *post != std::floor(*post))
+            const std::optional<double> post = wholeOf(words[2], 1.0, 4294967295.0);
+            if (!post)
                 return fail(quotedText(words[2].text) + " is not a post index: a whole number from 1");
             step.numbers.push_back(*post);
+            return true;
+        }
+        if (name == "report") {
+            step.kind = StepKind::ReportOffer;
+            if (!count(3) || words[1].quoted || words[1].text != "offer")
+                return fail("report takes offer and a trigger kind from 1 to 255");
+            const std::optional<double> kind = wholeOf(words[2], 1.0, 255.0);
+            if (!kind)
+                return fail(quotedText(words[2].text) + " is not a trigger kind: a whole number from 1 to 255");
+            step.numbers.push_back(*kind);
             return true;
         }
         // --- Screens the main scene cannot reach by taps yet ---
@@ -302,16 +319,16 @@ public:
             step.kind = StepKind::OpenEquipment;
             if (count(3) && !words[1].quoted && words[1].text == "item") {
                 step.kind = StepKind::OpenItem;
-                const std::optional<double> item = decimalOf(words[2]);
-                if (!item || *item < 1.0 || *item > 2147483647.0 || *item != std::floor(*item))
+                const std::optional<double> item = wholeOf(words[2], 1.0, 2147483647.0);
+                if (!item)
                     return fail(quotedText(words[2].text) + " is not an item index: a whole number from 1");
                 step.numbers.push_back(*item);
                 return true;
             }
             if (!count(3) || words[1].quoted || words[1].text != "equipment")
                 return fail("open takes equipment and the unique id of one of the player's pieces, or item and an item index");
-            const std::optional<double> uniqueId = decimalOf(words[2]);
-            if (!uniqueId || *uniqueId < 1.0 || *uniqueId > 4294967295.0 || *uniqueId != std::floor(*uniqueId))
+            const std::optional<double> uniqueId = wholeOf(words[2], 1.0, 4294967295.0);
+            if (!uniqueId)
                 return fail(quotedText(words[2].text) + " is not a unique id: a whole number from 1");
             step.numbers.push_back(*uniqueId);
             return true;
@@ -519,7 +536,8 @@ std::string ScenarioParser::help() {
            "  show entry NAME              open the entry popup of ancient-boss, pub-dungeon, arena, new-arena or zuvuvor-dungeon, as its screen will\n"
            "  show story                   open the story layer on the current main quest's opening scene\n"
            "  show chapter-pass            read the chapter pass and open its mission screen, as the mission tab's ticket will\n"
-           "  show custom-package          open the HUD's custom package list, as its screens open it\n"
+           "  show custom-package          read the running events, then open the HUD's custom package list,\n"
+           "                               as its event button opens it\n"
            "  show package-shop TAB        open the package shop on a tab (0 to 10; 6, 8, 9 and 10 the special events), as its shortage question opens it\n"
            "  show equip-making            open the equipment making popup with cores on the first recipe whose\n"
            "                               cores the player holds free, one it can pay for first\n"
@@ -533,6 +551,8 @@ std::string ScenarioParser::help() {
            "  if CHECK LIMIT ... end       run the steps up to the end only if the check holds within "
            "LIMIT seconds\n"
            "  open item INDEX              show the HUD's item information popup on the player's item\n"
+           "  report offer KIND            report a limited-time offer trigger of that kind, as the game's trigger\n"
+           "                               points do: the offers it opens on the server show\n"
            "  receive post INDEX           receive a post of the player's mailbox, as its receive button will\n"
            "  open equipment UNIQUE_ID     show the HUD's equipment detail popup on the player's piece,\n"
            "                               as its inventory cell does\n"

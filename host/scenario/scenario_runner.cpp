@@ -22,10 +22,12 @@
 #include "content_join_step.h"
 #include "features/heroes/unit_popup.h"
 #include "net/messages/packet_manager_mail.h"
+#include "net/messages/packet_manager_offer.h"
 #include "hero_window_step.h"
 #include "story_step.h"
 #include "tower_join_step.h"
 #include "net/messages/packet_manager_equipment.h"
+#include "net/messages/packet_manager_event.h"
 #include "net/messages/packet_manager_hero.h"
 #include "net/messages/packet_manager_pet.h"
 #include "platform/input/event.h"
@@ -146,9 +148,15 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
         case StepKind::ShowDamageMeter:
             if (!DamageMeterStep::show()) return Miss{"the HUD's damage meter", "none"};
             return std::nullopt;
-        case StepKind::ShowCustomPackage:
+        case StepKind::ShowCustomPackage: {
+            // The list counts down its event, which a new player's main scene reads only once the
+            // office tutorial is over: the running events are read first, as those first reads do.
+            const auto read = std::make_shared<bool>(false);
+            PacketManager::Event::sendEventList([read](const char*) { *read = true; });
+            if (std::optional<Miss> miss = awaitRead(*read, "the running events read")) return miss;
             if (!CustomPackageStep::show()) return Miss{"the HUD and its custom package list", "none"};
             return settle("opening the custom package list");
+        }
         case StepKind::ShowEquipMaking:
             if (!EquipMakingStep::show()) return Miss{"the HUD and a recipe whose cores the player holds free", "none"};
             return settle("opening the equipment making popup");
@@ -166,6 +174,10 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
             return settle("entering the tower");
         case StepKind::ReceivePost:
             return receivePost(static_cast<unsigned int>(n[0]));
+        case StepKind::ReportOffer:
+            PacketManager::Offer::updateTimingData(static_cast<E_Timing_Package>(static_cast<std::uint8_t>(n[0])),
+                                                   nullptr);
+            return settle("reporting the offer trigger");
         case StepKind::ShowStory:
             if (!StoryStep::show()) return Miss{"the HUD's story layer", "none"};
             return settle("opening the story");

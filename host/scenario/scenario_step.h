@@ -51,6 +51,8 @@ struct ScenarioStep {
                       WipeTeam,
                       // A post of the mailbox received, by its index in `numbers`.
                       ReceivePost,
+                      // A limited-time offer trigger of the kind in `numbers` reported to the server.
+                      ReportOffer,
                       // The town's quick buttons and the event buttons printed.
                       PrintTownButtons };
 

@@ -18,6 +18,7 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "scene/office/office.h"
+#include "scene_query.h"
 #include "scene/pub/town_pub.h"
 #include "scene/town/town.h"
 #include "data/records/info_equip.h"
@@ -111,6 +112,15 @@ std::string equipmentGrades(const std::string& index, const HostState&) {
     std::string out;
     for (const int grade : grades) out += (out.empty() ? "" : ",") + std::to_string(grade);
     return out;
+}
+
+// A picture the game has is drawn at its real size and one it lacks at 0 x 0, so a node's size
+// tells whether its picture arrived.
+std::string nodeSize(const std::string& path, const HostState&) {
+    const platform::Node* node = SceneQuery::find(path);
+    if (node == nullptr) return "none";
+    const platform::Size& size = node->getContentSize();
+    return ZubUtils::format("%gx%g", size.width, size.height);
 }
 
 // --- The main scene's build ---
@@ -283,6 +293,7 @@ constexpr StateKey kKeys[] = {
     {"stored.", "the device's stored number under KEY (0 when absent)", storedNumber},
     {"equipment_grades.", "the grades of the player's pieces of equipment INDEX, ascending (\"none\" without one)",
      equipmentGrades},
+    {"size.", "the size of the node at PATH as WxH, unscaled (\"none\" when not there)", nodeSize},
     {"hud_popups", "the popups the HUD lists (\"none\" outside the main scene)", hudPopups},
     {"current_menu", "the bottom-menu tab open: 0 none, 1 heroes ... 5 shop", currentMenu},
     {"minimap_view", "the minimap's view: tiles or points", minimapView},
@@ -351,7 +362,8 @@ std::string StateKeys::help() {
     std::string out;
     for (const StateKey& entry : kKeys) {
         std::string name = entry.key;
-        if (name.ends_with('.')) name += name == "stored." ? "KEY" : name == "equipment_grades." ? "INDEX" : "TABLE";
+        if (name.ends_with('.'))
+            name += name == "stored." ? "KEY" : name == "equipment_grades." ? "INDEX" : name == "size." ? "PATH" : "TABLE";
         name.resize(std::max<std::size_t>(name.size() + 1, 29), ' ');
         out += "  " + name + entry.help + "\n";
     }

@@ -269,4 +269,29 @@ TEST_F(EventListServerTest, TheLocalServerListsTheEventsItsStoreRuns) {
     UserInfo::getInstance().clearNextEvents();
 }
 
+TEST_F(EventListServerTest, StandingEventsRunForEveryPlayerUnlessTheStoreTimesThemItself) {
+    sample.addFile("event.json", R"([{"idx": 4, "eventidx": 17}, {"idx": 21, "eventidx": 63}, {"idx": 22, "eventidx": 64}])");
+    // A row without a type or a time, or with one out of range, is no event.
+    sample.addFile("standing_event.json", R"([{"eventidx": 63, "seconds": 2592000}, {"eventidx": 17, "seconds": 500},
+        {"eventidx": 64, "seconds": 0}, {"seconds": 30}, {"eventidx": 65, "seconds": -5}, {"eventidx": 66, "seconds": 5000000000}])");
+    std::unique_ptr<PlayerStore> store = openStore();
+    ASSERT_TRUE(store->run([](sqlite3* db) {
+        return sqlite3_exec(db,
+                            "INSERT INTO player_counters VALUES (123, 'running_event', 17, 60),"
+                            " (456, 'running_event', 63, 10)",
+                            nullptr, nullptr, nullptr) == SQLITE_OK;
+    }));
+    start();
+    ASSERT_TRUE(answered([](auto done) { EventMessages::sendEventList(done); }));
+    ASSERT_TRUE(answered([](auto done) { EventMessages::getNextEventList(done); }));
+    const UserInfo& user = UserInfo::getInstance();
+    std::vector<std::pair<int, int>> running;
+    for (const InfoEvent* event : user.getEvent()) running.emplace_back(event->type, event->eventTime);
+    EXPECT_EQ(running, (std::vector<std::pair<int, int>>{{17, 60}, {63, 2592000}}));
+    ASSERT_NE(user.getEvent(63), nullptr);
+    EXPECT_EQ(user.getEvent(63)->idx, 21);
+    // Standing events are running ones, never announced as coming.
+    EXPECT_EQ(user.getNextEvent(63), nullptr);
+}
+
 }  // namespace

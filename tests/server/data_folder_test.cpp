@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -97,6 +99,23 @@ TEST(DataFolderTest, ReadFileServesOnlyPlainNamesBelowTables) {
          {"manifest.json", "../manifest.json", "..", "/etc/passwd", "tables/item.json", "item", ".json",
           "item.json.bak", "item.JSON", "language_de.json", "it em.json", "item\n.json"}) {
         EXPECT_FALSE(folder.readFile(name).has_value()) << name;
+    }
+}
+
+TEST(DataFolderTest, ReadPictureServesOnlyPicturePathsBelowPictures) {
+    const SampleDataFolder sample;
+    std::filesystem::create_directories(std::filesystem::path(sample.path()) / "pictures" / "offer");
+    std::ofstream(std::filesystem::path(sample.path()) / "pictures" / "offer" / "timing_1.png") << "png";
+    std::ofstream(std::filesystem::path(sample.path()) / "pictures" / "top.png") << "top";
+    const DataFolder folder = openOrFail(sample);
+
+    EXPECT_EQ(folder.readPicture("offer/timing_1.png"), "png");
+    EXPECT_EQ(folder.readPicture("top.png"), "top");
+    for (const char* path :
+         {"offer/timing_2.png", "../manifest.json", "offer/../top.png", "/top.png", "offer//timing_1.png",
+          "offer/", ".png", "offer/.png", "offer/timing_1.PNG", "offer/timing_1", "tables/item.json",
+          "offer/timing 1.png", "offer\\timing_1.png"}) {
+        EXPECT_FALSE(folder.readPicture(path).has_value()) << path;
     }
 }
 

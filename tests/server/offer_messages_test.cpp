@@ -2,13 +2,18 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "data/shop/info_new_timing_package.h"
 #include "data/shop/info_ruby_pay_back.h"
 #include "data/shop/package_tables.h"
+#include "net/messages/loading/data_loading_manager.h"
 #include "net/messages/packet_manager_offer.h"
+#include "net/web_client.h"
+#include "platform/io/file_utils.h"
 #include "package_generated.h"
 #include "server/message_server_fixture.h"
 #include "shop_generated.h"
@@ -76,6 +81,30 @@ protected:
     }
 
     PackageTables& packages = GameManager::getInstance().packages();
+
+    // Five day rewards of day-reward record 1.
+    static std::string fiveDays() {
+        std::string rows = "[";
+        for (int day = 1; day <= 5; ++day)
+            rows += std::string(day > 1 ? ", " : "") + R"({"idx": 1, "day": )" + std::to_string(day) +
+                    R"(, "item_type": 2, "item_idx": 0, "item_count": 100})";
+        return rows + "]";
+    }
+    // The claim's reply as result, current day and received days.
+    std::string claim(int payBack, int day) {
+        std::string answer;
+        EXPECT_TRUE(answered([&](auto done) {
+            Offer::rewardLimitPackagePayBack(payBack, day, [&answer, done](const char* reply) {
+                const auto* read = flatbuffers::GetRoot<proto::proto_rewardLimitPackagePayBackReply>(reply);
+                answer = std::to_string(read->result()) + " day " + std::to_string(read->days()) + " [";
+                if (read->received() != nullptr)
+                    for (const std::int32_t got : *read->received()) answer += " " + std::to_string(got);
+                answer += " ]";
+                done(reply);
+            });
+        }));
+        return answer;
+    }
 };
 
 TEST_F(OfferServerTest, AnOfferCheckSendsNoReportAndLeavesTheEarliestOfferShowing) {
@@ -162,7 +191,11 @@ TEST_F(OfferServerTest, AnEmptyOfferListClosesEveryOffer) {
 }
 
 TEST_F(OfferServerTest, PayBacksTakeTheirStateAndClaimedDays) {
-    sample.addFile("timing_package_payback.json", R"([{"idx": 3, "type": 2, "package_id": 77}, {"idx": 4, "type": 4}])");
+    sample.addFile("timing_package_payback.json",
+                   R"([{"idx": 3, "type": 2, "package_id": 77, "pay_idx": 1}, {"idx": 4, "type": 4}])");
+    sample.addFile("timing_package_payback_reward.json", fiveDays());
+    // Bought two days ago: on its day 3.
+    seedStore("INSERT INTO player_counters VALUES (123, 'payback_day', 3, 3)");
     auto* known = new InfoRubyPayBack();
     known->setIdx(3);
     known->addReceivedDay(9);
@@ -173,9 +206,102 @@ TEST_F(OfferServerTest, PayBacksTakeTheirStateAndClaimedDays) {
     // Pay-back 4 has no record here and is skipped.
     ASSERT_TRUE(answered([](auto done) { Offer::readRubyPayBack(done); }));
     EXPECT_EQ(known->getReceivedDays(), (std::vector<int>{1, 2}));
-    EXPECT_EQ(known->getDays(), 2u);
+    EXPECT_TRUE(known->getIsBuying());
+    EXPECT_EQ(known->getDays(), 3u);
+    EXPECT_TRUE(known->isGetable());
     const std::vector<std::string> lines = stoppedLog();
     EXPECT_EQ(countOf(lines, "GET /v0/npc/shop/readLimitPackagePayBack/123"), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OfferServerTest, TheArtAnOfferNamesByAPathIsServedAndCachedFromTheServer) {
+    sample.addFile("new_timing_package.json", R"([
+        {"idx": 1, "type": 6, "minute": 30, "package_id": 9001, "img_cdn": "offer/timing_1.png"},
+        {"idx": 2, "type": 6, "minute": 30, "package_id": 9002, "img_cdn": "offer/timing_1.png"},
+        {"idx": 3, "type": 6, "minute": 30, "package_id": 9003, "img_cdn": "offer/absent.png"},
+        {"idx": 4, "type": 6, "minute": 30, "package_id": 9004, "img_cdn": "../players.sqlite"}])");
+    // A PNG's header is all the platform reads of a picture.
+    const std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x08\0\0\0\x04\x08\x06\0\0\0\0\0\0\0", 33);
+    const std::filesystem::path pictures = std::filesystem::path(sample.path()) / "pictures" / "offer";
+    std::filesystem::create_directories(pictures);
+    std::ofstream(pictures / "timing_1.png", std::ios::binary) << png;
+    start();
+    const WebClient& web = *Global::Instance()->Web();
+
+    const struct {
+        const char* key;
+        const char* address;
+        bool saved;
+    } cases[] = {
+        {"ui_pacakge_back_1", "offer/timing_1.png", true},
+        {"ui_pacakge_back_3", "offer/absent.png", false},
+        {"ui_pacakge_back_4", "../players.sqlite", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        std::optional<std::string> path;
+        DataLoadingManager::getInstance()->resourceLoading(c.key, web.ResolveAddress(c.address),
+                                                           [&path](const std::string& saved) { path = saved; });
+        ASSERT_TRUE(support::pumpMainThreadUntil([&path] { return path.has_value(); }, 50));
+        EXPECT_EQ(!path->empty(), c.saved);
+        if (c.saved) {
+            EXPECT_EQ(*path, platform::FileUtils::getInstance().getWritablePath() + c.key + ".png");
+            EXPECT_EQ(platform::FileUtils::getInstance().getContents(*path).value_or(""), png);
+        }
+    }
+    const std::vector<std::string> lines = stoppedLog();
+    EXPECT_EQ(countOf(lines, "GET /offer/timing_1.png"), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OfferServerTest, APayBackClaimNeedsThePurchaseAReachedDayAndNoEarlierClaim) {
+    sample.addFile("timing_package_payback.json",
+                   R"([{"idx": 3, "type": 2, "pay_idx": 1}, {"idx": 5, "type": 2, "pay_idx": 1}])");
+    sample.addFile("timing_package_payback_reward.json", fiveDays());
+    // Pay-back 3 bought two days ago (on its day 3), pay-back 5 not bought.
+    seedStore("INSERT INTO player_counters VALUES (123, 'payback_day', 3, 3)");
+    start();
+    const struct {
+        const char* what;
+        int payBack;
+        int day;
+        std::string reply;
+    } cases[] = {
+        {"today's day", 3, 3, "127 day 3 [ 3 ]"},
+        {"a day missed before", 3, 1, "127 day 3 [ 1 3 ]"},
+        {"claimed twice", 3, 3, "106 day 3 [ 1 3 ]"},
+        {"a day still ahead", 3, 4, "51 day 3 [ 1 3 ]"},
+        {"day 0", 3, 0, "51 day 3 [ 1 3 ]"},
+        {"not bought", 5, 1, "51 day 0 [ ]"},
+        {"no such pay-back", 9, 1, "1 day 0 [ ]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(claim(c.payBack, c.day), c.reply);
+    }
+}
+
+TEST_F(OfferServerTest, APayBackPastItsRewardDaysPaysNoMore) {
+    sample.addFile("timing_package_payback.json", R"([{"idx": 3, "type": 2, "pay_idx": 1}])");
+    sample.addFile("timing_package_payback_reward.json", fiveDays());
+    // Bought nine days ago: day 10 of a pay-back of five days.
+    seedStore("INSERT INTO player_counters VALUES (123, 'payback_day', 3, 10)");
+    auto* record = new InfoRubyPayBack();
+    record->setIdx(3);
+    packages.rubyPayBackList.adopt(record);
+    start();
+    EXPECT_EQ(claim(3, 5), "127 day 10 [ 5 ]");
+    EXPECT_EQ(claim(3, 6), "51 day 10 [ 5 ]");
+    ASSERT_TRUE(answered([](auto done) { Offer::readRubyPayBack(done); }));
+    EXPECT_TRUE(record->getIsBuying());
+    EXPECT_EQ(record->getDays(), 10u);
+    EXPECT_EQ(record->getReceivedDays(), (std::vector<int>{5}));
 }
 
 }  // namespace

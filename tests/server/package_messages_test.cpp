@@ -7,6 +7,7 @@
 
 #include "data/equipment/equipment_tables.h"
 #include "data/equipment/info_item.h"
+#include "data/rewards/struct_reward.h"
 #include "data/shop/info_shop.h"
 #include "data/shop/info_week_package.h"
 #include "data/shop/package_tables.h"
@@ -268,10 +269,17 @@ TEST_F(PackageServerTest, RefusedPurchasesShowTheirTexts) {
 }
 
 // The custom list's advert package runs on timer 48, counted up to setting "ad_free_custom".
-TEST_F(PackageServerTest, TheCustomPackageAdvertStopsAtItsFreeClaims) {
+TEST_F(PackageServerTest, TheCustomPackageAdvertPaysItsShopRowAndStopsAtItsFreeClaims) {
     sample.addFile("setting.json", R"([{"idx": "ad_free_custom", "value": 2}])");
+    sample.addFile("shop.json", R"([{"idx": 5011, "reward_type1": 1, "reward_idx1": 1, "count1": 9},
+        {"idx": 5012, "reward_type1": 3, "reward_idx1": 401, "count1": 10, "reward_type2": 1, "reward_idx2": 2, "count2": 100}])");
+    std::vector<std::string> paid;
+    PacketManager::screens().addReward = [&paid](const StructReward& reward, bool) {
+        paid.push_back(std::to_string(reward.type) + "/" + std::to_string(reward.index) + "/" + std::to_string(reward.count));
+    };
     start();
     std::vector<int> results;
+    std::vector<std::size_t> paidAfter;
     for (int n = 0; n < 3; ++n) {
         EXPECT_TRUE(answered([&](auto done) {
             PacketManager::Timers::finishAds(48, 2, [&, done](int answer) {
@@ -279,8 +287,14 @@ TEST_F(PackageServerTest, TheCustomPackageAdvertStopsAtItsFreeClaims) {
                 done("");
             });
         }));
+        paidAfter.push_back(paid.size());
     }
     EXPECT_EQ(results, (std::vector<int>{127, 127, 13}));
+    // Each watched advert pays both rewards of row 5012; the refused one pays nothing.
+    EXPECT_EQ(paidAfter, (std::vector<std::size_t>{2, 4, 4}));
+    ASSERT_EQ(paid.size(), 4u);
+    EXPECT_EQ(paid[0], "3/401/10");
+    EXPECT_EQ(paid[1], "1/2/100");
     ASSERT_NE(UserInfo::getInstance().getTimer(48), nullptr);
     EXPECT_EQ(UserInfo::getInstance().getTimer(48)->getUseCount(), 2);
     UserInfo::getInstance().setTimer(48, 0, 0, 0);

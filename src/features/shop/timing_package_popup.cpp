@@ -7,7 +7,9 @@
 #include "data/shop/info_week_package.h"
 #include "data/shop/package_tables.h"
 #include "features/shop/offer_popup_create.h"
+#include "net/global.h"
 #include "net/messages/loading/data_loading_manager.h"
+#include "net/web_client.h"
 #include "net/zub_analytics_manager.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -80,6 +82,7 @@ void TimingPackagePopup::initUI() {
     contentNode = platform::Node::create();
     addChild(contentNode, 255);
     backImage = platform::Sprite::create();
+    backImage->setName("OFFER_IMAGE");
     backImage->setPosition(w * 0.5f, h * 0.57f);
     backImage->setScale(1.8f);
     contentNode->addChild(backImage);
@@ -202,7 +205,9 @@ void TimingPackagePopup::loadImage() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     const std::weak_ptr<int> handle = completions;
     platform::Sprite* target = backImage;
-    DataLoadingManager::getInstance()->resourceLoading(key, timingPackage->getImgCDN(),
+    // The table names the picture by a path on the game server, or by a full address.
+    const std::string address = Global::Instance()->Web()->ResolveAddress(timingPackage->getImgCDN());
+    DataLoadingManager::getInstance()->resourceLoading(key, address,
                                                        [this, handle, target](const std::string& path) {
         if (handle.expired()) {
             // The popup that asked is gone: another one of the same name is not ours to draw.

@@ -331,6 +331,11 @@ void PacketManager::Packages::readCustomPackage(ReplyCallback callback) {
                         }
                     }
                     if (callback) callback(reply.body());
+                },
+                [callback] {
+                    // The list waits behind a loading cover for this answer, so a lost read answers too.
+                    platform::Log::warning("readCustomPackage: no custom packages read");
+                    if (callback) callback(nullptr);
                 });
 }
 

@@ -29,6 +29,7 @@ public:
     static void readLimitShop(ReplyCallback callback);
     // Dropped, callback included, without the main scene or the popups.
     static void purchaseShopItem(int shopIdx, int count, ReplyCallback callback);
+    // Gets null when the request was given up or its reply refused.
     static void readCustomPackage(ReplyCallback callback);
     // slotGroups and choices run in parallel, one entry per choice slot of the package.
     static void setCustomPackage(int packageIdx, const std::vector<int>& slotGroups, const std::vector<int>& choices,

@@ -126,6 +126,29 @@ TEST_F(CustomPackagePopupTest, ThePopupShowsAfterTheReadAndLaysOutTheDrawnPackag
     EXPECT_EQ(order(popup), (std::vector<int>{801, 802, 5012}));
 }
 
+TEST_F(CustomPackagePopupTest, ARefusedReadLiftsTheLoadingCoverAndShowsThePicksHeld) {
+    addCustom(801, 4, 3, 1);
+    const struct {
+        const char* what;
+        std::string body;
+    } cases[] = {
+        {"not a reply", "not a table at all"},
+        {"empty", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        transport->script("http://game.test/v0/npc/packageShop/customPackage/123", {200, c.body, ""});
+        CustomPackagePopup* popup = CustomPackagePopup::create();
+        GameSceneUI::getInstance()->addPopup(popup, false);
+        popup->showPopup();
+        EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+        ASSERT_TRUE(support::pumpMainThreadUntil([popup] { return popup->isVisible(); }, 30));
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_EQ(order(popup), (std::vector<int>{801}));
+        popup->hidePopup();
+    }
+}
+
 TEST_F(CustomPackagePopupTest, OnlyEveryChoiceSlotPickedCompletesAPackage) {
     InfoWeekPackage* mixed = addCustom(801, 4, 3, 1);
     InfoWeekPackage* fixedOnly = addCustom(803, 3, 0, 1);

@@ -124,6 +124,25 @@ TEST_F(TimingOfferPopupTest, AnAutomaticOpeningLogsTheOfferAndFetchesItsImageOnc
     EXPECT_EQ(imageRequests(5), 1u);
 }
 
+TEST_F(TimingOfferPopupTest, AnImageNamedByAPathIsFetchedFromTheGameServer) {
+    InfoNewTimingPackage* offer = addOffer(7, 900, 600);
+    offer->setImgCDN("offer/timing_7.png");
+    const std::string address = "http://game.test/offer/timing_7.png";
+    transport->script(address, {200, png, ""});
+    addLimit(900);
+    GameScene::getInstance()->createTimingPackagePopup(900, true);
+    TimingPackagePopup* popup = shownOffer();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(imageDrawn(popup));
+    EXPECT_EQ(popup->getBackImage()->getFileName(),
+              platform::FileUtils::getInstance().getWritablePath() + "ui_pacakge_back_7.png");
+    EXPECT_EQ(platform::UserDefault::getInstance().getStringForKey("ui_pacakge_back_7"), address);
+    std::size_t fetched = 0;
+    for (const platform::HttpTransfer& transfer : sent()) fetched += transfer.url == address ? 1 : 0;
+    EXPECT_EQ(fetched, 1u);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+}
+
 TEST_F(TimingOfferPopupTest, TheCountdownFollowsTheOfferAndHidesThePopupAtZero) {
     InfoNewTimingPackage* offer = addOffer(5, 900, 3725);
     addLimit(900);
