@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "collection_store.h"
-#include "data/characters/character_tables.h"
-#include "data/characters/info_unit.h"
 #include "data/guild/guild_records.h"
 #include "data/guild/guild_tables.h"
 #include "data/guild/info_guild.h"
@@ -18,6 +16,7 @@
 #include "net/messages/packet_manager_guild_arena.h"
 #include "net/messages/packet_manager_guild_raid.h"
 #include "server/message_server_fixture.h"
+#include "server/table_hero_records.h"
 
 namespace {
 
@@ -187,16 +186,7 @@ TEST_F(GuildServerTest, TheGuildArenaTeamsAndHeroesAreKeptAndReadBack) {
         // The other member offers hero 3.
         ASSERT_TRUE(GuildStore::setArenaHero(*store, 124, 0, 3));
     }
-    CharacterTables& characters = GameManager::getInstance().characters();
-    for (int id : {1, 2, 3}) {
-        auto* hero = new InfoUnit();
-        CharacterTableValues values;
-        values.type = E_CHARACTER_TYPE::HERO;
-        values.idx = id;
-        values.rid = id;
-        hero->setTableData(values);
-        characters.characterList.adopt(hero);
-    }
+    server_testing::adoptTableHeroes({1, 2, 3});
     start();
     ASSERT_TRUE(answered([](auto done) { Guild::readGuild(done); }));
 
