@@ -178,9 +178,9 @@ public:
             return true;
         }
         if (name == "show") {
-            if (!count(2) || words[1].quoted) return fail("show takes hero-window, hero-equipment, hero-skill, creature-seal, dungeon-entry, battle-field, arena-team, damage-meter, tower, story, custom-package or chapter-pass");
+            if (!count(2) || words[1].quoted) return fail("show takes hero-window, hero-equipment, hero-skill, hero-reinforce, creature-seal, dungeon-entry, battle-field, arena-team, damage-meter, tower, story, custom-package or chapter-pass");
             if (words[1].text == "hero-window" || words[1].text == "hero-equipment" || words[1].text == "hero-skill" ||
-                words[1].text == "creature-seal") {
+                words[1].text == "hero-reinforce" || words[1].text == "creature-seal") {
                 step.kind = StepKind::ShowHeroWindow;
                 step.text = words[1].text;
                 return true;
@@ -217,7 +217,7 @@ public:
                 step.kind = StepKind::ShowCustomPackage;
                 return true;
             }
-            return fail("show takes hero-window, hero-equipment, hero-skill, creature-seal, dungeon-entry, battle-field, arena-team, damage-meter, tower, story, custom-package or chapter-pass");
+            return fail("show takes hero-window, hero-equipment, hero-skill, hero-reinforce, creature-seal, dungeon-entry, battle-field, arena-team, damage-meter, tower, story, custom-package or chapter-pass");
         }
         if (name == "print") {
             if (!count(2) || words[1].quoted) return fail("print takes deck-list, battle or town-buttons");
@@ -494,6 +494,7 @@ std::string ScenarioParser::help() {
            "  show hero-window             show the HUD's hero window on the first hero of the main team\n"
            "  show hero-equipment          the same, on its equipment tab\n"
            "  show hero-skill              the same, on its skill tab\n"
+           "  show hero-reinforce          the same, on its growth tab's reinforce page\n"
            "  show creature-seal           the hero window on the player's first creature, on its seal tab\n"
            "  show dungeon-entry           walk to the first world-map dungeon and open its entry popup\n"
            "  show battle-field            walk to the world battle field beside the first town, join its battle\n"
