@@ -301,20 +301,6 @@ std::vector<proto::proto_arenaGuildBorad> storedArenaBoards(PlayerStore& players
     return boards;
 }
 
-// A read of the player's own guild-arena boards, in the reply its builder makes.
-template <class ReplyBuilder>
-Route arenaBoardsRead(const char* path, PlayerStore& players) {
-    return playerRead(path, [&players](const RouteRequest&, std::uint32_t user) {
-        const std::vector<proto::proto_arenaGuildBorad> boards = storedArenaBoards(players, user);
-        return guildReply([&](flatbuffers::FlatBufferBuilder& fbb) {
-            const auto locations = fbb.CreateVectorOfStructs(boards);
-            ReplyBuilder reply(fbb);
-            reply.add_locations(locations);
-            return reply.Finish();
-        });
-    });
-}
-
 // The local server fields no other guild's teams.
 Route readArenaSlot() {
     return numbersRead("v2/user/arenaGuild/readArenaGuildSlot", 2, [](const std::vector<std::uint32_t>&) {
@@ -402,9 +388,11 @@ bool arenaSlotFits(const proto::proto_arenaGuildSlot_v1& entry, const std::vecto
     });
 }
 
-// The member's two heroes, the guild's teams and roster, and the member's boards.
-Route readArenaMySlot(PlayerStore& players) {
-    return playerRead("v2/user/arenaGuild/readArenaGuildMySlot", [&players](const RouteRequest&, std::uint32_t user) {
+// The guild's teams and roster and the member's boards, as the team reads answer them; the reads
+// whose reply has them also carry the member's two heroes.
+template <class ReplyBuilder>
+Route arenaTeamsRead(const char* path, PlayerStore& players) {
+    return playerRead(path, [&players](const RouteRequest&, std::uint32_t user) {
         const GuildStore::Membership member = GuildStore::membership(players, user);
         const auto [first, second] = GuildStore::arenaHeroes(players, user);
         std::vector<proto::proto_arenaGuildSlot_v1> slots;
@@ -427,9 +415,11 @@ Route readArenaMySlot(PlayerStore& players) {
             const auto slotList = fbb.CreateVectorOfStructs(slots);
             const auto locations = fbb.CreateVectorOfStructs(boards);
             const auto unitList = fbb.CreateVector(units);
-            proto::proto_readArenaGuildMySlotReplyBuilder reply(fbb);
-            reply.add_hero_id_1(static_cast<std::int32_t>(first));
-            reply.add_hero_id_2(static_cast<std::int32_t>(second));
+            ReplyBuilder reply(fbb);
+            if constexpr (requires(ReplyBuilder& built) { built.add_hero_id_1(0); }) {
+                reply.add_hero_id_1(static_cast<std::int32_t>(first));
+                reply.add_hero_id_2(static_cast<std::int32_t>(second));
+            }
             reply.add_slots(slotList);
             reply.add_locations(locations);
             reply.add_units(unitList);
@@ -524,8 +514,9 @@ bool GuildRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& p
              readGuild(players), readGuildInfo(players), readGuildSkill(), readGuildMembers(players),
              readGuildQuests(players), finishGuildQuest(quests, players), readGuildRaid(players),
              summonGuildRaid(levels, bosses, players), joinGuildRaid(players), finishGuildRaid(players),
-             readArenaMySlot(players),
-             arenaBoardsRead<proto::proto_readGuildArenaBossSlotReplyBuilder>(
+             arenaTeamsRead<proto::proto_readArenaGuildMySlotReplyBuilder>(
+                 "v2/user/arenaGuild/readArenaGuildMySlot", players),
+             arenaTeamsRead<proto::proto_readGuildArenaBossSlotReplyBuilder>(
                  "v1/user/arenaGuild/readGuildArenaBossSlot", players),
              readArenaSlot(), readArenaRank(), arenaMatching(players), updateArenaBoards(players),
              updateArenaTeams(players), updateArenaHero(players),

@@ -256,6 +256,20 @@ TEST_F(GuildServerTest, TheGuildArenaTeamsAndHeroesAreKeptAndReadBack) {
     std::sort(seen.roster.begin(), seen.roster.end());
     EXPECT_EQ(seen.roster, (std::vector<std::pair<int, int>>{{kUser, 1}, {124, 3}}));
 
+    // The boss-team read answers the guild's teams too.
+    std::vector<std::tuple<int, int, int, int>> boss;
+    ASSERT_TRUE(answered([&boss](auto done) {
+        GuildArena::readGuildArenaBossInfo([&boss, done](const char* reply, GuildArena::TeamsMap teams) {
+            for (const auto& [team, slots] : teams)
+                for (const auto& [slot, hero] : slots)
+                    if (hero != nullptr) boss.emplace_back(team, slot, hero->getUserIdxForCvC(), hero->getIdx());
+            GuildArena::releaseTeams(teams);
+            done(reply);
+        });
+    }));
+    std::sort(boss.begin(), boss.end());
+    EXPECT_EQ(boss, seen.placed);
+
     // The store holds the emptied slot too, so that a later pick fills it again.
     std::unique_ptr<PlayerStore> store = openStore();
     ASSERT_TRUE(store);
