@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "collection_store.h"
 #include "gem_purse.h"
 #include "guild_generated.h"
 #include "guild_store.h"
@@ -36,6 +37,8 @@ constexpr std::uint8_t kRaidBossFallen = 8;
 constexpr std::uint8_t kArenaNotMember = 27;
 constexpr std::uint8_t kArenaRefused = 3;
 constexpr std::uint8_t kArenaHeroRefused = 6;
+constexpr std::uint32_t kArenaTeams = 3;
+constexpr std::uint32_t kArenaTeamSlots = 10;
 
 template <class Build>
 RouteReply guildReply(Build build) {
@@ -298,20 +301,6 @@ std::vector<proto::proto_arenaGuildBorad> storedArenaBoards(PlayerStore& players
     return boards;
 }
 
-// A read of the player's own guild-arena boards, in the reply its builder makes.
-template <class ReplyBuilder>
-Route arenaBoardsRead(const char* path, PlayerStore& players) {
-    return playerRead(path, [&players](const RouteRequest&, std::uint32_t user) {
-        const std::vector<proto::proto_arenaGuildBorad> boards = storedArenaBoards(players, user);
-        return guildReply([&](flatbuffers::FlatBufferBuilder& fbb) {
-            const auto locations = fbb.CreateVectorOfStructs(boards);
-            ReplyBuilder reply(fbb);
-            reply.add_locations(locations);
-            return reply.Finish();
-        });
-    });
-}
-
 // The local server fields no other guild's teams.
 Route readArenaSlot() {
     return numbersRead("v2/user/arenaGuild/readArenaGuildSlot", 2, [](const std::vector<std::uint32_t>&) {
@@ -369,29 +358,116 @@ Route updateArenaBoards(PlayerStore& players) {
         });
 }
 
-// The guild's teams are the guild's own business here: a member's save is taken as sent.
+// The heroes the guild's members offer for its teams: each member's two guild-arena heroes, by
+// owner and character id (the roster id), with their growth from the owner's collection.
+struct ArenaRosterHero {
+    std::uint32_t owner = 0;
+    CollectionStore::Hero hero;
+};
+std::vector<ArenaRosterHero> arenaRoster(PlayerStore& players, std::uint32_t guild) {
+    std::vector<ArenaRosterHero> roster;
+    CollectionStore collection(players);
+    for (const GuildStore::Member& member : GuildStore::members(players, guild)) {
+        const auto [first, second] = GuildStore::arenaHeroes(players, member.user);
+        for (const std::uint32_t id : {first, second}) {
+            if (id == 0) continue;
+            if (std::optional<CollectionStore::Hero> hero = collection.hero(member.user, id))
+                roster.push_back({member.user, *hero});
+        }
+    }
+    return roster;
+}
+
+// An entry names a team and slot that exist and, unless emptied, a hero on the guild's roster.
+bool arenaSlotFits(const proto::proto_arenaGuildSlot_v1& entry, const std::vector<ArenaRosterHero>& roster) {
+    if (entry.team() < 1 || entry.team() > kArenaTeams || entry.slot() < 1 || entry.slot() > kArenaTeamSlots)
+        return false;
+    if (entry.user_index() == 0 && entry.temp_value() == 0) return true;
+    return std::any_of(roster.begin(), roster.end(), [&entry](const ArenaRosterHero& offered) {
+        return offered.owner == entry.user_index() && offered.hero.id == entry.temp_value();
+    });
+}
+
+// The guild's teams and roster and the member's boards, as the team reads answer them; the reads
+// whose reply has them also carry the member's two heroes.
+template <class ReplyBuilder>
+Route arenaTeamsRead(const char* path, PlayerStore& players) {
+    return playerRead(path, [&players](const RouteRequest&, std::uint32_t user) {
+        const GuildStore::Membership member = GuildStore::membership(players, user);
+        const auto [first, second] = GuildStore::arenaHeroes(players, user);
+        std::vector<proto::proto_arenaGuildSlot_v1> slots;
+        std::vector<ArenaRosterHero> roster;
+        if (member.guild != 0) {
+            for (const GuildStore::ArenaSlot& entry : GuildStore::arenaSlots(players, member.guild))
+                slots.emplace_back(entry.team, entry.slot, entry.owner, entry.rosterId);
+            roster = arenaRoster(players, member.guild);
+        }
+        const std::vector<proto::proto_arenaGuildBorad> boards = storedArenaBoards(players, user);
+        return guildReply([&](flatbuffers::FlatBufferBuilder& fbb) {
+            std::vector<flatbuffers::Offset<proto::proto_arenaGuildUnit>> units;
+            for (const ArenaRosterHero& offered : roster) {
+                const CollectionStore::Hero& hero = offered.hero;
+                const proto::proto_arenaGuildHero shown(static_cast<std::int32_t>(hero.id), hero.level, hero.evolution,
+                                                        hero.reinforce, hero.costume, 0, hero.legend);
+                units.push_back(proto::Createproto_arenaGuildUnit(fbb, static_cast<std::int32_t>(offered.owner),
+                                                                  hero.id, &shown));
+            }
+            const auto slotList = fbb.CreateVectorOfStructs(slots);
+            const auto locations = fbb.CreateVectorOfStructs(boards);
+            const auto unitList = fbb.CreateVector(units);
+            ReplyBuilder reply(fbb);
+            if constexpr (requires(ReplyBuilder& built) { built.add_hero_id_1(0); }) {
+                reply.add_hero_id_1(static_cast<std::int32_t>(first));
+                reply.add_hero_id_2(static_cast<std::int32_t>(second));
+            }
+            reply.add_slots(slotList);
+            reply.add_locations(locations);
+            reply.add_units(unitList);
+            return reply.Finish();
+        });
+    });
+}
+
+// A member's save replaces the guild's teams; an entry past the teams or naming a hero the roster
+// lacks refuses the whole save (3), so that no half-saved teams are kept.
 Route updateArenaTeams(PlayerStore& players) {
     return playerBody<proto::proto_updateGuildArenaSlotList_v1>(
         "v1/user/arenaGuild/updateGuildArenaSlotList", "proto_updateGuildArenaSlotList_v1",
         [&players](const proto::proto_updateGuildArenaSlotList_v1& body, std::uint32_t user) {
             const GuildStore::Membership member = GuildStore::membership(players, user);
-            const bool joined = member.guild != 0 && member.guild == body.guild_index();
-            const std::uint8_t result = joined ? kGuildDone : kArenaRefused;
+            std::uint8_t result = kArenaRefused;
+            if (member.guild != 0 && member.guild == body.guild_index()) {
+                const std::vector<ArenaRosterHero> roster = arenaRoster(players, member.guild);
+                std::vector<GuildStore::ArenaSlot> slots;
+                bool fits = true;
+                if (const auto* sent = body.slots()) {
+                    for (const proto::proto_arenaGuildSlot_v1* entry : *sent) {
+                        fits = fits && arenaSlotFits(*entry, roster);
+                        slots.push_back({entry->team(), entry->slot(), entry->user_index(), entry->temp_value()});
+                    }
+                }
+                if (fits && GuildStore::saveArenaSlots(players, member.guild, slots)) result = kGuildDone;
+            }
             return guildReply([result](flatbuffers::FlatBufferBuilder& fbb) {
                 return proto::Createproto_updateGuildArenaSlotReply(fbb, result);
             });
         });
 }
 
-// A guild-arena hero slot is 0 or 1 and names a hero; anything else cannot be placed (6).
+// A guild-arena hero slot is 0 or 1 and names a hero the player owns; anything else cannot be
+// placed (6).
 Route updateArenaHero(PlayerStore& players) {
     return playerBody<proto::proto_updateGuildArenaSlot_v1>(
         "v1/user/arenaGuild/updateGuildArenaSlot", "proto_updateGuildArenaSlot_v1",
         [&players](const proto::proto_updateGuildArenaSlot_v1& body, std::uint32_t user) {
             const GuildStore::Membership member = GuildStore::membership(players, user);
             std::uint8_t result = kArenaRefused;
-            if (member.guild != 0 && member.guild == body.guild_index())
-                result = body.hero_id() != 0 && body.slot() <= 1 ? kGuildDone : kArenaHeroRefused;
+            if (member.guild != 0 && member.guild == body.guild_index()) {
+                const bool owned = body.hero_id() != 0 && CollectionStore(players).hero(user, body.hero_id());
+                result = kArenaHeroRefused;
+                if (owned && body.slot() <= 1 && GuildStore::setArenaHero(players, user, body.slot(), body.hero_id()))
+                    result = kGuildDone;
+            }
             return guildReply([result](flatbuffers::FlatBufferBuilder& fbb) {
                 return proto::Createproto_updateGuildArenaSlotReply(fbb, result);
             });
@@ -438,9 +514,9 @@ bool GuildRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& p
              readGuild(players), readGuildInfo(players), readGuildSkill(), readGuildMembers(players),
              readGuildQuests(players), finishGuildQuest(quests, players), readGuildRaid(players),
              summonGuildRaid(levels, bosses, players), joinGuildRaid(players), finishGuildRaid(players),
-             arenaBoardsRead<proto::proto_readArenaGuildMySlotReplyBuilder>(
+             arenaTeamsRead<proto::proto_readArenaGuildMySlotReplyBuilder>(
                  "v2/user/arenaGuild/readArenaGuildMySlot", players),
-             arenaBoardsRead<proto::proto_readGuildArenaBossSlotReplyBuilder>(
+             arenaTeamsRead<proto::proto_readGuildArenaBossSlotReplyBuilder>(
                  "v1/user/arenaGuild/readGuildArenaBossSlot", players),
              readArenaSlot(), readArenaRank(), arenaMatching(players), updateArenaBoards(players),
              updateArenaTeams(players), updateArenaHero(players),

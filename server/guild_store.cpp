@@ -248,3 +248,72 @@ void GuildStore::saveBoards(PlayerStore& players, std::uint32_t user, const std:
         return true;
     });
 }
+
+std::vector<GuildStore::ArenaSlot> GuildStore::arenaSlots(PlayerStore& players, std::uint32_t guild) {
+    std::vector<ArenaSlot> found;
+    players.run([&](sqlite3* db) {
+        Statement select(db,
+                         "SELECT team, slot, owner, roster_id FROM guild_arena_slots WHERE guild_index = ?"
+                         " ORDER BY team, slot");
+        if (!select.ready()) return false;
+        select.bind(1, guildKey(guild));
+        while (select.step() == SQLITE_ROW)
+            found.push_back({static_cast<std::uint32_t>(select.integer(0)),
+                             static_cast<std::uint32_t>(select.integer(1)),
+                             static_cast<std::uint32_t>(select.integer(2)),
+                             static_cast<std::uint32_t>(select.integer(3))});
+        return true;
+    });
+    return found;
+}
+
+bool GuildStore::saveArenaSlots(PlayerStore& players, std::uint32_t guild, const std::vector<ArenaSlot>& slots) {
+    return players.run([&](sqlite3* db) {
+        Statement clear(db, "DELETE FROM guild_arena_slots WHERE guild_index = ?");
+        if (!clear.ready()) return false;
+        clear.bind(1, guildKey(guild));
+        if (clear.step() != SQLITE_DONE) return false;
+        for (const ArenaSlot& entry : slots) {
+            Statement insert(db,
+                             "INSERT INTO guild_arena_slots VALUES (?, ?, ?, ?, ?) ON CONFLICT"
+                             " (guild_index, team, slot) DO UPDATE SET owner = excluded.owner,"
+                             " roster_id = excluded.roster_id");
+            if (!insert.ready()) return false;
+            insert.bind(1, guildKey(guild));
+            insert.bind(2, static_cast<std::int64_t>(entry.team));
+            insert.bind(3, static_cast<std::int64_t>(entry.slot));
+            insert.bind(4, static_cast<std::int64_t>(entry.owner));
+            insert.bind(5, static_cast<std::int64_t>(entry.rosterId));
+            if (insert.step() != SQLITE_DONE) return false;
+        }
+        return true;
+    });
+}
+
+std::pair<std::uint32_t, std::uint32_t> GuildStore::arenaHeroes(PlayerStore& players, std::uint32_t user) {
+    std::pair<std::uint32_t, std::uint32_t> found{0, 0};
+    players.run([&](sqlite3* db) {
+        Statement select(db, "SELECT slot, hero_id FROM guild_arena_heroes WHERE user_index = ?");
+        if (!select.ready()) return false;
+        select.bind(1, guildKey(user));
+        while (select.step() == SQLITE_ROW) {
+            const auto hero = static_cast<std::uint32_t>(select.integer(1));
+            (select.integer(0) == 0 ? found.first : found.second) = hero;
+        }
+        return true;
+    });
+    return found;
+}
+
+bool GuildStore::setArenaHero(PlayerStore& players, std::uint32_t user, std::uint32_t slot, std::uint32_t hero) {
+    return players.run([&](sqlite3* db) {
+        Statement upsert(db,
+                         "INSERT INTO guild_arena_heroes VALUES (?, ?, ?) ON CONFLICT (user_index, slot)"
+                         " DO UPDATE SET hero_id = excluded.hero_id");
+        if (!upsert.ready()) return false;
+        upsert.bind(1, guildKey(user));
+        upsert.bind(2, static_cast<std::int64_t>(slot));
+        upsert.bind(3, static_cast<std::int64_t>(hero));
+        return upsert.step() == SQLITE_DONE;
+    });
+}

@@ -7,7 +7,8 @@
 #include "player_store.h"
 
 // The guilds in the player store: who belongs to which guild, the guilds' names and quests, the
-// running guild raids with their bosses' health, the day's raid entries and guild-arena boards.
+// running guild raids with their bosses' health, the day's raid entries, the guild-arena boards,
+// the guilds' three guild-arena teams and each member's two guild-arena heroes.
 struct GuildStore {
     struct Membership {
         std::uint32_t guild = 0;  // 0: no guild
@@ -57,6 +58,23 @@ struct GuildStore {
     // Sets one boss's health; false when the running raid has no boss on that tile.
     static bool setRaidBossHealth(PlayerStore& players, std::uint32_t guild, std::int64_t tile, std::int64_t health);
 
+    // One entry of a guild's guild-arena team: a member's hero by its owner and roster id, both 0
+    // for a slot emptied.
+    struct ArenaSlot {
+        std::uint32_t team = 0;
+        std::uint32_t slot = 0;
+        std::uint32_t owner = 0;
+        std::uint32_t rosterId = 0;
+    };
+
     static std::vector<Board> boards(PlayerStore& players, std::uint32_t user);
     static void saveBoards(PlayerStore& players, std::uint32_t user, const std::vector<Board>& boards);
+
+    // The guild's teams by team, then slot.
+    static std::vector<ArenaSlot> arenaSlots(PlayerStore& players, std::uint32_t guild);
+    // Replaces all of the guild's team entries.
+    static bool saveArenaSlots(PlayerStore& players, std::uint32_t guild, const std::vector<ArenaSlot>& slots);
+    // The member's guild-arena heroes 0 and 1 by character id, 0 where none is set.
+    static std::pair<std::uint32_t, std::uint32_t> arenaHeroes(PlayerStore& players, std::uint32_t user);
+    static bool setArenaHero(PlayerStore& players, std::uint32_t user, std::uint32_t slot, std::uint32_t hero);
 };

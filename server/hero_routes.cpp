@@ -189,6 +189,23 @@ std::vector<CollectionStore::Piece> startEquipment(const DataFolder& data) {
     return found;
 }
 
+// A new player also holds the pieces of the first hero's material heroes that its first reinforce
+// takes, so that the hero can be reinforced once the gold is earned.
+void giveFirstReinforcePieces(CollectionStore& collection, std::uint32_t user, const TableRows& reinforceCosts,
+                              const TableRows& characters) {
+    const rapidjson::Value* cost = reinforceCosts.first("level", 0);
+    const rapidjson::Value* row = characters.first("id", kStartHero);
+    if (cost == nullptr || row == nullptr) return;
+    const auto pieces = static_cast<std::uint32_t>(TableRows::integer(*cost, "piece"));
+    for (const char* column : kMaterialColumns) {
+        const auto id = static_cast<std::uint32_t>(TableRows::integer(*row, column));
+        if (id == 0 || id == kStartHero) continue;
+        Hero material = collection.hero(user, id).value_or(Hero{id});
+        material.piece += pieces;
+        collection.saveHero(user, material);
+    }
+}
+
 std::vector<Route> heroRoutes(const DataFolder& data, PlayerStore& players) {
     CollectionStore collection(players);
     const std::int32_t potion = HeroGrowthRoutes::levelUpPotion(data);
@@ -198,16 +215,19 @@ std::vector<Route> heroRoutes(const DataFolder& data, PlayerStore& players) {
     const TableRows characters = TableRows::load(data, "character");
     return {
         playerRead("v5/user/hero",
-                   [collection, potion, evolutionCosts](const RouteRequest&, std::uint32_t user) mutable {
+                   [collection, potion, evolutionCosts, reinforceCosts, characters](const RouteRequest&,
+                                                                                   std::uint32_t user) mutable {
                        std::vector<Hero> owned = collection.heroes(user);
                        // A new player starts with the first team's hero and a few level-up potions,
-                       // and holds the pieces and gold of that hero's next evolution.
+                       // and holds the pieces and gold of that hero's next evolution and the pieces
+                       // of its first reinforce.
                        if (owned.empty()) {
                            Hero first{kStartHero, 1, 1};
                            const rapidjson::Value* next = evolutionCosts.first("level", first.evolution);
                            if (next) first.piece = static_cast<std::uint32_t>(TableRows::integer(*next, "piece"));
                            if (collection.saveHero(user, first) && collection.setItemCount(user, potion, kStartPotions)) {
-                               owned.push_back(first);
+                               giveFirstReinforcePieces(collection, user, reinforceCosts, characters);
+                               owned = collection.heroes(user);
                                std::optional<CollectionStore::Holdings> purse = collection.holdings(user);
                                if (next && purse) {
                                    purse->gold += static_cast<std::uint32_t>(TableRows::integer(*next, "gold"));

@@ -200,6 +200,13 @@ constexpr const char* kMigrations[] = {
     " UNIQUE (user_index, hero_id));"
     "CREATE TABLE comment_likes ("
     " user_index INTEGER NOT NULL, comment_id INTEGER NOT NULL, PRIMARY KEY (user_index, comment_id))",
+    // The guilds' guild-arena teams and the two heroes each member offers the guild for them.
+    "CREATE TABLE guild_arena_slots ("
+    " guild_index INTEGER NOT NULL, team INTEGER NOT NULL, slot INTEGER NOT NULL, owner INTEGER NOT NULL,"
+    " roster_id INTEGER NOT NULL, PRIMARY KEY (guild_index, team, slot));"
+    "CREATE TABLE guild_arena_heroes ("
+    " user_index INTEGER NOT NULL, slot INTEGER NOT NULL, hero_id INTEGER NOT NULL,"
+    " PRIMARY KEY (user_index, slot))",
 };
 static_assert(std::size(kMigrations) == PlayerStore::kSchemaVersion);
 

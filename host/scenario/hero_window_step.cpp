@@ -19,7 +19,7 @@ void openTab(UnitPopup& window, int tab) {
 
 }  // namespace
 
-bool HeroWindowStep::show(int tab) {
+bool HeroWindowStep::show(int tab, int growPage) {
     UnitPopup* window = UnitPopup::getInstance();
     UserInfo& user = UserInfo::getInstance();
     const DeckInfo* deck = user.getDeckInfo(kMainTeam);
@@ -31,6 +31,8 @@ bool HeroWindowStep::show(int tab) {
     }
     window->showPopup(hero, kMainTeam, false, browse);
     openTab(*window, tab);
+    if (growPage >= 0 && growPage < UnitPopup::kGrowSubTabs)
+        window->onClick_GrowTab(window->growSubTabButtons[static_cast<std::size_t>(growPage)]);
     return true;
 }
 

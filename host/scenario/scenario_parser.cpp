@@ -20,6 +20,29 @@ using CheckKind = ScenarioCheck::Kind;
 // Points are in design points; anything this far out is a typing slip.
 constexpr double kMaxCoordinate = 1e6;
 
+// The screens "show" opens by a single word; the hero window's words name its tab.
+struct ShowTarget {
+    std::string_view word;
+    StepKind kind;
+};
+constexpr ShowTarget kShowTargets[] = {
+    {"hero-window", StepKind::ShowHeroWindow},       {"hero-equipment", StepKind::ShowHeroWindow},
+    {"hero-skill", StepKind::ShowHeroWindow},        {"hero-reinforce", StepKind::ShowHeroWindow},
+    {"creature-seal", StepKind::ShowHeroWindow},     {"dungeon-entry", StepKind::ShowDungeonEntry},
+    {"battle-field", StepKind::ShowBattleField},     {"arena-team", StepKind::ShowArenaTeam},
+    {"damage-meter", StepKind::ShowDamageMeter},     {"tower", StepKind::ShowTower},
+    {"story", StepKind::ShowStory},                  {"custom-package", StepKind::ShowCustomPackage},
+    {"equip-making", StepKind::ShowEquipMaking},     {"chapter-pass", StepKind::ShowChapterPass},
+};
+
+std::string showTargetsText() {
+    std::string text = "show takes ";
+    const std::size_t last = std::size(kShowTargets) - 1;
+    for (std::size_t i = 0; i <= last; ++i)
+        text += std::string(i == 0 ? "" : i == last ? " or " : ", ") + std::string(kShowTargets[i].word);
+    return text;
+}
+
 struct Word {
     std::string text;
     bool quoted = false;
@@ -194,50 +217,14 @@ public:
             return true;
         }
         if (name == "show") {
-            if (!count(2) || words[1].quoted) return fail("show takes hero-window, hero-equipment, hero-skill, creature-seal, dungeon-entry, battle-field, arena-team, damage-meter, tower, story, custom-package, equip-making or chapter-pass");
-            if (words[1].text == "hero-window" || words[1].text == "hero-equipment" || words[1].text == "hero-skill" ||
-                words[1].text == "creature-seal") {
-                step.kind = StepKind::ShowHeroWindow;
-                step.text = words[1].text;
+            if (!count(2) || words[1].quoted) return fail(showTargetsText());
+            for (const ShowTarget& target : kShowTargets) {
+                if (words[1].text != target.word) continue;
+                step.kind = target.kind;
+                if (target.kind == StepKind::ShowHeroWindow) step.text = words[1].text;
                 return true;
             }
-            if (words[1].text == "dungeon-entry") {
-                step.kind = StepKind::ShowDungeonEntry;
-                return true;
-            }
-            if (words[1].text == "battle-field") {
-                step.kind = StepKind::ShowBattleField;
-                return true;
-            }
-            if (words[1].text == "arena-team") {
-                step.kind = StepKind::ShowArenaTeam;
-                return true;
-            }
-            if (words[1].text == "story") {
-                step.kind = StepKind::ShowStory;
-                return true;
-            }
-            if (words[1].text == "damage-meter") {
-                step.kind = StepKind::ShowDamageMeter;
-                return true;
-            }
-            if (words[1].text == "tower") {
-                step.kind = StepKind::ShowTower;
-                return true;
-            }
-            if (words[1].text == "chapter-pass") {
-                step.kind = StepKind::ShowChapterPass;
-                return true;
-            }
-            if (words[1].text == "custom-package") {
-                step.kind = StepKind::ShowCustomPackage;
-                return true;
-            }
-            if (words[1].text == "equip-making") {
-                step.kind = StepKind::ShowEquipMaking;
-                return true;
-            }
-            return fail("show takes hero-window, hero-equipment, hero-skill, creature-seal, dungeon-entry, battle-field, arena-team, damage-meter, tower, story, custom-package, equip-making or chapter-pass");
+            return fail(showTargetsText());
         }
         if (name == "print") {
             if (!count(2) || words[1].quoted) return fail("print takes deck-list, battle or town-buttons");
@@ -524,6 +511,7 @@ std::string ScenarioParser::help() {
            "  show hero-window             show the HUD's hero window on the first hero of the main team\n"
            "  show hero-equipment          the same, on its equipment tab\n"
            "  show hero-skill              the same, on its skill tab\n"
+           "  show hero-reinforce          the same, on its growth tab's reinforce page\n"
            "  show creature-seal           the hero window on the player's first creature, on its seal tab\n"
            "  show dungeon-entry           walk to the first world-map dungeon and open its entry popup\n"
            "  show battle-field            walk to the world battle field beside the first town, join its battle\n"

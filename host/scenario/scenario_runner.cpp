@@ -114,6 +114,7 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
             return std::nullopt;
         case StepKind::ShowHeroWindow:
             if (step.text == "creature-seal") return showCreatureWindow(UnitPopup::TAB_SEAL);
+            if (step.text == "hero-reinforce") return showHeroWindow(UnitPopup::TAB_GROW, UnitPopup::GROW_REINFORCE);
             return showHeroWindow(step.text == "hero-equipment" ? UnitPopup::TAB_EQUIPMENT
                                   : step.text == "hero-skill"   ? UnitPopup::TAB_SKILL
                                                                 : -1);
@@ -339,7 +340,7 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::receivePost(unsigned int ind
 // check), the hero list, the item counts that its level-ups spend and the pieces of equipment its
 // tab lists are read from the server first, every time, so that the window shows what the server
 // holds.
-std::optional<ScenarioRunner::Miss> ScenarioRunner::showHeroWindow(int tab) {
+std::optional<ScenarioRunner::Miss> ScenarioRunner::showHeroWindow(int tab, int growPage) {
     const auto read = std::make_shared<bool>(false);
     PacketManager::Hero::readUserCostumeList([read](const char*) {
         PacketManager::Hero::readUserHero([read](const char*) {
@@ -349,7 +350,8 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::showHeroWindow(int tab) {
         });
     });
     if (std::optional<Miss> miss = awaitRead(*read, "the player's heroes read")) return miss;
-    if (!HeroWindowStep::show(tab)) return Miss{"the HUD's hero window and the main team's first hero", "neither"};
+    if (!HeroWindowStep::show(tab, growPage))
+        return Miss{"the HUD's hero window and the main team's first hero", "neither"};
     return settle("showing the hero window");
 }
 

@@ -41,6 +41,7 @@ UnitDeckPopup* UnitDeckPopup::shared() {
 UnitDeckPopup::~UnitDeckPopup() {
     if (listView != nullptr) listView->setDelegate(nullptr);
     PacketManager::GuildArena::releaseTeams(cvcTeams);
+    if (cvcDetailHero != nullptr) static_cast<platform::Ref*>(cvcDetailHero)->release();
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (hud != nullptr && hud->getDeckPopup() == this) hud->setDeckPopup(nullptr);
 }

@@ -47,6 +47,8 @@ public:
     static constexpr int kSlotTenHeroArena = 9;
     static constexpr int kSlotTenHeroBack = 10;
     static constexpr int kSlotMonsterPark = 14;
+    // Hero classes 1 to 5.
+    static constexpr int kCvcClassCount = 5;
     // The portrait trigger reported after each team change.
     static constexpr int kPortraitTeamChange = 10037;
 
@@ -63,7 +65,8 @@ public:
     virtual void showPopup(int slotType);
     void showPopup() override { PopupBase::showPopup(); }
     void initUI() override;
-    virtual void initCategoryUI() {}
+    // The guild-arena class filter toggle and its list (unit_deck_popup_cvc_filter.cpp).
+    virtual void initCategoryUI();
     virtual void showPopupEnded();
     virtual void changeEquipType(int tab);
     virtual void drawTabs();
@@ -110,9 +113,13 @@ public:
     bool equippableSupporterDeck();
     void checkEquippableSupporterDeck();
     void checkUseableSupporterState(int characterId);
-    // The information mode's touch: the pet window on the pet tab, else the hero window (on the
-    // creature when the cell shows one), through the windows the layer above installs.
+    // The information mode's touch: the pet window on the pet tab, a guild-arena team hero read
+    // from its owner in the small hero window, else the hero window (on the creature when the
+    // cell shows one), through the windows the layer above installs.
     void openInfoWindow(CellUnit* cell);
+    // Reads the guild member's hero from its owner and shows it in the small hero window with the
+    // text the read returns as its caption.
+    void showCvCHeroDetail(const InfoUnit* member);
 
     // --- Entry buttons and the start (unit_deck_popup_start.cpp) ---
     virtual void setEnterButtons();
@@ -122,6 +129,8 @@ public:
     // The arena hub's matching with a named opponent (empty: a random one); registered by the hub.
     using MatchingStarter = std::function<void(const std::string&)>;
     static void SetMatchingStarter(MatchingStarter starter);
+    // Opens the guild-arena member status popup; registered by the arena screens.
+    static void SetCvcStatusOpener(std::function<void()> opener);
 
     // The popup shows a guild-arena team.
     bool getIsCvC() const { return isCvC; }
@@ -163,6 +172,21 @@ public:
     bool getCvcFlag() const { return cvcFlag; }
     const std::vector<int>& getCvcHeroIds() const { return cvcHeroIds; }
     const platform::RefVector<InfoUnit>& getCvcRoster() const { return cvcRoster; }
+
+    // --- Guild-arena class filter and class counts (unit_deck_popup_cvc_filter.cpp) ---
+    // 0 shows the whole roster, 1 to 5 only heroes of that class.
+    int getClassFilter() const { return classFilter; }
+    virtual void onClick_ClassFilter();
+    virtual void onClick_ClassFilterEntry(ZubNode::ZubButtonItem* sender);
+    ZubNode::ZubSpriteButton* getFilterButton() const { return filterButton; }
+    ZubNode::ZubLabel* getFilterLabel() const { return filterLabel; }
+    platform::Scale9Sprite* getFilterList() const { return filterList; }
+    platform::Sprite* getFilterListSelect() const { return filterListSelect; }
+    const std::vector<ZubNode::ZubSpriteButton*>& getFilterEntries() const { return filterEntries; }
+    const std::vector<ZubNode::ZubLabel*>& getFilterEntryLabels() const { return filterEntryLabels; }
+    platform::Scale9Sprite* getClassCountBar() const { return classCountBar; }
+    // The bar's labels for the classes 2, 1, 5, 3 and 4, in that order.
+    const std::vector<ZubNode::ZubLabel*>& getClassCountLabels() const { return classCountLabels; }
 
     // --- Guild-arena team selectors (unit_deck_popup_cvc.cpp) ---
     virtual void onClick_TeamButton(ZubNode::ZubButtonItem* sender);
@@ -241,6 +265,12 @@ private:
     void refreshCurrentCvCTeam();
     void ensureListCells(std::size_t count);
     void buildBanPanel();
+    void buildClassCountBar();
+    // Shows the bar and the filter toggle in the team view, with the shown team's counts.
+    void drawClassCountBar(bool teamView);
+    // The toggle's text and icon and the list's mark follow the chosen class.
+    void drawClassFilter();
+    bool passesClassFilter(const InfoUnit* hero) const;
 
     int equipType = -1;
     int cvcTeamNumber = 1;
@@ -290,8 +320,21 @@ private:
     platform::RefVector<platform::Sprite> banIcons;
     ZubNode::ZubLabel* noBanLabel = nullptr;
     platform::Node* battleScoreNode = nullptr;
+    int classFilter = 0;
+    ZubNode::ZubSpriteButton* filterButton = nullptr;
+    ZubNode::ZubLabel* filterLabel = nullptr;
+    platform::Sprite* filterIcon = nullptr;
+    platform::Scale9Sprite* filterList = nullptr;
+    platform::Sprite* filterListSelect = nullptr;
+    // Children of the list and of its entries.
+    std::vector<ZubNode::ZubSpriteButton*> filterEntries;
+    std::vector<ZubNode::ZubLabel*> filterEntryLabels;
+    platform::Scale9Sprite* classCountBar = nullptr;
+    std::vector<ZubNode::ZubLabel*> classCountLabels;
     ZubNode::ZubLabel* battleScoreLabel = nullptr;
     platform::Sprite* battleScoreIcon = nullptr;
     bool isTutorial = false;
     std::vector<InfoUnit*> cvcTeam;
+    // The member's hero last read for the hero window, one reference; the window borrows it.
+    InfoUnit* cvcDetailHero = nullptr;
 };

@@ -1,4 +1,5 @@
 // The team-editing popup's guild-arena selectors: the three team buttons and the member status.
+#include <functional>
 #include <utility>
 
 #include "platform/core/log.h"
@@ -20,6 +21,11 @@ namespace {
 namespace parts_ = deck_view_parts;
 
 constexpr int kCvcTeams = 3;
+
+std::function<void()>& cvcStatusOpener() {
+    static std::function<void()> opener;
+    return opener;
+}
 
 void cvcButtonLabel(ZubNode::ZubButtonItem* button, const std::string& text, float maxWidth) {
     button->createLabel(text, parts_::kFont, 22, platform::Color3B::WHITE);
@@ -101,8 +107,13 @@ void UnitDeckPopup::onClick_TeamButton(ZubNode::ZubButtonItem* sender) {
     }
 }
 
+void UnitDeckPopup::SetCvcStatusOpener(std::function<void()> opener) { cvcStatusOpener() = std::move(opener); }
+
 void UnitDeckPopup::onClick_CvcStatus() {
     deck_view_rules::buttonSound();
-    // The member status popup is not part of this library yet.
-    platform::Log::info("team editing popup: no guild-arena status popup to open");
+    if (const std::function<void()>& open = cvcStatusOpener()) {
+        open();
+    } else {
+        platform::Log::info("team editing popup: no guild-arena status popup to open");
+    }
 }

@@ -55,8 +55,6 @@ constexpr E_SETTING kCvcExtraBattles = E_SETTING::GUILD_ARENA_EXTRA_COUNT;
 constexpr E_SETTING kCvcBattlePrice = E_SETTING::GUILD_ARENA_GEM;
 constexpr int kCvcGems = 2;
 constexpr int kCvcHeroRefused = 6;
-// The class-count labels show the classes in this order.
-constexpr int kCvcCountOrder[kCvcClasses] = {2, 1, 5, 3, 4};
 
 int enteredClassOf(const InfoUnit* hero) {
     return hero->getIdx() == kCvcTankerHero ? kCvcTankerClass : hero->getClassType();
@@ -178,10 +176,7 @@ void UnitDeckPopup::drawCvC() {
     bool full[kCvcClasses + 1] = {};
     for (int c = 1; c <= kCvcClasses; ++c) full[c] = isFullEnteredClass(cvcTeamNumber, c, false);
     cvcMatchButton->setVisible(teamView);
-    if (teamView)
-        for (int i = 0; i < kCvcClasses; ++i)
-            platform::Log::info(ZubUtils::format("team editing popup: class %d holds (%d/%d)", kCvcCountOrder[i],
-                                                 getEnteredClass(cvcTeamNumber, kCvcCountOrder[i]), limit));
+    drawClassCountBar(teamView);
 
     const std::vector<std::pair<int, InfoUnit*>> entries = cvcTeamEntries(cvcTeamNumber);
     for (std::size_t i = 0; i < slotCells.size(); ++i) {
@@ -204,7 +199,8 @@ void UnitDeckPopup::drawCvC() {
 
     std::vector<InfoUnit*> list;
     if (teamView) {
-        list.assign(cvcRoster.begin(), cvcRoster.end());
+        for (InfoUnit* hero : cvcRoster)
+            if (passesClassFilter(hero)) list.push_back(hero);
     } else {
         list = user.getCharacter();
     }

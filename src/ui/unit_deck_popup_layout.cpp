@@ -81,6 +81,7 @@ void UnitDeckPopup::initUI() {
     buildListView();
     buildTabs();
     buildCvcButtons();
+    buildClassCountBar();
     buildScore();
 
     isTutorial = false;
@@ -317,6 +318,8 @@ void UnitDeckPopup::placeSlotCell(CellUnit* cell, int index) {
 
 void UnitDeckPopup::changeEquipType(int tab) {
     equipType = tab;
+    // Each guild-arena tab opens on the whole roster.
+    if (getTabType() == TAB_CVC_HERO || getTabType() == TAB_CVC_TEAM) classFilter = 0;
     for (ZubNode::ZubButtonItem* button : tabButtons) {
         button->setVisible(false);
         button->setEnabled(false);
@@ -378,6 +381,7 @@ void UnitDeckPopup::changeEquipType(int tab) {
 
 void UnitDeckPopup::redrawUI(bool full) {
     if (background == nullptr) return;
+    if (filterList != nullptr) filterList->setVisible(false);
     for (CellUnit* cell : slotCells) {
         cell->hideBan();
         cell->clearZuvuvorCost();

@@ -92,6 +92,7 @@ void UnitDeckPopup::placeListCell(CellUnit* cell, int n) const {
 
 void UnitDeckPopup::drawCommon() {
     UserInfo& user = UserInfo::getInstance();
+    drawClassCountBar(false);
     petTabIcon->setVisible(true);
     zuvuvorTabIcon->setVisible(true);
     battleScoreNode->setVisible((equipType == TAB_HERO || equipType == TAB_SUPPORTER) && !isCvC);
@@ -284,6 +285,7 @@ void UnitDeckPopup::drawZuvuvor() {
 
 void UnitDeckPopup::drawMonPark() {
     UserInfo& user = UserInfo::getInstance();
+    drawClassCountBar(false);
     battleScoreNode->setVisible(false);
     for (std::size_t i = 0; i < slotCells.size() && i < static_cast<std::size_t>(UserInfo::kMonParkSlots); ++i) {
         CellUnit* cell = slotCells.at(i);
@@ -379,7 +381,12 @@ int UnitDeckPopup::getAllMyUnitCount() const {
     switch (getTabType()) {
         case TAB_PET: return static_cast<int>(user.getPet().size());
         case TAB_ZUVUVOR: return static_cast<int>(user.getZuvuvor().size());
-        case TAB_CVC_TEAM: return static_cast<int>(cvcRoster.size());
+        case TAB_CVC_TEAM: {
+            int shown = 0;
+            for (const InfoUnit* hero : cvcRoster)
+                if (passesClassFilter(hero)) ++shown;
+            return shown;
+        }
         default: return static_cast<int>(user.getCharacter().size());
     }
 }

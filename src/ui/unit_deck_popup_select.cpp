@@ -5,6 +5,7 @@
 
 #include "data/characters/info_pet.h"
 #include "data/characters/info_unit.h"
+#include "net/messages/packet_manager_hero.h"
 #include "net/messages/packet_manager_team.h"
 #include "platform/core/log.h"
 #include "platform/core/ref_ptr.h"
@@ -85,8 +86,11 @@ void UnitDeckPopup::openInfoWindow(CellUnit* cell) {
         return;
     }
     auto* hero = dynamic_cast<InfoUnit*>(cell->getInfo());
-    if (tab == TAB_CVC_TEAM || hero == nullptr || !windows.showHeroWindow) {
-        // A member's hero of the guild-arena team is read from its owner first, which is not built yet.
+    if (tab == TAB_CVC_TEAM && hero != nullptr) {
+        showCvCHeroDetail(hero);
+        return;
+    }
+    if (hero == nullptr || !windows.showHeroWindow) {
         platform::Log::info("team editing popup: no hero window for the tapped cell");
         return;
     }
@@ -336,4 +340,22 @@ void UnitDeckPopup::setCellEnable(int kind, int value, int count) {
         for (CellUnit* cell : slotCells)
             if (!cell->isTaken() && marked(cell)) cell->showBan();
     }
+}
+
+void UnitDeckPopup::showCvCHeroDetail(const InfoUnit* member) {
+    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    const platform::RefPtr<UnitDeckPopup> self(this);
+    PacketManager::Hero::readUnitDetailInfo(
+        member->getUserIdxForCvC(), member->getIdx(), [self](const std::string& caption, InfoUnit* read) {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            if (read == nullptr) return;
+            if (self->cvcDetailHero != nullptr) static_cast<platform::Ref*>(self->cvcDetailHero)->release();
+            self->cvcDetailHero = read;
+            const DeckViewWindows& windows = DeckViewWindows::get();
+            if (!windows.showMiniHeroWindow) {
+                platform::Log::info("team editing popup: no small hero window for the member's hero");
+                return;
+            }
+            windows.showMiniHeroWindow(read, true, caption);
+        });
 }

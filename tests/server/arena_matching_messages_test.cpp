@@ -7,6 +7,7 @@
 #include "data/characters/character_tables.h"
 #include "data/characters/info_unit.h"
 #include "net/messages/packet_manager_arena.h"
+#include "server/table_hero_records.h"
 
 namespace {
 
@@ -22,16 +23,7 @@ protected:
         CreatureServerFixture::SetUp();
         addPlayer(kMatchedPlayer, "other-player");
         ASSERT_TRUE(store->setNickname("other-player", "Bo"));
-        CharacterTables& characters = GameManager::getInstance().characters();
-        for (int id : {101, 105}) {
-            auto* hero = new InfoUnit();
-            CharacterTableValues values;
-            values.type = E_CHARACTER_TYPE::HERO;
-            values.idx = id;
-            values.rid = id;
-            hero->setTableData(values);
-            characters.characterList.adopt(hero);
-        }
+        server_testing::adoptTableHeroes({101, 105});
         for (const auto& [position, hero] : {std::pair{1, 101}, std::pair{2, 105}})
             ASSERT_TRUE(store->setTeamMember(kMatchedPlayer, {"slot", 27, "hero", position}, hero));
         CollectionStore::Hero stored;

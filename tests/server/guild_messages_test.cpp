@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+#include "collection_store.h"
 #include "data/guild/guild_records.h"
 #include "data/guild/guild_tables.h"
 #include "data/guild/info_guild.h"
+#include "guild_generated.h"
 #include "guild_store.h"
 #include "net/messages/packet_manager_guild.h"
 #include "net/messages/packet_manager_guild_arena.h"
 #include "net/messages/packet_manager_guild_raid.h"
 #include "server/message_server_fixture.h"
+#include "server/table_hero_records.h"
 
 namespace {
 
@@ -160,6 +166,117 @@ TEST_F(GuildServerTest, TheUploadedBoardsComeBackWithTheOwnTeams) {
             done(reply);
         });
     }));
+}
+
+// The guild's teams and the members' two heroes are kept in the player store: what a member saves
+// comes back on the team read, with the roster of what the members offer.
+TEST_F(GuildServerTest, TheGuildArenaTeamsAndHeroesAreKeptAndReadBack) {
+    seedGuild();
+    {
+        std::unique_ptr<PlayerStore> store = openStore();
+        ASSERT_TRUE(store);
+        CollectionStore owned(*store);
+        for (const auto& [user, id, level] : {std::tuple{kUser, 1u, 30}, std::tuple{kUser, 2u, 20},
+                                              std::tuple{124u, 3u, 40}}) {
+            CollectionStore::Hero hero;
+            hero.id = id;
+            hero.level = level;
+            ASSERT_TRUE(owned.saveHero(user, hero));
+        }
+        // The other member offers hero 3.
+        ASSERT_TRUE(GuildStore::setArenaHero(*store, 124, 0, 3));
+    }
+    server_testing::adoptTableHeroes({1, 2, 3});
+    start();
+    ASSERT_TRUE(answered([](auto done) { Guild::readGuild(done); }));
+
+    const auto heroSave = [this](int hero, int slot) {
+        int result = -1;
+        EXPECT_TRUE(answered([&](auto done) {
+            GuildArena::updateGuildArenaSlot(hero, slot, [&result, done](int r) {
+                result = r;
+                done(nullptr);
+            });
+        }));
+        return result;
+    };
+    // Slot 1 takes an owned hero; a hero not owned or a third slot cannot be placed.
+    EXPECT_EQ(heroSave(1, 1), 0);
+    EXPECT_EQ(heroSave(7, 0), 6);
+    EXPECT_EQ(heroSave(2, 2), 6);
+
+    using Entry = GuildArena::SlotEntry;
+    const auto teamSave = [this](const std::vector<Entry>& entries) {
+        int result = -1;
+        EXPECT_TRUE(answered([&](auto done) {
+            GuildArena::updateGuildArenaSlotList(entries, [&result, done](int r) {
+                result = r;
+                done(nullptr);
+            });
+        }));
+        return result;
+    };
+    EXPECT_EQ(teamSave({{1, 1, 124, 3}, {1, 2, static_cast<int>(kUser), 1}, {2, 1, 0, 0}}), 0);
+    struct Refused {
+        const char* name;
+        Entry entry;
+    };
+    for (const Refused& refused : {Refused{"hero not offered", {1, 3, static_cast<int>(kUser), 2}},
+                                   Refused{"owner without it", {1, 3, 124, 1}},
+                                   Refused{"team 4", {4, 1, 0, 0}},
+                                   Refused{"slot 11", {1, 11, 0, 0}}}) {
+        SCOPED_TRACE(refused.name);
+        EXPECT_EQ(teamSave({{1, 1, 0, 0}, refused.entry}), 3);
+    }
+
+    struct Seen {
+        std::vector<int> heroIds;
+        std::vector<std::tuple<int, int, int, int>> placed;  // team, slot, owner, character
+        std::vector<std::pair<int, int>> roster;            // owner, character
+    } seen;
+    ASSERT_TRUE(answered([&seen](auto done) {
+        GuildArena::readGuildArenaMyInfo(
+            [&seen, done](const char* reply, GuildArena::TeamsMap teams, platform::RefVector<InfoUnit> roster) {
+                const auto* body =
+                    flatbuffers::GetRoot<GameWeb::Document::Protocol::Definition::proto_readArenaGuildMySlotReply>(
+                        reply);
+                seen.heroIds = {body->hero_id_1(), body->hero_id_2()};
+                for (const auto& [team, slots] : teams)
+                    for (const auto& [slot, hero] : slots)
+                        if (hero != nullptr)
+                            seen.placed.emplace_back(team, slot, hero->getUserIdxForCvC(), hero->getIdx());
+                for (const InfoUnit* hero : roster) seen.roster.emplace_back(hero->getUserIdxForCvC(), hero->getIdx());
+                GuildArena::releaseTeams(teams);
+                done(reply);
+            });
+    }));
+    EXPECT_EQ(seen.heroIds, (std::vector<int>{0, 1}));
+    std::sort(seen.placed.begin(), seen.placed.end());
+    EXPECT_EQ(seen.placed, (std::vector<std::tuple<int, int, int, int>>{{1, 1, 124, 3}, {1, 2, kUser, 1}}));
+    std::sort(seen.roster.begin(), seen.roster.end());
+    EXPECT_EQ(seen.roster, (std::vector<std::pair<int, int>>{{kUser, 1}, {124, 3}}));
+
+    // The boss-team read answers the guild's teams too.
+    std::vector<std::tuple<int, int, int, int>> boss;
+    ASSERT_TRUE(answered([&boss](auto done) {
+        GuildArena::readGuildArenaBossInfo([&boss, done](const char* reply, GuildArena::TeamsMap teams) {
+            for (const auto& [team, slots] : teams)
+                for (const auto& [slot, hero] : slots)
+                    if (hero != nullptr) boss.emplace_back(team, slot, hero->getUserIdxForCvC(), hero->getIdx());
+            GuildArena::releaseTeams(teams);
+            done(reply);
+        });
+    }));
+    std::sort(boss.begin(), boss.end());
+    EXPECT_EQ(boss, seen.placed);
+
+    // The store holds the emptied slot too, so that a later pick fills it again.
+    std::unique_ptr<PlayerStore> store = openStore();
+    ASSERT_TRUE(store);
+    const std::vector<GuildStore::ArenaSlot> kept = GuildStore::arenaSlots(*store, 55);
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(kept[2].team, 2u);
+    EXPECT_EQ(kept[2].owner, 0u);
 }
 
 }  // namespace

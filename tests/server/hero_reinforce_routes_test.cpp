@@ -95,4 +95,20 @@ TEST_F(HeroReinforceRoutesTest, TooFewPiecesOfOneMaterialOrTooLittleGoldChangeNo
     EXPECT_EQ(collection.hero(kUser, 101)->reinforce, 1);
 }
 
+// A new player's first hero read gives it the first hero and, of each material hero, the pieces of
+// the first reinforce: with the gold earned, the first hero reinforces once.
+TEST_F(HeroReinforceRoutesTest, ANewPlayerHoldsThePiecesOfTheFirstReinforce) {
+    holdGold("new player", 300);
+    start();
+    ASSERT_TRUE(answered([](auto done) { PacketManager::Hero::readUserHero(done); }));
+    for (std::uint32_t material : {102u, 103u, 104u}) EXPECT_EQ(piecesOf(material), 2u) << material;
+    CollectionStore collection(*store);
+    ASSERT_TRUE(collection.hero(kUser, 101).has_value());
+    EXPECT_EQ(collection.hero(kUser, 102)->level, 0) << "a material hero is not owned by its pieces";
+    const Answer first = reinforce(101);
+    EXPECT_EQ(first.result, 0);
+    EXPECT_EQ(first.reinforce, 1);
+    for (std::uint32_t material : {102u, 103u, 104u}) EXPECT_EQ(piecesOf(material), 0u) << material;
+}
+
 }  // namespace

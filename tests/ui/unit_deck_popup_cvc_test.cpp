@@ -5,10 +5,12 @@
 
 #include "data/guild/info_guild.h"
 #include "guild_generated.h"
+#include "hero_state_generated.h"
 #include "platform/render/sprite_frame.h"
 #include "platform/render/sprite_frame_cache.h"
 #include "scene/arena/arena_scene.h"
 #include "timers_generated.h"
+#include "ui/deck/deck_view_windows.h"
 #include "ui/unit_deck_popup_fixture.h"
 
 namespace unit_deck_test {
@@ -280,6 +282,139 @@ TEST_F(UnitDeckPopupCvcTest, TheClassLimitMarksTheListAndRefusesAnOverfullTeam) 
     tapStart();
     EXPECT_EQ(alertText(), "common_994|company_competition_err_01");
     EXPECT_TRUE(server.requestsTo(kMatching).empty());
+}
+
+TEST_F(UnitDeckPopupCvcTest, TheClassFilterNarrowsTheRosterAndTheBarCountsTheShownTeam) {
+    GameManager::SetSettingValue(static_cast<E_SETTING>(505), 4);
+    // Heroes 5 and 6 are of class 3, the others of class 2.
+    for (const int id : {5, 6})
+        loadRow("character", loader_test::rowJson(character_rows::hero(id), {{"class", "3"}, {"is_release", "1"}}));
+    Language::TextTable table = texts();
+    table["common_1329"] = "all classes";
+    Language::SetTextTable(0, table);
+    answerMySlots(4, 0, {placedOf(1, 1, 1), placedOf(1, 2, 2), placedOf(1, 3, 5), placedOf(2, 1, 6)}, sixMembers());
+    openCvC();
+    const auto counts = [this] {
+        std::vector<std::string> shown;
+        for (const ZubNode::ZubLabel* label : popup->getClassCountLabels()) shown.push_back(label->getString());
+        return shown;
+    };
+    const auto rosterShown = [this] {
+        std::vector<int> ids;
+        for (int id = 1; id <= 6; ++id)
+            if (listCellShowing(id) != nullptr) ids.push_back(id);
+        return ids;
+    };
+    // The heroes view has neither the bar nor the filter.
+    EXPECT_FALSE(popup->getClassCountBar()->isVisible());
+    EXPECT_FALSE(popup->getFilterButton()->isVisible());
+
+    openTeams();
+    EXPECT_TRUE(popup->getClassCountBar()->isVisible());
+    EXPECT_TRUE(popup->getFilterButton()->isVisible());
+    // Classes 2, 1, 5, 3, 4 in that order.
+    EXPECT_EQ(counts(), (std::vector<std::string>{"(2/4)", "(0/4)", "(0/4)", "(1/4)", "(0/4)"}));
+    EXPECT_EQ(popup->getFilterLabel()->getString(), "all classes");
+    EXPECT_EQ(rosterShown(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+
+    tapNode(popup->getFilterButton());
+    ASSERT_TRUE(popup->getFilterList()->isVisible());
+    ASSERT_EQ(popup->getFilterEntries().size(), 6u);
+    // The list's pictures are not shipped to the tests, so its entries stand on each other: the
+    // entry is pressed directly.
+    popup->onClick_ClassFilterEntry(popup->getFilterEntries().at(3));
+    EXPECT_EQ(popup->getClassFilter(), 3);
+    EXPECT_TRUE(popup->getFilterList()->isVisible());
+    EXPECT_EQ(rosterShown(), (std::vector<int>{5, 6}));
+    EXPECT_EQ(popup->getFilterLabel()->getString(), GameManager::GetCharacterClassName(3));
+    EXPECT_EQ(popup->getFilterEntryLabels().at(3)->getColor(), platform::Color3B(246, 206, 44));
+    EXPECT_EQ(popup->getFilterEntryLabels().at(0)->getColor(), platform::Color3B(247, 245, 235));
+    EXPECT_EQ(popup->getFilterListSelect()->getPosition(), popup->getFilterEntries().at(3)->getPosition());
+    // The chosen class again only closes the list.
+    popup->onClick_ClassFilterEntry(popup->getFilterEntries().at(3));
+    EXPECT_FALSE(popup->getFilterList()->isVisible());
+    EXPECT_EQ(popup->getClassFilter(), 3);
+
+    // The bar follows the team shown, the filter stays.
+    tapNode(popup->getTeamButtons().at(1));
+    EXPECT_EQ(counts(), (std::vector<std::string>{"(0/4)", "(0/4)", "(0/4)", "(1/4)", "(0/4)"}));
+    EXPECT_EQ(rosterShown(), (std::vector<int>{5, 6}));
+
+    // Leaving for the heroes tab hides both; coming back shows the whole roster again.
+    openTab(UnitDeckPopup::TAB_HERO);
+    settle();
+    EXPECT_FALSE(popup->getClassCountBar()->isVisible());
+    EXPECT_FALSE(popup->getFilterButton()->isVisible());
+    openTeams();
+    EXPECT_EQ(popup->getClassFilter(), 0);
+    EXPECT_EQ(rosterShown(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+// In the information mode a team hero is read from its owner and shown in the small hero window,
+// captioned with the read's text; nothing is picked or saved.
+TEST_F(UnitDeckPopupCvcTest, AnInformationTouchOnATeamHeroReadsItFromItsOwner) {
+    struct Shown {
+        int id;
+        bool forCvC;
+        std::string caption;
+    };
+    std::vector<Shown> shown;
+    const DeckViewWindows installed = DeckViewWindows::get();
+    DeckViewWindows::get().showMiniHeroWindow = [&shown](InfoUnit* hero, bool forCvC, const std::string& caption) {
+        shown.push_back({hero->getIdx(), forCvC, caption});
+    };
+    const auto detailReply = [](std::uint32_t hero, const char* text) {
+        return support::ScriptedReply{200, support::finishedBuffer([hero, text](flatbuffers::FlatBufferBuilder& fbb) {
+                                          const proto::proto_userHero read(hero, 15, 2, 0, 0, 0, 1, 0, 0, 0, 0);
+                                          const auto detail = proto::Createproto_heroDetail(fbb, &read);
+                                          return proto::Createproto_userHeroDetailDirect(fbb, text, detail);
+                                      })};
+    };
+    server.route("GET", "/v4/user/hero/500/4/12", detailReply(4, "owner note"));
+    // The placed hero's read names a hero the tables lack.
+    server.route("GET", "/v4/user/hero/500/3/12", detailReply(999, "lost"));
+    answerMySlots(4, 0, {placedOf(1, 1, 3)}, sixMembers());
+    openCvC();
+    openTeams();
+    tapNode(popup->getInfoModeButton());
+    tapListCell(4);
+    awaitReply();
+    settle();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].id, 4);
+    EXPECT_TRUE(shown[0].forCvC);
+    EXPECT_EQ(shown[0].caption, "owner note");
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+
+    tapCell(popup->getSlotCells().at(0));
+    awaitReply();
+    settle();
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_EQ(server.requestsTo("/v4/user/hero/500/3/12").size(), 1u);
+    EXPECT_TRUE(server.requestsTo(kTeamSave).empty());
+    DeckViewWindows::get() = installed;
+}
+
+TEST_F(UnitDeckPopupCvcTest, TheStatusButtonOpensTheMemberStatusOnTheHud) {
+    answerMySlots(4, 0, {}, sixMembers());
+    openCvC();
+    ASSERT_TRUE(popup->getCvcStatusButton()->isVisible());
+    tapNode(popup->getCvcStatusButton());
+    settle();
+    PopupBase* status = GameSceneUI::getInstance()->getPopup("CompanyArenaStatusPopup");
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->isVisible());
+    // Hidden, it leaves the HUD: the next press makes a new one.
+    auto* close = dynamic_cast<ZubNode::ZubButtonItem*>(status->getChildByName("close"));
+    if (close == nullptr) {
+        for (platform::Node* child : status->getChildren())
+            if (platform::Node* found = child->getChildByName("close")) close = dynamic_cast<ZubNode::ZubButtonItem*>(found);
+    }
+    ASSERT_NE(close, nullptr);
+    tapNode(close);
+    settle();
+    EXPECT_EQ(GameSceneUI::getInstance()->getPopup("CompanyArenaStatusPopup"), nullptr);
 }
 
 TEST_F(UnitDeckPopupCvcTest, TheDaysBanRuleMarksItsHeroAndNamesTheLastTeamHoldingIt) {

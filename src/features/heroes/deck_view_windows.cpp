@@ -25,6 +25,15 @@ const bool deckViewWindowsInstalled = [] {
         window->showPopup(pet, teamType);
         window->setHideCallback(std::move(hidden));
     };
+    windows.showMiniHeroWindow = [](InfoUnit* hero, bool forCvC, const std::string& caption) {
+        UnitPopup* window = UnitPopup::getInstance();
+        if (window == nullptr) return;
+        window->showMiniPopup(hero, forCvC);
+        if (ZubNode::ZubLabel* label = window->getCaptionLabel()) {
+            label->setString(caption);
+            label->setVisible(true);
+        }
+    };
     return true;
 }();
 

@@ -71,6 +71,10 @@ public:
     ZubNode::ZubButtonItem* getLeftArrow() const { return leftArrow; }
     ZubNode::ZubButtonItem* getRightArrow() const { return rightArrow; }
 
+    // The creature shown stands in the deck of that team type (the creature dungeon: in one of
+    // its five slots); always false for a hero and in the monster park.
+    bool creatureInDeck(int slotType) const;
+
     const char* getTypeName() const override { return "UnitDetailStatPopup"; }
 
 private:
@@ -78,7 +82,6 @@ private:
     void closeInfoViews();
     static void closeView(platform::Scale9Sprite*& view);
     platform::Scale9Sprite* makeInfoView();
-    bool creatureInDeck(int slotType) const;
 
     InfoUnit* unitInfo = nullptr;
     platform::Sprite* portrait = nullptr;

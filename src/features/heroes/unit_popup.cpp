@@ -26,6 +26,8 @@ using platform::Vec2;
 constexpr float kUnitPopupPanelWidth = 724.0f;
 constexpr float kPanelHeight = 1334.0f;
 constexpr float kMiniPanelHeight = 600.0f;
+// The caption line sits under the window title.
+constexpr float kCaptionBelowTop = 80.0f;
 constexpr float kPageHeight = 644.0f;
 constexpr float kTabBarY = 694.0f;
 constexpr float kTabWidth = 140.8f;
@@ -114,6 +116,10 @@ void UnitPopup::initUI() {
     windowTitleLabel = hero_window::label("", 32, platform::Color3B(63, 52, 41));
     windowTitleLabel->setPosition(panel.width / 2, panel.height - 40);
     popupBg->addChild(windowTitleLabel);
+    captionLabel = hero_window::label("", 22, platform::Color3B(63, 52, 41));
+    captionLabel->setPosition(panel.width / 2, panel.height - kCaptionBelowTop);
+    captionLabel->setVisible(false);
+    popupBg->addChild(captionLabel);
 
     closeButton = ZubNode::ZubSpriteButton::createSprite("res/ui/common/popup/common_popup_x.png",
                                                          [this](ZubNode::ZubButtonItem*) { hidePopup(); });
@@ -252,6 +258,7 @@ void UnitPopup::showPopup(InfoUnit* hero, int teamType, bool supporter, const st
     zuvuvorMaterialCells.clear();
     miniPopup = false;
     testFieldTarget = false;
+    if (captionLabel != nullptr) captionLabel->setVisible(false);
 
     if (isVisible() && popupBg != nullptr) {
         redrawTab();
@@ -325,6 +332,7 @@ void UnitPopup::showMiniForm() {
     testFieldTarget = false;
     PopupBase::showPopup();
     if (popupBg == nullptr) return;
+    captionLabel->setVisible(false);
     drawUI();
     redrawTopInfo(true);
     for (CellItem* cell : wornEquipCells) {
@@ -346,6 +354,7 @@ void UnitPopup::drawUI() {
     }
     const platform::Size panel = popupBg->getContentSize();
     windowTitleLabel->setPosition(panel.width / 2, panel.height - 40);
+    captionLabel->setPosition(panel.width / 2, panel.height - kCaptionBelowTop);
     closeButton->setPosition(panel.width - 40, panel.height - 40);
     heroStage->setPosition(panel.width / 2, miniPopup ? kMiniStageY : kStageY);
     tabLine->setVisible(!miniPopup);

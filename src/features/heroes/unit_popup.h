@@ -94,6 +94,8 @@ public:
     virtual bool getMiniPopup() const { return miniPopup; }
     virtual void setMiniPopup(bool mini) { miniPopup = mini; }
     virtual bool getIsForCvC() const { return isForCvC; }
+    // A line under the title that callers may fill and show; each opening hides it again.
+    ZubNode::ZubLabel* getCaptionLabel() const { return captionLabel; }
     virtual void setIsForCvC(bool forCvC) { isForCvC = forCvC; }
     virtual bool getTestFieldTarget() const { return testFieldTarget; }
     virtual void setTestFieldTarget(bool target) { testFieldTarget = target; }
@@ -271,6 +273,7 @@ public:
     // Frame nodes.
     platform::Scale9Sprite* popupBg = nullptr;
     ZubNode::ZubLabel* windowTitleLabel = nullptr;
+    ZubNode::ZubLabel* captionLabel = nullptr;
     ZubNode::ZubSpriteButton* closeButton = nullptr;
     std::array<ZubNode::ZubButtonItem*, kTabs> tabButtons{};
     std::array<platform::Node*, kTabs> tabPages{};

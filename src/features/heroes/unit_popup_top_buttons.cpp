@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/battle.h"
+#include "battle/character.h"
 #include "data/characters/character_tables.h"
 #include "data/characters/info_unit.h"
 #include "data/game_manager.h"
@@ -10,6 +11,7 @@
 #include "features/event/legend_quest_popup.h"
 #include "features/heroes/hero_popups.h"
 #include "features/heroes/hero_window_parts.h"
+#include "features/dev_tools/character_view_popup.h"
 #include "features/heroes/unit_popup.h"
 #include "hero_generated.h"
 #include "net/messages/packet_manager_event_dungeons.h"
@@ -61,8 +63,19 @@ void UnitPopup::onClick_ScoreButton(ZubNode::ZubButtonItem*) {
 void UnitPopup::onClick_UnitDetail(ZubNode::ZubButtonItem*) {
     hero_window::playButtonSound();
     if (currentHero == nullptr) return;
-    // The character viewer's own fighters are not kept here, so its targets get the hero alone too.
-    addShown(UnitDetailStatPopup::create(currentHero, nullptr, nullptr));
+    Character* actor = nullptr;
+    Character* target = nullptr;
+    // Opened from the character viewer: the numbers are those of its fight, the viewer's
+    // character showing this hero acting against the other one.
+    const CharacterViewPopup* viewer = testFieldTarget ? CharacterViewPopup::shared() : nullptr;
+    if (viewer != nullptr && viewer->getOwnCharacter() != nullptr && viewer->getOpponentCharacter() != nullptr) {
+        Character* first = viewer->getOwnCharacter();
+        Character* second = viewer->getOpponentCharacter();
+        const bool firstShown = first->getInfo() == currentHero;
+        actor = firstShown ? first : second;
+        target = firstShown ? second : first;
+    }
+    addShown(UnitDetailStatPopup::create(currentHero, actor, target));
 }
 
 void UnitPopup::onClick_Illust(ZubNode::ZubButtonItem*) {

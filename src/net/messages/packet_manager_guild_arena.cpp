@@ -337,7 +337,7 @@ void PacketManager::GuildArena::readGuildArenaRank(ReplyCallback callback) {
          });
 }
 
-void PacketManager::GuildArena::updateGuildArenaLocation(ReplyCallback callback) {
+void PacketManager::GuildArena::updateGuildArenaLocation(ReplyCallback callback, std::function<void()> failed) {
     UserInfo& user = UserInfo::getInstance();
     std::vector<proto::proto_arenaGuildBorad> boards;
     for (int team = 1; team <= kArenaTeams; ++team) {
@@ -352,10 +352,16 @@ void PacketManager::GuildArena::updateGuildArenaLocation(ReplyCallback callback)
             const auto list = fbb.CreateVectorOfStructs(boards);
             return proto::Createproto_updateGuildArenaBoardList(fbb, header, guildIdx, list);
         },
-        [callback =
-             std::move(callback)](const VerifiedReply<proto::proto_updateGuildArenaBoardListReply>& reply) {
-            if (reply.succeeded()) callBack(callback, reply.body());
-        });
+        [callback = std::move(callback),
+         failed](const VerifiedReply<proto::proto_updateGuildArenaBoardListReply>& reply) {
+            if (reply.succeeded()) {
+                callBack(callback, reply.body());
+                return;
+            }
+            platform::Log::info(ZubUtils::format("updateGuildArenaLocation: refused with %d", reply.result()));
+            if (failed) failed();
+        },
+        failed);
 }
 
 void PacketManager::GuildArena::finishRoundGuildArena(int guildIdx, int opponent, int round,

@@ -29,8 +29,10 @@ public:
     // Any failure hides the loading popup and calls no callback; the known ones show their alert.
     static void readGuildArenaMatchingInfo(MatchingCallback callback);
     static void readGuildArenaRank(ReplyCallback callback);
-    // Sends the own formations of teams 1 to 3; calls back only on success.
-    static void updateGuildArenaLocation(ReplyCallback callback);
+    // Sends the own formations of teams 1 to 3; calls back only on success. `failed` runs instead
+    // when the request is given up, its reply is refused or its result is not 0, so that the
+    // caller can lift its overlay and let go of what it holds for the reply.
+    static void updateGuildArenaLocation(ReplyCallback callback, std::function<void()> failed = {});
     // The own teams' saves; the callback gets the reply's result (0 saved), a refused reply none.
     using ResultCallback = std::function<void(int result)>;
     // One team entry: team 1 to 3, slot, the hero's owner and roster id (both 0 for an empty slot).

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 class InfoPet;
@@ -16,6 +17,9 @@ struct DeckViewWindows {
         showHeroWindow;
     // The pet window on `pet` for the team of `teamType`; `hidden` runs when it closes.
     std::function<void(InfoPet* pet, int teamType, std::function<void()> hidden)> showPetWindow;
+    // The hero window in its small form on another player's hero, with `caption` shown under the
+    // title; `forCvC` marks a guild-arena hero.
+    std::function<void(InfoUnit* hero, bool forCvC, const std::string& caption)> showMiniHeroWindow;
 
     static DeckViewWindows& get();
 };

@@ -300,10 +300,13 @@ void UnitDeckLocationPopup::onClick_OK() {
         release();
     };
     if (isGuildArena()) {
-        // The guild-arena save answers only a success; the overlay's limit keeps a refusal from
-        // leaving it up, and the board stays open for another try.
+        // A refused guild-arena save leaves the board open with its change for another try; the
+        // overlay's limit still lifts it should no answer ever come.
         PopupManager::getInstance()->showLoadingPopup(false, 10.0f);
-        PacketManager::GuildArena::updateGuildArenaLocation(done);
+        PacketManager::GuildArena::updateGuildArenaLocation(done, [this] {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            release();
+        });
     } else {
         PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
         PacketManager::Arena::updateArenaLocation(arenaType, done);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <iterator>
 #include <string>
+#include <utility>
 
+#include "battle/character.h"
+#include "features/dev_tools/character_view_popup.h"
 #include "features/heroes/hero_popups.h"
 #include "unit_popup_fixture.h"
 
@@ -145,6 +149,78 @@ TEST_F(UnitDetailStatPopupTest, InGuildArenaModeItsButtonOpensOneNoteThatTheClos
     tap(popup->getCloseButton());
     EXPECT_EQ(popup->getCvCInfoView(), nullptr);
     EXPECT_NE(popup->getParent(), nullptr);
+}
+
+// The flag reads the player's real decks: the deck of the team type, the creature dungeon's five
+// slots, never the monster park.
+TEST_F(UnitDetailStatPopupTest, TheCreatureInDeckFlagReadsTheDeckOfTheTeamType) {
+    GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 4);
+    UserInfo& user = UserInfo::getInstance();
+    user.clearDeckInfos();
+    InfoMonster* shown = addCreature(12);
+    addCreature(30);
+    InfoUnit* hero = addHero(7);
+    const std::pair<int, int> decks[] = {{1, 1}, {2, 2}, {14, 3}};
+    const int creatures[] = {12, 30, 12};
+    for (std::size_t i = 0; i < std::size(decks); ++i) {
+        user.setContentDeckIdx(decks[i].first, decks[i].second);
+        ASSERT_NE(user.getDeckInfoByIdx(decks[i].second), nullptr);
+        user.getDeckInfoByIdx(decks[i].second)->setZuvuvor(creatures[i]);
+    }
+    user.setZuvuvorDungeonSlot(3, 12);
+    UnitDetailStatPopup* popup = open(shown);
+    struct Case {
+        int slotType;
+        bool inDeck;
+    };
+    for (const Case& c : {Case{1, true}, Case{2, false}, Case{14, false}, Case{28, true}}) {
+        SCOPED_TRACE(c.slotType);
+        EXPECT_EQ(popup->creatureInDeck(c.slotType), c.inDeck);
+    }
+    user.setZuvuvorDungeonSlot(3, 30);
+    EXPECT_FALSE(popup->creatureInDeck(28));
+    // A hero is never a creature in a deck.
+    popup->showPopup(hero);
+    EXPECT_FALSE(popup->creatureInDeck(1));
+}
+
+// Opened from the character viewer, the detail button computes for the viewer's fight: the
+// character showing this hero acts and the other is the target, whose level is the reference.
+TEST_F(UnitDetailStatPopupTest, FromTheCharacterViewerTheNumbersAreThoseOfItsFight) {
+    CharacterViewPopup* viewer = CharacterViewPopup::shared();
+    ASSERT_NE(viewer, nullptr);
+    InfoUnit* hero = addHero(7);
+    hero->setLevel(3);
+    auto* foe = new InfoUnit();
+    foe->setIdx(8);
+    foe->setLevel(42);
+    Character* opponent = Character::create(foe, false, CharacterNode::PLACE_FIELD, false);
+    Character* own = Character::create(hero, true, CharacterNode::PLACE_FIELD, false);
+    ASSERT_NE(opponent, nullptr);
+    ASSERT_NE(own, nullptr);
+    // The viewer's first character is the opponent here: the one showing the hero acts.
+    viewer->setBattleCharacters(opponent, own);
+
+    const auto detailShown = [this] {
+        window->onClick_UnitDetail(nullptr);
+        UnitDetailStatPopup* detail = nullptr;
+        for (PopupBase* popup : GameSceneUI::getInstance()->popupList)
+            if (auto* made = dynamic_cast<UnitDetailStatPopup*>(popup); made != nullptr && made->isVisible()) detail = made;
+        EXPECT_NE(detail, nullptr);
+        const std::string level = detail != nullptr ? detail->getReferenceLevelLabel()->getString() : "";
+        if (detail != nullptr) detail->hidePopup();
+        return level;
+    };
+    window->showPopup(hero, 1, false, heroes);
+    window->setTestFieldTarget(true);
+    EXPECT_EQ(detailShown(), "Against level 42");
+    // Opened anywhere else, the hero stands alone.
+    window->setTestFieldTarget(false);
+    EXPECT_EQ(detailShown(), "Against level 3");
+    // The characters borrow their records: they go first, at the frame's autorelease pass.
+    viewer->setBattleCharacters(nullptr, nullptr);
+    step(0.0f);
+    static_cast<platform::Ref*>(foe)->release();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "features/heroes/hero_popups.h"
+#include "ui/deck/deck_view_windows.h"
 #include "unit_popup_fixture.h"
 
 namespace {
@@ -86,6 +87,28 @@ TEST_F(UnitPopupArrowTest, AMiniFormWithNobodyToShowLeavesTheWindowAsItWas) {
     window->showMiniPopup(std::vector<InfoUnit*>{}, true);
     EXPECT_FALSE(window->getMiniPopup());
     EXPECT_EQ(window->getCurrentHero()->getIdx(), 7);
+}
+
+// The team editor opens a guild member's hero in the small form with the read's text as caption;
+// the next opening of the window hides the caption again.
+TEST_F(UnitPopupArrowTest, TheSmallFormOpenedForAMembersHeroShowsItsCaptionUntilTheNextOpening) {
+    const DeckViewWindows& windows = DeckViewWindows::get();
+    ASSERT_TRUE(windows.showMiniHeroWindow);
+    windows.showMiniHeroWindow(heroOf(7), true, "the owner's note");
+    EXPECT_TRUE(window->getMiniPopup());
+    EXPECT_TRUE(window->getIsForCvC());
+    EXPECT_EQ(window->getCurrentHero()->getIdx(), 7);
+    ZubNode::ZubLabel* caption = window->getCaptionLabel();
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(caption->isVisible());
+    EXPECT_EQ(caption->getString(), "the owner's note");
+    window->hidePopup();
+    window->showMiniPopup(heroOf(5), false);
+    EXPECT_FALSE(caption->isVisible());
+    windows.showMiniHeroWindow(heroOf(7), true, "again");
+    window->hidePopup();
+    window->showPopup(heroOf(7), 1, false, heroes);
+    EXPECT_FALSE(caption->isVisible());
 }
 
 TEST_F(UnitPopupArrowTest, AFullShowOfTheHiddenWindowOpensASupporterOnTheSkillTab) {

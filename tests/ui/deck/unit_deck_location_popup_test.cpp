@@ -150,5 +150,45 @@ TEST_F(UnitDeckLocationPopupTest, EachGuildArenaTeamHasItsOwnBoard) {
     popup->release();
 }
 
+// A refused or broken guild-arena save lifts the overlay, keeps the board open with its change and
+// lets go of the popup's hold for the reply.
+TEST_F(UnitDeckLocationPopupTest, ARefusedGuildArenaSaveKeepsTheBoardOpenAndLetsGoOfThePopup) {
+    struct Case {
+        const char* name;
+        support::ScriptedReply reply;
+    };
+    const Case cases[] = {
+        {"result 3", support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                                return proto::Createproto_updateGuildArenaBoardListReply(fbb, 3);
+                                            })}},
+        {"unreadable reply", support::ScriptedReply{200, "not a table"}},
+        {"server error", support::ScriptedReply{500, ""}},
+    };
+    InfoUnit* hero = new InfoUnit(*user().getCharacter(1));
+    teams[1][1] = hero;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        user().setDefaultCompanyArenaLocations();
+        user().setCompanyArenaLocation(true, 1, 20, 0);
+        server.route("POST", "/v0/user/arenaGuild/updateGuildArenaBoardList", c.reply);
+        UnitDeckLocationPopup* popup = UnitDeckLocationPopup::create(teams);
+        ASSERT_NE(popup, nullptr);
+        GameSceneUI::getInstance()->addPopup(popup, true);
+        drag(popup, 1, 20);
+        popup->retain();
+        const unsigned held = popup->getReferenceCount();
+        popup->onClick_OK();
+        awaitReply();
+        settle();
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_NE(popup->getParent(), nullptr);
+        EXPECT_EQ(popup->getReferenceCount(), held);
+        EXPECT_EQ(user().getCompanyArenaLocationInIndex(true, 1, 20).slot, 1);
+        popup->removePopup();
+        popup->release();
+        settle();
+    }
+}
+
 }  // namespace
 }  // namespace deck_test
