@@ -41,6 +41,13 @@ constexpr std::int32_t kEntryAdvert = 30;
 constexpr std::int32_t kReviveAdvert = 31;
 // The custom package list's advert package: counted up to its free claims.
 constexpr std::int32_t kCustomAdvert = 48;
+// The package shop's daily, weekly and monthly advert packages: each pays the two rewards of its
+// shop row, whose index is the timer's plus 4976.
+constexpr std::int32_t kDailyPackageAdvert = 33;
+constexpr std::int32_t kWeeklyPackageAdvert = 34;
+constexpr std::int32_t kMonthlyPackageAdvert = 35;
+constexpr std::int64_t kPackageAdvertRowOffset = 4976;
+constexpr int kPackageAdvertRewards = 2;
 
 // The adverts limited to a day's number of uses, each by its setting.
 struct LimitedAdvert {
@@ -48,7 +55,9 @@ struct LimitedAdvert {
     const char* setting;
 };
 constexpr LimitedAdvert kLimitedAdverts[] = {
-    {kEntryAdvert, "ad_free_enter"}, {kReviveAdvert, "ad_free_revive"}, {kCustomAdvert, "ad_free_custom"}};
+    {kEntryAdvert, "ad_free_enter"},          {kReviveAdvert, "ad_free_revive"},
+    {kCustomAdvert, "ad_free_custom"},        {kDailyPackageAdvert, "ad_free_daily"},
+    {kWeeklyPackageAdvert, "ad_free_weekly"}, {kMonthlyPackageAdvert, "ad_free_monthly"}};
 constexpr std::int32_t kAdvertRefused = 10;
 constexpr std::int32_t kAdvertUnknown = 13;
 constexpr std::int32_t kAdvertsUsedUp = 13;
@@ -126,8 +135,7 @@ RouteReply advertReply(std::int32_t result, const ProgressStore::Timer* timer,
     return route_body::reply(fbb);
 }
 
-// A watched advert: counted against the day's limit of the gold advert or of the advert entries,
-// then paid.
+// A watched advert: counted against the limit of the gold advert or of its own setting, then paid.
 RouteReply finishAdvert(GemShopState& state, const proto::proto_finishAds& body, std::uint32_t user) {
     const std::int32_t type = body.resource_time_type();
     const LimitedAdvert* limited = nullptr;
@@ -150,6 +158,11 @@ RouteReply finishAdvert(GemShopState& state, const proto::proto_finishAds& body,
             const auto item = proto::Createproto_goodsResource(fbb, kBuffItemIcon, kBuffItem, seconds);
             rewards.push_back(proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource,
                                                                    item.Union()));
+            return;
+        }
+        if (type >= kDailyPackageAdvert && type <= kMonthlyPackageAdvert) {
+            if (const rapidjson::Value* row = state.shop.first("idx", type + kPackageAdvertRowOffset))
+                table_rewards::pay(fbb, *row, kPackageAdvertRewards, rewards, kGemShopRewardColumns);
             return;
         }
         if (type != kGoldAdvert) return;

@@ -208,6 +208,34 @@ TEST_F(LayerInvenConversionTest, AFailedPieceBatchAlertsAndItsOkReadsThePiecesAg
     EXPECT_TRUE(listedIds().empty());
 }
 
+// The re-read after a failed batch lifts the cover whatever it gets back: a refused reply leaves
+// the pieces as they were and still redraws the grid.
+TEST_F(LayerInvenConversionTest, ARefusedRereadOfThePiecesStillLiftsTheCover) {
+    for (int i = 0; i < 2; ++i) own(3);
+    layer = dynamic_cast<LayerInven*>(GameSceneUI::getInstance()->getMenuLayer(3));
+    ASSERT_NE(layer, nullptr);
+    layer->setCurrentTab(LayerInven::TAB_EQUIP);
+    layer->drawTapInfo();
+    enterMode(LayerInven::MODE_PIECE);
+    ASSERT_EQ(listedIds().size(), 2u);
+    for (CellItem* cell : layer->getEquipCells()) {
+        if (cell->getInfoEquip()) cell->setSelect(true);
+    }
+    transport->script(kBreakUrl, breakReply(9));
+    const std::string readUrl = "http://game.test/v0/user/equipment/" + std::to_string(kUser);
+    transport->script(readUrl, {200, "not a piece list", ""});
+    layer->convertToPiece();
+    pressAlertYes();
+    ASSERT_TRUE(runChain());
+    ASSERT_EQ(alertText(), "common_1017/common_734");
+
+    pressAlertYes();
+    EXPECT_TRUE(popups().isLoadingPopup());
+    ASSERT_TRUE(runChain());
+    EXPECT_EQ(sentTo(readUrl).size(), 1u);
+    EXPECT_EQ(listedIds().size(), 2u);
+}
+
 TEST_F(LayerInvenConversionTest, NothingToSendAlertsAndItsOkEndsTheSelection) {
     own(3);
     makeLayer();
