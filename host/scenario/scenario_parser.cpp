@@ -178,7 +178,7 @@ public:
             return true;
         }
         if (name == "show") {
-            if (!count(2) || words[1].quoted) return fail("show takes hero-window, hero-equipment, hero-skill, creature-seal, dungeon-entry, battle-field, arena-team, damage-meter, tower, story, custom-package or chapter-pass");
+            if (!count(2) || words[1].quoted) return fail("show takes hero-window, hero-equipment, hero-skill, creature-seal, dungeon-entry, battle-field, arena-team, damage-meter, tower, story, custom-package, package-shop or chapter-pass");
             if (words[1].text == "hero-window" || words[1].text == "hero-equipment" || words[1].text == "hero-skill" ||
                 words[1].text == "creature-seal") {
                 step.kind = StepKind::ShowHeroWindow;
@@ -217,7 +217,11 @@ public:
                 step.kind = StepKind::ShowCustomPackage;
                 return true;
             }
-            return fail("show takes hero-window, hero-equipment, hero-skill, creature-seal, dungeon-entry, battle-field, arena-team, damage-meter, tower, story, custom-package or chapter-pass");
+            if (words[1].text == "package-shop") {
+                step.kind = StepKind::ShowPackageShop;
+                return true;
+            }
+            return fail("show takes hero-window, hero-equipment, hero-skill, creature-seal, dungeon-entry, battle-field, arena-team, damage-meter, tower, story, custom-package, package-shop or chapter-pass");
         }
         if (name == "print") {
             if (!count(2) || words[1].quoted) return fail("print takes deck-list, battle or town-buttons");
@@ -508,6 +512,7 @@ std::string ScenarioParser::help() {
            "  show chapter-pass            read the chapter pass and open its mission screen, as the mission tab's ticket will\n"
            "  show custom-package          open the HUD's custom package list, as its screens open it\n"
            "  pick custom-package          give the first listed custom package its first options and fix them\n"
+           "  show package-shop            open the package shop on its daily tab, as a town shop's package button opens it\n"
            "  print deck-list              print each shown bar of the saved-team list: name, battle score\n"
            "  print battle                 print both sides of the battle: record, slot, place and health\n"
            "  wipe team                    fell every standing hero of the battle's team, as the enemies' blows would\n"

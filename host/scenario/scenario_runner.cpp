@@ -13,6 +13,7 @@
 #include "field_move_step.h"
 #include "arena_team_step.h"
 #include "custom_package_step.h"
+#include "package_shop_step.h"
 #include "damage_meter_step.h"
 #include "deck_list_step.h"
 #include "town_buttons_step.h"
@@ -150,6 +151,9 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
         case StepKind::PickCustomPackage:
             if (!CustomPackageStep::pickFirst()) return Miss{"a drawn custom package with choice slots", "none"};
             return settle("fixing the custom package picks");
+        case StepKind::ShowPackageShop:
+            if (!PackageShopStep::show()) return Miss{"the HUD and its package shop", "none"};
+            return settle("opening the package shop");
         case StepKind::ShowChapterPass:
             if (!ChapterPassStep::show()) return Miss{"the HUD", "none"};
             return settle("reading the chapter pass");

@@ -37,6 +37,8 @@ struct ScenarioStep {
                       ShowCustomPackage,
                       // The first listed custom package given its first options and fixed.
                       PickCustomPackage,
+                      // The package shop opened on its daily tab.
+                      ShowPackageShop,
                       // The chapter pass read and its mission screen opened.
                       ShowChapterPass,
                       // The shown saved-team list's bars printed.

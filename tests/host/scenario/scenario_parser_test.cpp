@@ -68,6 +68,7 @@ TEST(ScenarioParserTest, ReadsEveryStep) {
         {"show story", Kind::ShowStory, "", {}, {}},
         {"show creature-seal", Kind::ShowHeroWindow, "creature-seal", {}, {}},
         {"show chapter-pass", Kind::ShowChapterPass, "", {}, {}},
+        {"show package-shop", Kind::ShowPackageShop, "", {}, {}},
         {"show entry ancient-boss", Kind::ShowContentEntry, "ancient-boss", {}, {}},
         {"show entry pub-dungeon", Kind::ShowContentEntry, "pub-dungeon", {}, {}},
         {"show entry arena", Kind::ShowContentEntry, "arena", {}, {}},
