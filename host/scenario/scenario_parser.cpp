@@ -178,7 +178,7 @@ public:
             return true;
         }
         if (name == "show") {
-            if (!count(2) || words[1].quoted) return fail("show takes hero-window, hero-equipment, hero-skill, creature-seal, dungeon-entry, battle-field, arena-team, damage-meter, tower, story, custom-package, package-shop or chapter-pass");
+            if (!count(2) || words[1].quoted) return fail("show takes hero-window, hero-equipment, hero-skill, creature-seal, dungeon-entry, battle-field, arena-team, damage-meter, tower, story, custom-package, package-shop, monthly-pick or chapter-pass");
             if (words[1].text == "hero-window" || words[1].text == "hero-equipment" || words[1].text == "hero-skill" ||
                 words[1].text == "creature-seal") {
                 step.kind = StepKind::ShowHeroWindow;
@@ -221,7 +221,11 @@ public:
                 step.kind = StepKind::ShowPackageShop;
                 return true;
             }
-            return fail("show takes hero-window, hero-equipment, hero-skill, creature-seal, dungeon-entry, battle-field, arena-team, damage-meter, tower, story, custom-package, package-shop or chapter-pass");
+            if (words[1].text == "monthly-pick") {
+                step.kind = StepKind::ShowMonthlyPick;
+                return true;
+            }
+            return fail("show takes hero-window, hero-equipment, hero-skill, creature-seal, dungeon-entry, battle-field, arena-team, damage-meter, tower, story, custom-package, package-shop, monthly-pick or chapter-pass");
         }
         if (name == "print") {
             if (!count(2) || words[1].quoted) return fail("print takes deck-list, battle or town-buttons");
@@ -240,9 +244,16 @@ public:
             return fail("print takes deck-list, battle or town-buttons");
         }
         if (name == "pick") {
-            if (!count(2) || words[1].quoted || words[1].text != "custom-package") return fail("pick takes custom-package");
-            step.kind = StepKind::PickCustomPackage;
-            return true;
+            if (!count(2) || words[1].quoted) return fail("pick takes custom-package or monthly-hero");
+            if (words[1].text == "custom-package") {
+                step.kind = StepKind::PickCustomPackage;
+                return true;
+            }
+            if (words[1].text == "monthly-hero") {
+                step.kind = StepKind::PickMonthlyHero;
+                return true;
+            }
+            return fail("pick takes custom-package or monthly-hero");
         }
         if (name == "wipe") {
             if (!count(2) || words[1].quoted || words[1].text != "team") return fail("wipe takes team");
@@ -513,6 +524,8 @@ std::string ScenarioParser::help() {
            "  show custom-package          open the HUD's custom package list, as its screens open it\n"
            "  pick custom-package          give the first listed custom package its first options and fix them\n"
            "  show package-shop            open the package shop on its daily tab, as a town shop's package button opens it\n"
+           "  show monthly-pick            read the monthly cards and open their open picks, as the main scene does after login\n"
+           "  pick monthly-hero            choose the first hero on the shown hero card pick\n"
            "  print deck-list              print each shown bar of the saved-team list: name, battle score\n"
            "  print battle                 print both sides of the battle: record, slot, place and health\n"
            "  wipe team                    fell every standing hero of the battle's team, as the enemies' blows would\n"

@@ -39,6 +39,10 @@ struct ScenarioStep {
                       PickCustomPackage,
                       // The package shop opened on its daily tab.
                       ShowPackageShop,
+                      // The monthly cards read and their open picks opened.
+                      ShowMonthlyPick,
+                      // The first hero chosen on the shown hero card pick.
+                      PickMonthlyHero,
                       // The chapter pass read and its mission screen opened.
                       ShowChapterPass,
                       // The shown saved-team list's bars printed.

@@ -69,6 +69,8 @@ TEST(ScenarioParserTest, ReadsEveryStep) {
         {"show creature-seal", Kind::ShowHeroWindow, "creature-seal", {}, {}},
         {"show chapter-pass", Kind::ShowChapterPass, "", {}, {}},
         {"show package-shop", Kind::ShowPackageShop, "", {}, {}},
+        {"show monthly-pick", Kind::ShowMonthlyPick, "", {}, {}},
+        {"pick monthly-hero", Kind::PickMonthlyHero, "", {}, {}},
         {"show entry ancient-boss", Kind::ShowContentEntry, "ancient-boss", {}, {}},
         {"show entry pub-dungeon", Kind::ShowContentEntry, "pub-dungeon", {}, {}},
         {"show entry arena", Kind::ShowContentEntry, "arena", {}, {}},
