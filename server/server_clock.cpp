@@ -1,14 +1,11 @@
 #include "server_clock.h"
 
-#include <chrono>
+#include "platform/core/wall_clock.h"
 
 namespace server_clock {
 
 ServerClock system() {
-    return [] {
-        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    };
+    return [] { return platform::WallClock::nowSeconds(); };
 }
 
 std::int64_t dayOf(std::int64_t seconds) {
