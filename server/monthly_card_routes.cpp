@@ -58,7 +58,8 @@ std::int32_t countedDays(CounterStore& counters, std::uint32_t user, std::int32_
         days = static_cast<std::int32_t>(std::max<std::int64_t>(0, days - (today - counted)));
         counters.set(user, kDays, card, days);
     }
-    if (counted != today) counters.set(user, kCountedDay, card, today);
+    // A clock set back counts nothing and keeps the later day, so no day is taken twice.
+    if (counted == kNever || today > counted) counters.set(user, kCountedDay, card, today);
     return days;
 }
 

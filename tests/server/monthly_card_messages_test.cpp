@@ -205,6 +205,13 @@ TEST_F(MonthlyCardServerTest, EachTurnedDayTakesADayLeftAndOpensThePickAgainUnti
     EXPECT_EQ(card(4004)->getDay(), 29);
     EXPECT_EQ(card(4004)->getReceivedDays(), 2);
     EXPECT_EQ(pick(4004, 10001).first, 127);
+    // A clock set back and forward again takes no day twice.
+    now = kFirstDay;
+    readCards();
+    now = kFirstDay + kDay;
+    readCards();
+    EXPECT_EQ(card(4004)->getDay(), 29);
+    EXPECT_TRUE(card(4004)->getReceivedToday());
 
     // Days not played are counted too; a pick on the last day still pays; the next day the card is
     // listed with no days left and refuses a pick.
