@@ -30,7 +30,8 @@ constexpr std::int32_t kPickedAlready = 7;
 constexpr std::int32_t kNotOnTheList = 9;
 constexpr std::int32_t kGoodsReward = 1;
 constexpr std::int32_t kMonthlyCardGems = 2;
-constexpr std::int32_t kEquipmentReward = 5;
+constexpr std::int32_t kMonthlyHeroReward = 2;
+constexpr std::int32_t kMonthlyEquipmentReward = 5;
 // The equipment card's selection list in "summon_probability".
 constexpr std::int64_t kEquipmentChoices = 33001;
 constexpr std::int32_t kDaysPerWeek = 7;
@@ -111,15 +112,15 @@ std::int32_t piecesOfTheDay(const TableRows& bonuses, std::int32_t counter) {
 // The selection list's row of that equipment, or null.
 const rapidjson::Value* equipmentChoice(const TableRows& choices, std::int32_t index) {
     for (const rapidjson::Value& row : choices.rows()) {
-        if (TableRows::integer(row, "idx") == kEquipmentChoices && TableRows::integer(row, "i_type") == kEquipmentReward &&
-            TableRows::integer(row, "i_idx") == index)
+        if (TableRows::integer(row, "idx") == kEquipmentChoices &&
+            TableRows::integer(row, "i_type") == kMonthlyEquipmentReward && TableRows::integer(row, "i_idx") == index)
             return &row;
     }
     return nullptr;
 }
 
-std::optional<RouteReply> pick(const MonthlyCardTables& tables, PlayerStore& players, std::uint32_t user,
-                               std::int64_t now, const proto::proto_purchasePensionSelectItem& body) {
+std::optional<RouteReply> pickOfTheDay(const MonthlyCardTables& tables, PlayerStore& players, std::uint32_t user,
+                                       std::int64_t now, const proto::proto_purchasePensionSelectItem& body) {
     CounterStore counters(players);
     CollectionStore collection(players);
     const std::int64_t today = server_clock::dayOf(now);
@@ -145,9 +146,8 @@ std::optional<RouteReply> pick(const MonthlyCardTables& tables, PlayerStore& pla
         }
     }
     if (card == kHeroCard) {
-        constexpr std::int32_t kHeroReward = 2;
         town_rewards::creditHero(collection, user, choice, 1);
-        const TownStore::Reward hero{kHeroReward, choice, 1};
+        const TownStore::Reward hero{kMonthlyHeroReward, choice, 1};
         paid.push_back(town_rewards::recordOf(fbb, hero));
     } else {
         const rapidjson::Value* piece = tables.equipment.first("idx", choice);
@@ -178,7 +178,7 @@ std::vector<Route> monthly_card_routes::routes(const DataFolder& data, PlayerSto
         "v0/npc/shop/purchasePensionSelectItem", "proto_purchasePensionSelectItem",
         [tables, &players, clock](const proto::proto_purchasePensionSelectItem& body,
                                   std::uint32_t user) -> std::optional<RouteReply> {
-            return pick(tables, players, user, clock(), body);
+            return pickOfTheDay(tables, players, user, clock(), body);
         }));
     return made;
 }
