@@ -15,6 +15,8 @@ using platform::JavaValue;
 
 constexpr const char* kAccountFileName = "kit_account.txt";
 constexpr std::size_t kLongestKitAccount = 64;
+// The video result of an advert watched to its end.
+constexpr std::int32_t kVideoWatched = 0;
 
 // The kit answers on its own thread on the device; here the answer is handed over at once and
 // the library posts it to the main thread itself.
@@ -54,6 +56,10 @@ void KitStandIn::install() {
     });
     bridge.defineStaticMethod(activity, "PelkinSignOut", "(Z)V", [](const std::vector<JavaValue>&) {
         answerResult(0);
+        return JavaValue{};
+    });
+    bridge.defineStaticMethod(activity, "showRewardAdvert", "()V", [](const std::vector<JavaValue>&) {
+        Java_com_zub_iab_ZubActivity_NativePelkinAdsCB(kVideoWatched);
         return JavaValue{};
     });
     bridge.defineStaticMethod(activity, "PelkinAuth", "(I)V", [this](const std::vector<JavaValue>&) {

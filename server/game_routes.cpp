@@ -108,7 +108,7 @@ std::multimap<std::string, std::string> queryOf(const httplib::Request& request)
 }  // namespace
 
 bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string baseUrl,
-                       std::string& error) {
+                       const ServerClock& clock, std::string& error) {
     for (const FixtureRoute& fixture : data.fixtures()) {
         if (!routes.add(FixtureRoutes::routeOf(fixture), error)) return false;
     }
@@ -140,7 +140,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            ArenaRoutes::add(routes, players, error) && PassRoutes::add(routes, data, players, error) &&
            EventRewardRoutes::add(routes, data, players, error) && MailRoutes::add(routes, players, error) &&
            TownQuestRoutes::add(routes, data, players, error) &&
-           TownShopRoutes::add(routes, data, players, error) &&
+           TownShopRoutes::add(routes, data, players, clock, error) &&
            AttendanceRoutes::add(routes, data, players, error) &&
            MainQuestRoutes::add(routes, data, players, error) &&
            PackageRoutes::add(routes, data, players, error) &&

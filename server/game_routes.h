@@ -4,6 +4,7 @@
 #include "data_folder.h"
 #include "player_store.h"
 #include "route_table.h"
+#include "server_clock.h"
 
 namespace httplib {
 class Server;
@@ -13,9 +14,10 @@ class Server;
 struct GameRoutes {
     // The message routes: the data folder's fixtures first, so they can stand in for the others,
     // then the table queries and the account routes. data and players must outlive routes;
-    // baseUrl is this server's own address, ending with "/".
+    // baseUrl is this server's own address, ending with "/"; clock gives the routes that count days
+    // their time.
     static bool build(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string baseUrl,
-                      std::string& error);
+                      const ServerClock& clock, std::string& error);
     // Serves the table files and hands every other request to the message routes. data and routes
     // must outlive server.
     static void install(httplib::Server& server, const DataFolder& data, const RouteTable& routes);

@@ -24,9 +24,10 @@ void reuseAddressOnly(int sock) {
 
 }  // namespace
 
-GameServer::GameServer(DataFolder data, std::ostream& log)
+GameServer::GameServer(DataFolder data, std::ostream& log, ServerClock clock)
     : data_(std::move(data)),
       log_(log),
+      clock_(std::move(clock)),
       routes_(data_.schema()),
       server_(std::make_unique<httplib::Server>()) {}
 
@@ -53,7 +54,7 @@ bool GameServer::start(int port, std::function<void()> onEnd) {
         error_ = "cannot listen on 127.0.0.1:" + std::to_string(port);
         return false;
     }
-    if (!GameRoutes::build(routes_, data_, *players_, baseUrl(), error_)) return false;
+    if (!GameRoutes::build(routes_, data_, *players_, baseUrl(), clock_, error_)) return false;
     GameRoutes::install(*server_, data_, routes_);
 
     listener_ = std::thread([this, onEnd = std::move(onEnd)] {

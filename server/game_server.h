@@ -10,6 +10,7 @@
 #include "player_store.h"
 #include "request_log.h"
 #include "route_table.h"
+#include "server_clock.h"
 
 namespace httplib {
 class Server;
@@ -19,7 +20,8 @@ class Server;
 // thread of its own, one log line per request. Stops in its destructor.
 class GameServer {
 public:
-    GameServer(DataFolder data, std::ostream& log);
+    // clock: the server's time (see server_clock.h).
+    GameServer(DataFolder data, std::ostream& log, ServerClock clock = server_clock::system());
     ~GameServer();
     GameServer(const GameServer&) = delete;
     GameServer& operator=(const GameServer&) = delete;
@@ -43,6 +45,7 @@ private:
     DataFolder data_;
     RequestLog log_;
     std::unique_ptr<PlayerStore> players_;
+    ServerClock clock_;
     RouteTable routes_;
     std::string error_;
     std::unique_ptr<httplib::Server> server_;

@@ -18,6 +18,7 @@
 #include "route_body.h"
 #include "start_gift_route.h"
 #include "table_rows.h"
+#include "town_rewards.h"
 
 namespace {
 
@@ -169,18 +170,9 @@ bool keepGain(CollectionStore& store, std::uint32_t user, const BoxGain& gain, s
         purse->gold = static_cast<std::uint32_t>(std::min<std::int64_t>(kMostGold, std::int64_t{purse->gold} + gain.count));
         return store.setHoldings(user, *purse);
     }
-    if (gain.type == kHeroKind) {
-        // Pieces of a hero the player has join it; a hero the player lacks joins the collection.
-        std::optional<CollectionStore::Hero> hero = store.hero(user, static_cast<std::uint32_t>(gain.index));
-        if (!hero) return store.saveHero(user, CollectionStore::Hero{static_cast<std::uint32_t>(gain.index), 1, 1});
-        hero->piece += static_cast<std::uint32_t>(std::max<std::int32_t>(0, gain.count));
-        return store.saveHero(user, *hero);
-    }
+    if (gain.type == kHeroKind) return town_rewards::creditHero(store, user, gain.index, gain.count);
     if (gain.type == kEquipmentKind) {
-        CollectionStore::Piece piece;
-        piece.index = gain.index;
-        piece.grade = gain.grade;
-        const std::optional<std::uint32_t> made = store.addNewPiece(user, piece);
+        const std::optional<std::uint32_t> made = town_rewards::creditPiece(store, user, gain.index, gain.grade);
         if (made) uniqueId = *made;
         return made.has_value();
     }
@@ -189,10 +181,7 @@ bool keepGain(CollectionStore& store, std::uint32_t user, const BoxGain& gain, s
 
 flatbuffers::Offset<proto::proto_totalResourceInfo> gainEntry(flatbuffers::FlatBufferBuilder& fbb, const BoxGain& gain,
                                                               std::uint32_t uniqueId) {
-    if (gain.type == kEquipmentKind) {
-        const auto piece = proto::Createproto_equipmentResource(fbb, gain.index, uniqueId, gain.grade, 0);
-        return proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_equipmentResource, piece.Union());
-    }
+    if (gain.type == kEquipmentKind) return town_rewards::pieceRecordOf(fbb, gain.index, uniqueId, gain.grade);
     const auto goods = proto::Createproto_goodsResource(fbb, gain.type, gain.index, gain.count);
     return proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource, goods.Union());
 }

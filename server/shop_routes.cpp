@@ -43,6 +43,19 @@ constexpr std::int32_t kReviveAdvert = 31;
 constexpr std::int32_t kCustomAdvert = 48;
 // The shop row the custom list sells for an advert: what a watched one pays.
 constexpr std::int64_t kCustomAdvertRow = 5012;
+// The package shop's daily, weekly and monthly advert packages: each pays the rewards of its
+// shop row, whose index is the timer's plus 4976.
+constexpr std::int32_t kDailyPackageAdvert = 33;
+constexpr std::int32_t kWeeklyPackageAdvert = 34;
+constexpr std::int32_t kMonthlyPackageAdvert = 35;
+constexpr std::int64_t kPackageAdvertRowOffset = 4976;
+
+// The shop row whose rewards a watched advert of this timer pays; 0 for a timer without one.
+std::int64_t advertShopRow(std::int32_t type) {
+    if (type == kCustomAdvert) return kCustomAdvertRow;
+    if (type >= kDailyPackageAdvert && type <= kMonthlyPackageAdvert) return type + kPackageAdvertRowOffset;
+    return 0;
+}
 
 // The adverts limited to a day's number of uses, each by its setting.
 struct LimitedAdvert {
@@ -50,7 +63,9 @@ struct LimitedAdvert {
     const char* setting;
 };
 constexpr LimitedAdvert kLimitedAdverts[] = {
-    {kEntryAdvert, "ad_free_enter"}, {kReviveAdvert, "ad_free_revive"}, {kCustomAdvert, "ad_free_custom"}};
+    {kEntryAdvert, "ad_free_enter"},          {kReviveAdvert, "ad_free_revive"},
+    {kCustomAdvert, "ad_free_custom"},        {kDailyPackageAdvert, "ad_free_daily"},
+    {kWeeklyPackageAdvert, "ad_free_weekly"}, {kMonthlyPackageAdvert, "ad_free_monthly"}};
 constexpr std::int32_t kAdvertRefused = 10;
 constexpr std::int32_t kAdvertUnknown = 13;
 constexpr std::int32_t kAdvertsUsedUp = 13;
@@ -128,8 +143,7 @@ RouteReply advertReply(std::int32_t result, const ProgressStore::Timer* timer,
     return route_body::reply(fbb);
 }
 
-// A watched advert: counted against the day's limit of the gold advert or of the advert entries,
-// then paid.
+// A watched advert: counted against the limit of the gold advert or of its own setting, then paid.
 RouteReply finishAdvert(GemShopState& state, const proto::proto_finishAds& body, std::uint32_t user) {
     const std::int32_t type = body.resource_time_type();
     const LimitedAdvert* limited = nullptr;
@@ -154,8 +168,8 @@ RouteReply finishAdvert(GemShopState& state, const proto::proto_finishAds& body,
                                                                    item.Union()));
             return;
         }
-        if (type == kCustomAdvert) {
-            if (const rapidjson::Value* row = state.shop.first("idx", kCustomAdvertRow))
+        if (const std::int64_t shopRow = advertShopRow(type); shopRow != 0) {
+            if (const rapidjson::Value* row = state.shop.first("idx", shopRow))
                 table_rewards::pay(fbb, *row, kGemShopRewardSlots, rewards, kGemShopRewardColumns);
             return;
         }

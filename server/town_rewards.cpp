@@ -55,6 +55,29 @@ void credit(PlayerStore& players, std::uint32_t user, const TownStore::Reward& r
     setHeld(players, user, currency, held(players, user, currency) + reward.count);
 }
 
+bool creditHero(CollectionStore& store, std::uint32_t user, std::int32_t hero, std::int32_t pieces) {
+    std::optional<CollectionStore::Hero> held = store.hero(user, static_cast<std::uint32_t>(hero));
+    if (!held) return store.saveHero(user, CollectionStore::Hero{static_cast<std::uint32_t>(hero), 1, 1});
+    held->piece += static_cast<std::uint32_t>(std::max<std::int32_t>(0, pieces));
+    return store.saveHero(user, *held);
+}
+
+std::optional<std::uint32_t> creditPiece(CollectionStore& store, std::uint32_t user, std::int32_t index,
+                                         std::int32_t grade) {
+    CollectionStore::Piece piece;
+    piece.index = index;
+    piece.grade = grade;
+    return store.addNewPiece(user, piece);
+}
+
+flatbuffers::Offset<proto::proto_totalResourceInfo> pieceRecordOf(flatbuffers::FlatBufferBuilder& fbb,
+                                                                  std::int32_t index, std::uint32_t uniqueId,
+                                                                  std::int32_t grade) {
+    const auto piece = proto::Createproto_equipmentResource(fbb, index, uniqueId, grade, 0);
+    return proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_equipmentResource,
+                                                piece.Union());
+}
+
 flatbuffers::Offset<proto::proto_totalResourceInfo> recordOf(flatbuffers::FlatBufferBuilder& fbb,
                                                              const TownStore::Reward& reward) {
     const auto goods = proto::Createproto_goodsResource(fbb, reward.type, reward.index, reward.count);

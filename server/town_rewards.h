@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "collection_store.h"
 #include "player_store.h"
 #include "reward_generated.h"
 #include "town_store.h"
@@ -21,6 +22,16 @@ flatbuffers::Offset<GameWeb::Document::Protocol::Definition::proto_totalResource
 flatbuffers::Offset<flatbuffers::Vector<flatbuffers::Offset<GameWeb::Document::Protocol::Definition::proto_totalResourceInfo>>>
 payAll(flatbuffers::FlatBufferBuilder& fbb, PlayerStore& players, std::uint32_t user,
        const std::vector<TownStore::Reward>& rewards);
+
+// A hero given: pieces of a hero the player has join it; a hero the player lacks joins the
+// collection.
+bool creditHero(CollectionStore& store, std::uint32_t user, std::int32_t hero, std::int32_t pieces);
+// A new piece of that equipment and grade; its unique id, empty when the store did not keep it.
+std::optional<std::uint32_t> creditPiece(CollectionStore& store, std::uint32_t user, std::int32_t index,
+                                         std::int32_t grade);
+// A new piece as the reply lists it.
+flatbuffers::Offset<GameWeb::Document::Protocol::Definition::proto_totalResourceInfo> pieceRecordOf(
+    flatbuffers::FlatBufferBuilder& fbb, std::int32_t index, std::uint32_t uniqueId, std::int32_t grade);
 
 // How much of a currency the player holds and its charge: a goods kind (1 gold, 2 gems) or, with
 // `item` set, an item index.

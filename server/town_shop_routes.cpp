@@ -290,7 +290,8 @@ RouteReply closedEventShop() {
 
 }  // namespace
 
-bool TownShopRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
+bool TownShopRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, const ServerClock& clock,
+                         std::string& error) {
     const TableRows own = TableRows::load(data, "town_shop");
     const TableRows total = TableRows::load(data, "town_total_shop");
     const TableRows costumes = TableRows::load(data, "character_costume");
@@ -320,7 +321,7 @@ bool TownShopRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore
             }),
         shopPurchase(own, total, costumes, players),
         guildShopPurchase(guildShop, players)};
-    for (Route& route : monthly_card_routes::routes(TableRows::load(data, "shop"), players))
+    for (Route& route : monthly_card_routes::routes(data, players, clock))
         shopRoutes.push_back(std::move(route));
     for (Route& route : shopRoutes) {
         if (!routes.add(std::move(route), error)) return false;

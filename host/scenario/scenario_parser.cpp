@@ -32,7 +32,8 @@ constexpr ShowTarget kShowTargets[] = {
     {"battle-field", StepKind::ShowBattleField},     {"arena-team", StepKind::ShowArenaTeam},
     {"damage-meter", StepKind::ShowDamageMeter},     {"tower", StepKind::ShowTower},
     {"story", StepKind::ShowStory},                  {"custom-package", StepKind::ShowCustomPackage},
-    {"equip-making", StepKind::ShowEquipMaking},     {"chapter-pass", StepKind::ShowChapterPass},
+    {"equip-making", StepKind::ShowEquipMaking},     {"monthly-pick", StepKind::ShowMonthlyPick},
+    {"chapter-pass", StepKind::ShowChapterPass},
 };
 
 std::string showTargetsText() {
@@ -243,9 +244,16 @@ public:
             return fail("print takes deck-list, battle or town-buttons");
         }
         if (name == "pick") {
-            if (!count(2) || words[1].quoted || words[1].text != "custom-package") return fail("pick takes custom-package");
-            step.kind = StepKind::PickCustomPackage;
-            return true;
+            if (!count(2) || words[1].quoted) return fail("pick takes custom-package or monthly-hero");
+            if (words[1].text == "custom-package") {
+                step.kind = StepKind::PickCustomPackage;
+                return true;
+            }
+            if (words[1].text == "monthly-hero") {
+                step.kind = StepKind::PickMonthlyHero;
+                return true;
+            }
+            return fail("pick takes custom-package or monthly-hero");
         }
         if (name == "wipe") {
             if (!count(2) || words[1].quoted || words[1].text != "team") return fail("wipe takes team");
@@ -530,6 +538,8 @@ std::string ScenarioParser::help() {
            "  show equip-making            open the equipment making popup with cores on the first recipe whose\n"
            "                               cores the player holds free, one it can pay for first\n"
            "  pick custom-package          give the first listed custom package its first options and fix them\n"
+           "  show monthly-pick            read the monthly cards and open their open picks, as the main scene does after login\n"
+           "  pick monthly-hero            choose the first hero on the shown hero card pick\n"
            "  print deck-list              print each shown bar of the saved-team list: name, battle score\n"
            "  print battle                 print both sides of the battle: record, slot, place and health\n"
            "  wipe team                    fell every standing hero of the battle's team, as the enemies' blows would\n"

@@ -13,6 +13,7 @@
 #include "field_move_step.h"
 #include "arena_team_step.h"
 #include "custom_package_step.h"
+#include "monthly_pick_step.h"
 #include "package_shop_step.h"
 #include "damage_meter_step.h"
 #include "equip_making_step.h"
@@ -167,6 +168,12 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
         case StepKind::ShowPackageShop:
             if (!PackageShopStep::show(static_cast<int>(n[0]))) return Miss{"the HUD and its package shop", "none"};
             return settle("opening the package shop");
+        case StepKind::ShowMonthlyPick:
+            if (!MonthlyPickStep::show()) return Miss{"the HUD", "none"};
+            return settle("reading the monthly cards");
+        case StepKind::PickMonthlyHero:
+            if (!MonthlyPickStep::chooseFirstHero()) return Miss{"a shown hero card pick with a hero", "none"};
+            return settle("choosing the pick's first hero");
         case StepKind::ShowChapterPass:
             if (!ChapterPassStep::show()) return Miss{"the HUD", "none"};
             return settle("reading the chapter pass");

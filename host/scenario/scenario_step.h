@@ -39,6 +39,10 @@ struct ScenarioStep {
                       ShowEquipMaking,
                       // The first listed custom package given its first options and fixed.
                       PickCustomPackage,
+                      // The monthly cards read and their open picks opened.
+                      ShowMonthlyPick,
+                      // The first hero chosen on the shown hero card pick.
+                      PickMonthlyHero,
                       // The chapter pass read and its mission screen opened.
                       ShowChapterPass,
                       // The package shop opened on the tab in `numbers`.

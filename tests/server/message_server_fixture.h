@@ -72,12 +72,16 @@ protected:
         Language::SetTextTable(0, {});
     }
 
+    // The server's time when a test sets one before start(); else the system clock.
+    ServerClock clock;
+
     // Starts the server; what the store holds before that, seed() writes.
     void start() {
         std::string error;
         std::optional<DataFolder> folder = DataFolder::open(sample.path(), error);
         ASSERT_TRUE(folder) << error;
-        server = std::make_unique<GameServer>(std::move(*folder), log);
+        server = clock ? std::make_unique<GameServer>(std::move(*folder), log, clock)
+                       : std::make_unique<GameServer>(std::move(*folder), log);
         ASSERT_TRUE(server->start(0)) << server->error();
         WebClient& web = *Global::Instance()->Web();
         web.SetBaseUrl(server->baseUrl());

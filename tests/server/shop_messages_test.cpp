@@ -139,4 +139,41 @@ TEST_F(ShopServerTest, GoldAdvertsStopAtTheDaysLimitAndTheBuffAdvertPaysItsBuff)
     EXPECT_EQ(UserInfo::getInstance().getBuffTime(1), buffBefore + 300);
 }
 
+// The package shop's daily and weekly advert packages pay the two rewards of their shop rows, each
+// up to its own setting; the monthly one has neither row nor setting here and is used up at once.
+TEST_F(ShopServerTest, PackageShopAdvertsPayTheirRowsRewardsUpToTheirOwnLimits) {
+    sample.addFile("shop.json", R"([{"idx": 5009, "pricetype": 2, "price_aos": "0", "reward_type1": 3, "reward_idx1": 401,
+                                      "count1": 1, "reward_type2": 1, "reward_idx2": 1, "count2": 5000},
+                                     {"idx": 5010, "pricetype": 2, "price_aos": "0", "reward_type1": 3, "reward_idx1": 401,
+                                      "count1": 3, "reward_type2": 1, "reward_idx2": 2, "count2": 50}])");
+    sample.addFile("setting.json", R"([{"idx": "ad_free_daily", "value": 2}, {"idx": "ad_free_weekly", "value": 1}])");
+    start();
+    const struct {
+        int type;
+        int result;
+        int useCount;
+        std::vector<std::string> rewards;
+    } cases[] = {
+        {33, 127, 1, {"reward 3 401 1", "reward 1 1 5000"}},
+        {33, 127, 2, {"reward 3 401 1", "reward 1 1 5000"}},
+        {33, 13, 2, {}},
+        {34, 127, 1, {"reward 3 401 3", "reward 1 2 50"}},
+        {34, 13, 1, {}},
+        {35, 13, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        calls.clear();
+        EXPECT_EQ(report(c.type), c.result);
+        const ContentsTimer* timer = UserInfo::getInstance().getTimer(c.type);
+        EXPECT_EQ(timer != nullptr ? timer->getUseCount() : 0, c.useCount);
+        std::vector<std::string> rewards;
+        for (const std::string& call : calls) {
+            if (call.rfind("reward", 0) == 0) rewards.push_back(call);
+        }
+        EXPECT_EQ(rewards, c.rewards);
+    }
+    for (int type : {33, 34, 35}) UserInfo::getInstance().setTimer(type, 0, 0, 0);
+}
+
 }  // namespace

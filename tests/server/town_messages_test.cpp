@@ -211,6 +211,91 @@ TEST_F(TownServerTest, TheGiveUpSegmentMustBeExactlyTheFourDecimalMembers) {
     EXPECT_TRUE(TownStore(*store).takenQuests(kUser).empty());
 }
 
+// The paid raise of today's clear limit: priced at 50 gems, it starts today's count again; with
+// nothing cleared today or too few gems it is refused and changes nothing.
+TEST_F(TownServerTest, TheClearLimitRaiseIsPricedAndRestartsTodaysCountOnlyWhenPaid) {
+    seedPlayer(0, 0);
+    start();
+    std::uint32_t price = 0;
+    ASSERT_TRUE(answered([&price](auto done) {
+        TownQuests::readQuestResetPrice([&price, done](std::uint32_t asked) {
+            price = asked;
+            done(nullptr);
+        });
+    }));
+    EXPECT_EQ(price, 50u);
+
+    const struct {
+        const char* name;
+        std::uint32_t gems;
+        std::int32_t clearedToday;
+        std::int32_t result;
+        std::int32_t countAfter;
+        std::uint32_t gemsAfter;
+    } cases[] = {
+        {"a raise", 120, 3, 127, 0, 70},
+        {"the exact price", 50, 1, 127, 0, 0},
+        {"nothing cleared today", 120, 0, 10, 0, 120},
+        {"too few gems", 49, 3, 2, 3, 49},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            std::unique_ptr<PlayerStore> store = openStore();
+            CollectionStore collection(*store);
+            CollectionStore::Holdings held = collection.holdings(kUser).value_or(CollectionStore::Holdings{});
+            held.gems = c.gems;
+            ASSERT_TRUE(collection.setHoldings(kUser, held));
+            ASSERT_TRUE(TownStore(*store).setFinishedToday(kUser, c.clearedToday));
+        }
+        UserInfo::getInstance().questClearCount = c.clearedToday;
+        std::int32_t result = -1;
+        ASSERT_TRUE(answered([&result](auto done) {
+            TownQuests::resetQuestCount([&result, done](std::int32_t code) {
+                result = code;
+                done(nullptr);
+            });
+        }));
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(holdings().gems, c.gemsAfter);
+        std::unique_ptr<PlayerStore> store = openStore();
+        EXPECT_EQ(TownStore(*store).finishedToday(kUser), c.countAfter);
+        EXPECT_EQ(UserInfo::getInstance().questClearCount, c.countAfter);
+    }
+    // The client's count follows the server's on the next read.
+    ASSERT_TRUE(answered([](auto done) { TownQuests::readUserQuestClearCount(done); }));
+    EXPECT_EQ(UserInfo::getInstance().questClearCount, 3);
+}
+
+// The mission tab's instant clear: paid in gems whatever the quest's progress; too few gems refuse
+// it and leave the quest taken and the gems as they were.
+TEST_F(TownServerTest, AnInstantClearChargesItsGemsBeforeTheGoalAndIsRefusedWithoutThem) {
+    seedPlayer(0, 99);
+    start();
+    ASSERT_TRUE(answered([](auto done) { TownQuests::recvUserQuest(101, 3, 1, done); }));
+    ASSERT_TRUE(answered([](auto done) { TownQuests::readUserQuest(done); }));
+    const auto instant = [](auto done) {
+        TownQuests::finishUserQuest(proto::userQuestFinishType(1), true, 101, 3, 1, done);
+    };
+    EXPECT_EQ(finishedWith(instant), 1);
+    EXPECT_EQ(holdings().gems, 99u);
+    {
+        std::unique_ptr<PlayerStore> store = openStore();
+        EXPECT_EQ(TownStore(*store).takenQuests(kUser).size(), 1u);
+        CollectionStore collection(*store);
+        CollectionStore::Holdings held = collection.holdings(kUser).value_or(CollectionStore::Holdings{});
+        held.gems = 150;
+        ASSERT_TRUE(collection.setHoldings(kUser, held));
+    }
+
+    EXPECT_EQ(finishedWith(instant), 0);
+    EXPECT_EQ(holdings().gems, 50u);
+    EXPECT_EQ(holdings().gold, 70u);
+    std::unique_ptr<PlayerStore> store = openStore();
+    EXPECT_TRUE(TownStore(*store).takenQuests(kUser).empty());
+    EXPECT_EQ(TownStore(*store).finishedToday(kUser), 1);
+}
+
 TEST_F(TownServerTest, TotalShopLinesSellOnceForTheirItemUntilTheShopIsRefreshed) {
     sample.addFile("town_total_shop.json",
                    R"([{"shop_type": 9, "i_type1": 3, "i_idx1": 401, "i_count1": 10, "i_price1": 20}])");

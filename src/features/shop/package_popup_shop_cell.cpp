@@ -287,6 +287,8 @@ void PackagePopupShopCell::readPensionsData() {
 void PackagePopupShopCell::redrawPackagePopup(const char*) {
     PopupManager::getInstance()->hideLoadingPopup(false);
     GameSceneUI* hud = GameSceneUI::getInstance();
-    if (auto* shop = hud ? dynamic_cast<PackagePopup*>(hud->getPopup(PackagePopup::kName)) : nullptr)
+    if (auto* shop = hud ? dynamic_cast<PackagePopup*>(hud->getPopup(PackagePopup::kName)) : nullptr) {
         shop->drawInfo();
+        shop->drawTime(0.0f);
+    }
 }

@@ -80,10 +80,15 @@ std::string equipDeckText(int deckIdx) {
 }  // namespace
 
 void PacketManager::Equipment::readUserEquip(const ReplyCallback& callback) {
-    sendForUser(kEquipReadUserEquip, [callback](const VerifiedReply<proto::proto_userEquipmentList>& reply) {
-        applyUserEquip(*reply);
-        callBack(callback, reply.body());
-    });
+    // A refused or lost read still calls back, with null: the screens waiting on it lift their
+    // loading cover and redraw what they hold.
+    sendForUser(
+        kEquipReadUserEquip,
+        [callback](const VerifiedReply<proto::proto_userEquipmentList>& reply) {
+            applyUserEquip(*reply);
+            callBack(callback, reply.body());
+        },
+        [callback] { callBack(callback, nullptr); });
 }
 
 void PacketManager::Equipment::readUserEquipLock(const ReplyCallback& callback) {

@@ -223,20 +223,24 @@ void applyTownShopPurchase(const proto::proto_purchaseItemOfTownShopReply& reply
 }  // namespace
 
 void PacketManager::TownShops::readReadShopPension(ReplyCallback callback) {
-    sendForUser(kReadPension, [callback = std::move(callback)](
-                                  const VerifiedReply<proto::proto_readShopBuyCountReply>& reply) {
-        if (const auto* pensions = reply->pensions()) {
-            for (const proto::proto_pensionInfo* pension : *pensions) {
-                InfoShop* product = GameManager::getInstance().shop().GetShopInfo(pension->shop_index());
-                if (product == nullptr) continue;
-                product->setDay(pension->days());
-                product->setReceivedDays(pension->day_counter());
-                product->setReceivedToday(pension->taken_today());
-                product->setNextTakeTime(pension->next_take());
+    // A refused or lost read calls back with null, so the popups waiting on it lift their loading
+    // cover and let go of themselves.
+    sendForUser(
+        kReadPension,
+        [callback](const VerifiedReply<proto::proto_readShopBuyCountReply>& reply) {
+            if (const auto* pensions = reply->pensions()) {
+                for (const proto::proto_pensionInfo* pension : *pensions) {
+                    InfoShop* product = GameManager::getInstance().shop().GetShopInfo(pension->shop_index());
+                    if (product == nullptr) continue;
+                    product->setDay(pension->days());
+                    product->setReceivedDays(pension->day_counter());
+                    product->setReceivedToday(pension->taken_today());
+                    product->setNextTakeTime(pension->next_take());
+                }
             }
-        }
-        callBack(callback, reply.body());
-    });
+            callBack(callback, reply.body());
+        },
+        [callback] { callBack(callback, nullptr); });
 }
 
 void PacketManager::TownShops::readNpcSecretShop(ReplyCallback callback) { sendSecretShopRead(std::move(callback), 0); }

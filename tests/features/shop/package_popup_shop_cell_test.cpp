@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "features/shop/monthly_pick_up_popup.h"
+#include "features/shop/package_popup.h"
 #include "features/shop/shop_fixture.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
+#include "town_shop_generated.h"
 #include "toolkit/zub_label.h"
 #include "ui/game_button.h"
+#include "ui/popup_manager.h"
 #include "ui/text_button.h"
 
 namespace {
@@ -141,6 +144,45 @@ TEST_F(PackageShopCellTest, TheClaimOpensTheDaysPickAndItsHidingReadsTheCardsAga
     for (PackagePopupShopCell* idle : {drawn(4005, 0), drawn(4016, 3)}) {
         idle->onClick_Get(idle->getGetButton());
         EXPECT_EQ(GameSceneUI::getInstance()->getPopup("MonthlyEquipmentPickUpPopup"), nullptr);
+    }
+}
+
+// The cards' read after a pick redraws the open package shop with its countdown plate; a refused
+// read still lifts the cover and redraws, leaving the card as it was.
+TEST_F(PackageShopCellTest, TheCardsReadRedrawsTheShopAndItsCountdownEvenWhenRefused) {
+    namespace proto = GameWeb::Document::Protocol::Definition;
+    const std::string cardList = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        const std::vector<flatbuffers::Offset<proto::proto_pensionInfo>> cards{
+            proto::Createproto_pensionInfo(fbb, 4004, 9, 3, true, 600)};
+        return proto::Createproto_readShopBuyCountReplyDirect(fbb, &cards);
+    });
+    const struct {
+        const char* name;
+        std::string body;
+        int daysAfter;
+    } cases[] = {
+        {"a card list", cardList, 9},
+        {"bytes that are no reply", "not a reply at all", 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PackagePopupShopCell* cell = drawn(4004, 12);
+        PackagePopup* shop = PackagePopup::create(PackagePopup::TAP_SUBSCRIPTION, true);
+        GameSceneUI::getInstance()->addPopup(shop, false);
+        shop->showPopup(PackagePopup::TAP_SUBSCRIPTION, true);
+        const platform::RefPtr<PackagePopup> held(shop);
+        PopupManager::getInstance()->hideLoadingPopup(false);
+        ASSERT_NE(shop->getTimerBox(), nullptr);
+        // Stands for a plate left from another tab: the redraw must place it for this one.
+        shop->getTimerBox()->setVisible(true);
+        transport->script("http://game.test/v1/npc/shop/buycount/123", {200, c.body, ""});
+
+        cell->readPensionsData();
+        EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+        ASSERT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }, 30));
+        EXPECT_FALSE(shop->getTimerBox()->isVisible());
+        EXPECT_EQ(product(4004)->getDay(), c.daysAfter);
+        shop->hidePopup();
     }
 }
 

@@ -74,6 +74,8 @@ TEST(ScenarioParserTest, ReadsEveryStep) {
         {"show package-shop 6", Kind::ShowPackageShop, "", {6}, {}},
         {"show package-shop 10", Kind::ShowPackageShop, "", {10}, {}},
         {"show equip-making", Kind::ShowEquipMaking, "", {}, {}},
+        {"show monthly-pick", Kind::ShowMonthlyPick, "", {}, {}},
+        {"pick monthly-hero", Kind::PickMonthlyHero, "", {}, {}},
         {"show entry ancient-boss", Kind::ShowContentEntry, "ancient-boss", {}, {}},
         {"show entry pub-dungeon", Kind::ShowContentEntry, "pub-dungeon", {}, {}},
         {"show entry arena", Kind::ShowContentEntry, "arena", {}, {}},

@@ -175,6 +175,8 @@ TEST_F(LayerInvenConversionTest, APromptButtonWithoutAStepOnlyRemovesThePopup) {
     EXPECT_EQ(GameSceneUI::getInstance()->getPopup(UsingEquipmentConversionPopup::kName), nullptr);
 }
 
+// The re-read lifts the cover whatever it gets back: a refused reply leaves the pieces as they
+// were and still redraws the grid.
 TEST_F(LayerInvenConversionTest, AFailedPieceBatchAlertsAndItsOkReadsThePiecesAgain) {
     for (int i = 0; i < 2; ++i) own(3);
     // The HUD's own tab, which the read redraws.
@@ -182,30 +184,42 @@ TEST_F(LayerInvenConversionTest, AFailedPieceBatchAlertsAndItsOkReadsThePiecesAg
     ASSERT_NE(layer, nullptr);
     layer->setCurrentTab(LayerInven::TAB_EQUIP);
     layer->drawTapInfo();
-    enterMode(LayerInven::MODE_PIECE);
-    ASSERT_EQ(listedIds().size(), 2u);
-    for (CellItem* cell : layer->getEquipCells()) {
-        if (cell->getInfoEquip()) cell->setSelect(true);
-    }
-    transport->script(kBreakUrl, breakReply(9));
-    // The server holds none of them any more.
     const std::string readUrl = "http://game.test/v0/user/equipment/" + std::to_string(kUser);
-    transport->script(readUrl, {200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
-                                    return proto::Createproto_userEquipmentListDirect(fbb, nullptr);
-                                }),
-                                ""});
-    layer->convertToPiece();
-    EXPECT_EQ(alertText(), "common_1283/common_1356");
-    pressAlertYes();
-    ASSERT_TRUE(runChain());
-    EXPECT_EQ(alertText(), "common_1017/common_734");
-    EXPECT_TRUE(sentTo(readUrl).empty());
+    const struct {
+        const char* name;
+        std::string reply;
+        std::size_t piecesAfter;
+    } cases[] = {
+        {"bytes that are no piece list", "not a piece list", 2},
+        // The server holds none of them any more.
+        {"an empty piece list", support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+             return proto::Createproto_userEquipmentListDirect(fbb, nullptr);
+         }),
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        enterMode(LayerInven::MODE_PIECE);
+        ASSERT_EQ(listedIds().size(), 2u);
+        for (CellItem* cell : layer->getEquipCells()) {
+            if (cell->getInfoEquip()) cell->setSelect(true);
+        }
+        transport->script(kBreakUrl, breakReply(9));
+        transport->script(readUrl, {200, c.reply, ""});
+        const std::size_t readsBefore = sentTo(readUrl).size();
+        layer->convertToPiece();
+        EXPECT_EQ(alertText(), "common_1283/common_1356");
+        pressAlertYes();
+        ASSERT_TRUE(runChain());
+        EXPECT_EQ(alertText(), "common_1017/common_734");
+        EXPECT_EQ(sentTo(readUrl).size(), readsBefore);
 
-    pressAlertYes();
-    EXPECT_TRUE(popups().isLoadingPopup());
-    ASSERT_TRUE(runChain());
-    EXPECT_EQ(sentTo(readUrl).size(), 1u);
-    EXPECT_TRUE(listedIds().empty());
+        pressAlertYes();
+        EXPECT_TRUE(popups().isLoadingPopup());
+        ASSERT_TRUE(runChain());
+        EXPECT_EQ(sentTo(readUrl).size(), readsBefore + 1);
+        EXPECT_EQ(listedIds().size(), c.piecesAfter);
+    }
 }
 
 TEST_F(LayerInvenConversionTest, NothingToSendAlertsAndItsOkEndsTheSelection) {

@@ -1,0 +1,19 @@
+#include "server_clock.h"
+
+#include "platform/core/wall_clock.h"
+
+namespace server_clock {
+
+ServerClock system() {
+    return [] { return platform::WallClock::nowSeconds(); };
+}
+
+std::int64_t dayOf(std::int64_t seconds) {
+    // Rounded down, so a time before 1970 still falls on the day it belongs to.
+    const std::int64_t day = seconds / kDaySeconds;
+    return seconds % kDaySeconds < 0 ? day - 1 : day;
+}
+
+std::int64_t secondsToNextDay(std::int64_t seconds) { return (dayOf(seconds) + 1) * kDaySeconds - seconds; }
+
+}  // namespace server_clock

@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+// The server's time in whole seconds since 1970-01-01 UTC. The wall clock unless whoever starts
+// the server gives another, as the tests do to turn the day.
+using ServerClock = std::function<std::int64_t()>;
+
+namespace server_clock {
+
+constexpr std::int64_t kDaySeconds = 86400;
+
+// The platform's wall clock.
+ServerClock system();
+// The number of the day a time falls on, counted from 1970-01-01 UTC.
+std::int64_t dayOf(std::int64_t seconds);
+// Seconds from the time to the next UTC midnight, 1 to a whole day.
+std::int64_t secondsToNextDay(std::int64_t seconds);
+
+}  // namespace server_clock
