@@ -60,8 +60,8 @@ constexpr std::uint32_t kStorageGemsPerExpansion = 50;
 constexpr std::int32_t kStorageStep = 10;
 constexpr std::int32_t kExpPerPiece = 10;
 // A new player's first crafting material: a grade-1 weapon to make a piece from, and parts enough
-// for one make of a cheap recipe, too few for the dearer ones.
-constexpr std::int32_t kStartParts = 2;
+// for one make of a cheap recipe and a part to spare, too few for the dearer ones.
+constexpr std::int32_t kStartParts = 3;
 constexpr std::int32_t kStartMaterialPiece = 1010101;
 constexpr const char* kStartPartsGiven = "equipment_start_parts";
 // A new player's one piece to break: a grade-4 weapon of a class the first hero cannot wear, so
@@ -514,9 +514,9 @@ std::vector<Route> craftingRoutes(const CollectionStore& store, const ItemMaking
                 fbb.Finish(proto::Createproto_sellUserEquipmentReply(fbb, kSaleDone, static_cast<std::int32_t>(gained)));
                 return route_body::reply(fbb);
             }),
-        // A craft takes the recipe's gold and its first material's count from the injected count,
-        // and makes a piece of grade 1 of the recipe's product. A product without a recipe row
-        // costs a fixed amount of gold and resets the recipe's progress.
+        // A craft takes the recipe's gold and parts, and its first material's count from the
+        // injected count, and makes a piece of grade 1 of the recipe's product. A product without
+        // a recipe row costs a fixed amount of gold and resets the recipe's progress.
         equipPost<proto::proto_createUserEquipment>(
             "v4/user/equipment", "proto_createUserEquipment", store,
             [costs](CollectionStore& equip, const proto::proto_createUserEquipment& body, std::uint32_t user) {
@@ -527,11 +527,15 @@ std::vector<Route> craftingRoutes(const CollectionStore& store, const ItemMaking
                 const std::uint32_t price =
                     row ? static_cast<std::uint32_t>(std::clamp<std::int64_t>(row->price, 0, UINT32_MAX)) : kCraftGold;
                 flatbuffers::FlatBufferBuilder fbb(128);
-                if (holdings.gold < price || (row && progress.mainMaterialCount < row->mainCount)) {
+                const std::int64_t partsHeld = row ? equip.itemCount(user, row->partsItem) : 0;
+                if (holdings.gold < price ||
+                    (row && (progress.mainMaterialCount < row->mainCount || partsHeld < row->parts))) {
                     fbb.Finish(proto::Createproto_createUserEquipmentReply(fbb, kCraftTooLittleGold));
                     return route_body::reply(fbb);
                 }
                 holdings.gold -= price;
+                if (row && row->parts > 0 && !equip.setItemCount(user, row->partsItem, partsHeld - row->parts))
+                    return equipRefused(500, "the store refused the parts");
                 if (row) {
                     progress.mainMaterialCount -= row->mainCount;
                     progress.currentExp = row->secondCount;
@@ -586,10 +590,12 @@ std::vector<Route> craftingRoutes(const CollectionStore& store, const ItemMaking
                 changed.push_back(item);
                 return craftedItemReply(equip, user, kEquipDone, item, made, changed);
             }),
+        // Turns the sent pieces into the transfer material; with a recipe row each craft also
+        // costs its price and its second material, and every shortage is refused alike.
         equipPost<proto::proto_createUserMainMaterialItem>(
             "v0/user/item/createUserMainMaterialItem", "proto_createUserMainMaterialItem", store,
-            [](CollectionStore& equip, const proto::proto_createUserMainMaterialItem& body,
-               std::uint32_t user) {
+            [costs](CollectionStore& equip, const proto::proto_createUserMainMaterialItem& body,
+                    std::uint32_t user) {
                 const auto item = static_cast<std::int32_t>(body.item_index());
                 const std::int32_t count = countOf(body.count());
                 std::vector<std::uint32_t> ids;
@@ -599,11 +605,29 @@ std::vector<Route> craftingRoutes(const CollectionStore& store, const ItemMaking
                         ids.insert(ids.end(), more.begin(), more.end());
                     }
                 }
-                if (ids.empty() || consumable(equip, user, ids).result != kEquipDone)
+                if (ids.empty() || ids.size() > kLongestIdList || consumable(equip, user, ids).result != kEquipDone)
                     return craftedItemReply(equip, user, kTransMaterialNoPiece, item, 0, {});
+                const std::optional<ItemMakingCost::TransMaterialCrafts> probe = costs.transMaterialRecipe(item, 1);
+                std::int64_t made = count;
+                std::vector<std::int32_t> changed;
+                if (probe) {
+                    // Whole crafts only: pieces beyond the last full craft would be lost.
+                    const auto pieces = static_cast<std::int64_t>(ids.size());
+                    if (pieces % probe->piecesPerCraft != 0)
+                        return craftedItemReply(equip, user, kTransMaterialNoPiece, item, 0, {});
+                    const auto crafts = static_cast<std::int32_t>(pieces / probe->piecesPerCraft);
+                    const ItemMakingCost::TransMaterialCrafts recipe = *costs.transMaterialRecipe(item, crafts);
+                    if (ItemMakingCost::pay(equip, user, recipe.cost, changed) != kEquipDone)
+                        return craftedItemReply(equip, user, kTransMaterialNoPiece, item, 0, {});
+                    made = recipe.cost.yield * crafts;
+                }
                 consume(equip, user, ids);
-                equip.setItemCount(user, item, equip.itemCount(user, item) + count);
-                return craftedItemReply(equip, user, kEquipDone, item, count, {item});
+                equip.setItemCount(user, item, equip.itemCount(user, item) + made);
+                changed.push_back(item);
+                return craftedItemReply(equip, user, kEquipDone, item,
+                                        static_cast<std::int32_t>(std::min<std::int64_t>(
+                                            made, std::numeric_limits<std::int32_t>::max())),
+                                        changed);
             }),
     };
 }

@@ -12,6 +12,9 @@ constexpr std::int64_t kItemMakingGems = 2;
 // Kinds 1 to 4 craft items; the others equipment.
 constexpr std::int64_t kLastItemMaking = 4;
 constexpr int kItemMakingMaterials = 5;
+constexpr std::int64_t kTransMaterialMaking = 4;
+constexpr std::int32_t kItemMakingParts = 501;
+constexpr std::int32_t kItemMakingRelicParts = 502;
 
 bool itemMakingRow(const rapidjson::Value& row) {
     const std::int64_t kind = TableRows::integer(row, "idx");
@@ -23,6 +26,7 @@ bool itemMakingRow(const rapidjson::Value& row) {
 ItemMakingCost ItemMakingCost::load(const DataFolder& data) {
     ItemMakingCost cost;
     cost.rows = TableRows::load(data, "making");
+    cost.equipment = TableRows::load(data, "equipment");
     return cost;
 }
 
@@ -59,10 +63,33 @@ std::optional<ItemMakingCost::EquipmentRecipe> ItemMakingCost::equipmentRecipe(s
         if (itemMakingRow(row) || TableRows::integer(row, "e_idx") != product) continue;
         EquipmentRecipe recipe;
         recipe.price = TableRows::integer(row, "price");
-        recipe.parts = TableRows::integer(row, "exp");
+        recipe.parts = std::max<std::int64_t>(TableRows::integer(row, "exp"), 0);
+        const rapidjson::Value* made = equipment.first("idx", product);
+        const std::int64_t mainType = made != nullptr ? TableRows::integer(*made, "type_main") : 0;
+        recipe.partsItem = mainType == 5 || mainType == 6 ? kItemMakingRelicParts : kItemMakingParts;
         recipe.mainCount = static_cast<std::int32_t>(TableRows::integer(row, "mcnt1"));
         recipe.secondCount = static_cast<std::int32_t>(TableRows::integer(row, "mcnt2"));
         return recipe;
+    }
+    return std::nullopt;
+}
+
+std::optional<ItemMakingCost::TransMaterialCrafts> ItemMakingCost::transMaterialRecipe(std::int32_t product,
+                                                                                    std::int32_t crafts) const {
+    for (const rapidjson::Value& row : rows.rows()) {
+        if (TableRows::integer(row, "idx") != kTransMaterialMaking || TableRows::integer(row, "e_idx") != product)
+            continue;
+        TransMaterialCrafts made;
+        made.piecesPerCraft = std::max<std::int64_t>(TableRows::integer(row, "mcnt1"), 1);
+        made.cost.priceType = TableRows::integer(row, "price_type");
+        made.cost.price = std::max<std::int64_t>(TableRows::integer(row, "price"), 0) * crafts;
+        made.cost.yield = std::max<std::int64_t>(TableRows::integer(row, "count"), 1);
+        made.cost.kind = kTransMaterialMaking;
+        if (TableRows::integer(row, "mtype2") != 0) {
+            made.cost.materials.push_back({static_cast<std::int32_t>(TableRows::integer(row, "midx2")),
+                                           std::max<std::int64_t>(TableRows::integer(row, "mcnt2"), 0) * crafts});
+        }
+        return made;
     }
     return std::nullopt;
 }

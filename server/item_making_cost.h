@@ -38,15 +38,25 @@ public:
     // first row of the item); `namedAmount` is what the request says one craft spends of it.
     Cost costOf(std::int32_t item, std::int32_t material, std::int64_t namedAmount, std::int32_t count) const;
 
-    // An equipment recipe ("making" rows of kinds 5 and up) by its product: gold and parts per make,
-    // the first material's count taken from the injected count, and the second material's count.
+    // An equipment recipe ("making" rows of kinds 5 and up) by its product: gold and parts per make
+    // (the relic parts for a relic product, main types 5 and 6), the first material's count taken
+    // from the injected count, and the second material's count.
     struct EquipmentRecipe {
         std::int64_t price = 0;
         std::int64_t parts = 0;
+        std::int32_t partsItem = 0;
         std::int32_t mainCount = 0;
         std::int32_t secondCount = 0;
     };
     std::optional<EquipmentRecipe> equipmentRecipe(std::int32_t product) const;
+
+    // A transfer-material recipe (kind 4) by its product, for `crafts` crafts: its price and its
+    // second material; the first material is the pieces the request sends, `piecesPerCraft` each.
+    struct TransMaterialCrafts {
+        Cost cost;
+        std::int64_t piecesPerCraft = 1;
+    };
+    std::optional<TransMaterialCrafts> transMaterialRecipe(std::int32_t product, std::int32_t crafts) const;
 
     // 127 when the player can pay, else the refusal; pays when it can.
     static std::int32_t pay(CollectionStore& store, std::uint32_t user, const Cost& cost,
@@ -54,4 +64,5 @@ public:
 
 private:
     TableRows rows;
+    TableRows equipment;
 };

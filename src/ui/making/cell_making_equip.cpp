@@ -31,12 +31,6 @@
 #include "ui/popup_manager.h"
 #include "ui/popups/count_popup.h"
 
-namespace {
-
-using making_nodes::addTo;
-
-}  // namespace
-
 CellMakingEquip* CellMakingEquip::create(LayerMakingEquipment* owner) {
     CellMakingEquip* cell = initialisedNode(new CellMakingEquip);
     if (cell == nullptr) return nullptr;
@@ -46,20 +40,30 @@ CellMakingEquip* CellMakingEquip::create(LayerMakingEquipment* owner) {
 }
 
 void CellMakingEquip::initUI() {
-    mainButton = ZubNode::ZubSpriteButton::createSprite(
-        "res/ui/craft/craft_list_bg_2.png", [this](ZubNode::ZubButtonItem* sender) { onClick_Make(sender); });
-    if (mainButton == nullptr) return;
-    mainButton->setName("FACE");
-    addChild(mainButton);
-    const platform::Size face = mainButton->getContentSize();
-    setContentSize(face);
+    const making_cells::Face face = making_cells::addFace(
+        this, "",
+        {[this](ZubNode::ZubButtonItem* sender) { onClick_Make(sender); },
+         [this](ZubNode::ZubButtonItem* sender) { onClick_Materials(sender); },
+         [this](ZubNode::ZubButtonItem* sender) { onClick_MakeCntMinus(sender); },
+         [this](ZubNode::ZubButtonItem* sender) { onClick_MakeCntPlus(sender); }});
+    if (face.mainButton == nullptr) return;
+    faceNodes = face;
+    mainButton = face.mainButton;
+    icon = face.icon;
+    nameLabel = face.nameLabel;
+    alarm = face.alarm;
+    materialsButton = face.controls.materialsButton;
+    materialsLabel = face.controls.materialsLabel;
+    canMakeLabel = face.controls.canMakeLabel;
+    countBox = face.controls.countBox;
+    minusButton = face.controls.minusButton;
+    plusButton = face.controls.plusButton;
+    countLabel = face.controls.countLabel;
 
-    icon = CellItem::create(CellItem::CELLITEM_OWNED, nullptr, nullptr);
-    platform::Vec2 iconCorner(face.width / 2, face.height * 0.4f + 18);
+    // The class icon sits on the icon's upper left corner, the check box over the alarm.
+    const platform::Size size = mainButton->getContentSize();
+    platform::Vec2 iconCorner(size.width / 2, size.height * 0.4f + 18);
     if (icon != nullptr) {
-        icon->setScale(0.75f);
-        icon->setPosition(face.width / 2, face.height * 0.4f + 18);
-        mainButton->addChild(icon);
         const platform::Size iconSize = icon->getContentSize() * 0.75f;
         iconCorner = platform::Vec2(icon->getPositionX() - iconSize.width / 2,
                                     icon->getPositionY() + iconSize.height / 2);
@@ -69,18 +73,7 @@ void CellMakingEquip::initUI() {
     classIcon->setPosition(iconCorner.x - 4, iconCorner.y + 4);
     mainButton->addChild(classIcon, 2);
 
-    nameLabel = making_nodes::label("", 24.0f, making_nodes::kBrownText);
-    if (nameLabel != nullptr) {
-        nameLabel->setPosition(face.width / 2, face.height * 0.85f);
-        nameLabel->setMaxScaleWidth(face.width * 0.9f);
-    }
-    addTo(mainButton, nameLabel);
-
-    alarm = making_nodes::sprite("res/ui/common/common_alarm.png");
     const platform::Size alarmSize = alarm->getContentSize();
-    alarm->setPosition(face.width - alarmSize.width * 0.8f, face.height - alarmSize.height * 0.8f);
-    alarm->setVisible(false);
-    mainButton->addChild(alarm);
     checkBox = making_nodes::sprite("res/ui/common/common_check_bg_2.png");
     checkBox->setAnchorPoint({1.0f, 1.0f});
     checkBox->setPosition(alarm->getPositionX() + alarmSize.width / 2,
@@ -93,18 +86,6 @@ void CellMakingEquip::initUI() {
     checkMark->setPosition(checkBox->getContentSize().width * 0.5f, checkBox->getContentSize().height * 0.2f);
     checkMark->setVisible(false);
     checkBox->addChild(checkMark);
-
-    const making_cells::CountControls controls = making_cells::addCountControls(
-        mainButton, [this](ZubNode::ZubButtonItem* sender) { onClick_Materials(sender); },
-        [this](ZubNode::ZubButtonItem* sender) { onClick_MakeCntMinus(sender); },
-        [this](ZubNode::ZubButtonItem* sender) { onClick_MakeCntPlus(sender); });
-    materialsButton = controls.materialsButton;
-    materialsLabel = controls.materialsLabel;
-    canMakeLabel = controls.canMakeLabel;
-    countBox = controls.countBox;
-    minusButton = controls.minusButton;
-    plusButton = controls.plusButton;
-    countLabel = controls.countLabel;
 }
 
 void CellMakingEquip::setInfo(InfoMaking* making, InfoEquip* made) {
@@ -114,11 +95,7 @@ void CellMakingEquip::setInfo(InfoMaking* making, InfoEquip* made) {
 }
 
 void CellMakingEquip::setScrollView(platform::ScrollView* scrollView) {
-    for (ZubNode::ZubSpriteButton* button :
-         std::vector<ZubNode::ZubSpriteButton*>{mainButton, materialsButton, minusButton, plusButton}) {
-        if (button != nullptr) button->setScrollView(scrollView);
-    }
-    if (materialsButton != nullptr) materialsButton->setTouchEnabled(true, false);
+    making_cells::setScrollView(faceNodes, scrollView, false);
 }
 
 void CellMakingEquip::drawInfo(bool withAlarm) {

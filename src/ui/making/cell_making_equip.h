@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/scene/node.h"
+#include "ui/making/making_cell_controls.h"
 
 namespace platform {
 class Ref;
@@ -83,6 +84,7 @@ private:
     void eraseReservation();
 
     LayerMakingEquipment* view = nullptr;
+    making_cells::Face faceNodes;
     InfoMaking* recipe = nullptr;
     InfoEquip* product = nullptr;
     ZubNode::ZubSpriteButton* materialsButton = nullptr;

@@ -31,7 +31,6 @@
 
 namespace {
 
-using making_nodes::addTo;
 constexpr int kTransCellPiecesByType = 105;
 constexpr int kTransCellGold = 1;
 
@@ -53,44 +52,27 @@ CellMakingTransMaterial* CellMakingTransMaterial::create(LayerMakingTransMateria
 }
 
 void CellMakingTransMaterial::initUI() {
-    mainButton = ZubNode::ZubSpriteButton::createSprite(
-        "res/ui/craft/craft_list_bg_2.png", [this](ZubNode::ZubButtonItem* sender) { onClick_Make(sender); });
-    if (mainButton == nullptr) return;
-    mainButton->setName("FACE");
-    addChild(mainButton);
-    const platform::Size face = mainButton->getContentSize();
-    setContentSize(face);
-
-    icon = CellItem::create(CellItem::CELLITEM_OWNED, nullptr, nullptr);
+    faceNodes = making_cells::addFace(
+        this, "Name",
+        {[this](ZubNode::ZubButtonItem* sender) { onClick_Make(sender); },
+         [this](ZubNode::ZubButtonItem* sender) { onClick_Materials(sender); },
+         [this](ZubNode::ZubButtonItem* sender) { onClick_MakeCntMinus(sender); },
+         [this](ZubNode::ZubButtonItem* sender) { onClick_MakeCntPlus(sender); }});
+    if (faceNodes.mainButton == nullptr) return;
+    mainButton = faceNodes.mainButton;
+    icon = faceNodes.icon;
+    nameLabel = faceNodes.nameLabel;
+    alarm = faceNodes.alarm;
+    // The product's icon only shows the item; the face button takes the taps.
     if (icon != nullptr) {
         if (ZubNode::ZubSpriteButton* button = icon->getButton()) button->setEnabled(false);
-        icon->setScale(0.75f);
-        icon->setPosition(face.width / 2, face.height * 0.4f + 18);
-        mainButton->addChild(icon);
     }
-    nameLabel = making_nodes::label("Name", 24.0f, making_nodes::kBrownText);
-    if (nameLabel != nullptr) {
-        nameLabel->setPosition(face.width / 2, face.height * 0.85f);
-        nameLabel->setMaxScaleWidth(face.width * 0.9f);
-    }
-    addTo(mainButton, nameLabel);
-
-    alarm = making_nodes::sprite("res/ui/common/common_alarm.png");
-    const platform::Size alarmSize = alarm->getContentSize();
-    alarm->setPosition(face.width - alarmSize.width * 0.8f, face.height - alarmSize.height * 0.8f);
-    alarm->setVisible(false);
-    mainButton->addChild(alarm);
-
-    const making_cells::CountControls controls = making_cells::addCountControls(
-        mainButton, [this](ZubNode::ZubButtonItem* sender) { onClick_Materials(sender); },
-        [this](ZubNode::ZubButtonItem* sender) { onClick_MakeCntMinus(sender); },
-        [this](ZubNode::ZubButtonItem* sender) { onClick_MakeCntPlus(sender); });
-    materialsButton = controls.materialsButton;
-    canMakeLabel = controls.canMakeLabel;
-    countBox = controls.countBox;
-    minusButton = controls.minusButton;
-    plusButton = controls.plusButton;
-    countLabel = controls.countLabel;
+    materialsButton = faceNodes.controls.materialsButton;
+    canMakeLabel = faceNodes.controls.canMakeLabel;
+    countBox = faceNodes.controls.countBox;
+    minusButton = faceNodes.controls.minusButton;
+    plusButton = faceNodes.controls.plusButton;
+    countLabel = faceNodes.controls.countLabel;
 }
 
 void CellMakingTransMaterial::setInfo(InfoMaking* making, InfoItem* made) {
@@ -100,11 +82,7 @@ void CellMakingTransMaterial::setInfo(InfoMaking* making, InfoItem* made) {
 }
 
 void CellMakingTransMaterial::setScrollView(platform::ScrollView* scrollView) {
-    for (ZubNode::ZubSpriteButton* button :
-         std::vector<ZubNode::ZubSpriteButton*>{mainButton, materialsButton, minusButton, plusButton}) {
-        if (button != nullptr) button->setScrollView(scrollView);
-    }
-    if (materialsButton != nullptr) materialsButton->setTouchEnabled(true, true);
+    making_cells::setScrollView(faceNodes, scrollView, true);
 }
 
 void CellMakingTransMaterial::drawInfo(bool withAlarm) {

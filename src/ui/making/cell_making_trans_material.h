@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/scene/node.h"
+#include "ui/making/making_cell_controls.h"
 
 namespace platform {
 class Ref;
@@ -71,6 +72,7 @@ private:
     void countChanged();
     void countChosen(int count);
 
+    making_cells::Face faceNodes;
     ZubNode::ZubLabel* nameLabel = nullptr;
     CellItem* icon = nullptr;
     ZubNode::ZubSpriteButton* mainButton = nullptr;

@@ -22,11 +22,11 @@
 #include "toolkit/zub_sprite_button.h"
 #include "ui/guide/guide_popup.h"
 #include "ui/making/cell_making_trans_material.h"
-#include "ui/making/item_grid_popup.h"
 #include "ui/making/layer_making.h"
 #include "ui/making/layer_making_equipment.h"
 #include "ui/making/making_equip_rules.h"
 #include "ui/making/making_run.h"
+#include "ui/making/making_selection_bar.h"
 #include "ui/making/making_nodes.h"
 #include "ui/making/making_view_panel.h"
 #include "ui/popup_manager.h"
@@ -42,10 +42,6 @@ constexpr int kTransViewStone1 = 501;
 constexpr int kTransViewStone2 = 502;
 const platform::Color3B kTransViewToggleText(208, 216, 230);
 
-template <class Control>
-void showTransControl(Control* control, bool shown) {
-    if (control != nullptr) control->setVisible(shown);
-}
 template <class Control>
 void enableTransControl(Control* control, bool enabled) {
     if (control != nullptr) control->setEnabled(enabled);
@@ -289,7 +285,7 @@ void LayerMakingTransMaterial::initMakeCntOfAllCells() {
 
 bool LayerMakingTransMaterial::isVisibleBtnGoMake() const { return goMakeButton != nullptr && goMakeButton->isVisible(); }
 
-bool LayerMakingTransMaterial::isCraftMode() const { return isVisibleBtnGoMake() && goMakeButton->getTag() == 0; }
+bool LayerMakingTransMaterial::isCraftMode() const { return making_selection::isCraftMode(goMakeButton); }
 
 int LayerMakingTransMaterial::getEquipType(int type, int equipIdx) {
     return LayerMakingEquipment::getEquipType(type, equipIdx);
@@ -306,28 +302,15 @@ bool LayerMakingTransMaterial::isMakingEquipCheck(InfoMaking* recipe) {
 }
 
 void LayerMakingTransMaterial::startSelection(int kind, const char* text) {
-    if (goMakeButton != nullptr) {
-        goMakeButton->setTag(kind);
-        goMakeButton->setText(Language::Lang(text), 0);
-    }
+    making_selection::begin({selectButton, goMakeButton, cancelButton}, kind, text);
     selecting = true;
-    UserInfo::getInstance().makingCheckMap.clear();
-    showTransControl(goMakeButton, true);
-    showTransControl(cancelButton, true);
-    showTransControl(selectButton, false);
-    enableTransControl(selectButton, false);
     drawList(true);
     drawCanMakingCount();
 }
 
 void LayerMakingTransMaterial::endSelection() {
     selecting = false;
-    UserInfo::getInstance().makingCheckMap.clear();
-    showTransControl(goMakeButton, false);
-    enableTransControl(goMakeButton, false);
-    showTransControl(cancelButton, false);
-    showTransControl(selectButton, true);
-    enableTransControl(selectButton, true);
+    making_selection::end({selectButton, goMakeButton, cancelButton});
 }
 
 void LayerMakingTransMaterial::onClick_SelectMake(platform::Ref*) { startSelection(0, "common_1372"); }
@@ -341,10 +324,8 @@ void LayerMakingTransMaterial::onClick_CancelMake(platform::Ref*) {
 }
 
 void LayerMakingTransMaterial::onClick_GoMake(platform::Ref*) {
-    GameSceneUI* hud = GameSceneUI::getInstance();
     if (isCraftMode()) {
-        ItemGridPopup* popup = ItemGridPopup::create(ItemGridPopup::TYPE_EQUIPMENT_MAKING);
-        if (hud != nullptr && popup != nullptr) hud->addPopup(popup, true);
+        making_selection::openMaterialGrid();
         return;
     }
     bool warned = false;
