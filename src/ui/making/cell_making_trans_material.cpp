@@ -52,27 +52,11 @@ CellMakingTransMaterial* CellMakingTransMaterial::create(LayerMakingTransMateria
 }
 
 void CellMakingTransMaterial::initUI() {
-    faceNodes = making_cells::addFace(
-        this, "Name",
-        {[this](ZubNode::ZubButtonItem* sender) { onClick_Make(sender); },
-         [this](ZubNode::ZubButtonItem* sender) { onClick_Materials(sender); },
-         [this](ZubNode::ZubButtonItem* sender) { onClick_MakeCntMinus(sender); },
-         [this](ZubNode::ZubButtonItem* sender) { onClick_MakeCntPlus(sender); }});
-    if (faceNodes.mainButton == nullptr) return;
-    mainButton = faceNodes.mainButton;
-    icon = faceNodes.icon;
-    nameLabel = faceNodes.nameLabel;
-    alarm = faceNodes.alarm;
+    buildFace("Name");
     // The product's icon only shows the item; the face button takes the taps.
-    if (icon != nullptr) {
-        if (ZubNode::ZubSpriteButton* button = icon->getButton()) button->setEnabled(false);
+    if (face.icon != nullptr) {
+        if (ZubNode::ZubSpriteButton* button = face.icon->getButton()) button->setEnabled(false);
     }
-    materialsButton = faceNodes.controls.materialsButton;
-    canMakeLabel = faceNodes.controls.canMakeLabel;
-    countBox = faceNodes.controls.countBox;
-    minusButton = faceNodes.controls.minusButton;
-    plusButton = faceNodes.controls.plusButton;
-    countLabel = faceNodes.controls.countLabel;
 }
 
 void CellMakingTransMaterial::setInfo(InfoMaking* making, InfoItem* made) {
@@ -82,7 +66,7 @@ void CellMakingTransMaterial::setInfo(InfoMaking* making, InfoItem* made) {
 }
 
 void CellMakingTransMaterial::setScrollView(platform::ScrollView* scrollView) {
-    making_cells::setScrollView(faceNodes, scrollView, true);
+    making_cells::setScrollView(face, scrollView, true);
 }
 
 void CellMakingTransMaterial::drawInfo(bool withAlarm) {
@@ -90,32 +74,32 @@ void CellMakingTransMaterial::drawInfo(bool withAlarm) {
     makeCnt = 0;
     canMakeCnt = getCanMakeCount();
     drawCanMakeCount();
-    if (icon != nullptr) icon->setInfo(item, 0);
-    if (nameLabel != nullptr) nameLabel->setString(GameManager::GetStringLineSpace(1, item->getName().c_str()));
-    alarm->setVisible(withAlarm && isCanMake());
+    if (face.icon != nullptr) face.icon->setInfo(item, 0);
+    if (face.nameLabel != nullptr) face.nameLabel->setString(GameManager::GetStringLineSpace(1, item->getName().c_str()));
+    face.alarm->setVisible(withAlarm && isCanMake());
 }
 
 void CellMakingTransMaterial::drawCanMakeCount() {
-    if (materialsButton != nullptr) materialsButton->setVisible(false);
-    if (canMakeLabel != nullptr) canMakeLabel->setVisible(false);
-    countBox->setVisible(false);
+    if (face.controls.materialsButton != nullptr) face.controls.materialsButton->setVisible(false);
+    if (face.controls.canMakeLabel != nullptr) face.controls.canMakeLabel->setVisible(false);
+    face.controls.countBox->setVisible(false);
     if (view != nullptr && view->isVisibleBtnGoMake()) {
-        countBox->setVisible(true);
+        face.controls.countBox->setVisible(true);
         drawMakingCountLb();
     } else if (canMakeCnt < 1) {
-        if (materialsButton != nullptr) materialsButton->setVisible(true);
-    } else if (canMakeLabel != nullptr) {
-        canMakeLabel->setString(ZubUtils::format(Language::Lang("common_1362").c_str(), canMakeCnt));
-        canMakeLabel->setVisible(true);
+        if (face.controls.materialsButton != nullptr) face.controls.materialsButton->setVisible(true);
+    } else if (face.controls.canMakeLabel != nullptr) {
+        face.controls.canMakeLabel->setString(ZubUtils::format(Language::Lang("common_1362").c_str(), canMakeCnt));
+        face.controls.canMakeLabel->setVisible(true);
     }
 }
 
 void CellMakingTransMaterial::drawMakingCountLb() {
-    if (countLabel != nullptr) countLabel->setString(ZubUtils::format("%d/%d", makeCnt, canMakeCnt));
+    if (face.controls.countLabel != nullptr) face.controls.countLabel->setString(ZubUtils::format("%d/%d", makeCnt, canMakeCnt));
 }
 
 void CellMakingTransMaterial::showMakingCntForCraft() {
-    countBox->setVisible(true);
+    face.controls.countBox->setVisible(true);
     drawMakingCountLb();
 }
 
@@ -207,7 +191,7 @@ void CellMakingTransMaterial::onClick_Make(platform::Ref*) {
     SoundManager::SoundEffectStart(making_nodes::kButtonSound);
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (hud == nullptr) return;
-    if (!countBox->isVisible()) {
+    if (!face.controls.countBox->isVisible()) {
         EquipmentTransMaterialPopup* popup = EquipmentTransMaterialPopup::create();
         if (popup == nullptr) return;
         hud->addPopup(popup, true);
