@@ -48,6 +48,18 @@ protected:
         return crafted;
     }
 
+    // The gold and the item counts, on the server and in the player's state alike.
+    void holdAlike(std::uint32_t gold, std::initializer_list<std::pair<int, std::int64_t>> items) {
+        CollectionStore::Holdings holdings = *equip->holdings(kUser);
+        holdings.gold = gold;
+        ASSERT_TRUE(equip->setHoldings(kUser, holdings));
+        UserInfo::getInstance().setGoods(static_cast<int>(E_GOODS::GOLD), gold);
+        for (const auto& [item, held] : items) {
+            ASSERT_TRUE(equip->setItemCount(kUser, item, held));
+            UserInfo::getInstance().setItem(item, static_cast<std::uint32_t>(held));
+        }
+    }
+
     std::vector<std::string> callsStartingWith(std::initializer_list<const char*> prefixes) const {
         std::vector<std::string> found;
         for (const std::string& call : calls) {
@@ -413,14 +425,8 @@ TEST_F(EquipCraftPartsTest, AMakeTakesTheRecipesPartsOfItsKindOrIsRefusedWhenSho
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         addRecord(c.product, c.mainType, 1);
-        CollectionStore::Holdings holdings = *equip->holdings(kUser);
-        holdings.gold = 1000;
-        ASSERT_TRUE(equip->setHoldings(kUser, holdings));
+        holdAlike(1000, {{501, c.parts}, {502, c.relicParts}});
         ASSERT_TRUE(equip->setRecipe(kUser, c.product, CollectionStore::Recipe{0, 1}));
-        for (const auto& [item, held] : {std::pair<int, std::int64_t>{501, c.parts}, {502, c.relicParts}}) {
-            ASSERT_TRUE(equip->setItemCount(kUser, item, held));
-            UserInfo::getInstance().setItem(item, static_cast<std::uint32_t>(held));
-        }
         InfoMaking& recipe = addEquipRecipe(c.product, 4);
         recipe.setDeliveredCoreCount(1);
         reports.clear();
@@ -471,14 +477,7 @@ TEST_F(TransMaterialCostTest, EachCraftPaysItsPriceAndSecondMaterialOrNothingIsT
     addItem(40002, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CollectionStore::Holdings holdings = *equip->holdings(kUser);
-        holdings.gold = c.gold;
-        ASSERT_TRUE(equip->setHoldings(kUser, holdings));
-        UserInfo::getInstance().setGoods(static_cast<int>(E_GOODS::GOLD), c.gold);
-        for (const auto& [item, held] : {std::pair<int, std::int64_t>{801, c.held}, {40002, 0}}) {
-            ASSERT_TRUE(equip->setItemCount(kUser, item, held));
-            UserInfo::getInstance().setItem(item, static_cast<std::uint32_t>(held));
-        }
+        holdAlike(c.gold, {{801, c.held}, {40002, 0}});
         std::vector<std::uint32_t> ids;
         for (int n = 0; n < c.pieces; ++n) ids.push_back(ownPiece(1001, 5));
         reports.clear();
