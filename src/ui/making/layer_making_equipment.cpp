@@ -241,11 +241,6 @@ void LayerMakingEquipment::drawCanMakingCount() {
     enableEquipControl(goMakeButton, !UserInfo::getInstance().makingCheckMap.empty());
 }
 
-bool LayerMakingEquipment::isCraftMode() const { return making_selection::isCraftMode(goMakeButton); }
-
-bool LayerMakingEquipment::isVisibleBtnGoMake() const {
-    return goMakeButton != nullptr && goMakeButton->isVisible();
-}
 
 int LayerMakingEquipment::getEquipType(int type, int equipIdx) {
     constexpr int kByKind = 101;
@@ -314,7 +309,7 @@ void LayerMakingEquipment::hideSortList() { sortList->setVisible(false); }
 void LayerMakingEquipment::showSortList() { sortList->setVisible(true); }
 
 void LayerMakingEquipment::startSelection(int kind, const char* text, bool hideInjectToggle) {
-    making_selection::begin({makeToggle, goMakeButton, cancelButton}, kind, text);
+    making_selection::begin(selectionBar(makeToggle), kind, text);
     selecting = true;
     showEquipControl(changeStoneButton, false);
     if (hideInjectToggle) showEquipControl(injectToggle, false);
@@ -329,7 +324,7 @@ void LayerMakingEquipment::onClick_SelectInject(platform::Ref*) { startSelection
 
 void LayerMakingEquipment::endSelection() {
     selecting = false;
-    making_selection::end({makeToggle, goMakeButton, cancelButton});
+    making_selection::end(selectionBar(makeToggle));
     showEquipControl(changeStoneButton, true);
 }
 

@@ -28,7 +28,6 @@
 #include "ui/making/making_run.h"
 #include "ui/making/making_selection_bar.h"
 #include "ui/making/making_nodes.h"
-#include "ui/making/making_view_panel.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 
@@ -57,14 +56,7 @@ LayerMakingTransMaterial* LayerMakingTransMaterial::create() {
 
 LayerMakingTransMaterial::~LayerMakingTransMaterial() { cells.clear(); }
 
-bool LayerMakingTransMaterial::init(LayerMaking* frame) {
-    owner = frame;
-    setName("LayerMakingTransMaterial");
-    making_nodes::fillWithViewPanel(*this, owner);
-    initUI();
-    initEquipScrollView();
-    return true;
-}
+bool LayerMakingTransMaterial::init(LayerMaking* frame) { return initView(frame, "LayerMakingTransMaterial"); }
 
 void LayerMakingTransMaterial::initUI() {
     const platform::Size size = getContentSize();
@@ -134,22 +126,10 @@ void LayerMakingTransMaterial::initUI() {
         counterRight = infoButton->getPositionX() - infoButton->getContentSize().width / 2 - 15;
     }
     const auto counter = [&](float right, platform::Sprite*& icon, ZubNode::ZubLabel*& label) {
-        platform::Scale9Sprite* frame =
-            making_nodes::panel("res/ui/common/popup/common_popup_bottom_texgbg.png", platform::Size(250, 48));
-        frame->setAnchorPoint({1.0f, 0.5f});
-        frame->setPosition(right, top.height / 2);
-        topBar->addChild(frame);
-        icon = platform::Sprite::create();
-        icon->setScale(0.8f);
-        icon->setPosition(0, 24);
-        frame->addChild(icon);
-        label = making_nodes::label("0/0", 24.0f, making_nodes::kLightText);
-        if (label != nullptr) {
-            label->setAnchorPoint({1.0f, 0.5f});
-            label->setPosition(250 - 15, 24 + 2.5f);
-            frame->addChild(label);
-        }
-        return frame;
+        const making_nodes::StoneCounter made = making_nodes::addStoneCounter(topBar, right, top.height / 2);
+        icon = made.icon;
+        label = made.label;
+        return made.frame;
     };
     stone2Frame = counter(counterRight, stone2Icon, stone2Label);
     stone1Frame = counter(counterRight - 250 - 50, stone1Icon, stone1Label);
@@ -283,9 +263,6 @@ void LayerMakingTransMaterial::initMakeCntOfAllCells() {
     for (CellMakingTransMaterial* cell : cells) cell->initMakeCnt();
 }
 
-bool LayerMakingTransMaterial::isVisibleBtnGoMake() const { return goMakeButton != nullptr && goMakeButton->isVisible(); }
-
-bool LayerMakingTransMaterial::isCraftMode() const { return making_selection::isCraftMode(goMakeButton); }
 
 int LayerMakingTransMaterial::getEquipType(int type, int equipIdx) {
     return LayerMakingEquipment::getEquipType(type, equipIdx);
@@ -302,7 +279,7 @@ bool LayerMakingTransMaterial::isMakingEquipCheck(InfoMaking* recipe) {
 }
 
 void LayerMakingTransMaterial::startSelection(int kind, const char* text) {
-    making_selection::begin({selectButton, goMakeButton, cancelButton}, kind, text);
+    making_selection::begin(selectionBar(selectButton), kind, text);
     selecting = true;
     drawList(true);
     drawCanMakingCount();
@@ -310,7 +287,7 @@ void LayerMakingTransMaterial::startSelection(int kind, const char* text) {
 
 void LayerMakingTransMaterial::endSelection() {
     selecting = false;
-    making_selection::end({selectButton, goMakeButton, cancelButton});
+    making_selection::end(selectionBar(selectButton));
 }
 
 void LayerMakingTransMaterial::onClick_SelectMake(platform::Ref*) { startSelection(0, "common_1372"); }
