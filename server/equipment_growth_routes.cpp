@@ -60,8 +60,8 @@ constexpr std::uint32_t kStorageGemsPerExpansion = 50;
 constexpr std::int32_t kStorageStep = 10;
 constexpr std::int32_t kExpPerPiece = 10;
 // A new player's first crafting material: a grade-1 weapon to make a piece from, and parts enough
-// for one make of a cheap recipe and a part to spare, too few for the dearer ones.
-constexpr std::int32_t kStartParts = 3;
+// for one make of a cheap recipe and two one-part makes, too few for the dearer ones.
+constexpr std::int32_t kStartParts = 4;
 constexpr std::int32_t kStartMaterialPiece = 1010101;
 constexpr const char* kStartPartsGiven = "equipment_start_parts";
 // A new player's one piece to break: a grade-4 weapon of a class the first hero cannot wear, so
@@ -514,9 +514,9 @@ std::vector<Route> craftingRoutes(const CollectionStore& store, const ItemMaking
                 fbb.Finish(proto::Createproto_sellUserEquipmentReply(fbb, kSaleDone, static_cast<std::int32_t>(gained)));
                 return route_body::reply(fbb);
             }),
-        // A craft takes the recipe's gold and parts, and its first material's count from the
-        // injected count, and makes a piece of grade 1 of the recipe's product. A product without
-        // a recipe row costs a fixed amount of gold and resets the recipe's progress.
+        // A craft takes the recipe's gold, its parts and its first material's count from the
+        // injected count, and makes a piece of grade 1 of the recipe's product. A product without a recipe row
+        // costs a fixed amount of gold and resets the recipe's progress.
         equipPost<proto::proto_createUserEquipment>(
             "v4/user/equipment", "proto_createUserEquipment", store,
             [costs](CollectionStore& equip, const proto::proto_createUserEquipment& body, std::uint32_t user) {
@@ -526,16 +526,16 @@ std::vector<Route> craftingRoutes(const CollectionStore& store, const ItemMaking
                 CollectionStore::Recipe progress = equip.recipe(user, recipeIdx);
                 const std::uint32_t price =
                     row ? static_cast<std::uint32_t>(std::clamp<std::int64_t>(row->price, 0, UINT32_MAX)) : kCraftGold;
+                const std::int64_t parts = row ? std::max<std::int64_t>(row->parts, 0) : 0;
                 flatbuffers::FlatBufferBuilder fbb(128);
-                const std::int64_t partsHeld = row ? equip.itemCount(user, row->partsItem) : 0;
-                if (holdings.gold < price ||
-                    (row && (progress.mainMaterialCount < row->mainCount || partsHeld < row->parts))) {
+                if (holdings.gold < price || (row && progress.mainMaterialCount < row->mainCount) ||
+                    (row && equip.itemCount(user, row->partsItem) < parts)) {
                     fbb.Finish(proto::Createproto_createUserEquipmentReply(fbb, kCraftTooLittleGold));
                     return route_body::reply(fbb);
                 }
                 holdings.gold -= price;
-                if (row && row->parts > 0 && !equip.setItemCount(user, row->partsItem, partsHeld - row->parts))
-                    return equipRefused(500, "the store refused the parts");
+                // The player takes the parts off its own count on the answer; the store must agree.
+                if (row && parts > 0) equip.setItemCount(user, row->partsItem, equip.itemCount(user, row->partsItem) - parts);
                 if (row) {
                     progress.mainMaterialCount -= row->mainCount;
                     progress.currentExp = row->secondCount;

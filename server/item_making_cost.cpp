@@ -12,9 +12,9 @@ constexpr std::int64_t kItemMakingGems = 2;
 // Kinds 1 to 4 craft items; the others equipment.
 constexpr std::int64_t kLastItemMaking = 4;
 constexpr int kItemMakingMaterials = 5;
-constexpr std::int64_t kTransMaterialMaking = 4;
-constexpr std::int32_t kItemMakingParts = 501;
 constexpr std::int32_t kItemMakingRelicParts = 502;
+constexpr std::int64_t kItemMakingFirstRelicKind = 5;
+constexpr std::int64_t kTransMaterialMaking = 4;
 
 bool itemMakingRow(const rapidjson::Value& row) {
     const std::int64_t kind = TableRows::integer(row, "idx");
@@ -63,12 +63,12 @@ std::optional<ItemMakingCost::EquipmentRecipe> ItemMakingCost::equipmentRecipe(s
         if (itemMakingRow(row) || TableRows::integer(row, "e_idx") != product) continue;
         EquipmentRecipe recipe;
         recipe.price = TableRows::integer(row, "price");
-        recipe.parts = std::max<std::int64_t>(TableRows::integer(row, "exp"), 0);
-        const rapidjson::Value* made = equipment.first("idx", product);
-        const std::int64_t mainType = made != nullptr ? TableRows::integer(*made, "type_main") : 0;
-        recipe.partsItem = mainType == 5 || mainType == 6 ? kItemMakingRelicParts : kItemMakingParts;
+        recipe.parts = TableRows::integer(row, "exp");
         recipe.mainCount = static_cast<std::int32_t>(TableRows::integer(row, "mcnt1"));
         recipe.secondCount = static_cast<std::int32_t>(TableRows::integer(row, "mcnt2"));
+        const rapidjson::Value* product = equipment.first("idx", static_cast<std::int64_t>(TableRows::integer(row, "e_idx")));
+        if (product != nullptr && TableRows::integer(*product, "type_main") >= kItemMakingFirstRelicKind)
+            recipe.partsItem = kItemMakingRelicParts;
         return recipe;
     }
     return std::nullopt;

@@ -38,13 +38,13 @@ public:
     // first row of the item); `namedAmount` is what the request says one craft spends of it.
     Cost costOf(std::int32_t item, std::int32_t material, std::int64_t namedAmount, std::int32_t count) const;
 
-    // An equipment recipe ("making" rows of kinds 5 and up) by its product: gold and parts per make
-    // (the relic parts for a relic product, main types 5 and 6), the first material's count taken
-    // from the injected count, and the second material's count.
+    // An equipment recipe ("making" rows of kinds 5 and up) by its product: gold and parts per make,
+    // the first material's count taken from the injected count, and the second material's count.
+    // Parts are item 501, or 502 when the product is a relic (main type 5 and up).
     struct EquipmentRecipe {
         std::int64_t price = 0;
         std::int64_t parts = 0;
-        std::int32_t partsItem = 0;
+        std::int32_t partsItem = 501;
         std::int32_t mainCount = 0;
         std::int32_t secondCount = 0;
     };

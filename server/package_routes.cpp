@@ -21,6 +21,7 @@
 #include "shop_generated.h"
 #include "table_rewards.h"
 #include "table_rows.h"
+#include "town_rewards.h"
 
 namespace {
 
@@ -102,31 +103,42 @@ RouteReply bonusListReply(PackageRoutesState& state, std::uint32_t user) {
     return route_body::reply(fbb);
 }
 
-// A claim needs a bonus row of that type and step, a reached step and no earlier claim.
+// A claim needs a bonus row of that type and step, a reached step and no earlier claim. A granted
+// claim pays the row's first reward, the one the mileage shows, and lists it in the reply.
 RouteReply claimBonus(PackageRoutesState& state, const proto::proto_receiveSpecialPackagebonusItem& body,
                       std::uint32_t user) {
     const std::int64_t type = body.package_type();
     const std::int64_t step = body.buy_count();
-    bool known = step > 0 && step < kStepsPerBonus;
-    if (known) {
-        known = false;
+    const rapidjson::Value* bonus = nullptr;
+    if (step > 0 && step < kStepsPerBonus) {
         for (const rapidjson::Value& row : state.bonuses.rows()) {
-            known = known || (TableRows::integer(row, "package_type") == type && TableRows::integer(row, "buy_count") == step);
+            if (TableRows::integer(row, "package_type") == type && TableRows::integer(row, "buy_count") == step) {
+                bonus = &row;
+                break;
+            }
         }
     }
     std::int32_t result = kPackageDone;
     const std::int64_t key = type * kStepsPerBonus + step;
-    if (!known) {
+    if (bonus == nullptr) {
         result = kBonusUnknownStep;
     } else if (bonusPurchases(state, user, type) < step) {
         result = kBonusNotReached;
     } else if (state.counters.value(user, kBonusClaims, key) != 0) {
         result = kBonusClaimed;
-    } else {
-        state.counters.set(user, kBonusClaims, key, 1);
     }
-    flatbuffers::FlatBufferBuilder fbb(32);
-    fbb.Finish(proto::Createproto_receiveSpecialPackagebonusItemReply(fbb, result));
+    flatbuffers::FlatBufferBuilder fbb(128);
+    flatbuffers::Offset<flatbuffers::Vector<flatbuffers::Offset<proto::proto_totalResourceInfo>>> paid;
+    if (result == kPackageDone) {
+        state.counters.set(user, kBonusClaims, key, 1);
+        const TownStore::Reward reward{static_cast<std::int32_t>(TableRows::integer(*bonus, "reward_type1")),
+                                       static_cast<std::int32_t>(TableRows::integer(*bonus, "reward_idx1")),
+                                       static_cast<std::int32_t>(TableRows::integer(*bonus, "reward_count1"))};
+        std::vector<TownStore::Reward> rewards;
+        if (reward.type != 0) rewards.push_back(reward);
+        paid = town_rewards::payAll(fbb, state.players, user, rewards);
+    }
+    fbb.Finish(proto::Createproto_receiveSpecialPackagebonusItemReply(fbb, result, paid));
     return route_body::reply(fbb);
 }
 

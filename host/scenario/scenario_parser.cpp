@@ -7,6 +7,7 @@
 #include "content_run_step.h"
 #include "content_join_step.h"
 #include "dungeon_entry_step.h"
+#include "package_shop_step.h"
 #include "quoted_text.h"
 #include "state_keys.h"
 #include "toolkit/zub_utils.h"
@@ -177,8 +178,16 @@ public:
             step.text = words[2].text;
             return true;
         }
+        if (name == "show" && words.size() == 3 && !words[1].quoted && words[1].text == "package-shop") {
+            const std::optional<double> tab = decimalOf(words[2]);
+            if (!tab || *tab < 0 || *tab > PackageShopStep::kLastTab || *tab != static_cast<int>(*tab))
+                return fail("show package-shop takes a tab from 0 to " + std::to_string(PackageShopStep::kLastTab));
+            step.kind = StepKind::ShowPackageShop;
+            step.numbers = {*tab};
+            return true;
+        }
         if (name == "show") {
-            if (!count(2) || words[1].quoted) return fail("show takes hero-window, hero-equipment, hero-skill, creature-seal, dungeon-entry, battle-field, arena-team, damage-meter, tower, story, custom-package or chapter-pass");
+            if (!count(2) || words[1].quoted) return fail("show takes hero-window, hero-equipment, hero-skill, creature-seal, dungeon-entry, battle-field, arena-team, damage-meter, tower, story, custom-package, equip-making or chapter-pass");
             if (words[1].text == "hero-window" || words[1].text == "hero-equipment" || words[1].text == "hero-skill" ||
                 words[1].text == "creature-seal") {
                 step.kind = StepKind::ShowHeroWindow;
@@ -217,7 +226,11 @@ public:
                 step.kind = StepKind::ShowCustomPackage;
                 return true;
             }
-            return fail("show takes hero-window, hero-equipment, hero-skill, creature-seal, dungeon-entry, battle-field, arena-team, damage-meter, tower, story, custom-package or chapter-pass");
+            if (words[1].text == "equip-making") {
+                step.kind = StepKind::ShowEquipMaking;
+                return true;
+            }
+            return fail("show takes hero-window, hero-equipment, hero-skill, creature-seal, dungeon-entry, battle-field, arena-team, damage-meter, tower, story, custom-package, equip-making or chapter-pass");
         }
         if (name == "print") {
             if (!count(2) || words[1].quoted) return fail("print takes deck-list, battle or town-buttons");
@@ -507,6 +520,9 @@ std::string ScenarioParser::help() {
            "  show story                   open the story layer on the current main quest's opening scene\n"
            "  show chapter-pass            read the chapter pass and open its mission screen, as the mission tab's ticket will\n"
            "  show custom-package          open the HUD's custom package list, as its screens open it\n"
+           "  show package-shop TAB        open the package shop on a tab (0 to 10; 6, 8, 9 and 10 the special events), as its shortage question opens it\n"
+           "  show equip-making            open the equipment making popup with cores on the first recipe whose\n"
+           "                               cores the player holds free, one it can pay for first\n"
            "  pick custom-package          give the first listed custom package its first options and fix them\n"
            "  print deck-list              print each shown bar of the saved-team list: name, battle score\n"
            "  print battle                 print both sides of the battle: record, slot, place and health\n"

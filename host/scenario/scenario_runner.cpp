@@ -13,7 +13,9 @@
 #include "field_move_step.h"
 #include "arena_team_step.h"
 #include "custom_package_step.h"
+#include "package_shop_step.h"
 #include "damage_meter_step.h"
+#include "equip_making_step.h"
 #include "deck_list_step.h"
 #include "town_buttons_step.h"
 #include "dungeon_entry_step.h"
@@ -147,9 +149,15 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
         case StepKind::ShowCustomPackage:
             if (!CustomPackageStep::show()) return Miss{"the HUD and its custom package list", "none"};
             return settle("opening the custom package list");
+        case StepKind::ShowEquipMaking:
+            if (!EquipMakingStep::show()) return Miss{"the HUD and a recipe whose cores the player holds free", "none"};
+            return settle("opening the equipment making popup");
         case StepKind::PickCustomPackage:
             if (!CustomPackageStep::pickFirst()) return Miss{"a drawn custom package with choice slots", "none"};
             return settle("fixing the custom package picks");
+        case StepKind::ShowPackageShop:
+            if (!PackageShopStep::show(static_cast<int>(n[0]))) return Miss{"the HUD and its package shop", "none"};
+            return settle("opening the package shop");
         case StepKind::ShowChapterPass:
             if (!ChapterPassStep::show()) return Miss{"the HUD", "none"};
             return settle("reading the chapter pass");

@@ -35,10 +35,14 @@ struct ScenarioStep {
                       ShowStory,
                       // The HUD's custom package list opened as its screens open.
                       ShowCustomPackage,
+                      // The equipment making popup with cores on a recipe the player holds cores of.
+                      ShowEquipMaking,
                       // The first listed custom package given its first options and fixed.
                       PickCustomPackage,
                       // The chapter pass read and its mission screen opened.
                       ShowChapterPass,
+                      // The package shop opened on the tab in `numbers`.
+                      ShowPackageShop,
                       // The shown saved-team list's bars printed.
                       PrintDeckList,
                       // Both sides of the running battle printed.

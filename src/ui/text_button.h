@@ -16,6 +16,9 @@ public:
         TYPE_HIGHLIGHT = 2,
         // A tab: disabled marks the selected one.
         TYPE_TAB = 3,
+        // The purple background with text outlined in black, as every disabled button's: the
+        // secondary action beside a green one, such as a release or a list button.
+        TYPE_OUTLINED = 4,
     };
 
     // Outside any scroll view; null when the base cannot be initialised.

@@ -336,49 +336,73 @@ namespace {
 class EquipCraftRecipeTest : public CraftingMessagesTest {
 protected:
     // Piece 9201: 2000 gold, three parts and two injected cores a make; its second material counts 4.
+    // Relic 9202 (main type 5) pays its two parts in item 502.
     void SetUp() override {
         CraftingMessagesTest::SetUp();
         sample.addFile("making.json", R"([
             {"idx": 5, "e_idx": 9201, "price_type": 1, "price": 2000, "exp": 3,
-             "mtype1": 101, "midx1": 9301, "mcnt1": 2, "mtype2": 3, "midx2": 501, "mcnt2": 4}])");
+             "mtype1": 101, "midx1": 9301, "mcnt1": 2, "mtype2": 3, "midx2": 501, "mcnt2": 4},
+            {"idx": 6, "e_idx": 9202, "price_type": 1, "price": 100, "exp": 2,
+             "mtype1": 101, "midx1": 9302, "mcnt1": 1, "mtype2": 0, "midx2": 0, "mcnt2": 0}])");
+        sample.addFile("equipment.json", R"([
+            {"idx": 9201, "type_main": 1, "type_sub": 1, "grade": 4},
+            {"idx": 9202, "type_main": 5, "type_sub": 13, "grade": 4}])");
     }
 };
 
-TEST_F(EquipCraftRecipeTest, ACraftTakesTheRecipesGoldAndInjectedCoresOrIsRefused) {
+TEST_F(EquipCraftRecipeTest, ACraftTakesTheRecipesGoldPartsAndInjectedCoresOrIsRefused) {
     struct Case {
         const char* what;
+        int product;
+        int mainType;
+        int partsItem;
         std::uint32_t gold;
         int injected;
+        std::uint32_t parts;
         bool made;
         std::uint32_t goldAfter;
         int injectedAfter;
+        std::uint32_t partsAfter;
     };
     const Case cases[] = {
-        {"enough of both", 5000, 3, true, 3000, 1},
-        {"one core short", 5000, 1, false, 5000, 1},
-        {"gold short", 1999, 2, false, 1999, 2},
+        {"enough of all", 9201, 1, 501, 5000, 3, 10, true, 3000, 1, 7},
+        {"one core short", 9201, 1, 501, 5000, 1, 10, false, 5000, 1, 10},
+        {"gold short", 9201, 1, 501, 1999, 2, 10, false, 1999, 2, 10},
+        {"parts short", 9201, 1, 501, 5000, 2, 2, false, 5000, 2, 2},
+        {"a relic pays in its own parts", 9202, 5, 502, 500, 1, 2, true, 400, 0, 0},
     };
     startWithPlayer();
     addRecord(9201, 1, 4);
+    addRecord(9202, 5, 4);
     addItem(501, 0);
+    addItem(502, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CollectionStore::Holdings holdings = *equip->holdings(kUser);
         holdings.gold = c.gold;
         ASSERT_TRUE(equip->setHoldings(kUser, holdings));
-        ASSERT_TRUE(equip->setRecipe(kUser, 9201, CollectionStore::Recipe{0, c.injected}));
-        equip->setItemCount(kUser, 501, 10);
-        UserInfo::getInstance().setItem(501, 10);
-        InfoMaking& recipe = addEquipRecipe(9201, 3);
+        ASSERT_TRUE(equip->setRecipe(kUser, c.product, CollectionStore::Recipe{0, c.injected}));
+        const int otherParts = c.partsItem == 501 ? 502 : 501;
+        ASSERT_TRUE(equip->setItemCount(kUser, c.partsItem, c.parts));
+        ASSERT_TRUE(equip->setItemCount(kUser, otherParts, 10));
+        UserInfo::getInstance().setItem(c.partsItem, c.parts);
+        UserInfo::getInstance().setItem(otherParts, 10);
+        InfoMaking& recipe = addEquipRecipe(c.product, c.partsItem == 501 ? 3 : 2);
         recipe.setDeliveredCoreCount(c.injected);
         const std::size_t piecesBefore = equip->pieces(kUser).size();
         const std::array<int, 3> crafted = craft(recipe);
         EXPECT_EQ(crafted[0] > 0, c.made);
         EXPECT_EQ(equip->holdings(kUser)->gold, c.goldAfter);
-        EXPECT_EQ(equip->recipe(kUser, 9201).mainMaterialCount, c.injectedAfter);
+        EXPECT_EQ(equip->recipe(kUser, c.product).mainMaterialCount, c.injectedAfter);
         EXPECT_EQ(equip->pieces(kUser).size(), piecesBefore + (c.made ? 1u : 0u));
+        // The server's parts and the player's own count end alike; the other kind is untouched.
+        EXPECT_EQ(equip->itemCount(kUser, c.partsItem), static_cast<std::int64_t>(c.partsAfter));
+        EXPECT_EQ(UserInfo::getInstance().getItemCount(c.partsItem), c.partsAfter);
+        EXPECT_EQ(equip->itemCount(kUser, otherParts), 10);
         if (c.made) {
-            EXPECT_EQ(recipe.getDeliveredCoreCount(), 1);
+            EXPECT_EQ(recipe.getDeliveredCoreCount(), c.injectedAfter);
+        }
+        if (c.made && c.product == 9201) {
             EXPECT_EQ(recipe.getGatheredExp(), 4);
         }
     }
@@ -509,7 +533,7 @@ protected:
 
 // A new player gets its first crafting material with its first read of its pieces, and only then:
 // a second read gives none again.
-TEST_F(StartPartsTest, TheFirstPieceReadGivesThreePartsAndTheWeaponOnce) {
+TEST_F(StartPartsTest, TheFirstPieceReadGivesFourPartsAndTheWeaponOnce) {
     sample.addFile("item.json", R"([{"idx": 501, "type": 4}])");
     sample.addFile("equipment.json", R"([{"idx": 1010101, "type_main": 1, "grade": 1}])");
     startWithPlayer();
@@ -517,7 +541,7 @@ TEST_F(StartPartsTest, TheFirstPieceReadGivesThreePartsAndTheWeaponOnce) {
     for (int read = 0; read < 2; ++read) {
         SCOPED_TRACE(read);
         readPieces();
-        EXPECT_EQ(equip->itemCount(kUser, 501), 6);
+        EXPECT_EQ(equip->itemCount(kUser, 501), 7);
         const std::vector<CollectionStore::Piece> pieces = equip->pieces(kUser);
         ASSERT_EQ(pieces.size(), 1u);
         EXPECT_EQ(pieces.front().index, 1010101);
@@ -539,7 +563,7 @@ TEST_P(StartPartsDataTest, WhatTheDataLacksIsNotGiven) {
 
 // (the one item of the data, the parts given): no weapon row in either.
 INSTANTIATE_TEST_SUITE_P(ItemsWithoutTheWeapon, StartPartsDataTest,
-                         testing::Values(std::make_pair(502, 0), std::make_pair(501, 3)));
+                         testing::Values(std::make_pair(502, 0), std::make_pair(501, 4)));
 
 // A new player's piece to break comes with its first read of its pieces and only then, unworn at
 // grade 4 (the breaking list shows grades 3 to 5); data without its row gives none.

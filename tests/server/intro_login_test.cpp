@@ -19,6 +19,7 @@
 #include "platform/ui/edit_box.h"
 #include "scene/game_scene.h"
 #include "server/message_server_fixture.h"
+#include "state/user_info.h"
 #include "support/resource_dir.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/account/select_linked_server_popup.h"
@@ -302,10 +303,16 @@ TEST_F(IntroLoginTest, ANewAccountOnAnotherServerRunsTheShortFirstLoginChain) {
     ASSERT_TRUE(settleUntil([] { return GameScene::getInstance() != nullptr; }));
     EXPECT_EQ(openStore()->find("nomad")->server, 1u);
     for (const char* read : {"GET /v6/user/resource/(hidden)", "GET /v0/user/hero/slot/all/list/",
-                             "GET /v1/user/resource/beforeAdsAll/"}) {
+                             "GET /v1/user/resource/beforeAdsAll/", "GET /v0/user/zuvuvorPass/info/",
+                             "GET /v0/user/chapterPass/info/"}) {
         EXPECT_EQ(requestsTo(read), 1u) << read;
     }
     EXPECT_EQ(requestsTo("GET /v0/user/equipment/lock/"), 0u);
+    // The creature pass is known before the main scene builds its event buttons (this server's
+    // tables hold no chapter pass).
+    const UserInfo& user = UserInfo::getInstance();
+    EXPECT_EQ(user.getZuvuvorPassType(), 5);
+    EXPECT_GT(user.getZuvuvorPassSeasonLeftTime(), 0.0);
 }
 
 }  // namespace

@@ -63,6 +63,8 @@ TEST_F(TextButtonTest, ImagesAndOutlinesByLook) {
          Color4B(140, 55, 140, 255)},
         {TextButton::TYPE_HIGHLIGHT, "res/ui/common/common_btn_11_on.png",
          "res/ui/common/common_btn_1_off.png", Color4B::BLACK},
+        {TextButton::TYPE_OUTLINED, "res/ui/common/common_btn_2.png", "res/ui/common/common_btn_1_off.png",
+         Color4B::BLACK},
     };
     for (const auto& c : cases) {
         TextButton* button = TextButton::create(c.type, Size(200, 84), {});
@@ -74,6 +76,9 @@ TEST_F(TextButtonTest, ImagesAndOutlinesByLook) {
         button->setEnabled(false);
         EXPECT_EQ(shownImage(button), c.disabled);
         EXPECT_EQ(button->label->getOutlineColor(), Color4B::BLACK);
+        // Enabled again, each look takes its own outline back.
+        button->setEnabled(true);
+        EXPECT_EQ(button->label->getOutlineColor(), c.outline);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/world/info_dungeon.h"
 #include "data/dungeons/info_dungeon_defense.h"
@@ -14,6 +15,7 @@
 #include "features/dungeons/dungeon_defense_popup.h"
 #include "features/dungeons/dungeon_egg_popup.h"
 #include "features/dungeons/dungeon_join_popup.h"
+#include "features/missions/mission_reward_row.h"
 #include "features/world_map/world_map_popup.h"
 #include "net/messages/packet_manager_guild.h"
 #include "net/sound_manager.h"
@@ -41,7 +43,6 @@ namespace {
 constexpr const char* kGuildCellScreen = "CellMissionGuildQuest";
 constexpr const char* kGuildCellFont = "fonts/NotoSansCJKkr-Medium.otf";
 constexpr const char* kButtonSound = "sound/ui/ui_button.mp3";
-constexpr float kCellMissionGuildQuestRewardScale = 0.394f;
 constexpr int kNoDirection = 4;
 constexpr int kPlainWorldMap = 0;
 constexpr int kPremiumGrade = 2;
@@ -127,16 +128,7 @@ void CellMissionGuildQuest::initUI() {
     descLabel->setPosition(56.0f, 0.62f * kHeight);
     background->addChild(descLabel, 2);
 
-    for (int i = 0; i < kRewardCells; ++i) {
-        CellItem* cell = CellItem::create(CellItem::CELLITEM_REWARD, nullptr, {});
-        if (cell == nullptr) continue;
-        cell->setScale(kCellMissionGuildQuestRewardScale);
-        cell->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
-        cell->setPosition(56.0f + (cell->getContentSize().width + 10.0f) * static_cast<float>(i) * kCellMissionGuildQuestRewardScale, 70.0f);
-        cell->setVisible(false);
-        background->addChild(cell, 2);
-        rewardCells[static_cast<std::size_t>(i)] = cell;
-    }
+    mission_reward_row::make(background, rewardCells, {56.0f, 70.0f, 10.0f * mission_reward_row::kCellScale});
 
     goButton = TextButton::create(TextButton::TYPE_GREEN, platform::Size(210.0f, 72.0f),
                                   [this](ZubNode::ZubButtonItem* sender) { onClick_WorldMap(sender); });
@@ -185,9 +177,7 @@ void CellMissionGuildQuest::setScrollView(platform::ScrollView* view) {
     if (goButton != nullptr) goButton->setScrollView(view);
     if (completeButton != nullptr) completeButton->setScrollView(view);
     if (failButton != nullptr) failButton->setScrollView(view);
-    for (CellItem* cell : rewardCells) {
-        if (cell != nullptr) if (cell->getButton() != nullptr) cell->getButton()->setScrollView(view);
-    }
+    mission_reward_row::setScrollView(rewardCells, view);
 }
 
 const char* CellMissionGuildQuest::getRareName(int rarity) {
@@ -206,18 +196,13 @@ void CellMissionGuildQuest::drawInfo() {
     const int shown = std::min(progress, target);
     ProgressGauge{gaugeBack, gauge}.setProgress(shown, target);
 
-    for (CellItem* cell : rewardCells) {
-        if (cell != nullptr) cell->setVisible(false);
-    }
     const std::vector<int>& types = quest->getRewardTypes();
     const std::vector<int>& idxs = quest->getRewardIdxs();
     const std::vector<int>& counts = quest->getRewardCounts();
-    const std::size_t rewards = std::min({types.size(), idxs.size(), counts.size(), rewardCells.size()});
-    for (std::size_t i = 0; i < rewards; ++i) {
-        if (types[i] == 0 || rewardCells[i] == nullptr) continue;
-        rewardCells[i]->setVisible(true);
-        rewardCells[i]->setReward(types[i], idxs[i], counts[i]);
-    }
+    // The three lists come from one row's columns; a shorter one ends the rewards.
+    std::vector<QuestReward> rewards(std::min({types.size(), idxs.size(), counts.size()}));
+    for (std::size_t i = 0; i < rewards.size(); ++i) rewards[i] = {types[i], idxs[i], counts[i]};
+    mission_reward_row::show(rewardCells, rewards);
     titleLabel->setString(quest->getTitle());
     descLabel->setString(quest->getDesc());
     countLabel->setString(ZubUtils::format("%d / %d", shown, target));

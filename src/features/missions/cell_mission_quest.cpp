@@ -1,6 +1,7 @@
 #include "features/missions/cell_mission_quest.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "data/equipment/info_item.h"
 #include "data/game_manager.h"
 #include "data/quests/info_quest_normal.h"
+#include "features/missions/mission_reward_row.h"
 #include "features/world_map/world_map_popup.h"
 #include "net/messages/packet_manager_town_quests.h"
 #include "net/sound_manager.h"
@@ -39,7 +41,6 @@ constexpr const char* kTownCellScreen = "CellMissionQuest";
 constexpr const char* kTownCellFont = "fonts/NotoSansCJKkr-Medium.otf";
 constexpr const char* kButtonImage = "res/ui/common/common_btn_1.png";
 constexpr const char* kCellMissionQuestButtonSound = "sound/ui/ui_button.mp3";
-constexpr float kCellMissionQuestRewardScale = 0.394f;
 constexpr float kTitleX = 60.0f;
 constexpr float kButtonX = 526.0f;
 constexpr float kButtonY = 68.0f;
@@ -147,18 +148,7 @@ void CellMissionQuest::initUI() {
         background->addChild(completeEffect, 5);
     }
 
-    float rewardX = kTitleX;
-    for (std::size_t i = 0; i < rewardCells.size(); ++i) {
-        CellItem* cell = CellItem::create(CellItem::CELLITEM_REWARD, nullptr, {});
-        if (cell == nullptr) continue;
-        cell->setScale(kCellMissionQuestRewardScale);
-        cell->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
-        cell->setPosition(rewardX, kButtonY);
-        rewardX += cell->getContentSize().width * kCellMissionQuestRewardScale + 3.0f;
-        cell->setVisible(false);
-        background->addChild(cell, 2);
-        rewardCells[i] = cell;
-    }
+    mission_reward_row::make(background, rewardCells, {kTitleX, kButtonY, 3.0f});
 
     worldMapButton = ZubNode::ZubSpriteButton::create("res/ui/common/common_btn_map.png",
                                                       [this](ZubNode::ZubButtonItem* sender) { onClick_WorldMap(sender); });
@@ -218,9 +208,7 @@ void CellMissionQuest::setScrollView(platform::ScrollView* view) {
     for (ZubNode::ZubSpriteButton* button : {worldMapButton, completeButton, paidCompleteButton, failButton}) {
         if (button != nullptr) button->setScrollView(view);
     }
-    for (CellItem* cell : rewardCells) {
-        if (cell != nullptr && cell->getButton() != nullptr) cell->getButton()->setScrollView(view);
-    }
+    mission_reward_row::setScrollView(rewardCells, view);
 }
 
 const char* CellMissionQuest::getRareName(int rarity) {
@@ -253,14 +241,12 @@ void CellMissionQuest::drawInfo() {
     const int shown = std::min(progress, target);
     ProgressGauge{gaugeBack, gauge}.setProgress(shown, target);
 
-    for (std::size_t i = 0; i < rewardCells.size(); ++i) {
-        CellItem* cell = rewardCells[i];
-        if (cell == nullptr) continue;
-        const int number = static_cast<int>(i) + 1;
-        const int type = quest->getRewardType(number);
-        cell->setVisible(type != 0);
-        if (type != 0) cell->setReward(type, quest->getRewardIdx(number), quest->getRewardCount(number));
+    // The quest's rewards count from 0.
+    std::array<QuestReward, kRewardCells> rewards{};
+    for (int i = 0; i < kRewardCells; ++i) {
+        rewards[static_cast<std::size_t>(i)] = {quest->getRewardType(i), quest->getRewardIdx(i), quest->getRewardCount(i)};
     }
+    mission_reward_row::show(rewardCells, rewards);
 
     titleLabel->setString(ZubUtils::format("%s (%s)", quest->getTitle().c_str(), targetName(*quest).c_str()));
     countLabel->setString(ZubUtils::format("%d / %d", shown, target));

@@ -32,6 +32,7 @@ namespace {
 namespace proto = GameWeb::Document::Protocol::Definition;
 
 constexpr const char* kMileageScreen = "package shop";
+constexpr const char* kMileagePanel = "mileagePanel";
 constexpr const char* kMileageRewardNode = "rewardNode";
 constexpr const char* kMileageRewardItem = "rewardItem";
 constexpr const char* kMileageCheck = "check";
@@ -121,6 +122,7 @@ bool PackagePopup::isHaveBonusPackage() const {
 void PackagePopup::buildMileage() {
     const float bannerWidth = bannerLayer->getContentSize().width;
     mileagePanel = platform::Node::create();
+    mileagePanel->setName(kMileagePanel);
     mileagePanel->setPosition(kPanelWidth / 2.0f - 50.0f, 30.0f);
     mileagePanel->setVisible(false);
     bannerLayer->addChild(mileagePanel, 10);

@@ -35,6 +35,7 @@ constexpr int kSoldOut = 20;
 // A price type paid with item 401.
 constexpr int kPaidWithItem = 3;
 constexpr int kPriceItem = 401;
+constexpr int kSpecialBonusGranted = 127;
 
 constexpr ResultText kPurchaseFailures[] = {{kSoldOut, "common_3307", ResultReport::Alert}};
 
@@ -272,6 +273,8 @@ void PacketManager::Packages::receiveSpecialPackagebonusItem(int packageType, in
             return proto::Createproto_receiveSpecialPackagebonusItem(fbb, header, type, step);
         },
         [done](const VerifiedReply<proto::proto_receiveSpecialPackagebonusItemReply>& reply) {
+            // What a granted claim paid reaches the player's purse at once, not at the next read.
+            if (reply.result() == kSpecialBonusGranted) ReplyRewards::apply(reply->rewards());
             if (done) done(reply.result());
         },
         [done] {

@@ -44,7 +44,8 @@ public:
         std::function<void(const GameWeb::Document::Protocol::Definition::proto_specialPackageList* list)>;
     static void readSpecialPackageList(SpecialPackageListDone done);
     // Claims the bonus of one step (a purchase count) of a bonus type; `done` gets the reply's
-    // result (127 granted), or kNoClaimReply when the request was given up or its reply refused.
+    // result (127 granted, its rewards then applied to the player), or kNoClaimReply when the
+    // request was given up or its reply refused.
     static constexpr int kNoClaimReply = -1;
     using ClaimDone = std::function<void(int result)>;
     static void receiveSpecialPackagebonusItem(int packageType, int buyCount, ClaimDone done);

@@ -132,6 +132,7 @@ ZubNode::ZubLabel* TopEventButton::getTimeLabel() const { return button != nullp
 
 void TopEventButton::initDraw() {
     type = TYPE_NONE;
+    if (button != nullptr) button->setName("");
     setTitleColor(kTitleColor);
     setVisibleLock(false);
     if (platform::Sprite* badge = getTimeBadge()) badge->setVisible(false);
@@ -150,6 +151,8 @@ void TopEventButton::setData(TYPE newType, int newValue, platform::Ref* record) 
         }
     }
     titleLabel->setString(getTitle(type, value));
+    // Named by its type, so that a host scenario can press the button of one pass or offer.
+    button->setName(ZubUtils::format("EVENT_BUTTON_%d", static_cast<int>(type)));
     button->setTexture(getIconPath(type));
     setContentSize(button->getBoundingBox().size);
     drawData();

@@ -101,6 +101,33 @@ std::array<std::string, EquipPanel::kStars> EquipPanel::starFrames(int grade, in
     return frames;
 }
 
+std::string EquipPanel::mainValueRange(InfoEquip& piece) {
+    using Value = InfoEquip::NextValueType;
+    const int kindOf = piece.getMainType();
+    if (piece.isRelic())
+        return GameManager::GetEquipmentStringValue(kindOf, piece.getMainValue(Value::CURRENT, 0));
+    return ZubUtils::format("%s~%s", GameManager::GetEquipmentStringValue(kindOf, piece.getMainValue(Value::RARE, 1)).c_str(),
+                            GameManager::GetEquipmentStringValue(kindOf, piece.getMainValue(Value::RARE, 4)).c_str());
+}
+
+std::string EquipPanel::statRange(InfoEquip& piece, int n) {
+    using Value = InfoEquip::NextValueType;
+    const float low = std::trunc(piece.getStatValue(n, Value::RARE, 1));
+    const float high = std::trunc(piece.getStatValue(n, Value::RARE, 4));
+    return low < 1.0f ? std::string("-") : piece.getStatValueString("+", low, high);
+}
+
+std::string EquipPanel::kindText(const InfoEquip& piece) {
+    const std::string rareName = piece.isRelic() ? std::string() : GameManager::GetEquipRareName(piece.getRareLevel());
+    return rareName + GameManager::GetEquipName(static_cast<E_EQUIPMENTINDEX>(piece.getSubType()));
+}
+
+std::string EquipPanel::optionText(InfoEquip& piece, int slot) {
+    const int kindOf = piece.getOptionKind(slot);
+    if (kindOf == 0) return {};
+    return GameManager::GetCharacterPassiveDesc(kindOf, piece.getOptionValue(slot, 0), -1);
+}
+
 void EquipPanel::build(platform::Node* popup, bool detail, const EquipSocketRows::Tap& socketTap,
                        const std::function<void()>& close, const std::function<void()>& location) {
     const platform::Size screen = popup->getContentSize();
@@ -279,10 +306,7 @@ void EquipPanel::drawHead(InfoEquip& piece) {
             stars[i]->setVisible(true);
         }
     }
-    const auto subType = static_cast<E_EQUIPMENTINDEX>(piece.getSubType());
-    const std::string rareName =
-        piece.isRelic() ? std::string() : GameManager::GetEquipRareName(piece.getRareLevel());
-    panelText(kind, rareName + GameManager::GetEquipName(subType), rareColor);
+    panelText(kind, kindText(piece), rareColor);
     const std::vector<int> classes = EquipmentTables::GetEquipClass(piece.getSubType());
     if (classes.size() > classIcons.size()) {
         panelText(classesText, Language::Lang("common_657"), kPanelDark);
@@ -318,8 +342,7 @@ int EquipPanel::drawOptions(InfoEquip& piece, bool markAdded) {
         if (kindOf == 0) continue;
         panelShow(optionsTitle, true);
         const bool added = markAdded && piece.isAddOption(j);
-        panelText(optionLines[static_cast<std::size_t>(j)],
-                  GameManager::GetCharacterPassiveDesc(kindOf, piece.getOptionValue(j, 0), -1),
+        panelText(optionLines[static_cast<std::size_t>(j)], optionText(piece, j),
                   added ? kPanelOptionGreen : kPanelBrown);
         last = j;
     }

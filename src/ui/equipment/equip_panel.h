@@ -84,4 +84,14 @@ struct EquipPanel {
 
     // The star frames left to right, an empty name for a hidden star.
     static std::array<std::string, kStars> starFrames(int grade, int coreType, bool relic);
+
+    // Texts of a piece not yet made, as screens that offer one show it. The main value is the
+    // range over rare levels 1 to 4 ("%s~%s"), a relic's own value alone.
+    static std::string mainValueRange(InfoEquip& piece);
+    // Stat 1 to 4 over rare levels 1 to 4 with the "+" prefix; "-" when level 1 gives below 1.
+    static std::string statRange(InfoEquip& piece, int n);
+    // The rare name (none for a relic) and the kind of the piece's sub type.
+    static std::string kindText(const InfoEquip& piece);
+    // Option slot 0 to 5 as its passive text; empty for a slot without a kind.
+    static std::string optionText(InfoEquip& piece, int slot);
 };

@@ -64,16 +64,7 @@ void MiniEquipPopup::redrawUI() {
 }
 
 void MiniEquipPopup::drawValueRanges(InfoEquip& piece) {
-    using Value = InfoEquip::NextValueType;
-    const int kind = piece.getMainType();
-    if (piece.isRelic()) {
-        panel.drawMainValue(ZubUtils::format(
-            "%s", GameManager::GetEquipmentStringValue(kind, piece.getMainValue(Value::CURRENT, 0)).c_str()));
-    } else {
-        panel.drawMainValue(ZubUtils::format(
-            "%s~%s", GameManager::GetEquipmentStringValue(kind, piece.getMainValue(Value::RARE, 1)).c_str(),
-            GameManager::GetEquipmentStringValue(kind, piece.getMainValue(Value::RARE, 4)).c_str()));
-    }
+    panel.drawMainValue(EquipPanel::mainValueRange(piece));
     for (int n = 1; n <= EquipPanel::kStatRows; ++n) {
         const auto index = static_cast<std::size_t>(n - 1);
         ZubNode::ZubLabel* name = panel.statNames[index];
@@ -82,10 +73,8 @@ void MiniEquipPopup::drawValueRanges(InfoEquip& piece) {
             name->setString(GameManager::GetCharacterStatName(n));
             name->setVisible(true);
         }
-        const float low = std::trunc(piece.getStatValue(n, Value::RARE, 1));
-        const float high = std::trunc(piece.getStatValue(n, Value::RARE, 4));
         if (value) {
-            value->setString(low < 1.0f ? "-" : piece.getStatValueString("+", low, high));
+            value->setString(EquipPanel::statRange(piece, n));
             value->setVisible(true);
         }
     }

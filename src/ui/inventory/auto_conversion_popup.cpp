@@ -27,8 +27,6 @@ const platform::Size kAutoConversionSize{724.0f, 1145.0f};
 const platform::Size kAutoConversionButton{250.0f, 84.0f};
 constexpr float kAutoConversionRowHeight = 90.0f;
 constexpr float kAutoConversionRowStep = 95.0f;
-// The release button's look, beside the green apply button.
-constexpr auto kAutoConversionReleaseLook = static_cast<TextButton::TYPE>(4);
 constexpr const char* kAutoConversionRowKeys[] = {"common_2349", "common_2350", "common_2351", "common_2352",
                                                   "common_2353", "common_2354", "common_2355", "common_2356"};
 
@@ -149,7 +147,7 @@ void AutoConversionPopup::initUI() {
         const char* name;
         const char* key;
         float x;
-    } buttons[] = {{kAutoConversionReleaseLook, "RELEASE", "common_1703", 0.3f},
+    } buttons[] = {{TextButton::TYPE_OUTLINED, "RELEASE", "common_1703", 0.3f},
                    {TextButton::TYPE_GREEN, "APPLY", "common_2357", 0.7f}};
     for (const auto& entry : buttons) {
         TextButton* button = TextButton::create(entry.look, kAutoConversionButton,

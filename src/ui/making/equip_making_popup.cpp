@@ -1,9 +1,9 @@
 #include "ui/making/equip_making_popup.h"
 
 #include <algorithm>
-#include <deque>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "data/e_setting.h"
 #include "data/equipment/equipment_tables.h"
@@ -17,6 +17,7 @@
 #include "net/sound_manager.h"
 #include "net/zub_native.h"
 #include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/skeleton_event.h"
 #include "platform/ui/table_view_cell.h"
@@ -30,6 +31,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
+#include "ui/equipment/equip_panel.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/making/lack_of_popups.h"
 #include "ui/making/layer_making.h"
@@ -46,34 +48,20 @@
 namespace {
 
 constexpr const char* kEquipMakingScreen = "EquipMakingPopup";
-constexpr const char* kCellName = "itemCell";
-const platform::Color3B kShort(255, 106, 73);
-const platform::Color3B kEnough(172, 244, 88);
+const platform::Color3B kEquipMakingPopupShort(255, 106, 73);
+const platform::Color3B kEquipMakingPopupEnough(172, 244, 88);
 const platform::Color3B kEquipMakingPopupYellow(246, 206, 44);
-const platform::Color3B kBrown(94, 72, 50);
-const platform::Color3B kRed(255, 0, 0);
-const platform::Color3B kToggleText(208, 216, 230);
-constexpr int kPartsItem = 501;
-constexpr int kRelicPartsItem = 502;
-constexpr int kGold = 1;
-
-// Unsigned throughout; a divisor of 0 (or below) gives 0.
-std::uint32_t divided(std::uint32_t held, int per) {
-    return per <= 0 ? 0u : held / static_cast<std::uint32_t>(per);
-}
-
+const platform::Color3B kEquipMakingPopupBrown(94, 72, 50);
+const platform::Color3B kEquipMakingPopupToggle(208, 216, 230);
+const platform::Color3B kEquipMakingPopupLight(247, 245, 235);
+const platform::Color3B kEquipMakingPopupOption(187, 114, 61);
+const platform::Color3B kEquipMakingPopupAdded(85, 176, 83);
+constexpr std::size_t kEquipMakingPopupClassIcons = 2;
+constexpr int kEquipMakingPopupOptionSlots = 6;
+constexpr float kEquipMakingPopupStatStep = 34.0f;
+constexpr float kEquipMakingPopupOptionStep = 28.0f;
 bool selected(const platform::RefVector<InfoEquip>& list, const InfoEquip* piece) {
     return std::find(list.begin(), list.end(), piece) != list.end();
-}
-
-long long freeBagSlots() {
-    const UserInfo& user = UserInfo::getInstance();
-    return static_cast<long long>(user.inventoryBase) + user.inventoryExtra - user.getInventoryCount();
-}
-
-void refreshCraftingEquipmentView() {
-    LayerMaking* crafting = LayerMaking::fromHud();
-    if (crafting != nullptr && crafting->getEquipmentView() != nullptr) crafting->getEquipmentView()->drawTapInfo(false);
 }
 
 // "(a/b)" style texts: the first number alone takes the colour.
@@ -102,21 +90,11 @@ EquipMakingPopup* EquipMakingPopup::findOpen() {
     return hud != nullptr ? dynamic_cast<EquipMakingPopup*>(hud->getPopup(kName)) : nullptr;
 }
 
-std::uint32_t EquipMakingPopup::partsHeld() const {
-    const int item = infoEquip != nullptr && infoEquip->isRelic() ? kRelicPartsItem : kPartsItem;
-    return UserInfo::getInstance().getItemCount(item);
-}
-std::uint32_t EquipMakingPopup::goldHeld() const { return UserInfo::getInstance().getGoods(kGold); }
-std::uint32_t EquipMakingPopup::injected() const {
-    return infoMaking != nullptr ? static_cast<std::uint32_t>(std::max(0, infoMaking->getDeliveredCoreCount())) : 0u;
-}
-
 void EquipMakingPopup::initUI() {
     setName(kName);
     const float w = visibleSize.width;
     const float h = visibleSize.height - (ZubNative::IsDeviceiPhoneX() ? 126.0f : 70.0f);
     equipList = getDefaultList();
-    const int partsItem = infoEquip != nullptr && infoEquip->isRelic() ? kRelicPartsItem : kPartsItem;
 
     platform::Scale9Sprite* titleBar = ui_nodes::panel("res/ui/common/common_text_bg_14.png", kEquipMakingScreen);
     titleBar->setContentSize(platform::Size(w, h * 0.054f));
@@ -135,16 +113,7 @@ void EquipMakingPopup::initUI() {
 
     // The information panel takes the upper half; the material block and grid the lower.
     const float lowerTop = h / 2.0f - bar.height;
-    if (infoEquip != nullptr) {
-        if (CellItem* product = CellItem::create(CellItem::CELLITEM_REWARD, nullptr, [](CellItem*) {})) {
-            product->setInfo(infoEquip);
-            product->setPosition(w * 0.2f, h * 0.75f);
-            addChild(product);
-        }
-        ZubNode::ZubLabel* name = popup_text::label(infoEquip->getName(), 30.0f, platform::Color3B(247, 245, 235));
-        name->setPosition(w * 0.6f, h * 0.8f);
-        addChild(name);
-    }
+    drawInfoPanel(w, h - bar.height);
 
     selectAllButton = ZubNode::ZubSpriteButton::create(
         "res/ui/common/common_toggle_2.png", [this](ZubNode::ZubButtonItem* sender) { onClick_SelectAllBtn(sender); });
@@ -154,7 +123,7 @@ void EquipMakingPopup::initUI() {
         selectAllButton->setContentSize(platform::Size(130.0f, 60.0f));
         selectAllButton->setTextureSize(platform::Size(130.0f, 60.0f));
         selectAllButton->setPosition(85.0f, lowerTop);
-        ZubNode::ZubLabel* label = popup_text::label(Language::Lang("common_2304"), 24.0f, kToggleText);
+        ZubNode::ZubLabel* label = popup_text::label(Language::Lang("common_2304"), 24.0f, kEquipMakingPopupToggle);
         label->setPosition(65.0f, 30.0f);
         selectAllButton->addChild(label);
         addChild(selectAllButton);
@@ -209,7 +178,7 @@ void EquipMakingPopup::initUI() {
         box->addChild(label);
         return label;
     };
-    partsLabel = materialLine(GameManager::GetItemIconPath(partsItem, false), w * 0.26f);
+    partsLabel = materialLine(GameManager::GetItemIconPath(making_run::partsItemOf(infoEquip), false), w * 0.26f);
     goldLabel = materialLine("res/icon/goods/gold_s.png", w * 0.74f);
 
     if (auto* make = ZubNode::ZubSpriteButton::create(
@@ -238,6 +207,65 @@ void EquipMakingPopup::initUI() {
     drawCount();
 }
 
+void EquipMakingPopup::drawInfoPanel(float width, float top) {
+    if (infoEquip == nullptr) return;
+    InfoEquip& product = *infoEquip;
+    // Left-anchored rows, the kind and classes right-anchored against the popup's edge.
+    const auto row = [this](const std::string& text, float size, const platform::Color3B& colour, float x, float y,
+                            float anchorX) {
+        ZubNode::ZubLabel* label = popup_text::label(text, size, colour);
+        label->setAnchorPoint(platform::Vec2(anchorX, 0.5f));
+        label->setPosition(x, y);
+        addChild(label);
+        return label;
+    };
+    if (CellItem* cell = CellItem::create(CellItem::CELLITEM_REWARD, nullptr, [](CellItem*) {})) {
+        cell->setInfo(infoEquip);
+        cell->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+        cell->setPosition(110.0f, top - 110.0f);
+        addChild(cell);
+    }
+    std::string name = product.getName();
+    ZubUtils::ReplaceString(name, "\n", " ");
+    nameLabel = row(name, 30.0f, kEquipMakingPopupLight, 210.0f, top - 40.0f, 0.0f);
+    mainValueLabel = row(EquipPanel::mainValueRange(product), 40.0f, kEquipMakingPopupLight, 210.0f, top - 95.0f, 0.0f);
+    valueNameLabel = row(GameManager::GetEquipValueName(product.getSubType()), 24.0f, kEquipMakingPopupBrown, 210.0f, top - 140.0f, 0.0f);
+    kindLabel = row(EquipPanel::kindText(product), 24.0f, kEquipMakingPopupBrown, width - 30.0f, top - 95.0f, 1.0f);
+    const std::vector<int> classes = EquipmentTables::GetEquipClass(product.getSubType());
+    if (!classes.empty() && classes.size() <= kEquipMakingPopupClassIcons) {
+        for (std::size_t i = 0; i < classes.size(); ++i) {
+            platform::Sprite* icon =
+                ui_nodes::frameSprite(GameManager::GetCharacterClassIconPath(classes[i]), kEquipMakingScreen);
+            icon->setScale(0.7f);
+            icon->setPosition(width - 48.0f - 34.0f * static_cast<float>(i), top - 140.0f);
+            addChild(icon);
+            classIcons.push_back(icon);
+        }
+    } else {
+        classesLabel = row(Language::Lang("common_657"), 22.0f, kEquipMakingPopupBrown, width - 30.0f, top - 140.0f, 1.0f);
+    }
+
+    float y = top - 200.0f;
+    for (int n = 1; n <= kStatRows; ++n) {
+        const auto index = static_cast<std::size_t>(n - 1);
+        statNames[index] = row(GameManager::GetCharacterStatName(n), 22.0f, kEquipMakingPopupBrown, 40.0f, y, 0.0f);
+        statValues[index] = row(EquipPanel::statRange(product, n), 22.0f, kEquipMakingPopupBrown, 200.0f, y, 0.0f);
+        y -= kEquipMakingPopupStatStep;
+    }
+    optionsTitle = row(Language::Lang("common_775"), 24.0f, kEquipMakingPopupOption, 40.0f, y - 6.0f, 0.0f);
+    for (int slot = 0; slot < kEquipMakingPopupOptionSlots; ++slot) {
+        const std::string text = EquipPanel::optionText(product, slot);
+        if (text.empty()) continue;
+        y -= kEquipMakingPopupOptionStep;
+        optionLines.push_back(row(text, 22.0f, kEquipMakingPopupOption, 40.0f, y - 6.0f, 0.0f));
+    }
+    if (const int added = EquipmentTables::GetEquipAddOption(infoEquip); added > 0) {
+        y -= kEquipMakingPopupOptionStep;
+        optionLines.push_back(row(ZubUtils::format(Language::Lang("common_1").c_str(), added), 22.0f,
+                                  kEquipMakingPopupAdded, 40.0f, y - 6.0f, 0.0f));
+    }
+}
+
 platform::RefVector<InfoEquip> EquipMakingPopup::getDefaultList() const {
     std::vector<InfoEquip*> kept;
     if (infoMaking != nullptr && infoEquip != nullptr) {
@@ -260,32 +288,31 @@ platform::RefVector<InfoEquip> EquipMakingPopup::getDefaultList() const {
     return list;
 }
 
-std::uint32_t EquipMakingPopup::countFor(std::size_t cores) const {
-    if (infoMaking == nullptr) return 0;
-    return std::min({divided(goldHeld(), infoMaking->getPrice()), divided(partsHeld(), infoMaking->getExp()),
-                     divided(injected() + static_cast<std::uint32_t>(cores), infoMaking->getMaterialCount(1))});
+std::uint32_t EquipMakingPopup::getExpectMakingCount() const {
+    return making_run::makeableCount(infoMaking, infoEquip, selectEquipList.size());
 }
-std::uint32_t EquipMakingPopup::getExpectMakingCount() const { return countFor(selectEquipList.size()); }
-std::uint32_t EquipMakingPopup::getCanMakeOneCount() const { return countFor(equipList.size()); }
+std::uint32_t EquipMakingPopup::getCanMakeOneCount() const {
+    return making_run::makeableCount(infoMaking, infoEquip, equipList.size());
+}
 
 void EquipMakingPopup::drawCount() {
     if (infoMaking == nullptr || coreCountLabel == nullptr) return;
     const auto need = static_cast<std::uint32_t>(std::max(0, infoMaking->getMaterialCount(1)));
-    const std::uint32_t cores = injected() + static_cast<std::uint32_t>(selectEquipList.size());
-    colourFirst(coreCountLabel, ZubUtils::format("(%u/%u)", cores, need), cores, cores < need ? kShort : kEnough);
+    const std::uint32_t cores = making_run::injectedCores(infoMaking) + static_cast<std::uint32_t>(selectEquipList.size());
+    colourFirst(coreCountLabel, ZubUtils::format("(%u/%u)", cores, need), cores, cores < need ? kEquipMakingPopupShort : kEquipMakingPopupEnough);
 
     const std::uint32_t n = getExpectMakingCount();
     colourFirst(expectLabel, ZubUtils::format(Language::Lang("common_2755").c_str(), n), n, kEquipMakingPopupYellow);
     const std::uint32_t m = n == 0 ? 1u : n;
 
     const std::uint32_t partsWanted = m * static_cast<std::uint32_t>(std::max(0, infoMaking->getExp()));
-    const std::uint32_t parts = partsHeld();
-    colourFirst(partsLabel, ZubUtils::format("%u / %u", parts, partsWanted), parts, parts < partsWanted ? kShort : kEnough);
+    const std::uint32_t parts = making_run::partsHeld(infoEquip);
+    colourFirst(partsLabel, ZubUtils::format("%u / %u", parts, partsWanted), parts, parts < partsWanted ? kEquipMakingPopupShort : kEquipMakingPopupEnough);
     const std::uint32_t goldWanted = m * static_cast<std::uint32_t>(std::max(0, infoMaking->getPrice()));
-    const std::uint32_t gold = goldHeld();
-    colourFirst(goldLabel, ZubUtils::format("%u / %u", gold, goldWanted), gold, gold < goldWanted ? kShort : kEnough);
+    const std::uint32_t gold = making_run::goldHeld();
+    colourFirst(goldLabel, ZubUtils::format("%u / %u", gold, goldWanted), gold, gold < goldWanted ? kEquipMakingPopupShort : kEquipMakingPopupEnough);
 
-    if (freeBagSlots() == 0) {
+    if (making_run::freeBagSlots() == 0) {
         makeState = MAKE_BAG_FULL;
         if (makeLabel != nullptr) makeLabel->setString(Language::Lang("common_2756"));
     } else if (getCanMakeOneCount() > 0) {
@@ -311,18 +338,10 @@ std::int64_t EquipMakingPopup::numberOfCellsInTableView(ZubGridView*) {
 }
 
 platform::TableViewCell* EquipMakingPopup::tableCellAtIndex(ZubGridView* view, std::int64_t index) {
-    platform::TableViewCell* cell = view != nullptr ? view->dequeueCell() : nullptr;
-    CellItem* item = cell != nullptr ? dynamic_cast<CellItem*>(cell->getChildByName(kCellName)) : nullptr;
-    if (cell == nullptr) cell = platform::TableViewCell::create();
-    if (item == nullptr) {
-        item = CellItem::create(CellItem::CELLITEM_OWNED, view, [this](CellItem* touched) { onClick_Cell(touched); });
-        if (item == nullptr) return cell;
-        item->setName(kCellName);
-        if (ZubNode::ZubSpriteButton* button = item->getButton()) button->setScale(0.75f);
-        item->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-        item->setPosition(cellSizeForTable(view).width / 2.0f, cellHeight / 2.0f - 10.0f);
-        cell->addChild(item);
-    }
+    platform::TableViewCell* cell = nullptr;
+    CellItem* item = making_run::coreGridCell(view, cell, cellSizeForTable(view),
+                                              [this](CellItem* touched) { onClick_Cell(touched); });
+    if (item == nullptr) return cell;
     if (index < 0 || static_cast<std::size_t>(index) >= equipList.size()) return cell;
     InfoEquip* piece = equipList.at(static_cast<std::size_t>(index));
     item->setInfo(piece);
@@ -337,10 +356,7 @@ platform::TableViewCell* EquipMakingPopup::tableCellAtIndex(ZubGridView* view, s
     return cell;
 }
 
-CellItem* EquipMakingPopup::shownCell(std::size_t index) const {
-    platform::TableViewCell* cell = grid != nullptr ? grid->cellAtIndex(static_cast<std::int64_t>(index)) : nullptr;
-    return cell != nullptr ? dynamic_cast<CellItem*>(cell->getChildByName(kCellName)) : nullptr;
-}
+CellItem* EquipMakingPopup::shownCell(std::size_t index) const { return making_run::shownCoreCell(grid, index); }
 
 void EquipMakingPopup::onClick_CloseBtn(ZubNode::ZubButtonItem*) { hidePopup(); }
 
@@ -381,44 +397,18 @@ void EquipMakingPopup::onClick_MakeBtn(ZubNode::ZubButtonItem*) {
         showNeedMaterialsPopup();
         return;
     }
-    bool warning = false;
-    for (InfoEquip* piece : selectEquipList) {
-        // Core types 0 and 1 are the rare cores the player should not spend unawares; -1 is none.
-        if (static_cast<unsigned>(static_cast<int>(piece->getCoreType())) < 2u || piece->isRelic()) {
-            warning = true;
-            break;
-        }
-    }
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    if (hud == nullptr) return;
-    CountPopup* count = CountPopup::create([warning](int chosen) {
-        EquipMakingPopup* opened = findOpen();
-        if (opened == nullptr) return;
-        PopupManager* alerts = PopupManager::getInstance();
-        if (freeBagSlots() < chosen) {
-            alerts->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"),
-                                   Language::Lang("common_292"), {}, {});
-            return;
-        }
-        opened->makeCount = chosen;
-        alerts->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_994"), Language::Lang("common_2467"),
-                               warning ? Language::Lang("common_2469") : std::string(), kRed,
-                               [] {
-                                   if (EquipMakingPopup* again = findOpen()) again->startRun();
-                               },
-                               {});
-    });
-    if (count == nullptr) return;
-    hud->addPopup(count, true);
-    const std::uint32_t expected = getExpectMakingCount();
-    if (count->getTitleLabel() != nullptr) count->getTitleLabel()->setString(Language::Lang("common_2468"));
-    if (count->getConfirmButton() != nullptr) count->getConfirmButton()->setText(Language::Lang("common_867"), 0.0f);
-    if (infoEquip != nullptr) {
-        count->setNameText(infoEquip->getName(), 230.0f);
-        count->setIcon(GameManager::GetEquipIconPath(infoEquip->getResourceIndex()), 0.7f);
-    }
-    if (count->getCountLabel() != nullptr) count->getCountLabel()->setString(std::to_string(expected));
-    count->setSliderMaximum(static_cast<int>(expected));
+    const std::vector<const InfoEquip*> picked(selectEquipList.begin(), selectEquipList.end());
+    making_run::askMakeCount(
+        infoEquip, getExpectMakingCount(), making_run::warnsBeforeSpending(picked),
+        [](int chosen) {
+            EquipMakingPopup* opened = findOpen();
+            if (opened == nullptr) return false;
+            opened->makeCount = chosen;
+            return true;
+        },
+        [] {
+            if (EquipMakingPopup* again = findOpen()) again->startRun();
+        });
 }
 
 void EquipMakingPopup::startRun() {
@@ -428,7 +418,7 @@ void EquipMakingPopup::startRun() {
         if (EquipMakingPopup* opened = findOpen()) {
             opened->finishRun();
         } else {
-            refreshCraftingEquipmentView();
+            making_run::redrawCraftingEquipmentView();
         }
     };
     if (selectEquipList.empty()) {
@@ -460,10 +450,9 @@ void EquipMakingPopup::sendInject(std::function<void()> done) {
 
 void EquipMakingPopup::sendMake(std::function<void()> done) {
     if (infoMaking == nullptr) return;
-    const std::deque<InfoMaking*> queue(static_cast<std::size_t>(std::max(1, makeCount)), infoMaking);
-    auto run = making_run::Run::create(
-        queue, {},
-        [](InfoMaking&, std::int32_t uniqueId) {
+    making_run::makeRepeatedly(
+        *infoMaking, makeCount,
+        [](std::int32_t uniqueId) {
             EquipMakingPopup* opened = findOpen();
             if (opened == nullptr) return false;
             opened->makeResultList.push_back(uniqueId);
@@ -471,22 +460,20 @@ void EquipMakingPopup::sendMake(std::function<void()> done) {
             if (opened->makeCount >= 1) --opened->makeCount;
             return true;
         },
-        [done] {
-            PopupManager::getInstance()->hideLoadingPopup(false);
-            if (done) done();
-        },
-        &making_run::abandonToCraftingTab);
-    run->setCountdown(true);
-    run->start();
+        std::move(done));
 }
 
 void EquipMakingPopup::finishRun() {
-    if (craftSkeleton != nullptr) {
-        craftSkeleton->setAnimation(1, "animation", false);
-        craftSkeleton->setVisible(true);
-    }
-    refreshCraftingEquipmentView();
+    const bool animated = craftSkeleton != nullptr && craftSkeleton->setAnimation(1, "animation", false) != nullptr;
+    if (animated) craftSkeleton->setVisible(true);
+    making_run::redrawCraftingEquipmentView();
     drawCount();
+    // Without the animation's files nothing would ever end it: the results show at once.
+    if (!animated) showResults();
+}
+
+void EquipMakingPopup::showResults() {
+    making_run::showMadePieces(makeResultList, infoEquip != nullptr ? infoEquip->getMainType() : 0);
 }
 
 void EquipMakingPopup::spineEventListener(platform::TrackEntry*, const platform::SkeletonEvent& event) {
@@ -496,24 +483,9 @@ void EquipMakingPopup::spineEventListener(platform::TrackEntry*, const platform:
 void EquipMakingPopup::spineCompleteListener(platform::TrackEntry* entry) {
     if (entry == nullptr || entry->getLoop()) return;
     if (craftSkeleton != nullptr) craftSkeleton->setVisible(false);
-    RewardPopup* rewards = RewardPopup::shared();
-    if (rewards != nullptr) rewards->clearList();
-    making_run::addMadePieces(rewards, makeResultList);
-    making_run::reportMadeKind(infoEquip != nullptr ? infoEquip->getMainType() : 0);
-    if (rewards != nullptr) rewards->showPopup(Language::Lang("common_1263"), "", RewardPopup::TYPE_COLLECT, kBrown);
+    showResults();
 }
 
 void EquipMakingPopup::showNeedMaterialsPopup() {
-    if (infoMaking == nullptr) return;
-    const making_equip::Reserved claimed = making_equip::reserved();
-    const long long cores = static_cast<long long>(injected()) + static_cast<long long>(equipList.size());
-    const bool coreShort = infoMaking->getMaterialCount(1) > cores;
-    const bool partsShort = infoMaking->getExp() > static_cast<long long>(partsHeld()) - claimed.stones;
-    const bool goldShort = infoMaking->getPrice() > static_cast<long long>(goldHeld()) - claimed.goods;
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    auto* lack =
-        hud != nullptr ? dynamic_cast<LackOfMaterialListPopup*>(hud->getPrebuilt("LackOfMaterialListPopup")) : nullptr;
-    if (lack == nullptr) return;
-    lack->showPopup(Language::Lang("common_2734"), coreShort, partsShort, goldShort, infoMaking, infoEquip,
-                    [this] { hidePopup(); });
+    making_run::showMissingMaterials(infoMaking, infoEquip, equipList.size(), [this] { hidePopup(); });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -10,6 +11,7 @@
 
 namespace platform {
 class SkeletonAnimation;
+class Sprite;
 class TrackEntry;
 struct SkeletonEvent;
 }  // namespace platform
@@ -75,6 +77,20 @@ public:
     ZubNode::ZubLabel* getEmptyLabel() const { return emptyLabel; }
     ZubNode::ZubSpriteButton* getSelectAllButton() const { return selectAllButton; }
     platform::SkeletonAnimation* getCraftSkeleton() const { return craftSkeleton; }
+    // The information panel of the piece the recipe makes.
+    static constexpr int kStatRows = 4;
+    ZubNode::ZubLabel* getNameLabel() const { return nameLabel; }
+    ZubNode::ZubLabel* getMainValueLabel() const { return mainValueLabel; }
+    ZubNode::ZubLabel* getValueNameLabel() const { return valueNameLabel; }
+    ZubNode::ZubLabel* getKindLabel() const { return kindLabel; }
+    // "common_657" when the piece suits no class or more than two; else the class icons show.
+    ZubNode::ZubLabel* getClassesLabel() const { return classesLabel; }
+    const std::vector<platform::Sprite*>& getClassIcons() const { return classIcons; }
+    const std::array<ZubNode::ZubLabel*, kStatRows>& getStatNames() const { return statNames; }
+    const std::array<ZubNode::ZubLabel*, kStatRows>& getStatValues() const { return statValues; }
+    ZubNode::ZubLabel* getOptionsTitle() const { return optionsTitle; }
+    // The option lines shown, top down, the added-option line last when there is one.
+    const std::vector<ZubNode::ZubLabel*>& getOptionLines() const { return optionLines; }
     // The grid cell showing candidate i, or null while it is out of view.
     CellItem* shownCell(std::size_t index) const;
 
@@ -86,12 +102,12 @@ protected:
 private:
     // The popup again after a round trip; null once it has left the HUD list.
     static EquipMakingPopup* findOpen();
-    std::uint32_t countFor(std::size_t cores) const;
-    std::uint32_t partsHeld() const;
-    std::uint32_t goldHeld() const;
-    std::uint32_t injected() const;
     void startRun();
     void finishRun();
+    // The reward list of the run's pieces and the limited-offer trigger.
+    void showResults();
+    // The product's cell, name, values, kind, classes, stats and options from `top` down.
+    void drawInfoPanel(float width, float top);
 
     InfoMaking* infoMaking = nullptr;
     InfoEquip* infoEquip = nullptr;
@@ -114,4 +130,14 @@ private:
     ZubNode::ZubLabel* emptyLabel = nullptr;
     ZubNode::ZubSpriteButton* selectAllButton = nullptr;
     platform::SkeletonAnimation* craftSkeleton = nullptr;
+    ZubNode::ZubLabel* nameLabel = nullptr;
+    ZubNode::ZubLabel* mainValueLabel = nullptr;
+    ZubNode::ZubLabel* valueNameLabel = nullptr;
+    ZubNode::ZubLabel* kindLabel = nullptr;
+    ZubNode::ZubLabel* classesLabel = nullptr;
+    std::vector<platform::Sprite*> classIcons;
+    std::array<ZubNode::ZubLabel*, kStatRows> statNames{};
+    std::array<ZubNode::ZubLabel*, kStatRows> statValues{};
+    ZubNode::ZubLabel* optionsTitle = nullptr;
+    std::vector<ZubNode::ZubLabel*> optionLines;
 };

@@ -1,5 +1,7 @@
 #include "ui/making/making_run.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 #include "data/equipment/info_making.h"
@@ -9,19 +11,41 @@
 #include "net/messages/packet_manager_crafting.h"
 #include "net/messages/packet_manager_growth.h"
 #include "net/messages/packet_manager_offer.h"
+#include "data/game_manager.h"
+#include "platform/ui/table_view_cell.h"
 #include "scene/game_scene_ui.h"
 #include "scene/menu/e_menu.h"
 #include "scene/menu/menu_layer.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/zub_grid_view.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
+#include "ui/cell_item.h"
+#include "ui/making/lack_of_popups.h"
+#include "ui/making/layer_making.h"
+#include "ui/making/layer_making_equipment.h"
+#include "ui/making/making_equip_rules.h"
 #include "ui/popup_manager.h"
+#include "ui/popups/count_popup.h"
 #include "ui/reward/reward_popup.h"
+#include "ui/text_button.h"
 
 namespace making_run {
 
 namespace {
 constexpr int kMakingRunRelicKindFrom = 5;
+constexpr int kMakingRunParts = 501;
+constexpr int kMakingRunRelicParts = 502;
+constexpr int kMakingRunGold = 1;
+constexpr const char* kMakingRunCellName = "itemCell";
+const platform::Color3B kMakingRunWarning(255, 0, 0);
+const platform::Color3B kMakingRunResultColour(94, 72, 50);
+
+std::uint32_t makingRunDivided(std::uint32_t held, std::int64_t per) {
+    return per <= 0 ? 0u : static_cast<std::uint32_t>(held / static_cast<std::uint64_t>(per));
+}
 }  // namespace
 
 int addMadePiece(RewardPopup* rewards, std::int32_t uniqueId) {
@@ -57,6 +81,131 @@ void abandonToCraftingTab() {
     GameSceneUI* hud = GameSceneUI::getInstance();
     MenuLayer* crafting = hud != nullptr ? hud->getMenuLayer(static_cast<int>(E_MENU::CRAFTING)) : nullptr;
     if (crafting != nullptr && crafting->isVisible()) crafting->showMenuLayer();
+}
+
+int partsItemOf(const InfoEquip* product) {
+    return product != nullptr && product->isRelic() ? kMakingRunRelicParts : kMakingRunParts;
+}
+std::uint32_t partsHeld(const InfoEquip* product) { return UserInfo::getInstance().getItemCount(partsItemOf(product)); }
+std::uint32_t goldHeld() { return UserInfo::getInstance().getGoods(kMakingRunGold); }
+std::uint32_t injectedCores(const InfoMaking* recipe) {
+    return recipe != nullptr ? static_cast<std::uint32_t>(std::max(0, recipe->getDeliveredCoreCount())) : 0u;
+}
+
+std::uint32_t makeableCount(const InfoMaking* recipe, const InfoEquip* product, std::size_t cores) {
+    if (recipe == nullptr) return 0;
+    return std::min({makingRunDivided(goldHeld(), recipe->getPrice()),
+                     makingRunDivided(partsHeld(product), recipe->getExp()),
+                     makingRunDivided(injectedCores(recipe) + static_cast<std::uint32_t>(cores),
+                                      recipe->getMaterialCount(1))});
+}
+
+long long freeBagSlots() {
+    const UserInfo& user = UserInfo::getInstance();
+    return static_cast<long long>(user.inventoryBase) + user.inventoryExtra - user.getInventoryCount();
+}
+
+bool warnsBeforeSpending(const std::vector<const InfoEquip*>& cores) {
+    return std::any_of(cores.begin(), cores.end(), [](const InfoEquip* piece) {
+        return piece != nullptr &&
+               (static_cast<unsigned>(static_cast<int>(piece->getCoreType())) < 2u || piece->isRelic());
+    });
+}
+
+void askMakeCount(const InfoEquip* product, std::uint32_t most, bool warning, std::function<bool(int count)> chosen,
+                  std::function<void()> confirmed) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    if (hud == nullptr) return;
+    CountPopup* count = CountPopup::create(
+        [warning, chosen = std::move(chosen), confirmed = std::move(confirmed)](int picked) {
+            PopupManager* alerts = PopupManager::getInstance();
+            if (freeBagSlots() < picked) {
+                alerts->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"),
+                                       Language::Lang("common_292"), {}, {});
+                return;
+            }
+            if (chosen && !chosen(picked)) return;
+            alerts->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_994"),
+                                   Language::Lang("common_2467"),
+                                   warning ? Language::Lang("common_2469") : std::string(), kMakingRunWarning,
+                                   confirmed, {});
+        });
+    if (count == nullptr) return;
+    hud->addPopup(count, true);
+    if (count->getTitleLabel() != nullptr) count->getTitleLabel()->setString(Language::Lang("common_2468"));
+    if (count->getConfirmButton() != nullptr) count->getConfirmButton()->setText(Language::Lang("common_867"), 0.0f);
+    if (product != nullptr) {
+        count->setNameText(product->getName(), 230.0f);
+        count->setIcon(GameManager::GetEquipIconPath(product->getResourceIndex()), 0.7f);
+    }
+    if (count->getCountLabel() != nullptr) count->getCountLabel()->setString(std::to_string(most));
+    count->setSliderMaximum(static_cast<int>(most));
+}
+
+void makeRepeatedly(InfoMaking& recipe, int count, std::function<bool(std::int32_t uniqueId)> answered,
+                    std::function<void()> done) {
+    const std::deque<InfoMaking*> queue(static_cast<std::size_t>(std::max(1, count)), &recipe);
+    auto run = Run::create(
+        queue, {},
+        [answered = std::move(answered)](InfoMaking&, std::int32_t uniqueId) { return !answered || answered(uniqueId); },
+        [done = std::move(done)] {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            if (done) done();
+        },
+        &abandonToCraftingTab);
+    run->setCountdown(true);
+    run->start();
+}
+
+void showMadePieces(const std::vector<std::int32_t>& uniqueIds, int productMainType) {
+    RewardPopup* rewards = RewardPopup::shared();
+    if (rewards != nullptr) rewards->clearList();
+    addMadePieces(rewards, uniqueIds);
+    reportMadeKind(productMainType);
+    if (rewards != nullptr) {
+        rewards->showPopup(Language::Lang("common_1263"), "", RewardPopup::TYPE_COLLECT, kMakingRunResultColour);
+    }
+}
+
+void showMissingMaterials(InfoMaking* recipe, InfoEquip* product, std::size_t cores, std::function<void()> close) {
+    if (recipe == nullptr) return;
+    // Signed: the tab's reservations may exceed what is held.
+    const making_equip::Reserved claimed = making_equip::reserved();
+    const long long held = static_cast<long long>(injectedCores(recipe)) + static_cast<long long>(cores);
+    const bool coreShort = recipe->getMaterialCount(1) > held;
+    const bool partsShort = recipe->getExp() > static_cast<long long>(partsHeld(product)) - claimed.stones;
+    const bool goldShort = recipe->getPrice() > static_cast<long long>(goldHeld()) - claimed.goods;
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    auto* lack =
+        hud != nullptr ? dynamic_cast<LackOfMaterialListPopup*>(hud->getPrebuilt("LackOfMaterialListPopup")) : nullptr;
+    if (lack == nullptr) return;
+    lack->showPopup(Language::Lang("common_2734"), coreShort, partsShort, goldShort, recipe, product, std::move(close));
+}
+
+void redrawCraftingEquipmentView() {
+    LayerMaking* crafting = LayerMaking::fromHud();
+    if (crafting != nullptr && crafting->getEquipmentView() != nullptr) crafting->getEquipmentView()->drawTapInfo(false);
+}
+
+CellItem* coreGridCell(ZubGridView* grid, platform::TableViewCell*& row, const platform::Size& rowSize,
+                       std::function<void(CellItem*)> touched) {
+    row = grid != nullptr ? grid->dequeueCell() : nullptr;
+    CellItem* item = row != nullptr ? dynamic_cast<CellItem*>(row->getChildByName(kMakingRunCellName)) : nullptr;
+    if (row == nullptr) row = platform::TableViewCell::create();
+    if (item != nullptr) return item;
+    item = CellItem::create(CellItem::CELLITEM_OWNED, grid, std::move(touched));
+    if (item == nullptr) return nullptr;
+    item->setName(kMakingRunCellName);
+    if (ZubNode::ZubSpriteButton* button = item->getButton()) button->setScale(0.75f);
+    item->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+    item->setPosition(rowSize.width / 2.0f, rowSize.height / 2.0f - 10.0f);
+    row->addChild(item);
+    return item;
+}
+
+CellItem* shownCoreCell(ZubGridView* grid, std::size_t index) {
+    platform::TableViewCell* row = grid != nullptr ? grid->cellAtIndex(static_cast<std::int64_t>(index)) : nullptr;
+    return row != nullptr ? dynamic_cast<CellItem*>(row->getChildByName(kMakingRunCellName)) : nullptr;
 }
 
 void injectReservations(Picks picks, std::function<void(int result)> answered, std::function<void()> done) {

@@ -5,9 +5,16 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/geometry.h"
+
+namespace platform {
+class TableViewCell;
+}  // namespace platform
+class CellItem;
 class InfoEquip;
 class InfoMaking;
 class RewardPopup;
+class ZubGridView;
 
 // The crafting run shared by the making popups and the material grid: queued recipes sent one
 // request after the other, each from the previous one's answer, the made pieces gathered into
@@ -23,6 +30,45 @@ int addMadePieces(RewardPopup* rewards, const std::vector<std::int32_t>& uniqueI
 void reportMadeKind(int mainType);
 // A run whose screen has gone: the loading overlay leaves and a visible crafting tab redraws.
 void abandonToCraftingTab();
+
+// The making popups of one equipment recipe whose cores are picked in a grid share what follows.
+
+// Parts are item 501, or 502 for a relic product.
+int partsItemOf(const InfoEquip* product);
+std::uint32_t partsHeld(const InfoEquip* product);
+std::uint32_t goldHeld();
+std::uint32_t injectedCores(const InfoMaking* recipe);
+// min(gold / price, parts / exp, (injected + cores) / cores per make), a divisor of 0 giving 0.
+std::uint32_t makeableCount(const InfoMaking* recipe, const InfoEquip* product, std::size_t cores);
+// Bag capacity less the pieces outside storage; below 0 when the bag holds more than it should.
+long long freeBagSlots();
+// Whether spending these cores deserves the red warning: a rare core (core types 0 and 1; -1 is
+// none) or a relic.
+bool warnsBeforeSpending(const std::vector<const InfoEquip*>& cores);
+// The count popup of up to `most` pieces; the chosen count is refused with an alert when the bag
+// lacks the room, else `chosen` takes it (false: the popup is gone) and a confirmation follows
+// whose yes runs `confirmed`.
+void askMakeCount(const InfoEquip* product, std::uint32_t most, bool warning, std::function<bool(int count)> chosen,
+                  std::function<void()> confirmed);
+// `count` make requests of the recipe (at least one), each after the previous reply, toasting the
+// makes left before each but the first. `answered` hears each made piece (-1 for a failure) and
+// says false once its popup is gone; `done` follows the last answer with the overlay hidden.
+void makeRepeatedly(InfoMaking& recipe, int count, std::function<bool(std::int32_t uniqueId)> answered,
+                    std::function<void()> done);
+// The made pieces in a new reward list, the limited-offer trigger of the product's kind and the
+// result popup.
+void showMadePieces(const std::vector<std::int32_t>& uniqueIds, int productMainType);
+// The missing-materials list of the recipe, the crafting tab's reservations held back, counting
+// `cores` pieces beside the injected ones; `close` hides the asking popup.
+void showMissingMaterials(InfoMaking* recipe, InfoEquip* product, std::size_t cores, std::function<void()> close);
+// The crafting tab's equipment view, when it is open, drawn again.
+void redrawCraftingEquipmentView();
+// The core cell of a grid row (item cell "itemCell", button at 0.75, 10 below the middle),
+// reused from a dequeued row or made; null when no cell could be made.
+CellItem* coreGridCell(ZubGridView* grid, platform::TableViewCell*& row, const platform::Size& rowSize,
+                       std::function<void(CellItem*)> touched);
+// The core cell a grid shows at `index`, null while out of view.
+CellItem* shownCoreCell(ZubGridView* grid, std::size_t index);
 
 // One inject request per reservation of the selection map (UserInfo::makingCheckMap), the last
 // entry first and erased as it goes, each sent after the previous reply with the owned pieces

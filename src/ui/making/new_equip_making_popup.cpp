@@ -53,23 +53,14 @@
 namespace {
 
 constexpr const char* kScreen = "NewEquipMakingPopup";
-constexpr const char* kCellName = "itemCell";
 constexpr const char* kGlow = "Equip_2";
 const platform::Color3B kLight(247, 245, 235);
 const platform::Color3B kWarning(255, 106, 73);
 const platform::Color3B kGreen(172, 244, 88);
 const platform::Color3B kYellow(246, 206, 44);
-const platform::Color3B kBrown(94, 72, 50);
-const platform::Color3B kRed(255, 0, 0);
-constexpr int kPartsItem = 501;
-constexpr int kRelicPartsItem = 502;
 constexpr int kGold = 1;
 constexpr double kCountdownSeconds = 3.0;
 constexpr double kCountdownStep = 1.0;
-
-std::uint32_t divided(std::uint32_t held, std::int64_t per) {
-    return per <= 0 ? 0u : static_cast<std::uint32_t>(held / static_cast<std::uint64_t>(per));
-}
 
 bool inList(const platform::RefVector<InfoEquipForMaking>& list, const InfoEquipForMaking* entry) {
     return std::find(list.begin(), list.end(), entry) != list.end();
@@ -119,15 +110,6 @@ NewEquipMakingPopup::~NewEquipMakingPopup() {
 NewEquipMakingPopup* NewEquipMakingPopup::findOpen() {
     GameSceneUI* hud = GameSceneUI::getInstance();
     return hud != nullptr ? dynamic_cast<NewEquipMakingPopup*>(hud->getPopup(kName)) : nullptr;
-}
-
-int NewEquipMakingPopup::partsItem() const {
-    return infoEquip != nullptr && infoEquip->isRelic() ? kRelicPartsItem : kPartsItem;
-}
-std::uint32_t NewEquipMakingPopup::partsHeld() const { return UserInfo::getInstance().getItemCount(partsItem()); }
-std::uint32_t NewEquipMakingPopup::goldHeld() const { return UserInfo::getInstance().getGoods(kGold); }
-std::uint32_t NewEquipMakingPopup::injected() const {
-    return infoMaking != nullptr ? static_cast<std::uint32_t>(infoMaking->getDeliveredCoreCount()) : 0u;
 }
 
 void NewEquipMakingPopup::initUI() {
@@ -195,7 +177,7 @@ void NewEquipMakingPopup::initUI() {
 
     partsCell = CellItem::create(CellItem::CELLITEM_REWARD, nullptr, [](CellItem*) {});
     if (partsCell != nullptr) {
-        partsCell->setInfo(equipment.GetItemInfo(partsItem()), 0);
+        partsCell->setInfo(equipment.GetItemInfo(making_run::partsItemOf(infoEquip)), 0);
         partsCell->setScale(0.88f);
         partsCell->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
         partsCell->setPosition(panelSize.width * 0.74f, panelSize.height * 0.32f);
@@ -257,7 +239,7 @@ void NewEquipMakingPopup::initUI() {
     partsPanel->setAnchorPoint(platform::Vec2(1.0f, 0.5f));
     partsPanel->setPosition(headerSize.width * 0.98f, headerSize.height / 2.0f);
     header->addChild(partsPanel);
-    platform::Sprite* partsIcon = ui_nodes::sprite(GameManager::GetItemIconPath(partsItem(), false), kScreen);
+    platform::Sprite* partsIcon = ui_nodes::sprite(GameManager::GetItemIconPath(making_run::partsItemOf(infoEquip), false), kScreen);
     partsIcon->setScale(0.9f);
     partsIcon->setPosition(0.0f, 25.0f);
     partsPanel->addChild(partsIcon);
@@ -380,23 +362,17 @@ platform::RefVector<InfoEquipForMaking> NewEquipMakingPopup::getDefaultList() co
 }
 
 std::uint32_t NewEquipMakingPopup::getExpectMakingCount() const {
-    if (infoMaking == nullptr) return 0;
-    const std::uint32_t a = injected() + static_cast<std::uint32_t>(listSelect.size());
-    return std::min({divided(goldHeld(), infoMaking->getPrice()), divided(partsHeld(), infoMaking->getExp()),
-                     divided(a, infoMaking->getMaterialCount(1))});
+    return making_run::makeableCount(infoMaking, infoEquip, listSelect.size());
 }
 
 std::uint32_t NewEquipMakingPopup::getCanMakeOneCount() const {
-    if (infoMaking == nullptr) return 0;
-    const std::uint32_t a = injected() + static_cast<std::uint32_t>(listEquip.size());
-    return std::min({divided(goldHeld(), infoMaking->getPrice()), divided(partsHeld(), infoMaking->getExp()),
-                     divided(a, infoMaking->getMaterialCount(1))});
+    return making_run::makeableCount(infoMaking, infoEquip, listEquip.size());
 }
 
 void NewEquipMakingPopup::drawCount() {
     if (infoMaking == nullptr || countLabel == nullptr) return;
     const std::uint32_t need = static_cast<std::uint32_t>(std::max(0, infoMaking->getMaterialCount(1)));
-    const std::uint32_t a = injected() + static_cast<std::uint32_t>(listSelect.size());
+    const std::uint32_t a = making_run::injectedCores(infoMaking) + static_cast<std::uint32_t>(listSelect.size());
     const std::string digits = std::to_string(a);
     countLabel->setString(ZubUtils::format("(%u/%u)", a, need));
     ZubUtils::ChangeLabel(countLabel, digits, a < need ? kWarning : kGreen, false, true);
@@ -420,19 +396,17 @@ void NewEquipMakingPopup::drawCount() {
 
     const std::uint32_t partsWanted = k * static_cast<std::uint32_t>(std::max(0, infoMaking->getExp()));
     if (partsCell != nullptr) {
-        partsCell->setInfo(GameManager::getInstance().equipment().GetItemInfo(partsItem()), static_cast<int>(partsWanted));
+        partsCell->setInfo(GameManager::getInstance().equipment().GetItemInfo(making_run::partsItemOf(infoEquip)), static_cast<int>(partsWanted));
     }
-    partsLabel->setString(std::to_string(partsHeld()));
-    playGlow(partsGlow, partsWanted >= 1 && partsHeld() >= partsWanted);
+    partsLabel->setString(std::to_string(making_run::partsHeld(infoEquip)));
+    playGlow(partsGlow, partsWanted >= 1 && making_run::partsHeld(infoEquip) >= partsWanted);
 
     const std::uint32_t price = k * static_cast<std::uint32_t>(std::max(0, infoMaking->getPrice()));
     if (priceButton != nullptr) priceButton->setPriceText(std::to_string(price), 0.0f);
 
     if (priceButton != nullptr) priceButton->setVisible(false);
     if (plainButton != nullptr) plainButton->setVisible(false);
-    const UserInfo& user = UserInfo::getInstance();
-    const long long capacity = static_cast<long long>(user.inventoryBase) + user.inventoryExtra;
-    if (capacity == user.getInventoryCount()) {
+    if (making_run::freeBagSlots() == 0) {
         makeButtonState = MAKE_BAG_FULL;
         if (plainButton != nullptr) plainButton->setVisible(true);
         if (plainLabel != nullptr) plainLabel->setString(Language::Lang("common_2756"));
@@ -442,7 +416,7 @@ void NewEquipMakingPopup::drawCount() {
             priceButton->setVisible(true);
             if (priceButton->label2 != nullptr) priceButton->label2->setColor(kLight);
         }
-    } else if (goldHeld() < price) {
+    } else if (making_run::goldHeld() < price) {
         makeButtonState = MAKE_GOLD_SHORT;
         if (priceButton != nullptr) {
             priceButton->setVisible(true);
@@ -469,18 +443,10 @@ std::int64_t NewEquipMakingPopup::numberOfCellsInTableView(ZubGridView*) {
 }
 
 platform::TableViewCell* NewEquipMakingPopup::tableCellAtIndex(ZubGridView* view, std::int64_t index) {
-    platform::TableViewCell* cell = view != nullptr ? view->dequeueCell() : nullptr;
-    CellItem* item = cell != nullptr ? dynamic_cast<CellItem*>(cell->getChildByName(kCellName)) : nullptr;
-    if (cell == nullptr) cell = platform::TableViewCell::create();
-    if (item == nullptr) {
-        item = CellItem::create(CellItem::CELLITEM_OWNED, view, [this](CellItem* touched) { onClick_Cell(touched); });
-        if (item == nullptr) return cell;
-        item->setName(kCellName);
-        if (ZubNode::ZubSpriteButton* button = item->getButton()) button->setScale(0.75f);
-        item->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-        item->setPosition(gridWidth / static_cast<float>(gridColumns) / 2.0f, cellHeight / 2.0f - 10.0f);
-        cell->addChild(item);
-    }
+    platform::TableViewCell* cell = nullptr;
+    CellItem* item = making_run::coreGridCell(view, cell, cellSizeForTable(view),
+                                              [this](CellItem* touched) { onClick_Cell(touched); });
+    if (item == nullptr) return cell;
     if (index < 0 || static_cast<std::size_t>(index) >= listEquip.size()) return cell;
     InfoEquipForMaking* entry = listEquip.at(static_cast<std::size_t>(index));
     item->setInfo(entry->equip);
@@ -498,10 +464,7 @@ platform::TableViewCell* NewEquipMakingPopup::tableCellAtIndex(ZubGridView* view
     return cell;
 }
 
-CellItem* NewEquipMakingPopup::shownCell(std::size_t index) const {
-    platform::TableViewCell* cell = grid != nullptr ? grid->cellAtIndex(static_cast<std::int64_t>(index)) : nullptr;
-    return cell != nullptr ? dynamic_cast<CellItem*>(cell->getChildByName(kCellName)) : nullptr;
-}
+CellItem* NewEquipMakingPopup::shownCell(std::size_t index) const { return making_run::shownCoreCell(grid, index); }
 
 void NewEquipMakingPopup::onClick_Cell(CellItem* cell) {
     if (cell == nullptr || cell->getTag() < 0 || static_cast<std::size_t>(cell->getTag()) >= listEquip.size()) return;
@@ -631,43 +594,19 @@ void NewEquipMakingPopup::onClick_MakeBtn(ZubNode::ZubButtonItem*) {
                                                     Language::Lang("common_292"), {}, {});
         return;
     }
-    bool warning = false;
-    for (InfoEquipForMaking* entry : listSelect) {
-        if (entry->equip == nullptr) continue;
-        const auto core = static_cast<unsigned>(static_cast<int>(entry->equip->getCoreType()));
-        if (core < 2u || entry->equip->isRelic()) warning = true;
-    }
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    CountPopup* count = hud != nullptr ? CountPopup::create([warning](int n) {
-        NewEquipMakingPopup* opened = findOpen();
-        if (opened == nullptr) return;
-        const UserInfo& user = UserInfo::getInstance();
-        const long long free = static_cast<long long>(user.inventoryBase) + user.inventoryExtra - user.getInventoryCount();
-        PopupManager* popups = PopupManager::getInstance();
-        if (free < n) {
-            popups->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"),
-                                   Language::Lang("common_292"), {}, {});
-            return;
-        }
-        opened->repeatCount = n;
-        popups->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_994"),
-                               Language::Lang("common_2467"), warning ? Language::Lang("common_2469") : std::string(),
-                               kRed,
-                               [] {
-                                   if (NewEquipMakingPopup* again = findOpen()) again->runBatch();
-                               },
-                               {});
-    })
-                                         : nullptr;
-    if (count == nullptr) return;
-    hud->addPopup(count, true);
-    const std::uint32_t expected = getExpectMakingCount();
-    if (count->getConfirmButton() != nullptr) count->getConfirmButton()->setText(Language::Lang("common_867"), 0.0f);
-    if (count->getTitleLabel() != nullptr) count->getTitleLabel()->setString(Language::Lang("common_2468"));
-    if (infoEquip != nullptr) count->setNameText(infoEquip->getName(), 230.0f);
-    if (count->getCountLabel() != nullptr) count->getCountLabel()->setString(std::to_string(expected));
-    if (infoEquip != nullptr) count->setIcon(GameManager::GetEquipIconPath(infoEquip->getResourceIndex()), 0.7f);
-    count->setSliderMaximum(static_cast<int>(expected));
+    std::vector<const InfoEquip*> picked;
+    for (InfoEquipForMaking* entry : listSelect) picked.push_back(entry->equip);
+    making_run::askMakeCount(
+        infoEquip, getExpectMakingCount(), making_run::warnsBeforeSpending(picked),
+        [](int chosen) {
+            NewEquipMakingPopup* opened = findOpen();
+            if (opened == nullptr) return false;
+            opened->repeatCount = chosen;
+            return true;
+        },
+        [] {
+            if (NewEquipMakingPopup* again = findOpen()) again->runBatch();
+        });
 }
 
 void NewEquipMakingPopup::runBatch() {
@@ -677,8 +616,8 @@ void NewEquipMakingPopup::runBatch() {
         sendMake([] {
             if (NewEquipMakingPopup* opened = findOpen()) {
                 opened->onCompleteSendMake();
-            } else if (LayerMaking* crafting = LayerMaking::fromHud()) {
-                if (crafting->getEquipmentView() != nullptr) crafting->getEquipmentView()->drawTapInfo(false);
+            } else {
+                making_run::redrawCraftingEquipmentView();
             }
         });
     } else {
@@ -711,18 +650,17 @@ void NewEquipMakingPopup::onResultSendInject() {
     sendMake([] {
         if (NewEquipMakingPopup* opened = findOpen()) {
             opened->onResultSendMake();
-        } else if (LayerMaking* crafting = LayerMaking::fromHud()) {
-            if (crafting->getEquipmentView() != nullptr) crafting->getEquipmentView()->drawTapInfo(false);
+        } else {
+            making_run::redrawCraftingEquipmentView();
         }
     });
 }
 
 void NewEquipMakingPopup::sendMake(std::function<void()> done) {
     if (infoMaking == nullptr) return;
-    const std::deque<InfoMaking*> queue(static_cast<std::size_t>(std::max(1, repeatCount)), infoMaking);
-    auto run = making_run::Run::create(
-        queue, {},
-        [](InfoMaking&, std::int32_t uniqueId) {
+    making_run::makeRepeatedly(
+        *infoMaking, repeatCount,
+        [](std::int32_t uniqueId) {
             NewEquipMakingPopup* opened = findOpen();
             if (opened == nullptr) return false;
             opened->listMadeIdx.push_back(uniqueId);
@@ -731,25 +669,14 @@ void NewEquipMakingPopup::sendMake(std::function<void()> done) {
             if (opened->repeatCount >= 1) --opened->repeatCount;
             return true;
         },
-        [done] {
-            PopupManager::getInstance()->hideLoadingPopup(false);
-            if (done) done();
-        },
-        &making_run::abandonToCraftingTab);
-    run->setCountdown(true);
-    run->start();
+        std::move(done));
 }
 
 void NewEquipMakingPopup::onResultSendMake() { onCompleteSendMake(); }
 
 void NewEquipMakingPopup::onCompleteSendMake() {
-    LayerMaking* crafting = LayerMaking::fromHud();
-    LayerMakingEquipment* view = crafting != nullptr ? crafting->getEquipmentView() : nullptr;
-    if (findOpen() != this) {
-        if (view != nullptr) view->drawTapInfo(false);
-        return;
-    }
-    if (view != nullptr) view->drawTapInfo(false);
+    making_run::redrawCraftingEquipmentView();
+    if (findOpen() != this) return;
     drawCount();
     if (craftSkeleton != nullptr) {
         craftSkeleton->setAnimation(1, "animation", false);
@@ -771,28 +698,11 @@ void NewEquipMakingPopup::spineCompleteListener(platform::TrackEntry* entry) {
 }
 
 void NewEquipMakingPopup::showResults() {
-    RewardPopup* rewards = RewardPopup::shared();
-    if (rewards != nullptr) rewards->clearList();
-    making_run::addMadePieces(rewards, listMadeIdx);
-    making_run::reportMadeKind(infoEquip != nullptr ? infoEquip->getMainType() : 0);
-    if (rewards != nullptr) {
-        rewards->showPopup(Language::Lang("common_1263"), "", RewardPopup::TYPE_COLLECT, kBrown);
-    }
+    making_run::showMadePieces(listMadeIdx, infoEquip != nullptr ? infoEquip->getMainType() : 0);
 }
 
 void NewEquipMakingPopup::onClick_CloseBtn(ZubNode::ZubButtonItem*) { PopupBase::hidePopup(); }
 
 void NewEquipMakingPopup::showNeedMaterialsPopup() {
-    if (infoMaking == nullptr) return;
-    const making_equip::Reserved claimed = making_equip::reserved();
-    const long long a = static_cast<long long>(injected()) + static_cast<long long>(listSelect.size());
-    const bool coreShort = infoMaking->getMaterialCount(1) > a;
-    const bool partsShort = infoMaking->getExp() > static_cast<long long>(partsHeld()) - claimed.stones;
-    const bool goldShort = infoMaking->getPrice() > static_cast<long long>(goldHeld()) - claimed.goods;
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    auto* lack =
-        hud != nullptr ? dynamic_cast<LackOfMaterialListPopup*>(hud->getPrebuilt("LackOfMaterialListPopup")) : nullptr;
-    if (lack == nullptr) return;
-    lack->showPopup(Language::Lang("common_2734"), coreShort, partsShort, goldShort, infoMaking, infoEquip,
-                    [this] { PopupBase::hidePopup(); });
+    making_run::showMissingMaterials(infoMaking, infoEquip, listSelect.size(), [this] { PopupBase::hidePopup(); });
 }

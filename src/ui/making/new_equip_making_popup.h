@@ -102,10 +102,6 @@ protected:
 private:
     // The popup again after a round trip; null once it has been closed.
     static NewEquipMakingPopup* findOpen();
-    int partsItem() const;
-    std::uint32_t partsHeld() const;
-    std::uint32_t goldHeld() const;
-    std::uint32_t injected() const;
     void rebuildList();
     void runBatch();
     // The reward list of the batch's pieces and the limited-offer trigger.

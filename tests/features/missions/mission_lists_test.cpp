@@ -3,6 +3,7 @@
 #include <flatbuffers/flatbuffers.h>
 
 #include <string>
+#include <functional>
 #include <vector>
 
 #include "daily_quest_generated.h"
@@ -513,6 +514,84 @@ TEST_F(TownQuestListTest, ARowShowsItsTargetProgressAndTheButtonsOfItsState) {
         EXPECT_EQ(row->getWorldMapButton()->isVisible(), !c.complete) << c.type;
         EXPECT_TRUE(row->getFailButton()->isVisible());
         EXPECT_EQ(row->getPriceLabel()->getString(), "50");
+    }
+}
+
+// Both quest rows lay their rewards out with one maker: cell i shows the quest's reward i, and a
+// row drawn again for a quest with fewer rewards hides the cells the earlier quest filled.
+TEST_F(TownQuestListTest, RewardCellsShowTheQuestsRewardsFromTheFirstAndHideTheRestOnARedraw) {
+    openMissions();
+    struct Reward {
+        int type;
+        int idx;
+        int count;
+    };
+    InfoQuestNormal* three = takeQuest(1, 1, 0, false);
+    InfoQuestNormal* one = takeQuest(2, 1, 0, false);
+    const Reward townRewards[] = {{1, 1, 500}, {3, 301, 2}, {1, 2, 30}};
+    for (int number = 1; number <= 3; ++number) {
+        const Reward& r = townRewards[number - 1];
+        three->setRewardType(number, r.type);
+        three->setRewardIdx(number, r.idx);
+        three->setRewardCount(number, r.count);
+    }
+    one->setRewardType(1, 3);
+    one->setRewardIdx(1, 301);
+    one->setRewardCount(1, 7);
+
+    InfoGuildQuest* guildThree = addGuildQuest(1, 1, 10, 0);
+    InfoGuildQuest* guildOne = addGuildQuest(2, 1, 10, 0);
+    for (int number = 1; number <= InfoGuildQuest::kSlots; ++number) {
+        const bool filled = number <= 3;
+        guildThree->setSlotType(number, filled ? townRewards[number - 1].type : 1);
+        guildThree->setSlotIdx(number, filled ? townRewards[number - 1].idx : -1);
+        guildThree->setSlotCount(number, filled ? townRewards[number - 1].count : 0);
+        guildOne->setSlotType(number, number == 1 ? 3 : 1);
+        guildOne->setSlotIdx(number, number == 1 ? 301 : -1);
+        guildOne->setSlotCount(number, number == 1 ? 7 : 0);
+    }
+    guildThree->settleRewards();
+    guildOne->settleRewards();
+
+    CellMissionQuest* townRow = rowOf(three);
+    CellMissionGuildQuest* guildRow = held(CellMissionGuildQuest::create());
+    guildRow->setQuest(guildThree);
+    guildRow->drawInfo();
+    struct Row {
+        const char* what;
+        std::function<CellItem*(int)> cell;
+        int cells;
+        std::function<void()> redrawWithOne;
+    };
+    const Row rows[] = {
+        {"town", [&](int i) { return townRow->getRewardCell(i); }, CellMissionQuest::kRewardCells,
+         [&] {
+             townRow->setQuest(one);
+             townRow->drawInfo();
+         }},
+        {"guild", [&](int i) { return guildRow->getRewardCell(i); }, CellMissionGuildQuest::kRewardCells,
+         [&] {
+             guildRow->setQuest(guildOne);
+             guildRow->drawInfo();
+         }},
+    };
+    for (const Row& row : rows) {
+        for (int i = 0; i < row.cells; ++i) {
+            CellItem* cell = row.cell(i);
+            ASSERT_NE(cell, nullptr) << row.what << " " << i;
+            ASSERT_EQ(cell->isVisible(), i < 3) << row.what << " " << i;
+            if (i >= 3) continue;
+            EXPECT_EQ(cell->getRewardType(), townRewards[i].type) << row.what << " " << i;
+            EXPECT_EQ(cell->getRewardIndex(), townRewards[i].idx) << row.what << " " << i;
+            EXPECT_EQ(cell->getRewardCount(), townRewards[i].count) << row.what << " " << i;
+        }
+        // The cells stand left to right, none on another.
+        for (int i = 1; i < row.cells; ++i)
+            EXPECT_GT(row.cell(i)->getPositionX(), row.cell(i - 1)->getPositionX()) << row.what << " " << i;
+        row.redrawWithOne();
+        EXPECT_TRUE(row.cell(0)->isVisible()) << row.what;
+        EXPECT_EQ(row.cell(0)->getRewardCount(), 7) << row.what;
+        for (int i = 1; i < row.cells; ++i) EXPECT_FALSE(row.cell(i)->isVisible()) << row.what << " " << i;
     }
 }
 

@@ -68,6 +68,10 @@ TEST(ScenarioParserTest, ReadsEveryStep) {
         {"show story", Kind::ShowStory, "", {}, {}},
         {"show creature-seal", Kind::ShowHeroWindow, "creature-seal", {}, {}},
         {"show chapter-pass", Kind::ShowChapterPass, "", {}, {}},
+        {"show package-shop 0", Kind::ShowPackageShop, "", {0}, {}},
+        {"show package-shop 6", Kind::ShowPackageShop, "", {6}, {}},
+        {"show package-shop 10", Kind::ShowPackageShop, "", {10}, {}},
+        {"show equip-making", Kind::ShowEquipMaking, "", {}, {}},
         {"show entry ancient-boss", Kind::ShowContentEntry, "ancient-boss", {}, {}},
         {"show entry pub-dungeon", Kind::ShowContentEntry, "pub-dungeon", {}, {}},
         {"show entry arena", Kind::ShowContentEntry, "arena", {}, {}},
@@ -170,6 +174,13 @@ TEST(ScenarioParserTest, BadLinesNameTheirLineAndReason) {
         "print deck-list now",
         "print \"deck-list\"",
         "print hero-window",
+        "show package-shop",
+        "show package-shop 11",
+        "show package-shop -1",
+        "show package-shop 6.5",
+        "show package-shop daily",
+        "show package-shop \"6\"",
+        "show package-shop 6 7",
     };
     for (const std::string& line : lines) {
         std::string error;

@@ -9,6 +9,7 @@
 
 #include "data/e_equip_core.h"
 #include "data/e_setting.h"
+#include "data/e_equipment.h"
 #include "data/records/info_equip.h"
 #include "equipment_generated.h"
 #include "platform/scene/sprite.h"
@@ -26,88 +27,34 @@
 
 namespace {
 
-using making_test::MakingTest;
 namespace proto = GameWeb::Document::Protocol::Definition;
 
-constexpr const char* kInjectUrl = "http://game.test/v0/user/equipment/updateUserEquipmentMainMaterial";
-constexpr const char* kMakeUrl = "http://game.test/v4/user/equipment";
 constexpr int kProduct = 1301;
 constexpr int kCore = 1101;
 
-class EquipMakingPopupTest : public MakingTest {
+class EquipMakingPopupTest : public making_test::CoreMakingTest {
 protected:
+    EquipMakingPopupTest() : CoreMakingTest(kProduct, kCore) {}
+
     void SetUp() override {
-        MakingTest::SetUp();
-        resources.write("res/ui/effect/spine_craft.json", R"({"animations": [{"name": "animation", "duration": 2}]})");
+        CoreMakingTest::SetUp();
         Language::TextTable texts = Language::GetLanguageMap();
         for (const char* key : {"common_1361", "common_2736", "common_2756", "common_1017", "common_292", "common_994",
                                 "common_2467", "common_2469", "common_2468", "common_2734", "common_1263"}) {
             texts[key] = key;
         }
-        texts["common_2755"] = "makes %d";
         texts["common_1262"] = "left %d";
         Language::SetTextTable(0, texts);
-        GameManager::SetSettingValue(E_SETTING::EQUIP_LIMIT_LEVOL, 5.0f);
-        UserInfo& user = UserInfo::getInstance();
-        user.inventoryBase = 50;
-        user.inventoryExtra = 0;
-        user.makingCheckMap.clear();
-    }
-    void TearDown() override {
-        UserInfo& user = UserInfo::getInstance();
-        for (InfoEquip* piece : std::vector<InfoEquip*>(user.getEquip())) user.subEquip(piece->getUniqueId());
-        user.makingCheckMap.clear();
-        user.inventoryBase = 0;
-        MakingTest::TearDown();
     }
 
-    static InfoEquip* addEquip(int idx, int kind) {
-        auto* record = new InfoEquip();
-        record->setIndex(idx);
-        record->setMainType(kind);
-        record->setSubType(kind);
-        record->setTableGrade(1);
-        record->setNameKey("equip_" + std::to_string(idx));
-        tables().equipList.adopt(record);
-        return record;
-    }
-    // Product 1301 of main type `kind` from `perMake` cores 1101, `injected` of them already in.
-    static InfoMaking* addRecipe(int perMake, int injected, int price, int exp, int kind = 1) {
-        addEquip(kProduct, kind);
-        addEquip(kCore, kind);
-        auto* row = new InfoMaking();
-        row->setMakingType(5);
-        row->setResultIdx(kProduct);
-        row->setPriceType(1);
-        row->setPrice(price);
-        row->setExp(exp);
-        row->setMaterialIdx(1, kCore);
-        row->setMaterialCount(1, perMake);
-        row->setDeliveredCoreCount(injected);
-        tables().makingEquipList.adopt(row);
-        return row;
-    }
-    static InfoEquip* own(std::uint32_t uniqueId, int grade = 1, int rare = 1, int idx = kCore) {
-        UserInfo::OwnedPiece piece;
-        piece.equipIdx = idx;
-        piece.uniqueId = uniqueId;
-        piece.grade = grade;
-        UserInfo::getInstance().addEquip(piece);
-        InfoEquip* owned = UserInfo::getInstance().getEquip(uniqueId);
-        if (owned != nullptr) owned->setRareLevel(rare);
-        return owned;
-    }
-    EquipMakingPopup* openPopup(InfoMaking* recipe) {
-        openScene();
-        EquipMakingPopup* popup = EquipMakingPopup::create(recipe, tables().GetEquip(kProduct));
-        if (popup != nullptr) GameSceneUI::getInstance()->addPopup(popup, true);
-        return popup;
-    }
-    static CountPopup* shownCountPopup() {
-        for (PopupBase* popup : GameSceneUI::getInstance()->popupList) {
-            if (auto* count = dynamic_cast<CountPopup*>(popup); count && count->isVisible()) return count;
-        }
-        return nullptr;
+    EquipMakingPopup* openPopup(InfoMaking* recipe) { return openMakingPopup<EquipMakingPopup>(recipe); }
+    // The rows of the shown reward list; -1 while it is hidden.
+    static int shownRewardRows() {
+        RewardPopup* rewards = RewardPopup::shared();
+        if (rewards == nullptr || !rewards->isVisible()) return -1;
+        int shown = 0;
+        for (const CellRewardList* row : rewards->getRows()) shown += row->isVisible() ? 1 : 0;
+        return shown;
     }
     // Whether a visible label in the running scene reads `text` (the alert's coloured sub-text).
     static bool sceneShows(const std::string& text) {
@@ -120,18 +67,6 @@ protected:
             return false;
         };
         return walk(PopupManager::getInstance()->getCurrentScene());
-    }
-    static support::ScriptedTransport::Reply makeReply(std::uint32_t uniqueId, int injectedLeft) {
-        return madePieceReply(kProduct, uniqueId, injectedLeft);
-    }
-    std::vector<std::string> craftUrlsFrom(std::size_t from) const {
-        std::vector<std::string> urls;
-        const std::vector<platform::HttpTransfer> transfers = sent();
-        for (std::size_t k = from; k < transfers.size(); ++k) {
-            const std::string url = transfers[k].url.substr(0, transfers[k].url.find('?'));
-            if (url == kInjectUrl || url == kMakeUrl) urls.push_back(url);
-        }
-        return urls;
     }
     // Opens the count popup and confirms `count`, then the confirmation alert's yes when asked.
     void chooseAndConfirm(EquipMakingPopup* popup, int count, bool pressYes = true) {
@@ -165,6 +100,100 @@ TEST_F(EquipMakingPopupTest, OnlyFreeCoresOfTheProductsKindAreListedBestFirst) {
     EXPECT_EQ(popup->getEmptyLabel(), nullptr);
     ASSERT_NE(popup->shownCell(2), nullptr);
     EXPECT_FALSE(popup->shownCell(2)->getSelect());
+}
+
+// The product's panel shows what any piece of it may come out as: values over rare levels 1 to 4
+// (a relic its one value), the kind without a rare name for a relic, the classes as icons only
+// when one or two suit it, and the options with the added-option count of its grade.
+TEST_F(EquipMakingPopupTest, TheInformationPanelShowsTheRangesOfThePieceToBeMade) {
+    GameManager::SetSettingValue(E_SETTING::EQUIPMENT_GRADE_INCREMENT7, 0.5f);
+    GameManager::SetSettingValue(E_SETTING::EQUIP_RARE_INCREMENT1, 0.2f);
+    GameManager::SetSettingValue(E_SETTING::EQUIP_RARE_INCREMENT4, 1.0f);
+    GameManager::SetSettingValue(E_SETTING::EQUIP_SUBOPTION_COUNT_GRADE7, 2.0f);
+    Language::TextTable texts = Language::GetLanguageMap();
+    texts["common_1"] = "added %d";
+    texts["common_657"] = "all classes";
+    texts["common_775"] = "options";
+    texts["str_equipoption101"] = "option101 %.0f";
+    texts["str_equipoption102"] = "option102 %.0f";
+    Language::SetTextTable(0, texts);
+    struct Case {
+        const char* what;
+        int kind, subType;
+        float value, stat1;
+        int options;  // base options given: 0 to 2
+        const char* mainValue;
+        const char* stat1Text;
+        std::size_t classIcons;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"a weapon of one class with one option", 1, 2, 100.0f, 20.0f, 1, "180~300", "+36 ~ 60", 1,
+         {"option101 5", "added 2"}},
+        {"a piece without options still counts the added ones", 1, 2, 100.0f, 0.0f, 0, "180~300", "-", 1,
+         {"added 2"}},
+        {"a relic: one value, no added options", 5, 13, 0.25f, 0.0f, 2, "37.50%", "-", 0,
+         {"option101 5", "option102 3"}},
+    };
+    openScene();
+    int index = 1400;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* record = new InfoEquip();
+        record->setIndex(++index);
+        record->setMainType(c.kind);
+        record->setSubType(c.subType);
+        record->setTableGrade(7);
+        record->setNameKey("equip_1301");
+        record->setMainValueBase(c.value);
+        record->setStatStartGrade(1);
+        record->setPureStatData(1, c.stat1);
+        if (c.options >= 1) {
+            record->setBaseOptionKind(1, 101);
+            record->setBaseOptionValue(1, 0.05f);
+        }
+        if (c.options >= 2) {
+            record->setBaseOptionKind(2, 102);
+            record->setBaseOptionValue(2, 0.03f);
+        }
+        record->settleOptionGrades();
+        tables().equipList.adopt(record);
+        EquipMakingPopup* popup = EquipMakingPopup::create(addRecipe(1, 0, 100, 1, c.kind), record);
+        ASSERT_NE(popup, nullptr);
+        GameSceneUI::getInstance()->addPopup(popup, true);
+        EXPECT_EQ(popup->getMainValueLabel()->getString(), c.mainValue);
+        EXPECT_EQ(popup->getStatValues()[0]->getString(), c.stat1Text);
+        for (std::size_t n = 1; n < EquipMakingPopup::kStatRows; ++n) EXPECT_EQ(popup->getStatValues()[n]->getString(), "-");
+        EXPECT_EQ(popup->getStatNames()[0]->getString(), GameManager::GetCharacterStatName(1));
+        EXPECT_EQ(popup->getValueNameLabel()->getString(), GameManager::GetEquipValueName(c.subType));
+        const std::string kindName = GameManager::GetEquipName(static_cast<E_EQUIPMENTINDEX>(c.subType));
+        if (record->isRelic()) {
+            EXPECT_EQ(popup->getKindLabel()->getString(), kindName);
+        } else {
+            EXPECT_EQ(popup->getKindLabel()->getString(), GameManager::GetEquipRareName(record->getRareLevel()) + kindName);
+        }
+        EXPECT_EQ(popup->getClassIcons().size(), c.classIcons);
+        if (c.classIcons == 0) {
+            ASSERT_NE(popup->getClassesLabel(), nullptr);
+            EXPECT_EQ(popup->getClassesLabel()->getString(), "all classes");
+        } else {
+            EXPECT_EQ(popup->getClassesLabel(), nullptr);
+        }
+        EXPECT_EQ(popup->getOptionsTitle()->getString(), "options");
+        std::vector<std::string> lines;
+        for (const ZubNode::ZubLabel* line : popup->getOptionLines()) lines.push_back(line->getString());
+        EXPECT_EQ(lines, c.lines);
+        // Options in brown, the added-option count in green, each line below the one before.
+        for (std::size_t k = 0; k < popup->getOptionLines().size(); ++k) {
+            const ZubNode::ZubLabel* line = popup->getOptionLines()[k];
+            const bool added = lines[k].rfind("added", 0) == 0;
+            EXPECT_EQ(line->getColor(), added ? platform::Color3B(85, 176, 83) : platform::Color3B(187, 114, 61));
+            const float above = k == 0 ? popup->getOptionsTitle()->getPositionY() : popup->getOptionLines()[k - 1]->getPositionY();
+            EXPECT_LT(line->getPositionY(), above);
+        }
+        EXPECT_EQ(popup->getNameLabel()->getColor(), platform::Color3B(247, 245, 235));
+        popup->hidePopup();
+    }
 }
 
 TEST_F(EquipMakingPopupTest, CountersAndTheMakeButtonFollowHoldingsAndCandidates) {
@@ -318,13 +347,25 @@ TEST_F(EquipMakingPopupTest, WithoutPicksTheRunMakesTheChosenCountOneReplyAfterA
     EXPECT_TRUE(popup->getCraftSkeleton()->isVisible());
     stepSeconds(2.1f);
     EXPECT_FALSE(popup->getCraftSkeleton()->isVisible());
-    RewardPopup* rewards = RewardPopup::shared();
-    ASSERT_NE(rewards, nullptr);
-    EXPECT_TRUE(rewards->isVisible());
-    int shown = 0;
-    for (const CellRewardList* row : rewards->getRows()) shown += row->isVisible() ? 1 : 0;
-    EXPECT_EQ(shown, 3);
-    rewards->hidePopup();
+    EXPECT_EQ(shownRewardRows(), 3);
+    RewardPopup::shared()->hidePopup();
+}
+
+// A crafting animation that cannot play would never complete: the made piece is listed at once.
+TEST_F(EquipMakingPopupTest, WithoutThePlayableAnimationTheResultsShowAtTheRunsEnd) {
+    resources.write("res/ui/effect/spine_craft.json", R"({"animations": [{"name": "idle", "duration": 2}]})");
+    InfoMaking* recipe = addRecipe(1, 1, 100, 1);
+    setGold(1000);
+    addItem(501, 9);
+    transport->script(kMakeUrl, {makeReply(900, 0)});
+    EquipMakingPopup* popup = openPopup(recipe);
+    ASSERT_NE(popup, nullptr);
+    chooseAndConfirm(popup, 1);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return popup->getMakeResultList().size() == 1; }));
+    stepSeconds(0.1f);
+    EXPECT_EQ(shownRewardRows(), 1);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    RewardPopup::shared()->hidePopup();
 }
 
 TEST_F(EquipMakingPopupTest, PicksAreInjectedFirstAndARarePickWarnsInTheConfirmation) {

@@ -82,17 +82,7 @@ protected:
                                  int injected) {
         if (tables().GetEquip(product) == nullptr) addEquip(product, slotType);
         if (tables().GetEquip(mainIdx) == nullptr) addEquip(mainIdx, slotType);
-        auto* row = new InfoMaking();
-        row->setMakingType(5);
-        row->setResultIdx(product);
-        row->setPriceType(1);
-        row->setPrice(price);
-        row->setExp(exp);
-        row->setMaterialIdx(1, mainIdx);
-        row->setMaterialCount(1, perCraft);
-        row->setDeliveredCoreCount(injected);
-        tables().makingEquipList.adopt(row);
-        return row;
+        return addEquipRecipe(product, mainIdx, perCraft, injected, price, exp);
     }
     // Owned pieces of an index with ids from `firstId` on.
     static void own(int idx, std::uint32_t firstId, int count) {

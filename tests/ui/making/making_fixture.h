@@ -10,6 +10,7 @@
 #include "app/result_popups.h"
 #include "data/equipment/equipment_tables.h"
 #include "data/equipment/info_item.h"
+#include "data/e_setting.h"
 #include "data/equipment/info_making.h"
 #include "data/game_manager.h"
 #include "data/guide/guide_tables.h"
@@ -30,6 +31,7 @@
 #include "ui/making/layer_making.h"
 #include "ui/popup_fixture.h"
 #include "ui/popup_manager.h"
+#include "ui/popups/count_popup.h"
 
 namespace making_test {
 
@@ -154,6 +156,21 @@ protected:
         tables().makingItemList.adopt(row);
         return row;
     }
+    // An equipment recipe of `product` from `perMake` pieces of `core` a make, `injected` of them
+    // already in, for `price` gold and `exp` parts a make.
+    static InfoMaking* addEquipRecipe(int product, int core, int perMake, int injected, int price, int exp) {
+        auto* row = new InfoMaking();
+        row->setMakingType(5);
+        row->setResultIdx(product);
+        row->setPriceType(1);
+        row->setPrice(price);
+        row->setExp(exp);
+        row->setMaterialIdx(1, core);
+        row->setMaterialCount(1, perMake);
+        row->setDeliveredCoreCount(injected);
+        tables().makingEquipList.adopt(row);
+        return row;
+    }
     // An item of the table, held `count` times.
     static void addItem(int idx, std::uint32_t count = 0, int type = 1) {
         auto* item = new InfoItem();
@@ -226,6 +243,101 @@ protected:
     }
 
     std::shared_ptr<support::ScriptedTransport> transport = std::make_shared<support::ScriptedTransport>();
+};
+
+// The making popups of one equipment recipe with cores: product `product` made from cores `core`,
+// both of the main type the recipe gives, grade limit 5 and a bag of 50.
+class CoreMakingTest : public MakingTest {
+protected:
+    static constexpr const char* kInjectUrl = "http://game.test/v0/user/equipment/updateUserEquipmentMainMaterial";
+    static constexpr const char* kMakeUrl = "http://game.test/v4/user/equipment";
+
+    CoreMakingTest(int productIdx, int coreIdx) : product(productIdx), core(coreIdx) {}
+
+    void SetUp() override {
+        MakingTest::SetUp();
+        resources.write("res/ui/effect/spine_craft.json", R"({"animations": [{"name": "animation", "duration": 2}]})");
+        Language::TextTable texts = Language::GetLanguageMap();
+        texts["common_2755"] = "makes %d";
+        Language::SetTextTable(0, texts);
+        GameManager::SetSettingValue(E_SETTING::EQUIP_LIMIT_LEVOL, 5.0f);
+        UserInfo& user = UserInfo::getInstance();
+        user.inventoryBase = 50;
+        user.inventoryExtra = 0;
+        user.makingCheckMap.clear();
+    }
+    void TearDown() override {
+        UserInfo& user = UserInfo::getInstance();
+        for (InfoEquip* piece : std::vector<InfoEquip*>(user.getEquip())) user.subEquip(piece->getUniqueId());
+        user.makingCheckMap.clear();
+        user.clearDeckInfos();
+        user.inventoryBase = 0;
+        MakingTest::TearDown();
+    }
+
+    static InfoEquip* addEquip(int idx, int kind) {
+        auto* record = new InfoEquip();
+        record->setIndex(idx);
+        record->setMainType(kind);
+        record->setSubType(kind);
+        record->setTableGrade(1);
+        record->setNameKey("equip_" + std::to_string(idx));
+        tables().equipList.adopt(record);
+        return record;
+    }
+    // The recipe of the product from `perMake` cores a make, `injected` of them already in.
+    InfoMaking* addRecipe(int perMake, int injected, int price, int exp, int kind = 1) const {
+        addEquip(product, kind);
+        addEquip(core, kind);
+        return addEquipRecipe(product, core, perMake, injected, price, exp);
+    }
+    // An owned core (or a piece of `idx`) of that grade and rare level.
+    InfoEquip* own(std::uint32_t uniqueId, int grade = 1, int rare = 1, int idx = 0) const {
+        UserInfo::OwnedPiece piece;
+        piece.equipIdx = idx != 0 ? idx : core;
+        piece.uniqueId = uniqueId;
+        piece.grade = grade;
+        UserInfo::getInstance().addEquip(piece);
+        InfoEquip* owned = UserInfo::getInstance().getEquip(uniqueId);
+        if (owned != nullptr) owned->setRareLevel(rare);
+        return owned;
+    }
+    // The popup of the recipe for the product, added to the HUD's list over a new scene.
+    template <class Popup>
+    Popup* openMakingPopup(InfoMaking* recipe) {
+        openScene();
+        Popup* popup = Popup::create(recipe, tables().GetEquip(product));
+        if (popup != nullptr) GameSceneUI::getInstance()->addPopup(popup, true);
+        return popup;
+    }
+    static CountPopup* shownCountPopup() {
+        for (PopupBase* popup : GameSceneUI::getInstance()->popupList) {
+            if (auto* count = dynamic_cast<CountPopup*>(popup); count && count->isVisible()) return count;
+        }
+        return nullptr;
+    }
+    // A made piece of the product, handed back with the injected count left.
+    support::ScriptedTransport::Reply makeReply(std::uint32_t uniqueId, int injectedLeft, std::uint32_t gold = 0) const {
+        return madePieceReply(product, uniqueId, injectedLeft, gold);
+    }
+    std::vector<std::string> urlsFrom(std::size_t from) const {
+        std::vector<std::string> urls;
+        const std::vector<platform::HttpTransfer> transfers = sent();
+        for (std::size_t k = from; k < transfers.size(); ++k)
+            urls.push_back(transfers[k].url.substr(0, transfers[k].url.find('?')));
+        return urls;
+    }
+    // Only the inject and make requests, in the order sent.
+    std::vector<std::string> craftUrlsFrom(std::size_t from) const {
+        std::vector<std::string> urls;
+        for (const std::string& url : urlsFrom(from)) {
+            if (url == kInjectUrl || url == kMakeUrl) urls.push_back(url);
+        }
+        return urls;
+    }
+
+    const int product;
+    const int core;
 };
 
 }  // namespace making_test

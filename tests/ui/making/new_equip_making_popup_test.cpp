@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -26,108 +27,34 @@
 
 namespace {
 
-using making_test::MakingTest;
 namespace proto = GameWeb::Document::Protocol::Definition;
-
-constexpr const char* kMakingInjectUrl = "http://game.test/v0/user/equipment/updateUserEquipmentMainMaterial";
-constexpr const char* kMakeUrl = "http://game.test/v4/user/equipment";
 
 constexpr int kProduct = 1101;
 constexpr int kCore = 2101;
 
-class NewEquipMakingPopupTest : public MakingTest {
+class NewEquipMakingPopupTest : public making_test::CoreMakingTest {
 protected:
+    NewEquipMakingPopupTest() : CoreMakingTest(kProduct, kCore) {}
+
     void SetUp() override {
-        MakingTest::SetUp();
+        CoreMakingTest::SetUp();
         resources.write("res/ui/effect/Equip_ani.json", R"({"animations": [{"name": "Equip_2", "duration": 1}]})");
-        resources.write("res/ui/effect/spine_craft.json", R"({"animations": [{"name": "animation", "duration": 2}]})");
         Language::TextTable texts = Language::GetLanguageMap();
         for (const char* key : {"common_2734", "common_1017", "common_2848", "common_2736", "common_2756"}) {
             std::string shown = key;
             for (char& letter : shown) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
             texts[key] = shown;
         }
-        texts["common_2755"] = "makes %d";
         texts["common_2813"] = "grade %d %s %d/%d";
         texts["common_2817"] = "deck %d of %s";
         Language::SetTextTable(0, texts);
-        GameManager::SetSettingValue(E_SETTING::EQUIP_LIMIT_LEVOL, 5.0f);
-        UserInfo& user = UserInfo::getInstance();
-        user.inventoryBase = 50;
-        user.inventoryExtra = 0;
-        user.makingCheckMap.clear();
-    }
-    void TearDown() override {
-        UserInfo& user = UserInfo::getInstance();
-        for (InfoEquip* piece : std::vector<InfoEquip*>(user.getEquip())) user.subEquip(piece->getUniqueId());
-        user.clearDeckInfos();
-        user.inventoryBase = 0;
-        MakingTest::TearDown();
     }
 
-    static InfoEquip* addEquip(int idx, int kind) {
-        auto* record = new InfoEquip();
-        record->setIndex(idx);
-        record->setMainType(kind);
-        record->setSubType(kind);
-        record->setTableGrade(1);
-        record->setNameKey("equip_" + std::to_string(idx));
-        tables().equipList.adopt(record);
-        return record;
-    }
     // A recipe of product 1101 made from `perMake` cores 2101, `injected` of them already in.
-    static InfoMaking* addRecipe(int perMake, int injected, int price = 10000, int exp = 2) {
-        addEquip(kProduct, 1);
-        addEquip(kCore, 1);
-        auto* row = new InfoMaking();
-        row->setMakingType(5);
-        row->setResultIdx(kProduct);
-        row->setPriceType(1);
-        row->setPrice(price);
-        row->setExp(exp);
-        row->setMaterialIdx(1, kCore);
-        row->setMaterialCount(1, perMake);
-        row->setDeliveredCoreCount(injected);
-        tables().makingEquipList.adopt(row);
-        return row;
+    InfoMaking* addRecipe(int perMake, int injected, int price = 10000, int exp = 2) const {
+        return CoreMakingTest::addRecipe(perMake, injected, price, exp);
     }
-    static void own(std::uint32_t uniqueId) {
-        UserInfo::OwnedPiece piece;
-        piece.equipIdx = kCore;
-        piece.uniqueId = uniqueId;
-        piece.grade = 1;
-        UserInfo::getInstance().addEquip(piece);
-    }
-    NewEquipMakingPopup* openPopup(InfoMaking* recipe) {
-        openScene();
-        NewEquipMakingPopup* popup = NewEquipMakingPopup::create(recipe, tables().GetEquip(kProduct));
-        if (popup != nullptr) GameSceneUI::getInstance()->addPopup(popup, true);
-        return popup;
-    }
-    static CountPopup* shownCountPopup() {
-        for (PopupBase* popup : GameSceneUI::getInstance()->popupList) {
-            if (auto* count = dynamic_cast<CountPopup*>(popup); count && count->isVisible()) return count;
-        }
-        return nullptr;
-    }
-    // A made piece of the product, handed back with the injected count left.
-    static support::ScriptedTransport::Reply makeReply(std::uint32_t uniqueId, int injectedLeft, std::uint32_t gold) {
-        return madePieceReply(kProduct, uniqueId, injectedLeft, gold);
-    }
-    std::vector<std::string> urlsFrom(std::size_t from) const {
-        std::vector<std::string> urls;
-        const std::vector<platform::HttpTransfer> transfers = sent();
-        for (std::size_t k = from; k < transfers.size(); ++k) urls.push_back(transfers[k].url.substr(0, transfers[k].url.find('?')));
-        return urls;
-    }
-    // Only the inject and make requests, in the order sent.
-    std::vector<std::string> craftUrlsFrom(std::size_t from) const {
-        std::vector<std::string> urls;
-        for (const std::string& url : urlsFrom(from)) {
-            if (url == kMakingInjectUrl || url == kMakeUrl) urls.push_back(url);
-        }
-        return urls;
-    }
+    NewEquipMakingPopup* openPopup(InfoMaking* recipe) { return openMakingPopup<NewEquipMakingPopup>(recipe); }
     static std::size_t emptyEntries(const NewEquipMakingPopup* popup) {
         std::size_t n = 0;
         for (InfoEquipForMaking* entry : popup->getListEquip()) n += entry->isEmptyMaterial ? 1 : 0;
@@ -282,7 +209,7 @@ TEST_F(NewEquipMakingPopupTest, ABatchInjectsThePicksThenMakesEachPieceFromThePr
         texts["common_1262"] = "left %d";
         for (const char* key : {"common_2468", "common_994", "common_2467", "common_1263"}) texts[key] = key;
         Language::SetTextTable(0, texts);
-        transport->script(kMakingInjectUrl, {200, support::finishedBuffer([](auto& fbb) {
+        transport->script(kInjectUrl, {200, support::finishedBuffer([](auto& fbb) {
                                            return proto::Createproto_updateUserEquipmentMainMaterialReply(fbb, 127, 3);
                                        }),
                                        ""});
@@ -318,7 +245,7 @@ TEST_F(NewEquipMakingPopupTest, ABatchInjectsThePicksThenMakesEachPieceFromThePr
             ASSERT_LT(madeAtClose, 3u);
             const std::vector<std::string> urls = craftUrlsFrom(before);
             ASSERT_FALSE(urls.empty());
-            EXPECT_EQ(urls.front(), kMakingInjectUrl);
+            EXPECT_EQ(urls.front(), kInjectUrl);
             // The inject, the makes answered before the close and the one then in flight.
             EXPECT_EQ(urls.size(), 1 + madeAtClose + 1);
             EXPECT_EQ(popup->getListMadeIdx().size(), madeAtClose);
@@ -328,7 +255,7 @@ TEST_F(NewEquipMakingPopupTest, ABatchInjectsThePicksThenMakesEachPieceFromThePr
         ASSERT_TRUE(support::pumpMainThreadUntil([&] { return popup->getListMadeIdx().size() == 3; }));
         // The toasts count the makes left: 2 after the first, 1 after the second.
         EXPECT_EQ(toastText(), "left 1");
-        EXPECT_EQ(craftUrlsFrom(before), (std::vector<std::string>{kMakingInjectUrl, kMakeUrl, kMakeUrl, kMakeUrl}));
+        EXPECT_EQ(craftUrlsFrom(before), (std::vector<std::string>{kInjectUrl, kMakeUrl, kMakeUrl, kMakeUrl}));
         const std::vector<platform::HttpTransfer> transfers = sent();
         const std::string body(transfers[before].body.begin(), transfers[before].body.end());
         const auto* inject = flatbuffers::GetRoot<proto::proto_updateUserEquipmentMainMaterial>(body.data());
