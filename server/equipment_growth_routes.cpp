@@ -60,8 +60,8 @@ constexpr std::uint32_t kStorageGemsPerExpansion = 50;
 constexpr std::int32_t kStorageStep = 10;
 constexpr std::int32_t kExpPerPiece = 10;
 // A new player's first crafting material: a grade-1 weapon to make a piece from, and parts enough
-// for one make of a cheap recipe, too few for the dearer ones.
-constexpr std::int32_t kStartParts = 2;
+// for one make of a cheap recipe and two one-part makes, too few for the dearer ones.
+constexpr std::int32_t kStartParts = 4;
 constexpr std::int32_t kStartMaterialPiece = 1010101;
 constexpr const char* kStartPartsGiven = "equipment_start_parts";
 // A new player's one piece to break: a grade-4 weapon of a class the first hero cannot wear, so
@@ -590,10 +590,12 @@ std::vector<Route> craftingRoutes(const CollectionStore& store, const ItemMaking
                 changed.push_back(item);
                 return craftedItemReply(equip, user, kEquipDone, item, made, changed);
             }),
+        // Turns the sent pieces into the transfer material; with a recipe row each craft also
+        // costs its price and its second material, and every shortage is refused alike.
         equipPost<proto::proto_createUserMainMaterialItem>(
             "v0/user/item/createUserMainMaterialItem", "proto_createUserMainMaterialItem", store,
-            [](CollectionStore& equip, const proto::proto_createUserMainMaterialItem& body,
-               std::uint32_t user) {
+            [costs](CollectionStore& equip, const proto::proto_createUserMainMaterialItem& body,
+                    std::uint32_t user) {
                 const auto item = static_cast<std::int32_t>(body.item_index());
                 const std::int32_t count = countOf(body.count());
                 std::vector<std::uint32_t> ids;
@@ -603,11 +605,29 @@ std::vector<Route> craftingRoutes(const CollectionStore& store, const ItemMaking
                         ids.insert(ids.end(), more.begin(), more.end());
                     }
                 }
-                if (ids.empty() || consumable(equip, user, ids).result != kEquipDone)
+                if (ids.empty() || ids.size() > kLongestIdList || consumable(equip, user, ids).result != kEquipDone)
                     return craftedItemReply(equip, user, kTransMaterialNoPiece, item, 0, {});
+                const std::optional<ItemMakingCost::TransMaterialCrafts> probe = costs.transMaterialRecipe(item, 1);
+                std::int64_t made = count;
+                std::vector<std::int32_t> changed;
+                if (probe) {
+                    // Whole crafts only: pieces beyond the last full craft would be lost.
+                    const auto pieces = static_cast<std::int64_t>(ids.size());
+                    if (pieces % probe->piecesPerCraft != 0)
+                        return craftedItemReply(equip, user, kTransMaterialNoPiece, item, 0, {});
+                    const auto crafts = static_cast<std::int32_t>(pieces / probe->piecesPerCraft);
+                    const ItemMakingCost::TransMaterialCrafts recipe = *costs.transMaterialRecipe(item, crafts);
+                    if (ItemMakingCost::pay(equip, user, recipe.cost, changed) != kEquipDone)
+                        return craftedItemReply(equip, user, kTransMaterialNoPiece, item, 0, {});
+                    made = recipe.cost.yield * crafts;
+                }
                 consume(equip, user, ids);
-                equip.setItemCount(user, item, equip.itemCount(user, item) + count);
-                return craftedItemReply(equip, user, kEquipDone, item, count, {item});
+                equip.setItemCount(user, item, equip.itemCount(user, item) + made);
+                changed.push_back(item);
+                return craftedItemReply(equip, user, kEquipDone, item,
+                                        static_cast<std::int32_t>(std::min<std::int64_t>(
+                                            made, std::numeric_limits<std::int32_t>::max())),
+                                        changed);
             }),
     };
 }

@@ -14,6 +14,7 @@ constexpr std::int64_t kLastItemMaking = 4;
 constexpr int kItemMakingMaterials = 5;
 constexpr std::int32_t kItemMakingRelicParts = 502;
 constexpr std::int64_t kItemMakingFirstRelicKind = 5;
+constexpr std::int64_t kTransMaterialMaking = 4;
 
 bool itemMakingRow(const rapidjson::Value& row) {
     const std::int64_t kind = TableRows::integer(row, "idx");
@@ -69,6 +70,26 @@ std::optional<ItemMakingCost::EquipmentRecipe> ItemMakingCost::equipmentRecipe(s
         if (product != nullptr && TableRows::integer(*product, "type_main") >= kItemMakingFirstRelicKind)
             recipe.partsItem = kItemMakingRelicParts;
         return recipe;
+    }
+    return std::nullopt;
+}
+
+std::optional<ItemMakingCost::TransMaterialCrafts> ItemMakingCost::transMaterialRecipe(std::int32_t product,
+                                                                                    std::int32_t crafts) const {
+    for (const rapidjson::Value& row : rows.rows()) {
+        if (TableRows::integer(row, "idx") != kTransMaterialMaking || TableRows::integer(row, "e_idx") != product)
+            continue;
+        TransMaterialCrafts made;
+        made.piecesPerCraft = std::max<std::int64_t>(TableRows::integer(row, "mcnt1"), 1);
+        made.cost.priceType = TableRows::integer(row, "price_type");
+        made.cost.price = std::max<std::int64_t>(TableRows::integer(row, "price"), 0) * crafts;
+        made.cost.yield = std::max<std::int64_t>(TableRows::integer(row, "count"), 1);
+        made.cost.kind = kTransMaterialMaking;
+        if (TableRows::integer(row, "mtype2") != 0) {
+            made.cost.materials.push_back({static_cast<std::int32_t>(TableRows::integer(row, "midx2")),
+                                           std::max<std::int64_t>(TableRows::integer(row, "mcnt2"), 0) * crafts});
+        }
+        return made;
     }
     return std::nullopt;
 }

@@ -50,6 +50,14 @@ public:
     };
     std::optional<EquipmentRecipe> equipmentRecipe(std::int32_t product) const;
 
+    // A transfer-material recipe (kind 4) by its product, for `crafts` crafts: its price and its
+    // second material; the first material is the pieces the request sends, `piecesPerCraft` each.
+    struct TransMaterialCrafts {
+        Cost cost;
+        std::int64_t piecesPerCraft = 1;
+    };
+    std::optional<TransMaterialCrafts> transMaterialRecipe(std::int32_t product, std::int32_t crafts) const;
+
     // 127 when the player can pay, else the refusal; pays when it can.
     static std::int32_t pay(CollectionStore& store, std::uint32_t user, const Cost& cost,
                             std::vector<std::int32_t>& changed);

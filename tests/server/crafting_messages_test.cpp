@@ -48,6 +48,18 @@ protected:
         return crafted;
     }
 
+    // The gold and the item counts, on the server and in the player's state alike.
+    void holdAlike(std::uint32_t gold, std::initializer_list<std::pair<int, std::int64_t>> items) {
+        CollectionStore::Holdings holdings = *equip->holdings(kUser);
+        holdings.gold = gold;
+        ASSERT_TRUE(equip->setHoldings(kUser, holdings));
+        UserInfo::getInstance().setGoods(static_cast<int>(E_GOODS::GOLD), gold);
+        for (const auto& [item, held] : items) {
+            ASSERT_TRUE(equip->setItemCount(kUser, item, held));
+            UserInfo::getInstance().setItem(item, static_cast<std::uint32_t>(held));
+        }
+    }
+
     std::vector<std::string> callsStartingWith(std::initializer_list<const char*> prefixes) const {
         std::vector<std::string> found;
         for (const std::string& call : calls) {
@@ -400,6 +412,115 @@ TEST_F(EquipCraftRecipeTest, ACraftTakesTheRecipesGoldPartsAndInjectedCoresOrIsR
 
 namespace {
 
+// Pieces 9211 (a weapon) and 9212 (a relic): 100 gold and four parts a make, from one injected core.
+class EquipCraftPartsTest : public CraftingMessagesTest {
+protected:
+    void SetUp() override {
+        CraftingMessagesTest::SetUp();
+        sample.addFile("making.json", R"([
+            {"idx": 5, "e_idx": 9211, "price_type": 1, "price": 100, "exp": 4, "mtype1": 5, "midx1": 9301, "mcnt1": 1},
+            {"idx": 6, "e_idx": 9212, "price_type": 1, "price": 100, "exp": 4, "mtype1": 5, "midx1": 9301, "mcnt1": 1}])");
+        sample.addFile("equipment.json", R"([{"idx": 9211, "type_main": 1, "grade": 1},
+            {"idx": 9212, "type_main": 5, "grade": 1}])");
+    }
+};
+
+// The server's counts of both parts after a make must be what the player's own state shows, so
+// that the next item read does not give the parts back.
+TEST_F(EquipCraftPartsTest, AMakeTakesTheRecipesPartsOfItsKindOrIsRefusedWhenShort) {
+    struct Case {
+        const char* what;
+        int product;
+        int mainType;
+        std::int64_t parts, relicParts;
+        bool made;
+        std::int64_t partsAfter, relicPartsAfter;
+    };
+    const Case cases[] = {
+        {"weapon with parts to spare", 9211, 1, 6, 6, true, 2, 6},
+        {"weapon with exactly its parts", 9211, 1, 4, 0, true, 0, 0},
+        {"weapon short of parts, relic parts plenty", 9211, 1, 3, 9, false, 3, 9},
+        {"relic takes the relic parts", 9212, 5, 9, 4, true, 9, 0},
+        {"relic short of relic parts", 9212, 5, 9, 3, false, 9, 3},
+    };
+    startWithPlayer();
+    addItem(501, 0);
+    addItem(502, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        addRecord(c.product, c.mainType, 1);
+        holdAlike(1000, {{501, c.parts}, {502, c.relicParts}});
+        ASSERT_TRUE(equip->setRecipe(kUser, c.product, CollectionStore::Recipe{0, 1}));
+        InfoMaking& recipe = addEquipRecipe(c.product, 4);
+        recipe.setDeliveredCoreCount(1);
+        reports.clear();
+        const std::array<int, 3> crafted = craft(recipe);
+        EXPECT_EQ(crafted[0] > 0, c.made);
+        EXPECT_EQ(equip->itemCount(kUser, 501), c.partsAfter);
+        EXPECT_EQ(equip->itemCount(kUser, 502), c.relicPartsAfter);
+        EXPECT_EQ(itemCount(501), static_cast<std::uint32_t>(c.partsAfter));
+        EXPECT_EQ(itemCount(502), static_cast<std::uint32_t>(c.relicPartsAfter));
+        EXPECT_EQ(equip->holdings(kUser)->gold, c.made ? 900u : 1000u);
+        EXPECT_EQ(equip->recipe(kUser, c.product).mainMaterialCount, c.made ? 0 : 1);
+        if (!c.made) {
+            EXPECT_EQ(reports, (std::vector<std::string>{"|Too little gold"}));
+        }
+    }
+}
+
+// Transfer material 40002: 300 gold and four of item 801 a craft, one piece a craft, two made.
+class TransMaterialCostTest : public CraftingMessagesTest {
+protected:
+    void SetUp() override {
+        CraftingMessagesTest::SetUp();
+        sample.addFile("making.json", R"([
+            {"idx": 4, "e_idx": 40002, "price_type": 1, "price": 300, "count": 2,
+             "mtype1": 105, "midx1": 1, "mcnt1": 1, "mtype2": 3, "midx2": 801, "mcnt2": 4}])");
+    }
+};
+
+TEST_F(TransMaterialCostTest, EachCraftPaysItsPriceAndSecondMaterialOrNothingIsTaken) {
+    struct Case {
+        const char* what;
+        int pieces;
+        std::uint32_t gold;
+        std::int64_t held;
+        bool made;
+        std::uint32_t goldAfter;
+        std::int64_t heldAfter, itemAfter;
+    };
+    const Case cases[] = {
+        {"two crafts paid in full", 2, 700, 9, true, 100, 1, 4},
+        {"gold short of the second craft", 2, 599, 9, false, 599, 9, 0},
+        {"second material short of the second craft", 2, 700, 7, false, 700, 7, 0},
+        {"one craft with exactly its price", 1, 300, 4, true, 0, 0, 2},
+    };
+    startWithPlayer();
+    addRecord(1001, 1, 5);
+    addItem(801, 0);
+    addItem(40002, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        holdAlike(c.gold, {{801, c.held}, {40002, 0}});
+        std::vector<std::uint32_t> ids;
+        for (int n = 0; n < c.pieces; ++n) ids.push_back(ownPiece(1001, 5));
+        reports.clear();
+        ASSERT_TRUE(answered([&](auto done) { Crafting::createTransMaterial(40002, 2 * c.pieces, ids, done); }));
+        EXPECT_EQ(reports, c.made ? std::vector<std::string>{} : std::vector<std::string>{"|Too few materials"});
+        EXPECT_EQ(equip->holdings(kUser)->gold, c.goldAfter);
+        EXPECT_EQ(UserInfo::getInstance().getGoods(static_cast<int>(E_GOODS::GOLD)), c.goldAfter);
+        EXPECT_EQ(equip->itemCount(kUser, 801), c.heldAfter);
+        EXPECT_EQ(itemCount(801), static_cast<std::uint32_t>(c.heldAfter));
+        EXPECT_EQ(equip->itemCount(kUser, 40002), c.itemAfter);
+        // A refused craft keeps the pieces it was sent.
+        EXPECT_EQ(equip->pieces(kUser).size(), c.made ? 0u : ids.size());
+        for (const CollectionStore::Piece& kept : equip->pieces(kUser)) {
+            ASSERT_TRUE(equip->removePiece(kUser, kept.uniqueId));
+            UserInfo::getInstance().subEquip(kept.uniqueId);
+        }
+    }
+}
+
 class StartPartsTest : public CraftingMessagesTest {
 protected:
     // Reads the player's pieces and waits for the answer.
@@ -412,7 +533,7 @@ protected:
 
 // A new player gets its first crafting material with its first read of its pieces, and only then:
 // a second read gives none again.
-TEST_F(StartPartsTest, TheFirstPieceReadGivesTwoPartsAndTheWeaponOnce) {
+TEST_F(StartPartsTest, TheFirstPieceReadGivesFourPartsAndTheWeaponOnce) {
     sample.addFile("item.json", R"([{"idx": 501, "type": 4}])");
     sample.addFile("equipment.json", R"([{"idx": 1010101, "type_main": 1, "grade": 1}])");
     startWithPlayer();
@@ -420,7 +541,7 @@ TEST_F(StartPartsTest, TheFirstPieceReadGivesTwoPartsAndTheWeaponOnce) {
     for (int read = 0; read < 2; ++read) {
         SCOPED_TRACE(read);
         readPieces();
-        EXPECT_EQ(equip->itemCount(kUser, 501), 5);
+        EXPECT_EQ(equip->itemCount(kUser, 501), 7);
         const std::vector<CollectionStore::Piece> pieces = equip->pieces(kUser);
         ASSERT_EQ(pieces.size(), 1u);
         EXPECT_EQ(pieces.front().index, 1010101);
@@ -442,7 +563,7 @@ TEST_P(StartPartsDataTest, WhatTheDataLacksIsNotGiven) {
 
 // (the one item of the data, the parts given): no weapon row in either.
 INSTANTIATE_TEST_SUITE_P(ItemsWithoutTheWeapon, StartPartsDataTest,
-                         testing::Values(std::make_pair(502, 0), std::make_pair(501, 2)));
+                         testing::Values(std::make_pair(502, 0), std::make_pair(501, 4)));
 
 // A new player's piece to break comes with its first read of its pieces and only then, unworn at
 // grade 4 (the breaking list shows grades 3 to 5); data without its row gives none.

@@ -31,12 +31,6 @@
 #include "ui/popup_manager.h"
 #include "ui/popups/count_popup.h"
 
-namespace {
-
-using making_nodes::addTo;
-
-}  // namespace
-
 CellMakingEquip* CellMakingEquip::create(LayerMakingEquipment* owner) {
     CellMakingEquip* cell = initialisedNode(new CellMakingEquip);
     if (cell == nullptr) return nullptr;
@@ -46,67 +40,35 @@ CellMakingEquip* CellMakingEquip::create(LayerMakingEquipment* owner) {
 }
 
 void CellMakingEquip::initUI() {
-    mainButton = ZubNode::ZubSpriteButton::createSprite(
-        "res/ui/craft/craft_list_bg_2.png", [this](ZubNode::ZubButtonItem* sender) { onClick_Make(sender); });
-    if (mainButton == nullptr) return;
-    mainButton->setName("FACE");
-    addChild(mainButton);
-    const platform::Size face = mainButton->getContentSize();
-    setContentSize(face);
+    buildFace("");
+    if (face.mainButton == nullptr) return;
 
-    icon = CellItem::create(CellItem::CELLITEM_OWNED, nullptr, nullptr);
-    platform::Vec2 iconCorner(face.width / 2, face.height * 0.4f + 18);
-    if (icon != nullptr) {
-        icon->setScale(0.75f);
-        icon->setPosition(face.width / 2, face.height * 0.4f + 18);
-        // A tap on the icon is a tap on the face: the icon's own button would take it first.
-        if (icon->getButton() != nullptr) icon->getButton()->setEnabled(false);
-        mainButton->addChild(icon);
-        const platform::Size iconSize = icon->getContentSize() * 0.75f;
-        iconCorner = platform::Vec2(icon->getPositionX() - iconSize.width / 2,
-                                    icon->getPositionY() + iconSize.height / 2);
+    // The class icon sits on the icon's upper left corner, the check box over the alarm.
+    const platform::Size size = face.mainButton->getContentSize();
+    platform::Vec2 iconCorner(size.width / 2, size.height * 0.4f + 18);
+    if (face.icon != nullptr) {
+        const platform::Size iconSize = face.icon->getContentSize() * 0.75f;
+        iconCorner = platform::Vec2(face.icon->getPositionX() - iconSize.width / 2,
+                                    face.icon->getPositionY() + iconSize.height / 2);
     }
     classIcon = platform::Sprite::create();
     classIcon->setAnchorPoint({0.0f, 1.0f});
     classIcon->setPosition(iconCorner.x - 4, iconCorner.y + 4);
-    mainButton->addChild(classIcon, 2);
+    face.mainButton->addChild(classIcon, 2);
 
-    nameLabel = making_nodes::label("", 24.0f, making_nodes::kBrownText);
-    if (nameLabel != nullptr) {
-        nameLabel->setPosition(face.width / 2, face.height * 0.85f);
-        nameLabel->setMaxScaleWidth(face.width * 0.9f);
-    }
-    addTo(mainButton, nameLabel);
-
-    alarm = making_nodes::sprite("res/ui/common/common_alarm.png");
-    const platform::Size alarmSize = alarm->getContentSize();
-    alarm->setPosition(face.width - alarmSize.width * 0.8f, face.height - alarmSize.height * 0.8f);
-    alarm->setVisible(false);
-    mainButton->addChild(alarm);
+    const platform::Size alarmSize = face.alarm->getContentSize();
     checkBox = making_nodes::sprite("res/ui/common/common_check_bg_2.png");
     checkBox->setAnchorPoint({1.0f, 1.0f});
-    checkBox->setPosition(alarm->getPositionX() + alarmSize.width / 2,
-                          alarm->getPositionY() + alarmSize.height / 2);
+    checkBox->setPosition(face.alarm->getPositionX() + alarmSize.width / 2,
+                          face.alarm->getPositionY() + alarmSize.height / 2);
     checkBox->setVisible(false);
-    mainButton->addChild(checkBox, 10);
+    face.mainButton->addChild(checkBox, 10);
     checkMark = making_nodes::sprite("res/ui/common/common_quest_complete.png");
     checkMark->setAnchorPoint({0.5f, 0.0f});
     checkMark->setScale(0.3f);
     checkMark->setPosition(checkBox->getContentSize().width * 0.5f, checkBox->getContentSize().height * 0.2f);
     checkMark->setVisible(false);
     checkBox->addChild(checkMark);
-
-    const making_cells::CountControls controls = making_cells::addCountControls(
-        mainButton, [this](ZubNode::ZubButtonItem* sender) { onClick_Materials(sender); },
-        [this](ZubNode::ZubButtonItem* sender) { onClick_MakeCntMinus(sender); },
-        [this](ZubNode::ZubButtonItem* sender) { onClick_MakeCntPlus(sender); });
-    materialsButton = controls.materialsButton;
-    materialsLabel = controls.materialsLabel;
-    canMakeLabel = controls.canMakeLabel;
-    countBox = controls.countBox;
-    minusButton = controls.minusButton;
-    plusButton = controls.plusButton;
-    countLabel = controls.countLabel;
 }
 
 void CellMakingEquip::setInfo(InfoMaking* making, InfoEquip* made) {
@@ -116,18 +78,14 @@ void CellMakingEquip::setInfo(InfoMaking* making, InfoEquip* made) {
 }
 
 void CellMakingEquip::setScrollView(platform::ScrollView* scrollView) {
-    for (ZubNode::ZubSpriteButton* button :
-         std::vector<ZubNode::ZubSpriteButton*>{mainButton, materialsButton, minusButton, plusButton}) {
-        if (button != nullptr) button->setScrollView(scrollView);
-    }
-    if (materialsButton != nullptr) materialsButton->setTouchEnabled(true, false);
+    making_cells::setScrollView(face, scrollView, false);
 }
 
 void CellMakingEquip::drawInfo(bool withAlarm) {
     if (product == nullptr || recipe == nullptr) return;
     makeCnt = 0;
     drawCanMakeCount();
-    if (icon != nullptr) icon->setInfo(product);
+    if (face.icon != nullptr) face.icon->setInfo(product);
     const std::vector<int> classes = EquipmentTables::GetEquipClass(product->getSubType());
     if (classes.size() == 1) {
         classIcon->setSpriteFrame(GameManager::GetCharacterClassIconPath(classes.front()));
@@ -135,18 +93,18 @@ void CellMakingEquip::drawInfo(bool withAlarm) {
     } else {
         classIcon->setVisible(false);
     }
-    if (nameLabel != nullptr)
-        nameLabel->setString(GameManager::GetStringLineSpace(1, product->getName().c_str()));
-    alarm->setVisible(withAlarm && isCanMake());
+    if (face.nameLabel != nullptr)
+        face.nameLabel->setString(GameManager::GetStringLineSpace(1, product->getName().c_str()));
+    face.alarm->setVisible(withAlarm && isCanMake());
 }
 
 void CellMakingEquip::drawCanMakeCount() {
-    if (materialsButton != nullptr) materialsButton->setVisible(false);
-    if (canMakeLabel != nullptr) canMakeLabel->setVisible(false);
-    countBox->setVisible(false);
+    if (face.controls.materialsButton != nullptr) face.controls.materialsButton->setVisible(false);
+    if (face.controls.canMakeLabel != nullptr) face.controls.canMakeLabel->setVisible(false);
+    face.controls.countBox->setVisible(false);
     if (recipe == nullptr) return;
     if (view != nullptr && view->isVisibleBtnGoMake()) {
-        countBox->setVisible(true);
+        face.controls.countBox->setVisible(true);
         drawMakingCountLb();
         return;
     }
@@ -154,24 +112,24 @@ void CellMakingEquip::drawCanMakeCount() {
     if (n < 1) {
         const UserInfo& user = UserInfo::getInstance();
         const bool full = user.inventoryBase + user.inventoryExtra == user.getInventoryCount();
-        if (materialsLabel != nullptr)
-            materialsLabel->setString(Language::Lang(full ? "common_2756" : "common_2736"));
-        if (materialsButton != nullptr) materialsButton->setVisible(true);
-    } else if (canMakeLabel != nullptr) {
-        canMakeLabel->setString(ZubUtils::format(Language::Lang("common_1362").c_str(), n));
-        canMakeLabel->setVisible(true);
+        if (face.controls.materialsLabel != nullptr)
+            face.controls.materialsLabel->setString(Language::Lang(full ? "common_2756" : "common_2736"));
+        if (face.controls.materialsButton != nullptr) face.controls.materialsButton->setVisible(true);
+    } else if (face.controls.canMakeLabel != nullptr) {
+        face.controls.canMakeLabel->setString(ZubUtils::format(Language::Lang("common_1362").c_str(), n));
+        face.controls.canMakeLabel->setVisible(true);
     }
 }
 
 void CellMakingEquip::drawMakingCountLb() {
-    if (countLabel == nullptr) return;
+    if (face.controls.countLabel == nullptr) return;
     const bool craft = view != nullptr && view->isCraftMode();
     const int maximum = craft ? getCanMakeCount() + makeCnt : getCoreEquipCount();
-    countLabel->setString(ZubUtils::format("%d/%d", makeCnt, maximum));
+    face.controls.countLabel->setString(ZubUtils::format("%d/%d", makeCnt, maximum));
 }
 
 void CellMakingEquip::showMakingCntForCraft() {
-    countBox->setVisible(true);
+    face.controls.countBox->setVisible(true);
     drawMakingCountLb();
 }
 

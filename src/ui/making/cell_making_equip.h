@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/scene/node.h"
+#include "ui/making/making_recipe_cell.h"
 
 namespace platform {
 class Ref;
@@ -22,7 +22,7 @@ class LayerMakingEquipment;
 
 // One recipe of the equipment crafting view: its product, how many more can be made or a button
 // to what is missing, and in a selection a check box and a count box that reserve a count.
-class CellMakingEquip : public platform::Node {
+class CellMakingEquip : public MakingRecipeCell {
 public:
     static CellMakingEquip* create(LayerMakingEquipment* view);
     using platform::Node::init;
@@ -50,26 +50,18 @@ public:
     int getSubPieceOnlyCount() const;
     void equipmentPutTheMakingCheckMap(int count);
 
-    void onClick_Make(platform::Ref* sender);
-    void onClick_Materials(platform::Ref* sender);
-    void onClick_MakeCntMinus(platform::Ref* sender);
-    void onClick_MakeCntPlus(platform::Ref* sender);
+    void onClick_Make(platform::Ref* sender) override;
+    void onClick_Materials(platform::Ref* sender) override;
+    void onClick_MakeCntMinus(platform::Ref* sender) override;
+    void onClick_MakeCntPlus(platform::Ref* sender) override;
     void onCloseNewEquipMakingPopup();
 
     InfoMaking* getRecipe() const { return recipe; }
     InfoEquip* getProduct() const { return product; }
     int getMakeCnt() const { return makeCnt; }
-    ZubNode::ZubSpriteButton* getMaterialsButton() const { return materialsButton; }
-    ZubNode::ZubLabel* getMaterialsLabel() const { return materialsLabel; }
-    platform::Scale9Sprite* getCountBox() const { return countBox; }
-    ZubNode::ZubLabel* getCountLabel() const { return countLabel; }
-    ZubNode::ZubLabel* getCanMakeLabel() const { return canMakeLabel; }
-    ZubNode::ZubLabel* getNameLabel() const { return nameLabel; }
     platform::Sprite* getClassIcon() const { return classIcon; }
-    platform::Sprite* getAlarm() const { return alarm; }
     platform::Sprite* getCheckBox() const { return checkBox; }
     platform::Sprite* getCheckMark() const { return checkMark; }
-    ZubNode::ZubSpriteButton* getMainButton() const { return mainButton; }
 
     const char* getTypeName() const override { return "CellMakingEquip"; }
 
@@ -85,19 +77,8 @@ private:
     LayerMakingEquipment* view = nullptr;
     InfoMaking* recipe = nullptr;
     InfoEquip* product = nullptr;
-    ZubNode::ZubSpriteButton* materialsButton = nullptr;
-    ZubNode::ZubLabel* materialsLabel = nullptr;
-    platform::Scale9Sprite* countBox = nullptr;
-    ZubNode::ZubHoldButton* minusButton = nullptr;
-    ZubNode::ZubHoldButton* plusButton = nullptr;
-    ZubNode::ZubLabel* countLabel = nullptr;
     int makeCnt = 0;
-    ZubNode::ZubLabel* nameLabel = nullptr;
-    CellItem* icon = nullptr;
     platform::Sprite* classIcon = nullptr;
-    ZubNode::ZubSpriteButton* mainButton = nullptr;
-    platform::Sprite* alarm = nullptr;
     platform::Sprite* checkMark = nullptr;
     platform::Sprite* checkBox = nullptr;
-    ZubNode::ZubLabel* canMakeLabel = nullptr;
 };

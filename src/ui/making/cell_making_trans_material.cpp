@@ -31,7 +31,6 @@
 
 namespace {
 
-using making_nodes::addTo;
 constexpr int kTransCellPiecesByType = 105;
 constexpr int kTransCellGold = 1;
 
@@ -53,44 +52,7 @@ CellMakingTransMaterial* CellMakingTransMaterial::create(LayerMakingTransMateria
 }
 
 void CellMakingTransMaterial::initUI() {
-    mainButton = ZubNode::ZubSpriteButton::createSprite(
-        "res/ui/craft/craft_list_bg_2.png", [this](ZubNode::ZubButtonItem* sender) { onClick_Make(sender); });
-    if (mainButton == nullptr) return;
-    mainButton->setName("FACE");
-    addChild(mainButton);
-    const platform::Size face = mainButton->getContentSize();
-    setContentSize(face);
-
-    icon = CellItem::create(CellItem::CELLITEM_OWNED, nullptr, nullptr);
-    if (icon != nullptr) {
-        if (ZubNode::ZubSpriteButton* button = icon->getButton()) button->setEnabled(false);
-        icon->setScale(0.75f);
-        icon->setPosition(face.width / 2, face.height * 0.4f + 18);
-        mainButton->addChild(icon);
-    }
-    nameLabel = making_nodes::label("Name", 24.0f, making_nodes::kBrownText);
-    if (nameLabel != nullptr) {
-        nameLabel->setPosition(face.width / 2, face.height * 0.85f);
-        nameLabel->setMaxScaleWidth(face.width * 0.9f);
-    }
-    addTo(mainButton, nameLabel);
-
-    alarm = making_nodes::sprite("res/ui/common/common_alarm.png");
-    const platform::Size alarmSize = alarm->getContentSize();
-    alarm->setPosition(face.width - alarmSize.width * 0.8f, face.height - alarmSize.height * 0.8f);
-    alarm->setVisible(false);
-    mainButton->addChild(alarm);
-
-    const making_cells::CountControls controls = making_cells::addCountControls(
-        mainButton, [this](ZubNode::ZubButtonItem* sender) { onClick_Materials(sender); },
-        [this](ZubNode::ZubButtonItem* sender) { onClick_MakeCntMinus(sender); },
-        [this](ZubNode::ZubButtonItem* sender) { onClick_MakeCntPlus(sender); });
-    materialsButton = controls.materialsButton;
-    canMakeLabel = controls.canMakeLabel;
-    countBox = controls.countBox;
-    minusButton = controls.minusButton;
-    plusButton = controls.plusButton;
-    countLabel = controls.countLabel;
+    buildFace("Name");
 }
 
 void CellMakingTransMaterial::setInfo(InfoMaking* making, InfoItem* made) {
@@ -100,11 +62,7 @@ void CellMakingTransMaterial::setInfo(InfoMaking* making, InfoItem* made) {
 }
 
 void CellMakingTransMaterial::setScrollView(platform::ScrollView* scrollView) {
-    for (ZubNode::ZubSpriteButton* button :
-         std::vector<ZubNode::ZubSpriteButton*>{mainButton, materialsButton, minusButton, plusButton}) {
-        if (button != nullptr) button->setScrollView(scrollView);
-    }
-    if (materialsButton != nullptr) materialsButton->setTouchEnabled(true, true);
+    making_cells::setScrollView(face, scrollView, true);
 }
 
 void CellMakingTransMaterial::drawInfo(bool withAlarm) {
@@ -112,32 +70,32 @@ void CellMakingTransMaterial::drawInfo(bool withAlarm) {
     makeCnt = 0;
     canMakeCnt = getCanMakeCount();
     drawCanMakeCount();
-    if (icon != nullptr) icon->setInfo(item, 0);
-    if (nameLabel != nullptr) nameLabel->setString(GameManager::GetStringLineSpace(1, item->getName().c_str()));
-    alarm->setVisible(withAlarm && isCanMake());
+    if (face.icon != nullptr) face.icon->setInfo(item, 0);
+    if (face.nameLabel != nullptr) face.nameLabel->setString(GameManager::GetStringLineSpace(1, item->getName().c_str()));
+    face.alarm->setVisible(withAlarm && isCanMake());
 }
 
 void CellMakingTransMaterial::drawCanMakeCount() {
-    if (materialsButton != nullptr) materialsButton->setVisible(false);
-    if (canMakeLabel != nullptr) canMakeLabel->setVisible(false);
-    countBox->setVisible(false);
+    if (face.controls.materialsButton != nullptr) face.controls.materialsButton->setVisible(false);
+    if (face.controls.canMakeLabel != nullptr) face.controls.canMakeLabel->setVisible(false);
+    face.controls.countBox->setVisible(false);
     if (view != nullptr && view->isVisibleBtnGoMake()) {
-        countBox->setVisible(true);
+        face.controls.countBox->setVisible(true);
         drawMakingCountLb();
     } else if (canMakeCnt < 1) {
-        if (materialsButton != nullptr) materialsButton->setVisible(true);
-    } else if (canMakeLabel != nullptr) {
-        canMakeLabel->setString(ZubUtils::format(Language::Lang("common_1362").c_str(), canMakeCnt));
-        canMakeLabel->setVisible(true);
+        if (face.controls.materialsButton != nullptr) face.controls.materialsButton->setVisible(true);
+    } else if (face.controls.canMakeLabel != nullptr) {
+        face.controls.canMakeLabel->setString(ZubUtils::format(Language::Lang("common_1362").c_str(), canMakeCnt));
+        face.controls.canMakeLabel->setVisible(true);
     }
 }
 
 void CellMakingTransMaterial::drawMakingCountLb() {
-    if (countLabel != nullptr) countLabel->setString(ZubUtils::format("%d/%d", makeCnt, canMakeCnt));
+    if (face.controls.countLabel != nullptr) face.controls.countLabel->setString(ZubUtils::format("%d/%d", makeCnt, canMakeCnt));
 }
 
 void CellMakingTransMaterial::showMakingCntForCraft() {
-    countBox->setVisible(true);
+    face.controls.countBox->setVisible(true);
     drawMakingCountLb();
 }
 
@@ -229,7 +187,7 @@ void CellMakingTransMaterial::onClick_Make(platform::Ref*) {
     SoundManager::SoundEffectStart(making_nodes::kButtonSound);
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (hud == nullptr) return;
-    if (!countBox->isVisible()) {
+    if (!face.controls.countBox->isVisible()) {
         EquipmentTransMaterialPopup* popup = EquipmentTransMaterialPopup::create();
         if (popup == nullptr) return;
         hud->addPopup(popup, true);

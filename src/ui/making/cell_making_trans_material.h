@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/scene/node.h"
+#include "ui/making/making_recipe_cell.h"
 
 namespace platform {
 class Ref;
@@ -19,7 +19,7 @@ class LayerMakingTransMaterial;
 
 // One transfer-material recipe of its view: the item made, how many can be made now or a
 // materials button, and in a selection a count box that reserves a count.
-class CellMakingTransMaterial : public platform::Node {
+class CellMakingTransMaterial : public MakingRecipeCell {
 public:
     static CellMakingTransMaterial* create(LayerMakingTransMaterial* view);
 
@@ -43,23 +43,16 @@ public:
     // The other cells of the same second material see the new reservation.
     void updateCellList();
 
-    void onClick_Make(platform::Ref* sender);
-    void onClick_Materials(platform::Ref* sender);
-    void onClick_MakeCntMinus(platform::Ref* sender);
-    void onClick_MakeCntPlus(platform::Ref* sender);
+    void onClick_Make(platform::Ref* sender) override;
+    void onClick_Materials(platform::Ref* sender) override;
+    void onClick_MakeCntMinus(platform::Ref* sender) override;
+    void onClick_MakeCntPlus(platform::Ref* sender) override;
     void onCloseNewEquipMakingPopup();
 
     InfoMaking* getRecipe() const { return recipe; }
     InfoItem* getItem() const { return item; }
     int getMakeCnt() const { return makeCnt; }
     int getCanMakeCnt() const { return canMakeCnt; }
-    ZubNode::ZubSpriteButton* getMainButton() const { return mainButton; }
-    ZubNode::ZubSpriteButton* getMaterialsButton() const { return materialsButton; }
-    platform::Scale9Sprite* getCountBox() const { return countBox; }
-    ZubNode::ZubLabel* getCountLabel() const { return countLabel; }
-    ZubNode::ZubLabel* getCanMakeLabel() const { return canMakeLabel; }
-    ZubNode::ZubLabel* getNameLabel() const { return nameLabel; }
-    platform::Sprite* getAlarm() const { return alarm; }
 
     const char* getTypeName() const override { return "CellMakingTransMaterial"; }
 
@@ -71,19 +64,9 @@ private:
     void countChanged();
     void countChosen(int count);
 
-    ZubNode::ZubLabel* nameLabel = nullptr;
-    CellItem* icon = nullptr;
-    ZubNode::ZubSpriteButton* mainButton = nullptr;
-    platform::Sprite* alarm = nullptr;
-    ZubNode::ZubLabel* canMakeLabel = nullptr;
     LayerMakingTransMaterial* view = nullptr;
     InfoMaking* recipe = nullptr;
     InfoItem* item = nullptr;
-    ZubNode::ZubSpriteButton* materialsButton = nullptr;
-    platform::Scale9Sprite* countBox = nullptr;
-    ZubNode::ZubHoldButton* minusButton = nullptr;
-    ZubNode::ZubHoldButton* plusButton = nullptr;
-    ZubNode::ZubLabel* countLabel = nullptr;
     int makeCnt = 0;
     int canMakeCnt = 0;
 };

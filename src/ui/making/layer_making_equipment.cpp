@@ -17,7 +17,6 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
-#include "scene/game_scene_ui.h"
 #include "scene/initialised_node.h"
 #include "state/presentation/content_locks.h"
 #include "state/user_info.h"
@@ -27,10 +26,10 @@
 #include "toolkit/zub_utils.h"
 #include "ui/inventory/layer_inven.h"
 #include "ui/making/cell_making_equip.h"
-#include "ui/making/item_grid_popup.h"
 #include "ui/making/layer_making.h"
 #include "ui/making/making_equip_rules.h"
 #include "ui/making/making_run.h"
+#include "ui/making/making_selection_bar.h"
 #include "ui/making/making_nodes.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
@@ -242,11 +241,6 @@ void LayerMakingEquipment::drawCanMakingCount() {
     enableEquipControl(goMakeButton, !UserInfo::getInstance().makingCheckMap.empty());
 }
 
-bool LayerMakingEquipment::isCraftMode() const { return isVisibleBtnGoMake() && goMakeButton->getTag() == 0; }
-
-bool LayerMakingEquipment::isVisibleBtnGoMake() const {
-    return goMakeButton != nullptr && goMakeButton->isVisible();
-}
 
 int LayerMakingEquipment::getEquipType(int type, int equipIdx) {
     constexpr int kByKind = 101;
@@ -265,16 +259,9 @@ void LayerMakingEquipment::onClick_Tap(platform::Ref* sender) {
         return;
     }
     if (tab == currentTab) return;
-    selecting = false;
-    UserInfo::getInstance().makingCheckMap.clear();
-    showEquipControl(changeStoneButton, true);
-    showEquipControl(makeToggle, true);
-    enableEquipControl(makeToggle, true);
+    endSelection();
     showEquipControl(injectToggle, true);
     enableEquipControl(injectToggle, true);
-    showEquipControl(goMakeButton, false);
-    enableEquipControl(goMakeButton, false);
-    showEquipControl(cancelButton, false);
     currentTab = tab;
     drawTapInfo(true);
     SoundManager::SoundEffectStart(making_nodes::kButtonSound);
@@ -322,16 +309,8 @@ void LayerMakingEquipment::hideSortList() { sortList->setVisible(false); }
 void LayerMakingEquipment::showSortList() { sortList->setVisible(true); }
 
 void LayerMakingEquipment::startSelection(int kind, const char* text, bool hideInjectToggle) {
-    if (goMakeButton != nullptr) {
-        goMakeButton->setTag(kind);
-        goMakeButton->setText(Language::Lang(text), 0);
-    }
+    making_selection::begin(selectionBar(makeToggle), kind, text);
     selecting = true;
-    UserInfo::getInstance().makingCheckMap.clear();
-    showEquipControl(goMakeButton, true);
-    showEquipControl(cancelButton, true);
-    showEquipControl(makeToggle, false);
-    enableEquipControl(makeToggle, false);
     showEquipControl(changeStoneButton, false);
     if (hideInjectToggle) showEquipControl(injectToggle, false);
     drawList(false);
@@ -345,12 +324,7 @@ void LayerMakingEquipment::onClick_SelectInject(platform::Ref*) { startSelection
 
 void LayerMakingEquipment::endSelection() {
     selecting = false;
-    UserInfo::getInstance().makingCheckMap.clear();
-    showEquipControl(goMakeButton, false);
-    enableEquipControl(goMakeButton, false);
-    showEquipControl(cancelButton, false);
-    showEquipControl(makeToggle, true);
-    enableEquipControl(makeToggle, true);
+    making_selection::end(selectionBar(makeToggle));
     showEquipControl(changeStoneButton, true);
 }
 
@@ -364,9 +338,7 @@ void LayerMakingEquipment::onClick_CancelMake(platform::Ref*) {
 
 void LayerMakingEquipment::onClick_GoMake(platform::Ref*) {
     if (isCraftMode()) {
-        GameSceneUI* hud = GameSceneUI::getInstance();
-        ItemGridPopup* popup = ItemGridPopup::create(ItemGridPopup::TYPE_EQUIPMENT_MAKING);
-        if (hud != nullptr && popup != nullptr) hud->addPopup(popup, true);
+        making_selection::openMaterialGrid();
         return;
     }
     bool warned = false;

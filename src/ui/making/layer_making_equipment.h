@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/ref_vector.h"
-#include "platform/scene/node.h"
+#include "ui/making/making_selection_view.h"
 
 namespace platform {
 class LayerColor;
@@ -25,7 +25,7 @@ class TextButton;
 // The equipment crafting view of the crafting tab: one tab of recipe cells per slot type, a hero
 // class filter, and the make and inject selections that reserve counts in the player's selection
 // map. The inject selection sends its requests itself, one after another.
-class LayerMakingEquipment : public platform::Node {
+class LayerMakingEquipment : public MakingSelectionView {
 public:
     static constexpr int kTabs = 6;
     static constexpr int kClasses = 6;
@@ -52,9 +52,7 @@ public:
     static bool isMakingEquipCheck(InfoMaking* recipe);
     void initMakeCntOfAllCells();
     void drawCanMakingCount();
-    bool isCraftMode() const;
-    bool isVisibleBtnGoMake() const;
-    void initEquipScrollView();
+    void initEquipScrollView() override;
     // Sends one inject request per reservation, each after the previous reply; then done.
     void sendInject(std::function<void()> done);
     static int getEquipType(int type, int equipIdx);
@@ -79,8 +77,6 @@ public:
     platform::LayerColor* getLockCover(int tab) const;
     platform::Sprite* getTabAlarm(int tab) const;
     ZubNode::ZubSpriteButton* getSortEntry(int filter) const;
-    TextButton* getGoMakeButton() const { return goMakeButton; }
-    TextButton* getCancelButton() const { return cancelButton; }
     TextButton* getChangeStoneButton() const { return changeStoneButton; }
     ZubNode::ZubSpriteButton* getMakeToggle() const { return makeToggle; }
     ZubNode::ZubSpriteButton* getInjectToggle() const { return injectToggle; }
@@ -96,7 +92,7 @@ protected:
     LayerMakingEquipment() = default;
 
 private:
-    void initUI();
+    void initUI() override;
     void initTabs();
     void initTopBar();
     void initSortList();
@@ -107,7 +103,6 @@ private:
     void startInject();
     void injectEnded();
 
-    LayerMaking* owner = nullptr;
     int classFilter = 0;
     std::array<platform::Node*, kTabs> contentNodes{};
     std::array<ZubNode::ZubSpriteButton*, kTabs> tabButtons{};
@@ -119,8 +114,6 @@ private:
     ZubNode::ZubSpriteButton* makeToggle = nullptr;
     ZubNode::ZubSpriteButton* injectToggle = nullptr;
     TextButton* changeStoneButton = nullptr;
-    TextButton* goMakeButton = nullptr;
-    TextButton* cancelButton = nullptr;
     ZubNode::ZubSpriteButton* infoButton = nullptr;
     platform::Scale9Sprite* topBar = nullptr;
     ZubNode::ZubSpriteButton* sortButton = nullptr;
@@ -136,7 +129,6 @@ private:
     std::array<ZubNode::ZubLabel*, kClasses> sortEntryLabels{};
     std::array<platform::ScrollView*, kTabs> scrollViews{};
     std::array<platform::RefVector<CellMakingEquip>, kTabs> cells;
-    bool selecting = false;
     // Failing inject results of the running chain, first first.
     std::vector<int> injectFailures;
 };

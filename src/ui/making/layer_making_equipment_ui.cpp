@@ -13,7 +13,6 @@
 #include "ui/making/layer_making.h"
 #include "ui/making/layer_making_equipment.h"
 #include "ui/making/making_nodes.h"
-#include "ui/making/making_view_panel.h"
 #include "ui/text_button.h"
 
 namespace {
@@ -50,14 +49,7 @@ ZubNode::ZubLabel* equipInfoLine(const std::string& text, const platform::Vec2& 
 
 }  // namespace
 
-bool LayerMakingEquipment::init(LayerMaking* frame) {
-    owner = frame;
-    setName("LayerMakingEquipment");
-    making_nodes::fillWithViewPanel(*this, owner);
-    initUI();
-    initEquipScrollView();
-    return true;
-}
+bool LayerMakingEquipment::init(LayerMaking* frame) { return initView(frame, "LayerMakingEquipment"); }
 
 void LayerMakingEquipment::initUI() {
     initTabs();
@@ -140,20 +132,10 @@ void LayerMakingEquipment::initTopBar() {
         topBar->addChild(infoButton);
         infoLeft.x -= infoButton->getContentSize().width / 2;
     }
-    stoneFrame = making_nodes::panel("res/ui/common/popup/common_popup_bottom_texgbg.png", {250, 48});
-    stoneFrame->setAnchorPoint({1.0f, 0.5f});
-    stoneFrame->setPosition(infoLeft.x - 15, infoLeft.y);
-    topBar->addChild(stoneFrame);
-    stoneIcon = platform::Sprite::create();
-    stoneIcon->setScale(0.8f);
-    stoneIcon->setPosition(0, 24);
-    stoneFrame->addChild(stoneIcon);
-    stoneCountLabel = making_nodes::label("0/0", 24.0f, making_nodes::kLightText);
-    if (stoneCountLabel != nullptr) {
-        stoneCountLabel->setAnchorPoint({1.0f, 0.5f});
-        stoneCountLabel->setPosition(250 - 15, 24 + 2.5f);
-    }
-    addTo(stoneFrame, stoneCountLabel);
+    const making_nodes::StoneCounter stone = making_nodes::addStoneCounter(topBar, infoLeft.x - 15, infoLeft.y);
+    stoneFrame = stone.frame;
+    stoneIcon = stone.icon;
+    stoneCountLabel = stone.label;
     platform::Sprite* topShadow = making_nodes::sprite("res/ui/common/common_list_shadow.png");
     topShadow->setFlippedY(true);
     topShadow->setScaleX(size.width / std::max(1.0f, topShadow->getContentSize().width));

@@ -22,13 +22,12 @@
 #include "toolkit/zub_sprite_button.h"
 #include "ui/guide/guide_popup.h"
 #include "ui/making/cell_making_trans_material.h"
-#include "ui/making/item_grid_popup.h"
 #include "ui/making/layer_making.h"
 #include "ui/making/layer_making_equipment.h"
 #include "ui/making/making_equip_rules.h"
 #include "ui/making/making_run.h"
+#include "ui/making/making_selection_bar.h"
 #include "ui/making/making_nodes.h"
-#include "ui/making/making_view_panel.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 
@@ -42,10 +41,6 @@ constexpr int kTransViewStone1 = 501;
 constexpr int kTransViewStone2 = 502;
 const platform::Color3B kTransViewToggleText(208, 216, 230);
 
-template <class Control>
-void showTransControl(Control* control, bool shown) {
-    if (control != nullptr) control->setVisible(shown);
-}
 template <class Control>
 void enableTransControl(Control* control, bool enabled) {
     if (control != nullptr) control->setEnabled(enabled);
@@ -61,14 +56,7 @@ LayerMakingTransMaterial* LayerMakingTransMaterial::create() {
 
 LayerMakingTransMaterial::~LayerMakingTransMaterial() { cells.clear(); }
 
-bool LayerMakingTransMaterial::init(LayerMaking* frame) {
-    owner = frame;
-    setName("LayerMakingTransMaterial");
-    making_nodes::fillWithViewPanel(*this, owner);
-    initUI();
-    initEquipScrollView();
-    return true;
-}
+bool LayerMakingTransMaterial::init(LayerMaking* frame) { return initView(frame, "LayerMakingTransMaterial"); }
 
 void LayerMakingTransMaterial::initUI() {
     const platform::Size size = getContentSize();
@@ -138,22 +126,10 @@ void LayerMakingTransMaterial::initUI() {
         counterRight = infoButton->getPositionX() - infoButton->getContentSize().width / 2 - 15;
     }
     const auto counter = [&](float right, platform::Sprite*& icon, ZubNode::ZubLabel*& label) {
-        platform::Scale9Sprite* frame =
-            making_nodes::panel("res/ui/common/popup/common_popup_bottom_texgbg.png", platform::Size(250, 48));
-        frame->setAnchorPoint({1.0f, 0.5f});
-        frame->setPosition(right, top.height / 2);
-        topBar->addChild(frame);
-        icon = platform::Sprite::create();
-        icon->setScale(0.8f);
-        icon->setPosition(0, 24);
-        frame->addChild(icon);
-        label = making_nodes::label("0/0", 24.0f, making_nodes::kLightText);
-        if (label != nullptr) {
-            label->setAnchorPoint({1.0f, 0.5f});
-            label->setPosition(250 - 15, 24 + 2.5f);
-            frame->addChild(label);
-        }
-        return frame;
+        const making_nodes::StoneCounter made = making_nodes::addStoneCounter(topBar, right, top.height / 2);
+        icon = made.icon;
+        label = made.label;
+        return made.frame;
     };
     stone2Frame = counter(counterRight, stone2Icon, stone2Label);
     stone1Frame = counter(counterRight - 250 - 50, stone1Icon, stone1Label);
@@ -287,9 +263,6 @@ void LayerMakingTransMaterial::initMakeCntOfAllCells() {
     for (CellMakingTransMaterial* cell : cells) cell->initMakeCnt();
 }
 
-bool LayerMakingTransMaterial::isVisibleBtnGoMake() const { return goMakeButton != nullptr && goMakeButton->isVisible(); }
-
-bool LayerMakingTransMaterial::isCraftMode() const { return isVisibleBtnGoMake() && goMakeButton->getTag() == 0; }
 
 int LayerMakingTransMaterial::getEquipType(int type, int equipIdx) {
     return LayerMakingEquipment::getEquipType(type, equipIdx);
@@ -306,28 +279,15 @@ bool LayerMakingTransMaterial::isMakingEquipCheck(InfoMaking* recipe) {
 }
 
 void LayerMakingTransMaterial::startSelection(int kind, const char* text) {
-    if (goMakeButton != nullptr) {
-        goMakeButton->setTag(kind);
-        goMakeButton->setText(Language::Lang(text), 0);
-    }
+    making_selection::begin(selectionBar(selectButton), kind, text);
     selecting = true;
-    UserInfo::getInstance().makingCheckMap.clear();
-    showTransControl(goMakeButton, true);
-    showTransControl(cancelButton, true);
-    showTransControl(selectButton, false);
-    enableTransControl(selectButton, false);
     drawList(true);
     drawCanMakingCount();
 }
 
 void LayerMakingTransMaterial::endSelection() {
     selecting = false;
-    UserInfo::getInstance().makingCheckMap.clear();
-    showTransControl(goMakeButton, false);
-    enableTransControl(goMakeButton, false);
-    showTransControl(cancelButton, false);
-    showTransControl(selectButton, true);
-    enableTransControl(selectButton, true);
+    making_selection::end(selectionBar(selectButton));
 }
 
 void LayerMakingTransMaterial::onClick_SelectMake(platform::Ref*) { startSelection(0, "common_1372"); }
@@ -341,10 +301,8 @@ void LayerMakingTransMaterial::onClick_CancelMake(platform::Ref*) {
 }
 
 void LayerMakingTransMaterial::onClick_GoMake(platform::Ref*) {
-    GameSceneUI* hud = GameSceneUI::getInstance();
     if (isCraftMode()) {
-        ItemGridPopup* popup = ItemGridPopup::create(ItemGridPopup::TYPE_EQUIPMENT_MAKING);
-        if (hud != nullptr && popup != nullptr) hud->addPopup(popup, true);
+        making_selection::openMaterialGrid();
         return;
     }
     bool warned = false;

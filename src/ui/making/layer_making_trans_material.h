@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "platform/core/ref_vector.h"
-#include "platform/scene/node.h"
+#include "ui/making/making_selection_view.h"
 
 namespace platform {
 class Ref;
@@ -23,7 +23,7 @@ class TextButton;
 // The transfer-material view of the crafting tab: a grid of the transfer-material recipes, the
 // owned crafting stones, and a selection that reserves counts in the player's selection map for
 // the material grid to craft.
-class LayerMakingTransMaterial : public platform::Node {
+class LayerMakingTransMaterial : public MakingSelectionView {
 public:
     static constexpr int kTransMaterialKind = 4;
     static constexpr float kRowHeight = 330.0f;
@@ -43,8 +43,6 @@ public:
     void drawStone();
     bool isVisibleAlarms();
     void initMakeCntOfAllCells();
-    bool isVisibleBtnGoMake() const;
-    bool isCraftMode() const;
     static int getEquipType(int type, int equipIdx);
     // The pieces, goods and "exp" of 0 the recipe needs are there.
     static bool isMakingEquipCheck(InfoMaking* recipe);
@@ -61,11 +59,8 @@ public:
 
     const platform::RefVector<CellMakingTransMaterial>& getCells() const { return cells; }
     platform::ScrollView* getScrollView() const { return scrollView; }
-    TextButton* getGoMakeButton() const { return goMakeButton; }
-    TextButton* getCancelButton() const { return cancelButton; }
     ZubNode::ZubSpriteButton* getSelectButton() const { return selectButton; }
     ZubNode::ZubLabel* getStoneCountLabel(int item) const;
-    bool isSelecting() const { return selecting; }
     // Redraws of the list and stones since creation.
     int getDrawCount() const { return drawCount; }
 
@@ -75,19 +70,16 @@ protected:
     LayerMakingTransMaterial() = default;
 
 private:
-    void initUI();
-    void initEquipScrollView();
+    void initUI() override;
+    void initEquipScrollView() override;
     void startSelection(int kind, const char* text);
     void endSelection();
     void scrollToTop();
 
-    LayerMaking* owner = nullptr;
     platform::Node* contentNode = nullptr;
     platform::Sprite* bottomShadow = nullptr;
     platform::Scale9Sprite* bottomBar = nullptr;
     ZubNode::ZubSpriteButton* selectButton = nullptr;
-    TextButton* goMakeButton = nullptr;
-    TextButton* cancelButton = nullptr;
     ZubNode::ZubSpriteButton* infoButton = nullptr;
     platform::Scale9Sprite* topBar = nullptr;
     platform::Scale9Sprite* checkBox = nullptr;
@@ -101,6 +93,5 @@ private:
     int currentTab = 0;
     platform::ScrollView* scrollView = nullptr;
     platform::RefVector<CellMakingTransMaterial> cells;
-    bool selecting = false;
     int drawCount = 0;
 };

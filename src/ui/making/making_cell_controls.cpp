@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_hold_button.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
+#include "ui/cell_item.h"
 #include "ui/making/making_nodes.h"
 
 namespace making_cells {
@@ -77,6 +80,49 @@ CountControls addCountControls(ZubNode::ZubSpriteButton* face, const Tap& materi
     if (made.countLabel != nullptr) made.countLabel->setPosition(box.width / 2, box.height / 2);
     making_nodes::addTo(made.countBox, made.countLabel);
     return made;
+}
+
+Face addFace(platform::Node* cell, const std::string& name, const FaceTaps& taps) {
+    Face made;
+    made.mainButton = ZubNode::ZubSpriteButton::createSprite("res/ui/craft/craft_list_bg_2.png", taps.open);
+    if (made.mainButton == nullptr) return made;
+    made.mainButton->setName("FACE");
+    cell->addChild(made.mainButton);
+    const platform::Size face = made.mainButton->getContentSize();
+    cell->setContentSize(face);
+
+    made.icon = CellItem::create(CellItem::CELLITEM_OWNED, nullptr, nullptr);
+    if (made.icon != nullptr) {
+        // A tap on the icon is a tap on the face: the icon's own button would take it first.
+        if (ZubNode::ZubSpriteButton* button = made.icon->getButton()) button->setEnabled(false);
+        made.icon->setScale(0.75f);
+        made.icon->setPosition(face.width / 2, face.height * 0.4f + 18);
+        made.mainButton->addChild(made.icon);
+    }
+    made.nameLabel = making_nodes::label(name, 24.0f, making_nodes::kBrownText);
+    if (made.nameLabel != nullptr) {
+        made.nameLabel->setPosition(face.width / 2, face.height * 0.85f);
+        made.nameLabel->setMaxScaleWidth(face.width * 0.9f);
+    }
+    making_nodes::addTo(made.mainButton, made.nameLabel);
+
+    made.alarm = making_nodes::sprite("res/ui/common/common_alarm.png");
+    const platform::Size alarmSize = made.alarm->getContentSize();
+    made.alarm->setPosition(face.width - alarmSize.width * 0.8f, face.height - alarmSize.height * 0.8f);
+    made.alarm->setVisible(false);
+    made.mainButton->addChild(made.alarm);
+
+    made.controls = addCountControls(made.mainButton, taps.materials, taps.minus, taps.plus);
+    return made;
+}
+
+void setScrollView(const Face& face, platform::ScrollView* scrollView, bool materialsSwallows) {
+    const CountControls& controls = face.controls;
+    for (ZubNode::ZubSpriteButton* button : std::vector<ZubNode::ZubSpriteButton*>{
+             face.mainButton, controls.materialsButton, controls.minusButton, controls.plusButton}) {
+        if (button != nullptr) button->setScrollView(scrollView);
+    }
+    if (controls.materialsButton != nullptr) controls.materialsButton->setTouchEnabled(true, materialsSwallows);
 }
 
 }  // namespace making_cells

@@ -1,15 +1,20 @@
 #pragma once
 #include <functional>
+#include <string>
 
 namespace platform {
+class Node;
 class Scale9Sprite;
-}
+class ScrollView;
+class Sprite;
+}  // namespace platform
 namespace ZubNode {
 class ZubButtonItem;
 class ZubHoldButton;
 class ZubLabel;
 class ZubSpriteButton;
 }  // namespace ZubNode
+class CellItem;
 
 // The lower half of a crafting list cell, shared by the equipment and transfer-material cells:
 // the materials button, the can-make label, and the count box with its minus and plus buttons.
@@ -30,5 +35,27 @@ using Tap = std::function<void(ZubNode::ZubButtonItem*)>;
 // Built on the cell's face button, laid out by its size.
 CountControls addCountControls(ZubNode::ZubSpriteButton* face, const Tap& materials, const Tap& minus,
                                const Tap& plus);
+
+// The whole face of a crafting list cell: the background button that opens the recipe, the
+// product's icon, its name, the can-make alarm in the corner and the count controls. The cell
+// takes the face's size.
+struct Face {
+    ZubNode::ZubSpriteButton* mainButton = nullptr;
+    CellItem* icon = nullptr;
+    ZubNode::ZubLabel* nameLabel = nullptr;
+    platform::Sprite* alarm = nullptr;
+    CountControls controls;
+};
+struct FaceTaps {
+    Tap open;
+    Tap materials;
+    Tap minus;
+    Tap plus;
+};
+Face addFace(platform::Node* cell, const std::string& name, const FaceTaps& taps);
+
+// Drags in the list never count as taps on the face's buttons; `materialsSwallows` tells whether
+// a touch on the materials button stays with it.
+void setScrollView(const Face& face, platform::ScrollView* scrollView, bool materialsSwallows);
 
 }  // namespace making_cells

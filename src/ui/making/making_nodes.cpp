@@ -35,4 +35,23 @@ void outlineAndShadow(ZubNode::ZubLabel* label, const platform::Size& shadow) {
     label->enableShadow(platform::Color4B::BLACK, shadow);
 }
 
+StoneCounter addStoneCounter(platform::Node* bar, float right, float y) {
+    StoneCounter made;
+    made.frame = panel("res/ui/common/popup/common_popup_bottom_texgbg.png", platform::Size(250, 48));
+    made.frame->setAnchorPoint({1.0f, 0.5f});
+    made.frame->setPosition(right, y);
+    bar->addChild(made.frame);
+    made.icon = platform::Sprite::create();
+    made.icon->setScale(0.8f);
+    made.icon->setPosition(0, 24);
+    made.frame->addChild(made.icon);
+    made.label = label("0/0", 24.0f, kLightText);
+    if (made.label != nullptr) {
+        made.label->setAnchorPoint({1.0f, 0.5f});
+        made.label->setPosition(250 - 15, 24 + 2.5f);
+    }
+    addTo(made.frame, made.label);
+    return made;
+}
+
 }  // namespace making_nodes

@@ -33,4 +33,13 @@ void addTo(platform::Node* parent, platform::Node* child, int zOrder = 0);
 // Black, outline 1 and the given shadow offset.
 void outlineAndShadow(ZubNode::ZubLabel* label, const platform::Size& shadow);
 
+// A crafting-stone counter of a view's top bar: a frame 250 x 48 whose right edge stands at
+// `right` and whose middle at `y`, the stone's icon on its left edge and the count on its right.
+struct StoneCounter {
+    platform::Scale9Sprite* frame = nullptr;
+    platform::Sprite* icon = nullptr;
+    ZubNode::ZubLabel* label = nullptr;
+};
+StoneCounter addStoneCounter(platform::Node* bar, float right, float y);
+
 }  // namespace making_nodes

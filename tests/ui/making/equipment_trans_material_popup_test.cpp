@@ -43,27 +43,11 @@ protected:
         Language::SetTextTable(0, texts);
         resources.write("res/ui/effect/make.json", R"({"animations": [{"name": "make_effect", "duration": 1,
             "events": [{"name": "sound", "time": 0.5, "string": "make.mp3"}]}]})");
-        addRecord(kPieceIdx, true);
-        addRecord(kFixedPieceIdx, false);
+        addEquipRecord(kPieceIdx, true);
+        addEquipRecord(kFixedPieceIdx, false);
         addItem(kEquipmentTransMaterialPopupProduct);
         addItem(kSecondItem);
         recipe = addMaking(4, kEquipmentTransMaterialPopupProduct, 1, 500, 2, {{5, 1, 1}, {3, kSecondItem, 3}});
-    }
-    void TearDown() override {
-        UserInfo& user = UserInfo::getInstance();
-        for (InfoEquip* piece : std::vector<InfoEquip*>(user.getEquip())) user.subEquip(piece->getUniqueId());
-        user.clearDeckInfos();
-        MakingTest::TearDown();
-    }
-
-    static void addRecord(int idx, bool transferable) {
-        auto* record = new InfoEquip();
-        record->setIndex(idx);
-        record->setMainType(1);
-        record->setSubType(1);
-        record->setTableGrade(1);
-        record->setCanTransMaterial(transferable);
-        tables().equipList.adopt(record);
     }
     static InfoEquip* own(std::uint32_t uniqueId, int grade = 5, int idx = kPieceIdx) {
         UserInfo::OwnedPiece piece;

@@ -55,24 +55,6 @@ protected:
         user.inventoryBase = 50;
         user.makingCheckMap.clear();
     }
-    void TearDown() override {
-        UserInfo& user = UserInfo::getInstance();
-        for (InfoEquip* piece : std::vector<InfoEquip*>(user.getEquip())) user.subEquip(piece->getUniqueId());
-        user.makingCheckMap.clear();
-        user.inventoryBase = 0;
-        MakingTest::TearDown();
-    }
-
-    static void addEquipRecord(int idx, bool transferable) {
-        auto* record = new InfoEquip();
-        record->setIndex(idx);
-        record->setMainType(1);
-        record->setSubType(1);
-        record->setTableGrade(1);
-        record->setCanTransMaterial(transferable);
-        record->setNameKey("equip_" + std::to_string(idx));
-        tables().equipList.adopt(record);
-    }
     // R: product 1301 from two cores 1001 a make, one already injected, 1000 gold and 3 parts.
     static InfoMaking* addEquipmentRecipe() {
         auto* row = new InfoMaking();
@@ -213,8 +195,8 @@ TEST_F(ItemGridPopupTest, ARunInjectsTheLowestRareLevelsBeforeEachMakeAndEndsWit
     EXPECT_NE(UserInfo::getInstance().getEquip(901), nullptr);
     EXPECT_TRUE(UserInfo::getInstance().makingCheckMap.empty());
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
-    // The limited-offer trigger of crafting looks for offers.
-    EXPECT_TRUE(anySent("limitpackagelist", before));
+    // The limited-offer trigger of crafting looks for offers; the read may leave a frame later.
+    EXPECT_TRUE(support::pumpMainThreadUntil([&] { return anySent("limitpackagelist", before); }));
     rewards->hidePopup();
 }
 

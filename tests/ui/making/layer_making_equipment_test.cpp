@@ -57,15 +57,6 @@ protected:
         user.makingCheckMap.clear();
         platform::AttributionKit::getInstance().reset();
     }
-    void TearDown() override {
-        UserInfo& user = UserInfo::getInstance();
-        user.makingCheckMap.clear();
-        for (InfoEquip* piece : std::vector<InfoEquip*>(user.getEquip())) user.subEquip(piece->getUniqueId());
-        user.clearDeckInfos();
-        user.inventoryBase = 0;
-        MakingTest::TearDown();
-    }
-
     // Tables of a case of their own, with the tab locks open and no pieces owned.
     static void freshTables() {
         GameManager::InitAllData();

@@ -35,24 +35,11 @@ protected:
         texts["common_1362"] = "can make %d";
         Language::SetTextTable(0, texts);
         resources.writePng("res/ui/craft/craft_list_bg_2.png", 200, 300);
-        auto* record = new InfoEquip();
-        record->setIndex(kTransViewPiece);
-        record->setMainType(1);
-        record->setSubType(1);
-        record->setTableGrade(1);
-        record->setCanTransMaterial(true);
-        tables().equipList.adopt(record);
+        addEquipRecord(kTransViewPiece, true);
         addItem(kTransViewSecond, 10);
         UserInfo::getInstance().inventoryBase = 50;
         UserInfo::getInstance().makingCheckMap.clear();
         setGold(100000);
-    }
-    void TearDown() override {
-        UserInfo& user = UserInfo::getInstance();
-        for (InfoEquip* piece : std::vector<InfoEquip*>(user.getEquip())) user.subEquip(piece->getUniqueId());
-        user.makingCheckMap.clear();
-        user.inventoryBase = 0;
-        MakingTest::TearDown();
     }
     // A transfer material of item `item` from one piece of type 1 and `second` of item 801.
     static InfoMaking* addRecipe(int item, int second, int firstKind = 105) {

@@ -103,6 +103,12 @@ protected:
     }
 
     void TearDown() override {
+        // What a case owned, reserved and saved in teams leaves with it.
+        UserInfo& owner = UserInfo::getInstance();
+        owner.makingCheckMap.clear();
+        for (InfoEquip* piece : std::vector<InfoEquip*>(owner.getEquip())) owner.subEquip(piece->getUniqueId());
+        owner.clearDeckInfos();
+        owner.inventoryBase = 0;
         platform::SpriteFrameCache::getInstance().removeSpriteFramesFromFile("ui/hud.json");
         PacketManager::getInstance()->setFailureShow({});
         Global::Close();
@@ -114,6 +120,19 @@ protected:
     }
 
     static EquipmentTables& tables() { return GameManager::getInstance().equipment(); }
+
+    // A grade-1 weapon record of type 1, named "equip_<idx>", which may or may not become a
+    // transfer material.
+    static void addEquipRecord(int idx, bool transferable) {
+        auto* record = new InfoEquip();
+        record->setIndex(idx);
+        record->setMainType(1);
+        record->setSubType(1);
+        record->setTableGrade(1);
+        record->setCanTransMaterial(transferable);
+        record->setNameKey("equip_" + std::to_string(idx));
+        tables().equipList.adopt(record);
+    }
 
     struct Material {
         int type;

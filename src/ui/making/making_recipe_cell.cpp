@@ -1,0 +1,11 @@
+#include "ui/making/making_recipe_cell.h"
+
+#include "toolkit/zub_button_item.h"
+
+void MakingRecipeCell::buildFace(const std::string& name) {
+    face = making_cells::addFace(this, name,
+                                 {[this](ZubNode::ZubButtonItem* sender) { onClick_Make(sender); },
+                                  [this](ZubNode::ZubButtonItem* sender) { onClick_Materials(sender); },
+                                  [this](ZubNode::ZubButtonItem* sender) { onClick_MakeCntMinus(sender); },
+                                  [this](ZubNode::ZubButtonItem* sender) { onClick_MakeCntPlus(sender); }});
+}
