@@ -78,6 +78,32 @@ TEST_F(CellMaterialEquipTest, TheCountReadsTheChosenTotalAgainstTheNeed) {
     EXPECT_TRUE(iconGrey());
 }
 
+// The linked record's count joins the chosen pieces; a negative one (a bad row) adds nothing
+// rather than wrapping the size-typed total round to a huge "enough".
+TEST_F(CellMaterialEquipTest, TheLinkedRecordsCountJoinsTheChosenPieces) {
+    const struct {
+        int pieces;
+        int linked;
+        const char* text;
+        bool enough;
+    } cases[] = {{2, 1, "3/3", true}, {1, 1, "2/3", false}, {0, 3, "3/3", true},
+                 {3, 2, "5/3", true}, {1, -4, "1/3", false}, {0, 0, "0/3", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pieces) + " pieces, linked " + std::to_string(c.linked));
+        StructReward linked;
+        linked.count = c.linked;
+        cell->linked = &linked;
+        cell->selectEquips.clear();
+        for (int piece = 0; piece < c.pieces; ++piece) cell->addSelectEquip(static_cast<std::uint32_t>(11 + piece));
+        cell->redraw();
+        EXPECT_EQ(cell->countLabel->getString(), c.text);
+        EXPECT_EQ(cell->countLabel->getColor(), c.enough ? kEnough : kShort);
+        EXPECT_EQ(cell->isEnough(), c.enough);
+        EXPECT_EQ(iconGrey(), !c.enough);
+        cell->linked = nullptr;
+    }
+}
+
 TEST_F(CellMaterialEquipTest, AddingCountsAtOnceButLeavesTheColourForRedraw) {
     cell->redraw();
     EXPECT_EQ(cell->countLabel->getColor(), kShort);
