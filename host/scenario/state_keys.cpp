@@ -215,6 +215,10 @@ std::string accountLevel(const std::string&, const HostState&) {
     return std::to_string(UserInfo::getInstance().getAccountLevel());
 }
 
+std::string wornPortrait(const std::string&, const HostState&) {
+    return std::to_string(UserInfo::getInstance().getPortraitIdx());
+}
+
 std::string autoBattle(const std::string&, const HostState&) {
     return UserInfo::getInstance().getLocalAutoBattle() ? "true" : "false";
 }
@@ -309,6 +313,7 @@ constexpr StateKey kKeys[] = {
     {"gems", "the gems the player holds", gems},
     {"gold", "the gold the player holds", gold},
     {"account_level", "the player's account level", accountLevel},
+    {"portrait_worn", "the index of the portrait the player wears (0 none)", wornPortrait},
     {"battle_team_hp", "each hero's health of the battle's team as current/max, comma-separated", battleTeamHealth},
     {"time_scale", "the engine's time scale, one decimal", timeScale},
     {"auto_battle", "whether the team fights on its own (the auto button): true or false", autoBattle},

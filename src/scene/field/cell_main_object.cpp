@@ -141,6 +141,7 @@ void CellMainObject::spineEventListener(platform::TrackEntry*, const platform::S
 
 void CellMainObject::showTalkBox() {
     if (talkBox == nullptr || talkBox->isVisible()) return;
+    talkBox->setOwner(this);
     talkBox->drawUI();
 }
 

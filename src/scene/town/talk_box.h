@@ -15,6 +15,10 @@ public:
     // Shows the bubble.
     void drawUI();
     void hide();
+    // The figure the bubble speaks for, set before it is drawn. Not owned: the bubble is the
+    // figure's child, so it never outlives it.
+    void setOwner(platform::Node* speaker) { owner = speaker; }
+    platform::Node* getOwner() const { return owner; }
     platform::Node* getButton() const { return button; }
     bool isButtonTouchable() const { return buttonTouchable; }
     void setButtonTouchable(bool touchable) { buttonTouchable = touchable; }
@@ -29,6 +33,7 @@ private:
     int kind = 0;
     platform::Scale9Sprite* bubble = nullptr;
     platform::Node* button = nullptr;
+    platform::Node* owner = nullptr;
     bool buttonTouchable = false;
     // --- The press (talk_box_click.cpp): a field object's box on the pet-dungeon entrance field
     // opens the damage test field, through the opener its screen registered.

@@ -297,6 +297,8 @@ platform::TableViewCell* PortraitPopup::tableCellAtIndex(ZubGridView* view, std:
     }
     portraitCell->showEquip(portrait != nullptr && portrait->getIdx() == wornIndex());
     portraitCell->drawUI(portrait);
+    // Reused cells are retagged, so a cell is always found by the portrait it shows now.
+    portraitCell->setTag(portrait != nullptr ? portrait->getIdx() : platform::Node::INVALID_TAG);
     return cell;
 }
 

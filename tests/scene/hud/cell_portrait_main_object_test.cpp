@@ -15,6 +15,7 @@
 #include "platform/skeleton/track_entry.h"
 #include "scene/field/cell_main_object.h"
 #include "scene/hud/cell_portrait.h"
+#include "scene/town/talk_box.h"
 #include "state/user_info.h"
 #include "toolkit/zub_label.h"
 
@@ -156,6 +157,23 @@ TEST_F(FieldCellsTest, TheShadowEventShowsTheShadowAtItsScaleAndAnEmptyNameHides
     cell->spineEventListener(nullptr, shadow);
     EXPECT_TRUE(cell->getShadow()->isVisible());
     EXPECT_FLOAT_EQ(cell->getShadow()->getScale(), 1.5f);
+}
+
+TEST_F(FieldCellsTest, TheTalkBoxSpeaksForItsObjectUntilHiddenOrRedrawn) {
+    CellMainObject* cell = figure(object(4, 20, 3, 6));
+    TalkBox* box = cell->getTalkBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(box->getKind(), 1);
+    EXPECT_EQ(box->getPosition(), platform::Vec2(0.0f, 200.0f));
+    cell->showTalkBox();
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->getOwner(), cell);
+    cell->hideTalkBox();
+    EXPECT_FALSE(box->isVisible());
+    cell->showTalkBox();
+    cell->drawObject();
+    EXPECT_FALSE(box->isVisible()) << "a redraw for new progress closes the box";
 }
 
 }  // namespace

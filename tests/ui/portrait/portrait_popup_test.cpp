@@ -12,6 +12,9 @@
 #include "data/game_manager.h"
 #include "hero_state_generated.h"
 #include "net/global.h"
+#include "platform/render/texture2d.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
 #include "platform/ui/table_view_cell.h"
 #include "scene/hud/cell_portrait.h"
 #include "scene/hud/hud_fixture.h"
@@ -36,7 +39,8 @@ protected:
         ASSERT_NE(runGameScene(), nullptr);
         for (const char* image : {"res/ui/common/popup/common_popup_bg_1.png", "res/ui/common/popup/common_popup_x.png",
                                   "res/ui/craft/craft_material_paper_1.png", "res/ui/common/popup/common_popup_bottom_1.png",
-                                  "res/ui/common/common_quest_complete.png", "res/ui/common/common_icon_skill_select.png"})
+                                  "res/ui/common/common_quest_complete.png", "res/ui/common/common_icon_skill_select.png",
+                                  "res/ui/common/common_btn_1.png", "res/ui/common/common_btn_2.png"})
             resources.writePng(image, 40, 40);
         addFrame("Default.png", 90, 90);
         addFrame("question.png", 90, 90);
@@ -95,6 +99,17 @@ protected:
         return flatbuffers::GetRoot<proto::proto_updateUserEmblemWear>(lastBody.data());
     }
 
+    // The picture the equip button shows now, whichever background kind it was made with.
+    static std::string equipPicture(PortraitPopup* popup) {
+        TextButton* button = popup->getEquipButton();
+        const platform::Sprite* shown = button->scale9Sprite != nullptr ? button->scale9Sprite->getSprite() : button->sprite;
+        return shown != nullptr && shown->getTexture() != nullptr ? shown->getTexture()->getPath() : std::string();
+    }
+
+    static bool endsWith(const std::string& text, const std::string& tail) {
+        return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    }
+
     bool awaitRequests(std::size_t count) {
         return support::pumpMainThreadUntil([&] { return server.requestsTo(kWearPath).size() >= count; }, 50);
     }
@@ -128,6 +143,8 @@ TEST_F(PortraitPopupTest, WearingAndTakingOffFollowTheServersVerifiedReplies) {
     tapPortrait(popup, 2);
     ASSERT_TRUE(popup->getEquipButton()->isEnabled());
     EXPECT_EQ(popup->getEquipButton()->label->getString(), "WEAR");
+    EXPECT_TRUE(endsWith(equipPicture(popup), "res/ui/common/common_btn_1.png")) << equipPicture(popup);
+    const int topDraws = hud()->getTopInfoDraws();
     popup->onclickPortraitEquip();
     ASSERT_TRUE(awaitRequests(1));
     const proto::proto_updateUserEmblemWear* wear = lastWear();
@@ -139,6 +156,8 @@ TEST_F(PortraitPopupTest, WearingAndTakingOffFollowTheServersVerifiedReplies) {
     EXPECT_TRUE(popup->portraitCellAt(1)->getEquip()->isVisible());
     EXPECT_FALSE(popup->portraitCellAt(0)->getEquip()->isVisible());
     EXPECT_EQ(popup->getEquipButton()->label->getString(), "TAKE OFF");
+    EXPECT_TRUE(endsWith(equipPicture(popup), "res/ui/common/common_btn_2.png")) << equipPicture(popup);
+    EXPECT_GT(hud()->getTopInfoDraws(), topDraws) << "the top bar shows the worn portrait";
 
     popup->onclickPortraitEquip();
     ASSERT_TRUE(awaitRequests(2));
@@ -148,6 +167,7 @@ TEST_F(PortraitPopupTest, WearingAndTakingOffFollowTheServersVerifiedReplies) {
     EXPECT_EQ(popup->getWornTitle()->getString(), "NONE WORN");
     EXPECT_FALSE(popup->portraitCellAt(1)->getEquip()->isVisible());
     EXPECT_EQ(popup->getEquipButton()->label->getString(), "WEAR");
+    EXPECT_TRUE(endsWith(equipPicture(popup), "res/ui/common/common_btn_1.png")) << equipPicture(popup);
 }
 
 TEST_F(PortraitPopupTest, ARefusedReplyChangesNothing) {
