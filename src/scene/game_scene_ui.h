@@ -422,11 +422,13 @@ public:
     void showNormalQuestProgress(InfoQuestNormal* quest);
     // --- end of the normal quest box
 public:
-    // --- The content runs' HUD: the lab buff effect and the minimap view, kept until their own
-    // widgets are built ---
-    virtual void showBuffEffect(int effect) { lastBuffEffect = effect; }
-    int lastBuffEffect = -1;
-    // --- end of the content runs' HUD
+    // --- The lab's buff effect (game_scene_ui_lab_buff.cpp): `labEffect` plays the pick-up of the
+    // stage buff, its tag holds the buff's effect kind (0: none); its "in" event brings the buff's
+    // icon and name in, "go" sends the icon beside the daily buff icons ---
+    virtual void showBuffEffect(int effect);
+    void onLabEffectEvent(const std::string& event);
+    void onClick_LabBuffIcon();
+    // --- end of the lab's buff effect
     // --- The field HUD of each content: skill buttons and status items, the content panel, the
     // minimap points, the supporter strip and the legend button (game_scene_ui_field_modes.cpp,
     // game_scene_ui_panels.cpp, game_scene_ui_panel_draws.cpp, game_scene_ui_event_panels.cpp,

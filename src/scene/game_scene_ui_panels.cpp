@@ -15,6 +15,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
+#include "platform/skeleton/skeleton_event.h"
 #include "platform/skeleton/track_entry.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
@@ -323,6 +324,9 @@ void GameSceneUI::buildLabPanel() {
             platform::SkeletonAnimation* effect = labEffect;
             effect->setCompleteListener([effect](platform::TrackEntry* entry) {
                 if (entry != nullptr && entry->getAnimation().name == "all_buff_1") effect->setVisible(false);
+            });
+            effect->setEventListener([this](platform::TrackEntry*, const platform::SkeletonEvent& event) {
+                onLabEffectEvent(event.name);
             });
             effect->setVisible(false);
             dungeonPanel->addChild(effect);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "data/characters/character_tables.h"
 #include "data/characters/info_monster.h"
 #include "data/dungeons/dungeon_tables.h"
+#include "data/dungeons/info_contaminated_lab.h"
 #include "data/dungeons/info_tribe_tower.h"
 #include "data/game_manager.h"
 #include "data/world/info_npc.h"
@@ -19,6 +21,10 @@
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "platform/runtime/director.h"
+#include "platform/runtime/scheduler.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "platform/skeleton/track_entry.h"
 #include "scene/field/cell_main_object.h"
 #include "scene/hud/character_button_item.h"
 #include "scene/hud/character_status_item.h"
@@ -26,6 +32,7 @@
 #include "scene/hud/minimap_item.h"
 #include "scene/town/town.h"
 #include "scene/town/town_npc.h"
+#include "support/frame_stepper.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_progress_sprite.h"
@@ -456,4 +463,212 @@ TEST_F(FieldModesTest, TheLabBossIconOpensTheBossRecordInTheHud) {
     UserInfo::getInstance().setContaminatedLabBoss(30001);
 }
 
+TEST_F(FieldModesTest, ThePubAutoMoveButtonTurnsOnWithItsLookAndAutoBattleAndOffWithItsOwnLook) {
+    resources.writePng("res/ui/common/common_btn_11.png", 60, 60);
+    resources.writePng("res/ui/common/common_btn_11_off.png", 60, 60);
+    UserInfo& user = UserInfo::getInstance();
+    UserInfo::setDungeonPubAutoMove(false);
+    user.setLocalAutoBattle(false);
+    user.setPubDungeonFloorNum(1);
+    ui->setDungeonUI();
+
+    ZubNode::ZubSpriteButton* move = nullptr;
+    for (platform::Node* child : ui->dungeonPanel->getChildren()) {
+        auto* button = dynamic_cast<ZubNode::ZubSpriteButton*>(child);
+        if (button != nullptr && button->scale9Sprite != nullptr && button->scale9Sprite->getSprite() != nullptr &&
+            button->scale9Sprite->getSprite()->getFileName().ends_with("res/ui/common/common_btn_11_off.png"))
+            move = button;
+    }
+    ASSERT_NE(move, nullptr);
+    ASSERT_NE(move->label, nullptr);
+    EXPECT_EQ(move->label->getColor(), kIvory);
+    const platform::Rect box = move->getBoundingBox();
+    const platform::Vec2 centre = move->getParent()->convertToWorldSpace(platform::Vec2(box.getMidX(), box.getMidY()));
+
+    tap(centre);
+    EXPECT_TRUE(move->scale9Sprite->getSprite()->getFileName().ends_with("res/ui/common/common_btn_11.png"));
+    EXPECT_EQ(move->label->getColor(), kYellow);
+    EXPECT_TRUE(UserInfo::getDungeonPubAutoMove());
+    EXPECT_TRUE(user.getLocalAutoBattle());
+
+    tap(centre);
+    EXPECT_TRUE(move->scale9Sprite->getSprite()->getFileName().ends_with("res/ui/common/common_btn_11_off.png"));
+    EXPECT_EQ(move->label->getColor(), kIvory);
+    EXPECT_FALSE(UserInfo::getDungeonPubAutoMove());
+    EXPECT_TRUE(user.getLocalAutoBattle()) << "turning it off leaves auto battle as it is";
+
+    user.setPubDungeonFloorNum(0);
+    user.setLocalAutoBattle(false);
+}
+
+// The lab's buff pick-up: a skeleton whose "in" comes 0.1 s in and "go" at 1 s.
+class LabBuffEffectTest : public FieldModesTest {
+protected:
+    void SetUp() override {
+        FieldModesTest::SetUp();
+        resources.write("res/ui/effect/ui_effect.json",
+                        R"({"animations": [{"name": "all_buff_1", "duration": 1.5,
+                                            "events": [{"name": "in", "time": 0.1}, {"name": "go", "time": 1.0}]},
+                                           {"name": "null", "duration": 0.1}]})");
+        GameManager::ClearSpineData();
+        Language::TextTable texts = Language::GetLanguageMap();
+        texts["common_174"] = "%s +%d%%";
+        texts["common_719"] = "No buff";
+        Language::SetTextTable(0, texts);
+        addFrame(GameManager::GetCharacterEffectIconPath(7));
+        addFrame("x.png");
+        buff->setBuffIdx(7);
+        buff->setBuffVal(0.25f);
+        UserInfo::getInstance().setContaminatedLabBuff(buff);
+        standIn(kLabCode, 10);
+        ui->setFieldUI();
+        ASSERT_NE(ui->labEffect, nullptr);
+        // The times below are of a run at the normal speed.
+        platform::Scheduler* scheduler = platform::Director::getInstance()->getScheduler();
+        savedTimeScale = scheduler->getTimeScale();
+        scheduler->setTimeScale(1.0f);
+        // Three daily buff icons and their background, all 40 x 40; the HUD lays them out.
+        for (std::size_t slot = 0; slot < ui->buffOffIcons.size(); ++slot) {
+            ui->buffOffIcons[slot] = sized(platform::Sprite::create(), 40, 40, {}, platform::Vec2(600 - 60.0f * slot, 900));
+            ui->buffOffIcons[slot]->setVisible(false);
+        }
+        ui->dailyBuffBackground = sized(platform::Sprite::create(), 40, 40, {}, platform::Vec2(660, 900));
+    }
+    void TearDown() override {
+        platform::Director::getInstance()->getScheduler()->setTimeScale(savedTimeScale);
+        for (int slot = 1; slot <= GameSceneUI::kBuffSlots; ++slot) UserInfo::getInstance().setBuffTime(slot, 0);
+        ui->buffOffIcons = {};
+        ui->dailyBuffBackground = nullptr;
+        UserInfo::getInstance().setContaminatedLabBuff(nullptr);
+        buff->release();
+        GameManager::ClearSpineData();
+        FieldModesTest::TearDown();
+    }
+
+    ZubNode::ZubSpriteButton* icon() const {
+        return dynamic_cast<ZubNode::ZubSpriteButton*>(ui->dungeonPanel->getChildByName("buff_icon"));
+    }
+    platform::Node* named(const std::string& name) const { return ui->dungeonPanel->getChildByName(name); }
+
+    InfoContaminatedLabBuff* buff = new InfoContaminatedLabBuff();
+    float savedTimeScale = 1.0f;
+};
+
+TEST_F(LabBuffEffectTest, ThePickUpBringsTheBuffInAndSendsItsIconBesideTheLastDailyBuffShown) {
+    const platform::Node* timer = ui->dungeonPanel->getChildByTag(6001);
+    ASSERT_NE(timer, nullptr);
+    const platform::Rect timerBox = timer->getBoundingBox();
+    const std::string name = GameManager::GetCharacterEffectName(7) + " +25%";
+    struct Case {
+        const char* what;
+        std::vector<int> shown;  // daily buff slots with time left
+    };
+    const std::vector<Case> cases = {
+        {"no daily buff shown: beside their background", {}},
+        {"slot 1 shown", {1}},
+        {"slots 1 and 3 shown: the last one", {1, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int slot = 1; slot <= GameSceneUI::kBuffSlots; ++slot)
+            UserInfo::getInstance().setBuffTime(slot, std::find(c.shown.begin(), c.shown.end(), slot) != c.shown.end() ? 600 : 0);
+        support::stepFor(1.1f);  // the HUD shows the daily buffs and lays them out once a second
+        const platform::Node* anchor =
+            c.shown.empty() ? ui->dailyBuffBackground : ui->getBuffIcon(c.shown.back());
+        ASSERT_TRUE(anchor->isVisible());
+        ui->showBuffEffect(7);
+        EXPECT_EQ(ui->labEffect->getTag(), 7);
+        EXPECT_TRUE(ui->labEffect->isVisible());
+        EXPECT_EQ(ui->labEffect->getPosition(), platform::Vec2(timerBox.getMidX() + 6, timerBox.getMinY() - 163));
+
+        support::stepFor(0.12f);
+        ZubNode::ZubSpriteButton* shown = icon();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isVisible());
+        ASSERT_NE(shown->sprite, nullptr);
+        EXPECT_EQ(shown->sprite->getSpriteFrameName(), GameManager::GetCharacterEffectIconPath(7));
+        EXPECT_EQ(shown->getPosition(), platform::Vec2(timerBox.getMidX(), timerBox.getMinY() - 165));
+        support::stepFor(0.4f);
+        EXPECT_FLOAT_EQ(shown->getScale(), 4.0f);
+        EXPECT_EQ(shown->getOpacity(), 255);
+        auto* label = dynamic_cast<ZubNode::ZubLabel*>(named("buff_name"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_EQ(label->getPosition(), platform::Vec2(379, 645));
+        EXPECT_EQ(label->getString(), name);
+        EXPECT_EQ(label->getOpacity(), 255);
+
+        support::stepFor(0.55f);  // past "go"
+        EXPECT_TRUE(ui->labEffect->isVisible()) << "the skeleton waits for the icon's flight";
+        support::stepFor(0.52f);
+        EXPECT_FLOAT_EQ(shown->getScale(), 2.0f);
+        // The daily buffs sit in the field layer, the icon in the content panel, over it.
+        const platform::Rect box = anchor->getBoundingBox();
+        EXPECT_EQ(shown->getPosition(), platform::Vec2(box.getMinX() - 25 - 8, box.getMidY()));
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_FALSE(ui->labEffect->isVisible());
+        EXPECT_FALSE(label->isVisible());
+    }
+}
+
+TEST_F(LabBuffEffectTest, WithoutABuffTheCrossAndTheNoBuffTextShowAndGoHidesAtOnce) {
+    ui->showBuffEffect(0);
+    support::stepFor(0.5f);
+    ZubNode::ZubSpriteButton* shown = icon();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->sprite, nullptr);
+    EXPECT_EQ(shown->sprite->getSpriteFrameName(), "x.png");
+    auto* label = dynamic_cast<ZubNode::ZubLabel*>(named("buff_name"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "No buff");
+    support::stepFor(0.55f);  // past "go"
+    EXPECT_FALSE(shown->isVisible());
+    EXPECT_FALSE(ui->labEffect->isVisible());
+    EXPECT_TRUE(label->isVisible()) << "the name fades out first";
+    support::stepFor(0.4f);
+    EXPECT_FALSE(label->isVisible());
+}
+
+TEST_F(LabBuffEffectTest, TheIconTogglesItsBubbleAndANewPickUpHidesItAgain) {
+    ui->buffOffIcons[0]->setVisible(true);
+    ui->showBuffEffect(7);
+    support::stepFor(2.0f);
+    ZubNode::ZubSpriteButton* shown = icon();
+    ASSERT_NE(shown, nullptr);
+    platform::Node* noti = named("noti");
+    auto* text = dynamic_cast<ZubNode::ZubLabel*>(named("noti_text"));
+    ASSERT_NE(noti, nullptr);
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(noti->isVisible());
+    const platform::Rect box = shown->getBoundingBox();
+    const platform::Vec2 centre = shown->getParent()->convertToWorldSpace(platform::Vec2(box.getMidX(), box.getMidY()));
+    tap(centre);
+    EXPECT_TRUE(noti->isVisible());
+    EXPECT_TRUE(text->isVisible());
+    EXPECT_EQ(text->getString(), GameManager::GetCharacterEffectName(7) + " +25%");
+    tap(centre);
+    EXPECT_FALSE(noti->isVisible());
+    EXPECT_FALSE(text->isVisible());
+    tap(centre);
+    ASSERT_TRUE(noti->isVisible());
+
+    ui->showBuffEffect(7);
+    EXPECT_FALSE(noti->isVisible());
+    EXPECT_FALSE(text->isVisible());
+    EXPECT_EQ(shown->getOpacity(), 0);
+}
+
+TEST_F(LabBuffEffectTest, OtherEventsAndAMissingPanelAreIgnored) {
+    ui->onLabEffectEvent("null");
+    EXPECT_EQ(icon(), nullptr);
+    platform::Node* panel = ui->dungeonPanel;
+    ui->dungeonPanel = nullptr;
+    ui->showBuffEffect(7);
+    ui->onLabEffectEvent("in");
+    ui->dungeonPanel = panel;
+    EXPECT_EQ(icon(), nullptr);
+}
+
 }  // namespace
+
+

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "attendance_generated.h"
@@ -11,11 +12,13 @@
 #include "features/shop/purchase_reward_event_popup.h"
 #include "net/messages/frame/message_screens.h"
 #include "net/messages/packet_manager.h"
+#include "net/messages/packet_manager_event.h"
 #include "package_generated.h"
 #include "scene/field_move_fixture.h"
 #include "scene/game_scene_ui.h"
 #include "support/frame_stepper.h"
 #include "support/main_thread_pump.h"
+#include "platform/io/user_default.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_button_item.h"
 #include "ui/popup_manager.h"
@@ -284,4 +287,57 @@ TEST_F(TopMenuReadsTest, PurchaseRewardOpensTheKeptShowTypeWhileATierRemains) {
     EXPECT_TRUE(alerts.empty());
 }
 
+// The daily-buff area reads the week's events and opens the day's popup with them last first, never a
+// second one while one is listed.
+TEST_F(TopMenuReadsTest, TheDailyBuffTapOpensTheDaysPopupWithItsEventsLastFirstAndNeverASecond) {
+    const std::string path = std::string(kBase) + "v0/user/event/readWeekEvent";
+    const std::string body = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        const auto events = fbb.CreateVector(std::vector<int>{1, 2, 5});
+        return proto::Createproto_readDailyEventReply(fbb, 3, events);
+    });
+    // The read's own offer of the day's popup is declined for today, which leaves the tap's.
+    platform::UserDefault::getInstance().setStringForKey("3_no_show", PacketManager::Event::todayText("no_show"));
+    MessageScreens& screens = PacketManager::screens();
+    const auto savedShowDaily = screens.showDailyEventPopup;
+    std::vector<std::pair<int, std::vector<int>>> opened;
+    screens.showDailyEventPopup = [&opened](int day, const std::vector<int>& events) { opened.emplace_back(day, events); };
+    // The reply's handler asks for the listed popup before it calls the tap back.
+    const auto savedHasPopup = screens.hudHasPopup;
+    bool handled = false;
+    screens.hudHasPopup = [&handled, savedHasPopup](const std::string& name) {
+        handled = true;
+        return savedHasPopup ? savedHasPopup(name) : false;
+    };
+    GameSceneUI* hud = scene->getHud();
+    ASSERT_FALSE(hud->popupList.empty());
+    PopupBase* stand = hud->popupList.at(0);
+    const std::string standName = stand->getName();
+
+    struct Case {
+        const char* what;
+        bool oneListed;
+        std::size_t opens;
+    };
+    for (const Case c : {Case{"none listed", false, 1}, Case{"one listed", true, 0}}) {
+        SCOPED_TRACE(c.what);
+        opened.clear();
+        handled = false;
+        stand->setName(c.oneListed ? "DailyEventPopup" : standName);
+        transport->script(path, {200, body, ""});
+        const std::size_t before = requestsTo("readWeekEvent");
+        hud->onClick_DailyBuff();
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return handled; }));
+        EXPECT_EQ(requestsTo("readWeekEvent"), before + 1);
+        ASSERT_EQ(opened.size(), c.opens);
+        if (c.opens == 0) continue;
+        EXPECT_EQ(opened[0].first, 3);
+        EXPECT_EQ(opened[0].second, (std::vector<int>{5, 2, 1}));
+    }
+    stand->setName(standName);
+    screens.showDailyEventPopup = savedShowDaily;
+    screens.hudHasPopup = savedHasPopup;
+    platform::UserDefault::getInstance().setStringForKey("3_no_show", "");
+}
+
 }  // namespace
+
