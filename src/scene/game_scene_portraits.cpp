@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "platform/actions/sequence.h"
 #include "platform/core/log.h"
 #include "scene/game_scene.h"
+#include "scene/game_scene_portrait_fights.h"
 #include "scene/game_scene_ui.h"
 #include "state/deck_info.h"
 #include "state/user_info.h"
@@ -214,6 +216,7 @@ bool GameScene::portraitRuleHolds(int trigger, int value, int extra) {
         count = value == 0 ? 0 : count + 1;
         return count >= rule->target;
     }
+    if (const std::optional<bool> held = portraitRuleOfScene(*this, trigger, value)) return *held;
 
     switch (trigger) {
         // A value reached.

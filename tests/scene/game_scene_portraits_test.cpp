@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "account_generated.h"
+#include "battle/battle.h"
+#include "battle/character.h"
 #include "common_generated.h"
 #include "data/characters/character_tables.h"
 #include "data/characters/info_costume.h"
+#include "data/characters/info_monster.h"
 #include "data/characters/info_portrait.h"
 #include "data/characters/info_unit.h"
 #include "data/e_setting.h"
@@ -17,14 +20,18 @@
 #include "data/records/info_equip.h"
 #include "platform/core/ref_vector.h"
 #include "data/rankings/ranking_tables.h"
+#include "data/world/info_npc_shop.h"
 #include "data/world/info_town.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
 #include "net/global.h"
 #include "net/web_client.h"
+#include "platform/core/autorelease_pool.h"
 #include "platform/runtime/director.h"
+#include "scene/arena/arena_scene.h"
 #include "scene/game_scene.h"
 #include "scene/hud/hud_fixture.h"
+#include "scene/town/town.h"
 #include "state/deck_info.h"
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
@@ -62,6 +69,14 @@ protected:
         user.clearDeckInfos();
         user.setCharacters({});
         user.arenaStanding.grade = {};
+        user.attendDay = 0;
+        user.setZuvuvors({});
+        user.clearZuvuvorSealLevel();
+        for (int shop : {1, 4}) user.getTownShop(shop)->clearShopData();
+        if (Battle* battle = scene->getBattle()) {
+            battle->clearMyTeam();
+            battle->removeEnemyTeam();
+        }
         Global::Close();
         Language::SetTextTable(0, {});
         HudTest::TearDown();
@@ -128,8 +143,62 @@ protected:
         scene->setCurrentWorldMapData();
     }
 
+    // A fighter's record: its hero index, class, tribe, worn costume and whether it wears a piece
+    // in slot 6.
+    struct Fighter {
+        int idx = 101;
+        int classType = 1;
+        int tribe = 1;
+        int costume = 0;
+        bool equipped = false;
+    };
+
+    Character* fighterOf(const Fighter& made) {
+        auto* unit = new InfoUnit();
+        unit->setIdx(made.idx);
+        unit->setClassType(made.classType);
+        unit->setTribe(made.tribe);
+        unit->setCostumeIdx(made.costume);
+        if (made.equipped) {
+            auto* piece = new InfoEquip();
+            pieces.pushBack(piece);
+            piece->release();
+            unit->setEquipment(6, piece);
+        }
+        fighters.pushBack(unit);
+        static_cast<platform::Ref*>(unit)->release();
+        return Character::create(unit, true, CharacterNode::PLACE_FIELD, false);
+    }
+
+    // The fight under way: the party, and the first enemy when `enemy` is not 0.
+    void fight(const std::vector<Fighter>& party, int enemy) {
+        Battle* battle = scene->getBattle();
+        ASSERT_NE(battle, nullptr);
+        battle->clearMyTeam();
+        battle->removeEnemyTeam();
+        for (const Fighter& made : party) battle->addMyTeam(fighterOf(made));
+        if (enemy != 0) {
+            auto* monster = new InfoMonster();
+            monster->setIdx(enemy);
+            fighters.pushBack(monster);
+            static_cast<platform::Ref*>(monster)->release();
+            battle->addEnemyTeam(Character::create(monster, false, CharacterNode::PLACE_FIELD, false));
+        }
+    }
+
+    // Whether one call of the trigger grants it, from not owned.
+    bool grantedBy(int trigger, int value = 0) {
+        InfoPortrait* record = GameManager::getInstance().characters().GetPortrait(trigger);
+        if (record == nullptr) record = addPortrait(trigger);
+        record->setIsOpen(false);
+        scene->checkPortraitCondition(trigger, value, 0);
+        return record->getIsOpen();
+    }
+
     support::LoopbackServer server;
     GameScene* scene = nullptr;
+    // The fighters' records, held while the battle lists them.
+    platform::RefVector<InfoCharacter> fighters;
     // Worn by the heroes of a test; released after the heroes are.
     platform::RefVector<InfoEquip> pieces;
 };
@@ -322,6 +391,194 @@ TEST_F(GameScenePortraitsTest, ARuleWithoutItsRecordGrantsNothing) {
         int costume;
     } costumes[] = {{126, 63}, {139, 84}, {147, 86}, {149, 88}, {140, -1}, {146, -1}, {125, -1}, {150, -1}};
     for (const auto& c : costumes) EXPECT_EQ(GameScene::getCostumeIdxByPortraitIdx(c.portrait), c.costume) << c.portrait;
+}
+
+TEST_F(GameScenePortraitsTest, TheFightUnderWayDecidesThePartyPortraits) {
+    const Fighter ranger{.idx = 102, .classType = 5};
+    const Fighter dressed{.costume = 3};
+    const Fighter bare{};
+    const Fighter armed{.equipped = true};
+    const struct {
+        const char* name;
+        int trigger;
+        std::vector<Fighter> party;
+        int enemy;
+        bool granted;
+    } cases[] = {
+        {"no ranger against monster 743", 48, {bare, {.idx = 103, .classType = 2}}, 743, true},
+        {"a ranger against monster 743", 48, {bare, ranger}, 743, false},
+        {"no ranger against another monster", 48, {bare}, 744, false},
+        {"four listed heroes against 743", 10010, {{.idx = 104}, {.idx = 115}, {.idx = 118}, {.idx = 130}}, 743, true},
+        {"an unlisted hero against 743", 10010, {{.idx = 104}, {.idx = 101}}, 743, false},
+        {"five listed heroes against 743", 10010,
+         {{.idx = 104}, {.idx = 115}, {.idx = 118}, {.idx = 130}, {.idx = 104}}, 743, false},
+        {"monster 100 first", 10016, {bare}, 100, true},
+        {"no enemy", 10016, {bare}, 0, false},
+        {"five in costume", 1015, {dressed, dressed, dressed, dressed, dressed}, 0, true},
+        {"four in costume", 1015, {dressed, dressed, dressed, dressed}, 0, false},
+        {"one of five bare", 1015, {dressed, dressed, dressed, dressed, bare}, 0, false},
+        {"a party of one", 1016, {bare}, 0, true},
+        {"a party of two", 1016, {bare, bare}, 0, false},
+        {"a bare party", 1018, {bare, bare}, 0, true},
+        {"one hero wears a piece", 1018, {bare, armed}, 0, false},
+        {"an empty party", 1018, {}, 0, false},
+        {"alone in costume 1", 1019, {{.costume = 1}}, 0, true},
+        {"alone in costume 2", 1019, {{.costume = 2}}, 0, false},
+        {"two in costume 1", 1019, {{.costume = 1}, {.costume = 1}}, 0, false},
+        {"four of a tribe and one", 10025,
+         {{.tribe = 2}, {.tribe = 2}, {.tribe = 2}, {.tribe = 2}, {.tribe = 5}}, 0, true},
+        {"three and two", 10025, {{.tribe = 2}, {.tribe = 2}, {.tribe = 2}, {.tribe = 5}, {.tribe = 5}}, 0, false},
+        {"five of a tribe", 10025, {bare, bare, bare, bare, bare}, 0, false},
+        {"four of a tribe alone", 10025, {{.tribe = 2}, {.tribe = 2}, {.tribe = 2}, {.tribe = 2}}, 0, false},
+    };
+    for (const auto& c : cases) {
+        fight(c.party, c.enemy);
+        EXPECT_EQ(grantedBy(c.trigger), c.granted) << c.trigger << ": " << c.name;
+    }
+
+    // In the creature park the tribe mix earns nothing.
+    fight({{.tribe = 2}, {.tribe = 2}, {.tribe = 2}, {.tribe = 2}, {.tribe = 5}}, 0);
+    UserInfo& user = UserInfo::getInstance();
+    const int savedX = user.fieldX;
+    const int savedY = user.fieldY;
+    user.fieldX = 1111;
+    user.fieldY = 1111;
+    EXPECT_FALSE(grantedBy(10025));
+    user.fieldX = savedX;
+    user.fieldY = savedY;
+}
+
+TEST_F(GameScenePortraitsTest, TheArenaTeamDecidesTheArenaPortraits) {
+    // No arena scene: nothing holds and nothing is counted.
+    EXPECT_FALSE(grantedBy(10009));
+    EXPECT_FALSE(grantedBy(10026));
+    EXPECT_FALSE(grantedBy(1041));
+    EXPECT_EQ(scene->getPortraitProgress()[1041], 0u);
+
+    ArenaScene* arena = ArenaScene::create();
+    ASSERT_NE(arena, nullptr);
+    arena->retain();
+    // An empty team passes the list rule.
+    EXPECT_TRUE(grantedBy(10009));
+
+    Character* listed = fighterOf({.idx = 134, .classType = 5});
+    Character* fallen = fighterOf({.idx = 105, .classType = 5});
+    arena->addMyCharacter(listed);
+    arena->addMyCharacter(fallen);
+    EXPECT_FALSE(grantedBy(10009)) << "hero 134 is not listed";
+    EXPECT_FALSE(grantedBy(10026)) << "two heroes stand";
+    fallen->setState(CharacterNode::STATE_DIE);
+    EXPECT_TRUE(grantedBy(10026));
+    listed->setState(CharacterNode::STATE_DIE);
+    EXPECT_FALSE(grantedBy(10026)) << "nobody stands";
+
+    ArenaScene* rangers = arena;
+    rangers->release();
+    platform::AutoreleasePool::getInstance().clear();
+    ASSERT_EQ(ArenaScene::getInstance(), nullptr);
+    rangers = ArenaScene::create();
+    ASSERT_NE(rangers, nullptr);
+    rangers->retain();
+    // 1041's record was made by the first call above.
+    InfoPortrait* listedRangers = GameManager::getInstance().characters().GetPortrait(1041);
+    ASSERT_NE(listedRangers, nullptr);
+    InfoPortrait* fiveRangers = addPortrait(10023);
+    for (int idx : {105, 108, 112, 113}) rangers->addMyCharacter(fighterOf({.idx = idx, .classType = 5}));
+    Character* fifth = fighterOf({.idx = 117, .classType = 4});
+    rangers->addMyCharacter(fifth);
+    scene->checkPortraitCondition(1041, 0, 0);
+    scene->checkPortraitCondition(10023, 0, 0);
+    EXPECT_EQ(scene->getPortraitProgress()[1041], 0u) << "hero 117 is no ranger";
+    EXPECT_EQ(scene->getPortraitProgress()[10023], 0u);
+    fifth->getInfo()->setClassType(5);
+    for (int call = 0; call < 19; ++call) scene->checkPortraitCondition(1041, 0, 0);
+    EXPECT_FALSE(listedRangers->getIsOpen());
+    scene->checkPortraitCondition(1041, 0, 0);
+    EXPECT_TRUE(listedRangers->getIsOpen());
+    for (int call = 0; call < 99; ++call) scene->checkPortraitCondition(10023, 0, 0);
+    EXPECT_FALSE(fiveRangers->getIsOpen());
+    scene->checkPortraitCondition(10023, 0, 0);
+    EXPECT_TRUE(fiveRangers->getIsOpen());
+
+    rangers->release();
+    platform::AutoreleasePool::getInstance().clear();
+    GameManager::getInstance().characters().SetArenaTeams({});
+}
+
+TEST_F(GameScenePortraitsTest, TheTownWalkerCountsOnlyCallsNamingHero118) {
+    InfoPortrait* walker = addPortrait(10008);
+    EXPECT_FALSE(grantedBy(10008, 0)) << "no town";
+    team({101, 118});
+    Town* town = Town::getInstance();
+    Town* made = nullptr;
+    if (town == nullptr) {
+        made = Town::create();
+        ASSERT_NE(made, nullptr);
+        made->retain();
+        town = made;
+    }
+    town->changeCharacter();
+    ASSERT_EQ(town->getWalkingHeroes(), (std::vector<int>{101, 118}));
+    scene->getPortraitProgress().clear();
+    walker->setIsOpen(false);
+    for (int v : {0, 2, -1}) scene->checkPortraitCondition(10008, v, 0);
+    EXPECT_EQ(scene->getPortraitProgress()[10008], 0u);
+    for (int call = 0; call < 99; ++call) scene->checkPortraitCondition(10008, 1, 0);
+    EXPECT_FALSE(walker->getIsOpen());
+    scene->checkPortraitCondition(10008, 1, 0);
+    EXPECT_TRUE(walker->getIsOpen());
+    if (made != nullptr) made->release();
+}
+
+TEST_F(GameScenePortraitsTest, TheTownShopsSealsAndAttendanceEarnTheirPortraits) {
+    UserInfo& user = UserInfo::getInstance();
+    InfoNpcShop* shopA = user.getTownShop(1);
+    InfoNpcShop* shopB = user.getTownShop(4);
+    EXPECT_FALSE(grantedBy(53)) << "nothing listed is nothing sold out";
+    EXPECT_TRUE(grantedBy(47)) << "an empty shop B counts as sold out";
+    for (int key = 1; key <= 6; ++key) shopA->setShopData(key, 5, 900, 1, 1, 0, 10);
+    shopA->setShopData(7, 5, 901, 1, 1, 0, 10);
+    shopB->setShopData(1, 4, 10, 0, 1, 0, 10);
+    shopB->setShopData(2, 4, 11, 2, 1, 0, 10);
+    const struct {
+        int trigger;
+        bool granted;
+    } before[] = {{53, false}, {51, false}, {47, false}};
+    for (const auto& c : before) EXPECT_EQ(grantedBy(c.trigger), c.granted) << c.trigger;
+    shopA->setShopData(7, 5, 900, 0, 1, 0, 10);
+    shopB->setItemCount(2, 0);
+    const struct {
+        int trigger;
+        bool granted;
+    } after[] = {{53, true}, {51, true}, {47, true}};
+    for (const auto& c : after) EXPECT_EQ(grantedBy(c.trigger), c.granted) << c.trigger;
+
+    // Seal levels count only in the slots the creature's table row opens.
+    auto* row = new InfoMonster();
+    row->setIdx(301);
+    row->setSealIdx(1, 11);
+    row->setSealIdx(3, 13);
+    GameManager::getInstance().characters().zuvuvorList.adopt(row);
+    auto* own = new InfoMonster();
+    own->setIdx(301);
+    own->setLevel(1);
+    user.setZuvuvors({own});
+    user.setZuvuvorSealLevel(301, 1, 40);
+    user.setZuvuvorSealLevel(301, 2, 29);
+    EXPECT_FALSE(grantedBy(1053)) << "slot 1 is closed; slot 2 is below 30";
+    user.setZuvuvorSealLevel(301, 2, 30);
+    EXPECT_TRUE(grantedBy(1053));
+    own->setLevel(0);
+    EXPECT_FALSE(grantedBy(1053)) << "an unowned creature";
+
+    const struct {
+        int day;
+        bool granted;
+    } days[] = {{0, false}, {19, false}, {20, true}, {21, false}, {40, true}};
+    for (const auto& c : days) {
+        user.attendDay = c.day;
+        EXPECT_EQ(grantedBy(60), c.granted) << c.day;
+    }
 }
 
 }  // namespace
