@@ -325,6 +325,15 @@ TEST_F(GameScenePortraitsTest, MapDrawsInAnAreaSixTownKeepOnePendingTwelveHourGr
     EXPECT_TRUE(town->getIsOpen());
     ASSERT_TRUE(awaitGrants(1));
     EXPECT_EQ(grantsSent(), (std::vector<int>{1040}));
+
+    // Owned by the time the wait ends, the grant sends nothing.
+    town->setIsOpen(false);
+    scene->checkPortraitCondition(1040, 0, 0);
+    EXPECT_EQ(ui->getNumberOfRunningActionsByTag(1040), 1u);
+    town->setIsOpen(true);
+    director->step(43201.0f);
+    support::pumpMainThreadUntil([] { return false; }, 10);
+    EXPECT_EQ(grantsSent(), (std::vector<int>{1040}));
 }
 
 TEST_F(GameScenePortraitsTest, TheWholeTeamInTheSameSixthPieceEarnsItsTitle) {
@@ -540,18 +549,13 @@ TEST_F(GameScenePortraitsTest, TheTownShopsSealsAndAttendanceEarnTheirPortraits)
     shopA->setShopData(7, 5, 901, 1, 1, 0, 10);
     shopB->setShopData(1, 4, 10, 0, 1, 0, 10);
     shopB->setShopData(2, 4, 11, 2, 1, 0, 10);
-    const struct {
-        int trigger;
-        bool granted;
-    } before[] = {{53, false}, {51, false}, {47, false}};
-    for (const auto& c : before) EXPECT_EQ(grantedBy(c.trigger), c.granted) << c.trigger;
+    // All on sale, six lines of item 900: none holds. Then line 7 turns into a sold-out seventh
+    // line of item 900 and shop B's last line sells out: all three hold.
+    constexpr int kShopPortraits[] = {53, 51, 47};
+    for (int trigger : kShopPortraits) EXPECT_FALSE(grantedBy(trigger)) << trigger;
     shopA->setShopData(7, 5, 900, 0, 1, 0, 10);
     shopB->setItemCount(2, 0);
-    const struct {
-        int trigger;
-        bool granted;
-    } after[] = {{53, true}, {51, true}, {47, true}};
-    for (const auto& c : after) EXPECT_EQ(grantedBy(c.trigger), c.granted) << c.trigger;
+    for (int trigger : kShopPortraits) EXPECT_TRUE(grantedBy(trigger)) << trigger;
 
     // Seal levels count only in the slots the creature's table row opens.
     auto* row = new InfoMonster();
