@@ -8,12 +8,15 @@
 #include "data/game_manager.h"
 #include "data/json_row.h"
 #include "data/quests/info_quest_normal.h"
+#include "data/world/info_world_map.h"
+#include "data/world/world_tables.h"
 #include "net/messages/packet_manager.h"
 #include "platform/kits/attribution_kit.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "toolkit/zub_sprite_button.h"
 #include "scene/hud/extra_work_layer.h"
+#include "scene/game_scene.h"
 #include "scene/hud/quest_progress_new.h"
 #include "scene/main_scene_fixture.h"
 #include "state/user_info.h"
@@ -118,6 +121,71 @@ TEST_F(HudQuestBoxesTest, TheNormalQuestBoxShowsTheFirstTakenTownQuest) {
     second->release();
     hud()->showNormalQuestProgress(nullptr);
     EXPECT_FALSE(box->isVisible());
+}
+
+TEST_F(HudQuestBoxesTest, TheTownQuestMoveQuestionWalksToTheQuestFieldOnlyOnYes) {
+    UserInfo& user = UserInfo::getInstance();
+    const int savedX = user.fieldX;
+    const int savedY = user.fieldY;
+    WorldTables& world = GameManager::getInstance().world();
+    for (const int x : {10, 12}) {
+        auto* tile = new InfoWorldMap();
+        tile->setX(x);
+        tile->setY(x + 2);
+        tile->setFieldType(1);
+        if (x == 12) tile->setMonster(1, 501);
+        world.worldMap.adopt(WorldTables::positionKey(x, x + 2), tile);
+    }
+    user.fieldX = 10;
+    user.fieldY = 12;
+    user.fieldDungeonIdx = 0;
+    GameScene* scene = runGameScene();
+    scene->setCurrentWorldMapData();
+    ASSERT_NE(scene->getCurrentFieldMap(), nullptr);
+    auto* quest = new InfoQuestNormal();
+    quest->setDesc("Hunt slimes");
+    quest->setQuestIdx(501);
+    quest->setQuestCount(3);
+    quest->setProgress(1);
+    user.addQuestNormal(quest);
+    hud()->showNormalQuestProgress(nullptr);
+
+    struct Case {
+        const char* answer;
+        bool yes;
+        bool running;
+        int direction;
+        int x;
+        int y;
+    };
+    for (const Case& c : {Case{"no", false, false, -7, 10, 12}, Case{"yes", true, true, 8, 12, 14}}) {
+        user.fieldX = 10;
+        user.fieldY = 12;
+        scene->setCurrentWorldMapData();
+        user.setLocalAutoBattle(false);
+        user.setNormalQuestAutoEnabled(true);
+        user.setLocalMoveDirection(-7);
+        hud()->startNormalQuestAuto();
+        ASSERT_TRUE(manager()->isAlertPopup()) << c.answer;
+        EXPECT_EQ(manager()->getAlertTitleLable()->getString(), Language::Lang("common_1017")) << c.answer;
+        EXPECT_EQ(manager()->getAlertContentLable()->getString(), Language::Lang("common_2417")) << c.answer;
+        // Nothing moves while the question is open.
+        EXPECT_EQ(user.getLocalMoveDirection(), -7) << c.answer;
+        manager()->alertPopupCB(c.yes ? manager()->getAlertButtonYes() : nullptr);
+        EXPECT_EQ(user.getNormalQuestAutoEnabled(), c.running) << c.answer;
+        EXPECT_EQ(user.getLocalAutoBattle(), c.yes) << c.answer;
+        EXPECT_EQ(user.getLocalMoveDirection(), c.direction) << c.answer;
+        EXPECT_EQ(user.fieldX, c.x) << c.answer;
+        EXPECT_EQ(user.fieldY, c.y) << c.answer;
+    }
+
+    user.removeQuestNormal(quest);
+    quest->release();
+    user.setNormalQuestAutoEnabled(false);
+    user.setLocalAutoBattle(false);
+    world.worldMap.clear();
+    user.fieldX = savedX;
+    user.fieldY = savedY;
 }
 
 TEST_F(HudQuestBoxesTest, TheStripPlaysTheStageOfTheExtraWorkTimer) {
