@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "data/json_row.h"
 #include "data/quests/info_quest_normal.h"
@@ -20,11 +21,18 @@
 #include "scene/hud/quest_progress_new.h"
 #include "scene/main_scene_fixture.h"
 #include "state/user_info.h"
+#include "net/global.h"
+#include "net/web_client.h"
+#include "support/finished_buffer.h"
+#include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
+#include "town_quest_generated.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 
 namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
 
 class HudQuestBoxesTest : public scene_test::MainSceneTest {
 protected:
@@ -186,6 +194,60 @@ TEST_F(HudQuestBoxesTest, TheTownQuestMoveQuestionWalksToTheQuestFieldOnlyOnYes)
     world.worldMap.clear();
     user.fieldX = savedX;
     user.fieldY = savedY;
+}
+
+TEST_F(HudQuestBoxesTest, ARefusedTownQuestFinishLeavesTheAutoRunAsItWas) {
+    support::LoopbackServer server;
+    WebClient& web = *Global::Instance()->Web();
+    web.SetBaseUrl(server.baseUrl());
+    web.SetHeader(55, "1.0.0", "aos", 9295, 4242);
+    server.route("POST", "/v0/user/quest/finishUserQuest",
+                 support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                            return proto::Createproto_finishUserQuestReply(fbb, 10);
+                                        })});
+    UserInfo& user = UserInfo::getInstance();
+    GameManager::SetSettingValue(E_SETTING::QUEST_COMPLETE_COUNT, 10.0f);
+    user.questClearCount = 0;
+    GameScene* scene = runGameScene();
+    auto* here = new InfoWorldMap();
+    here->setX(10);
+    here->setY(12);
+    here->setFieldType(1);
+    GameManager::getInstance().world().worldMap.adopt(WorldTables::positionKey(10, 12), here);
+    const int savedX = user.fieldX;
+    const int savedY = user.fieldY;
+    user.fieldX = 10;
+    user.fieldY = 12;
+    user.fieldDungeonIdx = 0;
+    scene->setCurrentWorldMapData();
+    auto* quest = new InfoQuestNormal();
+    quest->setDesc("Done");
+    quest->setTownIdx(2);
+    quest->setNpcNum(3);
+    quest->setQuestNum(4);
+    quest->setQuestCount(3);
+    quest->setProgress(3);
+    user.addQuestNormal(quest);
+    hud()->showNormalQuestProgress(nullptr);
+    ASSERT_TRUE(quest->isMaxQuestCount());
+
+    for (const bool running : {true, false}) {
+        user.setNormalQuestAutoEnabled(running);
+        const std::size_t before = server.requestCount();
+        hud()->startNormalQuestAuto();
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return server.requestCount() > before; }, 50)) << running;
+        ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !manager()->isLoadingPopup(); }, 50)) << running;
+        EXPECT_EQ(user.getNormalQuestAutoEnabled(), running);
+        EXPECT_EQ(user.getQuestNormalList(2, 3, 4), quest) << "the refused quest stays taken";
+    }
+
+    user.removeQuestNormal(quest);
+    quest->release();
+    user.setNormalQuestAutoEnabled(false);
+    user.fieldX = savedX;
+    user.fieldY = savedY;
+    GameManager::getInstance().world().worldMap.clear();
+    Global::Close();
 }
 
 TEST_F(HudQuestBoxesTest, TheStripPlaysTheStageOfTheExtraWorkTimer) {
