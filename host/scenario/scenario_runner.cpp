@@ -19,6 +19,7 @@
 #include "equip_making_step.h"
 #include "deck_list_step.h"
 #include "town_buttons_step.h"
+#include "attendance_step.h"
 #include "dungeon_entry_step.h"
 #include "content_join_step.h"
 #include "features/heroes/unit_popup.h"
@@ -200,6 +201,9 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
             return std::nullopt;
         case StepKind::PrintTownButtons:
             if (!TownButtonsStep::print()) return Miss{"the HUD", "none"};
+            return std::nullopt;
+        case StepKind::PrintAttendance:
+            if (AttendanceStep::print().empty()) return Miss{"the attendance calendar in the HUD", "none"};
             return std::nullopt;
     }
     return Miss{"a known step", "an unknown one"};

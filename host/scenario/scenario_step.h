@@ -58,7 +58,9 @@ struct ScenarioStep {
                       // A limited-time offer trigger of the kind in `numbers` reported to the server.
                       ReportOffer,
                       // The town's quick buttons and the event buttons printed.
-                      PrintTownButtons };
+                      PrintTownButtons,
+                      // The open attendance calendar's reset countdown printed.
+                      PrintAttendance };
 
     Kind kind = Kind::Wait;
     int line = 0;

@@ -187,8 +187,14 @@ void GameSceneUI::startNormalQuestAuto() {
     if (quest->isMaxQuestCount()) {
         const auto limit = static_cast<int>(GameManager::GetSettingValue(E_SETTING::QUEST_COMPLETE_COUNT));
         if (UserInfo::getInstance().questClearCount < limit) {
-            // A rejected finish changes nothing more here; the reply shows the next quest.
-            scene->sendFinishUserQuest(quest, false, true, {});
+            // A refused finish leaves the auto-run as it was. An accepted one, while the run is on,
+            // presses with the box itself, whose tag names neither box: only the button sound plays,
+            // and the reply's own redraw shows the next quest.
+            scene->sendFinishUserQuest(quest, false, true, [](bool accepted) {
+                GameSceneUI* hud = GameSceneUI::getInstance();
+                if (!accepted || hud == nullptr || !UserInfo::getInstance().getNormalQuestAutoEnabled()) return;
+                hud->onClick_QuestProgressAuto(nullptr);
+            });
             return;
         }
         endedNormalQuestAuto();

@@ -227,6 +227,7 @@ void GameSceneUI::initTopUI() {
     optionButton = ZubNode::ZubButtonItem::createWithSpriteFrame("common_top_option.png", onClick);
     if (optionButton != nullptr) {
         optionButton->setTag(kOptionButtonTag);
+        optionButton->setName("TOP_OPTION");
         optionButton->setAnchorPoint({0.5f, 0.5f});
         optionButton->setPosition(bar->getContentSize().width - 40.0f, y);
         optionButton->createIcon2("common_alarm.png", true);

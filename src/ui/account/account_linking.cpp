@@ -204,7 +204,8 @@ void AccountLinking::onMembership(const PacketManager::Account::Servers& servers
     panel->setVisible(true);
     showLinkReward();
     titleLabel->setString(Language::Lang("common_1017"));
-    messageLabel->setString(ZubUtils::format(Language::Lang("common_2429").c_str(), kitName()));
+    // The login the check asked about: the player reads which account now stands alone here.
+    messageLabel->setString(ZubUtils::format(Language::Lang("common_2429").c_str(), UserInfo::getInstance().getUserId()));
     setAction("CLOSE", "common_1733");
 }
 

@@ -84,6 +84,7 @@ TEST(ScenarioParserTest, ReadsEveryStep) {
         {"print battle", Kind::PrintBattle, "", {}, {}},
         {"wipe team", Kind::WipeTeam, "", {}, {}},
         {"print deck-list", Kind::PrintDeckList, "", {}, {}},
+        {"print attendance", Kind::PrintAttendance, "", {}, {}},
         {"expect state rows.equipment \"12\"",
          Kind::Expect,
          "",

@@ -484,14 +484,21 @@ TEST_F(FieldModesTest, ThePubAutoMoveButtonTurnsOnWithItsLookAndAutoBattleAndOff
     EXPECT_EQ(move->label->getColor(), kIvory);
     const platform::Rect box = move->getBoundingBox();
     const platform::Vec2 centre = move->getParent()->convertToWorldSpace(platform::Vec2(box.getMidX(), box.getMidY()));
+    ASSERT_EQ(Battle::getInstance(), battle);
+    // A walk left from before: the battle's own pub walk drops it once auto-move is on.
+    const std::vector<std::pair<int, int>> stale{{4, 4}, {4, 5}};
+    battle->autoMovePath = stale;
 
     tap(centre);
     EXPECT_TRUE(move->scale9Sprite->getSprite()->getFileName().ends_with("res/ui/common/common_btn_11.png"));
     EXPECT_EQ(move->label->getColor(), kYellow);
     EXPECT_TRUE(UserInfo::getDungeonPubAutoMove());
     EXPECT_TRUE(user.getLocalAutoBattle());
+    EXPECT_TRUE(battle->autoMovePath.empty()) << "the battle's pub walk was not set up";
 
+    battle->autoMovePath = stale;
     tap(centre);
+    EXPECT_EQ(battle->autoMovePath, stale) << "turning it off leaves the battle's walk alone";
     EXPECT_TRUE(move->scale9Sprite->getSprite()->getFileName().ends_with("res/ui/common/common_btn_11_off.png"));
     EXPECT_EQ(move->label->getColor(), kIvory);
     EXPECT_FALSE(UserInfo::getDungeonPubAutoMove());

@@ -139,6 +139,49 @@ TEST_F(HudFieldControlsTest, ExitAsksFirstAndLeavesThroughTheContentsOwnDoor) {
     UserInfo::getInstance().setPubDungeonFloorNum(0);
 }
 
+TEST_F(HudFieldControlsTest, TheTowerLeavesOnlyByItsOwnDoorEvenAsANumberedDungeon) {
+    runGameScene();
+    GameSceneUI* ui = hud();
+    UserInfo& user = UserInfo::getInstance();
+    struct Case {
+        const char* name;
+        int fieldType;
+        bool leaves;
+    };
+    // At the tower's entrance its own door stays shut; the plain dungeon door would let the player out.
+    for (const Case& c : {Case{"entrance", 7, false}, Case{"floor", 8, true}}) {
+        standAt(1000, c.fieldType);
+        user.fieldDungeonIdx = 3;
+        user.setLocalMoveDirection(-5);
+        ui->exitCurrentContent();
+        EXPECT_EQ(user.getLocalMoveDirection(), c.leaves ? 7 : -5) << c.name;
+        EXPECT_EQ(user.fieldX == 1000, !c.leaves) << c.name;
+    }
+    user.fieldDungeonIdx = 0;
+}
+
+TEST_F(HudFieldControlsTest, ThePubExitClosesEveryPopupAndLeavesForThePubField) {
+    runGameScene();
+    GameSceneUI* ui = hud();
+    UserInfo& user = UserInfo::getInstance();
+    standAt(1115, 8);
+    user.setPubDungeonFloorNum(2);
+    scene_test::SlotPopup* open = scene_test::SlotPopup::make("A");
+    open->retain();
+    ui->addPopup(open, true);
+    ASSERT_TRUE(open->isVisible());
+    ui->onClick_Exit(nullptr);
+    ASSERT_TRUE(confirmYes);
+    // Asking changes nothing yet.
+    EXPECT_TRUE(open->isVisible());
+    EXPECT_EQ(user.getPubDungeonFloorNum(), 2u);
+    confirmYes();
+    EXPECT_FALSE(open->isVisible() && open->getParent() != nullptr);
+    open->release();
+    EXPECT_EQ(user.getPubDungeonFloorNum(), 0u);
+    EXPECT_EQ(user.getLocalMoveDirection(), 7);
+}
+
 TEST_F(HudFieldControlsTest, TheLapRedDotComparesTheSecondsWithinTheMinute) {
     setting("laptime_reward_limit_1", 20);
     loadRow("worldmap", world_rows::field(30, 20));

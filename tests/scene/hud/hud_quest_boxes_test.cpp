@@ -5,23 +5,34 @@
 #include <utility>
 #include <vector>
 
+#include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "data/json_row.h"
 #include "data/quests/info_quest_normal.h"
+#include "data/world/info_world_map.h"
+#include "data/world/world_tables.h"
 #include "net/messages/packet_manager.h"
 #include "platform/kits/attribution_kit.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "toolkit/zub_sprite_button.h"
 #include "scene/hud/extra_work_layer.h"
+#include "scene/game_scene.h"
 #include "scene/hud/quest_progress_new.h"
 #include "scene/main_scene_fixture.h"
 #include "state/user_info.h"
+#include "net/global.h"
+#include "net/web_client.h"
+#include "support/finished_buffer.h"
+#include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
+#include "town_quest_generated.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 
 namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
 
 class HudQuestBoxesTest : public scene_test::MainSceneTest {
 protected:
@@ -118,6 +129,125 @@ TEST_F(HudQuestBoxesTest, TheNormalQuestBoxShowsTheFirstTakenTownQuest) {
     second->release();
     hud()->showNormalQuestProgress(nullptr);
     EXPECT_FALSE(box->isVisible());
+}
+
+TEST_F(HudQuestBoxesTest, TheTownQuestMoveQuestionWalksToTheQuestFieldOnlyOnYes) {
+    UserInfo& user = UserInfo::getInstance();
+    const int savedX = user.fieldX;
+    const int savedY = user.fieldY;
+    WorldTables& world = GameManager::getInstance().world();
+    for (const int x : {10, 12}) {
+        auto* tile = new InfoWorldMap();
+        tile->setX(x);
+        tile->setY(x + 2);
+        tile->setFieldType(1);
+        if (x == 12) tile->setMonster(1, 501);
+        world.worldMap.adopt(WorldTables::positionKey(x, x + 2), tile);
+    }
+    user.fieldX = 10;
+    user.fieldY = 12;
+    user.fieldDungeonIdx = 0;
+    GameScene* scene = runGameScene();
+    scene->setCurrentWorldMapData();
+    ASSERT_NE(scene->getCurrentFieldMap(), nullptr);
+    auto* quest = new InfoQuestNormal();
+    quest->setDesc("Hunt slimes");
+    quest->setQuestIdx(501);
+    quest->setQuestCount(3);
+    quest->setProgress(1);
+    user.addQuestNormal(quest);
+    hud()->showNormalQuestProgress(nullptr);
+
+    struct Case {
+        const char* answer;
+        bool yes;
+        bool running;
+        int direction;
+        int x;
+        int y;
+    };
+    for (const Case& c : {Case{"no", false, false, -7, 10, 12}, Case{"yes", true, true, 8, 12, 14}}) {
+        user.fieldX = 10;
+        user.fieldY = 12;
+        scene->setCurrentWorldMapData();
+        user.setLocalAutoBattle(false);
+        user.setNormalQuestAutoEnabled(true);
+        user.setLocalMoveDirection(-7);
+        hud()->startNormalQuestAuto();
+        ASSERT_TRUE(manager()->isAlertPopup()) << c.answer;
+        EXPECT_EQ(manager()->getAlertTitleLable()->getString(), Language::Lang("common_1017")) << c.answer;
+        EXPECT_EQ(manager()->getAlertContentLable()->getString(), Language::Lang("common_2417")) << c.answer;
+        // Nothing moves while the question is open.
+        EXPECT_EQ(user.getLocalMoveDirection(), -7) << c.answer;
+        manager()->alertPopupCB(c.yes ? manager()->getAlertButtonYes() : nullptr);
+        EXPECT_EQ(user.getNormalQuestAutoEnabled(), c.running) << c.answer;
+        EXPECT_EQ(user.getLocalAutoBattle(), c.yes) << c.answer;
+        EXPECT_EQ(user.getLocalMoveDirection(), c.direction) << c.answer;
+        EXPECT_EQ(user.fieldX, c.x) << c.answer;
+        EXPECT_EQ(user.fieldY, c.y) << c.answer;
+    }
+
+    user.removeQuestNormal(quest);
+    quest->release();
+    user.setNormalQuestAutoEnabled(false);
+    user.setLocalAutoBattle(false);
+    world.worldMap.clear();
+    user.fieldX = savedX;
+    user.fieldY = savedY;
+}
+
+TEST_F(HudQuestBoxesTest, ARefusedTownQuestFinishLeavesTheAutoRunAsItWas) {
+    support::LoopbackServer server;
+    WebClient& web = *Global::Instance()->Web();
+    web.SetBaseUrl(server.baseUrl());
+    web.SetHeader(55, "1.0.0", "aos", 9295, 4242);
+    server.route("POST", "/v0/user/quest/finishUserQuest",
+                 support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                            return proto::Createproto_finishUserQuestReply(fbb, 10);
+                                        })});
+    UserInfo& user = UserInfo::getInstance();
+    GameManager::SetSettingValue(E_SETTING::QUEST_COMPLETE_COUNT, 10.0f);
+    user.questClearCount = 0;
+    GameScene* scene = runGameScene();
+    auto* here = new InfoWorldMap();
+    here->setX(10);
+    here->setY(12);
+    here->setFieldType(1);
+    GameManager::getInstance().world().worldMap.adopt(WorldTables::positionKey(10, 12), here);
+    const int savedX = user.fieldX;
+    const int savedY = user.fieldY;
+    user.fieldX = 10;
+    user.fieldY = 12;
+    user.fieldDungeonIdx = 0;
+    scene->setCurrentWorldMapData();
+    auto* quest = new InfoQuestNormal();
+    quest->setDesc("Done");
+    quest->setTownIdx(2);
+    quest->setNpcNum(3);
+    quest->setQuestNum(4);
+    quest->setQuestCount(3);
+    quest->setProgress(3);
+    user.addQuestNormal(quest);
+    hud()->showNormalQuestProgress(nullptr);
+    ASSERT_TRUE(quest->isMaxQuestCount());
+
+    for (const bool running : {true, false}) {
+        user.setNormalQuestAutoEnabled(running);
+        const std::size_t before = server.requestCount();
+        hud()->startNormalQuestAuto();
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return server.requestCount() > before; }, 50)) << running;
+        ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !manager()->isLoadingPopup(); }, 50)) << running;
+        EXPECT_EQ(user.getNormalQuestAutoEnabled(), running);
+        EXPECT_EQ(user.getQuestNormalList(2, 3, 4), quest) << "the refused quest stays taken";
+    }
+
+    user.removeQuestNormal(quest);
+    quest->release();
+    user.setNormalQuestAutoEnabled(false);
+    user.fieldX = savedX;
+    user.fieldY = savedY;
+    GameManager::getInstance().world().worldMap.clear();
+    Global::Close();
 }
 
 TEST_F(HudQuestBoxesTest, TheStripPlaysTheStageOfTheExtraWorkTimer) {

@@ -8,12 +8,18 @@
 #include "data/event_rewards/event_reward_tables.h"
 #include "data/event_rewards/info_purchase_reward.h"
 #include "data/json_row.h"
+#include "data/passes/info_chapter_pass.h"
+#include "data/passes/info_chapter_pass_mission.h"
+#include "data/passes/pass_tables.h"
 #include "features/gifts/attend_popup.h"
 #include "features/shop/purchase_reward_event_popup.h"
 #include "net/messages/frame/message_screens.h"
 #include "net/messages/packet_manager.h"
 #include "net/messages/packet_manager_event.h"
 #include "package_generated.h"
+#include "pass_generated.h"
+#include "scene/hud/top_event_button.h"
+#include "scene/menu/menu_layer.h"
 #include "scene/field_move_fixture.h"
 #include "scene/game_scene_ui.h"
 #include "support/frame_stepper.h"
@@ -21,6 +27,7 @@
 #include "platform/io/user_default.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_button_item.h"
+#include "toolkit/zub_sprite_button.h"
 #include "ui/popup_manager.h"
 
 namespace {
@@ -337,6 +344,60 @@ TEST_F(TopMenuReadsTest, TheDailyBuffTapOpensTheDaysPopupWithItsEventsLastFirstA
     screens.showDailyEventPopup = savedShowDaily;
     screens.hudHasPopup = savedHasPopup;
     platform::UserDefault::getInstance().setStringForKey("3_no_show", "");
+}
+
+// The chapter-pass entry reads the pass, stores it and then shows the pass's mission layer alone.
+TEST_F(TopMenuReadsTest, TheChapterPassReplyStoresThePassAndShowsOnlyItsMissionLayer) {
+    // The pass the reply names with a mission, for its mission layer to draw.
+    auto* pass = new InfoChapterPass();
+    pass->setType(2);
+    pass->setIdx(9);
+    GameManager::getInstance().passes().chapterPassList.adopt(pass);
+    auto* mission = new InfoChapterPassMission();
+    mission->setIdx(9);
+    mission->setOrder(1);
+    GameManager::getInstance().passes().chapterPassMissionList.adopt(mission);
+    GameSceneUI* hud = scene->getHud();
+    MenuLayer* passLayer = hud->getLayerPopup(static_cast<E_MENU>(7));
+    ASSERT_NE(passLayer, nullptr);
+    // Another layer screen, open before the tap.
+    MenuLayer* other = MenuLayer::create();
+    other->setMenuType(static_cast<E_MENU>(4));
+    hud->addChild(other);
+    hud->layerPopups.pushBack(other);
+    other->showMenuLayer();
+    support::stepFor(0.5f);
+    ASSERT_TRUE(other->isShowing());
+    ASSERT_FALSE(passLayer->isShowing());
+
+    transport->script(std::string(kBase) + "v0/user/chapterPass/info/77",
+                      {200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                           const auto orders = fbb.CreateVector(std::vector<int>{1, 3});
+                           return proto::Createproto_readChapterPassReply(fbb, 2, 9, true, orders);
+                       }),
+                       ""});
+    TopEventButton* button = TopEventButton::create();
+    ASSERT_NE(button, nullptr);
+    hud->addChild(button);
+    button->setData(TopEventButton::TYPE_CHAPTER_PASS, 0, nullptr);
+    button->onClick_Btn(button->getButton());
+    EXPECT_GT(loadingShown, 0);
+    EXPECT_FALSE(passLayer->isShowing()) << "the layer waits for the read";
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return loadingHidden > 0; }));
+    support::stepFor(0.5f);
+    const UserInfo& user = UserInfo::getInstance();
+    EXPECT_EQ(user.getChapterPassType(), 2);
+    EXPECT_EQ(user.getChapterPassIdx(), 9);
+    EXPECT_TRUE(user.getChapterPassBuy());
+    EXPECT_EQ(user.chapterPassOrders, (std::vector<int>{1, 3}));
+    EXPECT_TRUE(passLayer->isShowing());
+    EXPECT_TRUE(passLayer->isVisible());
+    EXPECT_FALSE(other->isShowing());
+    EXPECT_TRUE(alerts.empty());
+    button->removeFromParent();
+    passLayer->hideMenuLayer();
+    hud->layerPopups.eraseObject(other);
+    other->removeFromParent();
 }
 
 }  // namespace

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "account_generated.h"
+#include "data/e_setting.h"
+#include "data/game_manager.h"
 
 #include "net/global.h"
 #include "net/web_client.h"
@@ -10,7 +15,10 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/io/user_default.h"
 #include "state/user_info.h"
+#include "support/finished_buffer.h"
 #include "support/loopback_server.h"
+#include "ui/account/select_linked_server_popup.h"
+#include "ui/cell_item.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
@@ -18,6 +26,8 @@
 #include "ui/options/options_fixture.h"
 
 namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
 
 class AccountLinkingTest : public options_test::OptionsTest {
 protected:
@@ -27,6 +37,30 @@ protected:
         return popup;
     }
     static std::string actionName(const AccountLinking& popup) { return popup.getActionButton()->getName(); }
+    // The reward cells the reward toast of the system popups' scene shows.
+    static std::vector<CellItem*> shownRewardCells() {
+        std::vector<CellItem*> cells;
+        platform::Node* running = PopupManager::getInstance()->getCurrentScene();
+        if (running == nullptr) return cells;
+        for (platform::Node* child : running->getChildren()) {
+            if (child->getLocalZOrder() != PopupManager::kToastZOrder) continue;
+            platform::Node* dim = child->getChildByTag(150);
+            platform::Node* panel = dim != nullptr && dim->isVisible() ? dim->getChildByTag(151) : nullptr;
+            if (panel == nullptr) continue;
+            for (platform::Node* cell : panel->getChildren()) {
+                if (auto* item = dynamic_cast<CellItem*>(cell); item != nullptr && item->isVisible()) cells.push_back(item);
+            }
+        }
+        return cells;
+    }
+    // The first child of the HUD of that kind, or null.
+    template <class Kind>
+    static Kind* childOfType() {
+        for (platform::Node* child : hud()->getChildren()) {
+            if (auto* found = dynamic_cast<Kind*>(child)) return found;
+        }
+        return nullptr;
+    }
 };
 
 TEST_F(AccountLinkingTest, EachStepDrawsItsTitleMessageAndAction) {
@@ -126,6 +160,57 @@ TEST_F(AccountLinkingTest, ARefusedAccountCheckLiftsTheLoadingCoverAndBringsTheP
     EXPECT_EQ(popup->getTitleLabel()->getString(), title);
     EXPECT_EQ(hud()->getPopup("SelectLinkedServerPopup"), nullptr);
     popup->hidePopup();
+    Global::Close();
+}
+
+TEST_F(AccountLinkingTest, TheAccountCheckEndsTheLinkAloneOrOffersTheServersAboveThePopup) {
+    support::LoopbackServer server;
+    WebClient& web = *Global::Instance()->Web();
+    web.SetBaseUrl(server.baseUrl());
+    GameManager::SetSettingValue(E_SETTING::ACCOUNT_SYNC_REWARD, 300.0f);
+    UserInfo::getInstance().setUserId("acct-41");
+    struct Case {
+        const char* name;
+        bool withServer;
+    };
+    // The servers first: the reward toast of the link alone stays up after its case.
+    for (const Case& c : {Case{"one server", true}, Case{"no server", false}}) {
+        SCOPED_TRACE(c.name);
+        server.route("POST", "/v0/user/account/isMembershipList",
+                     support::ScriptedReply{200, support::finishedBuffer([&c](flatbuffers::FlatBufferBuilder& fbb) {
+                                                std::vector<flatbuffers::Offset<proto::proto_userServer>> rows;
+                                                if (c.withServer)
+                                                    rows.push_back(proto::Createproto_userServerDirect(fbb, 1, 2, 30, "Kay"));
+                                                return proto::Createproto_userServerList(fbb, fbb.CreateVector(rows));
+                                            })});
+        AccountLinking* popup = open(ACCOUNT_TYPE_PELKIN);
+        popup->setLocalZOrder(40);
+        popup->drawUI(AccountLinking::STEP_MEMBERSHIP);
+        ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !manager()->isLoadingPopup(); }, 50));
+        auto* choice = dynamic_cast<SelectLinkedServerPopup*>(childOfType<SelectLinkedServerPopup>());
+        if (c.withServer) {
+            ASSERT_NE(choice, nullptr);
+            EXPECT_EQ(choice->getLocalZOrder(), 41);
+            EXPECT_TRUE(shownRewardCells().empty()) << "no reward before a server is chosen";
+            EXPECT_FALSE(popup->getPanel()->isVisible());
+            choice->removeFromParent();
+        } else {
+            EXPECT_EQ(choice, nullptr);
+            EXPECT_TRUE(popup->getPanel()->isVisible());
+            const std::vector<CellItem*> cells = shownRewardCells();
+            ASSERT_EQ(cells.size(), 1u);
+            EXPECT_EQ(cells[0]->getRewardType(), 1);
+            EXPECT_EQ(cells[0]->getRewardIndex(), 2);
+            EXPECT_EQ(cells[0]->getRewardCount(), 300);
+            EXPECT_EQ(popup->getTitleLabel()->getString(), "COMMON_1017");
+            EXPECT_EQ(popup->getMessageLabel()->getString(), "LINKED ALONE [acct-41]");
+            EXPECT_EQ(actionName(*popup), "CLOSE");
+            ASSERT_NE(popup->getActionButton()->label, nullptr);
+            EXPECT_EQ(popup->getActionButton()->label->getString(), "COMMON_1733");
+        }
+        popup->hidePopup();
+    }
+    UserInfo::getInstance().setUserId({});
     Global::Close();
 }
 

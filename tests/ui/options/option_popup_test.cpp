@@ -18,6 +18,7 @@
 #include "toolkit/zub_aes256.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
+#include "toolkit/zub_utils.h"
 #include "ui/options/options_fixture.h"
 
 namespace {
@@ -150,6 +151,31 @@ TEST_F(OptionPopupTest, ChoosingTheStoredServerOnlyToastsAnotherOneSwitchesAndSt
     EXPECT_EQ(Global::Instance()->Web()->headerServer(), 3u);
     EXPECT_EQ(platform::UserDefault::getInstance().getIntegerForKey("SERVER", 0), 3);
     EXPECT_EQ(introScenes(), 1);
+}
+
+TEST_F(OptionPopupTest, TheLogOutQuestionNamesTheGuestAccountOnlyWhenTheGuestLoginIsStored) {
+    OptionPopup* popup = open();
+    ZubNode::ZubButtonItem* logOut = ZubNode::ZubButtonItem::createSprite("res/ui/option/option_help.png", {});
+    logOut->setTag(OptionPopup::LOG_OUT);
+    struct Case {
+        const char* name;
+        int stored;  // -2: nothing stored
+        const char* message;
+    };
+    for (const Case& c : {Case{"guest", 0, "COMMON_1706"}, Case{"unset", -2, "COMMON_605"},
+                          Case{"kit account", 1, "COMMON_605"}}) {
+        if (c.stored == -2) {
+            platform::UserDefault::getInstance().deleteValueForKey("AUTO_LOGIN_TYPE");
+        } else {
+            ZubUtils::UserDefaultInt("AUTO_LOGIN_TYPE", c.stored, true);
+        }
+        popup->onClick_OptionButton(logOut);
+        ASSERT_TRUE(manager()->isAlertPopup()) << c.name;
+        EXPECT_EQ(manager()->getAlertTitleLable()->getString(), "COMMON_604") << c.name;
+        EXPECT_EQ(manager()->getAlertContentLable()->getString(), c.message) << c.name;
+        manager()->hideAlertPopup();
+    }
+    EXPECT_EQ(introScenes(), 0);
 }
 
 TEST_F(OptionPopupTest, AKindOutsideTheMenuOnlyRedrawsTheVolumes) {

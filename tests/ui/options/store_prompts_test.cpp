@@ -3,10 +3,12 @@
 #include <flatbuffers/flatbuffers.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "daily_quest_generated.h"
+#include "data/e_goods.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "data/quests/info_achievement.h"
@@ -15,6 +17,8 @@
 #include "net/messages/packet_manager.h"
 #include "platform/io/user_default.h"
 #include "quest_generated.h"
+#include "reward_generated.h"
+#include "state/user_info.h"
 #include "support/finished_buffer.h"
 #include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
@@ -155,6 +159,46 @@ TEST_F(StorePromptsTest, LikeReportsTheVisitAndTakesTheAchievementTheReplyGives)
     EXPECT_EQ(body->header()->user_index(), 55u);
     EXPECT_EQ(body->achievement_index(), 18u);
     EXPECT_EQ(body->count(), 1u);
+}
+
+TEST_F(StorePromptsTest, ALikeReplyTakesItsProgressAndRewardOnlyWhenClaimedAndSkipsUnknownAchievements) {
+    auto* counted = new InfoAchievement();
+    counted->setIdx(7);
+    counted->addLevel(AchievementLevel{});
+    GameManager::getInstance().quests().achievementList.adopt(counted);
+    ASSERT_EQ(GameManager::getInstance().quests().GetAchievement(999), nullptr);
+    struct Case {
+        int result;
+        int step;
+        std::int64_t count;
+        std::uint32_t gems;
+    };
+    // The reply's progress names an achievement the tables lack; it is passed over, not read.
+    for (const Case& c : {Case{1, 0, 0, 100}, Case{0, 2, 40, 130}}) {
+        counted->setLevel(0);
+        counted->setCount(0);
+        UserInfo::getInstance().setGoods(static_cast<int>(E_GOODS::GEM), 100);
+        support::ScriptedReply reply;
+        reply.body = support::finishedBuffer([&c](flatbuffers::FlatBufferBuilder& fbb) {
+            const std::vector<proto::proto_finishedQuestProgress> progress{{2, 40, 7}, {1, 5, 999}};
+            const auto quests = fbb.CreateVectorOfStructs(progress);
+            const auto gem = proto::Createproto_goodsResource(fbb, 1, static_cast<int>(E_GOODS::GEM), 30);
+            const std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> list{
+                proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource, gem.Union())};
+            return proto::Createproto_finishUserQuestStepsReply(fbb, static_cast<std::uint8_t>(c.result), quests,
+                                                                 fbb.CreateVector(list));
+        });
+        server.route("POST", "/v2/user/achievement/updateUserAchievementCount", reply);
+        FBLikepopup* popup = FBLikepopup::create();
+        hud()->addPopup(popup, true);
+        platform::Node* like = platform::Node::create();
+        like->setName("LIKE");
+        popup->onClick_Btn(like);
+        ASSERT_TRUE(support::pumpMainThreadUntil([popup] { return popup->getParent() == nullptr; }, 50)) << c.result;
+        EXPECT_EQ(counted->getLevel(), c.step) << c.result;
+        EXPECT_EQ(counted->getCount(), c.count) << c.result;
+        EXPECT_EQ(UserInfo::getInstance().getGoods(static_cast<int>(E_GOODS::GEM)), c.gems) << c.result;
+    }
 }
 
 TEST_F(StorePromptsTest, ReviewIsRememberedAndThePromptStaysOpen) {
