@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr const char* kPart = "Event panel";
+constexpr const char* kEventPanelPart = "Event panel";
 constexpr const char* kBoxFont = "fonts/font_critical.fnt";
 constexpr const char* kBmFont = "fonts/font_bm.fnt";
 constexpr int kStageBoxTag = 4000;
@@ -54,31 +54,31 @@ std::string mirrorCounts() {
 void GameSceneUI::createDungeonPubUI() {
     if (dungeonPanel == nullptr) return;
     dungeonPanel->setTag(1);
-    platform::Scale9Sprite* stage = hud_parts::scale9(false, "battle_icon_bg_2.png", kPart);
+    platform::Scale9Sprite* stage = hud_parts::scale9(false, "battle_icon_bg_2.png", kEventPanelPart);
     stage->setContentSize(platform::Size(stage->getContentSize().width + 40.0f, stage->getContentSize().height));
     stage->setAnchorPoint(platform::Vec2(0.0f, 1.0f));
     stage->setPosition(chatBox().getMinX(), miniMapBox().getMaxY() - 70.0f);
     stage->setTag(kStageBoxTag);
     dungeonPanel->addChild(stage, 0);
-    panelInfoLabel = hud_parts::bitmapLabel("STAGE", kBoxFont, 26.0f, kPart);
+    panelInfoLabel = hud_parts::bitmapLabel("STAGE", kBoxFont, 26.0f, kEventPanelPart);
     panelInfoLabel->setColor(hud_parts::kGreyBlue);
     panelInfoLabel->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
     panelInfoLabel->setPosition(12.0f, 24.0f);
     stage->addChild(panelInfoLabel);
-    panelCountLabel = hud_parts::bitmapLabel("STAGE", kBoxFont, 26.0f, kPart);
+    panelCountLabel = hud_parts::bitmapLabel("STAGE", kBoxFont, 26.0f, kEventPanelPart);
     panelCountLabel->setColor(hud_parts::kYellow);
     panelCountLabel->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
     panelCountLabel->setPosition(156.0f, 24.0f);
     stage->addChild(panelCountLabel);
     const platform::Rect stageBox = stage->getBoundingBox();
 
-    platform::Sprite* gauge = hud_parts::fileSprite("res/ui/common/common_gauge_bg_sell_3.png", kPart);
+    platform::Sprite* gauge = hud_parts::fileSprite("res/ui/common/common_gauge_bg_sell_3.png", kEventPanelPart);
     gauge->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
     gauge->setPosition(stageBox.getMaxX() + 10.0f, stage->getPositionY() - stageBox.size.height / 2.0f);
     gauge->setTag(kFloorGaugeTag);
     gauge->setScale(0.6f);
     dungeonPanel->addChild(gauge);
-    panelBarFill = hud_parts::scale9(true, "res/ui/common/common_gauge_sell_3.png", kPart);
+    panelBarFill = hud_parts::scale9(true, "res/ui/common/common_gauge_sell_3.png", kEventPanelPart);
     panelBarFill->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
     panelBarFill->setPosition(12.0f, gauge->getContentSize().height * 0.55f);
     // The fill's tag keeps its full width for the floor progress.
@@ -107,7 +107,7 @@ void GameSceneUI::createDungeonPubUI() {
         if (buff->icon != nullptr) {
             const platform::Size size = buff->getContentSize();
             buff->icon->setPosition(size.width * 0.9f, size.height * 0.9f);
-            panelValueLabel = hud_parts::bitmapLabel("0", kBoxFont, 15.0f, kPart);
+            panelValueLabel = hud_parts::bitmapLabel("0", kBoxFont, 15.0f, kEventPanelPart);
             panelValueLabel->setColor(hud_parts::kYellow);
             const platform::Size iconSize = buff->icon->getContentSize();
             panelValueLabel->setPosition(iconSize.width / 2.0f, iconSize.height / 2.0f);
@@ -167,7 +167,7 @@ void GameSceneUI::createDungeonAncientBoss() {
     strip->setTag(kStageBoxTag);
     dungeonPanel->addChild(strip);
     const platform::Size size = strip->getContentSize();
-    platform::Scale9Sprite* pattern = hud_parts::scale9(true, "res/ui/common/common_bg_pattern_1.png", kPart);
+    platform::Scale9Sprite* pattern = hud_parts::scale9(true, "res/ui/common/common_bg_pattern_1.png", kEventPanelPart);
     pattern->setContentSize(size);
     pattern->setPosition(size.width / 2.0f, size.height / 2.0f);
     strip->addChild(pattern);
@@ -176,7 +176,7 @@ void GameSceneUI::createDungeonAncientBoss() {
     panelCountLabel->setPosition(size.width / 2.0f, size.height - 34.0f);
     strip->addChild(panelCountLabel);
 
-    platform::Scale9Sprite* bar = hud_parts::scale9(true, "res/ui/guild_raid/raid_boss_hp_bg.png", kPart);
+    platform::Scale9Sprite* bar = hud_parts::scale9(true, "res/ui/guild_raid/raid_boss_hp_bg.png", kEventPanelPart);
     bar->setContentSize(platform::Size(620.0f, 58.0f));
     bar->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
     bar->setPosition(size.width / 2.0f, 10.0f);
@@ -190,27 +190,27 @@ void GameSceneUI::createDungeonAncientBoss() {
     panelBar->setPercentage(100.0f);
     strip->addChild(panelBar);
     const platform::Size barSize = bar->getContentSize();
-    panelValueLabel = hud_parts::bitmapLabel("0/0", kBmFont, 22.0f, kPart);
+    panelValueLabel = hud_parts::bitmapLabel("0/0", kBmFont, 22.0f, kEventPanelPart);
     panelValueLabel->setPosition(bar->getPositionX(), bar->getPositionY() + barSize.height / 2.0f);
     strip->addChild(panelValueLabel);
-    platform::Scale9Sprite* frame = hud_parts::scale9(true, "res/ui/guild_raid/raid_boss_hp_frame.png", kPart);
+    platform::Scale9Sprite* frame = hud_parts::scale9(true, "res/ui/guild_raid/raid_boss_hp_frame.png", kEventPanelPart);
     frame->setContentSize(platform::Size(650.0f, 58.0f));
     frame->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
     frame->setPosition(bar->getPosition());
     strip->addChild(frame);
-    panelInfoLabel = hud_parts::bitmapLabel("Lv.00", kBmFont, 26.0f, kPart);
+    panelInfoLabel = hud_parts::bitmapLabel("Lv.00", kBmFont, 26.0f, kEventPanelPart);
     panelInfoLabel->setAnchorPoint(platform::Vec2(1.0f, 0.0f));
     panelInfoLabel->setPosition(bar->getPositionX() + barSize.width / 2.0f - 10.0f,
                                 bar->getPositionY() + barSize.height + 4.0f);
     strip->addChild(panelInfoLabel);
 
-    platform::Scale9Sprite* time = hud_parts::scale9(true, "res/ui/common/common_id_bg_1.png", kPart);
+    platform::Scale9Sprite* time = hud_parts::scale9(true, "res/ui/common/common_id_bg_1.png", kEventPanelPart);
     time->setContentSize(platform::Size(240.0f, 85.0f));
     time->setTag(kTimerBoxTag);
     time->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
     time->setPosition(panelWidth / 2.0f, strip->getPositionY() - 20.0f);
     dungeonPanel->addChild(time);
-    panelTimeLabel = hud_parts::bitmapLabel("00:00", kBoxFont, 0.0f, kPart);
+    panelTimeLabel = hud_parts::bitmapLabel("00:00", kBoxFont, 0.0f, kEventPanelPart);
     panelTimeLabel->setScale(0.4f);
     panelTimeLabel->setPosition(time->getContentSize().width / 2.0f, time->getContentSize().height / 2.0f - 2.5f);
     time->addChild(panelTimeLabel);
@@ -218,16 +218,16 @@ void GameSceneUI::createDungeonAncientBoss() {
 
 void GameSceneUI::buildEventTimerPanel(bool zuvuvor, bool tribeTower) {
     dungeonPanel->setTag(1);
-    platform::Sprite* box = hud_parts::frameSprite("battle_icon_bg_1.png", kPart);
+    platform::Sprite* box = hud_parts::frameSprite("battle_icon_bg_1.png", kEventPanelPart);
     box->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
     box->setPosition(chatBox().getMidX(), miniMapBox().getMaxY() - 70.0f);
     box->setTag(kMonsterBoxTag);
     dungeonPanel->addChild(box, 0);
-    platform::Sprite* icon = hud_parts::frameSprite("battle_icon_monster.png", kPart);
+    platform::Sprite* icon = hud_parts::frameSprite("battle_icon_monster.png", kEventPanelPart);
     icon->setPosition(26.0f, 24.0f);
     icon->setTag(1);
     box->addChild(icon);
-    panelCountLabel = hud_parts::bitmapLabel("", kBoxFont, 26.0f, kPart);
+    panelCountLabel = hud_parts::bitmapLabel("", kBoxFont, 26.0f, kEventPanelPart);
     panelCountLabel->setColor(hud_parts::kIvory);
     panelCountLabel->setPosition(108.0f, 24.0f);
     box->addChild(panelCountLabel);

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr const char* kPart = "Legend button";
+constexpr const char* kLegendPart = "Legend button";
 constexpr int kLegendHero = 101;
 constexpr int kLegendEvent = 58;
 constexpr int kLegendLock = 27;
@@ -59,7 +59,7 @@ void GameSceneUI::setLegendLeeUI() {
     legendRoot->setVisible(false);
     fieldLayer->addChild(legendRoot);
 
-    platform::SkeletonAnimation* reward = hud_parts::skeleton("res/ui/effect/ui_effect", 1.0f, kPart);
+    platform::SkeletonAnimation* reward = hud_parts::skeleton("res/ui/effect/ui_effect", 1.0f, kLegendPart);
     if (reward != nullptr) {
         reward->setName("chapter_reward_effect");
         reward->setAnimation(1, "quest_reward_fx2", true);
@@ -105,13 +105,13 @@ void GameSceneUI::setLegendLeeUI() {
     } else {
         platform::Log::warning("Legend button: no legend record of hero 101");
     }
-    platform::Sprite* frame = hud_parts::fileSprite("res/ui/mainquest/icon_frame.png", kPart);
+    platform::Sprite* frame = hud_parts::fileSprite("res/ui/mainquest/icon_frame.png", kLegendPart);
     frame->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
     frame->setScale(2.0f);
     frame->setPosition(centre);
     frame->setTag(0);
     legendButton->addChild(frame);
-    legendAlarm = hud_parts::fileSprite("res/ui/common/common_alarm.png", kPart);
+    legendAlarm = hud_parts::fileSprite("res/ui/common/common_alarm.png", kLegendPart);
     legendAlarm->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
     legendAlarm->setPosition(size.width * 0.96f, size.height * 0.96f);
     legendAlarm->setScale(1.4f);

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kPart = "BuffSelectListPopup";
+constexpr const char* kBuffSelectListPart = "BuffSelectListPopup";
 constexpr platform::Color3B kTextColour{247, 245, 235};
 
 const std::vector<InfoContaminatedLabBuff*>& takenBuffs() {
@@ -29,13 +29,13 @@ BuffSelectListPopup* BuffSelectListPopup::create() { return initialisedNode(new 
 
 platform::Sprite* BuffSelectListPopup::addCheckIcon(ZubNode::ZubSpriteButton* button, const platform::Vec2& anchor,
                                                     const platform::Vec2& at) {
-    platform::Sprite* check = hud_parts::fileSprite("res/ui/common/common_check_bg_2.png", kPart);
+    platform::Sprite* check = hud_parts::fileSprite("res/ui/common/common_check_bg_2.png", kBuffSelectListPart);
     const platform::Size size = button->getContentSize();
     check->setAnchorPoint(anchor);
     check->setPosition(size.width * at.x, size.height * at.y);
     check->setScale(0.5f);
     check->setVisible(false);
-    platform::Sprite* mark = hud_parts::fileSprite("res/ui/common/common_check_1.png", kPart);
+    platform::Sprite* mark = hud_parts::fileSprite("res/ui/common/common_check_1.png", kBuffSelectListPart);
     mark->setScale(1.8f);
     mark->setPosition(check->getContentSize().width * 0.5f, check->getContentSize().height * 0.6f);
     check->addChild(mark);
@@ -51,7 +51,7 @@ bool BuffSelectListPopup::init() {
 
 platform::Scale9Sprite* BuffSelectListPopup::buildFrame(PopupBase* popup, const std::string& image, float titleY) {
     const platform::Size screen = popup->getContentSize();
-    platform::Scale9Sprite* frame = hud_parts::scale9(true, image, kPart);
+    platform::Scale9Sprite* frame = hud_parts::scale9(true, image, kBuffSelectListPart);
     frame->setContentSize(platform::Size(kWidth, kHeight));
     frame->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE);
     frame->setPosition(screen.width * 0.5f, screen.height * 0.55f);
@@ -100,7 +100,7 @@ void BuffSelectListPopup::initUI() {
         buttons.push_back(button);
     }
 
-    platform::Scale9Sprite* line = hud_parts::scale9(true, "res/ui/common/small_popup/common_spopup_line_1.png", kPart);
+    platform::Scale9Sprite* line = hud_parts::scale9(true, "res/ui/common/small_popup/common_spopup_line_1.png", kBuffSelectListPart);
     line->setContentSize(platform::Size(0.7f * kWidth, line->getContentSize().height));
     line->setPosition(0.5f * kWidth, 0.24f * kHeight);
     background->addChild(line);

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kPart = "PubDungeonBuffListPopup";
+constexpr const char* kPubBuffListPart = "PubDungeonBuffListPopup";
 constexpr platform::Color3B kTextColour{247, 245, 235};
 constexpr int kColumns = 4;
 
@@ -43,7 +43,7 @@ bool PubDungeonBuffListPopup::init() {
 void PubDungeonBuffListPopup::initUI() {
     background = BuffSelectListPopup::buildFrame(this, "res/ui/common/small_popup/common_spopup_bg_2.png", 0.9f * kHeight);
 
-    platform::Sprite* line = hud_parts::fileSprite("res/ui/common/small_popup/common_spopup_line_1.png", kPart);
+    platform::Sprite* line = hud_parts::fileSprite("res/ui/common/small_popup/common_spopup_line_1.png", kPubBuffListPart);
     line->setPosition(0.5f * kWidth, 200.0f);
     background->addChild(line);
 

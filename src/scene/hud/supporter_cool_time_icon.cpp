@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kPart = "Supporter icon";
+constexpr const char* kSupporterIconPart = "Supporter icon";
 constexpr float kPopScale = 0.75f;
 constexpr float kPopTime = 0.3f;
 constexpr float kEaseRate = 3.0f;
@@ -97,12 +97,12 @@ bool SupporterCoolTimeIcon::initIcon(const Callback& callback) {
     coolTime->setPosition(centre);
     addChild(coolTime);
 
-    frame = hud_parts::frameSprite("u00_s.png", kPart);
+    frame = hud_parts::frameSprite("u00_s.png", kSupporterIconPart);
     frame->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE);
     frame->setPosition(centre);
     addChild(frame);
 
-    effect = hud_parts::skeleton("res/ui/effect/supporting", 1.0f, kPart);
+    effect = hud_parts::skeleton("res/ui/effect/supporting", 1.0f, kSupporterIconPart);
     if (effect != nullptr) {
         // Through the virtual operation, so that a preview ends as a preview.
         effect->setCompleteListener([this](platform::TrackEntry*) { endSkill(); });
