@@ -217,7 +217,7 @@ TEST_F(OfferServerTest, PayBacksTakeTheirStateAndClaimedDays) {
 
 namespace {
 
-TEST_F(OfferServerTest, TheArtAnOfferNamesByAPathIsServedAndCachedFromTheServer) {
+TEST_F(OfferServerTest, ArtNamedByAPathOnTheServerIsResolvedServedAndCachedByTheImageCache) {
     sample.addFile("new_timing_package.json", R"([
         {"idx": 1, "type": 6, "minute": 30, "package_id": 9001, "img_cdn": "offer/timing_1.png"},
         {"idx": 2, "type": 6, "minute": 30, "package_id": 9002, "img_cdn": "offer/timing_1.png"},
@@ -229,7 +229,6 @@ TEST_F(OfferServerTest, TheArtAnOfferNamesByAPathIsServedAndCachedFromTheServer)
     std::filesystem::create_directories(pictures);
     std::ofstream(pictures / "timing_1.png", std::ios::binary) << png;
     start();
-    const WebClient& web = *Global::Instance()->Web();
 
     const struct {
         const char* key;
@@ -243,7 +242,7 @@ TEST_F(OfferServerTest, TheArtAnOfferNamesByAPathIsServedAndCachedFromTheServer)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.address);
         std::optional<std::string> path;
-        DataLoadingManager::getInstance()->resourceLoading(c.key, web.ResolveAddress(c.address),
+        DataLoadingManager::getInstance()->resourceLoading(c.key, c.address,
                                                            [&path](const std::string& saved) { path = saved; });
         ASSERT_TRUE(support::pumpMainThreadUntil([&path] { return path.has_value(); }, 50));
         EXPECT_EQ(!path->empty(), c.saved);

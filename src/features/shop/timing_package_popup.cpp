@@ -7,9 +7,7 @@
 #include "data/shop/info_week_package.h"
 #include "data/shop/package_tables.h"
 #include "features/shop/offer_popup_create.h"
-#include "net/global.h"
 #include "net/messages/loading/data_loading_manager.h"
-#include "net/web_client.h"
 #include "net/zub_analytics_manager.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -205,9 +203,7 @@ void TimingPackagePopup::loadImage() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     const std::weak_ptr<int> handle = completions;
     platform::Sprite* target = backImage;
-    // The table names the picture by a path on the game server, or by a full address.
-    const std::string address = Global::Instance()->Web()->ResolveAddress(timingPackage->getImgCDN());
-    DataLoadingManager::getInstance()->resourceLoading(key, address,
+    DataLoadingManager::getInstance()->resourceLoading(key, timingPackage->getImgCDN(),
                                                        [this, handle, target](const std::string& path) {
         if (handle.expired()) {
             // The popup that asked is gone: another one of the same name is not ours to draw.

@@ -36,12 +36,13 @@ public:
 
     // --- Banner images the game data names by address (data_loading_manager_banners.cpp) ---
     // One downloaded copy per key, "<writable>/<key>.png", fetched again only for another address.
-    // Only http and https addresses are fetched; the key is a plain name of letters, digits and
+    // A path without a scheme is read against the game server's base address. Only http and https
+    // addresses are fetched; the key is a plain name of letters, digits and
     // "_". The file is written under a partial name and renamed when whole. The callback gets the
     // file's path, at once when the copy is current; "" when the key or address is refused, the
     // download failed, or the body is no image or could not be saved.
     using BannerCallback = std::function<void(const std::string& path)>;
-    void resourceLoading(std::string key, const std::string& url, BannerCallback callback);
+    void resourceLoading(std::string key, const std::string& address, BannerCallback callback);
 
     DataLoadingManager(const DataLoadingManager&) = delete;
     DataLoadingManager& operator=(const DataLoadingManager&) = delete;

@@ -1,7 +1,9 @@
 #include <memory>
 #include <string>
 
+#include "net/global.h"
 #include "net/messages/loading/data_loading_manager.h"
+#include "net/web_client.h"
 #include "platform/core/log.h"
 #include "platform/io/file_utils.h"
 #include "platform/io/user_default.h"
@@ -34,7 +36,11 @@ void bannerCall(const DataLoadingManager::BannerCallback& callback, const std::s
 
 }  // namespace
 
-void DataLoadingManager::resourceLoading(std::string key, const std::string& url, BannerCallback callback) {
+void DataLoadingManager::resourceLoading(std::string key, const std::string& address, BannerCallback callback) {
+    // Tables name a picture by a path on the game server or by a full address; a path is read against the
+    // server's base address, so every picture of the cache resolves the same way.
+    const WebClient* web = Global::Instance()->Web();
+    const std::string url = web != nullptr ? web->ResolveAddress(address) : address;
     if (!usableBannerKey(key)) {
         platform::Log::warning("banner: a key that is empty or not a plain name is refused");
         bannerCall(callback, "");
