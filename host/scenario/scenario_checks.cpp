@@ -21,6 +21,8 @@ ScenarioChecks::Result ScenarioChecks::test(const ScenarioCheck& check, const Ho
     switch (check.kind) {
         case CheckKind::Text:
             if (SceneQuery::findText(check.subject) != nullptr) return {true, {}};
+            if (SceneQuery::isUntranslatedKey(check.subject))
+                return {false, "no language row for " + check.subject};
             return {false, shownTexts()};
         case CheckKind::Visible:
         case CheckKind::Hidden: {

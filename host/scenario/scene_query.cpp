@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <functional>
+#include <regex>
 #include <string_view>
 
 #include "toolkit/language.h"
@@ -60,9 +61,17 @@ Node* SceneQuery::find(const std::string& path) {
     return node;
 }
 
+bool SceneQuery::isUntranslatedKey(const std::string& text) {
+    // Language keys are lower-case words joined by "_" and end in a number ("common_752").
+    static const std::regex keyShape("[a-z][a-z0-9]*(_[a-z0-9]+)*_[0-9]+");
+    return std::regex_match(text, keyShape) && translated(text).empty();
+}
+
 platform::Label* SceneQuery::findText(const std::string& text) {
     Node* top = root();
     if (top == nullptr || !top->isVisible()) return nullptr;
+    // A screen showing a key of no language row shows the bare key: that is the fault, not the text.
+    if (isUntranslatedKey(text)) return nullptr;
     const std::string other = translated(text);
     Node* found = walk(
         top,

@@ -21,8 +21,10 @@ public:
     // drawing order below the node the part before found. Null when one is not found.
     static platform::Node* find(const std::string& path);
     // The first label on screen whose text is `text`, or the current language's text of the key
-    // `text`; null when none.
+    // `text`; null when none, and always null for a key of no language row.
     static platform::Label* findText(const std::string& text);
+    // True when `text` has the shape of a language key and the current language has no row for it.
+    static bool isUntranslatedKey(const std::string& text);
     // Every label text on screen, in drawing order.
     static std::vector<std::string> shownTexts();
     // The edit box being edited or the text field holding the keyboard, or null.

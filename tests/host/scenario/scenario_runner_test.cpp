@@ -238,8 +238,10 @@ TEST_F(ScenarioRunnerTest, ExpectsTextsByKeyNodesAndStateValues) {
         std::string expected;
         std::string found;
     };
-    for (const Case& c : {Case{"expect text \"common_356\"", "text \"common_356\" shown",
+    for (const Case& c : {Case{"expect text \"Not here\"", "text \"Not here\" shown",
                                "texts on screen: \"Do you want to quit the game?\""},
+                          Case{"expect text \"common_356\"", "text \"common_356\" shown",
+                               "no language row for common_356"},
                           Case{"expect visible gone", "gone shown", "gone is there but hidden"},
                           Case{"expect visible never_made", "never_made shown", "no node at never_made"},
                           Case{"expect state language 4", "language is 4", "language is 0"}}) {
@@ -249,6 +251,19 @@ TEST_F(ScenarioRunnerTest, ExpectsTextsByKeyNodesAndStateValues) {
         EXPECT_EQ(failure->expected, c.expected);
         EXPECT_EQ(failure->found, c.found);
     }
+}
+
+TEST_F(ScenarioRunnerTest, AScreenShowingTheBareKeyOfAMissingLanguageRowFailsTheTextCheck) {
+    // A label set from a key the language lacks shows the key itself; that must not pass for the text.
+    label("common_356");
+    const std::optional<ScenarioFailure> failure = play("expect text \"common_356\"");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->found, "no language row for common_356");
+    EXPECT_TRUE(play("tap \"common_356\""));
+    // Texts that are no key keep matching as they are shown.
+    label("(+1)");
+    label("ring_a");
+    EXPECT_FALSE(play("expect text \"(+1)\"\nexpect text \"ring_a\""));
 }
 
 TEST_F(ScenarioRunnerTest, HostValuesAreReadFromTheHostEachTime) {
