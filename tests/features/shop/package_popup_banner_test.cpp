@@ -90,6 +90,18 @@ TEST_F(PackagePopupBannerTest, AnAddressIsFetchedOnceIntoTheCacheAndShownWhileTh
     EXPECT_EQ(popup->getBannerImage()->getFileName(), cached);
 }
 
+TEST_F(PackagePopupBannerTest, ABannerNamedByAPathIsFetchedFromTheGameServer) {
+    setTexts({{"banner_daily", "banners/banner_daily.png"}});
+    const std::string png =
+        platform::FileUtils::getInstance().getContents(resources.writePng("picture.png", 4, 2)).value_or("");
+    transport->script("http://game.test/banners/banner_daily.png", {200, png, ""});
+    PackagePopup* popup = openShop(PackagePopup::TAP_DAILY);
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }));
+    EXPECT_EQ(requestsTo("http://game.test/banners/banner_daily.png"), 1u);
+    EXPECT_EQ(popup->getBannerImage()->getFileName(),
+              platform::FileUtils::getInstance().getWritablePath() + "pacakge_banner_1.png");
+}
+
 TEST_F(PackagePopupBannerTest, TheCountdownSitsByTabAndReadsTheTabsTimer) {
     UserInfo::getInstance().setTimer(4, 90000, 0, 0);
     // A special group whose bonus type has rows, for the mileage place.

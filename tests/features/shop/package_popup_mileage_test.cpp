@@ -10,6 +10,8 @@
 #include "data/shop/package_tables.h"
 #include "features/shop/package_popup.h"
 #include "features/shop/shop_fixture.h"
+#include "net/global.h"
+#include "net/web_client.h"
 #include "platform/scene/scale9_sprite.h"
 #include "scene/game_scene.h"
 #include "shop_generated.h"
@@ -76,7 +78,10 @@ protected:
         PackagePopup* popup = PackagePopup::create(tab, false);
         GameSceneUI::getInstance()->addPopup(popup, false);
         popup->showPopup(static_cast<PackagePopup::PACKAGE_TAP>(tab), false);
-        support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); });
+        // The banner's picture and the mileage read share the loading cover: wait for the read itself.
+        support::pumpMainThreadUntil([] {
+            return !PopupManager::getInstance()->isLoadingPopup() && Global::Instance()->Web()->unansweredCount() == 0;
+        });
         return popup;
     }
     std::vector<platform::HttpTransfer> sentTo(const std::string& url) const {
