@@ -35,11 +35,7 @@ protected:
     static void setTexts(std::initializer_list<std::pair<const char*, const char*>> extra) {
         Language::TextTable texts = Language::GetLanguageMap();
         texts["common_459"] = "ends in %s";
-        // Packed pictures unless a test gives an address.
-        for (const char* key : {"banner_subscription", "banner_daily", "banner_weekly", "banner_monthly", "banner_level",
-                                "banner_costume", "banner_special_event_1", "banner_special_limit",
-                                "banner_special_event_2", "banner_special_event_3", "banner_special_event_4"})
-            texts[key] = "";
+        // Packed pictures (the shop fixture's) unless a test gives an address.
         for (const auto& [key, text] : extra) texts[key] = text;
         Language::SetTextTable(0, texts);
     }

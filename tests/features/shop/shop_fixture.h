@@ -30,6 +30,11 @@ protected:
                              ""});
         Language::TextTable texts = Language::GetLanguageMap();
         texts["common_1004"] = "error %d";
+        // The package shop's banners are the packed pictures, as shipped: no fetch shares the loading cover.
+        for (const char* key : {"banner_subscription", "banner_daily", "banner_weekly", "banner_monthly", "banner_level",
+                                "banner_costume", "banner_special_event_1", "banner_special_limit",
+                                "banner_special_event_2", "banner_special_event_3", "banner_special_event_4"})
+            texts[key] = "";
         Language::SetTextTable(0, texts);
     }
     void TearDown() override {
