@@ -199,6 +199,37 @@ TEST_F(FieldModesTest, TheCreatureDungeonBindsTheCreatureItemsAndOtherFieldsTheH
     EXPECT_FALSE(ui->monsterStatusItems[0]->isUpdating());
 }
 
+// The bar's show and hide go through the buttons' own update switch: a bar shown after the office
+// stopped the buttons must stop again when the creature dungeon takes them off.
+TEST_F(FieldModesTest, TheSkillBarsUpdateFollowsItsVisibilityAndLaterStops) {
+    member(101, 1);
+    CharacterButtonItem* skill = ui->skillButtons[1];
+    standIn(30, 1);
+    ui->setTeamUI();
+    ASSERT_TRUE(skill->isUpdateScheduled());
+
+    ui->setVisibleSkillButtons(false);
+    EXPECT_FALSE(skill->isVisible());
+    EXPECT_FALSE(skill->isEnabled());
+    EXPECT_FALSE(skill->isUpdateScheduled());
+    EXPECT_FALSE(skill->isUpdating());
+
+    standIn(30, 9);
+    ui->setTeamUI();
+    ui->setVisibleSkillButtons(true);
+    EXPECT_TRUE(skill->isVisible());
+    EXPECT_TRUE(skill->isEnabled());
+    EXPECT_TRUE(skill->isUpdateScheduled());
+    EXPECT_TRUE(skill->isUpdating());
+
+    standIn(30, 22);
+    ui->setTeamUI();
+    for (const CharacterButtonItem* button : ui->skillButtons) {
+        EXPECT_FALSE(button->isUpdateScheduled()) << button->getSkillKind();
+        EXPECT_FALSE(button->isUpdating()) << button->getSkillKind();
+    }
+}
+
 TEST_F(FieldModesTest, TheMinimapPointsTheTeamTheirSummonsAndTheEnemiesInOrder) {
     Character* first = member(101, 1);
     Character* second = member(102, 2);
