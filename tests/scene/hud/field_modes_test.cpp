@@ -208,19 +208,19 @@ TEST_F(FieldModesTest, TheSkillBarsUpdateFollowsItsVisibilityAndLaterStops) {
     ui->setTeamUI();
     ASSERT_TRUE(skill->isUpdateScheduled());
 
+    const auto expectBar = [skill](bool shown) {
+        EXPECT_EQ(skill->isVisible(), shown);
+        EXPECT_EQ(skill->isEnabled(), shown);
+        EXPECT_EQ(skill->isUpdateScheduled(), shown);
+        EXPECT_EQ(skill->isUpdating(), shown);
+    };
     ui->setVisibleSkillButtons(false);
-    EXPECT_FALSE(skill->isVisible());
-    EXPECT_FALSE(skill->isEnabled());
-    EXPECT_FALSE(skill->isUpdateScheduled());
-    EXPECT_FALSE(skill->isUpdating());
+    expectBar(false);
 
     standIn(30, 9);
     ui->setTeamUI();
     ui->setVisibleSkillButtons(true);
-    EXPECT_TRUE(skill->isVisible());
-    EXPECT_TRUE(skill->isEnabled());
-    EXPECT_TRUE(skill->isUpdateScheduled());
-    EXPECT_TRUE(skill->isUpdating());
+    expectBar(true);
 
     standIn(30, 22);
     ui->setTeamUI();
