@@ -11,10 +11,8 @@ namespace {
 
 constexpr int kTribeTowerCode = 1122;
 constexpr int kTribeTowerFieldType = 117;
-constexpr int kTribeTowerSlots = 30;
 constexpr int kCreatureDungeonCode = 1120;
 constexpr int kCreatureDungeonFieldType = 22;
-constexpr int kCreatureDungeonSlots = 28;
 constexpr int kCreatureDungeonStage = 24;
 
 }  // namespace
@@ -44,8 +42,9 @@ bool ContentRunStep::show(const std::string& name) {
     const int code = tower ? kTribeTowerCode : kCreatureDungeonCode;
     GameScene::writeDungeonIndex(0);
     GameScene::writePosition(code, code);
+    // The battle takes the content's slot type from the position; an override set here would
+    // outlive the run and leave every later field's team empty.
     scene->setCurrentFieldType(tower ? kTribeTowerFieldType : kCreatureDungeonFieldType);
-    battle->setSlotType(tower ? kTribeTowerSlots : kCreatureDungeonSlots);
     battle->createMyTeam();
     battle->createEnemyTeam();
     BattleFieldStep::printSides();

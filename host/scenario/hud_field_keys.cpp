@@ -2,6 +2,7 @@
 
 #include "battle/character.h"
 #include "data/characters/info_character.h"
+#include "platform/core/log.h"
 #include "scene/game_scene_ui.h"
 #include "scene/hud/character_button_item.h"
 #include "scene/hud/character_status_item.h"
@@ -75,6 +76,14 @@ std::string teamDots() {
         text += ZubUtils::format("%.0f,%.0f", point->getPositionX(), point->getPositionY());
     }
     return text.empty() ? "none" : text;
+}
+
+bool print() {
+    if (GameSceneUI::getInstance() == nullptr) return false;
+    platform::Log::info("hud time box: " + timeBox());
+    platform::Log::info("hud bindings: " + bindings());
+    platform::Log::info("hud minimap points: " + minimapPoints());
+    return true;
 }
 
 }  // namespace hud_field_keys

@@ -15,5 +15,7 @@ std::string minimapPoints();
 // Where the visible cyan points (the team's) stand on the minimap, rounded: "x,y" each, joined by
 // ";", or "none" without any.
 std::string teamDots();
+// The time box, the bindings and the minimap points, one log line each; false without the HUD.
+bool print();
 
 }  // namespace hud_field_keys

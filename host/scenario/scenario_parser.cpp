@@ -228,7 +228,7 @@ public:
             return fail(showTargetsText());
         }
         if (name == "print") {
-            if (!count(2) || words[1].quoted) return fail("print takes deck-list, battle, town-buttons or attendance");
+            if (!count(2) || words[1].quoted) return fail("print takes deck-list, battle, town-buttons, attendance or hud");
             if (words[1].text == "deck-list") {
                 step.kind = StepKind::PrintDeckList;
                 return true;
@@ -245,7 +245,11 @@ public:
                 step.kind = StepKind::PrintAttendance;
                 return true;
             }
-            return fail("print takes deck-list, battle, town-buttons or attendance");
+            if (words[1].text == "hud") {
+                step.kind = StepKind::PrintHud;
+                return true;
+            }
+            return fail("print takes deck-list, battle, town-buttons, attendance or hud");
         }
         if (name == "pick") {
             if (!count(2) || words[1].quoted) return fail("pick takes custom-package or monthly-hero");
@@ -549,6 +553,8 @@ std::string ScenarioParser::help() {
            "  wipe team                    fell every standing hero of the battle's team, as the enemies' blows would\n"
            "  print town-buttons           print the town's quick buttons and the event buttons under the minimap\n"
            "  print attendance             print the reset countdown of the attendance calendar the HUD lists\n"
+           "  print hud                    print the field HUD: the content panel's time box, what the skill\n"
+           "                               buttons and status items follow, the minimap points by colour\n"
            "  move field DIRECTION         move the team to the neighbouring field (0 right, 1 left, 2 down, 3 up)\n"
            "  move field to X Y            move the team to world field (X, Y), as a quest shortcut does\n"
            "  if CHECK LIMIT ... end       run the steps up to the end only if the check holds within "

@@ -26,6 +26,7 @@
 #include "net/messages/packet_manager_mail.h"
 #include "net/messages/packet_manager_offer.h"
 #include "hero_window_step.h"
+#include "hud_field_keys.h"
 #include "story_step.h"
 #include "tower_join_step.h"
 #include "net/messages/packet_manager_equipment.h"
@@ -204,6 +205,9 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
             return std::nullopt;
         case StepKind::PrintAttendance:
             if (AttendanceStep::print().empty()) return Miss{"the attendance calendar in the HUD", "none"};
+            return std::nullopt;
+        case StepKind::PrintHud:
+            if (!hud_field_keys::print()) return Miss{"the HUD", "none"};
             return std::nullopt;
     }
     return Miss{"a known step", "an unknown one"};

@@ -60,7 +60,9 @@ struct ScenarioStep {
                       // The town's quick buttons and the event buttons printed.
                       PrintTownButtons,
                       // The open attendance calendar's reset countdown printed.
-                      PrintAttendance };
+                      PrintAttendance,
+                      // The field HUD's time box, skill and status bindings and minimap points printed.
+                      PrintHud };
 
     Kind kind = Kind::Wait;
     int line = 0;

@@ -253,10 +253,12 @@ void GameSceneUI::setVisibleSkillButtons(bool show) {
         if (button == nullptr) continue;
         button->setVisible(show);
         button->setEnabled(show);
+        // Through the button's own switch, so that its updating flag and the scheduler agree: a
+        // later stop from the team binding must stop a bar that was shown here.
         if (show) {
-            button->scheduleUpdate();
+            button->startUpdate();
         } else {
-            button->unscheduleUpdate();
+            button->stopUpdate();
         }
     }
 }

@@ -199,6 +199,37 @@ TEST_F(FieldModesTest, TheCreatureDungeonBindsTheCreatureItemsAndOtherFieldsTheH
     EXPECT_FALSE(ui->monsterStatusItems[0]->isUpdating());
 }
 
+// The bar's show and hide go through the buttons' own update switch: a bar shown after the office
+// stopped the buttons must stop again when the creature dungeon takes them off.
+TEST_F(FieldModesTest, TheSkillBarsUpdateFollowsItsVisibilityAndLaterStops) {
+    member(101, 1);
+    CharacterButtonItem* skill = ui->skillButtons[1];
+    standIn(30, 1);
+    ui->setTeamUI();
+    ASSERT_TRUE(skill->isUpdateScheduled());
+
+    const auto expectBar = [skill](bool shown) {
+        EXPECT_EQ(skill->isVisible(), shown);
+        EXPECT_EQ(skill->isEnabled(), shown);
+        EXPECT_EQ(skill->isUpdateScheduled(), shown);
+        EXPECT_EQ(skill->isUpdating(), shown);
+    };
+    ui->setVisibleSkillButtons(false);
+    expectBar(false);
+
+    standIn(30, 9);
+    ui->setTeamUI();
+    ui->setVisibleSkillButtons(true);
+    expectBar(true);
+
+    standIn(30, 22);
+    ui->setTeamUI();
+    for (const CharacterButtonItem* button : ui->skillButtons) {
+        EXPECT_FALSE(button->isUpdateScheduled()) << button->getSkillKind();
+        EXPECT_FALSE(button->isUpdating()) << button->getSkillKind();
+    }
+}
+
 TEST_F(FieldModesTest, TheMinimapPointsTheTeamTheirSummonsAndTheEnemiesInOrder) {
     Character* first = member(101, 1);
     Character* second = member(102, 2);

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "features/shop/layer_shop.h"
 #include "platform/scene/label.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/hud/hud_fixture.h"
 #include "scene/popup_base.h"
 #include "state/presentation/content_locks.h"
+#include "state/user_info.h"
 #include "support/frame_stepper.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_button_item.h"
@@ -133,6 +135,34 @@ TEST_F(HudTopBarTest, OptionsPushesTheOptionPopupShown) {
     EXPECT_EQ(options->getParent(), ui);
     support::stepFor(0.2f);
     EXPECT_FALSE(ui->topOptionPanel->isVisible()) << "the panel closes after its choice";
+}
+
+// The crystal box opens the shop on its first sub-tab, whichever sub-tab it showed last; behind the
+// shop's lock the box does nothing at all.
+TEST_F(HudTopBarTest, TheCrystalBoxOpensTheShopOnItsFirstTabOnlyWhenTheShopIsOpen) {
+    lockAtLevel(42, 5);
+    // The shop's third sub-tab is open too, so the shop would stay on it by itself.
+    lockAtLevel(44, 0);
+    runGameScene();
+    GameSceneUI* ui = hud();
+    auto* shop = dynamic_cast<LayerShop*>(ui->getMenuLayer(static_cast<int>(E_MENU::SHOP)));
+    ASSERT_NE(shop, nullptr);
+    UserInfo& user = UserInfo::getInstance();
+    const int level = user.getAccountLevel();
+    const struct {
+        int accountLevel;
+        int menu;
+    } cases[] = {{4, 0}, {5, static_cast<int>(E_MENU::SHOP)}};
+    for (const auto& player : cases) {
+        user.setAccountLevel(player.accountLevel);
+        shop->setCurrentTab(2);
+        ui->onClick_TopMenu(ui->topBoxes[2]);
+        EXPECT_EQ(ui->currentMenu, player.menu) << player.accountLevel;
+        EXPECT_EQ(shop->isVisible(), player.menu != 0) << player.accountLevel;
+        EXPECT_EQ(shop->getCurrentTab(), player.menu != 0 ? 0 : 2) << player.accountLevel;
+    }
+    EXPECT_TRUE(toasts.empty());
+    user.setAccountLevel(level);
 }
 
 TEST_F(HudTopBarTest, TheTodoButtonInsideADungeonOnlySays) {

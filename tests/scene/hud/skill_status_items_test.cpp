@@ -122,6 +122,32 @@ TEST_F(SkillStatusTest, ATargetClickWithNobodyToFindToastsButNotInTown) {
     EXPECT_TRUE(toasts.empty());
 }
 
+// A skill click closes the top bar's option panel; one the button ignores leaves it open.
+TEST_F(SkillStatusTest, ASkillClickClosesTheOptionPanelUnlessTheClickIsIgnored) {
+    Character* leader = member(101, 1);
+    CharacterButtonItem* button = skillButton(0, leader);
+    const struct {
+        const char* what;
+        int fieldType;
+        bool bound;
+        bool closes;
+    } cases[] = {
+        {"a bound button on a field", 1, true, true},
+        {"on a town field", 2, true, false},
+        {"without an actor", 1, false, false},
+    };
+    for (const auto& click : cases) {
+        scene->setCurrentFieldType(click.fieldType);
+        button->setCharacter(click.bound ? leader : nullptr);
+        ui->showTopMenu();
+        support::stepFor(0.5f);
+        ASSERT_TRUE(ui->topOptionPanel->isVisible()) << click.what;
+        ui->onClick_Skill(button);
+        support::stepFor(0.5f);
+        EXPECT_EQ(ui->topOptionPanel->isVisible(), !click.closes) << click.what;
+    }
+}
+
 TEST_F(SkillStatusTest, AHeroIsTintedAtThirtyPercentHealthOrBelow) {
     struct Case {
         std::int64_t health;
