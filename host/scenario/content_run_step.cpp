@@ -11,10 +11,8 @@ namespace {
 
 constexpr int kTribeTowerCode = 1122;
 constexpr int kTribeTowerFieldType = 117;
-constexpr int kTribeTowerSlots = 30;
 constexpr int kCreatureDungeonCode = 1120;
 constexpr int kCreatureDungeonFieldType = 22;
-constexpr int kCreatureDungeonSlots = 28;
 constexpr int kCreatureDungeonStage = 24;
 
 }  // namespace
@@ -45,7 +43,8 @@ bool ContentRunStep::show(const std::string& name) {
     GameScene::writeDungeonIndex(0);
     GameScene::writePosition(code, code);
     scene->setCurrentFieldType(tower ? kTribeTowerFieldType : kCreatureDungeonFieldType);
-    battle->setSlotType(tower ? kTribeTowerSlots : kCreatureDungeonSlots);
+    // The position decides the deck (the content's own slot type); a fixed override here would
+    // stay on the battle and give every later battle, the world field's too, this run's deck.
     battle->createMyTeam();
     battle->createEnemyTeam();
     BattleFieldStep::printSides();
