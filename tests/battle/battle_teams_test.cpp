@@ -405,7 +405,14 @@ TEST_F(BattleTeamsTest, TheMainQuestBoostsItsTileAndTheTutorialWeakensTheFirstBa
     battle->createEnemyTeam();
     Character* weakened = onlyEnemy();
     EXPECT_EQ(weakened->getMaxHP(), static_cast<std::int64_t>(0.5f * static_cast<float>(base)));
+    EXPECT_EQ(weakened->currentHP, weakened->getMaxHP()) << "it starts at its weakened health";
     EXPECT_EQ(weakened->getGroup(), 3);
+    // Spawn point 3: a spot drawn in the third cell of the top row of the field's five by five.
+    const platform::Size ground = scene()->getField()->getContentSize();
+    EXPECT_GE(weakened->getPositionX(), ground.width * 2.0f / 5.0f);
+    EXPECT_LT(weakened->getPositionX(), ground.width * 3.0f / 5.0f);
+    EXPECT_GE(weakened->getPositionY(), ground.height * 4.0f / 5.0f) << ground.width << "x" << ground.height;
+    EXPECT_LT(weakened->getPositionY(), ground.height);
     EXPECT_EQ(weakened->getDefaultPosition(), weakened->getPosition());
 
     tutorial->setPlaying(1);
