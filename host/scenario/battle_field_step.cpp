@@ -5,6 +5,7 @@
 #include "battle/battle.h"
 #include "battle/character.h"
 #include "data/characters/info_character.h"
+#include "data/e_goods.h"
 #include "data/game_manager.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
@@ -59,10 +60,15 @@ void BattleFieldStep::printSides() {
     if (battle == nullptr) return;
     printSide("hero", battle->getMyTeam());
     printSide("enemy", battle->enemyTeamList());
+    const UserInfo& user = UserInfo::getInstance();
     platform::Log::info(ZubUtils::format("battle: main quest %d; state %d, %d enemies up, time scale %.1f",
-                                         UserInfo::getInstance().mainQuestIdx, battle->getBattleState(),
+                                         user.mainQuestIdx, battle->getBattleState(),
                                          battle->getEnemyTeamAvailableCount(),
                                          platform::Director::getInstance()->getScheduler()->getTimeScale()));
+    // What the kills pay into, so a run shows it before and after a round.
+    platform::Log::info(ZubUtils::format("battle: the player holds %u gold, account level %d with %d experience",
+                                         user.getGoods(static_cast<int>(E_GOODS::GOLD)), user.getAccountLevel(),
+                                         user.getAccountExp()));
 }
 
 bool BattleFieldStep::wipeTeam() {

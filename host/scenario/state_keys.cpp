@@ -13,6 +13,7 @@
 #include "platform/runtime/director.h"
 #include "platform/scene/scene.h"
 #include "battle/battle.h"
+#include "battle/battle_drop_icons.h"
 #include "battle/character.h"
 #include "battle/damage_meter.h"
 #include "scene/game_scene.h"
@@ -215,6 +216,23 @@ std::string accountLevel(const std::string&, const HostState&) {
     return std::to_string(UserInfo::getInstance().getAccountLevel());
 }
 
+std::string accountExp(const std::string&, const HostState&) {
+    return std::to_string(UserInfo::getInstance().getAccountExp());
+}
+
+// The kill drops as "lying,flying": lying until the kill list is answered, then flying to the leader.
+std::string dropIcons(const std::string&, const HostState&) {
+    Battle* battle = Battle::getInstance();
+    const platform::Node* field = battle != nullptr ? battle->getBattleField() : nullptr;
+    if (field == nullptr) return "none";
+    std::size_t onField = 0;
+    for (const platform::Node* child : field->getChildren()) {
+        if (child->getName() == kBattleDropIconName) ++onField;
+    }
+    const std::size_t lying = battle->getDropItemSprites().size();
+    return std::to_string(lying) + "," + std::to_string(onField > lying ? onField - lying : 0);
+}
+
 std::string wornPortrait(const std::string&, const HostState&) {
     return std::to_string(UserInfo::getInstance().getPortraitIdx());
 }
@@ -313,6 +331,8 @@ constexpr StateKey kKeys[] = {
     {"gems", "the gems the player holds", gems},
     {"gold", "the gold the player holds", gold},
     {"account_level", "the player's account level", accountLevel},
+    {"account_exp", "the player's account experience within the level", accountExp},
+    {"drop_icons", "the kill drops on the battle field as lying,flying (flying: on the way to the leader)", dropIcons},
     {"portrait_worn", "the index of the portrait the player wears (0 none)", wornPortrait},
     {"battle_team_hp", "each hero's health of the battle's team as current/max, comma-separated", battleTeamHealth},
     {"time_scale", "the engine's time scale, one decimal", timeScale},

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "battle/battle.h"
+#include "battle/battle_drop_icons.h"
 #include "battle/character.h"
 #include "battle/chance_roll.h"
 #include "data/characters/info_character.h"
@@ -187,6 +188,7 @@ void Battle::dropEnemyItemSprite(const platform::Vec2& position) {
         platform::Sprite* sprite = platform::Sprite::create(GameManager::GetRewardIconPath(drop.type, drop.index, false));
         // A missing icon still drops, unseen, so the flight and its books stay the same.
         if (sprite == nullptr) sprite = platform::Sprite::create();
+        sprite->setName(kBattleDropIconName);
         sprite->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
         sprite->setPosition(dropSpread(position));
         field->addChild(sprite, 0);

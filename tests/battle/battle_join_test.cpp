@@ -190,6 +190,20 @@ TEST_F(BattleControllerTest, ADungeonTileShowsItsKilledEnemiesDeadAndBossTilesWa
     EXPECT_FALSE(scene()->getCurrentDungeon()->getPlaying());
 }
 
+TEST_F(BattleControllerTest, AnUnclearedBossTileWithoutEnemiesStartsWithoutWaitingForItsPage) {
+    // The floor's monster columns name no monster: the pattern spawns nobody.
+    InfoWorldMap* floor = dungeonFloor(6);
+    for (int slot = 1; slot <= 5; ++slot) floor->setMonster(slot, 0);
+    GameEffect* overlay = GameSceneUI::getInstance()->getGameEffect();
+    ASSERT_NE(overlay, nullptr);
+    battle->joinBattle();
+    EXPECT_TRUE(battle->enemyTeamList().empty());
+    step(0.1f);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning) << "the banner of no boss ends within a frame";
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_TRUE(overlay->getQueue().empty());
+}
+
 TEST_F(BattleControllerTest, SavedHealthAndBuffsOfLongRunsApplyAtTheStart) {
     UserInfo& user = UserInfo::getInstance();
     standAt(1121, 1121, 115);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_drop_icons.h"
 #include "battle/game_effect.h"
 #include "battle_join_field.h"
 #include "data/characters/info_unit.h"
@@ -20,6 +21,7 @@
 #include "net/messages/packet_manager.h"
 #include "platform/core/random.h"
 #include "platform/core/wall_clock.h"
+#include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "reward_generated.h"
 #include "scene/game_scene_ui.h"
@@ -73,6 +75,8 @@ protected:
             toasts.push_back(text);
             toastClosed = std::move(closed);
         };
+        // The leader's speech bubble needs its picture.
+        resources.writePng("res/ui/common/common_id_talkbg_1.png", 160, 100);
         leader = place(Character::create(BattleFieldTest::hero(101), true, CharacterNode::PLACE_FIELD, false), true,
                        {500, 500});
         leader->setEquip(1);
@@ -117,6 +121,14 @@ protected:
     void kill(Character* actor) {
         actor->setState(CharacterNode::STATE_DIE);
         battle->Battle::killEnemy(actor);
+    }
+
+    // The hero's speech bubble is its one nine-patch child.
+    static bool talking(const Character* hero) {
+        for (const platform::Node* child : hero->getChildren()) {
+            if (dynamic_cast<const platform::Scale9Sprite*>(child) != nullptr && child->isVisible()) return true;
+        }
+        return false;
     }
 
     std::vector<support::RecordedRequest> sent(const std::string& path) const {
@@ -194,6 +206,7 @@ TEST_F(BattleKillsTest, TheLastKillOfAWorldTileSendsItsKillListAndClearsTheTileO
         EXPECT_GE(at.y, 260.0f) << i;
         EXPECT_LT(at.y, 340.0f) << i;
         EXPECT_EQ(drops[i]->getParent(), battle->getBattleField()) << i;
+        EXPECT_EQ(drops[i]->getName(), kBattleDropIconName) << i;
     }
 
     kill(second);
@@ -216,6 +229,7 @@ TEST_F(BattleKillsTest, TheLastKillOfAWorldTileSendsItsKillListAndClearsTheTileO
     EXPECT_EQ(position->tile_state(), 2u);
     EXPECT_EQ(scene()->getClearObjectRemovals(), 1);
     EXPECT_EQ(scene()->getPortalDraws(), 1);
+    EXPECT_TRUE(talking(leader)) << "the first clear shows the leader's speech bubble";
     for (Character* actor : {first, second, middle, plain})
         EXPECT_EQ(actor->getState(), CharacterNode::STATE_RESPAWN);
 
@@ -225,8 +239,10 @@ TEST_F(BattleKillsTest, TheLastKillOfAWorldTileSendsItsKillListAndClearsTheTileO
     EXPECT_EQ(eventQuests, (std::vector<Quest>{{9, 0, 1}, {9, 0, 1}, {9, 4, 1}}));
 
     // An enemy without the die reward can be the kill that clears the tile again: nothing is
-    // listed, no position saved again, the exits drawn again.
+    // listed, no position saved again, no speech bubble, the exits drawn again.
+    leader->hideTalk();
     kill(plain);
+    EXPECT_FALSE(talking(leader));
     EXPECT_EQ(scene()->getPortalDraws(), 2);
     EXPECT_EQ(scene()->getClearObjectRemovals(), 1);
     EXPECT_EQ(sent("/v2/user/tile/acquireTileRewardList").size(), 1u);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "battle/character.h"
@@ -114,6 +115,9 @@ TEST_F(BattleTeamsTest, TheDeckFieldsEachHeroOnceInItsSlotAndSupportersKeepTheir
     DeckInfo* deck = user.getDeckInfo(0);
     ASSERT_NE(deck, nullptr);
     for (int slot = 0; slot < 5; ++slot) deck->setUnit(slot, 101 + slot);
+    // The formation is drawn around the stored leader's slot.
+    const int savedLeader = user.getLocalLeaderEquip();
+    user.setLocalLeaderEquip(3);
     deck->setSupporter(2, 106);
     setting(E_SETTING::CHARACTER_SUPPORTING_OPERATION_PVE_NORMAL_FIELD, 1.0f);
     battle->changeMyTeam();
@@ -121,6 +125,13 @@ TEST_F(BattleTeamsTest, TheDeckFieldsEachHeroOnceInItsSlotAndSupportersKeepTheir
     EXPECT_EQ(idsOf(battle->getMyTeam()), (std::vector<int>{101, 102, 103, 104, 105}));
     EXPECT_EQ(equipsOf(battle->getMyTeam()), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(battle->getMyTeam_Equip(4), battle->getMyTeam(104));
+    // Each of the five stands on its own slot's spawn point around the leader.
+    std::vector<platform::Vec2> spots;
+    for (const Character* member : battle->getMyTeam()) {
+        EXPECT_EQ(member->getPosition(), scene()->getUnitSpawnPosition(member->getEquip())) << member->getEquip();
+        EXPECT_EQ(std::count(spots.begin(), spots.end(), member->getPosition()), 0) << member->getEquip();
+        spots.push_back(member->getPosition());
+    }
     ASSERT_EQ(battle->mySupportTeamList().size(), 1u);
     Character* supporter = battle->mySupportTeamList().front();
     EXPECT_EQ(supporter->getEquip(), 2);
@@ -138,6 +149,7 @@ TEST_F(BattleTeamsTest, TheDeckFieldsEachHeroOnceInItsSlotAndSupportersKeepTheir
     setting(E_SETTING::CHARACTER_SUPPORTING_OPERATION_PVE_NORMAL_FIELD, 0.0f);
     battle->createMySupportTeam();
     EXPECT_TRUE(battle->mySupportTeamList().empty());
+    user.setLocalLeaderEquip(savedLeader);
 }
 
 TEST_F(BattleTeamsTest, TheContentDecidesThePlaceAndTheDeckSlotType) {
@@ -393,7 +405,14 @@ TEST_F(BattleTeamsTest, TheMainQuestBoostsItsTileAndTheTutorialWeakensTheFirstBa
     battle->createEnemyTeam();
     Character* weakened = onlyEnemy();
     EXPECT_EQ(weakened->getMaxHP(), static_cast<std::int64_t>(0.5f * static_cast<float>(base)));
+    EXPECT_EQ(weakened->currentHP, weakened->getMaxHP()) << "it starts at its weakened health";
     EXPECT_EQ(weakened->getGroup(), 3);
+    // Spawn point 3: a spot drawn in the third cell of the top row of the field's five by five.
+    const platform::Size ground = scene()->getField()->getContentSize();
+    EXPECT_GE(weakened->getPositionX(), ground.width * 2.0f / 5.0f);
+    EXPECT_LT(weakened->getPositionX(), ground.width * 3.0f / 5.0f);
+    EXPECT_GE(weakened->getPositionY(), ground.height * 4.0f / 5.0f) << ground.width << "x" << ground.height;
+    EXPECT_LT(weakened->getPositionY(), ground.height);
     EXPECT_EQ(weakened->getDefaultPosition(), weakened->getPosition());
 
     tutorial->setPlaying(1);

@@ -15,21 +15,14 @@
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "support/node_texts.h"
 #include "toolkit/language.h"
 #include "ui/cell_item.h"
 #include "ui/game_button.h"
 
 namespace {
 
-bool showsText(const platform::Node* node, const std::string& text) {
-    if (const auto* label = dynamic_cast<const platform::Label*>(node)) {
-        if (label->isVisible() && label->getString() == text) return true;
-    }
-    for (const platform::Node* child : node->getChildren()) {
-        if (showsText(child, text)) return true;
-    }
-    return false;
-}
+using support::showsText;
 
 StructReward reward(int index, int count) {
     StructReward made;

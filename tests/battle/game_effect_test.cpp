@@ -17,6 +17,7 @@
 #include "platform/skeleton/skeleton_animation.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "support/node_texts.h"
 #include "toolkit/language.h"
 #include "ui/cell_item.h"
 #include "ui/game_button.h"
@@ -32,7 +33,7 @@ class GameEffectTest : public BattleJoinTest {
 protected:
     void SetUp() override {
         BattleJoinTest::SetUp();
-        Language::SetTextTable(0, {{"str_guild_raid_boss_before1", "Before the first"}});
+        Language::SetTextTable(0, {{"str_guild_raid_boss_before1", "Before the first"}, {"common_2849", "Next floor"}});
         overlay = GameSceneUI::getInstance()->getGameEffect();
         ASSERT_NE(overlay, nullptr);
         reportedRoles.clear();
@@ -173,6 +174,8 @@ TEST_F(GameEffectTest, TheTowerClearShowsItsFloorRewardsAndNextFloorOffer) {
         EXPECT_TRUE(next->isVisible());
         EXPECT_EQ(next->getButtonType(), c.priced ? GameButton::TYPE_PRICE : GameButton::TYPE_TEXT_AMOUNT);
         EXPECT_EQ(next->getButtonColor(), c.priced ? GameButton::COLOR_PURPLE : GameButton::COLOR_GREEN);
+        EXPECT_TRUE(support::showsText(next, "Next floor")) << c.amount;
+        EXPECT_TRUE(support::showsText(next, c.amount));
         EXPECT_LT(overlay->getCloseButton()->getPositionX(), overlay->getButtonBar()->getContentSize().width / 2.0f);
         overlay->onClick_Close();
     }
