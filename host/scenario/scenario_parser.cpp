@@ -307,6 +307,12 @@ public:
             step.numbers.push_back(*post);
             return true;
         }
+        // --- The main quest's finish, which the quest's talk partner sends once it is reached ---
+        if (name == "finish") {
+            if (!count(2) || words[1].quoted || words[1].text != "main-quest") return fail("finish takes main-quest");
+            step.kind = StepKind::FinishMainQuest;
+            return true;
+        }
         if (name == "report") {
             step.kind = StepKind::ReportOffer;
             if (!count(3) || words[1].quoted || words[1].text != "offer")
@@ -563,6 +569,8 @@ std::string ScenarioParser::help() {
            "  report offer KIND            report a limited-time offer trigger of that kind, as the game's trigger\n"
            "                               points do: the offers it opens on the server show\n"
            "  receive post INDEX           receive a post of the player's mailbox, as its receive button will\n"
+           "  finish main-quest            count the current main quest up to its target on the game server, as the\n"
+           "                               field's kills do, then finish it, as its talk partner will\n"
            "  open equipment UNIQUE_ID     show the HUD's equipment detail popup on the player's piece,\n"
            "                               as its inventory cell does\n"
            "a TEXT that is a text key also matches its text in the current language\n"

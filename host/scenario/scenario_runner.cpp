@@ -24,6 +24,7 @@
 #include "content_join_step.h"
 #include "features/heroes/unit_popup.h"
 #include "net/messages/packet_manager_mail.h"
+#include "net/messages/packet_manager_main_quest.h"
 #include "net/messages/packet_manager_offer.h"
 #include "hero_window_step.h"
 #include "hud_field_keys.h"
@@ -43,6 +44,9 @@
 #include "scenario_checks.h"
 #include "scene_query.h"
 #include "data/equipment/info_item.h"
+#include "data/game_manager.h"
+#include "data/story/info_main_quest.h"
+#include "data/story/story_tables.h"
 #include "state/user_info.h"
 #include "ui/popups/resource_popup.h"
 #include "toolkit/zub_utils.h"
@@ -184,6 +188,8 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
             return settle("entering the tower");
         case StepKind::ReceivePost:
             return receivePost(static_cast<unsigned int>(n[0]));
+        case StepKind::FinishMainQuest:
+            return finishMainQuest();
         case StepKind::ReportOffer:
             PacketManager::Offer::updateTimingData(static_cast<E_Timing_Package>(static_cast<std::uint8_t>(n[0])),
                                                    nullptr);
@@ -348,6 +354,26 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::receivePost(unsigned int ind
     const auto answered = std::make_shared<bool>(false);
     PacketManager::Mail::recvNewGift(index, false, [answered](const char*) { *answered = true; });
     return awaitRead(*answered, "the post's reply");
+}
+
+// The field's kills of the quest's monster and the talk with the quest's partner are not in the
+// host's reach yet: the count still missing goes to the server as the kills would send it, and once
+// it is answered the finish follows. Its reply (story, reward toast) plays on in the next steps.
+std::optional<ScenarioRunner::Miss> ScenarioRunner::finishMainQuest() {
+    UserInfo& user = UserInfo::getInstance();
+    const InfoMainQuest* quest = GameManager::getInstance().story().GetMainQuest(user.mainQuestIdx);
+    if (quest == nullptr)
+        return Miss{"the player's main quest in the tables", ZubUtils::format("no quest %d", user.mainQuestIdx)};
+    const int missing = quest->getQuestCount() - user.mainQuestCount;
+    if (missing > 0) {
+        const auto counted = std::make_shared<bool>(false);
+        PacketManager::MainQuest::updateMainQuest(static_cast<unsigned int>(missing),
+                                                  [counted](const char*) { *counted = true; });
+        if (std::optional<Miss> miss = awaitRead(*counted, "the main quest's count answered")) return miss;
+        user.mainQuestCount = quest->getQuestCount();
+    }
+    PacketManager::MainQuest::finishMainQuest(nullptr);
+    return settle("finishing the main quest");
 }
 
 // The main scene does not read the player's heroes and items yet: a new player's first hero stands

@@ -57,6 +57,8 @@ struct ScenarioStep {
                       ReceivePost,
                       // A limited-time offer trigger of the kind in `numbers` reported to the server.
                       ReportOffer,
+                      // The current main quest's count filled up on the server and the quest finished.
+                      FinishMainQuest,
                       // The town's quick buttons and the event buttons printed.
                       PrintTownButtons,
                       // The open attendance calendar's reset countdown printed.

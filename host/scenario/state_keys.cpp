@@ -190,6 +190,10 @@ std::string battleHeroes(const std::string&, const HostState&) {
     return battle != nullptr ? std::to_string(battle->getMyTeam().size()) : "none";
 }
 
+std::string mainQuest(const std::string&, const HostState&) {
+    return std::to_string(UserInfo::getInstance().mainQuestIdx);
+}
+
 std::string gems(const std::string&, const HostState&) {
     return std::to_string(UserInfo::getInstance().getGoods(static_cast<int>(E_GOODS::GEM)));
 }
@@ -329,6 +333,7 @@ constexpr StateKey kKeys[] = {
     {"battle_enemies", "the enemies of the field still up", battleEnemies},
     {"battle_heroes", "the heroes of the battle's team", battleHeroes},
     {"gems", "the gems the player holds", gems},
+    {"main_quest", "the index of the player's current main quest", mainQuest},
     {"gold", "the gold the player holds", gold},
     {"account_level", "the player's account level", accountLevel},
     {"account_exp", "the player's account experience within the level", accountExp},

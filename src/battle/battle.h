@@ -176,6 +176,8 @@ public:
     virtual void setEnemyInfo_DungeonTower();
     virtual void setEnemyInfo_DungeonDefense();
     virtual void setEnemyInfo_DungeonGMRaid();
+    // The GM raid's enemies: one drawn hero, or its two final-class bosses with their speech banner.
+    void createEnemyTeam_GMRaid();
     virtual void updatePlayMiniMap(float dt);
     virtual void updatePlayRuinsExpedition(float dt);
     virtual void updatePlayBuffSelect(float dt);

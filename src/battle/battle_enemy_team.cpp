@@ -235,7 +235,7 @@ void Battle::createEnemyTeam() {
         labTotalTime = 0;
         startRespawnLabMonster();
     } else if (enemyIn(&GameScene::isDungeonGMRaid)) {
-        // The raid bosses come with the GM raid battle.
+        createEnemyTeam_GMRaid();
     } else if (enemyIn(&GameScene::isDungeonMinimap)) {
         createEnemyTeam_Minimap();
     } else if (enemyIn(&GameScene::isDungeonRuinsExpedition)) {

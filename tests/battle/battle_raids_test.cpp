@@ -10,12 +10,16 @@
 #include "battle/game_effect.h"
 #include "content_clears_generated.h"
 #include "content_clear_field.h"
+#include "data/characters/character_tables.h"
+#include "data/characters/info_unit.h"
 #include "data/dungeons/dungeon_tables.h"
 #include "data/dungeons/info_contaminated_lab.h"
 #include "data/game_manager.h"
 #include "data/guild/info_guild.h"
 #include "event_generated.h"
 #include "guild_generated.h"
+#include "net/messages/packet_manager.h"
+#include "platform/core/random.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
 #include "toolkit/zub_label.h"
@@ -168,6 +172,95 @@ TEST_F(BattleGMRaidTest, EveryEnemyTakesTheRecordsHpBehindATimedShield) {
     }
 }
 
+TEST_F(BattleGMRaidTest, TheTwoFinalClassBossesComeNamedAndTintedUnderTheSpeechBanner) {
+    InfoGMRaid* raid = GameManager::getInstance().dungeons().gmRaidList.records().front();
+    raid->setFinalClassIdx1(1101);
+    raid->setFinalClassIdx1Name("gm_boss_a");
+    raid->setFinalClassIdx2(1102);
+    raid->setFinalClassIdx2Name("gm_boss_b");
+    raid->setDefaultLv(30);
+    raid->setEvolutionLv(2);
+    raid->setReinforceLv(3);
+    CharacterTables& characters = GameManager::getInstance().characters();
+    // The fixture keeps the rows alive for the bosses once the table lets them go.
+    for (int id : {1101, 1102}) {
+        InfoUnit* row = hero(id);
+        row->retain();
+        characters.characterList.adopt(row);
+    }
+    const std::size_t before = battle->enemyTeamList().size();
+
+    battle->createEnemyTeam_GMRaid();
+    ASSERT_EQ(battle->enemyTeamList().size(), before + 2);
+    const char* names[] = {"gm_boss_a", "gm_boss_b"};
+    for (std::size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        Character* boss = battle->enemyTeamList()[before + k];
+        InfoCharacter* info = boss->getInfo();
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->getIdx(), 1101 + static_cast<int>(k));
+        EXPECT_EQ(info->getNameKey(), names[k]);
+        EXPECT_TRUE(info->getIsTowerEnemy());
+        EXPECT_EQ(info->getLevel(), 30);
+        EXPECT_EQ(boss->getGroup(), 1);
+        EXPECT_EQ(boss->getEquip(), static_cast<int>(k) + 1);
+        EXPECT_FLOAT_EQ(boss->getScale(), 4.0f);
+    }
+    platform::Node* banner = GameSceneUI::getInstance()->getChildByName("GM_TEXT_LAYER");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->getLocalZOrder(), 10);
+    EXPECT_EQ(banner->getNumberOfRunningActions(), 1u);
+
+    // The report puts the table's names back and takes the banner down.
+    answerGMRaid(74);
+    battle->sendDungeonGMRaidClear(false);
+    EXPECT_EQ(GameSceneUI::getInstance()->getChildByName("GM_TEXT_LAYER"), nullptr);
+    for (std::size_t k = 0; k < 2; ++k) {
+        InfoCharacter* info = battle->enemyTeamList()[before + k]->getInfo();
+        EXPECT_EQ(info->getNameKey(), info->getOriginalNameKey());
+    }
+    ASSERT_TRUE(awaitSent(kGMRaidPath, 1));
+    ASSERT_TRUE(awaitUntil([] {
+        return GameSceneUI::getInstance()->getGameEffect()->getEffectType() == GameEffect::GM_RAID_FAIL;
+    }));
+    characters.characterList.clear();
+}
+
+// With a hero left out, one hero of the table is drawn, at three times its size; only indices from
+// 1000 on are compared with the one left out.
+TEST_F(BattleGMRaidTest, ALeftOutHeroIsNeverDrawnFromIndex1000On) {
+    InfoGMRaid* raid = GameManager::getInstance().dungeons().gmRaidList.records().front();
+    CharacterTables& characters = GameManager::getInstance().characters();
+    struct Case {
+        std::vector<int> heroes;
+        int except;
+        int drawn;
+    };
+    const Case cases[] = {{{1000, 1001}, 1000, 1001}, {{1001, 1000}, 1000, 1001}, {{105}, 105, 105}};
+    for (const Case& c : cases) {
+        characters.characterList.clear();
+        for (int id : c.heroes) {
+            InfoUnit* row = hero(id);
+            row->retain();
+            characters.characterList.adopt(row);
+        }
+        raid->setExceptIdx(c.except);
+        for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+            SCOPED_TRACE(::testing::Message() << c.except << " seed " << seed);
+            platform::Random::seedEngine(seed);
+            const std::size_t before = battle->enemyTeamList().size();
+            battle->createEnemyTeam_GMRaid();
+            ASSERT_EQ(battle->enemyTeamList().size(), before + 1);
+            Character* drawn = battle->enemyTeamList().back();
+            EXPECT_EQ(drawn->getInfo()->getIdx(), c.drawn);
+            EXPECT_TRUE(drawn->getInfo()->getIsTowerEnemy());
+            EXPECT_FLOAT_EQ(drawn->getScale(), 3.0f);
+        }
+    }
+    EXPECT_EQ(GameSceneUI::getInstance()->getChildByName("GM_TEXT_LAYER"), nullptr);
+    characters.characterList.clear();
+}
+
 TEST_F(BattleGMRaidTest, TheRequestGoesOutWithTheOriginalNamesAndNoGMText) {
     for (Character* enemy : enemies) enemy->getInfo()->setNameKey("gm_changed");
     auto* layer = platform::Node::create();
@@ -203,10 +296,12 @@ TEST_F(BattleGMRaidTest, EachReplyEndsOnItsPageOrAlert) {
     EXPECT_EQ(overlay->getEffectType(), GameEffect::GM_RAID_FAIL);
     overlay->hidePopup();
 
+    PacketManager::screens().toast = [this](const std::string& text) { toasts.push_back(text); };
     EXPECT_FALSE(GameSceneUI::getInstance()->getMailAlarm());
     battle->recvDungeonGMRaidClear(reply(127));
     EXPECT_EQ(overlay->getEffectType(), GameEffect::GM_RAID_CLEAR);
     EXPECT_TRUE(GameSceneUI::getInstance()->getMailAlarm());
+    EXPECT_EQ(toasts, std::vector<std::string>{"common_1070"});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "state/user_info.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/language.h"
+#include "toolkit/zub_label.h"
 
 namespace {
 
@@ -79,11 +80,15 @@ TEST_F(BattleTowerTest, TheClockRunningOutEndsTheFloorOnceWithAFailure) {
     answerClear(74);
     enemyAt(11, {300, 300}, 1000);
     battle->towerTime = 0.3;
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    hud->setFieldUI();
+    ASSERT_NE(hud->panelTimeLabel, nullptr);
 
     battle->updatePlayTower(0.5f);
 
-    // The clock stops at exactly 0.
+    // The clock stops at exactly 0, and the HUD's clock reads it.
     EXPECT_EQ(battle->towerTime, 0.0);
+    EXPECT_EQ(hud->panelTimeLabel->getString(), "00:00");
     EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
     ASSERT_TRUE(awaitSent(kTowerClear, 1));
     const auto* body = lastClear();

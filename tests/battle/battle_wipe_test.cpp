@@ -100,6 +100,34 @@ TEST_F(BattleWipeTest, TheLastHeroDownOnTheFieldStopsTheBattleAndTheGemReviveBri
     }
 }
 
+// The revive brings the supporters back paused-off and hidden, each after its own field's rule: on a
+// field that allows them they resume and leave the screen; where none may fight they stay as they were.
+TEST_F(BattleWipeTest, TheReviveResumesAndHidesTheSupportersWhereTheFieldAllowsThem) {
+    for (const auto& [allowed, resumed] : {std::tuple{1.0f, true}, std::tuple{0.0f, false}}) {
+        SCOPED_TRACE(allowed);
+        standAt(10, 10, 1);
+        setting(static_cast<E_SETTING>(332), allowed);
+        // Held by the battle's list as the join holds it.
+        Character* supporter = Character::create(BattleFieldTest::hero(106), true, battle->getPlace(), false);
+        supporter->supporter = true;
+        supporter->retain();
+        battle->mySupportTeamList().push_back(supporter);
+        battle->setBattleState(Battle::kStateRunning);
+        wipe();
+        supporter->pauseCharacter();
+        supporter->setCompulsionVisible(true);
+        answerRevive(0, 150);
+        battle->ReviveHero(false);
+        ASSERT_TRUE(awaitReply());
+        EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
+        EXPECT_EQ(supporter->paused, !resumed);
+        EXPECT_EQ(supporter->isVisible(), !resumed);
+        battle->mySupportTeamList().clear();
+        supporter->release();
+        UserInfo::getInstance().setGoods(2, 200);
+    }
+}
+
 TEST_F(BattleWipeTest, ARefusedReviveLeavesThePartyDownAndThePopupUp) {
     wipe();
     answerRevive(2, 200);
