@@ -239,20 +239,24 @@ TEST_F(GameSceneChatTest, IncomingMessagesReachTheRoomOfTheirChannel) {
     EXPECT_EQ(line.guildEmblem3, -1);
 
     // A server notice carries no guild fields, whatever it sends; an object argument is taken too.
+    // The guild room keeps its notices (other rooms broadcast theirs).
     ASSERT_TRUE(server().serverEmit(
         "chatmessage",
-        "{\"channel\":\"Global-1\",\"time\":5,\"name\":\"[SYSTEM]\",\"message\":\"up\",\"guild_name\":\"X\",\"emblem1\":9}"));
-    ASSERT_EQ(hud->chatMessages[2].size(), 1u);
-    EXPECT_EQ(hud->chatMessages[2].front().time, "5");
-    EXPECT_EQ(hud->chatMessages[2].front().guildName, "");
-    EXPECT_EQ(hud->chatMessages[2].front().guildEmblem1, 0);
+        "{\"channel\":\"Guild-7\",\"time\":5,\"name\":\"[SYSTEM]\",\"message\":\"up\",\"guild_name\":\"X\",\"emblem1\":9}"));
+    ASSERT_EQ(hud->chatMessages[1].size(), 2u);
+    EXPECT_EQ(hud->chatMessages[1].front().time, "5");
+    EXPECT_EQ(hud->chatMessages[1].front().rawMessage, "up");
+    EXPECT_EQ(hud->chatMessages[1].front().guildName, "");
+    EXPECT_EQ(hud->chatMessages[1].front().guildEmblem1, 0);
+    ASSERT_TRUE(server().serverEmit("chatmessage", "{\"channel\":\"Global-1\",\"name\":\"[SYSTEM]\",\"message\":\"up\"}"));
+    EXPECT_TRUE(hud->chatMessages[2].empty());
 
     // Payloads that are no object, and fields of the wrong kind, change nothing or stay empty.
     for (const char* bad : {"\"not json\"", "\"[1,2]\"", "7", "\"\"", "null"}) {
         ASSERT_TRUE(server().serverEmit("chatmessage", bad)) << bad;
     }
     ASSERT_TRUE(server().serverEmit("chatmessage", "{\"channel\":3,\"name\":[1],\"emblemidx\":\"4\"}"));
-    ASSERT_EQ(hud->chatMessages[2].size(), 2u);
+    ASSERT_EQ(hud->chatMessages[2].size(), 1u);
     EXPECT_EQ(hud->chatMessages[2].front().userName, "");
     EXPECT_EQ(hud->chatMessages[2].front().userEmblem, 0);
 
