@@ -9,6 +9,7 @@
 #include "net/game_url_setting.h"
 #include "platform/net/socket_io_client.h"
 #include "platform/runtime/director.h"
+#include "platform/scene/label.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "scene/network_manager.h"
@@ -21,6 +22,7 @@
 #include "support/resource_dir.h"
 #include "support/temp_dir.h"
 #include "toolkit/language.h"
+#include "toolkit/zub_sprite_button.h"
 #include "ui/popup_manager.h"
 
 namespace {
@@ -32,6 +34,8 @@ class GameSceneChatTest : public support::PlatformTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
+        // The chat bar's line is in this font.
+        resources.write("fonts/NotoSansCJKkr-Medium.otf", "font");
         Language::SetLanguage(0);
         UserInfo::getInstance().getGuildInfo()->setIdx(7);
         GameUrlSetting::getInstance().SetChatUrl("http://127.0.0.1:7001/");
@@ -312,6 +316,11 @@ TEST_F(GameSceneChatTest, TheLinkJoinsTalksAndReconnectsWithTheRealChatCounterpa
     EXPECT_EQ(hud->chatMessages[2].front().userName, "Hero1");
     EXPECT_EQ(hud->chatMessages[2].front().message, "say \"hi\"");
     EXPECT_EQ(hud->chatMessages[2].front().guildEmblem3, 2);
+    // The line comes back from the server onto the chat bar.
+    ASSERT_NE(hud->chatBar, nullptr);
+    auto* bar = dynamic_cast<platform::Label*>(hud->chatBar->getChildByName("CHATLINE"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getString(), "Hero1 : say \"hi\"");
     const std::string log = chat.log();
     for (const char* line : {"joinchatroom Global-1", "joinchatroom en-1", "joinchatroom Guild-7", "chatmessage Global-1"})
         EXPECT_NE(log.find(line), std::string::npos) << line << " in " << log;
