@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/chat/chatmsg.h"
+#include "data/chat/guild_message_type.h"
 #include "data/shop/info_new_timing_package.h"
 #include "data/world/info_npc_shop_list.h"
 #include "platform/core/color.h"
@@ -324,15 +325,30 @@ public:
     // at most kChatLinesKept each.
     std::array<std::vector<CHATMSG>, 3> chatMessages;
     static constexpr std::size_t kChatLinesKept = 100;
-    // One received chat message of a room (0 language, 1 guild, 2 global): dropped when its sender
-    // is blocked, else kept (game_scene_ui_chat.cpp).
+    // One received chat message of a room (0 language, 1 guild, 2 global), game_scene_ui_chat.cpp:
+    // dropped when its sender is blocked; the server's refusals and filter answers are toasts; a
+    // server notice outside the guild room is converted and broadcast, not kept; every other line
+    // (guild notices converted) is kept. `showOnBar` puts it on the chat bar as well.
     void recvChat(const std::string& time, const std::string& name, std::uint32_t emblemidx,
                   const std::string& message, const std::string& guild_name, std::uint32_t emblem1,
                   std::uint32_t emblem2, std::uint32_t emblem3, int category, bool showOnBar);
-    // Keeps a message first in its room's list (any category but 0 and 1 is the global room).
+    // Keeps a message first in its room's list (any category but 0 and 1 is the global room) and
+    // redraws the chat window while it shows.
     void pushChatData(int category, const CHATMSG& message);
     // Empties one room's list; any category but 0 and 1 empties the global room's.
     void clearChaMsg(int category);
+    // Redraws the chat bar: a notice (or a forced line) as given, else the newest kept line of the
+    // language or guild room. A notice holds the bar for kChatNoticeSeconds against chat lines.
+    void setChat(bool isNotice, const std::string& name, const std::string& message, int category, bool force);
+    static constexpr float kChatNoticeSeconds = 3.0f;
+    // Marks the guild windows' news after a guild notice of that type.
+    void setGuildSystemAlarm(E_Guild_Message_Type type);
+    // The roulette banner, kRouletteBannerDelay seconds later, once the main quest has come far
+    // enough.
+    void setRouletteSystemAlarm(const std::string& text);
+    static constexpr float kRouletteBannerDelay = 11.5f;
+    // The reply of a channel change: the loading cover goes and an open chat window retitles.
+    void recvChangeChannel(int result);
 
     // The bottom-menu tab screens (index = menu type - 1) and the tab-like layer popups.
     platform::RefVector<MenuLayer> menuLayers;

@@ -96,6 +96,7 @@ void GameSceneUI::initFieldUI() {
         icon->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_LEFT);
         icon->setPosition(8.0f, bar.height / 2);
         icon->setScale(0.7f);
+        icon->setName("CHATICON");
         chatBar->addChild(icon);
         if (ZubNode::ZubLabel* line = ZubNode::ZubLabel::createWithTTF("", kNotoFont, 21.0f)) {
             line->setColor(platform::Color3B::WHITE);

@@ -22,6 +22,9 @@ const bool messagePopupsRegistered = [] {
     };
     screens.toast = [](const std::string& text) { PopupManager::getInstance()->showToastPopup(text); };
     screens.notice = [](const std::string& text) { PopupManager::getInstance()->showNoticePopup(text, 0.0f, false); };
+    screens.chatNotice = [](const std::string& text) {
+        PopupManager::getInstance()->showChathatNoticePopup(text, 0.0f, false);
+    };
     screens.alert = [](const std::string& title, const std::string& text) {
         PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, title, text, {}, {});
     };

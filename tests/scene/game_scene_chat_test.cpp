@@ -9,6 +9,7 @@
 #include "net/game_url_setting.h"
 #include "platform/net/socket_io_client.h"
 #include "platform/runtime/director.h"
+#include "platform/scene/label.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "scene/network_manager.h"
@@ -21,6 +22,7 @@
 #include "support/resource_dir.h"
 #include "support/temp_dir.h"
 #include "toolkit/language.h"
+#include "toolkit/zub_sprite_button.h"
 #include "ui/popup_manager.h"
 
 namespace {
@@ -32,6 +34,8 @@ class GameSceneChatTest : public support::PlatformTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
+        // The chat bar's line is in this font.
+        resources.write("fonts/NotoSansCJKkr-Medium.otf", "font");
         Language::SetLanguage(0);
         UserInfo::getInstance().getGuildInfo()->setIdx(7);
         GameUrlSetting::getInstance().SetChatUrl("http://127.0.0.1:7001/");
@@ -239,20 +243,24 @@ TEST_F(GameSceneChatTest, IncomingMessagesReachTheRoomOfTheirChannel) {
     EXPECT_EQ(line.guildEmblem3, -1);
 
     // A server notice carries no guild fields, whatever it sends; an object argument is taken too.
+    // The guild room keeps its notices (other rooms broadcast theirs).
     ASSERT_TRUE(server().serverEmit(
         "chatmessage",
-        "{\"channel\":\"Global-1\",\"time\":5,\"name\":\"[SYSTEM]\",\"message\":\"up\",\"guild_name\":\"X\",\"emblem1\":9}"));
-    ASSERT_EQ(hud->chatMessages[2].size(), 1u);
-    EXPECT_EQ(hud->chatMessages[2].front().time, "5");
-    EXPECT_EQ(hud->chatMessages[2].front().guildName, "");
-    EXPECT_EQ(hud->chatMessages[2].front().guildEmblem1, 0);
+        "{\"channel\":\"Guild-7\",\"time\":5,\"name\":\"[SYSTEM]\",\"message\":\"up\",\"guild_name\":\"X\",\"emblem1\":9}"));
+    ASSERT_EQ(hud->chatMessages[1].size(), 2u);
+    EXPECT_EQ(hud->chatMessages[1].front().time, "5");
+    EXPECT_EQ(hud->chatMessages[1].front().rawMessage, "up");
+    EXPECT_EQ(hud->chatMessages[1].front().guildName, "");
+    EXPECT_EQ(hud->chatMessages[1].front().guildEmblem1, 0);
+    ASSERT_TRUE(server().serverEmit("chatmessage", "{\"channel\":\"Global-1\",\"name\":\"[SYSTEM]\",\"message\":\"up\"}"));
+    EXPECT_TRUE(hud->chatMessages[2].empty());
 
     // Payloads that are no object, and fields of the wrong kind, change nothing or stay empty.
     for (const char* bad : {"\"not json\"", "\"[1,2]\"", "7", "\"\"", "null"}) {
         ASSERT_TRUE(server().serverEmit("chatmessage", bad)) << bad;
     }
     ASSERT_TRUE(server().serverEmit("chatmessage", "{\"channel\":3,\"name\":[1],\"emblemidx\":\"4\"}"));
-    ASSERT_EQ(hud->chatMessages[2].size(), 2u);
+    ASSERT_EQ(hud->chatMessages[2].size(), 1u);
     EXPECT_EQ(hud->chatMessages[2].front().userName, "");
     EXPECT_EQ(hud->chatMessages[2].front().userEmblem, 0);
 
@@ -308,6 +316,11 @@ TEST_F(GameSceneChatTest, TheLinkJoinsTalksAndReconnectsWithTheRealChatCounterpa
     EXPECT_EQ(hud->chatMessages[2].front().userName, "Hero1");
     EXPECT_EQ(hud->chatMessages[2].front().message, "say \"hi\"");
     EXPECT_EQ(hud->chatMessages[2].front().guildEmblem3, 2);
+    // The line comes back from the server onto the chat bar.
+    ASSERT_NE(hud->chatBar, nullptr);
+    auto* bar = dynamic_cast<platform::Label*>(hud->chatBar->getChildByName("CHATLINE"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getString(), "Hero1 : say \"hi\"");
     const std::string log = chat.log();
     for (const char* line : {"joinchatroom Global-1", "joinchatroom en-1", "joinchatroom Guild-7", "chatmessage Global-1"})
         EXPECT_NE(log.find(line), std::string::npos) << line << " in " << log;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "battle/battle.h"
+#include "data/characters/character_tables.h"
+#include "data/characters/info_deck_passive.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "data/pub/info_pub_dungeon_floor.h"
@@ -132,6 +134,51 @@ TEST_F(ContentEntryTest, TheGuildRaidNeedsARaidIndexOfOneToEight) {
         scene->dungeonGuildRaidJoin();
         EXPECT_EQ(position()[0], c.code);
     }
+}
+
+TEST_F(ContentEntryTest, EachContentCountsTheTeamBonusesOfItsOwnTeam) {
+    // One bonus, so that the bonuses ask for the team of the content's slot.
+    auto* bonus = new InfoDeckPassive();
+    bonus->setType(InfoDeckPassive::HERO);
+    bonus->setMin(1);
+    bonus->setCondition(1, 105);
+    GameManager::getInstance().characters().deckPassiveList.adopt(bonus);
+    CharacterTables& tables = GameManager::getInstance().characters();
+    const CharacterTables::Player saved = tables.GetPlayer();
+    std::vector<int> asked;
+    CharacterTables::Player recording = saved;
+    recording.equipUnitList = [&asked](int slotType) {
+        asked.push_back(slotType);
+        return std::vector<InfoUnit*>{};
+    };
+    tables.SetPlayer(recording);
+    Battle* battle = scene->getBattle();
+    ASSERT_NE(battle, nullptr);
+    UserInfo& user = UserInfo::getInstance();
+    const int savedBoss = user.getContaminatedLabBoss();
+
+    struct Case {
+        const char* content;
+        std::function<void()> join;
+        int slotType;
+    };
+    const std::vector<Case> cases = {
+        {"guild raid 3", [&] { battle->setGuildRaidIndex(3); scene->dungeonGuildRaidJoin(); }, 8},
+        {"lab boss 30003", [&] { user.setContaminatedLabBoss(30003); scene->dungeonContaminatedLabJoin(); }, 19},
+        {"lab boss 30001", [&] { user.setContaminatedLabBoss(30001); scene->dungeonContaminatedLabJoin(); }, 11},
+        {"lab without a boss", [&] { user.setContaminatedLabBoss(0); scene->dungeonContaminatedLabJoin(); }, 21},
+        {"tower", [&] { scene->dungeonTowerJoin(); }, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        standAt(12, 7);
+        asked.clear();
+        c.join();
+        EXPECT_EQ(asked, std::vector<int>{c.slotType});
+    }
+    tables.SetPlayer(saved);
+    user.setContaminatedLabBoss(savedBoss);
+    user.initDeckPassiveVal(0, true);
 }
 
 TEST_F(ContentEntryTest, TheNumberedDungeonIsEnteredOnItsFirstFloor) {

@@ -27,6 +27,8 @@ struct MessageScreens {
     std::function<void(const std::string& text)> toast;
     // The short notice over the screen.
     std::function<void(const std::string& text)> notice;
+    // The chat's notice banner over the screen.
+    std::function<void(const std::string& text)> chatNotice;
     // HUD: the mail red dot, the mini-map and the lap-time widget.
     std::function<void(bool on)> setMailAlarm;
     std::function<void()> drawMiniMap;
