@@ -86,3 +86,20 @@ bool BattleFieldStep::wipeTeam() {
     }
     return felled;
 }
+
+bool BattleFieldStep::wipeField() {
+    Battle* battle = Battle::getInstance();
+    const GameScene* scene = GameScene::getInstance();
+    if (battle == nullptr) return false;
+    Character* killer = scene != nullptr ? scene->getLeaderCharacter() : nullptr;
+    // A copy: the last death clears the field, which may rebuild the side.
+    const std::vector<Character*> enemies = battle->enemyTeamList();
+    bool felled = false;
+    for (Character* enemy : enemies) {
+        if (enemy->getState() == CharacterNode::STATE_DIE || enemy->getState() == CharacterNode::STATE_RESPAWN) continue;
+        enemy->setCurrentHP(0);
+        enemy->die(killer);
+        felled = true;
+    }
+    return felled;
+}
