@@ -36,6 +36,19 @@ void printSide(const char* side, const std::vector<Character*>& members) {
     }
 }
 
+// Each standing member of the side dies by `killer`, through the death every blow ends in. The
+// side is a copy: a death may change the battle's lists (the last enemy's clears the field).
+bool fellStanding(std::vector<Character*> side, Character* killer) {
+    bool felled = false;
+    for (Character* member : side) {
+        if (member->getState() == CharacterNode::STATE_DIE || member->getState() == CharacterNode::STATE_RESPAWN) continue;
+        member->setCurrentHP(0);
+        member->die(killer);
+        felled = true;
+    }
+    return felled;
+}
+
 }  // namespace
 
 bool BattleFieldStep::show() {
@@ -81,14 +94,12 @@ bool BattleFieldStep::wipeTeam() {
             break;
         }
     }
-    // A copy: a death may change the team.
-    const std::vector<Character*> team = battle->getMyTeam();
-    bool felled = false;
-    for (Character* hero : team) {
-        if (hero->getState() == CharacterNode::STATE_DIE || hero->getState() == CharacterNode::STATE_RESPAWN) continue;
-        hero->setCurrentHP(0);
-        hero->die(killer);
-        felled = true;
-    }
-    return felled;
+    return fellStanding(battle->getMyTeam(), killer);
+}
+
+bool BattleFieldStep::wipeField() {
+    Battle* battle = Battle::getInstance();
+    if (battle == nullptr) return false;
+    const GameScene* scene = GameScene::getInstance();
+    return fellStanding(battle->enemyTeamList(), scene != nullptr ? scene->getLeaderCharacter() : nullptr);
 }

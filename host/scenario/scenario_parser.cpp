@@ -33,7 +33,7 @@ constexpr ShowTarget kShowTargets[] = {
     {"damage-meter", StepKind::ShowDamageMeter},     {"tower", StepKind::ShowTower},
     {"story", StepKind::ShowStory},                  {"custom-package", StepKind::ShowCustomPackage},
     {"equip-making", StepKind::ShowEquipMaking},     {"monthly-pick", StepKind::ShowMonthlyPick},
-    {"chapter-pass", StepKind::ShowChapterPass},
+    {"chapter-pass", StepKind::ShowChapterPass},     {"lap-time", StepKind::ShowLapTime},
 };
 
 std::string showTargetsText() {
@@ -264,8 +264,9 @@ public:
             return fail("pick takes custom-package or monthly-hero");
         }
         if (name == "wipe") {
-            if (!count(2) || words[1].quoted || words[1].text != "team") return fail("wipe takes team");
-            step.kind = StepKind::WipeTeam;
+            if (!count(2) || words[1].quoted || (words[1].text != "team" && words[1].text != "field"))
+                return fail("wipe takes team or field");
+            step.kind = words[1].text == "team" ? StepKind::WipeTeam : StepKind::WipeField;
             return true;
         }
         if (name == "run") {
@@ -537,6 +538,8 @@ std::string ScenarioParser::help() {
            "  show creature-seal           the hero window on the player's first creature, on its seal tab\n"
            "  show dungeon-entry           walk to the first world-map dungeon and open its entry popup\n"
            "  show battle-field            walk to the world battle field beside the first town, join its battle\n"
+           "  show lap-time                start a lap-time run of ten clears on the current field, as the world\n"
+           "                               map's lap-time button will\n"
            "  run CONTENT                  stand in a stage of tribe-tower or creature-dungeon and build its sides\n"
            "  show content NAME            join a content as its start button will: "
         << ContentJoinStep::names()
@@ -557,6 +560,7 @@ std::string ScenarioParser::help() {
            "  print deck-list              print each shown bar of the saved-team list: name, battle score\n"
            "  print battle                 print both sides of the battle: record, slot, place and health\n"
            "  wipe team                    fell every standing hero of the battle's team, as the enemies' blows would\n"
+           "  wipe field                   fell every standing enemy of the battle, as the team's blows would\n"
            "  print town-buttons           print the town's quick buttons and the event buttons under the minimap\n"
            "  print attendance             print the reset countdown of the attendance calendar the HUD lists\n"
            "  print hud                    print the field HUD: the content panel's time box, what the skill\n"

@@ -16,6 +16,7 @@
 #include "monthly_pick_step.h"
 #include "package_shop_step.h"
 #include "damage_meter_step.h"
+#include "lap_time_step.h"
 #include "equip_making_step.h"
 #include "deck_list_step.h"
 #include "town_buttons_step.h"
@@ -156,6 +157,9 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
         case StepKind::ShowDamageMeter:
             if (!DamageMeterStep::show()) return Miss{"the HUD's damage meter", "none"};
             return std::nullopt;
+        case StepKind::ShowLapTime:
+            if (!LapTimeStep::start()) return Miss{"the main scene's battle and the HUD's banner", "none"};
+            return std::nullopt;
         case StepKind::ShowCustomPackage: {
             // The list counts down its event, which a new player's main scene reads only once the
             // office tutorial is over: the running events are read first, as those first reads do.
@@ -203,6 +207,9 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
         case StepKind::WipeTeam:
             if (!BattleFieldStep::wipeTeam()) return Miss{"a battle with a hero standing", "none"};
             return settle("felling the team");
+        case StepKind::WipeField:
+            if (!BattleFieldStep::wipeField()) return Miss{"a battle with an enemy standing", "none"};
+            return settle("clearing the field");
         case StepKind::PrintDeckList:
             if (!DeckListStep::print()) return Miss{"the saved-team list on screen", "none"};
             return std::nullopt;

@@ -29,6 +29,8 @@ struct ScenarioStep {
                       ShowContentEntry,
                       // The field HUD's damage meter opened, its rows printed once a second.
                       ShowDamageMeter,
+                      // A lap-time run started on the current field as the world map's button will.
+                      ShowLapTime,
                       // The tower entered as its start button will.
                       ShowTower,
                       // The story layer on the current main quest's opening scene.
@@ -53,6 +55,8 @@ struct ScenarioStep {
                       PrintBattle,
                       // The battle's team felled where the host's fighters trade no blows.
                       WipeTeam,
+                      // The battle's enemies felled, as the team's blows would clear the field.
+                      WipeField,
                       // A post of the mailbox received, by its index in `numbers`.
                       ReceivePost,
                       // A limited-time offer trigger of the kind in `numbers` reported to the server.

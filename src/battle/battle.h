@@ -422,6 +422,8 @@ public:
     void releaseNextSpawnGroup(const Character* dead, bool waveFilter);
     void sendDungeonBuffSelectClear(bool success);
     void recvDungeonBuffSelectClear(const char* body, bool success, int wavesCleared, double time);
+    // Between two waves: the popup of three buffs not picked yet, in the HUD.
+    void offerBuffSelect();
     // The buff-select popup's choice: the buff for the rest of the run, then the next wave.
     void onBuffSelected(InfoContaminatedLabBuff* buff);
     void sendDungeonHalloweenWaveClear();

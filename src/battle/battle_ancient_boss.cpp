@@ -41,12 +41,13 @@ void Battle::updatePlayAncientBoss(float dt) {
     if (ancientBossTime <= 0.0) {
         ancientBossTime = 0.0;
         sendDungeonAncientBossClear();
-        return;
+    } else {
+        const bool fallen = std::any_of(myTeam.begin(), myTeam.end(), [](const Character* hero) {
+            return hero->getState() == CharacterNode::STATE_DIE;
+        });
+        if (fallen) killMy(nullptr);
     }
-    const bool fallen = std::any_of(myTeam.begin(), myTeam.end(), [](const Character* hero) {
-        return hero->getState() == CharacterNode::STATE_DIE;
-    });
-    if (fallen) killMy(nullptr);
+    event_run::drawPanel(&GameSceneUI::drawDungeonAncientBossUpdateInfo);
 }
 
 void Battle::killMyAncientBoss() {
@@ -89,6 +90,8 @@ void Battle::changeMyTeamOnAncientBoss() {
     for (auto* list : {&supporterSummons, &myPets, &myZuvuvors}) {
         for (Character* actor : *list) actor->setPosition(at);
     }
+    // The new team's skill buttons and status items replace the fallen team's.
+    if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->setFieldUI();
     startBattle();
 }
 
@@ -96,6 +99,7 @@ void Battle::killEnemyAncientBoss(Character* /*dead*/) {
     // A kill after the run ended (a time-out, the last level) must not raise the level.
     if (battleState == kStateEnded) return;
     if (!isEnemyTeamAllDie()) return;
+    event_run::drawPanel(&GameSceneUI::drawDungeonAncientBossUpdateInfo);
     battleState = kStateEnded;
     setBattleSpeed();
     for (auto* list : {&myTeam, &myPets, &myZuvuvors}) {
@@ -126,6 +130,7 @@ void Battle::killEnemyAncientBoss(Character* /*dead*/) {
             if (GameScene* field = GameScene::getInstance()) field->setField();
             current->createEnemyTeam();
             current->startBattle();
+            event_run::drawPanel(&GameSceneUI::drawDungeonAncientBossInfo, &GameSceneUI::drawDungeonAncientBossUpdateInfo);
         }));
     };
     if (GameScene* scene = GameScene::getInstance()) scene->playMoveStartingAnimation(kWalkRight, nextLevel);

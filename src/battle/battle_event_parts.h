@@ -7,6 +7,7 @@
 
 #include <flatbuffers/flatbuffers.h>
 
+#include "battle/field_noti.h"
 #include "battle/game_effect.h"
 #include "data/game_manager.h"
 #include "reward_generated.h"
@@ -29,6 +30,21 @@ struct FailureText {
 inline GameEffect* overlay() {
     GameSceneUI* hud = GameSceneUI::getInstance();
     return hud != nullptr ? hud->getGameEffect() : nullptr;
+}
+
+// Runs one of the HUD's panel draws; nothing without a HUD.
+template <class... Draws>
+void drawPanel(Draws... draws) {
+    if (GameSceneUI* hud = GameSceneUI::getInstance()) (((*hud).*draws)(), ...);
+}
+
+// A new wave is announced: the banner of the last one goes, the join notice comes.
+inline void announceWave() {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    FieldNoti* banner = hud != nullptr ? hud->getFieldNoti() : nullptr;
+    if (banner == nullptr) return;
+    banner->hide();
+    banner->showJoin({});
 }
 
 inline void showLoading() { MessageScreens::call(PacketManager::screens().showLoading); }

@@ -81,6 +81,7 @@ bool Battle::failEventDungeonRun() {
 
 void Battle::updatePlayMiniMap(float dt) {
     if (runClockOut(minimapTime, dt)) sendDungeonMinimapClear(false);
+    event_run::drawPanel(&GameSceneUI::drawDungeonMinimapTime);
 }
 
 void Battle::killEnemyMinimap(Character* /*dead*/) {
@@ -137,6 +138,7 @@ void Battle::setEnemyInfo_DungeonRuinsExpedition() {
 
 void Battle::updatePlayRuinsExpedition(float dt) {
     if (runClockOut(ruinsExpeditionTime, dt)) sendDungeonRuinsExpeditionClear(false);
+    event_run::drawPanel(&GameSceneUI::drawDungeonRuinsExpeditionTime);
 }
 
 void Battle::killEnemyRuinsExpedition(Character* /*dead*/) {
@@ -254,19 +256,23 @@ void Battle::createEnemyTeam_IndianaDungeon() {
 
 void Battle::updatePlayIndianaDungeon(float dt) {
     dungeonTime -= dt;
-    if (dungeonTime > 0.0) return;
-    dungeonTime = 0.0;
-    sendDungeonIndianaClear(false);
+    if (dungeonTime <= 0.0) {
+        dungeonTime = 0.0;
+        sendDungeonIndianaClear(false);
+    }
+    event_run::drawPanel(&GameSceneUI::drawIndianaDungeonInfo);
 }
 
 void Battle::killEnemyIndiana(Character* /*dead*/) {
     // After a time-out the failure page is queued and nothing was sent: a late kill must not
     // report the run as won.
     if (battleState == kStateEnded) return;
-    if (!isEnemyTeamAllDie()) return;
-    battleState = kStateEnded;
-    setBattleSpeed();
-    sendDungeonIndianaClear(true);
+    if (isEnemyTeamAllDie()) {
+        battleState = kStateEnded;
+        setBattleSpeed();
+        sendDungeonIndianaClear(true);
+    }
+    event_run::drawPanel(&GameSceneUI::drawIndianaDungeonInfo);
 }
 
 void Battle::sendDungeonIndianaClear(bool success) {

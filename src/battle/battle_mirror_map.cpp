@@ -54,15 +54,18 @@ void Battle::mirrorMapDungeonOut() {
 
 void Battle::updatePlayMirrorMap(float dt) {
     dungeonTime -= dt;
-    if (dungeonTime > 0.0) return;
-    dungeonTime = 0.0;
-    sendDungeonMirrorMapClear(false);
+    if (dungeonTime <= 0.0) {
+        dungeonTime = 0.0;
+        sendDungeonMirrorMapClear(false);
+    }
+    event_run::drawPanel(&GameSceneUI::drawDungeonMirrorMapInfo);
 }
 
 void Battle::killEnemyMirrorMap(Character* dead) {
     if (battleState == kStateEnded) return;
     if (isEnemyTeamAllDie()) sendDungeonMirrorMapClear(true);
     else releaseNextSpawnGroup(dead, false);
+    event_run::drawPanel(&GameSceneUI::drawDungeonMirrorMapInfo);
 }
 
 void Battle::sendDungeonMirrorMapClear(bool success) {

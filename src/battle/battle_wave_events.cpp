@@ -64,20 +64,26 @@ void Battle::releaseNextSpawnGroup(const Character* dead, bool waveFilter) {
 
 // --- Buff-select ---
 
-void Battle::updatePlayBuffSelect(float dt) { dungeonTime += dt; }
+void Battle::updatePlayBuffSelect(float dt) {
+    dungeonTime += dt;
+    event_run::drawPanel(&GameSceneUI::drawDungeonBuffSelectTime);
+}
 
 void Battle::killEnemyBuffSelect(Character* dead) {
     if (battleState == kStateEnded) return;
-    if (!isEnemyTeamAllDie()) {
-        releaseNextSpawnGroup(dead, true);
-        return;
-    }
-    battleState = kStateEnded;
-    if (buffSelectWave >= kBuffSelectLastWave) {
+    if (!isEnemyTeamAllDie()) releaseNextSpawnGroup(dead, true);
+    else if (buffSelectWave >= kBuffSelectLastWave) {
+        battleState = kStateEnded;
         setBattleSpeed();
         sendDungeonBuffSelectClear(true);
-        return;
+    } else {
+        battleState = kStateEnded;
+        offerBuffSelect();
     }
+    event_run::drawPanel(&GameSceneUI::drawDungeonBuffSelectWaveInfo);
+}
+
+void Battle::offerBuffSelect() {
     auto* popup = new BuffSelectPopup;
     if (!popup->init()) {
         delete popup;
@@ -109,7 +115,9 @@ void Battle::onBuffSelected(InfoContaminatedLabBuff* buff) {
     buffSelectPrevWaveTime = dungeonTime;
     dungeonTime = 0.0;
     setBuffSelectWave(buffSelectWave + 1);
+    event_run::announceWave();
     startBattle();
+    event_run::drawPanel(&GameSceneUI::drawDungeonBuffSelectWaveInfo);
 }
 
 void Battle::sendDungeonBuffSelectClear(bool success) {
@@ -150,9 +158,11 @@ void Battle::recvDungeonBuffSelectClear(const char* body, bool success, int wave
 
 void Battle::updatePlayHalloween(float dt) {
     dungeonTime -= dt;
-    if (dungeonTime > 0.0) return;
-    dungeonTime = 0.0;
-    sendDungeonHalloweenClear(false);
+    if (dungeonTime <= 0.0) {
+        dungeonTime = 0.0;
+        sendDungeonHalloweenClear(false);
+    }
+    event_run::drawPanel(&GameSceneUI::drawDungeonHalloweenTime);
 }
 
 void Battle::killEnemyHalloween(Character* dead) {
@@ -160,11 +170,12 @@ void Battle::killEnemyHalloween(Character* dead) {
     if (isEnemyTeamAllDie()) {
         if (buffSelectWave < halloweenLastWave) sendDungeonHalloweenWaveClear();
         else sendDungeonHalloweenClear(true);
-        return;
+    } else {
+        const InfoHalloweenDungeon* wave = GameManager::getInstance().eventBattles().GetInfoHalloweenDungeon(
+            UserInfo::getSelectHalloweenDungeonStage(), buffSelectWave);
+        if (wave != nullptr && wave->getWaveIdx() != 0) releaseNextSpawnGroup(dead, true);
     }
-    const InfoHalloweenDungeon* wave = GameManager::getInstance().eventBattles().GetInfoHalloweenDungeon(
-        UserInfo::getSelectHalloweenDungeonStage(), buffSelectWave);
-    if (wave != nullptr && wave->getWaveIdx() != 0) releaseNextSpawnGroup(dead, true);
+    event_run::drawPanel(&GameSceneUI::drawDungeonHalloweenWaveInfo);
 }
 
 void Battle::sendDungeonHalloweenWaveClear() {
@@ -187,8 +198,11 @@ void Battle::recvDungeonHalloweenWaveClear(const char* body) {
     }
     // One clock runs for the whole stage: it is not reset here.
     setBuffSelectWave(buffSelectWave + 1);
+    event_run::announceWave();
     createEnemyTeam();
+    event_run::drawPanel(&GameSceneUI::setMinimapUI);
     startBattle();
+    event_run::drawPanel(&GameSceneUI::drawDungeonHalloweenWaveInfo, &GameSceneUI::drawDungeonHalloweenTime);
 }
 
 void Battle::sendDungeonHalloweenClear(bool success) {

@@ -10,6 +10,7 @@
 
 #include "battle/battle_event_screens.h"
 #include "battle/effect_skill.h"
+#include "battle/field_noti.h"
 #include "battle/game_effect.h"
 #include "battle_join_field.h"
 #include "data/characters/character_tables.h"
@@ -31,11 +32,15 @@
 #include "features/event_games/event_game_popups.h"
 #include "net/global.h"
 #include "net/messages/packet_manager.h"
+#include "platform/render/sprite_frame.h"
+#include "platform/render/sprite_frame_cache.h"
 #include "platform/scene/label.h"
 #include "reward_generated.h"
 #include "scene/content_deck/content_deck_manager.h"
 #include "scene/game_scene_ui.h"
 #include "scene/hud/buff_select_popup.h"
+#include "scene/hud/character_button_item.h"
+#include "scene/hud/minimap_item.h"
 #include "scene/popup_base.h"
 #include "state/deck_info.h"
 #include "state/user_info.h"
@@ -43,6 +48,9 @@
 #include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/language.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_progress_sprite.h"
+#include "toolkit/zub_utils.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_unit.h"
 #include "ui/deck/ancient_boss_deck_view.h"
@@ -198,6 +206,7 @@ protected:
             row->setDLevel(level);
             row->setM1(3200 + level);
             row->setTimeLimit(60 + 10 * level);
+            row->setBLevel(10 + level);
             GameManager::getInstance().eventBattles().ancientBossList.adopt(row);
             tableMonster(3200 + level, true);
         }
@@ -284,6 +293,40 @@ TEST_F(AncientBossTest, ATimeOutReportsTheLevelAndTheBossHpInThousands) {
     EXPECT_EQ(body->damage(), 123456u);
     ASSERT_TRUE(awaitLoadingDone());
     EXPECT_EQ(overlay->getEffectType(), GameEffect::ANCIENT_BOSS_CLEAR);
+}
+
+TEST_F(AncientBossTest, ThePanelFollowsTheClockAndTheBossAndNamesEachNewLevel) {
+    startLevel(2);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    hud->setDungeonUI();
+    ASSERT_NE(hud->panelTimeLabel, nullptr);
+    ASSERT_NE(hud->panelValueLabel, nullptr);
+    ASSERT_NE(hud->panelInfoLabel, nullptr);
+    EXPECT_EQ(hud->panelInfoLabel->getString(), "Lv.12");
+    Character* boss = battle->enemyTeamList().front();
+    boss->setMaxHp(1000);
+    boss->currentHP = 250;
+    battle->updatePlayAncientBoss(0.5f);
+    EXPECT_EQ(hud->panelTimeLabel->getString(), "01'19'50.00");
+    EXPECT_EQ(hud->panelValueLabel->getString(), "250/1000");
+    ASSERT_NE(hud->panelBar, nullptr);
+    EXPECT_FLOAT_EQ(hud->panelBar->getPercentage(), 25.0f);
+
+    // The kill shows the boss at 0 before the walk to the next level.
+    boss->currentHP = 0;
+    fall(boss);
+    battle->killEnemyAncientBoss(boss);
+    EXPECT_EQ(hud->panelValueLabel->getString(), "0/1000");
+    step(5.0f);
+    ASSERT_EQ(battle->getBattleState(), Battle::kStateRunning);
+    EXPECT_EQ(hud->panelInfoLabel->getString(), "Lv.13");
+    Character* next = battle->enemyTeamList().front();
+    EXPECT_EQ(hud->panelValueLabel->getString(),
+              std::to_string(next->currentHP) + "/" + std::to_string(next->getMaxHP()));
+    // The clock of level 3 (90 s) is drawn as it runs.
+    EXPECT_EQ(hud->panelTimeLabel->getString(), ZubUtils::convertNumberToTime(battle->ancientBossTime, ZubUtils::FORM_STOPWATCH));
+    EXPECT_LE(battle->ancientBossTime, 90.0);
+    EXPECT_GT(battle->ancientBossTime, 85.0);
 }
 
 TEST_F(AncientBossTest, TheReplyComparesTheBestRecordAndPicksThePage) {
@@ -429,6 +472,13 @@ TEST_F(AncientBossTest, AFallenTeamWithACandidateOpensTheHudsTeamChangeAndTheTak
     EXPECT_TRUE(std::any_of(fighting.begin(), fighting.end(), [](const Character* actor) {
         return actor->getInfo() != nullptr && actor->getInfo()->getIdx() == 102;
     }));
+    // The HUD was laid out again for the new team: its skill buttons follow the new leader, not
+    // the removed one.
+    Character* newLeader = scene()->getLeaderCharacter();
+    ASSERT_NE(newLeader, nullptr);
+    EXPECT_EQ(newLeader->getInfo()->getIdx(), 102);
+    for (const CharacterButtonItem* button : GameSceneUI::getInstance()->skillButtons)
+        if (button != nullptr) EXPECT_EQ(button->getCharacter(), newLeader);
 
     battle->removeMyTeam();
     user.setCharacters({});
@@ -550,6 +600,19 @@ TEST_F(BuffSelectTest, AShieldBuffGivesEachStandingHeroItsShareOfMaxHp) {
     EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
 }
 
+TEST_F(BuffSelectTest, ThePickedBuffsWaveIsAnnouncedAndDrawn) {
+    hero(101);
+    battle->setBuffSelectWave(3);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    hud->setDungeonUI();
+    ASSERT_NE(hud->panelInfoLabel, nullptr);
+    EXPECT_EQ(hud->panelInfoLabel->getString(), "3/10");
+    battle->setBattleState(Battle::kStateEnded);
+    battle->onBuffSelected(nullptr);
+    EXPECT_EQ(hud->panelInfoLabel->getString(), "4/10");
+    EXPECT_EQ(hud->getFieldNoti()->getTitleLabel()->getString(), "WAVE 4/10");
+}
+
 // --- Halloween ---
 
 class HalloweenTest : public EventDungeonBattleTest {
@@ -617,6 +680,40 @@ TEST_F(HalloweenTest, AClearedWaveIsConfirmedBeforeTheNextOneUnderTheSameClock) 
     EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
     EXPECT_NEAR(battle->dungeonTime, 90.0, 0.5);
     EXPECT_FALSE(overlay->isVisible());
+}
+
+TEST_F(HalloweenTest, TheConfirmedWaveIsAnnouncedPointedOnTheMinimapAndDrawn) {
+    battle->setBuffSelectWave(2);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    hud->setDungeonUI();
+    ASSERT_NE(hud->panelInfoLabel, nullptr);
+    ASSERT_NE(hud->panelTimeLabel, nullptr);
+    EXPECT_EQ(hud->panelInfoLabel->getString(), "2/4");
+    // The minimap's points need their frame, which this field lacks: one is given here.
+    platform::SpriteFrameCache::getInstance().addSpriteFrame(
+        platform::SpriteFrame::create("res/ui/battle_icon.png", platform::Rect(0, 0, 16, 16)), "battle_map_point.png");
+    MinimapItem* first = MinimapItem::create("battle_map_point.png", platform::Size(130, 130));
+    ASSERT_NE(first, nullptr);
+    hud->addChild(first);
+    hud->miniMapItems.pushBack(first);
+    first->setVisible(false);
+    battle->dungeonTime = 42.0;
+
+    battle->recvDungeonHalloweenWaveClear(waveReply(127).data());
+    EXPECT_EQ(battle->buffSelectWave, 3);
+    EXPECT_EQ(hud->panelInfoLabel->getString(), "3/4");
+    EXPECT_EQ(hud->panelTimeLabel->getString(), "00'42'00.00");
+    EXPECT_EQ(hud->getFieldNoti()->getTitleLabel()->getString(), "WAVE 3/4");
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->trackedCharacter, battle->getMyTeam().front());
+
+    // A refused confirmation leaves the battle stopped and the panel as it was.
+    battle->setBattleState(Battle::kStateEnded);
+    battle->recvDungeonHalloweenWaveClear(waveReply(8).data());
+    EXPECT_EQ(battle->buffSelectWave, 3);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
+    EXPECT_EQ(hud->panelInfoLabel->getString(), "3/4");
+    platform::SpriteFrameCache::getInstance().removeSpriteFrameByName("battle_map_point.png");
 }
 
 TEST_F(HalloweenTest, TheLastWavesClearShowsTheClearPageWithItsPoints) {
@@ -997,6 +1094,122 @@ TEST_F(MirrorMapTest, AFailedClearReplyAlertsAndLeadsBackToTheBoard) {
     battle->recvDungeonMirrorMapClear(clearReply(9, 0).data());
     EXPECT_EQ(alerts, (std::vector<std::string>{"Notice|Taken|", "Notice|Error 9|"}));
     EXPECT_FALSE(overlay->isVisible());
+}
+
+// --- The run's panel ---
+
+class EventPanelTest : public EventDungeonBattleTest {
+protected:
+    void SetUp() override {
+        EventDungeonBattleTest::SetUp();
+        Language::SetTextTable(0, {{"common_2829", "Wave %d"}});
+        hud = GameSceneUI::getInstance();
+    }
+    GameSceneUI* hud = nullptr;
+};
+
+// Every content's clock is drawn by its own frame update, not only when the panel is built.
+TEST_F(EventPanelTest, EachClockIsRedrawnByItsFrameUpdate) {
+    using Label = ZubNode::ZubLabel* GameSceneUI::*;
+    const auto none = [](Battle&) {};
+    const struct Case {
+        const char* what;
+        int code;
+        int fieldType;
+        std::function<void(Battle&)> arrange;
+        // What changed after the panel was drawn.
+        std::function<void(Battle&)> meanwhile;
+        void (Battle::*update)(float);
+        Label label;
+        const char* text;
+    } cases[] = {
+        {"minimap", kMinimap, 105, [](Battle& b) { b.minimapTime = 20.0; }, none, &Battle::updatePlayMiniMap,
+         &GameSceneUI::panelTimeLabel, "00'19'50.00"},
+        {"ruins", kRuins, 106, [](Battle& b) { b.ruinsExpeditionTime = 20.0; }, none, &Battle::updatePlayRuinsExpedition,
+         &GameSceneUI::panelTimeLabel, "19:50"},
+        {"buff-select clock", kBuffSelect, 107,
+         [](Battle& b) {
+             b.setBuffSelectWave(3);
+             b.dungeonTime = 10.0;
+         },
+         none, &Battle::updatePlayBuffSelect, &GameSceneUI::panelTimeLabel, "00'10'50.00"},
+        {"buff-select caption", kBuffSelect, 107, [](Battle& b) { b.setBuffSelectWave(3); },
+         [](Battle& b) { b.setBuffSelectWave(4); }, &Battle::updatePlayBuffSelect, &GameSceneUI::panelCaptionLabel,
+         "Wave 4"},
+        {"Halloween", kHalloween, 113,
+         [](Battle& b) {
+             b.setBuffSelectWave(2);
+             b.halloweenLastWave = 4;
+             b.dungeonTime = 100.0;
+         },
+         none, &Battle::updatePlayHalloween, &GameSceneUI::panelTimeLabel, "01'39'50.00"},
+        {"mirror map", kMirror, 114, [](Battle& b) { b.dungeonTime = 100.0; }, none, &Battle::updatePlayMirrorMap,
+         &GameSceneUI::panelTimeLabel, "01'39'50.00"},
+        {"Indiana", kIndiana, 115, [](Battle& b) { b.dungeonTime = 100.0; }, none, &Battle::updatePlayIndianaDungeon,
+         &GameSceneUI::panelTimeLabel, "01'39'50.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        standAt(c.code, c.code, c.fieldType);
+        battle->setBattleState(Battle::kStateRunning);
+        c.arrange(*battle);
+        hud->setDungeonUI();
+        c.meanwhile(*battle);
+        ZubNode::ZubLabel* label = hud->*c.label;
+        ASSERT_NE(label, nullptr);
+        EXPECT_NE(label->getString(), c.text);
+        (battle->*c.update)(0.5f);
+        EXPECT_EQ(label->getString(), c.text);
+    }
+}
+
+// The frames of the platform clock reach the same draws.
+TEST_F(EventPanelTest, TheIndianaClockFallsOnThePanelAsFramesPass) {
+    UserInfo& user = UserInfo::getInstance();
+    user.setIndianaStageIdx(0);
+    standAt(kIndiana, kIndiana, 115);
+    hero(101);
+    battle->setBattleState(Battle::kStateRunning);
+    battle->playUpdate = [this](float dt) { battle->updatePlayIndianaDungeon(dt); };
+    battle->dungeonTime = 100.0;
+    hud->setDungeonUI();
+    ASSERT_NE(hud->panelTimeLabel, nullptr);
+    step(2.0f);
+    EXPECT_EQ(hud->panelTimeLabel->getString().substr(0, 6), "01'37'");
+}
+
+// A kill redraws the enemies left (and the wave) of the contents that count them.
+TEST_F(EventPanelTest, AKillRedrawsTheEnemiesLeft) {
+    const struct Case {
+        const char* what;
+        int code;
+        int fieldType;
+        void (Battle::*kill)(Character*);
+        const char* info;
+    } cases[] = {
+        {"buff-select", kBuffSelect, 107, &Battle::killEnemyBuffSelect, "2/10"},
+        {"Halloween", kHalloween, 113, &Battle::killEnemyHalloween, "2/4"},
+        {"mirror map", kMirror, 114, &Battle::killEnemyMirrorMap, nullptr},
+        {"Indiana", kIndiana, 115, &Battle::killEnemyIndiana, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        standAt(c.code, c.code, c.fieldType);
+        battle->removeEnemyTeam();
+        battle->setBuffSelectWave(2);
+        battle->halloweenLastWave = 4;
+        battle->setBattleState(Battle::kStateRunning);
+        Character* first = enemy(2101, 1000, 2);
+        enemy(2101, 1000, 2);
+        enemy(2101, 1000, 2);
+        hud->setDungeonUI();
+        ASSERT_NE(hud->panelCountLabel, nullptr);
+        hud->panelCountLabel->setString("");
+        fall(first);
+        (battle->*c.kill)(first);
+        EXPECT_EQ(hud->panelCountLabel->getString(), "2");
+        if (c.info != nullptr) EXPECT_EQ(hud->panelInfoLabel->getString(), c.info);
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/skeleton/skeleton_animation.h"
 #include "scene/hud/character_status_item.h"
 #include "scene/hud/hud_fixture.h"
+#include "scene/popup_base.h"
 #include "state/user_info.h"
 #include "support/frame_stepper.h"
 #include "toolkit/language.h"
@@ -27,6 +28,31 @@ namespace {
 
 using platform::Vec2;
 using scene_test::HudTest;
+
+// A popup that notes, when it is closed, whether the team was still in the pub dungeon: it shows
+// which of the exit's two steps ran first.
+class PubExitWitness : public PopupBase {
+public:
+    static PubExitWitness* make() {
+        auto* popup = new PubExitWitness;
+        if (!popup->init()) {
+            delete popup;
+            return nullptr;
+        }
+        popup->setName("PubExitWitness");
+        popup->autorelease();
+        return popup;
+    }
+    void initUI() override {}
+    void hidePopup() override {
+        if (closedOnFloor < 0) closedOnFloor = static_cast<int>(UserInfo::getInstance().getPubDungeonFloorNum());
+        PopupBase::hidePopup();
+    }
+    int closedOnFloor = -1;
+
+protected:
+    PubExitWitness() = default;
+};
 
 class HudFieldControlsTest : public HudTest {
 protected:
@@ -170,14 +196,22 @@ TEST_F(HudFieldControlsTest, ThePubExitClosesEveryPopupAndLeavesForThePubField) 
     open->retain();
     ui->addPopup(open, true);
     ASSERT_TRUE(open->isVisible());
+    PubExitWitness* witness = PubExitWitness::make();
+    ASSERT_NE(witness, nullptr);
+    witness->retain();
+    ui->addPopup(witness, true);
     ui->onClick_Exit(nullptr);
     ASSERT_TRUE(confirmYes);
     // Asking changes nothing yet.
     EXPECT_TRUE(open->isVisible());
     EXPECT_EQ(user.getPubDungeonFloorNum(), 2u);
+    EXPECT_EQ(witness->closedOnFloor, -1);
     confirmYes();
     EXPECT_FALSE(open->isVisible() && open->getParent() != nullptr);
     open->release();
+    // The popups were closed while the team still stood on floor 2, before it left the pub.
+    EXPECT_EQ(witness->closedOnFloor, 2);
+    witness->release();
     EXPECT_EQ(user.getPubDungeonFloorNum(), 0u);
     EXPECT_EQ(user.getLocalMoveDirection(), 7);
 }
