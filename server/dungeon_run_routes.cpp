@@ -72,7 +72,7 @@ RouteReply towerClear(DungeonRunState& state, PlayerStore& players, const proto:
     const std::int64_t floor = body.floor();
     table_rewards::Offsets rewards;
     if (const rapidjson::Value* row = towerStageRow(state.stages, body.tower_level(), floor))
-        table_rewards::pay(fbb, *row, kTowerRewardSlots, rewards, kTowerRewardColumns);
+        table_rewards::payKept(fbb, players, user, *row, kTowerRewardSlots, rewards, kTowerRewardColumns);
     counters.set(user, kTowerKind, kTowerLevelKey, body.tower_level());
     counters.set(user, kTowerKind, kTowerFloorKey, floor + 1);
     const std::uint32_t gems = GemPurse::held(players, user).value_or(0);

@@ -59,7 +59,7 @@ RouteReply selectBuffFinish(EventRunData& data, const proto::proto_finishSelectB
     table_rewards::Offsets rewards;
     for (const rapidjson::Value& row : data.waves.rows()) {
         const std::int64_t wave = TableRows::integer(row, "wave_idx");
-        if (wave >= 1 && wave <= waves) table_rewards::pay(fbb, row, 1, rewards, kWaveRewardColumns);
+        if (wave >= 1 && wave <= waves) table_rewards::payKept(fbb, data.players, user, row, 1, rewards, kWaveRewardColumns);
     }
     const auto list = fbb.CreateVector(rewards);
     fbb.Finish(proto::Createproto_finishSelectBuffEventReply(
@@ -68,7 +68,7 @@ RouteReply selectBuffFinish(EventRunData& data, const proto::proto_finishSelectB
     return route_body::reply(fbb);
 }
 
-RouteReply minimapFinish(EventRunData& data, const proto::proto_finishMiniMapEvent& body) {
+RouteReply minimapFinish(EventRunData& data, const proto::proto_finishMiniMapEvent& body, std::uint32_t user) {
     flatbuffers::FlatBufferBuilder fbb(128);
     if (body.success() == 0) {
         fbb.Finish(proto::Createproto_finishMiniMapEventReply(fbb, kRunFailed));
@@ -76,7 +76,7 @@ RouteReply minimapFinish(EventRunData& data, const proto::proto_finishMiniMapEve
     }
     table_rewards::Offsets rewards;
     if (const rapidjson::Value* row = data.minimapRewards.first("idx", body.tile()))
-        table_rewards::pay(fbb, *row, 1, rewards, kSingleRewardColumns);
+        table_rewards::payKept(fbb, data.players, user, *row, 1, rewards, kSingleRewardColumns);
     const auto list = fbb.CreateVector(rewards);
     fbb.Finish(proto::Createproto_finishMiniMapEventReply(fbb, kRunOk, list));
     return route_body::reply(fbb);
@@ -118,8 +118,8 @@ bool EventRunRoutes::add(RouteTable& routes, const DataFolder& folder, PlayerSto
             }),
         playerBody<proto::proto_finishMiniMapEvent>(
             "v0/user/event/finishMiniMapEvent", "proto_finishMiniMapEvent",
-            [data](const proto::proto_finishMiniMapEvent& body, std::uint32_t) -> std::optional<RouteReply> {
-                return minimapFinish(*data, body);
+            [data](const proto::proto_finishMiniMapEvent& body, std::uint32_t user) -> std::optional<RouteReply> {
+                return minimapFinish(*data, body, user);
             }),
         playerBody<proto::proto_finishEventRuinsExpedition>(
             "v0/user/event/finishEventRuinsExpedition", "proto_finishEventRuinsExpedition",

@@ -84,7 +84,7 @@ bool MainQuestRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStor
                 }};
     Route finish = player_route::playerBody<proto::proto_finishMainQuest>(
         "v0/user/mainQuest/finishUserMainQuest", "proto_finishMainQuest",
-        [state](const proto::proto_finishMainQuest&, std::uint32_t user) {
+        [state, &players](const proto::proto_finishMainQuest&, std::uint32_t user) {
             const std::int64_t quest = state->questOf(user);
             const std::int64_t count = state->countOf(user);
             const rapidjson::Value* row = state->quests.first("idx", quest);
@@ -95,8 +95,9 @@ bool MainQuestRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStor
             state->counters.set(user, kMainQuest, kQuestKey, nextQuest);
             state->counters.set(user, kMainQuest, kCountKey, 0);
             return std::optional<RouteReply>(finishReply(
-                kFinished, nextQuest, 0, [row](flatbuffers::FlatBufferBuilder& fbb, table_rewards::Offsets& paid) {
-                    table_rewards::pay(fbb, *row, kQuestRewardSlots, paid);
+                kFinished, nextQuest, 0,
+                [row, &players, user](flatbuffers::FlatBufferBuilder& fbb, table_rewards::Offsets& paid) {
+                    table_rewards::payKept(fbb, players, user, *row, kQuestRewardSlots, paid);
                 }));
         });
     for (Route& route : std::vector<Route>{std::move(read), std::move(count), std::move(finish)}) {

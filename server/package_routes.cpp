@@ -188,7 +188,8 @@ RouteReply purchase(PackageRoutesState& state, const proto::proto_purchaseShopIt
                                              static_cast<std::int32_t>(bought + body.count()));
     const auto counts = fbb.CreateVectorOfStructs(&count, 1);
     table_rewards::Offsets rewards;
-    for (std::uint32_t n = 0; n < body.count(); ++n) table_rewards::pay(fbb, *row, kShopRewardSlots, rewards, kShopRewardColumns);
+    for (std::uint32_t n = 0; n < body.count(); ++n)
+        table_rewards::payKept(fbb, state.players, user, *row, kShopRewardSlots, rewards, kShopRewardColumns);
     const auto rewardList = fbb.CreateVector(rewards);
     fbb.Finish(proto::Createproto_purchaseShopItemReply(fbb, kPackageDone, paid, counts, rewardList));
     return route_body::reply(fbb);

@@ -84,7 +84,7 @@ constexpr table_rewards::Columns kPubRewardColumns{"d_type%d", "d_idx%d", "d_cnt
 
 // A cleared tile pays the sure slot of each of its reward rows and offers every buff of the
 // buff table; the client takes no offer after the run's last tile.
-RouteReply clearedPubTile(PubData& pub, const proto::proto_clearUserPubDungeonTile& body) {
+RouteReply clearedPubTile(PubData& pub, const proto::proto_clearUserPubDungeonTile& body, std::uint32_t user) {
     flatbuffers::FlatBufferBuilder fbb(256);
     table_rewards::Offsets rewards;
     for (const rapidjson::Value& tile : pub.dungeonTiles.rows()) {
@@ -94,7 +94,7 @@ RouteReply clearedPubTile(PubData& pub, const proto::proto_clearUserPubDungeonTi
             if (rewardIdx <= 0) continue;
             for (const rapidjson::Value& reward : pub.dungeonRewards.rows())
                 if (TableRows::integer(reward, "reward_idx") == rewardIdx)
-                    table_rewards::pay(fbb, reward, kPubRewardSlots, rewards, kPubRewardColumns);
+                    table_rewards::payKept(fbb, pub.players, user, reward, kPubRewardSlots, rewards, kPubRewardColumns);
         }
         break;
     }
@@ -348,7 +348,7 @@ std::vector<Route> pubChanges(const PubShared& pub) {
                 const std::int64_t tile = (static_cast<std::int64_t>(body.dungeon_index()) * 1000 + body.floor()) * 1000 +
                                           body.tile();
                 pub->values.set(user, kPubDungeonTileArea, tile, body.dungeon_number());
-                return clearedPubTile(*pub, body);
+                return clearedPubTile(*pub, body, user);
             }),
     };
 }

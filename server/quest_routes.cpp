@@ -73,13 +73,14 @@ std::vector<const rapidjson::Value*> stepsOf(const TableRows& table, int family,
 constexpr int kStepRewardSlots = 6;
 
 // Pays the current step when its count is reached and moves to the next; false when not reached.
-bool payReachedStep(flatbuffers::FlatBufferBuilder& fbb, const std::vector<const rapidjson::Value*>& steps,
-                    quest_progress::Stored& progress, table_rewards::Offsets& paid) {
+bool payReachedStep(flatbuffers::FlatBufferBuilder& fbb, PlayerStore& players, std::uint32_t user,
+                    const std::vector<const rapidjson::Value*>& steps, quest_progress::Stored& progress,
+                    table_rewards::Offsets& paid) {
     const std::int64_t step = std::max<std::int64_t>(progress.step, 1);
     const bool reached = step <= static_cast<std::int64_t>(steps.size()) &&
                          progress.count >= TableRows::integer(*steps[step - 1], "quest_count");
     if (!reached) return false;
-    table_rewards::pay(fbb, *steps[step - 1], kStepRewardSlots, paid);
+    table_rewards::payKept(fbb, players, user, *steps[step - 1], kStepRewardSlots, paid);
     progress.step = step + 1;
     return true;
 }
@@ -98,7 +99,7 @@ Route questFinish(const char* path, int family, TableRows table, PlayerStore& pl
                         const std::vector<const rapidjson::Value*> steps = stepsOf(table, family, id);
                         if (steps.empty()) continue;
                         quest_progress::Stored progress = quest_progress::find(players, user, family, id);
-                        if (payReachedStep(fbb, steps, progress, paid)) quest_progress::store(players, user, family, id, progress);
+                        if (payReachedStep(fbb, players, user, steps, progress, paid)) quest_progress::store(players, user, family, id, progress);
                         finished.emplace_back(static_cast<std::uint32_t>(progress.step),
                                               static_cast<std::uint64_t>(progress.count), id);
                     }
@@ -141,7 +142,7 @@ Route achievementCountUpdate(TableRows table, PlayerStore& players) {
                     quest_progress::Stored progress = quest_progress::find(players, user, kAchievementFamily, id);
                     progress.step = std::max<std::int64_t>(progress.step, 1);
                     progress.count += body.count();
-                    payReachedStep(fbb, steps, progress, paid);
+                    payReachedStep(fbb, players, user, steps, progress, paid);
                     quest_progress::store(players, user, kAchievementFamily, id, progress);
                     counted.emplace_back(static_cast<std::uint32_t>(progress.step),
                                          static_cast<std::uint64_t>(progress.count), static_cast<std::uint32_t>(id));

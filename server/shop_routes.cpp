@@ -118,7 +118,7 @@ RouteReply buyWithGems(GemShopState& state, const proto::proto_purchaseRubyItem&
     if (!left) return gemShopReply(kGemShopShort, GemPurse::held(state.players, user).value_or(0));
     flatbuffers::FlatBufferBuilder fbb(256);
     table_rewards::Offsets rewards;
-    table_rewards::pay(fbb, *row, kGemShopRewardSlots, rewards, kGemShopRewardColumns);
+    table_rewards::payKept(fbb, state.players, user, *row, kGemShopRewardSlots, rewards, kGemShopRewardColumns);
     const auto list = fbb.CreateVector(rewards);
     fbb.Finish(proto::Createproto_purchaseRubyItemReply(fbb, kGemShopDone, *left, list));
     return route_body::reply(fbb);
@@ -170,14 +170,14 @@ RouteReply finishAdvert(GemShopState& state, const proto::proto_finishAds& body,
         }
         if (const std::int64_t shopRow = advertShopRow(type); shopRow != 0) {
             if (const rapidjson::Value* row = state.shop.first("idx", shopRow))
-                table_rewards::pay(fbb, *row, kGemShopRewardSlots, rewards, kGemShopRewardColumns);
+                table_rewards::payKept(fbb, state.players, user, *row, kGemShopRewardSlots, rewards, kGemShopRewardColumns);
             return;
         }
         if (type != kGoldAdvert) return;
         for (const rapidjson::Value& row : state.shop.rows()) {
             const std::int64_t idx = TableRows::integer(row, "idx");
             if (idx >= 1000 && idx <= 1999 && TableRows::integer(row, "pricetype") == kAdvertPriceType) {
-                table_rewards::pay(fbb, row, 1, rewards, kGemShopRewardColumns);
+                table_rewards::payKept(fbb, state.players, user, row, 1, rewards, kGemShopRewardColumns);
                 return;
             }
         }

@@ -4,10 +4,9 @@
 #include <string>
 
 #include "table_rows.h"
+#include "town_rewards.h"
 
 namespace table_rewards {
-
-namespace proto = GameWeb::Document::Protocol::Definition;
 
 namespace {
 
@@ -26,13 +25,25 @@ void pay(flatbuffers::FlatBufferBuilder& fbb, const rapidjson::Value& row, int s
 
 void payRange(flatbuffers::FlatBufferBuilder& fbb, const rapidjson::Value& row, int first, int last, Offsets& paid,
               const Columns& columns) {
+    for (const TownStore::Reward& reward : rewardsOf(row, first, last, columns))
+        paid.push_back(town_rewards::recordOf(fbb, reward));
+}
+
+std::vector<TownStore::Reward> rewardsOf(const rapidjson::Value& row, int first, int last, const Columns& columns) {
+    std::vector<TownStore::Reward> rewards;
     for (int slot = first; slot <= last; ++slot) {
         const std::int32_t type = slotValue(row, columns.type, slot);
         if (type == 0) continue;
-        const auto goods = proto::Createproto_goodsResource(fbb, type, slotValue(row, columns.index, slot),
-                                                            slotValue(row, columns.count, slot));
-        paid.push_back(
-            proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource, goods.Union()));
+        rewards.push_back({type, slotValue(row, columns.index, slot), slotValue(row, columns.count, slot)});
+    }
+    return rewards;
+}
+
+void payKept(flatbuffers::FlatBufferBuilder& fbb, PlayerStore& players, std::uint32_t user, const rapidjson::Value& row,
+             int slots, Offsets& paid, const Columns& columns) {
+    for (const TownStore::Reward& reward : rewardsOf(row, 1, slots, columns)) {
+        town_rewards::credit(players, user, reward);
+        paid.push_back(town_rewards::recordOf(fbb, reward));
     }
 }
 

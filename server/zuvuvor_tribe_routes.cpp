@@ -128,7 +128,7 @@ RouteReply clearZuvuvor(ContentData& data, const proto::proto_clearDungeonZuvuvo
                         (static_cast<std::int64_t>(body.chapter()) - 1) * kStagesPerChapter + body.floor(), 1);
         cleared.emplace_back(static_cast<std::int32_t>(body.chapter()), static_cast<std::int32_t>(body.floor()));
         // The first slot is the sure one; the others are chances the local server does not draw.
-        table_rewards::pay(fbb, *row, 1, rewards);
+        table_rewards::payKept(fbb, data.players, user, *row, 1, rewards);
     }
     const auto gems = static_cast<std::int32_t>(GemPurse::held(data.players, user).value_or(0));
     fbb.Finish(proto::Createproto_clearDungeonZuvuvorReplyDirect(fbb, gems, &cleared, &rewards));
@@ -162,7 +162,7 @@ RouteReply indianaBoard(ContentData& data, std::uint32_t user, std::int32_t valu
                         const rapidjson::Value* paidTile = nullptr) {
     flatbuffers::FlatBufferBuilder fbb(256);
     table_rewards::Offsets rewards;
-    if (paidTile != nullptr) table_rewards::pay(fbb, *paidTile, kIndianaTileRewards, rewards);
+    if (paidTile != nullptr) table_rewards::payKept(fbb, data.players, user, *paidTile, kIndianaTileRewards, rewards);
     const std::vector<std::uint32_t> opened = indianaTilesOf(data, user, kIndianaOpenArea);
     const std::vector<std::uint32_t> cleared = indianaTilesOf(data, user, kIndianaClearArea);
     std::vector<proto::proto_indianaHeroStateInfo> heroes;
@@ -286,7 +286,7 @@ RouteReply clearTribeTower(ContentData& data, const proto::proto_clearDungeonTri
         if (TableRows::integer(row, "enter_tribe") != tribe || TableRows::integer(row, "floor_idx") != body.floor()) continue;
         const std::int64_t rewardIdx = TableRows::integer(row, "reward_idx");
         for (const rapidjson::Value& reward : data.tribeRewards.rows()) {
-            if (TableRows::integer(reward, "idx") == rewardIdx) table_rewards::pay(fbb, reward, kTribeRewardSlots, rewards, kTribeRewardColumns);
+            if (TableRows::integer(reward, "idx") == rewardIdx) table_rewards::payKept(fbb, data.players, user, reward, kTribeRewardSlots, rewards, kTribeRewardColumns);
         }
         break;
     }

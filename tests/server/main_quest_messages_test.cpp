@@ -16,6 +16,7 @@
 #include "net/messages/packet_manager_main_quest.h"
 #include "platform/kits/attribution_kit.h"
 #include "server/message_server_fixture.h"
+#include "collection_store.h"
 
 namespace {
 
@@ -171,6 +172,28 @@ TEST_F(MainQuestServerTest, AFinishMovesOnPaysQuietlyAndCallsTheFirstCallerBackA
 
     const std::vector<std::string> lines = stoppedLog();
     EXPECT_EQ(countOf(lines, "POST /v0/user/mainQuest/finishUserMainQuest"), 1u);
+}
+
+TEST_F(MainQuestServerTest, TheGemsAFinishPaysAreKeptByTheServer) {
+    shipQuests({{86, 13, 1, 2}, {87, 13, 2, 2}});
+    seedQuest(86, 2);
+    start();
+    std::unique_ptr<PlayerStore> players = openStore();
+    ASSERT_TRUE(players);
+    ASSERT_TRUE(players->run([](sqlite3* db) {
+        return sqlite3_exec(db, "INSERT INTO players (user_index, account_id, server) VALUES (123, 'quest', 1)",
+                            nullptr, nullptr, nullptr) == SQLITE_OK;
+    }));
+    ASSERT_TRUE(players->readResource("quest", 4242));
+    CollectionStore collection(*players);
+    CollectionStore::Holdings holdings = *collection.holdings(123);
+    holdings.gems = 10;
+    ASSERT_TRUE(collection.setHoldings(123, holdings));
+    UserInfo::getInstance().mainQuestIdx = 86;
+
+    finish();
+    // Quest 86 pays 86 gems: a later read of the holdings must not take them back.
+    EXPECT_EQ(collection.holdings(123)->gems, 96u);
 }
 
 // New quest indexes that bring an analytics event or a system notice.
