@@ -33,6 +33,7 @@ struct SkeletonEvent;
 class Battle;
 class CellMainObject;
 class Character;
+class CharacterNode;
 class GameSceneUI;
 class InfoContentLock;
 class InfoDungeon;
@@ -213,7 +214,11 @@ public:
     // Chooses the leader of the battle's team: the member in the device's leader slot, else the
     // first with a slot, else the first. The leader flags live on the actors, so the choice leaves
     // the scene itself unchanged; `chosen` is read only on the office field.
-    void setLeaderCharacter(Character* chosen) const;
+    // On the office field the leader is the chosen office NPC, or the first one; elsewhere the
+    // choice is the team's, by the stored leader slot.
+    void setLeaderCharacter(CharacterNode* chosen) const;
+    // The office NPC that leads on the office field; null elsewhere or when none does.
+    CharacterNode* getOfficeLeader() const;
     // The formation offset of a team slot from the leader, by the device's leader slot.
     static platform::Vec2 getUnitPosition(int slot);
     // --- Where the enemies stand (game_scene_positions.cpp): a spawn point of an enemy slot in the
