@@ -15,6 +15,7 @@
 #include "event_store.h"
 #include "player_route.h"
 #include "route_body.h"
+#include "table_rows.h"
 
 namespace {
 
@@ -30,6 +31,11 @@ constexpr std::int32_t kSlotOutside = 13;
 constexpr std::int32_t kVoteItem = 413;
 constexpr std::int32_t kGameCoin = 416;
 constexpr std::int64_t kDrawSlots = 100;
+// The tree has given all it gives.
+constexpr std::int32_t kTreeUsedUp = 129;
+// Goods (reward kind 1) of currency 1, gold.
+constexpr std::int32_t kTreeGoodsKind = 1;
+constexpr std::int32_t kTreeGold = 1;
 // A new player's vote.
 constexpr std::int64_t kFirstVote = 1;
 
@@ -210,4 +216,34 @@ bool EventGameRoutes::add(RouteTable& routes, PlayerStore& players, std::string&
         if (!routes.add(std::move(route), error)) return false;
     }
     return true;
+}
+
+bool EventGameRoutes::addTreeTouch(RouteTable& routes, const DataFolder& folder, PlayerStore& players,
+                                   std::string& error) {
+    auto data = std::make_shared<EventGameData>(players);
+    const std::int64_t limit = TableRows::load(folder, "setting").setting("event_tree_reward_limit", -1);
+    return routes.add(
+        playerRead("v0/user/event/getChristmasTreeEventItemList",
+                   [data, limit](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> {
+                       flatbuffers::FlatBufferBuilder fbb(64);
+                       const std::int64_t count = data->events.value(user, "tree_count");
+                       if (limit >= 0 && count >= limit) {
+                           fbb.Finish(proto::Createproto_getChristmasTreeEventItemListReply(fbb, kTreeUsedUp));
+                           return route_body::reply(fbb);
+                       }
+                       data->events.setValue(user, "tree_count", count + 1);
+                       // A player without a resource record has no gold to raise; the reply lists the gift all the same.
+                       if (std::optional<CollectionStore::Holdings> held = data->items.holdings(user)) {
+                           held->gold += static_cast<std::uint32_t>(kTreeGoldPerTouch);
+                           data->items.setHoldings(user, *held);
+                       }
+                       const auto goods = proto::Createproto_goodsResource(fbb, kTreeGoodsKind, kTreeGold, kTreeGoldPerTouch);
+                       const std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> rewards = {
+                           proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource,
+                                                                goods.Union())};
+                       fbb.Finish(proto::Createproto_getChristmasTreeEventItemListReply(fbb, kGameOk,
+                                                                                        fbb.CreateVector(rewards)));
+                       return route_body::reply(fbb);
+                   }),
+        error);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "data_folder.h"
 #include "player_store.h"
 #include "route_table.h"
 
@@ -10,4 +11,9 @@
 // raid, whose replies only their screens read, answer empty replies. players must outlive routes.
 struct EventGameRoutes {
     static bool add(RouteTable& routes, PlayerStore& players, std::string& error);
+    // The town tree of the tree event: each touch counts once and gives kTreeGoldPerTouch gold, up
+    // to the "event_tree_reward_limit" setting (none without it), after which it answers 129.
+    static bool addTreeTouch(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error);
+
+    static constexpr int kTreeGoldPerTouch = 100;
 };

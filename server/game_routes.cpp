@@ -136,6 +136,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            HeroCommentRoutes::add(routes, players, error) &&
            HeroRoutes::add(routes, data, players, error) &&
            TeamListRoutes::add(routes, players, error) && EventGameRoutes::add(routes, players, error) &&
+           EventGameRoutes::addTreeTouch(routes, data, players, error) &&
            EventDungeonRoutes::add(routes, data, players, error) &&
            ArenaRoutes::add(routes, players, error) && PassRoutes::add(routes, data, players, error) &&
            EventRewardRoutes::add(routes, data, players, error) && MailRoutes::add(routes, players, error) &&

@@ -207,6 +207,9 @@ constexpr const char* kMigrations[] = {
     "CREATE TABLE guild_arena_heroes ("
     " user_index INTEGER NOT NULL, slot INTEGER NOT NULL, hero_id INTEGER NOT NULL,"
     " PRIMARY KEY (user_index, slot))",
+    // Dungeons closed to a player: a move into one is refused and the position stays.
+    "CREATE TABLE closed_dungeons ("
+    " user_index INTEGER NOT NULL, dungeon INTEGER NOT NULL, PRIMARY KEY (user_index, dungeon))",
 };
 static_assert(std::size(kMigrations) == PlayerStore::kSchemaVersion);
 

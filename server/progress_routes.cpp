@@ -29,6 +29,8 @@ constexpr std::size_t kLongestTutorialList = 4096;
 RouteReply progressUnreadReply() { return route_body::unreadReply(); }
 
 constexpr std::int32_t kProgressSaved = 127;
+// The position save of a dungeon closed to the player: nothing is saved.
+constexpr std::int32_t kDungeonClosed = 107;
 
 RouteReply progressRefused(const char* why) { return RouteReply::text(400, why); }
 
@@ -83,6 +85,12 @@ std::vector<Route> worldRoutes(ProgressStore store) {
         playerBody<proto::proto_saveCurrentPosition>(
             "v0/user/resource/saveCurrentPosition", "proto_saveCurrentPosition",
             [store](const proto::proto_saveCurrentPosition& body, std::uint32_t user) mutable {
+                const std::int32_t dungeon = progressSigned(body.dungeon_index());
+                if (dungeon > 0 && store.isDungeonClosed(user, dungeon)) {
+                    flatbuffers::FlatBufferBuilder closed(32);
+                    closed.Finish(proto::Createproto_saveCurrentPositionReply(closed, kDungeonClosed));
+                    return route_body::reply(closed);
+                }
                 store.savePosition(user, progressSigned(body.dungeon_index()), progressSigned(body.x()),
                                    progressSigned(body.y()));
                 // Tiles of the world map only: a dungeon floor is no tile.

@@ -128,6 +128,30 @@ bool ProgressStore::saveOfflineHunt(std::uint32_t user, std::int32_t x, std::int
     });
 }
 
+bool ProgressStore::closeDungeon(std::uint32_t user, std::int32_t dungeon) {
+    return players_.run([&](sqlite3* db) {
+        Statement insert(db,
+                         "INSERT INTO closed_dungeons (user_index, dungeon) VALUES (?1, ?2) ON CONFLICT DO NOTHING");
+        if (!insert.ready()) return false;
+        insert.bind(1, static_cast<std::int64_t>(user));
+        insert.bind(2, static_cast<std::int64_t>(dungeon));
+        return stepDone(insert);
+    });
+}
+
+bool ProgressStore::isDungeonClosed(std::uint32_t user, std::int32_t dungeon) {
+    bool closed = false;
+    players_.run([&](sqlite3* db) {
+        Statement query(db, "SELECT 1 FROM closed_dungeons WHERE user_index = ?1 AND dungeon = ?2");
+        if (!query.ready()) return false;
+        query.bind(1, static_cast<std::int64_t>(user));
+        query.bind(2, static_cast<std::int64_t>(dungeon));
+        closed = query.step() == SQLITE_ROW;
+        return true;
+    });
+    return closed;
+}
+
 std::vector<Timer> ProgressStore::timers(std::uint32_t user) {
     std::vector<Timer> found;
     players_.run([&](sqlite3* db) {

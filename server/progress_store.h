@@ -37,6 +37,9 @@ public:
     bool markTier(std::uint32_t user, std::int32_t x, std::int32_t y, int tier);
     bool savePosition(std::uint32_t user, std::int32_t dungeon, std::int32_t x, std::int32_t y);
     bool saveOfflineHunt(std::uint32_t user, std::int32_t x, std::int32_t y);
+    // A numbered dungeon the player may no longer enter (its event is over, for one).
+    bool closeDungeon(std::uint32_t user, std::int32_t dungeon);
+    bool isDungeonClosed(std::uint32_t user, std::int32_t dungeon);
 
     std::vector<Timer> timers(std::uint32_t user);
     std::optional<Timer> timer(std::uint32_t user, std::int32_t type);

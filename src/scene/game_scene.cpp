@@ -94,6 +94,7 @@ GameScene::GameScene() { currentGameScene = this; }
 GameScene::~GameScene() {
     // A newer main scene may already have taken the slot.
     if (currentGameScene == this) currentGameScene = nullptr;
+    removeFieldTouchListener();
     DisconnectChatServer();
     chatManager.reset();
     damageLabels.clear();

@@ -16,6 +16,7 @@
 #include "state/user_info_property.h"
 
 namespace platform {
+class EventListenerTouchOneByOne;
 class SocketTransport;
 class SocketIOClient;
 class Touch;
@@ -32,6 +33,7 @@ struct SkeletonEvent;
 class Battle;
 class CellMainObject;
 class Character;
+class CharacterNode;
 class GameSceneUI;
 class InfoContentLock;
 class InfoDungeon;
@@ -212,7 +214,11 @@ public:
     // Chooses the leader of the battle's team: the member in the device's leader slot, else the
     // first with a slot, else the first. The leader flags live on the actors, so the choice leaves
     // the scene itself unchanged; `chosen` is read only on the office field.
-    void setLeaderCharacter(Character* chosen) const;
+    // On the office field the leader is the chosen office NPC, or the first one; elsewhere the
+    // choice is the team's, by the stored leader slot.
+    void setLeaderCharacter(CharacterNode* chosen) const;
+    // The office NPC that leads on the office field; null elsewhere or when none does.
+    CharacterNode* getOfficeLeader() const;
     // The formation offset of a team slot from the leader, by the device's leader slot.
     static platform::Vec2 getUnitPosition(int slot);
     // --- Where the enemies stand (game_scene_positions.cpp): a spawn point of an enemy slot in the
@@ -786,9 +792,26 @@ public:
     std::vector<std::string> loadedAtlases;
     // The area of the last redraw, the before-area of the next.
     int drawnFieldArea = 0;
+    // The town tree of the tree event (game_scene_tree_event.cpp): the tree on the ground, and
+    // its touch listener until the next redraw. Each touch asks the server for its gift while the
+    // player's tree count is below setting 191. The Halloween form differs in its animations.
+    void setTouchEvent_Tree();
+    void setTouchEvent_Halloween();
+    // The animation names of one form of the tree.
+    struct TreeAnimations;
+    // Takes the tree's touch listener off the dispatcher, if one is there.
+    void removeFieldTouchListener();
+    platform::EventListenerTouchOneByOne* getFieldTouchListener() const { return fieldTouchListener; }
+    platform::SkeletonAnimation* getEventTree() const { return eventTree; }
     // --- end of the per-frame update and field moves ---
 
 private:
+    void placeEventTree(const TreeAnimations& names);
+    void touchEventTree(const TreeAnimations& names);
+    platform::EventListenerTouchOneByOne* fieldTouchListener = nullptr;
+    // The tree placed by the last redraw; held by the ground and blockingObjects, never read
+    // after the listener is gone.
+    platform::SkeletonAnimation* eventTree = nullptr;
     // The object set the field is drawn from: a content's own record where it has one.
     int fieldObjectNumber() const;
     void placeMainObjects();

@@ -219,6 +219,8 @@ void GameScene::removeObjs() {
 
 void GameScene::setField() {
     if (currentWorldMap == nullptr) return;
+    removeFieldTouchListener();
+    eventTree = nullptr;
     for (platform::Node* layer : {mapBackLayer, mapFrontLayer, mapEffectLayer}) {
         if (layer != nullptr) layer->removeAllChildren();
     }
@@ -304,6 +306,7 @@ void GameScene::setField() {
             mapEffectLayer->addChild(particles, kDrawTownParticleZ);
         }
     }
+    if (type == kDrawTownType && UserInfo::getInstance().isEvent(kTreeEvent)) setTouchEvent_Tree();
     if (clearParticleSkeleton != nullptr) {
         const bool cleared = currentWorldMap->getState() == 2;
         clearParticleSkeleton->setVisible(!cleared);

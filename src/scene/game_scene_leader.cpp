@@ -3,6 +3,9 @@
 
 #include "battle/battle.h"
 #include "battle/character.h"
+#include "platform/core/ref_vector.h"
+#include "scene/office/office.h"
+#include "scene/office/office_npc.h"
 #include "scene/game_scene.h"
 #include "state/user_info.h"
 
@@ -11,6 +14,8 @@ namespace {
 constexpr int kLeaderFirstSlot = 1;
 constexpr int kLeaderLastSlot = 5;
 constexpr float kLeaderFormationStep = 75.0f;
+constexpr int kLeaderOfficeFieldType = 9;
+constexpr int kLeaderOfficeEquip = 1;
 
 bool leaderSlotInTeam(int slot) { return slot >= kLeaderFirstSlot && slot <= kLeaderLastSlot; }
 
@@ -23,39 +28,66 @@ Character* GameScene::getLeaderCharacter() const {
         for (Character* actor : battle->getMyTeam()) {
             if (actor != nullptr && actor->getLeader()) return actor;
         }
-        if (pass == 0) setLeaderCharacter(nullptr);
+        // An office NPC leading counts as a leader set: it is no combat actor to hand out.
+        if (pass == 0 && getOfficeLeader() == nullptr) setLeaderCharacter(nullptr);
     }
     return nullptr;
 }
 
-void GameScene::setLeaderCharacter(Character*) const {
+CharacterNode* GameScene::getOfficeLeader() const {
+    if (getCurrentFieldType() != kLeaderOfficeFieldType || office == nullptr) return nullptr;
+    for (OfficeNpc* npc : office->getNpc()) {
+        if (npc->getLeader()) return npc;
+    }
+    return nullptr;
+}
+
+void GameScene::setLeaderCharacter(CharacterNode* chosen) const {
     Battle* battle = Battle::getInstance();
+    UserInfo& user = UserInfo::getInstance();
+    if (getCurrentFieldType() == kLeaderOfficeFieldType && office != nullptr) {
+        // No combat actor leads in the office: the office NPCs walk the tutorial.
+        if (battle != nullptr) {
+            for (Character* actor : battle->getMyTeam()) {
+                if (actor != nullptr) actor->setLeader(false);
+            }
+        }
+        const platform::RefVector<OfficeNpc>& npcs = office->getNpc();
+        for (OfficeNpc* npc : npcs) npc->setLeader(false);
+        CharacterNode* leader = chosen != nullptr ? chosen : (npcs.empty() ? nullptr : npcs.at(0));
+        if (leader == nullptr) return;
+        leader->setEquip(kLeaderOfficeEquip);
+        leader->setLeader(true);
+        // The supporters' summons follow a combat leader, and none leads here: asking them to
+        // follow would ask for the leader again and come back here without end.
+        user.setLocalLeaderEquip(leader->getEquip());
+        return;
+    }
     if (battle == nullptr) return;
     const std::vector<Character*>& team = battle->getMyTeam();
     for (Character* actor : team) {
         if (actor != nullptr) actor->setLeader(false);
     }
-    UserInfo& user = UserInfo::getInstance();
-    Character* chosen = nullptr;
+    Character* picked = nullptr;
     for (Character* actor : team) {
         if (actor != nullptr && actor->getEquip() == user.getLocalLeaderEquip()) {
-            chosen = actor;
+            picked = actor;
             break;
         }
     }
     for (Character* actor : team) {
-        if (chosen != nullptr) break;
-        if (actor != nullptr && actor->getEquip() != 0) chosen = actor;
+        if (picked != nullptr) break;
+        if (actor != nullptr && actor->getEquip() != 0) picked = actor;
     }
     for (Character* actor : team) {
-        if (chosen != nullptr) break;
-        chosen = actor;
+        if (picked != nullptr) break;
+        picked = actor;
     }
-    if (chosen == nullptr) return;
-    chosen->setLeader(true);
+    if (picked == nullptr) return;
+    picked->setLeader(true);
     // The supporters' summons walk behind whoever leads now.
     battle->changeFollowingOfSupporterSummon();
-    user.setLocalLeaderEquip(chosen->getEquip());
+    user.setLocalLeaderEquip(picked->getEquip());
 }
 
 platform::Vec2 GameScene::getUnitPosition(int slot) {

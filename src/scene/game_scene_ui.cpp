@@ -144,7 +144,6 @@ const std::vector<GameSceneUI::PrebuiltSlot>& GameSceneUI::prebuiltSlots() {
         {"TownQuestPopup", kPrebuiltZ, true},
         {"TownShopPopup", kPrebuiltZ, true},
         {"TownArenaPopup", kPrebuiltZ, true},
-        {"TownNewArenaPopup", kPrebuiltZ, true},
         {"TownGuildPopup", kPrebuiltZ, true},
         {"DungeonJoinPopup", kPrebuiltZ, true},
         {"DungeonEggPopup", kPrebuiltZ, true},

@@ -125,7 +125,7 @@ void GameScene::update(float dt) {
         sendGuildTimeOut();
     }
     checkField();
-    if (getLeaderCharacter() == nullptr) setLeaderCharacter(nullptr);
+    if (getLeaderCharacter() == nullptr && getOfficeLeader() == nullptr) setLeaderCharacter(nullptr);
     Character* leader = getLeaderCharacter();
     if (leader == nullptr || getMoveProcessing() || leader->getState() != Character::STATE_FOLLOW) return;
     if (checkExits(*leader)) return;

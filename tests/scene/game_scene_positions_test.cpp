@@ -15,6 +15,8 @@
 #include "data/world/world_tables.h"
 #include "platform/core/random.h"
 #include "scene/main_scene_fixture.h"
+#include "scene/office/office.h"
+#include "scene/office/office_npc.h"
 #include "scene/town/town.h"
 #include "state/deck_info.h"
 #include "state/user_info.h"
@@ -285,6 +287,41 @@ TEST_F(SpawnPointTest, TheTeamComesInOnTheSideItArrivedFromInItsFormation) {
     user.setLocalLeaderEquip(0);
     user.setLocalMoveDirection(0);
     for (int slot = 1; slot <= 5; ++slot) expectNear(unit(slot), {100, 621});
+}
+
+TEST_F(SpawnPointTest, InTheOfficeTheChosenNpcOrTheFirstLeadsAsSlotOne) {
+    Office* office = scene->getOffice();
+    ASSERT_NE(office, nullptr);
+    office->createOfficeCharacter();
+    const platform::RefVector<OfficeNpc>& npcs = office->getNpc();
+    ASSERT_GE(npcs.size(), 3u);
+    scene->setCurrentFieldType(9);
+    const auto leaders = [&npcs] {
+        std::vector<bool> out;
+        for (OfficeNpc* npc : npcs) out.push_back(npc->getLeader());
+        return out;
+    };
+    std::vector<bool> expected(npcs.size(), false);
+
+    scene->setLeaderCharacter(nullptr);
+    expected[0] = true;
+    EXPECT_EQ(leaders(), expected);
+    EXPECT_EQ(npcs.at(0)->getEquip(), 1);
+    EXPECT_EQ(UserInfo::getInstance().getLocalLeaderEquip(), 1);
+
+    UserInfo::getInstance().setLocalLeaderEquip(3);
+    scene->setLeaderCharacter(npcs.at(2));
+    expected[0] = false;
+    expected[2] = true;
+    EXPECT_EQ(leaders(), expected) << "the one chosen leads, the first leads no more";
+    EXPECT_EQ(npcs.at(2)->getEquip(), 1);
+    EXPECT_EQ(UserInfo::getInstance().getLocalLeaderEquip(), 1);
+    // The frames that follow keep the choice: a leading NPC is a leader set.
+    for (int frame = 0; frame < 3; ++frame) platform::Director::getInstance()->step(1.0f / 60.0f);
+    EXPECT_EQ(leaders(), expected);
+    EXPECT_EQ(scene->getOfficeLeader(), npcs.at(2));
+    EXPECT_EQ(scene->getLeaderCharacter(), nullptr) << "no combat actor leads in the office";
+    office->removeOfficeCharacter();
 }
 
 TEST_F(SpawnPointTest, ContentsPlaceBothSidesByTheirOwnRules) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "battle/event_layer.h"
 #include "battle/field_noti.h"
 #include "battle/game_effect.h"
@@ -21,14 +23,36 @@ TEST_F(MainSceneTest, TheHudListsItsPrebuiltPopupsNewestSlotFirst) {
     runGameScene();
     GameSceneUI* ui = hud();
     ASSERT_NE(ui, nullptr);
-    ASSERT_EQ(ui->popupList.size(), 58u);
+    // The slots in the order they are built; each goes in at the front of the list.
+    const char* const built[] = {
+        "ChattingPopup", "DungeonTowerPopup", "UnitPopup", "PetPopup", "TownMultiShopPopup", "TownCostumePopup",
+        "TownGuildShopPopup", "TownQuestPopup", "TownShopPopup", "TownArenaPopup", "TownGuildPopup",
+        "DungeonJoinPopup", "DungeonEggPopup", "DungeonCarrotPopup", "DungeonDefensePopup", "GiftPopup",
+        "WorldMapPopup", "EquipPopup", "UnitSelectPopup", "ResourceSelectPopup", "DeckListPopup", "UnitDeckPopup",
+        "EventCoinShopPopup", "EquipUpgradePopup", "UnitEvolutionPopup", "PetEvolutionPopup",
+        "inventoryFilterPopup", "storageFilterPopup", "storageListFilterPopup", "deckUnitFilterPopup",
+        "deckSupporterFilterPopup", "deckCreatureFilterPopup", "spareFilterPopup", "inventoryListFilterPopup",
+        "transcendenceFilterPopup", "TodoListPopup", "CharacterViewPopup", "EquipmentTranscendencePopup",
+        "OfflineRewardPopup", "OfflineRewardInfoPopup", "OfflineHuntRewardInfoPopup", "OfflineHuntUpdatePopup",
+        "AutoConversionPopup", "ResourcePopup", "BoxOpenPopup", "RewardPopup", "DataChipPopup",
+        "DataChipUpgradePopup", "DataChipListPopup", "LackOfMaterialListPopup", "LackOfMaterialsPopup",
+        "LackOfCorePopup", "LackOfGoldPopup", "LackOfRelicPopup", "LackOfTreeDecorationEventPopup", "ArtifactPopup",
+        "WebViewNoticePopup"};
+    constexpr std::size_t kListed = std::size(built);
+    static_assert(kListed == 57);
+    ASSERT_EQ(ui->popupList.size(), kListed);
+    for (std::size_t i = 0; i < kListed; ++i) {
+        SCOPED_TRACE(built[i]);
+        ASSERT_NE(ui->getPrebuilt(built[i]), nullptr);
+        EXPECT_EQ(ui->popupList.at(kListed - 1 - i), ui->getPrebuilt(built[i]));
+    }
     for (PopupBase* popup : ui->popupList) {
         EXPECT_FALSE(popup->isVisible()) << popup->getName();
         EXPECT_EQ(popup->getParent(), ui);
     }
     EXPECT_EQ(ui->popupList.at(0), ui->getWebViewNoticePopup());
     EXPECT_EQ(ui->popupList.at(0)->getLocalZOrder(), 101);
-    EXPECT_EQ(ui->popupList.at(57), ui->getPrebuilt("ChattingPopup"));
+    EXPECT_EQ(ui->popupList.at(kListed - 1), ui->getPrebuilt("ChattingPopup"));
     // The filter popups go in without a z-order.
     EXPECT_EQ(ui->getPrebuilt("inventoryFilterPopup")->getLocalZOrder(), 0);
     EXPECT_EQ(ui->getPrebuilt("GiftPopup")->getLocalZOrder(), 100);
@@ -95,7 +119,7 @@ TEST_F(MainSceneTest, ASlotWithoutARegistrationOrWhoseMakingFailsStaysEmpty) {
     GameSceneUI::SetPrebuiltFactory("ChattingPopup", chat);
     GameSceneUI::SetPrebuiltFactory("WebViewNoticePopup", notice);
     GameSceneUI* ui = hud();
-    EXPECT_EQ(ui->popupList.size(), 55u);
+    EXPECT_EQ(ui->popupList.size(), 54u);
     EXPECT_EQ(ui->getPrebuilt("GiftPopup"), nullptr);
     EXPECT_EQ(ui->getPrebuilt("ChattingPopup"), nullptr);
     EXPECT_EQ(ui->getPrebuilt("WebViewNoticePopup"), nullptr) << "a listed slot takes popups only";

@@ -226,6 +226,35 @@ TEST_F(SceneUpdateTest, WalkingUpIntoTheTowerEntranceOpensItsPopupOnceTheLockIsO
 }
 
 
+TEST_F(SceneUpdateTest, TheSecondEntranceLeadsSomewhereOnlyOnTheHatchery) {
+    for (int lock : {5, 7, 8}) setLock(lock, true);
+    platform::Node* entrance = scene->getEntranceTouchB();
+    ASSERT_NE(entrance, nullptr);
+    const platform::Rect box = entrance->getBoundingBox();
+    ASSERT_FALSE(box.intersectsRect(scene->getEntranceTouchA()->getBoundingBox()));
+    const struct {
+        int fieldType;
+        const char* opened;
+    } cases[] = {{10, "DungeonEggPopup"}, {7, nullptr}, {3, nullptr}};
+    Character* leader = addLeader(box.getMidX(), box.getMidY());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fieldType);
+        addField(12, 7, c.fieldType, 2);
+        standAt(12, 7);
+        scene->setCurrentFieldType(c.fieldType);
+        for (const char* name : {"DungeonEggPopup", "DungeonCarrotPopup", "DungeonTowerPopup", "DungeonJoinPopup"})
+            hud()->getPrebuilt(name)->setVisible(false);
+        leader->setState(Character::STATE_FOLLOW);
+        leader->setMoveDirection(E_DIRECTION_UP);
+        leader->setPosition(box.getMidX(), box.getMidY());
+        stepSeconds(1.0f / 60.0f);
+        for (const char* name : {"DungeonEggPopup", "DungeonCarrotPopup", "DungeonTowerPopup", "DungeonJoinPopup"})
+            EXPECT_EQ(hud()->getPrebuilt(name)->isVisible(), c.opened != nullptr && std::string(c.opened) == name)
+                << name;
+        EXPECT_TRUE(toasts.empty());
+    }
+}
+
 TEST_F(SceneUpdateTest, InTownTheNpcsTalkAndPointWhileTheLeaderIsNear) {
     addField(12, 7, 2, 2);
     standAt(12, 7);

@@ -154,4 +154,33 @@ TEST_F(EventGameServerTest, TheBoardAndRaidMessagesAreAnswered) {
         EXPECT_EQ(countOf(lines, path), 1u) << path;
 }
 
+TEST_F(EventGameServerTest, TheTownTreeGivesGoldForEachTouchUntilItsLimitThenRefuses) {
+    sample.addFile("setting.json", R"([{"idx": "event_tree_reward_limit", "value": 20}])");
+    {
+        std::unique_ptr<PlayerStore> store = openStore();
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(EventStore(*store).setValue(kUser, "tree_count", 18));
+    }
+    start();
+    std::vector<std::string> touches;
+    for (int touch = 0; touch < 3; ++touch) {
+        ASSERT_TRUE(answered([&touches](auto done) {
+            EventGames::touchChristmasTree(
+                [&touches, done](int result, const std::vector<StructReward>& rewards) {
+                    std::string seen = std::to_string(result);
+                    for (const StructReward& reward : rewards)
+                        seen += " " + std::to_string(reward.type) + "/" + std::to_string(reward.index) + "/" +
+                                std::to_string(reward.count);
+                    touches.push_back(seen);
+                    done(nullptr);
+                },
+                [done] { done(nullptr); });
+        }));
+    }
+    EXPECT_EQ(touches, (std::vector<std::string>{"127 1/1/100", "127 1/1/100", "129"}));
+    EXPECT_EQ(EventStore(*openStore()).value(kUser, "tree_count"), 20);
+    const std::vector<std::string> lines = stoppedLog();
+    EXPECT_EQ(countOf(lines, "GET /v0/user/event/getChristmasTreeEventItemList/123"), 3u);
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 #include "data/world/world_tables.h"
 #include "net/messages/packet_manager_world.h"
 #include "server/message_server_fixture.h"
+#include "sql_statement.h"
+#include "world_generated.h"
 
 namespace {
 
@@ -149,6 +151,50 @@ TEST_F(WorldMessagesTest, OfflineHuntReadsAndMovesGoOutForThePlayer) {
     const std::vector<std::string> lines = stoppedLog();
     EXPECT_EQ(countOf(lines, "POST /v1/user/tile/updateUserOfflineHunt"), 1u);
     EXPECT_EQ(countOf(lines, "GET /v0/user/tile/readUserOfflineHunt/123"), 1u);
+}
+
+TEST_F(WorldMessagesTest, ASaveIntoADungeonClosedToThePlayerIsRefusedAndKeepsTheLastPosition) {
+    {
+        std::unique_ptr<PlayerStore> store = openStore();
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(ProgressStore(*store).closeDungeon(kUser, 720));
+        // Another player's mark closes nothing for this one.
+        ASSERT_TRUE(ProgressStore(*store).closeDungeon(kUser + 1, 730));
+    }
+    start();
+    const struct {
+        int dungeon;
+        int result;
+        int savedDungeon;
+    } cases[] = {{730, 127, 730}, {720, 107, 730}, {0, 127, 0}, {720, 107, 0}};
+    UserInfo& info = UserInfo::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dungeon);
+        info.fieldDungeonIdx = c.dungeon;
+        info.fieldX = 4;
+        info.fieldY = 2;
+        int result = 0;
+        bool called = false;
+        World::updateCurrentPosition(0, [&](const char* body) {
+            called = true;
+            if (body != nullptr)
+                result = flatbuffers::GetRoot<GameWeb::Document::Protocol::Definition::proto_saveCurrentPositionReply>(
+                             body)
+                             ->result();
+        });
+        ASSERT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+        EXPECT_EQ(result, c.result);
+        int saved = -1;
+        openStore()->run([&saved](sqlite3* db) {
+            Statement query(db, "SELECT dungeon FROM positions WHERE user_index = 123");
+            if (query.ready() && query.step() == SQLITE_ROW) saved = static_cast<int>(query.integer(0));
+            return true;
+        });
+        EXPECT_EQ(saved, c.savedDungeon);
+    }
+    info.fieldDungeonIdx = 0;
+    info.fieldX = 0;
+    info.fieldY = 0;
 }
 
 }  // namespace

@@ -2,19 +2,8 @@
 
 #include <algorithm>
 
-#include "scene/game_scene_ui.h"
 #include "state/user_info.h"
 #include "ui/hud_shared_popup.h"
-
-namespace {
-
-const bool townNewArenaPopupSlot = [] {
-    GameSceneUI::SetPrebuiltFactory(TownNewArenaPopup::kName,
-                                    []() -> platform::Node* { return TownNewArenaPopup::create(); });
-    return true;
-}();
-
-}  // namespace
 
 TownNewArenaPopup* TownNewArenaPopup::create() { return initSharedPopup(new TownNewArenaPopup); }
 

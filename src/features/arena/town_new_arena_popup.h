@@ -5,13 +5,14 @@
 #include "scene/popup_base.h"
 
 // The town's new arena window: the opponents offered this season, of which the player ticks
-// those to fight in turn. Built once by the HUD, hidden until it is shown.
+// those to fight in turn. The town makes it when the arena is first opened and pushes it onto the
+// HUD's popup list, which finds it by name from then on; the HUD builds none itself.
 class TownNewArenaPopup : public PopupBase {
 public:
     static constexpr const char* kName = "TownNewArenaPopup";
 
     static TownNewArenaPopup* create();
-    // The HUD's one instance, or null.
+    // The instance on the HUD's popup list, or null.
     static TownNewArenaPopup* shared();
     void initUI() override {}
 

@@ -1,5 +1,17 @@
 #include "features/event/event_coin_shop_popup.h"
 
+#include "scene/game_scene_ui.h"
+
+namespace {
+
+// The HUD builds one, hidden, when the main scene starts.
+const bool eventCoinShopPopupSlot = [] {
+    GameSceneUI::SetPrebuiltFactory("EventCoinShopPopup", []() -> platform::Node* { return EventCoinShopPopup::create(); });
+    return true;
+}();
+
+}  // namespace
+
 EventCoinShopPopup* EventCoinShopPopup::create() {
     auto* popup = new EventCoinShopPopup;
     if (!popup->init()) {

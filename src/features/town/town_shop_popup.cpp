@@ -17,6 +17,12 @@ const bool shopOpeners = [] {
     return true;
 }();
 
+// The HUD builds one, hidden, when the main scene starts.
+const bool townShopPopupSlot = [] {
+    GameSceneUI::SetPrebuiltFactory("TownShopPopup", []() -> platform::Node* { return TownShopPopup::create(); });
+    return true;
+}();
+
 }  // namespace
 
 TownShopPopup* TownShopPopup::create() {

@@ -13,6 +13,12 @@ const bool offlineHuntPopupRegistered = [] {
     return true;
 }();
 
+const bool offlineHuntRewardInfoPopupSlot = [] {
+    GameSceneUI::SetPrebuiltFactory("OfflineHuntRewardInfoPopup",
+                                    []() -> platform::Node* { return OfflineHuntRewardInfoPopup::create(); });
+    return true;
+}();
+
 }  // namespace
 
 OfflineHuntRewardInfoPopup* OfflineHuntRewardInfoPopup::create() {

@@ -80,6 +80,9 @@ constexpr Message<NoBody, proto::proto_updateUserDrawGameReply> kResultEventDraw
     .result = ResultKind::Int32, .needsScene = true};
 constexpr Message<NoBody, proto::proto_readChristmasTreeCountReply> kReadEventTouch{
     .name = "readEventTouch", .path = "v0/user/event/readChristmasTreeCount", .method = HttpMethod::Get};
+constexpr Message<NoBody, proto::proto_getChristmasTreeEventItemListReply> kTouchChristmasTree{
+    .name = "touchChristmasTree", .path = "v0/user/event/getChristmasTreeEventItemList", .method = HttpMethod::Get,
+    .result = ResultKind::Int32};
 constexpr Message<NoBody, Unread> kReadEventRaid{
     .name = "readEventRaid", .path = "v2/user/event/readEventBossRaid", .method = HttpMethod::Get};
 constexpr Message<proto::proto_updateEventBossRaid, Unread> kUpdateEventRaid{
@@ -307,6 +310,21 @@ void PacketManager::EventGames::readEventTouch(ReplyCallback callback) {
                     UserInfo::getInstance().setTreeCount(std::min(counted, cap));
                     callBack(callback, reply.body());
                 });
+}
+
+void PacketManager::EventGames::touchChristmasTree(TreeTouchCallback done, const std::function<void()>& failed) {
+    sendForUser(
+        kTouchChristmasTree,
+        [done = std::move(done)](const VerifiedReply<proto::proto_getChristmasTreeEventItemListReply>& reply) {
+            std::vector<StructReward> rewards;
+            if (reply.result() == kGameOk && reply->rewards() != nullptr) {
+                for (const proto::proto_totalResourceInfo* record : *reply->rewards()) {
+                    if (record != nullptr) rewards.push_back(GameManager::GetRewardData(record));
+                }
+            }
+            if (done) done(reply.result(), rewards);
+        },
+        failed);
 }
 
 void PacketManager::EventGames::readEventRaid(ReplyCallback callback) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "data/rewards/struct_reward.h"
 #include "event_games_generated.h"
 #include "net/messages/packet_manager.h"
 
@@ -47,6 +48,11 @@ public:
     static void resultEventDraw(int slot, DrawResultCallback callback);
 
     static void readEventTouch(ReplyCallback callback);
+    // What a touch on the town's tree gave: the reply's result (127 given) and its rewards, each
+    // read with GameManager::GetRewardData.
+    using TreeTouchCallback = std::function<void(int result, const std::vector<StructReward>& rewards)>;
+    // The touch of the town's tree; `failed` runs in place of `done` when no usable reply came.
+    static void touchChristmasTree(TreeTouchCallback done, const std::function<void()>& failed);
 
     static void readEventRaid(ReplyCallback callback);
     static void updateEventRaid(int count, ReplyCallback callback);

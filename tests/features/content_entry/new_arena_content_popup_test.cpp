@@ -66,8 +66,10 @@ protected:
         user().setArenaSelectType(3);
         user().setNickname("Me");
         user().matchingUserList = {{"Bo", 2, 9001}};
-        hub = TownNewArenaPopup::shared();
+        hub = TownNewArenaPopup::create();
         ASSERT_NE(hub, nullptr);
+        GameSceneUI::getInstance()->addMenuPopup(hub);
+        ASSERT_EQ(TownNewArenaPopup::shared(), hub);
         hub->showPopup();
         popup = NewArenaContentPopup::create();
         ASSERT_NE(popup, nullptr);

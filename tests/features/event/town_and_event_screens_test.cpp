@@ -41,14 +41,6 @@ protected:
         director->step(0.0f);
     }
 
-    // A popup of that class, listed by the HUD but not shown.
-    template <class Popup>
-    static Popup& listed() {
-        Popup* popup = Popup::create();
-        GameSceneUI::getInstance()->addPopup(popup, false);
-        return *popup;
-    }
-
     testing_support::ResourceDir resources;
 };
 
@@ -94,18 +86,23 @@ TEST_F(TownAndEventScreensTest, TheCheckInScreensOpenInTheHudWithTheirRewardMark
 
 TEST_F(TownAndEventScreensTest, RedrawsReachTheWindowsTheHudHolds) {
     const MessageScreens& screens = PacketManager::screens();
-    // Nothing listed yet: every redraw is skipped.
+    // Without the main scene every redraw is skipped.
     screens.drawTownShop(false);
-    runMainScene();
     screens.drawGuildShop();
+    runMainScene();
 
-    auto& board = listed<TownQuestPopup>();
+    // The windows the HUD built with the scene.
+    for (bool built : {hudPopupOf<TownQuestPopup>() != nullptr, hudPopupOf<TownShopPopup>() != nullptr,
+                       hudPopupOf<TownMultiShopPopup>() != nullptr, hudPopupOf<TownCostumePopup>() != nullptr,
+                       hudPopupOf<TownGuildShopPopup>() != nullptr, hudPopupOf<EventCoinShopPopup>() != nullptr})
+        ASSERT_TRUE(built);
+    auto& board = *hudPopupOf<TownQuestPopup>();
     board.setNpc(101, 3);
-    auto& shop = listed<TownShopPopup>();
-    auto& street = listed<TownMultiShopPopup>();
-    auto& costumes = listed<TownCostumePopup>();
-    auto& guild = listed<TownGuildShopPopup>();
-    auto& coins = listed<EventCoinShopPopup>();
+    auto& shop = *hudPopupOf<TownShopPopup>();
+    auto& street = *hudPopupOf<TownMultiShopPopup>();
+    auto& costumes = *hudPopupOf<TownCostumePopup>();
+    auto& guild = *hudPopupOf<TownGuildShopPopup>();
+    auto& coins = *hudPopupOf<EventCoinShopPopup>();
 
     screens.drawTownQuestList(false);
     screens.redrawTownQuestList(101, 3);
@@ -140,10 +137,12 @@ TEST_F(TownAndEventScreensTest, ShopShortcutsOpenTheHudsPrebuiltShops) {
     };
     const auto secretShop = static_cast<E_NpcShopType>(1);
 
+    std::vector<GameSceneUI::PrebuiltFactory> before;
+    for (const Slot& slot : slots) before.push_back(GameSceneUI::SetPrebuiltFactory(slot.name, nullptr));
     runMainScene();
     GameSceneUI* hud = GameSceneUI::getInstance();
     ASSERT_NE(hud, nullptr);
-    // No shop in any slot yet.
+    // No shop in any slot.
     hud->showTownShopPopup(secretShop, 3, 4);
     hud->showEventCoinShopPopup(secretShop);
     hud->showTownMultiShopPopup();
@@ -151,8 +150,7 @@ TEST_F(TownAndEventScreensTest, ShopShortcutsOpenTheHudsPrebuiltShops) {
     hud->showTownGuildShopPopup();
     EXPECT_EQ(hudPopupOf<TownShopPopup>(), nullptr);
 
-    std::vector<GameSceneUI::PrebuiltFactory> before;
-    for (const Slot& slot : slots) before.push_back(GameSceneUI::SetPrebuiltFactory(slot.name, slot.factory));
+    for (const Slot& slot : slots) GameSceneUI::SetPrebuiltFactory(slot.name, slot.factory);
     runMainScene();
     hud = GameSceneUI::getInstance();
     ASSERT_NE(hud, nullptr);
