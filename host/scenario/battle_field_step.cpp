@@ -22,7 +22,7 @@ constexpr int kBattleFieldY = 7;
 constexpr int kFacingLeft = 1;
 
 void printSide(const char* side, const std::vector<Character*>& members) {
-    for (const Character* member : members) {
+    for (Character* member : members) {
         const InfoCharacter* record = member->getInfo();
         const Character* target = member->getTarget();
         const std::string aim = target != nullptr ? ZubUtils::format(", aiming at slot %d", target->getEquip()) : "";
@@ -31,7 +31,7 @@ void printSide(const char* side, const std::vector<Character*>& members) {
                                              member->getState(),
                                              member->getPositionX(), member->getPositionY(),
                                              static_cast<long long>(member->currentHP),
-                                             static_cast<long long>(member->maxHP), aim.c_str()));
+                                             static_cast<long long>(member->getMaxHP()), aim.c_str()));
     }
 }
 

@@ -33,7 +33,7 @@ constexpr ShowTarget kShowTargets[] = {
     {"damage-meter", StepKind::ShowDamageMeter},     {"tower", StepKind::ShowTower},
     {"story", StepKind::ShowStory},                  {"custom-package", StepKind::ShowCustomPackage},
     {"equip-making", StepKind::ShowEquipMaking},     {"monthly-pick", StepKind::ShowMonthlyPick},
-    {"chapter-pass", StepKind::ShowChapterPass},
+    {"chapter-pass", StepKind::ShowChapterPass},   {"test-field", StepKind::ShowTestField},
 };
 
 std::string showTargetsText() {
@@ -535,6 +535,7 @@ std::string ScenarioParser::help() {
            "  show tower                   enter the tower as its start button will\n"
            "  show entry NAME              open the entry popup of ancient-boss, pub-dungeon, arena, new-arena or zuvuvor-dungeon, as its screen will\n"
            "  show story                   open the story layer on the current main quest's opening scene\n"
+           "  show test-field              open the damage test field's set-up popup, as the pet-dungeon entrance's talk box will\n"
            "  show chapter-pass            read the chapter pass and open its mission screen, as the mission tab's ticket will\n"
            "  show custom-package          read the running events, then open the HUD's custom package list,\n"
            "                               as its event button opens it\n"

@@ -27,6 +27,7 @@
 #include "net/messages/packet_manager_offer.h"
 #include "hero_window_step.h"
 #include "story_step.h"
+#include "features/damage_test_field/damage_test_field_popup.h"
 #include "tower_join_step.h"
 #include "net/messages/packet_manager_equipment.h"
 #include "net/messages/packet_manager_event.h"
@@ -190,6 +191,9 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
         case StepKind::ShowStory:
             if (!StoryStep::show()) return Miss{"the HUD's story layer", "none"};
             return settle("opening the story");
+        case StepKind::ShowTestField:
+            if (!DamageTestFieldPopup::openOnHud()) return Miss{"the HUD", "none"};
+            return settle("opening the damage test field");
         case StepKind::PrintBattle:
             BattleFieldStep::printSides();
             return std::nullopt;

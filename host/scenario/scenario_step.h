@@ -33,6 +33,9 @@ struct ScenarioStep {
                       ShowTower,
                       // The story layer on the current main quest's opening scene.
                       ShowStory,
+                      // The damage test field's set-up popup, opened as the pet-dungeon entrance's
+                      // talk box will.
+                      ShowTestField,
                       // The HUD's custom package list opened as its screens open.
                       ShowCustomPackage,
                       // The equipment making popup with cores on a recipe the player holds cores of.
