@@ -65,24 +65,46 @@ void BattleFieldStep::printSides() {
                                          platform::Director::getInstance()->getScheduler()->getTimeScale()));
 }
 
-bool BattleFieldStep::wipeTeam() {
-    Battle* battle = Battle::getInstance();
-    if (battle == nullptr) return false;
+namespace {
+
+bool standing(const Character* member) {
+    return member->getState() != CharacterNode::STATE_DIE && member->getState() != CharacterNode::STATE_RESPAWN;
+}
+
+// Each standing member of `side` dies by the first standing one of `other`, through the death every
+// blow ends in. Copies: a death may change the teams.
+bool fell(const std::vector<Character*>& side, const std::vector<Character*>& other) {
     Character* killer = nullptr;
-    for (Character* enemy : battle->enemyTeamList()) {
-        if (enemy->getState() != CharacterNode::STATE_DIE) {
-            killer = enemy;
+    for (Character* member : other) {
+        if (standing(member)) {
+            killer = member;
             break;
         }
     }
-    // A copy: a death may change the team.
-    const std::vector<Character*> team = battle->getMyTeam();
     bool felled = false;
-    for (Character* hero : team) {
-        if (hero->getState() == CharacterNode::STATE_DIE || hero->getState() == CharacterNode::STATE_RESPAWN) continue;
-        hero->setCurrentHP(0);
-        hero->die(killer);
+    for (Character* member : side) {
+        if (!standing(member)) continue;
+        member->setCurrentHP(0);
+        member->die(killer);
         felled = true;
     }
     return felled;
+}
+
+}  // namespace
+
+bool BattleFieldStep::wipeTeam() {
+    Battle* battle = Battle::getInstance();
+    if (battle == nullptr) return false;
+    return fell(battle->getMyTeam(), battle->enemyTeamList());
+}
+
+bool BattleFieldStep::wipeEnemies() {
+    Battle* battle = Battle::getInstance();
+    if (battle == nullptr) return false;
+    std::vector<Character*> shown;
+    // Waves still waiting for their time stay out of it.
+    for (Character* enemy : battle->enemyTeamList())
+        if (enemy->isVisible()) shown.push_back(enemy);
+    return fell(shown, battle->getMyTeam());
 }

@@ -12,4 +12,7 @@ struct BattleFieldStep {
     // scenario fells the team itself: each standing hero of the battle's team dies by the first
     // enemy still up, through the death every blow ends in. False without a battle or a hero up.
     static bool wipeTeam();
+    // The same for the other side: each shown enemy still up dies by the first hero standing, so
+    // the content's own kill path runs. False without a battle or a shown enemy up.
+    static bool wipeEnemies();
 };

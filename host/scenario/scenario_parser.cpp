@@ -260,8 +260,9 @@ public:
             return fail("pick takes custom-package or monthly-hero");
         }
         if (name == "wipe") {
-            if (!count(2) || words[1].quoted || words[1].text != "team") return fail("wipe takes team");
-            step.kind = StepKind::WipeTeam;
+            if (!count(2) || words[1].quoted || (words[1].text != "team" && words[1].text != "enemies"))
+                return fail("wipe takes team or enemies");
+            step.kind = words[1].text == "team" ? StepKind::WipeTeam : StepKind::WipeEnemies;
             return true;
         }
         if (name == "run") {
@@ -548,6 +549,7 @@ std::string ScenarioParser::help() {
            "  print deck-list              print each shown bar of the saved-team list: name, battle score\n"
            "  print battle                 print both sides of the battle: record, slot, place and health\n"
            "  wipe team                    fell every standing hero of the battle's team, as the enemies' blows would\n"
+           "  wipe enemies                 fell every shown enemy still up, as the heroes' blows would\n"
            "  print town-buttons           print the town's quick buttons and the event buttons under the minimap\n"
            "  print attendance             print the reset countdown of the attendance calendar the HUD lists\n"
            "  move field DIRECTION         move the team to the neighbouring field (0 right, 1 left, 2 down, 3 up)\n"

@@ -200,6 +200,9 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
         case StepKind::WipeTeam:
             if (!BattleFieldStep::wipeTeam()) return Miss{"a battle with a hero standing", "none"};
             return settle("felling the team");
+        case StepKind::WipeEnemies:
+            if (!BattleFieldStep::wipeEnemies()) return Miss{"a battle with a shown enemy up", "none"};
+            return settle("felling the enemies");
         case StepKind::PrintDeckList:
             if (!DeckListStep::print()) return Miss{"the saved-team list on screen", "none"};
             return std::nullopt;

@@ -56,6 +56,8 @@ struct ScenarioStep {
                       PrintBattle,
                       // The battle's team felled where the host's fighters trade no blows.
                       WipeTeam,
+                      // The battle's shown enemies felled the same way.
+                      WipeEnemies,
                       // A post of the mailbox received, by its index in `numbers`.
                       ReceivePost,
                       // A limited-time offer trigger of the kind in `numbers` reported to the server.
