@@ -23,7 +23,7 @@ constexpr int kBattleFieldY = 7;
 constexpr int kFacingLeft = 1;
 
 void printSide(const char* side, const std::vector<Character*>& members) {
-    for (const Character* member : members) {
+    for (Character* member : members) {
         const InfoCharacter* record = member->getInfo();
         const Character* target = member->getTarget();
         const std::string aim = target != nullptr ? ZubUtils::format(", aiming at slot %d", target->getEquip()) : "";
@@ -32,21 +32,8 @@ void printSide(const char* side, const std::vector<Character*>& members) {
                                              member->getState(),
                                              member->getPositionX(), member->getPositionY(),
                                              static_cast<long long>(member->currentHP),
-                                             static_cast<long long>(member->maxHP), aim.c_str()));
+                                             static_cast<long long>(member->getMaxHP()), aim.c_str()));
     }
-}
-
-// Each standing member of the side dies by `killer`, through the death every blow ends in. The
-// side is a copy: a death may change the battle's lists (the last enemy's clears the field).
-bool fellStanding(std::vector<Character*> side, Character* killer) {
-    bool felled = false;
-    for (Character* member : side) {
-        if (member->getState() == CharacterNode::STATE_DIE || member->getState() == CharacterNode::STATE_RESPAWN) continue;
-        member->setCurrentHP(0);
-        member->die(killer);
-        felled = true;
-    }
-    return felled;
 }
 
 }  // namespace
@@ -84,22 +71,47 @@ void BattleFieldStep::printSides() {
                                          user.getAccountExp()));
 }
 
-bool BattleFieldStep::wipeTeam() {
-    Battle* battle = Battle::getInstance();
-    if (battle == nullptr) return false;
+namespace {
+
+bool standing(const Character* member) {
+    return member->getState() != CharacterNode::STATE_DIE && member->getState() != CharacterNode::STATE_RESPAWN;
+}
+
+// Each standing member of `side` dies by the first standing one of `other`, through the death every
+// blow ends in. The side is a copy: a death may change the battle's lists (the last enemy's clears
+// the field).
+bool fell(std::vector<Character*> side, const std::vector<Character*>& other) {
     Character* killer = nullptr;
-    for (Character* enemy : battle->enemyTeamList()) {
-        if (enemy->getState() != CharacterNode::STATE_DIE) {
-            killer = enemy;
+    for (Character* member : other) {
+        if (standing(member)) {
+            killer = member;
             break;
         }
     }
-    return fellStanding(battle->getMyTeam(), killer);
+    bool felled = false;
+    for (Character* member : side) {
+        if (!standing(member)) continue;
+        member->setCurrentHP(0);
+        member->die(killer);
+        felled = true;
+    }
+    return felled;
 }
 
-bool BattleFieldStep::wipeField() {
+}  // namespace
+
+bool BattleFieldStep::wipeTeam() {
     Battle* battle = Battle::getInstance();
     if (battle == nullptr) return false;
-    const GameScene* scene = GameScene::getInstance();
-    return fellStanding(battle->enemyTeamList(), scene != nullptr ? scene->getLeaderCharacter() : nullptr);
+    return fell(battle->getMyTeam(), battle->enemyTeamList());
+}
+
+bool BattleFieldStep::wipeEnemies() {
+    Battle* battle = Battle::getInstance();
+    if (battle == nullptr) return false;
+    std::vector<Character*> shown;
+    // Waves still waiting for their time stay out of it.
+    for (Character* enemy : battle->enemyTeamList())
+        if (enemy->isVisible()) shown.push_back(enemy);
+    return fell(shown, battle->getMyTeam());
 }

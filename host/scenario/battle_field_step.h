@@ -12,7 +12,7 @@ struct BattleFieldStep {
     // scenario fells the team itself: each standing hero of the battle's team dies by the first
     // enemy still up, through the death every blow ends in. False without a battle or a hero up.
     static bool wipeTeam();
-    // The same for the other side: each standing enemy dies by the leader, so that the field is
-    // cleared as the team's blows would clear it. False without a battle or an enemy up.
-    static bool wipeField();
+    // The same for the other side: each shown enemy still up dies by the first hero standing, so
+    // the content's own kill path runs. False without a battle or a shown enemy up.
+    static bool wipeEnemies();
 };

@@ -12,6 +12,7 @@
 #include "scene/content_deck/content_deck_manager.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
+#include "state/user_info.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -60,10 +61,18 @@ bool showDeck(PopupBase* deck) {
 }
 
 constexpr int kZuvuvorDungeonSlotType = 28;
+constexpr std::uint32_t kFirstPubStage = 1;
 
 const ContentEntry kContentEntries[] = {
     {"ancient-boss", [](ContentDeckManager& decks) { return showDeck(decks.getAncientBoss()); }},
-    {"pub-dungeon", [](ContentDeckManager& decks) { return showDeck(decks.getPubDungeon()); }},
+    // The pub's board picks a stage before it opens the entry; the first shipped one stands in
+    // while none is picked.
+    {"pub-dungeon",
+     [](ContentDeckManager& decks) {
+         UserInfo& user = UserInfo::getInstance();
+         if (user.getSelectPubDungeonStage() == 0) user.setSelectPubDungeonStage(kFirstPubStage);
+         return showDeck(decks.getPubDungeon());
+     }},
     // The classic arena hub's matching button: a ranked match.
     {"arena",
      [](ContentDeckManager& decks) {

@@ -34,6 +34,7 @@ constexpr ShowTarget kShowTargets[] = {
     {"story", StepKind::ShowStory},                  {"custom-package", StepKind::ShowCustomPackage},
     {"equip-making", StepKind::ShowEquipMaking},     {"monthly-pick", StepKind::ShowMonthlyPick},
     {"chapter-pass", StepKind::ShowChapterPass},     {"lap-time", StepKind::ShowLapTime},
+    {"test-field", StepKind::ShowTestField},
 };
 
 std::string showTargetsText() {
@@ -264,9 +265,9 @@ public:
             return fail("pick takes custom-package or monthly-hero");
         }
         if (name == "wipe") {
-            if (!count(2) || words[1].quoted || (words[1].text != "team" && words[1].text != "field"))
-                return fail("wipe takes team or field");
-            step.kind = words[1].text == "team" ? StepKind::WipeTeam : StepKind::WipeField;
+            if (!count(2) || words[1].quoted || (words[1].text != "team" && words[1].text != "enemies"))
+                return fail("wipe takes team or enemies");
+            step.kind = words[1].text == "team" ? StepKind::WipeTeam : StepKind::WipeEnemies;
             return true;
         }
         if (name == "run") {
@@ -548,6 +549,7 @@ std::string ScenarioParser::help() {
            "  show tower                   enter the tower as its start button will\n"
            "  show entry NAME              open the entry popup of ancient-boss, pub-dungeon, arena, new-arena or zuvuvor-dungeon, as its screen will\n"
            "  show story                   open the story layer on the current main quest's opening scene\n"
+           "  show test-field              open the damage test field's set-up popup, as the pet-dungeon entrance's talk box will\n"
            "  show chapter-pass            read the chapter pass and open its mission screen, as the mission tab's ticket will\n"
            "  show custom-package          read the running events, then open the HUD's custom package list,\n"
            "                               as its event button opens it\n"
@@ -560,7 +562,7 @@ std::string ScenarioParser::help() {
            "  print deck-list              print each shown bar of the saved-team list: name, battle score\n"
            "  print battle                 print both sides of the battle: record, slot, place and health\n"
            "  wipe team                    fell every standing hero of the battle's team, as the enemies' blows would\n"
-           "  wipe field                   fell every standing enemy of the battle, as the team's blows would\n"
+           "  wipe enemies                 fell every shown enemy still up, as the heroes' blows would\n"
            "  print town-buttons           print the town's quick buttons and the event buttons under the minimap\n"
            "  print attendance             print the reset countdown of the attendance calendar the HUD lists\n"
            "  print hud                    print the field HUD: the content panel's time box, what the skill\n"

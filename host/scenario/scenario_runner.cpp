@@ -30,6 +30,7 @@
 #include "hero_window_step.h"
 #include "hud_field_keys.h"
 #include "story_step.h"
+#include "features/damage_test_field/damage_test_field_popup.h"
 #include "tower_join_step.h"
 #include "net/messages/packet_manager_equipment.h"
 #include "net/messages/packet_manager_event.h"
@@ -201,15 +202,18 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
         case StepKind::ShowStory:
             if (!StoryStep::show()) return Miss{"the HUD's story layer", "none"};
             return settle("opening the story");
+        case StepKind::ShowTestField:
+            if (!DamageTestFieldPopup::openOnHud()) return Miss{"the HUD", "none"};
+            return settle("opening the damage test field");
         case StepKind::PrintBattle:
             BattleFieldStep::printSides();
             return std::nullopt;
         case StepKind::WipeTeam:
             if (!BattleFieldStep::wipeTeam()) return Miss{"a battle with a hero standing", "none"};
             return settle("felling the team");
-        case StepKind::WipeField:
-            if (!BattleFieldStep::wipeField()) return Miss{"a battle with an enemy standing", "none"};
-            return settle("clearing the field");
+        case StepKind::WipeEnemies:
+            if (!BattleFieldStep::wipeEnemies()) return Miss{"a battle with a shown enemy up", "none"};
+            return settle("felling the enemies");
         case StepKind::PrintDeckList:
             if (!DeckListStep::print()) return Miss{"the saved-team list on screen", "none"};
             return std::nullopt;

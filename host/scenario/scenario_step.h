@@ -35,6 +35,9 @@ struct ScenarioStep {
                       ShowTower,
                       // The story layer on the current main quest's opening scene.
                       ShowStory,
+                      // The damage test field's set-up popup, opened as the pet-dungeon entrance's
+                      // talk box will.
+                      ShowTestField,
                       // The HUD's custom package list opened as its screens open.
                       ShowCustomPackage,
                       // The equipment making popup with cores on a recipe the player holds cores of.
@@ -55,8 +58,8 @@ struct ScenarioStep {
                       PrintBattle,
                       // The battle's team felled where the host's fighters trade no blows.
                       WipeTeam,
-                      // The battle's enemies felled, as the team's blows would clear the field.
-                      WipeField,
+                      // The battle's shown enemies felled the same way.
+                      WipeEnemies,
                       // A post of the mailbox received, by its index in `numbers`.
                       ReceivePost,
                       // A limited-time offer trigger of the kind in `numbers` reported to the server.

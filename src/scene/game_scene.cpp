@@ -117,6 +117,12 @@ bool GameScene::init() {
     visibleSize = director->getVisibleSize();
     setChangeCharacter(false);
     setMainObject(nullptr);
+    // The pub dungeon's end-of-floor rule asks the player state which tile is shown: it is the
+    // scene's, whichever scene runs.
+    UserInfo::getInstance().setPubDungeonTileShown([] {
+        const GameScene* scene = GameScene::getInstance();
+        return scene != nullptr ? scene->getCurrentDungeonPubFloorTile() : nullptr;
+    });
     initUI();
     scheduleUpdate();
     TutorialLayer* tutorial = hud ? hud->getTutorialLayer() : nullptr;

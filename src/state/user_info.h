@@ -937,9 +937,6 @@ public:
 
     USER_INFO_PROPERTY(std::int32_t, PubQuestCount, 0)
     USER_INFO_PROPERTY(bool, IsContributeAtPub, false)
-    // The pub dungeon tile the player stands on, by the tile data's position.
-    USER_INFO_PROPERTY(std::int32_t, PubDungeonTileX, 0)
-    USER_INFO_PROPERTY(std::int32_t, PubDungeonTileY, 0)
     int getZuvuvorDungeonFreeUsed() const { return zuvuvorDungeonFreeUsed; }
     void setZuvuvorDungeonFreeUsed(int used) { zuvuvorDungeonFreeUsed = used; }
     int getZuvuvorDungeonPaidUsed() const { return zuvuvorDungeonPaidUsed; }

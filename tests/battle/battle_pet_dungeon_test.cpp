@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/cell_pet_dungeon_point.h"
+#include "battle/effect_skill.h"
 #include "battle/game_effect.h"
 #include "content_clear_field.h"
 #include "data/dungeons/dungeon_tables.h"
@@ -12,11 +13,16 @@
 #include "data/game_manager.h"
 #include "dungeon_entries_generated.h"
 #include "dungeon_generated.h"
+#include "features/content_entry/pet_dungeon_content_popups.h"
+#include "features/damage_test_field/damage_test_field_popup.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
+#include "platform/ui/edit_box.h"
+#include "scene/content_deck/content_deck_manager.h"
 #include "scene/game_scene_ui.h"
+#include "state/user_info.h"
 #include "toolkit/zub_label.h"
 
 namespace {
@@ -40,7 +46,13 @@ protected:
     }
     void TearDown() override {
         GameEffect::SetPageParts({});
-        scene()->setDamageTestField(false);
+        GameScene* game = scene();
+        game->setDamageTestField(false);
+        game->setDamageTestFieldDeckPopup(false);
+        game->setDamageTestFieldHideTop(false);
+        game->setDamageTestFieldStun(false);
+        game->setDamageTestFieldBleeding(false);
+        game->setChangeCharacter(false);
         ContentClearTest::TearDown();
     }
 
@@ -122,6 +134,49 @@ TEST_F(BattlePetDungeonTest, OnTheDamageTestFieldTheClockEndSendsNothing) {
     step(1.5f);
     EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
     EXPECT_FALSE(awaitSent(kEggPath, 1));
+}
+
+// From the set-up popup's start through the egg deck's start to the running field: the target, the
+// clock and the HUD's time follow the choices made in the popup.
+TEST_F(BattlePetDungeonTest, TheTestFieldsChoicesReachTheEggTargetTheClockAndTheHud) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    DamageTestFieldPopup* setUp = DamageTestFieldPopup::create();
+    hud->addPopup(setUp, true);
+    setUp->levelEditBox->setText("9999");
+    setUp->timeEditBox->setText("0");
+    setUp->onClick_Status(0);
+    setUp->onClick_Status(3);
+    setUp->onClick_Start();
+    auto* eggDeck = dynamic_cast<EggContentPopup*>(hud->getContentDeckManager()->getEgg());
+    ASSERT_NE(eggDeck, nullptr);
+    eggDeck->startBattle();
+    EXPECT_TRUE(scene()->getDamageTestField());
+    EXPECT_EQ(UserInfo::getInstance().fieldX, 1001);
+
+    enter(false, 25, 10);
+    Character* target = battle->enemyTeamList().front();
+    target->startCharacter();
+    EXPECT_EQ(target->getInfo()->getLevel(), 9999);
+    EXPECT_EQ(target->getMaxHP(), 2000000000);
+    EXPECT_EQ(target->currentHP, 2000000000);
+    for (E_CHARACTER_EFFECT kind : {EFFECT_STUN, EFFECT_BLEEDING}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const EffectSkill* held = target->findEffectDebuffSkill(target, kind);
+        ASSERT_NE(held, nullptr);
+        EXPECT_FLOAT_EQ(held->getTime(), 99999.0f);
+    }
+    EXPECT_FALSE(target->isEffectSkill(EFFECT_FROZEN));
+    EXPECT_FALSE(target->isEffectSkill(EFFECT_FETTER));
+    EXPECT_DOUBLE_EQ(battle->petDungeonTime, 999999.0);
+
+    hud->setFieldUI();
+    ASSERT_NE(hud->panelTimeLabel, nullptr);
+    step(1.0f);
+    EXPECT_EQ(hud->panelTimeLabel->getString(), "00:00");
+    // The run's clock counts down from there, while the HUD keeps its zeros.
+    EXPECT_LT(battle->petDungeonTime, 999999.0);
+    EXPECT_GE(battle->petDungeonTime, 999998.0);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
 }
 
 TEST_F(BattlePetDungeonTest, TheCarrotRequestListsEveryCarrotAndARefusalStillShowsItsPage) {

@@ -32,7 +32,7 @@ protected:
         UserInfo& user = UserInfo::getInstance();
         user.setPubDungeonStage(1);
         user.setPubDungeonFloorNum(1);
-        user.setPubDungeonTileShown([] { return GameScene::getInstance()->getCurrentDungeonPubFloorTile(); });
+        // The main scene tells the player state which tile it shows; the end-of-floor rule relies on it.
         auto* row = new InfoPubDungeon();
         row->setIdx(1);
         row->setNum(1);
@@ -54,8 +54,6 @@ protected:
         user.getPubDungeonFloor().clear();
         user.setPubDungeonFloorNum(0);
         user.setPubDungeonStage(0);
-        user.setPubDungeonTileX(0);
-        user.setPubDungeonTileY(0);
         user.setGoods(1, 0);
         battle->clearPubDungeonBuffs();
         GameManager::getInstance().pub().pubDungeonList.clear();
@@ -87,8 +85,8 @@ protected:
         floor->release();
         shown = floor->getTiles()[standing];
         scene()->setCurrentDungeonPubFloorTile(shown);
-        user.setPubDungeonTileX(cells[standing].first);
-        user.setPubDungeonTileY(cells[standing].second);
+        user.fieldX = cells[standing].first;
+        user.fieldY = cells[standing].second;
     }
 
     void answerTile(std::int32_t result, bool buffs) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "battle/battle.h"
 #include "battle/game_effect.h"
@@ -163,6 +165,35 @@ TEST_F(BattleTribeTowerTest, EveryEnemyKeepsTheFloorsBoosts) {
         EXPECT_FLOAT_EQ(enemy->hpBoostRate, 1.5f);
         EXPECT_FLOAT_EQ(enemy->attackBoost, 30.0f);
         EXPECT_FLOAT_EQ(enemy->defenseBoost, -20.0f);
+    }
+}
+
+// The boosted figure after the whole team is readied, against the same floor unboosted.
+TEST_F(BattleTribeTowerTest, TheFloorsHpBoostScalesEachEnemysStartingHp) {
+    setting(E_SETTING::TANKER_HP_SCALE, 1.0f);
+    floor->setStageType(1);
+    enemies->setMonsterCountOf(1, 105);
+    tableHero(105);
+    addPattern(701, {3, 4}, {1, 1});
+    const auto startingHp = [this](int boost) {
+        floor->setHPBoost(boost);
+        battle->createEnemyTeam();
+        std::vector<std::int64_t> hp;
+        for (Character* enemy : battle->enemyTeamList()) {
+            EXPECT_EQ(enemy->currentHP, enemy->getMaxHP());
+            hp.push_back(enemy->getMaxHP());
+        }
+        return hp;
+    };
+    const std::vector<std::int64_t> plain = startingHp(0);
+    ASSERT_EQ(plain.size(), 2u);
+    ASSERT_GT(plain.front(), 100);
+    for (const auto& [boost, factor] : {std::pair{50, 1.5}, std::pair{-20, 0.8}}) {
+        SCOPED_TRACE(boost);
+        const std::vector<std::int64_t> boosted = startingHp(boost);
+        ASSERT_EQ(boosted.size(), plain.size());
+        for (std::size_t i = 0; i < plain.size(); ++i)
+            EXPECT_EQ(boosted[i], static_cast<std::int64_t>(static_cast<double>(plain[i]) * factor));
     }
 }
 

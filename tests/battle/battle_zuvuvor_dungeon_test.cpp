@@ -113,6 +113,29 @@ TEST_F(BattleZuvuvorDungeonTest, EveryEnemyKeepsTheStageHpBoostForItsReadying) {
     }
 }
 
+// The boosted figure itself, on a record whose HP comes out at 10,000 unboosted: each enemy starts
+// the run full at the boosted HP.
+TEST_F(BattleZuvuvorDungeonTest, ATenThousandHpRecordStartsAtItsBoostedHp) {
+    setting(E_SETTING::TANKER_HP_SCALE, 1.0f);
+    stage->setBattleType(4);
+    for (int column = 6; column <= 8; ++column) stage->setMonsterOf(column, 600 + column);
+    for (int id : {606, 607, 608}) tableHero(id, 1, 10000);
+    const struct {
+        int boost;
+        std::int64_t hp;
+    } cases[] = {{0, 10000}, {50, 15000}, {-20, 8000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.boost);
+        stage->setHpBoost(c.boost);
+        battle->createEnemyTeam();
+        ASSERT_EQ(battle->enemyTeamList().size(), 3u);
+        for (Character* enemy : battle->enemyTeamList()) {
+            EXPECT_EQ(enemy->getMaxHP(), c.hp);
+            EXPECT_EQ(enemy->currentHP, c.hp);
+        }
+    }
+}
+
 TEST_F(BattleZuvuvorDungeonTest, TheStoneLayoutBuildsOneStoneFromThePetLevelRowWithTheStageBoost) {
     stage->setBattleType(3);
     auto* level = new InfoDungeonPet();

@@ -65,8 +65,8 @@ protected:
         user.getPubDungeonFloor().clear();
         user.setPubDungeonFloorNum(0);
         user.setPubDungeonStage(0);
-        user.setPubDungeonTileX(0);
-        user.setPubDungeonTileY(0);
+        user.fieldX = 0;
+        user.fieldY = 0;
         GameManager::getInstance().pub().pubDungeonList.clear();
         MessageServerFixture::TearDown();
     }
@@ -140,8 +140,8 @@ TEST_F(ContentRunClearsTest, APubTileClearAnswersItsRewardsAndTheBuffsOnOffer) {
     floor->release();
     user.setPubDungeonStage(1);
     user.setPubDungeonFloorNum(1);
-    user.setPubDungeonTileX(2);
-    user.setPubDungeonTileY(1);
+    user.fieldX = 2;
+    user.fieldY = 1;
 
     std::vector<std::pair<int, float>> buffs;
     Rewards paid;

@@ -65,4 +65,32 @@ TEST_F(UserInfoLocalDataTest, SaveWritesThePlayChoicesAndSurvivesARestart) {
     EXPECT_EQ(store().getStringForKey("77_attend_event_no_show", "x"), "");
 }
 
+// A second run of the game starts its damage meter from the records the first run saved: the
+// store is read anew from its file and the records come back slot by slot.
+TEST_F(UserInfoLocalDataTest, TheMeterRecordsComeBackAfterARestart) {
+    UserInfo& user = UserInfo::getInstance();
+    user.setLocalLeaderEquip(1);
+    user.setMeterIndex(1, 102);
+    user.setMeterSendDamage(1, 5000.0);
+    user.setMeterRecvDamage(1, 300.0);
+    user.setMeterSendHeal(1, 40.0);
+    user.setMeterRecvHeal(1, 50.0);
+    user.setMeterTime(1, 12.5f);
+    user.saveLocalData();
+    UserDefault::destroyInstance();
+    for (int position = 0; position < 5; ++position) user.initMeterData(position);
+
+    user.loadLocalData();
+    const UserInfo::MeterData& kept = user.getMeterData(1);
+    EXPECT_EQ(kept.index, 102);
+    EXPECT_DOUBLE_EQ(kept.sendDamage, 5000.0);
+    EXPECT_DOUBLE_EQ(kept.recvDamage, 300.0);
+    EXPECT_DOUBLE_EQ(kept.sendHeal, 40.0);
+    EXPECT_DOUBLE_EQ(kept.recvHeal, 50.0);
+    EXPECT_FLOAT_EQ(kept.time, 12.5f);
+    EXPECT_EQ(user.getMeterData(0).index, 0);
+    for (int position = 0; position < 5; ++position) user.initMeterData(position);
+    user.saveLocalData();
+}
+
 }  // namespace

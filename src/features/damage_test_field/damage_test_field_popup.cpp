@@ -66,11 +66,7 @@ TextButton* toggleButton(const std::string& text, const platform::Vec2& at, cons
     return button;
 }
 
-void openTestFieldPopup() {
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    DamageTestFieldPopup* popup = DamageTestFieldPopup::create();
-    if (hud != nullptr && popup != nullptr) hud->addPopup(popup, true);
-}
+void openTestFieldPopup() { DamageTestFieldPopup::openOnHud(); }
 
 const bool testFieldOpenerInstalled = [] {
     TalkBox::SetTestFieldOpener(&openTestFieldPopup);
@@ -80,6 +76,15 @@ const bool testFieldOpenerInstalled = [] {
 }  // namespace
 
 DamageTestFieldPopup* DamageTestFieldPopup::create() { return initialisedNode(new DamageTestFieldPopup); }
+
+bool DamageTestFieldPopup::openOnHud() {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    if (hud == nullptr) return false;
+    DamageTestFieldPopup* popup = create();
+    if (popup == nullptr) return false;
+    hud->addPopup(popup, true);
+    return true;
+}
 
 void DamageTestFieldPopup::initUI() {
     setName(kName);

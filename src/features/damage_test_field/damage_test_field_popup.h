@@ -24,6 +24,9 @@ public:
     static constexpr int kStatusCount = 4;
 
     static DamageTestFieldPopup* create();
+    // Opens a fresh popup on the HUD, shown, as the pet-dungeon entrance's talk box does. False
+    // without the HUD.
+    static bool openOnHud();
 
     void initUI() override;
     void showPopup() override;

@@ -327,13 +327,12 @@ void PacketManager::Pub::clearUserPubDungeonTile(ReplyCallback callback) {
         GameManager::getInstance().pub().getInfoPubDungeon(static_cast<int>(user.getPubDungeonStage()), floorNum);
     const InfoPubDungeonFloor* floor = user.getPubDungeonFloor(floorNum);
     const InfoPubDungeonFloorTile* tile =
-        floor == nullptr ? nullptr : floor->getTile(user.getPubDungeonTileX(), user.getPubDungeonTileY());
+        floor == nullptr ? nullptr : floor->getTile(user.fieldX, user.fieldY);
     const InfoPubDungeonTile* tileData = tile == nullptr ? nullptr : tile->getTileData();
     if (row == nullptr || tileData == nullptr) {
         platform::Log::warning(ZubUtils::format("pub dungeon tile clear not sent: no %s for stage %u floor %d at (%d, %d)",
                                                 row == nullptr ? "dungeon row" : floor == nullptr ? "floor" : "tile",
-                                                user.getPubDungeonStage(), floorNum, user.getPubDungeonTileX(),
-                                                user.getPubDungeonTileY()));
+                                                user.getPubDungeonStage(), floorNum, user.fieldX, user.fieldY));
         return;
     }
     const auto number = static_cast<std::uint32_t>(row->getNum());

@@ -85,7 +85,7 @@ TEST(ScenarioParserTest, ReadsEveryStep) {
         {"print battle", Kind::PrintBattle, "", {}, {}},
         {"wipe team", Kind::WipeTeam, "", {}, {}},
         {"finish main-quest", Kind::FinishMainQuest, "", {}, {}},
-        {"wipe field", Kind::WipeField, "", {}, {}},
+        {"wipe enemies", Kind::WipeEnemies, "", {}, {}},
         {"print deck-list", Kind::PrintDeckList, "", {}, {}},
         {"print attendance", Kind::PrintAttendance, "", {}, {}},
         {"print hud", Kind::PrintHud, "", {}, {}},

@@ -29,6 +29,8 @@ class PubMessagesTest : public MessageReplyFixture {
 protected:
     void SetUp() override {
         MessageReplyFixture::SetUp();
+        savedX = UserInfo::getInstance().fieldX;
+        savedY = UserInfo::getInstance().fieldY;
         Language::SetTextTable(0, {{"common_1004", "Error %d"}, {"common_691", "Not done"}, {"str_pirupub_64", "Sold out"}});
         addGuestRow(1, 10, 2);
         addGuestRow(2, 20, 1);
@@ -42,10 +44,13 @@ protected:
         user.getPubDungeonFloor().clear();
         user.setPubDungeonStage(0);
         user.setPubDungeonFloorNum(0);
-        user.setPubDungeonTileX(0);
-        user.setPubDungeonTileY(0);
+        user.fieldX = savedX;
+        user.fieldY = savedY;
         MessageReplyFixture::TearDown();
     }
+
+    int savedX = 0;
+    int savedY = 0;
 
     static void addGuestRow(int npcType, int npcIdx, int listType) {
         auto* row = new InfoPubGuest();
@@ -360,8 +365,8 @@ protected:
 };
 
 TEST_F(PubDungeonTileTest, TheTileClearSendsTheRowFloorAndTileThePlayerStandsOn) {
-    UserInfo::getInstance().setPubDungeonTileX(3);
-    UserInfo::getInstance().setPubDungeonTileY(4);
+    UserInfo::getInstance().fieldX = 3;
+    UserInfo::getInstance().fieldY = 4;
     EXPECT_EQ(handled([](auto done) { Pub::clearUserPubDungeonTile(done); }), 1);
     const support::RecordedRequest sent = server.requests().at(0);
     EXPECT_EQ(sent.method, "POST");
@@ -386,8 +391,8 @@ TEST_F(PubDungeonTileTest, WithoutARowFloorOrTileNothingIsSent) {
         UserInfo& user = UserInfo::getInstance();
         user.setPubDungeonStage(static_cast<std::uint32_t>(c.stage));
         user.setPubDungeonFloorNum(static_cast<std::uint32_t>(c.floorNum));
-        user.setPubDungeonTileX(c.x);
-        user.setPubDungeonTileY(c.y);
+        user.fieldX = c.x;
+        user.fieldY = c.y;
         EXPECT_EQ(handled([](auto done) { Pub::clearUserPubDungeonTile(done); }), 0);
     }
     for (const auto& request : server.requests()) EXPECT_EQ(request.path, "/v0/test/settle/123");
