@@ -1148,7 +1148,6 @@ TEST_F(GameSceneMainQuestFinishTest, TheMissionTabsTestSwitchMovesTheQuestOnWith
     scene()->sendFinishUserMainQuest();
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return user.mainQuestIdx == 32; }, 50));
     EXPECT_EQ(sentTo("/v0/user/mainQuest/finishUserMainQuest"), 1u);
-    missions->onClick_Test(testSwitch);
 }
 
 }  // namespace
