@@ -25,6 +25,7 @@
 #include "features/heroes/unit_popup.h"
 #include "net/messages/packet_manager_mail.h"
 #include "net/messages/packet_manager_offer.h"
+#include "net/messages/packet_manager_town_quests.h"
 #include "hero_window_step.h"
 #include "story_step.h"
 #include "tower_join_step.h"
@@ -183,6 +184,9 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
             return settle("entering the tower");
         case StepKind::ReceivePost:
             return receivePost(static_cast<unsigned int>(n[0]));
+        case StepKind::TakeTownQuest:
+            return takeTownQuest(static_cast<unsigned int>(n[0]), static_cast<unsigned int>(n[1]),
+                                 static_cast<unsigned int>(n[2]));
         case StepKind::ReportOffer:
             PacketManager::Offer::updateTimingData(static_cast<E_Timing_Package>(static_cast<std::uint8_t>(n[0])),
                                                    nullptr);
@@ -344,6 +348,13 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::receivePost(unsigned int ind
     const auto answered = std::make_shared<bool>(false);
     PacketManager::Mail::recvNewGift(index, false, [answered](const char*) { *answered = true; });
     return awaitRead(*answered, "the post's reply");
+}
+
+std::optional<ScenarioRunner::Miss> ScenarioRunner::takeTownQuest(unsigned int town, unsigned int npc,
+                                                                  unsigned int quest) {
+    const auto answered = std::make_shared<bool>(false);
+    PacketManager::TownQuests::recvUserQuest(town, npc, quest, [answered](const char*) { *answered = true; });
+    return awaitRead(*answered, "the town quest's take");
 }
 
 // The main scene does not read the player's heroes and items yet: a new player's first hero stands

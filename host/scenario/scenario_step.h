@@ -57,6 +57,8 @@ struct ScenarioStep {
                       ReceivePost,
                       // A limited-time offer trigger of the kind in `numbers` reported to the server.
                       ReportOffer,
+                      // A town quest (town, NPC, quest in `numbers`) taken as the quest board takes it.
+                      TakeTownQuest,
                       // The town's quick buttons and the event buttons printed.
                       PrintTownButtons,
                       // The open attendance calendar's reset countdown printed.
