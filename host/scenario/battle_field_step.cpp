@@ -48,6 +48,9 @@ bool BattleFieldStep::show() {
     GameScene::writeDungeonIndex(0);
     GameScene::writePosition(kBattleFieldX, kBattleFieldY);
     user.setLocalMoveDirection(kFacingLeft);
+    // A content run before set the battle's slot type to its own deck's: the world field's team
+    // comes from the field's.
+    battle->clearSlotType();
     // The first drawing builds the team, as the first data sequence's drawing does.
     scene->setChangeCharacter(true);
     scene->drawMap();

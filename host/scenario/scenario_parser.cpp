@@ -325,6 +325,18 @@ public:
             step.numbers.push_back(*kind);
             return true;
         }
+        // --- The town's quest board, which the HUD has no screen for yet ---
+        if (name == "take") {
+            step.kind = StepKind::TakeTownQuest;
+            if (!count(5) || words[1].quoted || words[1].text != "town-quest")
+                return fail("take takes town-quest and the town, the quest giver and the quest number");
+            for (std::size_t k = 2; k < 5; ++k) {
+                const std::optional<double> value = wholeOf(words[k], 1.0, 4294967295.0);
+                if (!value) return fail(quotedText(words[k].text) + " is not a town quest number: a whole number from 1");
+                step.numbers.push_back(*value);
+            }
+            return true;
+        }
         // --- Screens the main scene cannot reach by taps yet ---
         if (name == "open") {
             step.kind = StepKind::OpenEquipment;
@@ -577,6 +589,7 @@ std::string ScenarioParser::help() {
            "  receive post INDEX           receive a post of the player's mailbox, as its receive button will\n"
            "  finish main-quest            count the current main quest up to its target on the game server, as the\n"
            "                               field's kills do, then finish it, as its talk partner will\n"
+           "  take town-quest T N Q        take town T's quest Q of quest giver N, as the quest board will\n"
            "  open equipment UNIQUE_ID     show the HUD's equipment detail popup on the player's piece,\n"
            "                               as its inventory cell does\n"
            "a TEXT that is a text key also matches its text in the current language\n"

@@ -27,6 +27,7 @@
 #include "net/messages/packet_manager_mail.h"
 #include "net/messages/packet_manager_main_quest.h"
 #include "net/messages/packet_manager_offer.h"
+#include "net/messages/packet_manager_town_quests.h"
 #include "hero_window_step.h"
 #include "hud_field_keys.h"
 #include "story_step.h"
@@ -195,6 +196,9 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
             return receivePost(static_cast<unsigned int>(n[0]));
         case StepKind::FinishMainQuest:
             return finishMainQuest();
+        case StepKind::TakeTownQuest:
+            return takeTownQuest(static_cast<unsigned int>(n[0]), static_cast<unsigned int>(n[1]),
+                                 static_cast<unsigned int>(n[2]));
         case StepKind::ReportOffer:
             PacketManager::Offer::updateTimingData(static_cast<E_Timing_Package>(static_cast<std::uint8_t>(n[0])),
                                                    nullptr);
@@ -385,6 +389,13 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::finishMainQuest() {
     }
     PacketManager::MainQuest::finishMainQuest(nullptr);
     return settle("finishing the main quest");
+}
+
+std::optional<ScenarioRunner::Miss> ScenarioRunner::takeTownQuest(unsigned int town, unsigned int npc,
+                                                                  unsigned int quest) {
+    const auto answered = std::make_shared<bool>(false);
+    PacketManager::TownQuests::recvUserQuest(town, npc, quest, [answered](const char*) { *answered = true; });
+    return awaitRead(*answered, "the town quest's take");
 }
 
 // The main scene does not read the player's heroes and items yet: a new player's first hero stands

@@ -45,6 +45,7 @@ private:
     std::optional<Miss> openItem(int itemIdx);
     std::optional<Miss> receivePost(unsigned int index);
     std::optional<Miss> finishMainQuest();
+    std::optional<Miss> takeTownQuest(unsigned int town, unsigned int npc, unsigned int quest);
     std::optional<Miss> showHeroWindow(int tab, int growPage = -1);
     std::optional<Miss> showCreatureWindow(int tab);
     // Steps frames until `read` is set or the read's time has passed; a miss only when they stall.

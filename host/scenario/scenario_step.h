@@ -66,6 +66,8 @@ struct ScenarioStep {
                       ReportOffer,
                       // The current main quest's count filled up on the server and the quest finished.
                       FinishMainQuest,
+                      // A town quest (town, NPC, quest in `numbers`) taken as the quest board takes it.
+                      TakeTownQuest,
                       // The town's quick buttons and the event buttons printed.
                       PrintTownButtons,
                       // The open attendance calendar's reset countdown printed.

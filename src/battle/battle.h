@@ -103,6 +103,8 @@ public:
         slotType = type;
         slotTypeSet = true;
     }
+    // The content the player stands in gives the slot type again.
+    void clearSlotType() { slotTypeSet = false; }
     // The place the characters of the current content are created in.
     virtual CharacterNode::PLACE getPlace() const;
 

@@ -334,6 +334,19 @@ public:
     void sendFinishUserQuest(InfoQuestNormal* quest, bool finishType, bool flag, const FinishDone& done);
     // Reads the chapter pass when one starts or ends at the player's main quest.
     void loadChapterPass();
+    // Finishes the current main quest behind the loading overlay; what follows the finish runs
+    // once the reply's story and reward toast have closed (game_scene_main_quest_finish.cpp). With
+    // the mission tab's test switch on in a development build showing its statistics, the quest
+    // moves on here and nothing is sent.
+    void sendFinishUserMainQuest();
+    // The offers a reached level or a finished main quest brings (game_scene_rewards.cpp). Every
+    // timed offer of that type not bought yet and accepted by `due` opens its popup, the table
+    // walked from its last record.
+    using TimingOfferTest = std::function<bool(const InfoNewTimingPackage& offer)>;
+    void openTimingOffersOf(int type, const TimingOfferTest& due);
+    // Only the last pay-back record of that type and first value, not bought and with time left,
+    // is looked at: offered while its package is still on sale and not being bought.
+    void openPayBackOf(int type, int value);
     // Timing offers (game_scene_timing_packages.cpp). The tests of an offer against a trigger
     // value: the offer's type is the value, the player's level reaches the offer's and the offer
     // is open; the daily event's test: open and not of type 1.
@@ -356,7 +369,8 @@ public:
     void createTimingPackagePopup(int packageId, bool replace);
     // Set once at start by the layer that owns the offer popup.
     using TimingPackagePopupFactory = PopupBase* (*)(int packageId, bool isAutoOpen);
-    static void SetTimingPackagePopupFactory(TimingPackagePopupFactory factory);
+    // Answers the factory it replaces.
+    static TimingPackagePopupFactory SetTimingPackagePopupFactory(TimingPackagePopupFactory factory);
     // The offer popup of a store package id, opened by the player (not yet listed); null while
     // no layer registered one.
     static PopupBase* makeTimingPackagePopup(int packageId, bool isAutoOpen);

@@ -97,42 +97,6 @@ Record* ownedOrLogged(Record* record, const char* kind, int index) {
 
 // Timed offers of type 3 for the level, from the end of the table: every one still on sale
 // opens its own popup, so the one nearest the start ends on top.
-void openLevelOffers(int level) {
-    std::vector<platform::RefPtr<InfoNewTimingPackage>> offers;
-    for (InfoNewTimingPackage* offer : GameManager::getInstance().packages().GetInfoNewTimingPackage().records())
-        offers.emplace_back(offer);
-    GameScene* scene = GameScene::getInstance();
-    for (auto offer = offers.rbegin(); offer != offers.rend() && scene != nullptr; ++offer) {
-        const InfoNewTimingPackage& record = *offer->get();
-        if (record.getAlreadyBt() || record.getType() != kLevelOfferType || record.getMinLevel() > level ||
-            record.getValue1() != UserInfo::getInstance().getAccountLevel() || record.getTimer() == 0)
-            continue;
-        scene->createTimingPackagePopup(record.getPackageID(), false);
-    }
-}
-
-// Only the last pay-back record of the level still on sale is looked at.
-void openLevelPayBack(int level) {
-    std::vector<platform::RefPtr<InfoRubyPayBack>> records;
-    const PackageTables& packages = GameManager::getInstance().packages();
-    for (InfoRubyPayBack* record : packages.GetInfoRubyPayBack().records()) records.emplace_back(record);
-    for (auto record = records.rbegin(); record != records.rend(); ++record) {
-        InfoRubyPayBack& payBack = *record->get();
-        if (payBack.getAlreadyBt() || static_cast<int>(payBack.getType()) != kLevelOfferType ||
-            payBack.getValue1() != level || payBack.getTimer() < 1)
-            continue;
-        const InfoWeekPackage* package = packages.GetPackageRubyBack(payBack.getPackageId());
-        if (package == nullptr) {
-            platform::Log::info(ZubUtils::format("level pay-back: no package %d; not offered", payBack.getPackageId()));
-            return;
-        }
-        if (package->getCount() > package->getSellCount() || payBack.getIsBuying()) return;
-        if (GameSceneUI* ui = GameSceneUI::getInstance()) ui->checkEventButton();
-        MessageScreens::call(PacketManager::screens().showRubyBackPopup, payBack);
-        return;
-    }
-}
-
 }  // namespace
 
 void GameScene::setReward(int type, int index, unsigned int amount) {
@@ -195,8 +159,16 @@ void GameScene::accountLevelUp(int level) {
         ui->getGameEffect()->showPopup(GameEffect::ACCOUNT_LEVELUP, nullptr);
     if (ui != nullptr) ui->setMailAlarm(true);
     addUserAchievementCount(6, level, {});
-    PacketManager::Offer::readLimitPackage([level](const char*) { openLevelOffers(level); });
-    PacketManager::Offer::readRubyPayBack([level](const char*) { openLevelPayBack(level); });
+    PacketManager::Offer::readLimitPackage([level](const char*) {
+        if (GameScene* scene = GameScene::getInstance()) {
+            scene->openTimingOffersOf(kLevelOfferType, [level](const InfoNewTimingPackage& offer) {
+                return GameScene::checkTimingPackageCondition_account_level(offer, level);
+            });
+        }
+    });
+    PacketManager::Offer::readRubyPayBack([level](const char*) {
+        if (GameScene* scene = GameScene::getInstance()) scene->openPayBackOf(kLevelOfferType, level);
+    });
     if (ui != nullptr) ui->checkEventButton();
 }
 
@@ -329,3 +301,40 @@ void GameScene::addTempReward(int type, int index, int count) {
     tempRewards.push_back(reward);
 }
 
+void GameScene::openTimingOffersOf(int type, const TimingOfferTest& due) {
+    // Held: an opened popup may read the table again.
+    std::vector<platform::RefPtr<InfoNewTimingPackage>> offers;
+    for (InfoNewTimingPackage* offer : GameManager::getInstance().packages().GetInfoNewTimingPackage().records())
+        offers.emplace_back(offer);
+    // Chosen before any opens: an opened popup rebuilds the event buttons, which marks every
+    // running offer as shown and would hide the rest of the walk.
+    std::vector<int> chosen;
+    for (auto offer = offers.rbegin(); offer != offers.rend(); ++offer) {
+        const InfoNewTimingPackage& record = *offer->get();
+        if (record.getAlreadyBt() || record.getType() != type || !due(record)) continue;
+        chosen.push_back(record.getPackageID());
+    }
+    for (const int package : chosen) createTimingPackagePopup(package, false);
+}
+
+void GameScene::openPayBackOf(int type, int value) {
+    std::vector<platform::RefPtr<InfoRubyPayBack>> records;
+    const PackageTables& packages = GameManager::getInstance().packages();
+    for (InfoRubyPayBack* record : packages.GetInfoRubyPayBack().records()) records.emplace_back(record);
+    for (auto record = records.rbegin(); record != records.rend(); ++record) {
+        InfoRubyPayBack& payBack = *record->get();
+        if (payBack.getAlreadyBt() || static_cast<int>(payBack.getType()) != type || payBack.getValue1() != value ||
+            payBack.getTimer() < 1)
+            continue;
+        const InfoWeekPackage* package = packages.GetPackageRubyBack(payBack.getPackageId());
+        if (package == nullptr) {
+            platform::Log::info(ZubUtils::format("pay-back %d: no package %d; not offered", payBack.getIdx(),
+                                                 payBack.getPackageId()));
+            return;
+        }
+        if (package->getCount() > package->getSellCount() || payBack.getIsBuying()) return;
+        if (GameSceneUI* ui = GameSceneUI::getInstance()) ui->checkEventButton();
+        MessageScreens::call(PacketManager::screens().showRubyBackPopup, payBack);
+        return;
+    }
+}

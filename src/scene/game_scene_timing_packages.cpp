@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "data/game_manager.h"
 #include "data/shop/info_new_timing_package.h"
 #include "data/shop/info_week_package.h"
@@ -31,7 +33,9 @@ bool offerMeetsTrigger(const InfoNewTimingPackage& offer, int type) {
 
 }  // namespace
 
-void GameScene::SetTimingPackagePopupFactory(TimingPackagePopupFactory factory) { timingPackagePopupFactory = factory; }
+GameScene::TimingPackagePopupFactory GameScene::SetTimingPackagePopupFactory(TimingPackagePopupFactory factory) {
+    return std::exchange(timingPackagePopupFactory, factory);
+}
 
 bool GameScene::checkTimingPackageCondition_deys_n_achieve_list(const InfoNewTimingPackage& offer, int type) {
     return offerMeetsTrigger(offer, type);

@@ -54,6 +54,12 @@ const bool messageSceneHooksRegistered = [] {
     screens.drawMiniMap = [] {
         if (GameSceneUI* ui = GameSceneUI::getInstance()) ui->drawMiniMap();
     };
+    screens.setMailAlarm = [](bool on) {
+        if (GameSceneUI* ui = GameSceneUI::getInstance()) ui->setMailAlarm(on);
+    };
+    screens.drawBattleScore = [] {
+        if (GameSceneUI* ui = GameSceneUI::getInstance()) ui->setBattleScore(false);
+    };
     screens.setLaptimeUI = [] {
         if (GameSceneUI* ui = GameSceneUI::getInstance()) ui->setLaptimeUI();
     };

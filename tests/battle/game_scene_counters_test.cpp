@@ -7,7 +7,16 @@
 #include "battle/game_effect.h"
 #include "battle_join_field.h"
 #include "data/e_setting.h"
+#include "data/dungeons/dungeon_tables.h"
+#include "data/dungeons/info_tribe_tower.h"
 #include "data/equipment/equipment_tables.h"
+#include "data/shop/info_new_timing_package.h"
+#include "data/shop/info_ruby_pay_back.h"
+#include "features/missions/layer_mission.h"
+#include "platform/runtime/director.h"
+#include "scene/popup_base.h"
+#include "toolkit/zub_sprite_button.h"
+#include "state/contents_timer.h"
 #include "data/equipment/info_item.h"
 #include "data/shop/info_week_package.h"
 #include "data/shop/info_shop.h"
@@ -834,6 +843,65 @@ TEST_F(GameSceneAdsTest, TheAdReportWaitsTwoSecondsUnlessTheAdPassRunsAndItsRepl
     GameManager::getInstance().shop().shopList.clear();
 }
 
+TEST_F(GameSceneAdsTest, WhatFollowsAnAdGoesByTheAnsweredTimerKind) {
+    Language::SetTextTable(0, {{"common_1017", "Notice"}, {"common_989", "Sent by mail"}, {"common_2701", "%d min"}});
+    auto* tribe = new InfoTribe();
+    tribe->setTribeAdsType(40);
+    GameManager::getInstance().dungeons().tribeList.adopt(tribe);
+    // With the ad pass the report goes at once.
+    auto* adPass = new InfoShop();
+    adPass->setIdx(4003);
+    adPass->setDay(1);
+    GameManager::getInstance().shop().shopList.adopt(adPass);
+    std::vector<std::string> calls;
+    MessageScreens& screens = PacketManager::screens();
+    screens.alert = [&calls](const std::string& title, const std::string& text) { calls.push_back(title + "|" + text); };
+    screens.setMailAlarm = [&calls](bool on) { calls.push_back(on ? "mail" : "mail off"); };
+    screens.drawBattleScore = [&calls] { calls.push_back("score"); };
+    screens.addUserPassQuestCount = [&calls](int type, int amount) {
+        calls.push_back("pass " + std::to_string(type) + "+" + std::to_string(amount));
+    };
+    UserInfo& user = UserInfo::getInstance();
+    const struct {
+        int reported;
+        int answered;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {11, 11, {"score", "pass 1016+1"}},
+        {25, 11, {"score", "pass 1016+1"}},
+        {26, 26, {"pass 1016+1"}},
+        {48, 48, {"pass 1016+1"}},
+        {40, 40, {"pass 1016+1"}},
+        {25, 25, {"Notice|Sent by mail", "mail", "pass 1016+1"}},
+        {23, 23, {"Notice|Sent by mail", "mail"}},
+        {11, 25, {"Notice|Sent by mail", "mail", "pass 1016+1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.reported) + " answered as " + std::to_string(c.answered));
+        calls.clear();
+        user.setBuffTime(1, 0);
+        const std::string reply = support::finishedBuffer([&c](flatbuffers::FlatBufferBuilder& fbb) {
+            const auto goods = proto::Createproto_goodsResource(fbb, 4, 2001, 600);
+            const std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> list{proto::Createproto_totalResourceInfo(
+                fbb, proto::proto_resourceValue::proto_goodsResource, goods.Union())};
+            const proto::proto_contentsTimerInfo timer(static_cast<std::uint8_t>(c.answered), 1, 30, 600);
+            return proto::Createproto_finishAdsReplyDirect(fbb, 127, &timer, &list);
+        });
+        server.route("POST", "/v3/user/resource/finishAds", support::ScriptedReply{200, reply});
+        bool done = false;
+        scene()->sendFinishAds(c.reported, 1, false, GameScene::FinishAdsDone([&done] { done = true; }));
+        ASSERT_TRUE(support::pumpMainThreadUntil([&done] { return done; }, 50));
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(user.getBuffTime(1) > 0, c.answered == 11) << "only the buff's timer feeds buff 1";
+        const ContentsTimer* stored = user.getTimer(c.reported);
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(stored->getCoolTime(), 30) << "the reported advert's timer is stored";
+    }
+    user.setBuffTime(1, 0);
+    GameManager::getInstance().shop().shopList.clear();
+    GameManager::getInstance().dungeons().tribeList.clear();
+}
+
 }  // namespace
 
 namespace {
@@ -869,6 +937,217 @@ TEST_F(GameSceneFinishTest, ATownQuestFinishCallsBackWhetherTheServerTookItBehin
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return answers.size() == 2; }, 50));
     EXPECT_EQ(answers, (std::vector<bool>{false, true}));
     EXPECT_EQ(UserInfo::getInstance().getQuestNormalList(101, 1, 3), nullptr) << "the finished quest is handed in";
+}
+
+// Finishing the main quest against the loopback server: the finish, then the offer reads.
+class GameSceneMainQuestFinishTest : public GameSceneCountersTest {
+protected:
+    void SetUp() override {
+        GameSceneCountersTest::SetUp();
+        offersOpened().clear();
+        previousFactory = GameScene::SetTimingPackagePopupFactory([](int packageId, bool) -> PopupBase* {
+            offersOpened().push_back(packageId);
+            return nullptr;
+        });
+        MessageScreens& screens = PacketManager::screens();
+        screens.showLoading = [this] { overlay.push_back("show"); };
+        screens.hideLoading = [this] { overlay.push_back("hide"); };
+        screens.touchRewardToast = nullptr;
+        screens.showRubyBackPopup = [this](InfoRubyPayBack& record) { payBacksShown.push_back(record.getIdx()); };
+        // The season pass read is left out: its quest is past every finish here.
+        setting(E_SETTING::JUMPINGPASS_QUESTIDX, 1000);
+        mainQuest(30, 1, 0, 3, 0, 0);
+        mainQuest(31, 1, 0, 3, 0, 0);
+        UserInfo& user = UserInfo::getInstance();
+        user.mainQuestIdx = 30;
+        user.mainQuestCount = 3;
+    }
+    void TearDown() override {
+        GameScene::SetTimingPackagePopupFactory(previousFactory);
+        PackageTables& packages = GameManager::getInstance().packages();
+        packages.newTimingPackageList.clear();
+        packages.specialLimitList.clear();
+        packages.rubyPayBackList.clear();
+        packages.rubyBackList.clear();
+        GameManager::getInstance().story().mainQuestList.clear();
+        GameManager::getInstance().story().mainEventList.clear();
+        platform::Director::getInstance()->setDisplayStats(false);
+        UserInfo::getInstance().setPrevMainQuestAutoState(false);
+        GameSceneCountersTest::TearDown();
+    }
+
+    static std::vector<int>& offersOpened() {
+        static std::vector<int> opened;
+        return opened;
+    }
+
+    void answerFinish(std::uint8_t result, int next) {
+        server.route("POST", "/v0/user/mainQuest/finishUserMainQuest",
+                     support::ScriptedReply{200, support::finishedBuffer([result, next](flatbuffers::FlatBufferBuilder& fbb) {
+                                                return proto::Createproto_finishMainQuestReply(fbb, result, next, 0);
+                                            })});
+    }
+    // The offer reads answer that offers 1 to 4 and pay-backs 1 to 3 are running.
+    void answerOfferReads() {
+        server.route("GET", "/v0/limitpackagelist/55",
+                     support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                                const std::vector<proto::proto_limitPackageInfo> open{
+                                                    {1, 60}, {2, 60}, {3, 60}, {4, 60}};
+                                                return proto::Createproto_readLimitPackageReplyDirect(fbb, &open);
+                                            })});
+        server.route("GET", "/v0/npc/shop/readLimitPackagePayBack/55",
+                     support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                                std::vector<flatbuffers::Offset<proto::proto_payBackInfo>> list;
+                                                for (int idx : {1, 2, 3})
+                                                    list.push_back(proto::Createproto_payBackInfo(fbb, idx, 60));
+                                                return proto::Createproto_readRubyPayBackReplyDirect(fbb, &list);
+                                            })});
+    }
+    static void addOffer(int idx, int type, int quest, int package) {
+        auto* offer = new InfoNewTimingPackage();
+        offer->setIdx(idx);
+        offer->setType(type);
+        offer->setValue1(quest);
+        offer->setPackageID(package);
+        GameManager::getInstance().packages().newTimingPackageList.adopt(offer);
+        auto* sold = new InfoWeekPackage();
+        sold->setPackageType(PackageTables::kSpecialLimitType);
+        sold->setPackageIdx(package);
+        sold->setSellCount(1);
+        GameManager::getInstance().packages().specialLimitList.adopt(sold);
+    }
+    static void addPayBack(int idx, int type, int quest, int package) {
+        auto* record = new InfoRubyPayBack();
+        record->setIdx(idx);
+        record->setTypeNumber(type);
+        record->setValue1(quest);
+        record->setPackageId(package);
+        GameManager::getInstance().packages().rubyPayBackList.adopt(record);
+        auto* sold = new InfoWeekPackage();
+        sold->setPackageIdx(package);
+        sold->setSellCount(1);
+        GameManager::getInstance().packages().rubyBackList.adopt(sold);
+    }
+    std::size_t sentTo(const std::string& path) const {
+        std::size_t count = 0;
+        for (const support::RecordedRequest& request : server.requests()) count += request.path.rfind(path, 0) == 0 ? 1 : 0;
+        return count;
+    }
+
+    GameScene::TimingPackagePopupFactory previousFactory = nullptr;
+    std::vector<std::string> overlay;
+    std::vector<int> payBacksShown;
+};
+
+TEST_F(GameSceneMainQuestFinishTest, AFinishedQuestCountsItsEventOpensItsOffersAndItsLastPayBackAndResumesAutoRun) {
+    addTile(4, 4, 1);
+    standAt(4, 4, 1);
+    UserInfo& user = UserInfo::getInstance();
+    user.addEvent(1, 7, true, 3600);
+    auto* finishedEvent = new InfoEventQuest();
+    finishedEvent->setEventIdx(7);
+    finishedEvent->setQuestType(16);
+    finishedEvent->setQuestIdx1(30);
+    finishedEvent->setQuestCount(5);
+    GameManager::getInstance().eventRewards().eventQuestList.adopt(finishedEvent);
+    // Offers 1 and 3 name the finished quest; 2 another quest, 4 is of another type, and 6 has
+    // no time left (the read answers 1 to 4 only).
+    addOffer(1, 5, 30, 901);
+    addOffer(2, 5, 29, 902);
+    addOffer(3, 5, 30, 903);
+    addOffer(4, 3, 30, 904);
+    addOffer(6, 5, 30, 906);
+    // The walk starts at the last pay-back: 3 names another quest, 2 is taken, 1 is never looked at.
+    addPayBack(1, 5, 30, 801);
+    addPayBack(2, 5, 30, 802);
+    addPayBack(3, 5, 12, 803);
+    answerFinish(0, 31);
+    answerOfferReads();
+    user.setPrevMainQuestAutoState(true);
+
+    scene()->sendFinishUserMainQuest();
+    EXPECT_EQ(overlay, (std::vector<std::string>{"show"}));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !payBacksShown.empty() && offersOpened().size() >= 2; }, 50));
+
+    EXPECT_EQ(user.mainQuestIdx, 31);
+    EXPECT_EQ(finishedEvent->getCurrentCount(), 1);
+    EXPECT_EQ(offersOpened(), (std::vector<int>{903, 901})) << "walked from the table's last offer";
+    EXPECT_EQ(payBacksShown, (std::vector<int>{2}));
+    EXPECT_EQ(overlay, (std::vector<std::string>{"show", "hide"}));
+    EXPECT_FALSE(user.getPrevMainQuestAutoState());
+    EXPECT_EQ(GameSceneUI::getInstance()->currentMenu, 4) << "auto-run starts again on a quest not reached";
+    EXPECT_EQ(sentTo("/v0/user/mainQuest/finishUserMainQuest"), 1u);
+    user.clearEvents();
+}
+
+TEST_F(GameSceneMainQuestFinishTest, AFinishThatDoesNotMoveTheQuestOnOnlyTakesTheOverlayDown) {
+    Language::SetTextTable(0, {{"common_650", "Not there yet"}, {"common_1004", "Error %d"}});
+    std::vector<std::string> alerts;
+    PacketManager::screens().alert = [&alerts](const std::string&, const std::string& text) { alerts.push_back(text); };
+    addOffer(1, 5, 30, 901);
+    answerOfferReads();
+    const struct {
+        const char* what;
+        support::ScriptedReply reply;
+        std::vector<std::string> alerts;
+    } cases[] = {
+        {"a goal not reached", {200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+             return proto::Createproto_finishMainQuestReply(fbb, 8, 30, 1);
+         })}, {"Not there yet"}},
+        {"a refusal", {200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+             return proto::Createproto_finishMainQuestReply(fbb, 3);
+         })}, {}},
+        {"an unreadable reply", {200, "not a reply"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        overlay.clear();
+        alerts.clear();
+        server.route("POST", "/v0/user/mainQuest/finishUserMainQuest", c.reply);
+        scene()->sendFinishUserMainQuest();
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return overlay.size() >= 2; }, 50));
+        EXPECT_EQ(overlay, (std::vector<std::string>{"show", "hide"}));
+        EXPECT_EQ(alerts, c.alerts);
+        EXPECT_EQ(UserInfo::getInstance().mainQuestIdx, 30);
+        EXPECT_FALSE(PacketManager::getInstance()->isMainQuestFinishPending()) << "a later finish can be sent";
+    }
+    EXPECT_EQ(sentTo("/v0/limitpackagelist"), 0u) << "nothing follows a finish that did not move on";
+    EXPECT_TRUE(offersOpened().empty());
+}
+
+TEST_F(GameSceneMainQuestFinishTest, TheMissionTabsTestSwitchMovesTheQuestOnWithoutTheServer) {
+    Language::SetTextTable(0, {{"common_646", "Next quest"}});
+    std::vector<std::string> alerts;
+    PacketManager::screens().alert = [&alerts](const std::string& title, const std::string&) { alerts.push_back(title); };
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    auto* missions = dynamic_cast<LayerMission*>(hud->getMenuLayer(4));
+    ASSERT_NE(missions, nullptr);
+    platform::Director::getInstance()->setDisplayStats(true);
+    ZubNode::ZubSpriteButton* testSwitch = ZubNode::ZubSpriteButton::createSprite("zub/white_pixel.png", {});
+    ASSERT_NE(testSwitch, nullptr);
+    testSwitch->setTag(7);
+    missions->onClick_Test(testSwitch);
+    ASSERT_TRUE(missions->isQuestTestSwitchOn());
+    UserInfo& user = UserInfo::getInstance();
+    user.setMainQuestAutoEnabled(true);
+    user.setNormalQuestAutoEnabled(true);
+
+    scene()->sendFinishUserMainQuest();
+    EXPECT_EQ(user.mainQuestIdx, 31);
+    EXPECT_EQ(user.mainQuestCount, 0);
+    EXPECT_EQ(alerts, (std::vector<std::string>{"Next quest"})) << "the new quest has no story to show";
+    EXPECT_FALSE(user.getMainQuestAutoEnabled());
+    EXPECT_FALSE(user.getNormalQuestAutoEnabled());
+    EXPECT_TRUE(overlay.empty());
+
+    // With the statistics hidden the switch is not looked at: the finish goes to the server.
+    platform::Director::getInstance()->setDisplayStats(false);
+    answerFinish(0, 32);
+    mainQuest(32, 1, 0, 3, 0, 0);
+    user.mainQuestCount = 3;
+    scene()->sendFinishUserMainQuest();
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return user.mainQuestIdx == 32; }, 50));
+    EXPECT_EQ(sentTo("/v0/user/mainQuest/finishUserMainQuest"), 1u);
 }
 
 }  // namespace

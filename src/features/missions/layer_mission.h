@@ -57,6 +57,7 @@ public:
     // Opens the tab on a view, without testing its lock.
     void showMissionLayer(int view);
     void showView(int view) override { showMissionLayer(view); }
+    bool isQuestTestSwitchOn() const override { return testSwitch; }
     void drawTapInfo();
     virtual void setLayerMissionAlarms();
     void onClick_Tap(ZubNode::ZubButtonItem* sender);

@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "data/dungeons/dungeon_tables.h"
 #include "data/equipment/equipment_tables.h"
 #include "data/equipment/info_item.h"
 #include "data/game_manager.h"
@@ -27,29 +28,39 @@ constexpr int kBuffItem = 2001;
 constexpr Message<proto::proto_finishAds, proto::proto_finishAdsReply> kFinishAds{
     .name = "finishAds", .path = "v3/user/resource/finishAds", .result = ResultKind::Int32};
 
-// The kinds whose screens show what the advert gave themselves; the rest is sent by mail.
-bool grantedOnScreen(int type) { return type == kBuffAdvert || (type >= 26 && type <= 35) || type == 48; }
+// The kinds whose screens show what the advert gave themselves, the buff included; the rest is
+// sent by mail.
+bool grantedOnScreen(int kind) {
+    return kind == kBuffAdvert || (kind >= 26 && kind <= 35) || kind == 48 ||
+           GameManager::getInstance().dungeons().IsTribeAdsType(kind);
+}
 
 void grantAdvert(int type, const proto::proto_finishAdsReply& reply) {
     MessageScreens& screens = PacketManager::screens();
     UserInfo& user = UserInfo::getInstance();
+    const proto::proto_contentsTimerInfo* timer = reply.timer();
     // A cool time of 0 is stored as -2: the advert's timer has no wait left but is known.
-    if (const proto::proto_contentsTimerInfo* timer = reply.timer())
+    if (timer != nullptr)
         user.setTimer(type, timer->cool_time() != 0 ? timer->cool_time() : -2, timer->total_time(), timer->use_count());
+    // What follows goes by the timer the server answered; a reply without one is taken as the
+    // advert that was reported.
+    const int kind = timer != nullptr ? static_cast<int>(timer->resource_time_type()) : type;
     if (const auto* rewards = reply.rewards()) {
         for (const proto::proto_totalResourceInfo* record : *rewards) {
             const StructReward reward = GameManager::GetRewardData(record);
-            if (type == kBuffAdvert && reward.type == kBuffItemKind && reward.index == kBuffItem) {
+            if (kind == kBuffAdvert && reward.type == kBuffItemKind && reward.index == kBuffItem) {
                 user.addBuffTime(1, reward.count);
                 const InfoItem* item = GameManager::getInstance().equipment().GetItemInfo(kBuffItem);
                 MessageScreens::call(screens.toast, ZubUtils::format(Language::Lang("common_2701").c_str(), reward.count / 60,
                                                                      item != nullptr ? item->getName().c_str() : ""));
+                // The buff raises the team's strength: the score is drawn again without counting up.
+                MessageScreens::call(screens.drawBattleScore);
                 continue;
             }
             MessageScreens::call(screens.addReward, reward, false);
         }
     }
-    if (!grantedOnScreen(type)) {
+    if (!grantedOnScreen(kind)) {
         MessageScreens::call(screens.alert, Language::Lang("common_1017"), Language::Lang("common_989"));
         MessageScreens::call(screens.setMailAlarm, true);
     }

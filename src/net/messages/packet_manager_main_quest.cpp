@@ -204,5 +204,9 @@ void PacketManager::MainQuest::finishMainQuest(ReplyCallback callback) {
             }
             applyFinish(reply, ReplyRewards::later(callback, reply.body(), reply.size()));
         },
-        [] { getInstance()->setMainQuestFinishPending(false); });
+        [] {
+            getInstance()->setMainQuestFinishPending(false);
+            // Lost or unreadable: no callback follows, so the caller's loading popup comes down here.
+            MessageScreens::call(screens().hideLoading);
+        });
 }

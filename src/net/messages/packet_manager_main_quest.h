@@ -11,7 +11,8 @@ public:
     // The caller adds the increment to the local count itself.
     static void updateMainQuest(unsigned int increment, ReplyCallback callback);
     // One finish at a time: a call while one is under way sends nothing and never calls back. On
-    // success the callback runs once the story scenes and the reward toast have closed.
+    // success the callback runs once the story scenes and the reward toast have closed; a goal not
+    // reached calls back after its alert. Other failures hide the loading popup and never call back.
     static void finishMainQuest(ReplyCallback callback);
 
     // Whether that quest is the last of its chapter: its place in the chapter is the number of

@@ -289,11 +289,14 @@ void PacketManager::TownQuests::finishUserQuest(userQuestFinishType type, bool /
         [type, town, npc, quest](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_finishUserQuest(fbb, header, type, town, npc, quest);
         },
-        [town, npc, quest, callback = std::move(callback)](const VerifiedReply<proto::proto_finishUserQuestReply>& reply) {
+        [town, npc, quest, callback](const VerifiedReply<proto::proto_finishUserQuestReply>& reply) {
             InfoQuestNormal* taken = takenTownQuest(town, npc, quest);
             if (taken == nullptr) {
+                // Handed in or given up while the request was out: the caller still learns it
+                // failed, so a loading cover it shows comes down.
                 platform::Log::info(ZubUtils::format("finishUserQuest: town quest %u/%u/%u is not taken", town, npc,
                                                      quest));
+                if (callback) callback(kNotFinished);
                 return;
             }
             if (!reply.succeeded()) {
@@ -305,6 +308,9 @@ void PacketManager::TownQuests::finishUserQuest(userQuestFinishType type, bool /
             const platform::RefPtr<InfoQuestNormal> kept(taken);
             applyFinishedTownQuest(*taken, *reply);
             if (callback) callback(0);
+        },
+        [callback] {
+            if (callback) callback(kNotFinished);
         });
 }
 

@@ -15,6 +15,8 @@ public:
     // The finish reply's result code, 0 on success.
     using finishUserQuestResultType = std::int32_t;
     using FinishCallback = std::function<void(finishUserQuestResultType)>;
+    // The finish result of a quest no longer in the player's list, or of a reply never had or unreadable.
+    static constexpr finishUserQuestResultType kNotFinished = -1;
 
     TownQuests() = delete;
 
@@ -27,7 +29,8 @@ public:
     // Never calls back; a reached goal is finished by the main scene or announced.
     static void updateUserQuest(unsigned int town, unsigned int npc, unsigned int quest, unsigned int count,
                                 ReplyCallback callback);
-    // `fromMission` changes nothing on the wire. A quest not in the player's list calls no callback.
+    // `fromMission` changes nothing on the wire. The callback always runs once: 0 when finished, the
+    // server's code when refused, `kNotFinished` for a quest not in the list or a reply lost or unreadable.
     static void finishUserQuest(userQuestFinishType type, bool fromMission, unsigned int town, unsigned int npc,
                                 unsigned int quest, FinishCallback callback);
     static void readUserQuestClearCount(ReplyCallback callback);

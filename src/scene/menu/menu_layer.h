@@ -34,6 +34,8 @@ public:
     virtual void setMenuType(E_MENU type) { menuType = type; }
     // A tab with sub-tabs opens the given one and redraws; others ignore it.
     virtual void selectTab(int) {}
+    // The mission tab's test switch for the story quests, off on every other tab.
+    virtual bool isQuestTestSwitchOn() const { return false; }
 
     // Standing exactly at the shown position.
     bool isShowing() const;

@@ -65,6 +65,7 @@ TEST(ScenarioParserTest, ReadsEveryStep) {
         {"show content guild-raid", Kind::ShowContentJoin, "guild-raid", {}, {}},
         {"show content indiana", Kind::ShowContentJoin, "indiana", {}, {}},
         {"receive post 1", Kind::ReceivePost, "", {1}, {}},
+        {"take town-quest 101 3 1", Kind::TakeTownQuest, "", {101, 3, 1}, {}},
         {"report offer 2", Kind::ReportOffer, "", {2}, {}},
         {"report offer 255", Kind::ReportOffer, "", {255}, {}},
         {"show story", Kind::ShowStory, "", {}, {}},
@@ -184,6 +185,11 @@ TEST(ScenarioParserTest, BadLinesNameTheirLineAndReason) {
         "report \"offer\" 2",
         "report deal 2",
         "receive \"post\" 1",
+        "take town-quest 101 3",
+        "take town-quest 101 3 0",
+        "take town-quest 101 3 1.5",
+        "take quest 101 3 1",
+        "take \"town-quest\" 101 3 1",
         "show content tower",
         "show entry tower",
         "show entry",
@@ -261,7 +267,7 @@ TEST(ScenarioParserTest, HelpListsEveryStepAndStateKey) {
     for (const char* word :
          {"wait SECONDS", "tap \"TEXT\"", "tap NAME/PATH", "tap X Y", "drag X1 Y1 X2 Y2", "type \"TEXT\"",
           "back", "until \"TEXT\" LIMIT", "expect text", "expect visible", "expect hidden",
-          "expect state KEY VALUE", "dump", "open equipment UNIQUE_ID", "show event-dungeon NAME", "table_version", "tables_loaded", "rows.TABLE"}) {
+          "expect state KEY VALUE", "dump", "open equipment UNIQUE_ID", "take town-quest T N Q", "show event-dungeon NAME", "table_version", "tables_loaded", "rows.TABLE"}) {
         EXPECT_NE(help.find(word), std::string::npos) << word;
     }
 }

@@ -205,6 +205,34 @@ TEST_F(TownQuestMessagesTest, FinishingAGoldQuestPaysItsGoldAndListsTheRewardsIn
     EXPECT_EQ(calls.back(), "rewardToast Rewards (1,5,10) (1,4,10) (1,3,10)");
 }
 
+TEST_F(TownQuestMessagesTest, AFinishThatCannotBeAppliedStillCallsBackWithAFailure) {
+    answerTaken({{1, 1, 2, 3}});
+    handled([](auto done) { TownQuests::readUserQuest(done); });
+    const std::string accepted = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_finishUserQuestReply(fbb, 0);
+    });
+    const struct {
+        const char* name;
+        unsigned int quest;
+        support::ScriptedReply reply;
+    } cases[] = {
+        {"a quest no longer taken, though the server took it", 5, {200, accepted}},
+        {"an unreadable reply", 2, {200, "not a reply"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.route("POST", "/v0/user/quest/finishUserQuest", c.reply);
+        std::vector<int> results;
+        handled([&results, quest = c.quest](auto) {
+            TownQuests::finishUserQuest(proto::userQuestFinishType(0), true, 1, 1, quest,
+                                        [&results](int code) { results.push_back(code); });
+        });
+        ASSERT_TRUE(support::pumpMainThreadUntil([&results] { return !results.empty(); }, 50));
+        EXPECT_EQ(results, (std::vector<int>{TownQuests::kNotFinished}));
+        EXPECT_EQ(takenQuests(), (std::vector<std::string>{"2:3"})) << "the taken quest is left as it was";
+    }
+}
+
 TEST_F(TownQuestMessagesTest, AReachedGoalIsFinishedUnderAutoPlayBelowTheDailyLimitElseAnnounced) {
     GameManager::SetSettingValue(E_SETTING::QUEST_COMPLETE_COUNT, 10.0f);
     townQuest(1).setProgress(3);

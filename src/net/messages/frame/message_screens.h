@@ -31,6 +31,8 @@ struct MessageScreens {
     std::function<void(const std::string& text)> chatNotice;
     // HUD: the mail red dot, the mini-map and the lap-time widget.
     std::function<void(bool on)> setMailAlarm;
+    // The HUD's battle score drawn again, without counting up.
+    std::function<void()> drawBattleScore;
     std::function<void()> drawMiniMap;
     std::function<void()> setLaptimeUI;
     // The field's damage meter folds and stops its redraw (the pub's information arriving).
