@@ -7,10 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "collection_store.h"
 #include "gem_purse.h"
 #include "route_body.h"
 #include "summon_generated.h"
 #include "table_rows.h"
+#include "town_rewards.h"
 
 namespace {
 
@@ -102,14 +104,23 @@ bool SummonRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& 
         summonRead("v0/user/item/readSelectSummonHeroInfo", heroRows, true),
         summonRead("v0/user/pet/readSummonMonsterInfo", zuvuvorRows, false),
         summonRead("v0/user/item/readSummonUserEquipmentDataChip", chipRows, false),
-        // The chosen heroes are drawn in turn.
+        // The chosen heroes are drawn in turn and join the player's collection, so the next
+        // read of the heroes lists them (a hero held already gains a piece).
         summonRoute<proto::proto_selectSummonHero>(
             "v1/user/item/selectSummonHero", "proto_selectSummonHero", players, heroRows,
-            [](const proto::proto_selectSummonHero& body, int draws, std::uint32_t gems) {
+            [&players](const proto::proto_selectSummonHero& body, int draws, std::uint32_t gems) {
                 std::vector<int> drawn;
                 const auto* heroes = body.heroes();
-                for (int draw = 0; heroes != nullptr && heroes->size() > 0 && draw < draws; ++draw)
-                    drawn.push_back(static_cast<int>(heroes->Get(static_cast<flatbuffers::uoffset_t>(draw) % heroes->size())));
+                for (int draw = 0; heroes != nullptr && heroes->size() > 0 && draw < draws; ++draw) {
+                    const auto hero = heroes->Get(static_cast<flatbuffers::uoffset_t>(draw) % heroes->size());
+                    if (hero != 0) drawn.push_back(static_cast<int>(hero));
+                }
+                CollectionStore collection(players);
+                const std::uint32_t user = route_body::userOf(body);
+                for (int hero : drawn) {
+                    if (!town_rewards::creditHero(collection, user, hero, 1))
+                        return RouteReply::text(500, "the store refused a summoned hero");
+                }
                 return drawnReply(gems, kHeroReward, drawn);
             }),
         summonRoute<proto::proto_summonMonster>(

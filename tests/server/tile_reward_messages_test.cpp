@@ -99,4 +99,68 @@ TEST_F(TileRewardServerTest, OneRequestPaysForAtMostItsBoundOfKills) {
     EXPECT_EQ(list.gold, static_cast<int>(12 * TileRewardRoutes::kMaxRewardedKills));
 }
 
+// The field's drops: gems and item 401 always drop, item 402 never, a slot of type 0 or count 0
+// pays nothing. Each kill rolls each drop once, so a kill list of three wins each sure drop three
+// times, in one line per reward.
+class TileDropServerTest : public TileRewardServerTest {
+protected:
+    void SetUp() override {
+        TileRewardServerTest::SetUp();
+        sample.addFile("worldmap.json", R"([{"x": 3, "y": 7, "f_type": 1, "d_gold": 12, "d_exp": 30,
+            "d_type1": 3, "d_idx1": 401, "d_cnt1": 2, "d_prob1": 1.0,
+            "d_type2": 1, "d_idx2": 2, "d_cnt2": 100, "d_prob2": 1.0,
+            "d_type3": 3, "d_idx3": 402, "d_cnt3": 5, "d_prob3": 0,
+            "d_type4": 0, "d_idx4": 403, "d_cnt4": 5, "d_prob4": 1.0,
+            "d_type5": 3, "d_idx5": 404, "d_cnt5": 0, "d_prob5": 1.0}])");
+    }
+
+    std::int64_t storedItem(int item) {
+        std::unique_ptr<PlayerStore> store = openStore();
+        return CollectionStore(*store).itemCount(kUser, item);
+    }
+    std::uint32_t storedGems() {
+        std::unique_ptr<PlayerStore> store = openStore();
+        return CollectionStore(*store).holdings(kUser)->gems;
+    }
+};
+
+TEST_F(TileDropServerTest, TheKillListPaysTheFieldsDropsAndTheStoreKeepsThem) {
+    start();
+    const TileRewards::Reply list = listed({0, 0, 4});
+    EXPECT_EQ(list.gold, 48);
+    ASSERT_EQ(list.rewards.size(), 2u);
+    const struct {
+        int type, index, count;
+    } expected[] = {{3, 401, 6}, {1, 2, 300}};
+    for (std::size_t i = 0; i < list.rewards.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(list.rewards[i].type, expected[i].type);
+        EXPECT_EQ(list.rewards[i].index, expected[i].index);
+        EXPECT_EQ(list.rewards[i].count, expected[i].count);
+    }
+    EXPECT_EQ(storedItem(401), 6);
+    EXPECT_EQ(storedItem(402), 0);
+    EXPECT_EQ(storedItem(403), 0);
+    EXPECT_EQ(storedItem(404), 0);
+    EXPECT_EQ(storedGems(), 400u + 300u);
+    // The gold of the kills and the gems of the drops are both kept.
+    EXPECT_EQ(storedGold(), 500u + 48u);
+}
+
+TEST_F(TileDropServerTest, TheSingleKillPaysOneRollOfTheDrops) {
+    start();
+    TileRewards::Reply single;
+    ASSERT_TRUE(answered([&](auto done) {
+        TileRewards::acquireTileReward(1, [&single, done](const TileRewards::Reply& reply) {
+            single = reply;
+            done("");
+        });
+    }));
+    ASSERT_EQ(single.rewards.size(), 2u);
+    EXPECT_EQ(single.rewards[0].index, 401);
+    EXPECT_EQ(single.rewards[0].count, 2);
+    EXPECT_EQ(storedItem(401), 2);
+    EXPECT_EQ(storedGems(), 400u + 100u);
+}
+
 }  // namespace

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "net/messages/packet_manager_summons.h"
+#include "server/equipment_messages_fixture.h"
+
+namespace {
+
+using Summons = PacketManager::Summons;
+
+// The pick-up summon against the local server: a single draw costs 100 gems, ten draws 900.
+class SummonRoutesTest : public EquipmentMessagesFixture {
+protected:
+    void SetUp() override {
+        EquipmentMessagesFixture::SetUp();
+        sample.addFile("select_summon_hero.json", R"([{"idx": 5, "type": 1, "1_price": 100, "10_price": 900},
+                                                      {"idx": 105, "type": 3, "normal": 10},
+                                                      {"idx": 106, "type": 3, "normal": 30}])");
+    }
+
+    bool summon(Summons::PickupType type, std::vector<unsigned int> heroes) {
+        bool done = false;
+        Summons::summonPickupGacha(type, std::move(heroes), false, [&done](const char*) { done = true; });
+        return until([&done] { return done; });
+    }
+
+    std::optional<CollectionStore::Hero> stored(std::uint32_t hero) { return equip->hero(kUser, hero); }
+};
+
+// The heroes a summon gives are kept: before, the reply listed them but the store forgot them,
+// so the next read of the collection lost every summoned hero.
+TEST_F(SummonRoutesTest, SummonedHeroesJoinTheCollectionAndARepeatAddsAPiece) {
+    startWithPlayer(0, 2000);
+    ASSERT_FALSE(stored(105));
+    ASSERT_TRUE(summon(static_cast<Summons::PickupType>(0), {105}));
+    const std::optional<CollectionStore::Hero> first = stored(105);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->level, 1);
+    EXPECT_EQ(first->piece, 0u);
+    EXPECT_EQ(equip->holdings(kUser)->gems, 1900u);
+
+    // Ten draws over two chosen heroes: 106 joins once, each further draw is a piece.
+    ASSERT_TRUE(summon(static_cast<Summons::PickupType>(1), {105, 106}));
+    ASSERT_TRUE(stored(105));
+    ASSERT_TRUE(stored(106));
+    EXPECT_EQ(stored(105)->piece, 5u);
+    EXPECT_EQ(stored(106)->piece, 4u);
+    EXPECT_EQ(equip->holdings(kUser)->gems, 1000u);
+}
+
+TEST_F(SummonRoutesTest, ARefusedSummonKeepsNoHeroAndAHeroOfIndexZeroIsNeverKept) {
+    startWithPlayer(0, 150);
+    ASSERT_TRUE(summon(static_cast<Summons::PickupType>(1), {105}));
+    EXPECT_FALSE(stored(105));
+    EXPECT_EQ(equip->holdings(kUser)->gems, 150u);
+
+    ASSERT_TRUE(summon(static_cast<Summons::PickupType>(0), {0}));
+    EXPECT_FALSE(stored(0));
+    EXPECT_EQ(equip->holdings(kUser)->gems, 50u);
+}
+
+}  // namespace
