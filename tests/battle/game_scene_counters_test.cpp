@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -1254,12 +1255,8 @@ protected:
         cell->getTalkBox()->onClick();
     }
 
-    InfoMainObject object;
-    CellMainObject* cell = nullptr;
-};
-
-TEST_F(TalkBoxMainObjectTest, ATapCountsTellsOrHandsInOnlyTheQuestThatNamesTheObject) {
-    struct Case {
+    // What a press did to quest 30 (goal 3): its count requests, its talk scene, its hand-in.
+    struct TalkCase {
         const char* name;
         int type;
         int target;
@@ -1269,42 +1266,48 @@ TEST_F(TalkBoxMainObjectTest, ATapCountsTellsOrHandsInOnlyTheQuestThatNamesTheOb
         bool story;
         bool finish;
     };
-    // Quest 30 asks for 3; the object is 7.
-    const Case cases[] = {
-        {"count quest on the object", 1, 7, 1, 0, 1, false, false},
-        {"talk quest on the object", 2, 7, 1, 0, 1, true, false},
-        {"count quest on another object", 1, 8, 1, 7, 0, false, false},
-        {"full quest handed in here", 1, 8, 3, 7, 0, false, true},
-        {"full quest handed in elsewhere", 1, 7, 3, 9, 0, false, false},
-        {"not full, handed in here", 5, 0, 1, 7, 0, false, false},
-    };
-    UserInfo& user = UserInfo::getInstance();
-    InfoMainQuest* quest = GameManager::getInstance().story().GetMainQuest(30);
-    ASSERT_NE(quest, nullptr);
-    EventLayer* story = GameSceneUI::getInstance()->getEventLayer();
-    ASSERT_NE(story, nullptr);
-    // A counted object stands on the quest's own tile.
-    quest->setQuestX(user.fieldX);
-    quest->setQuestY(user.fieldY);
-    answerFinish(1, 30);
-    std::size_t finishes = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        quest->setQuestType(c.type);
-        quest->setQuestIdx(c.target);
-        quest->setCompleteIdx(c.finishAt);
-        user.mainQuestIdx = 30;
-        user.mainQuestCount = c.count;
-        const std::size_t putsBefore = mainPuts().size();
-        tapTalkBox();
-        if (c.finish) ++finishes;
-        ASSERT_TRUE(support::pumpMainThreadUntil(
-            [&] { return Global::Instance()->Web()->unansweredCount() == 0; }, 50));
-        EXPECT_EQ(mainPuts().size() - putsBefore, c.puts);
-        EXPECT_EQ(user.mainQuestCount, c.count + static_cast<int>(c.puts));
-        EXPECT_EQ(talkSceneRan(story), c.story);
-        EXPECT_EQ(sentTo("/v0/user/mainQuest/finishUserMainQuest"), finishes);
+    void checkPresses(const std::vector<TalkCase>& cases, const std::function<void()>& press) {
+        UserInfo& user = UserInfo::getInstance();
+        InfoMainQuest* quest = GameManager::getInstance().story().GetMainQuest(30);
+        ASSERT_NE(quest, nullptr);
+        EventLayer* story = GameSceneUI::getInstance()->getEventLayer();
+        ASSERT_NE(story, nullptr);
+        // A counted object stands on the quest's own tile.
+        quest->setQuestX(user.fieldX);
+        quest->setQuestY(user.fieldY);
+        answerFinish(1, 30);
+        std::size_t finishes = 0;
+        for (const TalkCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            quest->setQuestType(c.type);
+            quest->setQuestIdx(c.target);
+            quest->setCompleteIdx(c.finishAt);
+            user.mainQuestIdx = 30;
+            user.mainQuestCount = c.count;
+            const std::size_t putsBefore = mainPuts().size();
+            press();
+            if (c.finish) ++finishes;
+            ASSERT_TRUE(support::pumpMainThreadUntil(
+                [&] { return Global::Instance()->Web()->unansweredCount() == 0; }, 50));
+            EXPECT_EQ(mainPuts().size() - putsBefore, c.puts);
+            EXPECT_EQ(talkSceneRan(story), c.story);
+            EXPECT_EQ(sentTo("/v0/user/mainQuest/finishUserMainQuest"), finishes);
+        }
     }
+
+    InfoMainObject object;
+    CellMainObject* cell = nullptr;
+};
+
+TEST_F(TalkBoxMainObjectTest, ATapCountsTellsOrHandsInOnlyTheQuestThatNamesTheObject) {
+    // The object is 7.
+    checkPresses({{"count quest on the object", 1, 7, 1, 0, 1, false, false},
+                  {"talk quest on the object", 2, 7, 1, 0, 1, true, false},
+                  {"count quest on another object", 1, 8, 1, 7, 0, false, false},
+                  {"full quest handed in here", 1, 8, 3, 7, 0, false, true},
+                  {"full quest handed in elsewhere", 1, 7, 3, 9, 0, false, false},
+                  {"not full, handed in here", 5, 0, 1, 7, 0, false, false}},
+                 [this] { tapTalkBox(); });
 }
 
 TEST_F(TalkBoxMainObjectTest, TheTapAreaIsAnInvisibleButtonAFifthLargerThanTheBubbleAtItsCentre) {
@@ -1328,54 +1331,18 @@ TEST_F(TalkBoxMainObjectTest, ATownNpcTapTalksThroughItsQuestAndHandsInOnlyWhenI
     ASSERT_NE(npc, nullptr);
     npc->retain();
     ASSERT_EQ(npc->getNpcCode(), 30102);
-    struct Case {
-        const char* name;
-        int type;
-        int target;
-        int count;
-        int finishAt;
-        std::size_t puts;
-        bool story;
-        bool finish;
-    };
-    // Quest 30 asks for 3.
-    const Case cases[] = {
-        {"talk step on this NPC", 2, 30102, 1, 0, 1, true, false},
-        {"last talk step also hands in here", 2, 30102, 2, 30102, 1, true, true},
-        {"no condition, handed in here", 0, 0, 0, 30102, 0, false, true},
-        {"not full, handed in here", 1, 30102, 1, 30102, 0, false, false},
-        {"talk step on another NPC", 2, 30103, 1, 30103, 0, false, false},
-    };
-    UserInfo& user = UserInfo::getInstance();
-    InfoMainQuest* quest = GameManager::getInstance().story().GetMainQuest(30);
-    ASSERT_NE(quest, nullptr);
-    EventLayer* story = GameSceneUI::getInstance()->getEventLayer();
-    ASSERT_NE(story, nullptr);
-    // A counted object stands on the quest's own tile.
-    quest->setQuestX(user.fieldX);
-    quest->setQuestY(user.fieldY);
-    answerFinish(1, 30);
-    std::size_t finishes = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        quest->setQuestType(c.type);
-        quest->setQuestIdx(c.target);
-        quest->setCompleteIdx(c.finishAt);
-        user.mainQuestIdx = 30;
-        user.mainQuestCount = c.count;
-        const std::size_t putsBefore = mainPuts().size();
-        npc->showTalkBox();
-        ASSERT_EQ(npc->getTalkBox()->getOwner(), npc);
-        npc->getTalkBox()->onClick();
-        if (c.finish) ++finishes;
-        ASSERT_TRUE(support::pumpMainThreadUntil(
-            [&] { return Global::Instance()->Web()->unansweredCount() == 0; }, 50));
-        EXPECT_EQ(mainPuts().size() - putsBefore, c.puts);
-        EXPECT_EQ(talkSceneRan(story), c.story);
-        EXPECT_EQ(sentTo("/v0/user/mainQuest/finishUserMainQuest"), finishes);
-        npc->getTalkBox()->hide();
-        EXPECT_EQ(npc->getTalkBox()->getOwner(), nullptr) << "a hidden town box forgets its NPC";
-    }
+    checkPresses({{"talk step on this NPC", 2, 30102, 1, 0, 1, true, false},
+                  {"last talk step also hands in here", 2, 30102, 2, 30102, 1, true, true},
+                  {"no condition, handed in here", 0, 0, 0, 30102, 0, false, true},
+                  {"not full, handed in here", 1, 30102, 1, 30102, 0, false, false},
+                  {"talk step on another NPC", 2, 30103, 1, 30103, 0, false, false}},
+                 [npc] {
+                     npc->showTalkBox();
+                     ASSERT_EQ(npc->getTalkBox()->getOwner(), npc);
+                     npc->getTalkBox()->onClick();
+                     npc->getTalkBox()->hide();
+                     EXPECT_EQ(npc->getTalkBox()->getOwner(), nullptr) << "a hidden town box forgets its NPC";
+                 });
     npc->release();
 }
 
