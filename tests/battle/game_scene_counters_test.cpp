@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "battle/game_effect.h"
+#include "data/story/info_main_object.h"
+#include "data/story/info_main_event.h"
+#include "support/frame_stepper.h"
+#include "battle/event_layer.h"
+#include "scene/town/talk_box.h"
+#include "scene/town/town_npc.h"
+#include "data/world/info_npc.h"
+#include "scene/field/cell_main_object.h"
 #include "battle_join_field.h"
 #include "data/e_setting.h"
 #include "data/dungeons/dungeon_tables.h"
@@ -1195,6 +1204,146 @@ TEST_F(GameScenePassTest, OnlyTheSeasonPassMissionInForceMovesAndAFullOneIsAnnou
     user.setPassIdx(0);
     user.setPassType(0);
     GameManager::getInstance().passes().passList.clear();
+}
+
+}  // namespace
+
+namespace {
+
+// The talk box over a field object: tapped, it counts, tells or hands in the main quest that
+// names the object.
+class TalkBoxMainObjectTest : public GameSceneMainQuestFinishTest {
+protected:
+    void SetUp() override {
+        GameSceneMainQuestFinishTest::SetUp();
+        object.setIdx(7);
+        object.setName("Well");
+        cell = CellMainObject::create();
+        cell->retain();
+        cell->setInfo(&object);
+        cell->setPosition(300.0f, 300.0f);
+        platform::Director::getInstance()->getRunningScene()->addChild(cell);
+        // Quest 30's talk scene: one narration line.
+        auto* line = new InfoMainEvent();
+        line->setIdx(30);
+        line->setType(EventLayer::TYPE_TALK);
+        line->setNum(1);
+        line->setDesc("The well is dry.");
+        GameManager::getInstance().story().mainEventList.adopt(line);
+    }
+    void TearDown() override {
+        cell->removeFromParent();
+        cell->release();
+        GameSceneMainQuestFinishTest::TearDown();
+    }
+
+    // Whether the talk scene started; a started one is skipped to its end, so input is back on.
+    static bool talkSceneRan(EventLayer* story) {
+        const bool ran = story->isPlaying() && story->getShownType() == EventLayer::TYPE_TALK;
+        if (ran) {
+            support::stepFor(1.0f);
+            story->endLayer();
+            support::stepFor(2.5f);
+        }
+        return ran;
+    }
+
+    // The box's press, as its tap area's click calls it.
+    void tapTalkBox() {
+        cell->showTalkBox();
+        ASSERT_EQ(cell->getTalkBox()->getOwner(), cell);
+        cell->getTalkBox()->onClick();
+    }
+
+    // What a press did to quest 30 (goal 3): its count requests, its talk scene, its hand-in.
+    struct TalkCase {
+        const char* name;
+        int type;
+        int target;
+        int count;
+        int finishAt;
+        std::size_t puts;
+        bool story;
+        bool finish;
+    };
+    void checkPresses(const std::vector<TalkCase>& cases, const std::function<void()>& press) {
+        UserInfo& user = UserInfo::getInstance();
+        InfoMainQuest* quest = GameManager::getInstance().story().GetMainQuest(30);
+        ASSERT_NE(quest, nullptr);
+        EventLayer* story = GameSceneUI::getInstance()->getEventLayer();
+        ASSERT_NE(story, nullptr);
+        // A counted object stands on the quest's own tile.
+        quest->setQuestX(user.fieldX);
+        quest->setQuestY(user.fieldY);
+        answerFinish(1, 30);
+        std::size_t finishes = 0;
+        for (const TalkCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            quest->setQuestType(c.type);
+            quest->setQuestIdx(c.target);
+            quest->setCompleteIdx(c.finishAt);
+            user.mainQuestIdx = 30;
+            user.mainQuestCount = c.count;
+            const std::size_t putsBefore = mainPuts().size();
+            press();
+            if (c.finish) ++finishes;
+            ASSERT_TRUE(support::pumpMainThreadUntil(
+                [&] { return Global::Instance()->Web()->unansweredCount() == 0; }, 50));
+            EXPECT_EQ(mainPuts().size() - putsBefore, c.puts);
+            EXPECT_EQ(talkSceneRan(story), c.story);
+            EXPECT_EQ(sentTo("/v0/user/mainQuest/finishUserMainQuest"), finishes);
+        }
+    }
+
+    InfoMainObject object;
+    CellMainObject* cell = nullptr;
+};
+
+TEST_F(TalkBoxMainObjectTest, ATapCountsTellsOrHandsInOnlyTheQuestThatNamesTheObject) {
+    // The object is 7.
+    checkPresses({{"count quest on the object", 1, 7, 1, 0, 1, false, false},
+                  {"talk quest on the object", 2, 7, 1, 0, 1, true, false},
+                  {"count quest on another object", 1, 8, 1, 7, 0, false, false},
+                  {"full quest handed in here", 1, 8, 3, 7, 0, false, true},
+                  {"full quest handed in elsewhere", 1, 7, 3, 9, 0, false, false},
+                  {"not full, handed in here", 5, 0, 1, 7, 0, false, false}},
+                 [this] { tapTalkBox(); });
+}
+
+TEST_F(TalkBoxMainObjectTest, TheTapAreaIsAnInvisibleButtonAFifthLargerThanTheBubbleAtItsCentre) {
+    TalkBox* box = cell->getTalkBox();
+    auto* button = dynamic_cast<ZubNode::ZubSpriteButton*>(box->getButton());
+    ASSERT_NE(button, nullptr);
+    EXPECT_FLOAT_EQ(button->getContentSize().width, 1.2f * box->getContentSize().width);
+    EXPECT_FLOAT_EQ(button->getContentSize().height, 1.2f * box->getContentSize().height);
+    EXPECT_FLOAT_EQ(button->getPositionX(), 0.5f * box->getContentSize().width);
+    EXPECT_FLOAT_EQ(button->getPositionY(), 0.5f * box->getContentSize().height);
+    EXPECT_EQ(button->getOpacity(), 0);
+}
+
+TEST_F(TalkBoxMainObjectTest, ATownNpcTapTalksThroughItsQuestAndHandsInOnlyWhenItsNameIsTheFinish) {
+    // Town 3, quest board 1, number 2.
+    InfoNpc npcRecord;
+    npcRecord.setTownIdx(3);
+    npcRecord.setNpcType(1);
+    npcRecord.setNpcNum(2);
+    TownNPC* npc = TownNPC::create(&npcRecord);
+    ASSERT_NE(npc, nullptr);
+    npc->retain();
+    ASSERT_EQ(npc->getNpcCode(), 30102);
+    checkPresses({{"talk step on this NPC", 2, 30102, 1, 0, 1, true, false},
+                  {"last talk step also hands in here", 2, 30102, 2, 30102, 1, true, true},
+                  {"no condition, handed in here", 0, 0, 0, 30102, 0, false, true},
+                  {"not full, handed in here", 1, 30102, 1, 30102, 0, false, false},
+                  {"talk step on another NPC", 2, 30103, 1, 30103, 0, false, false}},
+                 [npc] {
+                     npc->showTalkBox();
+                     ASSERT_EQ(npc->getTalkBox()->getOwner(), npc);
+                     npc->getTalkBox()->onClick();
+                     npc->getTalkBox()->hide();
+                     EXPECT_EQ(npc->getTalkBox()->getOwner(), nullptr) << "a hidden town box forgets its NPC";
+                 });
+    npc->release();
 }
 
 }  // namespace

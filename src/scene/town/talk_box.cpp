@@ -3,11 +3,13 @@
 #include <string>
 
 #include "platform/scene/scale9_sprite.h"
+#include "toolkit/zub_sprite_button.h"
 
 namespace {
 
 constexpr float kTalkBoxWidth = 220.0f;
 constexpr float kTalkBoxHeight = 90.0f;
+constexpr float kTalkBoxTapScale = 1.2f;
 
 }  // namespace
 
@@ -29,9 +31,17 @@ bool TalkBox::init(int bubbleKind) {
     if (bubble == nullptr) bubble = platform::Scale9Sprite::create();
     bubble->setContentSize(getContentSize());
     addChild(bubble);
-    button = platform::Node::create();
-    button->setContentSize(getContentSize());
+    button = ZubNode::ZubSpriteButton::createScale9Sprite("res/ui/common/common_btn_9.png",
+                                                          [this](ZubNode::ZubButtonItem*) { onClick(); });
+    // A build without the picture still gets a tap area the size of the bubble.
+    platform::Size tapSize = button->getContentSize();
+    if (tapSize.width <= 0.0f || tapSize.height <= 0.0f) tapSize = getContentSize();
+    button->setTextureSize(platform::Size(tapSize.width * kTalkBoxTapScale, tapSize.height * kTalkBoxTapScale));
     button->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+    button->setPosition(0.5f * kTalkBoxWidth, 0.5f * kTalkBoxHeight);
+    button->touchBeganListener = [this](ZubNode::ZubButtonItem*) { cbButton(); };
+    button->setOpacity(0);
+    button->setName("talkBoxButton");
     addChild(button, 1);
     setVisible(false);
     return true;
@@ -39,4 +49,10 @@ bool TalkBox::init(int bubbleKind) {
 
 void TalkBox::drawUI() { setVisible(true); }
 
-void TalkBox::hide() { setVisible(false); }
+void TalkBox::hide() {
+    setVisible(false);
+    // A town NPC is found again each time its box is drawn; the other owners stay.
+    if (kind == kTownNpcKind) owner = nullptr;
+}
+
+platform::Node* TalkBox::getButton() const { return button; }

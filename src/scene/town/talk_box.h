@@ -4,6 +4,9 @@
 namespace platform {
 class Scale9Sprite;
 }
+namespace ZubNode {
+class ZubSpriteButton;
+}
 
 // A speech bubble over a character, with a button the player taps to go on. Kind 2 is the
 // tutorial's bubble. Hidden until drawn.
@@ -19,7 +22,8 @@ public:
     // figure's child, so it never outlives it.
     void setOwner(platform::Node* speaker) { owner = speaker; }
     platform::Node* getOwner() const { return owner; }
-    platform::Node* getButton() const { return button; }
+    // The transparent tap area over the bubble.
+    platform::Node* getButton() const;
     bool isButtonTouchable() const { return buttonTouchable; }
     void setButtonTouchable(bool touchable) { buttonTouchable = touchable; }
     int getKind() const { return kind; }
@@ -32,16 +36,22 @@ protected:
 private:
     int kind = 0;
     platform::Scale9Sprite* bubble = nullptr;
-    platform::Node* button = nullptr;
+    ZubNode::ZubSpriteButton* button = nullptr;
     platform::Node* owner = nullptr;
     bool buttonTouchable = false;
-    // --- The press (talk_box_click.cpp): a field object's box on the pet-dungeon entrance field
-    // opens the damage test field, through the opener its screen registered.
+    // --- The press (talk_box_click.cpp): the tap goes to the owner of the box's kind. A field
+    // object's box on the pet-dungeon entrance field opens the damage test field, through the
+    // opener its screen registered; elsewhere it counts, tells or hands in the main quest that
+    // names the object.
 public:
+    static constexpr int kTownNpcKind = 0;
     static constexpr int kFieldObjectKind = 1;
+    static constexpr int kOfficeNpcKind = 2;
     static constexpr int kTestFieldEntranceType = 10;
     using TestFieldOpener = void (*)();
     static TestFieldOpener SetTestFieldOpener(TestFieldOpener opener);
     void onClick();
+    // Touch-down on the tap area: the joystick is put away so the press does not also walk.
+    void cbButton();
     // --- end of the press
 };

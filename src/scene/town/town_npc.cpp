@@ -1,11 +1,19 @@
 #include "scene/town/town_npc.h"
 
+#include "battle/event_layer.h"
+#include "data/game_manager.h"
+#include "data/story/info_main_quest.h"
+#include "data/story/story_tables.h"
 #include "data/world/info_npc.h"
+#include "net/sound_manager.h"
 #include "platform/actions/move_actions.h"
 #include "platform/actions/repeat.h"
 #include "platform/actions/sequence.h"
 #include "platform/scene/sprite.h"
+#include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
 #include "scene/town/talk_box.h"
+#include "state/user_info.h"
 
 namespace {
 
@@ -49,7 +57,34 @@ E_NPCTYPE TownNPC::getNpcType() const { return static_cast<E_NPCTYPE>(info->getN
 int TownNPC::getNpcNum() const { return info->getNpcNum(); }
 
 void TownNPC::showTalkBox() {
-    if (talkBox != nullptr && !talkBox->isVisible()) talkBox->drawUI();
+    if (talkBox == nullptr || talkBox->isVisible()) return;
+    talkBox->setOwner(this);
+    talkBox->drawUI();
+}
+
+int TownNPC::getNpcCode() const {
+    return info->getTownIdx() * 10000 + info->getNpcType() * 100 + info->getNpcNum();
+}
+
+bool TownNPC::onClick_Click() {
+    SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
+    GameScene* scene = GameScene::getInstance();
+    const UserInfo& user = UserInfo::getInstance();
+    const InfoMainQuest* quest = GameManager::getInstance().story().GetMainQuest(user.mainQuestIdx);
+    if (quest == nullptr || scene == nullptr) return false;
+    const int code = getNpcCode();
+    constexpr int kTalkQuest = 2;
+    if (quest->getQuestType() == kTalkQuest && quest->getQuestIdx() == code && !user.isMaxMainQuestCount()) {
+        scene->addUserMainQuestCount(kTalkQuest, code, 1);
+        const GameSceneUI* hud = GameSceneUI::getInstance();
+        if (hud != nullptr && hud->getEventLayer() != nullptr)
+            hud->getEventLayer()->showLayer(EventLayer::TYPE_TALK, nullptr);
+    }
+    if (quest->getCompleteIdx() == code && (user.isMaxMainQuestCount() || quest->getQuestType() == 0)) {
+        scene->sendFinishUserMainQuest();
+        return true;
+    }
+    return false;
 }
 
 void TownNPC::showPointer() {

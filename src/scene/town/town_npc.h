@@ -19,8 +19,13 @@ public:
     E_NPCTYPE getNpcType() const;
     int getNpcNum() const;
 
-    // Draws the speech box when it is hidden.
+    // Draws the speech box when it is hidden, as this NPC's.
     void showTalkBox();
+    // town × 10000 + type × 100 + number: how main quests name the NPC.
+    int getNpcCode() const;
+    // A tap on the speech box: the main quest that names this NPC is talked through or handed in.
+    // Returns true when the tap sent the hand-in, so the facility is not opened as well.
+    bool onClick_Click();
     // The pointer bobs between heights 60 and 80 until hidden; showing it again while it shows
     // keeps its motion.
     void showPointer();
