@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "data/world/info_npc.h"
 #include "data/world/info_town.h"
 #include "data/world/world_tables.h"
@@ -98,6 +99,9 @@ void GameSceneUI::allPopupClose(bool keepDiePopup) {
         if (index >= popupList.size()) continue;
         PopupBase* popup = popupList.at(index);
         if (!popup->isVisible()) continue;
+        // Held while it hides: the list's reference may be its last, and a popup's own hide may
+        // still read its members after the base has taken it out.
+        const platform::RefPtr<PopupBase> held(popup);
         popup->setHideCallback(nullptr);
         popup->hidePopup();
     }
