@@ -358,10 +358,6 @@ InfoNewTimingPackage* GameSceneUI::getTimingPackage(int index) const {
 }
 
 
-void GameSceneUI::showMailboxEffect() {
-    // Flies into the bottom menu, which this HUD does not build yet.
-}
-
 bool GameSceneUI::openNewPopup(const std::string& name) {
     platform::Node* node = makePrebuilt({name.c_str(), kDefaultZ, true});
     auto* popup = dynamic_cast<PopupBase*>(node);

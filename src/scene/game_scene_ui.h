@@ -30,6 +30,7 @@ class CharacterStatusItem;
 class CellUnit;
 class CellPortrait;
 class DamageMeter;
+class InfoEventQuest;
 class MiniMapTile;
 class MinimapItem;
 class MonsterStatusItem;
@@ -261,6 +262,14 @@ public:
     // Opens the mission tab at the box's quest list.
     void onClick_QuestProgress(ZubNode::ZubButtonItem* sender);
     // --- end of the quest boxes and the strip ---
+
+    // --- The pub reached from an event quest's shortcut (game_scene_ui_pub_arrival.cpp) ---
+    // Reads the pub behind the loading overlay; its reply moves the player's team in.
+    void openPubFromShortcut();
+    void recvPubInfo(const char* reply);
+    // An event quest's shortcut to where it can be done; true when the calling list should close.
+    // With `reopenQuestList`, closing a shop it opened brings the newcomer quest list back.
+    bool goToEventQuest(const InfoEventQuest* quest, bool reopenQuestList);
 
     // --- The team tab's needs: the battle score of the running content redrawn (with a count-up
     // when `animate`); the redraws are counted.
@@ -615,8 +624,11 @@ public:
 
     // --- The HUD's own update and the buff icons (game_scene_ui_update.cpp) ---
     // Once a second, outside the office field: the red dots and the three buffs' times. Every
-    // frame: the chat line's cooldown.
+    // frame: the chat line's cooldown and the guide arrow.
     void updateHud(float dt);
+    // Points the guide arrow at the story object that starts the current main quest, kept between
+    // the bars and turned towards the object when it lies off-screen.
+    void steerGuideArrow();
     // The daily buff frame left of the last visible field button, each shown buff icon left of
     // the one before it.
     void setBuffPosition();

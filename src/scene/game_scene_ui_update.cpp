@@ -1,11 +1,20 @@
-// The HUD's own update: the once-a-second red dots and buff times, the chat line's cooldown; the
-// buff icons' layout and pulse; the two red dots of the top bar.
+// The HUD's own update: the once-a-second red dots and buff times, the chat line's cooldown, the
+// guide arrow; the buff icons' layout and pulse; the reward fly-in; the two red dots of the top bar.
 #include <algorithm>
+#include <cmath>
 
 #include "battle/battle.h"
+#include "battle/character.h"
+#include "data/story/info_main_object.h"
+#include "platform/actions/action_instant.h"
+#include "platform/actions/bezier_actions.h"
 #include "platform/actions/ease_actions.h"
+#include "platform/actions/fade_actions.h"
 #include "platform/actions/scale_actions.h"
 #include "platform/actions/sequence.h"
+#include "platform/actions/spawn.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "scene/field/cell_main_object.h"
 #include "platform/scene/label.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene.h"
@@ -19,6 +28,10 @@ namespace {
 
 constexpr int kHudOfficeField = 9;
 constexpr float kBuffGap = 12.5f;
+// The first two story quests are the tutorial's, where the arrow would only get in the way.
+constexpr int kGuideArrowFirstQuest = 3;
+constexpr float kGuideArrowRaise = 0.8f;
+constexpr int kFlyInInventoryButton = 3;
 
 }  // namespace
 
@@ -62,6 +75,76 @@ void GameSceneUI::updateHud(float dt) {
         setBuffPosition();
     }
     if (chatCooldown > 0.0f) chatCooldown = std::max(0.0f, chatCooldown - dt);
+    steerGuideArrow();
+}
+
+void GameSceneUI::steerGuideArrow() {
+    GameScene* scene = GameScene::getInstance();
+    CellMainObject* object = scene != nullptr ? scene->getMainObject() : nullptr;
+    const platform::SkeletonAnimation* marker = object != nullptr ? object->getMarker() : nullptr;
+    const InfoMainObject* info = object != nullptr ? object->getInfo() : nullptr;
+    const bool pointed = object != nullptr && object->isVisible() && object->getParent() != nullptr &&
+                         marker != nullptr && marker->isVisible() && marker->getTag() == CellMainObject::kMarkerTarget &&
+                         info != nullptr && info->getQuestIdx() >= kGuideArrowFirstQuest;
+    if (!pointed) {
+        if (tutorialArrow != nullptr && tutorialArrow->isVisible()) showGuideArrow(false, 0.0f, platform::Vec2::ZERO);
+        return;
+    }
+    platform::Vec2 position = object->getParent()->convertToWorldSpace(object->getPosition());
+    position.y += kGuideArrowRaise * object->getContentSize().height;
+    const platform::Vec2 wanted = position;
+    const float bottom = bottomBar != nullptr ? std::trunc(bottomBar->getContentSize().height) : 0.0f;
+    const float top = visibleSize.height - (topBar != nullptr ? std::trunc(topBar->getContentSize().height) : 0.0f);
+    position.x = std::clamp(position.x, 0.0f, visibleSize.width);
+    position.y = std::max(bottom, std::min(position.y, top));
+    float rotation = 0.0f;
+    if (position != wanted) {
+        const Character* leader = scene->getLeaderCharacter();
+        const platform::Vec2 from = leader != nullptr && leader->getParent() != nullptr
+                                        ? leader->getParent()->convertToWorldSpace(leader->getPosition())
+                                        : position;
+        rotation = ZubUtils::getRotate(from, position, true) + 180.0f;
+    }
+    // Started once; later frames only move and turn it, so its loop keeps playing.
+    if (tutorialArrow == nullptr || !tutorialArrow->isVisible()) {
+        showGuideArrow(true, rotation, position);
+        return;
+    }
+    tutorialArrow->setPosition(position);
+    tutorialArrow->setRotation(rotation);
+}
+
+void GameSceneUI::showMailboxEffect() {
+    if (mailFlySprite == nullptr) return;
+    const platform::Vec2 start(0.5f * visibleSize.width, 0.6f * visibleSize.height);
+    mailFlySprite->stopAllActions();
+    mailFlySprite->setVisible(true);
+    mailFlySprite->setScale(2.0f);
+    mailFlySprite->setOpacity(255);
+    mailFlySprite->setPosition(start);
+    ZubNode::ZubButtonItem* inventory = getBottomMenuButton(kFlyInInventoryButton);
+    platform::Vec2 target = start;
+    if (inventory != nullptr && inventory->getParent() != nullptr && mailFlySprite->getParent() != nullptr) {
+        const platform::Rect box = inventory->getBoundingBox();
+        target = mailFlySprite->getParent()->convertToNodeSpace(
+            inventory->getParent()->convertToWorldSpace(platform::Vec2(box.getMidX(), box.getMidY())));
+    }
+    const platform::BezierConfig curve{start, platform::Vec2(target.x + 200.0f, target.y),
+                                       platform::Vec2(target.x + 20.0f, target.y + 20.0f)};
+    auto pulse = [this]() {
+        ZubNode::ZubButtonItem* button = getBottomMenuButton(kFlyInInventoryButton);
+        platform::Sprite* icon = button != nullptr ? button->icon : nullptr;
+        if (icon == nullptr) return;
+        const float scale = icon->getScale();
+        icon->stopAllActions();
+        icon->runAction(platform::Sequence::create(platform::ScaleTo::create(0.1f, scale * 1.3f),
+                                                   platform::ScaleTo::create(0.1f, scale), nullptr));
+    };
+    mailFlySprite->runAction(platform::Spawn::create(
+        platform::Sequence::create(platform::ScaleTo::create(0.05f, 2.2f), platform::ScaleTo::create(0.55f, 0.5f),
+                                   platform::FadeOut::create(0.05f), nullptr),
+        platform::Sequence::create(platform::EaseIn::create(platform::BezierTo::create(0.6f, curve), 0.3f),
+                                   platform::CallFunc::create(pulse), nullptr)));
 }
 
 void GameSceneUI::setBuffPosition() {

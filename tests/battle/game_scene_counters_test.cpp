@@ -1344,6 +1344,88 @@ TEST_F(TalkBoxMainObjectTest, ATownNpcTapTalksThroughItsQuestAndHandsInOnlyWhenI
                      EXPECT_EQ(npc->getTalkBox()->getOwner(), nullptr) << "a hidden town box forgets its NPC";
                  });
     npc->release();
+using GameSceneShortcutTest = GameSceneCountersTest;
+
+TEST_F(GameSceneShortcutTest, AnEventQuestShortcutOpensItsPlaceOrAnswersWithTheClosedContentsMessage) {
+    Language::SetTextTable(0, {{"common_1992", "From level %d"}, {"str_dungeon_pass_shortcuts", "Not in a dungeon"}});
+    // Account-level locks: level 0 is open, 35 and 72 stay closed for a new account.
+    auto lockRow = [](int idx, int level) {
+        auto* row = new InfoContentLock();
+        row->setIdx(idx);
+        row->setUnlock_type(InfoContentLock::kAccountLevel);
+        row->setUnlock_idx(level);
+        GameManager::getInstance().guide().contentLockList.adopt(row);
+    };
+    // Only these rows: kind 7 must not reach lock 33 + 7.
+    GameManager::getInstance().guide().contentLockList.clear();
+    for (int idx : {16, 34, 69}) lockRow(idx, 0);
+    lockRow(35, 35);
+    lockRow(72, 72);
+    MessageScreens& screens = PacketManager::screens();
+    int loadings = 0;
+    screens.showLoading = [&loadings] { ++loadings; };
+    struct Case {
+        const char* name;
+        int type, first, second;
+        bool result;
+        int menu;
+        const char* toast;
+        int loading;
+    };
+    const Case cases[] = {
+        // Kind 7 is item crafting's lock, not 33 + 7; kind 2 asks for lock 35.
+        {"equipment crafting, kind 7", 2, 0, 7, true, 2, nullptr, 0},
+        {"equipment crafting, kind 2 closed", 2, 0, 2, false, 0, "From level 35", 0},
+        {"item crafting", 13, 0, 0, true, 2, nullptr, 0},
+        {"main quest list", 16, 0, 0, true, 4, nullptr, 0},
+        {"heroes", 1, 0, 0, true, 1, nullptr, 0},
+        // A closed pub-quest lock still closes the calling list, with the pub's own message.
+        {"pub, quests closed", 17, 0, 0, true, 0, "From level 0", 0},
+        {"a type with no place", 6, 0, 0, true, 0, nullptr, 0},
+    };
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hud->currentMenu = 0;
+        toasts.clear();
+        loadings = 0;
+        InfoEventQuest quest;
+        quest.setQuestType(c.type);
+        quest.setQuestIdx1(c.first);
+        quest.setQuestIdx2(c.second);
+        EXPECT_EQ(hud->goToEventQuest(&quest, false), c.result);
+        EXPECT_EQ(hud->currentMenu, c.menu);
+        if (c.toast != nullptr)
+            EXPECT_EQ(toasts, std::vector<std::string>{c.toast});
+        else
+            EXPECT_TRUE(toasts.empty());
+        EXPECT_EQ(loadings, c.loading);
+    }
+
+    // Both pub locks open: the pub is read behind the loading overlay and its reply moves the team in.
+    GameManager::getInstance().guide().contentLockList.clear();
+    for (int idx : {69, 72}) lockRow(idx, 0);
+    server.route("GET", "/v1/user/pub", support::ScriptedReply{500, ""});
+    InfoEventQuest pub;
+    pub.setQuestType(17);
+    EXPECT_TRUE(hud->goToEventQuest(&pub, false));
+    EXPECT_EQ(loadings, 1);
+    hud->currentMenu = 0;
+}
+
+TEST_F(GameSceneShortcutTest, AShortcutToADungeonIsRefusedInsideOne) {
+    Language::SetTextTable(0, {{"str_dungeon_pass_shortcuts", "Not in a dungeon"}});
+    addTile(4, 4, 1);
+    standAt(4, 4, 1, 3);
+    InfoEventQuest quest;
+    for (int type : {10, 15}) {
+        SCOPED_TRACE(type);
+        toasts.clear();
+        quest.setQuestType(type);
+        EXPECT_FALSE(GameSceneUI::getInstance()->goToEventQuest(&quest, false));
+        EXPECT_EQ(toasts, std::vector<std::string>{"Not in a dungeon"});
+    }
+    standAt(4, 4, 1);
 }
 
 }  // namespace

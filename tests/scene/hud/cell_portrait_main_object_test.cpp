@@ -17,7 +17,12 @@
 #include "scene/hud/cell_portrait.h"
 #include "scene/town/talk_box.h"
 #include "state/user_info.h"
+#include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
+#include "toolkit/zub_utils.h"
+#include "platform/runtime/director.h"
+#include "scene/game_scene.h"
+#include "scene/hud/quest_progress_new.h"
 
 namespace {
 
@@ -174,6 +179,121 @@ TEST_F(FieldCellsTest, TheTalkBoxSpeaksForItsObjectUntilHiddenOrRedrawn) {
     cell->showTalkBox();
     cell->drawObject();
     EXPECT_FALSE(box->isVisible()) << "a redraw for new progress closes the box";
+}
+
+TEST_F(FieldCellsTest, TheGuideArrowPointsAtTheObjectThatStartsTheQuestFromTheThirdQuestOn) {
+    const platform::Size visible = platform::Director::getInstance()->getVisibleSize();
+    struct Case {
+        const char* name;
+        int objectQuest;
+        int count;  // 2 reaches the goal: the target's marker gives way to the hand-in's
+        float x;
+        bool shown;
+        bool clamped;
+    };
+    const Case cases[] = {
+        {"on screen", 3, 1, 200.0f, true, false},
+        {"a tutorial quest's object", 2, 1, 200.0f, false, false},
+        {"past the right edge", 3, 1, visible.width + 400.0f, true, true},
+        {"a goal reached", 3, 2, 200.0f, false, false},
+    };
+    GameScene* scene = GameScene::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserInfo::getInstance().mainQuestCount = c.count;
+        CellMainObject* target = figure(object(4, c.objectQuest, 3, 6, 6));
+        target->setPosition(c.x, 300.0f);
+        scene->setMainObject(target);
+        hud()->steerGuideArrow();
+        platform::SkeletonAnimation* arrow = hud()->getTutorialArrow();
+        if (!c.shown) {
+            EXPECT_TRUE(arrow == nullptr || !arrow->isVisible());
+        } else {
+            ASSERT_NE(arrow, nullptr);
+            EXPECT_TRUE(arrow->isVisible());
+            const platform::Vec2 world = target->getParent()->convertToWorldSpace(target->getPosition());
+            EXPECT_FLOAT_EQ(arrow->getPositionX(), c.clamped ? visible.width : world.x);
+            EXPECT_FLOAT_EQ(arrow->getPositionY(), world.y + 0.8f * target->getContentSize().height);
+            if (c.clamped)
+                EXPECT_NE(arrow->getRotation(), 0.0f) << "turned towards the object off-screen";
+            else
+                EXPECT_EQ(arrow->getRotation(), 0.0f);
+        }
+        scene->setMainObject(nullptr);
+        hud()->steerGuideArrow();
+        EXPECT_FALSE(hud()->getTutorialArrow() != nullptr && hud()->getTutorialArrow()->isVisible())
+            << "no object, no arrow";
+        target->removeFromParent();
+    }
+}
+
+TEST_F(FieldCellsTest, TheRewardFlyInEndsOnTheInventoryButtonAndPulsesItsIcon) {
+    const platform::Size visible = platform::Director::getInstance()->getVisibleSize();
+    platform::Sprite* flier = hud()->getMailFlySprite();
+    ZubNode::ZubButtonItem* inventory = hud()->getBottomMenuButton(3);
+    ASSERT_NE(flier, nullptr);
+    ASSERT_NE(inventory, nullptr);
+    ASSERT_NE(inventory->icon, nullptr);
+    // The menu's own icon moves settle first.
+    for (int i = 0; i < 120; ++i) platform::Director::getInstance()->step(1.0f / 60.0f);
+    const float iconScale = inventory->icon->getScale();
+    hud()->showMailboxEffect();
+    EXPECT_TRUE(flier->isVisible());
+    EXPECT_FLOAT_EQ(flier->getScale(), 2.0f);
+    EXPECT_EQ(flier->getOpacity(), 255);
+    EXPECT_FLOAT_EQ(flier->getPositionX(), 0.5f * visible.width);
+    EXPECT_FLOAT_EQ(flier->getPositionY(), 0.6f * visible.height);
+
+    for (int i = 0; i < 39; ++i) platform::Director::getInstance()->step(1.0f / 60.0f);
+    const platform::Rect box = inventory->getBoundingBox();
+    const platform::Vec2 centre = flier->getParent()->convertToNodeSpace(
+        inventory->getParent()->convertToWorldSpace(platform::Vec2(box.getMidX(), box.getMidY())));
+    EXPECT_NEAR(flier->getPositionX(), centre.x + 20.0f, 0.5f);
+    EXPECT_NEAR(flier->getPositionY(), centre.y + 20.0f, 0.5f);
+    EXPECT_LT(flier->getOpacity(), 255) << "fading at the end";
+    platform::Director::getInstance()->step(1.0f / 60.0f);
+    EXPECT_GT(inventory->icon->getScale(), iconScale) << "the icon swells on arrival";
+    for (int i = 0; i < 20; ++i) platform::Director::getInstance()->step(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(inventory->icon->getScale(), iconScale);
+    EXPECT_EQ(flier->getOpacity(), 0);
+}
+
+TEST_F(FieldCellsTest, ArrivingAtThePubKeepsTheFieldToComeBackToAndClearsTheFieldWidgets) {
+    UserInfo& user = UserInfo::getInstance();
+    struct Case {
+        int x, y, dungeon;
+        int prevX, prevY;
+    };
+    // From the pub itself the field to come back to stays as it was.
+    const Case cases[] = {{30, 20, 7, 30, 20}, {1115, 1115, 0, 30, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        user.fieldX = c.x;
+        user.fieldY = c.y;
+        user.fieldDungeonIdx = c.dungeon;
+        user.setPubDungeonFloorNum(2);
+        user.setLocalMoveDirection(4);
+        const int moves = GameScene::getInstance()->getMoveAnimationStarts();
+        hud()->recvPubInfo("");
+        EXPECT_EQ(user.fieldX, 1115);
+        EXPECT_EQ(user.fieldY, 1115);
+        EXPECT_EQ(user.prevFieldX, c.prevX);
+        EXPECT_EQ(user.prevFieldY, c.prevY);
+        EXPECT_EQ(user.prevFieldDungeonIdx, c.dungeon);
+        EXPECT_EQ(user.fieldDungeonIdx, 0);
+        EXPECT_EQ(user.savedFieldX, c.x);
+        EXPECT_EQ(user.getPubDungeonFloorNum(), 0);
+        EXPECT_EQ(user.getLocalMoveDirection(), -1);
+        EXPECT_EQ(GameScene::getInstance()->getMoveAnimationStarts(), moves + 1);
+        QuestProgressNew* box = hud()->getMainQuestBox();
+        if (box != nullptr && box->getQuest() != nullptr) EXPECT_FALSE(box->isVisible());
+    }
+    user.prevFieldX = 0;
+    user.prevFieldY = 0;
+    user.prevFieldDungeonIdx = 0;
+    user.savedFieldX = 0;
+    user.savedFieldY = 0;
+    user.setLocalMoveDirection(-1);
 }
 
 }  // namespace
