@@ -1,19 +1,9 @@
 #include "scene/town/town_npc.h"
 
 #include "data/world/info_npc.h"
-#include "platform/actions/move_actions.h"
-#include "platform/actions/repeat.h"
-#include "platform/actions/sequence.h"
 #include "platform/scene/sprite.h"
+#include "scene/town/npc_pointer.h"
 #include "scene/town/talk_box.h"
-
-namespace {
-
-constexpr float kPointerTop = 80.0f;
-constexpr float kPointerBottom = 60.0f;
-constexpr int kPointerZ = 255;
-
-}  // namespace
 
 TownNPC* TownNPC::create(InfoNpc* info) {
     if (info == nullptr) return nullptr;
@@ -29,13 +19,7 @@ TownNPC* TownNPC::create(InfoNpc* info) {
     npc->talkBox = TalkBox::create(0);
     if (npc->talkBox != nullptr) {
         npc->addChild(npc->talkBox);
-        npc->pointer = platform::Sprite::create("res/ui/town/finger.png");
-        if (npc->pointer == nullptr) npc->pointer = platform::Sprite::create();
-        npc->pointer->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
-        npc->pointer->setPosition(npc->talkBox->getContentSize().width * 0.5f, kPointerTop);
-        npc->pointer->setScale(1.8f);
-        npc->pointer->setVisible(false);
-        npc->talkBox->addChild(npc->pointer, kPointerZ);
+        npc->pointer = npc_pointer::add(npc->talkBox);
     }
     return npc;
 }
@@ -52,17 +36,6 @@ void TownNPC::showTalkBox() {
     if (talkBox != nullptr && !talkBox->isVisible()) talkBox->drawUI();
 }
 
-void TownNPC::showPointer() {
-    if (pointer == nullptr || pointer->isVisible()) return;
-    pointer->stopAllActions();
-    const float x = pointer->getPositionX();
-    pointer->setPositionY(kPointerTop);
-    pointer->setVisible(true);
-    pointer->runAction(platform::RepeatForever::create(
-        platform::Sequence::create(platform::MoveTo::create(0.25f, platform::Vec2(x, kPointerBottom)),
-                                   platform::MoveTo::create(0.5f, platform::Vec2(x, kPointerTop)))));
-}
+void TownNPC::showPointer() { npc_pointer::show(pointer); }
 
-void TownNPC::hidePointer() {
-    if (pointer != nullptr) pointer->setVisible(false);
-}
+void TownNPC::hidePointer() { npc_pointer::hide(pointer); }
