@@ -13,6 +13,7 @@
 #include "data/rewards/struct_monster_kill.h"
 #include "data/rewards/struct_reward.h"
 #include "scene/damage_label_pool.h"
+#include "scene/town/town_character.h"
 #include "state/user_info_property.h"
 
 namespace platform {
@@ -50,6 +51,7 @@ class InfoTown;
 class InfoWorldMap;
 class Office;
 class Town;
+class TownCharacter;
 class TownPub;
 class InfoNewTimingPackage;
 class PopupBase;
@@ -735,6 +737,9 @@ public:
     void sendGuildTimeOut();
     // Per-frame nearness tests of the drawn field.
     void checkField();
+    // The town's wanderers near the leader chat, one at a time; a chat ends once the leader
+    // walks away.
+    void checkTownCharacterTalk(const Character* leader);
     // Whether the team may leave the world field (0 yes, 1 not cleared here and never entered
     // there, 2 no field there); the second form tests a given target.
     int getFieldMove(int direction) const;
@@ -790,6 +795,12 @@ public:
     void setBGM();
     void setFieldSetting();
     void setField();
+    // The player's creatures wander a creature entrance (game_scene_field_creatures.cpp): up
+    // to ten drawn at random, without the one placed in the field team. Any other field sends
+    // them away.
+    void setFieldCreatures(int fieldType);
+    const platform::RefVector<TownCharacter>& getFieldCreatures() const { return fieldCreatures; }
+    platform::RefVector<TownCharacter> fieldCreatures;
     // Every child of the ground but the kept ones ("160_summon", "NOT_REMOVE_NAME").
     void removeObjs();
     // The road drawn towards the neighbour (x, y) in that direction, and the sign of a town

@@ -306,6 +306,7 @@ void GameScene::setField() {
             mapEffectLayer->addChild(particles, kDrawTownParticleZ);
         }
     }
+    setFieldCreatures(type);
     if (type == kDrawTownType && UserInfo::getInstance().isEvent(kTreeEvent)) setTouchEvent_Tree();
     if (clearParticleSkeleton != nullptr) {
         const bool cleared = currentWorldMap->getState() == 2;

@@ -17,7 +17,10 @@
 #include "scene/game_scene_ui.h"
 #include "scene/office/office.h"
 #include "scene/office/office_npc.h"
+#include "data/pub/info_pub_object.h"
+#include "scene/pub/town_pub.h"
 #include "scene/town/town.h"
+#include "scene/town/town_character.h"
 #include "scene/town/town_npc.h"
 #include "state/deck_info.h"
 #include "state/user_info.h"
@@ -26,8 +29,13 @@ namespace {
 
 constexpr int kFieldMoveTownType = 2;
 constexpr int kFieldMoveOfficeType = 9;
+constexpr int kFieldMovePubType = 108;
 // How near the leader brings up a town NPC's pointer.
 constexpr float kPointerReach = 200.0f;
+// A wanderer chats with a leader this near, and stops once the leader walks farther away.
+constexpr float kTalkReach = 100.0f;
+constexpr int kPortraitTownChat = 10004;
+constexpr int kPortraitTownWalker = 10008;
 constexpr int kWorldWidth = 70;
 constexpr int kWorldHeight = 50;
 constexpr int kDungeonWidth = 8;
@@ -183,6 +191,26 @@ void GameScene::dungeonMove(int x, int y) {
     setChangeCharacter(false);
 }
 
+void GameScene::checkTownCharacterTalk(const Character* leader) {
+    if (leader == nullptr || town == nullptr) return;
+    const platform::Vec2 at = leader->getPosition();
+    const platform::RefVector<TownCharacter> wanderers = town->getTownCharacters();
+    if (town->isTownCharacterTalk()) {
+        for (TownCharacter* wanderer : wanderers) {
+            if (at.distance(wanderer->getPosition()) > kTalkReach) wanderer->hideTalk();
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < wanderers.size(); ++i) {
+        TownCharacter* wanderer = wanderers.at(i);
+        if (at.distance(wanderer->getPosition()) > kTalkReach) continue;
+        wanderer->showTalk();
+        checkPortraitCondition(kPortraitTownChat, 0, 0);
+        checkPortraitCondition(kPortraitTownWalker, static_cast<int>(i), 0);
+        return;
+    }
+}
+
 void GameScene::checkField() {
     const Character* leader = getLeaderCharacter();
     for (CellMainObject* cell : mainObjectCells) {
@@ -202,10 +230,26 @@ void GameScene::checkField() {
                 npc->hidePointer();
             }
         }
+        checkTownCharacterTalk(leader);
     } else if (type == kFieldMoveOfficeType && office != nullptr) {
         const platform::RefVector<OfficeNpc> npcs = office->getNpc();
         for (OfficeNpc* npc : npcs) {
             if (npc->isVisible()) npc->showTalkBox();
+        }
+    } else if (type == kFieldMovePubType && townPub != nullptr) {
+        for (PubNPC* npc : townPub->getNPC()) {
+            // A guest place never points: guests are met, not served.
+            const bool pointing = npc->isVisible() && npc->getInfo() != nullptr &&
+                                  npc->getInfo()->getNpcType() != PubNPC::kGuestType && leader != nullptr &&
+                                  leader->getPosition().distance(npc->getPosition()) <= kPointerReach;
+            if (npc->isVisible()) {
+                if (pointing) {
+                    npc->showPointer();
+                } else {
+                    npc->hidePointer();
+                }
+            }
+            npc->release();
         }
     }
 }

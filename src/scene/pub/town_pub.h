@@ -1,5 +1,9 @@
 #pragma once
+#include <vector>
+
+#include "platform/core/ref_vector.h"
 #include "platform/scene/node.h"
+#include "scene/pub/pub_npc.h"
 
 // The pub field of the main scene, where the pub's guests and quest givers stand. Built
 // once by the main scene, hidden while another field shows.
@@ -11,10 +15,19 @@ public:
     // --- Entering and leaving the pub field (town_pub_join.cpp) ---
     void joinPub();
     void outPub();
+    // One NPC per pub object row of the player's pub level, on the field's ground; a guest
+    // place shows one of the met guests, each at most once, and stays empty without one.
+    void createNPC();
+    void removeNPC();
+    // A new list of the pub's NPCs, each retained for the caller.
+    std::vector<PubNPC*> getNPC() const;
     // --- end of entering the pub ---
 
     const char* getTypeName() const override { return "TownPub"; }
 
 protected:
     TownPub() = default;
+
+private:
+    platform::RefVector<PubNPC> npcs;
 };

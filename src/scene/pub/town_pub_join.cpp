@@ -1,5 +1,67 @@
+#include <random>
+#include <vector>
+
+#include "data/game_manager.h"
+#include "data/pub/info_pub_object.h"
+#include "data/pub/pub_tables.h"
+#include "platform/core/random.h"
+#include "scene/game_scene.h"
 #include "scene/pub/town_pub.h"
+#include "state/pub/info_pub_my_guest.h"
+#include "state/user_info.h"
 
-void TownPub::joinPub() { setVisible(true); }
+namespace {
 
-void TownPub::outPub() { setVisible(false); }
+constexpr float kTownPubZTop = 2000.0f;
+
+}  // namespace
+
+void TownPub::joinPub() {
+    createNPC();
+    setVisible(true);
+}
+
+void TownPub::outPub() {
+    setVisible(false);
+    removeNPC();
+}
+
+void TownPub::createNPC() {
+    removeNPC();
+    GameScene* scene = GameScene::getInstance();
+    platform::Node* ground = scene != nullptr ? scene->getField() : nullptr;
+    if (ground == nullptr) return;
+    UserInfo& user = UserInfo::getInstance();
+    std::vector<InfoPubMyGuest*> guests(user.getPubGuest().begin(), user.getPubGuest().end());
+    for (const InfoPubObject* row : GameManager::getInstance().pub().GetInfoPubObject(user.getPubLV())) {
+        int guestType = 0;
+        int guestIdx = 0;
+        if (row->getNpcType() == PubNPC::kGuestType) {
+            if (guests.empty()) continue;
+            std::uniform_int_distribution<std::size_t> pick(0, guests.size() - 1);
+            const std::size_t chosen = pick(platform::Random::engine());
+            guestType = guests[chosen]->getNpcType();
+            guestIdx = guests[chosen]->getNpcIdx();
+            guests.erase(guests.begin() + static_cast<std::ptrdiff_t>(chosen));
+        }
+        PubNPC* npc = PubNPC::create();
+        if (npc == nullptr) continue;
+        npc->setInfo(row, guestType, guestIdx);
+        ground->addChild(npc, static_cast<int>(kTownPubZTop - npc->getPositionY()));
+        npcs.pushBack(npc);
+    }
+}
+
+void TownPub::removeNPC() {
+    for (PubNPC* npc : npcs) npc->removeFromParent();
+    npcs.clear();
+}
+
+std::vector<PubNPC*> TownPub::getNPC() const {
+    std::vector<PubNPC*> copy;
+    for (PubNPC* npc : npcs) {
+        npc->retain();
+        copy.push_back(npc);
+    }
+    return copy;
+}

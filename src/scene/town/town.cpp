@@ -29,11 +29,16 @@ Town* Town::create() {
         return nullptr;
     }
     town->autorelease();
-    town->changeCharacter();
+    town->takeWalkingHeroes();
     return town;
 }
 
 void Town::changeCharacter() {
+    takeWalkingHeroes();
+    createTownCharacter();
+}
+
+void Town::takeWalkingHeroes() {
     walkingHeroes.clear();
     for (InfoUnit* hero : UserInfo::getInstance().getEquipUnitList(kTownFieldSlotType)) {
         walkingHeroes.push_back(hero->getIdx());

@@ -3,6 +3,7 @@
 
 #include "platform/core/ref_vector.h"
 #include "platform/scene/node.h"
+#include "scene/town/town_character.h"
 
 class TownNPC;
 enum class E_NPCTYPE : int;
@@ -15,7 +16,8 @@ public:
     static Town* getInstance();
     static Town* create();
 
-    // Takes the walking heroes again from the world-field team, after that team changed.
+    // Takes the walking heroes again from the world-field team, after that team changed, and
+    // sends new wanderers into the streets.
     void changeCharacter();
     // The heroes walking in the town, in team slot order.
     const std::vector<int>& getWalkingHeroes() const { return walkingHeroes; }
@@ -36,6 +38,13 @@ public:
     // The first NPC of that type and number, or null.
     TownNPC* getTownNpc(E_NPCTYPE type, int npcNum) const;
     const platform::RefVector<TownNPC>& getTownNpcs() const { return townNpcs; }
+    // Up to ten of the player's heroes who are not in the field's team wander the ground, each
+    // drawn at random and placed clear of the buildings; the old ones go first.
+    void createTownCharacter();
+    void removeTownCharacter();
+    const platform::RefVector<TownCharacter>& getTownCharacters() const { return townCharacters; }
+    // Whether one of the wanderers is chatting.
+    bool isTownCharacterTalk() const;
     // --- end of entering the town ---
 
     const char* getTypeName() const override { return "Town"; }
@@ -49,4 +58,7 @@ private:
     int questNpcAlarmDraws = 0;
     int townIdx = 0;
     platform::RefVector<TownNPC> townNpcs;
+    platform::RefVector<TownCharacter> townCharacters;
+
+    void takeWalkingHeroes();
 };

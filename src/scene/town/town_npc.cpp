@@ -6,22 +6,12 @@
 #include "data/story/story_tables.h"
 #include "data/world/info_npc.h"
 #include "net/sound_manager.h"
-#include "platform/actions/move_actions.h"
-#include "platform/actions/repeat.h"
-#include "platform/actions/sequence.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
+#include "scene/town/npc_pointer.h"
 #include "scene/town/talk_box.h"
 #include "state/user_info.h"
-
-namespace {
-
-constexpr float kPointerTop = 80.0f;
-constexpr float kPointerBottom = 60.0f;
-constexpr int kPointerZ = 255;
-
-}  // namespace
 
 TownNPC* TownNPC::create(InfoNpc* info) {
     if (info == nullptr) return nullptr;
@@ -37,13 +27,7 @@ TownNPC* TownNPC::create(InfoNpc* info) {
     npc->talkBox = TalkBox::create(0);
     if (npc->talkBox != nullptr) {
         npc->addChild(npc->talkBox);
-        npc->pointer = platform::Sprite::create("res/ui/town/finger.png");
-        if (npc->pointer == nullptr) npc->pointer = platform::Sprite::create();
-        npc->pointer->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
-        npc->pointer->setPosition(npc->talkBox->getContentSize().width * 0.5f, kPointerTop);
-        npc->pointer->setScale(1.8f);
-        npc->pointer->setVisible(false);
-        npc->talkBox->addChild(npc->pointer, kPointerZ);
+        npc->pointer = npc_pointer::add(npc->talkBox);
     }
     return npc;
 }
@@ -87,17 +71,6 @@ bool TownNPC::onClick_Click() {
     return false;
 }
 
-void TownNPC::showPointer() {
-    if (pointer == nullptr || pointer->isVisible()) return;
-    pointer->stopAllActions();
-    const float x = pointer->getPositionX();
-    pointer->setPositionY(kPointerTop);
-    pointer->setVisible(true);
-    pointer->runAction(platform::RepeatForever::create(
-        platform::Sequence::create(platform::MoveTo::create(0.25f, platform::Vec2(x, kPointerBottom)),
-                                   platform::MoveTo::create(0.5f, platform::Vec2(x, kPointerTop)))));
-}
+void TownNPC::showPointer() { npc_pointer::show(pointer); }
 
-void TownNPC::hidePointer() {
-    if (pointer != nullptr) pointer->setVisible(false);
-}
+void TownNPC::hidePointer() { npc_pointer::hide(pointer); }
