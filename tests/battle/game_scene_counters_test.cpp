@@ -1344,6 +1344,8 @@ TEST_F(TalkBoxMainObjectTest, ATownNpcTapTalksThroughItsQuestAndHandsInOnlyWhenI
                      EXPECT_EQ(npc->getTalkBox()->getOwner(), nullptr) << "a hidden town box forgets its NPC";
                  });
     npc->release();
+}
+
 using GameSceneShortcutTest = GameSceneCountersTest;
 
 TEST_F(GameSceneShortcutTest, AnEventQuestShortcutOpensItsPlaceOrAnswersWithTheClosedContentsMessage) {
