@@ -41,10 +41,7 @@ std::vector<TownStore::Reward> rewardsOf(const rapidjson::Value& row, int first,
 
 void payKept(flatbuffers::FlatBufferBuilder& fbb, PlayerStore& players, std::uint32_t user, const rapidjson::Value& row,
              int slots, Offsets& paid, const Columns& columns) {
-    for (const TownStore::Reward& reward : rewardsOf(row, 1, slots, columns)) {
-        town_rewards::credit(players, user, reward);
-        paid.push_back(town_rewards::recordOf(fbb, reward));
-    }
+    town_rewards::creditAll(fbb, players, user, rewardsOf(row, 1, slots, columns), paid);
 }
 
 }  // namespace table_rewards

@@ -88,11 +88,17 @@ flatbuffers::Offset<flatbuffers::Vector<flatbuffers::Offset<proto::proto_totalRe
     flatbuffers::FlatBufferBuilder& fbb, PlayerStore& players, std::uint32_t user,
     const std::vector<TownStore::Reward>& rewards) {
     std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> records;
+    creditAll(fbb, players, user, rewards, records);
+    return fbb.CreateVector(records);
+}
+
+void creditAll(flatbuffers::FlatBufferBuilder& fbb, PlayerStore& players, std::uint32_t user,
+               const std::vector<TownStore::Reward>& rewards,
+               std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>>& records) {
     for (const TownStore::Reward& reward : rewards) {
         credit(players, user, reward);
         records.push_back(recordOf(fbb, reward));
     }
-    return fbb.CreateVector(records);
 }
 
 }  // namespace town_rewards

@@ -18,6 +18,10 @@ namespace town_rewards {
 void credit(PlayerStore& players, std::uint32_t user, const TownStore::Reward& reward);
 flatbuffers::Offset<GameWeb::Document::Protocol::Definition::proto_totalResourceInfo> recordOf(
     flatbuffers::FlatBufferBuilder& fbb, const TownStore::Reward& reward);
+// Credits every reward and appends its record to `records`.
+void creditAll(flatbuffers::FlatBufferBuilder& fbb, PlayerStore& players, std::uint32_t user,
+               const std::vector<TownStore::Reward>& rewards,
+               std::vector<flatbuffers::Offset<GameWeb::Document::Protocol::Definition::proto_totalResourceInfo>>& records);
 // Credits every reward and answers the reply's list.
 flatbuffers::Offset<flatbuffers::Vector<flatbuffers::Offset<GameWeb::Document::Protocol::Definition::proto_totalResourceInfo>>>
 payAll(flatbuffers::FlatBufferBuilder& fbb, PlayerStore& players, std::uint32_t user,
