@@ -86,7 +86,14 @@ void PopupBase::hidePopup() {
 
 void PopupBase::removePopup() {
     if (!getParent()) return;
-    KeepAlive keep(this);
+    // A subclass's hide or remove goes on after this call and reads its members and parts; the
+    // popup and its children are freed at the end of the frame, never under the caller.
+    retain();
+    autorelease();
+    for (platform::Node* child : getChildren()) {
+        child->retain();
+        child->autorelease();
+    }
     if (GameSceneUI* hud = GameSceneUI::getInstance()) eraseFirst(hud->popupList, this);
     removeAllChildren();
     removeFromParent();

@@ -187,8 +187,39 @@ TEST_F(PopupBaseTest, RemoveFlagRunsTheCallbackThenTakesThePopupAway) {
 
     popup->hidePopup();
     EXPECT_TRUE(inListDuringCallback);
-    EXPECT_TRUE(destroyed);
     EXPECT_EQ(list(), (std::vector<PopupBase*>{other}));
+    EXPECT_FALSE(destroyed);  // the caller may still read it until the frame ends
+    support::stepFrames(1);
+    EXPECT_TRUE(destroyed);
+}
+
+// A subclass's hide reads a part of itself after the base's hide took it away.
+TEST_F(PopupBaseTest, ARemovedPopupAndItsPartsStayValidUntilTheFrameEnds) {
+    bool partGone = false;
+    class Part : public platform::Node {
+    public:
+        explicit Part(bool* gone) : gone_(gone) {}
+        ~Part() override { *gone_ = true; }
+
+    private:
+        bool* gone_;
+    };
+    TestPopup* popup = addPopup(&destroyed);
+    auto* part = new Part(&partGone);
+    part->autorelease();
+    popup->addChild(part);
+    popup->showPopup();
+    popup->setRemove(true);
+    support::stepFrames(1);  // only the HUD and the list hold the popup, only the popup its part
+
+    popup->hidePopup();
+    EXPECT_EQ(popup->getChildrenCount(), 0u);
+    EXPECT_FALSE(destroyed);
+    EXPECT_FALSE(partGone);
+    part->setVisible(false);
+    support::stepFrames(1);
+    EXPECT_TRUE(destroyed);
+    EXPECT_TRUE(partGone);
 }
 
 TEST_F(PopupBaseTest, PopupHeldOnlyByTheListSurvivesItsMoves) {
