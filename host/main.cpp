@@ -9,6 +9,7 @@
 
 #include "host_boot.h"
 #include "host_options.h"
+#include "platform/runtime/application.h"
 #include "platform/runtime/director.h"
 #include "scenario/scenario_parser.h"
 #include "scenario/scenario_runner.h"
@@ -69,6 +70,9 @@ int play(HostBoot& boot, const std::string& file, const std::vector<ScenarioStep
     boot.printStages();
     ScenarioRunner runner(boot.frames(), std::cout, {[&boot] { return boot.tablePass(); }});
     const std::optional<ScenarioFailure> failure = runner.run(steps);
+    // The player leaves the game as a phone lets them: it goes to the background first, which
+    // saves what the device keeps, so that a second run on the same writable folder finds it.
+    platform::Application::getInstance()->enterBackground();
     std::cout.flush();
     if (!failure) {
         std::cout << "scenario " << file << ": " << steps.size() << " steps passed\n";

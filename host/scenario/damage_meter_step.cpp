@@ -1,12 +1,14 @@
 #include "damage_meter_step.h"
 
 #include <cstddef>
+#include <string>
 
 #include "battle/damage_meter.h"
 #include "platform/core/log.h"
 #include "platform/scene/label.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
+#include "state/user_info.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -22,6 +24,12 @@ void printRows(const DamageMeter& meter) {
     }
 }
 
+// As the meter writes its numbers.
+std::string meterNumber(double value) {
+    std::string number = ZubUtils::doubleToString(value);
+    return ZubUtils::addCommaToString(number, 3);
+}
+
 }  // namespace
 
 bool DamageMeterStep::show() {
@@ -33,4 +41,15 @@ bool DamageMeterStep::show() {
     meter->unschedule(kPrintKey);
     meter->schedule([meter](float) { printRows(*meter); }, DamageMeter::kRedrawInterval, kPrintKey);
     return true;
+}
+
+void DamageMeterStep::printKept() {
+    const UserInfo& user = UserInfo::getInstance();
+    for (int position = 0; position < UserInfo::kMeterPositions; ++position) {
+        const UserInfo::MeterData& kept = user.getMeterData(position);
+        platform::Log::info(ZubUtils::format(
+            "damage meter kept: record %d hero %d sent %s received %s healed %s heal received %s time %.1f",
+            position + 1, kept.index, meterNumber(kept.sendDamage).c_str(), meterNumber(kept.recvDamage).c_str(),
+            meterNumber(kept.sendHeal).c_str(), meterNumber(kept.recvHeal).c_str(), static_cast<double>(kept.time)));
+    }
 }

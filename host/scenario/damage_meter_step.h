@@ -5,4 +5,7 @@
 struct DamageMeterStep {
     // False without the HUD or its meter.
     static bool show();
+    // Prints the five records the player state keeps for the device (saved under the "meter_*"
+    // keys): the hero each follows and its tallies.
+    static void printKept();
 };

@@ -176,6 +176,17 @@ public:
             step.kind = StepKind::Dump;
             return count(1);
         }
+        if (name == "background" || name == "foreground") {
+            step.kind = name == "background" ? StepKind::Background : StepKind::Foreground;
+            return count(1);
+        }
+        if (name == "statistics") {
+            if (!count(2) || words[1].quoted || (words[1].text != "on" && words[1].text != "off"))
+                return fail("statistics takes on or off");
+            step.kind = StepKind::Statistics;
+            step.numbers = {words[1].text == "on" ? 1.0 : 0.0};
+            return true;
+        }
         if (name == "expect") {
             step.kind = StepKind::Expect;
             return check(1, words.size(), false, step.check);
@@ -229,7 +240,7 @@ public:
             return fail(showTargetsText());
         }
         if (name == "print") {
-            if (!count(2) || words[1].quoted) return fail("print takes deck-list, battle, town-buttons, attendance or hud");
+            if (!count(2) || words[1].quoted) return fail("print takes deck-list, battle, meter, town-buttons, attendance or hud");
             if (words[1].text == "deck-list") {
                 step.kind = StepKind::PrintDeckList;
                 return true;
@@ -250,7 +261,11 @@ public:
                 step.kind = StepKind::PrintHud;
                 return true;
             }
-            return fail("print takes deck-list, battle, town-buttons, attendance or hud");
+            if (words[1].text == "meter") {
+                step.kind = StepKind::PrintMeter;
+                return true;
+            }
+            return fail("print takes deck-list, battle, meter, town-buttons, attendance or hud");
         }
         if (name == "pick") {
             if (!count(2) || words[1].quoted) return fail("pick takes custom-package or monthly-hero");
@@ -544,6 +559,10 @@ std::string ScenarioParser::help() {
            "  expect hidden NAME/PATH      the node is not shown (or not there)\n"
            "  expect state KEY VALUE       a state value, as text\n"
            "  dump                         print the running scene's tree\n"
+           "  background                   send the game to the background, as the phone does when the player\n"
+           "                               switches away: the device-kept values are saved\n"
+           "  foreground                   bring the game back from the background\n"
+           "  statistics on|off            turn the frame-statistics display (the developer switch) on or off\n"
            "  show hero-window             show the HUD's hero window on the first hero of the main team\n"
            "  show hero-equipment          the same, on its equipment tab\n"
            "  show hero-skill              the same, on its skill tab\n"
@@ -573,6 +592,8 @@ std::string ScenarioParser::help() {
            "  pick monthly-hero            choose the first hero on the shown hero card pick\n"
            "  print deck-list              print each shown bar of the saved-team list: name, battle score\n"
            "  print battle                 print both sides of the battle: record, slot, place and health\n"
+           "  print meter                  print the damage meter's five kept records: hero, damage and heal\n"
+           "                               sent and received, time\n"
            "  wipe team                    fell every standing hero of the battle's team, as the enemies' blows would\n"
            "  wipe enemies                 fell every shown enemy still up, as the heroes' blows would\n"
            "  print town-buttons           print the town's quick buttons and the event buttons under the minimap\n"

@@ -39,6 +39,7 @@
 #include "net/messages/packet_manager_pet.h"
 #include "platform/input/event.h"
 #include "platform/input/event_dispatcher.h"
+#include "platform/runtime/application.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/label.h"
 #include "platform/ui/edit_box.h"
@@ -230,6 +231,18 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
         case StepKind::PrintHud:
             if (!hud_field_keys::print()) return Miss{"the HUD", "none"};
             return std::nullopt;
+        case StepKind::PrintMeter:
+            DamageMeterStep::printKept();
+            return std::nullopt;
+        case StepKind::Background:
+            platform::Application::getInstance()->enterBackground();
+            return std::nullopt;
+        case StepKind::Foreground:
+            platform::Application::getInstance()->enterForeground();
+            return settle("coming back from the background");
+        case StepKind::Statistics:
+            platform::Director::getInstance()->setDisplayStats(n[0] != 0.0);
+            return settle("switching the frame statistics");
     }
     return Miss{"a known step", "an unknown one"};
 }

@@ -73,7 +73,15 @@ struct ScenarioStep {
                       // The open attendance calendar's reset countdown printed.
                       PrintAttendance,
                       // The field HUD's time box, skill and status bindings and minimap points printed.
-                      PrintHud };
+                      PrintHud,
+                      // The damage meter's records the player state keeps for the device printed.
+                      PrintMeter,
+                      // The game sent to the background and brought back, as the phone does when the
+                      // player switches away and returns.
+                      Background, Foreground,
+                      // The frame-statistics display, the developer switch, turned on (numbers {1})
+                      // or off ({0}).
+                      Statistics };
 
     Kind kind = Kind::Wait;
     int line = 0;

@@ -113,6 +113,8 @@ void DamageTestFieldPopup::initUI() {
                                         [this](ZubNode::ZubButtonItem*) { showSettingsPage(false); });
     fieldTabButton->setText(Language::Lang("common_1669"), 0);
     fieldTabButton->setPosition(w / 2 + 100.0f, h - 120.0f);
+    settingsTabButton->setName("settingsTab");
+    fieldTabButton->setName("fieldTab");
     for (TextButton* tab : {settingsTabButton, fieldTabButton}) {
         tab->setVisible(stats);
         frame->addChild(tab);
@@ -130,10 +132,12 @@ void DamageTestFieldPopup::initUI() {
     xEditBox = numberBox(platform::Size(60, 60), 5, Language::Lang("common_1853"), this);
     xEditBox->setPosition(w / 2 - 50.0f, 500.0f);
     xEditBox->setText("30");
+    xEditBox->setName("fieldX");
     fieldPage->addChild(xEditBox);
     yEditBox = numberBox(platform::Size(60, 60), 5, Language::Lang("common_1854"), this);
     yEditBox->setPosition(w / 2 + 50.0f, 500.0f);
     yEditBox->setText("30");
+    yEditBox->setName("fieldY");
     fieldPage->addChild(yEditBox);
     const float presetX[4] = {w / 2 - 150.0f, w / 2 - 50.0f, w / 2 + 50.0f, w / 2 + 150.0f};
     for (int i = 0; i < 4; ++i) {

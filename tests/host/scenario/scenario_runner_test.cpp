@@ -12,6 +12,8 @@
 #include "platform/input/event_listener_keyboard.h"
 #include "platform/input/event_listener_touch.h"
 #include "platform/input/touch.h"
+#include "platform/runtime/application.h"
+#include "platform/runtime/application_delegate.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/label.h"
 #include "platform/ui/edit_box.h"
@@ -183,6 +185,34 @@ TEST_F(ScenarioRunnerTest, BackPressesAndReleasesTheBackKey) {
     scene()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, scene());
     EXPECT_FALSE(play("back"));
     EXPECT_EQ(keys, "down up");
+}
+
+// Hears the life-cycle calls the steps make, as the game's delegate would.
+class LifeCycleSeen : public platform::ApplicationDelegate {
+public:
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override { calls += "background "; }
+    void applicationWillEnterForeground() override { calls += "foreground "; }
+    std::string calls;
+};
+
+TEST_F(ScenarioRunnerTest, LifeCycleAndStatisticsStepsReachTheGameAndTheDirector) {
+    LifeCycleSeen delegate;
+    platform::Application* application = platform::Application::getInstance();
+    platform::ApplicationDelegate* before = application->getDelegate();
+    application->setDelegate(&delegate);
+    platform::Director* director = platform::Director::getInstance();
+    const bool statsBefore = director->isDisplayStats();
+
+    EXPECT_FALSE(play("background\nforeground"));
+    EXPECT_EQ(delegate.calls, "background foreground ");
+    EXPECT_FALSE(play("statistics on"));
+    EXPECT_TRUE(director->isDisplayStats());
+    EXPECT_FALSE(play("statistics off"));
+    EXPECT_FALSE(director->isDisplayStats());
+
+    director->setDisplayStats(statsBefore);
+    application->setDelegate(before);
 }
 
 TEST_F(ScenarioRunnerTest, UntilWaitsOnTheSteppedClockForWhatShows) {
