@@ -90,6 +90,7 @@ TEST(ScenarioParserTest, ReadsEveryStep) {
         {"print deck-list", Kind::PrintDeckList, "", {}, {}},
         {"print attendance", Kind::PrintAttendance, "", {}, {}},
         {"print hud", Kind::PrintHud, "", {}, {}},
+        {"expect state item_count.401 2", Kind::Expect, "", {}, {CheckKind::State, "item_count.401", "2"}},
         {"expect state rows.equipment \"12\"",
          Kind::Expect,
          "",
@@ -153,6 +154,7 @@ TEST(ScenarioParserTest, BadLinesNameTheirLineAndReason) {
         "expect hidden",
         "expect state nope 1",
         "expect state rows. 1",
+        "expect state item_count. 1",
         "expect state table_version",
         "expect colour red",
         std::string("wait\x01 1"),
@@ -267,7 +269,7 @@ TEST(ScenarioParserTest, HelpListsEveryStepAndStateKey) {
     for (const char* word :
          {"wait SECONDS", "tap \"TEXT\"", "tap NAME/PATH", "tap X Y", "drag X1 Y1 X2 Y2", "type \"TEXT\"",
           "back", "until \"TEXT\" LIMIT", "expect text", "expect visible", "expect hidden",
-          "expect state KEY VALUE", "dump", "open equipment UNIQUE_ID", "take town-quest T N Q", "show event-dungeon NAME", "table_version", "tables_loaded", "rows.TABLE"}) {
+          "expect state KEY VALUE", "dump", "open equipment UNIQUE_ID", "take town-quest T N Q", "show event-dungeon NAME", "table_version", "tables_loaded", "rows.TABLE", "item_count.INDEX"}) {
         EXPECT_NE(help.find(word), std::string::npos) << word;
     }
 }
