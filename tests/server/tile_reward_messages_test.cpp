@@ -14,11 +14,24 @@
 #include "server/message_server_fixture.h"
 #include "collection_store.h"
 #include "quest_progress.h"
+#include "support/main_thread_pump.h"
 #include "tile_reward_routes.h"
 
 namespace {
 
 using TileRewards = PacketManager::TileRewards;
+
+// Sends the kill list and waits for its reply.
+TileRewards::Reply listed(const std::vector<std::uint8_t>& kinds) {
+    TileRewards::Reply got;
+    bool called = false;
+    TileRewards::acquireTileRewardList(kinds, 1'900'000'000u, [&got, &called](const TileRewards::Reply& reply) {
+        got = reply;
+        called = true;
+    });
+    EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+    return got;
+}
 
 // The tile rewards against the local server: a kill is worth the first world field's drop
 // (12 gold, 30 experience) times its kind's weight, and levels take 100, 400 and 900.
@@ -38,17 +51,6 @@ protected:
                                 "20, 0, 2, 1, 0, 0)",
                                 nullptr, nullptr, nullptr) == SQLITE_OK;
         }));
-    }
-
-    TileRewards::Reply listed(const std::vector<std::uint8_t>& kinds) {
-        TileRewards::Reply got;
-        EXPECT_TRUE(answered([&](auto done) {
-            TileRewards::acquireTileRewardList(kinds, 1'900'000'000u, [&got, done](const TileRewards::Reply& reply) {
-                got = reply;
-                done("");
-            });
-        }));
-        return got;
     }
 
     std::uint32_t storedGold() {
@@ -186,16 +188,6 @@ protected:
         ASSERT_TRUE(collection.saveHero(kUser, CollectionStore::Hero{.id = 105, .level = 1, .evolution = 1, .piece = 4}));
     }
 
-    TileRewards::Reply listed(const std::vector<std::uint8_t>& kinds) {
-        TileRewards::Reply got;
-        EXPECT_TRUE(answered([&](auto done) {
-            TileRewards::acquireTileRewardList(kinds, 1'900'000'000u, [&got, done](const TileRewards::Reply& reply) {
-                got = reply;
-                done("");
-            });
-        }));
-        return got;
-    }
 };
 
 TEST_F(TilePieceDropServerTest, DroppedHeroPiecesAndEquipmentAreKeptAndTheNextReadsAgree) {
