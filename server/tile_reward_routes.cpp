@@ -129,14 +129,21 @@ TilePrice tilePriceOf(const TableRows& fields, std::span<const std::uint8_t> kin
     return price;
 }
 
+// A dropped piece comes in its equipment row's grade; a row the table lacks gives grade 1.
+std::int32_t tileDropGradeOf(const TableRows& equipment, std::int32_t index) {
+    const rapidjson::Value* row = equipment.first("idx", index);
+    const std::int64_t grade = row != nullptr ? TableRows::integer(*row, "grade") : 0;
+    return grade > 0 ? static_cast<std::int32_t>(grade) : 1;
+}
+
 // Credits the price and counts the kills toward the kill achievement; the reply gets the gold
 // gained, the drops won (kept in the player's holdings) and the account after it.
 template <class Body, class Answer>
 Route tileRewardRoute(const char* path, const char* table, PlayerStore& players, TableRows fields, TableRows levels,
-                      Answer answer) {
+                      TableRows equipment, Answer answer) {
     auto engine = std::make_shared<std::mt19937>(kTileDropSeed);
     return {"POST", path, table,
-            [&players, fields = std::move(fields), levels = std::move(levels), answer,
+            [&players, fields = std::move(fields), levels = std::move(levels), equipment = std::move(equipment), answer,
              engine](const RouteRequest& request) -> std::optional<RouteReply> {
                 const Body& body = *route_body::of<Body>(request);
                 const std::uint32_t user = route_body::userOf(body);
@@ -152,7 +159,10 @@ Route tileRewardRoute(const char* path, const char* table, PlayerStore& players,
                     return RouteReply::text(500, "the store refused");
                 flatbuffers::FlatBufferBuilder fbb(128);
                 // After the account is stored, so the drops' goods add to the gold just written.
-                const auto drops = town_rewards::payAll(fbb, players, user, price.drops);
+                const auto drops = town_rewards::payAllKeepingPieces(fbb, players, user, price.drops,
+                                                                     [&equipment](std::int32_t index) {
+                                                                         return tileDropGradeOf(equipment, index);
+                                                                     });
                 const auto exp = proto::Createproto_tileAccountExp(fbb, static_cast<std::uint32_t>(account->level),
                                                                    static_cast<std::uint32_t>(account->exp));
                 fbb.Finish(answer.reply(fbb, body, static_cast<std::int32_t>(price.gold), drops, exp));
@@ -194,12 +204,13 @@ struct TileSingleAnswer {
 bool TileRewardRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
     const TableRows fields = TableRows::load(data, "worldmap");
     const TableRows levels = TableRows::load(data, "account");
+    const TableRows equipment = TableRows::load(data, "equipment");
     std::vector<Route> all = {
         tileRewardRoute<proto::proto_acquireTileRewardList>("v2/user/tile/acquireTileRewardList",
                                                             "proto_acquireTileRewardList", players, fields, levels,
-                                                            TileListAnswer{}),
+                                                            equipment, TileListAnswer{}),
         tileRewardRoute<proto::proto_acquireTileReward>("v0/user/tile/acquireTileReward", "proto_acquireTileReward",
-                                                        players, fields, levels, TileSingleAnswer{}),
+                                                        players, fields, levels, equipment, TileSingleAnswer{}),
     };
     for (Route& route : all) {
         if (!routes.add(std::move(route), error)) return false;

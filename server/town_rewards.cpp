@@ -12,6 +12,10 @@ namespace proto = GameWeb::Document::Protocol::Definition;
 
 constexpr std::int32_t kTownGoodsReward = 1;
 constexpr std::int32_t kTownItemReward = 3;
+constexpr std::int32_t kTownHeroReward = 2;
+constexpr std::int32_t kTownEquipmentReward = 5;
+// A table row may ask for any count; one reward makes at most this many new pieces.
+constexpr std::int32_t kMostPiecesPerReward = 100;
 constexpr std::int32_t kTownGold = 1;
 constexpr std::int32_t kTownGems = 2;
 
@@ -99,6 +103,29 @@ void creditAll(flatbuffers::FlatBufferBuilder& fbb, PlayerStore& players, std::u
         credit(players, user, reward);
         records.push_back(recordOf(fbb, reward));
     }
+}
+
+flatbuffers::Offset<flatbuffers::Vector<flatbuffers::Offset<proto::proto_totalResourceInfo>>> payAllKeepingPieces(
+    flatbuffers::FlatBufferBuilder& fbb, PlayerStore& players, std::uint32_t user,
+    const std::vector<TownStore::Reward>& rewards, const std::function<std::int32_t(std::int32_t)>& gradeOf) {
+    std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> records;
+    CollectionStore collection(players);
+    for (const TownStore::Reward& reward : rewards) {
+        if (reward.type == kTownEquipmentReward) {
+            const std::int32_t grade = gradeOf(reward.index);
+            for (std::int32_t n = 0; n < std::min(reward.count, kMostPiecesPerReward); ++n) {
+                const std::optional<std::uint32_t> made = creditPiece(collection, user, reward.index, grade);
+                if (made) records.push_back(pieceRecordOf(fbb, reward.index, *made, grade));
+            }
+            continue;
+        }
+        if (reward.type == kTownHeroReward)
+            creditHero(collection, user, reward.index, reward.count);
+        else
+            credit(players, user, reward);
+        records.push_back(recordOf(fbb, reward));
+    }
+    return fbb.CreateVector(records);
 }
 
 }  // namespace town_rewards

@@ -2,6 +2,7 @@
 #include <flatbuffers/flatbuffers.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,13 @@ void creditAll(flatbuffers::FlatBufferBuilder& fbb, PlayerStore& players, std::u
 flatbuffers::Offset<flatbuffers::Vector<flatbuffers::Offset<GameWeb::Document::Protocol::Definition::proto_totalResourceInfo>>>
 payAll(flatbuffers::FlatBufferBuilder& fbb, PlayerStore& players, std::uint32_t user,
        const std::vector<TownStore::Reward>& rewards);
+
+// Like payAll, and heroes and equipment are kept too: a hero reward's count is its pieces, and
+// each count of an equipment reward is a new piece of the grade `gradeOf` answers for its index,
+// listed with its unique id (a piece the store did not keep is left out of the list).
+flatbuffers::Offset<flatbuffers::Vector<flatbuffers::Offset<GameWeb::Document::Protocol::Definition::proto_totalResourceInfo>>>
+payAllKeepingPieces(flatbuffers::FlatBufferBuilder& fbb, PlayerStore& players, std::uint32_t user,
+                    const std::vector<TownStore::Reward>& rewards, const std::function<std::int32_t(std::int32_t)>& gradeOf);
 
 // A hero given: pieces of a hero the player has join it; a hero the player lacks joins the
 // collection.

@@ -1,5 +1,6 @@
 #include "battle_field_step.h"
 
+#include <string>
 #include <vector>
 
 #include "battle/battle.h"
@@ -21,6 +22,22 @@ namespace {
 constexpr int kBattleFieldX = 3;
 constexpr int kBattleFieldY = 7;
 constexpr int kFacingLeft = 1;
+
+constexpr int kFieldItemDrop = 3;
+
+// The items the field the player stands on can drop, with how many of each the player holds.
+void printFieldDropItems(const UserInfo& user) {
+    const GameScene* scene = GameScene::getInstance();
+    const InfoWorldMap* field = scene != nullptr ? scene->getCurrentWorldMap() : nullptr;
+    if (field == nullptr) return;
+    std::string held;
+    for (int n = 1; n <= InfoWorldMap::kDrops; ++n) {
+        if (field->getDropType(n) != kFieldItemDrop || field->getDropIdx(n) == 0) continue;
+        held += ZubUtils::format("%s item %d x %u", held.empty() ? "" : ",", field->getDropIdx(n),
+                                 user.getItemCount(field->getDropIdx(n)));
+    }
+    if (!held.empty()) platform::Log::info("battle: the field's item drops held:" + held);
+}
 
 void printSide(const char* side, const std::vector<Character*>& members) {
     for (Character* member : members) {
@@ -69,9 +86,11 @@ void BattleFieldStep::printSides() {
                                          battle->getEnemyTeamAvailableCount(),
                                          platform::Director::getInstance()->getScheduler()->getTimeScale()));
     // What the kills pay into, so a run shows it before and after a round.
-    platform::Log::info(ZubUtils::format("battle: the player holds %u gold, account level %d with %d experience",
-                                         user.getGoods(static_cast<int>(E_GOODS::GOLD)), user.getAccountLevel(),
+    platform::Log::info(ZubUtils::format("battle: the player holds %u gold and %u gems, account level %d with %d experience",
+                                         user.getGoods(static_cast<int>(E_GOODS::GOLD)),
+                                         user.getGoods(static_cast<int>(E_GOODS::GEM)), user.getAccountLevel(),
                                          user.getAccountExp()));
+    printFieldDropItems(user);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -100,19 +101,32 @@ std::string storedNumber(const std::string& key, const HostState&) {
     return std::to_string(ZubUtils::UserDefaultInt(key, 0, false));
 }
 
-// Ascending, so a step reads the same text whatever order the bag holds them in.
-std::string equipmentGrades(const std::string& index, const HostState&) {
+// A family's argument read as a whole number; nothing when any of it is not a digit.
+std::optional<int> indexArgument(const std::string& index) {
     int wanted = 0;
     const auto [stop, failure] = std::from_chars(index.data(), index.data() + index.size(), wanted);
-    if (failure != std::errc() || stop != index.data() + index.size()) return "none";
+    if (failure != std::errc() || stop != index.data() + index.size()) return std::nullopt;
+    return wanted;
+}
+
+// Ascending, so a step reads the same text whatever order the bag holds them in.
+std::string equipmentGrades(const std::string& index, const HostState&) {
+    const std::optional<int> wanted = indexArgument(index);
+    if (!wanted) return "none";
     std::vector<int> grades;
     for (const InfoEquip* piece : UserInfo::getInstance().getEquip())
-        if (piece != nullptr && piece->getIndex() == wanted) grades.push_back(piece->getGrade());
+        if (piece != nullptr && piece->getIndex() == *wanted) grades.push_back(piece->getGrade());
     if (grades.empty()) return "none";
     std::sort(grades.begin(), grades.end());
     std::string out;
     for (const int grade : grades) out += (out.empty() ? "" : ",") + std::to_string(grade);
     return out;
+}
+
+// An item the player does not hold counts 0, as the bag shows it.
+std::string itemCount(const std::string& index, const HostState&) {
+    const std::optional<int> wanted = indexArgument(index);
+    return wanted ? std::to_string(UserInfo::getInstance().getItemCount(*wanted)) : "none";
 }
 
 // A picture the game has is drawn at its real size and one it lacks at 0 x 0, so a node's size
@@ -319,6 +333,8 @@ constexpr StateKey kKeys[] = {
     {"stored.", "the device's stored number under KEY (0 when absent)", storedNumber},
     {"equipment_grades.", "the grades of the player's pieces of equipment INDEX, ascending (\"none\" without one)",
      equipmentGrades},
+    {"item_count.", "how many of item INDEX the player holds (0 without one, \"none\" for an INDEX not a number)",
+     itemCount},
     {"size.", "the size of the node at PATH as WxH, unscaled (\"none\" when not there)", nodeSize},
     {"hud_popups", "the popups the HUD lists (\"none\" outside the main scene)", hudPopups},
     {"current_menu", "the bottom-menu tab open: 0 none, 1 heroes ... 5 shop", currentMenu},
@@ -393,7 +409,7 @@ std::string StateKeys::help() {
     for (const StateKey& entry : kKeys) {
         std::string name = entry.key;
         if (name.ends_with('.'))
-            name += name == "stored." ? "KEY" : name == "equipment_grades." ? "INDEX" : name == "size." ? "PATH" : "TABLE";
+            name += name == "stored." ? "KEY" : name == "equipment_grades." || name == "item_count." ? "INDEX" : name == "size." ? "PATH" : "TABLE";
         name.resize(std::max<std::size_t>(name.size() + 1, 29), ' ');
         out += "  " + name + entry.help + "\n";
     }

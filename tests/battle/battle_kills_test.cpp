@@ -149,7 +149,8 @@ protected:
             std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> list;
             for (const StructReward& reward : rewards) {
                 if (reward.type == 5) {
-                    const auto equipment = proto::Createproto_equipmentResource(fbb, reward.index, reward.uniqueId);
+                    const auto equipment =
+                        proto::Createproto_equipmentResource(fbb, reward.index, reward.uniqueId, reward.grade);
                     list.push_back(proto::Createproto_totalResourceInfo(
                         fbb, proto::proto_resourceValue::proto_equipmentResource, equipment.Union()));
                 } else {
@@ -306,6 +307,39 @@ TEST_F(BattleKillsTest, DropIconsFollowTheLeaderFadeAndGo) {
     EXPECT_EQ(quiet->getParent(), nullptr);
     EXPECT_TRUE(battle->getDropItemSprites().empty());
     quiet->release();
+}
+
+// A piece the server kept arrives under its unique id: it joins the bag as new, in the listed grade,
+// with its banner; the next reply listing the same id adds no second piece.
+TEST_F(BattleKillsTest, AKeptEquipmentDropJoinsTheBagOnceWithItsBanner) {
+    worldTile();
+    auto* record = new InfoEquip();
+    record->setIndex(7);
+    record->setMainType(1);
+    GameManager::getInstance().equipment().equipList.adopt(record);
+    UserInfo& user = UserInfo::getInstance();
+    const int level = user.getAccountLevel();
+    StructReward piece = reward(5, 7, 1, 4242);
+    piece.grade = 3;
+    answerList(0, level, 0, {piece});
+
+    kill(enemy(2001, 0, true));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return user.getEquip(4242) != nullptr; }, 50));
+    const InfoEquip* held = user.getEquip(4242);
+    EXPECT_EQ(held->getIndex(), 7);
+    EXPECT_EQ(held->getGrade(), 3);
+    EXPECT_TRUE(held->getNew());
+    EXPECT_EQ(GameSceneUI::getInstance()->getGameNoti()->getCurrentKind(), GameNoti::kEquipKind);
+    const std::size_t bag = user.getEquip().size();
+
+    ASSERT_TRUE(awaitSent("/v2/user/tile/acquireTileRewardList", 1));
+    kill(enemy(2001, 0, true, {320, 300}));
+    ASSERT_TRUE(awaitSent("/v2/user/tile/acquireTileRewardList", 2));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return Global::Instance()->Web()->unansweredCount() == 0; }, 50));
+    EXPECT_EQ(user.getEquip().size(), bag);
+
+    user.subEquip(4242);
+    GameManager::getInstance().equipment().equipList.clear();
 }
 
 TEST_F(BattleKillsTest, TheListReplyAppliesItsRewardsAndShowsTheirBanners) {

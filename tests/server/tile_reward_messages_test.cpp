@@ -2,19 +2,36 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "net/messages/packet_manager_equipment.h"
+#include "net/messages/packet_manager_hero.h"
 #include "net/messages/packet_manager_tile_rewards.h"
+#include "server/collection_server_fixture.h"
 #include "server/message_server_fixture.h"
 #include "collection_store.h"
 #include "quest_progress.h"
+#include "support/main_thread_pump.h"
 #include "tile_reward_routes.h"
 
 namespace {
 
 using TileRewards = PacketManager::TileRewards;
+
+// Sends the kill list and waits for its reply.
+TileRewards::Reply listed(const std::vector<std::uint8_t>& kinds) {
+    TileRewards::Reply got;
+    bool called = false;
+    TileRewards::acquireTileRewardList(kinds, 1'900'000'000u, [&got, &called](const TileRewards::Reply& reply) {
+        got = reply;
+        called = true;
+    });
+    EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+    return got;
+}
 
 // The tile rewards against the local server: a kill is worth the first world field's drop
 // (12 gold, 30 experience) times its kind's weight, and levels take 100, 400 and 900.
@@ -34,17 +51,6 @@ protected:
                                 "20, 0, 2, 1, 0, 0)",
                                 nullptr, nullptr, nullptr) == SQLITE_OK;
         }));
-    }
-
-    TileRewards::Reply listed(const std::vector<std::uint8_t>& kinds) {
-        TileRewards::Reply got;
-        EXPECT_TRUE(answered([&](auto done) {
-            TileRewards::acquireTileRewardList(kinds, 1'900'000'000u, [&got, done](const TileRewards::Reply& reply) {
-                got = reply;
-                done("");
-            });
-        }));
-        return got;
     }
 
     std::uint32_t storedGold() {
@@ -161,6 +167,76 @@ TEST_F(TileDropServerTest, TheSingleKillPaysOneRollOfTheDrops) {
     EXPECT_EQ(single.rewards[0].count, 2);
     EXPECT_EQ(storedItem(401), 2);
     EXPECT_EQ(storedGems(), 400u + 100u);
+}
+
+// Hero pieces and equipment among the field's drops: the player holds hero 105 with four pieces;
+// each kill surely drops five more of its pieces and two pieces of equipment 1001, whose row gives
+// grade 3, and one of 1002, which the equipment table lacks (grade 1).
+class TilePieceDropServerTest : public CollectionServerFixture {
+protected:
+    void SetUp() override {
+        CollectionServerFixture::SetUp();
+        sample.addFile("worldmap.json", R"([{"x": 3, "y": 7, "f_type": 1, "d_gold": 12, "d_exp": 30,
+            "d_type1": 2, "d_idx1": 105, "d_cnt1": 5, "d_prob1": 1.0,
+            "d_type2": 5, "d_idx2": 1001, "d_cnt2": 2, "d_prob2": 1.0,
+            "d_type3": 5, "d_idx3": 1002, "d_cnt3": 1, "d_prob3": 1.0}])");
+        sample.addFile("account.json", R"([{"level": 1, "exp": 100}, {"level": 2, "exp": 400}])");
+        sample.addFile("equipment.json", R"([{"idx": 1001, "type_main": 1, "grade": 3}])");
+        giveEquipRecord(1002, 1);
+        holdGold("kit-51", 500);
+        CollectionStore collection(*store);
+        ASSERT_TRUE(collection.saveHero(kUser, CollectionStore::Hero{.id = 105, .level = 1, .evolution = 1, .piece = 4}));
+    }
+
+};
+
+TEST_F(TilePieceDropServerTest, DroppedHeroPiecesAndEquipmentAreKeptAndTheNextReadsAgree) {
+    start();
+    ASSERT_TRUE(answered([](auto done) { PacketManager::Hero::readUserHero(done); }));
+    ASSERT_EQ(UserInfo::getInstance().getCharacter(105)->getPiece(), 4);
+
+    const TileRewards::Reply list = listed({0, 0});
+    // The pieces in one line; each new piece of equipment in a line of its own, with its unique id.
+    ASSERT_EQ(list.rewards.size(), 1u + 4u + 2u);
+    EXPECT_EQ(list.rewards[0].type, 2);
+    EXPECT_EQ(list.rewards[0].index, 105);
+    EXPECT_EQ(list.rewards[0].count, 10);
+    struct Piece {
+        int index, grade;
+    };
+    const Piece pieces[] = {{1001, 3}, {1001, 3}, {1001, 3}, {1001, 3}, {1002, 1}, {1002, 1}};
+    std::vector<std::uint32_t> ids;
+    for (std::size_t i = 0; i < std::size(pieces); ++i) {
+        SCOPED_TRACE(i);
+        const StructReward& piece = list.rewards[i + 1];
+        EXPECT_EQ(piece.type, 5);
+        EXPECT_EQ(piece.index, pieces[i].index);
+        EXPECT_EQ(piece.grade, pieces[i].grade);
+        EXPECT_NE(piece.uniqueId, 0u);
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), piece.uniqueId), 0) << "unique ids repeat";
+        ids.push_back(piece.uniqueId);
+    }
+
+    CollectionStore collection(*store);
+    EXPECT_EQ(collection.hero(kUser, 105)->piece, 4u + 10u);
+    const std::vector<CollectionStore::Piece> kept = collection.pieces(kUser);
+    ASSERT_EQ(kept.size(), ids.size());
+    for (const CollectionStore::Piece& piece : kept) {
+        SCOPED_TRACE(piece.uniqueId);
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), piece.uniqueId), 1);
+        EXPECT_EQ(piece.grade, piece.index == 1001 ? 3 : 1);
+    }
+
+    // What the reply listed is what the player's next reads hold.
+    ASSERT_TRUE(answered([](auto done) { PacketManager::Hero::readUserHero(done); }));
+    EXPECT_EQ(UserInfo::getInstance().getCharacter(105)->getPiece(), 14);
+    ASSERT_TRUE(answered([](auto done) { PacketManager::Equipment::readUserEquip(done); }));
+    std::vector<std::uint32_t> held = heldIds();
+    std::sort(held.begin(), held.end());
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(held, ids);
+    for (const InfoEquip* piece : UserInfo::getInstance().getEquip())
+        EXPECT_EQ(piece->getGrade(), piece->getIndex() == 1001 ? 3 : 1) << piece->getUniqueId();
 }
 
 }  // namespace

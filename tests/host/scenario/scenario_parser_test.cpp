@@ -95,6 +95,7 @@ TEST(ScenarioParserTest, ReadsEveryStep) {
         {"foreground", Kind::Foreground, "", {}, {}},
         {"statistics on", Kind::Statistics, "", {1}, {}},
         {"statistics off", Kind::Statistics, "", {0}, {}},
+        {"expect state item_count.401 2", Kind::Expect, "", {}, {CheckKind::State, "item_count.401", "2"}},
         {"expect state rows.equipment \"12\"",
          Kind::Expect,
          "",
@@ -158,6 +159,7 @@ TEST(ScenarioParserTest, BadLinesNameTheirLineAndReason) {
         "expect hidden",
         "expect state nope 1",
         "expect state rows. 1",
+        "expect state item_count. 1",
         "expect state table_version",
         "expect colour red",
         std::string("wait\x01 1"),
@@ -279,7 +281,7 @@ TEST(ScenarioParserTest, HelpListsEveryStepAndStateKey) {
     for (const char* word :
          {"wait SECONDS", "tap \"TEXT\"", "tap NAME/PATH", "tap X Y", "drag X1 Y1 X2 Y2", "type \"TEXT\"",
           "back", "until \"TEXT\" LIMIT", "expect text", "expect visible", "expect hidden",
-          "expect state KEY VALUE", "dump", "open equipment UNIQUE_ID", "take town-quest T N Q", "show event-dungeon NAME", "table_version", "tables_loaded", "rows.TABLE"}) {
+          "expect state KEY VALUE", "dump", "open equipment UNIQUE_ID", "take town-quest T N Q", "show event-dungeon NAME", "table_version", "tables_loaded", "rows.TABLE", "item_count.INDEX"}) {
         EXPECT_NE(help.find(word), std::string::npos) << word;
     }
 }

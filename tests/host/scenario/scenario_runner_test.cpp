@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "toolkit/language.h"
+#include "data/equipment/equipment_tables.h"
+#include "data/equipment/info_item.h"
+#include "data/game_manager.h"
+#include "state/user_info.h"
 #include "frame_driver.h"
 #include "platform/input/event_listener_keyboard.h"
 #include "platform/input/event_listener_touch.h"
@@ -307,6 +311,31 @@ TEST_F(ScenarioRunnerTest, HostValuesAreReadFromTheHostEachTime) {
     const std::optional<ScenarioFailure> failure = play("expect state table_pass complete");
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->found, "table_pass is unknown");
+}
+
+// The item counts a step checks are the player's own, read as they are now: an item the table
+// lacks counts 0 and an index that is no number reads "none".
+TEST_F(ScenarioRunnerTest, ItemCountsAreReadFromThePlayersItemsEachTime) {
+    auto* ticket = new InfoItem();
+    ticket->setIdx(401);
+    GameManager::getInstance().equipment().itemList.adopt(ticket);
+    UserInfo::getInstance().setItem(401, 3);
+    EXPECT_FALSE(play("expect state item_count.401 3\nexpect state item_count.402 0"));
+    UserInfo::getInstance().addItem(401, 2);
+    EXPECT_FALSE(play("expect state item_count.401 5"));
+
+    struct Case {
+        std::string step;
+        std::string found;
+    };
+    for (const Case& c : {Case{"expect state item_count.401 3", "item_count.401 is 5"},
+                          Case{"expect state item_count.40x 0", "item_count.40x is none"},
+                          Case{"expect state item_count.-401 5", "item_count.-401 is 0"}}) {
+        const std::optional<ScenarioFailure> failure = play(c.step);
+        ASSERT_TRUE(failure) << c.step;
+        EXPECT_EQ(failure->found, c.found) << c.step;
+    }
+    GameManager::getInstance().equipment().itemList.clear();
 }
 
 TEST_F(ScenarioRunnerTest, DumpPrintsTheRunningScene) {
