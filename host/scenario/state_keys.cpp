@@ -208,6 +208,10 @@ std::string mainQuest(const std::string&, const HostState&) {
     return std::to_string(UserInfo::getInstance().mainQuestIdx);
 }
 
+std::string mainQuestCount(const std::string&, const HostState&) {
+    return std::to_string(UserInfo::getInstance().mainQuestCount);
+}
+
 std::string gems(const std::string&, const HostState&) {
     return std::to_string(UserInfo::getInstance().getGoods(static_cast<int>(E_GOODS::GEM)));
 }
@@ -350,6 +354,7 @@ constexpr StateKey kKeys[] = {
     {"battle_heroes", "the heroes of the battle's team", battleHeroes},
     {"gems", "the gems the player holds", gems},
     {"main_quest", "the index of the player's current main quest", mainQuest},
+    {"main_quest_count", "the player's progress count on the current main quest", mainQuestCount},
     {"gold", "the gold the player holds", gold},
     {"account_level", "the player's account level", accountLevel},
     {"account_exp", "the player's account experience within the level", accountExp},

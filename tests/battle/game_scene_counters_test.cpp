@@ -22,6 +22,8 @@
 #include "data/shop/info_new_timing_package.h"
 #include "data/shop/info_ruby_pay_back.h"
 #include "features/missions/layer_mission.h"
+#include "platform/input/event_dispatcher.h"
+#include "platform/input/event_listener_touch.h"
 #include "platform/runtime/director.h"
 #include "scene/popup_base.h"
 #include "toolkit/zub_sprite_button.h"
@@ -1255,6 +1257,20 @@ protected:
         cell->getTalkBox()->onClick();
     }
 
+    // A finger put down and lifted where the player sees the box: the centre of its tap area,
+    // through the engine's touch dispatch.
+    static void touchAt(const platform::Vec2& point) {
+        platform::EventDispatcher* touches = platform::Director::getInstance()->getEventDispatcher();
+        touches->injectTouchBegan(3, point);
+        touches->injectTouchEnded(3, point);
+    }
+    static platform::Vec2 centreOf(const TalkBox* box) {
+        const platform::Node* area = box->getButton();
+        const platform::Size size = area->getContentSize();
+        return area->convertToWorldSpace(platform::Vec2(size.width * 0.5f, size.height * 0.5f));
+    }
+    static void touchTalkBox(TalkBox* box) { touchAt(centreOf(box)); }
+
     // What a press did to quest 30 (goal 3): its count requests, its talk scene, its hand-in.
     struct TalkCase {
         const char* name;
@@ -1310,6 +1326,45 @@ TEST_F(TalkBoxMainObjectTest, ATapCountsTellsOrHandsInOnlyTheQuestThatNamesTheOb
                  [this] { tapTalkBox(); });
 }
 
+TEST_F(TalkBoxMainObjectTest, AFingerOnTheObjectsBoxReachesItAndTheFieldListenerBehindDoesNotSeeIt) {
+    // The field's own touch listener (the tree's) sits at a fixed priority behind the scene's
+    // nodes and lets touches through; a tap meant for the box must stop at the box.
+    int fieldTouches = 0;
+    auto* field = platform::EventListenerTouchOneByOne::create();
+    field->setSwallowTouches(false);
+    field->onTouchBegan = [&fieldTouches](platform::Touch*, platform::Event*) {
+        ++fieldTouches;
+        return true;
+    };
+    platform::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(field, 255);
+    // The object has a look in every quest state, so it is drawn and can be touched.
+    for (int state = 1; state <= 3; ++state) object.setQuestState(state, 1);
+    cell->setInfo(&object);
+    ASSERT_TRUE(cell->isVisible());
+    checkPresses({{"count quest on the object", 1, 7, 1, 0, 1, false, false},
+                  {"talk quest on the object", 2, 7, 1, 0, 1, true, false},
+                  {"full quest handed in here", 1, 8, 3, 7, 0, false, true}},
+                 [this] {
+                     cell->showTalkBox();
+                     touchTalkBox(cell->getTalkBox());
+                 });
+    EXPECT_EQ(fieldTouches, 0);
+
+    // A finger beside the box reaches the field and counts nothing.
+    UserInfo& user = UserInfo::getInstance();
+    user.mainQuestCount = 1;
+    InfoMainQuest* quest = GameManager::getInstance().story().GetMainQuest(30);
+    quest->setQuestType(1);
+    quest->setQuestIdx(7);
+    const std::size_t putsBefore = mainPuts().size();
+    const platform::Vec2 centre = centreOf(cell->getTalkBox());
+    touchAt(platform::Vec2(centre.x + 400.0f, centre.y));
+    EXPECT_EQ(fieldTouches, 1);
+    EXPECT_EQ(mainPuts().size(), putsBefore);
+    EXPECT_EQ(user.mainQuestCount, 1);
+    platform::Director::getInstance()->getEventDispatcher()->removeEventListener(field);
+}
+
 TEST_F(TalkBoxMainObjectTest, TheTapAreaIsAnInvisibleButtonAFifthLargerThanTheBubbleAtItsCentre) {
     TalkBox* box = cell->getTalkBox();
     auto* button = dynamic_cast<ZubNode::ZubSpriteButton*>(box->getButton());
@@ -1344,6 +1399,34 @@ TEST_F(TalkBoxMainObjectTest, ATownNpcTapTalksThroughItsQuestAndHandsInOnlyWhenI
                      EXPECT_EQ(npc->getTalkBox()->getOwner(), nullptr) << "a hidden town box forgets its NPC";
                  });
     npc->release();
+}
+
+TEST_F(TalkBoxMainObjectTest, AFingerOnATownNpcsBoxReachesTheNpc) {
+    InfoNpc npcRecord;
+    npcRecord.setTownIdx(3);
+    npcRecord.setNpcType(1);
+    npcRecord.setNpcNum(2);
+    TownNPC* npc = TownNPC::create(&npcRecord);
+    ASSERT_NE(npc, nullptr);
+    npc->setPosition(600.0f, 500.0f);
+    platform::Director::getInstance()->getRunningScene()->addChild(npc);
+    checkPresses({{"talk step on this NPC", 2, 30102, 1, 0, 1, true, false},
+                  {"no condition, handed in here", 0, 0, 0, 30102, 0, false, true},
+                  {"talk step on another NPC", 2, 30103, 1, 30103, 0, false, false}},
+                 [npc] {
+                     npc->showTalkBox();
+                     touchTalkBox(npc->getTalkBox());
+                     npc->getTalkBox()->hide();
+                 });
+    // A hidden box takes no touch.
+    UserInfo::getInstance().mainQuestCount = 1;
+    InfoMainQuest* quest = GameManager::getInstance().story().GetMainQuest(30);
+    quest->setQuestType(2);
+    quest->setQuestIdx(30102);
+    const std::size_t putsBefore = mainPuts().size();
+    touchTalkBox(npc->getTalkBox());
+    EXPECT_EQ(mainPuts().size(), putsBefore);
+    npc->removeFromParent();
 }
 
 using GameSceneShortcutTest = GameSceneCountersTest;

@@ -234,12 +234,19 @@ TEST_F(FieldDrawingTest, MainObjectsUpToThePlayersQuestStandOnceEachAndTheQuests
     EXPECT_EQ(scene->getMainObject(), scene->mainObjectCells.at(1));
     user.mainQuestCount = 0;
 
-    // Each frame's field check draws their talk boxes.
+    // Each frame's field check draws their talk boxes: under way, only the box of the object the
+    // quest counts on shows; once the count is reached, only the completing one's.
     scene->checkField();
     for (CellMainObject* cell : scene->mainObjectCells) {
         ASSERT_NE(cell->getTalkBox(), nullptr);
-        EXPECT_TRUE(cell->getTalkBox()->isVisible());
+        EXPECT_EQ(cell->getTalkBox()->isVisible(), cell->getInfo()->getIdx() == 58) << cell->getInfo()->getIdx();
     }
+    for (CellMainObject* cell : scene->mainObjectCells) cell->hideTalkBox();
+    user.mainQuestCount = 3;
+    scene->checkField();
+    for (CellMainObject* cell : scene->mainObjectCells)
+        EXPECT_EQ(cell->getTalkBox()->isVisible(), cell->getInfo()->getIdx() == 5) << cell->getInfo()->getIdx();
+    user.mainQuestCount = 0;
     user.mainQuestIdx = quest;
     GameManager::getInstance().story().mainObjectList.clear();
     GameManager::getInstance().story().mainQuestList.clear();

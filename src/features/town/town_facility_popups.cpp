@@ -4,7 +4,10 @@
 
 #include "features/town/town_intergrate_shop_popup.h"
 #include "scene/game_scene_ui.h"
-#include "scene/hud/town_quick_button.h"
+#include "features/world_map/world_map_popup.h"
+#include "scene/town/town_facility_routing.h"
+#include "ui/guild/town_guild_select_popup.h"
+#include "ui/town/town_storage_popup.h"
 #include "ui/hud_shared_popup.h"
 
 namespace {
@@ -15,13 +18,22 @@ const bool townFacilityScreensRegistered = [] {
     GameSceneUI::SetScreenFactory(TownArenaSelectPopup::kName,
                                   []() -> platform::Node* { return TownArenaSelectPopup::create(); });
     GameSceneUI::SetScreenFactory(TownClassLab::kName, []() -> platform::Node* { return TownClassLab::create(); });
-    TownQuickButton::SetPieceTradeOpener([](int townIdx, int npcNum, int tab) {
+    GameSceneUI::SetScreenFactory(TownGuildSelectPopup::kName,
+                                  []() -> platform::Node* { return TownGuildSelectPopup::create(); });
+    GameSceneUI::SetScreenFactory(TownStoragePopup::kName, []() -> platform::Node* { return TownStoragePopup::create(); });
+    town_facility::Openers openers;
+    openers.exchange = [](int townIdx, int npcNum, int tab) {
         GameSceneUI* hud = GameSceneUI::getInstance();
         TownPieceTradePopup* trade = TownPieceTradePopup::create();
         if (hud == nullptr || trade == nullptr) return;
         hud->addPopup(trade, false);
         trade->showPopup(townIdx, npcNum, tab);
-    });
+    };
+    // The map shows its boat routes in its own mode; the town left from is not kept by it.
+    openers.worldMap = [](int mode, int /*departureTown*/) {
+        if (auto* map = hudPrebuiltPopup<WorldMapPopup>("WorldMapPopup")) map->showWorldMapPopup(mode);
+    };
+    town_facility::SetOpeners(openers);
     return true;
 }();
 

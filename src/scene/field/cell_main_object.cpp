@@ -85,6 +85,8 @@ void CellMainObject::setInfo(InfoMainObject* object) {
     if (talkBox != nullptr) {
         talkBox->setPosition(0.0f, 200.0f);
         talkBox->setVisible(false);
+        // Named after the object, so that a scenario can tap the box of one object.
+        if (object != nullptr) talkBox->setName(ZubUtils::format("mainObjectTalkBox_%d", object->getIdx()));
         addChild(talkBox, 3);
     }
     drawObject();

@@ -1,7 +1,6 @@
 #include "scene/hud/town_quick_button.h"
 
 #include <array>
-#include <utility>
 
 #include "data/game_manager.h"
 #include "data/guide/guide_tables.h"
@@ -15,6 +14,7 @@
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
 #include "scene/hud/hud_parts.h"
+#include "scene/town/town_facility_routing.h"
 #include "scene/initialised_node.h"
 #include "scene/popup_base.h"
 #include "state/presentation/content_locks.h"
@@ -40,16 +40,7 @@ enum FacilityType : int {
 // The lock of each NPC type 1 to 8; 0 where the type has none. The job lab is never locked.
 constexpr std::array<int, 8> kLockOfType = {4, 49, 0, 12, 0, 0, 18, 54};
 
-TownQuickButton::PieceTradeOpener& pieceTradeOpener() {
-    static TownQuickButton::PieceTradeOpener opener = nullptr;
-    return opener;
-}
-
 }  // namespace
-
-TownQuickButton::PieceTradeOpener TownQuickButton::SetPieceTradeOpener(PieceTradeOpener opener) {
-    return std::exchange(pieceTradeOpener(), opener);
-}
 
 TownQuickButton* TownQuickButton::create(int index) {
     TownQuickButton* made = initialisedNode(new TownQuickButton);
@@ -117,32 +108,14 @@ void TownQuickButton::onClick_Button(ZubNode::ZubButtonItem*) {
         MessageScreens::call(PacketManager::screens().toast, ContentLocks::GetContentLockMsg(getContentLockInfo()));
         return;
     }
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    if (hud == nullptr) return;
-    const int townIdx = npc->getTownIdx();
     switch (npc->getNpcType()) {
         case kQuestBoard:
-            if (hud->getPrebuilt("TownQuestPopup") != nullptr)
-                hud->showTownQuestPopup(GameManager::getInstance().world().GetTownInfo(townIdx), npc->getNpcNum());
-            return;
         case kIntegratedShop:
-            hud->pushScreen("TownIntergrateShopPopup");
-            return;
         case kArenaChooser:
-            hud->pushScreen("TownArenaSelectPopup");
-            return;
         case kExchange:
-            if (pieceTradeOpener() == nullptr) {
-                platform::Log::warning("TownQuickButton: no exchange to open");
-                return;
-            }
-            pieceTradeOpener()(townIdx, npc->getNpcNum(), 0);
-            return;
         case kShoppingStreet:
-            if (auto* street = dynamic_cast<PopupBase*>(hud->getPrebuilt("TownMultiShopPopup"))) street->showPopup();
-            return;
         case kJobLab:
-            hud->pushScreen("TownClassLab");
+            town_facility::open(npc->getNpcType(), npc->getTownIdx(), npc->getNpcNum());
             return;
         default:
             return;

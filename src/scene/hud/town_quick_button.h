@@ -33,11 +33,6 @@ public:
     // table lacks the row.
     InfoContentLock* getContentLockInfo() const;
 
-    // The exchange is opened on a tab for a town and an NPC number by the layer that owns it,
-    // registered once at start; returns the opener before.
-    using PieceTradeOpener = void (*)(int townIdx, int npcNum, int tab);
-    static PieceTradeOpener SetPieceTradeOpener(PieceTradeOpener opener);
-
     ZubNode::ZubSpriteButton* getButton() const { return button; }
     platform::LayerColor* getLockCover() const { return lockCover; }
     platform::Sprite* getLockIcon() const { return lockIcon; }

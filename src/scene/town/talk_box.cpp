@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
 #include "toolkit/zub_sprite_button.h"
 
 namespace {
@@ -42,12 +44,24 @@ bool TalkBox::init(int bubbleKind) {
     button->touchBeganListener = [this](ZubNode::ZubButtonItem*) { cbButton(); };
     button->setOpacity(0);
     button->setName("talkBoxButton");
-    addChild(button, 1);
+    addChild(button);
+    // The icon file may be missing from a build; an empty node then keeps its place and children.
+    platform::SkeletonAnimation* skeleton =
+        platform::SkeletonAnimation::createWithJsonFile("res/ui/effect/icon_touch.json", "res/ui/effect/icon_touch.atlas");
+    icon = skeleton;
+    if (icon == nullptr) icon = platform::Node::create();
+    icon->setScale(1.0f);
+    icon->setPosition(0.5f * kTalkBoxWidth, 0.5f * kTalkBoxHeight);
+    icon->setCascadeColorEnabled(true);
+    addChild(icon, 1);
+    lockMark = platform::Sprite::create("res/ui/common/common_icon_lock_1.png");
+    if (lockMark == nullptr) lockMark = platform::Sprite::create();
+    lockMark->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+    lockMark->setVisible(false);
+    icon->addChild(lockMark);
     setVisible(false);
     return true;
 }
-
-void TalkBox::drawUI() { setVisible(true); }
 
 void TalkBox::hide() {
     setVisible(false);

@@ -1,8 +1,12 @@
 #pragma once
+#include <string>
+
 #include "platform/scene/node.h"
 
 namespace platform {
 class Scale9Sprite;
+class SkeletonAnimation;
+class Sprite;
 }
 namespace ZubNode {
 class ZubSpriteButton;
@@ -15,7 +19,8 @@ public:
     static TalkBox* create(int kind);
     bool init(int kind);
 
-    // Shows the bubble.
+    // Chooses the icon and the grey lock from the owner and shows the box: a town NPC's facility
+    // kind, a field object's main-quest state, the office's quest mark.
     void drawUI();
     void hide();
     // The figure the bubble speaks for, set before it is drawn. Not owned: the bubble is the
@@ -28,6 +33,18 @@ public:
     void setButtonTouchable(bool touchable) { buttonTouchable = touchable; }
     int getKind() const { return kind; }
 
+    // The icon animations by kind; any other kind has the empty name.
+    static std::string getSpineIconName(int iconKind);
+    // The animation the icon plays; empty before the first drawing that chose one.
+    const std::string& getIconName() const { return iconName; }
+    bool isGreyed() const { return greyed; }
+    platform::Node* getIcon() const { return icon; }
+    platform::Sprite* getLockMark() const { return lockMark; }
+    // The red dot at the icon's top-right corner, made on first use; the owner decides it.
+    void showAlarm();
+    void hideAlarm();
+    bool isVisibleAlarm() const;
+
     const char* getTypeName() const override { return "TalkBox"; }
 
 protected:
@@ -39,6 +56,16 @@ private:
     ZubNode::ZubSpriteButton* button = nullptr;
     platform::Node* owner = nullptr;
     bool buttonTouchable = false;
+    platform::Node* icon = nullptr;
+    platform::Sprite* lockMark = nullptr;
+    platform::Sprite* alarm = nullptr;
+    std::string iconName;
+    bool greyed = false;
+    // --- The drawing (talk_box_draw.cpp).
+    void playIcon(const std::string& name);
+    void greyOut();
+    void drawTownNpc();
+    void drawMainObject();
     // --- The press (talk_box_click.cpp): the tap goes to the owner of the box's kind. A field
     // object's box on the pet-dungeon entrance field opens the damage test field, through the
     // opener its screen registered; elsewhere it counts, tells or hands in the main quest that

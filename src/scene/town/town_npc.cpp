@@ -1,17 +1,37 @@
 #include "scene/town/town_npc.h"
 
+#include <string>
+
 #include "battle/event_layer.h"
 #include "data/game_manager.h"
 #include "data/story/info_main_quest.h"
 #include "data/story/story_tables.h"
 #include "data/world/info_npc.h"
 #include "net/sound_manager.h"
+#include "platform/actions/actions.h"
+#include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "scene/town/npc_pointer.h"
 #include "scene/town/talk_box.h"
+#include "scene/town/town_facility_routing.h"
 #include "state/user_info.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_label.h"
+
+namespace {
+
+constexpr const char* kTownNpcFont = "fonts/NotoSansCJKkr-Medium.otf";
+constexpr int kTownNpcBubbleZ = 2;
+constexpr int kTownNpcTalkBoxZ = 3;
+constexpr float kTownNpcTalkSeconds = 4.0f;
+// The boat of this town sails only from this main quest on.
+constexpr int kTownNpcBoatType = 5;
+constexpr int kTownNpcBoatLimitTown = 704;
+constexpr int kTownNpcBoatFirstQuest = 157;
+
+}  // namespace
 
 TownNPC* TownNPC::create(InfoNpc* info) {
     if (info == nullptr) return nullptr;
@@ -26,8 +46,25 @@ TownNPC* TownNPC::create(InfoNpc* info) {
     npc->setPosition(info->getPosX(), info->getPosY());
     npc->talkBox = TalkBox::create(0);
     if (npc->talkBox != nullptr) {
-        npc->addChild(npc->talkBox);
+        // Named after the NPC's code, so that a scenario can tap the box of one NPC.
+        npc->talkBox->setName("npcTalkBox_" + std::to_string(npc->getNpcCode()));
+        npc->addChild(npc->talkBox, kTownNpcTalkBoxZ);
         npc->pointer = npc_pointer::add(npc->talkBox);
+    }
+    auto* bubble = platform::Scale9Sprite::create("res/ui/common/common_id_talkbg_1.png");
+    if (bubble == nullptr) bubble = platform::Scale9Sprite::create();
+    bubble->setCapInsets(platform::Rect(69, 42, 10, 10));
+    bubble->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
+    bubble->setPosition(-30.0f, 160.0f);
+    bubble->setVisible(false);
+    npc->addChild(bubble, kTownNpcBubbleZ);
+    npc->bubble = bubble;
+    ZubNode::ZubLabel* text = ZubNode::ZubLabel::createWithTTF("Text", kTownNpcFont, 24);
+    if (text != nullptr) {
+        text->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
+        text->setColor(platform::Color3B(94, 72, 50));
+        bubble->addChild(text);
+        npc->bubbleText = text;
     }
     return npc;
 }
@@ -55,7 +92,10 @@ bool TownNPC::onClick_Click() {
     GameScene* scene = GameScene::getInstance();
     const UserInfo& user = UserInfo::getInstance();
     const InfoMainQuest* quest = GameManager::getInstance().story().GetMainQuest(user.mainQuestIdx);
-    if (quest == nullptr || scene == nullptr) return false;
+    if (quest == nullptr || scene == nullptr) {
+        openFacility();
+        return false;
+    }
     const int code = getNpcCode();
     constexpr int kTalkQuest = 2;
     if (quest->getQuestType() == kTalkQuest && quest->getQuestIdx() == code && !user.isMaxMainQuestCount()) {
@@ -68,8 +108,41 @@ bool TownNPC::onClick_Click() {
         scene->sendFinishUserMainQuest();
         return true;
     }
+    openFacility();
     return false;
 }
+
+void TownNPC::openFacility() {
+    if (info->getNpcType() == kTownNpcBoatType && info->getTownIdx() == kTownNpcBoatLimitTown &&
+        UserInfo::getInstance().mainQuestIdx < kTownNpcBoatFirstQuest) {
+        showTalk();
+        return;
+    }
+    town_facility::route(*info);
+}
+
+void TownNPC::showTalk() {
+    auto* text = dynamic_cast<ZubNode::ZubLabel*>(bubbleText);
+    if (bubble == nullptr) return;
+    if (text != nullptr) {
+        if (info->getNpcType() == kTownNpcBoatType) text->setString(Language::Lang("str_town_airshiplimit"));
+        const platform::Size size = text->getContentSize();
+        bubble->setContentSize(platform::Size(size.width + 40.0f, size.height + 60.0f));
+        text->setPosition(20.0f, 0.55f * bubble->getContentSize().height);
+    }
+    bubble->stopAllActions();
+    bubble->setVisible(true);
+    bubble->runAction(platform::Sequence::create(platform::DelayTime::create(kTownNpcTalkSeconds),
+                                                 platform::CallFunc::create([this] { hideTalk(); })));
+}
+
+void TownNPC::hideTalk() {
+    if (bubble == nullptr) return;
+    bubble->setVisible(false);
+    bubble->stopAllActions();
+}
+
+platform::Node* TownNPC::getSpeechBubble() const { return bubble; }
 
 void TownNPC::showPointer() { npc_pointer::show(pointer); }
 

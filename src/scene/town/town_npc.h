@@ -23,9 +23,15 @@ public:
     void showTalkBox();
     // town × 10000 + type × 100 + number: how main quests name the NPC.
     int getNpcCode() const;
-    // A tap on the speech box: the main quest that names this NPC is talked through or handed in.
-    // Returns true when the tap sent the hand-in, so the facility is not opened as well.
+    // A tap on the speech box: the main quest that names this NPC is talked through or handed in,
+    // then, unless the tap handed the quest in, the NPC's facility opens behind its lock. Returns
+    // true when the tap sent the hand-in.
     bool onClick_Click();
+    // The speech bubble over the NPC; the boat's says it cannot sail yet. It hides itself after
+    // 4 s.
+    void showTalk();
+    void hideTalk();
+    platform::Node* getSpeechBubble() const;
     // The pointer bobs between heights 60 and 80 until hidden; showing it again while it shows
     // keeps its motion.
     void showPointer();
@@ -40,7 +46,12 @@ protected:
     ~TownNPC() override;
 
 private:
+    // The boat that cannot sail yet only speaks; every other NPC opens its facility.
+    void openFacility();
+
     InfoNpc* info = nullptr;
     TalkBox* talkBox = nullptr;
     platform::Sprite* pointer = nullptr;
+    platform::Node* bubble = nullptr;
+    platform::Node* bubbleText = nullptr;
 };

@@ -1,0 +1,28 @@
+#pragma once
+
+class InfoNpc;
+
+// The town's one road from an NPC to its facility: the quest board, the shops, the exchange, the
+// class lab, the warehouse, the costume shop, the arena chooser, the world map, the guild entry
+// and the pub. The NPC's tap and the HUD's quick buttons both open facilities through it.
+namespace town_facility {
+
+// What the road opens of the screens above this layer.
+struct Openers {
+    void (*exchange)(int townIdx, int npcNum, int tab) = nullptr;
+    // The world map in a mode; the boat gives the town it leaves from, the portal 0.
+    void (*worldMap)(int mode, int departureTown) = nullptr;
+};
+// Returns the openers set before.
+Openers SetOpeners(Openers openers);
+
+// The content lock an NPC's tap must pass for its type; 0 when none.
+int lockOfNpcType(int npcType);
+// Opens the facility of an NPC type at once, locks aside. False when the type has none or its
+// screen could not be reached.
+bool open(int npcType, int townIdx, int npcNum);
+// An NPC's tap: behind the type's lock (closed: its toast, nothing opens), the facility opens.
+// The boat waiting for a later main quest is the NPC's own business.
+void route(const InfoNpc& npc);
+
+}  // namespace town_facility

@@ -1,0 +1,360 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/guide/guide_tables.h"
+#include "data/story/info_main_object.h"
+#include "data/story/info_main_quest.h"
+#include "data/story/story_tables.h"
+#include "data/world/info_npc.h"
+#include "data/world/info_world_map.h"
+#include "data/world/world_tables.h"
+#include "features/town/town_facility_popups.h"
+#include "net/global.h"
+#include "net/web_client.h"
+#include "platform/scene/sprite.h"
+#include "scene/field/cell_main_object.h"
+#include "scene/hud/hud_fixture.h"
+#include "scene/popup_base.h"
+#include "scene/town/talk_box.h"
+#include "scene/town/town_facility_routing.h"
+#include "scene/town/town_npc.h"
+#include "state/presentation/content_locks.h"
+#include "support/frame_stepper.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_label.h"
+
+namespace {
+
+using scene_test::HudTest;
+
+// Town NPCs and field objects on the running main scene, with no main quest unless a test sets
+// one, so a tap goes straight on to the NPC's facility.
+class TownNpcTalkBoxTest : public HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        runGameScene();
+        ui = hud();
+        UserInfo& user = UserInfo::getInstance();
+        user.mainQuestIdx = 0;
+        user.mainQuestCount = 0;
+        user.setAccountLevel(5);
+    }
+    void TearDown() override {
+        for (TownNPC* npc : npcs) npc->release();
+        UserInfo::getInstance().mainQuestIdx = 0;
+        HudTest::TearDown();
+    }
+
+    TownNPC* npc(int town, int type, int number) {
+        auto* record = new InfoNpc();
+        record->setTownIdx(town);
+        record->setNpcType(type);
+        record->setNpcNum(number);
+        TownNPC* made = TownNPC::create(record);
+        record->release();
+        made->retain();
+        npcs.push_back(made);
+        return made;
+    }
+
+    // Shown as a listed popup or as one of the HUD's prebuilt windows.
+    bool opened(const std::string& name) const {
+        const PopupBase* listed = ui->getPopup(name);
+        if (listed != nullptr && listed->isVisible()) return true;
+        const platform::Node* prebuilt = ui->getPrebuilt(name);
+        return prebuilt != nullptr && prebuilt->isVisible();
+    }
+
+    static InfoMainQuest* mainQuest(int idx, int type, int target, int goal, int finishAt) {
+        auto* quest = new InfoMainQuest();
+        quest->setIdx(idx);
+        quest->setQuestType(type);
+        quest->setQuestIdx(target);
+        quest->setQuestCount(goal);
+        quest->setCompleteIdx(finishAt);
+        GameManager::getInstance().story().mainQuestList.adopt(quest);
+        return quest;
+    }
+
+    GameSceneUI* ui = nullptr;
+    std::vector<TownNPC*> npcs;
+};
+
+TEST_F(TownNpcTalkBoxTest, ATapOpensTheFacilityOfTheNpcsType) {
+    for (int lock : {4, 49, 12, 18}) lockAtLevel(lock, 1);
+    struct Case {
+        int type;
+        const char* facility;
+    };
+    const std::vector<Case> cases = {{1, "TownQuestPopup"},
+                                     {2, "TownIntergrateShopPopup"},
+                                     {4, "TownArenaSelectPopup"},
+                                     {7, TownPieceTradePopup::kName},
+                                     {8, "TownMultiShopPopup"},
+                                     {9, "TownGuildSelectPopup"},
+                                     {10, "TownClassLab"},
+                                     {11, "TownStoragePopup"},
+                                     {100, "TownCostumePopup"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.facility);
+        ASSERT_FALSE(opened(c.facility));
+        EXPECT_FALSE(npc(101, c.type, 2)->onClick_Click()) << "no hand-in";
+        EXPECT_TRUE(opened(c.facility));
+    }
+    auto* trade = dynamic_cast<TownPieceTradePopup*>(ui->getPopup(TownPieceTradePopup::kName));
+    ASSERT_NE(trade, nullptr);
+    EXPECT_EQ(trade->getTownIdx(), 101);
+    EXPECT_EQ(trade->getNpcNum(), 2);
+    EXPECT_EQ(trade->getTab(), 0);
+    EXPECT_TRUE(toasts.empty());
+}
+
+TEST_F(TownNpcTalkBoxTest, AClosedLockToastsItsMessageAndOpensNothing) {
+    // The quest board behind lock 4, the exchange behind 18, the pub behind 69 (no row: closed).
+    lockAtLevel(4, 10);
+    lockAtLevel(18, 10);
+    npc(101, 1, 3)->onClick_Click();
+    npc(101, 7, 1)->onClick_Click();
+    const std::size_t requests = Global::Instance()->Web()->unansweredCount();
+    npc(101, 13, 1)->onClick_Click();
+    EXPECT_EQ(toasts, (std::vector<std::string>{ContentLocks::GetContentLockMsgIdx(4), ContentLocks::GetContentLockMsgIdx(18),
+                                                ContentLocks::GetContentLockMsgIdx(69)}));
+    EXPECT_FALSE(opened("TownQuestPopup"));
+    EXPECT_FALSE(opened(TownPieceTradePopup::kName));
+    EXPECT_EQ(Global::Instance()->Web()->unansweredCount(), requests) << "the pub is not read";
+
+    // A type without a facility does nothing, and says nothing.
+    toasts.clear();
+    npc(101, 12, 1)->onClick_Click();
+    EXPECT_TRUE(toasts.empty());
+}
+
+TEST_F(TownNpcTalkBoxTest, TheBoatOfTown704WaitsForMainQuest157AndSaysSo) {
+    Language::SetTextTable(0, {{"str_town_airshiplimit", "The boat sails later"}});
+    struct Opened {
+        int mode = -1;
+        int town = -1;
+    };
+    static Opened map;
+    map = Opened{};
+    town_facility::Openers doubles;
+    doubles.worldMap = [](int mode, int departureTown) { map = Opened{mode, departureTown}; };
+    const town_facility::Openers before = town_facility::SetOpeners(doubles);
+
+    TownNPC* boat = npc(704, 5, 1);
+    // The bubble's clock runs while the NPC stands in the running scene.
+    platform::Director::getInstance()->getRunningScene()->addChild(boat);
+    UserInfo::getInstance().mainQuestIdx = 156;
+    boat->onClick_Click();
+    platform::Node* bubble = boat->getSpeechBubble();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_TRUE(bubble->isVisible());
+    EXPECT_EQ(map.mode, -1) << "the map stays closed";
+    bool saysIt = false;
+    for (platform::Node* child : bubble->getChildren())
+        if (auto* label = dynamic_cast<ZubNode::ZubLabel*>(child)) saysIt = label->getString() == "The boat sails later";
+    EXPECT_TRUE(saysIt);
+    support::stepFor(3.9f);
+    EXPECT_TRUE(bubble->isVisible());
+    support::stepFor(0.2f);
+    EXPECT_FALSE(bubble->isVisible());
+
+    UserInfo::getInstance().mainQuestIdx = 157;
+    boat->onClick_Click();
+    EXPECT_EQ(map.mode, 6);
+    EXPECT_EQ(map.town, 704);
+    EXPECT_FALSE(bubble->isVisible());
+    map = Opened{};
+    UserInfo::getInstance().mainQuestIdx = 156;
+    npc(705, 5, 1)->onClick_Click();
+    EXPECT_EQ(map.mode, 6) << "other towns' boats sail at once";
+    EXPECT_EQ(map.town, 705);
+    npc(101, 6, 1)->onClick_Click();
+    EXPECT_EQ(map.mode, 0);
+    EXPECT_EQ(map.town, 0);
+    town_facility::SetOpeners(before);
+    boat->removeFromParent();
+}
+
+TEST_F(TownNpcTalkBoxTest, AHandInAtTheNpcStopsBeforeTheFacilityAndATalkStepGoesOnToIt) {
+    lockAtLevel(49, 1);
+    TownNPC* shop = npc(101, 2, 1);
+    // Talk to this NPC, then hand in here.
+    mainQuest(40, 2, shop->getNpcCode(), 1, shop->getNpcCode());
+    UserInfo& user = UserInfo::getInstance();
+    user.mainQuestIdx = 40;
+    user.mainQuestCount = 1;
+    EXPECT_TRUE(shop->onClick_Click());
+    EXPECT_FALSE(opened("TownIntergrateShopPopup"));
+
+    mainQuest(41, 2, shop->getNpcCode(), 2, 99);
+    user.mainQuestIdx = 41;
+    user.mainQuestCount = 0;
+    EXPECT_FALSE(shop->onClick_Click());
+    EXPECT_TRUE(opened("TownIntergrateShopPopup"));
+}
+
+TEST_F(TownNpcTalkBoxTest, ATownNpcsBoxShowsItsFacilitysIconGreyWhileItsLockIsClosed) {
+    struct Case {
+        const char* name;
+        int type;
+        std::vector<int> openLocks;
+        std::vector<int> closedLocks;
+        const char* icon;
+        bool grey;
+    };
+    const std::vector<Case> cases = {
+        {"quest board open", 1, {4}, {}, "icon_quest1", false},
+        {"quest board closed", 1, {}, {4}, "icon_quest1", true},
+        {"shop with one counter open", 2, {51}, {49, 50, 52, 53}, "icon_shop1", false},
+        {"shop with every counter closed", 2, {}, {49, 50, 51, 52, 53}, "icon_shop1", true},
+        {"secret shop", 3, {}, {54}, "icon_shop2", false},
+        {"boat", 5, {}, {}, "icon_airship", false},
+        {"portal", 6, {}, {}, "icon_portal", false},
+        {"exchange closed", 7, {}, {18}, "icon_trade", true},
+        {"warehouse", 11, {}, {}, "icon_warehouse", false},
+        {"pub without its row", 13, {}, {}, "icon_pub_outside", true},
+        {"type without a facility", 12, {}, {}, "icon_shop1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameManager::getInstance().guide().contentLockList.clear();
+        for (int lock : c.openLocks) lockAtLevel(lock, 1);
+        for (int lock : c.closedLocks) lockAtLevel(lock, 10);
+        TownNPC* shown = npc(101, c.type, 1);
+        TalkBox* box = shown->getTalkBox();
+        shown->showTalkBox();
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(box->getIconName(), c.icon);
+        EXPECT_EQ(box->isGreyed(), c.grey);
+        EXPECT_EQ(box->getLockMark()->isVisible(), c.grey);
+        EXPECT_EQ(box->getIcon()->getColor() != platform::Color3B::WHITE, c.grey);
+    }
+
+    // Greyed once, drawn again after the lock opened: the grey goes.
+    GameManager::getInstance().guide().contentLockList.clear();
+    lockAtLevel(18, 10);
+    TownNPC* exchange = npc(101, 7, 2);
+    exchange->showTalkBox();
+    ASSERT_TRUE(exchange->getTalkBox()->isGreyed());
+    exchange->getTalkBox()->hide();
+    UserInfo::getInstance().setAccountLevel(10);
+    exchange->showTalkBox();
+    EXPECT_FALSE(exchange->getTalkBox()->isGreyed());
+    EXPECT_FALSE(exchange->getTalkBox()->getLockMark()->isVisible());
+
+    // A town box nobody owns stays hidden.
+    TalkBox* orphan = TalkBox::create(TalkBox::kTownNpcKind);
+    orphan->drawUI();
+    EXPECT_FALSE(orphan->isVisible());
+}
+
+TEST_F(TownNpcTalkBoxTest, IconKindsOutsideTheTableHaveNoName) {
+    EXPECT_EQ(TalkBox::getSpineIconName(0), "icon_shop1");
+    EXPECT_EQ(TalkBox::getSpineIconName(15), "icon_trade");
+    EXPECT_EQ(TalkBox::getSpineIconName(19), "icon_dungeon");
+    EXPECT_EQ(TalkBox::getSpineIconName(20), "");
+    EXPECT_EQ(TalkBox::getSpineIconName(-1), "");
+}
+
+TEST_F(TownNpcTalkBoxTest, AFieldObjectsBoxShowsWhereTheMainQuestStandsWithIt) {
+    InfoMainObject object;
+    object.setIdx(1001);
+    CellMainObject* cell = CellMainObject::create();
+    cell->retain();
+    cell->setInfo(&object);
+    TalkBox* box = cell->getTalkBox();
+    InfoMainQuest* quest = mainQuest(1, 1, 1001, 5, 1010103);
+    UserInfo& user = UserInfo::getInstance();
+    user.mainQuestIdx = 1;
+    struct Case {
+        const char* name;
+        int target;
+        int count;
+        int finishAt;
+        bool wasShown;
+        const char* icon;  // the icon before when the box keeps its look
+        bool shown;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"counting on the object", 1001, 2, 1010103, false, "", true, "icon_mainquest1"},
+        {"counting elsewhere: left as it was", 1002, 2, 1010103, false, "", false, ""},
+        {"full, handed in at the object", 1002, 5, 1001, false, "", true, "icon_mainquest2"},
+        {"full, handed in elsewhere, was shown", 1001, 5, 1010103, true, "icon_mainquest1", true, "icon_mainquest1"},
+        {"full, handed in elsewhere, was hidden", 1001, 5, 1010103, false, "", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // First drawn (or not) while the quest counted on the object, or on another.
+        quest->setCompleteIdx(c.finishAt);
+        quest->setQuestIdx(1001);
+        user.mainQuestCount = 2;
+        box = TalkBox::create(TalkBox::kFieldObjectKind);
+        box->setOwner(cell);
+        if (c.wasShown) box->drawUI();
+        ASSERT_EQ(box->isVisible(), c.wasShown);
+        ASSERT_EQ(box->getIconName(), c.icon);
+        quest->setQuestIdx(c.target);
+        user.mainQuestCount = c.count;
+        box->drawUI();
+        EXPECT_EQ(box->isVisible(), c.shown);
+        EXPECT_EQ(box->getIconName(), c.expected);
+    }
+
+    // With no main quest the box goes.
+    box = cell->getTalkBox();
+    quest->setQuestIdx(1001);
+    user.mainQuestCount = 0;
+    cell->showTalkBox();
+    ASSERT_TRUE(box->isVisible());
+    user.mainQuestIdx = 99;
+    box->drawUI();
+    EXPECT_FALSE(box->isVisible());
+
+    // On the pet-dungeon entrance field the scarecrow shows, whatever the quest.
+    auto* entrance = new InfoWorldMap();
+    entrance->setX(12);
+    entrance->setY(12);
+    entrance->setFieldType(TalkBox::kTestFieldEntranceType);
+    GameManager::getInstance().world().worldMap.adopt(WorldTables::positionKey(12, 12), entrance);
+    user.fieldDungeonIdx = 0;
+    user.fieldX = 12;
+    user.fieldY = 12;
+    GameScene* scene = GameScene::getInstance();
+    scene->setCurrentDungeon(nullptr);
+    scene->setCurrentWorldMapData();
+    ASSERT_EQ(scene->getCurrentWorldMap(), entrance);
+    box->drawUI();
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->getIconName(), "icon_scarecrow");
+    GameManager::getInstance().world().worldMap.clear();
+    scene->setCurrentWorldMapData();
+    cell->release();
+}
+
+TEST_F(TownNpcTalkBoxTest, TheAlarmDotSitsOnTheIconUntilTheNextDrawing) {
+    TalkBox* office = TalkBox::create(TalkBox::kOfficeNpcKind);
+    EXPECT_FALSE(office->isVisibleAlarm()) << "never made";
+    office->hideAlarm();
+    office->showAlarm();
+    EXPECT_TRUE(office->isVisibleAlarm());
+    platform::Node* dot = nullptr;
+    for (platform::Node* child : office->getIcon()->getChildren())
+        if (child != office->getLockMark()) dot = child;
+    ASSERT_NE(dot, nullptr);
+    EXPECT_EQ(dot->getAnchorPoint(), platform::Vec2(1.0f, 1.0f));
+    EXPECT_EQ(dot->getPosition(), platform::Vec2(50.0f, 50.0f));
+    office->hideAlarm();
+    EXPECT_FALSE(office->isVisibleAlarm());
+    office->showAlarm();
+    office->drawUI();
+    EXPECT_FALSE(office->isVisibleAlarm());
+    EXPECT_TRUE(office->isVisible());
+    EXPECT_EQ(office->getIconName(), "icon_mainquest2");
+}
+
+}  // namespace
