@@ -102,8 +102,10 @@ void shortcutToArena(int arenaKind) {
         return;
     }
     MessageScreens::call(PacketManager::screens().showLoading);
-    PacketManager::Arena::readArenaLocation(arenaKind, [](const char*) {
+    PacketManager::Arena::readArenaLocation(arenaKind, [](const char* reply) {
         MessageScreens::call(PacketManager::screens().hideLoading);
+        // Without the formation the arena is not opened.
+        if (reply == nullptr) return;
         if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->showTownArenaPopup(kShortcutArenaListTab, kShortcutArenaShown);
     });
 }

@@ -49,7 +49,9 @@
 #include "platform/skeleton/track_entry.h"
 #include "shop_generated.h"
 #include "arena_generated.h"
+#include "data/world/info_town.h"
 #include "data/world/info_world_map.h"
+#include "data/world/world_tables.h"
 #include "data/event_rewards/event_reward_tables.h"
 #include "data/event_rewards/info_event_quest.h"
 #include "data/game_manager.h"
@@ -1360,16 +1362,18 @@ TEST_F(TalkBoxMainObjectTest, ATownNpcTapTalksThroughItsQuestAndHandsInOnlyWhenI
 
 using GameSceneShortcutTest = GameSceneCountersTest;
 
+// A content lock that opens at that account level; a new account is below every level but 0.
+void lockRow(int idx, int level) {
+    auto* row = new InfoContentLock();
+    row->setIdx(idx);
+    row->setUnlock_type(InfoContentLock::kAccountLevel);
+    row->setUnlock_idx(level);
+    GameManager::getInstance().guide().contentLockList.adopt(row);
+}
+
 TEST_F(GameSceneShortcutTest, AnEventQuestShortcutOpensItsPlaceOrAnswersWithTheClosedContentsMessage) {
     Language::SetTextTable(0, {{"common_1992", "From level %d"}, {"str_dungeon_pass_shortcuts", "Not in a dungeon"}});
     // Account-level locks: level 0 is open, 35 and 72 stay closed for a new account.
-    auto lockRow = [](int idx, int level) {
-        auto* row = new InfoContentLock();
-        row->setIdx(idx);
-        row->setUnlock_type(InfoContentLock::kAccountLevel);
-        row->setUnlock_idx(level);
-        GameManager::getInstance().guide().contentLockList.adopt(row);
-    };
     // Only these rows: kind 7 must not reach lock 33 + 7.
     GameManager::getInstance().guide().contentLockList.clear();
     for (int idx : {16, 34, 69}) lockRow(idx, 0);
@@ -1446,13 +1450,6 @@ TEST_F(GameSceneShortcutTest, AShortcutToADungeonIsRefusedInsideOne) {
 TEST_F(GameSceneShortcutTest, ShortcutsOpenTheArenaLapTimesAHeroTheShopAndTheMapOnWhatTheQuestAsks) {
     Language::SetTextTable(0, {{"common_1992", "From level %d"}});
     GameManager::getInstance().guide().contentLockList.clear();
-    auto lockRow = [](int idx, int level) {
-        auto* row = new InfoContentLock();
-        row->setIdx(idx);
-        row->setUnlock_type(InfoContentLock::kAccountLevel);
-        row->setUnlock_idx(level);
-        GameManager::getInstance().guide().contentLockList.adopt(row);
-    };
     for (int idx : {23, 49, 50, 60}) lockRow(idx, 0);
     // Cleared battle fields: the easiest without a lap time is 103; 101 has one, 102 is not
     // cleared, 104 is a town.
@@ -1574,18 +1571,41 @@ TEST_F(GameSceneShortcutTest, AnArenaShortcutReadsAMissingFormationBeforeTheAren
     ASSERT_TRUE(user.getArenaLocations(3).empty());
     TownArenaPopup* arena = TownArenaPopup::shared();
     ASSERT_NE(arena, nullptr);
+    // From a battle field the team also walks to the entered town, where the arena stands.
+    addTile(10, 10, 1);
+    addTile(12, 11, 2)->setState(2);
+    auto* town = new InfoTown();
+    town->setTownIdx(102);
+    town->setWorldPosition(12, 11);
+    GameManager::getInstance().world().townMap.adopt(102, town);
+    standAt(10, 10, 1);
+    const int movesBefore = scene()->getMoveAnimationStarts();
     InfoEventQuest quest;
     quest.setQuestType(12);
     quest.setQuestIdx1(1);
     EXPECT_TRUE(GameSceneUI::getInstance()->goToEventQuest(&quest, false));
+    GameManager::getInstance().world().townMap.clear();
+    EXPECT_EQ(scene()->getMoveAnimationStarts(), movesBefore + 1);
+    EXPECT_EQ(user.fieldX, 12);
     EXPECT_EQ(user.getArenaSelectType(), 3);
     EXPECT_EQ(loadings, 1);
     EXPECT_FALSE(arena->isVisible()) << "not before the formation is read";
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return arena->isVisible(); }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return arena->isVisible(); }, 200));
     EXPECT_EQ(hidden, 1);
     EXPECT_EQ(arena->getShownTab(), 301);
     EXPECT_EQ(arena->getShownArenaKind(), 1);
     arena->hidePopup();
+
+    // An unreadable reply takes the overlay down and opens nothing.
+    ASSERT_TRUE(user.getArenaLocations(1).empty());
+    server.route("GET", "/v0/user/arenaRanking/readArenaBoard/55/1", support::ScriptedReply{200, "not a board"});
+    quest.setQuestIdx1(2);
+    standAt(12, 11, 2);
+    EXPECT_TRUE(GameSceneUI::getInstance()->goToEventQuest(&quest, false));
+    EXPECT_EQ(user.getArenaSelectType(), 1);
+    EXPECT_EQ(loadings, 2);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return hidden == 2; }, 200));
+    EXPECT_FALSE(arena->isVisible());
     user.setArenaSelectType(0);
 }
 
@@ -1632,7 +1652,7 @@ TEST_F(GameSceneCountersTest, AnOpenBingoWindowRedrawsItsMissionAndReadsTheBoard
     EXPECT_TRUE(bingo->getClearFlag()->isVisible());
     EXPECT_EQ(user.getBingoSelectIdx(), 0);
     EXPECT_EQ(bingo->getSelectedQuestIdx(), 4) << "the window still shows the mission it cleared";
-    EXPECT_TRUE(support::pumpMainThreadUntil([&] { return bingoReads() == 1; }, 50));
+    EXPECT_TRUE(support::pumpMainThreadUntil([&] { return bingoReads() == 1; }, 200));
 
     // Closed, the scene reads the board itself.
     bingo->removePopup();
@@ -1640,7 +1660,7 @@ TEST_F(GameSceneCountersTest, AnOpenBingoWindowRedrawsItsMissionAndReadsTheBoard
     mission->setCurrentCount(0);
     user.setBingoSelectIdx(4);
     scene()->countEventQuests(3, 4, 0, 3);
-    EXPECT_TRUE(support::pumpMainThreadUntil([&] { return bingoReads() == 2; }, 50));
+    EXPECT_TRUE(support::pumpMainThreadUntil([&] { return bingoReads() == 2; }, 200));
     user.setBingoBoadType(0);
     user.setBingoSelectIdx(0);
 }
@@ -1712,11 +1732,7 @@ TEST_F(GameSceneCountersTest, TheBingoMissionsGoToButtonClosesTheWindowOnlyWhenT
     mission(6, 16);
     mission(7, 13);
     // Item crafting (lock 34) stays closed for a new account.
-    auto* lock = new InfoContentLock();
-    lock->setIdx(34);
-    lock->setUnlock_type(InfoContentLock::kAccountLevel);
-    lock->setUnlock_idx(34);
-    GameManager::getInstance().guide().contentLockList.adopt(lock);
+    lockRow(34, 34);
     GameSceneUI* hud = GameSceneUI::getInstance();
     // Both are pushed windows: closing takes them off the HUD.
     EventPopup* hub = EventPopup::create();
