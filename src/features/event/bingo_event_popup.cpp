@@ -36,7 +36,13 @@ const platform::Size kBingoPopupBottomButton{210.0f, 90.0f};
 const platform::Size kBingoPopupMoveButton{150.0f, 80.0f};
 
 // Board states the server sends.
-enum BingoPopupBoard : int { kBoardOnly = 0, kReadyToRoll = 1, kCellRolled = 2, kMissionRunning = 3, kWaiting = 4 };
+enum BingoPopupBoard : int {
+    kBoardOnly = 0,
+    kReadyToRoll = 1,
+    kCellRolled = 2,
+    kMissionRunning = 3,
+    kWaiting = 4
+};
 
 // The scene reaches an open window through these.
 const bool bingoEventPopupRefreshers = [] {
@@ -93,7 +99,8 @@ void BingoEventPopup::initUI() {
     if (clearFlag == nullptr) clearFlag = platform::Sprite::create();
     clearFlag->setName("FALG");
     missionLayer->addChild(clearFlag);
-    startButton = system_popup::createButton(kBingoPopupBottomButton, 0, system_popup::kButtonOffImage, click);
+    startButton =
+        system_popup::createButton(kBingoPopupBottomButton, 0, system_popup::kButtonOffImage, click);
     startButton->setName("START");
     addChild(ZubNode::ZubButton::create(startButton));
     waitPanel = bingoPopupNode(this, "WAIT");
@@ -131,11 +138,13 @@ void BingoEventPopup::drawInfo() {
         const int goal = quest->getQuestCount();
         const int progress = quest->getCurrentCount();
         if (missionLabel != nullptr)
-            missionLabel->setString(ZubUtils::format(Language::Lang(quest->getTitle().c_str()).c_str(), goal));
+            missionLabel->setString(
+                ZubUtils::format(Language::Lang(quest->getTitle().c_str()).c_str(), goal));
         const bool running = progress < goal;
         moveButton->setVisible(running);
         clearFlag->setVisible(!running);
-        gaugePercent = running && goal > 0 ? static_cast<int>(static_cast<double>(progress) / goal * 100.0) : 100;
+        gaugePercent =
+            running && goal > 0 ? static_cast<int>(static_cast<double>(progress) / goal * 100.0) : 100;
         if (gaugeLabel != nullptr)
             gaugeLabel->setString(running ? ZubUtils::format("%d/%d", progress, goal) : std::string("CLEAR"));
     }
@@ -176,10 +185,11 @@ void BingoEventPopup::drawWaiting() {
     waitPanel->setVisible(true);
     auto tick = [this](float) {
         if (waitLabel == nullptr) return;
-        const auto left = static_cast<double>(static_cast<long long>(UserInfo::getInstance().getBingoLeftTime()));
-        waitLabel->setString(ZubUtils::format(
-            Language::Lang("common_3043").c_str(),
-            ZubUtils::convertNumberToTime(left, ZubUtils::FORM_TEXT_HOURS_MINUTES).c_str()));
+        const auto left =
+            static_cast<double>(static_cast<long long>(UserInfo::getInstance().getBingoLeftTime()));
+        waitLabel->setString(
+            ZubUtils::format(Language::Lang("common_3043").c_str(),
+                             ZubUtils::convertNumberToTime(left, ZubUtils::FORM_TEXT_HOURS_MINUTES).c_str()));
     };
     tick(0.0f);
     schedule(tick, kBingoPopupWaitTick, kBingoPopupWaitSchedule);

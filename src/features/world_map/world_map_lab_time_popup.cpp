@@ -9,9 +9,10 @@ namespace {
 
 // Opened by number: the field's tile number, and whether it shows the best-record rewards.
 const bool worldMapLabTimeScreenRegistered = [] {
-    GameSceneUI::SetValueScreenFactory(WorldMapLabTimePopup::kName, [](int tileNum, bool bestRecords) -> PopupBase* {
-        return WorldMapLabTimePopup::create(bestRecords, tileNum);
-    });
+    GameSceneUI::SetValueScreenFactory(WorldMapLabTimePopup::kName,
+                                       [](int tileNum, bool bestRecords) -> PopupBase* {
+                                           return WorldMapLabTimePopup::create(bestRecords, tileNum);
+                                       });
     return true;
 }();
 
