@@ -319,9 +319,11 @@ void GameScene::countEventQuests(int type, int value1, int value2, int amount) {
             bingoDone = true;
         }
     }
-    // The bingo board is read again for its new marks.
-    if (bingoDone) PacketManager::EventRewards::readEventBingo(nullptr);
-    if (bingoTook) platform::Log::debug("event quests: the bingo board's quest advanced");
+    // The bingo board is read again for its new marks: by the open bingo window, which redraws
+    // from the reply, else with nobody waiting for it.
+    if (bingoDone && (hud == nullptr || !hud->readBingoAgain())) PacketManager::EventRewards::readEventBingo(nullptr);
+    // An open window shows the mission's new count at once.
+    if (bingoTook && hud != nullptr) hud->drawBingoInfo();
 }
 
 void GameScene::addInfoInternQuestCount(int type, int value1, int value2, int amount) {

@@ -50,6 +50,7 @@ class EventPopup;
 class FieldNoti;
 class GameEffect;
 class GameNoti;
+class InfoUnit;
 class InfoTown;
 class InfoNewTimingPackage;
 class InfoQuestNormal;
@@ -223,6 +224,21 @@ public:
     void showTownGuildShopPopup();
     void showTownMultiShopPopup();
     void showEventCoinShopPopup(E_NpcShopType type);
+    // Windows of the layer above that the scene reaches with arguments, through the openers that
+    // layer sets once at start: the open bingo window's fresh read and its redraw, the town arena at
+    // a tab for an arena kind, an owned hero's window. Each does nothing, logged, without its
+    // window or opener.
+    using BingoRefresher = void (*)(PopupBase* bingo);
+    static void SetBingoRefreshers(BingoRefresher read, BingoRefresher draw);
+    using ArenaOpener = void (*)(PopupBase* arena, int tab, int arenaKind);
+    static void SetArenaOpener(ArenaOpener opener);
+    using HeroOpener = void (*)(PopupBase* heroWindow, InfoUnit* hero);
+    static void SetHeroOpener(HeroOpener opener);
+    // False when no bingo window is open, so the caller reads the board itself.
+    bool readBingoAgain() const;
+    void drawBingoInfo() const;
+    void showTownArenaPopup(int tab, int arenaKind);
+    void showUnitPopup(InfoUnit* hero);
     int getMainQuestProgressDraws() const { return mainQuestProgressDraws; }
 
     // A hero's target button: the next target in vision when it has one, else a search, with the
@@ -691,10 +707,18 @@ public:
     void showPurchaseRewardEventPopup(int showType);
     // The world-map popup's openers, set by the layer that owns it: the world map in a mode, the
     // numbered dungeon's map, the pub dungeon's map.
+    // The world map may open on a focus (the map's own selector, 0 for none) or with a field
+    // selected (a field of x < 0 selects none).
     enum class MapKind { World, Dungeon, DungeonPub };
-    using MapOpener = void (*)(PopupBase* worldMapPopup, MapKind kind, int mode);
+    struct MapFocus {
+        int selector = 0;
+        int fieldX = -1;
+        int fieldY = -1;
+    };
+    using MapOpener = void (*)(PopupBase* worldMapPopup, MapKind kind, int mode, const MapFocus& focus);
     static void SetMapOpener(MapOpener opener);
     void openMap(MapKind kind, int mode);
+    void openMap(MapKind kind, int mode, const MapFocus& focus);
 
     // The top bar (game_scene_ui_top_bar.cpp).
     void initTopButtons();

@@ -1,17 +1,25 @@
 // An event quest's shortcut button: takes the player to the tab, shop, map or field where the
 // quest can be done, unless its content is still closed.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "data/event_rewards/info_event_quest.h"
+#include "data/game_manager.h"
 #include "data/world/info_dungeon.h"
+#include "data/world/info_town.h"
+#include "data/world/info_world_map.h"
+#include "data/world/world_tables.h"
 #include "net/messages/frame/message_screens.h"
 #include "net/messages/packet_manager.h"
+#include "net/messages/packet_manager_arena.h"
 #include "platform/core/log.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "scene/menu/menu_layer.h"
 #include "scene/popup_base.h"
 #include "state/presentation/content_locks.h"
+#include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_button_item.h"
 
@@ -32,6 +40,17 @@ constexpr int kShortcutEquipmentView = 1;
 constexpr int kShortcutItemView = 0;
 constexpr int kShortcutMainQuestList = 1;
 constexpr int kShortcutWorldMapMode = 8;
+constexpr int kShortcutHeroLock = 23;
+constexpr int kShortcutIntegratedShopLock = 49;
+constexpr int kShortcutArenaListTab = 301;
+constexpr int kShortcutArenaShown = 1;
+constexpr int kShortcutTownWalkDirection = 4;
+constexpr int kShortcutTownField = 2;
+constexpr int kShortcutBattleField = 1;
+constexpr int kShortcutClearedField = 2;
+// Without the dungeon entry, the map opens on the world field of the first dungeon.
+constexpr int kShortcutDungeonFieldX = 33;
+constexpr int kShortcutDungeonFieldY = 20;
 
 // A closed content answers with its lock's message; true when it is closed.
 bool shortcutBlocked(int lock) {
@@ -57,6 +76,38 @@ CraftingTab craftingTabOf(int kind) {
     if (kind == 7) return {kShortcutItemCraftingLock, 0};
     if (kind == 8) return {38, 4};
     return {33 + kind, kind - 1};
+}
+
+// The lap-time board opens on the easiest cleared battle field that has no lap time yet; 0 when
+// every one has.
+int shortcutLapTimeTile() {
+    std::vector<const InfoWorldMap*> open;
+    for (const InfoWorldMap* field : GameManager::getInstance().world().GetWorldMapInfo().records()) {
+        if (field->getFieldType() == kShortcutBattleField && field->getLapTime() <= 0 &&
+            field->getState() == kShortcutClearedField)
+            open.push_back(field);
+    }
+    std::stable_sort(open.begin(), open.end(),
+                     [](const InfoWorldMap* a, const InfoWorldMap* b) { return a->getLevel() < b->getLevel(); });
+    return open.empty() ? 0 : open.front()->getTileNum();
+}
+
+// The arena's window is shown with the player's formation of that arena kind, read first when the
+// device holds none.
+void shortcutToArena(int arenaKind) {
+    UserInfo& user = UserInfo::getInstance();
+    user.setArenaSelectType(static_cast<std::int16_t>(arenaKind));
+    if (!user.getArenaLocations(arenaKind).empty()) {
+        if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->showTownArenaPopup(kShortcutArenaListTab, kShortcutArenaShown);
+        return;
+    }
+    MessageScreens::call(PacketManager::screens().showLoading);
+    PacketManager::Arena::readArenaLocation(arenaKind, [](const char* reply) {
+        MessageScreens::call(PacketManager::screens().hideLoading);
+        // Without the formation the arena is not opened.
+        if (reply == nullptr) return;
+        if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->showTownArenaPopup(kShortcutArenaListTab, kShortcutArenaShown);
+    });
 }
 
 }  // namespace
@@ -116,7 +167,7 @@ bool GameSceneUI::goToEventQuest(const InfoEventQuest* quest, bool reopenQuestLi
         case 9:
             if (kind >= 1 && kind <= 3) {
                 if (shortcutInDungeon()) return false;
-                openMap(MapKind::World, 0);
+                openMap(MapKind::World, 0, {kind});
                 return true;
             }
             if (kind != 4) return true;
@@ -125,7 +176,7 @@ bool GameSceneUI::goToEventQuest(const InfoEventQuest* quest, bool reopenQuestLi
         case 15: {
             if (shortcutInDungeon()) return false;
             if (!ContentLocks::CheckContentLockIdx(kShortcutDungeonLock)) {
-                openMap(MapKind::World, 0);
+                openMap(MapKind::World, 0, {0, kShortcutDungeonFieldX, kShortcutDungeonFieldY});
                 return true;
             }
             if (auto* entry = dynamic_cast<PopupBase*>(getPrebuilt("DungeonJoinPopup"))) entry->showPopup();
@@ -137,6 +188,17 @@ bool GameSceneUI::goToEventQuest(const InfoEventQuest* quest, bool reopenQuestLi
         case 11:
             pushScreen("PackagePopup", 2, false);
             return true;
+        case 12: {
+            if (shortcutInDungeon()) return false;
+            shortcutToArena(kind == 1 ? 3 : 1);
+            GameScene* scene = GameScene::getInstance();
+            const InfoWorldMap* field = scene != nullptr ? scene->getCurrentFieldMap() : nullptr;
+            if (field != nullptr && field->getFieldType() != kShortcutTownField) {
+                if (const InfoTown* town = scene->getFindNearTown())
+                    scene->fieldMove(town->getWorldX(), town->getWorldY(), kShortcutTownWalkDirection, {});
+            }
+            return true;
+        }
         case 13:
             if (shortcutBlocked(kShortcutItemCraftingLock)) return false;
             openCrafting(kShortcutItemView);
@@ -158,10 +220,18 @@ bool GameSceneUI::goToEventQuest(const InfoEventQuest* quest, bool reopenQuestLi
             if (shortcutBlocked(kShortcutTodoLock)) return true;
             if (auto* todo = dynamic_cast<PopupBase*>(getPrebuilt("TodoListPopup"))) todo->showPopup();
             return true;
+        case 19:
+            if (shortcutBlocked(kShortcutWorldMapLock)) return true;
+            pushScreen("WorldMapLabTimePopup", shortcutLapTimeTile(), false);
+            return true;
         case 20:
         case 21:
-            if (shortcutBlocked(49)) return true;
+            if (shortcutBlocked(kShortcutIntegratedShopLock)) return true;
             pushScreen("TownIntergrateShopPopup", 0, true);
+            return true;
+        case 22:
+            if (shortcutBlocked(kShortcutHeroLock)) return true;
+            if (InfoUnit* hero = UserInfo::getInstance().getCharacter(kind)) showUnitPopup(hero);
             return true;
         default:
             platform::Log::debug("event quest shortcut: nothing for quest type " + std::to_string(quest->getQuestType()));

@@ -177,6 +177,10 @@ namespace {
 
 GameSceneUI::NpcShopOpener npcShopOpener = nullptr;
 GameSceneUI::EventCoinShopOpener eventCoinShopOpener = nullptr;
+GameSceneUI::BingoRefresher bingoReader = nullptr;
+GameSceneUI::BingoRefresher bingoDrawer = nullptr;
+GameSceneUI::ArenaOpener arenaOpener = nullptr;
+GameSceneUI::HeroOpener heroOpener = nullptr;
 
 // The pre-built popup's own show; false when the HUD has none of that slot.
 bool showPrebuiltPopup(const GameSceneUI& hud, const std::string& slot) {
@@ -212,6 +216,43 @@ void GameSceneUI::showEventCoinShopPopup(E_NpcShopType type) {
         return;
     }
     eventCoinShopOpener(shop, type);
+}
+
+void GameSceneUI::SetBingoRefreshers(BingoRefresher read, BingoRefresher draw) {
+    bingoReader = read;
+    bingoDrawer = draw;
+}
+
+void GameSceneUI::SetArenaOpener(ArenaOpener opener) { arenaOpener = opener; }
+void GameSceneUI::SetHeroOpener(HeroOpener opener) { heroOpener = opener; }
+
+bool GameSceneUI::readBingoAgain() const {
+    PopupBase* bingo = getPopup("BingoEventPopup");
+    if (bingo == nullptr || bingoReader == nullptr) return false;
+    bingoReader(bingo);
+    return true;
+}
+
+void GameSceneUI::drawBingoInfo() const {
+    if (PopupBase* bingo = getPopup("BingoEventPopup"); bingo != nullptr && bingoDrawer != nullptr) bingoDrawer(bingo);
+}
+
+void GameSceneUI::showTownArenaPopup(int tab, int arenaKind) {
+    auto* arena = dynamic_cast<PopupBase*>(getPrebuilt("TownArenaPopup"));
+    if (arena == nullptr || arenaOpener == nullptr) {
+        platform::Log::warning("HUD: no town arena to show");
+        return;
+    }
+    arenaOpener(arena, tab, arenaKind);
+}
+
+void GameSceneUI::showUnitPopup(InfoUnit* hero) {
+    auto* window = dynamic_cast<PopupBase*>(getPrebuilt("UnitPopup"));
+    if (window == nullptr || heroOpener == nullptr || hero == nullptr) {
+        platform::Log::warning("HUD: no hero window to show");
+        return;
+    }
+    heroOpener(window, hero);
 }
 
 void GameSceneUI::showTownCostumePopup() { showPrebuiltPopup(*this, "TownCostumePopup"); }

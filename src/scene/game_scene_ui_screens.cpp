@@ -91,11 +91,13 @@ PopupBase* GameSceneUI::pushScreen(const std::string& name, int value, bool flag
 
 void GameSceneUI::SetMapOpener(MapOpener opener) { mapOpener = opener; }
 
-void GameSceneUI::openMap(MapKind kind, int mode) {
+void GameSceneUI::openMap(MapKind kind, int mode) { openMap(kind, mode, MapFocus{}); }
+
+void GameSceneUI::openMap(MapKind kind, int mode, const MapFocus& focus) {
     auto* popup = dynamic_cast<PopupBase*>(getPrebuilt("WorldMapPopup"));
     if (popup == nullptr || mapOpener == nullptr) {
         platform::Log::info("HUD: no world map to open");
         return;
     }
-    mapOpener(popup, kind, mode);
+    mapOpener(popup, kind, mode, focus);
 }

@@ -21,9 +21,19 @@
 #include "data/equipment/equipment_tables.h"
 #include "data/shop/info_new_timing_package.h"
 #include "data/shop/info_ruby_pay_back.h"
+#include "features/arena/town_arena_popup.h"
+#include "features/event/bingo_event_popup.h"
+#include "features/event/event_popup.h"
+#include "features/heroes/unit_popup.h"
 #include "features/missions/layer_mission.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/input/event_listener_touch.h"
+#include "features/town/town_intergrate_shop_popup.h"
+#include "features/world_map/world_map_lab_time_popup.h"
+#include "features/world_map/world_map_popup.h"
+#include "data/characters/info_unit.h"
+#include "toolkit/zub_button_item.h"
+#include "toolkit/zub_label.h"
 #include "platform/runtime/director.h"
 #include "scene/popup_base.h"
 #include "toolkit/zub_sprite_button.h"
@@ -40,6 +50,10 @@
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/track_entry.h"
 #include "shop_generated.h"
+#include "arena_generated.h"
+#include "data/world/info_town.h"
+#include "data/world/info_world_map.h"
+#include "data/world/world_tables.h"
 #include "data/event_rewards/event_reward_tables.h"
 #include "data/event_rewards/info_event_quest.h"
 #include "data/game_manager.h"
@@ -1431,16 +1445,18 @@ TEST_F(TalkBoxMainObjectTest, AFingerOnATownNpcsBoxReachesTheNpc) {
 
 using GameSceneShortcutTest = GameSceneCountersTest;
 
+// A content lock that opens at that account level; a new account is below every level but 0.
+void lockRow(int idx, int level) {
+    auto* row = new InfoContentLock();
+    row->setIdx(idx);
+    row->setUnlock_type(InfoContentLock::kAccountLevel);
+    row->setUnlock_idx(level);
+    GameManager::getInstance().guide().contentLockList.adopt(row);
+}
+
 TEST_F(GameSceneShortcutTest, AnEventQuestShortcutOpensItsPlaceOrAnswersWithTheClosedContentsMessage) {
     Language::SetTextTable(0, {{"common_1992", "From level %d"}, {"str_dungeon_pass_shortcuts", "Not in a dungeon"}});
     // Account-level locks: level 0 is open, 35 and 72 stay closed for a new account.
-    auto lockRow = [](int idx, int level) {
-        auto* row = new InfoContentLock();
-        row->setIdx(idx);
-        row->setUnlock_type(InfoContentLock::kAccountLevel);
-        row->setUnlock_idx(level);
-        GameManager::getInstance().guide().contentLockList.adopt(row);
-    };
     // Only these rows: kind 7 must not reach lock 33 + 7.
     GameManager::getInstance().guide().contentLockList.clear();
     for (int idx : {16, 34, 69}) lockRow(idx, 0);
@@ -1511,6 +1527,325 @@ TEST_F(GameSceneShortcutTest, AShortcutToADungeonIsRefusedInsideOne) {
         EXPECT_EQ(toasts, std::vector<std::string>{"Not in a dungeon"});
     }
     standAt(4, 4, 1);
+}
+
+// The shortcuts whose windows take arguments reach them through the openers of the layer above.
+TEST_F(GameSceneShortcutTest, ShortcutsOpenTheArenaLapTimesAHeroTheShopAndTheMapOnWhatTheQuestAsks) {
+    Language::SetTextTable(0, {{"common_1992", "From level %d"}});
+    GameManager::getInstance().guide().contentLockList.clear();
+    for (int idx : {23, 49, 50, 60}) lockRow(idx, 0);
+    // Cleared battle fields: the easiest without a lap time is 103; 101 has one, 102 is not
+    // cleared, 104 is a town.
+    auto field = [this](int x, int tile, int type, int level, int state, int lapTime) {
+        InfoWorldMap* made = addTile(x, 40, type);
+        made->setTileNum(tile);
+        made->setLevel(level);
+        made->setState(state);
+        made->setLapTime(lapTime);
+    };
+    field(50, 105, 1, 5, 2, 0);
+    field(51, 103, 1, 3, 2, 0);
+    field(52, 101, 1, 1, 2, 4000);
+    field(53, 102, 1, 2, 1, 0);
+    field(54, 104, 2, 0, 2, 0);
+    auto* hero = new InfoUnit();
+    hero->setType(E_CHARACTER_TYPE::HERO);
+    hero->setIdx(102);
+    hero->setLevel(1);
+    UserInfo::getInstance().setCharacters({hero});
+
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    auto* map = dynamic_cast<WorldMapPopup*>(hud->getPrebuilt("WorldMapPopup"));
+    ASSERT_NE(map, nullptr);
+    UnitPopup* heroWindow = UnitPopup::getInstance();
+    ASSERT_NE(heroWindow, nullptr);
+    auto pushed = [hud](const char* name) { return hud->getPopup(name); };
+    struct Case {
+        const char* name;
+        int type, first;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"lap times on the easiest cleared field without one", 19, 0,
+         [&] {
+             auto* board = dynamic_cast<WorldMapLabTimePopup*>(pushed(WorldMapLabTimePopup::kName));
+             ASSERT_NE(board, nullptr);
+             EXPECT_EQ(board->getTileNum(), 103);
+             EXPECT_FALSE(board->getBestRecords());
+             EXPECT_TRUE(board->isVisible());
+         }},
+        {"an owned hero's window", 22, 102,
+         [&] {
+             EXPECT_TRUE(heroWindow->isVisible());
+             ASSERT_NE(heroWindow->getCurrentHero(), nullptr);
+             EXPECT_EQ(heroWindow->getCurrentHero()->getIdx(), 102);
+         }},
+        {"a hero the player lacks opens nothing", 22, 777, [&] { EXPECT_FALSE(heroWindow->isVisible()); }},
+        {"the integrated shop on its first tab", 20, 0,
+         [&] {
+             auto* shop = dynamic_cast<TownIntergrateShopPopup*>(pushed(TownIntergrateShopPopup::kName));
+             ASSERT_NE(shop, nullptr);
+             EXPECT_EQ(shop->getCategory(), 0);
+         }},
+        {"a shop quest of the integrated shop opens its second tab", 5, 8,
+         [&] {
+             auto* shop = dynamic_cast<TownIntergrateShopPopup*>(pushed(TownIntergrateShopPopup::kName));
+             ASSERT_NE(shop, nullptr);
+             EXPECT_EQ(shop->getCategory(), 1);
+         }},
+        {"the world map on the focus the quest names", 9, 2,
+         [&] {
+             EXPECT_TRUE(map->isVisible());
+             EXPECT_EQ(map->getMode(), 0);
+             EXPECT_EQ(map->getFocusSelector(), 2);
+             EXPECT_EQ(map->getSelectedTileX(), -1);
+         }},
+        // Lock 3 is closed for a new account (level 3 below): the first dungeon's world field.
+        {"the dungeon's world field while the dungeon entry is closed", 10, 0,
+         [&] {
+             EXPECT_TRUE(map->isVisible());
+             EXPECT_EQ(map->getFocusSelector(), 0);
+             EXPECT_EQ(map->getSelectedTileX(), 33);
+             EXPECT_EQ(map->getSelectedTileY(), 20);
+             EXPECT_TRUE(map->getSelectedTileFocused());
+         }},
+    };
+    lockRow(3, 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        toasts.clear();
+        InfoEventQuest quest;
+        quest.setQuestType(c.type);
+        quest.setQuestIdx1(c.first);
+        EXPECT_TRUE(hud->goToEventQuest(&quest, false));
+        EXPECT_TRUE(toasts.empty());
+        c.check();
+        for (const char* name : {WorldMapLabTimePopup::kName, TownIntergrateShopPopup::kName})
+            if (PopupBase* popup = pushed(name)) popup->removePopup();
+        heroWindow->hidePopup();
+        map->hidePopup();
+        map->selectTile(-1, -1, false);
+    }
+
+    // A closed lap-time lock answers with its message and pushes no board.
+    GameManager::getInstance().guide().contentLockList.clear();
+    lockRow(60, 35);
+    toasts.clear();
+    InfoEventQuest lapTimes;
+    lapTimes.setQuestType(19);
+    EXPECT_TRUE(hud->goToEventQuest(&lapTimes, false));
+    EXPECT_EQ(toasts, std::vector<std::string>{"From level 35"});
+    EXPECT_EQ(pushed(WorldMapLabTimePopup::kName), nullptr);
+    UserInfo::getInstance().setCharacters({});
+}
+
+// Without a formation of the company arena on the device it is read first, behind the loading
+// overlay; the arena's window opens on its list when the reply is in.
+TEST_F(GameSceneShortcutTest, AnArenaShortcutReadsAMissingFormationBeforeTheArenaOpens) {
+    MessageScreens& screens = PacketManager::screens();
+    int loadings = 0;
+    int hidden = 0;
+    screens.showLoading = [&loadings] { ++loadings; };
+    screens.hideLoading = [&hidden] { ++hidden; };
+    const std::string board = support::finishedBuffer(
+        [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_readArenaBoardReply(fbb, 127); });
+    server.route("GET", "/v0/user/arenaRanking/readArenaBoard/55/3", support::ScriptedReply{200, board});
+    UserInfo& user = UserInfo::getInstance();
+    ASSERT_TRUE(user.getArenaLocations(3).empty());
+    TownArenaPopup* arena = TownArenaPopup::shared();
+    ASSERT_NE(arena, nullptr);
+    // From a battle field the team also walks to the entered town, where the arena stands.
+    addTile(10, 10, 1);
+    addTile(12, 11, 2)->setState(2);
+    auto* town = new InfoTown();
+    town->setTownIdx(102);
+    town->setWorldPosition(12, 11);
+    GameManager::getInstance().world().townMap.adopt(102, town);
+    standAt(10, 10, 1);
+    const int movesBefore = scene()->getMoveAnimationStarts();
+    InfoEventQuest quest;
+    quest.setQuestType(12);
+    quest.setQuestIdx1(1);
+    EXPECT_TRUE(GameSceneUI::getInstance()->goToEventQuest(&quest, false));
+    GameManager::getInstance().world().townMap.clear();
+    EXPECT_EQ(scene()->getMoveAnimationStarts(), movesBefore + 1);
+    EXPECT_EQ(user.fieldX, 12);
+    EXPECT_EQ(user.getArenaSelectType(), 3);
+    EXPECT_EQ(loadings, 1);
+    EXPECT_FALSE(arena->isVisible()) << "not before the formation is read";
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return arena->isVisible(); }, 200));
+    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(arena->getShownTab(), 301);
+    EXPECT_EQ(arena->getShownArenaKind(), 1);
+    arena->hidePopup();
+
+    // An unreadable reply takes the overlay down and opens nothing.
+    ASSERT_TRUE(user.getArenaLocations(1).empty());
+    server.route("GET", "/v0/user/arenaRanking/readArenaBoard/55/1", support::ScriptedReply{200, "not a board"});
+    quest.setQuestIdx1(2);
+    standAt(12, 11, 2);
+    EXPECT_TRUE(GameSceneUI::getInstance()->goToEventQuest(&quest, false));
+    EXPECT_EQ(user.getArenaSelectType(), 1);
+    EXPECT_EQ(loadings, 2);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return hidden == 2; }, 200));
+    EXPECT_FALSE(arena->isVisible());
+    user.setArenaSelectType(0);
+}
+
+// The bingo window open on the HUD follows its mission as play advances it: every step redraws
+// the mission, and the step that completes it reads the board again through the window.
+TEST_F(GameSceneCountersTest, AnOpenBingoWindowRedrawsItsMissionAndReadsTheBoardWhenItCompletes) {
+    Language::SetTextTable(0, {{"bingo_m", "Win %d fights"}, {"event_%d_bottom", "Event %d"}, {"eq_desc", "%d"}});
+    UserInfo& user = UserInfo::getInstance();
+    user.addEvent(1, 51, true, 3600);
+    user.setBingoBoadType(3);
+    user.setBingoSelectIdx(4);
+    auto* mission = new InfoEventQuest();
+    mission->setEventIdx(51);
+    mission->setIdx(4);
+    mission->setQuestType(3);
+    mission->setQuestIdx1(4);
+    mission->setQuestCount(3);
+    mission->setTitle("bingo_m");
+    mission->setDesc("eq_desc");
+    GameManager::getInstance().eventRewards().eventQuestList.adopt(mission);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    BingoEventPopup* bingo = BingoEventPopup::create();
+    ASSERT_NE(bingo, nullptr);
+    hud->addPopup(bingo, false);
+    ASSERT_EQ(hud->getPopup(BingoEventPopup::kName), bingo);
+    auto bingoReads = [this] {
+        int reads = 0;
+        for (const support::RecordedRequest& request : server.requests())
+            reads += request.path.find("readBingoGameEvent") != std::string::npos ? 1 : 0;
+        return reads;
+    };
+
+    scene()->countEventQuests(3, 4, 0, 1);
+    EXPECT_EQ(bingo->getGaugeLabel()->getString(), "1/3");
+    EXPECT_EQ(bingo->getGaugePercent(), 33);
+    EXPECT_EQ(bingo->getMissionLabel()->getString(), "Win 3 fights");
+    EXPECT_TRUE(bingo->getMoveButton()->isVisible());
+    EXPECT_FALSE(bingo->getClearFlag()->isVisible());
+
+    scene()->countEventQuests(3, 4, 0, 2);
+    EXPECT_EQ(bingo->getGaugeLabel()->getString(), "CLEAR");
+    EXPECT_EQ(bingo->getGaugePercent(), 100);
+    EXPECT_FALSE(bingo->getMoveButton()->isVisible());
+    EXPECT_TRUE(bingo->getClearFlag()->isVisible());
+    EXPECT_EQ(user.getBingoSelectIdx(), 0);
+    EXPECT_EQ(bingo->getSelectedQuestIdx(), 4) << "the window still shows the mission it cleared";
+    EXPECT_TRUE(support::pumpMainThreadUntil([&] { return bingoReads() == 1; }, 200));
+
+    // Closed, the scene reads the board itself.
+    bingo->removePopup();
+    ASSERT_EQ(hud->getPopup(BingoEventPopup::kName), nullptr);
+    mission->setCurrentCount(0);
+    user.setBingoSelectIdx(4);
+    scene()->countEventQuests(3, 4, 0, 3);
+    EXPECT_TRUE(support::pumpMainThreadUntil([&] { return bingoReads() == 2; }, 200));
+    user.setBingoBoadType(0);
+    user.setBingoSelectIdx(0);
+}
+
+// The window's state comes from the board state the server last sent.
+TEST_F(GameSceneCountersTest, TheBingoWindowShowsTheButtonAndPanelsOfEachBoardState) {
+    Language::SetTextTable(0, {{"common_3037", "Start"}, {"common_3040", "Confirm"}, {"common_869", "Running"},
+                               {"common_3043", "Next in %s"}});
+    UserInfo& user = UserInfo::getInstance();
+    BingoEventPopup* bingo = BingoEventPopup::create();
+    ASSERT_NE(bingo, nullptr);
+    bingo->retain();
+    struct Case {
+        int board;
+        bool desc, start, enabled;
+        const char* name;
+        const char* text;
+        bool waiting;
+    };
+    const Case cases[] = {
+        {0, true, false, false, nullptr, nullptr, false},
+        {1, true, true, true, "START", "Start", false},
+        {2, false, true, true, "CONFIRM", "Confirm", false},
+        {3, false, true, false, nullptr, "Running", false},
+        {4, false, true, false, nullptr, "Running", true},
+    };
+    user.setBingoLeftTime(3700.0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.board);
+        user.setBingoBoadType(static_cast<std::uint8_t>(c.board));
+        bingo->drawInfo();
+        EXPECT_EQ(bingo->getDescLayer()->isVisible(), c.desc);
+        EXPECT_EQ(bingo->getMissionLayer()->isVisible(), !c.desc);
+        ZubNode::ZubButtonItem* start = bingo->getStartButton();
+        EXPECT_EQ(start->isVisible(), c.start);
+        if (c.start) EXPECT_EQ(start->isEnabled(), c.enabled);
+        if (c.name != nullptr) EXPECT_EQ(start->getName(), c.name);
+        if (c.text != nullptr) {
+            ASSERT_NE(start->label, nullptr);
+            EXPECT_EQ(start->label->getString(), c.text);
+        }
+        EXPECT_EQ(bingo->getWaitPanel()->isVisible(), c.waiting);
+    }
+    // The countdown follows the player's waiting time.
+    const std::string first = bingo->getWaitLabel()->getString();
+    EXPECT_EQ(first.rfind("Next in ", 0), 0U) << first;
+    user.setBingoBoadType(1);
+    bingo->drawInfo();
+    EXPECT_FALSE(bingo->getWaitPanel()->isVisible()) << "a new round hides the wait";
+    user.setBingoBoadType(0);
+    user.setBingoLeftTime(0.0);
+    bingo->release();
+}
+
+// The mission's go-to button takes the player to the mission's place and closes the window and the
+// event list behind it; a place that stays closed keeps both.
+TEST_F(GameSceneCountersTest, TheBingoMissionsGoToButtonClosesTheWindowOnlyWhenThePlaceOpens) {
+    Language::SetTextTable(0, {{"common_1992", "From level %d"}});
+    UserInfo& user = UserInfo::getInstance();
+    user.setBingoBoadType(3);
+    auto mission = [](int idx, int type) {
+        auto* quest = new InfoEventQuest();
+        quest->setEventIdx(51);
+        quest->setIdx(idx);
+        quest->setQuestType(type);
+        quest->setQuestCount(5);
+        GameManager::getInstance().eventRewards().eventQuestList.adopt(quest);
+    };
+    mission(6, 16);
+    mission(7, 13);
+    // Item crafting (lock 34) stays closed for a new account.
+    lockRow(34, 34);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    // Both are pushed windows: closing takes them off the HUD.
+    EventPopup* hub = EventPopup::create();
+    ASSERT_NE(hub, nullptr);
+    hub->retain();
+    hud->addPopup(hub, true);
+    hud->setEventPopup(hub);
+    for (const auto& [idx, opens] : {std::pair{7, false}, std::pair{6, true}}) {
+        SCOPED_TRACE(idx);
+        user.setBingoSelectIdx(idx);
+        BingoEventPopup* bingo = BingoEventPopup::create();
+        ASSERT_NE(bingo, nullptr);
+        bingo->retain();
+        hud->addPopup(bingo, true);
+        hud->currentMenu = 0;
+        toasts.clear();
+        bingo->onClick_Btn(bingo->getMoveButton());
+        EXPECT_EQ(hud->getPopup(BingoEventPopup::kName) != nullptr, !opens);
+        EXPECT_EQ(hud->getPopup(EventPopup::kName) != nullptr, !opens);
+        EXPECT_EQ(hud->currentMenu, opens ? 4 : 0);
+        EXPECT_EQ(toasts, opens ? std::vector<std::string>{} : std::vector<std::string>{"From level 34"});
+        bingo->removePopup();
+        bingo->release();
+    }
+    hud->setEventPopup(nullptr);
+    hub->removePopup();
+    hub->release();
+    hud->currentMenu = 0;
+    user.setBingoBoadType(0);
+    user.setBingoSelectIdx(0);
 }
 
 }  // namespace

@@ -154,4 +154,28 @@ TEST_F(PackagedTablesTest, EverySettingRowLoadsUnderAListedKey) {
     }
 }
 
+// A kill quest of a town the player can reach must name a monster the fields can field, or its
+// count never moves. Quest type 1 counts kills of the monster in "quest_idx".
+TEST_F(PackagedTablesTest, EveryKillQuestOfAShippedTownNamesAShippedMonster) {
+    JsonDocument towns = parsedTable("town");
+    JsonDocument monsters = parsedTable("monster");
+    JsonDocument quests = parsedTable("quest_normal");
+    ASSERT_TRUE(towns.IsArray() && monsters.IsArray() && quests.IsArray());
+    std::set<int> townIdxs;
+    for (const rapidjson::Value& row : towns.GetArray()) townIdxs.insert(row["town_idx"].GetInt());
+    std::set<int> monsterIds;
+    for (const rapidjson::Value& row : monsters.GetArray()) monsterIds.insert(row["id"].GetInt());
+    int killQuests = 0;
+    for (const rapidjson::Value& row : quests.GetArray()) {
+        if (townIdxs.count(row["town_idx"].GetInt()) == 0 || row["quest_type"].GetInt() != 1) continue;
+        ++killQuests;
+        const std::string quest =
+            std::to_string(row["town_idx"].GetInt()) + "/" + std::to_string(row["quest_num"].GetInt());
+        ASSERT_TRUE(row["quest_idx"].IsInt()) << quest;
+        EXPECT_EQ(monsterIds.count(row["quest_idx"].GetInt()), 1U)
+            << "town quest " << quest << " counts kills of monster " << row["quest_idx"].GetInt();
+    }
+    EXPECT_GT(killQuests, 0);
+}
+
 }  // namespace

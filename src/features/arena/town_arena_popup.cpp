@@ -11,6 +11,9 @@ constexpr int kTownArenaTenHeroTeam = 9;
 
 const bool townArenaPopupSlot = [] {
     GameSceneUI::SetPrebuiltFactory(TownArenaPopup::kName, []() -> platform::Node* { return TownArenaPopup::create(); });
+    GameSceneUI::SetArenaOpener([](PopupBase* popup, int tab, int arenaKind) {
+        if (auto* arena = dynamic_cast<TownArenaPopup*>(popup)) arena->showPopup(tab, arenaKind);
+    });
     // The team editor's start hands over to the hub's matching.
     UnitDeckPopup::SetMatchingStarter([](const std::string& nickname) {
         if (TownArenaPopup* hub = TownArenaPopup::shared()) {
@@ -29,6 +32,12 @@ TownArenaPopup* TownArenaPopup::create() { return initSharedPopup(new TownArenaP
 TownArenaPopup* TownArenaPopup::shared() {
     const GameSceneUI* hud = GameSceneUI::getInstance();
     return hud != nullptr ? dynamic_cast<TownArenaPopup*>(hud->getPopup(kName)) : nullptr;
+}
+
+void TownArenaPopup::showPopup(int tab, int arenaKind) {
+    shownTab = tab;
+    shownArenaKind = arenaKind;
+    PopupBase::showPopup();
 }
 
 void TownArenaPopup::showTeamPopup(int autoMode) {

@@ -14,6 +14,11 @@ public:
     // The HUD's one instance, or null.
     static TownArenaPopup* shared();
     void initUI() override {}
+    using PopupBase::showPopup;
+    // Shown at a tab (301 the arena list) for an arena kind (1 the ordinary arena, 3 the company's).
+    void showPopup(int tab, int arenaKind);
+    int getShownTab() const { return shownTab; }
+    int getShownArenaKind() const { return shownArenaKind; }
 
     // Opens the ten-hero team editor: 1 for repeated runs, 2 for a named opponent, 0 otherwise.
     void showTeamPopup(int autoMode);
@@ -29,4 +34,6 @@ protected:
 
 private:
     std::vector<std::string> matchingRequests;
+    int shownTab = 0;
+    int shownArenaKind = 0;
 };

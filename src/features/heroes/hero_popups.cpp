@@ -1,9 +1,16 @@
 #include "features/heroes/hero_popups.h"
 
+#include <vector>
+
+#include "data/characters/info_unit.h"
 #include "features/heroes/unit_popup.h"
 #include "scene/game_scene_ui.h"
+#include "ui/deck/deck_view.h"
+#include "ui/deck/layer_deck.h"
 
 namespace {
+
+constexpr int kHeroPopupsHeroTab = 1;
 
 template <class Popup>
 platform::Node* makeHeroWindowPrebuilt() {
@@ -15,6 +22,19 @@ const bool heroWindowInstalled = [] {
     GameSceneUI::SetPrebuiltFactory("UnitPopup", &makeHeroWindowPrebuilt<UnitPopup>);
     GameSceneUI::SetPrebuiltFactory("UnitSelectPopup", &makeHeroWindowPrebuilt<UnitSelectPopup>);
     GameSceneUI::SetPrebuiltFactory("UnitEvolutionPopup", &makeHeroWindowPrebuilt<UnitEvolutionPopup>);
+    // A hero shown from elsewhere pages through the heroes tab's list, as a tap in that tab would.
+    GameSceneUI::SetHeroOpener([](PopupBase* popup, InfoUnit* hero) {
+        auto* window = dynamic_cast<UnitPopup*>(popup);
+        if (window == nullptr) return;
+        std::vector<InfoUnit*> list;
+        const GameSceneUI* hud = GameSceneUI::getInstance();
+        const auto* tab = hud != nullptr ? dynamic_cast<LayerDeck*>(hud->getMenuLayer(kHeroPopupsHeroTab)) : nullptr;
+        if (const DeckView* view = tab != nullptr ? tab->getDeckView() : nullptr) {
+            for (InfoCharacter* entry : view->getListEntries())
+                if (auto* unit = dynamic_cast<InfoUnit*>(entry)) list.push_back(unit);
+        }
+        window->showPopup(hero, 0, false, list);
+    });
     return true;
 }();
 

@@ -15,6 +15,12 @@ namespace {
 const bool townFacilityScreensRegistered = [] {
     GameSceneUI::SetScreenFactory(TownIntergrateShopPopup::kName,
                                   []() -> platform::Node* { return TownIntergrateShopPopup::create(); });
+    // Shortcuts open the shop on one of its tabs.
+    GameSceneUI::SetValueScreenFactory(TownIntergrateShopPopup::kName, [](int category, bool) -> PopupBase* {
+        TownIntergrateShopPopup* shop = TownIntergrateShopPopup::create();
+        if (shop != nullptr) shop->selectCategory(category);
+        return shop;
+    });
     GameSceneUI::SetScreenFactory(TownArenaSelectPopup::kName,
                                   []() -> platform::Node* { return TownArenaSelectPopup::create(); });
     GameSceneUI::SetScreenFactory(TownClassLab::kName, []() -> platform::Node* { return TownClassLab::create(); });

@@ -18,11 +18,16 @@ const bool worldMapPopupRegistered = [] {
             popup->drawInfo();
         }
     };
-    GameSceneUI::SetMapOpener([](PopupBase* popup, GameSceneUI::MapKind kind, int mode) {
+    GameSceneUI::SetMapOpener([](PopupBase* popup, GameSceneUI::MapKind kind, int mode,
+                                 const GameSceneUI::MapFocus& focus) {
         auto* map = dynamic_cast<WorldMapPopup*>(popup);
         if (map == nullptr) return;
         switch (kind) {
-            case GameSceneUI::MapKind::World: map->showWorldMapPopup(mode); break;
+            case GameSceneUI::MapKind::World:
+                map->setFocusSelector(focus.selector);
+                map->showWorldMapPopup(mode);
+                if (focus.fieldX >= 0) map->selectTile(focus.fieldX, focus.fieldY, true);
+                break;
             case GameSceneUI::MapKind::Dungeon: map->showDungeonMapPopup(); break;
             case GameSceneUI::MapKind::DungeonPub: map->showDungeonPubMapPopup(); break;
         }

@@ -30,6 +30,9 @@ public:
     InfoQuestNormal* getMissionQuest() const { return missionQuest; }
     // Opens in a mode: 0 plain, 1 the set town quest, 2 centred on the target quest.
     virtual void showWorldMapPopup(int mode);
+    // Read by the next open: which of the map's views it centres on (1 to 3), 0 for none.
+    void setFocusSelector(int selector) { focusSelector = selector; }
+    int getFocusSelector() const { return focusSelector; }
     int getMode() const { return mode; }
     // Opens on the numbered dungeon's 8 by 10 map, or on the pub dungeon floor's map.
     virtual void showDungeonMapPopup();
@@ -56,6 +59,7 @@ private:
     InfoMainQuest* targetQuest = nullptr;
     InfoQuestNormal* missionQuest = nullptr;
     int mode = 0;
+    int focusSelector = 0;
     int selectedX = -1;
     int selectedY = -1;
     bool selectedFocus = false;

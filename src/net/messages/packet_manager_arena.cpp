@@ -1,6 +1,7 @@
 #include "net/messages/packet_manager_arena.h"
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -143,6 +144,10 @@ void PacketManager::Arena::readArenaGrand(ReplyCallback callback) {
 }
 
 void PacketManager::Arena::readArenaLocation(int arenaType, ReplyCallback callback) {
+    // A lost or refused reply still calls back, with no reply, so a waiting overlay comes down.
+    std::function<void()> failed = [callback] {
+        if (callback) callback(nullptr);
+    };
     sendForUser(kReadArenaLocation, {ZubUtils::toString(arenaType)},
                 [arenaType, callback = std::move(callback)](const VerifiedReply<proto::proto_readArenaBoardReply>& reply) {
                     if (reply.result() == kArenaSucceeded && reply->boards() != nullptr) {
@@ -158,7 +163,8 @@ void PacketManager::Arena::readArenaLocation(int arenaType, ReplyCallback callba
                         }
                     }
                     if (callback) callback(reply.body());
-                });
+                },
+                failed);
 }
 
 void PacketManager::Arena::updateArenaLocation(int arenaType, ReplyCallback callback) {

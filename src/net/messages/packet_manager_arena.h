@@ -21,6 +21,7 @@ public:
     static void readRankContent(ReplyCallback callback);
     static void readArenaGrand(ReplyCallback callback);
     // Entries outside positions 1 to 49 or with a negative deck slot are skipped with a log line.
+    // A lost or refused reply calls back with null.
     static void readArenaLocation(int arenaType, ReplyCallback callback);
     static void updateArenaLocation(int arenaType, ReplyCallback callback);
     static void readNewArenaInfo(ReplyCallback callback);
