@@ -111,7 +111,8 @@ bool SummonRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& 
         summonRead("v0/user/pet/readSummonMonsterInfo", zuvuvorRows, false),
         summonRead("v0/user/item/readSummonUserEquipmentDataChip", chipRows, false),
         // The chosen heroes are drawn in turn and join the player's collection, so the next
-        // read of the heroes lists them (a hero held already gains a piece).
+        // read of the heroes lists them (a hero held already gains a piece; one held only as
+        // pieces joins).
         summonRoute<proto::proto_selectSummonHero>(
             "v1/user/item/selectSummonHero", "proto_selectSummonHero", players, heroRows,
             [](const proto::proto_selectSummonHero& body, int draws) {
@@ -127,7 +128,7 @@ bool SummonRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& 
                 CollectionStore collection(players);
                 const std::uint32_t user = route_body::userOf(body);
                 for (int hero : drawn) {
-                    if (!town_rewards::creditHero(collection, user, hero, 1))
+                    if (!town_rewards::joinHero(collection, user, hero))
                         return RouteReply::text(500, "the store refused a summoned hero");
                 }
                 return drawnReply(gems, kHeroReward, drawn);
