@@ -66,6 +66,18 @@ bool creditHero(CollectionStore& store, std::uint32_t user, std::int32_t hero, s
     return store.saveHero(user, *held);
 }
 
+bool joinHero(CollectionStore& store, std::uint32_t user, std::int32_t hero) {
+    std::optional<CollectionStore::Hero> held = store.hero(user, static_cast<std::uint32_t>(hero));
+    // A record at evolution 0 holds only pieces (a material of another hero's reinforce): the hero
+    // itself joins now, at its first level and grade, and keeps those pieces.
+    if (held && held->evolution <= 0) {
+        held->level = std::max<std::int32_t>(1, held->level);
+        held->evolution = 1;
+        return store.saveHero(user, *held);
+    }
+    return creditHero(store, user, hero, 1);
+}
+
 std::optional<std::uint32_t> creditPiece(CollectionStore& store, std::uint32_t user, std::int32_t index,
                                          std::int32_t grade) {
     CollectionStore::Piece piece;

@@ -38,6 +38,9 @@ payAllKeepingPieces(flatbuffers::FlatBufferBuilder& fbb, PlayerStore& players, s
 // A hero given: pieces of a hero the player has join it; a hero the player lacks joins the
 // collection.
 bool creditHero(CollectionStore& store, std::uint32_t user, std::int32_t hero, std::int32_t pieces);
+// A hero drawn by a summon: one the player lacks or holds only as pieces (evolution 0) joins the
+// collection at its first grade; one held gains a piece.
+bool joinHero(CollectionStore& store, std::uint32_t user, std::int32_t hero);
 // A new piece of that equipment and grade; its unique id, empty when the store did not keep it.
 std::optional<std::uint32_t> creditPiece(CollectionStore& store, std::uint32_t user, std::int32_t index,
                                          std::int32_t grade);

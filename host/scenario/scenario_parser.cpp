@@ -324,6 +324,31 @@ public:
             step.numbers.push_back(*post);
             return true;
         }
+        // --- The pick-up summon, whose summon screen is not built yet ---
+        if (name == "summon") {
+            step.kind = StepKind::SummonHeroes;
+            if (words.size() < 3 || words[1].quoted || words[1].text != "heroes")
+                return fail("summon takes heroes and the hero indices to draw");
+            for (std::size_t k = 2; k < words.size(); ++k) {
+                const std::optional<double> hero = wholeOf(words[k], 1.0, 4294967295.0);
+                if (!hero) return fail(quotedText(words[k].text) + " is not a hero index: a whole number from 1");
+                step.numbers.push_back(*hero);
+            }
+            return true;
+        }
+        // --- The team tab's change of one hero, whose cells the host cannot pick yet ---
+        if (name == "place") {
+            step.kind = StepKind::PlaceHero;
+            if (!count(4) || words[1].quoted || words[1].text != "hero")
+                return fail("place takes hero, the hero index and the team position (1 to 5)");
+            const std::optional<double> hero = wholeOf(words[2], 1.0, 4294967295.0);
+            if (!hero) return fail(quotedText(words[2].text) + " is not a hero index: a whole number from 1");
+            const std::optional<double> position = wholeOf(words[3], 1.0, 5.0);
+            if (!position) return fail(quotedText(words[3].text) + " is not a team position: 1 to 5");
+            step.numbers.push_back(*hero);
+            step.numbers.push_back(*position);
+            return true;
+        }
         // --- The main quest's finish, which the quest's talk partner sends once it is reached ---
         if (name == "finish") {
             if (!count(2) || words[1].quoted || words[1].text != "main-quest") return fail("finish takes main-quest");
@@ -608,6 +633,8 @@ std::string ScenarioParser::help() {
            "  report offer KIND            report a limited-time offer trigger of that kind, as the game's trigger\n"
            "                               points do: the offers it opens on the server show\n"
            "  receive post INDEX           receive a post of the player's mailbox, as its receive button will\n"
+           "  summon heroes ID...          the pick-up summon's ten draws over the listed heroes\n"
+           "  place hero ID POSITION       put the hero on the world field's team at POSITION (1 to 5)\n"
            "  finish main-quest            count the current main quest up to its target on the game server, as the\n"
            "                               field's kills do, then finish it, as its talk partner will\n"
            "  take town-quest T N Q        take town T's quest Q of quest giver N, as the quest board will\n"

@@ -23,8 +23,11 @@
 #include "attendance_step.h"
 #include "dungeon_entry_step.h"
 #include "content_join_step.h"
+#include "data/characters/info_unit.h"
 #include "features/heroes/unit_popup.h"
 #include "net/messages/packet_manager_mail.h"
+#include "net/messages/packet_manager_summons.h"
+#include "net/messages/packet_manager_team.h"
 #include "net/messages/packet_manager_main_quest.h"
 #include "net/messages/packet_manager_offer.h"
 #include "net/messages/packet_manager_town_quests.h"
@@ -51,6 +54,7 @@
 #include "data/game_manager.h"
 #include "data/story/info_main_quest.h"
 #include "data/story/story_tables.h"
+#include "state/deck_info.h"
 #include "state/user_info.h"
 #include "ui/popups/resource_popup.h"
 #include "toolkit/zub_utils.h"
@@ -195,6 +199,10 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
             return settle("entering the tower");
         case StepKind::ReceivePost:
             return receivePost(static_cast<unsigned int>(n[0]));
+        case StepKind::SummonHeroes:
+            return summonHeroes(n);
+        case StepKind::PlaceHero:
+            return placeHero(static_cast<int>(n[0]), static_cast<int>(n[1]));
         case StepKind::FinishMainQuest:
             return finishMainQuest();
         case StepKind::TakeTownQuest:
@@ -382,6 +390,43 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::receivePost(unsigned int ind
     const auto answered = std::make_shared<bool>(false);
     PacketManager::Mail::recvNewGift(index, false, [answered](const char*) { *answered = true; });
     return awaitRead(*answered, "the post's reply");
+}
+
+// The summon screen sends its ten-draw kind with the chosen heroes; the server draws them in turn,
+// charges the gems and keeps what it drew, a new hero at its first grade. The reply's rewards are
+// pieces to the player state, which holds a new hero as not summoned yet: the heroes are read
+// again from the server (as the hero window's step reads them), so the team tab can place them.
+std::optional<ScenarioRunner::Miss> ScenarioRunner::summonHeroes(const std::vector<double>& heroes) {
+    constexpr auto kTenDraws = static_cast<PacketManager::Summons::PickupType>(1);
+    std::vector<unsigned int> ids;
+    for (double hero : heroes) ids.push_back(static_cast<unsigned int>(hero));
+    const auto answered = std::make_shared<bool>(false);
+    PacketManager::Summons::summonPickupGacha(kTenDraws, std::move(ids), false, [answered](const char*) {
+        PacketManager::Hero::readUserHero([answered](const char*) { *answered = true; });
+    });
+    return awaitRead(*answered, "the summon's reply and the heroes read");
+}
+
+// The team tab's change puts one hero on a position of the world field's team; the reply's yes
+// changes the team held on the phone.
+std::optional<ScenarioRunner::Miss> ScenarioRunner::placeHero(int hero, int position) {
+    constexpr int kWorldFieldTeam = 0;
+    constexpr int kHeroMember = 0;
+    const DeckInfo* deck = UserInfo::getInstance().getDeckInfo(kWorldFieldTeam);
+    if (deck == nullptr) return Miss{"the world field's team", "none"};
+    // The player state holds a record of every hero of the table; one not summoned is at evolution 0.
+    const InfoUnit* held = UserInfo::getInstance().getCharacter(hero);
+    if (held == nullptr || held->getEvolution() <= 0)
+        return Miss{ZubUtils::format("hero %d among the player's heroes", hero),
+                    held == nullptr ? "no such hero" : "not summoned (evolution 0)"};
+    const auto answered = std::make_shared<bool>(false);
+    PacketManager::Team::updateUserHeroSlot(kHeroMember, deck->getDeckIdx(), position, hero,
+                                            [answered](const char*) { *answered = true; });
+    if (std::optional<Miss> miss = awaitRead(*answered, "the team change's reply")) return miss;
+    if (deck->getUnit(position - 1) != hero)
+        return Miss{ZubUtils::format("hero %d at team position %d", hero, position),
+                    ZubUtils::format("hero %d", deck->getUnit(position - 1))};
+    return std::nullopt;
 }
 
 // The field's kills of the quest's monster and the talk with the quest's partner are not in the

@@ -44,6 +44,8 @@ private:
     std::optional<Miss> openEquipment(std::uint32_t uniqueId);
     std::optional<Miss> openItem(int itemIdx);
     std::optional<Miss> receivePost(unsigned int index);
+    std::optional<Miss> summonHeroes(const std::vector<double>& heroes);
+    std::optional<Miss> placeHero(int hero, int position);
     std::optional<Miss> finishMainQuest();
     std::optional<Miss> takeTownQuest(unsigned int town, unsigned int npc, unsigned int quest);
     std::optional<Miss> showHeroWindow(int tab, int growPage = -1);

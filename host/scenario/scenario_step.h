@@ -62,6 +62,12 @@ struct ScenarioStep {
                       WipeEnemies,
                       // A post of the mailbox received, by its index in `numbers`.
                       ReceivePost,
+                      // The pick-up hero summon's ten draws over the heroes in `numbers`, as its
+                      // summon screen sends them.
+                      SummonHeroes,
+                      // A hero (`numbers`: hero, 1-based position) put on the world field's team,
+                      // as the team tab's change does.
+                      PlaceHero,
                       // A limited-time offer trigger of the kind in `numbers` reported to the server.
                       ReportOffer,
                       // The current main quest's count filled up on the server and the quest finished.
