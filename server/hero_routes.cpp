@@ -31,7 +31,7 @@ constexpr std::uint8_t kHeroDone = 0;
 // The player lacks the hero.
 constexpr std::uint8_t kHeroNotOwned = 1;
 // Every team starts with this hero in its first slot.
-constexpr std::uint32_t kStartHero = 101;
+constexpr std::uint32_t kStartHero = HeroRoutes::kStartHero;
 constexpr std::int64_t kStartPotions = 5;
 constexpr std::uint8_t kHeroTakeOff = 1;
 constexpr std::int32_t kHeroCostumeWorn = 127;

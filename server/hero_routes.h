@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "data_folder.h"
@@ -12,6 +13,9 @@
 // read gives a new player the first team's hero, a few level-up potions and what that hero's next
 // evolution costs.
 struct HeroRoutes {
+    // The hero a new player starts with, who also stands alone in any team with nobody placed.
+    static constexpr std::uint32_t kStartHero = 101;
+
     // players must outlive the routes.
     static bool add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error);
     // Ahead of the equipment read: a new player's first hero finds the first armour, ring and

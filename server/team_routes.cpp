@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "hero_generated.h"
+#include "hero_routes.h"
 #include "route_body.h"
 #include "team_text_store.h"
 #include "team_generated.h"
@@ -156,6 +157,18 @@ const char* deckMemberOf(proto::E_Hero_Update_Type kind) {
     return nullptr;
 }
 
+// A team with nobody placed fields the start hero alone at its first position, as the game shows
+// it. The first hero placed elsewhere in such a team joins that hero rather than replacing it, so
+// the team the player saw is the one the store keeps.
+void keepStartHeroOfEmptyTeam(PlayerStore& players, std::uint32_t user, std::uint32_t deckIndex,
+                              std::uint32_t position) {
+    if (position == 1 || !players.hasUser(user)) return;
+    for (std::uint32_t place = 1; place <= kTeamMembers; ++place) {
+        if (players.teamMember(user, deckPlace(deckIndex, "hero", place)) != 0) return;
+    }
+    players.setTeamMember(user, deckPlace(deckIndex, "hero", 1), HeroRoutes::kStartHero);
+}
+
 Route updateHeroSlotV1Route(PlayerStore& players) {
     return {
         "POST", "v1/user/hero/updateUserHeroSlot", "proto_updateUserHeroSlot_v1",
@@ -166,6 +179,9 @@ Route updateHeroSlotV1Route(PlayerStore& players) {
             const bool inside = member != nullptr && (body.update_type() == proto::E_Hero_Update_Type::HERO
                                                           ? teamPositionInside(body.position())
                                                           : body.position() == 1);
+            if (inside && body.update_type() == proto::E_Hero_Update_Type::HERO && body.id() != 0 &&
+                body.id() != HeroRoutes::kStartHero)
+                keepStartHeroOfEmptyTeam(players, route_body::userOf(body), body.deck_index(), body.position());
             const std::int32_t result = storeTeamMember(
                 players, route_body::userOf(body), inside,
                 deckPlace(body.deck_index(), member != nullptr ? member : "", body.position()), body.id());

@@ -173,6 +173,31 @@ TEST_F(TeamMessagesTest, DeckEditorChangesApplyByMemberKindAndSpareTheTenHeroTea
     EXPECT_EQ(stored({"deck", UserInfo::kArenaDeckIdx, "zuvuvor", 1}), 73);
 }
 
+// A team with nobody placed shows the start hero alone; the first hero placed beside him must not
+// make him vanish from the kept team (the next login reads the store's team).
+TEST_F(TeamMessagesTest, TheFirstHeroPlacedInAnEmptyTeamJoinsTheStartHero) {
+    const struct {
+        int deckIdx;
+        int position;
+        int id;
+        std::int64_t keptFirst;
+    } cases[] = {
+        {1, 2, 105, 101},  // placed beside the start hero
+        {1, 3, 106, 101},  // the team is no longer empty: nothing more is added
+        {2, 1, 105, 105},  // placed on the first position: replaces him
+        {0, 3, 101, 0},    // the start hero himself placed elsewhere: never twice
+    };
+    for (const auto& change : cases) {
+        answered([&](const auto& done) {
+            PacketManager::Team::updateUserHeroSlot(0, change.deckIdx, change.position, change.id, done);
+        });
+        SCOPED_TRACE(change.deckIdx * 10 + change.position);
+        EXPECT_EQ(stored({"deck", change.deckIdx, "hero", static_cast<std::uint32_t>(change.position)}), change.id);
+        EXPECT_EQ(stored({"deck", change.deckIdx, "hero", 1}), change.position == 1 ? change.id : change.keptFirst);
+    }
+    EXPECT_EQ(stored({"deck", 1, "hero", 2}), 105);
+}
+
 TEST_F(TeamMessagesTest, SupporterChangesReachTheirTeamAndOnlyTheFieldTeamRedrawsTheField) {
     int redraws = 0;
     PacketManager::getInstance()->setFieldSupportersChanged([&] {
