@@ -30,6 +30,9 @@ payAll(flatbuffers::FlatBufferBuilder& fbb, PlayerStore& players, std::uint32_t 
 // A hero given: pieces of a hero the player has join it; a hero the player lacks joins the
 // collection.
 bool creditHero(CollectionStore& store, std::uint32_t user, std::int32_t hero, std::int32_t pieces);
+// A creature given, by the same rule: a creature the player lacks joins at level 1 (its first
+// evolution); one the player has gains the pieces.
+bool creditCreature(PlayerStore& players, std::uint32_t user, std::int32_t creature, std::int32_t pieces);
 // A new piece of that equipment and grade; its unique id, empty when the store did not keep it.
 std::optional<std::uint32_t> creditPiece(CollectionStore& store, std::uint32_t user, std::int32_t index,
                                          std::int32_t grade);
