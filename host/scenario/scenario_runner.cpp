@@ -157,6 +157,13 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
             if (!ContentJoinStep::join(step.text)) return Miss{"the main scene and the " + step.text + " rows", "none"};
             return settle(("joining the " + step.text).c_str());
         case StepKind::ShowContentEntry:
+            if (step.text == "tribe-tower") {
+                // The tower's deck lists the tribe's heroes by what the player holds of them, as the
+                // hero window does.
+                const auto read = std::make_shared<bool>(false);
+                PacketManager::Hero::readUserHero([read](const char*) { *read = true; });
+                if (std::optional<Miss> miss = awaitRead(*read, "the player's heroes read")) return miss;
+            }
             if (!DungeonEntryStep::showContentEntry(step.text)) return Miss{"the HUD's " + step.text + " entry popup", "none"};
             return settle(("opening the " + step.text + " entry").c_str());
         case StepKind::ShowDamageMeter:
