@@ -19,6 +19,7 @@
 #include "start_gift_route.h"
 #include "table_rows.h"
 #include "town_rewards.h"
+#include "weighted_draw.h"
 
 namespace {
 
@@ -76,21 +77,6 @@ struct BoxTables {
     TableRows zuvuvors;
 };
 
-// Index drawn by weights; the last one when they add up to nothing.
-template <class Weights>
-std::size_t drawWeighted(const Weights& weights, std::mt19937& engine) {
-    double sum = 0.0;
-    for (double weight : weights) sum += std::max(0.0, weight);
-    if (weights.empty()) return 0;
-    if (sum <= 0.0) return weights.size() - 1;
-    double at = std::uniform_real_distribution<double>(0.0, sum)(engine);
-    for (std::size_t k = 0; k < weights.size(); ++k) {
-        at -= std::max(0.0, weights[k]);
-        if (at < 0.0) return k;
-    }
-    return weights.size() - 1;
-}
-
 double itemUseNumber(const rapidjson::Value& row, const char* column) {
     const auto found = row.FindMember(column);
     return found != row.MemberEnd() && found->value.IsNumber() ? found->value.GetDouble() : 0.0;
@@ -108,7 +94,7 @@ std::vector<BoxGain> drawBox(const BoxTables& tables, std::int64_t box, std::int
     if (const rapidjson::Value* rates = tables.zuvuvorBoxes.first("idx", box)) {
         std::vector<double> weights;
         for (int rarity = 1; rarity <= 5; ++rarity) weights.push_back(itemUseNumber(*rates, ("per_" + std::to_string(rarity)).c_str()));
-        const auto rarity = static_cast<std::int64_t>(drawWeighted(weights, engine) + 1);
+        const auto rarity = static_cast<std::int64_t>(weighted_draw::index(weights, engine) + 1);
         const rapidjson::Value* zuvuvor = tables.zuvuvors.first("rarity", rarity);
         if (!zuvuvor) zuvuvor = tables.zuvuvors.first();
         if (!zuvuvor) return {};
@@ -122,14 +108,14 @@ std::vector<BoxGain> drawBox(const BoxTables& tables, std::int64_t box, std::int
         case 1: {
             std::vector<double> weights;
             for (int i = 1; i <= 5; ++i) weights.push_back(itemUseNumber(*summon, ("per_" + std::to_string(i)).c_str()));
-            const std::size_t k = drawWeighted(weights, engine);
+            const std::size_t k = weighted_draw::index(weights, engine);
             return {{kGoldKind, kGoldKind, static_cast<std::int32_t>(TableRows::integer(*summon, ("value_" + std::to_string(k + 1)).c_str())), 0}};
         }
         case 2: {
             const rapidjson::Value* drop = tables.drops.first("idx", group);
             std::vector<double> weights;
             for (int g = 1; g <= 6; ++g) weights.push_back(drop ? itemUseNumber(*drop, ("eg_per" + std::to_string(g)).c_str()) : 0.0);
-            const auto grade = static_cast<std::int32_t>(drawWeighted(weights, engine) + 1);
+            const auto grade = static_cast<std::int32_t>(weighted_draw::index(weights, engine) + 1);
             const rapidjson::Value* piece = tables.equipment.first("grade", grade);
             if (!piece) piece = tables.equipment.first();
             if (!piece) return {};
@@ -150,7 +136,7 @@ std::vector<BoxGain> drawBox(const BoxTables& tables, std::int64_t box, std::int
             } else {
                 std::vector<double> weights;
                 for (const rapidjson::Value* candidate : rows) weights.push_back(itemUseNumber(*candidate, "i_per"));
-                row = rows[drawWeighted(weights, engine)];
+                row = rows[weighted_draw::index(weights, engine)];
             }
             return {{static_cast<int>(TableRows::integer(*row, "i_type")), static_cast<std::int32_t>(TableRows::integer(*row, "i_idx")),
                      static_cast<std::int32_t>(TableRows::integer(*row, "i_count")), 0}};
@@ -160,8 +146,8 @@ std::vector<BoxGain> drawBox(const BoxTables& tables, std::int64_t box, std::int
     }
 }
 
-// Adds one gain to the store; equipment becomes a new piece.
-bool keepGain(CollectionStore& store, std::uint32_t user, const BoxGain& gain, std::uint32_t& uniqueId) {
+// Adds one gain to the store; equipment becomes a new piece, a creature joins or gains pieces.
+bool keepGain(PlayerStore& players, CollectionStore& store, std::uint32_t user, const BoxGain& gain, std::uint32_t& uniqueId) {
     uniqueId = 0;
     if (gain.type == kItemKind) return store.setItemCount(user, gain.index, store.itemCount(user, gain.index) + gain.count);
     if (gain.type == kGoldKind) {
@@ -171,6 +157,7 @@ bool keepGain(CollectionStore& store, std::uint32_t user, const BoxGain& gain, s
         return store.setHoldings(user, *purse);
     }
     if (gain.type == kHeroKind) return town_rewards::creditHero(store, user, gain.index, gain.count);
+    if (gain.type == kZuvuvorKind) return town_rewards::creditCreature(players, user, gain.index, gain.count);
     if (gain.type == kEquipmentKind) {
         const std::optional<std::uint32_t> made = town_rewards::creditPiece(store, user, gain.index, gain.grade);
         if (made) uniqueId = *made;
@@ -296,7 +283,7 @@ bool ItemUseRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore&
             return route_body::reply(fbb);
         }));
     using OpenBoxes = std::function<RouteReply(std::uint32_t, std::int64_t, std::int64_t, std::int64_t)>;
-    const auto openBoxes = std::make_shared<OpenBoxes>([store, tables, engine](std::uint32_t user, std::int64_t box,
+    const auto openBoxes = std::make_shared<OpenBoxes>([&players, store, tables, engine](std::uint32_t user, std::int64_t box,
                                                                                std::int64_t choice,
                                                                                std::int64_t count) mutable -> RouteReply {
         const std::int64_t held = store.itemCount(user, static_cast<std::int32_t>(box));
@@ -322,7 +309,7 @@ bool ItemUseRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore&
             // A hero is new when the player did not have it before this gain.
             marks.push_back(gain.type == kHeroKind && !store.hero(user, static_cast<std::uint32_t>(gain.index)) ? 1 : 0);
             std::uint32_t uniqueId = 0;
-            keepGain(store, user, gain, uniqueId);
+            keepGain(players, store, user, gain, uniqueId);
             entries.push_back(gainEntry(fbb, gain, uniqueId));
         }
         const proto::proto_resourceInfo left(kItemKind, static_cast<std::int32_t>(box), static_cast<std::int32_t>(held - count));

@@ -3,7 +3,12 @@
 #include <flatbuffers/flatbuffers.h>
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,6 +18,7 @@
 #include "summon_generated.h"
 #include "table_rows.h"
 #include "town_rewards.h"
+#include "weighted_draw.h"
 
 namespace {
 
@@ -28,6 +34,17 @@ constexpr int kZuvuvorReward = 17;
 constexpr std::int64_t kPickupHeroRow = 3;
 // Summon type 0 draws once; any other type ten times.
 constexpr int kTenDraws = 10;
+constexpr int kHighestRarity = 5;
+// Fixed seeds, so that a run of the local server is repeatable.
+constexpr std::uint32_t kCreatureDrawSeed = 3003;
+constexpr std::uint32_t kChipDrawSeed = 2001;
+
+// The draws of the creature and data-chip summons, one engine each, shared by every request.
+struct SummonDraws {
+    std::mutex mutex;
+    std::mt19937 creatures{kCreatureDrawSeed};
+    std::mt19937 chips{kChipDrawSeed};
+};
 
 int drawsOf(std::uint8_t type) { return type == 0 ? 1 : kTenDraws; }
 
@@ -88,6 +105,49 @@ Route summonRoute(const char* path, const char* table, PlayerStore& players, Tab
             }};
 }
 
+double summonNumber(const rapidjson::Value& row, const std::string& column) {
+    const auto found = row.FindMember(column.c_str());
+    return found != row.MemberEnd() && found->value.IsNumber() ? found->value.GetDouble() : 0.0;
+}
+
+// One creature: a rarity by the summon row's "per_1".."per_5", then any creature of that rarity
+// alike. 0 when the tables give none.
+int drawCreature(const TableRows& summons, const TableRows& creatures, std::mt19937& engine) {
+    const rapidjson::Value* summon = summons.first();
+    std::int64_t rarity = 0;
+    if (summon != nullptr) {
+        std::vector<double> weights;
+        for (int r = 1; r <= kHighestRarity; ++r) weights.push_back(summonNumber(*summon, "per_" + std::to_string(r)));
+        rarity = static_cast<std::int64_t>(weighted_draw::index(weights, engine)) + 1;
+    }
+    std::vector<int> ofRarity;
+    for (const rapidjson::Value& row : creatures.rows()) {
+        if (TableRows::integer(row, "rarity") == rarity) ofRarity.push_back(static_cast<int>(TableRows::integer(row, "id")));
+    }
+    if (ofRarity.empty()) {
+        const rapidjson::Value* first = creatures.first();
+        return first != nullptr ? static_cast<int>(TableRows::integer(*first, "id")) : 0;
+    }
+    return ofRarity[std::uniform_int_distribution<std::size_t>(0, ofRarity.size() - 1)(engine)];
+}
+
+// One data chip: a row of "summon_probability" under the summon's "itemidx", by its "i_per".
+// 0 when the summon names no such rows.
+int drawChip(const TableRows& summons, const TableRows& chances, std::mt19937& engine) {
+    const rapidjson::Value* summon = summons.first();
+    if (summon == nullptr) return 0;
+    const std::int64_t group = TableRows::integer(*summon, "itemidx");
+    std::vector<const rapidjson::Value*> rows;
+    std::vector<double> weights;
+    for (const rapidjson::Value& row : chances.rows()) {
+        if (TableRows::integer(row, "idx") != group) continue;
+        rows.push_back(&row);
+        weights.push_back(summonNumber(row, "i_per"));
+    }
+    if (rows.empty()) return 0;
+    return static_cast<int>(TableRows::integer(*rows[weighted_draw::index(weights, engine)], "i_idx"));
+}
+
 RouteReply drawnReply(std::uint32_t gems, int rewardType, const std::vector<int>& drawn) {
     flatbuffers::FlatBufferBuilder fbb(256);
     std::vector<flatbuffers::Offset<proto::proto_summonResult>> results;
@@ -106,6 +166,8 @@ bool SummonRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& 
     const TableRows zuvuvorRows = TableRows::load(data, "zuvuvor_summon");
     const TableRows chipRows = TableRows::load(data, "equipment_data_chip_summon");
     const TableRows zuvuvors = TableRows::load(data, "zuvuvor");
+    const TableRows chances = TableRows::load(data, "summon_probability");
+    const auto summonDraws = std::make_shared<SummonDraws>();
     std::vector<Route> all = {
         summonRead("v0/user/item/readSelectSummonHeroInfo", heroRows, true),
         summonRead("v0/user/pet/readSummonMonsterInfo", zuvuvorRows, false),
@@ -133,29 +195,53 @@ bool SummonRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& 
                 }
                 return drawnReply(gems, kHeroReward, drawn);
             }),
+        // Each drawn creature is kept: one the player lacks joins, one held gains a piece.
         summonRoute<proto::proto_summonMonster>(
             "v1/user/pet/summonMonster", "proto_summonMonster", players, zuvuvorRows,
-            [zuvuvors](const proto::proto_summonMonster&, int draws) {
-                const rapidjson::Value* first = zuvuvors.first();
-                const int creature = first != nullptr ? static_cast<int>(TableRows::integer(*first, "id")) : 0;
-                return std::vector<int>(creature != 0 ? draws : 0, creature);
-            },
-            [](const proto::proto_summonMonster&, const std::vector<int>& drawn, std::uint32_t gems) {
-                return drawnReply(gems, kZuvuvorReward, drawn);
-            }),
-        summonRoute<proto::proto_summonUserEquipmentDataChip>(
-            "v1/user/item/summonUserEquipmentDataChip", "proto_summonUserEquipmentDataChip", players, chipRows,
-            [chipRows](const proto::proto_summonUserEquipmentDataChip&, int draws) {
-                std::vector<proto::proto_dataChipResult> drawn;
-                const rapidjson::Value* first = chipRows.first();
-                const int chip = first != nullptr ? static_cast<int>(TableRows::integer(*first, "itemidx")) : 0;
-                if (chip != 0) drawn.emplace_back(0, chip, draws);
+            [draws = summonDraws, zuvuvorRows, zuvuvors](const proto::proto_summonMonster&, int count) {
+                std::vector<int> drawn;
+                const std::lock_guard<std::mutex> hold(draws->mutex);
+                for (int draw = 0; draw < count; ++draw) {
+                    const int creature = drawCreature(zuvuvorRows, zuvuvors, draws->creatures);
+                    if (creature != 0) drawn.push_back(creature);
+                }
                 return drawn;
             },
-            [](const proto::proto_summonUserEquipmentDataChip&, const std::vector<proto::proto_dataChipResult>& drawn,
-               std::uint32_t gems) {
+            [&players](const proto::proto_summonMonster& body, const std::vector<int>& drawn, std::uint32_t gems) {
+                const std::uint32_t user = route_body::userOf(body);
+                for (int creature : drawn) {
+                    if (!town_rewards::creditCreature(players, user, creature, 1))
+                        return RouteReply::text(500, "the store refused a summoned creature");
+                }
+                return drawnReply(gems, kZuvuvorReward, drawn);
+            }),
+        // Drawn chips are kept as items, one line of the reply per kind drawn.
+        summonRoute<proto::proto_summonUserEquipmentDataChip>(
+            "v1/user/item/summonUserEquipmentDataChip", "proto_summonUserEquipmentDataChip", players, chipRows,
+            [draws = summonDraws, chipRows, chances](const proto::proto_summonUserEquipmentDataChip&, int count) {
+                std::map<int, std::int32_t> counted;
+                {
+                    const std::lock_guard<std::mutex> hold(draws->mutex);
+                    for (int draw = 0; draw < count; ++draw) {
+                        const int chip = drawChip(chipRows, chances, draws->chips);
+                        if (chip != 0) ++counted[chip];
+                    }
+                }
+                std::vector<proto::proto_dataChipResult> drawn;
+                for (const auto& [chip, chips] : counted) drawn.emplace_back(0, chip, chips);
+                return drawn;
+            },
+            [&players](const proto::proto_summonUserEquipmentDataChip& body,
+                       const std::vector<proto::proto_dataChipResult>& results, std::uint32_t gems) {
+                const std::uint32_t user = route_body::userOf(body);
+                for (const proto::proto_dataChipResult& result : results) {
+                    const town_rewards::Currency item{true, result.chip_index()};
+                    if (!town_rewards::setHeld(players, user, item,
+                                               town_rewards::held(players, user, item) + result.count()))
+                        return RouteReply::text(500, "the store refused a summoned data chip");
+                }
                 flatbuffers::FlatBufferBuilder fbb(128);
-                fbb.Finish(proto::Createproto_dataChipSummonReplyDirect(fbb, kSummoned, gems, &drawn));
+                fbb.Finish(proto::Createproto_dataChipSummonReplyDirect(fbb, kSummoned, gems, &results));
                 return route_body::reply(fbb);
             }),
     };

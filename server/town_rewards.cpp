@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "collection_store.h"
+#include "creature_store.h"
 
 namespace {
 
@@ -76,6 +77,21 @@ bool joinHero(CollectionStore& store, std::uint32_t user, std::int32_t hero) {
         return store.saveHero(user, *held);
     }
     return creditHero(store, user, hero, 1);
+}
+
+bool creditCreature(PlayerStore& players, std::uint32_t user, std::int32_t creature, std::int32_t pieces) {
+    if (creature == 0) return false;
+    CreatureStore creatures(players);
+    std::optional<CreatureStore::Creature> held = creatures.creature(user, creature);
+    if (!held || held->level < 1) {
+        // A row of pieces only (level 0) becomes the creature, keeping the pieces it had.
+        CreatureStore::Creature joined = held.value_or(CreatureStore::Creature{creature, 0, 0, 0, 0, {0, 0}});
+        joined.level = 1;
+        joined.evolution = std::max(joined.evolution, 1);
+        return creatures.setCreature(user, joined);
+    }
+    held->pieces += std::max<std::int32_t>(0, pieces);
+    return creatures.setCreature(user, *held);
 }
 
 std::optional<std::uint32_t> creditPiece(CollectionStore& store, std::uint32_t user, std::int32_t index,

@@ -41,6 +41,10 @@ bool creditHero(CollectionStore& store, std::uint32_t user, std::int32_t hero, s
 // A hero drawn by a summon: one the player lacks or holds only as pieces (evolution 0) joins the
 // collection at its first grade; one held gains a piece.
 bool joinHero(CollectionStore& store, std::uint32_t user, std::int32_t hero);
+
+// A creature given, by the same rule: a creature the player lacks joins at level 1 (its first
+// evolution); one the player has gains the pieces.
+bool creditCreature(PlayerStore& players, std::uint32_t user, std::int32_t creature, std::int32_t pieces);
 // A new piece of that equipment and grade; its unique id, empty when the store did not keep it.
 std::optional<std::uint32_t> creditPiece(CollectionStore& store, std::uint32_t user, std::int32_t index,
                                          std::int32_t grade);

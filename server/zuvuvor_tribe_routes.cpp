@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
+#include "collection_store.h"
 #include "counter_store.h"
 #include "gem_purse.h"
 #include "player_route.h"
@@ -68,7 +70,8 @@ struct ContentData {
           indianaTiles(TableRows::load(data, "event_indiana_random")),
           tribes(TableRows::load(data, "seedtribe_info")),
           tribeStages(TableRows::load(data, "seedtribe_stage")),
-          tribeRewards(TableRows::load(data, "seedtribe_reward")) {}
+          tribeRewards(TableRows::load(data, "seedtribe_reward")),
+          characters(TableRows::load(data, "character")) {}
     PlayerStore& players;
     CounterStore values;
     TableRows zuvuvorStages;
@@ -77,6 +80,7 @@ struct ContentData {
     TableRows tribes;
     TableRows tribeStages;
     TableRows tribeRewards;
+    TableRows characters;
 };
 using ContentShared = std::shared_ptr<ContentData>;
 
@@ -224,13 +228,27 @@ RouteReply readTribeTowers(ContentData& data, std::uint32_t user) {
     flatbuffers::FlatBufferBuilder fbb(512);
     std::vector<flatbuffers::Offset<proto::proto_tribeTowerInfo>> towers;
     const std::vector<CounterStore::Item> deck = data.values.list(user, kTribeDeckArea);
+    const std::vector<CollectionStore::Hero> owned = CollectionStore(data.players).heroes(user);
     for (const rapidjson::Value& row : data.tribes.rows()) {
         const std::int64_t tribe = TableRows::integer(row, "tribe");
         std::vector<flatbuffers::Offset<proto::proto_tribeTowerSlotInfo>> slots;
+        std::set<std::int64_t> placed;
         for (const auto& [item, hero] : deck) {
             if (item / 1000 != tribe) continue;
+            placed.insert(hero);
             slots.push_back(proto::Createproto_tribeTowerSlotInfo(
                 fbb, static_cast<std::uint16_t>(item % 1000), static_cast<std::int32_t>(hero),
+                static_cast<std::uint16_t>(data.values.value(user, kTribeHealthArea, hero, kTribeFullHealth))));
+        }
+        // The client counts a hero the list leaves out as fallen: every held hero of the tribe is
+        // listed, one not placed with slot 0 and its health (full until a run says otherwise).
+        for (const CollectionStore::Hero& held : owned) {
+            if (held.level < 1) continue;
+            const std::int64_t hero = held.id;
+            const rapidjson::Value* row = data.characters.first("id", hero);
+            if (row == nullptr || TableRows::integer(*row, "tribe") != tribe || placed.count(hero) != 0) continue;
+            slots.push_back(proto::Createproto_tribeTowerSlotInfo(
+                fbb, 0, static_cast<std::int32_t>(hero),
                 static_cast<std::uint16_t>(data.values.value(user, kTribeHealthArea, hero, kTribeFullHealth))));
         }
         towers.push_back(proto::Createproto_tribeTowerInfoDirect(

@@ -7,7 +7,9 @@
 #include "features/content_entry/content_deck_popup.h"
 #include "features/content_entry/dungeon_content_popup.h"
 #include "features/content_entry/new_arena_content_popup.h"
+#include "features/content_entry/tribe_tower_content_popup.h"
 #include "features/content_entry/zuvuvor_deck_popup.h"
+#include "content_run_step.h"
 #include "platform/core/log.h"
 #include "scene/content_deck/content_deck_manager.h"
 #include "scene/game_scene.h"
@@ -89,12 +91,25 @@ const ContentEntry kContentEntries[] = {
          popup->showPopup(ContentDeckPopup::DeckChanged{}, NewArenaContentPopup::MATCHING_CHOSEN);
          return true;
      }},
-    // The creature dungeon's join button.
+    // The creature dungeon's join button. Its stage board picks the stage first; the host's stage
+    // stands in while none is picked.
     {"zuvuvor-dungeon",
      [](ContentDeckManager& decks) {
          auto* popup = dynamic_cast<ZuvuvorDeckPopup*>(decks.getZuvuvorDungeon());
          if (popup == nullptr) return false;
+         if (UserInfo::getInstance().getZuvuvorStage() == 0 && !ContentRunStep::chooseStage("creature-dungeon"))
+             return false;
          popup->showPopup(kZuvuvorDungeonSlotType);
+         return true;
+     }},
+    // The tribe tower board's floor button, on the host's tribe and floor while none is picked.
+    {"tribe-tower",
+     [](ContentDeckManager& decks) {
+         auto* popup = dynamic_cast<TribeTowerContentPopup*>(decks.getTribeTower());
+         if (popup == nullptr) return false;
+         if (UserInfo::getInstance().getSelectedTribeTower() == 0 && !ContentRunStep::chooseStage("tribe-tower"))
+             return false;
+         popup->showPopup(ContentDeckPopup::DeckChanged{});
          return true;
      }},
 };

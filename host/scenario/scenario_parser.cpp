@@ -34,7 +34,7 @@ constexpr ShowTarget kShowTargets[] = {
     {"story", StepKind::ShowStory},                  {"custom-package", StepKind::ShowCustomPackage},
     {"equip-making", StepKind::ShowEquipMaking},     {"monthly-pick", StepKind::ShowMonthlyPick},
     {"chapter-pass", StepKind::ShowChapterPass},     {"lap-time", StepKind::ShowLapTime},
-    {"test-field", StepKind::ShowTestField},
+    {"test-field", StepKind::ShowTestField},         {"creature-summon", StepKind::SummonCreature},
 };
 
 std::string showTargetsText() {
@@ -207,7 +207,7 @@ public:
         }
         if (name == "show" && words.size() == 3 && !words[1].quoted && words[1].text == "entry") {
             if (words[2].quoted || !DungeonEntryStep::knownContentEntry(words[2].text))
-                return fail("show entry takes ancient-boss, pub-dungeon, arena, new-arena or zuvuvor-dungeon");
+                return fail("show entry takes ancient-boss, pub-dungeon, arena, new-arena, zuvuvor-dungeon or tribe-tower");
             step.kind = StepKind::ShowContentEntry;
             step.text = words[2].text;
             return true;
@@ -603,9 +603,10 @@ std::string ScenarioParser::help() {
         << "\n"
            "  show event-dungeon NAME      the same\n"
            "  show tower                   enter the tower as its start button will\n"
-           "  show entry NAME              open the entry popup of ancient-boss, pub-dungeon, arena, new-arena or zuvuvor-dungeon, as its screen will\n"
+           "  show entry NAME              open the entry popup of ancient-boss, pub-dungeon, arena, new-arena, zuvuvor-dungeon or tribe-tower, as its screen will\n"
            "  show story                   open the story layer on the current main quest's opening scene\n"
            "  show test-field              open the damage test field's set-up popup, as the pet-dungeon entrance's talk box will\n"
+           "  show creature-summon         summon one creature as the creature summon popup's single start will, then read the creatures\n"
            "  show chapter-pass            read the chapter pass and open its mission screen, as the mission tab's ticket will\n"
            "  show custom-package          read the running events, then open the HUD's custom package list,\n"
            "                               as its event button opens it\n"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "battle/battle.h"
@@ -40,6 +41,8 @@
 #include "net/messages/packet_manager_event.h"
 #include "net/messages/packet_manager_hero.h"
 #include "net/messages/packet_manager_pet.h"
+#include "net/messages/packet_manager_summons.h"
+#include "platform/core/log.h"
 #include "platform/input/event.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/runtime/application.h"
@@ -159,6 +162,13 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
             if (!ContentJoinStep::join(step.text)) return Miss{"the main scene and the " + step.text + " rows", "none"};
             return settle(("joining the " + step.text).c_str());
         case StepKind::ShowContentEntry:
+            if (step.text == "tribe-tower") {
+                // The tower's deck lists the tribe's heroes by what the player holds of them, as the
+                // hero window does.
+                const auto read = std::make_shared<bool>(false);
+                PacketManager::Hero::readUserHero([read](const char*) { *read = true; });
+                if (std::optional<Miss> miss = awaitRead(*read, "the player's heroes read")) return miss;
+            }
             if (!DungeonEntryStep::showContentEntry(step.text)) return Miss{"the HUD's " + step.text + " entry popup", "none"};
             return settle(("opening the " + step.text + " entry").c_str());
         case StepKind::ShowDamageMeter:
@@ -218,6 +228,8 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
         case StepKind::ShowTestField:
             if (!DamageTestFieldPopup::openOnHud()) return Miss{"the HUD", "none"};
             return settle("opening the damage test field");
+        case StepKind::SummonCreature:
+            return summonCreature();
         case StepKind::PrintBattle:
             BattleFieldStep::printSides();
             return std::nullopt;
@@ -482,6 +494,23 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::showCreatureWindow(int tab) 
     if (std::optional<Miss> miss = awaitRead(*read, "the player's creatures read")) return miss;
     if (!HeroWindowStep::showCreature(tab)) return Miss{"the HUD's hero window and a creature the player holds", "neither"};
     return settle("showing the creature's window");
+}
+
+// The creature summon popup is a least form without its start buttons: its single start's message
+// is sent as that button will. The summon only lists what it drew; the creature list read after
+// it takes what the server now holds, so a drawn creature can be placed in a team.
+std::optional<ScenarioRunner::Miss> ScenarioRunner::summonCreature() {
+    const auto read = std::make_shared<bool>(false);
+    PacketManager::Summons::summonZuvuvorGacha(static_cast<PacketManager::Summons::ZuvuvorType>(0), false,
+                                               [read](const char*) {
+                                                   PacketManager::Pet::readZuvuvorList([read](const char*) { *read = true; });
+                                               });
+    if (std::optional<Miss> miss = awaitRead(*read, "the creature summon and the creatures read")) return miss;
+    const std::vector<StructReward>& drawn = UserInfo::getInstance().summonResults;
+    if (drawn.empty()) return Miss{"a summoned creature", "none"};
+    for (const StructReward& reward : drawn)
+        platform::Log::info("summon: creature " + std::to_string(reward.index));
+    return settle("summoning a creature");
 }
 
 // A read that never comes back only ends the wait; the step's own check then names what is missing.

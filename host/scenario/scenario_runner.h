@@ -50,6 +50,7 @@ private:
     std::optional<Miss> takeTownQuest(unsigned int town, unsigned int npc, unsigned int quest);
     std::optional<Miss> showHeroWindow(int tab, int growPage = -1);
     std::optional<Miss> showCreatureWindow(int tab);
+    std::optional<Miss> summonCreature();
     // Steps frames until `read` is set or the read's time has passed; a miss only when they stall.
     std::optional<Miss> awaitRead(const bool& read, const char* what);
     std::optional<Miss> until(const ScenarioCheck& check, double limit);

@@ -38,6 +38,9 @@ struct ScenarioStep {
                       // The damage test field's set-up popup, opened as the pet-dungeon entrance's
                       // talk box will.
                       ShowTestField,
+                      // One creature summoned as the creature summon popup's single start will,
+                      // then the player's creatures read again.
+                      SummonCreature,
                       // The HUD's custom package list opened as its screens open.
                       ShowCustomPackage,
                       // The equipment making popup with cores on a recipe the player holds cores of.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "creature_store.h"
 #include "item_generated.h"
 #include "net/messages/packet_manager_item_use.h"
 #include "reward_generated.h"
@@ -26,7 +27,11 @@ protected:
             {"idx": 104, "type": 1, "price": 1000}, {"idx": 2001, "type": 2, "value": 3600},
             {"idx": 1102, "type": 1}, {"idx": 32020, "type": 4, "price": 10, "gain_item_type": 3,
              "gain_item_idx": 33005}, {"idx": 1104, "type": 1}, {"idx": 1105, "type": 1},
-            {"idx": 30015, "type": 4, "price": 0}])");
+            {"idx": 30015, "type": 4, "price": 0}, {"idx": 30101, "type": 4, "price": 0}])");
+        // Creature box 30101 gives only creatures of rarity 2: creature 3005.
+        sample.addFile("zuvuvor_summon_probability.json",
+                       R"([{"idx": 30101, "per_1": 0, "per_2": 1, "per_3": 0, "per_4": 0, "per_5": 0}])");
+        sample.addFile("zuvuvor.json", R"([{"id": 3001, "rarity": 1}, {"id": 3005, "rarity": 2}])");
         sample.addFile("summon.json", R"([{"idx": 30001, "count": 1, "type": 3, "ed_idx": 30001},
                                           {"idx": 31001, "count": 3, "type": 2, "ed_idx": 1},
                                           {"idx": 30015, "count": 1, "type": 3, "ed_idx": 30015}])");
@@ -165,6 +170,31 @@ TEST_F(ItemUseMessagesTest, AChosenHeroIsKeptAndMarkedNewOnlyTheFirstTime) {
     EXPECT_EQ(hero->level, 1);
     EXPECT_EQ(hero->piece, 1u);
     EXPECT_EQ(held(30015), 0);
+}
+
+// Before, a creature box listed its creature but the store kept nothing, so the next creature
+// list read lost it. The first creature joins at level 1; the same creature again is a piece.
+TEST_F(ItemUseMessagesTest, ACreatureBoxKeepsItsCreatureAndARepeatAddsAPiece) {
+    ASSERT_TRUE(equip->setItemCount(kUser, 30101, 2));
+    CreatureStore creatures(*players);
+    ASSERT_FALSE(creatures.creature(kUser, 3005));
+    for (int pieces : {0, 1}) {
+        SCOPED_TRACE(pieces);
+        std::vector<std::string> gained;
+        ASSERT_TRUE((ask<ItemUse::OpenReply>(
+            [](auto done, auto failed) { ItemUse::openBoxes(30101, 0, 1, done, failed); },
+            [&](const VerifiedReply<ItemUse::OpenReply>& reply) {
+                for (const proto::proto_totalResourceInfo* entry : *reply->rewards())
+                    if (const auto* goods = entry->value_as_proto_goodsResource())
+                        gained.push_back(std::to_string(goods->type()) + ":" + std::to_string(goods->index()));
+            })));
+        EXPECT_EQ(gained, std::vector<std::string>{"17:3005"});
+        const std::optional<CreatureStore::Creature> creature = creatures.creature(kUser, 3005);
+        ASSERT_TRUE(creature);
+        EXPECT_EQ(creature->level, 1);
+        EXPECT_EQ(creature->pieces, pieces);
+    }
+    EXPECT_EQ(held(30101), 0);
 }
 
 }  // namespace

@@ -123,6 +123,9 @@ TEST_F(QuestServerTest, AFinishAdvancesAReachedStepPaysItAndTheUpdateCounts) {
 TEST_F(QuestServerTest, SummonsChargeTheirRowsPriceAndRefuseWhenGemsAreShort) {
     sample.addFile("equipment_data_chip_summon.json",
                    R"([{"idx": 1, "type": 1, "itemidx": 701, "1_price": 100, "10_price": 900}])");
+    // "itemidx" names the summon's chances; the chip drawn is one of them.
+    sample.addFile("summon_probability.json",
+                   R"([{"idx": 701, "num": 1, "i_type": 20, "i_idx": 3111, "i_count": 1, "i_per": 1.0}])");
     seedStore(withGems(1000).c_str());
     start();
     using Summons = PacketManager::Summons;
@@ -130,7 +133,7 @@ TEST_F(QuestServerTest, SummonsChargeTheirRowsPriceAndRefuseWhenGemsAreShort) {
     ASSERT_TRUE(answered([](auto done) { Summons::summonDataChip(Summons::DataChipType::NONE, false, done); }));
     EXPECT_EQ(user.getGoods(2), 900u);
     ASSERT_EQ(user.summonResults.size(), 1u);
-    EXPECT_EQ(user.summonResults[0].index, 701);
+    EXPECT_EQ(user.summonResults[0].index, 3111);
 
     seedStore("UPDATE player_resources SET ruby = 50");
     ASSERT_TRUE(answered([](auto done) { Summons::summonDataChip(Summons::DataChipType::NONE, false, done); }));

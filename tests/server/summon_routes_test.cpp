@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "creature_store.h"
 #include "net/messages/packet_manager_summons.h"
 #include "server/equipment_messages_fixture.h"
 
@@ -111,6 +113,75 @@ TEST_F(SummonRoutesTest, ASummonThatDrawsNothingChargesNothing) {
     ASSERT_TRUE(stored(105));
     EXPECT_EQ(stored(105)->piece, 4u);
     EXPECT_EQ(equip->holdings(kUser)->gems, 1100u);
+}
+
+// The creature and data-chip summons against the local server. The creature summon draws only
+// rarity 2 (creature 3005); the chip summon's chances, under its "itemidx" 701, name chip 3111 only.
+class CreatureAndChipSummonTest : public EquipmentMessagesFixture {
+protected:
+    void SetUp() override {
+        EquipmentMessagesFixture::SetUp();
+        sample.addFile("zuvuvor_summon.json", R"([{"idx": 1, "type": 1, "per_1": 0, "per_2": 1, "per_3": 0,
+                                                   "per_4": 0, "per_5": 0, "1_price": 300, "10_price": 2700}])");
+        sample.addFile("zuvuvor.json", R"([{"id": 3001, "rarity": 1}, {"id": 3005, "rarity": 2}])");
+        sample.addFile("equipment_data_chip_summon.json",
+                       R"([{"idx": 1, "type": 1, "itemidx": 701, "1_price": 100, "10_price": 900}])");
+        sample.addFile("summon_probability.json", R"([{"idx": 701, "num": 1, "i_type": 20, "i_idx": 3111,
+                                                       "i_count": 1, "i_per": 1.0}])");
+    }
+
+    template <class Send>
+    bool summon(Send send) {
+        bool done = false;
+        send([&done](const char*) { done = true; });
+        return until([&done] { return done; });
+    }
+};
+
+// Before, the summon answered a creature but kept none, so the creature list never showed it.
+// Each case is one summon after the ones above it.
+TEST_F(CreatureAndChipSummonTest, SummonedCreaturesAreKeptAndARepeatAddsAPieceEachDraw) {
+    startWithPlayer(0, 3300);
+    CreatureStore creatures(*players);
+    // A row of pieces only, as an earlier reward leaves it: the summon makes it the creature.
+    ASSERT_TRUE(creatures.setCreature(kUser, CreatureStore::Creature{3005, 0, 0, 0, 4, {0, 0}}));
+    struct Case {
+        int type;
+        std::int32_t level, pieces;
+        std::uint32_t gems;
+    };
+    for (const Case& c : {Case{0, 1, 4, 3000}, Case{1, 1, 14, 300}, Case{1, 1, 14, 300}}) {
+        SCOPED_TRACE(std::to_string(c.type) + " leaves " + std::to_string(c.gems));
+        ASSERT_TRUE(summon([&c](auto done) {
+            PacketManager::Summons::summonZuvuvorGacha(static_cast<PacketManager::Summons::ZuvuvorType>(c.type),
+                                                       false, done);
+        }));
+        const std::optional<CreatureStore::Creature> creature = creatures.creature(kUser, 3005);
+        ASSERT_TRUE(creature);
+        EXPECT_EQ(creature->level, c.level);
+        EXPECT_EQ(creature->pieces, c.pieces);
+        EXPECT_EQ(equip->holdings(kUser)->gems, c.gems);
+    }
+    // Only the drawn rarity: the rarity-1 creature was never given.
+    EXPECT_FALSE(creatures.creature(kUser, 3001));
+}
+
+TEST_F(CreatureAndChipSummonTest, SummonedDataChipsAreKeptAsItemsFromTheSummonsChances) {
+    startWithPlayer(0, 1000);
+    ASSERT_TRUE(summon([](auto done) {
+        PacketManager::Summons::summonDataChip(static_cast<PacketManager::Summons::DataChipType>(1), false, done);
+    }));
+    EXPECT_EQ(equip->itemCount(kUser, 3111), 10);
+    // The summon's own index is no chip.
+    EXPECT_EQ(equip->itemCount(kUser, 701), 0);
+    ASSERT_EQ(UserInfo::getInstance().summonResults.size(), 1u);
+    EXPECT_EQ(UserInfo::getInstance().summonResults[0].index, 3111);
+    EXPECT_EQ(UserInfo::getInstance().summonResults[0].count, 10);
+    ASSERT_TRUE(summon([](auto done) {
+        PacketManager::Summons::summonDataChip(static_cast<PacketManager::Summons::DataChipType>(0), false, done);
+    }));
+    EXPECT_EQ(equip->itemCount(kUser, 3111), 11);
+    EXPECT_EQ(equip->holdings(kUser)->gems, 0u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "data/dungeons/info_zuvuvor_park.h"
 #include "data/event_battles/event_battle_tables.h"
 #include "data/event_battles/info_indiana_main.h"
+#include "collection_store.h"
 #include "net/messages/packet_manager_zuvuvor_tribe.h"
 #include "server/message_server_fixture.h"
 
@@ -26,6 +27,8 @@ protected:
         sample.addFile("zuvuvor_dungeon.json", R"([{"idx": 3, "num": 7}])");
         sample.addFile("event_indiana_main.json", R"([{"stage_idx": 1, "key_num": 2}])");
         sample.addFile("seedtribe_info.json", R"([{"tribe": 1}, {"tribe": 2}])");
+        sample.addFile("character.json", R"([{"id": 101, "tribe": 1}, {"id": 104, "tribe": 1},
+                                             {"id": 105, "tribe": 1}, {"id": 102, "tribe": 2}])");
         auto* stage = new InfoDungeonZuvuvor();
         stage->setIdx(3);
         stage->setStageNum(7);
@@ -132,6 +135,51 @@ TEST_F(ContentServerTest, TheTowerClearRefusesFakedHealthAndKeepsTheFloorAndDeck
 
     const std::vector<std::string> lines = stoppedLog();
     EXPECT_EQ(countOf(lines, "GET /v0/user/DungeonTribeTower/rankingList/123/2"), 1u);
+}
+
+// Before, the tower read listed only the placed heroes, and a hero the list leaves out counts as
+// fallen: a player's heroes could never enter their first tower run.
+TEST_F(ContentServerTest, TheTowerReadListsEveryHeldHeroOfTheTribeSoNoneStartsFallen) {
+    {
+        std::unique_ptr<PlayerStore> players = openStore();
+        ASSERT_TRUE(players);
+        CollectionStore owned(*players);
+        for (std::uint32_t id : {101u, 104u, 102u}) ASSERT_TRUE(owned.saveHero(kUser, CollectionStore::Hero{id, 1, 1}));
+    }
+    UserInfo& user = UserInfo::getInstance();
+    std::vector<InfoUnit*> heroes;
+    for (int id : {101, 104, 105, 102}) {
+        auto* hero = new InfoUnit();
+        hero->setIdx(id);
+        hero->setTribe(id == 102 ? 2 : 1);
+        hero->setLevel(id == 105 ? 0 : 1);
+        heroes.push_back(hero);
+    }
+    user.setCharacters(heroes);
+    ASSERT_TRUE(answered([](auto done) { Contents::readTribeTower(done); }));
+    EXPECT_FALSE(user.isDieInTribeTower(101));
+    // 104 placed, then a run leaves it at 40; the deck the view saves carries every hero's health.
+    user.setTribeTowerSlot(104, 2);
+    user.setTribeTowerDiedList(104, 40);
+    ASSERT_TRUE(answered([&user](auto done) { Contents::updateTribeTowerDeck(1, user.getTribeTowerSlotList(1), done); }));
+    user.clearTribeTowerSlot();
+    user.clearTribeTowerDiedList();
+    ASSERT_TRUE(answered([](auto done) { Contents::readTribeTower(done); }));
+
+    struct Case {
+        int hero;
+        int slot;
+        bool fallen;
+        int health;
+    };
+    // 105 is not held and 102 is of the other tribe's tower, which lists it there.
+    for (const Case& c : {Case{101, 0, false, 100}, Case{104, 2, false, 40}, Case{105, 0, true, 0},
+                          Case{102, 0, false, 100}}) {
+        SCOPED_TRACE(c.hero);
+        EXPECT_EQ(user.getTribeTowerSlot(c.hero), c.slot);
+        EXPECT_EQ(user.isDieInTribeTower(c.hero), c.fallen);
+        EXPECT_EQ(user.getTribeTowerDiedList(c.hero), c.health);
+    }
 }
 
 }  // namespace
