@@ -19,6 +19,8 @@ public:
     // place shows one of the met guests, each at most once, and stays empty without one.
     void createNPC();
     void removeNPC();
+    // The emotion ticker's step, every 0.2 s while in the pub: each NPC's emotion timer.
+    void countNPCEmotionTime();
     // A new list of the pub's NPCs, each retained for the caller.
     std::vector<PubNPC*> getNPC() const;
     // --- end of entering the pub ---
@@ -30,4 +32,6 @@ protected:
 
 private:
     platform::RefVector<PubNPC> npcs;
+    platform::Action* emotionTicker = nullptr;
+    void stopEmotionTicker();
 };
