@@ -71,12 +71,33 @@ protected:
         return leader;
     }
 
-    static void setLock(int idx, bool open) {
-        auto* lock = new InfoContentLock();
-        lock->setIdx(idx);
-        lock->setUnlock_type(InfoContentLock::kAccountLevel);
-        lock->setUnlock_idx(open ? 0 : 999);
-        GameManager::getInstance().guide().contentLockList.adopt(lock);
+    // The player in the town field on (12, 7), with the NPCs' mark skeleton.
+    void standInTownWithMarks() {
+        writeSkeleton("res/ui/town/condition_icon", {"exclamation_yellow"});
+        addField(12, 7, 2, 2);
+        standAt(12, 7);
+        scene->setCurrentFieldType(2);
+    }
+
+    // Town 101 on (12, 7) with quest board 1, whose quests 10 to 14 fill its slots and whose
+    // first `done` slots are done.
+    static InfoNpcQuest* addQuestBoardTown(int done) {
+        GameManager::getInstance().world().townMap.clear();
+        auto* record = new InfoTown();
+        record->setTownIdx(101);
+        record->setWorldPosition(12, 7);
+        auto* board = new InfoNpcQuest();
+        board->setTownIdx(101);
+        board->setNpcType(1);
+        board->setNpcNum(1);
+        board->setPos(300, 400);
+        for (int slot = 0; slot < InfoNpcQuest::kQuestSlots; ++slot) {
+            board->setQuestNum(slot, 10 + slot);
+            board->setQuestDone(slot, slot < done);
+        }
+        record->addNpc(board);
+        GameManager::getInstance().world().townMap.adopt(101, record);
+        return board;
     }
 
     InfoUnit hero;
@@ -305,10 +326,7 @@ TEST_F(SceneUpdateTest, InTownTheNpcsTalkAndPointWhileTheLeaderIsNear) {
 }
 
 TEST_F(SceneUpdateTest, JoiningTheTownMarksTheQuestBoardsThatStillOfferAQuest) {
-    writeSkeleton("res/ui/town/condition_icon", {"exclamation_yellow"});
-    addField(12, 7, 2, 2);
-    standAt(12, 7);
-    scene->setCurrentFieldType(2);
+    standInTownWithMarks();
     // Board 1 has done the first `done` slots of its five; the player holds the quests of the
     // first `held` slots that are not done.
     struct Case {
@@ -327,22 +345,8 @@ TEST_F(SceneUpdateTest, JoiningTheTownMarksTheQuestBoardsThatStillOfferAQuest) {
     UserInfo& user = UserInfo::getInstance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        GameManager::getInstance().world().townMap.clear();
         user.clearQuestNormals();
-        auto* record = new InfoTown();
-        record->setTownIdx(101);
-        record->setWorldPosition(12, 7);
-        auto* board = new InfoNpcQuest();
-        board->setTownIdx(101);
-        board->setNpcType(1);
-        board->setNpcNum(1);
-        board->setPos(300, 400);
-        for (int slot = 0; slot < InfoNpcQuest::kQuestSlots; ++slot) {
-            board->setQuestNum(slot, 10 + slot);
-            board->setQuestDone(slot, slot < c.done);
-        }
-        record->addNpc(board);
-        GameManager::getInstance().world().townMap.adopt(101, record);
+        addQuestBoardTown(c.done);
         for (int slot = c.done; slot < c.done + c.held; ++slot) {
             auto* quest = new InfoQuestNormal();
             quest->setTownIdx(101);
@@ -365,18 +369,8 @@ TEST_F(SceneUpdateTest, JoiningTheTownMarksTheQuestBoardsThatStillOfferAQuest) {
     }
 
     // A quest reply redraws the boards: the last open slot done takes the mark away.
-    GameManager::getInstance().world().townMap.clear();
     user.clearQuestNormals();
-    auto* record = new InfoTown();
-    record->setTownIdx(101);
-    record->setWorldPosition(12, 7);
-    auto* board = new InfoNpcQuest();
-    board->setTownIdx(101);
-    board->setNpcType(1);
-    board->setNpcNum(1);
-    for (int slot = 0; slot < InfoNpcQuest::kQuestSlots; ++slot) board->setQuestDone(slot, slot < 4);
-    record->addNpc(board);
-    GameManager::getInstance().world().townMap.adopt(101, record);
+    InfoNpcQuest* board = addQuestBoardTown(4);
     Town* town = scene->getTown();
     town->joinTown(101);
     TownNPC* npc = town->getTownNpc(E_NPCTYPE::QUEST, 1);
@@ -391,10 +385,7 @@ TEST_F(SceneUpdateTest, JoiningTheTownMarksTheQuestBoardsThatStillOfferAQuest) {
 }
 
 TEST_F(SceneUpdateTest, TheNpcATalkQuestNamesWearsTheMarkUntilTheTalkIsDone) {
-    writeSkeleton("res/ui/town/condition_icon", {"exclamation_yellow"});
-    addField(12, 7, 2, 2);
-    standAt(12, 7);
-    scene->setCurrentFieldType(2);
+    standInTownWithMarks();
     auto* record = new InfoTown();
     record->setTownIdx(101);
     record->setWorldPosition(12, 7);

@@ -70,12 +70,14 @@ protected:
     }
 
     // The NPCs the pub holds now, released again at once (the pub keeps them).
-    static void setLock(int idx, bool open) {
-        auto* lock = new InfoContentLock();
-        lock->setIdx(idx);
-        lock->setUnlock_type(InfoContentLock::kAccountLevel);
-        lock->setUnlock_idx(open ? 0 : 999);
-        GameManager::getInstance().guide().contentLockList.adopt(lock);
+    // An NPC of that type outside the pub, built from a row of its own.
+    static platform::RefPtr<PubNPC> standAlone(int type) {
+        PubNPC* npc = PubNPC::create();
+        auto* row = new InfoPubObject();
+        row->setNpcType(type);
+        npc->setInfo(row, 0, 0);
+        row->release();
+        return platform::RefPtr<PubNPC>(npc);
     }
 
     std::vector<PubNPC*> npcs() const {
@@ -294,12 +296,7 @@ TEST_F(PubNpcTest, TheCardDealersDotShowsWhileATradeOfSomeClassIsUnused) {
             user.setPubHeroExchangeCount(static_cast<E_CHARACTER_CLASS>(heroClass), c.tradesUsed);
             user.setPubADSHeroExchangeCount(static_cast<E_CHARACTER_CLASS>(heroClass), c.advertTradesUsed);
         }
-        PubNPC* npc = PubNPC::create();
-        auto* row = new InfoPubObject();
-        row->setNpcType(2);
-        npc->setInfo(row, 0, 0);
-        row->release();
-        EXPECT_EQ(npc->isAlarmShown(), c.dot);
+        EXPECT_EQ(standAlone(2)->isAlarmShown(), c.dot);
     }
     GameManager::getInstance().guide().contentLockList.clear();
 }
@@ -344,12 +341,7 @@ TEST_F(PubNpcTest, TheGuestBookDotShowsForAGuestWhoseNextQuestIsDone) {
             UserInfo::getInstance().getPubGuest().at(0)->setLevel(c.metLevel);
         }
         EXPECT_EQ(PubNPC::checkGuestAlarm(1), c.dot);
-        PubNPC* book = PubNPC::create();
-        auto* row = new InfoPubObject();
-        row->setNpcType(6);
-        book->setInfo(row, 0, 0);
-        row->release();
-        EXPECT_EQ(book->isAlarmShown(), c.dot);
+        EXPECT_EQ(standAlone(6)->isAlarmShown(), c.dot);
     }
     UserInfo::getInstance().getPubGuestQuest().clear();
     GameManager::getInstance().pub().pubGuestList.clear();
@@ -365,14 +357,6 @@ TEST_F(PubNpcTest, ATapOnTheSpeechBoxOpensTheScreenAfterItsReadsBehindItsLock) {
     std::vector<int> opened;
     const PubNPC::ScreenOpener before =
         PubNPC::SetScreenOpener([&opened](int type, const char*) { opened.push_back(type); });
-    const auto npcOf = [](int type) {
-        PubNPC* npc = PubNPC::create();
-        auto* row = new InfoPubObject();
-        row->setNpcType(type);
-        npc->setInfo(row, 0, 0);
-        row->release();
-        return platform::RefPtr<PubNPC>(npc);
-    };
     const auto sentPaths = [this] {
         std::vector<std::string> paths;
         for (const platform::HttpTransfer& transfer : transport->transfers()) {
@@ -388,7 +372,7 @@ TEST_F(PubNpcTest, ATapOnTheSpeechBoxOpensTheScreenAfterItsReadsBehindItsLock) {
 
     // The guest book behind a closed lock only tells why.
     setLock(87, false);
-    const platform::RefPtr<PubNPC> book = npcOf(6);
+    const platform::RefPtr<PubNPC> book = standAlone(6);
     book->getTalkBox()->onClick();
     EXPECT_EQ(toasts.size(), 1u);
     EXPECT_TRUE(sentPaths().empty());
@@ -404,12 +388,12 @@ TEST_F(PubNpcTest, ATapOnTheSpeechBoxOpensTheScreenAfterItsReadsBehindItsLock) {
 
     // The dungeon has no lock of its own; the quest board's tap opens nothing.
     opened.clear();
-    const platform::RefPtr<PubNPC> dungeon = npcOf(8);
+    const platform::RefPtr<PubNPC> dungeon = standAlone(8);
     dungeon->getTalkBox()->onClick();
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !opened.empty(); }, 50));
     EXPECT_EQ(opened, std::vector<int>{8});
     const std::size_t sent = transport->transfers().size();
-    const platform::RefPtr<PubNPC> board = npcOf(5);
+    const platform::RefPtr<PubNPC> board = standAlone(5);
     board->getTalkBox()->onClick();
     EXPECT_EQ(transport->transfers().size(), sent);
     EXPECT_EQ(toasts.size(), 1u);
