@@ -20,7 +20,7 @@ constexpr std::size_t kLongestResourceAccountId = 128;
 constexpr std::int64_t kResourceTownFieldType = 2;
 
 // The world tile of that town: the first "worldmap" row of town type whose "f_idx" names it.
-std::optional<std::pair<std::int32_t, std::int32_t>> townTile(const DataFolder& data, std::int64_t town) {
+std::optional<std::pair<std::int32_t, std::int32_t>> resourceTownTile(const DataFolder& data, std::int64_t town) {
     const TableRows world = TableRows::load(data, "worldmap");
     for (const rapidjson::Value& row : world.rows()) {
         if (TableRows::integer(row, "f_type") == kResourceTownFieldType && TableRows::integer(row, "f_idx") == town)
@@ -72,7 +72,7 @@ RouteReply resourceReply(const PlayerResource& resource) {
 bool ResourceRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
     const std::int64_t town = TableRows::load(data, "server_setting").setting("start_town_idx", 0);
     if (town != 0) {
-        if (const auto tile = townTile(data, town)) players.setStartPosition(0, tile->first, tile->second);
+        if (const auto tile = resourceTownTile(data, town)) players.setStartPosition(0, tile->first, tile->second);
     }
     return routes.add({"GET", "v6/user/resource", "",
                        [&players](const RouteRequest& request) -> std::optional<RouteReply> {

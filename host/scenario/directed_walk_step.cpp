@@ -25,7 +25,7 @@ float directedWalkSeconds = 0.0f;
 bool directedWalkOn = false;
 
 // Where the exit marker's centre lies on the leader's ground.
-bool markerOnGround(const GameScene& scene, const Character& leader, platform::Vec2& point) {
+bool directedWalkMarker(const GameScene& scene, const Character& leader, platform::Vec2& point) {
     const platform::Node* marker = scene.getExitMarker(directedWalkDirection);
     if (marker == nullptr || marker->getParent() == nullptr || leader.getParent() == nullptr) return false;
     const platform::Rect box = marker->getBoundingBox();
@@ -35,13 +35,13 @@ bool markerOnGround(const GameScene& scene, const Character& leader, platform::V
     return true;
 }
 
-void walkFrame(float dt) {
+void directedWalkFrame(float dt) {
     GameScene* scene = GameScene::getInstance();
     Character* leader = scene != nullptr ? scene->getLeaderCharacter() : nullptr;
     directedWalkSeconds += dt;
     platform::Vec2 marker;
     if (leader == nullptr || scene->getMoveProcessing() || directedWalkSeconds > kDirectedWalkLongest ||
-        !markerOnGround(*scene, *leader, marker)) {
+        !directedWalkMarker(*scene, *leader, marker)) {
         if (directedWalkSeconds > kDirectedWalkLongest) platform::Log::info("directed walk: the marker was not reached");
         DirectedWalkStep::stop();
         return;
@@ -64,7 +64,7 @@ int DirectedWalkStep::start(int direction) {
     directedWalkSeconds = 0.0f;
     directedWalkOn = true;
     platform::Log::info(ZubUtils::format("directed walk: toward exit %d", direction));
-    platform::Director::getInstance()->getScheduler()->schedule(walkFrame, &directedWalkTarget, 0.0f, false,
+    platform::Director::getInstance()->getScheduler()->schedule(directedWalkFrame, &directedWalkTarget, 0.0f, false,
                                                                 kDirectedWalkKey);
     return 0;
 }
