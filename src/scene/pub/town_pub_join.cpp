@@ -37,6 +37,14 @@ void TownPub::stopEmotionTicker() {
     emotionTicker = nullptr;
 }
 
+void TownPub::checkAlarm(int npcType) {
+    for (PubNPC* npc : npcs) {
+        if (npc->getInfo() == nullptr || npc->getInfo()->getNpcType() != npcType) continue;
+        npc->checkAlarm();
+        return;
+    }
+}
+
 void TownPub::countNPCEmotionTime() {
     const platform::RefVector<PubNPC> list = npcs;
     for (PubNPC* npc : list) npc->emotionDelayCount();

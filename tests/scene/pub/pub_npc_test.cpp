@@ -343,6 +343,21 @@ TEST_F(PubNpcTest, TheGuestBookDotShowsForAGuestWhoseNextQuestIsDone) {
         EXPECT_EQ(PubNPC::checkGuestAlarm(1), c.dot);
         EXPECT_EQ(standAlone(6)->isAlarmShown(), c.dot);
     }
+
+    // The pub redraws its guest book's dot when a reply changed the progress.
+    addRow(2, 6, 0, 1000);
+    scene->getTownPub()->joinPub();
+    const std::vector<PubNPC*> list = npcs();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_FALSE(list[0]->isAlarmShown()) << "met past the last level";
+    UserInfo::getInstance().getPubGuest().clear();
+    scene->getTownPub()->checkAlarm(2);
+    EXPECT_FALSE(list[0]->isAlarmShown()) << "another type";
+    scene->getTownPub()->checkAlarm(6);
+    EXPECT_TRUE(list[0]->isAlarmShown());
+    progress->setCount(0);
+    scene->getTownPub()->checkAlarm(6);
+    EXPECT_FALSE(list[0]->isAlarmShown());
     UserInfo::getInstance().getPubGuestQuest().clear();
     GameManager::getInstance().pub().pubGuestList.clear();
     GameManager::getInstance().pub().pubGuestQuestList.clear();
