@@ -116,7 +116,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            TeamRoutes::add(routes, players, error) &&
            // Ahead of the resource read it adds to.
            EquipmentUpgradeRoutes::addStartMaterials(routes, data, players, error) &&
-           ResourceRoutes::add(routes, players, error) && ProgressRoutes::add(routes, players, error) &&
+           ResourceRoutes::add(routes, data, players, error) && ProgressRoutes::add(routes, players, error) &&
            QuestRoutes::add(routes, data, players, error) &&
            SummonRoutes::add(routes, data, players, error) &&
            DungeonRoutes::add(routes, data, players, error) &&

@@ -375,11 +375,18 @@ bool PlayerStore::setSupportSkill(std::uint32_t userIndex, std::int64_t first, s
     return upsert.step() == SQLITE_DONE;
 }
 
+void PlayerStore::setStartPosition(std::int32_t dungeon, std::int32_t x, std::int32_t y) {
+    std::lock_guard lock(mutex_);
+    start_.fieldDungeonIdx = dungeon;
+    start_.fieldX = x;
+    start_.fieldY = y;
+}
+
 std::optional<PlayerResource> PlayerStore::readResource(std::string_view accountId, std::int32_t loginToken) {
     std::lock_guard lock(mutex_);
     const std::optional<PlayerAccount> account = findLocked(accountId);
     if (!account) return std::nullopt;
-    const PlayerResource start;
+    const PlayerResource start = start_;
     Statement insert(
         db_,
         "INSERT INTO player_resources (user_index, login_token, gold, ruby, account_level,"

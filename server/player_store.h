@@ -73,6 +73,8 @@ public:
     // The account's resource record, made with the start values on its first read, with loginToken
     // stored as the account's token from now on. Empty when there is no such account.
     std::optional<PlayerResource> readResource(std::string_view accountId, std::int32_t loginToken);
+    // Where accounts whose record is made from now on stand; records made before keep theirs.
+    void setStartPosition(std::int32_t dungeon, std::int32_t x, std::int32_t y);
 
     bool hasUser(std::uint32_t userIndex);
 
@@ -94,4 +96,5 @@ private:
 
     std::mutex mutex_;
     sqlite3* db_;
+    PlayerResource start_;
 };

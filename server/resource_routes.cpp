@@ -6,15 +6,29 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <utility>
 
 #include "account_generated.h"
 #include "route_body.h"
+#include "table_rows.h"
 
 namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
 
 constexpr std::size_t kLongestResourceAccountId = 128;
+constexpr std::int64_t kResourceTownFieldType = 2;
+
+// The world tile of that town: the first "worldmap" row of town type whose "f_idx" names it.
+std::optional<std::pair<std::int32_t, std::int32_t>> resourceTownTile(const DataFolder& data, std::int64_t town) {
+    const TableRows world = TableRows::load(data, "worldmap");
+    for (const rapidjson::Value& row : world.rows()) {
+        if (TableRows::integer(row, "f_type") == kResourceTownFieldType && TableRows::integer(row, "f_idx") == town)
+            return std::pair{static_cast<std::int32_t>(TableRows::integer(row, "x")),
+                             static_cast<std::int32_t>(TableRows::integer(row, "y"))};
+    }
+    return std::nullopt;
+}
 
 // Tokens are positive so that the client's signed field and the header's unsigned one agree.
 std::int32_t newLoginToken() {
@@ -55,7 +69,11 @@ RouteReply resourceReply(const PlayerResource& resource) {
 
 }  // namespace
 
-bool ResourceRoutes::add(RouteTable& routes, PlayerStore& players, std::string& error) {
+bool ResourceRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
+    const std::int64_t town = TableRows::load(data, "server_setting").setting("start_town_idx", 0);
+    if (town != 0) {
+        if (const auto tile = resourceTownTile(data, town)) players.setStartPosition(0, tile->first, tile->second);
+    }
     return routes.add({"GET", "v6/user/resource", "",
                        [&players](const RouteRequest& request) -> std::optional<RouteReply> {
                            const std::string& id = request.parameters.front();

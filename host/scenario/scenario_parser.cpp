@@ -292,6 +292,17 @@ public:
             step.text = words[1].text;
             return true;
         }
+        // --- The leader's directed walk into an exit, as a drag of the pad toward it walks ---
+        if (name == "walk") {
+            if (!count(3) || words[1].quoted || words[1].text != "exit")
+                return fail("walk takes exit and a direction (0 right, 1 left, 2 down, 3 up)");
+            const std::optional<double> direction = decimalOf(words[2]);
+            if (!direction || *direction < 0.0 || *direction > 3.0 || *direction != std::floor(*direction))
+                return fail(quotedText(words[2].text) + " is not a direction: 0, 1, 2 or 3");
+            step.kind = StepKind::WalkExit;
+            step.numbers.push_back(*direction);
+            return true;
+        }
         // --- A field move, as the leader's walk off a field edge starts it ---
         if (name == "move") {
             step.kind = StepKind::MoveField;
@@ -628,6 +639,8 @@ std::string ScenarioParser::help() {
            "                               buttons and status items follow, the minimap points by colour\n"
            "  move field DIRECTION         move the team to the neighbouring field (0 right, 1 left, 2 down, 3 up)\n"
            "  move field to X Y            move the team to world field (X, Y), as a quest shortcut does\n"
+           "  walk exit DIRECTION          walk the leader (state 9) into that exit's marker until the field move\n"
+           "                               it starts (0 right, 1 left, 2 down, 3 up)\n"
            "  if CHECK LIMIT ... end       run the steps up to the end only if the check holds within "
            "LIMIT seconds\n"
            "  open item INDEX              show the HUD's item information popup on the player's item\n"

@@ -11,6 +11,7 @@
 #include "battle_field_step.h"
 #include "chapter_pass_step.h"
 #include "content_run_step.h"
+#include "directed_walk_step.h"
 #include "field_move_step.h"
 #include "arena_team_step.h"
 #include "custom_package_step.h"
@@ -150,6 +151,12 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
                                               : FieldMoveStep::move(static_cast<int>(n[0]));
             if (refused != 0) return Miss{"a field move allowed", ZubUtils::format("refused with %d", refused)};
             return settle("starting the field move");
+        }
+        case StepKind::WalkExit: {
+            const int refused = DirectedWalkStep::start(static_cast<int>(n[0]));
+            if (refused == 1) return Miss{"the exit's marker shown and open", "hidden or locked"};
+            if (refused != 0) return Miss{"the main scene and its leader", "none"};
+            return std::nullopt;
         }
         case StepKind::ShowArenaTeam:
             if (!ArenaTeamStep::show()) return Miss{"the HUD's town arena window and its team editor", "none"};

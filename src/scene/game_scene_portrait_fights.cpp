@@ -10,12 +10,14 @@
 #include "data/characters/character_tables.h"
 #include "data/characters/info_character.h"
 #include "data/characters/info_monster.h"
+#include "data/characters/info_unit.h"
 #include "data/game_manager.h"
 #include "data/world/info_npc_shop.h"
 #include "scene/arena/arena_scene.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_portrait_fights.h"
 #include "scene/town/town.h"
+#include "scene/town/town_character.h"
 #include "state/user_info.h"
 
 // The portrait rules that read the fight under way, the arena team, the town's walkers, the town
@@ -204,14 +206,15 @@ std::optional<bool> portraitRuleOfScene(GameScene& scene, int trigger, int value
             return up == 1 && recordIdx(standing) == kPortraitFightsLoneSurvivor;
         }
 
-        // The v-th hero walking in the town.
+        // The v-th hero wandering the town.
         case 10008: {
             const Town* walkers = Town::getInstance();
             if (walkers == nullptr || value < 0) return false;
-            const std::vector<int>& heroes = walkers->getWalkingHeroes();
-            if (static_cast<std::size_t>(value) >= heroes.size() ||
-                heroes[static_cast<std::size_t>(value)] != kPortraitFightsTownWalker)
-                return false;
+            // The heroes wandering the streets, not the team: the walker is one outside it.
+            const platform::RefVector<TownCharacter> wanderers = walkers->getTownCharacters();
+            if (static_cast<std::size_t>(value) >= wanderers.size()) return false;
+            const InfoUnit* hero = wanderers.at(static_cast<std::size_t>(value))->getUnit();
+            if (hero == nullptr || hero->getIdx() != kPortraitFightsTownWalker) return false;
             return ++count >= 100;
         }
 

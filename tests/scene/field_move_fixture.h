@@ -7,6 +7,8 @@
 
 #include "common_generated.h"
 #include "data/game_manager.h"
+#include "data/guide/guide_tables.h"
+#include "data/guide/info_content_lock.h"
 #include "data/world/info_town.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
@@ -64,6 +66,15 @@ protected:
         return support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
             return GameWeb::Document::Protocol::Definition::Createproto_unreadReply(fbb);
         });
+    }
+
+    // A content lock that the account level opens at once, or never.
+    static void setLock(int idx, bool open) {
+        auto* lock = new InfoContentLock();
+        lock->setIdx(idx);
+        lock->setUnlock_type(InfoContentLock::kAccountLevel);
+        lock->setUnlock_idx(open ? 0 : 999);
+        GameManager::getInstance().guide().contentLockList.adopt(lock);
     }
 
     static InfoWorldMap* addField(int x, int y, int type, int state) {

@@ -32,6 +32,7 @@
 #include "scene/game_scene.h"
 #include "scene/hud/hud_fixture.h"
 #include "scene/town/town.h"
+#include "scene/town/town_character.h"
 #include "state/deck_info.h"
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
@@ -514,10 +515,8 @@ TEST_F(GameScenePortraitsTest, TheArenaTeamDecidesTheArenaPortraits) {
     GameManager::getInstance().characters().SetArenaTeams({});
 }
 
-TEST_F(GameScenePortraitsTest, TheTownWalkerCountsOnlyCallsNamingHero118) {
+TEST_F(GameScenePortraitsTest, TheTownWalkerCountsOnlyCallsNamingAWanderingHero118) {
     InfoPortrait* walker = addPortrait(10008);
-    EXPECT_FALSE(grantedBy(10008, 0)) << "no town";
-    team({101, 118});
     Town* town = Town::getInstance();
     Town* made = nullptr;
     if (town == nullptr) {
@@ -526,16 +525,35 @@ TEST_F(GameScenePortraitsTest, TheTownWalkerCountsOnlyCallsNamingHero118) {
         made->retain();
         town = made;
     }
+    ASSERT_NE(scene->getField(), nullptr);
+    // Hero 118 leads the team and walks with it; 117 and 119 wander the streets.
+    for (InfoUnit* hero : team({118, 117, 119})) hero->setLevel(5);
+    fight({{.idx = 118}}, 0);
     town->changeCharacter();
-    ASSERT_EQ(town->getWalkingHeroes(), (std::vector<int>{101, 118}));
+    ASSERT_EQ(town->getWalkingHeroes(), (std::vector<int>{118, 117, 119}));
+    ASSERT_EQ(town->getTownCharacters().size(), 2u);
     scene->getPortraitProgress().clear();
     walker->setIsOpen(false);
-    for (int v : {0, 2, -1}) scene->checkPortraitCondition(10008, v, 0);
+    for (int v : {0, 1, 2, -1}) scene->checkPortraitCondition(10008, v, 0);
+    EXPECT_EQ(scene->getPortraitProgress()[10008], 0u) << "a hero of the team does not wander";
+
+    // Out of the team, 118 wanders too; only calls naming its place in the street list count.
+    scene->getBattle()->clearMyTeam();
+    town->createTownCharacter();
+    const platform::RefVector<TownCharacter> wanderers = town->getTownCharacters();
+    ASSERT_EQ(wanderers.size(), 3u);
+    int place = -1;
+    for (std::size_t i = 0; i < wanderers.size(); ++i) {
+        if (wanderers.at(i)->getUnit()->getIdx() == 118) place = static_cast<int>(i);
+    }
+    ASSERT_GE(place, 0);
+    for (int v : {(place + 1) % 3, (place + 2) % 3, 3, -1}) scene->checkPortraitCondition(10008, v, 0);
     EXPECT_EQ(scene->getPortraitProgress()[10008], 0u);
-    for (int call = 0; call < 99; ++call) scene->checkPortraitCondition(10008, 1, 0);
+    for (int call = 0; call < 99; ++call) scene->checkPortraitCondition(10008, place, 0);
     EXPECT_FALSE(walker->getIsOpen());
-    scene->checkPortraitCondition(10008, 1, 0);
+    scene->checkPortraitCondition(10008, place, 0);
     EXPECT_TRUE(walker->getIsOpen());
+    town->removeTownCharacter();
     if (made != nullptr) made->release();
 }
 

@@ -18,6 +18,10 @@
 #include "scene/game_scene_ui.h"
 #include "scene/popup_base.h"
 #include "data/world/info_npc.h"
+#include "data/quests/info_quest_normal.h"
+#include "data/story/info_main_quest.h"
+#include "data/story/story_tables.h"
+#include "platform/skeleton/skeleton_animation.h"
 #include "platform/scene/sprite.h"
 #include "data/world/info_town.h"
 #include "scene/town/talk_box.h"
@@ -67,12 +71,33 @@ protected:
         return leader;
     }
 
-    static void setLock(int idx, bool open) {
-        auto* lock = new InfoContentLock();
-        lock->setIdx(idx);
-        lock->setUnlock_type(InfoContentLock::kAccountLevel);
-        lock->setUnlock_idx(open ? 0 : 999);
-        GameManager::getInstance().guide().contentLockList.adopt(lock);
+    // The player in the town field on (12, 7), with the NPCs' mark skeleton.
+    void standInTownWithMarks() {
+        writeSkeleton("res/ui/town/condition_icon", {"exclamation_yellow"});
+        addField(12, 7, 2, 2);
+        standAt(12, 7);
+        scene->setCurrentFieldType(2);
+    }
+
+    // Town 101 on (12, 7) with quest board 1, whose quests 10 to 14 fill its slots and whose
+    // first `done` slots are done.
+    static InfoNpcQuest* addQuestBoardTown(int done) {
+        GameManager::getInstance().world().townMap.clear();
+        auto* record = new InfoTown();
+        record->setTownIdx(101);
+        record->setWorldPosition(12, 7);
+        auto* board = new InfoNpcQuest();
+        board->setTownIdx(101);
+        board->setNpcType(1);
+        board->setNpcNum(1);
+        board->setPos(300, 400);
+        for (int slot = 0; slot < InfoNpcQuest::kQuestSlots; ++slot) {
+            board->setQuestNum(slot, 10 + slot);
+            board->setQuestDone(slot, slot < done);
+        }
+        record->addNpc(board);
+        GameManager::getInstance().world().townMap.adopt(101, record);
+        return board;
     }
 
     InfoUnit hero;
@@ -297,6 +322,111 @@ TEST_F(SceneUpdateTest, InTownTheNpcsTalkAndPointWhileTheLeaderIsNear) {
     town->outTown();
     EXPECT_TRUE(town->getTownNpcs().empty());
     EXPECT_EQ(held->getParent(), nullptr);
+    GameManager::getInstance().world().townMap.clear();
+}
+
+TEST_F(SceneUpdateTest, JoiningTheTownMarksTheQuestBoardsThatStillOfferAQuest) {
+    standInTownWithMarks();
+    // Board 1 has done the first `done` slots of its five; the player holds the quests of the
+    // first `held` slots that are not done.
+    struct Case {
+        const char* what;
+        int done;
+        int held;
+        bool marked;
+    };
+    const Case cases[] = {
+        {"nothing done", 0, 0, true},
+        {"one slot still open", 4, 0, true},
+        {"all five done", 5, 0, false},
+        {"the open slot's quest is held", 4, 1, false},
+        {"every quest held", 0, 5, false},
+    };
+    UserInfo& user = UserInfo::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        user.clearQuestNormals();
+        addQuestBoardTown(c.done);
+        for (int slot = c.done; slot < c.done + c.held; ++slot) {
+            auto* quest = new InfoQuestNormal();
+            quest->setTownIdx(101);
+            quest->setNpcNum(1);
+            quest->setQuestNum(10 + slot);
+            user.addQuestNormal(quest);
+            quest->release();
+        }
+        Town* town = scene->getTown();
+        town->joinTown(101);
+        TownNPC* npc = town->getTownNpc(E_NPCTYPE::QUEST, 1);
+        ASSERT_NE(npc, nullptr);
+        ASSERT_NE(npc->getAlarm(), nullptr);
+        EXPECT_EQ(npc->getAlarm()->isVisible(), c.marked);
+        EXPECT_EQ(npc->getAlarm()->getPosition(), platform::Vec2(0, 180));
+        platform::TrackEntry* entry = npc->getAlarm()->getCurrent(1);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->getAnimationName(), "exclamation_yellow");
+        town->outTown();
+    }
+
+    // A quest reply redraws the boards: the last open slot done takes the mark away.
+    user.clearQuestNormals();
+    InfoNpcQuest* board = addQuestBoardTown(4);
+    Town* town = scene->getTown();
+    town->joinTown(101);
+    TownNPC* npc = town->getTownNpc(E_NPCTYPE::QUEST, 1);
+    ASSERT_NE(npc, nullptr);
+    EXPECT_TRUE(npc->getAlarm()->isVisible());
+    board->setQuestDone(4, true);
+    town->drawQuestNpcAlarm();
+    EXPECT_FALSE(npc->getAlarm()->isVisible());
+    town->outTown();
+    user.clearQuestNormals();
+    GameManager::getInstance().world().townMap.clear();
+}
+
+TEST_F(SceneUpdateTest, TheNpcATalkQuestNamesWearsTheMarkUntilTheTalkIsDone) {
+    standInTownWithMarks();
+    auto* record = new InfoTown();
+    record->setTownIdx(101);
+    record->setWorldPosition(12, 7);
+    for (int num : {1, 2}) {
+        auto* shop = new InfoNpc();
+        shop->setTownIdx(101);
+        shop->setNpcType(2);
+        shop->setNpcNum(num);
+        record->addNpc(shop);
+    }
+    GameManager::getInstance().world().townMap.adopt(101, record);
+    // Talk to shop 1 of town 101 (code 1010201) once.
+    auto* quest = new InfoMainQuest();
+    quest->setIdx(30);
+    quest->setQuestType(2);
+    quest->setQuestIdx(1010201);
+    quest->setQuestCount(1);
+    GameManager::getInstance().story().mainQuestList.adopt(quest);
+    UserInfo& user = UserInfo::getInstance();
+    const int questBefore = user.mainQuestIdx;
+    const int countBefore = user.mainQuestCount;
+    user.mainQuestIdx = 30;
+    user.mainQuestCount = 0;
+
+    Town* town = scene->getTown();
+    town->joinTown(101);
+    TownNPC* named = town->getTownNpc(E_NPCTYPE::SHOP, 1);
+    TownNPC* other = town->getTownNpc(E_NPCTYPE::SHOP, 2);
+    ASSERT_TRUE(named != nullptr && other != nullptr);
+    ASSERT_TRUE(named->getAlarm() != nullptr && other->getAlarm() != nullptr);
+    EXPECT_TRUE(named->getAlarm()->isVisible());
+    EXPECT_EQ(named->getAlarm()->getPosition(), platform::Vec2(0, 180));
+    EXPECT_FALSE(other->getAlarm()->isVisible());
+    user.mainQuestCount = 1;
+    named->drawAlarm();
+    EXPECT_FALSE(named->getAlarm()->isVisible()) << "the talk is done";
+
+    town->outTown();
+    user.mainQuestIdx = questBefore;
+    user.mainQuestCount = countBefore;
+    GameManager::getInstance().story().mainQuestList.clear();
     GameManager::getInstance().world().townMap.clear();
 }
 

@@ -104,6 +104,46 @@ TEST_F(ResourceRoutesTest, NewAccountStartsFromTheStartValuesAndKeepsItsRecord) 
     EXPECT_NE(log.str().find("GET /v6/user/resource/(hidden) -> 200"), std::string::npos) << log.str();
 }
 
+TEST_F(ResourceRoutesTest, ANewAccountStandsOnTheTileOfTheStartTown) {
+    // An account made before the start town was set keeps where it stood.
+    createAccount("early", "");
+    ASSERT_TRUE(resourceBody(read("early")));
+    const PlayerResource start;
+    sample.addFile("worldmap.json", R"([{"x": 4, "y": 6, "f_type": 1, "f_idx": 101},
+                                        {"x": 4, "y": 7, "f_type": 2, "f_idx": 101},
+                                        {"x": 9, "y": 9, "f_type": 2, "f_idx": 102}])");
+    const struct {
+        const char* what;
+        const char* settings;
+        int dungeon;
+        int x;
+        int y;
+    } cases[] = {
+        {"town 101's own tile, not a field that names it", R"([{"idx": "start_town_idx", "value": 101}])", 0, 4, 7},
+        {"another town", R"([{"idx": "start_town_idx", "value": 102}])", 0, 9, 9},
+        {"a town with no tile", R"([{"idx": "start_town_idx", "value": 103}])", start.fieldDungeonIdx, start.fieldX,
+         start.fieldY},
+        {"no start town", "[]", start.fieldDungeonIdx, start.fieldX, start.fieldY},
+    };
+    int made = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sample.addFile("server_setting.json", c.settings);
+        restart();
+        const std::string id = "new" + std::to_string(made++);
+        createAccount(id, "");
+        const std::optional<std::string> body = resourceBody(read(id));
+        ASSERT_TRUE(body);
+        EXPECT_EQ(resourceOf(*body).field_dungeon_idx(), c.dungeon);
+        EXPECT_EQ(resourceOf(*body).field_x(), c.x);
+        EXPECT_EQ(resourceOf(*body).field_y(), c.y);
+        const std::optional<std::string> early = resourceBody(read("early"));
+        ASSERT_TRUE(early);
+        EXPECT_EQ(resourceOf(*early).field_x(), start.fieldX);
+        EXPECT_EQ(resourceOf(*early).field_y(), start.fieldY);
+    }
+}
+
 TEST_F(ResourceRoutesTest, UnknownOrUnusableAccountIdsAreRefused) {
     createAccount("x'); DROP TABLE players; --", "");
     const struct {

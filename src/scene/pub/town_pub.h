@@ -19,6 +19,11 @@ public:
     // place shows one of the met guests, each at most once, and stays empty without one.
     void createNPC();
     void removeNPC();
+    // Redraws the alarm dot of the first NPC of that type, after a screen's reply changed what
+    // its rule reads.
+    void checkAlarm(int npcType);
+    // The emotion ticker's step, every 0.2 s while in the pub: each NPC's emotion timer.
+    void countNPCEmotionTime();
     // A new list of the pub's NPCs, each retained for the caller.
     std::vector<PubNPC*> getNPC() const;
     // --- end of entering the pub ---
@@ -30,4 +35,6 @@ protected:
 
 private:
     platform::RefVector<PubNPC> npcs;
+    platform::Action* emotionTicker = nullptr;
+    void stopEmotionTicker();
 };

@@ -4,6 +4,8 @@
 #include "data/game_manager.h"
 #include "data/pub/info_pub_object.h"
 #include "data/pub/pub_tables.h"
+#include "platform/actions/actions.h"
+#include "platform/actions/repeat.h"
 #include "platform/core/random.h"
 #include "scene/game_scene.h"
 #include "scene/pub/town_pub.h"
@@ -13,6 +15,7 @@
 namespace {
 
 constexpr float kTownPubZTop = 2000.0f;
+constexpr float kTownPubEmotionStep = 0.2f;
 
 }  // namespace
 
@@ -22,8 +25,29 @@ void TownPub::joinPub() {
 }
 
 void TownPub::outPub() {
+    stopEmotionTicker();
     setVisible(false);
     removeNPC();
+}
+
+void TownPub::stopEmotionTicker() {
+    if (emotionTicker == nullptr) return;
+    // A ticker runs for ever, so the node's actions hold it until it is stopped here.
+    stopAction(emotionTicker);
+    emotionTicker = nullptr;
+}
+
+void TownPub::checkAlarm(int npcType) {
+    for (PubNPC* npc : npcs) {
+        if (npc->getInfo() == nullptr || npc->getInfo()->getNpcType() != npcType) continue;
+        npc->checkAlarm();
+        return;
+    }
+}
+
+void TownPub::countNPCEmotionTime() {
+    const platform::RefVector<PubNPC> list = npcs;
+    for (PubNPC* npc : list) npc->emotionDelayCount();
 }
 
 void TownPub::createNPC() {
@@ -50,6 +74,10 @@ void TownPub::createNPC() {
         ground->addChild(npc, static_cast<int>(kTownPubZTop - npc->getPositionY()));
         npcs.pushBack(npc);
     }
+    stopEmotionTicker();
+    emotionTicker = platform::RepeatForever::create(platform::Sequence::create(
+        platform::DelayTime::create(kTownPubEmotionStep), platform::CallFunc::create([this] { countNPCEmotionTime(); })));
+    runAction(emotionTicker);
 }
 
 void TownPub::removeNPC() {

@@ -74,6 +74,7 @@ public:
     static constexpr int kTownNpcKind = 0;
     static constexpr int kFieldObjectKind = 1;
     static constexpr int kOfficeNpcKind = 2;
+    static constexpr int kPubNpcKind = 3;
     static constexpr int kTestFieldEntranceType = 10;
     using TestFieldOpener = void (*)();
     static TestFieldOpener SetTestFieldOpener(TestFieldOpener opener);

@@ -9,6 +9,7 @@
 #include "scene/field/cell_main_object.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
+#include "scene/pub/pub_npc.h"
 #include "scene/town/talk_box.h"
 #include "scene/town/town_npc.h"
 #include "state/user_info.h"
@@ -76,6 +77,9 @@ void TalkBox::onClick() {
             clickMainObject(dynamic_cast<CellMainObject*>(owner));
             return;
         }
+        case kPubNpcKind:
+            if (auto* npc = dynamic_cast<PubNPC*>(owner)) npc->onClick_NPC();
+            return;
         default:
             return;
     }

@@ -22,8 +22,8 @@ public:
     // The heroes walking in the town, in team slot order.
     const std::vector<int>& getWalkingHeroes() const { return walkingHeroes; }
 
-    // Redraws the red dots of the quest givers that still offer a quest. So far it only counts.
-    void drawQuestNpcAlarm() { ++questNpcAlarmDraws; }
+    // Redraws the marks of the quest boards (`TownNPC::drawAlarm`), counting each redraw.
+    void drawQuestNpcAlarm();
     int getQuestNpcAlarmDraws() const { return questNpcAlarmDraws; }
 
     // --- Entering and leaving the town field (town_join.cpp) ---
@@ -61,4 +61,5 @@ private:
     platform::RefVector<TownCharacter> townCharacters;
 
     void takeWalkingHeroes();
+    void drawQuestBoardAlarms();
 };

@@ -27,7 +27,19 @@ void Town::joinTown(int index) {
     townIdx = index;
     createTownNpc();
     createTownCharacter();
+    drawQuestBoardAlarms();
     setVisible(true);
+}
+
+void Town::drawQuestNpcAlarm() {
+    ++questNpcAlarmDraws;
+    drawQuestBoardAlarms();
+}
+
+void Town::drawQuestBoardAlarms() {
+    for (TownNPC* npc : townNpcs) {
+        if (npc->getNpcType() == E_NPCTYPE::QUEST) npc->drawAlarm();
+    }
 }
 
 void Town::outTown() {

@@ -4,13 +4,16 @@
 
 #include "battle/event_layer.h"
 #include "data/game_manager.h"
+#include "data/skeletons/game_manager_skeletons.h"
 #include "data/story/info_main_quest.h"
 #include "data/story/story_tables.h"
 #include "data/world/info_npc.h"
+#include "platform/core/log.h"
 #include "net/sound_manager.h"
 #include "platform/actions/actions.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "scene/town/npc_pointer.h"
@@ -30,6 +33,14 @@ constexpr float kTownNpcTalkSeconds = 4.0f;
 constexpr int kTownNpcBoatType = 5;
 constexpr int kTownNpcBoatLimitTown = 704;
 constexpr int kTownNpcBoatFirstQuest = 157;
+
+}  // namespace
+
+namespace {
+
+constexpr int kTownNpcQuestBoard = 1;
+constexpr int kTownNpcTalkQuest = 2;
+constexpr float kTownNpcAlarmHeight = 180.0f;
 
 }  // namespace
 
@@ -66,6 +77,15 @@ TownNPC* TownNPC::create(InfoNpc* info) {
         bubble->addChild(text);
         npc->bubbleText = text;
     }
+    platform::SkeletonData* marks = GameManager::GetConditionSpineData();
+    npc->alarm = marks != nullptr ? platform::SkeletonAnimation::createWithData(marks) : nullptr;
+    if (npc->alarm != nullptr) {
+        npc->alarm->setVisible(false);
+        npc->addChild(npc->alarm, 1);
+    } else {
+        platform::Log::warning("town npc: no alarm mark skeleton");
+    }
+    npc->drawAlarm();
     return npc;
 }
 
@@ -100,6 +120,7 @@ bool TownNPC::onClick_Click() {
     constexpr int kTalkQuest = 2;
     if (quest->getQuestType() == kTalkQuest && quest->getQuestIdx() == code && !user.isMaxMainQuestCount()) {
         scene->addUserMainQuestCount(kTalkQuest, code, 1);
+        drawAlarm();
         const GameSceneUI* hud = GameSceneUI::getInstance();
         if (hud != nullptr && hud->getEventLayer() != nullptr)
             hud->getEventLayer()->showLayer(EventLayer::TYPE_TALK, nullptr);
@@ -143,6 +164,23 @@ void TownNPC::hideTalk() {
 }
 
 platform::Node* TownNPC::getSpeechBubble() const { return bubble; }
+
+void TownNPC::drawAlarm() {
+    if (alarm == nullptr) return;
+    if (info->getNpcType() == kTownNpcQuestBoard) {
+        alarm->setPosition(0.0f, kTownNpcAlarmHeight);
+        alarm->setAnimation(1, "exclamation_yellow", true);
+        // A done slot counts as closed there, so a board whose five quests are done shows none.
+        const bool offers = UserInfo::getInstance().getNpcQuestState(info->getTownIdx(), info->getNpcNum());
+        alarm->setVisible(offers);
+        return;
+    }
+    const UserInfo& user = UserInfo::getInstance();
+    const InfoMainQuest* quest = GameManager::getInstance().story().GetMainQuest(user.mainQuestIdx);
+    if (quest == nullptr || quest->getQuestType() != kTownNpcTalkQuest || quest->getQuestIdx() != getNpcCode()) return;
+    alarm->setPosition(0.0f, kTownNpcAlarmHeight);
+    alarm->setVisible(quest->getQuestCount() > user.mainQuestCount);
+}
 
 void TownNPC::showPointer() { npc_pointer::show(pointer); }
 

@@ -4,6 +4,7 @@
 class InfoNpc;
 class TalkBox;
 namespace platform {
+class SkeletonAnimation;
 class Sprite;
 }
 enum class E_NPCTYPE : int;
@@ -36,6 +37,10 @@ public:
     // keeps its motion.
     void showPointer();
     void hidePointer();
+    // The mark above the NPC. A quest board shows it while one of its quests is still on offer;
+    // the NPC a talk quest names shows it until the talk is done. Other NPCs keep theirs as it is.
+    void drawAlarm();
+    platform::SkeletonAnimation* getAlarm() const { return alarm; }
     TalkBox* getTalkBox() const { return talkBox; }
     platform::Sprite* getPointer() const { return pointer; }
 
@@ -54,4 +59,5 @@ private:
     platform::Sprite* pointer = nullptr;
     platform::Node* bubble = nullptr;
     platform::Node* bubbleText = nullptr;
+    platform::SkeletonAnimation* alarm = nullptr;
 };

@@ -68,6 +68,8 @@ TEST(ScenarioParserTest, ReadsEveryStep) {
         {"summon heroes 102 103 104 105", Kind::SummonHeroes, "", {102, 103, 104, 105}, {}},
         {"place hero 102 5", Kind::PlaceHero, "", {102, 5}, {}},
         {"take town-quest 101 3 1", Kind::TakeTownQuest, "", {101, 3, 1}, {}},
+        {"walk exit 0", Kind::WalkExit, "", {0}, {}},
+        {"walk exit 3", Kind::WalkExit, "", {3}, {}},
         {"report offer 2", Kind::ReportOffer, "", {2}, {}},
         {"report offer 255", Kind::ReportOffer, "", {255}, {}},
         {"show story", Kind::ShowStory, "", {}, {}},
@@ -212,6 +214,13 @@ TEST(ScenarioParserTest, BadLinesNameTheirLineAndReason) {
         "report \"offer\" 2",
         "report deal 2",
         "receive \"post\" 1",
+        "walk exit",
+        "walk exit 4",
+        "walk exit -1",
+        "walk exit 0.5",
+        "walk \"exit\" 0",
+        "walk out 0",
+        "walk exit 0 1",
         "take town-quest 101 3",
         "take town-quest 101 3 0",
         "take town-quest 101 3 1.5",
@@ -294,7 +303,7 @@ TEST(ScenarioParserTest, HelpListsEveryStepAndStateKey) {
     for (const char* word :
          {"wait SECONDS", "tap \"TEXT\"", "tap NAME/PATH", "tap X Y", "drag X1 Y1 X2 Y2", "type \"TEXT\"",
           "back", "until \"TEXT\" LIMIT", "expect text", "expect visible", "expect hidden",
-          "expect state KEY VALUE", "dump", "open equipment UNIQUE_ID", "take town-quest T N Q", "show event-dungeon NAME", "table_version", "tables_loaded", "rows.TABLE", "item_count.INDEX"}) {
+          "expect state KEY VALUE", "dump", "open equipment UNIQUE_ID", "take town-quest T N Q", "walk exit DIRECTION", "show event-dungeon NAME", "table_version", "tables_loaded", "rows.TABLE", "item_count.INDEX"}) {
         EXPECT_NE(help.find(word), std::string::npos) << word;
     }
 }

@@ -2,13 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "battle/battle.h"
 #include "battle/character.h"
 #include "data/characters/info_unit.h"
+#include "data/guide/guide_tables.h"
+#include "data/guide/info_content_lock.h"
+#include "data/pub/info_pub_guest.h"
+#include "data/pub/info_pub_guest_quest.h"
 #include "data/pub/info_pub_object.h"
+#include "net/messages/frame/message_screens.h"
+#include "net/messages/packet_manager.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "state/pub/info_pub_my_guest_quest.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_label.h"
 #include "data/pub/pub_tables.h"
 #include "platform/core/random.h"
 #include "platform/core/ref_ptr.h"
@@ -56,6 +70,16 @@ protected:
     }
 
     // The NPCs the pub holds now, released again at once (the pub keeps them).
+    // An NPC of that type outside the pub, built from a row of its own.
+    static platform::RefPtr<PubNPC> standAlone(int type) {
+        PubNPC* npc = PubNPC::create();
+        auto* row = new InfoPubObject();
+        row->setNpcType(type);
+        npc->setInfo(row, 0, 0);
+        row->release();
+        return platform::RefPtr<PubNPC>(npc);
+    }
+
     std::vector<PubNPC*> npcs() const {
         std::vector<PubNPC*> list = scene->getTownPub()->getNPC();
         for (PubNPC* npc : list) npc->release();
@@ -142,6 +166,256 @@ TEST_F(PubNpcTest, PubNpcsPointAtANearLeaderExceptAtGuestPlaces) {
     leader->setPosition(card->getPosition() + platform::Vec2(0.0f, 500.0f));
     scene->checkField();
     EXPECT_TRUE(card->getPointer()->isVisible());
+}
+
+TEST_F(PubNpcTest, EachTypeShowsItsPictureTitleNameAndSpeechBox) {
+    Language::SetTextTable(0, {{"npc_name", "Bartholomew"}});
+    writeSkeleton("res/character/npc/npc", {"pub_info_idle", "pub_card_idle", "_idle"});
+    addRow(2, 1, -100, 1000);
+    addRow(2, 2, 100, 1000);
+    addRow(2, 5, 0, 1000);
+    addRow(2, 6, 200, 1000);
+    addRow(2, 8, 300, 1000);
+    scene->getTownPub()->joinPub();
+    const std::vector<PubNPC*> list = npcs();
+    ASSERT_EQ(list.size(), 5u);
+    const struct {
+        const char* title;  // null: the plate is hidden
+        const char* animation;  // null: a plain picture
+        float facing;
+    } expected[] = {
+        {"MASTER", "pub_info_idle", 2.7f},
+        {"CARD", "pub_card_idle", -2.7f},
+        {"QUEST BOARD", "_idle", -2.7f},
+        {"GUEST BOOK", nullptr, 0.0f},
+        {nullptr, nullptr, 0.0f},
+    };
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        SCOPED_TRACE(i);
+        PubNPC* npc = list[i];
+        EXPECT_TRUE(npc->getShadow()->isVisible());
+        EXPECT_TRUE(npc->getTalkBox()->isVisible()) << "every NPC but a guest has its speech box";
+        EXPECT_EQ(npc->getTalkBox()->getOwner(), npc);
+        EXPECT_EQ(npc->getNamePlate()->isVisible(), expected[i].title != nullptr);
+        EXPECT_EQ(npc->getNameLabel()->getString(), "Bartholomew");
+        if (expected[i].title != nullptr) {
+            EXPECT_EQ(npc->getTitleLabel()->getString(), expected[i].title);
+            const float widest = std::max(npc->getTitleLabel()->getContentSize().width,
+                                          npc->getNameLabel()->getContentSize().width);
+            EXPECT_FLOAT_EQ(npc->getNamePlate()->getContentSize().width, widest + 28.0f);
+        }
+        if (expected[i].animation != nullptr) {
+            ASSERT_NE(npc->getSkeleton(), nullptr);
+            EXPECT_TRUE(npc->getSkeleton()->isVisible());
+            platform::TrackEntry* entry = npc->getSkeleton()->getCurrent(1);
+            ASSERT_NE(entry, nullptr);
+            EXPECT_EQ(entry->getAnimationName(), expected[i].animation);
+            EXPECT_FLOAT_EQ(npc->getSkeleton()->getScaleX(), expected[i].facing) << "left of the middle faces right";
+            EXPECT_FALSE(npc->getPicture()->isVisible());
+        } else {
+            EXPECT_TRUE(npc->getPicture()->isVisible());
+        }
+    }
+    EXPECT_EQ(list[3]->getPicture()->getAnchorPoint(), platform::Vec2(0.5f, -0.5f)) << "the guest book stands raised";
+    Language::SetTextTable(0, {});
+}
+
+TEST_F(PubNpcTest, AGuestHasNoSpeechBoxAndPlaysAnEmotionNowAndThen) {
+    writeSkeleton("res/mainquest/main_obj", {"obj_1028_1"});
+    writeSkeleton("res/mainquest/emotion", {"emotion_1", "emotion_2", "emotion_3", "emotion_4", "emotion_5",
+                                            "emotion_6", "emotion_7", "emotion_8", "emotion_9"});
+    auto* record = new InfoPubGuest();
+    record->setNpcType(1);
+    record->setNpcIdx(11);
+    record->setResourceIdx(1028);
+    GameManager::getInstance().pub().pubGuestList.adopt(record);
+    addRow(2, 7, 0, 900);
+    meetGuest(1, 11);
+    scene->getTownPub()->joinPub();
+    const std::vector<PubNPC*> list = npcs();
+    ASSERT_EQ(list.size(), 1u);
+    PubNPC* guest = list[0];
+    EXPECT_FALSE(guest->getTalkBox()->isVisible());
+    EXPECT_FALSE(guest->getNamePlate()->isVisible());
+    ASSERT_NE(guest->getSkeleton(), nullptr);
+    EXPECT_EQ(guest->getSkeleton()->getCurrent(1)->getAnimationName(), "obj_1028_1");
+    EXPECT_FLOAT_EQ(guest->getPictureScale(), 1.5f) << "resource 1028 is drawn small";
+    EXPECT_FLOAT_EQ(std::abs(guest->getSkeleton()->getScaleX()), 1.5f);
+    ASSERT_TRUE(guest->isEmotionRunning());
+    const float first = guest->getEmotionDelay();
+    EXPECT_GE(first, 1.0f);
+    EXPECT_LE(first, 20.0f);
+    ASSERT_NE(guest->getEmotion(), nullptr);
+
+    // The pub's ticker counts 0.2 s a step; the emotion shows once the wait is over.
+    stepSeconds(first - 0.3f);
+    EXPECT_FALSE(guest->getEmotion()->isVisible());
+    stepSeconds(0.6f);
+    EXPECT_TRUE(guest->getEmotion()->isVisible());
+    EXPECT_FALSE(guest->isEmotionRunning());
+    // The one-second emotion ends and the next wait is 10 to 20 s.
+    stepSeconds(1.1f);
+    EXPECT_FALSE(guest->getEmotion()->isVisible());
+    EXPECT_TRUE(guest->isEmotionRunning());
+    EXPECT_GE(guest->getEmotionDelay(), 9.0f);
+    EXPECT_LE(guest->getEmotionDelay(), 20.0f);
+
+    // Once out of the pub, nothing counts any more.
+    const platform::RefPtr<PubNPC> held(guest);
+    scene->getTownPub()->outPub();
+    const float left = held->getEmotionDelay();
+    stepSeconds(1.0f);
+    EXPECT_FLOAT_EQ(held->getEmotionDelay(), left);
+    GameManager::getInstance().pub().pubGuestList.clear();
+}
+
+TEST_F(PubNpcTest, TheCardDealersDotShowsWhileATradeOfSomeClassIsUnused) {
+    const struct {
+        const char* what;
+        bool lock75;
+        bool lock71;
+        bool lock72;
+        int tradesUsed;
+        int advertTradesUsed;
+        bool dot;
+    } cases[] = {
+        {"trades left", true, true, false, 0, 1, true},
+        {"advert trades left", true, false, true, 1, 0, true},
+        {"all used", true, true, true, 1, 1, false},
+        {"dealer locked", false, true, true, 0, 0, false},
+        {"both kinds locked", true, false, false, 0, 0, false},
+    };
+    UserInfo& user = UserInfo::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameManager::getInstance().guide().contentLockList.clear();
+        setLock(75, c.lock75);
+        setLock(71, c.lock71);
+        setLock(72, c.lock72);
+        for (int heroClass = 1; heroClass <= 5; ++heroClass) {
+            user.setPubHeroExchangeCount(static_cast<E_CHARACTER_CLASS>(heroClass), c.tradesUsed);
+            user.setPubADSHeroExchangeCount(static_cast<E_CHARACTER_CLASS>(heroClass), c.advertTradesUsed);
+        }
+        EXPECT_EQ(standAlone(2)->isAlarmShown(), c.dot);
+    }
+    GameManager::getInstance().guide().contentLockList.clear();
+}
+
+TEST_F(PubNpcTest, TheGuestBookDotShowsForAGuestWhoseNextQuestIsDone) {
+    setLock(87, true);
+    auto* quest = new InfoPubGuestQuest();
+    quest->setIdx(501);
+    quest->setType(2);
+    quest->setTypeIdx(9);
+    quest->setCount(3);
+    GameManager::getInstance().pub().pubGuestQuestList.adopt(quest);
+    auto* guest = new InfoPubGuest();
+    guest->setNpcType(1);
+    guest->setNpcIdx(11);
+    guest->setQuest(1, 501);
+    GameManager::getInstance().pub().pubGuestList.adopt(guest);
+    auto* progress = new InfoPubMyGuestQuest();
+    progress->setType(2);
+    progress->setTypeIdx(9);
+    UserInfo::getInstance().getPubGuestQuest().pushBack(progress);
+    progress->release();
+
+    const struct {
+        const char* what;
+        int count;
+        int metLevel;  // -1: not met
+        bool dot;
+    } cases[] = {
+        {"not met, first quest short", 2, -1, false},
+        {"not met, first quest done", 3, -1, true},
+        {"met at level 0, its first quest done", 3, 0, true},
+        {"met at level 1: the second quest has no record", 3, 1, false},
+        {"met past the last level", 3, 5, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        progress->setCount(c.count);
+        UserInfo::getInstance().getPubGuest().clear();
+        if (c.metLevel >= 0) {
+            meetGuest(1, 11);
+            UserInfo::getInstance().getPubGuest().at(0)->setLevel(c.metLevel);
+        }
+        EXPECT_EQ(PubNPC::checkGuestAlarm(1), c.dot);
+        EXPECT_EQ(standAlone(6)->isAlarmShown(), c.dot);
+    }
+
+    // The pub redraws its guest book's dot when a reply changed the progress.
+    addRow(2, 6, 0, 1000);
+    scene->getTownPub()->joinPub();
+    const std::vector<PubNPC*> list = npcs();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_FALSE(list[0]->isAlarmShown()) << "met past the last level";
+    UserInfo::getInstance().getPubGuest().clear();
+    scene->getTownPub()->checkAlarm(2);
+    EXPECT_FALSE(list[0]->isAlarmShown()) << "another type";
+    scene->getTownPub()->checkAlarm(6);
+    EXPECT_TRUE(list[0]->isAlarmShown());
+    progress->setCount(0);
+    scene->getTownPub()->checkAlarm(6);
+    EXPECT_FALSE(list[0]->isAlarmShown());
+    UserInfo::getInstance().getPubGuestQuest().clear();
+    GameManager::getInstance().pub().pubGuestList.clear();
+    GameManager::getInstance().pub().pubGuestQuestList.clear();
+    GameManager::getInstance().guide().contentLockList.clear();
+}
+
+TEST_F(PubNpcTest, ATapOnTheSpeechBoxOpensTheScreenAfterItsReadsBehindItsLock) {
+    transport->fallback({200, unreadReply(), ""});
+    std::vector<std::string> toasts;
+    const MessageScreens installed = PacketManager::screens();
+    PacketManager::screens().toast = [&toasts](const std::string& text) { toasts.push_back(text); };
+    std::vector<int> opened;
+    const PubNPC::ScreenOpener before =
+        PubNPC::SetScreenOpener([&opened](int type, const char*) { opened.push_back(type); });
+    const auto sentPaths = [this] {
+        std::vector<std::string> paths;
+        for (const platform::HttpTransfer& transfer : transport->transfers()) {
+            for (const char* path : {"v0/user/pub/guestList", "v0/user/pub/guestquestList", "v0/user/pub/dungeon",
+                                     "v1/user/pub/exchangeHero"}) {
+                if (transfer.url.find(std::string(path) + "/") != std::string::npos ||
+                    transfer.url.ends_with(path) || transfer.url.find(std::string(path) + "?") != std::string::npos)
+                    paths.push_back(path);
+            }
+        }
+        return paths;
+    };
+
+    // The guest book behind a closed lock only tells why.
+    setLock(87, false);
+    const platform::RefPtr<PubNPC> book = standAlone(6);
+    book->getTalkBox()->onClick();
+    EXPECT_EQ(toasts.size(), 1u);
+    EXPECT_TRUE(sentPaths().empty());
+    EXPECT_TRUE(opened.empty());
+
+    // Open, the tap reads the guests, then their quests, then opens the book.
+    GameManager::getInstance().guide().contentLockList.clear();
+    setLock(87, true);
+    book->getTalkBox()->onClick();
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !opened.empty(); }, 50));
+    EXPECT_EQ(sentPaths(), (std::vector<std::string>{"v0/user/pub/guestList", "v0/user/pub/guestquestList"}));
+    EXPECT_EQ(opened, std::vector<int>{6});
+
+    // The dungeon has no lock of its own; the quest board's tap opens nothing.
+    opened.clear();
+    const platform::RefPtr<PubNPC> dungeon = standAlone(8);
+    dungeon->getTalkBox()->onClick();
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !opened.empty(); }, 50));
+    EXPECT_EQ(opened, std::vector<int>{8});
+    const std::size_t sent = transport->transfers().size();
+    const platform::RefPtr<PubNPC> board = standAlone(5);
+    board->getTalkBox()->onClick();
+    EXPECT_EQ(transport->transfers().size(), sent);
+    EXPECT_EQ(toasts.size(), 1u);
+
+    PubNPC::SetScreenOpener(before);
+    PacketManager::screens() = installed;
+    GameManager::getInstance().guide().contentLockList.clear();
 }
 
 }  // namespace
