@@ -126,12 +126,19 @@ std::vector<BoxGain> drawBox(const BoxTables& tables, std::int64_t box, std::int
         case 5: {
             const std::vector<const rapidjson::Value*> rows = chanceRows(tables.chances, group);
             if (rows.empty()) return {};
-            // A chosen hero is given as such; a chosen row is that row.
-            if (choice != 0 && TableRows::integer(*summon, "type") == 3) return {{kHeroKind, static_cast<std::int32_t>(choice), 1, 0}};
+            // A choice names one of the box's rows by its number, or, in a hero box, one of its
+            // heroes; a choice the box does not offer gives nothing (the request is the player's).
+            const bool heroBox = TableRows::integer(*summon, "type") == 3;
             const rapidjson::Value* row = nullptr;
             if (choice != 0) {
-                for (const rapidjson::Value* candidate : rows)
+                for (const rapidjson::Value* candidate : rows) {
+                    if (heroBox && TableRows::integer(*candidate, "i_type") == kHeroKind &&
+                        TableRows::integer(*candidate, "i_idx") == choice) {
+                        row = candidate;
+                        break;
+                    }
                     if (TableRows::integer(*candidate, "num") == choice) row = candidate;
+                }
                 if (!row) return {};
             } else {
                 std::vector<double> weights;
@@ -301,6 +308,8 @@ bool ItemUseRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore&
             std::vector<BoxGain> one = drawBox(*tables, box, choice, *engine);
             gains.insert(gains.end(), one.begin(), one.end());
         }
+        // A box that gives nothing (a choice it does not offer, rows the tables lack) stays held.
+        if (gains.empty()) return openReply(kNoBox);
         if (!store.setItemCount(user, static_cast<std::int32_t>(box), held - count)) return RouteReply::text(500, "the box count was not kept");
         flatbuffers::FlatBufferBuilder fbb(512);
         std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> entries;

@@ -172,6 +172,39 @@ TEST_F(ItemUseMessagesTest, AChosenHeroIsKeptAndMarkedNewOnlyTheFirstTime) {
     EXPECT_EQ(held(30015), 0);
 }
 
+// The choice comes from the player: a hero the box does not offer, or a row it lacks, gives
+// nothing and leaves the box held; a row the box has is given as that row, never as a hero.
+TEST_F(ItemUseMessagesTest, AChoiceTheBoxDoesNotOfferGivesNothingAndKeepsTheBox) {
+    ASSERT_TRUE(equip->setItemCount(kUser, 30015, 1));
+    ASSERT_TRUE(equip->setItemCount(kUser, 30001, 1));
+    const struct {
+        int box;
+        int choice;
+    } refused[] = {{30015, 1002}, {30015, 2}, {30001, 1104}, {30001, 7}};
+    for (const auto& open : refused) {
+        SCOPED_TRACE(std::to_string(open.box) + " choosing " + std::to_string(open.choice));
+        int result = -1;
+        ASSERT_TRUE((ask<ItemUse::OpenReply>(
+            [&](auto done, auto failed) { ItemUse::openBoxes(open.box, open.choice, 1, done, failed); },
+            [&](const VerifiedReply<ItemUse::OpenReply>& reply) { result = reply->result(); })));
+        EXPECT_NE(result, 0);
+        EXPECT_EQ(held(open.box), 1);
+    }
+    EXPECT_FALSE(equip->hero(kUser, 1002));
+    EXPECT_FALSE(equip->hero(kUser, 2));
+    std::vector<std::string> gained;
+    ASSERT_TRUE((ask<ItemUse::OpenReply>(
+        [](auto done, auto failed) { ItemUse::openBoxes(30001, 2, 1, done, failed); },
+        [&](const VerifiedReply<ItemUse::OpenReply>& reply) {
+            for (const proto::proto_totalResourceInfo* entry : *reply->rewards())
+                if (const auto* goods = entry->value_as_proto_goodsResource())
+                    gained.push_back(std::to_string(goods->type()) + ":" + std::to_string(goods->index()));
+        })));
+    EXPECT_EQ(gained, std::vector<std::string>{"3:1105"});
+    EXPECT_EQ(held(30001), 0);
+    EXPECT_FALSE(equip->hero(kUser, 2));
+}
+
 // Before, a creature box listed its creature but the store kept nothing, so the next creature
 // list read lost it. The first creature joins at level 1; the same creature again is a piece.
 TEST_F(ItemUseMessagesTest, ACreatureBoxKeepsItsCreatureAndARepeatAddsAPiece) {
