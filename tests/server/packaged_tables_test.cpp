@@ -178,4 +178,21 @@ TEST_F(PackagedTablesTest, EveryKillQuestOfAShippedTownNamesAShippedMonster) {
     EXPECT_GT(killQuests, 0);
 }
 
+// The town's NPCs show their names on their plates and in the story quests' goals ("Go to %s and
+// talk to %s"); a name without a language row shows the missing-text marker instead.
+TEST_F(PackagedTablesTest, EveryTownNpcsNameHasALanguageRow) {
+    JsonDocument towns = parsedTable("town");
+    JsonDocument language = parsedTable("language");
+    ASSERT_TRUE(towns.IsArray() && language.IsArray());
+    std::set<std::string> keys;
+    for (const JsonRow& row : language.GetArray()) keys.insert(row["idx"].GetString());
+    int named = 0;
+    for (const JsonRow& row : towns.GetArray()) {
+        if (!row.HasMember("npc_name") || !row["npc_name"].IsString()) continue;
+        ++named;
+        EXPECT_EQ(keys.count(row["npc_name"].GetString()), 1U) << row["npc_name"].GetString();
+    }
+    EXPECT_GT(named, 0);
+}
+
 }  // namespace
