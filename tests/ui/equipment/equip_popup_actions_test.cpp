@@ -93,7 +93,7 @@ using equip_test::EquipSaveTest;
 TEST_F(EquipSaveTest, EquippingSavesTheHerosSixSlotsAndClosesThePopup) {
     answerSave(kTeamSavePath, 127);
     popup().showPopup(piece, user().getCharacter(101), EquipPopup::VIEW_FULL, 1);
-    tap(popup().getEquipButton());
+    press(popup().getEquipButton());
     EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
     ASSERT_TRUE(until([&] { return !popup().isVisible(); }));
     const auto sent = requestsTo(kTeamSavePath);
@@ -210,7 +210,8 @@ TEST_F(EquipLockTest, AReplyThatFailsVerificationChangesNothing) {
     addRecord(1001, 1, 2, 1);
     InfoEquip* piece = own(1001, 31, 1);
     popup().showPopup(piece, nullptr, EquipPopup::VIEW_FULL, 0);
-    tap(popup().getLockButton());
+    // No frame between the press and the check: a frame could already deliver the fast reply.
+    press(popup().getLockButton());
     EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
     ASSERT_TRUE(
         until([&] { return server.requestCount() == 1 && !PopupManager::getInstance()->isLoadingPopup(); }));

@@ -176,13 +176,19 @@ protected:
     }
     // A press and release at the middle of a node.
     static void tap(const platform::Node* node) {
+        press(node);
+        platform::Director::getInstance()->step(0.0f);
+    }
+
+    // A finger down and up on the node's middle, with no frame after it: what the press sends has
+    // not been answered yet.
+    static void press(const platform::Node* node) {
         ASSERT_NE(node, nullptr);
         const platform::Size size = node->getContentSize();
         const platform::Vec2 middle =
             node->convertToWorldSpace(platform::Vec2(size.width / 2.0f, size.height / 2.0f));
         down(middle);
         up(middle);
-        platform::Director::getInstance()->step(0.0f);
     }
 
     // The text of the toast on screen, or empty.
