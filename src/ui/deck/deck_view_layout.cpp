@@ -436,7 +436,9 @@ void DeckView::createScrollView() {
                                           [this](CellUnit* tapped) { onClick_CellInScrollView(tapped); });
         cell->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE);
         cell->setVisible(false);
-        parts.listView->addChild(cell);
+        // Cells are laid out in the content's space and move with it; placed on the view itself
+        // the top rows of a long list lay above the view, where no touch reaches them.
+        parts.listView->getContainer()->addChild(cell);
         listCells.pushBack(cell);
     }
     createSelectPanel();
