@@ -222,8 +222,12 @@ void DeckView::createDeck() {
 }
 
 void DeckView::createNormalDeck() {
-    for (int i = 0; i < kSlots; ++i)
-        unitSlotCells.pushBack(createSlotCell(i, &DeckView::onClick_NormalDeck, static_cast<float>(i - 2)));
+    for (int i = 0; i < kSlots; ++i) {
+        CellUnit* cell = createSlotCell(i, &DeckView::onClick_NormalDeck, static_cast<float>(i - 2));
+        // Named by the team position the slot sends (1 to 5).
+        cell->setName(ZubUtils::format("TEAM_SLOT_%d", i + 1));
+        unitSlotCells.pushBack(cell);
+    }
 }
 
 // A slot-kind cell at the arrows' height; x counts cell widths (0.95 apart) from the middle.
