@@ -222,8 +222,12 @@ void DeckView::createDeck() {
 }
 
 void DeckView::createNormalDeck() {
-    for (int i = 0; i < kSlots; ++i)
-        unitSlotCells.pushBack(createSlotCell(i, &DeckView::onClick_NormalDeck, static_cast<float>(i - 2)));
+    for (int i = 0; i < kSlots; ++i) {
+        CellUnit* cell = createSlotCell(i, &DeckView::onClick_NormalDeck, static_cast<float>(i - 2));
+        // Named by the team position the slot sends (1 to 5).
+        cell->setName(ZubUtils::format("TEAM_SLOT_%d", i + 1));
+        unitSlotCells.pushBack(cell);
+    }
 }
 
 // A slot-kind cell at the arrows' height; x counts cell widths (0.95 apart) from the middle.
@@ -436,7 +440,9 @@ void DeckView::createScrollView() {
                                           [this](CellUnit* tapped) { onClick_CellInScrollView(tapped); });
         cell->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE);
         cell->setVisible(false);
-        parts.listView->addChild(cell);
+        // Cells are laid out in the content's space and move with it; placed on the view itself
+        // the top rows of a long list lay above the view, where no touch reaches them.
+        parts.listView->getContainer()->addChild(cell);
         listCells.pushBack(cell);
     }
     createSelectPanel();

@@ -108,6 +108,7 @@ void DeckView::resetListCells() {
         cell->setVisibleDimmed(false);
         cell->showAlarm(false);
         cell->hideBan();
+        cell->setName("");
     }
 }
 
@@ -129,6 +130,8 @@ CellUnit* DeckView::showListEntry(int index, InfoCharacter* record, bool enabled
         cell->setInfo(record);
     }
     placeListCell(cell, index);
+    // Named by what it shows, so that a cell can be found whatever the list's order.
+    cell->setName(ZubUtils::format(pet ? "LIST_PET_%d" : "LIST_HERO_%d", record->getIdx()));
     return cell;
 }
 

@@ -10,6 +10,7 @@
 #include "data/world/world_rows.h"
 #include "ui/deck/deck_view_fixture.h"
 #include "platform/scene/layer_color.h"
+#include "platform/ui/scroll_view.h"
 #include "scene/game_scene.h"
 #include "state/presentation/content_locks.h"
 #include "toolkit/p_layer_color.h"
@@ -271,6 +272,35 @@ TEST_F(DeckEditingTest, OutsideChangeModeTheFieldTeamOffersTheWayToTown) {
     EXPECT_EQ(arrived, 1);
     EXPECT_EQ(requestsTo(kSlotPath), 0u);
     GameManager::getInstance().world().townMap.clear();
+}
+
+// A finger on a listed hero goes through the touch dispatch like any other: the cell must sit in
+// the list's scrolling content, where the view shows it, at either end of a list taller than the view.
+TEST_F(DeckEditingTest, ATouchOnAListedHeroOpensItsPanelAtEitherEndOfTheList) {
+    platform::ScrollView* list = view->getParts().listView;
+    ASSERT_GT(list->getContainerSize().height, list->getViewSize().height);
+    const std::vector<int> order = listOrder();
+    ASSERT_GE(order.size(), 6u);
+    struct Case {
+        const char* end;
+        bool top;
+        int hero;
+    };
+    for (const Case& c : {Case{"top", true, order.front()}, Case{"bottom", false, order.back()}}) {
+        SCOPED_TRACE(c.end);
+        view->getParts().selectPanel->setVisible(false);
+        list->setContentOffset(c.top ? list->getMinContainerOffset() : list->getMaxContainerOffset(), false);
+        CellUnit* cell = listCellOf(c.hero);
+        ASSERT_NE(cell, nullptr);
+        const platform::Vec2 centre = cell->getButton()->convertToWorldSpace(
+            platform::Vec2(cell->getButton()->getContentSize().width / 2, cell->getButton()->getContentSize().height / 2));
+        EXPECT_TRUE(platform::Rect(platform::Vec2::ZERO, list->getViewSize()).containsPoint(list->convertToNodeSpace(centre)))
+            << centre.x << "," << centre.y;
+        tapCell(cell);
+        ASSERT_TRUE(view->getParts().selectPanel->isVisible());
+        ASSERT_NE(view->getParts().selectedCellPreview->getShownRecord(), nullptr);
+        EXPECT_EQ(view->getParts().selectedCellPreview->getShownRecord()->getIdx(), c.hero);
+    }
 }
 
 }  // namespace
