@@ -47,6 +47,26 @@ bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
     return true;
 }
 
+void ScrollView::addChild(Node* child) {
+    if (container_ != nullptr && child != container_) return container_->addChild(child);
+    Layer::addChild(child);
+}
+
+void ScrollView::addChild(Node* child, int localZOrder) {
+    if (container_ != nullptr && child != container_) return container_->addChild(child, localZOrder);
+    Layer::addChild(child, localZOrder);
+}
+
+void ScrollView::addChild(Node* child, int localZOrder, int tag) {
+    if (container_ != nullptr && child != container_) return container_->addChild(child, localZOrder, tag);
+    Layer::addChild(child, localZOrder, tag);
+}
+
+void ScrollView::addChild(Node* child, int localZOrder, const std::string& name) {
+    if (container_ != nullptr && child != container_) return container_->addChild(child, localZOrder, name);
+    Layer::addChild(child, localZOrder, name);
+}
+
 void ScrollView::setContainerSize(const Size& size) { container_->setContentSize(size); }
 
 const Size& ScrollView::getContainerSize() const { return container_->getContentSize(); }

@@ -37,6 +37,12 @@ public:
     void setViewSize(const Size& size) { setContentSize(size); }
     const Size& getViewSize() const { return getContentSize(); }
     Node* getContainer() const { return container_; }
+    // What is added to the view goes into its container and scrolls with it.
+    using Layer::addChild;
+    void addChild(Node* child) override;
+    void addChild(Node* child, int localZOrder) override;
+    void addChild(Node* child, int localZOrder, int tag) override;
+    void addChild(Node* child, int localZOrder, const std::string& name) override;
     // The size of what scrolls (the container's content size). The offset is left where it is.
     void setContainerSize(const Size& size);
     const Size& getContainerSize() const;

@@ -440,9 +440,7 @@ void DeckView::createScrollView() {
                                           [this](CellUnit* tapped) { onClick_CellInScrollView(tapped); });
         cell->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE);
         cell->setVisible(false);
-        // Cells are laid out in the content's space and move with it; placed on the view itself
-        // the top rows of a long list lay above the view, where no touch reaches them.
-        parts.listView->getContainer()->addChild(cell);
+        parts.listView->addChild(cell);
         listCells.pushBack(cell);
     }
     createSelectPanel();

@@ -62,6 +62,29 @@ protected:
     OffsetRecorder recorder_;
 };
 
+// Screens add their cells to the view and lay them out in the content's space: every form of
+// adding puts the child into the container, so it scrolls with the content.
+TEST_F(ScrollViewTest, WhatIsAddedToTheViewGoesIntoItsContainer) {
+    Node* plain = Node::create();
+    Node* ordered = Node::create();
+    Node* tagged = Node::create();
+    Node* named = Node::create();
+    view_->addChild(plain);
+    view_->addChild(ordered, 3);
+    view_->addChild(tagged, 1, 7);
+    view_->addChild(named, 2, "cell");
+    for (Node* child : {plain, ordered, tagged, named}) EXPECT_EQ(child->getParent(), view_->getContainer());
+    EXPECT_EQ(ordered->getLocalZOrder(), 3);
+    EXPECT_EQ(view_->getContainer()->getChildByTag(7), tagged);
+    EXPECT_EQ(view_->getContainer()->getChildByName("cell"), named);
+    EXPECT_EQ(view_->getContainer()->getParent(), view_);
+    ASSERT_EQ(view_->getChildrenCount(), 1u);
+    // Placed at the content's top, the cell stands at the top of the view once scrolled there.
+    plain->setPosition(100, 850);
+    view_->setContentOffset(Vec2(0, -600));
+    EXPECT_EQ(plain->convertToWorldSpace(Vec2::ZERO), Vec2(200, 350));
+}
+
 TEST_F(ScrollViewTest, LimitsFollowTheScaledContainer) {
     EXPECT_EQ(view_->getMinContainerOffset(), Vec2(0, -600));
     EXPECT_EQ(view_->getMaxContainerOffset(), Vec2(0, 0));
