@@ -6,6 +6,7 @@
 #include <functional>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <utility>
@@ -77,11 +78,6 @@ struct BoxTables {
     TableRows zuvuvors;
 };
 
-double itemUseNumber(const rapidjson::Value& row, const char* column) {
-    const auto found = row.FindMember(column);
-    return found != row.MemberEnd() && found->value.IsNumber() ? found->value.GetDouble() : 0.0;
-}
-
 std::vector<const rapidjson::Value*> chanceRows(const TableRows& chances, std::int64_t group) {
     std::vector<const rapidjson::Value*> rows;
     for (const rapidjson::Value& row : chances.rows())
@@ -93,7 +89,7 @@ std::vector<const rapidjson::Value*> chanceRows(const TableRows& chances, std::i
 std::vector<BoxGain> drawBox(const BoxTables& tables, std::int64_t box, std::int64_t choice, std::mt19937& engine) {
     if (const rapidjson::Value* rates = tables.zuvuvorBoxes.first("idx", box)) {
         std::vector<double> weights;
-        for (int rarity = 1; rarity <= 5; ++rarity) weights.push_back(itemUseNumber(*rates, ("per_" + std::to_string(rarity)).c_str()));
+        for (int rarity = 1; rarity <= 5; ++rarity) weights.push_back(TableRows::number(*rates, ("per_" + std::to_string(rarity)).c_str()));
         const auto rarity = static_cast<std::int64_t>(weighted_draw::index(weights, engine) + 1);
         const rapidjson::Value* zuvuvor = tables.zuvuvors.first("rarity", rarity);
         if (!zuvuvor) zuvuvor = tables.zuvuvors.first();
@@ -107,14 +103,14 @@ std::vector<BoxGain> drawBox(const BoxTables& tables, std::int64_t box, std::int
     switch (TableRows::integer(*summon, "type")) {
         case 1: {
             std::vector<double> weights;
-            for (int i = 1; i <= 5; ++i) weights.push_back(itemUseNumber(*summon, ("per_" + std::to_string(i)).c_str()));
+            for (int i = 1; i <= 5; ++i) weights.push_back(TableRows::number(*summon, ("per_" + std::to_string(i)).c_str()));
             const std::size_t k = weighted_draw::index(weights, engine);
             return {{kGoldKind, kGoldKind, static_cast<std::int32_t>(TableRows::integer(*summon, ("value_" + std::to_string(k + 1)).c_str())), 0}};
         }
         case 2: {
             const rapidjson::Value* drop = tables.drops.first("idx", group);
             std::vector<double> weights;
-            for (int g = 1; g <= 6; ++g) weights.push_back(drop ? itemUseNumber(*drop, ("eg_per" + std::to_string(g)).c_str()) : 0.0);
+            for (int g = 1; g <= 6; ++g) weights.push_back(drop ? TableRows::number(*drop, ("eg_per" + std::to_string(g)).c_str()) : 0.0);
             const auto grade = static_cast<std::int32_t>(weighted_draw::index(weights, engine) + 1);
             const rapidjson::Value* piece = tables.equipment.first("grade", grade);
             if (!piece) piece = tables.equipment.first();
@@ -142,7 +138,7 @@ std::vector<BoxGain> drawBox(const BoxTables& tables, std::int64_t box, std::int
                 if (!row) return {};
             } else {
                 std::vector<double> weights;
-                for (const rapidjson::Value* candidate : rows) weights.push_back(itemUseNumber(*candidate, "i_per"));
+                for (const rapidjson::Value* candidate : rows) weights.push_back(TableRows::number(*candidate, "i_per"));
                 row = rows[weighted_draw::index(weights, engine)];
             }
             return {{static_cast<int>(TableRows::integer(*row, "i_type")), static_cast<std::int32_t>(TableRows::integer(*row, "i_idx")),
@@ -203,7 +199,7 @@ bool ItemUseRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore&
     auto tables = std::make_shared<BoxTables>(BoxTables{TableRows::load(data, "summon"), TableRows::load(data, "summon_probability"),
                                                         TableRows::load(data, "equipment_drop"), TableRows::load(data, "equipment"),
                                                         TableRows::load(data, "zuvuvor_summon_probability"), TableRows::load(data, "zuvuvor")});
-    auto engine = std::make_shared<std::mt19937>(kBoxSeed);
+    auto engine = std::make_shared<weighted_draw::LockedEngine>(kBoxSeed);
     CollectionStore store(players);
     CounterStore counters(players);
     std::vector<Route> all;
@@ -304,9 +300,12 @@ bool ItemUseRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore&
             if (!purse || std::int64_t{purse->inventoryBase} + purse->inventoryExtra < owned + pieces * count) return openReply(kBagFull);
         }
         std::vector<BoxGain> gains;
-        for (std::int64_t k = 0; k < count; ++k) {
-            std::vector<BoxGain> one = drawBox(*tables, box, choice, *engine);
-            gains.insert(gains.end(), one.begin(), one.end());
+        {
+            const std::lock_guard<std::mutex> hold(engine->mutex);
+            for (std::int64_t k = 0; k < count; ++k) {
+                std::vector<BoxGain> one = drawBox(*tables, box, choice, engine->engine);
+                gains.insert(gains.end(), one.begin(), one.end());
+            }
         }
         // A box that gives nothing (a choice it does not offer, rows the tables lack) stays held.
         if (gains.empty()) return openReply(kNoBox);

@@ -105,11 +105,6 @@ Route summonRoute(const char* path, const char* table, PlayerStore& players, Tab
             }};
 }
 
-double summonNumber(const rapidjson::Value& row, const std::string& column) {
-    const auto found = row.FindMember(column.c_str());
-    return found != row.MemberEnd() && found->value.IsNumber() ? found->value.GetDouble() : 0.0;
-}
-
 // One creature: a rarity by the summon row's "per_1".."per_5", then any creature of that rarity
 // alike. 0 when the tables give none.
 int drawCreature(const TableRows& summons, const TableRows& creatures, std::mt19937& engine) {
@@ -117,7 +112,7 @@ int drawCreature(const TableRows& summons, const TableRows& creatures, std::mt19
     std::int64_t rarity = 0;
     if (summon != nullptr) {
         std::vector<double> weights;
-        for (int r = 1; r <= kHighestRarity; ++r) weights.push_back(summonNumber(*summon, "per_" + std::to_string(r)));
+        for (int r = 1; r <= kHighestRarity; ++r) weights.push_back(TableRows::number(*summon, ("per_" + std::to_string(r)).c_str()));
         rarity = static_cast<std::int64_t>(weighted_draw::index(weights, engine)) + 1;
     }
     std::vector<int> ofRarity;
@@ -142,7 +137,7 @@ int drawChip(const TableRows& summons, const TableRows& chances, std::mt19937& e
     for (const rapidjson::Value& row : chances.rows()) {
         if (TableRows::integer(row, "idx") != group) continue;
         rows.push_back(&row);
-        weights.push_back(summonNumber(row, "i_per"));
+        weights.push_back(TableRows::number(row, "i_per"));
     }
     if (rows.empty()) return 0;
     return static_cast<int>(TableRows::integer(*rows[weighted_draw::index(weights, engine)], "i_idx"));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <span>
@@ -19,6 +20,7 @@
 #include "tile_reward_generated.h"
 #include "town_rewards.h"
 #include "town_store.h"
+#include "weighted_draw.h"
 
 namespace {
 
@@ -141,7 +143,7 @@ std::int32_t tileDropGradeOf(const TableRows& equipment, std::int32_t index) {
 template <class Body, class Answer>
 Route tileRewardRoute(const char* path, const char* table, PlayerStore& players, TableRows fields, TableRows levels,
                       TableRows equipment, Answer answer) {
-    auto engine = std::make_shared<std::mt19937>(kTileDropSeed);
+    auto engine = std::make_shared<weighted_draw::LockedEngine>(kTileDropSeed);
     return {"POST", path, table,
             [&players, fields = std::move(fields), levels = std::move(levels), equipment = std::move(equipment), answer,
              engine](const RouteRequest& request) -> std::optional<RouteReply> {
@@ -150,7 +152,10 @@ Route tileRewardRoute(const char* path, const char* table, PlayerStore& players,
                 if (user == 0) return RouteReply::text(400, "the request carries no user index");
                 std::optional<TileAccount> account = tileAccountOf(players, user);
                 if (!account) return RouteReply::text(404, "no resource record for the user");
-                const TilePrice price = answer.price(body, fields, *engine);
+                const TilePrice price = [&] {
+                    const std::lock_guard<std::mutex> hold(engine->mutex);
+                    return answer.price(body, fields, engine->engine);
+                }();
                 account->gold += price.gold;
                 raiseTileAccount(*account, price.exp, levels);
                 if (!storeTileAccount(players, user, *account) ||

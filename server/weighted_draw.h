@@ -1,6 +1,8 @@
 #pragma once
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <mutex>
 #include <random>
 
 // The local server's draws by weight: an index in 0..size-1, negative weights counting as none.
@@ -20,5 +22,13 @@ std::size_t index(const Weights& weights, std::mt19937& engine) {
     }
     return weights.size() - 1;
 }
+
+// One route's engine, shared by the copies of its handler the server's threads run: drawn only
+// under the lock.
+struct LockedEngine {
+    explicit LockedEngine(std::uint32_t seed) : engine(seed) {}
+    std::mutex mutex;
+    std::mt19937 engine;
+};
 
 }  // namespace weighted_draw
