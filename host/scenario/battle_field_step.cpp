@@ -7,6 +7,7 @@
 #include "battle/character.h"
 #include "data/characters/info_character.h"
 #include "data/e_goods.h"
+#include "data/e_reward_type.h"
 #include "data/game_manager.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
@@ -23,8 +24,6 @@ constexpr int kBattleFieldX = 3;
 constexpr int kBattleFieldY = 7;
 constexpr int kFacingLeft = 1;
 
-constexpr int kFieldItemDrop = 3;
-
 // The items the field the player stands on can drop, with how many of each the player holds.
 void printFieldDropItems(const UserInfo& user) {
     const GameScene* scene = GameScene::getInstance();
@@ -32,7 +31,7 @@ void printFieldDropItems(const UserInfo& user) {
     if (field == nullptr) return;
     std::string held;
     for (int n = 1; n <= InfoWorldMap::kDrops; ++n) {
-        if (field->getDropType(n) != kFieldItemDrop || field->getDropIdx(n) == 0) continue;
+        if (field->getDropType(n) != static_cast<int>(E_REWARDTYPE::ITEM) || field->getDropIdx(n) == 0) continue;
         held += ZubUtils::format("%s item %d x %u", held.empty() ? "" : ",", field->getDropIdx(n),
                                  user.getItemCount(field->getDropIdx(n)));
     }

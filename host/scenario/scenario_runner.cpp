@@ -42,7 +42,6 @@
 #include "net/messages/packet_manager_event.h"
 #include "net/messages/packet_manager_hero.h"
 #include "net/messages/packet_manager_pet.h"
-#include "net/messages/packet_manager_summons.h"
 #include "platform/core/log.h"
 #include "platform/input/event.h"
 #include "platform/input/event_dispatcher.h"
