@@ -37,16 +37,8 @@ void GameSceneUI::recvPubInfo(const char* /*reply*/) {
     user.savedFieldX = user.fieldX;
     user.savedFieldY = user.fieldY;
     // Standing in the pub already keeps the field to come back to.
-    if (user.fieldX != kPubArrivalCode) {
-        user.prevFieldX = user.fieldX;
-        user.fieldX = kPubArrivalCode;
-    }
-    if (user.fieldY != kPubArrivalCode) {
-        user.prevFieldY = user.fieldY;
-        user.fieldY = kPubArrivalCode;
-    }
-    user.prevFieldDungeonIdx = user.fieldDungeonIdx;
-    user.fieldDungeonIdx = 0;
+    GameScene::writePosition(kPubArrivalCode, kPubArrivalCode);
+    GameScene::writeDungeonIndex(0);
     user.setPubDungeonFloorNum(0);
     user.setLocalMoveDirection(-1);
     if (GameScene* scene = GameScene::getInstance()) scene->moveAnimationStart();

@@ -5,7 +5,6 @@
 #include "data/world/world_tables.h"
 #include "features/content_entry/content_deck_popup.h"
 #include "platform/core/log.h"
-#include "platform/core/ref_ptr.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/label.h"
 #include "platform/scene/scale9_sprite.h"
@@ -202,8 +201,6 @@ void DamageTestFieldPopup::showPopup() {
 }
 
 void DamageTestFieldPopup::hidePopup() {
-    // The base's hide may drop the last reference (a removed popup): held until the team is applied.
-    const platform::RefPtr<DamageTestFieldPopup> held(this);
     PopupBase::hidePopup();
     GameScene* scene = GameScene::getInstance();
     if (isDeckChanged && scene != nullptr && !scene->getChangeCharacter()) {

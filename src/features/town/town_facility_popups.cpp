@@ -4,7 +4,6 @@
 
 #include "features/town/town_intergrate_shop_popup.h"
 #include "scene/game_scene_ui.h"
-#include "features/world_map/world_map_popup.h"
 #include "scene/town/town_facility_routing.h"
 #include "ui/guild/town_guild_select_popup.h"
 #include "ui/town/town_storage_popup.h"
@@ -37,7 +36,7 @@ const bool townFacilityScreensRegistered = [] {
     };
     // The map shows its boat routes in its own mode; the town left from is not kept by it.
     openers.worldMap = [](int mode, int /*departureTown*/) {
-        if (auto* map = hudPrebuiltPopup<WorldMapPopup>("WorldMapPopup")) map->showWorldMapPopup(mode);
+        if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->openMap(GameSceneUI::MapKind::World, mode);
     };
     town_facility::SetOpeners(openers);
     return true;

@@ -185,12 +185,6 @@ bool PubNPC::init() {
         talkBox->setVisible(false);
         addChild(talkBox, kPubNpcTalkBoxZ);
         pointer = npc_pointer::add(talkBox);
-        alarm = platform::Sprite::create("res/ui/common/common_icon_new.png");
-        if (alarm == nullptr) alarm = platform::Sprite::create();
-        alarm->setPosition(talkBox->getContentSize().width, talkBox->getContentSize().height);
-        alarm->setVisible(false);
-        alarm->setName("pubNpcAlarm");
-        talkBox->addChild(alarm, 2);
     }
     platform::SkeletonData* emotions = GameManager::GetEmotionSpineData();
     emotion = emotions != nullptr ? platform::SkeletonAnimation::createWithData(emotions) : nullptr;
@@ -349,15 +343,16 @@ void PubNPC::emotionDelayCount() {
     emotion->setVisible(true);
 }
 
+// The dot is the speech box's own.
 void PubNPC::showAlarm() {
-    if (alarm != nullptr) alarm->setVisible(true);
+    if (talkBox != nullptr) talkBox->showAlarm();
 }
 
 void PubNPC::hideAlarm() {
-    if (alarm != nullptr) alarm->setVisible(false);
+    if (talkBox != nullptr) talkBox->hideAlarm();
 }
 
-bool PubNPC::isAlarmShown() const { return alarm != nullptr && alarm->isVisible(); }
+bool PubNPC::isAlarmShown() const { return talkBox != nullptr && talkBox->isVisibleAlarm(); }
 
 void PubNPC::checkAlarm() {
     hideAlarm();

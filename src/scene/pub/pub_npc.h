@@ -102,6 +102,5 @@ private:
     ZubNode::ZubLabel* nameLabel = nullptr;
     TalkBox* talkBox = nullptr;
     platform::Sprite* pointer = nullptr;
-    platform::Sprite* alarm = nullptr;
     platform::SkeletonAnimation* emotion = nullptr;
 };
