@@ -34,6 +34,7 @@
 #include "scene/game_scene_portrait_fights.h"
 #include "scene/game_scene_ui.h"
 #include "state/deck_info.h"
+#include "state/record_refs.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
@@ -397,10 +398,13 @@ bool GameScene::portraitRuleHolds(int trigger, int value, int extra) {
             }
             return sum >= 650;
         }
-        case 1044:
-            return std::any_of(user.getZuvuvor().begin(), user.getZuvuvor().end(), [](const InfoMonster* creature) {
-                return creature->getLevel() >= 1 && creature->getRarity() == 5 && creature->getEvolution() >= 10;
-            });
+        case 1044: {
+            std::vector<InfoMonster*> rarest = user.getZuvuvorFromRarity(5);
+            const bool grown = std::any_of(rarest.begin(), rarest.end(),
+                                           [](const InfoMonster* creature) { return creature->getEvolution() >= 10; });
+            releaseRecords(rarest);
+            return grown;
+        }
         case 1045:
             return std::count_if(user.getZuvuvor().begin(), user.getZuvuvor().end(),
                                  [](const InfoMonster* creature) { return creature->getLevel() >= 1; }) >= 133;

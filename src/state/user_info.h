@@ -305,9 +305,9 @@ public:
     std::vector<InfoUnit*> getEquipSupportUnitListByDeckIdx(int deckIdx);
     // Every hero outside the content's unit slots, each with one more reference.
     std::vector<InfoUnit*> getSupportingPossibleCharactersWithoutDeck(int slotType);
-    // The team editor's score of a saved team (user_info_deck_score.cpp): the battle scores of its
-    // heroes, supporters, pet and creature summed, capped at the largest int; 0 for no such team.
-    int getBattleScoreByDeckIdx(int deckIdx);
+    // The team editor's score of a saved team (user_info_battle_score.cpp), summed as
+    // `getBattleScore` sums a content's team; 0 for no such team.
+    std::uint32_t getBattleScoreByDeckIdx(int deckIdx);
 
     // --- Sources of the heroes' passive bonuses (user_info_passives.cpp) ---
 
@@ -324,7 +324,8 @@ public:
     void clearJobPassives(int kind, bool own) { getJobPassives(kind, own).clear(); }
 
     // --- The lineup's battle score (user_info_battle_score.cpp) ---
-    // The battle scores of a content's fighting heroes summed; 0 for a content without a team.
+    // The battle scores of a content's fighting heroes, its supporters, its pet and its creature
+    // summed; 0 for a content without a team.
     std::uint32_t getBattleScore(int slotType);
 
     // --- Heroes, pets and creatures (user_info_characters.cpp) ---
@@ -345,6 +346,8 @@ public:
     InfoPet* getPet(int id) const;
     const std::vector<InfoMonster*>& getZuvuvor() const { return zuvuvors; }
     InfoMonster* getZuvuvor(int id) const;
+    // The owned creatures (level above 0) of a rarity in list order, each with one more reference.
+    std::vector<InfoMonster*> getZuvuvorFromRarity(int rarity) const;
 
     // Device-kept fail counts of the creature seals and creature-dungeon stages; written without
     // a flush, 0 when absent.

@@ -56,6 +56,16 @@ std::vector<InfoUnit*> UserInfo::getEvolHigherCharacter(int level) const {
     return heroes;
 }
 
+std::vector<InfoMonster*> UserInfo::getZuvuvorFromRarity(int rarity) const {
+    std::vector<InfoMonster*> owned;
+    for (InfoMonster* creature : zuvuvors) {
+        if (creature->getLevel() <= 0 || creature->getRarity() != rarity) continue;
+        creature->retain();
+        owned.push_back(creature);
+    }
+    return owned;
+}
+
 std::vector<int> UserInfo::getCharacterIdx(int tribe) const {
     std::vector<int> ids;
     for (const InfoUnit* hero : characters) {

@@ -593,6 +593,23 @@ TEST_F(GameScenePortraitsTest, TheTownShopsSealsAndAttendanceEarnTheirPortraits)
     own->setLevel(0);
     EXPECT_FALSE(grantedBy(1053)) << "an unowned creature";
 
+    // The rarest creatures earn theirs once one of those owned has grown to evolution 10.
+    auto* rare = new InfoMonster();
+    rare->setIdx(302);
+    rare->setRarity(5);
+    rare->setEvolution(12);
+    auto* common = new InfoMonster();
+    common->setIdx(303);
+    common->setRarity(4);
+    common->setEvolution(15);
+    common->setLevel(1);
+    user.setZuvuvors({rare, common});
+    EXPECT_FALSE(grantedBy(1044)) << "the rare one is not owned, the owned one is not rare";
+    rare->setLevel(1);
+    EXPECT_TRUE(grantedBy(1044));
+    rare->setEvolution(9);
+    EXPECT_FALSE(grantedBy(1044));
+
     const struct {
         int day;
         bool granted;

@@ -40,6 +40,18 @@ TEST_F(UserInfoCharactersTest, ReplacingTheListsReleasesTheRecordsTheyHeld) {
     EXPECT_EQ(user().getPet().size(), 1u);
 }
 
+TEST_F(UserInfoCharactersTest, CreaturesOfARarityAreTheOwnedOnesInListOrder) {
+    giveZuvuvors({71, 72, 73, 74});
+    const int rarities[] = {5, 5, 4, 5};
+    for (int i = 0; i < 4; ++i) user().getZuvuvor(71 + i)->setRarity(rarities[i]);
+    user().getZuvuvor(72)->setLevel(0);
+    EXPECT_EQ(idsOf(user().getZuvuvorFromRarity(5)), (std::vector<int>{71, 74}));
+    EXPECT_EQ(idsOf(user().getZuvuvorFromRarity(4)), (std::vector<int>{73}));
+    EXPECT_TRUE(user().getZuvuvorFromRarity(3).empty());
+    // The list's references are the caller's: the player's own stays one per record.
+    EXPECT_EQ(user().getZuvuvor(71)->getReferenceCount(), 1u);
+}
+
 TEST_F(UserInfoCharactersTest, CreatureFailCountsAreKeptOnTheDevice) {
     EXPECT_EQ(UserInfo::getZuvuvorSealLocalData(71, 2), 0);
     EXPECT_EQ(UserInfo::getZuvuvorDungeonFailLocalData(12), 0);

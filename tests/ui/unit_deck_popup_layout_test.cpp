@@ -19,14 +19,18 @@ namespace unit_deck_test {
 namespace {
 
 TEST_F(UnitDeckPopupFlowTest, OpeningTheTenHeroArenaReadsTheTeamThenLaysItOut) {
+    weighBattleScores();
     popup->showPopup(kTenHero);
     EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
     awaitReply();
     settle();
     EXPECT_EQ(requestsTo("/v1/user/hero/slot/all/77/9"), 1u);
     ASSERT_TRUE(popup->isVisible());
-    // The score is written at once, not counted up to.
-    EXPECT_EQ(popup->getBattleScoreLabel()->getString(), std::to_string(user().getBattleScore(kTenHero)));
+    // The score is written at once, not counted up to. The front five of this team also support it,
+    // so heroes 1 and 2 count twice.
+    const std::uint32_t front = scoreOf(user().getCharacter(1)) + scoreOf(user().getCharacter(2));
+    ASSERT_GT(front, 0u);
+    EXPECT_EQ(popup->getBattleScoreLabel()->getString(), std::to_string(2 * front));
     EXPECT_EQ(requestsTo("/v2/user/hero/updateUserHeroBattlePower"), 1u);
 
     ASSERT_EQ(popup->getSlotCells().size(), 10u);

@@ -182,7 +182,8 @@ void AncientBossDeckView::redrawGradePointOfUnits() {
 }
 
 void AncientBossDeckView::setBattleScore() {
-    const int score = deck != nullptr ? UserInfo::getInstance().getBattleScoreByDeckIdx(deck->getDeckIdx()) : 0;
+    const int score =
+        deck != nullptr ? static_cast<int>(UserInfo::getInstance().getBattleScoreByDeckIdx(deck->getDeckIdx())) : 0;
     if (ZubUtils::toInt(parts.lastBattleScoreLabel->getString()) == score) return;
     // The team is not committed yet, so its score is not reported.
     showBattleScore(score);

@@ -17,7 +17,8 @@ constexpr int kScoreLinear = 0;
 }  // namespace
 
 void DeckView::setBattleScore() {
-    showBattleScore(deck != nullptr ? UserInfo::getInstance().getBattleScoreByDeckIdx(deck->getDeckIdx()) : 0);
+    showBattleScore(
+        deck != nullptr ? static_cast<int>(UserInfo::getInstance().getBattleScoreByDeckIdx(deck->getDeckIdx())) : 0);
     PacketManager::BattleScore::updateBattleScore(slotType, {});
 }
 

@@ -172,6 +172,35 @@ protected:
         support::pumpMainThreadUntil([] { return false; }, 1, std::chrono::milliseconds(1));
     }
 
+    // Heroes and creatures (class 2) weigh their first stat once, pets each skill level by 100.
+    static void weighBattleScores() {
+        const auto weigh = [](int kind, int classType, int statWeight, int skillWeight) {
+            loader_test::Columns row{{"type", std::to_string(kind)},
+                                     {"class_type", std::to_string(classType)},
+                                     {"skilllevel_value", std::to_string(skillWeight)}};
+            for (int n = 1; n <= 17; ++n)
+                row.emplace_back("stat" + std::to_string(n) + "_value", n == 1 ? std::to_string(statWeight) : "0");
+            loadRow("battle_power", loader_test::rowJson(row, {}));
+        };
+        weigh(1, 2, 1, 0);
+        weigh(2, 0, 0, 100);
+        weigh(3, 2, 1, 0);
+    }
+
+    // A pet of that id and evolution as the player's only pet.
+    static void givePet(int id, int evolution) {
+        auto* pet = new InfoPet();
+        CharacterTableValues values;
+        values.type = E_CHARACTER_TYPE::PET;
+        values.idx = id;
+        pet->setTableData(values);
+        pet->setEvolution(evolution);
+        for (int skill = 2; skill <= 4; ++skill) pet->setPetSkillLevel(skill, 0);
+        user().setPets({pet});
+    }
+
+    static std::uint32_t scoreOf(const InfoCharacter* record) { return record->getBattleScore(); }
+
     // Open: the account level 0 is reached; closed: level 999 is not.
     static void setLock(int lock, bool open) {
         loadRow("content_lock",

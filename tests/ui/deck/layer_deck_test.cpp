@@ -112,6 +112,40 @@ TEST_F(LayerDeckClosingTest, ClosingAppliesAChangeOrRedrawsTheScoreAndReportsThe
     EXPECT_FALSE(tab->getDeckChanged());
 }
 
+TEST_F(LayerDeckClosingTest, TheTeamsScoreAddsItsSupportersPetAndCreature) {
+    weighBattleScores();
+    givePet(9, 2);
+    user().getZuvuvor(12)->setLevel(1);
+    DeckInfo* deck = user().getDeckInfoByIdx(1);
+    deck->setSupporter(0, 4);
+    deck->setPet(9);
+    deck->setZuvuvor(12);
+    const std::uint32_t parts[] = {scoreOf(user().getCharacter(1)), scoreOf(user().getCharacter(2)),
+                                   scoreOf(user().getCharacter(4)), scoreOf(user().getPet(9)),
+                                   scoreOf(user().getZuvuvor(12))};
+    std::uint32_t expected = 0;
+    for (std::uint32_t part : parts) {
+        ASSERT_GT(part, 0u);
+        expected += part;
+    }
+    // The tab's close reports the content's team; the editor shows the saved team's score.
+    GameScene::getInstance()->setCurrentFieldType(1);
+    tab->showMenuLayer();
+    settle();
+    tab->hideMenuLayer();
+    EXPECT_EQ(linesWith("pass missions of type 1027: +" + std::to_string(expected)), 1);
+    view->show(kDungeon, true);
+    step(1.5f);
+    EXPECT_EQ(view->getParts().battleScoreLabel->getString(), std::to_string(expected));
+
+    // Without a pet nothing is added for it.
+    deck->setPet(0);
+    lines.clear();
+    tab->showMenuLayer();
+    tab->hideMenuLayer();
+    EXPECT_EQ(linesWith("pass missions of type 1027: +" + std::to_string(expected - parts[3])), 1);
+}
+
 TEST_F(LayerDeckClosingTest, TheHeroesDotFollowsTheTeamsGrowth) {
     GameSceneUI* hud = GameSceneUI::getInstance();
     DeckInfo* deck = user().getDeckInfoByIdx(1);
