@@ -4,6 +4,7 @@
 #include "data/characters/character_tables.h"
 #include "data/characters/info_character.h"
 #include "data/game_manager.h"
+#include "net/messages/packet_manager.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ void ArenaScene::RegisterTeams() {
 
 bool ArenaScene::init() {
     if (!platform::Layer::init()) return false;
+    // A fight starts with no unanswered count and no main-quest finish held over from the field.
+    PacketManager::getInstance()->initData();
     field = platform::Node::create();
     addChild(field);
     return true;

@@ -17,6 +17,7 @@
 #include "features/arena/town_new_arena_popup.h"
 #include "features/content_entry/content_entry_fixture.h"
 #include "features/content_entry/new_arena_content_popup.h"
+#include "net/messages/packet_manager.h"
 #include "platform/ui/edit_box.h"
 #include "platform/scene/label.h"
 #include "scene/arena/arena_scene.h"
@@ -275,6 +276,9 @@ TEST_F(NewArenaContentPopupTest, AMatchedOpponentIsRebuiltAndFoughtInTheArenaSce
     user().setArenaLocation(0, 9, 1);
     user().getDeckInfoByIdx(kContentDeck)->setSupporter(0, 3);
     resources.writePng("res/icon/arena/tier_101.png", 30, 30);
+    // What the field left unanswered does not follow the player into the fight.
+    PacketManager::getInstance()->setNoAnswerCount(3);
+    PacketManager::getInstance()->setMainQuestFinishPending(true);
     show(NewArenaContentPopup::MATCHING_CHOSEN);
     startAndWait();
     awaitRequests(kMatchingPath, 1);
@@ -285,6 +289,8 @@ TEST_F(NewArenaContentPopupTest, AMatchedOpponentIsRebuiltAndFoughtInTheArenaSce
 
     ArenaScene* arena = ArenaScene::getInstance();
     ASSERT_NE(arena, nullptr);
+    EXPECT_EQ(PacketManager::getInstance()->getNoAnswerCount(), 0);
+    EXPECT_FALSE(PacketManager::getInstance()->isMainQuestFinishPending());
     const ArenaScene::Side& enemy = arena->getEnemySide();
     EXPECT_EQ(ids(enemy.team), (std::vector<int>{6, 5, 4}));
     std::vector<int> cells;
