@@ -127,8 +127,11 @@ void UserInfo::saveLocalData() {
     for (int boss = kFirstLabBoss; boss <= kLastLabBoss; ++boss)
         store.setDoubleForKey(ZubUtils::format("lab_boss_%d_time", boss), 0.0);
     store.setStringForKey(ZubUtils::format("%d_attend_event_no_show", userIdx), "");
-    for (const auto& [stage, count] : zuvuvorDungeonFails)
-        store.setIntegerForKey(ZubUtils::format("dungeon_zuvuvor_%d_fail", stage), count);
+    for (const auto& [stage, count] : zuvuvorDungeonFails) saveZuvuvorDungeonFailLocalData(stage, count);
+    for (const auto& [zuvuvor, seal] : zuvuvorSeals) {
+        for (int slot = 0; slot < kZuvuvorSealSlots; ++slot)
+            saveZuvuvorSealLocalData(zuvuvor, slot, seal.fail[static_cast<std::size_t>(slot)]);
+    }
     store.flush();
 }
 

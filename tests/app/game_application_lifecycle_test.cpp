@@ -8,6 +8,7 @@
 #include "app/intro_scene.h"
 #include "net/global.h"
 #include "platform/core/wall_clock.h"
+#include "platform/io/user_default.h"
 #include "platform/net/http_client.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/director.h"
@@ -78,6 +79,25 @@ protected:
     std::chrono::steady_clock::time_point steadyAt{std::chrono::hours(1000)};
     GameApplication game;
 };
+
+TEST_F(GameApplicationLifecycleTest, GoingAwayKeepsTheCreatureFailCountsOnTheDevice) {
+    UserInfo& user = UserInfo::getInstance();
+    user.setLocalLeaderEquip(2);
+    user.setZuvuvorSealLevel(71, 0, 4);
+    user.setZuvuvorSealFail(71, 0, 2);
+    user.setZuvuvorSealFail(71, 2, 5);
+    user.setDungeonZuvuvorFailCount(7, 3);
+    leaveIntro();
+    awayFor(999.0);
+    const auto& store = platform::UserDefault::getInstance();
+    EXPECT_EQ(store.getIntegerForKey("zuvuvor_71_seal_0_fail", -1), 2);
+    EXPECT_EQ(store.getIntegerForKey("zuvuvor_71_seal_1_fail", -1), 0);
+    EXPECT_EQ(store.getIntegerForKey("zuvuvor_71_seal_2_fail", -1), 5);
+    EXPECT_EQ(store.getIntegerForKey("dungeon_zuvuvor_7_fail", -1), 3);
+    user.clearZuvuvorSealLevel();
+    user.setDungeonZuvuvorFailCount(7, 0);
+    user.setLocalLeaderEquip(0);
+}
 
 TEST_F(GameApplicationLifecycleTest, TheAbsencePicksARestartARefreshOrNothing) {
     struct Case {
