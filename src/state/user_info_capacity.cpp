@@ -2,7 +2,9 @@
 
 #include "data/game_manager.h"
 #include "data/records/info_equip.h"
+#include "data/world/info_npc_shop.h"
 #include "platform/core/log.h"
+#include "state/presentation/town_shops.h"
 #include "state/user_info.h"
 #include "toolkit/zub_utils.h"
 
@@ -12,6 +14,7 @@ namespace {
 constexpr int kStorageFirstStep = 200;
 constexpr int kStorageSecondStep = 300;
 constexpr int kSecondsPerMinute = 60;
+constexpr int kSecretShopType = 1;
 
 int settingOf(E_SETTING setting) { return static_cast<int>(GameManager::GetSettingValue(setting)); }
 
@@ -81,9 +84,10 @@ int UserInfo::getStoragePrice() const {
     return settingOf(E_SETTING::STORE_INCREMENT_GEM_MAX2);
 }
 
-// The secret shop keeps no time of its own on the client yet, so its part is that of a shop
-// without an object: 0.
+// The shop's part is the refresh time its messages stored; a shop no reply has told yet adds 0.
 int UserInfo::getSecretShopCurTime() const {
-    return (settingOf(E_SETTING::SECRETSHOP_VIEW_TIME) - settingOf(E_SETTING::SECRETSHOP_TIME)) *
-           kSecondsPerMinute;
+    const int shown = (settingOf(E_SETTING::SECRETSHOP_VIEW_TIME) - settingOf(E_SETTING::SECRETSHOP_TIME)) *
+                      kSecondsPerMinute;
+    const InfoNpcShop* shop = TownShops::GetTownShopInfo(kSecretShopType, 0, 0);
+    return shown + (shop != nullptr ? std::max(shop->getRefreshTime(), 0) : 0);
 }

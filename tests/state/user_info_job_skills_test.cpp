@@ -3,6 +3,8 @@
 #include "data/equipment/equipment_tables.h"
 #include "data/skills/info_job_skill.h"
 #include "data/skills/skill_tables.h"
+#include "data/world/info_npc_shop.h"
+#include "state/presentation/town_shops.h"
 #include "state/player_fixture.h"
 
 namespace {
@@ -119,10 +121,17 @@ TEST_F(CapacityTest, StoragePriceStepsWithTheCapacity) {
     }
 }
 
-TEST_F(CapacityTest, SecretShopTimeIsTheViewTimeAfterClosingInSeconds) {
+TEST_F(CapacityTest, SecretShopTimeIsTheViewTimeAfterClosingInSecondsPlusTheShopsTime) {
     GameManager::SetSettingValue(E_SETTING::SECRETSHOP_TIME, 30.7f);
     GameManager::SetSettingValue(E_SETTING::SECRETSHOP_VIEW_TIME, 40.2f);
+    InfoNpcShop* shop = TownShops::GetTownShopInfo(1, 0, 0);
+    ASSERT_NE(shop, nullptr);
+    // Before any reply told the shop's time it adds nothing.
+    shop->setRefreshTime(-1);
     EXPECT_EQ(user().getSecretShopCurTime(), 600);
+    shop->setRefreshTime(90);
+    EXPECT_EQ(user().getSecretShopCurTime(), 690);
+    shop->setRefreshTime(-1);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "reward_generated.h"
 #include "shop_generated.h"
 #include "state/presentation/town_shops.h"
+#include "state/user_info.h"
 #include "support/frame_stepper.h"
 #include "town_shop_generated.h"
 
@@ -121,6 +122,12 @@ TEST_F(TownShopMessagesTest, ASecretShopReadWithoutARefreshTimeIsAskedAgainASeco
               (std::vector<int>{4, 5, 6, 2, 0, 70}));
     EXPECT_TRUE(shopOf(1).getIsLoaded());
     EXPECT_EQ(shopOf(1).getRefreshTime(), 3600);
+    // The shop's time counts the shown minutes past the shop's own and the time the reply stored.
+    GameManager::SetSettingValue(E_SETTING::SECRETSHOP_VIEW_TIME, 30.9f);
+    GameManager::SetSettingValue(E_SETTING::SECRETSHOP_TIME, 10.2f);
+    EXPECT_EQ(UserInfo::getInstance().getSecretShopCurTime(), 20 * 60 + 3600);
+    GameManager::SetSettingValue(E_SETTING::SECRETSHOP_VIEW_TIME, 0.0f);
+    GameManager::SetSettingValue(E_SETTING::SECRETSHOP_TIME, 0.0f);
 }
 
 TEST_F(TownShopMessagesTest, TotalShopLinesArePricedByTheirShopType) {
