@@ -172,19 +172,22 @@ protected:
         support::pumpMainThreadUntil([] { return false; }, 1, std::chrono::milliseconds(1));
     }
 
+    // The battle score weights of a kind (1 hero, 2 pet, 3 creature) and class: the first stat's
+    // weight and the weight of a skill level.
+    static void weighBattleScore(int kind, int classType, int statWeight, int skillWeight) {
+        loader_test::Columns row{{"type", std::to_string(kind)},
+                                 {"class_type", std::to_string(classType)},
+                                 {"skilllevel_value", std::to_string(skillWeight)}};
+        for (int n = 1; n <= 17; ++n)
+            row.emplace_back("stat" + std::to_string(n) + "_value", n == 1 ? std::to_string(statWeight) : "0");
+        loadRow("battle_power", loader_test::rowJson(row, {}));
+    }
+
     // Heroes and creatures (class 2) weigh their first stat once, pets each skill level by 100.
     static void weighBattleScores() {
-        const auto weigh = [](int kind, int classType, int statWeight, int skillWeight) {
-            loader_test::Columns row{{"type", std::to_string(kind)},
-                                     {"class_type", std::to_string(classType)},
-                                     {"skilllevel_value", std::to_string(skillWeight)}};
-            for (int n = 1; n <= 17; ++n)
-                row.emplace_back("stat" + std::to_string(n) + "_value", n == 1 ? std::to_string(statWeight) : "0");
-            loadRow("battle_power", loader_test::rowJson(row, {}));
-        };
-        weigh(1, 2, 1, 0);
-        weigh(2, 0, 0, 100);
-        weigh(3, 2, 1, 0);
+        weighBattleScore(1, 2, 1, 0);
+        weighBattleScore(2, 0, 0, 100);
+        weighBattleScore(3, 2, 1, 0);
     }
 
     // A pet of that id and evolution as the player's only pet.

@@ -155,20 +155,9 @@ TEST_F(DeckViewTest, TheArrowsChooseTheContentsDeckOnlyInChangeMode) {
 
 TEST_F(DeckViewTest, TheScoreFloatsItsChangeAndCountsToTheNewScore) {
     // The deck's pet scores its evolution times the pets' skill weight.
-    auto* pet = new InfoPet();
-    CharacterTableValues values;
-    values.type = E_CHARACTER_TYPE::PET;
-    values.idx = 9;
-    pet->setTableData(values);
-    pet->setEvolution(1);
-    for (int skill = 2; skill <= 4; ++skill) pet->setPetSkillLevel(skill, 0);
-    user().setPets({pet});
+    givePet(9, 1);
     user().getDeckInfoByIdx(1)->setPet(9);
-    const auto weigh = [](int weight) {
-        loader_test::Columns row{{"type", "2"}, {"class_type", "0"}, {"skilllevel_value", std::to_string(weight)}};
-        for (int n = 1; n <= 17; ++n) row.emplace_back("stat" + std::to_string(n) + "_value", "0");
-        loadRow("battle_power", loader_test::rowJson(row, {}));
-    };
+    const auto weigh = [](int weight) { weighBattleScore(2, 0, 0, weight); };
     weigh(1234);
     view->show(kDungeon, true);
     const DeckView::Parts& parts = view->getParts();
