@@ -18,6 +18,7 @@
 #include "data/characters/info_pet.h"
 #include "data/characters/info_unit.h"
 #include "data/game_manager.h"
+#include "data/growth/growth_tables.h"
 #include "data/json_row.h"
 #include "data/skills/info_boss_skill_flow.h"
 #include "data/skills/info_skill.h"
@@ -82,8 +83,11 @@ std::vector<Fighter> implementedFighters() {
 constexpr const char* kFighterTables[] = {
     "character",      "character_skill", "legend_character", "legend_character_skill", "boss",
     "boss_skill",     "boss_skill_flow", "pet",              "pet_skill",              "monster",
-    "monster_skill",  "character_job_skill",
+    "monster_skill",  "character_job_skill", "pet_data_evolution", "guild_raid_boss",
 };
+
+// The skeleton index of the guild raid's boss.
+constexpr int kTileBoss = 20001;
 
 class ShippedFightersTest : public ::testing::Test {
 protected:
@@ -95,6 +99,10 @@ protected:
             ASSERT_TRUE(rows.IsArray()) << table;
             ASSERT_TRUE(manager.LoadTableRows(table, rows)) << table << ": " << manager.getLoadErrorMessage();
         }
+        JsonDocument raid;
+        raid.Parse(readFile(kSource + "assets/tables/guild_raid_boss.json").c_str());
+        ASSERT_TRUE(raid.IsArray());
+        for (const JsonRow& row : raid.GetArray()) raidTiles_.insert(row["tile"].GetInt());
         JsonDocument language;
         language.Parse(readFile(kSource + "assets/tables/language.json").c_str());
         ASSERT_TRUE(language.IsArray());
@@ -136,16 +144,20 @@ protected:
         EXPECT_NE(skill, nullptr) << who << ": no skill row " << num;
         if (skill != nullptr) expectTexts(who, {skill->getNameKey(), skill->getDescKey()});
     }
-    // The body every fighter plays: waiting, walking and dying, and an attack and each skill that
-    // reach their "hit".
-    static void expectBody(const std::string& who, const platform::SkeletonData* body, const std::vector<int>& skills) {
+    // The body every fighter plays, by the names the game asks it for: waiting, walking and dying,
+    // and an attack and each skill that reach their "hit".
+    static void expectBody(const std::string& who, const InfoCharacter* record, const std::vector<int>& skills) {
+        const platform::SkeletonData* body = GameManager::GetCharacterSpineData(record);
         ASSERT_NE(body, nullptr) << who << ": no body skeleton";
-        for (const char* name : {"idle", "run", "death"}) {
+        using State = CombatActor::State;
+        for (const State state : {State::IDLE, State::MOVE, State::DIE}) {
+            const std::string name = GameManager::GetSpineAnimationName(state, record);
             EXPECT_NE(body->findAnimation(name), nullptr) << who << ": body has no \"" << name << "\"";
         }
-        std::vector<std::string> striking = {"attack"};
-        for (int skill : skills) striking.push_back("skill_" + std::to_string(skill));
-        for (const std::string& name : striking) {
+        std::vector<State> striking = {State::ATTACK};
+        for (int skill : skills) striking.push_back(static_cast<State>(static_cast<int>(State::ATTACK) + skill));
+        for (const State state : striking) {
+            const std::string name = GameManager::GetSpineAnimationName(state, record);
             const platform::SkeletonAnimationData* animation = body->findAnimation(name);
             bool hits = false;
             for (const platform::SkeletonEvent& event : animation != nullptr ? animation->events
@@ -158,6 +170,7 @@ protected:
     std::set<std::string> languages_;
     std::map<std::string, std::set<std::string>> texts_;
     std::vector<std::string> savedPaths_;
+    std::set<int> raidTiles_;
 };
 
 TEST_F(ShippedFightersTest, EveryImplementedClassHasItsRowsTextsAndSkeletons) {
@@ -185,7 +198,7 @@ TEST_F(ShippedFightersTest, EveryImplementedClassHasItsRowsTextsAndSkeletons) {
                     EXPECT_TRUE(material == 0 || characters.GetCharacterInfo(material) != nullptr)
                         << who << ": reinforcement material " << material << " is no hero";
                 }
-                expectBody(who, GameManager::GetCharacterSpineData(hero), {1, 2, 3});
+                expectBody(who, hero, {1, 2, 3});
                 break;
             }
             case Kind::Legend: {
@@ -200,7 +213,7 @@ TEST_F(ShippedFightersTest, EveryImplementedClassHasItsRowsTextsAndSkeletons) {
                 expectTexts(who, {legend->getNameKey()});
                 for (int num = 1; num <= 5; ++num)
                     expectSkill(who, skills.GetLegendCharacterSkillInfo(legend->getIdx(), num), num);
-                expectBody(who, GameManager::GetCharacterSpineData(legend), {1, 2, 3});
+                expectBody(who, legend, {1, 2, 3});
                 break;
             }
             case Kind::Boss: {
@@ -222,7 +235,21 @@ TEST_F(ShippedFightersTest, EveryImplementedClassHasItsRowsTextsAndSkeletons) {
                     EXPECT_FALSE(used.empty()) << who << ": its skill flow uses no skill";
                 }
                 for (int num : used) expectSkill(who, skills.GetBossSkillInfo(boss->getIdx(), num), num);
-                expectBody(who, GameManager::GetCharacterSpineData(boss), std::vector<int>(used.begin(), used.end()));
+                const std::vector<int> flowSkills(used.begin(), used.end());
+                if (GameManager::GetBossResourceIndex(boss->getRid()) != kTileBoss) {
+                    expectBody(who, boss, flowSkills);
+                    break;
+                }
+                // The guild raid's boss names its animations after the raid tile it stands on.
+                CharacterTables& tables = GameManager::getInstance().characters();
+                const CharacterTables::Battlefield saved = tables.GetBattlefield();
+                for (int tile : raidTiles_) {
+                    CharacterTables::Battlefield onTile = saved;
+                    onTile.guildRaidTile = [tile] { return tile; };
+                    tables.SetBattlefield(onTile);
+                    expectBody(who + " on raid tile " + std::to_string(tile), boss, flowSkills);
+                }
+                tables.SetBattlefield(saved);
                 break;
             }
             case Kind::Pet: {
@@ -233,7 +260,13 @@ TEST_F(ShippedFightersTest, EveryImplementedClassHasItsRowsTextsAndSkeletons) {
                 }
                 expectTexts(who, {pet->getNameKey()});
                 for (int num = 1; num <= 3; ++num) expectSkill(who, skills.GetPetSkillInfo(fighter.number, num), num);
-                expectBody(who, GameManager::GetCharacterSpineData(pet), {1, 2, 3});
+                // A pet's animations are named after its grade, from a new pet's to the highest evolution's.
+                const int grades = (std::max(1, GameManager::getInstance().growth().GetDataPetEvolutionMax()) - 1) / 5 + 1;
+                InfoPet grown(*pet);
+                for (int grade = 1; grade <= grades; ++grade) {
+                    grown.setEvolution((grade - 1) * 5);
+                    expectBody(who + " grade " + std::to_string(grade), &grown, {1});
+                }
                 break;
             }
         }
