@@ -1,5 +1,7 @@
 #include "stand_in_list.h"
 
+#include <rapidjson/error/en.h>
+
 #include <filesystem>
 
 namespace stand_in_list {
@@ -17,6 +19,19 @@ bool readSize(const rapidjson::Value& value, Size& size) {
     size = {value[0].GetInt(), value[1].GetInt()};
     const auto fits = [](int side) { return side >= 1 && side <= kMaxSide; };
     return fits(size.width) && fits(size.height);
+}
+
+bool parseObject(const std::string& json, rapidjson::Document& doc, std::string& error) {
+    doc.Parse(json.c_str(), json.size());
+    if (doc.HasParseError()) {
+        error = std::string("not JSON: ") + rapidjson::GetParseError_En(doc.GetParseError());
+        return false;
+    }
+    if (!doc.IsObject()) {
+        error = "not a JSON object";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace stand_in_list

@@ -17,5 +17,7 @@ constexpr int kMaxSide = 4096;
 bool safePath(const std::string& path);
 // [width, height], two whole numbers from 1 to kMaxSide.
 bool readSize(const rapidjson::Value& value, Size& size);
+// Parses a list's text into `doc`; false with the reason in `error` unless it is a JSON object.
+bool parseObject(const std::string& json, rapidjson::Document& doc, std::string& error);
 
 }  // namespace stand_in_list

@@ -1,7 +1,6 @@
 #include "stand_in_pictures.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 #include <zlib.h>
@@ -61,15 +60,7 @@ fs::path texturePathOf(const std::string& sheet) {
 
 std::optional<StandInPictures> StandInPictures::parse(const std::string& json, std::string& error) {
     rapidjson::Document doc;
-    doc.Parse(json.c_str(), json.size());
-    if (doc.HasParseError()) {
-        error = std::string("not JSON: ") + rapidjson::GetParseError_En(doc.GetParseError());
-        return std::nullopt;
-    }
-    if (!doc.IsObject()) {
-        error = "not a JSON object";
-        return std::nullopt;
-    }
+    if (!stand_in_list::parseObject(json, doc, error)) return std::nullopt;
     StandInPictures pictures;
     if (auto it = doc.FindMember("sheets"); it != doc.MemberEnd()) {
         if (!it->value.IsArray()) {

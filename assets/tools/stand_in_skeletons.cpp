@@ -1,7 +1,6 @@
 #include "stand_in_skeletons.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -184,15 +183,7 @@ const StandInSkeletons::Animation* StandInSkeletons::Skeleton::animation(const s
 
 std::optional<StandInSkeletons> StandInSkeletons::parse(const std::string& json, std::string& error) {
     rapidjson::Document doc;
-    doc.Parse(json.c_str(), json.size());
-    if (doc.HasParseError()) {
-        error = std::string("not JSON: ") + rapidjson::GetParseError_En(doc.GetParseError());
-        return std::nullopt;
-    }
-    if (!doc.IsObject()) {
-        error = "not a JSON object";
-        return std::nullopt;
-    }
+    if (!stand_in_list::parseObject(json, doc, error)) return std::nullopt;
     std::map<std::string, Animations> sets;
     if (const auto it = doc.FindMember("sets"); it != doc.MemberEnd()) {
         if (!it->value.IsObject()) {
