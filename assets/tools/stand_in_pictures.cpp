@@ -1,7 +1,6 @@
 #include "stand_in_pictures.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 #include <zlib.h>
@@ -10,26 +9,12 @@
 #include <array>
 #include <cstdint>
 
+#include "stand_in_list.h"
 #include "table_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool safePath(const std::string& path) {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;
-    for (const fs::path& part : fs::path(path)) {
-        if (part == "..") return false;
-    }
-    return true;
-}
-
-bool readSize(const rapidjson::Value& value, StandInPictures::Size& size) {
-    if (!value.IsArray() || value.Size() != 2 || !value[0].IsInt() || !value[1].IsInt()) return false;
-    size = {value[0].GetInt(), value[1].GetInt()};
-    const auto fits = [](int side) { return side >= 1 && side <= StandInPictures::kMaxSide; };
-    return fits(size.width) && fits(size.height);
-}
 
 bool readSizes(const rapidjson::Value& object, std::map<std::string, StandInPictures::Size>& out, bool paths,
                std::string& error) {
@@ -39,12 +24,12 @@ bool readSizes(const rapidjson::Value& object, std::map<std::string, StandInPict
     }
     for (const auto& member : object.GetObject()) {
         const std::string name(member.name.GetString(), member.name.GetStringLength());
-        if (paths ? !safePath(name) : name.empty()) {
+        if (paths ? !stand_in_list::safePath(name) : name.empty()) {
             error = "bad picture name \"" + name + "\"";
             return false;
         }
         StandInPictures::Size size;
-        if (!readSize(member.value, size)) {
+        if (!stand_in_list::readSize(member.value, size)) {
             error = "\"" + name + "\" needs [width, height] from 1 to " + std::to_string(StandInPictures::kMaxSide);
             return false;
         }
@@ -75,15 +60,7 @@ fs::path texturePathOf(const std::string& sheet) {
 
 std::optional<StandInPictures> StandInPictures::parse(const std::string& json, std::string& error) {
     rapidjson::Document doc;
-    doc.Parse(json.c_str(), json.size());
-    if (doc.HasParseError()) {
-        error = std::string("not JSON: ") + rapidjson::GetParseError_En(doc.GetParseError());
-        return std::nullopt;
-    }
-    if (!doc.IsObject()) {
-        error = "not a JSON object";
-        return std::nullopt;
-    }
+    if (!stand_in_list::parseObject(json, doc, error)) return std::nullopt;
     StandInPictures pictures;
     if (auto it = doc.FindMember("sheets"); it != doc.MemberEnd()) {
         if (!it->value.IsArray()) {
@@ -98,7 +75,7 @@ std::optional<StandInPictures> StandInPictures::parse(const std::string& json, s
                 return std::nullopt;
             }
             Sheet sheet{sheetIt->value.GetString(), {}};
-            if (!safePath(sheet.path)) {
+            if (!stand_in_list::safePath(sheet.path)) {
                 error = "bad sheet path \"" + sheet.path + "\"";
                 return std::nullopt;
             }

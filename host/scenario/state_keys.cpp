@@ -16,6 +16,7 @@
 #include "battle/battle.h"
 #include "battle/battle_drop_icons.h"
 #include "battle/character.h"
+#include "data/characters/info_character.h"
 #include "battle/damage_meter.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
@@ -320,6 +321,43 @@ std::string leaderPosition(const std::string&, const HostState&) {
     return ZubUtils::format("%.0f,%.0f", leader->getPositionX(), leader->getPositionY());
 }
 
+// --- the fighters' keys ---
+// ARGUMENT is "ID.skills_used" or "ID.acted", ID a record index of the battle's fighters (a hero's
+// index, a boss's or monster's id) on either side.
+std::string fighterState(const std::string& argument, const HostState&) {
+    Battle* battle = Battle::getInstance();
+    const std::size_t dot = argument.find('.');
+    if (dot == std::string::npos) return "unknown";
+    const std::string what = argument.substr(dot + 1);
+    int id = 0;
+    const auto [end, failure] = std::from_chars(argument.data(), argument.data() + dot, id);
+    if (failure != std::errc() || end != argument.data() + dot || (what != "skills_used" && what != "acted"))
+        return "unknown";
+    if (battle == nullptr) return "absent";
+    std::vector<const Character*> fighters;
+    for (const std::vector<Character*>* side :
+         {&battle->myTeamList(), &battle->enemyTeamList(), &battle->myPetTeamList(), &battle->enemyPetTeamList()}) {
+        for (const Character* member : *side) {
+            if (member != nullptr && member->getInfo() != nullptr && member->getInfo()->getIdx() == id)
+                fighters.push_back(member);
+        }
+    }
+    if (fighters.empty()) return "absent";
+    if (what == "acted") {
+        return std::any_of(fighters.begin(), fighters.end(), [](const Character* f) { return f->hasActed(); })
+                   ? "true"
+                   : "false";
+    }
+    std::string used;
+    for (int skill = 1; skill <= 3; ++skill) {
+        const bool any = std::any_of(fighters.begin(), fighters.end(),
+                                     [skill](const Character* f) { return f->getSkillUses(skill) > 0; });
+        if (any) used += (used.empty() ? "" : ",") + std::to_string(skill);
+    }
+    return used.empty() ? "none" : used;
+}
+// --- end of the fighters' keys ---
+
 constexpr StateKey kKeys[] = {
     {"table_version", "the table version the game holds", tableVersion},
     {"table_pass", "the host's table pass: idle, running, complete or failed", tablePass},
@@ -376,6 +414,9 @@ constexpr StateKey kKeys[] = {
     {"hud_minimap_team", "where the team's minimap points stand, x,y each (rounded), joined by ;", hudMinimapTeam},
     {"leader_position", "where the team's leader stands on the field, x,y rounded", leaderPosition},
     {"damage_meter", "the field HUD's damage meter: true open, false closed, none without a HUD", damageMeterOpen},
+    {"fighter.", "fighter ID's skills used (1,2,3 or none) or whether it ever attacked, cast or walked (true or "
+                 "false); absent when not fighting",
+     fighterState},
 };
 
 
@@ -414,7 +455,11 @@ std::string StateKeys::help() {
     for (const StateKey& entry : kKeys) {
         std::string name = entry.key;
         if (name.ends_with('.'))
-            name += name == "stored." ? "KEY" : name == "equipment_grades." || name == "item_count." ? "INDEX" : name == "size." ? "PATH" : "TABLE";
+            name += name == "stored." ? "KEY"
+                    : name == "equipment_grades." || name == "item_count." ? "INDEX"
+                    : name == "size."                                     ? "PATH"
+                    : name == "fighter."                                  ? "ID.skills_used|acted"
+                                                                          : "TABLE";
         name.resize(std::max<std::size_t>(name.size() + 1, 29), ' ');
         out += "  " + name + entry.help + "\n";
     }

@@ -186,6 +186,8 @@ public:
     float getSkillValue(E_CHARACTER_SKILL slot);
     // The full cool time of skill 1..3: the table's (9 s without a skill) times both rates.
     float getFullCoolTime(int skill) const;
+    // How often skill 1..3 was used since the actor was made (0 for other numbers).
+    int getSkillUses(int skill) const { return skill >= 1 && skill <= 3 ? skillUses[skill - 1] : 0; }
     bool isSkillEnable(int skill);
     bool isTargetSkillEnable(int skill, bool flag);
     void calculateCoolTime(float dt);
@@ -462,6 +464,7 @@ public:
     platform::Color3B spineColor;
     float attackDelayTime = 0.0f;
     std::array<float, 3> skillCoolTime{};
+    std::array<int, 3> skillUses{};
     std::int64_t currentHP = 0;
     std::int64_t maxHP = 0;
     std::string supporterAniName;

@@ -140,6 +140,7 @@ void CharacterNode::setCompulsionVisible(bool visible) {
 void CharacterNode::changeAnimation(STATE newState, bool forced) {
     if (!forced && (state == STATE_DIE || state == newState)) return;
     state = newState;
+    if (newState >= STATE_ATTACK && newState <= STATE_MOVE && newState != STATE_IDLE) acted = true;
     if (getNumberOfRunningActions() == 0 && getOpacity() != 255) setOpacity(255);
     moveDirection = E_DIRECTION_NONE;
     trackEntry = nullptr;

@@ -93,6 +93,9 @@ public:
     virtual void setDirection(DIRECTION value) { direction = value; }
     virtual STATE getState() const { return state; }
     virtual void setState(STATE value) { state = value; }
+    // Whether the actor ever attacked, cast a skill or walked since it was made: what a watcher of
+    // a battle checks so that no fighter stands still all of it.
+    bool hasActed() const { return acted; }
     virtual platform::Node* getField() const { return field; }
     virtual void setField(platform::Node* value) { field = value; }
     virtual int getEquip() const { return equip; }
@@ -173,6 +176,7 @@ public:
     E_DIRECTION moveDirection = E_DIRECTION_RIGHT;
     DIRECTION direction = DIRECTION_RIGHT;
     STATE state = STATE_NONE;
+    bool acted = false;
     platform::Node* field = nullptr;
     int equip = 0;
     bool leader = false;

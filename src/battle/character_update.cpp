@@ -180,6 +180,7 @@ float Character::getFullCoolTime(int skill) const {
 
 void Character::useSkill(int skill) {
     if (skill < 1 || skill > 3) return;
+    ++skillUses[skill - 1];
     const float full = getFullCoolTime(skill);
     float& elapsed = skillCoolTime[skill - 1];
     elapsed -= full;
