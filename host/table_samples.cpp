@@ -416,7 +416,7 @@ std::string eventDropSample() {
 }
 
 std::string adsDrawSample() {
-    const InfoEventADSDrawReward* slot = firstOf(GameManager::getInstance().eventRewards().GetInfoEventAdsDrawReward());
+    const InfoEventADSDrawReward* slot = firstOf(GameManager::getInstance().eventRewards().GetInfoEventADSDrawReward());
     if (slot == nullptr) return {};
     return ZubUtils::format("slot %d: %d/%d x%d", slot->getIdx(), slot->getRewardType(), slot->getRewardIdx(),
                             slot->getRewardCount());

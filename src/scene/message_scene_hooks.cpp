@@ -1,5 +1,7 @@
 // What the message handlers reach in the main scene and its HUD, registered once at start.
 #include "battle/damage_meter.h"
+#include "data/game_manager.h"
+#include "data/guild/guild_tables.h"
 #include "net/messages/packet_manager.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
@@ -44,6 +46,8 @@ const bool messageSceneHooksRegistered = [] {
     screens.checkPortraitCondition = [](int trigger, int value, int extra) {
         if (GameScene* scene = GameScene::getInstance()) scene->checkPortraitCondition(trigger, value, extra);
     };
+    // A guild record's new point total re-tests its portrait.
+    GameManager::getInstance().guild().SetPortraitCheck(screens.checkPortraitCondition);
     screens.currentDungeon = []() -> InfoDungeon* {
         const GameScene* scene = GameScene::getInstance();
         return scene != nullptr ? scene->getCurrentDungeon() : nullptr;

@@ -14,6 +14,7 @@
 #include "data/growth/growth_tables.h"
 #include "data/guide/guide_tables.h"
 #include "data/guild/guild_records.h"
+#include "data/guild/guild_tables.h"
 #include "data/guild/info_guild.h"
 #include "data/mail/info_gift.h"
 #include "data/pub/info_pub_dungeon_floor.h"
@@ -136,6 +137,7 @@ void offerPlayerToTables(UserInfo& info) {
         return info.isZuvuvorDungeonStageCleared(chapter, stageNum);
     };
     manager.dungeons().SetPlayer(std::move(climber));
+    manager.guild().SetRaidPhase([&info] { return info.getGuildInfo()->isRaidPhase(); });
 }
 
 }  // namespace

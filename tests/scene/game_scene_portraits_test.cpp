@@ -17,6 +17,7 @@
 #include "data/characters/info_unit.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
+#include "data/guild/info_guild.h"
 #include "data/records/info_equip.h"
 #include "platform/core/ref_vector.h"
 #include "data/rankings/ranking_tables.h"
@@ -226,6 +227,22 @@ TEST_F(GameScenePortraitsTest, TheThirtiethCallOfACountingTriggerGrantsItsTitle)
     // Owned, it counts no more.
     scene->checkPortraitCondition(62, 0, 0);
     EXPECT_EQ(scene->getPortraitProgress()[62], 30u);
+}
+
+TEST_F(GameScenePortraitsTest, GuildPointsRewardedUpToFiftyThousandEarnTheirPortrait) {
+    InfoPortrait* title = addPortrait(1036);
+    InfoGuild* guild = UserInfo::getInstance().getGuildInfo();
+    guild->setPoint(0);
+    constexpr int kGuildReward = 16;
+    constexpr int kGuildPoints = 2;
+    scene->addReward(kGuildReward, kGuildPoints, 49999);
+    EXPECT_EQ(guild->getPoint(), 49999);
+    EXPECT_FALSE(title->getIsOpen());
+    scene->addReward(kGuildReward, kGuildPoints, 1);
+    EXPECT_TRUE(title->getIsOpen());
+    ASSERT_TRUE(awaitGrants(1));
+    EXPECT_EQ(grantsSent(), (std::vector<int>{1036}));
+    guild->setPoint(0);
 }
 
 TEST_F(GameScenePortraitsTest, CountersAddResetAndKeepTheirOwnRules) {

@@ -1,5 +1,5 @@
+#include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "data/dungeons/dungeon_tables.h"
 #include "data/dungeons/info_dungeon_tower.h"
@@ -10,14 +10,6 @@
 namespace {
 
 using TowerFloor = InfoDungeonTowerStage;
-
-// A boss floor's stage index names a boss, another floor's a line-up, so one index may stand for a
-// floor of each kind: a refresh rewrites the first floor of the row's index and kind.
-bool sameTowerFloor(const TowerFloor& floor, const JsonRow& row) {
-    using record_table_detail::intColumn;
-    return floor.getStageIdx() == intColumn(row, "stage_idx") &&
-           floor.isBossFloor() == (intColumn(row, "type") == TowerFloor::kBossFloor);
-}
 
 RecordTable<TowerFloor> dungeonTowerStageTable() {
     RecordTable<TowerFloor> table{
@@ -33,8 +25,10 @@ RecordTable<TowerFloor> dungeonTowerStageTable() {
         .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<TowerFloor>& {
             return manager.dungeons().towerStageList;
         },
+        // A refresh rewrites the first floor of the row's stage index, whatever its kind.
         .keyColumn = "stage_idx",
-        .sameRow = sameTowerFloor,
+        .existing = [](GameManager& manager,
+                       std::int32_t key) { return manager.dungeons().GetDungeonTowerStage(key, false); },
     };
     appendTowerRewardColumns(table.columns);
     return table;

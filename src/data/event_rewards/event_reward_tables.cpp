@@ -46,7 +46,7 @@ InfoEventDropItem* EventRewardTables::GetInfoEventDropItem(int idx, int fieldTyp
     });
 }
 
-InfoEventADSDrawReward* EventRewardTables::GetInfoEventAdsDrawReward(int idx) const {
+InfoEventADSDrawReward* EventRewardTables::GetInfoEventADSDrawReward(int idx) const {
     return adsDrawRewardList.find([idx](const InfoEventADSDrawReward& record) { return record.getIdx() == idx; });
 }
 

@@ -42,8 +42,8 @@ public:
     int GetInternOpenDay() const;
     const RecordList<InfoEventDropItem>& GetInfoEventDropItem() const { return eventDropItemList; }
     InfoEventDropItem* GetInfoEventDropItem(int idx, int fieldType, int fieldIdx) const;
-    const RecordList<InfoEventADSDrawReward>& GetInfoEventAdsDrawReward() const { return adsDrawRewardList; }
-    InfoEventADSDrawReward* GetInfoEventAdsDrawReward(int idx) const;
+    const RecordList<InfoEventADSDrawReward>& GetInfoEventADSDrawReward() const { return adsDrawRewardList; }
+    InfoEventADSDrawReward* GetInfoEventADSDrawReward(int idx) const;
 
     // Set by the player state; unset, a loaded slot marks nothing. Answers the one it replaces.
     AdsDrawSlot SetAdsDrawSlot(AdsDrawSlot mark) { return std::exchange(adsDrawSlot, std::move(mark)); }

@@ -159,28 +159,30 @@ TEST_F(DungeonTowerTest, TopFloorIsTheHighestBossFloorOfThePlayersLevel) {
     EXPECT_EQ(tables.GetDungeonTowerMaxFloor(), 0);
 }
 
-TEST_F(DungeonTowerTest, RefreshTellsBossAndOrdinaryFloorsOfOneIndexApart) {
+TEST_F(DungeonTowerTest, RefreshRewritesTheFirstFloorOfTheStageIndex) {
     using dungeon_rows::towerStageColumns;
     ASSERT_TRUE(loadPass("dungeon_tower_boss", true, dungeon_rows::rows({dungeon_rows::towerBossColumns(40, "2")})));
     ASSERT_TRUE(loadPass("dungeon_tower", true, dungeon_rows::rows({dungeon_rows::towerLineUpColumns(40)})));
-    ASSERT_TRUE(pass(true, dungeon_rows::rows({towerStageColumns(2, 5, 2, 40), towerStageColumns(2, 4, 1, 40)})));
+    ASSERT_TRUE(pass(true, dungeon_rows::rows({towerStageColumns(2, 5, 2, 40), towerStageColumns(2, 4, 1, 41)})));
+    // One index names boss 40 on a boss floor and line-up 40 on an ordinary one.
     EXPECT_FLOAT_EQ(tables.GetDungeonTowerBoss(40, false)->getCSize(), 2.0f) << "an integer size is a float";
     EXPECT_EQ(tables.GetDungeonTowerInfo(40, false)->getUnitIdx(0), 1001);
 
-    InfoDungeonTowerStage* boss = tables.GetDungeonTowerStage(2, 5, false);
-    InfoDungeonTowerStage* ordinary = tables.GetDungeonTowerStage(2, 4, false);
-    ASSERT_NE(boss, ordinary);
-    // The ordinary floor first: found by its index alone, it would overwrite the boss floor.
-    ASSERT_TRUE(pass(false, dungeon_rows::rows({towerStageColumns(2, 3, 1, 40), towerStageColumns(2, 6, 2, 40)})));
-    EXPECT_EQ(tables.towerStageList.size(), 2u);
+    InfoDungeonTowerStage* boss = tables.GetDungeonTowerStage(40, false);
+    InfoDungeonTowerStage* ordinary = tables.GetDungeonTowerStage(41, false);
+    ASSERT_NE(boss, nullptr);
+    ASSERT_NE(ordinary, nullptr);
+    // Floors are keyed by their stage index alone: an ordinary row of index 40 rewrites the boss
+    // floor of that index, whatever its kind, and a new index is appended.
+    ASSERT_TRUE(pass(false, dungeon_rows::rows({towerStageColumns(2, 3, 1, 40), towerStageColumns(3, 6, 2, 42)})));
+    EXPECT_EQ(tables.towerStageList.size(), 3u);
     EXPECT_EQ(tables.GetDungeonTowerStage(40, false), boss);
-    EXPECT_EQ(boss->getFloor(), 6);
-    EXPECT_TRUE(boss->isBossFloor());
-    EXPECT_EQ(ordinary->getFloor(), 3);
-    EXPECT_FALSE(ordinary->isBossFloor());
-    EXPECT_EQ(tables.GetDungeonTowerStage(2, 3, false), ordinary);
+    EXPECT_EQ(boss->getFloor(), 3);
+    EXPECT_FALSE(boss->isBossFloor());
+    EXPECT_EQ(ordinary->getFloor(), 4);
+    EXPECT_EQ(tables.GetDungeonTowerStage(42, false)->getLevel(), 3);
+    EXPECT_EQ(tables.GetDungeonTowerStage(2, 3, false), boss);
     EXPECT_EQ(tables.GetDungeonTowerStage(2, 8, false), nullptr);
-    EXPECT_EQ(tables.GetDungeonTowerStage(2, 8, true), ordinary);
 }
 
 TEST_F(DungeonTowerTest, RefreshAppendsANewLevelAfterTheOthers) {

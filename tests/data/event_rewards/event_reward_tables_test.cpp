@@ -110,7 +110,7 @@ TEST_F(EventRewardLoaderTest, LoaderKits) {
     loader_kit::checkTable<InfoEventADSDrawReward>({
         "event_ads_draw_reward",
         drawColumns(2),
-        [](GameManager&) { return eventTables().GetInfoEventAdsDrawReward(2); },
+        [](GameManager&) { return eventTables().GetInfoEventADSDrawReward(2); },
         [](const InfoEventADSDrawReward& r) {
             EXPECT_EQ((std::vector<int>{r.getRewardType(), r.getRewardIdx(), r.getRewardCount()}),
                       (std::vector<int>{1, 2, 50}));
@@ -226,13 +226,13 @@ TEST_F(EventRewardLoaderTest, DrawSlotsAreOfferedOnTheMainThread) {
     EXPECT_TRUE(marked.empty());
     loader_kit::drain();
     EXPECT_EQ(marked, (std::vector<std::size_t>{1, 0, 2}));
-    EXPECT_EQ(tables.GetInfoEventAdsDrawReward().size(), 5u);
+    EXPECT_EQ(tables.GetInfoEventADSDrawReward().size(), 5u);
 
     marked.clear();
     ASSERT_TRUE(load("event_ads_draw_reward", true, drawColumns(2), {{"reward_count", "70"}}));
     EXPECT_EQ(marked, (std::vector<std::size_t>{1}));
-    EXPECT_EQ(tables.GetInfoEventAdsDrawReward(2)->getRewardCount(), 70);
-    EXPECT_EQ(tables.GetInfoEventAdsDrawReward().size(), 5u);
+    EXPECT_EQ(tables.GetInfoEventADSDrawReward(2)->getRewardCount(), 70);
+    EXPECT_EQ(tables.GetInfoEventADSDrawReward().size(), 5u);
 }
 
 }  // namespace

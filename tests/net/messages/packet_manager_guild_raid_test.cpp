@@ -123,6 +123,28 @@ TEST_F(GuildRaidMessagesTest, OnlyASuccessfulReadWithCodeThreeOpensTheRaid) {
     }
 }
 
+TEST_F(GuildRaidMessagesTest, ARunningRaidGivesABossBelowHalfItsLevelsHpItsSecondForm) {
+    auto* level = new InfoGuildRaidLevel();
+    level->setIdx(2);
+    level->setMaxHp(20000);
+    GameManager::getInstance().guild().guildRaidLevelList.adopt(level);
+    Language::SetTextTable(0, {{"str_guild_raid_boss_after1", "Enraged"}, {"str_guild_raid_boss_before1", "Calm"}});
+    joinGuild(55, 1);
+    const struct {
+        std::uint8_t code;
+        int index;
+        const char* name;
+    } cases[] = {{3, 20002, "Enraged"}, {1, 20001, "Calm"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.code));
+        // The read leaves tile 1 at 9000 of the level's 20000.
+        answerRead(c.code, {1});
+        EXPECT_EQ(handled([](auto done) { GuildRaid::readGuildRaid(done); }), 1);
+        EXPECT_EQ(firstBoss->getBossIndex(), c.index);
+        EXPECT_EQ(firstBoss->getName(), c.name);
+    }
+}
+
 TEST_F(GuildRaidMessagesTest, TheEntrySplitGivesTheFreeEntriesFirst) {
     const struct {
         float freeCount;
