@@ -14,6 +14,7 @@
 #include "data/growth/growth_tables.h"
 #include "data/guide/guide_tables.h"
 #include "data/guild/guild_records.h"
+#include "data/guild/guild_tables.h"
 #include "data/guild/info_guild.h"
 #include "data/mail/info_gift.h"
 #include "data/pub/info_pub_dungeon_floor.h"
@@ -56,6 +57,11 @@ void offerPlayerToTables(UserInfo& info) {
     // The player's own locks are judged against the shipped "content_lock" rows.
     info.setContentLockCheck([&manager](int lockIdx) {
         return ContentLocks::CheckContentLock(manager.guide().GetInfoContentLock(lockIdx));
+    });
+    // A raid boss past half health changes form only while the player's guild raid is in its phase.
+    manager.guild().SetRaidPhase([&info] {
+        const InfoGuild* guild = info.getGuildInfo();
+        return guild != nullptr && guild->isRaidPhase();
     });
     manager.eventRewards().SetAdsDrawSlot(
         [&info](std::size_t slot) { info.setAdsDrawRewardTaken(slot, true); });
@@ -202,4 +208,11 @@ void UserInfo::setSaveBoolValue(const std::string& key, bool value) {
 
 bool UserInfo::getSaveBoolValue(const std::string& key) {
     return platform::UserDefault::getInstance().getBoolForKey(key, false);
+}
+
+void UserInfo::listHooks(HookSlots& into) const {
+    addHookSlot(into, "UserInfo", "portraitCheck", static_cast<bool>(portraitCheck));
+    addHookSlot(into, "UserInfo", "contentLockCheck", static_cast<bool>(contentLockCheck));
+    addHookSlot(into, "UserInfo", "speedFieldSource", static_cast<bool>(speedFieldSource));
+    addHookSlot(into, "UserInfo", "pubDungeonTileShown", static_cast<bool>(pubDungeonTileShown));
 }
