@@ -217,6 +217,8 @@ public:
         int npcNum = 0;
     };
     virtual void showTownQuestPopup(InfoTown* town, int npcNum);
+    // The same by the town's index, which the town's own table may not list.
+    void showTownQuestPopup(int townIdx, int npcNum);
     // Shows the board for the town's NPC of that number; set by the board's layer.
     using TownQuestOpener = void (*)(PopupBase* board, int townIndex, int npcNum);
     static void SetTownQuestOpener(TownQuestOpener opener);

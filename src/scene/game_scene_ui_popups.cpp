@@ -7,6 +7,7 @@
 #include "platform/core/ref_ptr.h"
 #include "data/world/info_npc.h"
 #include "data/world/info_town.h"
+#include "data/game_manager.h"
 #include "data/world/world_tables.h"
 #include "scene/game_scene_ui.h"
 #include "scene/hero_effects/summon_unit_effect.h"
@@ -266,13 +267,21 @@ void GameSceneUI::showTownMultiShopPopup() { showPrebuiltPopup(*this, "TownMulti
 void GameSceneUI::SetTownQuestOpener(TownQuestOpener opener) { townQuestOpener = opener; }
 
 void GameSceneUI::showTownQuestPopup(InfoTown* town, int npcNum) {
-    townQuestRequest = {town, npcNum};
+    if (town == nullptr) {
+        platform::Log::warning("HUD: no town for the quest board");
+        return;
+    }
+    showTownQuestPopup(town->getTownIdx(), npcNum);
+}
+
+void GameSceneUI::showTownQuestPopup(int townIdx, int npcNum) {
+    townQuestRequest = {GameManager::getInstance().world().GetTownInfo(townIdx), npcNum};
     auto* board = dynamic_cast<PopupBase*>(getPrebuilt("TownQuestPopup"));
-    if (board == nullptr || townQuestOpener == nullptr || town == nullptr) {
+    if (board == nullptr || townQuestOpener == nullptr) {
         platform::Log::warning("HUD: no town quest board to show");
         return;
     }
-    townQuestOpener(board, town->getTownIdx(), npcNum);
+    townQuestOpener(board, townIdx, npcNum);
 }
 
 void GameSceneUI::ListHooks(HookSlots& into) {

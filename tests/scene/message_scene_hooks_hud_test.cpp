@@ -40,7 +40,7 @@ TEST_F(MessageSceneHooksHudTest, TheRepliesReadTheShownTutorialFieldAndRunningCo
 }
 
 TEST_F(MessageSceneHooksHudTest, TheMatchingRefusalClosesTheHudsDeckEditor) {
-    scene_test::SlotPopup* editor = scene_test::SlotPopup::make("UnitDeckPopup");
+    scene_test::SlotPopup* editor = scene_test::SlotPopup::make("DeckEditorStandIn");
     ASSERT_NE(editor, nullptr);
     // Kept past its removal, to look at it once closed.
     editor->retain();
@@ -49,7 +49,7 @@ TEST_F(MessageSceneHooksHudTest, TheMatchingRefusalClosesTheHudsDeckEditor) {
     ASSERT_TRUE(editor->isVisible());
     screens().hideDeckEditor();
     // Closed as a listed popup: out of the list and off the HUD.
-    EXPECT_EQ(hud()->getPopup("UnitDeckPopup"), nullptr);
+    EXPECT_EQ(hud()->getPopup("DeckEditorStandIn"), nullptr);
     EXPECT_EQ(editor->getParent(), nullptr);
     hud()->setDeckPopup(nullptr);
     editor->release();
