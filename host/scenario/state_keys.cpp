@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/hook_census.h"
 #include "boot_summary.h"
 #include "hud_field_keys.h"
 #include "data/e_goods.h"
@@ -144,6 +145,14 @@ std::string nodeSize(const std::string& path, const HostState&) {
 std::string hudPopups(const std::string&, const HostState&) {
     const GameSceneUI* hud = GameSceneUI::getInstance();
     return hud ? std::to_string(hud->popupList.size()) : "none";
+}
+
+std::string unsetHooks(const std::string&, const HostState&) {
+    const std::vector<std::string> names = hook_census::unset();
+    if (names.empty()) return "none";
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : " ") + name;
+    return text;
 }
 
 std::string currentMenu(const std::string&, const HostState&) {
@@ -379,6 +388,8 @@ constexpr StateKey kKeys[] = {
      itemCount},
     {"size.", "the size of the node at PATH as WxH, unscaled (\"none\" when not there)", nodeSize},
     {"hud_popups", "the popups the HUD lists (\"none\" outside the main scene)", hudPopups},
+    {"unset_hooks", "the hook slots nothing installed and no later screen waits for, by name (\"none\" when all are)",
+     unsetHooks},
     {"current_menu", "the bottom-menu tab open: 0 none, 1 heroes ... 5 shop", currentMenu},
     {"minimap_view", "the minimap's view: tiles or points", minimapView},
     {"battle_speed", "the battle speed of the place the player stands on, 1 to 4", battleSpeed},

@@ -6,6 +6,7 @@
 #include "data/events/day_of_week_local_push.h"
 #include "data/events/event_tables.h"
 #include "data/game_manager.h"
+#include "data/guild/guild_tables.h"
 #include "net/game_url_setting.h"
 #include "net/global.h"
 #include "net/messages/packet_manager.h"
@@ -93,7 +94,11 @@ GameScene::GameScene() { currentGameScene = this; }
 
 GameScene::~GameScene() {
     // A newer main scene may already have taken the slot.
-    if (currentGameScene == this) currentGameScene = nullptr;
+    if (currentGameScene == this) {
+        currentGameScene = nullptr;
+        UserInfo::getInstance().setPortraitCheck({});
+        GameManager::getInstance().guild().SetPortraitCheck({});
+    }
     removeFieldTouchListener();
     DisconnectChatServer();
     chatManager.reset();
@@ -123,6 +128,12 @@ bool GameScene::init() {
         const GameScene* scene = GameScene::getInstance();
         return scene != nullptr ? scene->getCurrentDungeonPubFloorTile() : nullptr;
     });
+    // The player state and the guild records re-test the scene's portraits while it runs.
+    const auto portraitCheck = [](int condition, int value, int extra) {
+        if (GameScene* scene = GameScene::getInstance()) scene->checkPortraitCondition(condition, value, extra);
+    };
+    UserInfo::getInstance().setPortraitCheck(portraitCheck);
+    GameManager::getInstance().guild().SetPortraitCheck(portraitCheck);
     initUI();
     scheduleUpdate();
     TutorialLayer* tutorial = hud ? hud->getTutorialLayer() : nullptr;

@@ -841,7 +841,10 @@ private:
     int fieldObjectNumber() const;
     void placeMainObjects();
     bool checkExits(const Character& leader);
-    void checkEntrances(const Character& leader);
+    // False when the frame ends there (a locked entrance's toast).
+    bool checkEntrances(const Character& leader);
+    // The HUD's event mark, and the legend button's mark while the legend event's reward is open.
+    void drawEventAlarm();
     void dailyReset();
     void drawLeaderMarks(Character& leader);
     bool touchInLane(const platform::Touch* touch, int lane) const;

@@ -17,6 +17,7 @@
 #include "platform/scene/layer.h"
 #include "scene/menu/e_menu.h"
 #include "state/user_info_property.h"
+#include "toolkit/hook_slots.h"
 
 namespace platform {
 class Label;
@@ -117,6 +118,10 @@ public:
     // the creature park, the GM raid and the event contents), registered once by that class.
     using NamedPopupCloser = void (*)(PopupBase* popup);
     static void SetNamedPopupCloser(const std::string& name, NamedPopupCloser closer);
+    // The names whose classes close with hidePopup(false) when closed by name.
+    static const std::vector<std::string>& OwnClosingPopupNames();
+    // The openers and closers the layer above sets, by name.
+    static void ListHooks(HookSlots& into);
 
     // Builds the whole HUD; false only when the layer cannot be initialised.
     bool init() override;
@@ -197,6 +202,8 @@ public:
     // quest's field play starts at once, elsewhere after the walk is confirmed.
     void startNormalQuestAuto();
     void normalQuestAutoModeOn();
+    // The auto-run walks on to the field of the quest the normal box shows next.
+    void goToFrontNormalQuestField();
     // Every complete town quest asked to finish, without waiting between them.
     void getAllCompletedNormalQuestRewards();
     // The fly-in of a received reward towards the bottom menu.
@@ -210,6 +217,11 @@ public:
         int npcNum = 0;
     };
     virtual void showTownQuestPopup(InfoTown* town, int npcNum);
+    // The same by the town's index, which the town's own table may not list.
+    void showTownQuestPopup(int townIdx, int npcNum);
+    // Shows the board for the town's NPC of that number; set by the board's layer.
+    using TownQuestOpener = void (*)(PopupBase* board, int townIndex, int npcNum);
+    static void SetTownQuestOpener(TownQuestOpener opener);
     // Opens the quest board of the town's quest NPC listed last; false when the town has none.
     bool showLastQuestNpcPopup(InfoTown* town);
     const TownQuestRequest& getTownQuestRequest() const { return townQuestRequest; }
@@ -635,7 +647,7 @@ public:
     virtual void setMailAlarm(bool on);
     bool getMailAlarm() const { return mailAlarm; }
     // The events button's mark.
-    virtual void setEventAlarm(bool on) { eventAlarm = on; }
+    virtual void setEventAlarm(bool on);
     bool getEventAlarm() const { return eventAlarm; }
 
     // --- The HUD's own update and the buff icons (game_scene_ui_update.cpp) ---
@@ -732,6 +744,9 @@ public:
     void hideTopMenu();
     // The drop-down menu's close that many handlers end with.
     void closeTopOptionPanel();
+    // The attendance marks of the option button and of the menu's ATTEND button, always together.
+    void setAttendAlarm(bool on);
+    bool getAttendAlarm() const;
     platform::Scale9Sprite* topOptionPanel = nullptr;
     std::array<ZubNode::ZubButtonItem*, 2> topOptionButtons{};
     ZubNode::ZubButtonItem* optionButton = nullptr;

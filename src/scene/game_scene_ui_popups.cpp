@@ -1,4 +1,5 @@
 // The HUD's popup stack: the list's order says which popup is on top.
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -6,6 +7,7 @@
 #include "platform/core/ref_ptr.h"
 #include "data/world/info_npc.h"
 #include "data/world/info_town.h"
+#include "data/game_manager.h"
 #include "data/world/world_tables.h"
 #include "scene/game_scene_ui.h"
 #include "scene/hero_effects/summon_unit_effect.h"
@@ -21,18 +23,20 @@ std::map<std::string, GameSceneUI::NamedPopupCloser>& namedPopupClosers() {
     return closers;
 }
 
-// The names whose classes close with hidePopup(false) when closed by name.
 bool closesByOwnClass(const std::string& name) {
-    static const char* const kNames[] = {"DungeonLabPopup",          "MonParkPopup",         "GMRaidPopup",
-                                         "EventDetailPopup",         "MinimapEventPopup",    "RuinsExpeditionEventPopup",
-                                         "BuffSelectEventPopup"};
-    for (const char* special : kNames) {
-        if (name == special) return true;
-    }
-    return false;
+    const std::vector<std::string>& names = GameSceneUI::OwnClosingPopupNames();
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 }  // namespace
+
+const std::vector<std::string>& GameSceneUI::OwnClosingPopupNames() {
+    static const std::vector<std::string> names = {"DungeonLabPopup",   "MonParkPopup",
+                                                   "GMRaidPopup",       "EventDetailPopup",
+                                                   "MinimapEventPopup", "RuinsExpeditionEventPopup",
+                                                   "BuffSelectEventPopup"};
+    return names;
+}
 
 void GameSceneUI::SetNamedPopupCloser(const std::string& name, NamedPopupCloser closer) {
     if (closer) {
@@ -181,6 +185,7 @@ GameSceneUI::BingoRefresher bingoReader = nullptr;
 GameSceneUI::BingoRefresher bingoDrawer = nullptr;
 GameSceneUI::ArenaOpener arenaOpener = nullptr;
 GameSceneUI::HeroOpener heroOpener = nullptr;
+GameSceneUI::TownQuestOpener townQuestOpener = nullptr;
 
 // The pre-built popup's own show; false when the HUD has none of that slot.
 bool showPrebuiltPopup(const GameSceneUI& hud, const std::string& slot) {
@@ -259,9 +264,39 @@ void GameSceneUI::showTownCostumePopup() { showPrebuiltPopup(*this, "TownCostume
 void GameSceneUI::showTownGuildShopPopup() { showPrebuiltPopup(*this, "TownGuildShopPopup"); }
 void GameSceneUI::showTownMultiShopPopup() { showPrebuiltPopup(*this, "TownMultiShopPopup"); }
 
+void GameSceneUI::SetTownQuestOpener(TownQuestOpener opener) { townQuestOpener = opener; }
+
 void GameSceneUI::showTownQuestPopup(InfoTown* town, int npcNum) {
-    townQuestRequest = {town, npcNum};
-    showPrebuiltPopup(*this, "TownQuestPopup");
+    if (town == nullptr) {
+        platform::Log::warning("HUD: no town for the quest board");
+        return;
+    }
+    showTownQuestPopup(town->getTownIdx(), npcNum);
+}
+
+void GameSceneUI::showTownQuestPopup(int townIdx, int npcNum) {
+    townQuestRequest = {GameManager::getInstance().world().GetTownInfo(townIdx), npcNum};
+    auto* board = dynamic_cast<PopupBase*>(getPrebuilt("TownQuestPopup"));
+    if (board == nullptr || townQuestOpener == nullptr) {
+        platform::Log::warning("HUD: no town quest board to show");
+        return;
+    }
+    townQuestOpener(board, townIdx, npcNum);
+}
+
+void GameSceneUI::ListHooks(HookSlots& into) {
+    const auto add = [&into](const std::string& entry, bool installed) {
+        addHookSlot(into, "GameSceneUI", entry.c_str(), installed);
+    };
+    add("npcShopOpener", npcShopOpener != nullptr);
+    add("eventCoinShopOpener", eventCoinShopOpener != nullptr);
+    add("bingoReader", bingoReader != nullptr);
+    add("bingoDrawer", bingoDrawer != nullptr);
+    add("arenaOpener", arenaOpener != nullptr);
+    add("heroOpener", heroOpener != nullptr);
+    add("townQuestOpener", townQuestOpener != nullptr);
+    for (const std::string& name : OwnClosingPopupNames())
+        add("namedPopupCloser." + name, namedPopupClosers().count(name) != 0);
 }
 
 bool GameSceneUI::showLastQuestNpcPopup(InfoTown* town) {

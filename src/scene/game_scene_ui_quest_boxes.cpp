@@ -229,6 +229,19 @@ void GameSceneUI::startNormalQuestAuto() {
         });
 }
 
+void GameSceneUI::goToFrontNormalQuestField() {
+    GameScene* scene = GameScene::getInstance();
+    const InfoWorldMap* here = scene != nullptr ? scene->getCurrentFieldMap() : nullptr;
+    auto* quest = normalQuestBox != nullptr ? dynamic_cast<InfoQuestNormal*>(normalQuestBox->getQuest()) : nullptr;
+    if (here == nullptr || quest == nullptr) {
+        endedNormalQuestAuto();
+        return;
+    }
+    const InfoWorldMap* field = GameManager::getInstance().world().GetWorldMapInfo(quest->getQuestIdx());
+    if (field == nullptr || (field->getX() == here->getX() && field->getY() == here->getY())) return;
+    scene->fieldMove(field->getX(), field->getY(), 8, {});
+}
+
 void GameSceneUI::getAllCompletedNormalQuestRewards() {
     // The server holds the daily finish limit; every complete quest is asked for.
     std::vector<InfoQuestNormal*> taken = UserInfo::getInstance().getQuestNormalList();

@@ -514,3 +514,19 @@ void GameSceneUI::showTopButtons(bool show) {
     if (topButtonStrip != nullptr) topButtonStrip->setVisible(show);
     checkEventButton();
 }
+
+void GameSceneUI::setAttendAlarm(bool on) {
+    for (ZubNode::ZubButtonItem* button : {optionButton, topOptionButtons[1]}) {
+        if (button != nullptr && button->icon2 != nullptr) button->icon2->setVisible(on);
+    }
+}
+
+bool GameSceneUI::getAttendAlarm() const {
+    const ZubNode::ZubButtonItem* attend = topOptionButtons[1];
+    return attend != nullptr && attend->icon2 != nullptr && attend->icon2->isVisible();
+}
+
+void GameSceneUI::setEventAlarm(bool on) {
+    eventAlarm = on;
+    if (platform::Sprite* dot = redDotOf(getTopButton(TOP_EVENT))) dot->setVisible(on);
+}

@@ -59,6 +59,10 @@ constexpr int kPubCode = 1115;
 constexpr int kExitTag = 1;
 constexpr int kMoveRefused = 0;
 constexpr int kDirectionUp = 3;
+// The legend event, whose open reward also marks the legend button.
+constexpr int kLegendAlarmEvent = 58;
+// A GM raid that has stages left to play keeps the event mark on.
+constexpr int kLastGmRaidStage = 5;
 // The shop types whose countdowns the player state keeps.
 constexpr std::array<int, 7> kUpdateTownShopTypes = {1, 2, 3, 4, 9, 10, 11};
 
@@ -127,9 +131,23 @@ void GameScene::update(float dt) {
     checkField();
     if (getLeaderCharacter() == nullptr && getOfficeLeader() == nullptr) setLeaderCharacter(nullptr);
     Character* leader = getLeaderCharacter();
-    if (leader == nullptr || getMoveProcessing() || leader->getState() != Character::STATE_FOLLOW) return;
-    if (checkExits(*leader)) return;
-    checkEntrances(*leader);
+    if (leader != nullptr && !getMoveProcessing() && leader->getState() == Character::STATE_FOLLOW) {
+        if (checkExits(*leader) || !checkEntrances(*leader)) return;
+    }
+    drawEventAlarm();
+}
+
+void GameScene::drawEventAlarm() {
+    GameSceneUI* ui = GameSceneUI::getInstance();
+    const UserInfo& user = UserInfo::getInstance();
+    if (user.isEventReward()) {
+        ui->setEventAlarm(true);
+        if (user.isEventReward(kLegendAlarmEvent) && ui->getPopup("LegendQuestPopup") == nullptr)
+            ui->setVisibleLegendLeeAlarm(true);
+        return;
+    }
+    const bool raidWaits = user.getGMRaidDay() != 0 && user.getGMRaidStage() <= kLastGmRaidStage;
+    ui->setEventAlarm(raidWaits || (getNewBee() && ui->getAttendAlarm()));
 }
 
 bool GameScene::checkExits(const Character& leader) {
@@ -157,10 +175,10 @@ bool GameScene::checkExits(const Character& leader) {
     return true;
 }
 
-void GameScene::checkEntrances(const Character& leader) {
+bool GameScene::checkEntrances(const Character& leader) {
     const int fieldType = getCurrentFieldType();
     if (isEntryField(fieldType)) {
-        if (leader.getMoveDirection() != kDirectionUp) return;
+        if (leader.getMoveDirection() != kDirectionUp) return true;
         const EntranceRow* row = nullptr;
         for (const EntranceRow& candidate : kEntranceRows) {
             if (candidate.fieldType != fieldType) continue;
@@ -169,28 +187,29 @@ void GameScene::checkEntrances(const Character& leader) {
             row = &candidate;
             break;
         }
-        if (row == nullptr) return;
+        if (row == nullptr) return true;
         const InfoContentLock* lock =
             row->lock == 0 ? nullptr : GameManager::getInstance().guide().GetInfoContentLock(row->lock);
         if (row->lock != 0 && !ContentLocks::CheckContentLock(lock)) {
             MessageScreens::call(PacketManager::screens().toast, ContentLocks::GetContentLockMsg(lock));
-            return;
+            return false;
         }
         GameSceneUI* ui = GameSceneUI::getInstance();
         if (ZubNode::ZubJoystick* pad = ui->getJoystick()) pad->onTouchEnded(nullptr, nullptr);
         auto* popup = dynamic_cast<PopupBase*>(ui->getPrebuilt(row->popup));
         if (popup == nullptr) {
             platform::Log::info(ZubUtils::format("update: no entry popup %s for field type %d", row->popup, fieldType));
-            return;
+            return true;
         }
         popup->showPopup();
-        return;
+        return true;
     }
     if (UserInfo::getInstance().fieldDungeonIdx >= 1 && portalNode != nullptr && portalNode->isVisible() &&
         leaderInside(leader, portalNode)) {
         // Leaving the dungeon by its door belongs to the content exit, not built yet.
         platform::Log::info("update: the leader reached the dungeon door");
     }
+    return true;
 }
 
 void GameScene::checkBuffTimer() {

@@ -46,8 +46,6 @@ const bool messageSceneHooksRegistered = [] {
     screens.checkPortraitCondition = [](int trigger, int value, int extra) {
         if (GameScene* scene = GameScene::getInstance()) scene->checkPortraitCondition(trigger, value, extra);
     };
-    // A guild record's new point total re-tests its portrait.
-    GameManager::getInstance().guild().SetPortraitCheck(screens.checkPortraitCondition);
     screens.currentDungeon = []() -> InfoDungeon* {
         const GameScene* scene = GameScene::getInstance();
         return scene != nullptr ? scene->getCurrentDungeon() : nullptr;

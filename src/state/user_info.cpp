@@ -58,6 +58,11 @@ void offerPlayerToTables(UserInfo& info) {
     info.setContentLockCheck([&manager](int lockIdx) {
         return ContentLocks::CheckContentLock(manager.guide().GetInfoContentLock(lockIdx));
     });
+    // A raid boss past half health changes form only while the player's guild raid is in its phase.
+    manager.guild().SetRaidPhase([&info] {
+        const InfoGuild* guild = info.getGuildInfo();
+        return guild != nullptr && guild->isRaidPhase();
+    });
     manager.eventRewards().SetAdsDrawSlot(
         [&info](std::size_t slot) { info.setAdsDrawRewardTaken(slot, true); });
     EquipmentTables& equipment = manager.equipment();
@@ -137,7 +142,6 @@ void offerPlayerToTables(UserInfo& info) {
         return info.isZuvuvorDungeonStageCleared(chapter, stageNum);
     };
     manager.dungeons().SetPlayer(std::move(climber));
-    manager.guild().SetRaidPhase([&info] { return info.getGuildInfo()->isRaidPhase(); });
 }
 
 }  // namespace
@@ -204,4 +208,11 @@ void UserInfo::setSaveBoolValue(const std::string& key, bool value) {
 
 bool UserInfo::getSaveBoolValue(const std::string& key) {
     return platform::UserDefault::getInstance().getBoolForKey(key, false);
+}
+
+void UserInfo::listHooks(HookSlots& into) const {
+    addHookSlot(into, "UserInfo", "portraitCheck", static_cast<bool>(portraitCheck));
+    addHookSlot(into, "UserInfo", "contentLockCheck", static_cast<bool>(contentLockCheck));
+    addHookSlot(into, "UserInfo", "speedFieldSource", static_cast<bool>(speedFieldSource));
+    addHookSlot(into, "UserInfo", "pubDungeonTileShown", static_cast<bool>(pubDungeonTileShown));
 }

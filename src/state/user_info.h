@@ -24,6 +24,7 @@
 #include "data/skills/struct_job_skill.h"
 #include "platform/core/ref_vector.h"
 #include "state/user_info_property.h"
+#include "toolkit/hook_slots.h"
 
 class ContentsTimer;
 enum class E_CHARACTER_CLASS : int;
@@ -93,6 +94,8 @@ public:
     // while it runs. Unset, nothing is re-tested.
     using PortraitCheck = std::function<void(int condition, int value, int extra)>;
     void setPortraitCheck(PortraitCheck check) { portraitCheck = std::move(check); }
+    // The slots the layers above fill, by name.
+    void listHooks(HookSlots& into) const;
 
     // --- Events and table reloads ---
 

@@ -3,6 +3,8 @@
 
 #include "net/messages/packet_manager.h"
 #include "scene/game_scene_ui.h"
+#include "ui/making/layer_making.h"
+#include "ui/making/layer_making_equipment.h"
 #include "ui/popup_manager.h"
 #include "ui/reward/reward_popup.h"
 
@@ -39,6 +41,16 @@ const bool messagePopupsRegistered = [] {
     screens.showRewardPopup = [](const std::string& title, const std::string& text) {
         if (RewardPopup* popup = RewardPopup::shared())
             popup->showPopup(title, text, RewardPopup::TYPE_COLLECT, kRewardPopupTextColor);
+    };
+    // The automatic conversion's tallies gather in the system popups until its toast shows them.
+    screens.addPieceCnt = [](int kind, int amount) { PopupManager::getInstance()->addPieceCnt(kind, amount); };
+    screens.addPartItemCnt = [](int kind, int amount) { PopupManager::getInstance()->addPartItemCnt(kind, amount); };
+    screens.addPartPieceCnt = [](int kind, int amount) { PopupManager::getInstance()->addPartPieceCnt(kind, amount); };
+    screens.addPartReward = [](int kind, int amount) { PopupManager::getInstance()->addPartReward(kind, amount); };
+    screens.showAutoConversionToast = [] { PopupManager::getInstance()->showToastAutoConversionPopup(); };
+    screens.drawMakingEquipment = [](bool reset) {
+        LayerMaking* making = LayerMaking::fromHud();
+        if (LayerMakingEquipment* view = making != nullptr ? making->getEquipmentView() : nullptr) view->drawTapInfo(reset);
     };
     return true;
 }();

@@ -2,6 +2,7 @@
 
 #include <flatbuffers/flatbuffers.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "data/characters/info_monster.h"
 #include "data/characters/info_portrait.h"
 #include "data/characters/info_unit.h"
+#include "data/e_goods.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "data/guild/info_guild.h"
@@ -243,6 +245,44 @@ TEST_F(GameScenePortraitsTest, GuildPointsRewardedUpToFiftyThousandEarnTheirPort
     ASSERT_TRUE(awaitGrants(1));
     EXPECT_EQ(grantsSent(), (std::vector<int>{1036}));
     guild->setPoint(0);
+}
+
+TEST_F(GameScenePortraitsTest, ThePlayersPurseAndTheGuildsPointsReachTheScenesPortraits) {
+    InfoPortrait* rich = addPortrait(1005);
+    InfoPortrait* noGems = addPortrait(1038);
+    InfoPortrait* guildPoints = addPortrait(InfoGuild::kPointPortraitCondition);
+    UserInfo& user = UserInfo::getInstance();
+    user.setGoods(static_cast<int>(E_GOODS::GEM), 5);
+    user.setGoods(static_cast<int>(E_GOODS::GOLD), 1000000000u);
+    EXPECT_TRUE(rich->getIsOpen());
+    EXPECT_FALSE(noGems->getIsOpen());
+    user.setGoods(static_cast<int>(E_GOODS::GEM), 0);
+    EXPECT_TRUE(noGems->getIsOpen());
+
+    auto* guild = new InfoGuild();
+    guild->setPoint(49999);
+    EXPECT_FALSE(guildPoints->getIsOpen());
+    guild->setPoint(50000);
+    guild->release();
+    EXPECT_TRUE(guildPoints->getIsOpen());
+    ASSERT_TRUE(awaitGrants(3));
+    EXPECT_EQ(grantsSent(), (std::vector<int>{1005, 1038, InfoGuild::kPointPortraitCondition}));
+}
+
+TEST_F(GameScenePortraitsTest, NoPortraitIsTestedOnceTheMainSceneIsGone) {
+    InfoPortrait* rich = addPortrait(1005);
+    platform::Director::getInstance()->reset();
+    platform::AutoreleasePool::getInstance().clear();
+    ASSERT_EQ(GameScene::getInstance(), nullptr);
+    UserInfo::getInstance().setGoods(static_cast<int>(E_GOODS::GOLD), 1000000000u);
+    EXPECT_FALSE(rich->getIsOpen());
+    HookSlots slots;
+    UserInfo::getInstance().listHooks(slots);
+    const auto check = std::find_if(slots.begin(), slots.end(),
+                                    [](const HookSlot& slot) { return slot.name == "UserInfo.portraitCheck"; });
+    ASSERT_NE(check, slots.end());
+    EXPECT_FALSE(check->installed);
+    scene = runGameScene();
 }
 
 TEST_F(GameScenePortraitsTest, CountersAddResetAndKeepTheirOwnRules) {

@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 
+#include "data/game_manager.h"
+#include "data/guild/guild_tables.h"
+#include "data/guild/info_guild.h"
 #include "platform/io/user_default.h"
 #include "state/contents_timer.h"
 #include "support/temp_dir.h"
@@ -80,6 +83,16 @@ TEST(UserInfoTest, SavedFlagsAreFlushedAndReadFalseWhenNeverWritten) {
     UserInfo::setSaveBoolValue("tutorial_pub_seen", true);
     UserDefault::destroyInstance();
     EXPECT_TRUE(UserInfo::getSaveBoolValue("tutorial_pub_seen"));
+}
+
+TEST(UserInfoTest, TheGuildTablesSeeThePlayersGuildRaidPhase) {
+    InfoGuild* guild = UserInfo::getInstance().getGuildInfo();
+    ASSERT_NE(guild, nullptr);
+    const GuildTables& tables = GameManager::getInstance().guild();
+    guild->setRaidPhase(true);
+    EXPECT_TRUE(tables.IsRaidPhase());
+    guild->setRaidPhase(false);
+    EXPECT_FALSE(tables.IsRaidPhase());
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/color.h"
 #include "support/frame_stepper.h"
 #include "toast_fixture.h"
+#include "net/messages/packet_manager.h"
 #include "toolkit/zub_label.h"
 #include "ui/popup_manager.h"
 
@@ -78,6 +81,23 @@ TEST_F(ConversionToastTest, PiecesOfBothGroupsShowTwoRowsAndTheCountersStartAgai
     EXPECT_FALSE(manager()->isToastPopup());
     manager()->showToastAutoConversionPopup();
     EXPECT_FALSE(manager()->isToastPopup());
+}
+
+TEST_F(ConversionToastTest, TheConversionRepliesTalliesReachTheToastThroughTheMessageScreens) {
+    const MessageScreens& screens = PacketManager::screens();
+    screens.addPieceCnt(7, 5);
+    screens.addPartItemCnt(201, 4);
+    screens.addPartPieceCnt(3, 6);
+    screens.addPartReward(501, 2);
+    ASSERT_TRUE(screens.showAutoConversionToast);
+    screens.showAutoConversionToast();
+    ASSERT_TRUE(manager()->isToastPopup());
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (const Shown& entry : rows()) shown.emplace_back(entry.image, entry.count);
+    for (const std::pair<std::string, std::string> row :
+         {std::pair<std::string, std::string>{"res/icon/equip/equip_1.png", "5"}, {"res/icon/item/item_264.png", "5"},
+          {"res/icon/item/item_265.png", "4"}, {"res/icon/equip/equip_1.png", "6"}, {"res/icon/item/item_501.png", "2"}})
+        EXPECT_NE(std::find(shown.begin(), shown.end(), row), shown.end()) << row.first << " " << row.second;
 }
 
 TEST_F(ConversionToastTest, PartRowsShowWhatWentInBesideWhatCameOut) {

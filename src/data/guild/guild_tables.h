@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/tables/record_list.h"
+#include "toolkit/hook_slots.h"
 #include "data/tables/table_set.h"
 
 class InfoGuildBan;
@@ -71,6 +72,10 @@ public:
     void SetPortraitCheck(PortraitCheck check) { portraitCheck = std::move(check); }
     void CheckPortraitCondition(int condition, int value, int extra) const {
         if (portraitCheck) portraitCheck(condition, value, extra);
+    }
+    void ListHooks(HookSlots& into) const {
+        addHookSlot(into, "GuildTables", "raidPhase", static_cast<bool>(raidPhase));
+        addHookSlot(into, "GuildTables", "portraitCheck", static_cast<bool>(portraitCheck));
     }
 
     // The containers, for the table descriptors.

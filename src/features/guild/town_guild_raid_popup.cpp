@@ -17,3 +17,25 @@ const bool townGuildRaidPopupFactory = [] {
 TownGuildRaidPopup* TownGuildRaidPopup::create() { return initSharedPopup(new TownGuildRaidPopup); }
 
 void TownGuildRaidPopup::hidePopup(bool /*leave*/) { PopupBase::hidePopup(); }
+
+namespace {
+
+// The HUD lets go of the raid map once it is gone.
+void releaseRaidMapFromHud(const TownGuildRaidPopup* popup) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    if (hud != nullptr && hud->getGuildRaidPopup() == popup) hud->setGuildRaidPopup(nullptr);
+}
+
+}  // namespace
+
+TownGuildRaidPopup::~TownGuildRaidPopup() { releaseRaidMapFromHud(this); }
+
+void TownGuildRaidPopup::showPopup() {
+    PopupBase::showPopup();
+    if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->setGuildRaidPopup(this);
+}
+
+void TownGuildRaidPopup::removePopup() {
+    releaseRaidMapFromHud(this);
+    PopupBase::removePopup();
+}

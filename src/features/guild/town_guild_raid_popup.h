@@ -2,7 +2,8 @@
 #include "scene/popup_base.h"
 
 // The guild raid's map of raid tiles: the tile chosen for the next raid battle and its start.
-// The HUD keeps it while the guild screens have made one (GameSceneUI::getGuildRaidPopup).
+// The HUD holds it as its guild raid popup from its show until it is removed
+// (GameSceneUI::getGuildRaidPopup), which the chat line's raid alarm reads.
 class TownGuildRaidPopup : public PopupBase {
 public:
     static constexpr const char* kName = "TownGuildRaidPopup";
@@ -15,7 +16,8 @@ public:
     void setSelectTile(int tile) { selectTile = tile; }
 
     using PopupBase::hidePopup;
-    using PopupBase::showPopup;
+    void showPopup() override;
+    void removePopup() override;
     // With false it only hides; after a raid battle (true) the raid dungeon is left by its screen.
     virtual void hidePopup(bool leave);
 
@@ -23,6 +25,7 @@ public:
 
 protected:
     TownGuildRaidPopup() = default;
+    ~TownGuildRaidPopup() override;
 
 private:
     int selectTile = 0;

@@ -18,7 +18,6 @@
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
 #include "ui/equipment/equip_popup.h"
-#include "ui/equipment/equip_screen_links.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 
@@ -170,22 +169,6 @@ void UnitPopup::initEquipmentTab() {
         entry->addChild(icon);
         categoryEntryIcons[i] = icon;
     }
-
-    // The equipment popups and the save's reply redraw the window through these.
-    EquipScreenLinks& links = EquipScreenLinks::get();
-    links.unitPopupVisible = [] {
-        UnitPopup* shown = UnitPopup::getInstance();
-        return shown != nullptr && shown->isVisible();
-    };
-    links.unitRedrawTopInfo = [](bool rebuild) {
-        if (UnitPopup* shown = UnitPopup::getInstance()) shown->redrawTopInfo(rebuild);
-    };
-    links.unitRedrawEquipmentTab = [] {
-        if (UnitPopup* shown = UnitPopup::getInstance()) shown->redrawEquipmentTab();
-    };
-    links.unitRedrawTab = [] {
-        if (UnitPopup* shown = UnitPopup::getInstance()) shown->redrawTab();
-    };
 }
 
 void UnitPopup::redrawEquipmentTab() {

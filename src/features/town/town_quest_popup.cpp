@@ -10,6 +10,14 @@ const bool townQuestPopupSlot = [] {
     return true;
 }();
 
+// The HUD's quest shortcuts open the board through this.
+const bool townQuestOpenerSet = [] {
+    GameSceneUI::SetTownQuestOpener([](PopupBase* board, int townIdx, int npcNum) {
+        if (auto* quests = dynamic_cast<TownQuestPopup*>(board)) quests->showPopup(townIdx, npcNum);
+    });
+    return true;
+}();
+
 }  // namespace
 
 TownQuestPopup* TownQuestPopup::create() {
@@ -20,4 +28,10 @@ TownQuestPopup* TownQuestPopup::create() {
     }
     popup->autorelease();
     return popup;
+}
+
+void TownQuestPopup::showPopup(int townIdx, int npcNum) {
+    setNpc(townIdx, npcNum);
+    PopupBase::showPopup();
+    drawListInfo(false);
 }

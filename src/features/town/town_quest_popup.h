@@ -5,6 +5,9 @@
 class TownQuestPopup : public PopupBase {
 public:
     static TownQuestPopup* create();
+    using PopupBase::showPopup;
+    // Shows the board of the town's NPC of that number.
+    void showPopup(int townIdx, int npcNum);
 
     // The quest giver the board shows.
     void setNpc(int townIdx, int npcNum) {
@@ -18,6 +21,8 @@ public:
         if (townIdx == town && npcNum == npc) drawListInfo(true);
     }
     int getListDraws() const { return listDraws; }
+    int getTownIdx() const { return town; }
+    int getNpcNum() const { return npc; }
 
     void initUI() override {}
     const char* getTypeName() const override { return "TownQuestPopup"; }

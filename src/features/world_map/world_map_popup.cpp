@@ -6,6 +6,8 @@
 #include "net/messages/packet_manager.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "ui/equipment/equip_screen_links.h"
+#include "ui/hud_shared_popup.h"
 
 namespace {
 
@@ -17,6 +19,13 @@ const bool worldMapPopupRegistered = [] {
             popup->checkLapTimeRedDot();
             popup->drawInfo();
         }
+    };
+    // The equipment popups' location button.
+    EquipScreenLinks::get().showEquipDropMap = [](InfoEquip* piece) {
+        auto* map = hudPrebuiltPopup<WorldMapPopup>("WorldMapPopup");
+        if (map == nullptr) return;
+        map->setFindEquip(piece);
+        map->showWorldMapPopup(WorldMapPopup::kEquipDropMode);
     };
     GameSceneUI::SetMapOpener([](PopupBase* popup, GameSceneUI::MapKind kind, int mode,
                                  const GameSceneUI::MapFocus& focus) {

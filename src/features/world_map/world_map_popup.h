@@ -2,6 +2,7 @@
 #include "scene/popup_base.h"
 
 class InfoCharacter;
+class InfoEquip;
 class InfoItem;
 class InfoMainQuest;
 class InfoQuestNormal;
@@ -72,8 +73,13 @@ public:
     InfoItem* getFindItem() const { return findItem; }
     void setFindHero(InfoCharacter* hero) { findHero = hero; }
     InfoCharacter* getFindHero() const { return findHero; }
+    // Mode 4 shows where the piece drops; borrowed from the player's list.
+    static constexpr int kEquipDropMode = 4;
+    void setFindEquip(InfoEquip* piece) { findEquip = piece; }
+    InfoEquip* getFindEquip() const { return findEquip; }
 
 private:
     InfoItem* findItem = nullptr;
     InfoCharacter* findHero = nullptr;
+    InfoEquip* findEquip = nullptr;
 };

@@ -50,3 +50,10 @@ MessageOptions PacketManager::options() {
     options.sceneGate = [] { return sceneShown(); };
     return options;
 }
+
+void PacketManager::listHooks(HookSlots& into) const {
+    addHookSlot(into, "PacketManager", "sceneGate", static_cast<bool>(sceneGate));
+    addHookSlot(into, "PacketManager", "failureShow", static_cast<bool>(failureShow));
+    addHookSlot(into, "PacketManager", "fieldSupportersChanged", static_cast<bool>(fieldSupportersChanged));
+    messageScreens.listHooks(into);
+}

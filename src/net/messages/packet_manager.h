@@ -127,6 +127,8 @@ public:
         fieldSupportersChanged = std::move(changed);
     }
     const FieldSupportersChanged& getFieldSupportersChanged() const { return fieldSupportersChanged; }
+    // Its own slots and those of MessageScreens, by name.
+    void listHooks(HookSlots& into) const;
 
     // The sending forms of every message, with the scene gate added.
     template <BodyTable Request, class Reply, class Fill, class Handler>

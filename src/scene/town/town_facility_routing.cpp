@@ -63,7 +63,7 @@ bool open(int npcType, int townIdx, int npcNum) {
     switch (npcType) {
         case kTownQuestBoard:
             if (hud->getPrebuilt("TownQuestPopup") == nullptr) return false;
-            hud->showTownQuestPopup(GameManager::getInstance().world().GetTownInfo(townIdx), npcNum);
+            hud->showTownQuestPopup(townIdx, npcNum);
             return true;
         case kTownIntegratedShop:
             return townFacilityScreen(*hud, "TownIntergrateShopPopup");

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 
+#include "toolkit/hook_slots.h"
+
 class InfoEquip;
 class InfoUnit;
 
@@ -23,4 +25,5 @@ struct EquipScreenLinks {
     std::function<void(InfoEquip* piece)> showEquipDropMap;
 
     static EquipScreenLinks& get();
+    void listHooks(HookSlots& into) const;
 };

@@ -59,6 +59,33 @@ protected:
         GameManager::InitAllData();
         MainSceneTest::TearDown();
     }
+    // The player on field (10, 12) of the main scene, the normal box on a taken town quest whose
+    // monsters live on field (12, 14).
+    void standAwayFromTheTownQuest(GameScene*& scene, InfoQuestNormal*& quest) {
+        UserInfo& user = UserInfo::getInstance();
+        WorldTables& world = GameManager::getInstance().world();
+        for (const int x : {10, 12}) {
+            auto* tile = new InfoWorldMap();
+            tile->setX(x);
+            tile->setY(x + 2);
+            tile->setFieldType(1);
+            if (x == 12) tile->setMonster(1, 501);
+            world.worldMap.adopt(WorldTables::positionKey(x, x + 2), tile);
+        }
+        user.fieldX = 10;
+        user.fieldY = 12;
+        user.fieldDungeonIdx = 0;
+        scene = runGameScene();
+        scene->setCurrentWorldMapData();
+        ASSERT_NE(scene->getCurrentFieldMap(), nullptr);
+        quest = new InfoQuestNormal();
+        quest->setDesc("Hunt slimes");
+        quest->setQuestIdx(501);
+        quest->setQuestCount(3);
+        quest->setProgress(1);
+        user.addQuestNormal(quest);
+        hud()->showNormalQuestProgress(nullptr);
+    }
     static void loadRow(const char* table, const std::string& json) {
         JsonDocument row;
         row.Parse(json.c_str());
@@ -136,27 +163,9 @@ TEST_F(HudQuestBoxesTest, TheTownQuestMoveQuestionWalksToTheQuestFieldOnlyOnYes)
     const int savedX = user.fieldX;
     const int savedY = user.fieldY;
     WorldTables& world = GameManager::getInstance().world();
-    for (const int x : {10, 12}) {
-        auto* tile = new InfoWorldMap();
-        tile->setX(x);
-        tile->setY(x + 2);
-        tile->setFieldType(1);
-        if (x == 12) tile->setMonster(1, 501);
-        world.worldMap.adopt(WorldTables::positionKey(x, x + 2), tile);
-    }
-    user.fieldX = 10;
-    user.fieldY = 12;
-    user.fieldDungeonIdx = 0;
-    GameScene* scene = runGameScene();
-    scene->setCurrentWorldMapData();
-    ASSERT_NE(scene->getCurrentFieldMap(), nullptr);
-    auto* quest = new InfoQuestNormal();
-    quest->setDesc("Hunt slimes");
-    quest->setQuestIdx(501);
-    quest->setQuestCount(3);
-    quest->setProgress(1);
-    user.addQuestNormal(quest);
-    hud()->showNormalQuestProgress(nullptr);
+    GameScene* scene = nullptr;
+    InfoQuestNormal* quest = nullptr;
+    ASSERT_NO_FATAL_FAILURE(standAwayFromTheTownQuest(scene, quest));
 
     struct Case {
         const char* answer;
@@ -192,6 +201,29 @@ TEST_F(HudQuestBoxesTest, TheTownQuestMoveQuestionWalksToTheQuestFieldOnlyOnYes)
     user.setNormalQuestAutoEnabled(false);
     user.setLocalAutoBattle(false);
     world.worldMap.clear();
+    user.fieldX = savedX;
+    user.fieldY = savedY;
+}
+
+TEST_F(HudQuestBoxesTest, AFinishDuringTheAutoRunWalksOnToTheNextQuestsField) {
+    UserInfo& user = UserInfo::getInstance();
+    const int savedX = user.fieldX;
+    const int savedY = user.fieldY;
+    GameScene* scene = nullptr;
+    InfoQuestNormal* quest = nullptr;
+    ASSERT_NO_FATAL_FAILURE(standAwayFromTheTownQuest(scene, quest));
+    user.setNormalQuestAutoEnabled(true);
+    user.setLocalMoveDirection(-7);
+    // What the town quest finish's reply asks for while the auto-run is on.
+    PacketManager::screens().goToFrontNormalQuestField();
+    EXPECT_EQ(user.getLocalMoveDirection(), 8);
+    EXPECT_EQ(user.fieldX, 12);
+    EXPECT_EQ(user.fieldY, 14);
+
+    user.removeQuestNormal(quest);
+    quest->release();
+    user.setNormalQuestAutoEnabled(false);
+    GameManager::getInstance().world().worldMap.clear();
     user.fieldX = savedX;
     user.fieldY = savedY;
 }

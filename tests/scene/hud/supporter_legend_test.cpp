@@ -46,6 +46,22 @@ protected:
         }
         return made;
     }
+
+    // The legend event's quest done and its content open, so that its reward waits.
+    static InfoEventQuest* legendRewardWaits() {
+        auto* lock = new InfoContentLock();
+        lock->setIdx(27);
+        lock->setUnlock_type(InfoContentLock::kQuestReached);
+        lock->setUnlock_idx(0);
+        GameManager::getInstance().guide().contentLockList.adopt(lock);
+        auto* quest = new InfoEventQuest();
+        quest->setEventIdx(58);
+        quest->setCategory(1);
+        quest->setQuestCount(1);
+        quest->setCurrentCount(1);
+        GameManager::getInstance().eventRewards().eventQuestList.adopt(quest);
+        return quest;
+    }
 };
 
 TEST_F(SupporterLegendTest, FoldingBindsThePreviewToTheSupporterWhoseSkillComesNext) {
@@ -164,17 +180,7 @@ TEST_F(SupporterLegendTest, TheLegendButtonStaysHiddenInTheTowerUnlessForced) {
 // On a world field the legend button shows while its reward waits, but not while the lab's
 // emergency timer runs on the field banner.
 TEST_F(SupporterLegendTest, TheLegendButtonWaitsForTheLabTimerToEnd) {
-    auto* lock = new InfoContentLock();
-    lock->setIdx(27);
-    lock->setUnlock_type(InfoContentLock::kQuestReached);
-    lock->setUnlock_idx(0);
-    GameManager::getInstance().guide().contentLockList.adopt(lock);
-    auto* quest = new InfoEventQuest();
-    quest->setEventIdx(58);
-    quest->setCategory(1);
-    quest->setQuestCount(1);
-    quest->setCurrentCount(1);
-    GameManager::getInstance().eventRewards().eventQuestList.adopt(quest);
+    legendRewardWaits();
     UserInfo::getInstance().setContentLockCheck([](int) { return true; });
     ui->setLegendLeeUI();
     FieldNoti* banner = ui->getFieldNoti();
@@ -191,6 +197,31 @@ TEST_F(SupporterLegendTest, TheLegendButtonWaitsForTheLabTimerToEnd) {
     EXPECT_TRUE(ui->legendRoot->isVisible());
 
     UserInfo::getInstance().setContentLockCheck({});
+    GameManager::getInstance().eventRewards().eventQuestList.clear();
+    GameManager::getInstance().guide().contentLockList.clear();
+}
+
+// The main scene's frame marks the events button and the legend button while the legend reward
+// waits, unless the legend quests are already open.
+TEST_F(SupporterLegendTest, TheFieldsFrameMarksTheEventsAndTheLegendButtonWhileTheLegendRewardWaits) {
+    InfoEventQuest* quest = legendRewardWaits();
+    UserInfo& user = UserInfo::getInstance();
+    user.setContentLockCheck([](int) { return true; });
+    user.addEvent(1, 58, true, 3600);
+    ui->setLegendLeeUI();
+    ASSERT_FALSE(ui->legendAlarm->isVisible());
+
+    platform::Director::getInstance()->step(0.0f);
+    EXPECT_TRUE(ui->getEventAlarm());
+    EXPECT_TRUE(ui->legendAlarm->isVisible());
+
+    quest->setCurrentCount(0);
+    ui->setVisibleLegendLeeAlarm(false);
+    platform::Director::getInstance()->step(0.0f);
+    EXPECT_FALSE(ui->getEventAlarm());
+    EXPECT_FALSE(ui->legendAlarm->isVisible());
+    user.clearEvents();
+    user.setContentLockCheck({});
     GameManager::getInstance().eventRewards().eventQuestList.clear();
     GameManager::getInstance().guide().contentLockList.clear();
 }

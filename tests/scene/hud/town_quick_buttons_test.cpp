@@ -9,6 +9,7 @@
 #include "data/world/info_town.h"
 #include "data/world/world_tables.h"
 #include "features/town/town_facility_popups.h"
+#include "features/town/town_quest_popup.h"
 #include "platform/scene/layer_color.h"
 #include "scene/hud/hud_fixture.h"
 #include "scene/hud/town_quick_button.h"
@@ -121,6 +122,24 @@ TEST_F(TownQuickButtonsTest, AClosedExchangeToastsItsLockUntilItOpens) {
 
     lab->onClick_Button(lab->getButton());
     EXPECT_NE(ui->getPopup(TownClassLab::kName), nullptr);
+}
+
+TEST_F(TownQuickButtonsTest, TheQuestBoardsButtonOpensTheBoardOfItsTownAndNpc) {
+    npcRow(1, 3, 1);
+    lockAtLevel(4, 1);
+    UserInfo::getInstance().setAccountLevel(1);
+    ui->showTownQuickButtons();
+    TownQuickButton* board = entry(0);
+    ASSERT_NE(board->getNpc(), nullptr);
+    auto* quests = dynamic_cast<TownQuestPopup*>(ui->getPrebuilt("TownQuestPopup"));
+    ASSERT_NE(quests, nullptr);
+    ASSERT_FALSE(quests->isVisible());
+
+    board->onClick_Button(board->getButton());
+    EXPECT_TRUE(quests->isVisible());
+    EXPECT_EQ(quests->getTownIdx(), 101);
+    EXPECT_EQ(quests->getNpcNum(), 3);
+    EXPECT_EQ(quests->getListDraws(), 1) << "the board lists that NPC's quests as it opens";
 }
 
 TEST_F(TownQuickButtonsTest, AnUnboundButtonKeepsItsLookAndIgnoresTaps) {

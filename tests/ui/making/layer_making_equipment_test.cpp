@@ -9,6 +9,7 @@
 #include "data/e_setting.h"
 #include "data/records/info_equip.h"
 #include "equipment_generated.h"
+#include "net/messages/packet_manager.h"
 #include "platform/kits/attribution_kit.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
@@ -214,6 +215,20 @@ TEST_F(LayerMakingEquipmentTest, CellsSitInRowsOfThreeCraftableFirstAndInTableOr
     EXPECT_EQ(equipment->currentTab, 1);
     EXPECT_FLOAT_EQ(equipment->getScrollView(1)->getContainer()->getContentSize().height, 400.0f);
     EXPECT_FALSE(equipment->getGoMakeButton()->isVisible());
+}
+
+TEST_F(LayerMakingEquipmentTest, TheCraftingRepliesRedrawShowsTheStoneCountAgain) {
+    tabLocks();
+    addItem(501, 50);
+    openScene();
+    LayerMakingEquipment* equipment = view();
+    equipment->show(true);
+    ASSERT_NE(equipment->getStoneCountLabel(), nullptr);
+    EXPECT_EQ(equipment->getStoneCountLabel()->getString(), "50");
+    UserInfo::getInstance().setItem(501, 7);
+    EXPECT_EQ(equipment->getStoneCountLabel()->getString(), "50") << "the view waits for its redraw";
+    PacketManager::screens().drawMakingEquipment(false);
+    EXPECT_EQ(equipment->getStoneCountLabel()->getString(), "7");
 }
 
 TEST_F(LayerMakingEquipmentTest, CountsInBrowseAndMakeSelectionFollowEveryReservation) {

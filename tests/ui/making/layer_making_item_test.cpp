@@ -220,8 +220,14 @@ TEST_F(LayerMakingItemTest, AMadeReplyPlaysTheEffectRedrawsEveryRowAndToasts) {
     box->onClick_Buy(nullptr);
     ASSERT_TRUE(answered(1));
     EXPECT_EQ(toastText(), "COMMON_1370");
-    EXPECT_EQ(portraitLines(), (std::vector<std::string>{"portrait condition 1024 re-tested with 9101, 2",
-                                                         "portrait condition 1023 re-tested with 9101, 2"}));
+    // The gold and items the reply sets re-test their own portraits with no values; the craft's
+    // re-tests carry what it made.
+    std::vector<std::string> crafted;
+    for (const std::string& line : portraitLines()) {
+        if (line.find(" re-tested with 0, 0") == std::string::npos) crafted.push_back(line);
+    }
+    EXPECT_EQ(crafted, (std::vector<std::string>{"portrait condition 1024 re-tested with 9101, 2",
+                                                 "portrait condition 1023 re-tested with 9101, 2"}));
     // The materials are gone, and the redraw already shows it.
     EXPECT_FALSE(box->getPriceButton()->isEnabled());
     platform::SkeletonAnimation* effect = box->getMakeEffect();

@@ -6,6 +6,7 @@
 
 #include "data/rewards/struct_reward.h"
 #include "platform/core/color.h"
+#include "toolkit/hook_slots.h"
 
 class InfoDungeon;
 class InfoEquip;
@@ -243,6 +244,9 @@ struct MessageScreens {
                        const platform::Color3B& subTextColor)>
         alertWithSubText;
     // --- end of the HUD's questions
+
+    // Every entry, by name, and whether a layer has set it.
+    void listHooks(HookSlots& into) const;
 
     template <class... Args, class... Given>
     static void call(const std::function<void(Args...)>& entry, Given&&... values) {

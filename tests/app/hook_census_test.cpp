@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/hook_census.h"
+#include "net/messages/packet_manager.h"
+
+namespace {
+
+bool contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+TEST(HookCensusTest, EverySlotIsListedOnceUnderItsHolder) {
+    const HookSlots slots = hook_census::declared();
+    std::set<std::string> names;
+    for (const HookSlot& slot : slots) {
+        EXPECT_TRUE(names.insert(slot.name).second) << slot.name << " is listed twice";
+        EXPECT_NE(slot.name.find('.'), std::string::npos) << slot.name;
+    }
+    for (const char* name : {"MessageScreens.setAttendAlarm", "MessageScreens.alertWithSubText",
+                             "PacketManager.fieldSupportersChanged", "UserInfo.portraitCheck",
+                             "GuildTables.raidPhase", "EquipScreenLinks.showEquipPicker", "GameSceneUI.townQuestOpener"})
+        EXPECT_EQ(names.count(name), 1u) << name;
+}
+
+TEST(HookCensusTest, TheWaitingListNamesOnlyDeclaredSlotsNothingInstalledYet) {
+    const HookSlots slots = hook_census::declared();
+    for (const hook_census::WaitingHook& hook : hook_census::waiting()) {
+        const auto slot =
+            std::find_if(slots.begin(), slots.end(), [&hook](const HookSlot& declared) { return declared.name == hook.hook; });
+        ASSERT_NE(slot, slots.end()) << hook.hook << " names no slot";
+        EXPECT_FALSE(slot->installed) << hook.hook << " is installed now: take it off the waiting list";
+        EXPECT_FALSE(contains(hook_census::unset(), hook.hook));
+    }
+}
+
+TEST(HookCensusTest, AnEntryNothingFilledIsNamedUntilItIsFilledAgain) {
+    MessageScreens& screens = PacketManager::screens();
+    auto installed = std::move(screens.setAttendAlarm);
+    screens.setAttendAlarm = {};
+    EXPECT_TRUE(contains(hook_census::unset(), "MessageScreens.setAttendAlarm"));
+    screens.setAttendAlarm = std::move(installed);
+    EXPECT_FALSE(contains(hook_census::unset(), "MessageScreens.setAttendAlarm"));
+}
+
+}  // namespace
