@@ -1,7 +1,5 @@
 // What the message handlers reach in the main scene and its HUD, registered once at start.
 #include "battle/damage_meter.h"
-#include "data/game_manager.h"
-#include "data/guild/guild_tables.h"
 #include "net/messages/packet_manager.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
