@@ -10,26 +10,12 @@
 #include <array>
 #include <cstdint>
 
+#include "stand_in_list.h"
 #include "table_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool safePath(const std::string& path) {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;
-    for (const fs::path& part : fs::path(path)) {
-        if (part == "..") return false;
-    }
-    return true;
-}
-
-bool readSize(const rapidjson::Value& value, StandInPictures::Size& size) {
-    if (!value.IsArray() || value.Size() != 2 || !value[0].IsInt() || !value[1].IsInt()) return false;
-    size = {value[0].GetInt(), value[1].GetInt()};
-    const auto fits = [](int side) { return side >= 1 && side <= StandInPictures::kMaxSide; };
-    return fits(size.width) && fits(size.height);
-}
 
 bool readSizes(const rapidjson::Value& object, std::map<std::string, StandInPictures::Size>& out, bool paths,
                std::string& error) {
@@ -39,12 +25,12 @@ bool readSizes(const rapidjson::Value& object, std::map<std::string, StandInPict
     }
     for (const auto& member : object.GetObject()) {
         const std::string name(member.name.GetString(), member.name.GetStringLength());
-        if (paths ? !safePath(name) : name.empty()) {
+        if (paths ? !stand_in_list::safePath(name) : name.empty()) {
             error = "bad picture name \"" + name + "\"";
             return false;
         }
         StandInPictures::Size size;
-        if (!readSize(member.value, size)) {
+        if (!stand_in_list::readSize(member.value, size)) {
             error = "\"" + name + "\" needs [width, height] from 1 to " + std::to_string(StandInPictures::kMaxSide);
             return false;
         }
@@ -98,7 +84,7 @@ std::optional<StandInPictures> StandInPictures::parse(const std::string& json, s
                 return std::nullopt;
             }
             Sheet sheet{sheetIt->value.GetString(), {}};
-            if (!safePath(sheet.path)) {
+            if (!stand_in_list::safePath(sheet.path)) {
                 error = "bad sheet path \"" + sheet.path + "\"";
                 return std::nullopt;
             }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "stand_in_list.h"
+
 // Plain one-colour pictures the host stands in for the artwork that is not shipped: the HUD's
 // frames and the files the screens open by path. Only their sizes matter to layout and touch, so
 // each is a white 1-bit PNG of the size the layout code places it at.
@@ -17,10 +19,7 @@
 // A sheet becomes the sprite-frame sheet the platform reads and one texture beside it (the sheet's
 // name with ".png"), as large as its largest frame; every frame is cut from the texture's corner.
 struct StandInPictures {
-    struct Size {
-        int width = 0;
-        int height = 0;
-    };
+    using Size = stand_in_list::Size;
     struct Sheet {
         std::string path;
         std::map<std::string, Size> frames;
@@ -31,7 +30,7 @@ struct StandInPictures {
     // Null with the reason in `error` when the list is malformed: a size that is not two whole
     // numbers from 1 to kMaxSide, or a path that is absolute, climbs with "..", or is empty.
     static std::optional<StandInPictures> parse(const std::string& json, std::string& error);
-    static constexpr int kMaxSide = 4096;
+    static constexpr int kMaxSide = stand_in_list::kMaxSide;
 
     // The bytes of a white PNG of that size (greyscale, one bit a pixel); empty when zlib fails.
     static std::string png(Size size);
