@@ -6,6 +6,8 @@
 namespace platform {
 
 bool MissingResources::report(ResourceKind kind, std::string_view name, std::string_view message) {
+    // An empty name asks for nothing; the caller meant no picture.
+    if (name.empty()) return false;
     {
         std::lock_guard lock(mutex_);
         if (!names_[static_cast<std::size_t>(kind)].emplace(name).second) return false;

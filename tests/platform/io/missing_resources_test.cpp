@@ -44,6 +44,8 @@ TEST_F(MissingResourcesTest, EachNameOfAKindIsLoggedAtItsFirstRequestOnly) {
     // The same name of another kind is another miss.
     EXPECT_TRUE(list.report(ResourceKind::SpriteFrame, "res/a.png", "no frame a"));
     EXPECT_TRUE(list.report(ResourceKind::Picture, "res/b.png", "no image b"));
+    // No name asks for nothing.
+    EXPECT_FALSE(list.report(ResourceKind::Picture, "", "no image"));
     EXPECT_EQ(lines, (std::vector<std::string>{"no image a", "no frame a", "no image b"}));
     EXPECT_EQ(list.count(ResourceKind::Picture), 2u);
     EXPECT_EQ(list.count(ResourceKind::SpriteFrame), 1u);
