@@ -8,11 +8,19 @@ namespace platform {
 bool MissingResources::report(ResourceKind kind, std::string_view name, std::string_view message) {
     // An empty name asks for nothing; the caller meant no picture.
     if (name.empty()) return false;
+    bool logged = true;
     {
         std::lock_guard lock(mutex_);
-        if (!names_[static_cast<std::size_t>(kind)].emplace(name).second) return false;
+        auto& names = names_[static_cast<std::size_t>(kind)];
+        if (kind == ResourceKind::SkeletonPart) {
+            // A skeleton lacking parts is said once, at its first; the others go to the list only.
+            const std::string_view file = name.substr(0, name.find(' ') + 1);
+            const auto sibling = names.lower_bound(file);
+            logged = sibling == names.end() || !sibling->starts_with(file);
+        }
+        if (!names.emplace(name).second) return false;
     }
-    Log::warning(message);
+    if (logged) Log::warning(message);
     return true;
 }
 

@@ -53,6 +53,13 @@ TEST_F(MissingResourcesTest, EachNameOfAKindIsLoggedAtItsFirstRequestOnly) {
     EXPECT_TRUE(list.contains(ResourceKind::Picture, "res/b.png"));
     EXPECT_FALSE(list.contains(ResourceKind::Font, "res/b.png"));
     EXPECT_EQ(list.list(), "picture res/a.png\npicture res/b.png\nsprite frame res/a.png\n");
+    // A skeleton's missing parts are all kept, but only its first is logged.
+    EXPECT_TRUE(list.report(ResourceKind::SkeletonPart, "res/u1.json skin basic", "no skin basic"));
+    EXPECT_TRUE(list.report(ResourceKind::SkeletonPart, "res/u1.json animation run", "no animation run"));
+    EXPECT_TRUE(list.report(ResourceKind::SkeletonPart, "res/u10.json skin basic", "no skin basic in u10"));
+    EXPECT_EQ(list.count(ResourceKind::SkeletonPart), 3u);
+    EXPECT_EQ(lines.back(), "no skin basic in u10");
+    EXPECT_EQ(lines.size(), 5u);
     list.clear();
     EXPECT_EQ(list.list(), "");
 }
