@@ -49,6 +49,28 @@ bool readWindow(std::string_view text, int& width, int& height) {
     return true;
 }
 
+// "pictures,frames": each kind once; false for an unknown or repeated one.
+bool readKinds(std::string_view text, std::vector<platform::ResourceKind>& kinds) {
+    using platform::ResourceKind;
+    constexpr std::array<std::pair<std::string_view, ResourceKind>, 5> kNames = {{
+        {"pictures", ResourceKind::Picture},
+        {"frames", ResourceKind::SpriteFrame},
+        {"fonts", ResourceKind::Font},
+        {"skeletons", ResourceKind::Skeleton},
+        {"skeleton-parts", ResourceKind::SkeletonPart},
+    }};
+    if (!kinds.empty()) return false;
+    while (true) {
+        const std::size_t comma = text.find(',');
+        const std::string_view word = text.substr(0, comma);
+        const auto known = std::find_if(kNames.begin(), kNames.end(), [word](const auto& entry) { return entry.first == word; });
+        if (known == kNames.end() || std::find(kinds.begin(), kinds.end(), known->second) != kinds.end()) return false;
+        kinds.push_back(known->second);
+        if (comma == std::string_view::npos) return true;
+        text.remove_prefix(comma + 1);
+    }
+}
+
 }  // namespace
 
 std::optional<HostOptions> HostOptions::parse(int argc, const char* const* argv, std::string& error) {
@@ -68,6 +90,14 @@ std::optional<HostOptions> HostOptions::parse(int argc, const char* const* argv,
                 return std::nullopt;
             }
             options.exportReleaseData = true;
+            continue;
+        }
+        if (option == "--dump-to-console") {
+            if (options.dumpToConsole) {
+                error = "--dump-to-console is given twice";
+                return std::nullopt;
+            }
+            options.dumpToConsole = true;
             continue;
         }
         if (i + 1 >= argc) {
@@ -122,6 +152,11 @@ std::optional<HostOptions> HostOptions::parse(int argc, const char* const* argv,
                 return std::nullopt;
             }
             options.scenarioFile = value;
+        } else if (option == "--fail-on-missing") {
+            if (!readKinds(value, options.failOnMissing)) {
+                error = "--fail-on-missing needs one list of pictures, frames, fonts, skeletons and skeleton-parts, each once";
+                return std::nullopt;
+            }
         } else {
             error = "unexpected argument: " + std::string(option);
             return std::nullopt;
@@ -141,11 +176,17 @@ std::optional<HostOptions> HostOptions::parse(int argc, const char* const* argv,
 const char* HostOptions::usage() {
     return "usage: game_host --server URL --resources DIR [--resources DIR ...] [--writable DIR]\n"
            "                 [--window WxH] [--language N] [--chat-server URL]\n"
-           "                 [--scenario FILE | --export-release-data]\n"
+           "                 [--scenario FILE | --export-release-data] [--dump-to-console]\n"
+           "                 [--fail-on-missing KIND[,KIND...]]\n"
            "       game_host --help\n"
            "  the first --resources folder holds build_data/; later ones are searched first\n"
            "  without a scenario the host loads the tables and prints what the game holds\n"
            "  --chat-server names the chat counterpart; without it the game has no chat\n"
            "  --export-release-data empties the first folder's build_data/ and downloads every\n"
-           "  table of the server into it, enciphered, with build_data_version.txt";
+           "  table of the server into it, enciphered, with build_data_version.txt\n"
+           "  a scenario's dump goes to a numbered file in the writable folder, or with\n"
+           "  --dump-to-console to standard output\n"
+           "  at exit the names of missing resources are written to missing_resources.txt in the\n"
+           "  writable folder; --fail-on-missing (pictures, frames, fonts, skeletons, skeleton-parts)\n"
+           "  fails the run when a resource of those kinds was missing";
 }

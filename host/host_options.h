@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/io/missing_resources.h"
+
 // game_host --server URL --resources DIR [--resources DIR ...] [--writable DIR] [--window WxH]
-//           [--language N] [--scenario FILE | --export-release-data], or game_host --help
+//           [--language N] [--scenario FILE | --export-release-data] [--dump-to-console]
+//           [--fail-on-missing KIND[,KIND...]], or game_host --help
 struct HostOptions {
     std::string serverUrl;  // ends with "/"
     std::string chatServerUrl;  // ends with "/"; empty: no chat
@@ -19,11 +22,17 @@ struct HostOptions {
     // Downloads every table from the server into the first resource folder's build_data/, in
     // place of the table pass; a developer's command.
     bool exportReleaseData = false;
+    // A scenario's dump prints the tree on standard output instead of a numbered file in the
+    // writable folder.
+    bool dumpToConsole = false;
+    // The kinds of resource whose missing names fail the run at its end.
+    std::vector<platform::ResourceKind> failOnMissing;
     bool help = false;  // --help anywhere: nothing else is read
 
     // Empty, with the reason in error, for a missing or repeated option, a server address that is
     // not plain HTTP ending in "/", a resource folder that is not there, a bad window size, a
-    // language the game does not ship, a scenario beside the export, or anything else on the line.
+    // language the game does not ship, a scenario beside the export, a resource kind other than
+    // "pictures", "frames", "fonts", "skeletons" and "skeleton-parts", or anything else on the line.
     static std::optional<HostOptions> parse(int argc, const char* const* argv, std::string& error);
     static const char* usage();
 };

@@ -9,6 +9,8 @@
 
 #include "host_boot.h"
 #include "host_options.h"
+#include "missing_report.h"
+#include "platform/io/file_utils.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/director.h"
 #include "scenario/scenario_parser.h"
@@ -63,21 +65,26 @@ int exportReleaseData(HostBoot& boot, const HostOptions& options) {
     return 0;
 }
 
-int play(HostBoot& boot, const std::string& file, const std::vector<ScenarioStep>& steps) {
+int play(HostBoot& boot, const HostOptions& options, const std::vector<ScenarioStep>& steps) {
+    const std::string& file = options.scenarioFile;
     // Started before the intro's own start, which then finds it running: the host hears the
     // pass's progress and end.
     boot.startTables();
     boot.printStages();
     ScenarioRunner runner(boot.frames(), std::cout, {[&boot] { return boot.tablePass(); }});
+    if (!options.dumpToConsole) runner.dumpInto(platform::FileUtils::getInstance().getWritablePath());
     const std::optional<ScenarioFailure> failure = runner.run(steps);
     // The player leaves the game as a phone lets them: it goes to the background first, which
     // saves what the device keeps, so that a second run on the same writable folder finds it.
     platform::Application::getInstance()->enterBackground();
     std::cout.flush();
+    std::cout << "screens visited: " << runner.screens().count() << " (" << runner.screens().joined() << ")\n";
     if (!failure) {
         std::cout << "scenario " << file << ": " << steps.size() << " steps passed\n";
         return 0;
     }
+    std::cout << "scenario " << file << ": " << failure->passed << " of " << steps.size() << " steps passed\n";
+    std::cout.flush();
     std::cerr << "game_host: " << file << ":" << failure->line << ": " << failure->step << '\n'
               << "game_host:   expected: " << failure->expected << '\n'
               << "game_host:   found: " << failure->found << '\n';
@@ -125,5 +132,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (options->exportReleaseData) return exportReleaseData(boot, *options);
-    return steps ? play(boot, options->scenarioFile, *steps) : loadAndSummarise(boot, *options);
+    const int status = steps ? play(boot, *options, *steps) : loadAndSummarise(boot, *options);
+    std::cout.flush();
+    auto& files = platform::FileUtils::getInstance();
+    const bool complete =
+        MissingReport::finish(files.missingResources(), files.getWritablePath(), options->failOnMissing, std::cout, std::cerr);
+    return status != 0 ? status : complete ? 0 : 1;
 }

@@ -594,7 +594,7 @@ std::string ScenarioParser::help() {
            "  expect visible NAME/PATH     the node is there and shown\n"
            "  expect hidden NAME/PATH      the node is not shown (or not there)\n"
            "  expect state KEY VALUE       a state value, as text\n"
-           "  dump                         print the running scene's tree\n"
+           "  dump                         write the running scene's tree to the next dump_NNN.txt of the writable folder\n"
            "  background                   send the game to the background, as the phone does when the player\n"
            "                               switches away: the device-kept values are saved\n"
            "  foreground                   bring the game back from the background\n"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -95,7 +96,8 @@ std::optional<ScenarioFailure> ScenarioRunner::run(const std::vector<ScenarioSte
         } else {
             miss = run(step);
         }
-        if (miss) return ScenarioFailure{step.line, step.source, std::move(miss->expected), std::move(miss->found)};
+        tally.look();
+        if (miss) return ScenarioFailure{step.line, step.source, std::move(miss->expected), std::move(miss->found), i};
     }
     return std::nullopt;
 }
@@ -359,7 +361,18 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::waitFor(const ScenarioCheck&
 
 std::optional<ScenarioRunner::Miss> ScenarioRunner::dump() {
     const platform::Node* root = SceneQuery::root();
-    out << (root != nullptr ? TreePrinter::print(*root) : "no running scene\n");
+    const std::string tree = root != nullptr ? TreePrinter::print(*root) : "no running scene\n";
+    if (dumpFolder.empty()) {
+        out << tree;
+        return std::nullopt;
+    }
+    ++dumps;
+    const std::string path = dumpFolder + ZubUtils::format("dump_%03d.txt", dumps);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << tree;
+    file.close();
+    if (!file) return Miss{"the tree written to " + path, "a write that failed"};
+    out << "dump " << dumps << ": " << path << " (" << std::count(tree.begin(), tree.end(), '\n') << " lines)\n";
     return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "scenario_step.h"
+#include "screen_tally.h"
 #include "state_keys.h"
 
 class FrameDriver;
@@ -16,6 +17,8 @@ struct ScenarioFailure {
     std::string step;
     std::string expected;
     std::string found;
+    // The steps before it, every one passed.
+    std::size_t passed = 0;
 };
 
 // Plays scenario steps against the running game as a player would: input goes through the
@@ -27,6 +30,12 @@ public:
 
     // The steps in order, up to the first that fails.
     std::optional<ScenarioFailure> run(const std::vector<ScenarioStep>& steps);
+
+    // Each dump then writes the tree to the next numbered file of the folder ("dump_001.txt", ...)
+    // and prints one line naming it; an empty folder prints the tree itself.
+    void dumpInto(std::string folder) { dumpFolder = std::move(folder); }
+    // The screens shown after each step so far.
+    const ScreenTally& screens() const { return tally; }
 
 private:
     struct Miss {
@@ -64,4 +73,7 @@ private:
     FrameDriver& frames;
     std::ostream& out;
     HostState host;
+    std::string dumpFolder;
+    int dumps = 0;
+    ScreenTally tally;
 };

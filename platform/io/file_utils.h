@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/io/missing_resources.h"
+
 namespace platform {
 
 // Files of the packaged resources (read through the resource root and search paths) and of the
@@ -39,6 +41,9 @@ public:
     bool removeDirectory(const std::string& path) const;
     bool removeFile(const std::string& path) const;
 
+    // What the caches and loaders asked for and did not find in this run.
+    MissingResources& missingResources() { return missing_; }
+
 private:
     FileUtils() = default;
     static bool isAbsolute(const std::string& path);
@@ -46,6 +51,7 @@ private:
     std::string resourceRoot_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
+    MissingResources missing_;
 };
 
 }  // namespace platform

@@ -93,7 +93,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheetFile) {
     auto& files = FileUtils::getInstance();
     std::string sheetPath = files.fullPathForFilename(sheetFile);
     if (sheetPath.empty()) {
-        Log::warning("SpriteFrameCache: no sheet \"" + sheetFile + "\"");
+        reportMissing(ResourceKind::SpriteFrame, sheetFile, "SpriteFrameCache: no sheet \"" + sheetFile + "\"");
         return false;
     }
     if (loadedSheets_.count(sheetPath)) return true;

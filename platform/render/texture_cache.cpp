@@ -16,7 +16,7 @@ TextureCache::~TextureCache() { removeAllTextures(); }
 Texture2D* TextureCache::addImage(const std::string& path) {
     std::string fullPath = FileUtils::getInstance().fullPathForFilename(path);
     if (fullPath.empty()) {
-        Log::warning("TextureCache: no image \"" + path + "\"");
+        reportMissing(ResourceKind::Picture, path, "TextureCache: no image \"" + path + "\"");
         return nullptr;
     }
     if (auto it = textures_.find(fullPath); it != textures_.end()) return it->second;

@@ -5,6 +5,7 @@
 #include "platform/audio/audio_engine.h"
 #include "platform/core/autorelease_pool.h"
 #include "platform/core/log.h"
+#include "platform/io/file_utils.h"
 #include "platform/render/gl_program_cache.h"
 #include "platform/render/sprite_frame_cache.h"
 #include "platform/render/texture_cache.h"
@@ -183,6 +184,8 @@ void Director::reset() {
     // Frames hold their textures, so they go first.
     SpriteFrameCache::getInstance().removeSpriteFrames();
     TextureCache::getInstance().removeAllTextures();
+    // What the emptied caches missed may be found by the next world's search paths.
+    FileUtils::getInstance().missingResources().clear();
     GLProgramCache::getInstance().reset();
     AutoreleasePool::getInstance().clear();
 }

@@ -84,7 +84,7 @@ bool Label::setTTFConfig(const TTFConfig& config) {
         return false;
     }
     if (!FileUtils::getInstance().isFileExist(config.fontFilePath)) {
-        Log::warning("Label: no font file \"" + config.fontFilePath + "\"");
+        reportMissing(ResourceKind::Font, config.fontFilePath, "Label: no font file \"" + config.fontFilePath + "\"");
         return false;
     }
     ttfConfig_ = config;
@@ -96,7 +96,7 @@ bool Label::setTTFConfig(const TTFConfig& config) {
 
 bool Label::setBMFontFilePath(const std::string& fntFile, const Vec2& imageOffset, float fontSize) {
     if (!FileUtils::getInstance().isFileExist(fntFile)) {
-        Log::warning("Label: no bitmap font \"" + fntFile + "\"");
+        reportMissing(ResourceKind::Font, fntFile, "Label: no bitmap font \"" + fntFile + "\"");
         return false;
     }
     bmFontFile_ = fntFile;

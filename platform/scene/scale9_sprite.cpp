@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
+#include "platform/io/file_utils.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/sprite_frame_cache.h"
 #include "platform/scene/sprite.h"
@@ -114,7 +115,7 @@ void Scale9Sprite::setSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {
 
 void Scale9Sprite::setSpriteFrame(const std::string& name, const Rect& capInsets) {
     if (!SpriteFrameCache::getInstance().getSpriteFrameByName(name)) {
-        Log::warning("Scale9Sprite: no sprite frame \"" + name + "\"");
+        reportMissing(ResourceKind::SpriteFrame, name, "Scale9Sprite: no sprite frame \"" + name + "\"");
         return;
     }
     sprite_->setSpriteFrame(name);

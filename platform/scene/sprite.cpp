@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/log.h"
+#include "platform/io/file_utils.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/gl_program_state.h"
 #include "platform/render/render_texture.h"
@@ -116,7 +117,7 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 bool Sprite::initWithSpriteFrameName(const std::string& name) {
     SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(name);
     if (!frame) {
-        Log::warning("Sprite: no sprite frame \"" + name + "\"");
+        reportMissing(ResourceKind::SpriteFrame, name, "Sprite: no sprite frame \"" + name + "\"");
         return false;
     }
     if (!initWithSpriteFrame(frame)) return false;
@@ -180,7 +181,7 @@ void Sprite::applyRect(const Rect& rect, bool rotated, const Size& untrimmedSize
 void Sprite::setSpriteFrame(const std::string& name) {
     SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(name);
     if (!frame) {
-        Log::warning("Sprite: no sprite frame \"" + name + "\"");
+        reportMissing(ResourceKind::SpriteFrame, name, "Sprite: no sprite frame \"" + name + "\"");
         return;
     }
     applyFrame(frame);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/log.h"
+#include "platform/io/missing_resources.h"
 
 namespace platform {
 namespace {
@@ -85,8 +86,9 @@ TrackEntry* SkeletonAnimation::newEntry(int trackIndex, const std::string& name,
     if (!validTrack(trackIndex, operation)) return nullptr;
     const SkeletonAnimationData* animation = data_->findAnimation(name);
     if (!animation) {
-        Log::warning(std::string("SkeletonAnimation::") + operation + ": no animation \"" + name +
-                     "\" in skeleton \"" + data_->getJsonFile() + "\"");
+        reportMissing(ResourceKind::SkeletonPart, data_->getJsonFile() + " animation " + name,
+                      std::string("SkeletonAnimation::") + operation + ": no animation \"" + name +
+                          "\" in skeleton \"" + data_->getJsonFile() + "\"");
         return nullptr;
     }
     auto* entry = new TrackEntry(data_, *animation, trackIndex, loop, std::max(0.0f, delay));
@@ -166,8 +168,9 @@ bool SkeletonAnimation::setSkin(const std::string& name) {
     if (!name.empty()) {
         skin = data_->findSkin(name);
         if (!skin) {
-            Log::warning("SkeletonAnimation::setSkin: no skin \"" + name + "\" in skeleton \"" +
-                         data_->getJsonFile() + "\"");
+            reportMissing(ResourceKind::SkeletonPart, data_->getJsonFile() + " skin " + name,
+                          "SkeletonAnimation::setSkin: no skin \"" + name + "\" in skeleton \"" +
+                              data_->getJsonFile() + "\"");
             return false;
         }
     }

@@ -40,7 +40,7 @@ SkeletonData* SkeletonData::createWithJson(std::string_view json, const std::str
 bool SkeletonData::initWithJsonFile(const std::string& jsonFile, const std::string& atlasFile, float scale) {
     auto text = FileUtils::getInstance().getContents(jsonFile);
     if (!text) {
-        Log::error("skeleton file \"" + jsonFile + "\" not found");
+        reportMissing(ResourceKind::Skeleton, jsonFile, "skeleton file \"" + jsonFile + "\" not found");
         return false;
     }
     jsonFile_ = jsonFile;

@@ -10,6 +10,7 @@
 #include "net/messages/frame/message_screens.h"
 #include "net/messages/packet_manager.h"
 #include "platform/core/log.h"
+#include "platform/io/missing_resources.h"
 #include "platform/render/sprite_frame_cache.h"
 #include "platform/scene/label.h"
 #include "platform/scene/scale9_sprite.h"
@@ -48,7 +49,7 @@ platform::Label* meterLabel(const std::string& text, float size, const platform:
 
 platform::Sprite* frameSprite(const std::string& frame) {
     if (platform::Sprite* made = platform::Sprite::createWithSpriteFrameName(frame)) return made;
-    platform::Log::warning("damage meter: no frame \"" + frame + "\"");
+    platform::reportMissing(platform::ResourceKind::SpriteFrame, frame, "damage meter: no frame \"" + frame + "\"");
     return platform::Sprite::create();
 }
 

@@ -23,6 +23,7 @@
 #include "platform/actions/repeat.h"
 #include "platform/actions/sequence.h"
 #include "platform/core/log.h"
+#include "platform/io/missing_resources.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/input/event_listener_touch.h"
 #include "platform/render/texture2d.h"
@@ -82,7 +83,7 @@ const std::vector<Slots>& rightSlots() {
 
 platform::Sprite* fileSprite(const std::string& file) {
     if (platform::Sprite* made = platform::Sprite::create(file)) return made;
-    platform::Log::warning("story: no image \"" + file + "\"");
+    platform::reportMissing(platform::ResourceKind::Picture, file, "story: no image \"" + file + "\"");
     return platform::Sprite::create();
 }
 

@@ -11,6 +11,7 @@
 #include "battle/damage_meter.h"
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
+#include "platform/io/missing_resources.h"
 #include "platform/core/random.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/label.h"
@@ -43,7 +44,8 @@ GameEffect::RoleReporter& overlayRoleReporter() {
 platform::SkeletonAnimation* overlaySkeleton(const char* base) {
     const std::string path = std::string("res/ui/effect/") + base;
     platform::SkeletonAnimation* skeleton = platform::SkeletonAnimation::createWithJsonFile(path + ".json", path + ".atlas");
-    if (skeleton == nullptr) platform::Log::warning("GameEffect: no skeleton " + path);
+    if (skeleton == nullptr)
+        platform::reportMissing(platform::ResourceKind::Skeleton, path + ".json", "GameEffect: no skeleton " + path + ".json");
     return skeleton;
 }
 

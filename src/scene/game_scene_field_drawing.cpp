@@ -270,7 +270,8 @@ void GameScene::setField() {
             continue;
         }
         const std::string sheet = ZubUtils::format("res/bg/atlas/%s.plist", row.getRes().c_str());
-        if (std::find(loadedAtlases.begin(), loadedAtlases.end(), sheet) == loadedAtlases.end()) {
+        // A row without a sheet draws a frame some other sheet holds; there is no ".plist" to load.
+        if (!row.getRes().empty() && std::find(loadedAtlases.begin(), loadedAtlases.end(), sheet) == loadedAtlases.end()) {
             frames.addSpriteFramesWithFile(sheet);
             loadedAtlases.push_back(sheet);
         }

@@ -6,6 +6,7 @@
 
 #include "platform/actions/actions.h"
 #include "platform/core/log.h"
+#include "platform/io/missing_resources.h"
 #include "platform/render/texture_cache.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -118,7 +119,7 @@ bool ZubButtonItem::initWithSprite(bool scale9, const std::string& normal, const
     }
     if (!made) {
         // The button still lays out and takes touches once the owner sizes it.
-        platform::Log::warning("ZubButtonItem: no image \"" + normal + "\"; the background is empty");
+        platform::reportMissing(useSpriteFrame ? platform::ResourceKind::SpriteFrame : platform::ResourceKind::Picture, normal, "ZubButtonItem: no image \"" + normal + "\"; the background is empty");
         if (isScale9) {
             made = scale9Sprite = Scale9Sprite::create();
         } else {
@@ -239,7 +240,8 @@ Sprite* ZubButtonItem::makeIcon(const std::string& name, bool fromFrame) const {
     if (name.empty()) return Sprite::create();
     Sprite* made = fromFrame ? Sprite::createWithSpriteFrameName(name) : Sprite::create(name);
     if (made) return made;
-    platform::Log::warning("ZubButtonItem: no icon \"" + name + "\"; the icon is empty");
+    platform::reportMissing(fromFrame ? platform::ResourceKind::SpriteFrame : platform::ResourceKind::Picture, name,
+                            "ZubButtonItem: no icon \"" + name + "\"; the icon is empty");
     return Sprite::create();
 }
 

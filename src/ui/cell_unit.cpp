@@ -8,6 +8,7 @@
 #include "data/game_manager.h"
 #include "platform/core/color.h"
 #include "platform/core/log.h"
+#include "platform/io/missing_resources.h"
 #include "platform/render/sprite_frame_cache.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -159,7 +160,7 @@ bool CellUnit::initCell(Type typeIn, platform::ScrollView* scrollView, ClickCall
         button->setContentSize(face * 2.0f);
     } else {
         // Without its frame the cell still takes taps over its whole size.
-        platform::Log::warning("CellUnit: no base frame \"" + base + "\"; the button takes the cell's size");
+        platform::reportMissing(platform::ResourceKind::SpriteFrame, base, "CellUnit: no base frame \"" + base + "\"; the button takes the cell's size");
         button->setContentSize(getContentSize());
     }
     button->setPosition(look.width * 0.5f, look.height * 0.5f);

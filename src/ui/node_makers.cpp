@@ -1,6 +1,7 @@
 #include "ui/node_makers.h"
 
 #include "platform/core/log.h"
+#include "platform/io/missing_resources.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/render/sprite_frame_cache.h"
 #include "platform/render/texture2d.h"
@@ -13,7 +14,7 @@ namespace ui_nodes {
 namespace {
 
 void logMissingImage(const std::string& file, const std::string& screen) {
-    platform::Log::warning(screen + ": no image \"" + file + "\"");
+    platform::reportMissing(platform::ResourceKind::Picture, file, screen + ": no image \"" + file + "\"");
 }
 
 }  // namespace
@@ -47,7 +48,7 @@ platform::Sprite* frameSprite(const std::string& name, const std::string& screen
     if (platform::SpriteFrameCache::getInstance().getSpriteFrameByName(name) != nullptr) {
         if (platform::Sprite* made = platform::Sprite::createWithSpriteFrameName(name)) return made;
     }
-    platform::Log::warning(screen + ": no sprite frame \"" + name + "\"");
+    platform::reportMissing(platform::ResourceKind::SpriteFrame, name, screen + ": no sprite frame \"" + name + "\"");
     return platform::Sprite::create();
 }
 

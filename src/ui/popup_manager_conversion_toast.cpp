@@ -3,6 +3,7 @@
 #include "platform/actions/actions.h"
 #include "platform/core/color.h"
 #include "platform/core/log.h"
+#include "platform/io/missing_resources.h"
 #include "platform/scene/layer.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -82,7 +83,7 @@ void PopupManager::initToastAutoConversionPopup() {
     const platform::Size& size = toastLayer->getContentSize();
     platform::Scale9Sprite* panel = platform::Scale9Sprite::create(toast_popup::kToastImage);
     if (!panel) {
-        platform::Log::warning(std::string("toast: no image \"") + toast_popup::kToastImage + "\"");
+        platform::reportMissing(platform::ResourceKind::Picture, toast_popup::kToastImage, std::string("toast: no image \"") + toast_popup::kToastImage + "\"");
         panel = platform::Scale9Sprite::create();
     }
     panel->setAnchorPoint(platform::Vec2(0.5f, 1.0f));

@@ -2,6 +2,7 @@
 
 #include "platform/actions/actions.h"
 #include "platform/core/log.h"
+#include "platform/io/missing_resources.h"
 #include "platform/scene/layer.h"
 #include "platform/scene/scale9_sprite.h"
 #include "toolkit/language.h"
@@ -33,7 +34,7 @@ platform::Layer* buildBanner(platform::Node* scene, const char* image, bool chat
 
     platform::Scale9Sprite* background = platform::Scale9Sprite::create(image);
     if (!background) {
-        platform::Log::warning(std::string("notice banner: no image \"") + image + "\"");
+        platform::reportMissing(platform::ResourceKind::Picture, image, std::string("notice banner: no image \"") + image + "\"");
         background = platform::Scale9Sprite::create();
     }
     background->setName(kBackgroundName);

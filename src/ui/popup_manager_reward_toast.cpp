@@ -8,6 +8,7 @@
 #include "net/messages/packet_manager_item.h"
 #include "platform/actions/actions.h"
 #include "platform/core/log.h"
+#include "platform/io/missing_resources.h"
 #include "platform/input/event_listener_touch.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/layer.h"
@@ -76,7 +77,7 @@ void PopupManager::initTouchToastRewardPopup() {
 
     platform::Scale9Sprite* panel = platform::Scale9Sprite::create(toast_popup::kToastImage);
     if (!panel) {
-        platform::Log::warning(std::string("toast: no image \"") + toast_popup::kToastImage + "\"");
+        platform::reportMissing(platform::ResourceKind::Picture, toast_popup::kToastImage, std::string("toast: no image \"") + toast_popup::kToastImage + "\"");
         panel = platform::Scale9Sprite::create();
     }
     panel->setCascadeOpacityEnabled(true);

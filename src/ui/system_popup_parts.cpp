@@ -1,6 +1,7 @@
 #include "ui/system_popup_parts.h"
 
 #include "platform/core/log.h"
+#include "platform/io/missing_resources.h"
 #include "platform/scene/scale9_sprite.h"
 #include "toolkit/language.h"
 #include "toolkit/p_layer_color.h"
@@ -30,7 +31,7 @@ platform::Scale9Sprite* createPanel(PLayerColor* layer, bool insets) {
     platform::Scale9Sprite* panel = insets ? platform::Scale9Sprite::create(kPanelInsets, kPanelImage)
                                            : platform::Scale9Sprite::create(kPanelImage);
     if (!panel) {
-        platform::Log::warning(std::string("system popup: no panel image \"") + kPanelImage + "\"");
+        platform::reportMissing(platform::ResourceKind::Picture, kPanelImage, std::string("system popup: no panel image \"") + kPanelImage + "\"");
         panel = platform::Scale9Sprite::create();
     }
     const platform::Size& size = layer->getContentSize();

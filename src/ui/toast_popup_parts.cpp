@@ -1,6 +1,7 @@
 #include "ui/toast_popup_parts.h"
 
 #include "platform/core/log.h"
+#include "platform/io/missing_resources.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/zub_label.h"
 #include "ui/system_popup_parts.h"
@@ -19,7 +20,7 @@ ZubNode::ZubLabel* createLabel(const std::string& text, float fontSize, float ma
 
 platform::Sprite* createSprite(const std::string& file) {
     if (platform::Sprite* sprite = platform::Sprite::create(file)) return sprite;
-    platform::Log::warning("toast: no image \"" + file + "\"");
+    platform::reportMissing(platform::ResourceKind::Picture, file, "toast: no image \"" + file + "\"");
     return platform::Sprite::create();
 }
 

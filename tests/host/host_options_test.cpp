@@ -67,6 +67,19 @@ TEST_F(HostOptionsTest, LeftOutOptionsTakeTheirDefaults) {
     EXPECT_EQ(options->language, 0);
     EXPECT_EQ(options->scenarioFile, "");
     EXPECT_FALSE(options->exportReleaseData);
+    EXPECT_FALSE(options->dumpToConsole);
+    EXPECT_TRUE(options->failOnMissing.empty());
+}
+
+TEST_F(HostOptionsTest, DumpTargetAndMissingKindsAreRead) {
+    using platform::ResourceKind;
+    std::string error;
+    const std::optional<HostOptions> options =
+        parse(line({"--fail-on-missing", "skeletons,pictures,frames", "--dump-to-console"}), error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->dumpToConsole);
+    EXPECT_EQ(options->failOnMissing,
+              (std::vector<ResourceKind>{ResourceKind::Skeleton, ResourceKind::Picture, ResourceKind::SpriteFrame}));
 }
 
 TEST_F(HostOptionsTest, ReleaseDataExportIsAFlagAnywhereOnTheLine) {
@@ -104,6 +117,12 @@ TEST_F(HostOptionsTest, BadLinesAreRefusedWithAReason) {
         line({"--export-release-data", "--export-release-data"}),
         line({"--export-release-data", "--scenario", "a.txt"}),
         {"--export-release-data"},
+        line({"--dump-to-console", "--dump-to-console"}),
+        line({"--fail-on-missing", ""}),
+        line({"--fail-on-missing", "sounds"}),
+        line({"--fail-on-missing", "pictures,"}),
+        line({"--fail-on-missing", "pictures,pictures"}),
+        line({"--fail-on-missing", "fonts", "--fail-on-missing", "frames"}),
     };
     for (const std::vector<std::string>& args : lines) {
         std::string error;

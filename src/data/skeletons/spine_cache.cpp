@@ -1,6 +1,7 @@
 #include "data/skeletons/spine_cache.h"
 
 #include "platform/core/log.h"
+#include "platform/io/file_utils.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/skeleton_data.h"
 
@@ -15,8 +16,10 @@ platform::SkeletonData* SpineCache::get(const std::string& key, const std::strin
     platform::SkeletonAnimation* renderer =
         platform::SkeletonAnimation::createWithJsonFile(jsonFile, atlasFile, 1.0f);
     if (renderer == nullptr) {
-        // Asked again by the next request, which may find the file by then.
-        platform::Log::warning("SpineCache: " + key + " not loaded from " + jsonFile);
+        // Asked again by the next request, which may find the file by then. A missing file was
+        // reported by the loader already; only a broken one is worth a line here.
+        if (!platform::FileUtils::getInstance().missingResources().contains(platform::ResourceKind::Skeleton, jsonFile))
+            platform::Log::warning("SpineCache: " + key + " not loaded from " + jsonFile);
         return nullptr;
     }
     if (uncounted) renderer->getSkeletonData()->setUseCount(0);

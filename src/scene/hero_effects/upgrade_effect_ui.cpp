@@ -4,6 +4,7 @@
 #include "data/presentation/resource_name.h"
 #include "platform/core/color.h"
 #include "platform/core/log.h"
+#include "platform/io/missing_resources.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/input/event_listener_touch.h"
 #include "platform/runtime/director.h"
@@ -61,7 +62,7 @@ void showPicture(platform::Sprite* sprite, const std::string& picture) {
     } else if (resourceFileExists(picture)) {
         sprite->setTexture(picture);
     } else {
-        platform::Log::warning("UpgradeEffect: no picture " + picture);
+        platform::reportMissing(platform::ResourceKind::Picture, picture, "UpgradeEffect: no picture " + picture);
     }
 }
 

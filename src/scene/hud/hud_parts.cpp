@@ -4,6 +4,7 @@
 #include "data/shop/info_shop.h"
 #include "data/shop/shop_tables.h"
 #include "platform/core/log.h"
+#include "platform/io/missing_resources.h"
 #include "platform/core/unicode.h"
 #include "platform/render/sprite_frame_cache.h"
 #include "platform/scene/scale9_sprite.h"
@@ -30,7 +31,7 @@ ZubNode::ZubLabel* bitmapLabel(const std::string& text, const std::string& font,
         if (size > 0.0f) made->setBMFontFilePath(font, platform::Vec2::ZERO, size);
         return made;
     }
-    platform::Log::warning(std::string(part) + ": no bitmap font \"" + font + "\"");
+    platform::reportMissing(platform::ResourceKind::Font, font, std::string(part) + ": no bitmap font \"" + font + "\"");
     return ZubNode::ZubLabel::createWithSystemFont(text, "", size);
 }
 
@@ -38,7 +39,7 @@ platform::Sprite* frameSprite(const std::string& name, const char* part) {
     if (platform::SpriteFrameCache::getInstance().getSpriteFrameByName(name) != nullptr) {
         if (platform::Sprite* made = platform::Sprite::createWithSpriteFrameName(name)) return made;
     }
-    platform::Log::warning(std::string(part) + ": no sprite frame \"" + name + "\"");
+    platform::reportMissing(platform::ResourceKind::SpriteFrame, name, std::string(part) + ": no sprite frame \"" + name + "\"");
     return platform::Sprite::create();
 }
 
@@ -46,20 +47,22 @@ platform::Scale9Sprite* scale9(bool fromFile, const std::string& image, const ch
     platform::Scale9Sprite* made = fromFile ? platform::Scale9Sprite::create(image)
                                             : platform::Scale9Sprite::createWithSpriteFrameName(image);
     if (made != nullptr) return made;
-    platform::Log::warning(std::string(part) + ": no nine-slice image \"" + image + "\"");
+    platform::reportMissing(fromFile ? platform::ResourceKind::Picture : platform::ResourceKind::SpriteFrame, image,
+                            std::string(part) + ": no nine-slice image \"" + image + "\"");
     return platform::Scale9Sprite::create();
 }
 
 platform::Sprite* fileSprite(const std::string& file, const char* part) {
     if (platform::Sprite* made = platform::Sprite::create(file)) return made;
-    platform::Log::warning(std::string(part) + ": no image \"" + file + "\"");
+    platform::reportMissing(platform::ResourceKind::Picture, file, std::string(part) + ": no image \"" + file + "\"");
     return platform::Sprite::create();
 }
 
 platform::SkeletonAnimation* skeleton(const std::string& base, float scale, const char* part) {
     platform::SkeletonAnimation* made =
         platform::SkeletonAnimation::createWithJsonFile(base + ".json", base + ".atlas", scale);
-    if (made == nullptr) platform::Log::warning(std::string(part) + ": no skeleton \"" + base + "\"");
+    if (made == nullptr) platform::reportMissing(platform::ResourceKind::Skeleton, base + ".json",
+                                std::string(part) + ": no skeleton \"" + base + ".json\"");
     return made;
 }
 

@@ -3,6 +3,7 @@
 
 #include "data/characters/character_tables.h"
 #include "data/game_manager.h"
+#include "platform/io/missing_resources.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -318,7 +319,8 @@ void DeckView::createScoreNode(const platform::Vec2& at) {
         platform::SkeletonAnimation* made = platform::SkeletonAnimation::createWithJsonFile(
             "res/ui/effect/spine_level_up.json", "res/ui/effect/spine_level_up.atlas", 1.0f);
         if (!made) {
-            platform::Log::warning("team editor: no skeleton \"res/ui/effect/spine_level_up.json\"");
+            platform::reportMissing(platform::ResourceKind::Skeleton, "res/ui/effect/spine_level_up.json",
+                                    "team editor: no skeleton \"res/ui/effect/spine_level_up.json\"");
             return made;
         }
         made->setAnchorPoint(anchor);

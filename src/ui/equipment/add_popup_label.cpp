@@ -1,6 +1,7 @@
 #include "ui/equipment/add_popup_label.h"
 
 #include "platform/core/log.h"
+#include "platform/io/missing_resources.h"
 #include "platform/scene/node.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/zub_label.h"
@@ -11,7 +12,7 @@ ZubNode::ZubLabel* addPopupLabel(platform::Node* parent, const std::string& text
     ZubNode::ZubLabel* label = font.empty() ? ZubNode::ZubLabel::createWithSystemFont(text, "", size)
                                             : ZubNode::ZubLabel::createWithTTF(text, font, size);
     if (label == nullptr) {
-        platform::Log::warning("equipment popup: no font \"" + font + "\" for \"" + text + "\"");
+        platform::reportMissing(platform::ResourceKind::Font, font, "equipment popup: no font \"" + font + "\" for \"" + text + "\"");
         return nullptr;
     }
     label->setColor(color);
@@ -23,6 +24,6 @@ ZubNode::ZubLabel* addPopupLabel(platform::Node* parent, const std::string& text
 
 platform::Sprite* equipPopupSprite(const std::string& file) {
     if (platform::Sprite* sprite = platform::Sprite::create(file)) return sprite;
-    platform::Log::warning("equipment popup: no image \"" + file + "\"");
+    platform::reportMissing(platform::ResourceKind::Picture, file, "equipment popup: no image \"" + file + "\"");
     return platform::Sprite::create();
 }

@@ -9,6 +9,7 @@
 #include "data/game_manager.h"
 #include "data/records/info_equip.h"
 #include "platform/core/log.h"
+#include "platform/io/missing_resources.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/language.h"
@@ -39,7 +40,7 @@ constexpr float kPanelSocketTwo = 195.0f;
 
 platform::Scale9Sprite* panelSheet(const std::string& file) {
     if (platform::Scale9Sprite* sheet = platform::Scale9Sprite::create(file)) return sheet;
-    platform::Log::warning("equipment panel: no image \"" + file + "\"");
+    platform::reportMissing(platform::ResourceKind::Picture, file, "equipment panel: no image \"" + file + "\"");
     return platform::Scale9Sprite::create();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/making/making_nodes.h"
 
 #include "platform/core/log.h"
+#include "platform/io/missing_resources.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -18,7 +19,7 @@ platform::Scale9Sprite* panel(const std::string& file, const platform::Size& siz
 ZubNode::ZubLabel* label(const std::string& text, float size, const platform::Color3B& color) {
     ZubNode::ZubLabel* made = ZubNode::ZubLabel::createWithTTF(text, kFont, size);
     if (made == nullptr) {
-        platform::Log::warning(std::string("crafting: no font \"") + kFont + "\"");
+        platform::reportMissing(platform::ResourceKind::Font, kFont, std::string("crafting: no font \"") + kFont + "\"");
         return nullptr;
     }
     made->setColor(color);

@@ -3,6 +3,7 @@
 #include "data/game_manager.h"
 #include "platform/actions/actions.h"
 #include "platform/core/log.h"
+#include "platform/io/missing_resources.h"
 #include "platform/scene/label.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -26,20 +27,20 @@ const platform::Color3B kInfoDivider(218, 207, 185);
 platform::Sprite* infoSprite(const std::string& file) {
     if (file.empty()) return platform::Sprite::create();
     if (platform::Sprite* sprite = platform::Sprite::create(file)) return sprite;
-    platform::Log::warning("item information: no image \"" + file + "\"");
+    platform::reportMissing(platform::ResourceKind::Picture, file, "item information: no image \"" + file + "\"");
     return platform::Sprite::create();
 }
 
 platform::Scale9Sprite* infoPanel(const std::string& file) {
     if (platform::Scale9Sprite* sprite = platform::Scale9Sprite::create(file)) return sprite;
-    platform::Log::warning("item information: no image \"" + file + "\"");
+    platform::reportMissing(platform::ResourceKind::Picture, file, "item information: no image \"" + file + "\"");
     return platform::Scale9Sprite::create();
 }
 
 ZubNode::ZubLabel* infoLabel(const std::string& text, float size, const platform::Color3B& color) {
     ZubNode::ZubLabel* label = ZubNode::ZubLabel::createWithTTF(text, kInfoFont, size);
     if (!label) {
-        platform::Log::warning(std::string("item information: no font \"") + kInfoFont + "\"");
+        platform::reportMissing(platform::ResourceKind::Font, kInfoFont, std::string("item information: no font \"") + kInfoFont + "\"");
         return nullptr;
     }
     label->setColor(color);

@@ -7,6 +7,7 @@
 #include "data/characters/info_pet.h"
 #include "data/game_manager.h"
 #include "platform/core/log.h"
+#include "platform/io/missing_resources.h"
 #include "platform/scene/sprite.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
@@ -39,7 +40,7 @@ void rewardRowEffects(ZubNode::ZubLabel* label) {
 ZubNode::ZubLabel* rewardRowLabel(float maxWidth) {
     ZubNode::ZubLabel* label = ZubNode::ZubLabel::createWithTTF("", kRewardRowFont, kRewardRowFontSize);
     if (!label) {
-        platform::Log::warning(std::string("reward row: no font \"") + kRewardRowFont + "\"");
+        platform::reportMissing(platform::ResourceKind::Font, kRewardRowFont, std::string("reward row: no font \"") + kRewardRowFont + "\"");
         return nullptr;
     }
     rewardRowEffects(label);
@@ -63,7 +64,7 @@ CellRewardList* CellRewardList::create() {
 bool CellRewardList::initUI() {
     platform::Sprite* line = platform::Sprite::create(kRewardRowLine);
     if (!line) {
-        platform::Log::warning(std::string("reward row: no image \"") + kRewardRowLine + "\"");
+        platform::reportMissing(platform::ResourceKind::Picture, kRewardRowLine, std::string("reward row: no image \"") + kRewardRowLine + "\"");
         line = platform::Sprite::create();
     }
     const float width = line->getContentSize().width;

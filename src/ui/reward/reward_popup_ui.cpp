@@ -1,6 +1,7 @@
 #include "data/e_goods.h"
 #include "data/game_manager.h"
 #include "platform/core/log.h"
+#include "platform/io/missing_resources.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
@@ -25,14 +26,14 @@ const platform::Color3B kRewardPopupBrown(94, 72, 50);
 platform::Sprite* rewardPopupSprite(const char* file) {
     platform::Sprite* sprite = platform::Sprite::create(file);
     if (sprite) return sprite;
-    platform::Log::warning(std::string("reward popup: no image \"") + file + "\"");
+    platform::reportMissing(platform::ResourceKind::Picture, file, std::string("reward popup: no image \"") + file + "\"");
     return platform::Sprite::create();
 }
 
 ZubNode::ZubLabel* rewardPopupLabel(float size, float maxWidth) {
     ZubNode::ZubLabel* label = ZubNode::ZubLabel::createWithTTF("", kRewardPopupFont, size);
     if (!label) {
-        platform::Log::warning(std::string("reward popup: no font \"") + kRewardPopupFont + "\"");
+        platform::reportMissing(platform::ResourceKind::Font, kRewardPopupFont, std::string("reward popup: no font \"") + kRewardPopupFont + "\"");
         return nullptr;
     }
     label->setColor(kRewardPopupBrown);
@@ -72,7 +73,7 @@ void placeInButton(platform::Node* child, const platform::Node* button, float x,
 void RewardPopup::initUI() {
     background = platform::Scale9Sprite::create(kRewardPopupBg);
     if (!background) {
-        platform::Log::warning(std::string("reward popup: no image \"") + kRewardPopupBg + "\"");
+        platform::reportMissing(platform::ResourceKind::Picture, kRewardPopupBg, std::string("reward popup: no image \"") + kRewardPopupBg + "\"");
         background = platform::Scale9Sprite::create();
     }
     background->setContentSize(kRewardPopupSize);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -23,6 +25,7 @@
 #include "platform/ui/edit_box.h"
 #include "scenario/scenario_parser.h"
 #include "support/platform_test.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -343,6 +346,29 @@ TEST_F(ScenarioRunnerTest, DumpPrintsTheRunningScene) {
     EXPECT_FALSE(play("dump"));
     EXPECT_NE(out.str().find("\n  Label (200,300) "), std::string::npos) << out.str();
     EXPECT_NE(out.str().find(" text \"Hello\"\n"), std::string::npos) << out.str();
+}
+
+// The run's output keeps one line a dump; the tree goes to the next numbered file of the folder.
+TEST_F(ScenarioRunnerTest, DumpIntoAFolderWritesNumberedFilesAndNamesThem) {
+    testing_support::TempDir device;
+    label("Before");
+    std::string error;
+    ScenarioRunner runner(frames, out, host);
+    runner.dumpInto(device.path());
+    EXPECT_FALSE(runner.run(ScenarioParser::parse("dump\nwait 0.1\ndump", error).value()));
+    const auto read = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const std::string first = read(device.path() + "dump_001.txt");
+    EXPECT_NE(first.find(" text \"Before\"\n"), std::string::npos) << first;
+    EXPECT_EQ(read(device.path() + "dump_002.txt"), first);
+    EXPECT_EQ(out.str().find("Before"), std::string::npos) << out.str();
+    const std::size_t lines = static_cast<std::size_t>(std::count(first.begin(), first.end(), '\n'));
+    EXPECT_EQ(out.str(), "dump 1: " + device.path() + "dump_001.txt (" + std::to_string(lines) + " lines)\n" +
+                             "dump 2: " + device.path() + "dump_002.txt (" + std::to_string(lines) + " lines)\n");
 }
 
 TEST(ScenarioRunnerStallTest, StepsFailOnceTheBackgroundWorkGoesQuiet) {
