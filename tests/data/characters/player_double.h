@@ -41,8 +41,9 @@ public:
         player.contentOpen = [this](const InfoContentLock&) { return contentsOpen; };
         GameManager::getInstance().characters().SetPlayer(player);
     }
+    // The player state installs its own hooks once per process; they come back for the tests after.
     ~PlayerDouble() {
-        GameManager::getInstance().characters().SetPlayer({});
+        GameManager::getInstance().characters().SetPlayer(std::move(saved));
         // The records' own "release" column hides the engine's release.
         for (auto& [id, hero] : heroes) static_cast<platform::Ref*>(hero)->release();
         for (auto& [id, pet] : pets) static_cast<platform::Ref*>(pet)->release();
@@ -75,6 +76,7 @@ private:
         return it != records.end() ? it->second : nullptr;
     }
 
+    CharacterTables::Player saved = GameManager::getInstance().characters().GetPlayer();
     std::map<int, InfoUnit*> heroes;
     std::map<int, InfoPet*> pets;
     std::map<int, InfoMonster*> zuvuvors;

@@ -19,6 +19,8 @@ class DungeonMessagesTest : public MessageReplyFixture {
 protected:
     void SetUp() override {
         MessageReplyFixture::SetUp();
+        // The player state lives for the whole process: an earlier test may have left entries.
+        resetPlayer();
         dungeon = new InfoDungeon();
         dungeon->setIdx(12);
         for (int floor = 0; floor < 3; ++floor) {
@@ -30,6 +32,10 @@ protected:
         PacketManager::screens().currentDungeon = [this] { return dungeon; };
     }
     void TearDown() override {
+        resetPlayer();
+        MessageReplyFixture::TearDown();
+    }
+    static void resetPlayer() {
         UserInfo& user = UserInfo::getInstance();
         user.setGoods(2, 0);
         user.setDungeonPaidCount(0);
@@ -37,7 +43,6 @@ protected:
         user.eventDungeonFree.clear();
         user.eventDungeonPaid.clear();
         GameManager::SetSettingValue(E_SETTING::EVENT_BOSS_RAID_RESPAWN_COUNT, 0.0f);
-        MessageReplyFixture::TearDown();
     }
 
     void answerEntries(const std::string& path, int state, const std::vector<std::uint8_t>& kills) {
