@@ -1,5 +1,6 @@
 #include "battle_field.h"
 
+#include "data/game_manager.h"
 #include "platform/core/autorelease_pool.h"
 #include "platform/render/sprite_frame.h"
 #include "platform/render/sprite_frame_cache.h"
@@ -137,6 +138,8 @@ void BattleFieldTest::TearDown() {
     for (InfoCharacter* record : records) static_cast<platform::Ref*>(record)->release();
     PopupManager::getInstance()->deletePopupManager();
     PlatformTest::TearDown();
+    // Fixtures write their own skeletons under the same names: none may outlive its test.
+    GameManager::ClearSpineData();
 }
 
 template <typename Record>
