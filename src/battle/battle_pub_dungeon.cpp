@@ -45,6 +45,12 @@ constexpr float kPubBuffTime = 1000000.0f;
 constexpr int kPubTileCleared = 2;
 constexpr std::int64_t kPubWaveAggro = 99999;
 
+// A pub buff is one of the buff kinds with a finite value; kind 0 is the empty offer.
+bool pubBuffUsable(int kind, float value) {
+    if (kind != 0 && !isBuffEffect(kind)) return false;
+    return std::isfinite(value);
+}
+
 Battle::PubBuffSelectOpener& pubBuffSelectOpener() {
     static Battle::PubBuffSelectOpener opener;
     return opener;
@@ -199,7 +205,13 @@ void Battle::recvDungeonPubTileClear(const char* reply) {
         return;
     }
     std::vector<PubBuffOffer> offers;
-    for (const proto::proto_pubDungeonBuffInfo* buff : *body->buffs()) offers.push_back({buff->kind(), buff->value()});
+    for (const proto::proto_pubDungeonBuffInfo* buff : *body->buffs()) {
+        if (!pubBuffUsable(buff->kind(), buff->value())) {
+            platform::Log::warning(ZubUtils::format("pub dungeon: buff kind %d is no buff; not offered", buff->kind()));
+            continue;
+        }
+        offers.push_back({buff->kind(), buff->value()});
+    }
     const auto chosen = [this](const PubBuffOffer& buff) { recvSelectBuffOfDungeonPub(buff); };
     if (pubBuffSelectOpener() && !offers.empty()) {
         pubBuffSelectOpener()(offers, chosen);
@@ -211,6 +223,11 @@ void Battle::recvDungeonPubTileClear(const char* reply) {
 }
 
 void Battle::recvSelectBuffOfDungeonPub(const PubBuffOffer& buff) {
+    if (!pubBuffUsable(buff.kind, buff.value)) {
+        platform::Log::warning(ZubUtils::format("pub dungeon: buff kind %d is no buff; none taken", buff.kind));
+        onCompleteDungeonPubTile();
+        return;
+    }
     auto* record = new InfoContaminatedLabBuff();
     record->setBuffIdx(buff.kind);
     record->setBuffVal(buff.value);

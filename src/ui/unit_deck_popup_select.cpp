@@ -343,11 +343,9 @@ void UnitDeckPopup::setCellEnable(int kind, int value, int count) {
 }
 
 void UnitDeckPopup::showCvCHeroDetail(const InfoUnit* member) {
-    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     const platform::RefPtr<UnitDeckPopup> self(this);
     PacketManager::Hero::readUnitDetailInfo(
         member->getUserIdxForCvC(), member->getIdx(), [self](const std::string& caption, InfoUnit* read) {
-            PopupManager::getInstance()->hideLoadingPopup(false);
             if (read == nullptr) return;
             if (self->cvcDetailHero != nullptr) static_cast<platform::Ref*>(self->cvcDetailHero)->release();
             self->cvcDetailHero = read;

@@ -2,6 +2,9 @@
 // the walk to the next tile.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 #include "battle/battle.h"
 #include "battle/effect_skill.h"
 #include "battle/game_effect.h"
@@ -90,9 +93,11 @@ protected:
     }
 
     void answerTile(std::int32_t result, bool buffs) {
+        answerTile(result, buffs, {{111, 0.1f}, {0, 0.0f}});
+    }
+    void answerTile(std::int32_t result, bool buffs, const std::vector<proto::proto_pubDungeonBuffInfo>& offered) {
         support::ScriptedReply reply;
-        reply.body = support::finishedBuffer([result, buffs](flatbuffers::FlatBufferBuilder& fbb) {
-            const std::vector<proto::proto_pubDungeonBuffInfo> offered{{111, 0.1f}, {0, 0.0f}};
+        reply.body = support::finishedBuffer([result, buffs, &offered](flatbuffers::FlatBufferBuilder& fbb) {
             const RewardOffsets rewards = goods(fbb, 1, 1, 60);
             return proto::Createproto_clearUserPubDungeonTileReplyDirect(fbb, buffs ? &offered : nullptr, &rewards, result);
         });
@@ -161,6 +166,36 @@ TEST_F(BattlePubDungeonTest, ABuffOfKindZeroIsKeptButGivesNothing) {
     battle->recvSelectBuffOfDungeonPub({0, 0.5f});
     EXPECT_EQ(battle->pubDungeonBuffList().size(), 1u);
     EXPECT_EQ(leader->effects.size(), before);
+}
+
+TEST_F(BattlePubDungeonTest, OffersOfNoBuffKindOrValueAreNeitherOfferedNorApplied) {
+    floorOf({{1, 1}, {2, 1}, {3, 1}}, 0);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    answerTile(127, true, {{206, 0.5f}, {-1, 0.5f}, {99999, 0.5f}, {111, nan}, {140, 0.5f}, {101, 0.2f}});
+    battle->killEnemyPub(downedEnemy());
+    ASSERT_TRUE(awaitThat([&] { return buffPopup() != nullptr && buffPopup()->isVisible(); }));
+    ASSERT_EQ(buffPopup()->getOffers().size(), 1u);
+    EXPECT_EQ(buffPopup()->getOffers().front().kind, 101);
+
+    // Straight from a chooser that let one through: nothing is kept or applied, and the walk goes on.
+    const std::size_t before = leader->effects.size();
+    for (const Battle::PubBuffOffer& offer : {Battle::PubBuffOffer{206, 0.5f}, Battle::PubBuffOffer{111, nan},
+                                              Battle::PubBuffOffer{-5, 1.0f}}) {
+        battle->setBattleState(Battle::kStateEnded);
+        battle->recvSelectBuffOfDungeonPub(offer);
+        EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning) << offer.kind;
+    }
+    EXPECT_TRUE(battle->pubDungeonBuffList().empty());
+    EXPECT_EQ(leader->effects.size(), before);
+}
+
+TEST_F(BattlePubDungeonTest, AClearOfferingOnlyUnusableBuffsWalksOnWithoutAChoice) {
+    floorOf({{1, 1}, {2, 1}, {3, 1}}, 0);
+    answerTile(127, true, {{300, 0.5f}, {213, 0.5f}});
+    battle->killEnemyPub(downedEnemy());
+    ASSERT_TRUE(awaitThat([&] { return battle->getBattleState() == Battle::kStateRunning; }));
+    EXPECT_EQ(buffPopup(), nullptr);
+    EXPECT_TRUE(battle->pubDungeonBuffList().empty());
 }
 
 TEST_F(BattlePubDungeonTest, TheLastTileOfTheLastFloorEndsTheRunWithoutABuffChoice) {

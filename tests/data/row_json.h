@@ -12,12 +12,13 @@ using Columns = std::vector<std::pair<std::string, std::string>>;
 // The JSON object of `columns` with `changes` applied: a change replaces the column's value, or
 // adds the column at the end.
 inline std::string rowJson(Columns columns, const Columns& changes) {
-    for (const auto& [name, value] : changes) {
-        auto it = std::find_if(columns.begin(), columns.end(), [&](const auto& c) { return c.first == name; });
+    // Not structured bindings: clang, which builds the fuzz targets, cannot capture those.
+    for (const auto& change : changes) {
+        auto it = std::find_if(columns.begin(), columns.end(), [&](const auto& c) { return c.first == change.first; });
         if (it == columns.end()) {
-            columns.emplace_back(name, value);
+            columns.push_back(change);
         } else {
-            it->second = value;
+            it->second = change.second;
         }
     }
     std::string json = "{";

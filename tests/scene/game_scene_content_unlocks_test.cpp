@@ -16,7 +16,9 @@
 #include "support/finished_buffer.h"
 #include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
+#include "support/unanswered_replies.h"
 #include "timers_generated.h"
+#include "ui/popup_manager.h"
 #include "world_generated.h"
 
 namespace {
@@ -166,6 +168,30 @@ TEST_F(ContentUnlockTest, ATileOpeningContentStartsItsTutorialOnlyOnAReplyCarryi
         // The reply has been handled once the next request's answer is in.
         support::pumpMainThreadUntil([] { return false; }, 3, std::chrono::milliseconds(50));
         EXPECT_EQ(tutorial().getPlaying(), c.playing);
+    }
+}
+
+TEST_F(ContentUnlockTest, ARefusedOrDroppedTileOpeningLowersTheCoverAndStartsNoTutorial) {
+    const std::string opened = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        const proto::proto_userTileInfo tile(3, 7, 0, 0, 0, 0, 0);
+        return proto::Createproto_contentLockTileOpenReply(fbb, fbb.CreateVectorOfStructs(&tile, 1));
+    });
+    for (const support::UnansweredReply& c : support::unansweredReplies(opened)) {
+        SCOPED_TRACE(c.outcome);
+        UserInfo::getInstance().completedTutorials.clear();
+        tutorial().setPlaying(0);
+        GameManager::getInstance().guide().contentLockList.clear();
+        addLock(40, true, 400, "tile", 1);
+        server.route("POST", kTileOpenPath, c.reply);
+        const std::size_t before = requestsTo(kTileOpenPath).size();
+        GameScene::getInstance()->checkTutorial();
+        EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+        ASSERT_TRUE(support::pumpMainThreadUntil(
+            [&] { return requestsTo(kTileOpenPath).size() > before && !PopupManager::getInstance()->isLoadingPopup(); },
+            20, std::chrono::milliseconds(50)));
+        support::pumpMainThreadUntil([] { return false; }, 3, std::chrono::milliseconds(50));
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_EQ(tutorial().getPlaying(), 0);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/render/sprite_frame.h"
 #include "platform/render/sprite_frame_cache.h"
 #include "scene/arena/arena_scene.h"
+#include "support/unanswered_replies.h"
 #include "timers_generated.h"
 #include "ui/deck/deck_view_windows.h"
 #include "ui/unit_deck_popup_fixture.h"
@@ -393,6 +394,40 @@ TEST_F(UnitDeckPopupCvcTest, AnInformationTouchOnATeamHeroReadsItFromItsOwner) {
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
     EXPECT_EQ(server.requestsTo("/v4/user/hero/500/3/12").size(), 1u);
     EXPECT_TRUE(server.requestsTo(kTeamSave).empty());
+    DeckViewWindows::get() = installed;
+}
+
+TEST_F(UnitDeckPopupCvcTest, ARefusedOrDroppedHeroReadLowersTheCoverAndTheNextTouchReadsAgain) {
+    std::vector<int> shown;
+    const DeckViewWindows installed = DeckViewWindows::get();
+    DeckViewWindows::get().showMiniHeroWindow = [&shown](InfoUnit* hero, bool, const std::string&) {
+        shown.push_back(hero->getIdx());
+    };
+    const std::string detail = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        const proto::proto_userHero read(4, 15, 2, 0, 0, 0, 1, 0, 0, 0, 0);
+        const auto hero = proto::Createproto_heroDetail(fbb, &read);
+        return proto::Createproto_userHeroDetailDirect(fbb, "note", hero);
+    });
+    answerMySlots(4, 0, {placedOf(1, 1, 3)}, sixMembers());
+    openCvC();
+    openTeams();
+    tapNode(popup->getInfoModeButton());
+    std::size_t sent = 0;
+    for (const support::UnansweredReply& c : support::unansweredReplies(detail)) {
+        server.route("GET", "/v4/user/hero/500/4/12", c.reply);
+        tapListCell(4);
+        EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup()) << c.outcome;
+        awaitReply();
+        settle();
+        EXPECT_EQ(server.requestsTo("/v4/user/hero/500/4/12").size(), ++sent) << c.outcome;
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup()) << c.outcome;
+        EXPECT_TRUE(shown.empty()) << c.outcome;
+    }
+    server.route("GET", "/v4/user/hero/500/4/12", support::ScriptedReply{200, detail});
+    tapListCell(4);
+    awaitReply();
+    settle();
+    EXPECT_EQ(shown, std::vector<int>{4});
     DeckViewWindows::get() = installed;
 }
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "data/characters/character_columns.h"
@@ -45,7 +48,12 @@ RecordTable<InfoMonster> zuvuvorTable() {
                     record.getRarity() < kBossRarity ? E_CHARACTER_TYPE::MONSTER : E_CHARACTER_TYPE::BOSS,
                     false);
                 // The player's creatures keep their own order.
-                if (!record.getIsZuvuvor()) record.setOrder(kLastRarityOrder - record.getRarity());
+                // In 64 bits: a rarity from a hostile row must not overflow the order.
+                if (!record.getIsZuvuvor()) {
+                    const std::int64_t order = std::int64_t{kLastRarityOrder} - record.getRarity();
+                    record.setOrder(static_cast<int>(std::clamp<std::int64_t>(
+                        order, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+                }
                 record.loadSkillInfo();
                 record.storeTableSeals();
             },

@@ -41,7 +41,7 @@ RecordTable<InfoArena> arenaTable() {
                 using record_table_detail::intColumn;
                 return grade.getIdx() == intColumn(row, "idx") &&
                        static_cast<std::int16_t>(grade.getType()) ==
-                           static_cast<std::int16_t>(intColumn(row, "type") - 1);
+                           static_cast<std::int16_t>(InfoArena::kindOfColumn(intColumn(row, "type")));
             },
     };
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "platform/core/ref.h"
@@ -31,8 +32,9 @@ public:
     void setIdx(int value) { idx = value; }
     void setIcon(int value) { icon = value; }
     void setScore(int value) { score = value; }
-    // The column counts kinds from 1.
-    void setTableType(int value) { type = value - 1; }
+    // The column counts kinds from 1; the lowest number, which has no kind before it, stays no kind.
+    static int kindOfColumn(int value) { return value > std::numeric_limits<int>::min() ? value - 1 : value; }
+    void setTableType(int value) { type = kindOfColumn(value); }
     void setName(std::string value) { name = std::move(value); }
     void setCRewardType(int number, int value) { slot(cRewardType, number) = value; }
     void setCRewardIdx(int number, int value) { slot(cRewardIdx, number) = value; }

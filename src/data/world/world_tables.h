@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -28,8 +30,14 @@ public:
           townMap(set),
           npcShopList(set) {}
 
-    // The position key of a field; y stays below 10000.
-    static int positionKey(int x, int y) { return x * 10000 + y; }
+    // The position key of a field; y stays below 10000. A position too far out for the key (from a
+    // hostile reply or row) gets the lowest key, which no field of the world has.
+    static int positionKey(int x, int y) {
+        const std::int64_t key = static_cast<std::int64_t>(x) * 10000 + y;
+        if (key < std::numeric_limits<int>::min() || key > std::numeric_limits<int>::max())
+            return std::numeric_limits<int>::min();
+        return static_cast<int>(key);
+    }
 
     // Lookups hand out borrowed records, valid until their table is emptied. The scans walk the
     // position map in key order.

@@ -12,6 +12,7 @@
 #include "net/messages/packet_manager_timers.h"
 #include "net/zub_analytics_manager.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene.h"
@@ -277,13 +278,10 @@ void DungeonContentPopup::startBattle() {
         PopupManager::getInstance()->showToastPopup(Language::Lang("common_611"));
         return;
     }
-    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    retain();
-    PacketManager::Dungeons::joinDungeonPaid(static_cast<unsigned int>(dungeon->getIdx()), false, [this](const char*) {
-        PopupManager::getInstance()->hideLoadingPopup(false);
-        enterDungeon();
-        release();
-    });
+    // Held by the callback, which a refused or dropped entry destroys unrun.
+    const platform::RefPtr<DungeonContentPopup> self(this);
+    PacketManager::Dungeons::joinDungeonPaid(static_cast<unsigned int>(dungeon->getIdx()), false,
+                                             [self](const char*) { self->enterDungeon(); });
 }
 
 void DungeonContentPopup::onClick_Ads(ZubNode::ZubButtonItem* /*sender*/) { sendAdsTimeCheck(); }
@@ -348,12 +346,10 @@ void DungeonContentPopup::joinByAdvert() {
         platform::Log::info("dungeon entry popup: the dungeon left before the advert entry");
         return;
     }
-    retain();
-    PacketManager::Dungeons::joinDungeonPaid(static_cast<unsigned int>(dungeon->getIdx()), true, [this](const char*) {
-        PopupManager::getInstance()->hideLoadingPopup(false);
-        enterDungeon();
+    const platform::RefPtr<DungeonContentPopup> self(this);
+    PacketManager::Dungeons::joinDungeonPaid(static_cast<unsigned int>(dungeon->getIdx()), true, [self](const char*) {
+        self->enterDungeon();
         if (GameScene* scene = GameScene::getInstance()) scene->addUserDailyQuestCount(kAdsDailyQuest, 1, nullptr);
-        release();
     });
 }
 

@@ -281,14 +281,12 @@ void UnitPopup::onClick_EquipmentAutoRelease(ZubNode::ZubButtonItem*) {
 }
 
 void UnitPopup::saveEquipment(const WornSlots& before) {
-    PopupManager::getInstance()->showLoadingPopup(false, 0);
     // Held until the reply through the engine object (records hide its release behind a value of
     // their own): the window may have moved to another hero by then.
     InfoUnit* hero = currentHero;
     platform::RefPtr<platform::Ref> hold(hero);
     PacketManager::TeamEquipment::saveEquipmentDeck(
         static_cast<PacketManager::SlotType>(currentTeamType), [this, hero, hold, before](const char* reply) {
-            PopupManager::getInstance()->hideLoadingPopup(false);
             const auto* result = reply != nullptr ? flatbuffers::GetRoot<proto::proto_heroLayerSaveResult>(reply) : nullptr;
             if (result != nullptr && result->result() == kEquipSaved) return;
             // The server kept the old slots; so does the hero.

@@ -211,10 +211,8 @@ void UnitRatingList::deleteBest() {
 
 void UnitRatingList::onClick_Like() {
     hero_window::playButtonSound();
-    PopupManager::getInstance()->showLoadingPopup(false, 0);
     retain();
     PacketManager::HeroComment::updateCommentLike(heroIndex, commentIndex, [this](const char* reply) {
-        PopupManager::getInstance()->hideLoadingPopup(false);
         const auto* result = reply != nullptr ? flatbuffers::GetRoot<proto::proto_updateCommentLikeResult>(reply) : nullptr;
         if (result != nullptr) {
             if (result->result() == 0) {

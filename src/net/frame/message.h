@@ -48,6 +48,9 @@ struct Message {
     // The request table starts with the header; messages sent before the player has a user index
     // leave it out.
     bool header = true;
+    // The screen waits behind the loading cover for the answer: the frame raises it on send and
+    // lowers it on every outcome (handled, refused, gated, dropped), so no handler has to.
+    bool cover = false;
     // The failure codes the message knows; any other code is reported as unknown.
     std::span<const ResultText> failures = {};
     // The language key whose text, used as a format with the code, reports an unknown code.
@@ -62,4 +65,7 @@ struct MessageOptions {
     std::function<void()> dropped;
     // Runs when a reply fails verification, after the refusal is logged.
     std::function<void()> refused;
+    // The loading cover of messages that declare one; unset, no cover is shown.
+    std::function<void()> raiseCover;
+    std::function<void()> lowerCover;
 };

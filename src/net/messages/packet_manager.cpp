@@ -48,6 +48,9 @@ MessageOptions PacketManager::options() {
     MessageOptions options;
     // Asked when the reply arrives, so a gate installed later still counts.
     options.sceneGate = [] { return sceneShown(); };
+    // Looked up when used, like the gate: the screens' entries are set after the messages start.
+    options.raiseCover = [] { MessageScreens::call(screens().showLoading); };
+    options.lowerCover = [] { MessageScreens::call(screens().hideLoading); };
     return options;
 }
 

@@ -53,7 +53,8 @@ constexpr Message<NoBody, DungeonReply> kReadDungeonList{
 constexpr Message<NoBody, DungeonReply> kReadDungeon{
     .name = "readDungeon", .path = "v0/user/dungeonInfo", .method = HttpMethod::Get};
 constexpr Message<proto::proto_resetUserDungeon, proto::proto_resetUserDungeonReply> kJoinDungeonPaid{
-    .name = "joinDungeonPaid", .path = "v1/user/dungeon/resetUserDungeon", .result = ResultKind::OneByte};
+    .name = "joinDungeonPaid", .path = "v1/user/dungeon/resetUserDungeon", .result = ResultKind::OneByte,
+    .cover = true};
 constexpr Message<proto::proto_clearDungeonTile_v1, proto::proto_unreadReply> kKillDungeonMonster{
     .name = "killDungeonMonster", .path = "v1/user/dungeon/clearDungeonTile"};
 constexpr Message<NoBody, proto::proto_readPetDungeonReply> kReadDungeonPet{

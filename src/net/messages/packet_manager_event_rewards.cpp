@@ -41,7 +41,8 @@ constexpr Message<NoBody, proto::proto_rewardDaliyPickEventReply> kMileageReward
 constexpr Message<proto::proto_summonDaliyPickEvent, proto::proto_unreadReply> kAnnivPull{
     .name = "sendAnnivPull", .path = "v0/user/event/summonDaliyPickEvent"};
 constexpr Message<proto::proto_executeGameCouponReward, proto::proto_executeGameCouponRewardReply> kCoupon{
-    .name = "sendEventCupon", .path = "v0/user/event/executeGameCouponReward", .result = ResultKind::Int32};
+    .name = "sendEventCupon", .path = "v0/user/event/executeGameCouponReward", .result = ResultKind::Int32,
+    .cover = true};
 constexpr Message<NoBody, proto::proto_unreadReply> kReadMiniMap{
     .name = "readMiniMapEvent", .path = "v0/user/event/readMiniMapEvent", .method = HttpMethod::Get};
 constexpr Message<proto::proto_selectRewardMiniMapEvent, proto::proto_unreadReply> kMiniMapReward{

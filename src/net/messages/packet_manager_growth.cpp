@@ -24,6 +24,7 @@ constexpr Message<proto::proto_reinforceUserEquipment, proto::proto_reinforceUse
     .path = "v0/user/equipment/reinforceUserEquipment",
     .result = ResultKind::OneByte,
     .needsScene = true,
+    .cover = true,
     .failures = kReinforceFailures};
 constexpr Message<proto::proto_updateUserEquipmentMainMaterial,
                   proto::proto_updateUserEquipmentMainMaterialReply>

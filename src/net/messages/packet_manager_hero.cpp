@@ -61,7 +61,7 @@ constexpr Message<proto::proto_updateUserEmblemWear, proto::proto_unreadReply> k
 constexpr Message<proto::proto_updateUserEmblem, proto::proto_unreadReply> kHeroPortraitGained{
     .name = "acquisitionPortrait", .path = "v0/user/emblem/updateUserEmblem"};
 constexpr Message<NoBody, proto::proto_userHeroDetail> kHeroReadDetail{
-    .name = "readUnitDetailInfo", .path = "v4/user/hero", .method = HttpMethod::Get};
+    .name = "readUnitDetailInfo", .path = "v4/user/hero", .method = HttpMethod::Get, .cover = true};
 
 constexpr const char* kHeroLevelUpSound = "sound/ui/ui_levelup2.mp3";
 constexpr int kHeroEvolveQuest = 1;

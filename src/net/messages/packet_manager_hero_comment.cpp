@@ -13,7 +13,7 @@ namespace proto = GameWeb::Document::Protocol::Definition;
 constexpr Message<NoBody, proto::proto_readHeroCommentResult> kHeroCommentRead{
     .name = "readHeroComment", .path = "v0/user/hero/readHeroComment", .method = platform::HttpMethod::Get};
 constexpr Message<proto::proto_updateCommentLike, proto::proto_updateCommentLikeResult> kHeroCommentLike{
-    .name = "updateCommentLike", .path = "v0/user/hero/updateCommentLike"};
+    .name = "updateCommentLike", .path = "v0/user/hero/updateCommentLike", .cover = true};
 constexpr Message<proto::proto_updateHeroComment, proto::proto_costumeWearResult> kHeroCommentWrite{
     .name = "updateHeroComment", .path = "v0/user/hero/updateHeroComment"};
 

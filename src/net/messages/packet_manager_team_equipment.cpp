@@ -25,12 +25,14 @@ constexpr Message<proto::proto_updateUserHeroLayerSlot, proto::proto_heroLayerSa
     .name = "saveEquipmentDeck",
     .path = "v0/user/hero/updateUserHeroEquipmentSlot",
     .result = ResultKind::Int32,
-    .needsScene = true};
+    .needsScene = true,
+    .cover = true};
 constexpr Message<proto::proto_updateUserHeroLayerSlot, proto::proto_heroLayerSaveResult> kTeamEquipSave{
     .name = "saveEquipmentDeck",
     .path = "v1/user/hero/updateUserHeroEquipmentSlot",
     .result = ResultKind::Int32,
-    .needsScene = true};
+    .needsScene = true,
+    .cover = true};
 constexpr Message<NoBody, proto::proto_userHeroEquipmentSlot> kTeamEquipRead{
     .name = "readEquipmentSlot", .path = "v0/user/hero/equipmentslot", .method = HttpMethod::Get};
 constexpr Message<NoBody, proto::proto_userHeroEquipmentSlot> kGuildEquipRead{
@@ -192,7 +194,9 @@ void PacketManager::TeamEquipment::saveEquipmentDeck(SlotType slotType, const Re
             }
             MessageScreens::call(screens().refreshEquipmentScreens);
             callBack(callback, reply.body());
-        });
+        },
+        // Refused or given up: the screen puts back what the hero wore before.
+        [callback] { callBack(callback, nullptr); });
 }
 
 void PacketManager::TeamEquipment::saveEquipmentDeck(const ReplyCallback& callback) {

@@ -39,7 +39,8 @@ constexpr Message<NoBody, proto::proto_unreadReply> kReadUserOfflineHunt{
 constexpr Message<proto::proto_updateUserOfflineHunt, proto::proto_unreadReply> kUpdateUserOfflineHunt{
     .name = "updateUserOfflineHunt", .path = "v1/user/tile/updateUserOfflineHunt"};
 constexpr Message<proto::proto_contentLockTileOpen, proto::proto_contentLockTileOpenReply>
-    kContentLockTileOpen{.name = "sendContentLockTileOpen", .path = "v0/user/tile/contentLockTileOpen"};
+    kContentLockTileOpen{
+        .name = "sendContentLockTileOpen", .path = "v0/user/tile/contentLockTileOpen", .cover = true};
 
 unsigned int worldTileCoordinate(float value) { return static_cast<unsigned int>(static_cast<int>(value)); }
 
@@ -178,14 +179,12 @@ void PacketManager::World::updateUserOfflineHunt(const platform::Vec2& tile, Rep
 }
 
 void PacketManager::World::sendContentLockTileOpen(unsigned int contentLockIdx, ReplyCallback callback) {
-    MessageScreens::call(screens().showLoading);
     send(
         kContentLockTileOpen,
         [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_contentLockTileOpen(fbb, header, contentLockIdx);
         },
         [callback = std::move(callback)](const VerifiedReply<proto::proto_contentLockTileOpenReply>& reply) {
-            MessageScreens::call(PacketManager::screens().hideLoading);
             const auto* tiles = reply->tiles();
             if (tiles == nullptr || tiles->size() == 0) return;
             const proto::proto_userTileInfo& tile = *tiles->Get(0);

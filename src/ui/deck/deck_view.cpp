@@ -61,6 +61,31 @@ bool DeckView::isInUnitSlots(int heroId) const {
     return false;
 }
 
+int DeckView::placedPosition(int tab, int id, int position) const {
+    if (deck == nullptr || id == 0) return 0;
+    const auto holds = [&](int slot) {
+        switch (tab) {
+            case TAB_UNIT:
+                return deck->getUnit(slot) == id;
+            case TAB_SUPPORTER:
+                return deck->getSupporter(slot) == id;
+            case TAB_PET:
+                return slot == 0 && deck->getPet() == id;
+            case TAB_ZUVUVOR:
+                return slot == 0 && deck->getZuvuvor() == id;
+            default:
+                return false;
+        }
+    };
+    const int slots = tab == TAB_UNIT ? (slotType == kDeckViewTenHeroSlotType ? kDeckViewTenHeroSlots : kSlots)
+                      : tab == TAB_SUPPORTER ? DeckInfo::kSupporterSlots
+                                             : 1;
+    if (position != 0) return position >= 1 && position <= slots && holds(position - 1) ? position : 0;
+    for (int slot = 0; slot < slots; ++slot)
+        if (holds(slot)) return slot + 1;
+    return 0;
+}
+
 bool DeckView::isEquip(int tab, int id) const {
     if (deck == nullptr) return false;
     switch (tab) {

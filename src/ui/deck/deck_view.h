@@ -248,6 +248,9 @@ protected:
     // The checks every removal passes first, with their refusals: a shown record in the preview,
     // the content lock, the edit permission and, on the unit tab, more than one hero placed.
     bool unEquipAllowed();
+    // The team position (from 1) of the tab's slots holding that id, 0 when none does. Given a
+    // position, it answers it when that slot holds the id, else 0.
+    int placedPosition(int tab, int id, int position = 0) const;
 
     // Construction steps (deck_view_layout.cpp). The first clears the go-to-town callback and
     // sizes the view to its background.

@@ -5,6 +5,7 @@
 #include "data/world/info_town.h"
 #include "data/world/info_world_map.h"
 #include "platform/actions/actions.h"
+#include "platform/core/log.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/ui/scroll_view.h"
@@ -324,8 +325,19 @@ bool DeckView::unEquipAllowed() {
 
 void DeckView::onClick_UnEquip(ZubNode::ZubButtonItem*) {
     if (!unEquipAllowed()) return;
-    CellUnit* preview = parts.selectedCellPreview;
-    const int slot = preview->getTag() + 1;
+    const CellUnit* preview = parts.selectedCellPreview;
+    // The tag is the slot cell's; a record picked in the list carries none, so the team says where
+    // it stands. A position outside the team is never sent.
+    const int shownId = preview->getShownRecord()->getIdx();
+    const int tagged = preview->getTag() + 1;
+    const int slot = tagged >= 1 && placedPosition(currentTab, shownId, tagged) == tagged
+                         ? tagged
+                         : placedPosition(currentTab, shownId);
+    if (slot == 0) {
+        platform::Log::warning(ZubUtils::format("team editing: %d is in no slot of tab %d; nothing removed", shownId,
+                                                currentTab));
+        return;
+    }
     switch (currentTab) {
         case TAB_UNIT:
             unEquipNormalDeck(slot);

@@ -86,11 +86,9 @@ void EquipPopup::onClick_UnEquip(platform::Ref*) {
 }
 
 void EquipPopup::saveEquipment(InfoUnit* hero, const std::array<std::uint32_t, kEquipSlots>& before) {
-    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     const int heroId = hero->getIdx();
     PacketManager::TeamEquipment::saveEquipmentDeck(
         static_cast<PacketManager::SlotType>(slotType), [heroId, before](const char* reply) {
-            PopupManager::getInstance()->hideLoadingPopup(false);
             if (reply != nullptr &&
                 flatbuffers::GetRoot<proto::proto_heroLayerSaveResult>(reply)->result() == kEquipSaveDone)
                 return;

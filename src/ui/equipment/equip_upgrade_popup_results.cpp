@@ -81,14 +81,12 @@ void EquipUpgradePopup::onClick_Reinforce(platform::Ref*) {
 
 void EquipUpgradePopup::sendReinforce() {
     if (!equip) return;
-    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     const platform::RefPtr<EquipUpgradePopup> self(this);
     PacketManager::Growth::updateEquipReinforce(equip->getUniqueId(), isHolyWaterChecked(),
                                                 [self](const char* reply) { self->recvReinforce(reply); });
 }
 
 void EquipUpgradePopup::recvReinforce(const char* reply) {
-    PopupManager::getInstance()->hideLoadingPopup(false);
     if (!reply || !equip) return;
     const auto* body = flatbuffers::GetRoot<proto::proto_reinforceUserEquipmentReply>(reply);
     const int code = body->result();

@@ -105,11 +105,7 @@ void OptionPopup::onSelectServer(int server) {
 void OptionPopup::enterCoupon() {
     optionPopups().showEditPopup(
         PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_2425"), "", "", kOptionCouponLength,
-        [](const std::string& code) {
-            optionPopups().showLoadingPopup(false, 0.0f);
-            PacketManager::EventRewards::sendEventCupon(code,
-                                                        [](const char*) { optionPopups().hideLoadingPopup(false); });
-        },
+        [](const std::string& code) { PacketManager::EventRewards::sendEventCupon(code, {}); },
         [](const std::string&) { optionPopups().hideEditPopup(); }, false);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "data/characters/character_rows.h"
 #include "data/characters/character_tables.h"
@@ -84,6 +85,18 @@ TEST(CharacterTableLoaders, LoaderKitForHeroesPetsMonstersBossesAndCreatures) {
                                              EXPECT_EQ(r.getSealIdx(3), 8);
                                              EXPECT_FALSE(r.getIsZuvuvor());
                                          }});
+}
+
+TEST(ZuvuvorRarityOrder, ARarityAtTheEdgeOfItsRangeKeepsTheOrderInRangeInsteadOfOverflowing) {
+    for (const auto& [rarity, order] : {std::pair{3, 2}, std::pair{-2147483647 - 1, 2147483647}, std::pair{2147483647, -2147483642}}) {
+        loader_kit::reset();
+        ASSERT_TRUE(loader_kit::loadRow("zuvuvor", false, loader_test::rowJson(rows::zuvuvor(3001, rarity), {})));
+        loader_kit::drain();
+        const InfoMonster* creature = GameManager::getInstance().characters().GetZuvuvorInfo(3001);
+        ASSERT_NE(creature, nullptr);
+        EXPECT_EQ(creature->getOrder(), order) << rarity;
+    }
+    loader_kit::reset();
 }
 
 class CharacterTableTest : public loader_kit::TableTest {

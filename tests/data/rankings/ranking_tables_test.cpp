@@ -176,6 +176,16 @@ TEST_F(ArenaLoaderTest, RefreshFindsTheGradeByIndexAndKind) {
     EXPECT_EQ(rankings().GetArenaInfo().size(), 2u);
 }
 
+TEST_F(ArenaLoaderTest, TheLowestKindIsKeptAsNoKindInsteadOfOverflowing) {
+    ASSERT_TRUE(load(false, rowJson(arenaColumns(1, 1), {{"type", "-2147483648"}})));
+    ASSERT_EQ(rankings().GetArenaInfo().size(), 1u);
+    EXPECT_LT(rankings().GetArenaInfo().records().front()->getType(), 0);
+    // A refresh finds the same grade again.
+    ASSERT_TRUE(load(true, rowJson(arenaColumns(1, 1), {{"type", "-2147483648"}, {"score", "7"}})));
+    ASSERT_EQ(rankings().GetArenaInfo().size(), 1u);
+    EXPECT_EQ(rankings().GetArenaInfo().records().front()->getScore(), 7);
+}
+
 TEST(ArenaLocation, CellsArePlacedColumnByColumn) {
     struct Case {
         float height;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 #include <string>
 #include <vector>
 
@@ -158,6 +161,14 @@ TEST_F(WorldLookupTest, TableResetEmptiesEveryContainer) {
     EXPECT_EQ(world.dungeonEquipList.size(), 0u);
     EXPECT_EQ(world.townMap.size(), 0u);
     EXPECT_EQ(world.npcShopList.size(), 0u);
+}
+
+TEST(WorldPositionKey, PositionsTooFarOutForTheKeyShareTheLowestKeyInsteadOfOverflowing) {
+    EXPECT_EQ(WorldTables::positionKey(12, 34), 120034);
+    EXPECT_EQ(WorldTables::positionKey(-3, 5), -29995);
+    for (const auto& [x, y] : {std::pair{2147483646, 0}, std::pair{-2147483647, 9999}, std::pair{214749, 0}}) {
+        EXPECT_EQ(WorldTables::positionKey(x, y), std::numeric_limits<int>::min()) << x << " " << y;
+    }
 }
 
 }  // namespace

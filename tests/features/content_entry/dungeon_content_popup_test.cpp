@@ -13,6 +13,7 @@
 #include "platform/kits/attribution_kit.h"
 #include "state/contents_timer.h"
 #include "support/advert_routes.h"
+#include "support/unanswered_replies.h"
 #include "timers_generated.h"
 #include "ui/game_button.h"
 #include "ui/rewarded_video.h"
@@ -197,6 +198,33 @@ TEST_F(DungeonContentPopupTest, PaidAndFreeStartsSpendWhatTheOpeningOffered) {
     // The reply's handler counted the paid entry and stored the gems.
     EXPECT_EQ(user().getDungeonPaidCount(), 3);
     EXPECT_EQ(user().getGoods(2), 55u);
+}
+
+TEST_F(DungeonContentPopupTest, ARefusedOrDroppedPaidEntryLowersTheCoverAndLeavesThePopupUsable) {
+    std::vector<support::UnansweredReply> cases = support::unansweredReplies(paidReply(0, 55));
+    cases.push_back({"refused with 2", {200, paidReply(2, 0)}});
+    cases.push_back({"unknown code", {200, paidReply(77, 0)}});
+    user().setGoods(2, 200);
+    openDungeon();
+    for (const auto& c : cases) {
+        server.route("POST", kPaidEntryPath, c.reply);
+        const std::size_t sent = paidEntries().size();
+        tapPrice(*popup);
+        tapAlertYes();
+        awaitRequests(kPaidEntryPath, sent + 1);
+        settle();
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup()) << c.outcome;
+        EXPECT_TRUE(joins().empty()) << c.outcome;
+        EXPECT_TRUE(popup->isVisible()) << c.outcome;
+        EXPECT_EQ(user().getDungeonPaidCount(), 2) << c.outcome;
+    }
+    // Usable: the next tap enters.
+    server.route("POST", kPaidEntryPath, support::ScriptedReply{200, paidReply(0, 55)});
+    tapPrice(*popup);
+    tapAlertYes();
+    awaitRequests(kPaidEntryPath, 5);
+    awaitReply();
+    EXPECT_EQ(joins(), std::vector<std::string>{"dungeonJoin"});
 }
 
 TEST_F(DungeonContentPopupTest, FreeStartCountsAgainstTheDungeonsOwnLimit) {

@@ -15,6 +15,7 @@
 #include "platform/ui/scroll_view.h"
 #include "scene/hud_popup_of.h"
 #include "scene/tutorial/tutorial_layer.h"
+#include "support/unanswered_replies.h"
 #include "team_list_generated.h"
 #include "timers_generated.h"
 #include "ui/cell_item.h"
@@ -295,6 +296,27 @@ TEST_F(UnitPopupEquipmentTest, ARefusedSavePutsTheHerosOldPiecesBack) {
     EXPECT_EQ(piece(kW)->getWearer(), kHero);
     EXPECT_EQ(listed(), (std::vector<std::uint32_t>{kE2, kE1, kE6})) << "the tab shows the slots as they are";
     EXPECT_EQ(window->wornEquipCells[0]->getInfoEquip(), piece(kW)) << "and so does the top panel";
+}
+
+TEST_F(UnitPopupEquipmentTest, ARefusedOrDroppedSaveLowersTheCoverAndPutsTheHerosOldPiecesBack) {
+    showEquipmentTab(1);
+    const std::string saved = support::finishedBuffer(
+        [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_heroLayerSaveResult(fbb, 127); });
+    std::size_t sent = 0;
+    for (const support::UnansweredReply& c : support::unansweredReplies(saved)) {
+        server.route("POST", "/v1/user/hero/updateUserHeroEquipmentSlot", c.reply);
+        tap(window->equipAutoButton);
+        ASSERT_TRUE(replied(++sent)) << c.outcome;
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup()) << c.outcome;
+        EXPECT_EQ(hero->getEquipment(1), piece(kW)) << c.outcome;
+        EXPECT_EQ(hero->getEquipment(2), nullptr) << c.outcome;
+        EXPECT_EQ(piece(kE2)->getWearer(), 0) << c.outcome;
+        EXPECT_EQ(window->wornEquipCells[0]->getInfoEquip(), piece(kW)) << c.outcome;
+    }
+    answerSave("/v1/user/hero/updateUserHeroEquipmentSlot", 127);
+    tap(window->equipAutoButton);
+    ASSERT_TRUE(replied(++sent));
+    EXPECT_EQ(piece(kE2)->getWearer(), kHero);
 }
 
 TEST_F(UnitPopupEquipmentTest, AWornCellOpensTheEquipmentPopupOrInTheMiniFormAMiniPopup) {

@@ -9,6 +9,7 @@
 #include "hero_state_generated.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/ui/edit_box.h"
+#include "support/unanswered_replies.h"
 #include "toolkit/zub_progress_sprite.h"
 #include "unit_popup_fixture.h"
 
@@ -158,6 +159,25 @@ TEST_F(UnitRatingPopupTest, ALikeShowsTheNewCountAndARefusalLowersIt) {
     const auto& like = sentBody<proto::proto_updateCommentLike>(sent - 1);
     EXPECT_EQ(like.hero_id(), static_cast<unsigned>(kRatingTestHero));
     EXPECT_EQ(like.comment_id(), 5u);
+}
+
+TEST_F(UnitRatingPopupTest, ARefusedOrDroppedLikeLowersTheCoverAndTheNextLikeCounts) {
+    UnitRatingPopup* shown = open({readReply(0, {{5, "c1", 7}})});
+    UnitRatingList* node = shown->listNodes.at(0);
+    const std::string counted = support::finishedBuffer(
+        [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_updateCommentLikeResult(fbb, 127, 5, 8); });
+    std::size_t sent = server.requests().size();
+    for (const support::UnansweredReply& c : support::unansweredReplies(counted)) {
+        server.route("POST", kRatingTestLikePath, c.reply);
+        node->onClick_Like();
+        EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup()) << c.outcome;
+        ASSERT_TRUE(settled(++sent)) << c.outcome;
+        EXPECT_EQ(node->likeLabel->getString(), "7") << c.outcome;
+    }
+    server.route("POST", kRatingTestLikePath, support::ScriptedReply{200, counted});
+    node->onClick_Like();
+    ASSERT_TRUE(settled(++sent));
+    EXPECT_EQ(node->likeLabel->getString(), "8");
 }
 
 TEST_F(UnitRatingPopupTest, WritingNeedsLevel200AndReloadsOnlyAfterASuccess) {

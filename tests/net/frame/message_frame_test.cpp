@@ -40,6 +40,13 @@ constexpr Message<NoBody, ft::proto_testIntReply> kSceneGold{.name = "sceneGold"
                                                              .method = HttpMethod::Get,
                                                              .result = ResultKind::Int32,
                                                              .needsScene = true};
+// Waits behind the loading cover.
+constexpr Message<NoBody, ft::proto_testIntReply> kCoveredGold{.name = "coveredGold",
+                                                               .path = "v0/test/coveredGold",
+                                                               .method = HttpMethod::Get,
+                                                               .result = ResultKind::Int32,
+                                                               .needsScene = true,
+                                                               .cover = true};
 // Sent before the player has a user index.
 constexpr Message<ft::proto_testRequest, ft::proto_testByteReply> kHeaderless{
     .name = "headerless", .path = "v0/test/headerless", .result = ResultKind::OneByte, .header = false};
@@ -285,6 +292,71 @@ TEST_F(MessageFrameTest, DroppedRequestTellsItsSenderInsteadOfTheHandler) {
     EXPECT_EQ(handled, 0);
     ASSERT_EQ(exceptions.size(), 1u);
     EXPECT_EQ(exceptions[0].code, 3);
+}
+
+TEST_F(MessageFrameTest, TheCoverOfACoveredMessageIsDownAfterEveryOutcome) {
+    std::string truncated = intReply(127, 1);
+    truncated.resize(truncated.size() / 2);
+    ScriptedReply failure = ok(errorRecord(3));
+    failure.status = 500;
+    const struct {
+        const char* outcome;
+        ScriptedReply reply;
+        bool sceneUp;
+        int handled;
+    } cases[] = {
+        {"handled", ok(intReply(127, 5)), true, 1},
+        {"failure code", ok(intReply(20, 5)), true, 1},
+        {"refused", ok(truncated), true, 0},
+        {"dropped", failure, true, 0},
+        {"gated", ok(intReply(127, 5)), false, 0},
+    };
+    for (const auto& c : cases) {
+        server.route("GET", "/v0/test/coveredGold/77", c.reply);
+        bool sceneUp = c.sceneUp;
+        PacketManager::getInstance()->setSceneGate([&sceneUp] { return sceneUp; });
+        int raised = 0;
+        int lowered = 0;
+        bool upInHandler = true;
+        int handled = 0;
+        int told = 0;
+        MessageOptions options;
+        options.sceneGate = [&sceneUp] { return sceneUp; };
+        options.raiseCover = [&] { ++raised; };
+        options.lowerCover = [&] { ++lowered; };
+        options.dropped = [&] { ++told; };
+        options.refused = [&] { ++told; };
+        const std::size_t before = server.requestCount();
+        MessageFrame::sendForUser(
+            kCoveredGold,
+            [&](const VerifiedReply<ft::proto_testIntReply>&) {
+                ++handled;
+                upInHandler = raised > lowered;
+            },
+            options);
+        EXPECT_EQ(raised, 1) << c.outcome;
+        ASSERT_TRUE(support::pumpMainThreadUntil(
+            [&] { return server.requestCount() > before && (handled > 0 || told > 0 || lowered > 0); }))
+            << c.outcome;
+        support::pumpMainThreadUntil([] { return false; }, 2);
+        EXPECT_EQ(lowered, 1) << c.outcome;
+        EXPECT_EQ(handled, c.handled) << c.outcome;
+        // A handler that sends the next covered message raises a cover that stays up.
+        if (handled > 0) {
+            EXPECT_FALSE(upInHandler) << c.outcome;
+        }
+    }
+
+    // A message that declares no cover never touches it.
+    server.route("GET", "/v0/test/gold/77", ok(intReply(127, 6)));
+    int touched = 0;
+    MessageOptions options;
+    options.raiseCover = [&] { ++touched; };
+    options.lowerCover = [&] { ++touched; };
+    bool done = false;
+    MessageFrame::sendForUser(kReadGold, [&](const VerifiedReply<ft::proto_testIntReply>&) { done = true; }, options);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return done; }));
+    EXPECT_EQ(touched, 0);
 }
 
 // Result fields as each kind reads them, and the texts the one table gives their failures.

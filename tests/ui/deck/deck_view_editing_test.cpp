@@ -117,6 +117,40 @@ TEST_F(DeckEditingTest, EmptyingASlotSendsItUnlessItHoldsTheLastHeroOrTheLockIsC
     EXPECT_EQ(requestsTo(kSlotPath), sent);
 }
 
+TEST_F(DeckEditingTest, RemovingAHeroSendsTheSlotItStandsInWhateverThePreviewTagSays) {
+    // Hero 2 stands in slot 2. A list cell carries no slot tag (-1); a stale or foreign tag names
+    // no slot of its own.
+    const struct {
+        const char* how;
+        int tag;
+    } cases[] = {{"no slot tag", -1}, {"tag past the row", 7}, {"tag of hero 1's slot", 0}, {"negative tag", -40}};
+    for (const auto& c : cases) {
+        user().getDeckInfoByIdx(1)->setUnit(1, 2);
+        view->show(kDungeon, false);
+        view->onClick_NormalDeck(unitSlot(1));
+        ASSERT_EQ(equipText(), "common_1703") << c.how;
+        view->getParts().selectedCellPreview->setTag(c.tag);
+        expectSlotChange(0, 1, 2, 0);
+        const std::size_t sent = requestsTo(kSlotPath);
+        tapEquip();
+        awaitReply();
+        settle();
+        ASSERT_EQ(requestsTo(kSlotPath), sent + 1) << c.how;
+        EXPECT_EQ(lastSlotChange(), (std::vector<int>{0, 1, 2, 0})) << c.how;
+        EXPECT_EQ(user().getDeckInfoByIdx(1)->getUnit(1), 0) << c.how;
+    }
+
+    // A hero in no slot: nothing is sent.
+    user().getDeckInfoByIdx(1)->setUnit(1, 2);
+    view->show(kDungeon, false);
+    select(4);
+    const std::size_t sent = requestsTo(kSlotPath);
+    view->onClick_UnEquip(nullptr);
+    settle();
+    EXPECT_EQ(requestsTo(kSlotPath), sent);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+}
+
 TEST_F(DeckEditingTest, SupporterSlotsOpenByTheHeroesEvolutions) {
     showTab(DeckView::TAB_SUPPORTER);
     EXPECT_EQ(view->getOpenSupporterSlotCnt(), 3);

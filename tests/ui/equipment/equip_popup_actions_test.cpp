@@ -7,6 +7,7 @@
 #include "data/equipment/equipment_rows.h"
 #include "equipment_generated.h"
 #include "platform/scene/sprite.h"
+#include "support/unanswered_replies.h"
 #include "team_list_generated.h"
 #include "ui/equipment/equip_popup_fixture.h"
 #include "ui/equipment/equip_screen_links.h"
@@ -151,6 +152,31 @@ TEST_F(EquipSaveTest, AFailedSaveToastsTheCodeAndPutsTheHerosPiecesBack) {
     EXPECT_EQ(wornBy(101), (std::vector<std::uint32_t>{11, 0, 13, 14, 0, 0}));
     EXPECT_EQ(piece->getWearer(), 0);
     EXPECT_EQ(user().getEquip(13)->getWearer(), 101);
+}
+
+TEST_F(EquipSaveTest, ARefusedOrDroppedSaveLowersTheCoverAndPutsTheHerosPiecesBack) {
+    const std::string saved = support::finishedBuffer(
+        [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_heroLayerSaveResult(fbb, 127); });
+    for (const support::UnansweredReply& c : support::unansweredReplies(saved)) {
+        server.route("POST", kTeamSavePath, c.reply);
+        const std::size_t sent = requestsTo(kTeamSavePath).size();
+        popup().showPopup(piece, user().getCharacter(101), EquipPopup::VIEW_FULL, 1);
+        tap(popup().getEquipButton());
+        EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup()) << c.outcome;
+        ASSERT_TRUE(until([&] {
+            return requestsTo(kTeamSavePath).size() == sent + 1 && !PopupManager::getInstance()->isLoadingPopup();
+        })) << c.outcome;
+        pass(0.5f);
+        EXPECT_EQ(wornBy(101), (std::vector<std::uint32_t>{11, 0, 13, 14, 0, 0})) << c.outcome;
+        EXPECT_EQ(piece->getWearer(), 0) << c.outcome;
+        EXPECT_EQ(user().getEquip(13)->getWearer(), 101) << c.outcome;
+    }
+    // The next equip goes through.
+    answerSave(kTeamSavePath, 127);
+    popup().showPopup(piece, user().getCharacter(101), EquipPopup::VIEW_FULL, 1);
+    tap(popup().getEquipButton());
+    ASSERT_TRUE(until([&] { return !popup().isVisible() && !PopupManager::getInstance()->isLoadingPopup(); }));
+    EXPECT_EQ(piece->getWearer(), 101);
 }
 
 TEST_F(EquipSaveTest, TakingOffSavesTheHeroWithoutThePiece) {

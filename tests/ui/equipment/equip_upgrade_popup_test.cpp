@@ -5,6 +5,7 @@
 
 #include "package_generated.h"
 #include "shop_generated.h"
+#include "support/unanswered_replies.h"
 #include "ui/equipment/equip_upgrade_fixture.h"
 #include "ui/equipment/equip_upgrade_texts.h"
 
@@ -120,6 +121,34 @@ TEST_F(EquipUpgradeTest, HolyWaterCountsFromLevelThreeAndTheRequestCarriesTheCho
     EXPECT_TRUE(upgrade().isHolyWaterChecked());
     upgrade().showReinforcePopup(piece);
     EXPECT_FALSE(upgrade().isHolyWaterChecked());
+}
+
+TEST_F(EquipUpgradeTest, ARefusedOrDroppedReinforceLowersTheCoverAndThePageReinforcesAgain) {
+    user().setItem(kReinforceItem, 9);
+    user().setGoods(1, 5000);
+    piece->setReinforceLevel(2);
+    upgrade().showReinforcePopup(piece);
+    const std::string good = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        return upgrade_proto::Createproto_reinforceUserEquipmentReply(fbb, 0, 21, 3, kReinforceItem, 8, kHolyWater, 0, 4000);
+    });
+    std::size_t sent = 0;
+    for (const support::UnansweredReply& c : support::unansweredReplies(good)) {
+        server.route("POST", kReinforcePath, c.reply);
+        tap(upgrade().getReinforceButton());
+        EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup()) << c.outcome;
+        ASSERT_TRUE(until([&] { return requestsTo(kReinforcePath).size() == sent + 1; })) << c.outcome;
+        ++sent;
+        ASSERT_TRUE(until([] { return !PopupManager::getInstance()->isLoadingPopup(); })) << c.outcome;
+        settle();
+        EXPECT_FALSE(upgrade().isEffectPlaying()) << c.outcome;
+        EXPECT_EQ(piece->getReinforceLevel(), 2) << c.outcome;
+        EXPECT_TRUE(upgrade().isVisible()) << c.outcome;
+    }
+    answerReinforce(0, 3, 8);
+    tap(upgrade().getReinforceButton());
+    ASSERT_TRUE(until([&] { return upgrade().isEffectPlaying(); }));
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_EQ(piece->getReinforceLevel(), 3);
 }
 
 TEST_F(EquipUpgradeTest, AnsweredReinforcesPlayTheEffectAndHandTheirResultToTheOverlayAtWhite) {

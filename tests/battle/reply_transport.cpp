@@ -1,0 +1,65 @@
+#include "reply_transport.h"
+
+#include <utility>
+
+#include "common_generated.h"
+#include "support/finished_buffer.h"
+
+namespace message_sweep {
+
+namespace {
+
+// "http://host:port/v0/user/x/1?query" -> "/v0/user/x/1"
+std::string pathOf(const std::string& url) {
+    const std::size_t scheme = url.find("://");
+    const std::size_t start = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+    if (start == std::string::npos) return "/";
+    return url.substr(start, url.find('?', start) - start);
+}
+
+}  // namespace
+
+void ReplyTransport::answer(Mode answerMode, std::uint32_t answerSeed, std::int32_t answerCode, std::string answerBytes) {
+    std::lock_guard lock(mutex);
+    mode = answerMode;
+    seed = answerSeed;
+    code = answerCode;
+    bytes = std::move(answerBytes);
+}
+
+std::vector<std::string> ReplyTransport::takePaths() {
+    std::lock_guard lock(mutex);
+    return std::exchange(paths, {});
+}
+
+std::set<const Descriptor*> ReplyTransport::takeReached() {
+    std::lock_guard lock(mutex);
+    return std::exchange(reached, {});
+}
+
+platform::HttpTransferResult ReplyTransport::perform(const platform::HttpTransfer& transfer, const std::atomic<bool>&) {
+    std::lock_guard lock(mutex);
+    const std::string path = pathOf(transfer.url);
+    paths.push_back(path);
+    const Descriptor* descriptor = descriptorOfRequest(descriptors, path);
+    if (descriptor != nullptr) reached.insert(descriptor);
+    platform::HttpTransferResult result;
+    result.responseCode = 200;
+    std::string body;
+    if (mode == Mode::Bytes) {
+        body = bytes;
+    } else if (mode == Mode::Dropped || descriptor == nullptr) {
+        result.responseCode = 500;
+        body = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+            return GameWeb::Document::Protocol::Definition::Createproto_onException(fbb, 3, 0);
+        });
+    } else if (mode == Mode::Code && descriptor->result != ResultKind::None) {
+        body = generator.generate(descriptor->reply, seed, code);
+    } else {
+        body = generator.generate(descriptor->reply, seed);
+    }
+    result.body.assign(body.begin(), body.end());
+    return result;
+}
+
+}  // namespace message_sweep

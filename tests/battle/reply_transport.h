@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "message_descriptors.h"
+#include "platform/net/http_transport.h"
+#include "support/reply_generator.h"
+
+namespace message_sweep {
+
+// Answers each request at once with a reply built for the message its path names: generated from
+// a seed, generated with a failure code in its result field, given up (status 500 with an error
+// record that does not park it), or exactly the bytes set. Records the paths it was asked for.
+class ReplyTransport : public platform::HttpTransport {
+public:
+    enum class Mode { Generated, Code, Dropped, Bytes };
+
+    ReplyTransport(const support::ReplyGenerator& generator, const std::vector<Descriptor>& descriptors)
+        : generator(generator), descriptors(descriptors) {}
+
+    void answer(Mode mode, std::uint32_t seed, std::int32_t code = 0, std::string bytes = {});
+    // The request paths ("/v0/...", with their parameters) since the last call, and the descriptors
+    // they named.
+    std::vector<std::string> takePaths();
+    std::set<const Descriptor*> takeReached();
+
+    platform::HttpTransferResult perform(const platform::HttpTransfer& transfer,
+                                         const std::atomic<bool>& cancelled) override;
+
+private:
+    const support::ReplyGenerator& generator;
+    const std::vector<Descriptor>& descriptors;
+    std::mutex mutex;
+    Mode mode = Mode::Dropped;
+    std::uint32_t seed = 0;
+    std::int32_t code = 0;
+    std::string bytes;
+    std::vector<std::string> paths;
+    std::set<const Descriptor*> reached;
+};
+
+}  // namespace message_sweep
