@@ -43,9 +43,10 @@ TEST_F(GrowthMessagesTest, AReinforcementRaisesTheLevelAndTakesTheServersCountsA
         std::uint32_t gold;
         std::uint32_t material;
     } steps[] = {
+        // The message's loading cover is up while the reinforcement is out, and down before its steps.
         {"a weapon counts under its kind and 7",
          sword,
-         {"achievement 15 1", "eventQuest 4 1 1 1", "internQuest 4 1 1 1", "eventQuest 4 1 7 1",
+         {"showLoading", "hideLoading", "achievement 15 1", "eventQuest 4 1 1 1", "internQuest 4 1 1 1", "eventQuest 4 1 7 1",
           "internQuest 4 1 7 1", "portrait 10014", "portrait 1017", "topInfo"},
          {},
          1,
@@ -53,13 +54,13 @@ TEST_F(GrowthMessagesTest, AReinforcementRaisesTheLevelAndTakesTheServersCountsA
          1},
         {"an accessory under its kind only",
          ring,
-         {"achievement 15 1", "eventQuest 4 1 6 1", "internQuest 4 1 6 1", "portrait 10014", "portrait 1017",
+         {"showLoading", "hideLoading", "achievement 15 1", "eventQuest 4 1 6 1", "internQuest 4 1 6 1", "portrait 10014", "portrait 1017",
           "topInfo"},
          {},
          1,
          800,
          0},
-        {"no material left", sword, {}, {"|Too few materials"}, 1, 800, 0},
+        {"no material left", sword, {"showLoading", "hideLoading"}, {"|Too few materials"}, 1, 800, 0},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
@@ -85,7 +86,7 @@ TEST_F(GrowthMessagesTest, AReinforcementOfAPieceNoLongerHeldStillTakesTheCounts
     addItem(502, 0);
     ASSERT_TRUE(answered([](auto done) { Growth::updateEquipReinforce(77, false, done); }));
     // An unknown code applies the reply without counters.
-    EXPECT_EQ(calls, (std::vector<std::string>{"portrait 10014", "portrait 1017", "topInfo"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"showLoading", "hideLoading", "portrait 10014", "portrait 1017", "topInfo"}));
     EXPECT_EQ(itemCount(501), 6u);
     EXPECT_EQ(itemCount(502), 2u);
     EXPECT_EQ(gold(), 4321u);

@@ -245,7 +245,10 @@ TEST_F(SeasonServerTest, ACouponIsRedeemedOnceAndAnOverlongOneIsRefused) {
         calls.clear();
         ASSERT_TRUE(answered([&](auto done) { EventRewards::sendEventCupon(c.code, done); }));
         EXPECT_EQ(reports, (std::vector<std::string>{c.shown}));
-        EXPECT_EQ(calls, c.made);
+        // The coupon's loading cover is up while it is out, and down before its reply is handled.
+        std::vector<std::string> expected{"showLoading", "hideLoading"};
+        expected.insert(expected.end(), c.made.begin(), c.made.end());
+        EXPECT_EQ(calls, expected);
     }
     std::unique_ptr<PlayerStore> store = openStore();
     EXPECT_FALSE(SeasonProgressStore::redeemCoupon(*store, kUser, "ABC-12'; DROP TABLE players; --"));
