@@ -2,22 +2,52 @@
 
 #include <algorithm>
 
+#include "battle/battle.h"
+#include "battle/damage_meter.h"
+#include "battle/game_effect.h"
 #include "data/game_manager.h"
-#include "data/guild/guild_tables.h"
+#include "data/player_state.h"
+#include "net/global.h"
 #include "net/messages/packet_manager.h"
+#include "net/web_client.h"
+#include "scene/field/game_noti.h"
+#include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
+#include "scene/hero_effects/upgrade_effect.h"
+#include "scene/hud/extra_work_layer.h"
+#include "scene/park_card_hooks.h"
+#include "scene/pub/pub_npc.h"
 #include "state/user_info.h"
 #include "ui/equipment/equip_screen_links.h"
+#include "ui/inventory/layer_inven.h"
+#include "ui/making/cell_need_material.h"
+#include "ui/popups/resource_popup.h"
+#include "ui/unit_deck_popup.h"
 
 namespace hook_census {
 
 HookSlots declared() {
     HookSlots slots;
+    Global::Instance()->Web()->listHooks(slots);
     PacketManager::getInstance()->listHooks(slots);
+    GameManager::getInstance().ListHooks(slots);
+    PlayerState::ListHooks(slots);
     UserInfo::getInstance().listHooks(slots);
-    GameManager::getInstance().guild().ListHooks(slots);
-    EquipScreenLinks::get().listHooks(slots);
+    GameScene::ListHooks(slots);
     GameSceneUI::ListHooks(slots);
+    GameNoti::ListHooks(slots);
+    UpgradeEffect::ListHooks(slots);
+    ExtraWorkLayer::ListHooks(slots);
+    PubNPC::ListHooks(slots);
+    park_cards::listHooks(slots);
+    Battle::ListHooks(slots);
+    DamageMeter::ListHooks(slots);
+    GameEffect::ListHooks(slots);
+    EquipScreenLinks::get().listHooks(slots);
+    UnitDeckPopup::ListHooks(slots);
+    LayerInven::ListHooks(slots);
+    CellNeedMaterial::ListHooks(slots);
+    ResourcePopup::ListHooks(slots);
     return slots;
 }
 
@@ -31,6 +61,8 @@ const std::vector<WaitingHook>& waiting() {
         {"GameSceneUI.namedPopupCloser.MinimapEventPopup", "MinimapEventPopup"},
         {"GameSceneUI.namedPopupCloser.RuinsExpeditionEventPopup", "RuinsExpeditionEventPopup"},
         {"GameSceneUI.namedPopupCloser.BuffSelectEventPopup", "BuffSelectEventPopup"},
+        // Opens each pub NPC's screen once its reads are answered, built with the pub's screens.
+        {"PubNPC.screenOpener", "TownPubInfoPopup"},
     };
     return hooks;
 }

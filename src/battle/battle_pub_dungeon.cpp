@@ -81,6 +81,10 @@ platform::Vec2 pubExitPoint(const std::pair<int, int>& from, const std::pair<int
 
 void Battle::SetPubBuffSelectOpener(PubBuffSelectOpener opener) { pubBuffSelectOpener() = std::move(opener); }
 
+void Battle::ListHooks(HookSlots& into) {
+    addHookSlot(into, "Battle", "pubBuffSelectOpener", pubBuffSelectOpener());
+}
+
 Battle::ContentScreens& Battle::contentScreens() {
     static ContentScreens screens;
     return screens;
