@@ -79,4 +79,20 @@ std::vector<std::string> unset() {
     return names;
 }
 
+Kept::Kept(std::vector<std::string> prefixes) {
+    for (HookSlot& slot : declared()) {
+        if (!slot.installed || !slot.keep) continue;
+        const bool named = prefixes.empty() || std::any_of(prefixes.begin(), prefixes.end(), [&slot](const std::string& prefix) {
+                               return slot.name.compare(0, prefix.size(), prefix) == 0;
+                           });
+        if (named) slots.push_back({std::move(slot.unchanged), slot.keep()});
+    }
+}
+
+Kept::~Kept() {
+    for (const Slot& slot : slots) {
+        if (!slot.unchanged()) slot.putBack();
+    }
+}
+
 }  // namespace hook_census
