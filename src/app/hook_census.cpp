@@ -17,7 +17,9 @@
 #include "scene/hud/extra_work_layer.h"
 #include "scene/park_card_hooks.h"
 #include "scene/pub/pub_npc.h"
+#include "scene/town/talk_box.h"
 #include "state/user_info.h"
+#include "ui/die_popup/die_popup_view.h"
 #include "ui/equipment/equip_screen_links.h"
 #include "ui/inventory/layer_inven.h"
 #include "ui/making/cell_need_material.h"
@@ -39,11 +41,13 @@ HookSlots declared() {
     UpgradeEffect::ListHooks(slots);
     ExtraWorkLayer::ListHooks(slots);
     PubNPC::ListHooks(slots);
+    TalkBox::ListHooks(slots);
     park_cards::listHooks(slots);
     Battle::ListHooks(slots);
     DamageMeter::ListHooks(slots);
     GameEffect::ListHooks(slots);
     EquipScreenLinks::get().listHooks(slots);
+    DiePopupView::ListHooks(slots);
     UnitDeckPopup::ListHooks(slots);
     LayerInven::ListHooks(slots);
     CellNeedMaterial::ListHooks(slots);

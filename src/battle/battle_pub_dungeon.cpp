@@ -83,6 +83,11 @@ void Battle::SetPubBuffSelectOpener(PubBuffSelectOpener opener) { pubBuffSelectO
 
 void Battle::ListHooks(HookSlots& into) {
     addHookSlot(into, "Battle", "pubBuffSelectOpener", pubBuffSelectOpener());
+    ContentScreens& screens = contentScreens();
+    addHookSlot(into, "Battle", "contentScreens.openZuvuvorDungeon", screens.openZuvuvorDungeon);
+    addHookSlot(into, "Battle", "contentScreens.openTribeTower", screens.openTribeTower);
+    addHookSlot(into, "Battle", "contentScreens.openZuvuvorPass", screens.openZuvuvorPass);
+    static_assert(sizeof(ContentScreens) == 3 * sizeof(std::function<void()>), "an entry screen is missing above");
 }
 
 Battle::ContentScreens& Battle::contentScreens() {

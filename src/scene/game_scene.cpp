@@ -247,6 +247,7 @@ void GameScene::ListHooks(HookSlots& into) {
     add("popupInstaller", popupInstaller);
     add("introSceneFactory", introSceneFactory);
     ListAttendHooks(into);
+    ListTimingPackageHooks(into);
 }
 
 void GameScene::onKeyReleased(platform::EventKeyboard::KeyCode key, platform::Event*) {

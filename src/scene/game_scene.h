@@ -378,6 +378,7 @@ public:
     using TimingPackagePopupFactory = PopupBase* (*)(int packageId, bool isAutoOpen);
     // Answers the factory it replaces.
     static TimingPackagePopupFactory SetTimingPackagePopupFactory(TimingPackagePopupFactory factory);
+    static void ListTimingPackageHooks(HookSlots& into);
     // The offer popup of a store package id, opened by the player (not yet listed); null while
     // no layer registered one.
     static PopupBase* makeTimingPackagePopup(int packageId, bool isAutoOpen);
