@@ -1,4 +1,5 @@
 #pragma once
+#include "toolkit/hook_slots.h"
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -583,6 +584,7 @@ public:
     using PubBuffSelectOpener = std::function<void(const std::vector<PubBuffOffer>& offers,
                                                    std::function<void(const PubBuffOffer&)> chosen)>;
     static void SetPubBuffSelectOpener(PubBuffSelectOpener opener);
+    static void ListHooks(HookSlots& into);
     // --- end of the pub dungeon battle
 
     // --- Entry screens the content runs lead back to, opened by the layers that own them ---

@@ -128,7 +128,7 @@ public:
     }
     const FieldSupportersChanged& getFieldSupportersChanged() const { return fieldSupportersChanged; }
     // Its own slots and those of MessageScreens, by name.
-    void listHooks(HookSlots& into) const;
+    void listHooks(HookSlots& into);
 
     // The sending forms of every message, with the scene gate added.
     template <BodyTable Request, class Reply, class Fill, class Handler>
