@@ -346,23 +346,14 @@ public:
             step.numbers.push_back(*post);
             return true;
         }
-        // --- The pick-up summon, whose summon screen is not built yet ---
-        if (name == "summon") {
-            step.kind = StepKind::SummonHeroes;
+        // --- The pick-up summon, whose summon screen is not built yet, and the hero window's
+        // grade-up, whose button the host does not reach for every hero: both take a list of heroes ---
+        if (name == "summon" || name == "evolve") {
+            const bool summon = name == "summon";
+            step.kind = summon ? StepKind::SummonHeroes : StepKind::EvolveHeroes;
             if (words.size() < 3 || words[1].quoted || words[1].text != "heroes")
-                return fail("summon takes heroes and the hero indices to draw");
-            for (std::size_t k = 2; k < words.size(); ++k) {
-                const std::optional<double> hero = wholeOf(words[k], 1.0, 4294967295.0);
-                if (!hero) return fail(quotedText(words[k].text) + " is not a hero index: a whole number from 1");
-                step.numbers.push_back(*hero);
-            }
-            return true;
-        }
-        // --- The hero window's grade-up, whose button the host does not reach for every hero ---
-        if (name == "evolve") {
-            step.kind = StepKind::EvolveHeroes;
-            if (words.size() < 3 || words[1].quoted || words[1].text != "heroes")
-                return fail("evolve takes heroes and the hero indices to raise one grade");
+                return fail(summon ? "summon takes heroes and the hero indices to draw"
+                                   : "evolve takes heroes and the hero indices to raise one grade");
             for (std::size_t k = 2; k < words.size(); ++k) {
                 const std::optional<double> hero = wholeOf(words[k], 1.0, 4294967295.0);
                 if (!hero) return fail(quotedText(words[k].text) + " is not a hero index: a whole number from 1");
