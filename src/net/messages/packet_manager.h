@@ -148,6 +148,11 @@ public:
         MessageFrame::send(message, parameters, std::move(handler), options());
     }
     template <class Reply, class Handler>
+    static void send(const Message<NoBody, Reply>& message, const std::vector<std::string>& parameters,
+                     Handler handler, const std::function<void()>& failed) {
+        MessageFrame::send(message, parameters, std::move(handler), optionsFailingWith(failed));
+    }
+    template <class Reply, class Handler>
     static void sendForUser(const Message<NoBody, Reply>& message, Handler handler) {
         MessageFrame::sendForUser(message, std::move(handler), options());
     }
