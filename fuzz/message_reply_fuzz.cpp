@@ -40,9 +40,11 @@ struct Sweep {
     std::shared_ptr<ReplyTransport> transport;
 };
 
+// Kept to the process's end on purpose: destroyed among the exit handlers, its resource folder
+// would empty the engine's caches after their own statics are gone.
 Sweep& sweep() {
-    static Sweep made;
-    return made;
+    static Sweep* made = new Sweep;
+    return *made;
 }
 
 std::uint32_t readNumber(const std::uint8_t* data, std::size_t bytes) {
