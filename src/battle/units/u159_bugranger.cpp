@@ -27,7 +27,10 @@ int rangerRandom(int lowest, int highest) { return ZubUtils::getRandom(1, lowest
 
 }  // namespace
 
-U159_BugRanger::~U159_BugRanger() = default;
+U159_BugRanger::~U159_BugRanger() {
+    // A ranger freed without its removal still leaves no fire calling back into it.
+    for (ActiveSkill* node : fireEffects) node->removeFromParent();
+}
 
 void U159_BugRanger::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
@@ -43,6 +46,12 @@ void U159_BugRanger::initCharacter(InfoCharacter* record) {
 
 void U159_BugRanger::removeCharacter() {
     Character::removeCharacter();
+    // The fire stands on the field, which keeps it, and calls back into this ranger: it goes with it.
+    for (ActiveSkill* node : fireEffects) {
+        node->setVisible(false);
+        node->removeFromParent();
+    }
+    fireEffects.clear();
     unloadSounds();
 }
 

@@ -75,6 +75,26 @@ TEST_F(RangerCasterTest, SpecialShotsSplashTheirFactorAndTheLastOneClearsTheAmmu
     EXPECT_FALSE(hero->isEffectSkill(405));
 }
 
+// The muzzle fire stands on the field, whose clean-up keeps it, and calls back into its ranger:
+// a ranger taken off the field takes its fire with it, so no later frame reaches a freed ranger.
+TEST_F(RangerCasterTest, ARemovedRangerTakesItsMuzzleFireOffTheField) {
+    U159_BugRanger* hero = ranger({405}, 3, 2.5f);
+    ASSERT_NE(hero, nullptr);
+    DamageTaker* target = takerAt({400, 200});
+    hero->actionTarget = target;
+    hero->skill1_Before(1);
+    hero->skill1_Hit(1);
+    hero->attack_Hit();
+    ASSERT_FALSE(hero->fireEffects.empty());
+    platform::RefPtr<ActiveSkill> fire(hero->fireEffects.at(0));
+    ASSERT_NE(fire->getParent(), nullptr);
+
+    hero->removeCharacter();
+    EXPECT_EQ(fire->getParent(), nullptr);
+    EXPECT_TRUE(hero->fireEffects.empty());
+    stepSeconds(1.5f);
+}
+
 TEST_F(RangerCasterTest, AShotLandingAfterTheAmmunitionRanOutIsPlain) {
     U159_BugRanger* hero = ranger({404}, 1, 3.0f);
     ASSERT_NE(hero, nullptr);
