@@ -188,6 +188,24 @@ TEST_F(SelectLinkedServerPopupTest, ALinkGivenUpOrRefusedTakesTheCoverDownAndLet
     UserInfo::getInstance().setPrevGuestId({});
 }
 
+TEST_F(SelectLinkedServerPopupTest, ALinkStillOutWhenTheClientClosesLetsTheCellGo) {
+    support::LoopbackServer server;
+    WebClient& web = *Global::Instance()->Web();
+    web.SetBaseUrl(server.baseUrl());
+    web.SetHeaderServer(2);
+    UserInfo::getInstance().setPrevGuestId("guest-4");
+    SelectLinkedServerPopup* popup = open({{0, 2, 0, ""}});
+    SelectServerCell* cell = popup->getCells().at(0);
+    const unsigned held = cell->getReferenceCount();
+    cell->onClick_selectBtn(cell->getSelectButton());
+    // The client goes with the request before any answer is read: neither outcome is ever told.
+    Global::Close();
+    EXPECT_EQ(cell->getReferenceCount(), held);
+    EXPECT_TRUE(heard.empty());
+    popup->removeFromParent();
+    UserInfo::getInstance().setPrevGuestId({});
+}
+
 TEST_F(SelectLinkedServerPopupTest, TheCloseButtonReportsNoChoiceAndOnlyVisiblePopupsTakeTouches) {
     Global::Instance()->Web()->SetHeaderServer(2);
     SelectLinkedServerPopup* popup = open({{1, 2, 5, "Me"}});
