@@ -252,6 +252,8 @@ public:
     EffectSkill* getEffectSkill();
     // A "sound" event plays the character sound it names; a viewer actor shows a missing one.
     void effectEventListener(platform::TrackEntry* entry, const platform::SkeletonEvent& event);
+    // A skeleton's "sound" event; `missingKey` is the viewer's text for a sound that cannot start.
+    void playEventSound(const platform::SkeletonEvent& event, const char* missingKey);
     // Hides the node once its last one-shot animation on track 1 completes.
     void skillCompleteListener(platform::TrackEntry* entry, platform::Node* node);
     // Dispel and cleanse: `count` random unforced ones, or every one for 0.
@@ -519,6 +521,8 @@ public:
     // The guild-raid bosses (records 20001 to 20072) take half of the current raid level's
     // maximum HP (character_guild_raid.cpp); false leaves the record's own.
     bool applyGuildRaidMaxHp();
+    // Eggs, carrots, the relic tower and the stone statue take their HP from their content's table.
+    void applyFieldObjectMaxHp();
 
 protected:
     Character();

@@ -123,12 +123,16 @@ void Character::playEffectVisual(EffectSkill* node) {
     if (!played && node->time == 0.0f && kind >= 1 && kind <= 11) node->setVisible(false);
 }
 
-void Character::effectEventListener(platform::TrackEntry*, const platform::SkeletonEvent& event) {
-    if (event.name != "sound") return;
+void Character::playEventSound(const platform::SkeletonEvent& event, const char* missingKey) {
     const int played = SoundManager::SoundEffectStart(ZubUtils::format("sound/character/%s", event.stringValue.c_str()));
+    // The character viewer names the missing sound to whoever checks the assets.
     if (testField && SoundManager::GetSoundEffectVol() > 0.0f && (played == -1 || played == kEffectNodeSoundMissing))
         MessageScreens::call(PacketManager::screens().toast,
-                             ZubUtils::format(Language::Lang("common_96").c_str(), event.stringValue.c_str()));
+                             ZubUtils::format(Language::Lang(missingKey).c_str(), event.stringValue.c_str()));
+}
+
+void Character::effectEventListener(platform::TrackEntry*, const platform::SkeletonEvent& event) {
+    if (event.name == "sound") playEventSound(event, "common_96");
 }
 
 void Character::skillEventListener(platform::TrackEntry* entry, const platform::SkeletonEvent& event) {

@@ -10,6 +10,8 @@
 #include "battle/hp_bar.h"
 #include "data/characters/info_character.h"
 #include "data/dungeons/dungeon_tables.h"
+#include "data/dungeons/info_dungeon_defense.h"
+#include "data/dungeons/info_tribe_tower.h"
 #include "data/dungeons/info_zuvuvor_park.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
@@ -29,6 +31,7 @@ constexpr int kLifeEffectNodes = 5;
 const char* const kLifeFont = "fonts/NotoSansCJKkr-Medium.otf";
 constexpr float kLifeFadeInSeconds = 0.25f;
 constexpr int kLifeZuvuvorBattleTypeLarge = 4;
+constexpr int kLifeTribeTowerLargeHeroes = 5;
 
 int lifeHeightByResource(int rid) {
     switch (rid) {
@@ -52,6 +55,11 @@ int lifeHeightByResource(int rid) {
 bool lifeInZuvuvorDungeon() {
     const GameScene* scene = GameScene::getInstance();
     return scene != nullptr && scene->isDungeonZuvuvor();
+}
+
+bool lifeInTribeTower() {
+    const GameScene* scene = GameScene::getInstance();
+    return scene != nullptr && scene->isDungeonTribeTower();
 }
 
 float lifeSetting(int number) { return GameManager::GetSettingValue(static_cast<E_SETTING>(number)); }
@@ -228,6 +236,15 @@ void Character::setCharacterContentSize() {
             size = platform::Size(40.0f, 40.0f);
             spineScale = 7.875f;
         }
+    } else if (!myCharacter && lifeInTribeTower()) {
+        if (const InfoTribeTower* tower = UserInfo::getInstance().GetCurrentTribeTower()) {
+            if (type == E_CHARACTER_TYPE::MONSTER || type == E_CHARACTER_TYPE::BOSS) {
+                spineScale = 4.5f;
+            } else if (type == E_CHARACTER_TYPE::HERO && tower->getStageType() == kLifeTribeTowerLargeHeroes) {
+                size = platform::Size(40.0f, 40.0f);
+                spineScale = 6.75f;
+            }
+        }
     } else if (info->getElite() != 0) {
         spineScale *= 1.5f;
     }
@@ -257,6 +274,7 @@ void Character::setSaveData() {
     const int idx = info->getIdx();
     if (idx < 30001 || idx > 30005) baseMaxHP = static_cast<float>(ability(1));
     applyGuildRaidMaxHp();
+    applyFieldObjectMaxHp();
     moveSpeed = static_cast<float>(ability(5));
     coolTimeRate = static_cast<float>(ability(15));
     // A record without an attack-speed divisor keeps its table interval rather than dividing by 0.
@@ -274,13 +292,48 @@ void Character::setSaveData() {
     }
     if (!supporter && hpBar) hpBar->redraw();
 
-    saveSkinName = info->getSkinName(false);
+    // A summoned unit wears its owner's skin.
+    const InfoCharacter* dressed = summonOwner != nullptr && summonOwner->getInfo() != nullptr &&
+                                           info->getType() == E_CHARACTER_TYPE::SUMMON
+                                       ? summonOwner->getInfo()
+                                       : info;
+    saveSkinName = dressed->getSkinName(false);
     if (spine) spine->setSkin(saveSkinName);
+    for (platform::RefVector<ActiveSkill>& pool : activeSkills) {
+        for (ActiveSkill* node : pool) node->setSkin(saveSkinName);
+    }
     if (!isOnBattleField()) {
         currentHP = maxHP = getMaxHP();
         if (!supporter && hpBar) hpBar->redraw();
     }
     for (Character* summon : summons) summon->setSaveData();
+}
+
+void Character::applyFieldObjectMaxHp() {
+    GameScene* scene = GameScene::getInstance();
+    if (scene == nullptr) return;
+    switch (info->getType()) {
+        case E_CHARACTER_TYPE::CARROT:
+        case E_CHARACTER_TYPE::EGG:
+            if (const InfoDungeonPet* row = scene->getCurrentDungeonPet(info->getLevel())) {
+                const bool carrot = info->getType() == E_CHARACTER_TYPE::CARROT;
+                baseMaxHP = static_cast<float>(carrot ? row->getCarrotHp() : row->getEggHp());
+            }
+            return;
+        case E_CHARACTER_TYPE::BUILDING:
+            if (const InfoDungeonDefense* defense = scene->getCurrentDungeonDefense(0))
+                baseMaxHP = static_cast<float>(defense->getTowerHp());
+            return;
+        case E_CHARACTER_TYPE::STONE_STATUE:
+            // Without a stage the statue keeps its ability-based HP.
+            if (const InfoDungeonZuvuvor* stage = lifeZuvuvorStage()) {
+                if (const InfoDungeonPet* row =
+                        GameManager::getInstance().dungeons().GetDungeonPetInfo(stage->getLevel(), true))
+                    setMaxHp(row->getPiruObjectHp());
+            }
+            return;
+        default: return;
+    }
 }
 
 void Character::placeHpBar() {
@@ -299,6 +352,7 @@ void Character::hideSkillRanges() {
 void Character::readyCharacter() {
     if (isActingState(state)) changeAnimation(STATE_IDLE, true);
     hideTalk();
+    clearAggro();
     setTarget(nullptr);
     actionTarget = nullptr;
     stopAllActions();
@@ -310,6 +364,12 @@ void Character::readyCharacter() {
         if (info != nullptr && info->getType() == E_CHARACTER_TYPE::BUILDING && !supporter) hpBar->redraw();
     }
     hideSkillRanges();
+    // The player's own skill visuals play on into the next battle.
+    if (!myCharacter) {
+        for (platform::RefVector<ActiveSkill>& pool : activeSkills) {
+            for (ActiveSkill* node : pool) node->setVisible(false);
+        }
+    }
     branch->readyCharacter();
     for (platform::RefVector<Character>& applied : skillEffectApplyCharacters) applied.clear();
     for (platform::Label* label : buffTextLabels) {

@@ -8,6 +8,7 @@
 #include "battle/units/u159_bugranger.h"
 #include "data/characters/info_character.h"
 #include "data/e_setting.h"
+#include "data/world/info_world_map.h"
 #include "data/game_manager.h"
 #include "platform/actions/actions.h"
 #include "platform/scene/label.h"
@@ -30,6 +31,9 @@ constexpr float kNodeTalkSeconds = 4.0f;
 constexpr int kNodeNoVerticalFieldType = 20;
 constexpr int kNodeTownFieldType = 2;
 constexpr int kNodePubFieldType = 108;
+constexpr int kNodeWalkPortrait = 1006;
+// World-map tiles of this kind let the leader walk faster in the world fields.
+constexpr int kNodeFastWorldTile = 2;
 
 bool nodeWalkState(int state) {
     return state == CharacterNode::STATE_ATTACK || state == CharacterNode::STATE_IDLE ||
@@ -231,8 +235,14 @@ void CharacterNode::move(float dt, float angle, float rate, STATE walkState) {
     }
     float speed = getMoveSpeed();
     if (myCharacter && info != nullptr) {
+        GameScene* scene = GameScene::getInstance();
+        // The walk speed counts toward a title.
+        if (scene != nullptr) scene->checkPortraitCondition(kNodeWalkPortrait, static_cast<int>(speed), 0);
         const int fieldType = currentFieldType();
-        if (leader && (fieldType == kNodeTownFieldType || fieldType == kNodePubFieldType)) speed *= 1.5f;
+        const bool worldField = fieldType >= 4 && fieldType <= 6;
+        const InfoWorldMap* tile = scene != nullptr ? scene->getCurrentWorldMap() : nullptr;
+        const bool fastTile = worldField && tile != nullptr && tile->getFieldType() == kNodeFastWorldTile;
+        if (leader && (fieldType == kNodeTownFieldType || fieldType == kNodePubFieldType || fastTile)) speed *= 1.5f;
         const bool dungeonField = fieldType == 1 || (fieldType >= 4 && fieldType <= 6);
         if (info->getType() == E_CHARACTER_TYPE::HERO && dungeonField) {
             if (info->getClassType() == 1)

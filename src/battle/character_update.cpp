@@ -1,7 +1,6 @@
 // The per-frame behaviour of an actor: its timers, the automatic skills, the choice between
 // waiting, walking and attacking, and the hooks its skeleton's events drive.
 #include <algorithm>
-#include <cstdio>
 
 #include "battle/character.h"
 #include "battle/character_branch.h"
@@ -9,7 +8,6 @@
 #include "battle/hp_bar.h"
 #include "data/characters/info_character.h"
 #include "data/skills/info_skill.h"
-#include "net/sound_manager.h"
 #include "platform/actions/actions.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/track_entry.h"
@@ -282,9 +280,7 @@ void Character::setCharacterFadeInOut() {
 
 void Character::spineEventListener(platform::TrackEntry*, const platform::SkeletonEvent& event) {
     if (event.name == "sound") {
-        const int played = SoundManager::SoundEffectStart("sound/character/" + event.stringValue);
-        if (testField && (played == -1 || played == 267312043))
-            std::fprintf(stderr, "character sound missing: %s\n", event.stringValue.c_str());
+        playEventSound(event, "common_97");
         return;
     }
     // Held: a hook may remove the actor from its field.

@@ -32,6 +32,8 @@ namespace proto = GameWeb::Document::Protocol::Definition;
 
 constexpr const char* kEggPath = "/v1/user/pet/clearEggDungeon";
 constexpr const char* kCarrotPath = "/v1/user/pet/clearCarrotDungeon";
+constexpr std::int64_t kEggHp = 5000;
+constexpr std::int64_t kCarrotHp = 700;
 
 class BattlePetDungeonTest : public ContentClearTest {
 protected:
@@ -65,6 +67,8 @@ protected:
         row->setLevel(level);
         row->setEggNumber(gain);
         row->setCarrotNumber(gain);
+        row->setEggHp(kEggHp);
+        row->setCarrotHp(kCarrotHp);
         GameManager::getInstance().dungeons().petList.adopt(row);
         const int code = carrots ? 1002 : 1001;
         standAt(code, code, carrots ? 12 : 11);
@@ -128,6 +132,18 @@ TEST_F(BattlePetDungeonTest, DestroyedEggsCountOnTheHudAndTheClockEndSendsTheFir
     // Kills after the clock's end count nothing.
     battle->killEnemyEgg(egg);
     EXPECT_EQ(battle->petDungeonKill, 3.0);
+}
+
+TEST_F(BattlePetDungeonTest, TheEggAndTheCarrotsTakeTheirHpFromTheLevelsRow) {
+    for (const bool carrots : {false, true}) {
+        SCOPED_TRACE(carrots ? "carrots" : "egg");
+        enter(carrots, 25, 10);
+        const std::int64_t expected = carrots ? kCarrotHp : kEggHp;
+        for (Character* object : battle->enemyTeamList()) {
+            EXPECT_EQ(object->getMaxHP(), expected);
+            EXPECT_EQ(object->currentHP, expected);
+        }
+    }
 }
 
 TEST_F(BattlePetDungeonTest, OnTheDamageTestFieldTheClockEndSendsNothing) {

@@ -139,6 +139,36 @@ protected:
     InfoTribeTowerEnemy* enemies = nullptr;
 };
 
+TEST_F(BattleTribeTowerTest, TheTowersEnemiesTakeItsSizes) {
+    struct Case {
+        const char* name;
+        int stageType;
+        bool hero;
+        float scale;
+        platform::Size size;
+    };
+    // The hero's record has no size class: 40 wide and 80 high before the scale.
+    const Case cases[] = {
+        {"an enemy hero on a stage of type 5", 5, true, 6.75f, {270.0f, 270.0f}},
+        {"an enemy hero on another stage", 1, true, 4.5f, {180.0f, 360.0f}},
+        {"an elite enemy monster, whose elite size the tower replaces", 1, false, 4.5f, {180.0f, 360.0f}},
+    };
+    InfoUnit* hero = tableHero(105);
+    InfoMonster* monster = tableMonster(7);
+    monster->setSize(0);
+    monster->setElite(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        floor->setStageType(c.stageType);
+        InfoCharacter* record = c.hero ? static_cast<InfoCharacter*>(hero) : monster;
+        Character* enemy = place(Character::create(record, false, CharacterNode::PLACE_TRIBE_TOWER, false), false,
+                                 {300, 300});
+        EXPECT_FLOAT_EQ(enemy->getSpineScale(), c.scale);
+        EXPECT_FLOAT_EQ(enemy->getContentSize().width, c.size.width);
+        EXPECT_FLOAT_EQ(enemy->getContentSize().height, c.size.height);
+    }
+}
+
 TEST_F(BattleTribeTowerTest, APatternStageTakesAHeroWhereTheRowHasNoMonster) {
     floor->setStageType(1);
     // A hero used as an enemy: the second column of the pair, with no monster in the first.

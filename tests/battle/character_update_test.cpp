@@ -2,6 +2,9 @@
 
 #include "battle/character.h"
 #include "battle_field.h"
+#include "data/game_manager.h"
+#include "data/world/info_world_map.h"
+#include "data/world/world_tables.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/track_entry.h"
 #include "scene/game_scene.h"
@@ -103,6 +106,46 @@ TEST_F(CharacterUpdateTest, AnOutOfRangeTargetIsWalkedToward) {
     EXPECT_NEAR(fighter->getPositionY(), 100.0f, 0.01f);
     EXPECT_EQ(fighter->getMoveDirection(), E_DIRECTION_RIGHT);
     EXPECT_EQ(fighter->getLocalZOrder(), 1900);
+}
+
+TEST_F(CharacterUpdateTest, TheLeaderWalksHalfAsFastAgainOnTheWorldFieldsMarkedTiles) {
+    struct Case {
+        const char* name;
+        int fieldType;
+        int tileType;
+        bool leader;
+        float x;
+    };
+    const Case cases[] = {
+        {"the leader on a marked tile of a world field", 5, 2, true, 109.0f},
+        {"the leader on another tile", 5, 1, true, 106.0f},
+        {"the leader on a marked tile outside the world fields", 3, 2, true, 106.0f},
+        {"another hero on a marked tile", 5, 2, false, 106.0f},
+    };
+    UserInfo& user = UserInfo::getInstance();
+    user.fieldX = 40;
+    user.fieldY = 41;
+    auto* tile = new InfoWorldMap();
+    tile->setX(40);
+    tile->setY(41);
+    GameManager::getInstance().world().worldMap.adopt(WorldTables::positionKey(40, 41), tile);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tile->setFieldType(c.tileType);
+        GameScene::getInstance()->setCurrentFieldType(c.fieldType);
+        GameScene::getInstance()->setCurrentWorldMapData();
+        fighter->setLeader(c.leader);
+        fighter->setPosition(100.0f, 100.0f);
+        fighter->moveSpeed = 60.0f;
+        enemy->setPosition(600.0f, 100.0f);
+        fighter->setTarget(enemy);
+        fighter->update(0.1f);
+        EXPECT_NEAR(fighter->getPositionX(), c.x, 0.01f);
+        fighter->changeAnimation(CharacterNode::STATE_IDLE, true);
+    }
+    GameManager::getInstance().world().worldMap.clear();
+    GameScene::getInstance()->setCurrentWorldMapData();
+    GameScene::getInstance()->setCurrentFieldType(1);
 }
 
 TEST_F(CharacterUpdateTest, AStepBlockedAlongXStillMovesAlongY) {

@@ -14,6 +14,7 @@
 #include "platform/skeleton/skeleton_event.h"
 #include "platform/skeleton/track_entry.h"
 #include "support/frame_stepper.h"
+#include "toolkit/language.h"
 
 namespace {
 
@@ -187,6 +188,7 @@ TEST_F(EffectSkillPoolTest, ASoundEventPlaysAndAViewerActorShowsAMissingSound) {
     const float volume = SoundManager::GetSoundEffectVol();
     SoundManager::SetSoundEffectVol(1.0f);
     platform::AudioEngine::getInstance().setFileMissing("sound/character/gone.mp3");
+    Language::SetTextTable(0, {{"common_96", "effect sound %s"}, {"common_97", "body sound %s"}});
     struct Case {
         const char* name;
         const char* event;
@@ -210,9 +212,16 @@ TEST_F(EffectSkillPoolTest, ASoundEventPlaysAndAViewerActorShowsAMissingSound) {
         holder->effectEventListener(nullptr, event);
         holder->skillEventListener(nullptr, event);
         EXPECT_EQ(toasts.size(), 2 * c.toasts);
+        if (c.toasts != 0) EXPECT_EQ(toasts.front(), "effect sound gone.mp3");
+        // The body's own skeleton names it with a text of its own.
+        toasts.clear();
+        holder->spineEventListener(nullptr, event);
+        ASSERT_EQ(toasts.size(), c.toasts);
+        if (c.toasts != 0) EXPECT_EQ(toasts.front(), "body sound gone.mp3");
     }
     platform::AudioEngine::getInstance().setFileMissing("sound/character/gone.mp3", false);
     SoundManager::SetSoundEffectVol(volume);
+    Language::SetTextTable(0, {});
     screens = installed;
 }
 

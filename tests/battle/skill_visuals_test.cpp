@@ -155,6 +155,26 @@ TEST_F(SkillVisualsTest, EffectAnchorsMirrorWithTheFacing) {
     EXPECT_EQ(caster->getSkillEffectPosition(2), platform::Vec2(80, 130));
 }
 
+TEST_F(SkillVisualsTest, ReadyingHidesAnEnemysSkillVisualsAndDropsItsAggro) {
+    Character* foe = place(Character::create(hero(102), false, CharacterNode::PLACE_FIELD, false), false, {500, 300});
+    ASSERT_FALSE(foe->activeSkills[0].empty());
+    ActiveSkill* mine = caster->getActiveSkill(1);
+    ActiveSkill* theirs = foe->getActiveSkill(1);
+    ASSERT_NE(mine, nullptr);
+    ASSERT_NE(theirs, nullptr);
+    mine->setVisible(true);
+    theirs->setVisible(true);
+    foe->addAggro(caster, 10.0, false);
+    ASSERT_FALSE(foe->aggroList.empty());
+
+    caster->readyCharacter();
+    foe->readyCharacter();
+    // The player's own visuals play on into the next battle.
+    EXPECT_TRUE(mine->isVisible());
+    EXPECT_FALSE(theirs->isVisible());
+    EXPECT_TRUE(foe->aggroList.empty());
+}
+
 TEST_F(SkillVisualsTest, PooledSkillNodesStartCleanAndFollowTheirTarget) {
     // Heroes start with five nodes per skill.
     ASSERT_EQ(caster->activeSkills[0].size(), 5u);

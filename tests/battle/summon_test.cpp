@@ -72,6 +72,14 @@ TEST_F(SummonTest, TheFighterDealsItsOwnersDamageTimesItsRatioAndItsMagicBonus) 
     }
 }
 
+TEST_F(SummonTest, AResetOwnerDressesItsSummonInItsOwnSkin) {
+    Summon* fighter = summon(Summon::kFighterIndex, 1.0f);
+    owner->resetCharacter();
+    // The owner is a hero in its basic skin; the summon's own record would wear "default".
+    EXPECT_EQ(owner->getSaveSkinName(), "basic");
+    EXPECT_EQ(fighter->getSaveSkinName(), "basic");
+}
+
 TEST_F(SummonTest, EveryOtherSummonHealsTheMostHurtFighterFromAnyDistance) {
     owner->abilities[0] = 200;
     for (int idx : {1002, 1500}) {

@@ -3,6 +3,7 @@
 #include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/actions/action_instant.h"
 #include "platform/actions/delay_time.h"
 #include "platform/actions/sequence.h"
@@ -175,19 +176,17 @@ void AccountLinking::showLinkReward() {
 void AccountLinking::checkMembership() {
     panel->setVisible(false);
     linkingPopups().showLoadingPopup(false, 0.0f);
-    retain();
+    // The callbacks hold the popup while they live, so a request that ends without any answer
+    // lets it go too.
+    const platform::RefPtr<AccountLinking> self(this);
     PacketManager::Account::checkUserAccount(
         UserInfo::getInstance().getUserId(),
-        [this](const PacketManager::Account::Servers& servers) {
-            onMembership(servers);
-            release();
-        },
-        [this] {
+        [self](const PacketManager::Account::Servers& servers) { self->onMembership(servers); },
+        [self] {
             // A refused or lost reply lifts the loading cover and brings the panel back unchanged.
             platform::Log::warning("AccountLinking: no reply from v0/user/account/isMembershipList");
             linkingPopups().hideLoadingPopup(false);
-            panel->setVisible(true);
-            release();
+            self->panel->setVisible(true);
         });
 }
 

@@ -5,6 +5,7 @@
 #include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "net/global.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -127,29 +128,26 @@ void SelectServerCell::onClick_selectBtn(platform::Ref*) {
     const bool current = data.server == linkedCurrentServer();
     UserInfo& user = UserInfo::getInstance();
     if (current && data.isMember == 0 && !user.getPrevGuestId().empty()) {
-        // The cell may be gone when the link answers; a retained copy keeps it until the request
-        // ends either way. The message's loading cover comes down on every outcome.
-        retain();
+        // The reply's callback, and then the reward toast's, hold the cell for as long as they
+        // live: a request that ends without any answer lets it go too. The message's loading
+        // cover comes down on every outcome.
         PacketManager::Account::accountLinking(
             user.getPrevGuestId(), static_cast<std::uint32_t>(data.server),
-            [this](const char* reply) {
+            [self = platform::RefPtr<SelectServerCell>(this)](const char* reply) {
                 PopupManager& popups = *PopupManager::getInstance();
                 const auto* standing = flatbuffers::GetRoot<flatbuffers::Table>(reply);
                 const int code = standing->GetField<std::int8_t>(4, 0);
                 if (code != kLinkedLinkSucceeded) {
                     popups.showToastPopup(Language::Lang("common_365"));
-                    release();
                     return;
                 }
                 const int reward = static_cast<int>(GameManager::GetSettingValue(E_SETTING::ACCOUNT_SYNC_REWARD));
                 popups.showTouchToastRewardPopup(Language::Lang("common_755"), {kLinkedGemsType}, {kLinkedGemsIndex}, {reward},
-                                                 false, false, true, [this] {
+                                                 false, false, true, [self] {
                                                      UserInfo::getInstance().setPrevGuestId({});
-                                                     selectedServer(false);
-                                                     release();
+                                                     self->selectedServer(false);
                                                  });
-            },
-            [this] { release(); });
+            });
         return;
     }
     if (!current) Global::Instance()->Web()->SetHeaderServer(static_cast<std::uint32_t>(data.server));

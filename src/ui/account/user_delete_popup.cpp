@@ -5,6 +5,7 @@
 #include "net/messages/frame/result_texts.h"
 #include "net/messages/packet_manager_account.h"
 #include "net/sound_manager.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/edit_box.h"
@@ -191,14 +192,11 @@ void UserDeletePopup::onClick_DeleteBtn(platform::Ref*) {
     SoundManager::SoundEffectStart(kDeleteClickSound);
     // The button stays enabled while the text changes unfinished; the word itself decides.
     if (confirmTextField->getText() != kConfirmWord) return;
-    // Held until the request ends either way; the message's loading cover comes down on every outcome.
-    retain();
+    // The reply's callback holds the popup for as long as the request lives, so a request that
+    // ends without any answer (refused, dropped, or its client closed) lets it go as well. The
+    // message's loading cover comes down on every outcome.
     PacketManager::Account::accountDelete(
-        [this](const char* reply) {
-            onDeletedUserAccount(reply);
-            release();
-        },
-        [this] { release(); });
+        [self = platform::RefPtr<UserDeletePopup>(this)](const char* reply) { self->onDeletedUserAccount(reply); });
 }
 
 void UserDeletePopup::onDeletedUserAccount(const char* reply) {

@@ -6,6 +6,7 @@
 #include "data/quests/info_achievement.h"
 #include "data/quests/quest_tables.h"
 #include "net/messages/packet_manager_quests.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_action.h"
@@ -114,12 +115,9 @@ void FBLikepopup::onClick_Btn(platform::Ref* sender) {
     } else if (name == "LIKE") {
         StorePrompts::openStorePage();
         // Open until the request ends: the reply closes it whatever its result, and so does a
-        // request given up or a reply refused.
-        retain();
-        const auto close = [this] {
-            hidePopup();
-            release();
-        };
+        // request given up or a reply refused. The callbacks hold it while they live, so a
+        // request that ends without any answer lets it go too.
+        const auto close = [self = platform::RefPtr<FBLikepopup>(this)] { self->hidePopup(); };
         PacketManager::Quests::updateUserAchievementCount(
             StorePrompts::kCommunityAchievement, 1, [close](const char*) { close(); }, close);
     }

@@ -53,6 +53,14 @@ protected:
         PlatformTest::TearDown();
     }
 
+    // A guest's progress waiting to be linked, the client talking to `server` on server 2.
+    static void linkGuestOnServer2(const support::LoopbackServer& server) {
+        WebClient& web = *Global::Instance()->Web();
+        web.SetBaseUrl(server.baseUrl());
+        web.SetHeaderServer(2);
+        UserInfo::getInstance().setPrevGuestId("guest-4");
+    }
+
     // A popup shown in the scene, with what its opener heard.
     SelectLinkedServerPopup* open(const Servers& servers, bool closeButton = true) {
         SelectLinkedServerPopup* popup = SelectLinkedServerPopup::create();
@@ -159,10 +167,7 @@ TEST_F(SelectLinkedServerPopupTest, AChoiceSwitchesTheHeaderServerBeforeTheOpene
 
 TEST_F(SelectLinkedServerPopupTest, ALinkGivenUpOrRefusedTakesTheCoverDownAndLetsTheCellGo) {
     support::LoopbackServer server;
-    WebClient& web = *Global::Instance()->Web();
-    web.SetBaseUrl(server.baseUrl());
-    web.SetHeaderServer(2);
-    UserInfo::getInstance().setPrevGuestId("guest-4");
+    linkGuestOnServer2(server);
     const std::string linked = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
         flatbuffers::uoffset_t start = fbb.StartTable();
         fbb.AddElement<std::int8_t>(4, 127, 0);
@@ -185,6 +190,21 @@ TEST_F(SelectLinkedServerPopupTest, ALinkGivenUpOrRefusedTakesTheCoverDownAndLet
         EXPECT_TRUE(heard.empty());
         popup->removeFromParent();
     }
+    UserInfo::getInstance().setPrevGuestId({});
+}
+
+TEST_F(SelectLinkedServerPopupTest, ALinkStillOutWhenTheClientClosesLetsTheCellGo) {
+    support::LoopbackServer server;
+    linkGuestOnServer2(server);
+    SelectLinkedServerPopup* popup = open({{0, 2, 0, ""}});
+    SelectServerCell* cell = popup->getCells().at(0);
+    const unsigned held = cell->getReferenceCount();
+    cell->onClick_selectBtn(cell->getSelectButton());
+    // The client goes with the request before any answer is read: neither outcome is ever told.
+    Global::Close();
+    EXPECT_EQ(cell->getReferenceCount(), held);
+    EXPECT_TRUE(heard.empty());
+    popup->removeFromParent();
     UserInfo::getInstance().setPrevGuestId({});
 }
 

@@ -170,4 +170,18 @@ TEST_F(UserDeletePopupTest, ARefusedOrDroppedDeletionTakesTheCoverDownAndLetsThe
     }
 }
 
+TEST_F(UserDeletePopupTest, ADeletionStillOutWhenTheClientClosesLetsThePopupGo) {
+    answerWith(127);
+    UserDeletePopup* popup = openConfirmPage();
+    popup->getConfirmTextField()->typeText("delete");
+    popup->getConfirmTextField()->pressReturn();
+    const unsigned held = popup->getReferenceCount();
+    popup->onClick_DeleteBtn(popup->getDeleteButton());
+    // The client goes with the request before any answer is read: neither outcome is ever told.
+    Global::Close();
+    EXPECT_EQ(popup->getReferenceCount(), held);
+    EXPECT_EQ(deleteOuts, 0);
+    popup->hidePopup();
+}
+
 }  // namespace
