@@ -17,6 +17,7 @@
 #include "net/messages/frame/message_screens.h"
 #include "pet_generated.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -263,11 +264,10 @@ void UnitPopup::drawZazidudiTop() {
 
 void UnitPopup::updateZazidudiInfo() {
     PopupManager::getInstance()->showLoadingPopup(false, 0);
-    retain();
-    PacketManager::Pet::readZazidudiInfo([this](const char*) {
+    // The callback holds the popup, so a read that never answers lets it go with the callback.
+    PacketManager::Pet::readZazidudiInfo([self = platform::RefPtr<UnitPopup>(this)](const char*) {
         PopupManager::getInstance()->hideLoadingPopup(false);
-        drawZazidudiContent();
-        release();
+        self->drawZazidudiContent();
     });
 }
 
