@@ -201,8 +201,6 @@ TEST_F(FieldPositionTest, ADangerZoneIsFiftyLevelsAboveTheTeamsAverage) {
     user.setCharacters(heroes);
     GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 1.0f);
     user.clearDeckInfos();
-    // Every content on the one deck, whichever an earlier test chose.
-    user.initDeckInfosIdx();
     DeckInfo* team = user.getDeckInfo(0);
     ASSERT_NE(team, nullptr);
     for (int slot = 0; slot < DeckInfo::kUnitSlots; ++slot) team->setUnit(slot, slot < 3 ? 701 + slot : 0);

@@ -10,6 +10,7 @@
 #include "scene/game_scene_ui.h"
 #include "scene/menu/menu_layer.h"
 #include "scene/popup_base.h"
+#include "state/user_info.h"
 #include "ui/popup_fixture.h"
 
 namespace scene_test {
@@ -70,6 +71,9 @@ protected:
 
     void SetUp() override {
         PopupTest::SetUp();
+        // The team screens and team replies move contents to other decks; every case starts with
+        // each content on the first.
+        UserInfo::getInstance().initDeckInfosIdx();
         auto* director = platform::Director::getInstance();
         director->setFrameSize(platform::Size(750, 1334));
         director->setDesignResolutionSize(750, 1334, platform::ResolutionPolicy::SHOW_ALL);
