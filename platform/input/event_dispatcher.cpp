@@ -83,12 +83,14 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
 
 void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
     if (!node) return;
-    RefVector<EventListener> all(listeners_);
-    for (EventListener* listener : all) {
+    // Every node's destructor asks, and a screen holds hundreds of listeners: only the ones to go
+    // are held while they go, not a copy of them all.
+    RefVector<EventListener> leaving;
+    for (EventListener* listener : listeners_) {
         Node* owner = listener->node_;
-        if (owner && (owner == node || (recursive && isDescendant(owner, node))))
-            removeEventListener(listener);
+        if (owner && (owner == node || (recursive && isDescendant(owner, node)))) leaving.pushBack(listener);
     }
+    for (EventListener* listener : leaving) removeEventListener(listener);
 }
 
 void EventDispatcher::removeAllEventListeners() {

@@ -136,6 +136,9 @@ StructArenaLocation UserInfo::getCompanyArenaEmptyLocationInSlot(bool own, int d
 void UserInfo::setDefaultCompanyArenaLocations() {
     constexpr int kGuildArenaDecks = 3;
     constexpr int kGuildArenaSlots = 10;
+    // A login lays the whole formation anew: cells an earlier account used must not stay beside it.
+    companyArenaLocations.clear();
+    companyArenaEnemyLocations.clear();
     for (const bool own : {true, false}) {
         for (int deck = 1; deck <= kGuildArenaDecks; ++deck) {
             for (int slot = 1; slot <= kGuildArenaSlots; ++slot)

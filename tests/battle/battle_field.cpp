@@ -23,6 +23,9 @@ constexpr const char* kFieldBodySkeleton = R"({
 })";
 
 // The common effect skeletons and a hero's skill skeleton: one-shot markers and hits last 0.5 s.
+// The game keeps the common ones for the whole process, so they hold every mark any battle test
+// plays (the lab's and the raid's too), whichever test reads them first. "target2" stays out: a
+// mark whose animation the skeleton lacks must go at once.
 constexpr const char* kFieldEffectSkeleton = R"({
   "size": {"width": 20, "height": 20},
   "bones": [{"name": "root"}],
@@ -31,6 +34,8 @@ constexpr const char* kFieldEffectSkeleton = R"({
     {"name": "heal", "duration": 0.5},
     {"name": "dash_hit", "duration": 0.5},
     {"name": "target", "duration": 1.0},
+    {"name": "target1", "duration": 1.0},
+    {"name": "target_2", "duration": 1.0},
     {"name": "stun", "duration": 1.0},
     {"name": "shield", "duration": 1.0},
     {"name": "frozen", "duration": 0.5},

@@ -20,7 +20,12 @@ void BattleJoinTest::SetUp() {
     savedY = user.fieldY;
     savedDungeon = user.fieldDungeonIdx;
     savedQuest = user.mainQuestIdx;
+    savedDirection = user.getLocalMoveDirection();
+    savedPosition = user.getLocalFieldPosition();
     user.mainQuestIdx = 0;
+    // Joins and exits of contents set where the team comes in; every test starts from the edge.
+    user.setLocalMoveDirection(0);
+    user.setLocalFieldPosition(platform::Vec2::ZERO);
     scene()->addChild(battle);
 }
 
@@ -31,6 +36,8 @@ void BattleJoinTest::TearDown() {
     user.fieldDungeonIdx = savedDungeon;
     user.mainQuestIdx = savedQuest;
     user.mainQuestCount = 0;
+    user.setLocalMoveDirection(savedDirection);
+    user.setLocalFieldPosition(savedPosition);
     for (E_SETTING key : touched) GameManager::SetSettingValue(key, 0.0f);
     for (const std::string& key : speedKeys) platform::UserDefault::getInstance().deleteValueForKey(key);
     GameManager& data = GameManager::getInstance();

@@ -37,4 +37,6 @@ private:
     int savedY = 0;
     int savedDungeon = 0;
     int savedQuest = 0;
+    int savedDirection = 0;
+    platform::Vec2 savedPosition;
 };

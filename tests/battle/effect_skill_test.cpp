@@ -140,8 +140,8 @@ TEST_F(EffectSkillPoolTest, AMarkerFreesItsNodeWhenItsAnimationEndsOrCannotPlay)
     support::stepFor(0.6f);
     EXPECT_FALSE(heal->isVisible());
 
-    // "target1" is missing from the skeleton: the mark goes at once instead of holding a node.
-    EffectSkill* missing = holder->addEffectSkill(nullptr, static_cast<E_CHARACTER_EFFECT>(6), 0.0f, 0.0, false);
+    // "target2" is missing from the skeleton: the mark goes at once instead of holding a node.
+    EffectSkill* missing = holder->addEffectSkill(nullptr, EFFECT_MARK_TARGET2, 0.0f, 0.0, false);
     ASSERT_NE(missing, nullptr);
     EXPECT_FALSE(missing->isVisible());
 

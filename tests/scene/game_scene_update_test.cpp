@@ -73,7 +73,7 @@ protected:
 
     // The player in the town field on (12, 7), with the NPCs' mark skeleton.
     void standInTownWithMarks() {
-        writeSkeleton("res/ui/town/condition_icon", {"exclamation_yellow"});
+        writeKeptSkeleton("res/ui/town/condition_icon");
         addField(12, 7, 2, 2);
         standAt(12, 7);
         scene->setCurrentFieldType(2);

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "scene/game_scene_ui.h"
 #include "scene/menu/menu_layer.h"
 #include "scene/popup_base.h"
+#include "state/user_info.h"
 #include "ui/popup_fixture.h"
 
 namespace scene_test {
@@ -69,6 +71,9 @@ protected:
 
     void SetUp() override {
         PopupTest::SetUp();
+        // The team screens and team replies move contents to other decks; every case starts with
+        // each content on the first.
+        UserInfo::getInstance().initDeckInfosIdx();
         auto* director = platform::Director::getInstance();
         director->setFrameSize(platform::Size(750, 1334));
         director->setDesignResolutionSize(750, 1334, platform::ResolutionPolicy::SHOW_ALL);
@@ -117,6 +122,19 @@ protected:
             list += R"({"name": ")" + name + R"(", "duration": 1})";
         }
         resources.write(base + ".json", R"({"animations": [)" + list + "]}");
+    }
+    // The game reads these skeletons once and keeps them for the whole process, so the first test to
+    // read one decides it for every later test: each is written with every animation a scene test
+    // plays on it.
+    void writeKeptSkeleton(const std::string& base) {
+        static const std::map<std::string, std::vector<std::string>> kKept = {
+            {"res/mainquest/main_obj", {"obj_04_3", "obj_04_6", "obj_05_3", "obj_05_6", "obj_06_3", "obj_1028_1"}},
+            {"res/mainquest/emotion",
+             {"emotion_1", "emotion_2", "emotion_3", "emotion_4", "emotion_5", "emotion_6", "emotion_7", "emotion_8",
+              "emotion_9"}},
+            {"res/ui/town/condition_icon", {"exclamation_green", "exclamation_yellow", "question_green"}},
+        };
+        writeSkeleton(base, kKept.at(base));
     }
 
     static GameSceneUI* hud() { return GameSceneUI::getInstance(); }

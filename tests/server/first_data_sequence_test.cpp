@@ -52,6 +52,11 @@ protected:
         resources.write("fonts/NotoSansCJKkr-Medium.otf", "font");
         setPushToken("");
         UserInfo::getInstance().completedTutorials = {1};
+        // Every login passes the intro, which starts the reads' sequencer anew.
+        DataLoadingManager* loading = DataLoadingManager::getInstance();
+        loading->clearComplete();
+        loading->setOnProgressListener({});
+        loading->setOnCompleteListener({});
     }
     void TearDown() override {
         platform::Director::getInstance()->reset();

@@ -63,9 +63,14 @@ TEST_F(ArenaLocationsTest, GuildArenaDecksKeepAFormationPerSide) {
     user().setCompanyArenaLocation(false, 1, 2, 0);
     EXPECT_EQ(arenaCellOf(user().getCompanyArenaEmptyLocationInSlot(false, 1, 9)), arenaCell(2, 9));
     EXPECT_EQ(arenaCellOf(user().getCompanyArenaLocationInIndex(true, 1, 2)), arenaCell(2, 2));
-    // The login layout puts the slots back.
+    // The login layout puts the slots back and drops every cell an earlier account used.
+    user().setCompanyArenaLocation(true, 1, 25, 3);
+    user().setCompanyArenaLocation(true, 4, 2, 6);
     user().setDefaultCompanyArenaLocations();
     EXPECT_EQ(arenaCellOf(user().getCompanyArenaLocationInIndex(false, 1, 2)), arenaCell(2, 2));
+    EXPECT_EQ(arenaCellOf(user().getCompanyArenaLocationInSlot(true, 1, 3)), arenaCell(3, 3));
+    EXPECT_EQ(user().getCompanyArenaLocationList(true, 1).size(), 10u);
+    EXPECT_TRUE(user().getCompanyArenaLocationList(true, 4).empty());
 }
 
 }  // namespace

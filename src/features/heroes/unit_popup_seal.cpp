@@ -17,6 +17,7 @@
 #include "net/messages/frame/message_screens.h"
 #include "pet_generated.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -263,11 +264,10 @@ void UnitPopup::drawZazidudiTop() {
 
 void UnitPopup::updateZazidudiInfo() {
     PopupManager::getInstance()->showLoadingPopup(false, 0);
-    retain();
-    PacketManager::Pet::readZazidudiInfo([this](const char*) {
+    // The callback holds the popup, so a read that never answers lets it go with the callback.
+    PacketManager::Pet::readZazidudiInfo([self = platform::RefPtr<UnitPopup>(this)](const char*) {
         PopupManager::getInstance()->hideLoadingPopup(false);
-        drawZazidudiContent();
-        release();
+        self->drawZazidudiContent();
     });
 }
 
@@ -322,11 +322,14 @@ void UnitPopup::onClick_ZazidudiUpgrade(int slot) {
     }
 
     PopupManager::getInstance()->showLoadingPopup(false, 0);
-    creature->retain();
-    if (effect != nullptr) effect->retain();
-    retain();
     const std::string bread_ = breadName();
-    PacketManager::Pet::updateZazidudiLevel(zuvuvor, seal, bread, [=, this](const char* reply) {
+    // The callback holds the popup, the creature (through its reference count, which its own member
+    // of that name hides) and the effect, so a reply that never comes lets them go with it.
+    PacketManager::Pet::updateZazidudiLevel(zuvuvor, seal, bread,
+                                            [=, this, self = platform::RefPtr<UnitPopup>(this),
+                                             keptCreature = platform::RefPtr<platform::Ref>(creature),
+                                             keptEffect = platform::RefPtr<platform::SkeletonAnimation>(effect)](
+                                                const char* reply) {
         PopupManager::getInstance()->hideLoadingPopup(false);
         // The message frame verified the reply against its table; null means none came.
         const auto* result = reply ? flatbuffers::GetRoot<proto::proto_updateUserMonsterGrothLevelResult>(reply) : nullptr;
@@ -374,10 +377,6 @@ void UnitPopup::onClick_ZazidudiUpgrade(int slot) {
         default:
             break;
         }
-        if (effect != nullptr) effect->release();
-        // The creature's own member of that name hides the reference count's.
-        static_cast<platform::Ref*>(creature)->release();
-        release();
     });
 }
 
@@ -422,11 +421,11 @@ void UnitPopup::offerAfterFailure(int zuvuvor, int slot) {
         const InfoNewTimingPackage& offer = *offers.at(k);
         if (offer.getAlreadyBt() || !GameScene::checkTimingPackageCondition_zazidudi_fail_count(offer, zuvuvor, slot, true))
             continue;
-        retain();
-        PacketManager::Offer::updateTimingData(static_cast<E_Timing_Package>(kSealFailOffer), [this, zuvuvor, slot](const char* reply) {
-            onUpdateZazidudiUpgradeFailPackage(reply, zuvuvor, slot);
-            release();
-        });
+        PacketManager::Offer::updateTimingData(
+            static_cast<E_Timing_Package>(kSealFailOffer),
+            [self = platform::RefPtr<UnitPopup>(this), zuvuvor, slot](const char* reply) {
+                self->onUpdateZazidudiUpgradeFailPackage(reply, zuvuvor, slot);
+            });
         return;
     }
 }

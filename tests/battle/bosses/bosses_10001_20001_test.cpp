@@ -43,21 +43,10 @@ constexpr const char* kRaidVisuals = R"({
   ]
 })";
 
-// The common effect skeleton with the marks the pumpkin boss puts on its victims.
-constexpr const char* kRaidMarks = R"({
-  "size": {"width": 20, "height": 20},
-  "bones": [{"name": "root"}],
-  "animations": [
-    {"name": "death", "duration": 1.0}, {"name": "dash_hit", "duration": 0.5}, {"name": "aggro", "duration": 0.5},
-    {"name": "target", "duration": 1.0}, {"name": "target1", "duration": 1.0}, {"name": "burst", "duration": 0.5}
-  ]
-})";
-
 class RaidBossTest : public SlottedHeroTest {
 protected:
     void SetUp() override {
         SlottedHeroTest::SetUp();
-        resources.write("res/character/common/skill_effect.json", kRaidMarks);
         for (int rid : {10001, 20001, 20002}) {
             resources.write("res/character/boss/b" + std::to_string(rid) + ".json", kRaidBody);
             resources.write("res/character/boss/b" + std::to_string(rid) + "_effect.json", kRaidVisuals);

@@ -33,16 +33,6 @@ constexpr const char* kLabBossVisuals = R"({
   ]
 })";
 
-// The common effect skeleton with the hunt's mark (kind 7) that the summoner puts on its victim.
-constexpr const char* kLabCommonEffects = R"({
-  "size": {"width": 20, "height": 20},
-  "bones": [{"name": "root"}],
-  "animations": [
-    {"name": "death", "duration": 1.0}, {"name": "heal", "duration": 0.5}, {"name": "dash_hit", "duration": 0.5},
-    {"name": "target", "duration": 1.0}, {"name": "target_2", "duration": 1.0}, {"name": "stun", "duration": 1.0}
-  ]
-})";
-
 constexpr int kLabStage = 3;
 constexpr std::int64_t kLabBoss1Hp = 5000000000;
 constexpr std::int64_t kLabBoss2Hp = 6000000000;
@@ -52,7 +42,6 @@ class LabBossTest : public SkillFieldTest {
 protected:
     void SetUp() override {
         SkillFieldTest::SetUp();
-        resources.write("res/character/common/skill_effect.json", kLabCommonEffects);
         for (int rid : {30001, 30002, 30003}) {
             resources.write("res/character/boss/b" + std::to_string(rid) + ".json", kSkillBodySkeleton);
             resources.write("res/character/boss/b" + std::to_string(rid) + "_effect.json", kLabBossVisuals);

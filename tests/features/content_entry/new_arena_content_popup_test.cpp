@@ -52,6 +52,8 @@ class NewArenaContentPopupTest : public ContentEntryTest {
 protected:
     void SetUp() override {
         ContentEntryTest::SetUp();
+        // An earlier case's match leaves its opponent's guild bonuses in the player state.
+        user().getAnotherGuildInfo()->initGuildPassive();
         Language::TextTable table = texts();
         for (const char* key : {"common_3232", "common_3222", "common_1517", "common_1516", "common_825", "common_159",
                                 "common_782", "common_708", "common_1017", "common_1346", "common_635", "common_994",

@@ -367,7 +367,7 @@ TEST_F(UnitPopupSealTest, AFailureReadsTheSealsAgainAndStartsTheIdleFailOffer) {
     const std::size_t raises = raiseRequests();
     window->onClick_ZazidudiUpgrade(0);
     ASSERT_TRUE(until([&] { return raiseRequests() == raises + 1 && !manager()->isLoadingPopup(); }));
-    step(0.0f);
+    settle();
     EXPECT_EQ(count("/v1/updateTimingData"), 1u);
 }
 

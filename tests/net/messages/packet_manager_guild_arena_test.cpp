@@ -33,6 +33,8 @@ class GuildArenaMessagesTest : public GuildMessageFixture {
 protected:
     void SetUp() override {
         GuildMessageFixture::SetUp();
+        // The formation a login lays: slots 1 to 10 on cells 1 to 10 of every team, on both sides.
+        UserInfo::getInstance().setDefaultCompanyArenaLocations();
         CharacterTables& characters = GameManager::getInstance().characters();
         for (const int idx : {101, 102}) {
             auto* hero = new InfoUnit();
@@ -287,9 +289,9 @@ TEST_F(GuildArenaMessagesTest, TheFormationUploadSendsTheOwnBoardsAndCallsBackOn
     joinGuild(55, 1);
     UserInfo& user = UserInfo::getInstance();
     user.setCompanyArenaLocation(true, 2, 8, 1);
-    user.setCompanyArenaLocation(true, 1, 3, 2);
-    user.setCompanyArenaLocation(true, 1, 1, 5);
-    user.setCompanyArenaLocation(false, 1, 4, 4);
+    user.setCompanyArenaLocation(true, 1, 3, 0);
+    user.setCompanyArenaLocation(true, 1, 20, 3);
+    user.setCompanyArenaLocation(false, 1, 4, 9);
     const struct {
         std::uint8_t result;
         int called;
@@ -306,16 +308,16 @@ TEST_F(GuildArenaMessagesTest, TheFormationUploadSendsTheOwnBoardsAndCallsBackOn
     std::vector<std::vector<std::uint32_t>> sentBoards;
     for (const proto::proto_arenaGuildBorad* board : *body.boards())
         sentBoards.push_back({board->team(), board->cell(), board->slot()});
-    // The store's own order: each team's cells as first set.
-    const auto firstOf = [&](std::uint32_t team) {
-        for (const auto& entry : sentBoards) {
-            if (entry[0] == team) return entry;
+    // Every team's cells in the store's order, the changed ones as changed; nothing of the opponent's.
+    std::vector<std::vector<std::uint32_t>> expected;
+    for (std::uint32_t team = 1; team <= 3; ++team) {
+        for (std::uint32_t cell = 1; cell <= 10; ++cell) {
+            const bool emptied = team == 1 && cell == 3;
+            expected.push_back({team, cell, team == 2 && cell == 8 ? 1u : emptied ? 0u : cell});
         }
-        return std::vector<std::uint32_t>{};
-    };
-    EXPECT_EQ(firstOf(1), (std::vector<std::uint32_t>{1, 3, 2}));
-    EXPECT_EQ(firstOf(2), (std::vector<std::uint32_t>{2, 8, 1}));
-    for (const auto& entry : sentBoards) EXPECT_NE(entry[1], 4u);
+        if (team == 1) expected.push_back({1, 20, 3});
+    }
+    EXPECT_EQ(sentBoards, expected);
 }
 
 TEST_F(GuildArenaMessagesTest, TheRankAndRoundMessagesCarryTheirValues) {

@@ -35,8 +35,8 @@ protected:
         addFrame("question.png", 90, 90);
         addFrame("ui107_s.png", 90, 90);
         addFrame("battle_shadow.png", 20, 10);
-        writeSkeleton("res/mainquest/main_obj", {"obj_04_3", "obj_04_6", "obj_05_3", "obj_05_6", "obj_06_3"});
-        writeSkeleton("res/ui/town/condition_icon", {"exclamation_green", "question_green"});
+        writeKeptSkeleton("res/mainquest/main_obj");
+        writeKeptSkeleton("res/ui/town/condition_icon");
         // Quest 20 asks for object 4 and is handed in at object 5, two kills long.
         auto* quest = new InfoMainQuest();
         quest->setIdx(20);

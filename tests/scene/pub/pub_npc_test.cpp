@@ -221,9 +221,8 @@ TEST_F(PubNpcTest, EachTypeShowsItsPictureTitleNameAndSpeechBox) {
 }
 
 TEST_F(PubNpcTest, AGuestHasNoSpeechBoxAndPlaysAnEmotionNowAndThen) {
-    writeSkeleton("res/mainquest/main_obj", {"obj_1028_1"});
-    writeSkeleton("res/mainquest/emotion", {"emotion_1", "emotion_2", "emotion_3", "emotion_4", "emotion_5",
-                                            "emotion_6", "emotion_7", "emotion_8", "emotion_9"});
+    writeKeptSkeleton("res/mainquest/main_obj");
+    writeKeptSkeleton("res/mainquest/emotion");
     auto* record = new InfoPubGuest();
     record->setNpcType(1);
     record->setNpcIdx(11);
