@@ -181,6 +181,8 @@ void GameEffect::drawPage() {
         case EVENT_DUNGEON_FAIL: drawEventDungeon(); return;
         case GUILD_RAID_DAMAGE:
         case GUILD_RAID_CLEAR: drawGuildRaid(); return;
+        case LAB_CLEAR:
+        case LAB_FAIL: drawContaminatedLab(); return;
         case GM_RAID_CLEAR:
         case GM_RAID_FAIL:
         case MINIMAP_CLEAR:
