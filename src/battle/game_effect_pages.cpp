@@ -217,7 +217,7 @@ void GameEffect::drawPage() {
                 endBanner();
                 return;
             }
-            // Pages whose contents draw them elsewhere: only the frame shows here.
+            // Below the first type: no page, only the frame and its close button.
             dimButton->setVisible(true);
             played = false;
             break;

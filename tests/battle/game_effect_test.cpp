@@ -206,6 +206,15 @@ TEST_F(GameEffectTest, TheTowerClearShowsItsFloorRewardsAndNextFloorOffer) {
         overlay->onClick_Close();
     }
 
+    // The next floor enters the tower again without the page's callback.
+    int closed = 0;
+    overlay->showPopup(GameEffect::TOWER_CLEAR, [&] { ++closed; });
+    overlay->onClick_GoingGenomeNextFloor();
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_EQ(closed, 0);
+    ASSERT_FALSE(scene()->getContentJoins().empty());
+    EXPECT_EQ(scene()->getContentJoins().back(), "dungeonTowerJoin");
+
     // Above the top floor: no next floor, the close button centred.
     user.setDungeonTowerFloor(9);
     overlay->showPopup(GameEffect::TOWER_CLEAR, nullptr);
