@@ -77,6 +77,8 @@ platform::Node* overlayPanel(const std::string& picture) {
 
 }  // namespace
 
+platform::Label* GameEffect::makeLabel(float size) { return overlayLabel(size); }
+
 void GameEffect::SetPageParts(PageParts parts) { overlayPageParts() = std::move(parts); }
 
 void GameEffect::SetRoleReporter(RoleReporter reporter) { overlayRoleReporter() = reporter; }

@@ -222,6 +222,8 @@ private:
     // Plays A on track 1, then loops B on track 2 (or on track 1).
     bool playThenLoop(const std::string& first, const std::string& loop, int loopTrack = 2);
     void restyle(platform::Label* label, float size, const platform::Color3B& colour);
+    // A label of the overlay's font with its black outline and shadow.
+    static platform::Label* makeLabel(float size);
     void fillCell(int i, int type, int index, int count);
     void fillCell(int i, const StructReward& reward);
     // The cells 0..count-1 visible in a row of `count` (1 to 4) at height y.

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr const char* kLabFont = "fonts/NotoSansCJKkr-Medium.otf";
 constexpr const char* kLabTick = "lab_point";
 constexpr const char* kLabZeroTime = "00'00'00";
 constexpr float kLabRowWidth = 480.0f;
@@ -38,14 +37,6 @@ constexpr unsigned kLabTickRepeats = 60;
 constexpr float kLabBestDelay = 0.5f;
 constexpr float kLabRewardGap = 170.0f;
 constexpr float kLabRewardRowY = -70.0f;
-
-platform::Label* labLabel(float size) {
-    platform::Label* label = platform::Label::createWithTTF("", kLabFont, size);
-    if (label == nullptr) label = platform::Label::create();
-    label->enableOutline(platform::Color4B::BLACK, 1);
-    label->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f));
-    return label;
-}
 
 std::string labBossIcon() {
     return ZubUtils::format("res/icon/monster_boss/b%d_ui.png", UserInfo::getInstance().getContaminatedLabBoss());
@@ -75,14 +66,14 @@ void GameEffect::initLabRows() {
         labBossIcons[static_cast<std::size_t>(row)] = icon;
         const platform::Rect box = icon->getBoundingBox();
 
-        platform::Label* title = labLabel(18.0f);
+        platform::Label* title = makeLabel(18.0f);
         title->setAnchorPoint(platform::Vec2(0.0f, 1.0f));
         title->setPosition(box.getMaxX() + 24.0f, box.getMaxY());
         title->setColor(kLabRowTitleColours[row]);
         title->setString(Language::Lang(kLabRowTitles[row]));
         background->addChild(title);
 
-        platform::Label* stage = labLabel(26.0f);
+        platform::Label* stage = makeLabel(26.0f);
         stage->setColor(platform::Color3B(189, 181, 242));
         stage->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
         stage->setPosition(box.getMaxX() + 24.0f, box.getMinY());
@@ -90,7 +81,7 @@ void GameEffect::initLabRows() {
         background->addChild(stage);
         labStageLabels[static_cast<std::size_t>(row)] = stage;
 
-        platform::Label* time = labLabel(30.0f);
+        platform::Label* time = makeLabel(30.0f);
         time->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
         time->setPosition(kLabRowWidth / 2.0f, kLabRowHeight / 2.0f);
         time->setString(kLabZeroTime);
