@@ -67,6 +67,8 @@ const std::vector<WaitingHook>& waiting() {
         {"GameSceneUI.namedPopupCloser.BuffSelectEventPopup", "BuffSelectEventPopup"},
         // Opens each pub NPC's screen once its reads are answered, built with the pub's screens.
         {"PubNPC.screenOpener", "TownPubInfoPopup"},
+        // The lab result page's map button, opening the lab's clear-time list.
+        {"GameEffect.pageParts.openLabTimeList", "LabTimeListPopup"},
     };
     return hooks;
 }

@@ -593,6 +593,9 @@ public:
         // The tribe tower popup on the chosen tower's floor list, that floor selected.
         std::function<void(int floor)> openTribeTower;
         std::function<void()> openZuvuvorPass;
+        // The tribe tower popup (the HUD's own, else a new one) on its floor list, the floor that
+        // `floor` gives when it shows selected and entered.
+        std::function<void(std::function<int()> floor)> enterTribeTowerFloor;
     };
     static ContentScreens& contentScreens();
     // --- end of the entry screens

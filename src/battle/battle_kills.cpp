@@ -158,14 +158,15 @@ void Battle::closeLap() {
         const double averageMs = average * 1000.0;
         if (onLapTimeLap) onLapTimeLap(static_cast<int>(lapTimes.size()), averageMs);
         if (lapTimes.size() == kKillLapsPerRun) {
+            // The finish sees the run as it ended; a copy, as the finish may stop the run itself.
             const auto finish = onLapTimeFinish;
+            if (finish) finish(averageMs);
             lapTimes.clear();
             if (GameScene* scene = GameScene::getInstance(); scene != nullptr && scene->getHud() != nullptr)
                 scene->getHud()->showBottomButtons(true);
             onLapTimeFinish = nullptr;
             onLapTimeLap = nullptr;
             isLapTimeNow = false;
-            if (finish) finish(averageMs);
         }
     }
     lapTime = 0.0;

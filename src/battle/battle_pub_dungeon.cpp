@@ -87,7 +87,8 @@ void Battle::ListHooks(HookSlots& into) {
     addHookSlot(into, "Battle", "contentScreens.openZuvuvorDungeon", screens.openZuvuvorDungeon);
     addHookSlot(into, "Battle", "contentScreens.openTribeTower", screens.openTribeTower);
     addHookSlot(into, "Battle", "contentScreens.openZuvuvorPass", screens.openZuvuvorPass);
-    static_assert(sizeof(ContentScreens) == 3 * sizeof(std::function<void()>), "an entry screen is missing above");
+    addHookSlot(into, "Battle", "contentScreens.enterTribeTowerFloor", screens.enterTribeTowerFloor);
+    static_assert(sizeof(ContentScreens) == 4 * sizeof(std::function<void()>), "an entry screen is missing above");
 }
 
 Battle::ContentScreens& Battle::contentScreens() {

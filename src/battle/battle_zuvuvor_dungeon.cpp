@@ -9,6 +9,7 @@
 #include "battle/battle.h"
 #include "battle/battle_run_pages.h"
 #include "battle/character.h"
+#include "battle/field_objects.h"
 #include "battle/game_effect.h"
 #include "data/characters/character_tables.h"
 #include "data/characters/info_monster.h"
@@ -138,7 +139,10 @@ void Battle::createEnemyTeam_ZuvuvorDungeon() {
                 static_cast<platform::Ref*>(stone)->release();
                 break;
             }
+            // The row's HP and the boost both outlast the readying, which figures HP again.
+            if (auto* statue = dynamic_cast<StoneBormic*>(enemy)) statue->tableHp = pet->getPiruObjectHp();
             enemy->setMaxHp(static_cast<std::int64_t>(boost * static_cast<float>(pet->getPiruObjectHp())));
+            enemy->hpBoostRate = boost;
             break;
         }
         case kZuvuvorTrioLayout:

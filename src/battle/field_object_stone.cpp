@@ -30,6 +30,13 @@ void StoneBormic::initCharacter(InfoCharacter* record) {
     body->setVisible(false);
 }
 
+void StoneBormic::setSaveData() {
+    Character::setSaveData();
+    if (tableHp <= 0) return;
+    baseMaxHP = static_cast<float>(tableHp);
+    if (!isOnBattleField()) currentHP = maxHP = getMaxHP();
+}
+
 void StoneBormic::startCharacter() {
     Character::startCharacter();
     if (hpBar) hpBar->changeName(Language::Lang("common_3280"));

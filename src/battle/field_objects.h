@@ -79,9 +79,15 @@ public:
     void die(Character* killer) override;
     void hit(Character* attacker, int skill, double damage, bool ignored, bool delayText, bool counterCheck) override;
 
+    // The record's HP, then the pet-dungeon row's object HP in its place when one is given.
+    void setSaveData() override;
+
     const char* getTypeName() const override { return "StoneBormic"; }
 
     platform::Vec2 restPosition;
+    // The creature dungeon's stone takes its HP from the pet-dungeon row of its stage; 0 keeps
+    // the record's.
+    std::int64_t tableHp = 0;
     // The statue's visible skeleton; its tag keeps the damage stage 0..3.
     platform::SkeletonAnimation* stoneSpine = nullptr;
 

@@ -20,7 +20,11 @@
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/skeleton_event.h"
 #include "platform/skeleton/track_entry.h"
+#include "net/messages/frame/message_screens.h"
+#include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
 #include "scene/initialised_node.h"
+#include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
@@ -73,6 +77,8 @@ platform::Node* overlayPanel(const std::string& picture) {
 
 }  // namespace
 
+platform::Label* GameEffect::makeLabel(float size) { return overlayLabel(size); }
+
 void GameEffect::SetPageParts(PageParts parts) { overlayPageParts() = std::move(parts); }
 
 void GameEffect::SetRoleReporter(RoleReporter reporter) { overlayRoleReporter() = reporter; }
@@ -85,7 +91,9 @@ void GameEffect::ListHooks(HookSlots& into) {
     add("pageParts.setCellMark", parts.setCellMark);
     add("pageParts.makeNextFloorButton", parts.makeNextFloorButton);
     add("pageParts.styleNextFloorButton", parts.styleNextFloorButton);
-    static_assert(sizeof(PageParts) == 5 * sizeof(std::function<void()>), "a page part is missing above");
+    add("pageParts.openGuide", parts.openGuide);
+    add("pageParts.openLabTimeList", parts.openLabTimeList);
+    static_assert(sizeof(PageParts) == 7 * sizeof(std::function<void()>), "a page part is missing above");
     add("roleReporter", overlayRoleReporter());
 }
 
@@ -203,6 +211,7 @@ void GameEffect::initUI() {
 
     labLayer = platform::Layer::create();
     dimButton->addChild(labLayer);
+    initLabRows();
     nexusLayer = platform::Layer::create();
     dimButton->addChild(nexusLayer);
     initPetPages();
@@ -335,8 +344,20 @@ void GameEffect::onClick_Close() {
 void GameEffect::onClick_GoingGenomeNextFloor() {
     SoundManager::SoundEffectStart(kOverlayButtonSound);
     hideOverlay();
-    // Entering the tower and the tribe tower again belongs to their contents.
-    platform::Log::info("GameEffect: next floor of page " + std::to_string(effectType));
+    GameScene* scene = GameScene::getInstance();
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    if (effectType == TRIBE_TOWER_CLEAR || effectType == TRIBE_TOWER_FAIL) {
+        if (scene != nullptr) scene->dungeonTribeTowerOut();
+        if (hud != nullptr) hud->allPopupClose(false);
+        // The floor is read as the popup shows: the next one after a clear, the same after a loss.
+        MessageScreens::call(Battle::contentScreens().enterTribeTowerFloor, [this] {
+            const int floor = UserInfo::getInstance().getTribeTowerFloor();
+            return effectType == TRIBE_TOWER_CLEAR ? floor + 1 : floor;
+        });
+    } else if (effectType == TOWER_CLEAR || effectType == TOWER_FAIL) {
+        if (scene != nullptr) scene->dungeonTowerJoin();
+        if (hud != nullptr) hud->allPopupClose(false);
+    }
 }
 
 void GameEffect::onClick_Rank() {
@@ -360,7 +381,12 @@ void GameEffect::onClick_Rank() {
         DamageMeter::OpenStatistics(battle->myTeamList(), battle->enemyTeamList(), fieldType);
 }
 
-void GameEffect::onClick_PetRewardInfo() { SoundManager::SoundEffectStart(kOverlayButtonSound); }
+void GameEffect::onClick_PetRewardInfo() {
+    SoundManager::SoundEffectStart(kOverlayButtonSound);
+    // The egg's and the carrot's help pages.
+    const int guide = effectType == PET_EGG_RESULT ? 2 : effectType == PET_CARROT_RESULT ? 3 : 0;
+    if (guide != 0 && pageParts().openGuide) pageParts().openGuide(guide);
+}
 
 void GameEffect::showAddtionalInfo(const std::string& text, const std::string& highlight) {
     additionalInfoLabel->setVisible(true);

@@ -101,6 +101,10 @@ public:
         std::function<void(platform::Node* cell, const std::string& picture)> setCellMark;
         std::function<platform::Node*(std::function<void()> tap)> makeNextFloorButton;
         std::function<void(platform::Node* button, const NextFloorStyle& style)> styleNextFloorButton;
+        // A help page of that guide type over the HUD.
+        std::function<void(int guideType)> openGuide;
+        // The lab's list of clear times over the HUD.
+        std::function<void()> openLabTimeList;
     };
     static void SetPageParts(PageParts parts);
     // The publisher kit's role report (event code); unset, nothing is reported.
@@ -218,6 +222,8 @@ private:
     // Plays A on track 1, then loops B on track 2 (or on track 1).
     bool playThenLoop(const std::string& first, const std::string& loop, int loopTrack = 2);
     void restyle(platform::Label* label, float size, const platform::Color3B& colour);
+    // A label of the overlay's font with its black outline and shadow.
+    static platform::Label* makeLabel(float size);
     void fillCell(int i, int type, int index, int count);
     void fillCell(int i, const StructReward& reward);
     // The cells 0..count-1 visible in a row of `count` (1 to 4) at height y.
@@ -292,6 +298,29 @@ private:
     CellPetDungeonPoint* petPointCell = nullptr;
     CellPetDungeonPoint* raidDamageCell = nullptr;
     // --- end of the pet dungeon and creature park pages
+
+    // --- The contaminated lab page (game_effect_lab_page.cpp); row 0 the best record, row 1 this run ---
+public:
+    static constexpr int kLabRows = 2;
+    platform::Node* getLabLayer() const { return labLayer; }
+    platform::Node* getLabRow(int row) const { return labRows[static_cast<std::size_t>(row)]; }
+    platform::Label* getLabStageLabel(int row) const { return labStageLabels[static_cast<std::size_t>(row)]; }
+    platform::Label* getLabTimeLabel(int row) const { return labTimeLabels[static_cast<std::size_t>(row)]; }
+    platform::Sprite* getLabBossIcon(int row) const { return labBossIcons[static_cast<std::size_t>(row)]; }
+    platform::Node* getLabMapButton() const { return labMapButton; }
+
+private:
+    void initLabRows();
+    void writeLabTexts();
+    void drawContaminatedLab();
+    void enterLabRows();
+    void showLabRewards();
+    std::array<platform::Node*, kLabRows> labRows{};
+    std::array<platform::Label*, kLabRows> labStageLabels{};
+    std::array<platform::Label*, kLabRows> labTimeLabels{};
+    std::array<platform::Sprite*, kLabRows> labBossIcons{};
+    platform::Node* labMapButton = nullptr;
+    // --- end of the contaminated lab page
 };
 
 // A shake: each step moves the target by a fresh random offset within the strengths, taking the

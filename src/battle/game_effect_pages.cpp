@@ -181,6 +181,8 @@ void GameEffect::drawPage() {
         case EVENT_DUNGEON_FAIL: drawEventDungeon(); return;
         case GUILD_RAID_DAMAGE:
         case GUILD_RAID_CLEAR: drawGuildRaid(); return;
+        case LAB_CLEAR:
+        case LAB_FAIL: drawContaminatedLab(); return;
         case GM_RAID_CLEAR:
         case GM_RAID_FAIL:
         case MINIMAP_CLEAR:
@@ -215,7 +217,7 @@ void GameEffect::drawPage() {
                 endBanner();
                 return;
             }
-            // Pages whose contents draw them elsewhere: only the frame shows here.
+            // Below the first type: no page, only the frame and its close button.
             dimButton->setVisible(true);
             played = false;
             break;

@@ -8,6 +8,7 @@
 #include "data/game_manager.h"
 #include "platform/render/texture2d.h"
 #include "platform/scene/label.h"
+#include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "toolkit/language.h"
@@ -26,6 +27,8 @@ constexpr std::array<float, 3> kTotemX = {0.2f, 0.5f, 0.8f};
 constexpr const char* kMyTotem = "res/ui/zuvuvor_park/totem_1.png";
 constexpr const char* kEnemyTotem = "res/ui/zuvuvor_park/totem_2.png";
 constexpr const char* kTotemDestroyed = "res/ui/zuvuvor_park/totem_destroy.png";
+constexpr const char* kNexusFont = "fonts/NotoSansCJKkr-Medium.otf";
+constexpr platform::Size kNexusRowSize{308.0f, 172.0f};
 
 // A picture that may be missing still takes its place, empty.
 platform::Sprite* sharpSprite(const std::string& picture) {
@@ -46,15 +49,34 @@ void GameEffect::initPetPages() {
     raidDamageCell->getIcon()->setVisible(true);
     raidDamageCell->setPosition(visibleSize.width * 0.5f, visibleSize.height * 0.235f);
     raidLayer->addChild(raidDamageCell);
-    for (const char* name : {"myNexusBg", "enemyNexusBg"}) {
-        platform::Node* row = platform::Node::create();
-        row->setName(name);
-        row->setContentSize({360.0f, 120.0f});
+    // The totem rows stand on the point cell's resting place, one at each side.
+    const platform::Size dim = dimButton->getContentSize();
+    petPointCell->setPosition(dim.width * 0.5f, dim.height * kPetCellY);
+    const float rowsY = petPointCell->getBoundingBox().getMaxY() - 10.0f;
+    struct NexusRow {
+        const char* name;
+        const char* caption;
+        platform::Vec2 anchor;
+        float x;
+    };
+    const NexusRow rows[] = {{"myNexusBg", "common_2362", {0.0f, 0.0f}, 30.0f},
+                             {"enemyNexusBg", "common_377", {1.0f, 0.0f}, dim.width - 30.0f}};
+    for (const NexusRow& spec : rows) {
+        platform::Node* row = platform::Scale9Sprite::create("res/ui/arena_battle/arena_battle_result_textbg.png");
+        if (row == nullptr) row = platform::Node::create();
+        row->setName(spec.name);
+        row->setContentSize(kNexusRowSize);
+        row->setAnchorPoint(spec.anchor);
+        row->setPosition(spec.x, rowsY);
+        platform::Label* caption = platform::Label::createWithTTF(Language::Lang(spec.caption), kNexusFont, 20.0f);
+        if (caption == nullptr) caption = platform::Label::create();
+        caption->setString(Language::Lang(spec.caption));
+        caption->setColor(platform::Color3B(246, 206, 44));
+        caption->enableOutline(platform::Color4B::BLACK, 1);
+        caption->setPosition(kNexusRowSize.width / 2.0f, kNexusRowSize.height);
+        row->addChild(caption);
         nexusLayer->addChild(row);
     }
-    const platform::Size dim = dimButton->getContentSize();
-    nexusLayer->getChildByName("myNexusBg")->setPosition(dim.width * 0.25f, dim.height * 0.6f);
-    nexusLayer->getChildByName("enemyNexusBg")->setPosition(dim.width * 0.75f, dim.height * 0.6f);
 }
 
 void GameEffect::drawPetDungeon() {

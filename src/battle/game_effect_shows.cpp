@@ -83,6 +83,7 @@ void GameEffect::showContaminatedLab(int type, double runTime, int bestStage, do
     pageValue = type == LAB_CLEAR ? reached : reached - 1;
     labBestTime = bestTime;
     pageValue2 = bestStage;
+    writeLabTexts();
     queueEntry(type, std::move(callback));
 }
 

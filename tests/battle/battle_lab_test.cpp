@@ -12,11 +12,14 @@
 #include "data/game_manager.h"
 #include "dungeon_generated.h"
 #include "platform/io/user_default.h"
+#include "platform/scene/label.h"
+#include "platform/skeleton/skeleton_animation.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
+#include "ui/cell_item.h"
 
 namespace {
 
@@ -31,7 +34,8 @@ protected:
         ContentRunTest::SetUp();
         Language::SetTextTable(0, {{"common_372", "Closed"}, {"common_682", "The lab is closed"},
                                    {"common_994", "Alert"}, {"common_1004", "Error %d"},
-                                   {"common_1844", "lab_practice_%d"}, {"common_129", "Stage %d"}});
+                                   {"common_1844", "lab_practice_%d"}, {"common_129", "Stage %d"},
+                                   {"common_127", "Floor %d"}, {"common_1440", "Entry rewards"}});
         standAt(1109, 1109, 16);
         setting(E_SETTING::LAB_POINT_SM, 10.0f);
         setting(E_SETTING::LAB_POINT_MM, 50.0f);
@@ -62,6 +66,7 @@ protected:
         user.setContaminatedLabPractice(false);
         user.setContaminatedLabPoint(0);
         user.setContaminatedLabStage(0);
+        user.setContaminatedLabPlayCount(0);
         platform::UserDefault& store = platform::UserDefault::getInstance();
         for (const char* key : {"lab_1_stage", "lab_2_stage", "lab_3_stage", "lab_boss_30002_time", "lab_practice_30002"})
             store.deleteValueForKey(key);
@@ -79,7 +84,7 @@ protected:
         return ids;
     }
     // Plays the stage clock in 0.25 s frames, then kills the stage's boss.
-    void clearStage(double seconds) {
+    void clearStage(double seconds, bool awaitBanner = true) {
         for (int n = 0; n < static_cast<int>(seconds * 4); ++n) battle->Battle::updatePlayContaminatedLab(0.25f);
         battle->removeEnemyTeam();
         Character* boss = enemyAt(30002, {500, 500}, 1000);
@@ -88,7 +93,7 @@ protected:
         boss->setState(CharacterNode::STATE_DIE);
         battle->Battle::killEnemyContaminatedLab(boss);
         // The next stage starts as its banner ends.
-        step(3.2f);
+        if (awaitBanner) step(3.2f);
     }
     static double stored(const char* key) { return ZubUtils::UserDefaultDouble(key, -1.0, false); }
     const proto::proto_finishUserDungeonLab* lastFinish(const char* path = kLabFinish) {
@@ -193,6 +198,58 @@ TEST_F(BattleLabTest, TheLastStagesBossSendsTheRunWithEveryStagesTime) {
     EXPECT_EQ(overlay()->getEffectType(), GameEffect::LAB_CLEAR);
 }
 
+// The clear page: both records slide in from the right, this run's time counts up from zero to
+// the run's time, a faster run on the best stage earns the badge, and the day's first runs show
+// the entry rewards.
+TEST_F(BattleLabTest, TheClearPageSlidesTheRecordsInCountsTheRunUpAndShowsTheEntryRewards) {
+    setting(E_SETTING::LAB_FREE_COUNT, 2.0f);
+    setting(E_SETTING::LAB_ENTER_REWARD1, 501.0f);
+    setting(E_SETTING::LAB_ENTER_REWARD1_COUNT, 3.0f);
+    setting(E_SETTING::LAB_ENTER_REWARD2, 502.0f);
+    setting(E_SETTING::LAB_ENTER_REWARD2_COUNT, 4.0f);
+    UserInfo::getInstance().setContaminatedLabPlayCount(1);
+    answerFinish(127, 3, 250000);
+    clearStage(60.5);
+    clearStage(70.25);
+    clearStage(80.0, false);
+    ASSERT_TRUE(awaitReply());
+    GameEffect* page = overlay();
+    ASSERT_EQ(page->getEffectType(), GameEffect::LAB_CLEAR);
+    const int reached = UserInfo::getInstance().getContaminatedLabStage();
+
+    EXPECT_TRUE(page->getLabLayer()->isVisible());
+    EXPECT_EQ(page->getLabTimeLabel(0)->getString(), ZubUtils::convertNumberToTime(250.0, ZubUtils::FORM_STOPWATCH));
+    EXPECT_EQ(page->getLabStageLabel(0)->getString(), "Floor 3");
+    EXPECT_EQ(page->getLabTimeLabel(1)->getString(), "00'00'00");
+    EXPECT_EQ(page->getLabStageLabel(1)->getString(), "Floor " + std::to_string(reached));
+    const float width = page->getLabLayer()->getContentSize().width;
+    for (int row = 0; row < GameEffect::kLabRows; ++row)
+        EXPECT_FLOAT_EQ(page->getLabRow(row)->getPositionX(), width + 240.0f);
+
+    EXPECT_TRUE(page->getRewardTitleLabel()->isVisible());
+    EXPECT_EQ(page->getRewardTitleLabel()->getString(), "Entry rewards");
+    const std::pair<int, int> rewards[] = {{501, 3}, {502, 4}};
+    for (int i = 0; i < 2; ++i) {
+        auto* cell = dynamic_cast<CellItem*>(page->getRewardCell(i));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(cell->isVisible());
+        EXPECT_EQ(cell->getRewardType(), 3);
+        EXPECT_EQ(cell->getRewardIndex(), rewards[i].first);
+        EXPECT_EQ(cell->getRewardCount(), rewards[i].second);
+    }
+
+    // Row 1 arrives after 0.8 + 0.75 s; the badge waits half a second into the count-up.
+    step(1.6f);
+    for (int row = 0; row < GameEffect::kLabRows; ++row)
+        EXPECT_NEAR(page->getLabRow(row)->getPositionX(), width / 2.0f, 0.5f);
+    EXPECT_FALSE(page->getBestRecordSkeleton()->isVisible());
+    step(0.6f);
+    // The best stage again (or a later one) in less than the best time.
+    EXPECT_TRUE(page->getBestRecordSkeleton()->isVisible());
+    step(0.2f);
+    EXPECT_EQ(page->getLabTimeLabel(1)->getString(), ZubUtils::convertNumberToTime(210.75, ZubUtils::FORM_STOPWATCH));
+}
+
 TEST_F(BattleLabTest, AWipeInTheSecondStageReportsTheFirstAndAnyLaterEndSendsNothing) {
     answerFinish(127);
     clearStage(60.5);
@@ -229,6 +286,9 @@ TEST_F(BattleLabTest, APracticeRunIsOnlyKeptOnTheDeviceAsItsPageCloses) {
     clearStage(70.25);
     clearStage(80.0);
     EXPECT_EQ(overlay()->getEffectType(), GameEffect::LAB_CLEAR);
+    // Practice earns no entry rewards.
+    EXPECT_FALSE(overlay()->getRewardTitleLabel()->isVisible());
+    EXPECT_FALSE(overlay()->getRewardCell(0)->isVisible());
     overlay()->onClick_Close();
 
     EXPECT_EQ(stored("lab_boss_30002_time"), 210.75);

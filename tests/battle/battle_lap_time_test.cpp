@@ -41,8 +41,11 @@ TEST_F(BattleLapTimeTest, EachLapReportsTheAverageAndTheTenthEndsTheRun) {
     std::vector<std::pair<int, double>> laps;
     std::vector<double> finished;
     battle->startLapTime([&](double average) {
-        // The last lap is told before the finish.
+        // The last lap is told before the finish, and the finish comes before the run is wound up.
         EXPECT_EQ(laps.size(), 10u);
+        EXPECT_EQ(battle->lapTimes.size(), 10u);
+        EXPECT_TRUE(battle->getIsLapTimeNow());
+        EXPECT_FALSE(scene()->getHud()->getBottomButtonsShown());
         finished.push_back(average);
     });
     battle->onLapTimeLap = [&](int count, double average) { laps.emplace_back(count, average); };

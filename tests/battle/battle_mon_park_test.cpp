@@ -221,6 +221,19 @@ TEST_F(BattleMonParkTest, AClearReplyShowsItsPageWithTheTotemsAndStoresTheCounte
     EXPECT_NE(picture("myNexusBg", "my_nexus_2").find("totem_destroy.png"), std::string::npos);
     EXPECT_NE(picture("enemyNexusBg", "enemy_nexus_1").find("totem_destroy.png"), std::string::npos);
     EXPECT_NE(picture("enemyNexusBg", "enemy_nexus_2").find("totem_2.png"), std::string::npos);
+    // Two 308 x 172 rows at the page's sides, 30 in from each edge, on one height.
+    const platform::Node* mine = overlay->getNexusLayer()->getChildByName("myNexusBg");
+    const platform::Node* theirs = overlay->getNexusLayer()->getChildByName("enemyNexusBg");
+    ASSERT_NE(mine, nullptr);
+    ASSERT_NE(theirs, nullptr);
+    const float width = overlay->getDimButton()->getContentSize().width;
+    EXPECT_FLOAT_EQ(mine->getBoundingBox().getMinX(), 30.0f);
+    EXPECT_FLOAT_EQ(theirs->getBoundingBox().getMaxX(), width - 30.0f);
+    EXPECT_FLOAT_EQ(mine->getBoundingBox().getMinY(), theirs->getBoundingBox().getMinY());
+    for (const platform::Node* row : {mine, theirs}) {
+        EXPECT_FLOAT_EQ(row->getContentSize().width, 308.0f);
+        EXPECT_FLOAT_EQ(row->getContentSize().height, 172.0f);
+    }
 
     UserInfo& user = UserInfo::getInstance();
     EXPECT_EQ(user.monParkDungeon.freeUsed, 2);

@@ -397,6 +397,51 @@ TEST_F(BattleTribeTowerTest, AnAdvertEntryReportsTheAdvertFirstAndSendsItsUseCou
     EXPECT_FALSE(user.getTribeAdsEnter());
 }
 
+// The page's next-floor button leaves the tower and opens its popup on the floor list with the
+// next floor entered after a clear and the same floor after a loss; the page's callback is not run.
+TEST_F(BattleTribeTowerTest, TheNextFloorButtonEntersTheNextFloorAfterAClearAndTheSameAfterALoss) {
+    GameManager& data = GameManager::getInstance();
+    for (int n = 1; n <= 20; ++n) {
+        if (n == kFloor) continue;
+        auto* other = new InfoTribeTower();
+        other->setEnterTribe(kTribe);
+        other->setEnterDay(1);
+        other->setFloorIdx(n);
+        data.dungeons().tribeTowerList.adopt(other);
+    }
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    const auto tower = [hud] { return dynamic_cast<DungeonTribeTowerPopup*>(hud->getPopup(DungeonTribeTowerPopup::kName)); };
+    for (const bool cleared : {true, false}) {
+        SCOPED_TRACE(cleared);
+        battle->setBattleState(Battle::kStateRunning);
+        if (cleared) {
+            floor->setStageType(1);
+            tribeTeam();
+            answerClear(127);
+            Character* enemy = place(Character::create(monster(2001), false, CharacterNode::PLACE_FIELD, false), false, {300, 300});
+            enemy->setState(CharacterNode::STATE_DIE);
+            battle->killEnemyTribeTower(enemy);
+            ASSERT_TRUE(awaitThat([&] { return overlay()->getEffectType() == GameEffect::TRIBE_TOWER_CLEAR; }));
+        } else {
+            battle->dungeonTime = 0.05;
+            battle->updatePlayTribeTower(0.1f);
+            ASSERT_EQ(overlay()->getEffectType(), GameEffect::TRIBE_TOWER_FAIL);
+        }
+        const int floorNow = UserInfo::getInstance().getTribeTowerFloor();
+        const int pressesBefore = tower() != nullptr ? tower()->getEnterPresses() : 0;
+        overlay()->onClick_GoingGenomeNextFloor();
+        EXPECT_FALSE(overlay()->isVisible());
+        DungeonTribeTowerPopup* popup = tower();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_TRUE(popup->isVisible());
+        EXPECT_EQ(popup->getMenu(), DungeonTribeTowerPopup::kFloorMenu);
+        EXPECT_EQ(popup->getSelectedFloor(), cleared ? floorNow + 1 : floorNow);
+        // Entered by this button alone: the page's own way back selects without entering.
+        EXPECT_EQ(popup->getEnterPresses(), pressesBefore + 1);
+        hud->hidePopup(DungeonTribeTowerPopup::kName);
+    }
+}
+
 TEST_F(BattleTribeTowerTest, TheClockRunningOutShowsTheFailurePageAndSendsNothing) {
     battle->dungeonTime = 0.05;
     battle->updatePlayTribeTower(0.1f);

@@ -2,6 +2,7 @@
 // loss counted.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <utility>
 
 #include "battle/battle.h"
@@ -146,16 +147,27 @@ TEST_F(BattleZuvuvorDungeonTest, TheStoneLayoutBuildsOneStoneFromThePetLevelRowW
         int boost;
         std::int64_t hp;
     } cases[] = {{50, 3000}, {0, 2000}, {-20, 1600}};
-    for (const auto& c : cases) {
+    const float factors[] = {1.5f, 1.0f, 0.8f};
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const auto& c = cases[k];
         SCOPED_TRACE(c.boost);
-        battle->removeEnemyTeam();
         stage->setHpBoost(c.boost);
-        battle->createEnemyTeam_ZuvuvorDungeon();
+        // The whole enemy set-up: its readying figures HP again from the record.
+        battle->createEnemyTeam();
         ASSERT_EQ(battle->enemyTeamList().size(), 1u);
         Character* stone = battle->enemyTeamList().front();
         EXPECT_EQ(stone->getInfo()->getType(), E_CHARACTER_TYPE::STONE_STATUE);
         EXPECT_EQ(stone->getEquip(), 999);
+        EXPECT_FLOAT_EQ(stone->hpBoostRate, factors[k]);
         EXPECT_EQ(stone->getMaxHP(), c.hp);
+        EXPECT_EQ(stone->currentHP, c.hp);
+        // Broken, it stands again at once with the same boosted HP.
+        // Ended, so the break reports no win.
+        battle->setBattleState(Battle::kStateEnded);
+        stone->startCharacter();
+        stone->die(nullptr);
+        EXPECT_EQ(stone->getMaxHP(), c.hp);
+        EXPECT_EQ(stone->currentHP, c.hp);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "toolkit/language.h"
 #include "ui/cell_item.h"
 #include "ui/game_button.h"
+#include "ui/guide/guide_popup.h"
 
 namespace {
 
@@ -119,6 +120,31 @@ TEST_F(GameEffectTest, AContentPageShowsItsButtonsAfterItsAnimationAndClosesOnce
     EXPECT_EQ(ran, 1);
 }
 
+// The help button of the pet pages opens the egg's or the carrot's help page over the HUD.
+TEST_F(GameEffectTest, ThePetHelpButtonOpensItsDungeonsHelpPage) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    const struct {
+        int type;
+        int guide;
+    } cases[] = {{GameEffect::PET_EGG_RESULT, 2}, {GameEffect::PET_CARROT_RESULT, 3}, {GameEffect::MONPARK_CLEAR, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        if (c.type == GameEffect::MONPARK_CLEAR) overlay->showMonPark(c.type, 1, 2, 3, 1, 1, {});
+        else overlay->showPetDungeon(c.type, {}, 10, 104, 3, false);
+        overlay->onClick_PetRewardInfo();
+        auto* guide = dynamic_cast<GuidePopup*>(hud->getPopup("GuidePopup"));
+        if (c.guide == 0) {
+            EXPECT_EQ(guide, nullptr);
+        } else {
+            ASSERT_NE(guide, nullptr);
+            EXPECT_EQ(guide->getGuideType(), c.guide);
+            EXPECT_TRUE(guide->isVisible());
+            hud->hidePopup("GuidePopup");
+        }
+        overlay->onClick_Close();
+    }
+}
+
 TEST_F(GameEffectTest, TheTowerClearShowsItsFloorRewardsAndNextFloorOffer) {
     auto* stage = new InfoDungeonTowerStage();
     stage->setLevel(0);
@@ -179,6 +205,15 @@ TEST_F(GameEffectTest, TheTowerClearShowsItsFloorRewardsAndNextFloorOffer) {
         EXPECT_LT(overlay->getCloseButton()->getPositionX(), overlay->getButtonBar()->getContentSize().width / 2.0f);
         overlay->onClick_Close();
     }
+
+    // The next floor enters the tower again without the page's callback.
+    int closed = 0;
+    overlay->showPopup(GameEffect::TOWER_CLEAR, [&] { ++closed; });
+    overlay->onClick_GoingGenomeNextFloor();
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_EQ(closed, 0);
+    ASSERT_FALSE(scene()->getContentJoins().empty());
+    EXPECT_EQ(scene()->getContentJoins().back(), "dungeonTowerJoin");
 
     // Above the top floor: no next floor, the close button centred.
     user.setDungeonTowerFloor(9);

@@ -24,6 +24,27 @@ const bool tribeTowerScreen = [] {
         });
         hud->addPopup(popup, true);
     };
+    Battle::contentScreens().enterTribeTowerFloor = [](std::function<int()> floor) {
+        GameSceneUI* hud = GameSceneUI::getInstance();
+        if (hud == nullptr) return;
+        const auto show = [floor](DungeonTribeTowerPopup&) {
+            GameSceneUI* now = GameSceneUI::getInstance();
+            auto* shown = now != nullptr ? dynamic_cast<DungeonTribeTowerPopup*>(now->getPopup(DungeonTribeTowerPopup::kName))
+                                         : nullptr;
+            if (shown == nullptr) return;
+            shown->selectMenu(DungeonTribeTowerPopup::kFloorMenu);
+            shown->selectFloor(floor(), true);
+        };
+        if (auto* open = dynamic_cast<DungeonTribeTowerPopup*>(hud->getPopup(DungeonTribeTowerPopup::kName))) {
+            open->setShowCallback(show);
+            open->showPopup();
+            return;
+        }
+        DungeonTribeTowerPopup* popup = DungeonTribeTowerPopup::create();
+        if (popup == nullptr) return;
+        popup->setShowCallback(show);
+        hud->addPopup(popup, true);
+    };
     return true;
 }();
 

@@ -3,6 +3,8 @@
 
 #include "battle/game_effect.h"
 #include "platform/scene/sprite.h"
+#include "scene/game_scene_ui.h"
+#include "ui/guide/guide_popup.h"
 #include "ui/cell_item.h"
 #include "ui/game_button.h"
 
@@ -54,6 +56,11 @@ const bool gameEffectPartsInstalled = [] {
                                   [tap = std::move(tap)](ZubNode::ZubButtonItem*) { tap(); });
     };
     parts.styleNextFloorButton = &styleEffectNextFloor;
+    parts.openGuide = [](int guideType) {
+        GameSceneUI* hud = GameSceneUI::getInstance();
+        GuidePopup* guide = GuidePopup::create(guideType);
+        if (hud != nullptr && guide != nullptr) hud->addPopup(guide, true);
+    };
     GameEffect::SetPageParts(std::move(parts));
     return true;
 }();
