@@ -40,19 +40,6 @@ constexpr const char* kPassiveHeroVisuals = R"({
   ]
 })";
 
-// A body whose skills land at 0.3 s and end at 1 s, for casting through the skill use.
-constexpr const char* kCastingHeroBody = R"({
-  "size": {"width": 40, "height": 80},
-  "bones": [{"name": "root"}],
-  "animations": [
-    {"name": "idle", "duration": 1.0}, {"name": "run", "duration": 0.5},
-    {"name": "attack", "duration": 1.0, "events": [{"name": "hit", "time": 0.5}]},
-    {"name": "skill_1", "duration": 1.0, "events": [{"name": "hit", "time": 0.3}]},
-    {"name": "skill_2", "duration": 1.0, "events": [{"name": "hit", "time": 0.3}]},
-    {"name": "skill_3", "duration": 1.0, "events": [{"name": "hit", "time": 0.3}]},
-    {"name": "death", "duration": 1.0}
-  ]
-})";
 // The resource of the casting heroes: their own number plus this.
 constexpr int kCastingRid = 1000;
 
@@ -68,7 +55,7 @@ protected:
             resources.write("res/character/unit/u" + std::to_string(idx) + ".json", kSkillBodySkeleton);
             resources.write("res/character/unit/u" + std::to_string(idx) + "_effect.json", kPassiveHeroVisuals);
             const std::string casting = "res/character/unit/u" + std::to_string(idx + kCastingRid);
-            resources.write(casting + ".json", kCastingHeroBody);
+            resources.write(casting + ".json", kCastingBodySkeleton);
             resources.write(casting + "_effect.json", kPassiveHeroVisuals);
         }
     }
@@ -143,8 +130,8 @@ protected:
 
     // A hero of the casting body, able to use its skills at once, aiming at the target.
     template <typename Hero>
-    Hero* caster(int idx, const platform::Vec2& at, float p4, float p5, Character* target) {
-        Hero* made = hero<Hero>(idx, at, p4, p5, 4, 0.0f, idx + kCastingRid);
+    Hero* caster(int idx, const platform::Vec2& at, float p4, float p5, Character* target, int evolution = 4) {
+        Hero* made = hero<Hero>(idx, at, p4, p5, evolution, 0.0f, idx + kCastingRid);
         made->paused = false;
         made->setTarget(target);
         return made;
@@ -359,13 +346,16 @@ TEST_F(PassiveHeroTest, NarrativesSecondPassiveReplacesTheSelfEffectAndStrikesFo
         const double expected = narrative->getSkillDamage(2, struck, nullptr) * 2.0 / c.divisor;
         ASSERT_GT(expected, 0.0);
         EXPECT_DOUBLE_EQ(struck->taken.back().damage, expected);
-        // The node's later animations with a hit deal nothing more.
+        // The node keeps the strike's listener: a later animation of it with a hit strikes again.
+        int replaced = 0;
         for (ActiveSkill* node : narrative->activeSkills[1]) {
             node->setVisible(true);
-            node->play("skill_2_passive", false);
+            replaced += node->play("skill_2_passive", false) ? 1 : 0;
         }
+        ASSERT_GT(replaced, 0);
         stepSeconds(0.6f);
-        EXPECT_EQ(struck->hitsOfSkill(2), 1);
+        EXPECT_EQ(struck->hitsOfSkill(2), 2);
+        EXPECT_DOUBLE_EQ(struck->taken.back().damage, expected);
         narrative->die(nullptr);
         struck->removeCharacter();
     }
@@ -435,29 +425,39 @@ TEST_F(PassiveHeroTest, AftermathsSecondSkillHitsThenItsPassiveStrikesWithTheCoo
 }
 
 TEST_F(PassiveHeroTest, AftermathsThirdSkillEndsInAPassiveChainOfFactoredStrikes) {
-    DamageTaker* enemy = enemyAt({360, 300});
-    auto* aftermath = caster<U146_Aftermath>(146, {300, 300}, 0.0f, 1.0f, enemy);
-    slotOf(aftermath, 3)->setAttackCount(1);
-    slotOf(aftermath, 5)->setCoolTime(4.0f);  // C5
-    slotOf(aftermath, 5)->setAttackCount(2);  // N5 strikes
-    cast(aftermath, 3);
-    const double plain = aftermath->getSkillDamage(3, enemy, nullptr);
-    ASSERT_GT(plain, 0.0);
     // The hit at 0.3 s starts one tick 0.2 s later; the skill ends at 1 s, the passive check 0.5 s
-    // after, and its two strikes 0.1 s and 0.3 s after that.
-    const std::vector<float> at{0.45f, 0.55f, 1.45f, 1.55f, 1.65f, 1.85f, 2.5f};
-    const std::vector<int> hits{0, 1, 1, 1, 2, 3, 3};
-    float now = 0.0f;
-    for (std::size_t k = 0; k < at.size(); ++k) {
-        stepSeconds(at[k] - now);
-        now = at[k];
-        EXPECT_EQ(enemy->hitsOfSkill(3), hits[k]) << "at " << now << " s";
+    // after, and its two strikes 0.1 s and 0.3 s after that. Unlearned (evolution 3), passive 5
+    // never fires.
+    const struct {
+        int evolution;
+        std::vector<int> hits;
+    } cases[] = {
+        {4, {0, 1, 1, 1, 2, 3, 3}},
+        {3, {0, 1, 1, 1, 1, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.evolution);
+        DamageTaker* enemy = enemyAt({360, 300});
+        auto* aftermath = caster<U146_Aftermath>(146, {300, 300}, 0.0f, 1.0f, enemy, c.evolution);
+        slotOf(aftermath, 3)->setAttackCount(1);
+        slotOf(aftermath, 5)->setCoolTime(4.0f);  // C5
+        slotOf(aftermath, 5)->setAttackCount(2);  // N5 strikes
+        const double plain = aftermath->getSkillDamage(3, enemy, nullptr);
+        ASSERT_GT(plain, 0.0);
+        cast(aftermath, 3);
+        const std::vector<float> at{0.45f, 0.55f, 1.45f, 1.55f, 1.65f, 1.85f, 2.5f};
+        float now = 0.0f;
+        for (std::size_t k = 0; k < at.size(); ++k) {
+            stepSeconds(at[k] - now);
+            now = at[k];
+            EXPECT_EQ(enemy->hitsOfSkill(3), c.hits[k]) << "at " << now << " s";
+        }
+        ASSERT_EQ(enemy->taken.size(), static_cast<std::size_t>(c.hits.back()));
+        EXPECT_DOUBLE_EQ(enemy->taken[0].damage, plain);
+        for (std::size_t k = 1; k < enemy->taken.size(); ++k) EXPECT_DOUBLE_EQ(enemy->taken[k].damage, plain * 4.0);
+        aftermath->die(nullptr);
+        enemy->removeCharacter();
     }
-    ASSERT_EQ(enemy->taken.size(), 3u);
-    EXPECT_DOUBLE_EQ(enemy->taken[0].damage, plain);
-    EXPECT_DOUBLE_EQ(enemy->taken[1].damage, plain * 4.0);
-    EXPECT_DOUBLE_EQ(enemy->taken[2].damage, plain * 4.0);
-    aftermath->die(nullptr);
 }
 
 TEST_F(PassiveHeroTest, CatastrophesPassivesStrikeWithTheCoolTimeFactorAndSendItsDrone) {
