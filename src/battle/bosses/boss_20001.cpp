@@ -40,7 +40,9 @@ InfoGuildRaidLevel* raidLevelRecord() {
 
 std::string Boss_20001::tileName(const char* format) const { return ZubUtils::format(format, raidTile); }
 
-InfoCharacter* Boss_20001::phaseTwoRecord() { return GameManager::getInstance().characters().GetBossInfo(kRaidSecondForm); }
+InfoCharacter* Boss_20001::phaseTwoRecord() {
+    return GameManager::getInstance().characters().GetBossInfo(kRaidSecondForm);
+}
 
 void Boss_20001::initCharacter(InfoCharacter* record) {
     Boss::initCharacter(record);

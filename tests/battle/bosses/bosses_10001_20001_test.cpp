@@ -223,8 +223,9 @@ TEST_F(RaidBossTest, ThePumpkinsChosenTargetIsMarkedThroughTheBossesSkillUse) {
         ASSERT_EQ(pumpkin->getActionTarget(), chosen);
         const int kind = n == 2 ? 6 : 5;
         EXPECT_TRUE(givenMark(chosen, kind));
-        EXPECT_TRUE(pumpkin->skillRangeMarker[static_cast<std::size_t>(n - 1)]->isVisible());
-        EXPECT_EQ(pumpkin->skillRangeMarker[static_cast<std::size_t>(n - 1)]->getPosition(), chosen->getPosition());
+        const platform::Node* marker = pumpkin->skillRangeMarker[static_cast<std::size_t>(n - 1)];
+        EXPECT_TRUE(marker->isVisible());
+        EXPECT_EQ(marker->getPosition(), chosen->getPosition());
     }
 }
 

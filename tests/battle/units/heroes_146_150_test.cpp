@@ -69,8 +69,8 @@ protected:
     // A started hero of the number with its two passives (values p4 and p5), standing still; evolution
     // 4 has both passives learned, 3 only the first.
     template <typename Hero>
-    Hero* hero(int idx, const platform::Vec2& at, float p4, float p5, int evolution = 4, float skillTime = 0.0f,
-               int rid = 0) {
+    Hero* hero(int idx, const platform::Vec2& at, float p4, float p5, int evolution = 4,
+               float skillTime = 0.0f, int rid = 0) {
         SkilledRecord* record = skilled(E_CHARACTER_TYPE::HERO, idx, rid != 0 ? rid : idx, skillTime);
         record->setEvolution(evolution);
         for (int stat = 1; stat <= 4; ++stat) record->setBaseStat(stat, 1000);
@@ -130,7 +130,8 @@ protected:
 
     // A hero of the casting body, able to use its skills at once, aiming at the target.
     template <typename Hero>
-    Hero* caster(int idx, const platform::Vec2& at, float p4, float p5, Character* target, int evolution = 4) {
+    Hero* caster(int idx, const platform::Vec2& at, float p4, float p5, Character* target,
+                 int evolution = 4) {
         Hero* made = hero<Hero>(idx, at, p4, p5, evolution, 0.0f, idx + kCastingRid);
         made->paused = false;
         made->setTarget(target);
@@ -418,7 +419,8 @@ TEST_F(PassiveHeroTest, AftermathsSecondSkillHitsThenItsPassiveStrikesWithTheCoo
         if (node->isVisible() && node->getCurrent(1) != nullptr &&
             node->getCurrent(1)->getAnimationName() == "skill_2_passive") {
             EXPECT_EQ(node->getPosition(), enemy->getPosition());
-            EXPECT_FLOAT_EQ(node->getRotation(), aftermath->getDirection() == CharacterNode::DIRECTION_LEFT ? 270.0f : 90.0f);
+            const bool left = aftermath->getDirection() == CharacterNode::DIRECTION_LEFT;
+            EXPECT_FLOAT_EQ(node->getRotation(), left ? 270.0f : 90.0f);
         }
     }
     aftermath->die(nullptr);
@@ -454,7 +456,8 @@ TEST_F(PassiveHeroTest, AftermathsThirdSkillEndsInAPassiveChainOfFactoredStrikes
         }
         ASSERT_EQ(enemy->taken.size(), static_cast<std::size_t>(c.hits.back()));
         EXPECT_DOUBLE_EQ(enemy->taken[0].damage, plain);
-        for (std::size_t k = 1; k < enemy->taken.size(); ++k) EXPECT_DOUBLE_EQ(enemy->taken[k].damage, plain * 4.0);
+        for (std::size_t k = 1; k < enemy->taken.size(); ++k)
+            EXPECT_DOUBLE_EQ(enemy->taken[k].damage, plain * 4.0);
         aftermath->die(nullptr);
         enemy->removeCharacter();
     }
@@ -487,8 +490,8 @@ TEST_F(PassiveHeroTest, CatastrophesPassivesStrikeWithTheCoolTimeFactorAndSendIt
     stepSeconds(1.05f);
     ASSERT_EQ(visibleNodes(catastrophe, 3, "drone"), 1);
     for (ActiveSkill* node : catastrophe->activeSkills[2]) {
-        if (!node->isVisible() || node->getCurrent(1) == nullptr || node->getCurrent(1)->getAnimationName() != "drone")
-            continue;
+        const platform::TrackEntry* entry = node->getCurrent(1);
+        if (!node->isVisible() || entry == nullptr || entry->getAnimationName() != "drone") continue;
         const bool left = catastrophe->getDirection() == CharacterNode::DIRECTION_LEFT;
         EXPECT_FLOAT_EQ(node->getScaleX(), left ? -2.25f : 2.25f);
         EXPECT_EQ(node->getPosition(), catastrophe->getPosition() + platform::Vec2(0.0f, 30.0f));
@@ -500,7 +503,8 @@ TEST_F(PassiveHeroTest, CatastrophesPassivesStrikeWithTheCoolTimeFactorAndSendIt
     const platform::Color3B purple = curse->getChildByTag(1)->getColor();
     EXPECT_EQ(std::vector<int>({purple.r, purple.g, purple.b}), std::vector<int>({120, 50, 217}));
     EXPECT_EQ(effectNodes(enemy, kPassiveSlow), 1);
-    for (std::size_t k = before; k < enemy->taken.size(); ++k) EXPECT_EQ(enemy->taken[k].skill, 3) << "no damage of 5";
+    for (std::size_t k = before; k < enemy->taken.size(); ++k)
+        EXPECT_EQ(enemy->taken[k].skill, 3) << "no damage of 5";
     catastrophe->die(nullptr);
 }
 
@@ -531,7 +535,8 @@ TEST_F(PassiveHeroTest, TotoShootsItsAttackAndHealsTheLowestAllyWithItsFirstSkil
     stepSeconds(0.55f);
     bool shot = false;
     for (platform::Node* child : GameScene::getInstance()->getField()->getChildren()) {
-        if (auto* thrown = dynamic_cast<ThrowObject*>(child); thrown != nullptr && thrown->getType() == static_cast<ThrowObject::TYPE>(31)) {
+        auto* thrown = dynamic_cast<ThrowObject*>(child);
+        if (thrown != nullptr && thrown->getType() == static_cast<ThrowObject::TYPE>(31)) {
             shot = true;
             EXPECT_EQ(thrown->getTarget(), enemy);
         }
