@@ -56,15 +56,16 @@ void Boss_10001::skill1_Start(int n) {
 
 void Boss_10001::skill2_Start(int n) {
     if (!pickTarget(n)) return;
+    // A one-shot look the chosen one puts on itself.
     Character* target = getActionTarget();
-    target->addEffectSkill(this, static_cast<E_CHARACTER_EFFECT>(kPumpkinBombMark), 0.0f, 0.0, false);
+    target->addEffectSkill(target, static_cast<E_CHARACTER_EFFECT>(kPumpkinBombMark), 0.0f, 0.0, false);
     skill_steps::circleMarker(*this, 2, target->getPosition(), SKILLRANGE_ATTACK, kPumpkinMarkerTime);
 }
 
 void Boss_10001::skill3_Start(int n) {
     if (!pickTarget(n)) return;
     Character* target = getActionTarget();
-    target->addEffectSkill(this, static_cast<E_CHARACTER_EFFECT>(kPumpkinPumpkinMark), 0.0f, 0.0, false);
+    target->addEffectSkill(target, static_cast<E_CHARACTER_EFFECT>(kPumpkinPumpkinMark), 0.0f, 0.0, false);
     skill_steps::circleMarker(*this, 3, target->getPosition(), SKILLRANGE_ATTACK, kPumpkinMarkerTime);
 }
 

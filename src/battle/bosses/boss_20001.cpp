@@ -20,9 +20,8 @@
 namespace {
 
 constexpr int kRaidZOrder = 2001;
-constexpr int kRaidBossBase = 19991;
-constexpr int kRaidTileStep = 10;
-constexpr int kRaidFallbackSecondForm = 20002;
+// The second form is this record on every tile; only the first form's record follows the tile.
+constexpr int kRaidSecondForm = 20002;
 constexpr float kRaidChangeSeconds = 1.25f;
 constexpr float kRaidBeamScaleBase = 800.0f;
 constexpr auto kRaidShot = static_cast<ThrowObject::TYPE>(36);
@@ -41,10 +40,8 @@ InfoGuildRaidLevel* raidLevelRecord() {
 
 std::string Boss_20001::tileName(const char* format) const { return ZubUtils::format(format, raidTile); }
 
-InfoCharacter* Boss_20001::phaseTwoRecord(int tile) {
-    const CharacterTables& tables = GameManager::getInstance().characters();
-    if (InfoCharacter* own = tables.GetBossInfo(kRaidBossBase + kRaidTileStep * tile + 1)) return own;
-    return tables.GetBossInfo(kRaidFallbackSecondForm);
+InfoCharacter* Boss_20001::phaseTwoRecord() {
+    return GameManager::getInstance().characters().GetBossInfo(kRaidSecondForm);
 }
 
 void Boss_20001::initCharacter(InfoCharacter* record) {
@@ -191,7 +188,7 @@ void Boss_20001::die(Character* killer) {
 }
 
 void Boss_20001::changeIntoPhaseTwo(Character* killer) {
-    InfoCharacter* record = phaseTwoRecord(raidTile);
+    InfoCharacter* record = phaseTwoRecord();
     if (record == nullptr) {
         platform::Log::info("guild raid boss: no phase-2 record, the boss dies");
         Boss::die(killer);

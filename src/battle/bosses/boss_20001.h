@@ -24,8 +24,8 @@ public:
     void die(Character* killer) override;
     void update(float dt) override;
 
-    // The phase-2 record of the tile: 19991 + 10 × tile + 1, or 20002 when the tile has none.
-    static InfoCharacter* phaseTwoRecord(int tile);
+    // The phase-2 record the change loads, whatever the tile.
+    static InfoCharacter* phaseTwoRecord();
 
     const char* getTypeName() const override { return "Boss_20001"; }
 

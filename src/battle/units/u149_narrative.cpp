@@ -104,16 +104,10 @@ void U149_Narrative::scheduleSkill2(float) {
         node->setPosition(at);
         node->setLocalZOrder(2001);
         node->play("skill_2_passive", false);
-        // For this use only: the node goes back to the pool's listener once the strike has played.
+        // Kept for the node's life: a later "hit" of this node strikes again at this strike's point.
         node->setEventListener([this, at](platform::TrackEntry* entry, const platform::SkeletonEvent& event) {
             if (event.name == "hit") passiveStrike(at);
             else effectEventListener(entry, event);
-        });
-        node->setCompleteListener([this, node](platform::TrackEntry* entry) {
-            node->setEventListener([this](platform::TrackEntry* later, const platform::SkeletonEvent& event) {
-                skillEventListener(later, event);
-            });
-            skillCompleteListener(entry, node);
         });
     }
     skill_steps::effect(*this, 4, this);

@@ -198,6 +198,26 @@ bool givenMark(const Character* actor, int kind) {
     return false;
 }
 
+TEST_F(RaidBossTest, ThePumpkinsChosenTargetIsMarkedThroughTheBossesSkillUse) {
+    // The skill flow's own entry: the boss's skill use, then its start hook.
+    for (int n : {2, 3}) {
+        SCOPED_TRACE(n);
+        const float y = 100.0f + 400.0f * static_cast<float>(n - 2);
+        auto* pumpkin = boss<Boss_10001>(10001, 10001, {300, y});
+        pumpkin->getInfo()->getInfoSkill(n)->setTargetRange(500);
+        DamageTaker* chosen = takerAt({450, y}, true);
+        pumpkin->setTarget(chosen);
+        if (n == 2) pumpkin->skill2();
+        else pumpkin->skill3();
+        ASSERT_EQ(pumpkin->getActionTarget(), chosen);
+        const int kind = n == 2 ? 6 : 5;
+        EXPECT_TRUE(givenMark(chosen, kind));
+        const platform::Node* marker = pumpkin->skillRangeMarker[static_cast<std::size_t>(n - 1)];
+        EXPECT_TRUE(marker->isVisible());
+        EXPECT_EQ(marker->getPosition(), chosen->getPosition());
+    }
+}
+
 TEST_F(RaidBossTest, ThePumpkinBossIdlesWithoutAnEnemyInReachAndItsMarkerFollowsTheChosenOne) {
     auto* pumpkin = boss<Boss_10001>(10001, 10001, {300, 300});
     pumpkin->getInfo()->getInfoSkill(2)->setTargetRange(100);
@@ -265,18 +285,33 @@ TEST_F(RaidBossTest, ThePhaseOneRaidBossChangesInPlaceIntoPhaseTwo) {
     EXPECT_EQ(battle->enemyDeaths.size(), 1u);
 }
 
-TEST_F(RaidBossTest, ARaidBossBelowHalfStartsInPhaseTwoAndEachTileLoadsItsOwnSecondForm) {
+TEST_F(RaidBossTest, ARaidBossBelowHalfStartsInPhaseTwo) {
     raid(1, 300);
     bossRow(20002, 20002);
     auto* late = boss<Boss_20001>(20002, 20002, {500, 500});
     late->resetCharacter();
     EXPECT_EQ(late->phase, 2);
     EXPECT_EQ(late->currentHP, 300);
+}
 
-    InfoMonster* second = bossRow(20012, 20002);
-    EXPECT_EQ(Boss_20001::phaseTwoRecord(2), second);
-    EXPECT_EQ(Boss_20001::phaseTwoRecord(1)->getIdx(), 20002);
-    EXPECT_EQ(Boss_20001::phaseTwoRecord(3)->getIdx(), 20002) << "a tile without its own falls back";
+TEST_F(RaidBossTest, ThePhaseChangeLoadsRecord20002WhateverTheTile) {
+    Language::SetTextTable(0, {{"str_guild_raid_boss_after2", "Risen"}});
+    raid(2, 900);
+    bossRow(20012, 20002);  // the tile's own even row is not the one the change takes
+    bossRow(20002, 20002);
+    resources.write("res/character/boss/b20011.json", kRaidBody);
+    auto* raidBoss = boss<Boss_20001>(20011, 20001, {500, 500});
+    ASSERT_NE(raidBoss, nullptr);
+    raidBoss->resetCharacter();
+    EXPECT_EQ(raidBoss->raidTile, 2);
+    DamageTaker* hero = takerAt({550, 500}, true);
+    raidBoss->hit(hero, 1, 5000.0, false, false, false);
+    stepSeconds(1.3f);
+    ASSERT_EQ(raidBoss->phase, 2);
+    EXPECT_EQ(raidBoss->getInfo()->getIdx(), 20002);
+    EXPECT_EQ(raidBoss->getInfo()->getLevel(), 37);
+    EXPECT_EQ(raidBoss->currentHP, 500);
+    EXPECT_NE(raidBoss->hpBar->getNameLabel()->getString().find("Risen"), std::string::npos);
 }
 
 TEST_F(RaidBossTest, PhaseOneBeamsGoToTheEnemiesInTurnAndAFallenOneUsesUpItsTurn) {

@@ -8,6 +8,7 @@
 #include "battle/active_skill.h"
 #include "battle/effect_skill.h"
 #include "battle/skill_steps.h"
+#include "battle/throw_object.h"
 #include "battle/units/u146_aftermath.h"
 #include "battle/units/u147_catastrophe.h"
 #include "battle/units/u148_toto.h"
@@ -17,6 +18,7 @@
 #include "data/skills/info_character_random_skill.h"
 #include "data/skills/skill_tables.h"
 #include "platform/skeleton/track_entry.h"
+#include "scene/game_scene.h"
 #include "../damage_taker.h"
 #include "../skill_body.h"
 #include "../skill_field.h"
@@ -38,8 +40,12 @@ constexpr const char* kPassiveHeroVisuals = R"({
   ]
 })";
 
+// The resource of the casting heroes: their own number plus this.
+constexpr int kCastingRid = 1000;
+
 constexpr auto kPassiveAttackUp = EFFECT_ATTACK_UP;
 constexpr auto kPassiveMoveUp = EFFECT_MOVE_SPEED_UP;
+constexpr auto kPassiveSlow = EFFECT_MOVE_SPEED_DOWN;
 
 class PassiveHeroTest : public SkillFieldTest {
 protected:
@@ -48,6 +54,9 @@ protected:
         for (int idx = 146; idx <= 150; ++idx) {
             resources.write("res/character/unit/u" + std::to_string(idx) + ".json", kSkillBodySkeleton);
             resources.write("res/character/unit/u" + std::to_string(idx) + "_effect.json", kPassiveHeroVisuals);
+            const std::string casting = "res/character/unit/u" + std::to_string(idx + kCastingRid);
+            resources.write(casting + ".json", kCastingBodySkeleton);
+            resources.write(casting + "_effect.json", kPassiveHeroVisuals);
         }
     }
 
@@ -60,8 +69,9 @@ protected:
     // A started hero of the number with its two passives (values p4 and p5), standing still; evolution
     // 4 has both passives learned, 3 only the first.
     template <typename Hero>
-    Hero* hero(int idx, const platform::Vec2& at, float p4, float p5, int evolution = 4, float skillTime = 0.0f) {
-        SkilledRecord* record = skilled(E_CHARACTER_TYPE::HERO, idx, idx, skillTime);
+    Hero* hero(int idx, const platform::Vec2& at, float p4, float p5, int evolution = 4,
+               float skillTime = 0.0f, int rid = 0) {
+        SkilledRecord* record = skilled(E_CHARACTER_TYPE::HERO, idx, rid != 0 ? rid : idx, skillTime);
         record->setEvolution(evolution);
         for (int stat = 1; stat <= 4; ++stat) record->setBaseStat(stat, 1000);
         for (int slot : {4, 5}) {
@@ -116,6 +126,24 @@ protected:
         int count = 0;
         for (const EffectSkill* node : actor->effects) count += node->isActive() && node->effect == kind ? 1 : 0;
         return count;
+    }
+
+    // A hero of the casting body, able to use its skills at once, aiming at the target.
+    template <typename Hero>
+    Hero* caster(int idx, const platform::Vec2& at, float p4, float p5, Character* target,
+                 int evolution = 4) {
+        Hero* made = hero<Hero>(idx, at, p4, p5, evolution, 0.0f, idx + kCastingRid);
+        made->paused = false;
+        made->setTarget(target);
+        return made;
+    }
+
+    // The skill as the skill flow and the skill buttons use it; the hero stays put meanwhile.
+    static void cast(Character* actor, int n) {
+        if (n == 1) actor->skill1();
+        else if (n == 2) actor->skill2();
+        else actor->skill3();
+        actor->paused = true;
     }
 
     std::vector<InfoSkill*> passives;
@@ -319,13 +347,16 @@ TEST_F(PassiveHeroTest, NarrativesSecondPassiveReplacesTheSelfEffectAndStrikesFo
         const double expected = narrative->getSkillDamage(2, struck, nullptr) * 2.0 / c.divisor;
         ASSERT_GT(expected, 0.0);
         EXPECT_DOUBLE_EQ(struck->taken.back().damage, expected);
-        // The node's later animations with a hit deal nothing more.
+        // The node keeps the strike's listener: a later animation of it with a hit strikes again.
+        int replaced = 0;
         for (ActiveSkill* node : narrative->activeSkills[1]) {
             node->setVisible(true);
-            node->play("skill_2_passive", false);
+            replaced += node->play("skill_2_passive", false) ? 1 : 0;
         }
+        ASSERT_GT(replaced, 0);
         stepSeconds(0.6f);
-        EXPECT_EQ(struck->hitsOfSkill(2), 1);
+        EXPECT_EQ(struck->hitsOfSkill(2), 2);
+        EXPECT_DOUBLE_EQ(struck->taken.back().damage, expected);
         narrative->die(nullptr);
         struck->removeCharacter();
     }
@@ -366,6 +397,168 @@ TEST_F(PassiveHeroTest, PneumasThirdSkillScattersOneHitOrSixPassiveOnesWithSplit
         pneuma->die(nullptr);
         enemy->removeCharacter();
     }
+}
+
+TEST_F(PassiveHeroTest, AftermathsSecondSkillHitsThenItsPassiveStrikesWithTheCoolTimeFactor) {
+    DamageTaker* enemy = enemyAt({360, 300});
+    auto* aftermath = caster<U146_Aftermath>(146, {300, 300}, 1.0f, 0.0f, enemy);
+    slotOf(aftermath, 4)->setCoolTime(3.0f);  // C4, a damage factor
+    cast(aftermath, 2);
+    EXPECT_EQ(aftermath->skill2Pos, enemy->getPosition());
+    stepSeconds(0.35f);
+    const double plain = aftermath->getSkillDamage(2, enemy, nullptr);
+    ASSERT_GT(plain, 0.0);
+    ASSERT_EQ(enemy->hitsOfSkill(2), 1);
+    EXPECT_DOUBLE_EQ(enemy->taken.back().damage, plain);
+    EXPECT_EQ(visibleNodes(aftermath, 2, "skill_2_passive"), 0);
+    stepSeconds(0.5f);
+    ASSERT_EQ(enemy->hitsOfSkill(2), 2) << "the passive strike 0.5 s after the hit";
+    EXPECT_DOUBLE_EQ(enemy->taken.back().damage, plain * 3.0);
+    ASSERT_EQ(visibleNodes(aftermath, 2, "skill_2_passive"), 1);
+    for (ActiveSkill* node : aftermath->activeSkills[1]) {
+        if (node->isVisible() && node->getCurrent(1) != nullptr &&
+            node->getCurrent(1)->getAnimationName() == "skill_2_passive") {
+            EXPECT_EQ(node->getPosition(), enemy->getPosition());
+            const bool left = aftermath->getDirection() == CharacterNode::DIRECTION_LEFT;
+            EXPECT_FLOAT_EQ(node->getRotation(), left ? 270.0f : 90.0f);
+        }
+    }
+    aftermath->die(nullptr);
+}
+
+TEST_F(PassiveHeroTest, AftermathsThirdSkillEndsInAPassiveChainOfFactoredStrikes) {
+    // The hit at 0.3 s starts one tick 0.2 s later; the skill ends at 1 s, the passive check 0.5 s
+    // after, and its two strikes 0.1 s and 0.3 s after that. Unlearned (evolution 3), passive 5
+    // never fires.
+    const struct {
+        int evolution;
+        std::vector<int> hits;
+    } cases[] = {
+        {4, {0, 1, 1, 1, 2, 3, 3}},
+        {3, {0, 1, 1, 1, 1, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.evolution);
+        DamageTaker* enemy = enemyAt({360, 300});
+        auto* aftermath = caster<U146_Aftermath>(146, {300, 300}, 0.0f, 1.0f, enemy, c.evolution);
+        slotOf(aftermath, 3)->setAttackCount(1);
+        slotOf(aftermath, 5)->setCoolTime(4.0f);  // C5
+        slotOf(aftermath, 5)->setAttackCount(2);  // N5 strikes
+        const double plain = aftermath->getSkillDamage(3, enemy, nullptr);
+        ASSERT_GT(plain, 0.0);
+        cast(aftermath, 3);
+        const std::vector<float> at{0.45f, 0.55f, 1.45f, 1.55f, 1.65f, 1.85f, 2.5f};
+        float now = 0.0f;
+        for (std::size_t k = 0; k < at.size(); ++k) {
+            stepSeconds(at[k] - now);
+            now = at[k];
+            EXPECT_EQ(enemy->hitsOfSkill(3), c.hits[k]) << "at " << now << " s";
+        }
+        ASSERT_EQ(enemy->taken.size(), static_cast<std::size_t>(c.hits.back()));
+        EXPECT_DOUBLE_EQ(enemy->taken[0].damage, plain);
+        for (std::size_t k = 1; k < enemy->taken.size(); ++k)
+            EXPECT_DOUBLE_EQ(enemy->taken[k].damage, plain * 4.0);
+        aftermath->die(nullptr);
+        enemy->removeCharacter();
+    }
+}
+
+TEST_F(PassiveHeroTest, CatastrophesPassivesStrikeWithTheCoolTimeFactorAndSendItsDrone) {
+    DamageTaker* enemy = enemyAt({360, 300});
+    auto* catastrophe = caster<U147_Catastrophe>(147, {300, 300}, 1.0f, 1.0f, enemy);
+    slotOf(catastrophe, 4)->setCoolTime(2.5f);
+    slotOf(catastrophe, 5)->setAttackRange(150.0f);
+    slotOf(catastrophe, 5)->setEffectType(1, kPassiveSlow);
+    slotOf(catastrophe, 5)->setEffectTime(1, 5.0f);
+    cast(catastrophe, 2);
+    stepSeconds(0.35f);
+    const double plain = catastrophe->getSkillDamage(2, enemy, nullptr);
+    ASSERT_GT(plain, 0.0);
+    ASSERT_EQ(enemy->hitsOfSkill(2), 1);
+    EXPECT_DOUBLE_EQ(enemy->taken.back().damage, plain);
+    stepSeconds(0.3f);
+    ASSERT_EQ(enemy->hitsOfSkill(2), 2) << "the passive strike 0.3 s after the hit";
+    EXPECT_DOUBLE_EQ(enemy->taken.back().damage, plain * 2.5);
+    stepSeconds(1.0f);
+
+    // The third skill's end: the drone above the hero and the purple curse at the target's point.
+    catastrophe->paused = false;
+    catastrophe->skillCoolTime.fill(100.0f);
+    const std::size_t before = enemy->taken.size();
+    cast(catastrophe, 3);
+    EXPECT_EQ(visibleNodes(catastrophe, 3, "drone"), 0);
+    stepSeconds(1.05f);
+    ASSERT_EQ(visibleNodes(catastrophe, 3, "drone"), 1);
+    for (ActiveSkill* node : catastrophe->activeSkills[2]) {
+        const platform::TrackEntry* entry = node->getCurrent(1);
+        if (!node->isVisible() || entry == nullptr || entry->getAnimationName() != "drone") continue;
+        const bool left = catastrophe->getDirection() == CharacterNode::DIRECTION_LEFT;
+        EXPECT_FLOAT_EQ(node->getScaleX(), left ? -2.25f : 2.25f);
+        EXPECT_EQ(node->getPosition(), catastrophe->getPosition() + platform::Vec2(0.0f, 30.0f));
+    }
+    platform::Node* curse = catastrophe->skillRangeMarker[2];
+    ASSERT_NE(curse, nullptr);
+    EXPECT_EQ(curse->getPosition(), enemy->getPosition());
+    ASSERT_NE(curse->getChildByTag(1), nullptr);
+    const platform::Color3B purple = curse->getChildByTag(1)->getColor();
+    EXPECT_EQ(std::vector<int>({purple.r, purple.g, purple.b}), std::vector<int>({120, 50, 217}));
+    EXPECT_EQ(effectNodes(enemy, kPassiveSlow), 1);
+    for (std::size_t k = before; k < enemy->taken.size(); ++k)
+        EXPECT_EQ(enemy->taken[k].skill, 3) << "no damage of 5";
+    catastrophe->die(nullptr);
+}
+
+// An ally that keeps the heals it is given.
+class HealTaker : public FixedFighter {
+public:
+    static HealTaker* make(InfoCharacter* info, bool mine, PLACE place) {
+        return static_cast<HealTaker*>(setUpCreated(new HealTaker, info, mine, place, false));
+    }
+    void heal(Character* healer, int skill, double amount, bool noMarker) override {
+        heals.push_back({healer, skill, amount});
+        Character::heal(healer, skill, amount, noMarker);
+    }
+    struct Healed {
+        Character* from;
+        int skill;
+        double amount;
+    };
+    std::vector<Healed> heals;
+};
+
+TEST_F(PassiveHeroTest, TotoShootsItsAttackAndHealsTheLowestAllyWithItsFirstSkill) {
+    DamageTaker* enemy = enemyAt({400, 300});
+    auto* toto = caster<U148_Toto>(148, {300, 300}, 0.0f, 0.0f, enemy);
+    toto->actionTarget = enemy;
+    toto->attack();
+    toto->paused = true;
+    stepSeconds(0.55f);
+    bool shot = false;
+    for (platform::Node* child : GameScene::getInstance()->getField()->getChildren()) {
+        auto* thrown = dynamic_cast<ThrowObject*>(child);
+        if (thrown != nullptr && thrown->getType() == static_cast<ThrowObject::TYPE>(31)) {
+            shot = true;
+            EXPECT_EQ(thrown->getTarget(), enemy);
+        }
+    }
+    EXPECT_TRUE(shot) << "a projectile of type 31";
+    stepSeconds(1.5f);
+    ASSERT_EQ(enemy->hitsOfSkill(0), 1) << "the attack lands on arrival";
+
+    HealTaker* ally = HealTaker::make(monster(1), true, CharacterNode::PLACE_FIELD);
+    place(ally, true, {320, 300});
+    ally->pauseCharacter();
+    toto->setMaxHp(1000);  // whole, so the half-healthy ally is the lowest
+    ally->setMaxHp(1000);
+    ally->currentHP = 500;
+    toto->paused = false;
+    cast(toto, 1);
+    stepSeconds(0.35f);
+    ASSERT_EQ(ally->heals.size(), 1u);
+    EXPECT_EQ(ally->heals[0].from, toto);
+    EXPECT_EQ(ally->heals[0].skill, 1);
+    EXPECT_DOUBLE_EQ(ally->heals[0].amount, toto->getSkillDamage(1, ally, nullptr));
+    EXPECT_EQ(visibleNodes(toto, 1, "skill_1_effect"), 1);
 }
 
 }  // namespace
