@@ -35,6 +35,8 @@ class BattleZuvuvorDungeonTest : public ContentPlayTest {
 protected:
     void SetUp() override {
         ContentPlayTest::SetUp();
+        // Cases elsewhere in the process (the message sweep among them) leave these counters set.
+        resetCreatureDungeonState();
         standAt(1120, 1120, 22);
         UserInfo::getInstance().setZuvuvorStage(kStage);
         stage = new InfoDungeonZuvuvor();
@@ -45,6 +47,14 @@ protected:
         battle->setBattleState(Battle::kStateRunning);
     }
     void TearDown() override {
+        resetCreatureDungeonState();
+        GameManager& data = GameManager::getInstance();
+        data.dungeons().zuvuvorDungeonList.clear();
+        data.packages().newTimingPackageList.clear();
+        ContentPlayTest::TearDown();
+    }
+
+    static void resetCreatureDungeonState() {
         UserInfo& user = UserInfo::getInstance();
         user.setZuvuvorStage(0);
         user.setZuvuvorClearStage(0);
@@ -58,10 +68,6 @@ protected:
         for (int slot = 0; slot < UserInfo::kZuvuvorDungeonSlots; ++slot) user.setZuvuvorDungeonSlot(slot, 0);
         user.setZuvuvors({});
         platform::UserDefault::getInstance().deleteValueForKey("dungeon_zuvuvor_24_fail");
-        GameManager& data = GameManager::getInstance();
-        data.dungeons().zuvuvorDungeonList.clear();
-        data.packages().newTimingPackageList.clear();
-        ContentPlayTest::TearDown();
     }
 
     void answerClear(std::int32_t gems) {
