@@ -33,3 +33,10 @@ endif()
 set(ZUB_LINK_JOBS ${_link_jobs} CACHE STRING "Programs linked at the same time (default: by memory)")
 set_property(GLOBAL APPEND PROPERTY JOB_POOLS zub_link=${ZUB_LINK_JOBS})
 set(CMAKE_JOB_POOL_LINK zub_link)
+
+# The static libraries only point at their objects (thin archives): copying every object into them
+# would take the build folder another gigabyte, on disks that may be small.
+foreach(_lang C CXX)
+  set(CMAKE_${_lang}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_${_lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+endforeach()

@@ -131,13 +131,6 @@ TilePrice tilePriceOf(const TableRows& fields, std::span<const std::uint8_t> kin
     return price;
 }
 
-// A dropped piece comes in its equipment row's grade; a row the table lacks gives grade 1.
-std::int32_t tileDropGradeOf(const TableRows& equipment, std::int32_t index) {
-    const rapidjson::Value* row = equipment.first("idx", index);
-    const std::int64_t grade = row != nullptr ? TableRows::integer(*row, "grade") : 0;
-    return grade > 0 ? static_cast<std::int32_t>(grade) : 1;
-}
-
 // Credits the price and counts the kills toward the kill achievement; the reply gets the gold
 // gained, the drops won (kept in the player's holdings) and the account after it.
 template <class Body, class Answer>
@@ -166,7 +159,7 @@ Route tileRewardRoute(const char* path, const char* table, PlayerStore& players,
                 // After the account is stored, so the drops' goods add to the gold just written.
                 const auto drops = town_rewards::payAllKeepingPieces(fbb, players, user, price.drops,
                                                                      [&equipment](std::int32_t index) {
-                                                                         return tileDropGradeOf(equipment, index);
+                                                                         return town_rewards::equipmentGradeOf(equipment, index);
                                                                      });
                 const auto exp = proto::Createproto_tileAccountExp(fbb, static_cast<std::uint32_t>(account->level),
                                                                    static_cast<std::uint32_t>(account->exp));

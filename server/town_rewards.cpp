@@ -124,6 +124,12 @@ flatbuffers::Offset<flatbuffers::Vector<flatbuffers::Offset<proto::proto_totalRe
     return fbb.CreateVector(records);
 }
 
+std::int32_t equipmentGradeOf(const TableRows& equipment, std::int32_t index) {
+    const rapidjson::Value* row = equipment.first("idx", index);
+    const std::int64_t grade = row != nullptr ? TableRows::integer(*row, "grade") : 0;
+    return grade > 0 ? static_cast<std::int32_t>(grade) : 1;
+}
+
 void creditAll(flatbuffers::FlatBufferBuilder& fbb, PlayerStore& players, std::uint32_t user,
                const std::vector<TownStore::Reward>& rewards,
                std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>>& records) {

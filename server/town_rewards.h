@@ -9,6 +9,7 @@
 #include "collection_store.h"
 #include "player_store.h"
 #include "reward_generated.h"
+#include "table_rows.h"
 #include "town_store.h"
 
 // The rewards the mail, town quest, shop and attendance routes pay: credited to the player's
@@ -34,6 +35,9 @@ payAll(flatbuffers::FlatBufferBuilder& fbb, PlayerStore& players, std::uint32_t 
 flatbuffers::Offset<flatbuffers::Vector<flatbuffers::Offset<GameWeb::Document::Protocol::Definition::proto_totalResourceInfo>>>
 payAllKeepingPieces(flatbuffers::FlatBufferBuilder& fbb, PlayerStore& players, std::uint32_t user,
                     const std::vector<TownStore::Reward>& rewards, const std::function<std::int32_t(std::int32_t)>& gradeOf);
+
+// A new piece comes in its "equipment" row's grade; a row the table lacks gives grade 1.
+std::int32_t equipmentGradeOf(const TableRows& equipment, std::int32_t index);
 
 // A hero given: pieces of a hero the player has join it; a hero the player lacks joins the
 // collection.

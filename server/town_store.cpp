@@ -29,23 +29,26 @@ bool runTownStatement(sqlite3* db, const char* sql, Values... values) {
 // The rows changed by the last statement.
 bool townRowsChanged(sqlite3* db) { return sqlite3_changes(db) > 0; }
 
-bool seedWelcomePost(sqlite3* db, std::uint32_t user, const Post& welcome) {
+// A mailbox seen for the first time is filled with the start posts.
+bool seedStartPosts(sqlite3* db, std::uint32_t user, const std::vector<Post>& start) {
     Statement mailbox(db, "INSERT INTO mailboxes (user_index) VALUES (?1) ON CONFLICT DO NOTHING");
     if (!mailbox.ready()) return false;
     mailbox.bind(1, static_cast<std::int64_t>(user));
     if (mailbox.step() != SQLITE_DONE) return false;
     if (!townRowsChanged(db)) return true;
-    Statement post(db, "INSERT INTO posts (user_index, post_index, message) VALUES (?1, ?2, ?3)");
-    if (!post.ready()) return false;
-    post.bind(1, static_cast<std::int64_t>(user));
-    post.bind(2, static_cast<std::int64_t>(welcome.index));
-    post.bind(3, welcome.message);
-    if (post.step() != SQLITE_DONE) return false;
-    std::int64_t slot = 0;
-    for (const Reward& reward : welcome.rewards) {
-        if (!runTownStatement(db, "INSERT INTO post_rewards VALUES (?1, ?2, ?3, ?4, ?5, ?6)", user, welcome.index, slot++,
-                      reward.type, reward.index, reward.count))
-            return false;
+    for (const Post& seeded : start) {
+        Statement post(db, "INSERT INTO posts (user_index, post_index, message) VALUES (?1, ?2, ?3)");
+        if (!post.ready()) return false;
+        post.bind(1, static_cast<std::int64_t>(user));
+        post.bind(2, static_cast<std::int64_t>(seeded.index));
+        post.bind(3, seeded.message);
+        if (post.step() != SQLITE_DONE) return false;
+        std::int64_t slot = 0;
+        for (const Reward& reward : seeded.rewards) {
+            if (!runTownStatement(db, "INSERT INTO post_rewards VALUES (?1, ?2, ?3, ?4, ?5, ?6)", user, seeded.index,
+                                  slot++, reward.type, reward.index, reward.count))
+                return false;
+        }
     }
     return true;
 }
@@ -77,10 +80,10 @@ std::vector<std::int32_t> townIntegersOf(PlayerStore& players, const char* sql, 
 
 }  // namespace
 
-std::vector<Post> TownStore::posts(std::uint32_t user, const Post& welcome) {
+std::vector<Post> TownStore::posts(std::uint32_t user, const std::vector<Post>& start) {
     std::vector<Post> found;
     players_.run([&](sqlite3* db) {
-        if (!seedWelcomePost(db, user, welcome)) return false;
+        if (!seedStartPosts(db, user, start)) return false;
         Statement query(db, "SELECT post_index, message, received FROM posts WHERE user_index = ?1 ORDER BY post_index");
         if (!query.ready()) return false;
         query.bind(1, static_cast<std::int64_t>(user));

@@ -37,8 +37,8 @@ public:
 
     explicit TownStore(PlayerStore& players) : players_(players) {}
 
-    // A player's first look at the mailbox finds the welcome post.
-    std::vector<Post> posts(std::uint32_t user, const Post& welcome);
+    // A player's first look at the mailbox finds the start posts (distinct indices), in that order.
+    std::vector<Post> posts(std::uint32_t user, const std::vector<Post>& start);
     // The post's rewards, marking it received; empty for a post not held or received before.
     std::optional<std::vector<Reward>> receivePost(std::uint32_t user, std::int32_t post);
 

@@ -43,12 +43,17 @@ void printSide(const char* side, const std::vector<Character*>& members) {
         const InfoCharacter* record = member->getInfo();
         const Character* target = member->getTarget();
         const std::string aim = target != nullptr ? ZubUtils::format(", aiming at slot %d", target->getEquip()) : "";
-        platform::Log::info(ZubUtils::format("battle: %s %d slot %d state %d at (%.1f, %.1f) HP %lld/%lld%s", side,
-                                             record != nullptr ? record->getIdx() : 0, member->getEquip(),
-                                             member->getState(),
-                                             member->getPositionX(), member->getPositionY(),
+        // The same counts the fighter keys read.
+        std::string used;
+        for (int skill = 1; skill <= 3; ++skill) {
+            if (member->getSkillUses(skill) > 0) used += (used.empty() ? "" : ",") + std::to_string(skill);
+        }
+        platform::Log::info(ZubUtils::format("battle: %s %d slot %d state %d at (%.1f, %.1f) HP %lld/%lld%s; %s, skills %s",
+                                             side, record != nullptr ? record->getIdx() : 0, member->getEquip(),
+                                             member->getState(), member->getPositionX(), member->getPositionY(),
                                              static_cast<long long>(member->currentHP),
-                                             static_cast<long long>(member->getMaxHP()), aim.c_str()));
+                                             static_cast<long long>(member->getMaxHP()), aim.c_str(),
+                                             member->hasActed() ? "acted" : "still", used.empty() ? "none" : used.c_str()));
     }
 }
 
@@ -79,6 +84,7 @@ void BattleFieldStep::printSides() {
     if (battle == nullptr) return;
     printSide("hero", battle->getMyTeam());
     printSide("enemy", battle->enemyTeamList());
+    printSide("pet", battle->myPetTeamList());
     const UserInfo& user = UserInfo::getInstance();
     platform::Log::info(ZubUtils::format("battle: main quest %d; state %d, %d enemies up, time scale %.1f",
                                          user.mainQuestIdx, battle->getBattleState(),

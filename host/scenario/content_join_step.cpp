@@ -18,10 +18,10 @@ constexpr int kFirstHalloweenStage = 1;
 constexpr int kFirstBossLevel = 1;
 // The board's battle tiles are of kind 1.
 constexpr int kBattleTile = 1;
-// The shipped rows each content is entered with: the first egg, the first defense day, the first
-// guild raid on its first tile, the first day and stage of the GM raid and of the creature park,
-// the first tile map level, the first (monster) ruins expedition and the first Indiana stage's
-// monster tile.
+// The shipped rows each content is entered with unless the scenario picks another: the first egg,
+// the first defense day, the first guild raid on its first tile, the first day and stage of the GM
+// raid and of the creature park, the first tile map level, the first (monster) ruins expedition and
+// the first Indiana stage's monster tile.
 constexpr int kFirstEgg = 101;
 constexpr int kFirstDefense = 1;
 constexpr int kFirstDefenseWeek = 1;
@@ -50,52 +50,60 @@ bool joinMirrorMap(GameScene& scene) {
     return false;
 }
 
+// The row a content is entered with: its first numbers as the content's entry screen picks them,
+// the rest as the shipped first row has them.
+using Row = std::array<int, 2>;
+
 struct Content {
     const char* name;
-    bool (*join)(GameScene& scene, Battle& battle);
+    // How many numbers a scenario may give, what they pick (for messages) and the first row.
+    int choices;
+    const char* picks;
+    Row first;
+    bool (*join)(GameScene& scene, Battle& battle, const Row& row);
 };
 
 const std::array<Content, 16> kContents{{
-    {"halloween",
-     [](GameScene& scene, Battle&) {
-         UserInfo::setSelectHalloweenDungeonStage(kFirstHalloweenStage);
+    {"halloween", 1, "the stage", {kFirstHalloweenStage, 0},
+     [](GameScene& scene, Battle&, const Row& row) {
+         UserInfo::setSelectHalloweenDungeonStage(row[0]);
          scene.dungeonHalloweenJoin();
          return true;
      }},
-    {"buff-select",
-     [](GameScene& scene, Battle&) {
+    {"buff-select", 0, "", {},
+     [](GameScene& scene, Battle&, const Row&) {
          scene.dungeonBuffSelectJoin();
          return true;
      }},
-    {"ancient-boss",
-     [](GameScene& scene, Battle&) {
+    {"ancient-boss", 0, "", {},
+     [](GameScene& scene, Battle&, const Row&) {
          UserInfo& user = UserInfo::getInstance();
          user.setAncientBossLevel(kFirstBossLevel);
          user.clearAncientBossDiedList();
          scene.dungeonAncientBossJoin();
          return true;
      }},
-    {"mirror-map", [](GameScene& scene, Battle&) { return joinMirrorMap(scene); }},
-    {"minimap",
-     [](GameScene& scene, Battle&) {
+    {"mirror-map", 0, "", {}, [](GameScene& scene, Battle&, const Row&) { return joinMirrorMap(scene); }},
+    {"minimap", 1, "the tile map level", {kFirstTileMapLevel, 0},
+     [](GameScene& scene, Battle&, const Row& row) {
          UserInfo& user = UserInfo::getInstance();
          const EventTables& events = GameManager::getInstance().events();
          InfoEventTileMap* tile = events.GetInfoEventTileMap(kFirstTileMap);
-         if (tile == nullptr || events.GetInfoEventTileMapData(kFirstTileMapLevel) == nullptr) return false;
+         if (tile == nullptr || events.GetInfoEventTileMapData(row[0]) == nullptr) return false;
          user.setCurrentEventTileMap(tile);
-         user.setCurrentEventTileMapStage(kFirstTileMapLevel);
+         user.setCurrentEventTileMapStage(row[0]);
          scene.dungeonMinimapJoin();
          return true;
      }},
-    {"ruins",
-     [](GameScene& scene, Battle&) {
-         if (GameManager::getInstance().eventBattles().GetInfoRuinsExpedition(kFirstRuins) == nullptr) return false;
-         UserInfo::getInstance().setSelectRuinsExpeditionIdx(kFirstRuins);
+    {"ruins", 1, "the expedition", {kFirstRuins, 0},
+     [](GameScene& scene, Battle&, const Row& row) {
+         if (GameManager::getInstance().eventBattles().GetInfoRuinsExpedition(row[0]) == nullptr) return false;
+         UserInfo::getInstance().setSelectRuinsExpeditionIdx(row[0]);
          scene.dungeonRuinsExpeditionJoin();
          return true;
      }},
-    {"indiana",
-     [](GameScene& scene, Battle&) {
+    {"indiana", 0, "", {},
+     [](GameScene& scene, Battle&, const Row&) {
          if (GameManager::getInstance().eventBattles().GetInfoIndianaRandom(kFirstIndianaStage, kFirstIndianaGroup,
                                                                             kFirstIndianaMonsterTile) == nullptr)
              return false;
@@ -106,60 +114,64 @@ const std::array<Content, 16> kContents{{
          scene.dungeonIndianaTileJoin();
          return true;
      }},
-    {"egg",
-     [](GameScene& scene, Battle& battle) {
-         battle.setPetDungeonIndex(kFirstEgg);
+    {"egg", 1, "the egg", {kFirstEgg, 0},
+     [](GameScene& scene, Battle& battle, const Row& row) {
+         battle.setPetDungeonIndex(row[0]);
          scene.dungeonPetEggJoin();
          return true;
      }},
-    {"carrot",
-     [](GameScene& scene, Battle&) {
+    {"carrot", 0, "", {},
+     [](GameScene& scene, Battle&, const Row&) {
          scene.dungeonPetCarrotJoin();
          return true;
      }},
-    {"defense",
-     [](GameScene& scene, Battle& battle) {
-         battle.setDefenseIndex(kFirstDefense);
-         battle.setDefenseWeek(kFirstDefenseWeek);
+    {"defense", 2, "the defense row and its week", {kFirstDefense, kFirstDefenseWeek},
+     [](GameScene& scene, Battle& battle, const Row& row) {
+         battle.setDefenseIndex(row[0]);
+         battle.setDefenseWeek(row[1]);
          scene.dungeonDefenseJoin();
          return true;
      }},
-    {"guild-raid",
-     [](GameScene& scene, Battle& battle) {
-         battle.setGuildRaidIndex(kFirstGuildRaid);
-         battle.setGuildRaidTile(kFirstGuildRaidTile);
+    {"guild-raid", 2, "the raid and its tile", {kFirstGuildRaid, kFirstGuildRaidTile},
+     [](GameScene& scene, Battle& battle, const Row& row) {
+         battle.setGuildRaidIndex(row[0]);
+         battle.setGuildRaidTile(row[1]);
          if (scene.getCurrentGuildRaidBoss() == nullptr) return false;
          scene.dungeonGuildRaidJoin();
          return true;
      }},
-    {"gm-raid",
-     [](GameScene& scene, Battle&) {
+    {"gm-raid", 2, "the day and its stage", {kFirstGMRaidDay, kFirstGMRaidStage},
+     [](GameScene& scene, Battle&, const Row& row) {
          UserInfo& user = UserInfo::getInstance();
-         user.setGMRaidDay(kFirstGMRaidDay);
-         user.setGMRaidStage(kFirstGMRaidStage);
+         user.setGMRaidDay(row[0]);
+         user.setGMRaidStage(row[1]);
          scene.dungeonGMRaidJoin();
          return true;
      }},
-    {"creature-park",
-     [](GameScene& scene, Battle&) {
-         UserInfo::getInstance().setMonParkStage(kFirstParkStage);
+    {"creature-park", 1, "the stage", {kFirstParkStage, 0},
+     [](GameScene& scene, Battle&, const Row& row) {
+         UserInfo::getInstance().setMonParkStage(row[0]);
          scene.dungeonMonParkJoin();
          return true;
      }},
-    {"creature-dungeon",
-     [](GameScene& scene, Battle&) {
+    {"creature-dungeon", 0, "", {},
+     [](GameScene& scene, Battle&, const Row&) {
          if (!ContentRunStep::chooseStage("creature-dungeon")) return false;
          scene.dungeonZuvuvorJoin();
          return true;
      }},
-    {"tribe-tower",
-     [](GameScene& scene, Battle&) {
+    {"tribe-tower", 0, "", {},
+     [](GameScene& scene, Battle&, const Row&) {
          if (!ContentRunStep::chooseStage("tribe-tower")) return false;
          scene.dungeonTribeTowerJoin();
          return true;
      }},
-    {"lab",
-     [](GameScene& scene, Battle&) {
+    // Unpicked, the lab keeps the boss and stage the player stands at.
+    {"lab", 2, "the boss and the stage", {0, 0},
+     [](GameScene& scene, Battle&, const Row& row) {
+         UserInfo& user = UserInfo::getInstance();
+         if (row[0] > 0) user.setContaminatedLabBoss(row[0]);
+         if (row[1] > 0) user.setContaminatedLabStage(row[1]);
          scene.dungeonContaminatedLabJoin();
          return true;
      }},
@@ -185,10 +197,23 @@ std::string ContentJoinStep::names() {
     return out;
 }
 
-bool ContentJoinStep::join(const std::string& name) {
+int ContentJoinStep::choices(const std::string& name) {
+    const Content* content = contentNamed(name);
+    return content != nullptr ? content->choices : 0;
+}
+
+std::string ContentJoinStep::picks(const std::string& name) {
+    const Content* content = contentNamed(name);
+    return content != nullptr ? content->picks : "";
+}
+
+bool ContentJoinStep::join(const std::string& name, const std::vector<int>& picked) {
     GameScene* scene = GameScene::getInstance();
     Battle* battle = Battle::getInstance();
     const Content* content = contentNamed(name);
     if (scene == nullptr || battle == nullptr || content == nullptr) return false;
-    return content->join(*scene, *battle);
+    if (picked.size() > static_cast<std::size_t>(content->choices)) return false;
+    Row row = content->first;
+    for (std::size_t i = 0; i < picked.size(); ++i) row[i] = picked[i];
+    return content->join(*scene, *battle, row);
 }

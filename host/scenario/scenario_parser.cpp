@@ -213,12 +213,23 @@ public:
             return true;
         }
         // "event-dungeon" is the older name of the same join, kept for the event scenarios.
-        if (name == "show" && words.size() == 3 && !words[1].quoted &&
+        if (name == "show" && words.size() >= 3 && !words[1].quoted &&
             (words[1].text == "content" || words[1].text == "event-dungeon")) {
             if (words[2].quoted || !ContentJoinStep::known(words[2].text))
                 return fail("show " + words[1].text + " takes " + ContentJoinStep::names());
+            const std::string& content = words[2].text;
+            const int choices = ContentJoinStep::choices(content);
+            if (words.size() - 3 > static_cast<std::size_t>(choices))
+                return fail(choices == 0 ? "show content " + content + " takes no row"
+                                         : "show content " + content + " takes at most " + std::to_string(choices) +
+                                               " numbers: " + ContentJoinStep::picks(content));
+            for (std::size_t k = 3; k < words.size(); ++k) {
+                const std::optional<double> pick = wholeOf(words[k], 1.0, 2147483647.0);
+                if (!pick) return fail(quotedText(words[k].text) + " is not a row number: a whole number from 1");
+                step.numbers.push_back(*pick);
+            }
             step.kind = StepKind::ShowContentJoin;
-            step.text = words[2].text;
+            step.text = content;
             return true;
         }
         if (name == "show" && words.size() == 3 && !words[1].quoted && words[1].text == "package-shop") {
@@ -335,11 +346,14 @@ public:
             step.numbers.push_back(*post);
             return true;
         }
-        // --- The pick-up summon, whose summon screen is not built yet ---
-        if (name == "summon") {
-            step.kind = StepKind::SummonHeroes;
+        // --- The pick-up summon, whose summon screen is not built yet, and the hero window's
+        // grade-up, whose button the host does not reach for every hero: both take a list of heroes ---
+        if (name == "summon" || name == "evolve") {
+            const bool summon = name == "summon";
+            step.kind = summon ? StepKind::SummonHeroes : StepKind::EvolveHeroes;
             if (words.size() < 3 || words[1].quoted || words[1].text != "heroes")
-                return fail("summon takes heroes and the hero indices to draw");
+                return fail(summon ? "summon takes heroes and the hero indices to draw"
+                                   : "evolve takes heroes and the hero indices to raise one grade");
             for (std::size_t k = 2; k < words.size(); ++k) {
                 const std::optional<double> hero = wholeOf(words[k], 1.0, 4294967295.0);
                 if (!hero) return fail(quotedText(words[k].text) + " is not a hero index: a whole number from 1");
@@ -348,6 +362,14 @@ public:
             return true;
         }
         // --- The team tab's change of one hero, whose cells the host cannot pick yet ---
+        if (name == "place" && words.size() >= 2 && !words[1].quoted && words[1].text == "pet") {
+            step.kind = StepKind::PlacePet;
+            if (!count(3)) return fail("place pet takes the pet index");
+            const std::optional<double> pet = wholeOf(words[2], 1.0, 4294967295.0);
+            if (!pet) return fail(quotedText(words[2].text) + " is not a pet index: a whole number from 1");
+            step.numbers.push_back(*pet);
+            return true;
+        }
         if (name == "place") {
             step.kind = StepKind::PlaceHero;
             if (!count(4) || words[1].quoted || words[1].text != "hero")
@@ -609,9 +631,11 @@ std::string ScenarioParser::help() {
            "  show lap-time                start a lap-time run of ten clears on the current field, as the world\n"
            "                               map's lap-time button will\n"
            "  run CONTENT                  stand in a stage of tribe-tower or creature-dungeon and build its sides\n"
-           "  show content NAME            join a content as its start button will: "
+           "  show content NAME [N...]     join a content as its start button will: "
         << ContentJoinStep::names()
         << "\n"
+           "                               N picks the row as its entry screen does (guild-raid RAID TILE, lab BOSS\n"
+           "                               STAGE, ruins EXPEDITION, gm-raid DAY STAGE, defense ROW WEEK, egg EGG, ...)\n"
            "  show event-dungeon NAME      the same\n"
            "  show tower                   enter the tower as its start button will\n"
            "  show entry NAME              open the entry popup of ancient-boss, pub-dungeon, arena, new-arena, zuvuvor-dungeon or tribe-tower, as its screen will\n"
@@ -649,6 +673,8 @@ std::string ScenarioParser::help() {
            "  receive post INDEX           receive a post of the player's mailbox, as its receive button will\n"
            "  summon heroes ID...          the pick-up summon's ten draws over the listed heroes\n"
            "  place hero ID POSITION       put the hero on the world field's team at POSITION (1 to 5)\n"
+           "  place pet ID                 put the pet on the world field's team, summoning it first when not held\n"
+           "  evolve heroes ID...          raise each hero one grade, as the hero window's grade-up button will\n"
            "  finish main-quest            count the current main quest up to its target on the game server, as the\n"
            "                               field's kills do, then finish it, as its talk partner will\n"
            "  take town-quest T N Q        take town T's quest Q of quest giver N, as the quest board will\n"

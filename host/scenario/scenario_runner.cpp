@@ -26,6 +26,7 @@
 #include "attendance_step.h"
 #include "dungeon_entry_step.h"
 #include "content_join_step.h"
+#include "data/characters/info_pet.h"
 #include "data/characters/info_unit.h"
 #include "features/heroes/unit_popup.h"
 #include "net/messages/packet_manager_mail.h"
@@ -166,9 +167,13 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
             return openEquipment(static_cast<std::uint32_t>(n[0]));
         case StepKind::OpenItem:
             return openItem(static_cast<int>(n[0]));
-        case StepKind::ShowContentJoin:
-            if (!ContentJoinStep::join(step.text)) return Miss{"the main scene and the " + step.text + " rows", "none"};
+        case StepKind::ShowContentJoin: {
+            std::vector<int> picked;
+            for (double number : n) picked.push_back(static_cast<int>(number));
+            if (!ContentJoinStep::join(step.text, picked))
+                return Miss{"the main scene and the " + step.text + " rows", "none"};
             return settle(("joining the " + step.text).c_str());
+        }
         case StepKind::ShowContentEntry:
             if (step.text == "tribe-tower") {
                 // The tower's deck lists the tribe's heroes by what the player holds of them, as the
@@ -221,6 +226,10 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
             return summonHeroes(n);
         case StepKind::PlaceHero:
             return placeHero(static_cast<int>(n[0]), static_cast<int>(n[1]));
+        case StepKind::PlacePet:
+            return placePet(static_cast<int>(n[0]));
+        case StepKind::EvolveHeroes:
+            return evolveHeroes(n);
         case StepKind::FinishMainQuest:
             return finishMainQuest();
         case StepKind::TakeTownQuest:
@@ -418,9 +427,13 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::receivePost(unsigned int ind
     const auto read = std::make_shared<bool>(false);
     PacketManager::Mail::readNewGift([read](const char*) { *read = true; });
     if (std::optional<Miss> miss = awaitRead(*read, "the mailbox's posts read")) return miss;
+    // A hero the post pays is pieces to the player state, as a summon's are: the heroes are read
+    // again, so a new one counts as summoned.
     const auto answered = std::make_shared<bool>(false);
-    PacketManager::Mail::recvNewGift(index, false, [answered](const char*) { *answered = true; });
-    return awaitRead(*answered, "the post's reply");
+    PacketManager::Mail::recvNewGift(index, false, [answered](const char*) {
+        PacketManager::Hero::readUserHero([answered](const char*) { *answered = true; });
+    });
+    return awaitRead(*answered, "the post's reply and the heroes read");
 }
 
 // The summon screen sends its ten-draw kind with the chosen heroes; the server draws them in turn,
@@ -457,6 +470,55 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::placeHero(int hero, int posi
     if (deck->getUnit(position - 1) != hero)
         return Miss{ZubUtils::format("hero %d at team position %d", hero, position),
                     ZubUtils::format("hero %d", deck->getUnit(position - 1))};
+    return std::nullopt;
+}
+
+// The grade-up is sent for one hero after another, each once the one before is answered; a hero
+// whose grade did not rise (too few pieces or gold, at its top) stops the step with its grade.
+std::optional<ScenarioRunner::Miss> ScenarioRunner::evolveHeroes(const std::vector<double>& heroes) {
+    UserInfo& user = UserInfo::getInstance();
+    for (double number : heroes) {
+        const auto hero = static_cast<unsigned int>(number);
+        const InfoUnit* held = user.getCharacter(static_cast<int>(hero));
+        if (held == nullptr || held->getEvolution() <= 0)
+            return Miss{ZubUtils::format("hero %u among the player's heroes", hero), "not summoned"};
+        const int before = held->getEvolution();
+        const auto answered = std::make_shared<bool>(false);
+        PacketManager::Hero::updateHeroEvolve(hero, [answered](const char*) { *answered = true; });
+        if (std::optional<Miss> miss = awaitRead(*answered, "the grade-up's reply")) return miss;
+        held = user.getCharacter(static_cast<int>(hero));
+        if (held == nullptr || held->getEvolution() != before + 1)
+            return Miss{ZubUtils::format("hero %u at grade %d", hero, before + 1),
+                        ZubUtils::format("grade %d", held != nullptr ? held->getEvolution() : 0)};
+    }
+    return std::nullopt;
+}
+
+// The team's pet cell summons a pet the player lacks at its first grade (the pets are read again,
+// as the deck view does after it) and puts the pet on the world field's team.
+std::optional<ScenarioRunner::Miss> ScenarioRunner::placePet(int pet) {
+    constexpr int kWorldFieldTeam = 0;
+    constexpr int kPetMember = 1;
+    constexpr int kPetPosition = 1;
+    UserInfo& user = UserInfo::getInstance();
+    const InfoPet* held = user.getPet(pet);
+    if (held == nullptr || held->getEvolution() <= 0) {
+        const auto summoned = std::make_shared<bool>(false);
+        PacketManager::Pet::updatePetGrade(pet, [summoned](const char*) {
+            PacketManager::Pet::readPetList([summoned](const char*) { *summoned = true; });
+        });
+        if (std::optional<Miss> miss = awaitRead(*summoned, "the pet's summon and the pets read")) return miss;
+        held = user.getPet(pet);
+        if (held == nullptr || held->getEvolution() <= 0)
+            return Miss{ZubUtils::format("pet %d among the player's pets", pet), held == nullptr ? "no such pet" : "not summoned"};
+    }
+    const DeckInfo* deck = user.getDeckInfo(kWorldFieldTeam);
+    if (deck == nullptr) return Miss{"the world field's team", "none"};
+    const auto answered = std::make_shared<bool>(false);
+    PacketManager::Team::updateUserHeroSlot(kPetMember, deck->getDeckIdx(), kPetPosition, pet,
+                                            [answered](const char*) { *answered = true; });
+    if (std::optional<Miss> miss = awaitRead(*answered, "the team change's reply")) return miss;
+    if (deck->getPet() != pet) return Miss{ZubUtils::format("pet %d on the team", pet), ZubUtils::format("pet %d", deck->getPet())};
     return std::nullopt;
 }
 

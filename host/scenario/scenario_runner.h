@@ -55,6 +55,8 @@ private:
     std::optional<Miss> receivePost(unsigned int index);
     std::optional<Miss> summonHeroes(const std::vector<double>& heroes);
     std::optional<Miss> placeHero(int hero, int position);
+    std::optional<Miss> placePet(int pet);
+    std::optional<Miss> evolveHeroes(const std::vector<double>& heroes);
     std::optional<Miss> finishMainQuest();
     std::optional<Miss> takeTownQuest(unsigned int town, unsigned int npc, unsigned int quest);
     std::optional<Miss> showHeroWindow(int tab, int growPage = -1);

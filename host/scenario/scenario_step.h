@@ -73,6 +73,12 @@ struct ScenarioStep {
                       // A hero (`numbers`: hero, 1-based position) put on the world field's team,
                       // as the team tab's change does.
                       PlaceHero,
+                      // A pet (`numbers`: pet) put on the world field's team, summoned first at its
+                      // first grade when the player lacks it, as the team's pet cell does.
+                      PlacePet,
+                      // Each hero in `numbers` evolved one grade, in turn, as the hero window's
+                      // grade-up button sends it.
+                      EvolveHeroes,
                       // A limited-time offer trigger of the kind in `numbers` reported to the server.
                       ReportOffer,
                       // The current main quest's count filled up on the server and the quest finished.

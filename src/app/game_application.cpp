@@ -12,6 +12,7 @@
 #include "platform/runtime/director.h"
 #include "scene/arena/arena_scene.h"
 #include "state/user_info.h"
+#include "toolkit/language.h"
 #include "ui/unit_deck_popup.h"
 
 namespace {
@@ -39,11 +40,13 @@ bool GameApplication::applicationDidFinishLaunching() {
     const float designHeight = ratio < kNarrowRatio ? kDesignWidth / ratio : kDesignHeight;
     director->setDesignResolutionSize(kDesignWidth, designHeight, platform::ResolutionPolicy::FIXED_HEIGHT);
     director->setAnimationInterval(kFrameInterval);
+    Language::LoadAllText();
 
     WebClient& web = *Global::Instance()->Web();
     web.SetException(&GameApplication::SetException);
     web.SetMoveIntro([](const std::string& message) { ExceptionProcessMoveIntroPopup(message); });
     web.SetHeader(0, ZubNative::GetGameVersion(), ZubNative::GetDeivcePlatform(), 0, 0);
+    Global::Instance()->SetConnectionMode(ServerConnectionType::AWS_LIVE);
     // The account messages name the account the kit is signed in with.
     PacketManager::screens().kitAccountId = [] { return ZubPelkin::GetUserID(); };
     // The options and account-deletion popups sign out through the kit.

@@ -2,10 +2,12 @@
 
 #include "app/game_application.h"
 #include "app/intro_scene.h"
+#include "battle/battle.h"
 #include "net/messages/packet_manager_timers.h"
 #include "net/sound_manager.h"
 #include "net/zub_analytics_manager.h"
 #include "platform/runtime/director.h"
+#include "scene/game_scene.h"
 #include "state/user_info.h"
 #include "toolkit/zub_utils.h"
 
@@ -35,6 +37,12 @@ void GameApplication::applicationWillEnterForeground() {
     }
     if (absence < kRefreshAbsenceMs || user.getAccountLinking()) return;
     PacketManager::Timers::readBackground({}, true);
+    // The raid's clock only runs while frames are drawn; the time away counts against it all the same.
+    Battle* battle = Battle::getInstance();
+    const GameScene* scene = GameScene::getInstance();
+    if (battle != nullptr && scene != nullptr && scene->isDungeonGuildRaid()) {
+        battle->guildRaidTimeLeft -= absence / 1000.0;
+    }
 }
 
 void GameApplication::applicationScreenSizeChanged(int width, int height) {

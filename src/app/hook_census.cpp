@@ -2,22 +2,56 @@
 
 #include <algorithm>
 
+#include "battle/battle.h"
+#include "battle/damage_meter.h"
+#include "battle/game_effect.h"
 #include "data/game_manager.h"
-#include "data/guild/guild_tables.h"
+#include "data/player_state.h"
+#include "net/global.h"
 #include "net/messages/packet_manager.h"
+#include "net/web_client.h"
+#include "scene/field/game_noti.h"
+#include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
+#include "scene/hero_effects/upgrade_effect.h"
+#include "scene/hud/extra_work_layer.h"
+#include "scene/park_card_hooks.h"
+#include "scene/pub/pub_npc.h"
+#include "scene/town/talk_box.h"
 #include "state/user_info.h"
+#include "ui/die_popup/die_popup_view.h"
 #include "ui/equipment/equip_screen_links.h"
+#include "ui/inventory/layer_inven.h"
+#include "ui/making/cell_need_material.h"
+#include "ui/popups/resource_popup.h"
+#include "ui/unit_deck_popup.h"
 
 namespace hook_census {
 
 HookSlots declared() {
     HookSlots slots;
+    Global::Instance()->Web()->listHooks(slots);
     PacketManager::getInstance()->listHooks(slots);
+    GameManager::getInstance().ListHooks(slots);
+    PlayerState::ListHooks(slots);
     UserInfo::getInstance().listHooks(slots);
-    GameManager::getInstance().guild().ListHooks(slots);
-    EquipScreenLinks::get().listHooks(slots);
+    GameScene::ListHooks(slots);
     GameSceneUI::ListHooks(slots);
+    GameNoti::ListHooks(slots);
+    UpgradeEffect::ListHooks(slots);
+    ExtraWorkLayer::ListHooks(slots);
+    PubNPC::ListHooks(slots);
+    TalkBox::ListHooks(slots);
+    park_cards::listHooks(slots);
+    Battle::ListHooks(slots);
+    DamageMeter::ListHooks(slots);
+    GameEffect::ListHooks(slots);
+    EquipScreenLinks::get().listHooks(slots);
+    DiePopupView::ListHooks(slots);
+    UnitDeckPopup::ListHooks(slots);
+    LayerInven::ListHooks(slots);
+    CellNeedMaterial::ListHooks(slots);
+    ResourcePopup::ListHooks(slots);
     return slots;
 }
 
@@ -31,6 +65,8 @@ const std::vector<WaitingHook>& waiting() {
         {"GameSceneUI.namedPopupCloser.MinimapEventPopup", "MinimapEventPopup"},
         {"GameSceneUI.namedPopupCloser.RuinsExpeditionEventPopup", "RuinsExpeditionEventPopup"},
         {"GameSceneUI.namedPopupCloser.BuffSelectEventPopup", "BuffSelectEventPopup"},
+        // Opens each pub NPC's screen once its reads are answered, built with the pub's screens.
+        {"PubNPC.screenOpener", "TownPubInfoPopup"},
     };
     return hooks;
 }
@@ -45,6 +81,22 @@ std::vector<std::string> unset() {
         if (!waits) names.push_back(slot.name);
     }
     return names;
+}
+
+Kept::Kept(std::vector<std::string> prefixes) {
+    for (HookSlot& slot : declared()) {
+        if (!slot.installed || !slot.keep) continue;
+        const bool named = prefixes.empty() || std::any_of(prefixes.begin(), prefixes.end(), [&slot](const std::string& prefix) {
+                               return slot.name.compare(0, prefix.size(), prefix) == 0;
+                           });
+        if (named) slots.push_back({std::move(slot.unchanged), slot.keep()});
+    }
+}
+
+Kept::~Kept() {
+    for (const Slot& slot : slots) {
+        if (!slot.unchanged()) slot.putBack();
+    }
 }
 
 }  // namespace hook_census

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,5 +19,25 @@ HookSlots declared();
 const std::vector<WaitingHook>& waiting();
 // The slots neither installed nor waiting, by name.
 std::vector<std::string> unset();
+
+// What the filled slots whose names start with one of the prefixes (every slot without any) hold
+// now. A case that replaces the game's own hooks keeps them first, so that a later case in the
+// same process sees them again.
+class Kept {
+public:
+    explicit Kept(std::vector<std::string> prefixes = {});
+    // Puts back each kept slot that lost or changed its filling since; a slot filled only since
+    // stays as it is.
+    ~Kept();
+    Kept(const Kept&) = delete;
+    Kept& operator=(const Kept&) = delete;
+
+private:
+    struct Slot {
+        std::function<bool()> unchanged;
+        std::function<void()> putBack;
+    };
+    std::vector<Slot> slots;
+};
 
 }  // namespace hook_census

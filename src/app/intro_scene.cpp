@@ -108,6 +108,7 @@ bool IntroScene::init() {
     SoundManager::SetAutoPreload(true);
     platform::Director::getInstance()->getScheduler()->setTimeScale(1.0f);
     DataLoadingManager* loader = DataLoadingManager::getInstance();
+    loader->clearComplete();
     loader->setOnProgressListener({});
     loader->setOnCompleteListener({});
     showSplash();

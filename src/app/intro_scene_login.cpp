@@ -164,6 +164,12 @@ void IntroScene::authCallback(ZubPelkin::RESULT result, const std::vector<std::s
                 popup->show(intro->loginType, servers, true, [](bool chosen, bool newAccount) {
                     if (IntroScene* current = getInstance()) current->onResultSelectServerByAccount(chosen, newAccount);
                 });
+            },
+            [] {
+                // Given up or refused: the cover comes down and the player may log in again.
+                PopupManager::getInstance()->hideLoadingPopup(false);
+                IntroScene* intro = getInstance();
+                if (intro != nullptr && intro->loginPanel != nullptr) intro->loginPanel->setVisible(true);
             });
         return;
     }

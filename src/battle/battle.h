@@ -1,4 +1,5 @@
 #pragma once
+#include "toolkit/hook_slots.h"
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -256,7 +257,7 @@ public:
     double defenseIndex = 0.0;
     double defenseWave = 0.0;
     double defenseWeek = 0.0;
-    double guildRaidTime = 0.0;
+    double guildRaidTimeLeft = 0.0;
     std::vector<std::pair<int, int>> autoMovePath;
     double labTime = 0.0;
     double labTotalTime = 0.0;
@@ -583,6 +584,7 @@ public:
     using PubBuffSelectOpener = std::function<void(const std::vector<PubBuffOffer>& offers,
                                                    std::function<void(const PubBuffOffer&)> chosen)>;
     static void SetPubBuffSelectOpener(PubBuffSelectOpener opener);
+    static void ListHooks(HookSlots& into);
     // --- end of the pub dungeon battle
 
     // --- Entry screens the content runs lead back to, opened by the layers that own them ---

@@ -441,7 +441,7 @@ void Battle::resetBattleData() {
         petDungeonTime = time >= 1 ? time : 999999;
     } else {
         petDungeonTime = joinSetting(144);
-        guildRaidTime = joinSetting(180);
+        guildRaidTimeLeft = joinSetting(180);
         monParkTime = joinSetting(273);
         gmRaidTime = joinSetting(295);
         minimapTime = joinSetting(297);

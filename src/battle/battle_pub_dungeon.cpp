@@ -81,6 +81,15 @@ platform::Vec2 pubExitPoint(const std::pair<int, int>& from, const std::pair<int
 
 void Battle::SetPubBuffSelectOpener(PubBuffSelectOpener opener) { pubBuffSelectOpener() = std::move(opener); }
 
+void Battle::ListHooks(HookSlots& into) {
+    addHookSlot(into, "Battle", "pubBuffSelectOpener", pubBuffSelectOpener());
+    ContentScreens& screens = contentScreens();
+    addHookSlot(into, "Battle", "contentScreens.openZuvuvorDungeon", screens.openZuvuvorDungeon);
+    addHookSlot(into, "Battle", "contentScreens.openTribeTower", screens.openTribeTower);
+    addHookSlot(into, "Battle", "contentScreens.openZuvuvorPass", screens.openZuvuvorPass);
+    static_assert(sizeof(ContentScreens) == 3 * sizeof(std::function<void()>), "an entry screen is missing above");
+}
+
 Battle::ContentScreens& Battle::contentScreens() {
     static ContentScreens screens;
     return screens;

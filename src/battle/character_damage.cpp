@@ -29,8 +29,6 @@ constexpr int kDamageDodgeHero = 143;
 constexpr int kDamageCountsAsTanker = 137;
 constexpr int kDamageLabBoss = 30005;
 constexpr int kDamageEndedState = 2;
-constexpr int kDamageNoAggroEffect = 402;
-constexpr int kDamageFixedEffect = 403;
 constexpr float kDamageProcRate = 0.1f;
 constexpr double kDamageProcDamage = 0.3;
 constexpr float kDamageProcSeconds = 2.0f;
@@ -105,7 +103,7 @@ double Character::getExpectDamage(Character* attacker, int skill, double damage,
         rateCut = kDamageProcRate;
         damageCut = static_cast<float>(kDamageProcDamage);
     }
-    if (skill != 0 && skill != kDamageReflectedSkill && attacker->skillHasEffectType(skill, kDamageFixedEffect))
+    if (skill != 0 && skill != kDamageReflectedSkill && attacker->skillHasEffectType(skill, EFFECT_FIXED_DAMAGE))
         return std::max(1.0, calcSpywareRecvDamage(attacker, 0, damage));
 
     const bool criticalHit = rollCritical ? attacker->isCritical(this, rateCut) : critical;
@@ -319,7 +317,7 @@ void Character::hit(Character* attacker, int skill, double damage, bool, bool de
         proc = true;
     }
     bool critical = attacker->isCritical(this, proc ? kDamageProcRate : 0.0f);
-    bool fixed = skill != 0 && skill != kDamageReflectedSkill && attacker->skillHasEffectType(skill, kDamageFixedEffect);
+    bool fixed = skill != 0 && skill != kDamageReflectedSkill && attacker->skillHasEffectType(skill, EFFECT_FIXED_DAMAGE);
     if (isEffectSkill(EFFECT_POISON)) {
         damage = calcSpywareRecvDamage(attacker, 0, damage);
         fixed = true;
@@ -368,7 +366,7 @@ void Character::hit(Character* attacker, int skill, double damage, bool, bool de
     if (!supporter && hpBar) hpBar->redraw();
     drawDmg(static_cast<std::int64_t>(damage), credited, critical ? DAMAGE_CRITICAL : DAMAGE_NORMAL, delayText);
     if (damageIsType(this, E_CHARACTER_TYPE::MONSTER)) SoundManager::SoundEffectStart("sound/character/monster_hit.mp3");
-    if (skill != kDamageReflectedSkill && (skill == 0 || !attacker->skillHasEffectType(skill, kDamageNoAggroEffect)))
+    if (skill != kDamageReflectedSkill && (skill == 0 || !attacker->skillHasEffectType(skill, EFFECT_NO_AGGRO)))
         addAggro(credited, damage, false);
     healAfterHit(credited, critical, remaining);
 }

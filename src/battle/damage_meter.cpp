@@ -77,6 +77,8 @@ ZubNode::ZubButton* buttonHost(ZubNode::ZubButton* host) {
 
 void DamageMeter::SetStatisticsOpener(StatisticsOpener opener) { statisticsOpener = std::move(opener); }
 
+void DamageMeter::ListHooks(HookSlots& into) { addHookSlot(into, "DamageMeter", "statisticsOpener", statisticsOpener); }
+
 DamageMeter* DamageMeter::create() { return initialisedNode(new DamageMeter); }
 
 bool DamageMeter::init() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "toolkit/hook_slots.h"
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -32,6 +33,7 @@ public:
     using StatisticsOpener = std::function<void(std::vector<Character*>& left, std::vector<Character*>& right,
                                                 int fieldType)>;
     static void SetStatisticsOpener(StatisticsOpener opener);
+    static void ListHooks(HookSlots& into);
     // Opens the popup over the two lists; logged and skipped while no screen registered one.
     static void OpenStatistics(std::vector<Character*>& left, std::vector<Character*>& right, int fieldType);
 

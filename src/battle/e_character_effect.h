@@ -2,10 +2,33 @@
 #include <cstdint>
 
 // Kinds of status effects and markers an actor can carry: markers 1..11, buffs 100..139, debuffs
-// 200..225, specials 301..304 and 401..406, tribe-tower gimmicks 501 and 502. Only the kinds the
-// actors' own behaviour reads are named here; every number of those ranges is a kind.
+// 200..225, specials 301..304 and 401..406, tribe-tower gimmicks 501 and 502. Every number of those
+// ranges is a kind; the kinds with a meaning of their own are named.
 enum E_CHARACTER_EFFECT : std::int32_t {
     EFFECT_NONE = 0,
+    EFFECT_MARK_PLAIN = 1,
+    EFFECT_MARK_TARGET = 5,
+    EFFECT_MARK_TARGET1 = 6,
+    EFFECT_MARK_TARGET_2 = 7,
+    EFFECT_MARK_MIND_CONTROL = 8,
+    EFFECT_MARK_TARGET1_CENTRE = 9,
+    EFFECT_MARK_TARGET2 = 10,
+    EFFECT_MARK_EMPTY = 11,
+    // Buffs without a generic consumer.
+    EFFECT_BUFF_119 = 119,
+    EFFECT_BUFF_121 = 121,
+    EFFECT_BUFF_124 = 124,
+    EFFECT_HERO151_A = 129,
+    EFFECT_HERO151_B = 130,
+    EFFECT_HERO154_A = 135,
+    EFFECT_HERO154_B = 136,
+    // Skill flags, never added: a skill with one in effect slot 1 or 2 adds no aggro, or deals
+    // fixed damage.
+    EFFECT_NO_AGGRO = 402,
+    EFFECT_FIXED_DAMAGE = 403,
+    // Add-on record kinds choosing hero 159's ammunition.
+    EFFECT_AMMO_1 = 404,
+    EFFECT_AMMO_2 = 405,
     EFFECT_MARK_DASH_HIT = 2,
     EFFECT_MARK_DEATH = 4,
     EFFECT_SHIELD = 108,

@@ -77,6 +77,18 @@ void GameEffect::SetPageParts(PageParts parts) { overlayPageParts() = std::move(
 
 void GameEffect::SetRoleReporter(RoleReporter reporter) { overlayRoleReporter() = reporter; }
 
+void GameEffect::ListHooks(HookSlots& into) {
+    PageParts& parts = overlayPageParts();
+    const auto add = [&into](const char* entry, auto& slot) { addHookSlot(into, "GameEffect", entry, slot); };
+    add("pageParts.makeRewardCell", parts.makeRewardCell);
+    add("pageParts.setCellReward", parts.setCellReward);
+    add("pageParts.setCellMark", parts.setCellMark);
+    add("pageParts.makeNextFloorButton", parts.makeNextFloorButton);
+    add("pageParts.styleNextFloorButton", parts.styleNextFloorButton);
+    static_assert(sizeof(PageParts) == 5 * sizeof(std::function<void()>), "a page part is missing above");
+    add("roleReporter", overlayRoleReporter());
+}
+
 const GameEffect::PageParts& GameEffect::pageParts() { return overlayPageParts(); }
 
 GameEffect::RoleReporter GameEffect::roleReporter() { return overlayRoleReporter(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "toolkit/hook_slots.h"
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -105,6 +106,7 @@ public:
     // The publisher kit's role report (event code); unset, nothing is reported.
     using RoleReporter = void (*)(int eventCode);
     static void SetRoleReporter(RoleReporter reporter);
+    static void ListHooks(HookSlots& into);
 
     static GameEffect* create();
     bool init() override;

@@ -87,3 +87,19 @@ platform::Vec2 GameManager::ConvertStringPosition(const std::string& text, char 
     };
     return {part(0), part(1)};
 }
+
+void GameManager::ListHooks(HookSlots& into) {
+    addHookSlot(into, "GameManager", "presentationPopups.toast", presentationPopups.toast);
+    addHookSlot(into, "GameManager", "presentationPopups.notice", presentationPopups.notice);
+    static_assert(sizeof(PresentationPopups) == 2 * sizeof(std::function<void()>), "a popup is missing above");
+    addHookSlot(into, "GameManager", "releaseDataOverlay", releaseData->overlay);
+    characterTables->ListHooks(into);
+    equipmentTables->ListHooks(into);
+    growthTables->ListHooks(into);
+    questTables->ListHooks(into);
+    dungeonTables->ListHooks(into);
+    shopTables->ListHooks(into);
+    packageTables->ListHooks(into);
+    eventRewardTables->ListHooks(into);
+    guildTables->ListHooks(into);
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include "toolkit/hook_slots.h"
 #include <array>
 #include <atomic>
 #include <cstddef>
@@ -203,6 +204,8 @@ public:
     // Shows (true) or hides the loading overlay around the export; set by the popups. Unset, no
     // overlay shows.
     void SetReleaseDataOverlay(std::function<void(bool shown)> overlay);
+    // The slots the layers above fill in the tables and their families, by name.
+    void ListHooks(HookSlots& into);
     // Fetches the language table of the current language and reloads the last pass's tables with
     // it; `done` gets the result, failure included. A pass already running refuses it with failure.
     void StartLanguageDataFileLoading(CompleteCallback done);

@@ -28,3 +28,5 @@ PlayerState& PlayerState::get() {
 }
 
 void PlayerState::SetSource(Source source) { playerSource = source; }
+
+void PlayerState::ListHooks(HookSlots& into) { addHookSlot(into, "PlayerState", "source", playerSource); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "toolkit/hook_slots.h"
 
 // What the table code reads and resets of the player's state. The state itself lives in a layer
 // above the tables (UserInfo), which registers where it is found as the program starts.
@@ -9,6 +10,7 @@ public:
     // The registered player state; one that reads as a fresh player when none is registered.
     static PlayerState& get();
     static void SetSource(Source source);
+    static void ListHooks(HookSlots& into);
 
     // True while an event of that kind runs.
     virtual bool isEvent(int type) const = 0;

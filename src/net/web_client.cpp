@@ -104,6 +104,11 @@ void WebClient::SetException(ExceptionHandler handler) { exceptionHandler = std:
 
 void WebClient::SetMoveIntro(MoveIntroHandler handler) { moveIntroHandler = std::move(handler); }
 
+void WebClient::listHooks(HookSlots& into) const {
+    addHookSlot(into, "WebClient", "exception", static_cast<bool>(exceptionHandler));
+    addHookSlot(into, "WebClient", "moveIntro", static_cast<bool>(moveIntroHandler));
+}
+
 void WebClient::SendPendingRequest() {
     if (pendingRequests.empty()) return;
     if (pendingRequests.size() >= kPendingLimit) {

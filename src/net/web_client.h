@@ -15,6 +15,7 @@
 #include "net/data_on_exception.h"
 #include "net/event_state_info.h"
 #include "platform/net/http_client.h"
+#include "toolkit/hook_slots.h"
 
 // The transport of every game-server request: base URL, path, header query string, the shared
 // HTTP client, re-sends of failed requests and the queue of parked ones. Main thread only.
@@ -76,6 +77,8 @@ public:
     void SetException(ExceptionHandler handler);
     // What dropping the parked requests hands play to; nothing without one.
     void SetMoveIntro(MoveIntroHandler handler);
+    // Both handlers by name. Not kept: the client goes with the application that made it.
+    void listHooks(HookSlots& into) const;
     // Sends every parked request again with a freshly built query string, or drops them all when
     // there are kPendingLimit or more.
     void SendPendingRequest();

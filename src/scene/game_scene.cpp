@@ -236,6 +236,26 @@ void GameScene::SetSystemPopups(SystemPopups popups) { sceneSystemPopups() = std
 
 const GameScene::SystemPopups& GameScene::systemPopups() { return sceneSystemPopups(); }
 
+void GameScene::ListHooks(HookSlots& into) {
+    SystemPopups& popups = sceneSystemPopups();
+    const auto add = [&into](const char* entry, auto& slot) { addHookSlot(into, "GameScene", entry, slot); };
+    add("systemPopups.isClosePopup", popups.isClosePopup);
+    add("systemPopups.showClosePopup", popups.showClosePopup);
+    add("systemPopups.hideClosePopup", popups.hideClosePopup);
+    add("systemPopups.isAlertPopup", popups.isAlertPopup);
+    add("systemPopups.hideAlertPopup", popups.hideAlertPopup);
+    add("systemPopups.isEditPopup", popups.isEditPopup);
+    add("systemPopups.hideEditPopup", popups.hideEditPopup);
+    add("systemPopups.isLoadingPopup", popups.isLoadingPopup);
+    add("systemPopups.showLoadingPopup", popups.showLoadingPopup);
+    add("systemPopups.hideLoadingPopup", popups.hideLoadingPopup);
+    static_assert(sizeof(SystemPopups) == 10 * sizeof(std::function<void()>), "a system popup is missing above");
+    add("popupInstaller", popupInstaller);
+    add("introSceneFactory", introSceneFactory);
+    ListAttendHooks(into);
+    ListTimingPackageHooks(into);
+}
+
 void GameScene::onKeyReleased(platform::EventKeyboard::KeyCode key, platform::Event*) {
     if (key != platform::EventKeyboard::KeyCode::Back) return;
     const SystemPopups& system = sceneSystemPopups();

@@ -10,6 +10,7 @@
 #include "platform/core/ref_vector.h"
 #include "platform/input/event.h"
 #include "platform/scene/layer_color.h"
+#include "toolkit/hook_slots.h"
 #include "data/rewards/struct_monster_kill.h"
 #include "data/rewards/struct_reward.h"
 #include "scene/damage_label_pool.h"
@@ -106,6 +107,10 @@ public:
         std::function<void(bool force)> hideLoadingPopup;
     };
     static void SetSystemPopups(SystemPopups popups);
+    // The slots the layers above fill: the system popups, the popup installer, the intro scene,
+    // the attendance popup.
+    static void ListHooks(HookSlots& into);
+    static void ListAttendHooks(HookSlots& into);
 
     // The field nodes, the decorations and the controllers that initUI builds; null when one could
     // not be made.
@@ -373,6 +378,7 @@ public:
     using TimingPackagePopupFactory = PopupBase* (*)(int packageId, bool isAutoOpen);
     // Answers the factory it replaces.
     static TimingPackagePopupFactory SetTimingPackagePopupFactory(TimingPackagePopupFactory factory);
+    static void ListTimingPackageHooks(HookSlots& into);
     // The offer popup of a store package id, opened by the player (not yet listed); null while
     // no layer registered one.
     static PopupBase* makeTimingPackagePopup(int packageId, bool isAutoOpen);

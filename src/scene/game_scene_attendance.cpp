@@ -57,6 +57,11 @@ void GameScene::SetAttendPopupFactory(AttendPopupFactory factory, AttendRestTime
     attendRestTimeSetter = restTime;
 }
 
+void GameScene::ListAttendHooks(HookSlots& into) {
+    addHookSlot(into, "GameScene", "attendPopupFactory", attendPopupFactory);
+    addHookSlot(into, "GameScene", "attendRestTimeSetter", attendRestTimeSetter);
+}
+
 void GameScene::cloudLifted() {
     cloudLayer = nullptr;
     TutorialLayer* tutorial = hud != nullptr ? hud->getTutorialLayer() : nullptr;

@@ -37,6 +37,10 @@ GameScene::TimingPackagePopupFactory GameScene::SetTimingPackagePopupFactory(Tim
     return std::exchange(timingPackagePopupFactory, factory);
 }
 
+void GameScene::ListTimingPackageHooks(HookSlots& into) {
+    addHookSlot(into, "GameScene", "timingPackagePopupFactory", timingPackagePopupFactory);
+}
+
 bool GameScene::checkTimingPackageCondition_deys_n_achieve_list(const InfoNewTimingPackage& offer, int type) {
     return offerMeetsTrigger(offer, type);
 }

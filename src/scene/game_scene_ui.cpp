@@ -27,6 +27,7 @@
 #include "platform/actions/action.h"
 #include "toolkit/zub_button_item.h"
 #include "scene/menu/menu_layer.h"
+#include "scene/hud_hook_lists.h"
 #include "scene/popup_base.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "state/user_info.h"
@@ -92,6 +93,15 @@ GameSceneUI::MenuLayerFactory GameSceneUI::SetMenuLayerFactory(E_MENU type, Menu
 
 GameSceneUI::MenuLayerFactory GameSceneUI::SetLayerPopupFactory(MenuLayerFactory factory) {
     return std::exchange(layerPopupFactory(), factory);
+}
+
+void hud_hooks::listBuild(HookSlots& into) {
+    addHookSlot(into, "GameSceneUI", "menuPopupInstaller", menuPopupInstaller);
+    for (int tab = 1; tab <= kTabCount; ++tab) {
+        const std::string entry = "menuLayerFactory." + std::to_string(tab);
+        addHookSlot(into, "GameSceneUI", entry.c_str(), tabFactories()[static_cast<std::size_t>(tab)]);
+    }
+    addHookSlot(into, "GameSceneUI", "layerPopupFactory", layerPopupFactory());
 }
 
 GameSceneUI* GameSceneUI::create() {

@@ -210,12 +210,7 @@ public:
     virtual void showMailboxEffect();
     // The quest box shows the main quest's progress again; counted until the quest box is built.
     virtual void showMainQuestProgress();
-    // The quest board of a town's quest-giving NPC: the HUD's board is shown and keeps the last
-    // request here for the town screens that fill it.
-    struct TownQuestRequest {
-        InfoTown* town = nullptr;
-        int npcNum = 0;
-    };
+    // The quest board of a town's quest-giving NPC: the HUD's board is shown on that town and NPC.
     virtual void showTownQuestPopup(InfoTown* town, int npcNum);
     // The same by the town's index, which the town's own table may not list.
     void showTownQuestPopup(int townIdx, int npcNum);
@@ -224,7 +219,6 @@ public:
     static void SetTownQuestOpener(TownQuestOpener opener);
     // Opens the quest board of the town's quest NPC listed last; false when the town has none.
     bool showLastQuestNpcPopup(InfoTown* town);
-    const TownQuestRequest& getTownQuestRequest() const { return townQuestRequest; }
     // Shortcuts to the town's and the events' pre-built shops; each does nothing, logged, when the
     // HUD has no such popup. The shops that take arguments open through the openers their layer
     // sets once at start.
@@ -354,7 +348,6 @@ public:
     // The bottom menu open now (E_MENU: 0 or -1 none, 1 heroes, 2 crafting, 3 inventory,
     // 4 missions, 5 shop).
     int currentMenu = 0;
-    TownQuestRequest townQuestRequest;
     platform::Size visibleSize;
     // The game popups, front = most recently shown; the list holds one reference to each.
     platform::RefVector<PopupBase> popupList;

@@ -12,6 +12,7 @@
 #include "platform/skeleton/skeleton_animation.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
+#include "scene/hud_hook_lists.h"
 #include "scene/hud/hud_parts.h"
 #include "scene/popup_base.h"
 #include "state/presentation/content_locks.h"
@@ -43,6 +44,10 @@ bool inContent(const GameScene& scene) {
 }  // namespace
 
 void GameSceneUI::SetLegendQuestPopupFactory(PopupFactory factory) { legendPopupFactory() = factory; }
+
+void hud_hooks::listLegend(HookSlots& into) {
+    addHookSlot(into, "GameSceneUI", "legendQuestPopupFactory", legendPopupFactory());
+}
 
 PopupBase* GameSceneUI::makeLegendQuestPopup() {
     if (legendPopupFactory() == nullptr) {

@@ -7,14 +7,14 @@
 #include "platform/core/ref_ptr.h"
 #include "data/world/info_npc.h"
 #include "data/world/info_town.h"
-#include "data/game_manager.h"
-#include "data/world/world_tables.h"
 #include "scene/game_scene_ui.h"
 #include "scene/hero_effects/summon_unit_effect.h"
 #include "scene/hero_effects/upgrade_effect.h"
 #include "scene/hud/die_popup.h"
+#include "scene/hud_hook_lists.h"
 #include "scene/menu/menu_layer.h"
 #include "scene/popup_base.h"
+#include "scene/town/town_facility_routing.h"
 
 namespace {
 
@@ -275,7 +275,6 @@ void GameSceneUI::showTownQuestPopup(InfoTown* town, int npcNum) {
 }
 
 void GameSceneUI::showTownQuestPopup(int townIdx, int npcNum) {
-    townQuestRequest = {GameManager::getInstance().world().GetTownInfo(townIdx), npcNum};
     auto* board = dynamic_cast<PopupBase*>(getPrebuilt("TownQuestPopup"));
     if (board == nullptr || townQuestOpener == nullptr) {
         platform::Log::warning("HUD: no town quest board to show");
@@ -285,18 +284,22 @@ void GameSceneUI::showTownQuestPopup(int townIdx, int npcNum) {
 }
 
 void GameSceneUI::ListHooks(HookSlots& into) {
-    const auto add = [&into](const std::string& entry, bool installed) {
-        addHookSlot(into, "GameSceneUI", entry.c_str(), installed);
-    };
-    add("npcShopOpener", npcShopOpener != nullptr);
-    add("eventCoinShopOpener", eventCoinShopOpener != nullptr);
-    add("bingoReader", bingoReader != nullptr);
-    add("bingoDrawer", bingoDrawer != nullptr);
-    add("arenaOpener", arenaOpener != nullptr);
-    add("heroOpener", heroOpener != nullptr);
-    add("townQuestOpener", townQuestOpener != nullptr);
-    for (const std::string& name : OwnClosingPopupNames())
-        add("namedPopupCloser." + name, namedPopupClosers().count(name) != 0);
+    const auto add = [&into](const char* entry, auto& slot) { addHookSlot(into, "GameSceneUI", entry, slot); };
+    add("npcShopOpener", npcShopOpener);
+    add("eventCoinShopOpener", eventCoinShopOpener);
+    add("bingoReader", bingoReader);
+    add("bingoDrawer", bingoDrawer);
+    add("arenaOpener", arenaOpener);
+    add("heroOpener", heroOpener);
+    add("townQuestOpener", townQuestOpener);
+    for (const std::string& name : OwnClosingPopupNames()) {
+        const std::string entry = "namedPopupCloser." + name;
+        addHookSlot(into, "GameSceneUI", entry.c_str(), namedPopupClosers().count(name) != 0);
+    }
+    hud_hooks::listBuild(into);
+    hud_hooks::listLegend(into);
+    hud_hooks::listScreens(into);
+    town_facility::ListHooks(into);
 }
 
 bool GameSceneUI::showLastQuestNpcPopup(InfoTown* town) {

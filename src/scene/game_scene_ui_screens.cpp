@@ -6,6 +6,7 @@
 
 #include "platform/core/log.h"
 #include "scene/game_scene_ui.h"
+#include "scene/hud_hook_lists.h"
 #include "scene/popup_base.h"
 
 namespace {
@@ -90,6 +91,8 @@ PopupBase* GameSceneUI::pushScreen(const std::string& name, int value, bool flag
 }
 
 void GameSceneUI::SetMapOpener(MapOpener opener) { mapOpener = opener; }
+
+void hud_hooks::listScreens(HookSlots& into) { addHookSlot(into, "GameSceneUI", "mapOpener", mapOpener); }
 
 void GameSceneUI::openMap(MapKind kind, int mode) { openMap(kind, mode, MapFocus{}); }
 

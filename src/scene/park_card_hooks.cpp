@@ -17,6 +17,15 @@ Hooks& registered() {
 
 void setHooks(Hooks hooks) { registered() = std::move(hooks); }
 
+void listHooks(HookSlots& into) {
+    Hooks& hooks = registered();
+    addHookSlot(into, "park_cards", "make", hooks.make);
+    addHookSlot(into, "park_cards", "setBan", hooks.setBan);
+    addHookSlot(into, "park_cards", "setCoolTime", hooks.setCoolTime);
+    addHookSlot(into, "park_cards", "creature", hooks.creature);
+    static_assert(sizeof(Hooks) == 4 * sizeof(std::function<void()>), "a hook is missing above");
+}
+
 platform::Node* cardOf(const ZubNode::ZubButtonItem* button) {
     return button != nullptr ? static_cast<platform::Node*>(button->getUserData()) : nullptr;
 }

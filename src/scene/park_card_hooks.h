@@ -1,4 +1,5 @@
 #pragma once
+#include "toolkit/hook_slots.h"
 #include <functional>
 
 namespace platform {
@@ -27,6 +28,7 @@ struct Hooks {
     std::function<InfoUnit*(const platform::Node* card)> creature;
 };
 void setHooks(Hooks hooks);
+void listHooks(HookSlots& into);
 
 // The card a park card's button carries.
 platform::Node* cardOf(const ZubNode::ZubButtonItem* button);

@@ -210,9 +210,9 @@ bool UserInfo::getSaveBoolValue(const std::string& key) {
     return platform::UserDefault::getInstance().getBoolForKey(key, false);
 }
 
-void UserInfo::listHooks(HookSlots& into) const {
-    addHookSlot(into, "UserInfo", "portraitCheck", static_cast<bool>(portraitCheck));
-    addHookSlot(into, "UserInfo", "contentLockCheck", static_cast<bool>(contentLockCheck));
-    addHookSlot(into, "UserInfo", "speedFieldSource", static_cast<bool>(speedFieldSource));
-    addHookSlot(into, "UserInfo", "pubDungeonTileShown", static_cast<bool>(pubDungeonTileShown));
+void UserInfo::listHooks(HookSlots& into) {
+    addHookSlot(into, "UserInfo", "portraitCheck", portraitCheck);
+    addHookSlot(into, "UserInfo", "contentLockCheck", contentLockCheck);
+    addHookSlot(into, "UserInfo", "speedFieldSource", speedFieldSource);
+    addHookSlot(into, "UserInfo", "pubDungeonTileShown", pubDungeonTileShown);
 }

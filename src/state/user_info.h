@@ -95,7 +95,7 @@ public:
     using PortraitCheck = std::function<void(int condition, int value, int extra)>;
     void setPortraitCheck(PortraitCheck check) { portraitCheck = std::move(check); }
     // The slots the layers above fill, by name.
-    void listHooks(HookSlots& into) const;
+    void listHooks(HookSlots& into);
 
     // --- Events and table reloads ---
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "toolkit/hook_slots.h"
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -131,6 +132,9 @@ public:
     static void SetMatchingStarter(MatchingStarter starter);
     // Opens the guild-arena member status popup; registered by the arena screens.
     static void SetCvcStatusOpener(std::function<void()> opener);
+    // The matching starter and the guild arena's status opener, by name.
+    static void ListHooks(HookSlots& into);
+    static void ListCvcHooks(HookSlots& into);
 
     // The popup shows a guild-arena team.
     bool getIsCvC() const { return isCvC; }

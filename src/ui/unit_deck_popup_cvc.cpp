@@ -109,6 +109,10 @@ void UnitDeckPopup::onClick_TeamButton(ZubNode::ZubButtonItem* sender) {
 
 void UnitDeckPopup::SetCvcStatusOpener(std::function<void()> opener) { cvcStatusOpener() = std::move(opener); }
 
+void UnitDeckPopup::ListCvcHooks(HookSlots& into) {
+    addHookSlot(into, "UnitDeckPopup", "cvcStatusOpener", cvcStatusOpener());
+}
+
 void UnitDeckPopup::onClick_CvcStatus() {
     deck_view_rules::buttonSound();
     if (const std::function<void()>& open = cvcStatusOpener()) {

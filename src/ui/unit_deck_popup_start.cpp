@@ -63,6 +63,11 @@ void startButtonLayout(platform::Node* button, float width, float height) {
 
 void UnitDeckPopup::SetMatchingStarter(MatchingStarter starter) { startMatching() = std::move(starter); }
 
+void UnitDeckPopup::ListHooks(HookSlots& into) {
+    addHookSlot(into, "UnitDeckPopup", "matchingStarter", startMatching());
+    ListCvcHooks(into);
+}
+
 int UnitDeckPopup::monParkPrice() const {
     return static_cast<int>(GameManager::GetSettingValue(E_SETTING::MONSTER_DUNGEON_RESPAWN_GEM) +
                             GameManager::GetSettingValue(E_SETTING::MONSTER_DUNGEON_RESPAWN_INCREMENT) *

@@ -6,6 +6,7 @@
 
 #include "app/game_application.h"
 #include "app/intro_scene.h"
+#include "battle/battle.h"
 #include "net/global.h"
 #include "platform/core/wall_clock.h"
 #include "platform/io/user_default.h"
@@ -13,6 +14,7 @@
 #include "platform/runtime/application.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/scene.h"
+#include "scene/game_scene.h"
 #include "state/user_info.h"
 #include "support/main_thread_pump.h"
 #include "support/platform_test.h"
@@ -125,6 +127,37 @@ TEST_F(GameApplicationLifecycleTest, TheAbsencePicksARestartARefreshOrNothing) {
         EXPECT_EQ(refreshSent(), c.refresh) << c.away;
         EXPECT_TRUE(platform::Director::getInstance()->isAnimating());
     }
+}
+
+TEST_F(GameApplicationLifecycleTest, TheTimeAwayComesOffARunningGuildRaidsClock) {
+    struct Case {
+        const char* name;
+        int place;
+        double away;
+        bool linking;
+        double left;
+    };
+    auto* director = platform::Director::getInstance();
+    director->replaceScene(GameScene::createScene());
+    director->step(0.0f);
+    ASSERT_NE(GameScene::getInstance(), nullptr);
+    Battle* battle = Battle::getInstance();
+    ASSERT_NE(battle, nullptr);
+    UserInfo& user = UserInfo::getInstance();
+    for (const Case& c : {Case{"in the raid", 1101, 90500.0, false, 209.5}, Case{"last raid place", 1108, 1000.0, false, 299.0},
+                          Case{"under a second", 1101, 999.0, false, 300.0},
+                          Case{"while linking", 1101, 60000.0, true, 300.0},
+                          Case{"outside the raid", 1100, 90000.0, false, 300.0}}) {
+        SCOPED_TRACE(c.name);
+        user.fieldX = c.place;
+        user.fieldY = c.place;
+        user.setAccountLinking(c.linking);
+        battle->guildRaidTimeLeft = 300.0;
+        awayFor(c.away);
+        EXPECT_DOUBLE_EQ(battle->guildRaidTimeLeft, c.left);
+    }
+    user.fieldX = 30;
+    user.fieldY = 20;
 }
 
 TEST_F(GameApplicationLifecycleTest, InsideTheIntroALongAbsenceNeitherRestartsNorRefreshes) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/intro_scene.h"
+#include "build_settings.h"
 #include "net/global.h"
 #include "net/zub_native.h"
 #include "platform/runtime/application.h"
@@ -72,6 +73,8 @@ TEST_F(GameApplicationTest, LaunchSetsTheFrameTheHeaderAndRunsTheIntro) {
                           0),
               0u)
         << query;
+    EXPECT_EQ(Global::Instance()->GetConnectionMode(), ServerConnectionType::AWS_LIVE);
+    EXPECT_EQ(Global::Instance()->Web()->GetBaseUrl(), std::string(BuildSettings::kServerLive));
 
     director->step(0.0f);
     ASSERT_NE(IntroScene::getInstance(), nullptr);

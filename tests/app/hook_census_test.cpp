@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "app/hook_census.h"
 #include "net/messages/packet_manager.h"
+#include "scene/pub/pub_npc.h"
 
 namespace {
 
@@ -46,6 +48,31 @@ TEST(HookCensusTest, AnEntryNothingFilledIsNamedUntilItIsFilledAgain) {
     EXPECT_TRUE(contains(hook_census::unset(), "MessageScreens.setAttendAlarm"));
     screens.setAttendAlarm = std::move(installed);
     EXPECT_FALSE(contains(hook_census::unset(), "MessageScreens.setAttendAlarm"));
+}
+
+TEST(HookCensusTest, AKeptSlotIsPutBackWhereACaseClearedOrReplacedItAndOneFilledSinceStays) {
+    MessageScreens& screens = PacketManager::screens();
+    ASSERT_TRUE(screens.setAttendAlarm);
+    const std::type_info& installed = screens.setAttendAlarm.target_type();
+    {
+        const hook_census::Kept kept({"MessageScreens.setAttendAlarm"});
+        screens.setAttendAlarm = {};
+    }
+    ASSERT_TRUE(screens.setAttendAlarm);
+    EXPECT_EQ(screens.setAttendAlarm.target_type(), installed);
+    {
+        const hook_census::Kept kept({"MessageScreens."});
+        screens.setAttendAlarm = [](bool) {};
+    }
+    EXPECT_EQ(screens.setAttendAlarm.target_type(), installed);
+
+    // Nothing opens the pub's screens yet.
+    ASSERT_FALSE(PubNPC::SetScreenOpener({}));
+    {
+        const hook_census::Kept kept({"PubNPC."});
+        PubNPC::SetScreenOpener([](int, const char*) {});
+    }
+    EXPECT_TRUE(PubNPC::SetScreenOpener({})) << "a slot filled only during the case is left as it is";
 }
 
 }  // namespace

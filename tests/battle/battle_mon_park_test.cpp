@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/hook_census.h"
 #include "battle/cell_pet_dungeon_point.h"
 #include "battle/game_effect.h"
 #include "content_clears_generated.h"
@@ -186,6 +187,7 @@ TEST_F(BattleMonParkTest, TheTimeOutSendsTheKillsAndTheStandingTotems) {
 }
 
 TEST_F(BattleMonParkTest, AClearReplyShowsItsPageWithTheTotemsAndStoresTheCounters) {
+    const hook_census::Kept kept{{"GameEffect.pageParts"}};
     for (const char* picture : {"res/ui/zuvuvor_park/totem_1.png", "res/ui/zuvuvor_park/totem_2.png",
                                 "res/ui/zuvuvor_park/totem_destroy.png"})
         resources.writePng(picture, 20, 40);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/hook_census.h"
 #include "battle/cell_pet_dungeon_point.h"
 #include "battle/effect_skill.h"
 #include "battle/game_effect.h"
@@ -34,6 +35,8 @@ constexpr const char* kCarrotPath = "/v1/user/pet/clearCarrotDungeon";
 
 class BattlePetDungeonTest : public ContentClearTest {
 protected:
+    // The game's own hook, back for the next case.
+    hook_census::Kept kept{{"GameEffect.pageParts"}};
     void SetUp() override {
         ContentClearTest::SetUp();
         setting(E_SETTING::PET_DUNGEON_TIME, 60.0f);

@@ -63,6 +63,8 @@
 #include "data/guide/info_content_lock.h"
 #include "data/passes/info_pass.h"
 #include "data/passes/pass_tables.h"
+#include "net/messages/packet_manager_pet.h"
+#include "pet_generated.h"
 #include "data/quests/info_achievement.h"
 #include "data/quests/info_quest_daily.h"
 #include "data/quests/info_quest_normal.h"
@@ -1219,6 +1221,34 @@ TEST_F(GameScenePassTest, OnlyTheSeasonPassMissionInForceMovesAndAFullOneIsAnnou
 
     user.setPassIdx(0);
     user.setPassType(0);
+    GameManager::getInstance().passes().passList.clear();
+}
+
+TEST_F(GameScenePassTest, ASealAttemptCountsForTheCreaturePassAndAnnouncesItsFullMission) {
+    Language::SetTextTable(0, {{"str_pass_zuvuvor", "Creature\nPass"}, {"seal", "Try %d seals"}});
+    UserInfo& user = UserInfo::getInstance();
+    user.setZuvuvorPassIdx(9);
+    user.setZuvuvorPassType(5);
+    auto* tries = new InfoPass();
+    tries->setIdx(9);
+    tries->setOrder(1);
+    tries->setQuestType(27);
+    tries->setQuestCount(1);
+    tries->setQuestTitle("seal");
+    GameManager::getInstance().passes().passList.adopt(tries);
+    server.route("POST", "/v0/user/pet/updateUserMonsterGrothLevel",
+                 support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                            return proto::Createproto_updateUserMonsterGrothLevelResult(fbb, 127);
+                                        })});
+
+    bool answered = false;
+    PacketManager::Pet::updateZazidudiLevel(3, 601, 0, [&answered](const char*) { answered = true; });
+    ASSERT_TRUE(support::pumpMainThreadUntil([&answered] { return answered; }, 50));
+    EXPECT_EQ(tries->getQuestCurrent(), 1);
+    EXPECT_EQ(toasts, (std::vector<std::string>{"[Creature Pass] Try 1 seals"}));
+
+    user.setZuvuvorPassIdx(0);
+    user.setZuvuvorPassType(0);
     GameManager::getInstance().passes().passList.clear();
 }
 

@@ -95,6 +95,14 @@ std::vector<std::int32_t> failureCodes(std::string_view text, const std::string&
     return codes;
 }
 
+platform::HttpMethod methodOf(std::string word) {
+    if (word.rfind("platform::", 0) == 0) word.erase(0, 10);
+    if (word == "HttpMethod::Get") return platform::HttpMethod::Get;
+    if (word == "HttpMethod::Put") return platform::HttpMethod::Put;
+    if (word == "HttpMethod::Delete") return platform::HttpMethod::Delete;
+    return platform::HttpMethod::Post;
+}
+
 ResultKind kindOf(const std::string& word) {
     if (word == "ResultKind::OneByte") return ResultKind::OneByte;
     if (word == "ResultKind::Int32") return ResultKind::Int32;
@@ -133,6 +141,7 @@ std::vector<Descriptor> readDescriptors(const std::string& dir, std::vector<std:
             descriptor.file = file;
             descriptor.name = quotedField(body, "name");
             descriptor.path = quotedField(body, "path");
+            descriptor.method = methodOf(wordField(body, "method"));
             const std::size_t comma = arguments.rfind(',');
             descriptor.reply = comma == std::string::npos ? std::string() : lastComponent(arguments.substr(comma + 1));
             if (descriptor.reply.rfind("proto_", 0) != 0) descriptor.reply = resolveAlias(text, descriptor.reply);
@@ -149,13 +158,18 @@ std::vector<Descriptor> readDescriptors(const std::string& dir, std::vector<std:
     return found;
 }
 
-const Descriptor* descriptorOfRequest(const std::vector<Descriptor>& all, const std::string& requestPath) {
+const Descriptor* descriptorOfRequest(const std::vector<Descriptor>& all, platform::HttpMethod method,
+                                      const std::string& requestPath, const std::string& sender) {
     const Descriptor* best = nullptr;
     for (const Descriptor& descriptor : all) {
+        if (descriptor.method != method) continue;
         const std::string path = "/" + descriptor.path;
         if (requestPath.rfind(path, 0) != 0) continue;
         if (requestPath.size() != path.size() && requestPath[path.size()] != '/') continue;
-        if (best == nullptr || best->path.size() < descriptor.path.size()) best = &descriptor;
+        const bool longer = best == nullptr || best->path.size() < descriptor.path.size();
+        const bool named = best != nullptr && best->path == descriptor.path && best->name != sender &&
+                           descriptor.name == sender;
+        if (longer || named) best = &descriptor;
     }
     return best;
 }

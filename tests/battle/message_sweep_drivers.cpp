@@ -3,9 +3,23 @@
 // given values that do.
 #include "message_sweep_drivers.h"
 
+#include "data/characters/info_unit.h"
+#include "data/e_setting.h"
+#include "data/equipment/equipment_tables.h"
 #include "data/equipment/info_item.h"
 #include "data/equipment/info_making.h"
+#include "data/game_manager.h"
+#include "data/guide/guide_tables.h"
+#include "data/guide/info_content_lock.h"
+#include "data/pub/info_pub_dungeon.h"
+#include "data/pub/info_pub_dungeon_floor.h"
+#include "data/pub/info_pub_dungeon_tile.h"
+#include "data/pub/pub_tables.h"
+#include "data/records/info_equip.h"
+#include "data/world/info_world_map.h"
+#include "scene/game_scene.h"
 #include "state/deck_info.h"
+#include "state/user_info.h"
 
 #include "net/messages/packet_manager_account.h"
 #include "net/messages/packet_manager_another_team.h"
@@ -60,6 +74,110 @@
 #include "net/messages/packet_manager_zuvuvor_tribe.h"
 
 namespace message_sweep {
+
+namespace {
+
+// The content slot types the player's teams are kept under.
+constexpr int kSweepSlotTypes = 30;
+// Past every content lock the game asks for.
+constexpr int kSweepContentLocks = 100;
+constexpr int kSweepPieceRow = 5001;
+
+// The player on the first tile of floor 1 of pub dungeon 1, as the floor's entry leaves them.
+void standOnPubTile() {
+    GameManager& data = GameManager::getInstance();
+    if (data.pub().getInfoPubDungeon(1, 1) == nullptr) {
+        auto* row = new InfoPubDungeon();
+        row->setIdx(1);
+        row->setNum(1);
+        data.pub().pubDungeonList.adopt(row);
+    }
+    UserInfo& user = UserInfo::getInstance();
+    user.setPubDungeonStage(1);
+    user.setPubDungeonFloorNum(1);
+    user.getPubDungeonFloor().clear();
+    auto* floor = new InfoPubDungeonFloor();
+    floor->setFloorNum(1);
+    floor->setIdx(1);
+    auto* tile = new InfoPubDungeonTile();
+    tile->setX(1);
+    tile->setY(1);
+    tile->setNum(1);
+    tile->setFType(1);
+    auto* map = new InfoWorldMap();
+    auto* floorTile = new InfoPubDungeonFloorTile(tile, map);
+    floor->addTile(floorTile);
+    floorTile->release();
+    map->release();
+    tile->release();
+    user.getPubDungeonFloor().pushBack(floor);
+    floor->release();
+    user.fieldX = 1;
+    user.fieldY = 1;
+}
+
+}  // namespace
+
+std::string senderOf(const MessageDriver& driver) {
+    std::string name = driver.name;
+    const std::size_t colons = name.find("::");
+    if (colons != std::string::npos) name.erase(0, colons + 2);
+    return name.substr(0, name.find('/'));
+}
+
+void enterPlayerState() {
+    UserInfo& user = UserInfo::getInstance();
+    GameManager& data = GameManager::getInstance();
+    for (int idx = 1; idx <= kSweepContentLocks; ++idx) {
+        auto* lock = new InfoContentLock();
+        lock->setIdx(idx);
+        lock->setUnlock_type(InfoContentLock::kAccountLevel);
+        lock->setUnlock_idx(0);
+        data.guide().contentLockList.adopt(lock);
+    }
+    auto* hero = new InfoUnit();
+    hero->setIdx(kSweepHero);
+    hero->setType(E_CHARACTER_TYPE::HERO);
+    hero->setClassType(1);
+    hero->setRelease(1);
+    hero->setLevel(1);
+    hero->setEvolution(1);
+    // Its legend form can be taken on, as the legend event opened it.
+    hero->setLegendUnlocked(true);
+    user.setCharacters({hero});
+    GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 2.0f);
+    user.clearDeckInfos();
+    for (int slotType = 0; slotType <= kSweepSlotTypes; ++slotType) user.setContentDeckIdx(slotType, 1);
+    if (DeckInfo* deck = user.getDeckInfoByIdx(1)) deck->setUnit(0, kSweepHero);
+    auto* row = new InfoEquip();
+    row->setIndex(kSweepPieceRow);
+    row->setMainType(1);
+    row->setSubType(1);
+    row->setTableGrade(1);
+    data.equipment().equipList.adopt(row);
+    UserInfo::OwnedPiece piece;
+    piece.equipIdx = kSweepPieceRow;
+    piece.uniqueId = kSweepPiece;
+    piece.grade = 1;
+    user.addEquip(piece);
+}
+
+void leavePlayerState() {
+    UserInfo& user = UserInfo::getInstance();
+    if (GameScene* scene = GameScene::getInstance()) scene->setCurrentDungeon(nullptr);
+    user.subEquip(kSweepPiece);
+    user.setCharacters({});
+    user.getPubDungeonFloor().clear();
+    user.setPubDungeonFloorNum(0);
+    user.setPubDungeonStage(0);
+    GameManager& data = GameManager::getInstance();
+    data.pub().pubDungeonList.clear();
+    data.guide().contentLockList.clear();
+    data.equipment().equipList.clear();
+    user.initDeckInfosIdx();
+    GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 0.0f);
+    user.clearDeckInfos();
+}
 
 const std::vector<MessageDriver>& messageDrivers() {
     static const std::vector<MessageDriver> drivers = {
@@ -309,7 +427,10 @@ const std::vector<MessageDriver>& messageDrivers() {
         {"Pub::finishUserPubSales", [] { PacketManager::Pub::finishUserPubSales({}, {}); }},
         {"Pub::getPubDungeonInfo", [] { PacketManager::Pub::getPubDungeonInfo({}); }},
         {"Pub::getEnterUserPubDungeon", [] { PacketManager::Pub::getEnterUserPubDungeon({}, {}); }},
-        {"Pub::clearUserPubDungeonTile", [] { PacketManager::Pub::clearUserPubDungeonTile({}); }},
+        {"Pub::clearUserPubDungeonTile", [] {
+             standOnPubTile();
+             PacketManager::Pub::clearUserPubDungeonTile({});
+         }},
         {"Quests::readDailyQuest", [] { PacketManager::Quests::readDailyQuest({}); }},
         {"Quests::readWeeklyQuest", [] { PacketManager::Quests::readWeeklyQuest({}); }},
         {"Quests::readMonthlyQuest", [] { PacketManager::Quests::readMonthlyQuest({}); }},

@@ -27,6 +27,11 @@ void ReplyTransport::answer(Mode answerMode, std::uint32_t answerSeed, std::int3
     bytes = std::move(answerBytes);
 }
 
+void ReplyTransport::sending(std::string method) {
+    std::lock_guard lock(mutex);
+    sender = std::move(method);
+}
+
 std::vector<std::string> ReplyTransport::takePaths() {
     std::lock_guard lock(mutex);
     return std::exchange(paths, {});
@@ -41,7 +46,7 @@ platform::HttpTransferResult ReplyTransport::perform(const platform::HttpTransfe
     std::lock_guard lock(mutex);
     const std::string path = pathOf(transfer.url);
     paths.push_back(path);
-    const Descriptor* descriptor = descriptorOfRequest(descriptors, path);
+    const Descriptor* descriptor = descriptorOfRequest(descriptors, transfer.method, path, sender);
     if (descriptor != nullptr) reached.insert(descriptor);
     platform::HttpTransferResult result;
     result.responseCode = 200;

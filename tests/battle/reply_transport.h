@@ -23,6 +23,8 @@ public:
         : generator(generator), descriptors(descriptors) {}
 
     void answer(Mode mode, std::uint32_t seed, std::int32_t code = 0, std::string bytes = {});
+    // The sending method about to run, which picks among messages of one method and path.
+    void sending(std::string method);
     // The request paths ("/v0/...", with their parameters) since the last call, and the descriptors
     // they named.
     std::vector<std::string> takePaths();
@@ -39,6 +41,7 @@ private:
     std::uint32_t seed = 0;
     std::int32_t code = 0;
     std::string bytes;
+    std::string sender;
     std::vector<std::string> paths;
     std::set<const Descriptor*> reached;
 };

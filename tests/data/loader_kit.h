@@ -67,6 +67,31 @@ inline bool loadRow(const std::string& table, bool update, const std::string& js
     return GameManager::getInstance().LoadTableRow(table, update, row);
 }
 
+// A full row of a table with some of its columns left out, and the column whose absence the
+// rejection must name: the first of them in the table's reading order.
+struct FirstFault {
+    std::string table;
+    loader_test::Columns row;
+    std::vector<std::string> missing;
+    std::string named;
+};
+
+// Each row is rejected naming its first missing column in reading order, filing nothing.
+inline void expectFirstFaultNamed(const std::vector<FirstFault>& cases) {
+    GameManager& manager = GameManager::getInstance();
+    for (const FirstFault& c : cases) {
+        SCOPED_TRACE(c.table);
+        reset();
+        manager.setTableVersion(kVersion);
+        loader_test::Columns row = c.row;
+        for (const std::string& column : c.missing)
+            std::erase_if(row, [&column](const auto& entry) { return entry.first == column; });
+        EXPECT_FALSE(loadRow(c.table, false, loader_test::rowJson(row, {})));
+        EXPECT_EQ(manager.getLoadErrorMessage(), "[" + c.named + "] is Not Found, version " + std::to_string(kVersion));
+    }
+    reset();
+}
+
 // A whole pass of `table` over a JSON array of rows, a full load or a refresh, with the pipeline's
 // emptying first; the rewrites have reached the records when it returns.
 inline bool loadPass(const std::string& table, bool full, const std::string& rows) {

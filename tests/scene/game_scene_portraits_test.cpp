@@ -11,6 +11,7 @@
 #include "battle/battle.h"
 #include "battle/character.h"
 #include "common_generated.h"
+#include "equipment_generated.h"
 #include "data/characters/character_tables.h"
 #include "data/characters/info_costume.h"
 #include "data/characters/info_monster.h"
@@ -28,6 +29,7 @@
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
 #include "net/global.h"
+#include "net/messages/packet_manager_storage.h"
 #include "net/web_client.h"
 #include "platform/core/autorelease_pool.h"
 #include "platform/runtime/director.h"
@@ -340,6 +342,25 @@ TEST_F(GameScenePortraitsTest, TheLoginPassGrantsWhatTheSavedStateEarnsAndSkipsC
     EXPECT_EQ(scene->getPortraitProgress().count(62), 0u);
     ASSERT_TRUE(awaitGrants(1));
     EXPECT_EQ(grantsSent(), (std::vector<int>{55}));
+}
+
+TEST_F(GameScenePortraitsTest, TheStorageReadTestsEveryPortraitAndTheEarnedTitleIsShown) {
+    Language::SetTextTable(0, {{"common_1034", "Title earned: %s"}, {"title_55", "Veteran"}});
+    InfoPortrait* fifty = addPortrait(55);
+    UserInfo::getInstance().setAccountLevel(55);
+    server.route("GET", "/v0/user/equipment/storage/55",
+                 support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                            return proto::Createproto_readEquipmentStorageReply(fbb, 0);
+                                        })});
+
+    bool read = false;
+    PacketManager::Storage::readEquipmentStorage([&read](const char*) { read = true; });
+    ASSERT_TRUE(support::pumpMainThreadUntil([&read] { return read; }, 50));
+    EXPECT_TRUE(fifty->getIsOpen());
+    EXPECT_EQ(toasts, (std::vector<std::string>{"Title earned: Veteran"}));
+    ASSERT_TRUE(awaitGrants(1));
+    EXPECT_EQ(grantsSent(), (std::vector<int>{55}));
+    UserInfo::getInstance().setAccountLevel(0);
 }
 
 TEST_F(GameScenePortraitsTest, TheEightHourGrantWaitsOnTheHudAndSkipsAnOwnedPortrait) {

@@ -85,7 +85,7 @@ TEST_F(AccountMessagesServerTest, ALinkedGuestKeepsItsCharacterUntilTheKitAccoun
     EXPECT_EQ(linked[0].server, 1);
     EXPECT_EQ(linked[0].nickname, "Renamed");
 
-    ASSERT_TRUE(answered(Account::accountDelete));
+    ASSERT_TRUE(answered([](auto done) { Account::accountDelete(done); }));
     EXPECT_FALSE(openStore()->find("linked-1"));
     EXPECT_TRUE(serversOf("linked-1").empty());
     UserInfo::getInstance().setUserId({});

@@ -53,6 +53,15 @@ protected:
         return replies;
     }
 
+    // Runs a conversion the server turns down: the cover comes down, and no callback follows.
+    std::vector<const char*> convertTurnedDown() {
+        std::vector<const char*> replies;
+        Item::autoConversion([&replies](const char* reply) { replies.push_back(reply); }, false);
+        EXPECT_TRUE(until([this] { return !calls.empty() && calls.back() == "hideLoading"; }));
+        support::pumpMainThreadUntil([] { return false; }, 3);
+        return replies;
+    }
+
     static std::vector<std::string> linesOf(const std::vector<std::string>& lines,
                                             const std::string& prefix) {
         std::vector<std::string> found;
@@ -119,12 +128,11 @@ TEST_F(AutoConversionMessagesTest, AWornPieceEndsTheRunAndNamesTheTeamThatWearsI
     switchOn();
     const std::uint32_t worn = ownCandidates(1, 2).front();
 
-    const std::vector<const char*> replies = convert();
+    const std::vector<const char*> replies = convertTurnedDown();
     ASSERT_TRUE(until([this] { return !reports.empty(); }));
 
-    // The failed trade's reply reaches the caller once; no part trade and no conversion toast.
-    ASSERT_EQ(replies.size(), 1u);
-    EXPECT_NE(replies[0], nullptr);
+    // The refused trade ends the run: no part trade, no conversion toast and no callback.
+    EXPECT_TRUE(replies.empty());
     EXPECT_NE(UserInfo::getInstance().getEquip(worn), nullptr);
     EXPECT_EQ(calls, (std::vector<std::string>{"showLoading", "hideLoading"}));
     // Deck 2 has no team on the client: its number stands for it.
@@ -136,6 +144,24 @@ TEST_F(AutoConversionMessagesTest, AWornPieceEndsTheRunAndNamesTheTeamThatWearsI
         lines[1].find("GET /v1/user/hero/readUserHeroEquipmentSlotInfo/123/" + std::to_string(worn) + " "),
         std::string::npos)
         << lines[1];
+}
+
+TEST_F(AutoConversionMessagesTest, APieceTradeTurnedDownEndsTheRunWithoutToastOrCallback) {
+    sample.writeRoutes(R"({"routes": [
+        {"method": "POST", "path": "v0/user/equipment/disassembleUserEquipment",
+         "reply": "proto_disassembleUserEquipmentReply", "body": {"result": 5}, "times": 1}]})");
+    startWithPlayer();
+    addRecord(kConversionSword, 1, 5);
+    addItem(kPartItem, 3);
+    switchOn();
+    const std::uint32_t kept = ownCandidates(1).front();
+    tables().GetItemInfo(kPartItem)->setConversionCount(1);
+
+    EXPECT_TRUE(convertTurnedDown().empty());
+    EXPECT_EQ(calls, (std::vector<std::string>{"showLoading", "hideLoading"}));
+    EXPECT_NE(UserInfo::getInstance().getEquip(kept), nullptr);
+    EXPECT_EQ(itemCount(kPartItem), 3u);
+    EXPECT_EQ(countOf(stoppedLog(), "POST /v1/user/equipment/updateUserEquipmentExp"), 0u);
 }
 
 TEST_F(AutoConversionMessagesTest, FeedingAWornPieceAsksWhoWearsItAndStillCallsBack) {

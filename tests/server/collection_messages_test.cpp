@@ -203,7 +203,7 @@ TEST_F(CollectionMessagesTest, StarGradesAndPortraitsReachTheirRecords) {
     UserInfo::getInstance().getCharacter(106)->setTribe(11);
     GameManager::SetSettingValue(E_SETTING::GPA_LIMIT_TIME, 1.0f);
     start();
-    ASSERT_TRUE(answered(Hero::readHeroStarAll));
+    ASSERT_TRUE(answered([](const PacketManager::ReplyCallback& callback) { Hero::readHeroStarAll(callback); }));
     ASSERT_TRUE(answered(Hero::readPortraitList));
     GameManager::SetSettingValue(E_SETTING::GPA_LIMIT_TIME, 0.0f);
     EXPECT_FLOAT_EQ(UserInfo::getInstance().getCharacter(105)->getGradePoint(), 3.5f);

@@ -20,6 +20,11 @@
 #include "scene/game_scene.h"
 #include "server/message_server_fixture.h"
 #include "state/user_info.h"
+#include "account_generated.h"
+#include "support/finished_buffer.h"
+#include "support/loopback_server.h"
+#include "support/main_thread_pump.h"
+#include "support/unanswered_replies.h"
 #include "support/resource_dir.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/account/select_linked_server_popup.h"
@@ -220,6 +225,11 @@ TEST_F(IntroLoginTest, AReturningPlayerLogsInAtTheTapReadsEverythingOnItsServerA
     }
     EXPECT_GT(reads, 20u);
     EXPECT_EQ(countOf(lines, "GET /v6/user/resource/(hidden)"), 1u);
+
+    // A return to the intro forgets the finished run, so a new player's office reads everything.
+    platform::Director::getInstance()->replaceScene(IntroScene::createScene());
+    frame();
+    EXPECT_FALSE(DataLoadingManager::getInstance()->getIsComplete());
 }
 
 TEST_F(IntroLoginTest, ANewAccountIsMadeThenTheNameIsCheckedHereBeforeTheServerTakesIt) {
@@ -287,6 +297,35 @@ TEST_F(IntroLoginTest, APlatformLoginWithNoServerChosenPicksItsServerFromTheList
     ASSERT_TRUE(settleUntil([] { return GameScene::getInstance() != nullptr; }));
     EXPECT_EQ(requestsTo("POST /v0/user/account/isMembershipList"), 1u);
     EXPECT_EQ(requestsTo("GET /v0/user/equipment/lock/"), 1u);
+}
+
+TEST_F(IntroLoginTest, AnAccountCheckGivenUpOrRefusedLiftsTheCoverAndShowsTheLoginPanelAgain) {
+    namespace proto = GameWeb::Document::Protocol::Definition;
+    support::LoopbackServer hostile;
+    WebClient& web = *Global::Instance()->Web();
+    web.SetBaseUrl(hostile.baseUrl());
+    web.SetHeader(0, "1.0.0", "aos", 9295, 0);
+    const std::string listed = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        const std::vector<flatbuffers::Offset<proto::proto_userServer>> rows{
+            proto::Createproto_userServerDirect(fbb, 1, 3, 30, "Far")};
+        return proto::Createproto_userServerList(fbb, fbb.CreateVector(rows));
+    });
+    kitId = "wanderer";
+    IntroScene* intro = runIntro();
+    ASSERT_NE(intro, nullptr);
+    const PopupManager& popups = *PopupManager::getInstance();
+    for (const support::UnansweredReply& c : support::unansweredReplies(listed)) {
+        SCOPED_TRACE(c.outcome);
+        hostile.route("POST", "/v0/user/account/isMembershipList", c.reply);
+        const std::size_t before = hostile.requestCount();
+        intro->authUiCallback(intro->getLoginPanel()->getChildren().at(0)->getChildByName("PELKIN"));
+        ASSERT_TRUE(support::pumpMainThreadUntil(
+            [&] { return hostile.requestCount() == before + 1 && !popups.isLoadingPopup(); }, 50));
+        EXPECT_TRUE(intro->getLoginPanel()->isVisible());
+        EXPECT_FALSE(intro->isLoggedIn());
+        EXPECT_EQ(findNode(running(), [](platform::Node* node) { return dynamic_cast<SelectLinkedServerPopup*>(node); }),
+                  nullptr);
+    }
 }
 
 TEST_F(IntroLoginTest, ANewAccountOnAnotherServerRunsTheShortFirstLoginChain) {

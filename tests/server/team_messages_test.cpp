@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/hook_census.h"
 #include "data/characters/character_tables.h"
 #include "data/characters/info_deck_passive.h"
 #include "net/messages/packet_manager_team.h"
@@ -16,6 +17,8 @@ constexpr std::uint32_t kTeamUser = 123;
 // The team messages against the local server, with a few heroes and one team bonus.
 class TeamMessagesTest : public PlayerServerFixture {
 protected:
+    // The game's own hook, back for the next case.
+    hook_census::Kept kept{{"PacketManager.fieldSupportersChanged"}};
     void SetUp() override {
         PlayerServerFixture::SetUp();
         GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 3.0f);

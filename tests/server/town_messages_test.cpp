@@ -144,6 +144,44 @@ TEST_F(TownServerTest, TheStartUpReadsAreAnsweredFromThePlayerStoreAndRepeatWith
         EXPECT_GE(countOf(lines, read), 2u) << read;
 }
 
+// The server's start posts follow the welcome post: rows of one post index make one post; a row
+// reusing the welcome's index or lacking a kind or a count is skipped. A hero post's hero joins.
+TEST_F(TownServerTest, TheStartPostsFollowTheWelcomePostAndPayTheirHeroes) {
+    sample.addFile("start_post.json",
+                   R"([{"post": 3, "message": "mail_three", "type": 1, "idx": 1, "count": 50},
+                       {"post": 2, "message": "mail_heroes", "type": 2, "idx": 102, "count": 1},
+                       {"post": 3, "type": 1, "idx": 2, "count": 5},
+                       {"post": 1, "type": 1, "idx": 2, "count": 9000},
+                       {"post": 2, "idx": 103, "count": 1},
+                       {"post": 2, "type": 2, "idx": 104, "count": 0},
+                       {"type": 2, "idx": 105, "count": 1}])");
+    seedPlayer(0, 10);
+    start();
+    UserInfo& user = UserInfo::getInstance();
+    ASSERT_TRUE(answered([](auto done) { PacketManager::Mail::readNewGift(done); }));
+    const auto posts = user.getNewGifts();
+    ASSERT_EQ(posts.size(), 3u);
+    EXPECT_EQ(posts.at(0)->getGiftIdx(), 1);
+    EXPECT_EQ(posts.at(0)->getRewardCount(0), 100);
+    EXPECT_EQ(posts.at(1)->getGiftIdx(), 2);
+    EXPECT_EQ(posts.at(1)->getRewardIdx(0), 102);
+    EXPECT_EQ(posts.at(1)->getRewardIdx(1), 0);
+    EXPECT_EQ(posts.at(2)->getGiftIdx(), 3);
+    EXPECT_EQ(posts.at(2)->getRewardCount(0), 50);
+    EXPECT_EQ(posts.at(2)->getRewardCount(1), 5);
+
+    ASSERT_TRUE(answered([](auto done) { PacketManager::Mail::recvNewGift(2, false, done); }));
+    ASSERT_TRUE(answered([](auto done) { PacketManager::Mail::recvNewGift(3, false, done); }));
+    std::unique_ptr<PlayerStore> store = openStore();
+    const std::optional<CollectionStore::Hero> hero = CollectionStore(*store).hero(kUser, 102);
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->evolution, 1);
+    EXPECT_FALSE(CollectionStore(*store).hero(kUser, 104));
+    const CollectionStore::Holdings held = CollectionStore(*store).holdings(kUser).value_or(CollectionStore::Holdings{});
+    EXPECT_EQ(held.gold, 50u);
+    EXPECT_EQ(held.gems, 15u);
+}
+
 TEST_F(TownServerTest, ATakenQuestIsCountedFinishedOncePaidAndMarkedAtItsGiver) {
     seedPlayer(800, 0);
     start();

@@ -1,4 +1,5 @@
 #pragma once
+#include "toolkit/hook_slots.h"
 #include <functional>
 #include <string>
 #include <utility>
@@ -191,6 +192,41 @@ public:
     void SetArenaTeams(ArenaTeams teams) { arenaTeams = std::move(teams); }
     bool GetArenaTeam(bool mine, std::vector<int>& indexes) const {
         return arenaTeams && arenaTeams(mine, indexes);
+    }
+    void ListHooks(HookSlots& into) {
+        const auto add = [&into](const char* entry, auto& slot) { addHookSlot(into, "CharacterTables", entry, slot); };
+        add("player.hero", player.hero);
+        add("player.pet", player.pet);
+        add("player.zuvuvor", player.zuvuvor);
+        add("player.heroes", player.heroes);
+        add("player.zuvuvors", player.zuvuvors);
+        add("player.equipUnitList", player.equipUnitList);
+        add("player.deckUnit", player.deckUnit);
+        add("player.pushNewSummonCharacter", player.pushNewSummonCharacter);
+        add("player.pushNewSummonZuvuvor", player.pushNewSummonZuvuvor);
+        add("player.contentOpen", player.contentOpen);
+        add("player.buffTime", player.buffTime);
+        add("player.guild", player.guild);
+        add("player.jobPassives", player.jobPassives);
+        add("player.deckPassiveVal", player.deckPassiveVal);
+        add("player.arenaSelectType", player.arenaSelectType);
+        add("player.findUnitSlot", player.findUnitSlot);
+        add("player.findZuvuvorSlot", player.findZuvuvorSlot);
+        add("player.equipPet", player.equipPet);
+        add("player.equipZuvuvor", player.equipZuvuvor);
+        add("player.equipZuvuvorDungeon", player.equipZuvuvorDungeon);
+        add("player.zuvuvorSealPassiveVal", player.zuvuvorSealPassiveVal);
+        static_assert(sizeof(Player) == 21 * sizeof(std::function<void()>), "a player entry is missing above");
+        add("battlefield.lapTimeNow", battlefield.lapTimeNow);
+        add("battlefield.battleTeam", battlefield.battleTeam);
+        add("battlefield.dungeonZuvuvor", battlefield.dungeonZuvuvor);
+        add("battlefield.dungeonMonPark", battlefield.dungeonMonPark);
+        add("battlefield.guildArenaView", battlefield.guildArenaView);
+        add("battlefield.cvcSlot", battlefield.cvcSlot);
+        add("battlefield.cvcTeam", battlefield.cvcTeam);
+        add("battlefield.guildRaidTile", battlefield.guildRaidTile);
+        static_assert(sizeof(Battlefield) == 8 * sizeof(std::function<void()>), "a battlefield entry is missing above");
+        add("arenaTeams", arenaTeams);
     }
 
     // The containers, for the table descriptors.

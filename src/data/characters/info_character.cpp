@@ -13,17 +13,18 @@
 #include "data/growth/growth_tables.h"
 #include "data/growth/info_data_unit_level.h"
 #include "data/growth/info_data_unit_max_level.h"
-#include "toolkit/language.h"
 #include "data/loading/truncated_int.h"
 #include "data/skills/info_skill.h"
 #include "data/skills/skill_tables.h"
+#include "toolkit/language.h"
 
 namespace {
 
 constexpr int kHeroSkillLevels = 6;
 constexpr int kCreatureSkillLevels = 5;
-// The artifact level that raises the level cap.
+// The artifact levels that raise the level cap and the skill levels.
 constexpr int kArtifactLevelCapStep = 10;
+constexpr int kArtifactSkillLevelStep = 30;
 // An empty slot never comes off cool-down.
 constexpr float kEmptySlotCoolTime = 10000.0f;
 
@@ -218,9 +219,17 @@ InfoSkill* InfoCharacter::getInfoSkill(int skill) const {
 
 int InfoCharacter::storedSkillLevel(int) const { return 0; }
 
+int InfoCharacter::artifactSkillLevels() const {
+    if (type != E_CHARACTER_TYPE::HERO || artifactLevelOf() < kArtifactSkillLevelStep) return 0;
+    const InfoCharacterArtifact* row =
+        GameManager::getInstance().characters().GetInfoCharacterArtifact(idx, kArtifactSkillLevelStep);
+    return row != nullptr ? row->getUniqueValue(3) : 0;
+}
+
 int InfoCharacter::getSkillLevel(int skill) const {
     if (type == E_CHARACTER_TYPE::HERO) {
-        return isSkillSlot(skill) ? reachedSkillLevels(skill, evolution, kHeroSkillLevels) : 0;
+        const int bonus = artifactSkillLevels();
+        return bonus + (isSkillSlot(skill) ? reachedSkillLevels(skill, evolution, kHeroSkillLevels) : 0);
     }
     if (isZuvuvor()) {
         return isSkillSlot(skill) ? reachedSkillLevels(skill, evolution, kCreatureSkillLevels) : 0;
@@ -234,7 +243,8 @@ int InfoCharacter::getMaxSkillLevel() const { return isZuvuvor() ? 3 : 6; }
 int InfoCharacter::getSkillCondition(int skill) const {
     if (!isSkillSlot(skill)) return 0;
     if (type == E_CHARACTER_TYPE::HERO) {
-        return kSkillThresholds[skill - 1][std::clamp(getSkillLevel(skill), 0, kHeroSkillLevels - 1)];
+        const int reached = getSkillLevel(skill) - artifactSkillLevels();
+        return kSkillThresholds[skill - 1][std::clamp(reached, 0, kHeroSkillLevels - 1)];
     }
     if (isZuvuvor()) {
         return kSkillThresholds[skill - 1][std::clamp(getSkillLevel(skill), 0, kCreatureSkillLevels - 1)];

@@ -285,6 +285,8 @@ protected:
     void setInfoSkill(int skill, InfoSkill* record);
 
 private:
+    // The skill levels a hero's artifact of level 30 adds to every slot.
+    int artifactSkillLevels() const;
     double grownBeforeRate(E_CHARACTER_STAT stat, int atLevel, int atEvolution, int atReinforce) const;
     // getStat with the actors whose stats are being copied, so that two actors copying each other
     // stop at the first repeat.

@@ -26,7 +26,12 @@ RecordTable<DefenseSpawn> dungeonDefensePatternTable() {
         .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<DefenseSpawn>& {
             return manager.dungeons().defensePatternList;
         },
-        .keyOf = &DefenseSpawn::getIdx,
+        // A spawn is known by its pattern, its wave and its number within the pattern.
+        .sameRow =
+            [](const DefenseSpawn& spawn, const JsonRow& row) {
+                return spawn.getIdx() == record_table_detail::intColumn(row, "idx") &&
+                       spawn.getWave() == record_table_detail::intColumn(row, "wave");
+            },
         .setNumber = &DefenseSpawn::setNum,
         .numberOf = &DefenseSpawn::getNum,
     };

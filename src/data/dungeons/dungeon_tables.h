@@ -1,4 +1,5 @@
 #pragma once
+#include "toolkit/hook_slots.h"
 #include <functional>
 #include <utility>
 #include <vector>
@@ -128,6 +129,11 @@ public:
 
     void SetPlayer(Player values) { player = std::move(values); }
     const Player& GetPlayer() const { return player; }
+    void ListHooks(HookSlots& into) {
+        addHookSlot(into, "DungeonTables", "player.towerLevel", player.towerLevel);
+        addHookSlot(into, "DungeonTables", "player.creatureStageCleared", player.creatureStageCleared);
+        static_assert(sizeof(Player) == 2 * sizeof(std::function<void()>), "a player entry is missing above");
+    }
 
     // After a load that read "worldmap": the entrances of the contents with one world field each;
     // the last field of a kind in the map's order wins.

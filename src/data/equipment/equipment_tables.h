@@ -1,4 +1,5 @@
 #pragma once
+#include "toolkit/hook_slots.h"
 #include <functional>
 #include <string>
 #include <utility>
@@ -143,6 +144,17 @@ public:
     std::vector<InfoEquip*> GetOwnedPieces(int index) const;
     void SetPlayer(Player values) { player = std::move(values); }
     const Player& GetPlayer() const { return player; }
+    void ListHooks(HookSlots& into) {
+        const auto add = [&into](const char* entry, auto& slot) { addHookSlot(into, "EquipmentTables", entry, slot); };
+        add("ownedPieces", ownedPieces);
+        add("player.allPieces", player.allPieces);
+        add("player.piece", player.piece);
+        add("player.deckEquipments", player.deckEquipments);
+        add("player.gold", player.gold);
+        add("player.autoConversion", player.autoConversion);
+        static_assert(sizeof(Player) == 5 * sizeof(std::function<void()>), "a player entry is missing above");
+        add("countLimitNotice", countLimitNotice);
+    }
 
     // The containers, for the table descriptors.
     RecordList<InfoEquipGrade> equipGradeList;

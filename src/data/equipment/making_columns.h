@@ -6,17 +6,23 @@
 
 // The columns "making" and "equipment_upgrade" share, in reading order; each table's own follow.
 inline std::vector<Column<InfoMaking>> sharedMakingColumns() {
-    return {
-        requiredColumn<&InfoMaking::setResultIdx>("e_idx"),
-        requiredColumn<&InfoMaking::setPrice>("price"),
-        requiredColumn<&InfoMaking::setCount>("count"),
-        ifPresentColumn<&InfoMaking::setExp>("exp"),
-        columnFamily<&InfoMaking::setMaterialType>("mtype%d", 1, InfoMaking::kMaterials,
-                                                   ColumnRule::Nullable),
-        columnFamily<&InfoMaking::setMaterialIdx>("midx%d", 1, InfoMaking::kMaterials, ColumnRule::Nullable),
-        columnFamily<&InfoMaking::setMaterialCount>("mcnt%d", 1, InfoMaking::kMaterials,
-                                                    ColumnRule::Nullable),
-    };
+    // The materials are read material by material: type, index and count of 1, then of 2, ...
+    return columnsInOrder<InfoMaking>({
+        {
+            requiredColumn<&InfoMaking::setResultIdx>("e_idx"),
+            requiredColumn<&InfoMaking::setPrice>("price"),
+            requiredColumn<&InfoMaking::setCount>("count"),
+            ifPresentColumn<&InfoMaking::setExp>("exp"),
+        },
+        interleaved<InfoMaking>({
+            columnFamily<&InfoMaking::setMaterialType>("mtype%d", 1, InfoMaking::kMaterials,
+                                                       ColumnRule::Nullable),
+            columnFamily<&InfoMaking::setMaterialIdx>("midx%d", 1, InfoMaking::kMaterials,
+                                                      ColumnRule::Nullable),
+            columnFamily<&InfoMaking::setMaterialCount>("mcnt%d", 1, InfoMaking::kMaterials,
+                                                        ColumnRule::Nullable),
+        }),
+    });
 }
 
 // A column list followed by more columns.

@@ -1,4 +1,5 @@
 #pragma once
+#include "toolkit/hook_slots.h"
 #include <cstddef>
 #include <functional>
 #include <utility>
@@ -47,6 +48,7 @@ public:
 
     // Set by the player state; unset, a loaded slot marks nothing. Answers the one it replaces.
     AdsDrawSlot SetAdsDrawSlot(AdsDrawSlot mark) { return std::exchange(adsDrawSlot, std::move(mark)); }
+    void ListHooks(HookSlots& into) { addHookSlot(into, "EventRewardTables", "adsDrawSlot", adsDrawSlot); }
     // Slot numbers 1 to 3 mark the player state's slot flag number - 1; others mark nothing.
     void MarkAdsDrawSlot(int idx) const;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "toolkit/hook_slots.h"
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -83,6 +84,11 @@ public:
     void SetPurse(Purse held) { purse = std::move(held); }
     std::int64_t GetHeldItemCount(int item) const { return purse.itemCount ? purse.itemCount(item) : 0; }
     std::int64_t GetHeldGold() const { return purse.gold ? purse.gold() : 0; }
+    void ListHooks(HookSlots& into) {
+        addHookSlot(into, "GrowthTables", "purse.itemCount", purse.itemCount);
+        addHookSlot(into, "GrowthTables", "purse.gold", purse.gold);
+        static_assert(sizeof(Purse) == 2 * sizeof(std::function<void()>), "a purse entry is missing above");
+    }
 
     // The containers, for the table descriptors.
     RecordList<InfoAccountData> accountList;

@@ -9,12 +9,15 @@ RecordTable<InfoGuildBan> guildBanTable() {
     using Ban = InfoGuildBan;
     return {
         .names = {"guild_ban"},
-        .columns =
+        .columns = columnsInOrder<Ban>({
             {
                 requiredColumn<&Ban::setIdx>("idx"),
+            },
+            interleaved<Ban>({
                 columnFamily<&Ban::setBanType>("ban_type%d", 1, Ban::kPairs),
                 columnFamily<&Ban::setBanIdx>("ban_idx%d", 1, Ban::kPairs),
-            },
+            }),
+        }),
         .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<InfoGuildBan>& {
             return manager.guild().guildBanList;
         },

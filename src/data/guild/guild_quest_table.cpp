@@ -10,17 +10,20 @@ RecordTable<InfoGuildQuest> guildQuestTable() {
     using Quest = InfoGuildQuest;
     return {
         .names = {"guild_quest"},
-        .columns =
+        .columns = columnsInOrder<Quest>({
             {
                 requiredColumn<&Quest::setIdx>("idx"),
                 requiredColumn<&Quest::setTitleKey>("title"),
                 requiredColumn<&Quest::setDescKey>("desc"),
                 requiredColumn<&Quest::setCount>("count"),
                 requiredColumn<&Quest::setGrade>("grade"),
+            },
+            interleaved<Quest>({
                 columnFamily<&Quest::setSlotType>("reward%d_type", 1, Quest::kSlots),
                 columnFamily<&Quest::setSlotIdx>("reward%d_idx", 1, Quest::kSlots),
                 columnFamily<&Quest::setSlotCount>("reward%d_cnt", 1, Quest::kSlots),
-            },
+            }),
+        }),
         .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<InfoGuildQuest>& {
             return manager.guild().guildQuestList;
         },

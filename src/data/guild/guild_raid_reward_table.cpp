@@ -10,15 +10,18 @@ RecordTable<InfoRankReward> guildRaidRewardTable() {
     using Reward = InfoRankReward;
     return {
         .names = {"guild_raid_reward"},
-        .columns =
+        .columns = columnsInOrder<Reward>({
             {
                 requiredColumn<&Reward::setIdx>("idx"),
                 requiredColumn<&Reward::setRankType>("rank_type"),
                 requiredColumn<&Reward::setName>("name"),
+            },
+            interleaved<Reward>({
                 columnFamily<&Reward::setRewardTypeOf>("r_type%d", 1, Reward::kRewards, ColumnRule::Nullable),
                 columnFamily<&Reward::setRewardIdxOf>("r_idx%d", 1, Reward::kRewards, ColumnRule::Nullable),
                 columnFamily<&Reward::setRewardCountOf>("r_cnt%d", 1, Reward::kRewards, ColumnRule::Nullable),
-            },
+            }),
+        }),
         .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<InfoRankReward>& {
             return manager.guild().guildRaidRewardList;
         },

@@ -9,7 +9,7 @@ RecordTable<InfoGuildRaidLevel> guildRaidStartTable() {
     using Level = InfoGuildRaidLevel;
     return {
         .names = {"guild_raid_start"},
-        .columns =
+        .columns = columnsInOrder<Level>({
             {
                 requiredColumn<&Level::setIdx>("idx"),
                 requiredColumn<&Level::setPrice>("price"),
@@ -17,10 +17,13 @@ RecordTable<InfoGuildRaidLevel> guildRaidStartTable() {
                 requiredColumn<&Level::setEvolutionLevel>("e_level"),
                 requiredColumn<&Level::setReinforceLevel>("r_level"),
                 requiredColumn<&Level::setMaxHp>("hp"),
+            },
+            interleaved<Level>({
                 columnFamily<&Level::setRewardTypeOf>("r_type%d", 1, Level::kRewards, ColumnRule::Nullable),
                 columnFamily<&Level::setRewardIdxOf>("r_idx%d", 1, Level::kRewards, ColumnRule::Nullable),
                 columnFamily<&Level::setRewardCountOf>("r_cnt%d", 1, Level::kRewards, ColumnRule::Nullable),
-            },
+            }),
+        }),
         .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<InfoGuildRaidLevel>& {
             return manager.guild().guildRaidLevelList;
         },

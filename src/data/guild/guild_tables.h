@@ -73,9 +73,9 @@ public:
     void CheckPortraitCondition(int condition, int value, int extra) const {
         if (portraitCheck) portraitCheck(condition, value, extra);
     }
-    void ListHooks(HookSlots& into) const {
-        addHookSlot(into, "GuildTables", "raidPhase", static_cast<bool>(raidPhase));
-        addHookSlot(into, "GuildTables", "portraitCheck", static_cast<bool>(portraitCheck));
+    void ListHooks(HookSlots& into) {
+        addHookSlot(into, "GuildTables", "raidPhase", raidPhase);
+        addHookSlot(into, "GuildTables", "portraitCheck", portraitCheck);
     }
 
     // The containers, for the table descriptors.

@@ -32,8 +32,9 @@ enum class FamilyEnd {
     UntilMissing,  // members are read while present, up to the last
     UntilFailed,   // members are read until one fails; the failure ends the family, not the row,
                    // and its message stays in the load-error detail
-    WhileLead,     // members are read, with the family's rule, while the lead family's member of
-                   // the same number is present ("i_idx%d" as far as "i_type%d" goes)
+    WhileLead,     // members are read, with the family's rule, while the lead family's members up
+                   // to the same number are present ("i_idx%d" as far as "i_type%d" goes, also
+                   // when the families are read member by member)
 };
 
 // Tables write some counts as floats that the records keep as ints.
@@ -219,16 +220,22 @@ bool readSingle(const Column<typename Bind<Target>::Record>& column, const RowMe
     return true;
 }
 
+// Whether the lead family's members 1 to `number` are all in the row.
+inline bool leadsPresent(const RowMembers& row, const char* lead, int number) {
+    char key[64];
+    for (int n = 1; n <= number; ++n) {
+        if (row.find(memberName(key, lead, n)) == nullptr) return false;
+    }
+    return true;
+}
+
 template <auto Target, class As>
 bool readFamily(const Column<typename Bind<Target>::Record>& column, const RowMembers& row,
                 typename Bind<Target>::Record* record, bool report) {
     if (column.onlyIf != nullptr && !column.onlyIf(row.json())) return true;
     char key[64];
     for (int number = column.first; number <= column.last; ++number) {
-        if (column.end == FamilyEnd::WhileLead) {
-            char leadKey[64];
-            if (row.find(memberName(leadKey, column.lead, number)) == nullptr) return true;
-        }
+        if (column.end == FamilyEnd::WhileLead && !leadsPresent(row, column.lead, number)) return true;
         const std::string_view name = memberName(key, column.name, number);
         const JsonRow* found = row.find(name);
         if (column.end == FamilyEnd::UntilMissing && found == nullptr) {
@@ -300,7 +307,12 @@ constexpr Column<column_detail::RecordOf<Target>> ifPresentColumn(const char* na
 // switch, or a value that only picks the record's container or key.
 template <class Record, class Read = int>
 constexpr Column<Record> checkedColumn(const char* name, ColumnRule rule = ColumnRule::Required) {
-    return {name, rule, 0, 0, FamilyEnd::Fixed, ColumnKind<Read>::kWrongType,
+    return {name,
+            rule,
+            0,
+            0,
+            FamilyEnd::Fixed,
+            ColumnKind<Read>::kWrongType,
             column_detail::readChecked<Record, Read>};
 }
 
@@ -348,13 +360,14 @@ std::vector<Column<Record>> columnsInOrder(std::initializer_list<std::vector<Col
 
 // The columns, each read only from the rows `applies` holds for.
 template <class Record>
-std::vector<Column<Record>> onlyWhen(bool (*applies)(const JsonRow& row), std::vector<Column<Record>> columns) {
+std::vector<Column<Record>> onlyWhen(bool (*applies)(const JsonRow& row),
+                                     std::vector<Column<Record>> columns) {
     for (Column<Record>& column : columns) column.onlyIf = applies;
     return columns;
 }
 
-// The members of `pattern` read while the lead family's member of the same number is present; the
-// lead itself is a family that ends UntilMissing.
+// The members of `pattern` read while the lead family's members up to the same number are present;
+// the lead, led by itself, ends at its own first gap.
 template <auto Target, class As = SameType<column_detail::ValueOf<Target>>>
 Column<column_detail::RecordOf<Target>> columnFamilyLedBy(const char* pattern, const char* lead, int first,
                                                           int last, ColumnRule rule = ColumnRule::Required) {

@@ -42,7 +42,7 @@ struct RecordTable {
     // Lists: the record's key, for the lookup of the first record of a key ...
     int (Record::*keyOf)() const = nullptr;
     // ... or, for records known by several columns, whether a record is the row's: the first that
-    // is gets rewritten ...
+    // is (and, in counter tables, has the row's number) gets rewritten ...
     bool (*sameRow)(const Record& record, const JsonRow& row) = nullptr;
     // ... unless the table's own lookup without fallback finds it.
     Record* (*existing)(GameManager& manager, std::int32_t key) = nullptr;
@@ -139,8 +139,10 @@ Record* find(const RecordTable<Record, Container>& descriptor, GameManager& mana
         return table.find(key);
     } else {
         if (descriptor.sameRow != nullptr) {
-            const auto same = descriptor.sameRow;
-            return table.find([same, &row](const Record& one) { return same(one, row); });
+            return table.find([&descriptor, &row, number](const Record& one) {
+                return descriptor.sameRow(one, row) &&
+                       (descriptor.numberOf == nullptr || (one.*descriptor.numberOf)() == number);
+            });
         }
         return table.find([&descriptor, key, number](const Record& record) {
             return (record.*descriptor.keyOf)() == key &&

@@ -175,11 +175,9 @@ std::string GameManager::GetSystemMessageTypeText(const char* json) {
             if (item == nullptr) return missingRecordText(type, m.number(2));
             return chatText(b, m.text(1), item->getName());
         }
-        case 17: {
-            const InfoItem* item = getInstance().equipment().GetItemInfo(m.number(4));
-            if (item == nullptr) return {};
-            return chatText("common_2809", m.text(1), item->getName());
-        }
+        case 17:
+            // An unknown item leaves its name empty; the sentence still shows.
+            return chatText("common_2809", m.text(1), chatItemName(m.number(4)));
         default:
             return {};
     }

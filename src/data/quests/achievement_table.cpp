@@ -13,15 +13,18 @@ GatheredTable<InfoAchievement, AchievementLevel> achievementTable() {
         .names = {"achievement"},
         .rules = {.update = UpdateFlag::Ignored},
         .parentColumns = {requiredColumn<&InfoAchievement::setIdx>("idx")},
-        .childColumns =
+        .childColumns = columnsInOrder<Level>({
             {
                 requiredColumn<&Level::setTitleKey>("quest_title"),
                 requiredColumn<&Level::setDescKey>("quest_desc"),
                 requiredColumn<&Level::setQuestCount>("quest_count"),
+            },
+            interleaved<Level>({
                 columnFamily<&Level::setRewardType>("reward%d_type", 1, Level::kRewards),
                 columnFamily<&Level::setRewardIdx>("reward%d_idx", 1, Level::kRewards),
                 columnFamily<&Level::setRewardCount>("reward%d_count", 1, Level::kRewards),
-            },
+            }),
+        }),
         .table = [](GameManager& manager, std::string_view) -> RecordList<InfoAchievement>& {
             return manager.quests().achievementList;
         },

@@ -9,13 +9,16 @@ RecordTable<InfoLevelReward> levelRewardTable() {
     using Reward = InfoLevelReward;
     return {
         .names = {"event_level_reward"},
-        .columns =
+        .columns = columnsInOrder<Reward>({
             {
                 requiredColumn<&Reward::setLevel>("level"),
+            },
+            interleaved<Reward>({
                 columnFamily<&Reward::setSlotType>("reward%d_type", 1, Reward::kSlots),
                 columnFamily<&Reward::setSlotIdx>("reward%d_idx", 1, Reward::kSlots),
                 columnFamily<&Reward::setSlotCount>("reward%d_cnt", 1, Reward::kSlots),
-            },
+            }),
+        }),
         .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<InfoLevelReward>& {
             return manager.quests().levelRewardList;
         },

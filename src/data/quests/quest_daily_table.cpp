@@ -18,16 +18,21 @@ GatheredTable<InfoQuestDaily, QuestDailyLevel> questDailyTable() {
                 requiredColumn<&InfoQuestDaily::setIdx>("idx"),
                 requiredColumn<&InfoQuestDaily::setDailyType>("daily_type"),
             },
-        .childColumns =
+        .childColumns = columnsInOrder<Level>({
             {
                 requiredColumn<&Level::setTitle, TranslatedText>("quest_title"),
                 requiredColumn<&Level::setDesc, TranslatedText>("quest_desc"),
                 requiredColumn<&Level::setQuestCount>("quest_count"),
+            },
+            interleaved<Level>({
                 columnFamily<&Level::setRewardType>("reward%d_type", 1, Level::kRewards),
                 columnFamily<&Level::setRewardIdx>("reward%d_idx", 1, Level::kRewards),
                 columnFamily<&Level::setRewardCount>("reward%d_count", 1, Level::kRewards),
+            }),
+            {
                 requiredColumn<&Level::setQuestType>("quest_type"),
             },
+        }),
         .table = [](GameManager& manager, std::string_view) -> RecordList<InfoQuestDaily>& {
             return manager.quests().questDailyList;
         },

@@ -10,7 +10,7 @@ RecordTable<InfoQuestNormal> questNormalTable() {
     using Quest = InfoQuestNormal;
     return {
         .names = {"quest_normal"},
-        .columns =
+        .columns = columnsInOrder<Quest>({
             {
                 requiredColumn<&Quest::setTownIdx>("town_idx"),
                 requiredColumn<&Quest::setNpcNum>("npc_num"),
@@ -21,10 +21,13 @@ RecordTable<InfoQuestNormal> questNormalTable() {
                 requiredColumn<&Quest::setQuestType>("quest_type"),
                 requiredColumn<&Quest::setQuestCount>("quest_count"),
                 nullableColumn<&Quest::setQuestIdx>("quest_idx"),
+            },
+            interleaved<Quest>({
                 columnFamily<&Quest::setRewardType>("reward%d_type", 1, Quest::kRewards),
                 columnFamily<&Quest::setRewardIdx>("reward%d_idx", 1, Quest::kRewards),
                 columnFamily<&Quest::setRewardCount>("reward%d_count", 1, Quest::kRewards),
-            },
+            }),
+        }),
         .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<InfoQuestNormal>& {
             return manager.quests().questNormalList;
         },

@@ -1,4 +1,5 @@
 #pragma once
+#include "toolkit/hook_slots.h"
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -64,6 +65,12 @@ public:
         return player.weekMissionCounter ? player.weekMissionCounter(eventType) : 0;
     }
     int GetMissionWeek() const { return player.missionWeek ? player.missionWeek() : 0; }
+    void ListHooks(HookSlots& into) {
+        addHookSlot(into, "QuestTables", "player.gold", player.gold);
+        addHookSlot(into, "QuestTables", "player.weekMissionCounter", player.weekMissionCounter);
+        addHookSlot(into, "QuestTables", "player.missionWeek", player.missionWeek);
+        static_assert(sizeof(PlayerValues) == 3 * sizeof(std::function<void()>), "a player value is missing above");
+    }
 
     // The containers, for the table descriptors.
     RecordList<InfoQuestNormal> questNormalList;

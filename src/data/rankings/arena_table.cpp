@@ -12,13 +12,16 @@ RecordTable<InfoArena> arenaTable() {
     using Grade = InfoArena;
     return {
         .names = {"arena"},
-        .columns =
+        // The reward families are read reward by reward, the c_ columns of a number before its s_ ones.
+        .columns = columnsInOrder<Grade>({
             {
                 requiredColumn<&Grade::setIdx>("idx"),
                 requiredColumn<&Grade::setIcon>("icon"),
                 requiredColumn<&Grade::setScore>("score"),
                 requiredColumn<&Grade::setName, TranslatedText>("name"),
                 requiredColumn<&Grade::setTableType>("type"),
+            },
+            interleaved<Grade>({
                 columnFamily<&Grade::setCRewardType>("c_reward_type%d", 1, Grade::kRewards,
                                                      ColumnRule::Nullable),
                 columnFamily<&Grade::setCRewardIdx>("c_reward_idx%d", 1, Grade::kRewards,
@@ -31,7 +34,8 @@ RecordTable<InfoArena> arenaTable() {
                                                     ColumnRule::Nullable),
                 columnFamily<&Grade::setSRewardCount>("s_reward_count%d", 1, Grade::kRewards,
                                                       ColumnRule::Nullable),
-            },
+            }),
+        }),
         .table = [](GameManager& manager, std::string_view, std::int32_t) -> RecordList<InfoArena>& {
             return manager.rankings().arenaList;
         },

@@ -1,4 +1,5 @@
 #pragma once
+#include "toolkit/hook_slots.h"
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -94,6 +95,7 @@ public:
     // Set by the player state; unset, the current package week is 0.
     void SetPackageWeek(PackageWeek find) { packageWeek = std::move(find); }
     int GetPackageWeek() const { return packageWeek ? packageWeek() : 0; }
+    void ListHooks(HookSlots& into) { addHookSlot(into, "PackageTables", "packageWeek", packageWeek); }
 
     // Empties the thirteen package lists, on the loading thread.
     void clearPackagesOnLoadingThread();

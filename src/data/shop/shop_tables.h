@@ -1,4 +1,5 @@
 #pragma once
+#include "toolkit/hook_slots.h"
 #include <functional>
 #include <string>
 #include <utility>
@@ -45,6 +46,7 @@ public:
 
     // Set by the player state; unset, every good's advert timer has run out.
     void SetCoolTime(CoolTime find) { coolTime = std::move(find); }
+    void ListHooks(HookSlots& into) { addHookSlot(into, "ShopTables", "coolTime", coolTime); }
     double GetCoolTime(int kind) const;
 
     // The containers, for the table descriptors.

@@ -12,6 +12,7 @@
 #include "net/messages/packet_manager_event_dungeons.h"
 #include "net/messages/packet_manager_team_list.h"
 #include "platform/actions/actions.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/core/wall_clock.h"
 #include "platform/scene/scale9_sprite.h"
 #include "scene/game_scene.h"
@@ -146,13 +147,11 @@ void AncientBossContentPopup::initUI() {
 void AncientBossContentPopup::showPopup(DeckChanged callback) {
     slotType = kAncientBossSlotType;
     changeDeckCallback = callback;
-    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    // Cached for the run; the hold only covers a scene torn down mid-read.
-    retain();
-    PacketManager::TeamList::readContentDeckIdx(slotType, [this, callback = std::move(callback)](const char*) {
-        recvContentDeckIdx(callback);
-        release();
-    });
+    // Cached for the run; the hold only covers a scene torn down mid-read, and goes with a read that
+    // has no answer too. The read raises and lowers the cover.
+    const platform::RefPtr<AncientBossContentPopup> self(this);
+    PacketManager::TeamList::readContentDeckIdx(
+        slotType, [self, callback = std::move(callback)](const char*) { self->recvContentDeckIdx(callback); });
 }
 
 void AncientBossContentPopup::recvContentDeckIdx(const DeckChanged& callback) {

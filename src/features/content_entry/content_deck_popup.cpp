@@ -12,6 +12,7 @@
 #include "net/messages/packet_manager_team_equipment.h"
 #include "net/messages/packet_manager_team_list.h"
 #include "net/sound_manager.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
@@ -138,7 +139,6 @@ void ContentDeckPopup::showPopup(DeckChanged callback) {
 }
 
 void ContentDeckPopup::openWithDeck(int shownSlotType) {
-    PopupManager::getInstance()->hideLoadingPopup(false);
     PopupBase::showPopup();
     if (DeckView* view = getDeckView()) {
         view->deckChangeMode = true;
@@ -147,15 +147,14 @@ void ContentDeckPopup::openWithDeck(int shownSlotType) {
 }
 
 void ContentDeckPopup::openStandard(DeckChanged callback, std::function<void()> buttonStep) {
-    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    // Entry popups live for the run; the hold only covers a scene torn down mid-read.
-    retain();
+    // Entry popups live for the run; the hold only covers a scene torn down mid-read, and goes with
+    // a read that has no answer too. The read raises and lowers the cover.
+    const platform::RefPtr<ContentDeckPopup> self(this);
     PacketManager::TeamList::readContentDeckIdx(
-        slotType, [this, callback = std::move(callback), step = std::move(buttonStep)](const char*) mutable {
-            changeDeckCallback = std::move(callback);
-            openWithDeck(slotType);
+        slotType, [self, callback = std::move(callback), step = std::move(buttonStep)](const char*) mutable {
+            self->changeDeckCallback = std::move(callback);
+            self->openWithDeck(self->slotType);
             if (step) step();
-            release();
         });
 }
 

@@ -289,11 +289,11 @@ void DungeonContentPopup::onClick_Ads(ZubNode::ZubButtonItem* /*sender*/) { send
 void DungeonContentPopup::sendAdsTimeCheck() {
     if (advertEntriesUsedUp()) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    retain();
-    PacketManager::Timers::readAdsTime(kAdsEntryTimer, [this](const char* reply) {
-        recvAdsTimeCheck(reply);
-        release();
-    });
+    // Held by both callbacks, so that a read without an answer frees it too.
+    const platform::RefPtr<DungeonContentPopup> self(this);
+    PacketManager::Timers::readAdsTime(
+        kAdsEntryTimer, [self](const char* reply) { self->recvAdsTimeCheck(reply); },
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
 
 void DungeonContentPopup::recvAdsTimeCheck(const char* /*reply*/) {

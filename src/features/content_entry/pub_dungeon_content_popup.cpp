@@ -20,6 +20,7 @@
 #include "net/messages/packet_manager_team_list.h"
 #include "net/zub_analytics_manager.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "pub_generated.h"
@@ -141,16 +142,12 @@ void PubDungeonContentPopup::showPopup(DeckChanged callback) {
     slotType = kPubSlotType;
     changeDeckCallback = std::move(callback);
     UserInfo::getInstance().setPubDungeonBuff3Mode(false);
-    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    retain();
-    PacketManager::TeamList::readContentDeckIdx(slotType, [this](const char* reply) {
-        recvData(reply);
-        release();
-    });
+    // The read raises and lowers the cover; the hold goes with a read that has no answer too.
+    const platform::RefPtr<PubDungeonContentPopup> self(this);
+    PacketManager::TeamList::readContentDeckIdx(slotType, [self](const char* reply) { self->recvData(reply); });
 }
 
 void PubDungeonContentPopup::recvData(const char*) {
-    PopupManager::getInstance()->hideLoadingPopup(false);
     DeckChanged kept = changeDeckCallback;
     ContentDeckPopup::showPopup(std::move(kept));
     if (DeckView* view = getDeckView()) {

@@ -12,6 +12,7 @@
 #include "net/messages/packet_manager_timers.h"
 #include "net/messages/packet_manager_zuvuvor_tribe.h"
 #include "net/sound_manager.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene.h"
@@ -88,13 +89,11 @@ void TribeTowerContentPopup::initUI() {
 
 void TribeTowerContentPopup::showPopup(DeckChanged callback) {
     slotType = kTowerSlotType;
-    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    retain();
-    PacketManager::TeamList::readContentDeckIdx(slotType, [this, callback = std::move(callback)](const char*) mutable {
-        PopupManager::getInstance()->hideLoadingPopup(false);
-        ContentDeckPopup::showPopup(std::move(callback));
-        drawInfo();
-        release();
+    // The read raises and lowers the cover; the hold goes with a read that has no answer too.
+    const platform::RefPtr<TribeTowerContentPopup> self(this);
+    PacketManager::TeamList::readContentDeckIdx(slotType, [self, callback = std::move(callback)](const char*) mutable {
+        self->ContentDeckPopup::showPopup(std::move(callback));
+        self->drawInfo();
     });
 }
 

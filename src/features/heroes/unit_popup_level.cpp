@@ -299,11 +299,16 @@ void UnitPopup::onClick_Level(ZubNode::ZubButtonItem*) {
     levelupButton->setEnabled(false);
     hideLevelUpGuide();
     const auto reply = [this](const char* body) { recvIncreaseHeroExpUsingMedicine(body); };
+    // No answer: the cover goes and the button takes the next tap.
+    const auto failed = [this] {
+        PopupManager::getInstance()->hideLoadingPopup(false);
+        if (levelupButton) levelupButton->setEnabled(true);
+    };
     const unsigned count = static_cast<unsigned>(levelUpCount < 0 ? 0 : levelUpCount);
     if (currentHero->isZuvuvor()) {
-        PacketManager::Pet::levelupZuvuvor(currentHero->getIdx(), static_cast<int>(count), reply);
+        PacketManager::Pet::levelupZuvuvor(currentHero->getIdx(), static_cast<int>(count), reply, failed);
     } else {
-        PacketManager::Hero::updateHeroLevel(static_cast<unsigned>(currentHero->getIdx()), count, reply);
+        PacketManager::Hero::updateHeroLevel(static_cast<unsigned>(currentHero->getIdx()), count, reply, failed);
     }
 }
 

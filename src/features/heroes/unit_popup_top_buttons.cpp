@@ -57,7 +57,7 @@ void UnitPopup::onClick_ScoreButton(ZubNode::ZubButtonItem*) {
         if (board == nullptr) return;
         board->setHideCallback([this] { redrawGradePoint(); });
         addShown(board);
-    });
+    }, [] { hideLoading(); });
 }
 
 void UnitPopup::onClick_UnitDetail(ZubNode::ZubButtonItem*) {

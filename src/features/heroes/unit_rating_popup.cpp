@@ -446,13 +446,15 @@ void UnitRatingPopup::onClick_Write() {
 
 void UnitRatingPopup::hidePopup() {
     PopupManager::getInstance()->showLoadingPopup(false, 0);
-    retain();
-    PacketManager::Hero::readHeroStarAll([this](const char*) {
+    // Held by both callbacks, so that a read without an answer frees it too; without the fresh
+    // grades the board still closes.
+    const platform::RefPtr<UnitRatingPopup> self(this);
+    const auto close = [self] {
         PopupManager::getInstance()->hideLoadingPopup(false);
         GameSceneUI* hud = GameSceneUI::getInstance();
-        if (hud != nullptr && hud->getPopup(kName) == this) PopupBase::hidePopup();
-        release();
-    });
+        if (hud != nullptr && hud->getPopup(kName) == self.get()) self->PopupBase::hidePopup();
+    };
+    PacketManager::Hero::readHeroStarAll([close](const char*) { close(); }, close);
 }
 
 // --- The writing form ---

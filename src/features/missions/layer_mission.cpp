@@ -214,12 +214,14 @@ void LayerMission::drawTapInfo() {
             PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
             retain();
             const std::shared_ptr<LayerMission> held(this, [](LayerMission* tab) { tab->release(); });
-            PacketManager::TownQuests::readUserQuestClearCount([held](const char*) {
-                PopupManager::getInstance()->hideLoadingPopup(false);
-                held->drawQuestList(true);
-                if (platform::ScrollView* view = held->scrollViews[slot(TOWN_QUEST)])
-                    view->setContentOffset(view->getMinContainerOffset(), false);
-            });
+            PacketManager::TownQuests::readUserQuestClearCount(
+                [held](const char*) {
+                    PopupManager::getInstance()->hideLoadingPopup(false);
+                    held->drawQuestList(true);
+                    if (platform::ScrollView* view = held->scrollViews[slot(TOWN_QUEST)])
+                        view->setContentOffset(view->getMinContainerOffset(), false);
+                },
+                [held] { PopupManager::getInstance()->hideLoadingPopup(false); });
             break;
         }
         case GUILD_QUEST: drawGuildQuestList(true); break;

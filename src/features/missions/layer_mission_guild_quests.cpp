@@ -99,7 +99,9 @@ void LayerMission::drawGuildQuestList(bool scrollToTop) {
     // The tab stays alive until the reply has come or the request is given up.
     retain();
     const std::shared_ptr<LayerMission> held(this, [](LayerMission* tab) { tab->release(); });
-    PacketManager::Guild::readGuildQuest([held, scrollToTop](const char* reply) { held->fillGuildQuestList(reply, scrollToTop); });
+    PacketManager::Guild::readGuildQuest(
+        [held, scrollToTop](const char* reply) { held->fillGuildQuestList(reply, scrollToTop); },
+        [held] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
 
 void LayerMission::redrawGuildQuestList() {

@@ -228,7 +228,6 @@ void LayerMission::onClick_GoQuestNPC(ZubNode::ZubButtonItem*) {
 
 void LayerMission::onClick_QuestCount(ZubNode::ZubButtonItem*) {
     SoundManager::SoundEffectStart(kButtonSound);
-    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     retain();
     const std::shared_ptr<LayerMission> held(this, [](LayerMission* tab) { tab->release(); });
     PacketManager::TownQuests::readQuestResetPrice([held](std::uint32_t price) { held->recvQuestResetRuby(price); });
@@ -236,7 +235,6 @@ void LayerMission::onClick_QuestCount(ZubNode::ZubButtonItem*) {
 
 void LayerMission::recvQuestResetRuby(std::uint32_t price) {
     PopupManager* popups = PopupManager::getInstance();
-    popups->hideLoadingPopup(false);
     retain();
     const std::shared_ptr<LayerMission> held(this, [](LayerMission* tab) { tab->release(); });
     popups->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1188"),
@@ -254,14 +252,12 @@ void LayerMission::recvQuestResetRuby(std::uint32_t price) {
 }
 
 void LayerMission::sendQuestResetCount() {
-    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     retain();
     const std::shared_ptr<LayerMission> held(this, [](LayerMission* tab) { tab->release(); });
     PacketManager::TownQuests::resetQuestCount([held](std::int32_t result) { held->recvQuestResetCount(result); });
 }
 
 void LayerMission::recvQuestResetCount(std::int32_t result) {
-    PopupManager::getInstance()->hideLoadingPopup(false);
     switch (result) {
         case 127: showOneButton("common_1555"); break;
         case 10: showOneButton("common_1556"); break;

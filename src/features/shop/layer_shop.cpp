@@ -322,14 +322,13 @@ void LayerShop::drawTapInfo() {
 }
 
 void LayerShop::readSummonStates() {
-    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    // Each read raises and lowers the cover itself.
     retain();
     const std::shared_ptr<LayerShop> held(this, [](LayerShop* tab) { tab->release(); });
     // Each read is sent from the previous reply; a reply that never comes ends the chain.
     PacketManager::Summons::readPickupGacha([held](const char*) {
         PacketManager::Summons::readZuvuvorGacha([held](const char*) {
             PacketManager::Summons::readDataChipGacha([held](const char*) {
-                PopupManager::getInstance()->hideLoadingPopup(false);
                 held->drawBubbles();
             });
         });

@@ -54,9 +54,9 @@ MessageOptions PacketManager::options() {
     return options;
 }
 
-void PacketManager::listHooks(HookSlots& into) const {
-    addHookSlot(into, "PacketManager", "sceneGate", static_cast<bool>(sceneGate));
-    addHookSlot(into, "PacketManager", "failureShow", static_cast<bool>(failureShow));
-    addHookSlot(into, "PacketManager", "fieldSupportersChanged", static_cast<bool>(fieldSupportersChanged));
+void PacketManager::listHooks(HookSlots& into) {
+    addHookSlot(into, "PacketManager", "sceneGate", sceneGate);
+    addHookSlot(into, "PacketManager", "failureShow", failureShow);
+    addHookSlot(into, "PacketManager", "fieldSupportersChanged", fieldSupportersChanged);
     messageScreens.listHooks(into);
 }

@@ -128,7 +128,7 @@ public:
     }
     const FieldSupportersChanged& getFieldSupportersChanged() const { return fieldSupportersChanged; }
     // Its own slots and those of MessageScreens, by name.
-    void listHooks(HookSlots& into) const;
+    void listHooks(HookSlots& into);
 
     // The sending forms of every message, with the scene gate added.
     template <BodyTable Request, class Reply, class Fill, class Handler>
@@ -146,6 +146,11 @@ public:
     static void send(const Message<NoBody, Reply>& message, const std::vector<std::string>& parameters,
                      Handler handler) {
         MessageFrame::send(message, parameters, std::move(handler), options());
+    }
+    template <class Reply, class Handler>
+    static void send(const Message<NoBody, Reply>& message, const std::vector<std::string>& parameters,
+                     Handler handler, const std::function<void()>& failed) {
+        MessageFrame::send(message, parameters, std::move(handler), optionsFailingWith(failed));
     }
     template <class Reply, class Handler>
     static void sendForUser(const Message<NoBody, Reply>& message, Handler handler) {

@@ -20,9 +20,9 @@ constexpr Message<proto::proto_updateUserName, proto::proto_updateUserNameReply>
 constexpr Message<proto::proto_checkUserAccount, proto::proto_userServerList> kAccountCheck{
     .name = "checkUserAccount", .path = "v0/user/account/isMembershipList", .header = false};
 constexpr Message<proto::proto_accountLinking, proto::proto_unreadReply> kAccountLinking{
-    .name = "accountLinking", .path = "v0/user/accountLinking", .header = false};
+    .name = "accountLinking", .path = "v0/user/accountLinking", .header = false, .cover = true};
 constexpr Message<proto::proto_accountDelete, proto::proto_accountDeleteReply> kAccountDelete{
-    .name = "accountDelete", .path = "v0/user/account/delete", .header = false};
+    .name = "accountDelete", .path = "v0/user/account/delete", .header = false, .cover = true};
 constexpr Message<proto::proto_transferUserAccount, proto::proto_unreadReply> kAccountTransfer{
     .name = "transferUserAccount", .path = "v0/user/transferUserAccount"};
 
@@ -112,6 +112,11 @@ void PacketManager::Account::checkUserAccount(const std::string& accountId, cons
 
 void PacketManager::Account::accountLinking(const std::string& prevGuestId, std::uint32_t server,
                                             const ReplyCallback& callback) {
+    accountLinking(prevGuestId, server, callback, {});
+}
+
+void PacketManager::Account::accountLinking(const std::string& prevGuestId, std::uint32_t server,
+                                            const ReplyCallback& callback, const std::function<void()>& failed) {
     const std::string userId = UserInfo::getInstance().getUserId();
     send(
         kAccountLinking,
@@ -119,10 +124,12 @@ void PacketManager::Account::accountLinking(const std::string& prevGuestId, std:
             return proto::Createproto_accountLinkingDirect(fbb, prevGuestId.c_str(), server, userId.c_str(), "",
                                                            kAccountLoginType);
         },
-        passThrough<proto::proto_unreadReply>(callback));
+        passThrough<proto::proto_unreadReply>(callback), failed);
 }
 
-void PacketManager::Account::accountDelete(const ReplyCallback& callback) {
+void PacketManager::Account::accountDelete(const ReplyCallback& callback) { accountDelete(callback, {}); }
+
+void PacketManager::Account::accountDelete(const ReplyCallback& callback, const std::function<void()>& failed) {
     const std::string accountId = kitAccountIdNow();
     const std::uint32_t server = Global::Instance()->Web()->headerServer();
     send(
@@ -130,7 +137,7 @@ void PacketManager::Account::accountDelete(const ReplyCallback& callback) {
         [accountId, server](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset) {
             return proto::Createproto_accountDeleteDirect(fbb, accountId.c_str(), server);
         },
-        passThrough<proto::proto_accountDeleteReply>(callback));
+        passThrough<proto::proto_accountDeleteReply>(callback), failed);
 }
 
 void PacketManager::Account::transferUserAccount(const std::string& text, const ReplyCallback& callback) {

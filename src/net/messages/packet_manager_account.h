@@ -35,10 +35,16 @@ public:
     // `failed` runs instead of the callback when the request was given up or its reply refused.
     static void checkUserAccount(const std::string& accountId, const ServersCallback& callback,
                                  const std::function<void()>& failed = {});
+    // Behind the loading cover; `failed` runs instead of the callback when the request was given up
+    // or its reply refused.
     static void accountLinking(const std::string& prevGuestId, std::uint32_t server, const ReplyCallback& callback);
-    // Deletes the account the publisher kit is signed in with now; the reply is a verified
-    // proto_accountDeleteReply.
+    static void accountLinking(const std::string& prevGuestId, std::uint32_t server, const ReplyCallback& callback,
+                               const std::function<void()>& failed);
+    // Deletes the account the publisher kit is signed in with now, behind the loading cover; the
+    // reply is a verified proto_accountDeleteReply. `failed` runs instead when the request was given
+    // up or its reply refused.
     static void accountDelete(const ReplyCallback& callback);
+    static void accountDelete(const ReplyCallback& callback, const std::function<void()>& failed);
 
     // Creates the account of the publisher kit's id on the header's server.
     static void createUserAccount(const ReplyCallback& callback);

@@ -23,6 +23,11 @@ constexpr Message<proto::proto_updateUserAchievement_count, proto::proto_finishU
 
 void PacketManager::Quests::updateUserAchievementCount(unsigned int achievementIndex, unsigned int count,
                                                        ReplyCallback callback) {
+    updateUserAchievementCount(achievementIndex, count, std::move(callback), {});
+}
+
+void PacketManager::Quests::updateUserAchievementCount(unsigned int achievementIndex, unsigned int count,
+                                                       ReplyCallback callback, const std::function<void()>& failed) {
     send(
         kUpdateAchievementCount,
         [achievementIndex, count](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
@@ -47,5 +52,6 @@ void PacketManager::Quests::updateUserAchievementCount(unsigned int achievementI
                 ReplyRewards::apply(reply->rewards());
             }
             if (callback) callback(reply.body());
-        });
+        },
+        failed);
 }

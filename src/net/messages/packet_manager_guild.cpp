@@ -232,7 +232,7 @@ void PacketManager::Guild::readGuildUser(int guildIdx, ReplyCallback callback) {
          });
 }
 
-void PacketManager::Guild::readGuildQuest(ReplyCallback callback) {
+void PacketManager::Guild::readGuildQuest(ReplyCallback callback, const std::function<void()>& failed) {
     sendForUser(kReadGuildQuest, [callback = std::move(callback)](
                                      const VerifiedReply<proto::proto_readGuildQuestReply>& reply) {
         const GuildTables& tables = GameManager::getInstance().guild();
@@ -262,7 +262,7 @@ void PacketManager::Guild::readGuildQuest(ReplyCallback callback) {
             }
         }
         callBack(callback, reply.body());
-    });
+    }, failed);
 }
 
 void PacketManager::Guild::deleteGuildQuest(int questIdx, ReplyCallback callback) {

@@ -19,7 +19,8 @@ public:
     static void readGuildStandByUser(ReplyCallback callback);
     // Empties the matching member list at once; the reply refills it.
     static void readGuildUser(int guildIdx, ReplyCallback callback);
-    static void readGuildQuest(ReplyCallback callback);
+    // `failed` runs instead of the callback when the request was given up or its reply refused.
+    static void readGuildQuest(ReplyCallback callback, const std::function<void()>& failed = {});
     // Both need the main scene and the HUD.
     static void deleteGuildQuest(int questIdx, ReplyCallback callback);
     static void completeGuildQuest(int questIdx, ReplyCallback callback);

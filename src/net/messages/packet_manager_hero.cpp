@@ -218,7 +218,8 @@ void PacketManager::Hero::updateHeroEvolve(unsigned heroId, const ReplyCallback&
         });
 }
 
-void PacketManager::Hero::updateHeroLevel(unsigned heroId, unsigned count, const ReplyCallback& callback) {
+void PacketManager::Hero::updateHeroLevel(unsigned heroId, unsigned count, const ReplyCallback& callback,
+                                          const std::function<void()>& failed) {
     const auto& message = count == 1 ? kHeroLevelOne : kHeroLevelMany;
     send(
         message,
@@ -247,7 +248,8 @@ void PacketManager::Hero::updateHeroLevel(unsigned heroId, unsigned count, const
                 MessageScreens::call(shown.refreshFighterStats);
             }
             callBack(callback, reply.body());
-        });
+        },
+        failed);
 }
 
 void PacketManager::Hero::updateHeroReinforce(unsigned heroId, const ReplyCallback& callback) {
@@ -274,13 +276,16 @@ void PacketManager::Hero::updateHeroReinforce(unsigned heroId, const ReplyCallba
         });
 }
 
-void PacketManager::Hero::readHeroStarAll(const ReplyCallback& callback) {
-    send(kHeroReadStars, {}, [callback](const VerifiedReply<proto::proto_heroStarList>& reply) {
-        if (const auto* stars = reply->stars()) {
-            for (const proto::proto_heroStar* entry : *stars) applyStarEntry(*entry);
-        }
-        callBack(callback, reply.body());
-    });
+void PacketManager::Hero::readHeroStarAll(const ReplyCallback& callback, const std::function<void()>& failed) {
+    send(
+        kHeroReadStars, {},
+        [callback](const VerifiedReply<proto::proto_heroStarList>& reply) {
+            if (const auto* stars = reply->stars()) {
+                for (const proto::proto_heroStar* entry : *stars) applyStarEntry(*entry);
+            }
+            callBack(callback, reply.body());
+        },
+        failed);
 }
 
 void PacketManager::Hero::readPortraitList(const ReplyCallback& callback) {

@@ -26,9 +26,11 @@ public:
     static void setCostumeWearState(int heroId, int costumeIdx, int wearType, const ReplyCallback& callback);
     static void updateHeroEvolve(unsigned heroId, const ReplyCallback& callback);
     // One level-up and several travel on different paths with the same table.
-    static void updateHeroLevel(unsigned heroId, unsigned count, const ReplyCallback& callback);
+    // `failed` runs instead of the callback when the request was given up or its reply refused.
+    static void updateHeroLevel(unsigned heroId, unsigned count, const ReplyCallback& callback,
+                                const std::function<void()>& failed = {});
     static void updateHeroReinforce(unsigned heroId, const ReplyCallback& callback);
-    static void readHeroStarAll(const ReplyCallback& callback);
+    static void readHeroStarAll(const ReplyCallback& callback, const std::function<void()>& failed = {});
     static void readPortraitList(const ReplyCallback& callback);
     static void updateUserPortrait(int portraitId, bool wear, const ReplyCallback& callback);
     static void acquisitionPortrait(int portraitId, const ReplyCallback& callback);

@@ -62,8 +62,9 @@ void applyTrade(const proto::proto_disassembleUserEquipmentReply& reply, const s
     for (const std::uint32_t id : ids) UserInfo::getInstance().subEquip(id);
 }
 
-// Breaks the chosen pieces; `done` gets the last reply (null when nothing was to break), `failed`
-// the reply of a failed request, or null for a request given up or a reply refused.
+// Breaks the chosen pieces; `done` gets the last reply (null when nothing was to break). A request
+// the server turns down ends the run there: the cover comes down and nobody is called back. `failed`
+// runs, with null, for a request given up or a reply refused.
 void tradePieces(Callback done, Callback failed) {
     const std::vector<std::uint32_t> ids = GameManager::GetAutoConversionPiece();
     if (ids.empty()) {
@@ -78,9 +79,9 @@ void tradePieces(Callback done, Callback failed) {
         },
         [ids, done, failed](const VerifiedReply<proto::proto_disassembleUserEquipmentReply>& reply) {
             if (!reply.succeeded()) {
+                MessageScreens::call(PacketManager::screens().hideLoading);
                 if (reply.result() == equipment_replies::kWornPiece)
                     equipment_replies::reportWornPiece(reply->rewards());
-                callItemBack(failed, reply.body());
                 return;
             }
             applyTrade(*reply, ids, true);

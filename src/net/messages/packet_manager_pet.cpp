@@ -154,7 +154,8 @@ void PacketManager::Pet::updateZuvuvorGrade(int zuvuvorIdx, const std::map<int, 
         });
 }
 
-void PacketManager::Pet::levelupZuvuvor(int zuvuvorIdx, int levels, const ReplyCallback& callback) {
+void PacketManager::Pet::levelupZuvuvor(int zuvuvorIdx, int levels, const ReplyCallback& callback,
+                                         const std::function<void()>& failed) {
     send(
         kPetLevelupZuvuvor,
         [zuvuvorIdx, levels](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
@@ -190,7 +191,8 @@ void PacketManager::Pet::levelupZuvuvor(int zuvuvorIdx, int levels, const ReplyC
                     "levelupZuvuvor: creature %d is not the player's; reply not applied", zuvuvorIdx));
             }
             callPetBack(callback, reply.body());
-        });
+        },
+        failed);
 }
 
 void PacketManager::Pet::updateZuvuvorPassiveSkill(int zuvuvorIdx, int slot, int currentType,

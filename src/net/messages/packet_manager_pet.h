@@ -16,7 +16,9 @@ public:
     // Pieces spent per creature, sent in the map's order; a summon spends the creature's own.
     static void updateZuvuvorGrade(int zuvuvorIdx, const std::map<int, int>& pieces,
                                    const ReplyCallback& callback);
-    static void levelupZuvuvor(int zuvuvorIdx, int levels, const ReplyCallback& callback);
+    // `failed` runs instead of the callback when the request was given up or its reply refused.
+    static void levelupZuvuvor(int zuvuvorIdx, int levels, const ReplyCallback& callback,
+                               const std::function<void()>& failed = {});
     // Passive slot 0 or 1, with the type it holds now.
     static void updateZuvuvorPassiveSkill(int zuvuvorIdx, int slot, int currentType,
                                           const ReplyCallback& callback);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "net/messages/packet_manager.h"
@@ -31,4 +32,7 @@ public:
     // without showing them; the reply, a proto_finishUserQuestStepsReply, goes on either way.
     static void updateUserAchievementCount(unsigned int achievementIndex, unsigned int count,
                                            ReplyCallback callback);
+    // The same, with `failed` run instead when the request was given up or its reply refused.
+    static void updateUserAchievementCount(unsigned int achievementIndex, unsigned int count,
+                                           ReplyCallback callback, const std::function<void()>& failed);
 };

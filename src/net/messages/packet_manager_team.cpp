@@ -44,7 +44,10 @@ constexpr Message<proto::proto_updateUserHeroSupportSkill, proto::proto_teamChan
                             .path = "v0/user/hero/updateUserHeroSupportSkill",
                             .result = ResultKind::Int32};
 constexpr Message<proto::proto_updateHeroSlotName, proto::proto_teamChangeResult> kTeamUpdateDeckName{
-    .name = "updateDeckName", .path = "v0/user/hero/slot/updateHeroSlotName", .result = ResultKind::Int32};
+    .name = "updateDeckName",
+    .path = "v0/user/hero/slot/updateHeroSlotName",
+    .result = ResultKind::Int32,
+    .cover = true};
 
 // Contents whose members live outside a saved team.
 constexpr int kTeamGrandArenaFirstHalf = 9;

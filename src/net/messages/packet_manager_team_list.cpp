@@ -23,7 +23,10 @@ constexpr Message<NoBody, proto::proto_userHeroSlotAll> kTeamListReadSlotAll{
 constexpr Message<NoBody, proto::proto_userHeroSlotAll> kTeamListReadAll{
     .name = "readUserHeroSlotAllList", .path = "v0/user/hero/slot/all/list", .method = HttpMethod::Get};
 constexpr Message<NoBody, proto::proto_userContentSlot> kTeamListReadContentDeck{
-    .name = "readContentDeckIdx", .path = "v0/user/hero/contents/slot", .method = HttpMethod::Get};
+    .name = "readContentDeckIdx",
+    .path = "v0/user/hero/contents/slot",
+    .method = HttpMethod::Get,
+    .cover = true};
 constexpr Message<proto::proto_updateUserHeroContentsSlot, proto::proto_unreadReply> kTeamListUpdateContentDeck{
     .name = "updateContentDeckIdx", .path = "v0/user/hero/contents/slot/update"};
 

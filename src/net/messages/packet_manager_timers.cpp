@@ -138,7 +138,8 @@ void PacketManager::Timers::readAllAdsTime(ReplyCallback callback) {
                 });
 }
 
-void PacketManager::Timers::readAdsTime(int resourceTimeType, ReplyCallback callback) {
+void PacketManager::Timers::readAdsTime(int resourceTimeType, ReplyCallback callback,
+                                        const std::function<void()>& failed) {
     const auto type = static_cast<std::uint8_t>(resourceTimeType);
     send(
         kAdsTime,
@@ -148,7 +149,8 @@ void PacketManager::Timers::readAdsTime(int resourceTimeType, ReplyCallback call
         [callback = std::move(callback)](const VerifiedReply<proto::proto_beforeAdsReply>& reply) {
             if (const proto::proto_contentsTimerInfo* timer = reply->timer()) storeContentsTimer(*timer);
             if (callback) callback(reply.body());
-        });
+        },
+        failed);
 }
 
 void PacketManager::Timers::readTutorialInfo(ReplyCallback callback) {

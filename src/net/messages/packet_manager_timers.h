@@ -15,7 +15,9 @@ public:
     // reward, the HUD's offline-hunt popup asks for its reward.
     static void readBackground(ReplyCallback callback, bool withOfflineReward);
     static void readAllAdsTime(ReplyCallback callback);
-    static void readAdsTime(int resourceTimeType, ReplyCallback callback);
+    // `failed` runs instead of the callback when the request was given up or its reply refused.
+    static void readAdsTime(int resourceTimeType, ReplyCallback callback,
+                            const std::function<void()>& failed = {});
     static void readTutorialInfo(ReplyCallback callback);
     // The class-lab passives of the first and the second lab, replacing those held.
     static void readJobSkill(ReplyCallback callback);

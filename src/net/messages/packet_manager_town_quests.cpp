@@ -68,9 +68,12 @@ constexpr Message<proto::proto_finishUserQuest, proto::proto_finishUserQuestRepl
 constexpr Message<NoBody, proto::proto_questCompleteCountReply> kReadClearCount{
     .name = "readUserQuestClearCount", .path = "v0/npc/questCompleteCount", .method = HttpMethod::Get};
 constexpr Message<NoBody, proto::proto_questResetRubyReply> kReadQuestResetPrice{
-    .name = "readQuestResetPrice", .path = "v0/user/quest/resetRuby", .method = HttpMethod::Get};
+    .name = "readQuestResetPrice",
+    .path = "v0/user/quest/resetRuby",
+    .method = HttpMethod::Get,
+    .cover = true};
 constexpr Message<proto::proto_questResetCount, proto::proto_questResetCountReply> kResetQuestCount{
-    .name = "resetQuestCount", .path = "v0/user/quest/resetRuby", .result = ResultKind::Int32};
+    .name = "resetQuestCount", .path = "v0/user/quest/resetRuby", .result = ResultKind::Int32, .cover = true};
 constexpr Message<NoBody, proto::proto_readNpcQuestReply> kReadNpcQuest{
     .name = "readNpcQuest", .path = "v1/npc/questOne", .method = HttpMethod::Get, .needsScene = true};
 constexpr Message<proto::proto_updateNpcQuest, proto::proto_updateNpcQuestReply> kRefreshNpcQuest{
@@ -314,12 +317,15 @@ void PacketManager::TownQuests::finishUserQuest(userQuestFinishType type, bool /
         });
 }
 
-void PacketManager::TownQuests::readUserQuestClearCount(ReplyCallback callback) {
-    sendForUser(kReadClearCount,
-                [callback = std::move(callback)](const VerifiedReply<proto::proto_questCompleteCountReply>& reply) {
-                    UserInfo::getInstance().questClearCount = reply->count();
-                    callBack(callback, reply.body());
-                });
+void PacketManager::TownQuests::readUserQuestClearCount(ReplyCallback callback,
+                                                       const std::function<void()>& failed) {
+    sendForUser(
+        kReadClearCount,
+        [callback = std::move(callback)](const VerifiedReply<proto::proto_questCompleteCountReply>& reply) {
+            UserInfo::getInstance().questClearCount = reply->count();
+            callBack(callback, reply.body());
+        },
+        failed);
 }
 
 void PacketManager::TownQuests::readQuestResetPrice(PriceCallback callback) {

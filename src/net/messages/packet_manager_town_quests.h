@@ -33,7 +33,8 @@ public:
     // server's code when refused, `kNotFinished` for a quest not in the list or a reply lost or unreadable.
     static void finishUserQuest(userQuestFinishType type, bool fromMission, unsigned int town, unsigned int npc,
                                 unsigned int quest, FinishCallback callback);
-    static void readUserQuestClearCount(ReplyCallback callback);
+    // `failed` runs instead of the callback when the request was given up or its reply refused.
+    static void readUserQuestClearCount(ReplyCallback callback, const std::function<void()>& failed = {});
     // The gem price of one raise of today's clear limit.
     using PriceCallback = std::function<void(std::uint32_t price)>;
     static void readQuestResetPrice(PriceCallback callback);

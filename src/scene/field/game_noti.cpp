@@ -75,6 +75,11 @@ void GameNoti::SetGradeStars(StarsFactory factory, StarsDrawer drawer) {
     notiStarsDrawer = drawer;
 }
 
+void GameNoti::ListHooks(HookSlots& into) {
+    addHookSlot(into, "GameNoti", "starsFactory", notiStarsFactory);
+    addHookSlot(into, "GameNoti", "starsDrawer", notiStarsDrawer);
+}
+
 GameNoti* GameNoti::create() { return initialisedNode(new GameNoti); }
 
 bool GameNoti::init() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "toolkit/hook_slots.h"
 #include <deque>
 #include <string>
 
@@ -41,6 +42,7 @@ public:
     using StarsFactory = platform::Node* (*)();
     using StarsDrawer = void (*)(platform::Node* stars, int grade);
     static void SetGradeStars(StarsFactory factory, StarsDrawer drawer);
+    static void ListHooks(HookSlots& into);
 
     static GameNoti* create();
     bool init() override;

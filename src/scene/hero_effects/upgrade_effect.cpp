@@ -61,6 +61,13 @@ void UpgradeEffect::SetHeroScreens(Redraw redraw) { heroScreensRedraw = redraw; 
 void UpgradeEffect::SetPetScreens(Redraw redraw) { petScreensRedraw = redraw; }
 void UpgradeEffect::SetEquipScreens(Redraw redraw) { equipScreensRedraw = redraw; }
 
+void UpgradeEffect::ListHooks(HookSlots& into) {
+    ListPartHooks(into);
+    addHookSlot(into, "UpgradeEffect", "heroScreens", heroScreensRedraw);
+    addHookSlot(into, "UpgradeEffect", "petScreens", petScreensRedraw);
+    addHookSlot(into, "UpgradeEffect", "equipScreens", equipScreensRedraw);
+}
+
 platform::Node* UpgradeEffect::getResultNode() const { return closeButton; }
 
 void UpgradeEffect::play(TYPE shown, Callback callback) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "toolkit/hook_slots.h"
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -70,6 +71,9 @@ public:
     static void SetHeroScreens(Redraw redraw);
     static void SetPetScreens(Redraw redraw);
     static void SetEquipScreens(Redraw redraw);
+    // The parts and the three redraws, by name.
+    static void ListHooks(HookSlots& into);
+    static void ListPartHooks(HookSlots& into);
 
     static UpgradeEffect* create();
     bool init() override;

@@ -72,6 +72,14 @@ const UpgradeEffect::Parts& parts() { return upgradeParts; }
 
 void UpgradeEffect::SetParts(const Parts& parts) { upgradeParts = parts; }
 
+void UpgradeEffect::ListPartHooks(HookSlots& into) {
+    addHookSlot(into, "UpgradeEffect", "parts.makeItemCell", upgradeParts.makeItemCell);
+    addHookSlot(into, "UpgradeEffect", "parts.showEquip", upgradeParts.showEquip);
+    addHookSlot(into, "UpgradeEffect", "parts.makeGradeStars", upgradeParts.makeGradeStars);
+    addHookSlot(into, "UpgradeEffect", "parts.drawGradeStars", upgradeParts.drawGradeStars);
+}
+static_assert(sizeof(UpgradeEffect::Parts) == 4 * sizeof(void (*)()), "a part is missing from ListPartHooks");
+
 UpgradeEffect* UpgradeEffect::create() { return initialisedNode(new UpgradeEffect); }
 
 bool UpgradeEffect::init() {

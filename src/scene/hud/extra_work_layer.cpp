@@ -89,6 +89,10 @@ ExtraWorkLayer::RewardPopupOpener ExtraWorkLayer::SetRewardPopupOpener(RewardPop
     return std::exchange(extraWorkRewardOpener(), opener);
 }
 
+void ExtraWorkLayer::ListHooks(HookSlots& into) {
+    addHookSlot(into, "ExtraWorkLayer", "rewardPopupOpener", extraWorkRewardOpener());
+}
+
 ExtraWorkLayer* ExtraWorkLayer::create() { return initialisedNode(new ExtraWorkLayer); }
 
 bool ExtraWorkLayer::init() {

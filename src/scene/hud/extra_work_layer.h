@@ -1,4 +1,5 @@
 #pragma once
+#include "toolkit/hook_slots.h"
 #include <functional>
 #include <vector>
 
@@ -61,6 +62,7 @@ public:
     // callback once the reward is collected. Registered once at start; returns the one before.
     using RewardPopupOpener = void (*)(std::function<void()> collected);
     static RewardPopupOpener SetRewardPopupOpener(RewardPopupOpener opener);
+    static void ListHooks(HookSlots& into);
 
     ZubNode::ZubSpriteButton* getAdButton() const { return adButton; }
     platform::Sprite* getAdIcon() const { return adIcon; }

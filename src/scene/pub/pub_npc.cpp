@@ -145,6 +145,8 @@ PubNPC::ScreenOpener PubNPC::SetScreenOpener(ScreenOpener opener) {
     return std::exchange(pubNpcScreenOpener(), std::move(opener));
 }
 
+void PubNPC::ListHooks(HookSlots& into) { addHookSlot(into, "PubNPC", "screenOpener", pubNpcScreenOpener()); }
+
 bool PubNPC::init() {
     if (!Node::init()) return false;
     setContentSize(platform::Size(80.0f, 100.0f));

@@ -1,4 +1,5 @@
 #pragma once
+#include "toolkit/hook_slots.h"
 #include <functional>
 
 #include "platform/scene/node.h"
@@ -61,6 +62,7 @@ public:
     // screens' layer. Returns the opener it replaced.
     using ScreenOpener = std::function<void(int npcType, const char* lastReply)>;
     static ScreenOpener SetScreenOpener(ScreenOpener opener);
+    static void ListHooks(HookSlots& into);
 
     void showPointer();
     void hidePointer();

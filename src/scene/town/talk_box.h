@@ -1,4 +1,5 @@
 #pragma once
+#include "toolkit/hook_slots.h"
 #include <string>
 
 #include "platform/scene/node.h"
@@ -78,6 +79,7 @@ public:
     static constexpr int kTestFieldEntranceType = 10;
     using TestFieldOpener = void (*)();
     static TestFieldOpener SetTestFieldOpener(TestFieldOpener opener);
+    static void ListHooks(HookSlots& into);
     void onClick();
     // Touch-down on the tap area: the joystick is put away so the press does not also walk.
     void cbButton();

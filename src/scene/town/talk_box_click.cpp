@@ -59,6 +59,8 @@ TalkBox::TestFieldOpener TalkBox::SetTestFieldOpener(TestFieldOpener opener) {
     return std::exchange(testFieldOpener, opener);
 }
 
+void TalkBox::ListHooks(HookSlots& into) { addHookSlot(into, "TalkBox", "testFieldOpener", testFieldOpener); }
+
 void TalkBox::cbButton() { hideTalkBoxJoystick(); }
 
 void TalkBox::onClick() {

@@ -51,6 +51,12 @@ namespace town_facility {
 
 Openers SetOpeners(Openers openers) { return std::exchange(townFacilityOpeners(), openers); }
 
+void ListHooks(HookSlots& into) {
+    Openers& openers = townFacilityOpeners();
+    addHookSlot(into, "town_facility", "exchange", openers.exchange);
+    addHookSlot(into, "town_facility", "worldMap", openers.worldMap);
+}
+
 int lockOfNpcType(int npcType) {
     if (npcType < 1 || npcType > static_cast<int>(kTownLockOfNpcType.size())) return 0;
     return kTownLockOfNpcType[static_cast<std::size_t>(npcType - 1)];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/hook_slots.h"
+
 class InfoNpc;
 
 // The town's one road from an NPC to its facility: the quest board, the shops, the exchange, the
@@ -15,6 +17,7 @@ struct Openers {
 };
 // Returns the openers set before.
 Openers SetOpeners(Openers openers);
+void ListHooks(HookSlots& into);
 
 // The content lock an NPC's tap must pass for its type; 0 when none.
 int lockOfNpcType(int npcType);

@@ -204,8 +204,7 @@ void AccountLinking::onMembership(const PacketManager::Account::Servers& servers
     panel->setVisible(true);
     showLinkReward();
     titleLabel->setString(Language::Lang("common_1017"));
-    // The login the check asked about: the player reads which account now stands alone here.
-    messageLabel->setString(ZubUtils::format(Language::Lang("common_2429").c_str(), UserInfo::getInstance().getUserId()));
+    messageLabel->setString(ZubUtils::format(Language::Lang("common_2429").c_str(), kitName()));
     setAction("CLOSE", "common_1733");
 }
 

@@ -127,13 +127,13 @@ void SelectServerCell::onClick_selectBtn(platform::Ref*) {
     const bool current = data.server == linkedCurrentServer();
     UserInfo& user = UserInfo::getInstance();
     if (current && data.isMember == 0 && !user.getPrevGuestId().empty()) {
-        PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-        // The cell may be gone when the link answers; a retained copy keeps it.
+        // The cell may be gone when the link answers; a retained copy keeps it until the request
+        // ends either way. The message's loading cover comes down on every outcome.
         retain();
         PacketManager::Account::accountLinking(
-            user.getPrevGuestId(), static_cast<std::uint32_t>(data.server), [this](const char* reply) {
+            user.getPrevGuestId(), static_cast<std::uint32_t>(data.server),
+            [this](const char* reply) {
                 PopupManager& popups = *PopupManager::getInstance();
-                popups.hideLoadingPopup(false);
                 const auto* standing = flatbuffers::GetRoot<flatbuffers::Table>(reply);
                 const int code = standing->GetField<std::int8_t>(4, 0);
                 if (code != kLinkedLinkSucceeded) {
@@ -148,7 +148,8 @@ void SelectServerCell::onClick_selectBtn(platform::Ref*) {
                                                      selectedServer(false);
                                                      release();
                                                  });
-            });
+            },
+            [this] { release(); });
         return;
     }
     if (!current) Global::Instance()->Web()->SetHeaderServer(static_cast<std::uint32_t>(data.server));

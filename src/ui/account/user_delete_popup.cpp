@@ -191,23 +191,23 @@ void UserDeletePopup::onClick_DeleteBtn(platform::Ref*) {
     SoundManager::SoundEffectStart(kDeleteClickSound);
     // The button stays enabled while the text changes unfinished; the word itself decides.
     if (confirmTextField->getText() != kConfirmWord) return;
-    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    // Held until the request ends either way; the message's loading cover comes down on every outcome.
     retain();
-    PacketManager::Account::accountDelete([this](const char* reply) {
-        onDeletedUserAccount(reply);
-        release();
-    });
+    PacketManager::Account::accountDelete(
+        [this](const char* reply) {
+            onDeletedUserAccount(reply);
+            release();
+        },
+        [this] { release(); });
 }
 
 void UserDeletePopup::onDeletedUserAccount(const char* reply) {
-    PopupManager& popups = *PopupManager::getInstance();
-    popups.hideLoadingPopup(false);
-    // Verified by the frame before it reached here.
+    // The loading cover is already down. Verified by the frame before it reached here.
     const int result = reply != nullptr ? flatbuffers::GetRoot<proto::proto_accountDeleteReply>(reply)->result() : 0;
     if (result == kDeleteSucceeded) {
         // The kit's answer replaces the scene; the popup stays until then.
         MessageScreens::call(PacketManager::screens().kitDeleteOut);
         return;
     }
-    popups.showToastPopup(ResultTexts::codeText(result));
+    PopupManager::getInstance()->showToastPopup(ResultTexts::codeText(result));
 }

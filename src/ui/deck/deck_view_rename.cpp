@@ -4,6 +4,7 @@
 #include <string>
 
 #include "net/messages/packet_manager_team.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "state/deck_info.h"
 #include "state/user_info.h"
@@ -47,17 +48,16 @@ void DeckView::renameDeck(int deckIdx, const std::string& text) {
         popups.showToastPopup(refused);
         return;
     }
-    popups.showLoadingPopup(false, 0.0f);
-    retain();
-    PacketManager::Team::updateDeckName(deckIdx, text, [this, deckIdx, text](const char* reply) {
-        onDeckRenamed(deckIdx, text, reply);
-        release();
+    // The message raises and lowers the cover; the callback holds the view, so that a rename
+    // without an answer frees it too.
+    const platform::RefPtr<DeckView> self(this);
+    PacketManager::Team::updateDeckName(deckIdx, text, [self, deckIdx, text](const char* reply) {
+        self->onDeckRenamed(deckIdx, text, reply);
     });
 }
 
 void DeckView::onDeckRenamed(int deckIdx, const std::string& text, const char* reply) {
     PopupManager& popups = *PopupManager::getInstance();
-    popups.hideLoadingPopup(false);
     // The message verified the reply; no reply at all reads as code 0.
     const int result = reply != nullptr ? flatbuffers::GetRoot<proto::proto_teamChangeResult>(reply)->result() : 0;
     if (result == kDeckNameRefused) {

@@ -1,6 +1,7 @@
 #include "data/characters/info_character.h"
 #include "data/characters/info_pet.h"
 #include "net/messages/packet_manager_hero.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
@@ -79,12 +80,14 @@ void DeckView::onClick_GradePointBtn(ZubNode::ZubButtonItem*) {
         return;
     }
     PopupManager::getInstance()->showLoadingPopup(false, 0);
-    retain();
-    PacketManager::Hero::readHeroStarAll([this](const char*) {
-        PopupManager::getInstance()->hideLoadingPopup(false);
-        redrawGradePointOfUnits();
-        release();
-    });
+    // Held by both callbacks, so that a read without an answer frees it too.
+    const platform::RefPtr<DeckView> self(this);
+    PacketManager::Hero::readHeroStarAll(
+        [self](const char*) {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            self->redrawGradePointOfUnits();
+        },
+        [self] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
 
 void DeckView::onClick_CellInScrollView(CellUnit* cell) {

@@ -98,6 +98,8 @@ DiePopupView::ShopTabOpener DiePopupView::SetShopTabOpener(ShopTabOpener opener)
     return std::exchange(dieShopTabOpener, opener);
 }
 
+void DiePopupView::ListHooks(HookSlots& into) { addHookSlot(into, "DiePopupView", "shopTabOpener", dieShopTabOpener); }
+
 void DiePopupView::openShopTab(int tab) {
     if (dieShopTabOpener != nullptr) dieShopTabOpener(tab);
 }

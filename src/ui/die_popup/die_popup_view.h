@@ -1,4 +1,5 @@
 #pragma once
+#include "toolkit/hook_slots.h"
 #include <array>
 #include <string>
 
@@ -60,6 +61,7 @@ public:
     // The shop tab lives above the screens: its layer sets what selects and draws one of its tabs.
     using ShopTabOpener = void (*)(int tab);
     static ShopTabOpener SetShopTabOpener(ShopTabOpener opener);
+    static void ListHooks(HookSlots& into);
     static void openShopTab(int tab);
 
     // The HUD's defeat popup when it is this one.

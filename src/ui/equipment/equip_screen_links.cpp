@@ -5,17 +5,17 @@ EquipScreenLinks& EquipScreenLinks::get() {
     return links;
 }
 
-void EquipScreenLinks::listHooks(HookSlots& into) const {
-    const auto add = [&into](const char* entry, bool installed) { addHookSlot(into, "EquipScreenLinks", entry, installed); };
-    add("unitPopupVisible", static_cast<bool>(unitPopupVisible));
-    add("unitRedrawTopInfo", static_cast<bool>(unitRedrawTopInfo));
-    add("unitRedrawEquipmentTab", static_cast<bool>(unitRedrawEquipmentTab));
-    add("unitRedrawTab", static_cast<bool>(unitRedrawTab));
-    add("showEquipPicker", static_cast<bool>(showEquipPicker));
-    add("equipPickerVisible", static_cast<bool>(equipPickerVisible));
-    add("hideEquipPicker", static_cast<bool>(hideEquipPicker));
-    add("showTranscendence", static_cast<bool>(showTranscendence));
-    add("showEquipDropMap", static_cast<bool>(showEquipDropMap));
+void EquipScreenLinks::listHooks(HookSlots& into) {
+    const auto add = [&into](const char* entry, auto& slot) { addHookSlot(into, "EquipScreenLinks", entry, slot); };
+    add("unitPopupVisible", unitPopupVisible);
+    add("unitRedrawTopInfo", unitRedrawTopInfo);
+    add("unitRedrawEquipmentTab", unitRedrawEquipmentTab);
+    add("unitRedrawTab", unitRedrawTab);
+    add("showEquipPicker", showEquipPicker);
+    add("equipPickerVisible", equipPickerVisible);
+    add("hideEquipPicker", hideEquipPicker);
+    add("showTranscendence", showTranscendence);
+    add("showEquipDropMap", showEquipDropMap);
 }
 
 // Every entry is listed above; a new one must be too.

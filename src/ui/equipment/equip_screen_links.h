@@ -25,5 +25,5 @@ struct EquipScreenLinks {
     std::function<void(InfoEquip* piece)> showEquipDropMap;
 
     static EquipScreenLinks& get();
-    void listHooks(HookSlots& into) const;
+    void listHooks(HookSlots& into);
 };

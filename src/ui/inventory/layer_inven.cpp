@@ -69,6 +69,8 @@ LayerInven::EquipPopupOpener& LayerInven::equipPopupOpener() {
 
 void LayerInven::SetEquipPopupOpener(EquipPopupOpener opener) { equipPopupOpener() = std::move(opener); }
 
+void LayerInven::ListHooks(HookSlots& into) { addHookSlot(into, "LayerInven", "equipPopupOpener", equipPopupOpener()); }
+
 LayerInven* LayerInven::create() {
     auto* layer = new (std::nothrow) LayerInven;
     if (!layer) return nullptr;

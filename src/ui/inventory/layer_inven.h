@@ -1,4 +1,5 @@
 #pragma once
+#include "toolkit/hook_slots.h"
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -49,6 +50,7 @@ public:
     // Unset, a tap in browse mode only clears the piece's mark.
     using EquipPopupOpener = std::function<void(InfoEquip* piece, int slotType)>;
     static void SetEquipPopupOpener(EquipPopupOpener opener);
+    static void ListHooks(HookSlots& into);
 
     bool init() override;
     void showMenuLayer() override;

@@ -108,6 +108,19 @@ void callTarget(const Fn& fn, const char* name, Args&&... args) {
 
 void CellNeedMaterial::SetTargets(Targets set) { targets() = std::move(set); }
 
+void CellNeedMaterial::ListHooks(HookSlots& into) {
+    Targets& held = targets();
+    const auto add = [&into](const char* entry, auto& slot) { addHookSlot(into, "CellNeedMaterial", entry, slot); };
+    add("dungeonJoin", held.dungeonJoin);
+    add("dungeonTower", held.dungeonTower);
+    add("multiShop", held.multiShop);
+    add("integrateShop", held.integrateShop);
+    add("townList", held.townList);
+    add("eventList", held.eventList);
+    add("shopTab", held.shopTab);
+    static_assert(sizeof(Targets) == 7 * sizeof(std::function<void()>), "a target is missing above");
+}
+
 CellNeedMaterial::Targets& CellNeedMaterial::targets() {
     static Targets held;
     return held;

@@ -1,4 +1,5 @@
 #pragma once
+#include "toolkit/hook_slots.h"
 #include <functional>
 #include <string>
 
@@ -43,6 +44,7 @@ public:
     };
     static void SetTargets(Targets targets);
     static Targets& targets();
+    static void ListHooks(HookSlots& into);
 
     static CellNeedMaterial* create();
     bool init() override;

@@ -113,12 +113,15 @@ void FBLikepopup::onClick_Btn(platform::Ref* sender) {
         hidePopup();
     } else if (name == "LIKE") {
         StorePrompts::openStorePage();
-        // Open until the reply: the reply closes it, whatever its result.
+        // Open until the request ends: the reply closes it whatever its result, and so does a
+        // request given up or a reply refused.
         retain();
-        PacketManager::Quests::updateUserAchievementCount(StorePrompts::kCommunityAchievement, 1, [this](const char*) {
+        const auto close = [this] {
             hidePopup();
             release();
-        });
+        };
+        PacketManager::Quests::updateUserAchievementCount(
+            StorePrompts::kCommunityAchievement, 1, [close](const char*) { close(); }, close);
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "toolkit/hook_slots.h"
 #include <functional>
 #include <optional>
 #include <string>
@@ -159,6 +160,7 @@ public:
     };
     static void SetOpeners(Openers openers);
     static Openers& openers();
+    static void ListHooks(HookSlots& into);
 
 protected:
     ResourcePopup() = default;

@@ -65,6 +65,17 @@ ResourcePopup::Openers& ResourcePopup::openers() {
 
 void ResourcePopup::SetOpeners(Openers set) { openers() = std::move(set); }
 
+void ResourcePopup::ListHooks(HookSlots& into) {
+    Openers& held = openers();
+    const auto add = [&into](const char* entry, auto& slot) { addHookSlot(into, "ResourcePopup", entry, slot); };
+    add("worldMap", held.worldMap);
+    add("todoList", held.todoList);
+    add("heroPicker", held.heroPicker);
+    add("hideHeroPicker", held.hideHeroPicker);
+    add("boxOpening", held.boxOpening);
+    static_assert(sizeof(Openers) == 5 * sizeof(std::function<void()>), "an opener is missing above");
+}
+
 void ResourcePopup::onClick_Btn(ZubNode::ZubButtonItem* sender) {
     SoundManager::SoundEffectStart(kItemButtonSound);
     const std::string name = senderName(sender);

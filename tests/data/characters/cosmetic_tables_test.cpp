@@ -117,6 +117,8 @@ TEST_F(CosmeticTableTest, CostumeOptionValueSumsTheSlotsOfTheKind) {
     EXPECT_FLOAT_EQ(characters.GetCharacterCostume(2)->getOptionValue(113, 2), 16.0f);
 }
 
+// The level stays the player's through a refresh rather than going back to 1, which would drop an
+// owned costume's bonuses until the next login.
 TEST_F(CosmeticTableTest, ARefreshKeepsWhatThePlayerHoldsOfACostume) {
     ASSERT_TRUE(load(false, rowJson(rows::costume(1, 101), {})));
     InfoCostume* costume = characters.GetCharacterCostume(1);

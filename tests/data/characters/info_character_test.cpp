@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/characters/character_rows.h"
 #include "data/characters/info_monster.h"
 #include "data/characters/info_pet.h"
 #include "data/characters/info_unit.h"
@@ -175,6 +176,43 @@ TEST_F(InfoCharacterTest, SkillConditionIsTheStepOfTheNextLevel) {
     InfoPet pet;
     pet.setTableData(values(E_CHARACTER_TYPE::PET));
     EXPECT_EQ(pet.getSkillCondition(1), 0);
+}
+
+// An artifact of level 30 adds its third unique value to every skill of the hero; the next
+// level's step is still the one the evolution has not reached.
+TEST_F(InfoCharacterTest, ArtifactOfLevelThirtyRaisesEverySkill) {
+    ASSERT_TRUE(loadInto("character_artifact",
+                         loader_test::rowJson(character_rows::artifact(7, 30), {{"unique_value3", "1"}})));
+    InfoUnit hero;
+    hero.setTableData(values(E_CHARACTER_TYPE::HERO));
+    hero.setEvolution(0);
+    struct Case {
+        int artifactLevel;
+        int evolution;
+        std::vector<int> levels;  // slots 1..5
+        int condition1;
+    };
+    const Case cases[] = {
+        {29, 0, {0, 0, 0, 0, 0}, 1},
+        {30, 0, {1, 1, 1, 1, 1}, 1},
+        {30, 9, {3, 3, 3, 3, 3}, 10},
+        {30, 25, {7, 7, 7, 7, 7}, 21},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "artifact " << c.artifactLevel << ", evolution " << c.evolution);
+        hero.setArtifactLevel(c.artifactLevel);
+        hero.setEvolution(c.evolution);
+        std::vector<int> levels;
+        for (int slot = 1; slot <= 5; ++slot) levels.push_back(hero.getSkillLevel(slot));
+        EXPECT_EQ(levels, c.levels);
+        EXPECT_EQ(hero.getSkillCondition(1), c.condition1);
+    }
+    EXPECT_TRUE(hero.isMaxSkillLevel(1));
+
+    // Only heroes have an artifact.
+    InfoMonster monster;
+    monster.setTableData(values(E_CHARACTER_TYPE::MONSTER));
+    EXPECT_EQ(monster.getSkillLevel(1), 1);
 }
 
 TEST_F(InfoCharacterTest, CreatureAndPetSkillLevels) {

@@ -146,6 +146,21 @@ TEST_F(DungeonDefensePatternTableTest, SpawnsAreNumberedPerPatternAcrossWaves) {
     EXPECT_EQ(tables.GetDungeonDefensePatternInfo(2, 1, 1), first);
 }
 
+// A refresh finds a spawn by pattern, wave and number: a row whose wave changed is a new spawn.
+TEST_F(DungeonDefensePatternTableTest, RefreshFindsTheSpawnByPatternWaveAndNumber) {
+    ASSERT_TRUE(pass(true, dungeon_rows::rows({dungeon_rows::defensePatternColumns(2, 1),
+                                               dungeon_rows::defensePatternColumns(2, 2)})));
+    DungeonTables& tables = manager.dungeons();
+    InfoDungeonDefensePattern* second = tables.GetDungeonDefensePatternInfo(2, 2, 2);
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(pass(false, dungeon_rows::rows({dungeon_rows::defensePatternColumns(2, 1),
+                                                dungeon_rows::defensePatternColumns(2, 3)})));
+    EXPECT_EQ(numbers(), (std::vector<int>{1, 2, 2}));
+    EXPECT_EQ(tables.GetDungeonDefensePatternInfo(2, 2, 2), second);
+    ASSERT_NE(tables.GetDungeonDefensePatternInfo(2, 3, 2), nullptr);
+    EXPECT_NE(tables.GetDungeonDefensePatternInfo(2, 3, 2), second);
+}
+
 TEST_F(DungeonDefensePatternTableTest, MonsterSlotOutsideTheDaysFiveIsRejected) {
     for (const int mon : {0, 6, -1}) {
         SCOPED_TRACE(mon);

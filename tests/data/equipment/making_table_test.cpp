@@ -133,6 +133,14 @@ TEST_F(MakingLoaderTest, ExpMayBeAbsentButMaterialsMustBePresent) {
     EXPECT_EQ(tables.GetMakingEquipUpgrade().size(), 0u);
 }
 
+// Materials are read material by material, so of two faults the one of the lower number is named.
+TEST(MakingRows, MaterialsAreReadMaterialByMaterial) {
+    loader_kit::expectFirstFaultNamed({
+        {"making", makingColumns(3, 604), {"mtype2", "mcnt1"}, "mcnt1"},
+        {"equipment_upgrade", upgradeColumns(7, 6), {"midx3", "mtype4"}, "midx3"},
+    });
+}
+
 TEST_F(MakingLoaderTest, LookupsByResultAndFirstMaterial) {
     ASSERT_TRUE(load(false, loader_test::rowJson(makingColumns(2, 601, 201), {})));
     ASSERT_TRUE(load(false, loader_test::rowJson(makingColumns(2, 601, 202), {})));

@@ -176,6 +176,16 @@ TEST(GuildSkillRules, ValueAndPriceByLevel) {
     }
 }
 
+// Rewards and bans are read pair by pair, so of two faults the one of the lower number is named.
+TEST(GuildRows, NumberedColumnsAreReadNumberByNumber) {
+    loader_kit::expectFirstFaultNamed({
+        {"guild_quest", questColumns(3), {"reward2_type", "reward1_cnt"}, "reward1_cnt"},
+        {"guild_raid_start", raidLevelColumns(2, 5000), {"r_type2", "r_cnt1"}, "r_cnt1"},
+        {"guild_raid_reward", raidRewardColumns(1, 2), {"r_type8", "r_idx7"}, "r_idx7"},
+        {"guild_ban", banColumns(4, 10), {"ban_type3", "ban_idx2"}, "ban_idx2"},
+    });
+}
+
 class GuildRowsTest : public ::testing::Test {
 protected:
     void SetUp() override {

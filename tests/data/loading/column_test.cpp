@@ -236,6 +236,18 @@ TEST_F(ColumnTest, LedFamilyGoesAsFarAsItsLead) {
     // A member the lead opens must be there.
     EXPECT_FALSE(read(R"({"t1": 1, "t2": 1, "m1": 5})", led));
     EXPECT_EQ(manager.getLoadErrorMessage(), "[m2] is Not Found, version 77");
+
+    // Read member by member, the families still end at the lead's first gap, and a member the
+    // lead opens is asked for before the next number's lead.
+    const std::vector<Column<Slots>> byNumber = interleaved<Slots>({
+        columnFamilyLedBy<&Slots::setSlot>("t%d", "t%d", 1, 4),
+        columnFamilyLedBy<&Slots::setSlot>("m%d", "t%d", 1, 4),
+    });
+    slots = read(R"({"t1": 1, "m1": 5, "t2": 1, "m2": 6, "t4": 1, "m4": "never read"})", byNumber);
+    ASSERT_TRUE(slots);
+    EXPECT_EQ(slots->slots, (std::array<int, 4>{5, 6, -1, -1}));
+    EXPECT_FALSE(read(R"({"t1": 1, "t2": null})", byNumber));
+    EXPECT_EQ(manager.getLoadErrorMessage(), "[m1] is Not Found, version 77");
 }
 
 TEST_F(ColumnTest, BoundedValuesOutsideTheirRangeRejectTheRow) {

@@ -105,6 +105,8 @@ protected:
     SeasonPassLoaderTest() : TableTest("seasonpass_mission") {}
 };
 
+// A refresh keeps the progress the pass replies wrote rather than clearing it: the player's values
+// in a record go only with a full load.
 TEST_F(SeasonPassLoaderTest, RefreshRewritesTheStepAndKeepsTheProgressMade) {
     ASSERT_TRUE(
         pass(true, "[" + rowJson(passColumns(1, 1), {}) + "," + rowJson(passColumns(1, 2), {}) + "]"));

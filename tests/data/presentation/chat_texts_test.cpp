@@ -104,7 +104,8 @@ TEST_F(ChatTextsTest, BroadcastsFillTheirFormatInTheirOwnOrder) {
         {R"({"type":16,"arg1":"Mira","arg2":32})", "16:Mira|item_32", 0},
         {R"({"type":16,"arg1":"Mira","arg2":999})", "ERROR Type 16, 999", 0},
         {R"({"type":17,"arg1":"Mira","arg4":31})", "17:Mira|item_31", 0},
-        {R"({"type":17,"arg1":"Mira","arg4":30})", "", 0},
+        // An item that does not exist leaves its name empty in the sentence.
+        {R"({"type":17,"arg1":"Mira","arg4":30})", "17:Mira|", 0},
         // Only the low eight bits choose the row.
         {R"({"type":270,"arg1":"Mira"})", "14:Mira|0", 0},
         {R"({"type":0})", "", 0},

@@ -136,6 +136,16 @@ TEST(QuestLoaderKit, LevelRewardRowListsItsFourRewards) {
     });
 }
 
+// Rewards are read reward by reward, so of two faults the one of the lower number is named.
+TEST(QuestRows, RewardsAreReadRewardByReward) {
+    loader_kit::expectFirstFaultNamed({
+        {"quest_normal", quest_rows::questNormal(101, 1, 1), {"reward2_type", "reward1_count"}, "reward1_count"},
+        {"quest_daily", quest_rows::questDaily(5, 0, 3), {"reward4_type", "reward3_idx"}, "reward3_idx"},
+        {"achievement", quest_rows::achievement(5, 3), {"reward2_type", "reward1_count"}, "reward1_count"},
+        {"event_level_reward", quest_rows::levelReward(4), {"reward3_type", "reward2_cnt"}, "reward2_cnt"},
+    });
+}
+
 class QuestDailyLoaderTest : public loader_kit::TableTest {
 protected:
     QuestDailyLoaderTest() : TableTest("quest_daily") {}

@@ -186,6 +186,16 @@ TEST_F(ArenaLoaderTest, TheLowestKindIsKeptAsNoKindInsteadOfOverflowing) {
     EXPECT_EQ(rankings().GetArenaInfo().records().front()->getScore(), 7);
 }
 
+// Reward families are read reward by reward: of two faults, the one of the lower number is named.
+TEST(RankingRows, RewardFamiliesAreReadNumberByNumber) {
+    loader_kit::expectFirstFaultNamed({
+        {"arena", arenaColumns(3, 1), {"c_reward_type2", "s_reward_count1"}, "s_reward_count1"},
+        {"season_rank_reward", seasonColumns(2, 1, 5), {"reward_type3", "reward_count2"}, "reward_count2"},
+        {"dungeon_lab_rank_reward", labColumns(7, 1, 5), {"reward_idx6", "reward_count5"}, "reward_count5"},
+        {"event_boss_raid", bossRaidColumns(3), {"reward_type2", "reward_idx1"}, "reward_idx1"},
+    });
+}
+
 TEST(ArenaLocation, CellsArePlacedColumnByColumn) {
     struct Case {
         float height;

@@ -105,6 +105,14 @@ TEST_F(TownShopTableTest, MissingSiblingOfAnOpenSlotRejectsTheRow) {
     EXPECT_TRUE(world.GetNpcShopListInfo().empty());
 }
 
+// A shop row is read slot by slot: of two faults, the one of the earlier slot is named.
+TEST(TownShopRows, SlotsAreReadSlotBySlot) {
+    loader_kit::expectFirstFaultNamed({
+        {"town_shop", npcShopColumns(12, 3, 3), {"i_idx2", "i_per1"}, "i_per1"},
+        {"town_total_shop", totalShopColumns(1, 3), {"i_count2", "i_price1"}, "i_price1"},
+    });
+}
+
 TEST_F(TownShopTableTest, TotalShopsArePricedByTheirKind) {
     GameManager::SetSettingValue(E_SETTING::UNLUCKY_EVENT_ITEM, 611.7f);
     const struct {

@@ -227,6 +227,28 @@ TEST_F(DungeonContentPopupTest, ARefusedOrDroppedPaidEntryLowersTheCoverAndLeave
     EXPECT_EQ(joins(), std::vector<std::string>{"dungeonJoin"});
 }
 
+TEST_F(DungeonContentPopupTest, ARefusedOrDroppedTeamReadLowersTheCoverAndTheNextOpeningShowsThePopup) {
+    const std::string path = "/v0/user/hero/contents/slot/" + std::to_string(kUser) + "/" + std::to_string(kDungeon);
+    const std::string deck = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_userContentSlot(fbb, static_cast<std::uint8_t>(kDungeon), 1);
+    });
+    DungeonContentPopup* entry = DungeonContentPopup::create();
+    GameSceneUI::getInstance()->addMenuPopup(entry);
+    std::size_t sent = 0;
+    for (const support::UnansweredReply& c : support::unansweredReplies(deck)) {
+        server.route("GET", path, c.reply);
+        entry->showPopup(ContentDeckPopup::DeckChanged{});
+        awaitRequests(path, ++sent);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup()) << c.outcome;
+        EXPECT_FALSE(entry->isVisible()) << c.outcome;
+    }
+    answerDeckIdx(kDungeon, 1);
+    entry->showPopup(ContentDeckPopup::DeckChanged{});
+    awaitRequests(path, ++sent);
+    awaitReply();
+    EXPECT_TRUE(entry->isVisible());
+}
+
 TEST_F(DungeonContentPopupTest, FreeStartCountsAgainstTheDungeonsOwnLimit) {
     struct Case {
         const char* name;
@@ -314,6 +336,28 @@ TEST_F(DungeonContentPopupTest, OnlyAWatchedVideoIsReportedAndEntersAfterTheWait
         EXPECT_EQ(paidEntries(), (std::vector<std::pair<unsigned int, bool>>{{5, true}}));
         EXPECT_EQ(joins(), std::vector<std::string>{"dungeonJoin"});
     }
+}
+
+TEST_F(DungeonContentPopupTest, ARefusedOrDroppedAdvertTimeReadLowersTheCoverAndTheNextTapReadsAgain) {
+    user().setTimer(30, 0, 0, 1);
+    openDungeon();
+    const std::string read = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        const proto::proto_contentsTimerInfo timer(30, 1, 40, 0);
+        return proto::Createproto_beforeAdsReply(fbb, &timer);
+    });
+    std::size_t sent = 0;
+    for (const support::UnansweredReply& c : support::unansweredReplies(read)) {
+        server.route("POST", support::kAdsTimePath, c.reply);
+        popup->onClick_Ads(popup->getAdsEntryButton());
+        awaitRequests(support::kAdsTimePath, ++sent);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup()) << c.outcome;
+        EXPECT_TRUE(videoCallbacks().empty()) << c.outcome;
+    }
+    answerAdsTime(1, 40, 0);
+    popup->onClick_Ads(popup->getAdsEntryButton());
+    awaitRequests(support::kAdsTimePath, ++sent);
+    awaitReply();
+    EXPECT_EQ(alertText(), "common_1017|common_396");
 }
 
 TEST_F(DungeonContentPopupTest, AdvertCoolTimeStillRunningOnlyExplains) {

@@ -10,6 +10,7 @@
 #include "data/world/world_tables.h"
 #include "features/town/town_intergrate_shop_popup.h"
 #include "features/town/town_list_popup.h"
+#include "features/town/town_quest_popup.h"
 #include "features/shop/layer_shop.h"
 #include "features/todo/todo_list_popup.h"
 #include "features/town/town_multi_shop_popup.h"
@@ -110,12 +111,14 @@ TEST_F(NeedMaterialTargetsTest, TheQuestSourceOpensTheBoardOfTheChosenTownsLastQ
     ASSERT_NE(towns, nullptr);
     EXPECT_EQ(towns->getListType(), 1);
 
-    GameSceneUI* hud = GameSceneUI::getInstance();
+    auto* board = dynamic_cast<TownQuestPopup*>(GameSceneUI::getInstance()->getPrebuilt("TownQuestPopup"));
+    ASSERT_NE(board, nullptr);
     towns->pickTown(102);
-    EXPECT_EQ(hud->getTownQuestRequest().town, nullptr);
+    EXPECT_FALSE(board->isVisible()) << "a town without a quest NPC opens no board";
     towns->pickTown(101);
-    EXPECT_EQ(hud->getTownQuestRequest().town, GameManager::getInstance().world().GetTownInfo(101));
-    EXPECT_EQ(hud->getTownQuestRequest().npcNum, 5);
+    EXPECT_TRUE(board->isVisible());
+    EXPECT_EQ(board->getTownIdx(), 101);
+    EXPECT_EQ(board->getNpcNum(), 5);
 }
 
 TEST_F(NeedMaterialTargetsTest, TheDefenceSourceShowsItsEntryAndWalksToTheDungeon) {

@@ -11,6 +11,8 @@
 #include "platform/audio/audio_engine.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
+#include "support/finished_buffer.h"
+#include "support/unanswered_replies.h"
 #include "ui/popup_manager.h"
 #include "ui/price_button.h"
 #include "unit_popup_fixture.h"
@@ -151,6 +153,22 @@ TEST_F(UnitPopupLevelTest, RefusedRepliesToastAndLeaveTheTabAsItWas) {
         EXPECT_FALSE(soundRequested("sound/ui/ui_potion.mp3"));
         EXPECT_FALSE(window->levelUpEffect->isVisible());
     }
+}
+
+TEST_F(UnitPopupLevelTest, ARefusedOrDroppedLevelUpLowersTheCoverAndTheButtonTakesTheNextTap) {
+    show(6);
+    const std::string done = support::finishedBuffer(
+        [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_heroLevelUpResult(fbb, 0, 11, 4, 900); });
+    for (const support::UnansweredReply& c : support::unansweredReplies(done)) {
+        SCOPED_TRACE(c.outcome);
+        server.route("POST", "/v0/user/hero/increaseHeroExpUsingMedicine", c.reply);
+        pressLevelUp();
+        EXPECT_TRUE(until([&] { return button()->isEnabled(); }));
+        EXPECT_EQ(hero->getLevel(), 10);
+    }
+    answerHero(0, 11, 4);
+    pressLevelUp();
+    EXPECT_EQ(hero->getLevel(), 11);
 }
 
 TEST_F(UnitPopupLevelTest, ASuccessPlaysThePotionAndTheEffectAndRedrawsTheTopBar) {

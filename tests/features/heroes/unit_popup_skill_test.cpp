@@ -151,8 +151,8 @@ TEST_F(UnitPopupSkillTest, ArtifactBonusIsShownApartFromTheLevel) {
     artifact += R"(, "unique_value1": 0, "unique_value2": 0, "unique_value3": 2})";
     row("character_artifact", artifact);
     hero->setArtifactLevel(30);
-    showSkillTab(16);  // slot 1 at level 5
-    EXPECT_EQ(window->skillLevelLabel->getString(), "LV.3 [000255000](+2)[-]");
+    showSkillTab(16);  // slot 1 at level 5 by the evolution, 7 with the artifact
+    EXPECT_EQ(window->skillLevelLabel->getString(), "LV.5 [000255000](+2)[-]");
 }
 
 TEST_F(UnitPopupSkillTest, SupporterPageShowsTheChosenSupportSkill) {

@@ -6,6 +6,7 @@
 #include "common_generated.h"
 #include "hero_generated.h"
 #include "platform/skeleton/skeleton_animation.h"
+#include "support/unanswered_replies.h"
 #include "ui/text_button.h"
 #include "unit_popup_fixture.h"
 
@@ -83,6 +84,19 @@ TEST_F(UnitPopupTopTest, TheBattleScoreCountsToEachNewValueAndReportsTheLineupOn
     EXPECT_FALSE(window->battleUpEffect->isVisible());
     ASSERT_TRUE(until([&] { return server.requestCount() == 2; }));
     EXPECT_EQ(powerReports(), 2u);
+}
+
+TEST_F(UnitPopupTopTest, ARefusedOrDroppedStarReadForTheRatingBoardLowersTheCoverAndOpensNoBoard) {
+    window->showPopup(hero, 1, false, {hero});
+    const std::string stars = support::finishedBuffer(
+        [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_heroStarListDirect(fbb, nullptr); });
+    for (const support::UnansweredReply& c : support::unansweredReplies(stars)) {
+        const std::size_t sent = server.requestCount();
+        server.route("GET", "/v0/user/hero/readHeroStarAll", c.reply);
+        window->onClick_ScoreButton(nullptr);
+        EXPECT_TRUE(until([&] { return server.requestCount() > sent && !manager()->isLoadingPopup(); })) << c.outcome;
+        EXPECT_EQ(GameSceneUI::getInstance()->getPopup("UnitRatingPopup"), nullptr) << c.outcome;
+    }
 }
 
 TEST_F(UnitPopupTopTest, TheArtifactButtonFollowsTheEvolutionSettings) {

@@ -252,4 +252,21 @@ TEST_F(UnitRatingPopupTest, ClosingReadsTheAveragesBeforeTheBoardGoes) {
     EXPECT_EQ(redrawn, 1);
 }
 
+TEST_F(UnitRatingPopupTest, ARefusedOrDroppedAverageReadStillClosesTheBoardAndLowersTheCover) {
+    const std::string stars = support::finishedBuffer(
+        [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_heroStarListDirect(fbb, nullptr); });
+    for (const support::UnansweredReply& c : support::unansweredReplies(stars)) {
+        SCOPED_TRACE(c.outcome);
+        const std::size_t sent = server.requests().size();
+        UnitRatingPopup* shown = open({readReply(0, {})});
+        ASSERT_TRUE(settled(sent + 1));
+        server.route("GET", kRatingTestStarsPath, c.reply);
+        shown->hidePopup();
+        ASSERT_TRUE(settled(sent + 2));
+        step(0.1f);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_EQ(GameSceneUI::getInstance()->getPopup(UnitRatingPopup::kName), nullptr);
+    }
+}
+
 }  // namespace

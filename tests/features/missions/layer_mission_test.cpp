@@ -2,6 +2,8 @@
 
 #include <flatbuffers/flatbuffers.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "scene/game_scene.h"
 #include "state/presentation/content_locks.h"
 #include "support/finished_buffer.h"
+#include "support/unanswered_replies.h"
 #include "toolkit/zub_sprite_button.h"
 #include "town_quest_generated.h"
 #include "ui/cell_item.h"
@@ -87,6 +90,43 @@ TEST_F(LayerMissionTest, ClosedTownTabToastsItsLockAndAnOpenOneReadsTheClearCoun
     tab->showMenuLayer();
     EXPECT_EQ(tab->getCurrentTab(), LayerMission::TOWN_QUEST);
     EXPECT_TRUE(tab->getTabContainer(LayerMission::TOWN_QUEST)->isVisible());
+}
+
+TEST_F(LayerMissionTest, ARefusedOrDroppedTabReadOrResetPriceLowersTheCoverAndTheTabStaysUsable) {
+    addChapter(3);
+    setLock(1, true);
+    setLock(4, true);
+    LayerMission* tab = openMissions();
+    ASSERT_NE(tab, nullptr);
+    tab->showMenuLayer();
+    const struct {
+        const char* name;
+        const char* url;
+        std::function<void()> tap;
+    } cases[] = {
+        {"town quests", "http://game.test/v0/npc/questCompleteCount/123",
+         [tab] { tab->onClick_Tap(tab->getTabButton(LayerMission::TOWN_QUEST)); }},
+        {"guild quests", "http://game.test/v0/guild/quest/123",
+         [tab] { tab->onClick_Tap(tab->getTabButton(LayerMission::GUILD_QUEST)); }},
+        {"reset price", "http://game.test/v0/user/quest/resetRuby/123", [tab] { tab->onClick_QuestCount(nullptr); }},
+    };
+    const std::string empty = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        return flatbuffers::Offset<flatbuffers::Table>(fbb.EndTable(fbb.StartTable()));
+    });
+    for (const auto& c : cases) {
+        for (const support::UnansweredReply& outcome : support::unansweredReplies(empty)) {
+            SCOPED_TRACE(std::string(c.name) + " " + outcome.outcome);
+            tab->onClick_Tap(tab->getTabButton(LayerMission::MAIN_QUEST));
+            const std::size_t before = sent().size();
+            transport->script(c.url, {outcome.reply.status, outcome.reply.body, ""});
+            c.tap();
+            EXPECT_TRUE(support::pumpMainThreadUntil(
+                [&] { return sent().size() > before && !PopupManager::getInstance()->isLoadingPopup(); }));
+            support::pumpMainThreadUntil([] { return false; }, 3, std::chrono::milliseconds(20));
+            EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+            EXPECT_FALSE(PopupManager::getInstance()->isAlertPopup());
+        }
+    }
 }
 
 TEST_F(LayerMissionTest, TabsShareTheBarAndEveryListFitsBetweenItAndTheBottomPanel) {

@@ -26,6 +26,7 @@
 #include "data/world/info_npc.h"
 #include "data/world/info_town.h"
 #include "features/town/town_list_popup.h"
+#include "features/town/town_quest_popup.h"
 #include "quest_generated.h"
 #include "town_quest_generated.h"
 #include "features/missions/mission_fixture.h"
@@ -684,9 +685,12 @@ TEST_F(TownQuestListTest, TheGoButtonOpensTheQuestBoardOfTheTownsLastQuestNpc) {
     auto* list = dynamic_cast<TownListPopup*>(hud->getPopup(TownListPopup::kName));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->getListType(), 1);
+    auto* board = dynamic_cast<TownQuestPopup*>(hud->getPrebuilt("TownQuestPopup"));
+    ASSERT_NE(board, nullptr);
     list->pickTown(7);
-    EXPECT_EQ(hud->getTownQuestRequest().town, town);
-    EXPECT_EQ(hud->getTownQuestRequest().npcNum, 3);
+    EXPECT_TRUE(board->isVisible());
+    EXPECT_EQ(board->getTownIdx(), 7);
+    EXPECT_EQ(board->getNpcNum(), 3);
 }
 
 TEST_F(TownQuestListTest, TheClearLimitGaugeAndItsPaidRaise) {

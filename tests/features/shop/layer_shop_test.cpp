@@ -3,6 +3,7 @@
 #include <flatbuffers/flatbuffers.h>
 
 #include <algorithm>
+#include <chrono>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "shop_generated.h"
 #include "state/presentation/content_locks.h"
 #include "support/finished_buffer.h"
+#include "support/unanswered_replies.h"
 #include "toolkit/zub_utils.h"
 #include "ui/game_button.h"
 
@@ -81,6 +83,27 @@ TEST_F(LayerShopTest, TheSummonSubTabReadsTheThreeSummonStatesInTurn) {
     shop->onClick_Tap(shop->getTabButton(1));
     EXPECT_EQ(shop->getCurrentTab(), 3);
     EXPECT_EQ(toastText(), ContentLocks::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(43)));
+}
+
+TEST_F(LayerShopTest, ARefusedOrDroppedSummonStateLowersTheCoverAndTheTabReadsAgain) {
+    openAll({42, 43, 44, 45, 46});
+    LayerShop* shop = openShop();
+    const std::string state = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        return flatbuffers::Offset<flatbuffers::Table>(fbb.EndTable(fbb.StartTable()));
+    });
+    for (const support::UnansweredReply& c : support::unansweredReplies(state)) {
+        shop->setCurrentTab(0);
+        shop->drawTapInfo();
+        const std::size_t before = sent().size();
+        transport->script("http://game.test/v0/user/pet/readSummonMonsterInfo/123", {c.reply.status, c.reply.body, ""});
+        shop->onClick_Tap(shop->getTabButton(3));
+        EXPECT_TRUE(support::pumpMainThreadUntil(
+            [&] { return sent().size() >= before + 2 && !PopupManager::getInstance()->isLoadingPopup(); }))
+            << c.outcome;
+        support::pumpMainThreadUntil([] { return false; }, 3, std::chrono::milliseconds(20));
+        EXPECT_EQ(sent().size(), before + 2) << c.outcome;
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup()) << c.outcome;
+    }
 }
 
 TEST_F(LayerShopTest, SaleLimitAndHalfPriceShowOnTheRow) {

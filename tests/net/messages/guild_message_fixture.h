@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "app/hook_census.h"
 #include "data/game_manager.h"
 #include "data/guild/guild_records.h"
 #include "data/guild/info_guild.h"
@@ -11,6 +12,8 @@
 // chat hooks of the scene recorded, and the guild texts given short words.
 class GuildMessageFixture : public MessageReplyFixture {
 protected:
+    // The game's own hook, back for the next case.
+    hook_census::Kept kept{{"GameManager.presentationPopups"}};
     void SetUp() override {
         MessageReplyFixture::SetUp();
         Language::SetTextTable(0, {{"common_1004", "Error %d"},

@@ -82,7 +82,7 @@ TEST_F(AccountMessagesTest, ReservedFieldsLeaveAsEmptyTextsAndTheIdsComeFromThei
     EXPECT_EQ(linking.user_id()->str(), "stored-id");
 
     // The deletion names the account the kit is signed in with now, on the header's server.
-    const std::string deleted = sentBody(Account::accountDelete);
+    const std::string deleted = sentBody([](auto done) { Account::accountDelete(done); });
     const auto& deletion = tableOf<proto::proto_accountDelete>(deleted);
     EXPECT_EQ(deletion.account_id()->str(), "kit-id");
     EXPECT_EQ(deletion.server(), 1u);

@@ -11,6 +11,14 @@
 #include "data/guide/info_content_lock.h"
 #include "state/user_info.h"
 #include "field_hud_fixture.h"
+#include "net/global.h"
+#include "net/messages/packet_manager_team.h"
+#include "net/web_client.h"
+#include "state/deck_info.h"
+#include "support/finished_buffer.h"
+#include "support/loopback_server.h"
+#include "support/main_thread_pump.h"
+#include "team_generated.h"
 #include "platform/scene/clipping_node.h"
 #include "platform/scene/sprite.h"
 #include "scene/hud/supporter_cool_time_icon.h"
@@ -224,6 +232,48 @@ TEST_F(SupporterLegendTest, TheFieldsFrameMarksTheEventsAndTheLegendButtonWhileT
     user.setContentLockCheck({});
     GameManager::getInstance().eventRewards().eventQuestList.clear();
     GameManager::getInstance().guide().contentLockList.clear();
+}
+
+TEST_F(SupporterLegendTest, ASupporterPlacedInTheFieldTeamJoinsTheFightAndTheStrip) {
+    namespace proto = GameWeb::Document::Protocol::Definition;
+    UserInfo& user = UserInfo::getInstance();
+    GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 1.0f);
+    user.clearDeckInfos();
+    DeckInfo* field = user.getDeckInfo(0);
+    ASSERT_NE(field, nullptr);
+    const int deckIdx = field->getDeckIdx();
+    // The player's own copy, which the player state takes over.
+    auto* hero = new InfoUnit;
+    hero->setIdx(121);
+    hero->setEvolution(3);
+    hero->setManualVision(1000);
+    user.setCharacters({hero});
+    support::LoopbackServer server;
+    user.setUserIdx(55);
+    WebClient& web = *Global::Instance()->Web();
+    web.SetBaseUrl(server.baseUrl());
+    web.SetHeader(55, "1.0.0", "aos", 9295, 4242);
+    server.route("POST", "/v1/user/hero/support/updateUserHeroSupportSlot",
+                 support::ScriptedReply{200, support::finishedBuffer([deckIdx](flatbuffers::FlatBufferBuilder& fbb) {
+                                            return proto::Createproto_updateUserHeroSupportSlotResult_v1(fbb, 127, deckIdx,
+                                                                                                         1, 121);
+                                        })});
+    ASSERT_TRUE(ui->supportIconList.empty());
+
+    bool answered = false;
+    PacketManager::Team::updateUserHeroSupporterSlot(deckIdx, 1, 121, [&answered](const char*) { answered = true; });
+    ASSERT_TRUE(support::pumpMainThreadUntil([&answered] { return answered; }, 50));
+    ASSERT_EQ(battle->mySupportTeamList().size(), 1u);
+    EXPECT_EQ(battle->mySupportTeamList().front()->getInfo()->getIdx(), 121);
+    ASSERT_EQ(ui->supportIconList.size(), 1u);
+    EXPECT_EQ(ui->supportIconList.front()->getCharacter(), battle->mySupportTeamList().front());
+
+    battle->removeMySupportTeam();
+    ui->setSupportTeamUI();
+    user.setCharacters({});
+    user.clearDeckInfos();
+    user.setUserIdx(0);
+    Global::Close();
 }
 
 }  // namespace

@@ -203,7 +203,7 @@ TEST_F(AccountLinkingTest, TheAccountCheckEndsTheLinkAloneOrOffersTheServersAbov
             EXPECT_EQ(cells[0]->getRewardIndex(), 2);
             EXPECT_EQ(cells[0]->getRewardCount(), 300);
             EXPECT_EQ(popup->getTitleLabel()->getString(), "COMMON_1017");
-            EXPECT_EQ(popup->getMessageLabel()->getString(), "LINKED ALONE [acct-41]");
+            EXPECT_EQ(popup->getMessageLabel()->getString(), "LINKED ALONE [PELKIN]");
             EXPECT_EQ(actionName(*popup), "CLOSE");
             ASSERT_NE(popup->getActionButton()->label, nullptr);
             EXPECT_EQ(popup->getActionButton()->label->getString(), "COMMON_1733");

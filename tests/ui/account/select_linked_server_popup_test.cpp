@@ -8,9 +8,14 @@
 #include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "net/global.h"
+#include "net/web_client.h"
 #include "platform/scene/scale9_sprite.h"
 #include "state/user_info.h"
+#include "support/finished_buffer.h"
+#include "support/loopback_server.h"
+#include "support/main_thread_pump.h"
 #include "support/platform_test.h"
+#include "support/unanswered_replies.h"
 #include "support/resource_dir.h"
 #include "support/temp_dir.h"
 #include "toolkit/language.h"
@@ -150,6 +155,37 @@ TEST_F(SelectLinkedServerPopupTest, AChoiceSwitchesTheHeaderServerBeforeTheOpene
         EXPECT_EQ(popup->getParent(), nullptr);
         popup->release();
     }
+}
+
+TEST_F(SelectLinkedServerPopupTest, ALinkGivenUpOrRefusedTakesTheCoverDownAndLetsTheCellGo) {
+    support::LoopbackServer server;
+    WebClient& web = *Global::Instance()->Web();
+    web.SetBaseUrl(server.baseUrl());
+    web.SetHeaderServer(2);
+    UserInfo::getInstance().setPrevGuestId("guest-4");
+    const std::string linked = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        flatbuffers::uoffset_t start = fbb.StartTable();
+        fbb.AddElement<std::int8_t>(4, 127, 0);
+        return flatbuffers::Offset<flatbuffers::Table>(fbb.EndTable(start));
+    });
+    const PopupManager& popups = *PopupManager::getInstance();
+    for (const support::UnansweredReply& c : support::unansweredReplies(linked)) {
+        SCOPED_TRACE(c.outcome);
+        server.route("POST", "/v0/user/accountLinking", c.reply);
+        heard.clear();
+        SelectLinkedServerPopup* popup = open({{0, 2, 0, ""}});
+        SelectServerCell* cell = popup->getCells().at(0);
+        const unsigned held = cell->getReferenceCount();
+        const std::size_t before = server.requestCount();
+        cell->onClick_selectBtn(cell->getSelectButton());
+        EXPECT_TRUE(popups.isLoadingPopup());
+        ASSERT_TRUE(support::pumpMainThreadUntil(
+            [&] { return server.requestCount() == before + 1 && !popups.isLoadingPopup(); }, 50));
+        EXPECT_EQ(cell->getReferenceCount(), held);
+        EXPECT_TRUE(heard.empty());
+        popup->removeFromParent();
+    }
+    UserInfo::getInstance().setPrevGuestId({});
 }
 
 TEST_F(SelectLinkedServerPopupTest, TheCloseButtonReportsNoChoiceAndOnlyVisiblePopupsTakeTouches) {

@@ -13,9 +13,11 @@
 #include "support/finished_buffer.h"
 #include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
+#include "support/unanswered_replies.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "ui/options/options_fixture.h"
+#include "ui/popup_manager.h"
 #include "ui/text_button.h"
 
 namespace {
@@ -48,13 +50,16 @@ protected:
         return popup;
     }
 
-    void answerWith(int result) {
-        support::ScriptedReply reply;
-        reply.body = support::finishedBuffer([result](flatbuffers::FlatBufferBuilder& fbb) {
+    static std::string replyWith(int result) {
+        return support::finishedBuffer([result](flatbuffers::FlatBufferBuilder& fbb) {
             proto::proto_accountDeleteReplyBuilder built(fbb);
             if (result >= 0) built.add_result(result);
             return built.Finish();
         });
+    }
+    void answerWith(int result) {
+        support::ScriptedReply reply;
+        reply.body = replyWith(result);
         server.route("POST", "/v0/user/account/delete", reply);
     }
 
@@ -138,6 +143,27 @@ TEST_F(UserDeletePopupTest, ARefusalToastsItsCodeAndAMissingResultReadsZero) {
         popup->onClick_DeleteBtn(popup->getDeleteButton());
         ASSERT_TRUE(support::pumpMainThreadUntil([&] { return runningToast() == c.toast; }, 50)) << c.result;
         EXPECT_EQ(server.requestCount(), before + 1);
+        EXPECT_EQ(deleteOuts, 0);
+        EXPECT_TRUE(popup->getConfirmPage()->isVisible());
+        popup->hidePopup();
+    }
+}
+
+TEST_F(UserDeletePopupTest, ARefusedOrDroppedDeletionTakesTheCoverDownAndLetsThePopupGo) {
+    const PopupManager& popups = *PopupManager::getInstance();
+    for (const support::UnansweredReply& c : support::unansweredReplies(replyWith(127))) {
+        SCOPED_TRACE(c.outcome);
+        server.route("POST", "/v0/user/account/delete", c.reply);
+        UserDeletePopup* popup = openConfirmPage();
+        popup->getConfirmTextField()->typeText("delete");
+        popup->getConfirmTextField()->pressReturn();
+        const unsigned held = popup->getReferenceCount();
+        const std::size_t before = server.requestCount();
+        popup->onClick_DeleteBtn(popup->getDeleteButton());
+        EXPECT_TRUE(popups.isLoadingPopup());
+        ASSERT_TRUE(support::pumpMainThreadUntil(
+            [&] { return server.requestCount() == before + 1 && !popups.isLoadingPopup(); }, 50));
+        EXPECT_EQ(popup->getReferenceCount(), held);
         EXPECT_EQ(deleteOuts, 0);
         EXPECT_TRUE(popup->getConfirmPage()->isVisible());
         popup->hidePopup();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ui/edit_box.h"
+#include "support/unanswered_replies.h"
 #include "toolkit/p_layer_color.h"
 #include "ui/deck/deck_view_fixture.h"
 
@@ -31,12 +32,11 @@ protected:
         answerRename(127);
     }
 
-    void answerRename(int result) {
-        server.route("POST", kRenamePath,
-                     support::ScriptedReply{200, support::finishedBuffer([result](flatbuffers::FlatBufferBuilder& fbb) {
-                                                return proto::Createproto_teamChangeResult(fbb, result);
-                                            })});
+    static std::string renameReply(int result) {
+        return support::finishedBuffer(
+            [result](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_teamChangeResult(fbb, result); });
     }
+    void answerRename(int result) { server.route("POST", kRenamePath, support::ScriptedReply{200, renameReply(result)}); }
 
     static platform::Node* editPanel() {
         for (platform::Node* child : GameScene::getInstance()->getChildren())
@@ -79,6 +79,22 @@ TEST_F(DeckRenameTest, AcceptedNameIsSentWithoutSpacesStoredAndShown) {
     EXPECT_EQ(user().getDeckInfoByIdx(1)->getDeckName(), "Abc");
     EXPECT_EQ(view->getParts().deckNameLabel->getString(), "Abc");
     EXPECT_EQ(editPanel(), nullptr);
+}
+
+TEST_F(DeckRenameTest, ARefusedOrDroppedRenameLowersTheCoverAndTheNextNameIsTaken) {
+    for (const support::UnansweredReply& c : support::unansweredReplies(renameReply(127))) {
+        const std::size_t sent = renames().size();
+        server.route("POST", kRenamePath, c.reply);
+        typeName("Lost");
+        awaitRequests(kRenamePath, sent + 1);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup()) << c.outcome;
+        EXPECT_EQ(user().getDeckInfoByIdx(1)->getDeckName(), "") << c.outcome;
+    }
+    answerRename(127);
+    typeName("Kept");
+    awaitReply();
+    settle();
+    EXPECT_EQ(user().getDeckInfoByIdx(1)->getDeckName(), "Kept");
 }
 
 TEST_F(DeckRenameTest, RefusedNamesToastAndKeepTheDialogWithItsText) {

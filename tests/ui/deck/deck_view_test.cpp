@@ -11,6 +11,7 @@
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/track_entry.h"
 #include "platform/ui/scroll_view.h"
+#include "support/unanswered_replies.h"
 
 namespace deck_test {
 namespace {
@@ -117,6 +118,25 @@ TEST_F(DeckViewTest, TurningGradePointsOnStoresItAndReadsTheStarsBehindTheOverla
     EXPECT_FALSE(UserInfo::getGradePoint());
     EXPECT_EQ(requestsTo("/v0/user/hero/readHeroStarAll"), 1u);
     EXPECT_FALSE(listCellOf(4)->isGradePointShown());
+}
+
+TEST_F(DeckViewTest, ARefusedOrDroppedStarReadLowersTheCoverAndGradePointsTurnOnAgain) {
+    view->show(kDungeon, true);
+    const std::string stars = support::finishedBuffer(
+        [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_heroStarListDirect(fbb, nullptr); });
+    std::size_t sent = 0;
+    for (const support::UnansweredReply& c : support::unansweredReplies(stars)) {
+        server.route("GET", "/v0/user/hero/readHeroStarAll", c.reply);
+        if (UserInfo::getGradePoint()) view->onClick_GradePointBtn(nullptr);
+        view->onClick_GradePointBtn(nullptr);
+        awaitRequests("/v0/user/hero/readHeroStarAll", ++sent);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup()) << c.outcome;
+    }
+    server.route("GET", "/v0/user/hero/readHeroStarAll", support::ScriptedReply{200, stars});
+    view->onClick_GradePointBtn(nullptr);
+    view->onClick_GradePointBtn(nullptr);
+    awaitReply();
+    EXPECT_TRUE(listCellOf(4)->isGradePointShown());
 }
 
 TEST_F(DeckViewTest, TheArrowsChooseTheContentsDeckOnlyInChangeMode) {

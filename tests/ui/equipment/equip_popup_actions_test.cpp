@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/hook_census.h"
 #include "data/e_setting.h"
 #include "data/equipment/equipment_rows.h"
 #include "equipment_generated.h"
@@ -264,6 +265,7 @@ TEST_F(EquipPopupOpenTest, ANullPieceChangesNothingAndARedrawWithoutOneHides) {
 }
 
 TEST_F(EquipPopupOpenTest, WithoutAHeroThePickerChoosesWhoWearsThePiece) {
+    const hook_census::Kept kept{{"EquipScreenLinks.showEquipPicker"}};
     answerSave(kTeamSavePath, 127);
     InfoEquip* offered = nullptr;
     std::function<void(InfoUnit*)> pick;
@@ -282,6 +284,7 @@ TEST_F(EquipPopupOpenTest, WithoutAHeroThePickerChoosesWhoWearsThePiece) {
 }
 
 TEST_F(EquipPopupOpenTest, TheOperationEntriesOpenTheirScreensOnThePiece) {
+    const hook_census::Kept kept{{"EquipScreenLinks."}};
     popup().showPopup(piece, nullptr, EquipPopup::VIEW_FULL, 0);
     tap(popup().getOperationButton());
     auto* menu = dynamic_cast<EquipTransformListPopup*>(

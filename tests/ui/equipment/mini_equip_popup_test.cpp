@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/hook_census.h"
 #include "ui/equipment/equip_popup_fixture.h"
 #include "ui/equipment/equip_screen_links.h"
 
@@ -11,6 +12,8 @@ namespace {
 // (1.0); grade 7 pieces get two added options (setting 89).
 class MiniEquipPopupTest : public equip_test::EquipPopupTest {
 protected:
+    // The game's own hook, back for the next case.
+    hook_census::Kept kept{{"EquipScreenLinks.showEquipDropMap"}};
     void SetUp() override {
         EquipPopupTest::SetUp();
         GameManager::SetSettingValue(E_SETTING::EQUIPMENT_GRADE_INCREMENT7, 0.5f);

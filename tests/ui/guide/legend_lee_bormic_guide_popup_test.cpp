@@ -1,3 +1,4 @@
+#include "app/hook_census.h"
 #include "ui/guide/legend_lee_bormic_guide_popup.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,8 @@ constexpr const char* kSkeleton = R"({"skins": [{"name": "basic"}],
 // The main scene's HUD with legend hero 101 (resource 201) and the effect skeletons in place.
 class LegendLeeBormicGuidePopupTest : public cell_test::CellTest {
 protected:
+    // The game's own hook, back for the next case.
+    hook_census::Kept kept{{"GameSceneUI.legendQuestPopupFactory"}};
     void SetUp() override {
         CellTest::SetUp();
         resources.write("res/ui/effect/ui_effect.json", kSkeleton);
@@ -42,7 +45,6 @@ protected:
         ASSERT_NE(hud, nullptr);
     }
     void TearDown() override {
-        GameSceneUI::SetLegendQuestPopupFactory([]() -> PopupBase* { return LegendQuestPopup::create(); });
         GameManager::ClearSpineData();
         CellTest::TearDown();
     }

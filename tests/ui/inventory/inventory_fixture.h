@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/hook_census.h"
 #include "data/e_setting.h"
 #include "data/equipment/equipment_rows.h"
 #include "data/equipment/info_equip_data_chip.h"
@@ -30,6 +31,8 @@ namespace inventory_test {
 // chips, experience and essence rows. Sounds play at once, so the plays can be counted.
 class InventoryTest : public cell_test::CellTest {
 protected:
+    // The game's own hook, back for the next case.
+    hook_census::Kept kept{{"LayerInven.equipPopupOpener"}};
     void SetUp() override {
         CellTest::SetUp();
         SoundManager::SetAutoPreload(false);

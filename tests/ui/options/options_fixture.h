@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "app/hook_census.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/scene.h"
 #include "scene/game_scene.h"
@@ -15,6 +16,8 @@ namespace options_test {
 // in capitals, formats keeping their conversion), and a counted stand-in for the intro scene.
 class OptionsTest : public toolkit_test::ToastTest {
 protected:
+    // The game's own hook, back for the next case.
+    hook_census::Kept kept{{"GameScene.introSceneFactory"}};
     void SetUp() override {
         ToastTest::SetUp();
         for (const char* image :

@@ -22,6 +22,7 @@
 #include "support/finished_buffer.h"
 #include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
+#include "support/unanswered_replies.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/options/options_fixture.h"
@@ -198,6 +199,28 @@ TEST_F(StorePromptsTest, ALikeReplyTakesItsProgressAndRewardOnlyWhenClaimedAndSk
         EXPECT_EQ(counted->getLevel(), c.step) << c.result;
         EXPECT_EQ(counted->getCount(), c.count) << c.result;
         EXPECT_EQ(UserInfo::getInstance().getGoods(static_cast<int>(E_GOODS::GEM)), c.gems) << c.result;
+    }
+}
+
+TEST_F(StorePromptsTest, ALikeRequestGivenUpOrRefusedClosesThePromptAndChangesNothing) {
+    const std::string good = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        const std::vector<proto::proto_finishedQuestProgress> progress{{2, 1, 18}};
+        return proto::Createproto_finishUserQuestStepsReply(fbb, 0, fbb.CreateVectorOfStructs(progress));
+    });
+    for (const support::UnansweredReply& c : support::unansweredReplies(good)) {
+        SCOPED_TRACE(c.outcome);
+        server.route("POST", "/v2/user/achievement/updateUserAchievementCount", c.reply);
+        FBLikepopup* popup = FBLikepopup::create();
+        hud()->addPopup(popup, true);
+        const int step = community->getLevel();
+        // Held by the test too, so that it can be looked at once the prompt is gone.
+        popup->retain();
+        platform::Node* like = platform::Node::create();
+        like->setName("LIKE");
+        popup->onClick_Btn(like);
+        EXPECT_TRUE(support::pumpMainThreadUntil([popup] { return popup->getParent() == nullptr; }, 50));
+        EXPECT_EQ(community->getLevel(), step);
+        popup->release();
     }
 }
 

@@ -41,8 +41,8 @@ static_assert(sizeof(MessageScreens) == kMessageScreenEntries * sizeof(std::func
 
 }  // namespace
 
-void MessageScreens::listHooks(HookSlots& into) const {
-#define ZUB_LIST_ENTRY(entry) addHookSlot(into, "MessageScreens", #entry, static_cast<bool>(entry));
+void MessageScreens::listHooks(HookSlots& into) {
+#define ZUB_LIST_ENTRY(entry) addHookSlot(into, "MessageScreens", #entry, entry);
     ZUB_MESSAGE_SCREEN_ENTRIES(ZUB_LIST_ENTRY)
 #undef ZUB_LIST_ENTRY
 }

@@ -246,7 +246,7 @@ struct MessageScreens {
     // --- end of the HUD's questions
 
     // Every entry, by name, and whether a layer has set it.
-    void listHooks(HookSlots& into) const;
+    void listHooks(HookSlots& into);
 
     template <class... Args, class... Given>
     static void call(const std::function<void(Args...)>& entry, Given&&... values) {

@@ -27,6 +27,8 @@ public:
     void setOnCompleteListener(CompleteListener listener);
 
     bool getIsComplete() const { return isComplete; }
+    // A new intro starts with no finished run, so the office of a new player reads again.
+    void clearComplete() { isComplete = false; }
     int getLoadIndex() const { return loadIndex; }
     // The read method of a step (0-based), for the log and the tests.
     static const char* stepName(int index);
@@ -37,8 +39,8 @@ public:
     // --- Banner images the game data names by address (data_loading_manager_banners.cpp) ---
     // One downloaded copy per key, "<writable>/<key>.png", fetched again only for another address.
     // A path without a scheme is read against the game server's base address. Only http and https
-    // addresses are fetched; the key is a plain name of letters, digits and
-    // "_". The file is written under a partial name and renamed when whole. The callback gets the
+    // addresses are fetched; an empty key becomes the address's last path segment, and the key is a
+    // plain file name of letters, digits, "_", "-" and "." not starting with ".". The file is written under a partial name and renamed when whole. The callback gets the
     // file's path, at once when the copy is current; "" when the key or address is refused, the
     // download failed, or the body is no image or could not be saved.
     using BannerCallback = std::function<void(const std::string& path)>;

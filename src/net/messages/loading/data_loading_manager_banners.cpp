@@ -14,15 +14,24 @@
 
 namespace {
 
-// The key names a file in the writable folder: a plain name of letters, digits and "_", so that
-// nothing can leave the folder or clash with the cache's own partial files.
+// The key names a file in the writable folder: a plain file name of letters, digits, "_", "-" and
+// ".", not starting with "." so that nothing can leave the folder, hide or clash with the cache's own
+// partial files.
 bool usableBannerKey(const std::string& key) {
-    if (key.empty()) return false;
+    if (key.empty() || key.front() == '.') return false;
     for (const char c : key) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                           c == '-' || c == '.';
         if (!plain) return false;
     }
     return true;
+}
+
+// Without a key the picture is kept under the address's file name, extension and all.
+std::string bannerKeyOf(std::string key, const std::string& url) {
+    if (!key.empty()) return key;
+    const std::size_t slash = url.rfind('/');
+    return slash == std::string::npos ? std::string() : url.substr(slash + 1);
 }
 
 // Only web addresses are fetched: no local files, no other schemes.
@@ -41,6 +50,7 @@ void DataLoadingManager::resourceLoading(std::string key, const std::string& add
     // server's base address, so every picture of the cache resolves the same way.
     const WebClient* web = Global::Instance()->Web();
     const std::string url = web != nullptr ? web->ResolveAddress(address) : address;
+    key = bannerKeyOf(std::move(key), url);
     if (!usableBannerKey(key)) {
         platform::Log::warning("banner: a key that is empty or not a plain name is refused");
         bannerCall(callback, "");

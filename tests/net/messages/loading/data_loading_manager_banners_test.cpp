@@ -71,8 +71,7 @@ TEST_F(BannerCacheTest, ACurrentCopyAnswersAtOnceAndANewAddressDownloadsOnce) {
 
 TEST_F(BannerCacheTest, OnlyPlainKeysAndWebAddressesAreFetched) {
     serve("title.png", 200, png);
-    // An empty key is not made up from the address: nothing is fetched.
-    for (const char* key : {"", "title.png", "ui-back", "name with space"}) {
+    for (const char* key : {"name with space", ".hidden", "semi;colon"}) {
         EXPECT_EQ(load(key, url("title.png"), 0), std::vector<std::string>{""}) << key;
     }
     for (const std::string& address : {std::string("file:///etc/passwd"), std::string("ftp://127.0.0.1/title.png"),
@@ -83,6 +82,20 @@ TEST_F(BannerCacheTest, OnlyPlainKeysAndWebAddressesAreFetched) {
     const std::string path = platform::FileUtils::getInstance().getWritablePath() + "ui_back_5.png";
     EXPECT_EQ(load("ui_back_5", url("title.png"), 1), std::vector<std::string>{path});
     EXPECT_FALSE(platform::FileUtils::getInstance().isFileExist(path + ".part"));
+    const std::string dashed = platform::FileUtils::getInstance().getWritablePath() + "ui-back.png";
+    EXPECT_EQ(load("ui-back", url("title.png"), 2), std::vector<std::string>{dashed});
+}
+
+TEST_F(BannerCacheTest, WithoutAKeyTheAddressesFileNameIsTheKey) {
+    serve("title.png", 200, png);
+    // The file name keeps its extension and gets ".png" once more.
+    const std::string path = platform::FileUtils::getInstance().getWritablePath() + "title.png.png";
+    EXPECT_EQ(load("", url("title.png"), 1), std::vector<std::string>{path});
+    EXPECT_EQ(platform::FileUtils::getInstance().getContents(path).value_or(""), png);
+    EXPECT_EQ(platform::UserDefault::getInstance().getStringForKey("title.png"), url("title.png"));
+    // Stored under that key: current, so no second request.
+    EXPECT_EQ(load("", url("title.png"), 1), std::vector<std::string>{path});
+    EXPECT_EQ(server.requestCount(), 1u);
 }
 
 TEST_F(BannerCacheTest, FailuresAreNeverRememberedAsCurrent) {

@@ -1,0 +1,99 @@
+#include "message_sweep_fixture.h"
+
+#include "data/guild/info_guild.h"
+#include "net/global.h"
+#include "platform/core/log.h"
+#include "platform/net/http_client.h"
+#include "scene/game_scene_ui.h"
+#include "state/user_info.h"
+#include "support/main_thread_pump.h"
+#include "ui/popup_manager.h"
+
+namespace message_sweep {
+
+namespace {
+
+WebClient& sweepWeb() { return *Global::Instance()->Web(); }
+
+// A code no message lists, of the result field's width.
+std::int32_t sweepUnknownCode(ResultKind kind) { return kind == ResultKind::OneByte ? 201 : 77777; }
+
+}  // namespace
+
+void SweepTest::SetUp() {
+    ContentPlayTest::SetUp();
+    // The system popups' own cover, which the check reads.
+    PacketManager::screens().showLoading = installed.showLoading;
+    PacketManager::screens().hideLoading = installed.hideLoading;
+    platform::Log::setSink([](const platform::LogLine&) {});
+    std::string error;
+    generator = support::ReplyGenerator::load(ZUB_SOURCE_DIR "/schema", error);
+    ASSERT_TRUE(generator) << error;
+    std::vector<std::string> problems;
+    all = readDescriptors(ZUB_SOURCE_DIR "/src/net/messages", problems);
+    EXPECT_TRUE(problems.empty()) << "declarations not read: " << testing::PrintToString(problems);
+    transport = std::make_shared<ReplyTransport>(*generator, all);
+    platform::HttpClient::getInstance().setTransport(transport);
+    // A player in a guild with gems to spend, so the messages that check first are sent.
+    UserInfo::getInstance().getGuildInfo()->setIdx(7);
+    UserInfo::getInstance().setGoods(2, 100000000);
+    enterPlayerState();
+}
+
+void SweepTest::TearDown() {
+    leavePlayerState();
+    UserInfo::getInstance().getGuildInfo()->setIdx(0);
+    UserInfo::getInstance().setGoods(2, 0);
+    sweepWeb().ClearPendingRequest();
+    platform::HttpClient::getInstance().setTransport({});
+    platform::Log::setSink({});
+    ContentPlayTest::TearDown();
+}
+
+void SweepTest::settle() {
+    for (int round = 0; round < 3; ++round) {
+        support::pumpMainThreadUntil([] { return sweepWeb().unansweredCount() == 0; }, 100, std::chrono::milliseconds(20));
+        step(0.1f);
+    }
+    // A parked request waits for the retry popup; the sweep gives it up.
+    sweepWeb().ClearPendingRequest();
+}
+
+std::set<const Descriptor*> SweepTest::send(const MessageDriver& driver, ReplyTransport::Mode mode, std::uint32_t seed,
+                                            std::int32_t code, const std::string& how) {
+    transport->answer(mode, seed, code);
+    transport->sending(senderOf(driver));
+    driver.send();
+    settle();
+    ++replies;
+    const std::vector<std::string> paths = transport->takePaths();
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup())
+        << driver.name << " " << how << ", sent " << testing::PrintToString(paths);
+    // Out of the way of the next message.
+    PopupManager::getInstance()->hideLoadingPopup(true);
+    PopupManager::getInstance()->hideAlertPopup();
+    PopupManager::getInstance()->hideEditPopup();
+    if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->allPopupClose(false);
+    return transport->takeReached();
+}
+
+void SweepTest::sweep(const MessageDriver& driver) {
+    SCOPED_TRACE(driver.name);
+    std::set<const Descriptor*> reached;
+    for (std::uint32_t seed : kSweepSeeds) {
+        const std::set<const Descriptor*> named =
+            send(driver, ReplyTransport::Mode::Generated, seed, 0, "seed " + std::to_string(seed));
+        reached.insert(named.begin(), named.end());
+    }
+    std::set<std::int32_t> codes;
+    for (const Descriptor* d : reached) {
+        if (d->result == ResultKind::None) continue;
+        codes.insert(d->failures.begin(), d->failures.end());
+        codes.insert(sweepUnknownCode(d->result));
+    }
+    for (std::int32_t code : codes)
+        send(driver, ReplyTransport::Mode::Code, static_cast<std::uint32_t>(code), code, "code " + std::to_string(code));
+    if (!reached.empty()) send(driver, ReplyTransport::Mode::Dropped, 0, 0, "dropped");
+}
+
+}  // namespace message_sweep
