@@ -298,6 +298,12 @@ std::string StandInSkeletons::skeletonJson(const Skeleton& skeleton) {
     return std::string(buffer.GetString(), buffer.GetSize()) + "\n";
 }
 
+std::vector<std::string> StandInSkeletons::paths() const {
+    std::vector<std::string> made;
+    for (const auto& [path, skeleton] : skeletons) made.push_back(path);
+    return made;
+}
+
 bool StandInSkeletons::write(const std::filesystem::path& folder, std::string& error) const {
     for (const auto& [path, skeleton] : skeletons) {
         if (!TableFiles::write(folder / path, skeletonJson(skeleton))) {

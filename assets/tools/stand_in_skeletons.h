@@ -55,6 +55,8 @@ struct StandInSkeletons {
     // The skeleton file the platform's reader takes.
     static std::string skeletonJson(const Skeleton& skeleton);
 
+    // Every file `write` makes, relative to its folder.
+    std::vector<std::string> paths() const;
     // Writes every skeleton below `folder`; false with the reason in `error` at the first file that
     // cannot be written.
     bool write(const std::filesystem::path& folder, std::string& error) const;
