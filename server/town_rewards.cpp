@@ -63,21 +63,18 @@ void credit(PlayerStore& players, std::uint32_t user, const TownStore::Reward& r
 bool creditHero(CollectionStore& store, std::uint32_t user, std::int32_t hero, std::int32_t pieces) {
     std::optional<CollectionStore::Hero> held = store.hero(user, static_cast<std::uint32_t>(hero));
     if (!held) return store.saveHero(user, CollectionStore::Hero{static_cast<std::uint32_t>(hero), 1, 1});
-    held->piece += static_cast<std::uint32_t>(std::max<std::int32_t>(0, pieces));
-    return store.saveHero(user, *held);
-}
-
-bool joinHero(CollectionStore& store, std::uint32_t user, std::int32_t hero) {
-    std::optional<CollectionStore::Hero> held = store.hero(user, static_cast<std::uint32_t>(hero));
     // A record at evolution 0 holds only pieces (a material of another hero's reinforce): the hero
     // itself joins now, at its first level and grade, and keeps those pieces.
-    if (held && held->evolution <= 0) {
+    if (held->evolution <= 0) {
         held->level = std::max<std::int32_t>(1, held->level);
         held->evolution = 1;
         return store.saveHero(user, *held);
     }
-    return creditHero(store, user, hero, 1);
+    held->piece += static_cast<std::uint32_t>(std::max<std::int32_t>(0, pieces));
+    return store.saveHero(user, *held);
 }
+
+bool joinHero(CollectionStore& store, std::uint32_t user, std::int32_t hero) { return creditHero(store, user, hero, 1); }
 
 bool creditCreature(PlayerStore& players, std::uint32_t user, std::int32_t creature, std::int32_t pieces) {
     if (creature == 0) return false;
