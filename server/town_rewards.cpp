@@ -63,18 +63,33 @@ void credit(PlayerStore& players, std::uint32_t user, const TownStore::Reward& r
 bool creditHero(CollectionStore& store, std::uint32_t user, std::int32_t hero, std::int32_t pieces) {
     std::optional<CollectionStore::Hero> held = store.hero(user, static_cast<std::uint32_t>(hero));
     if (!held) return store.saveHero(user, CollectionStore::Hero{static_cast<std::uint32_t>(hero), 1, 1});
-    // A record at evolution 0 holds only pieces (a material of another hero's reinforce): the hero
-    // itself joins now, at its first level and grade, and keeps those pieces.
-    if (held->evolution <= 0) {
-        held->level = std::max<std::int32_t>(1, held->level);
-        held->evolution = 1;
-        return store.saveHero(user, *held);
-    }
     held->piece += static_cast<std::uint32_t>(std::max<std::int32_t>(0, pieces));
     return store.saveHero(user, *held);
 }
 
-bool joinHero(CollectionStore& store, std::uint32_t user, std::int32_t hero) { return creditHero(store, user, hero, 1); }
+bool joinHero(CollectionStore& store, std::uint32_t user, std::int32_t hero) {
+    std::optional<CollectionStore::Hero> held = store.hero(user, static_cast<std::uint32_t>(hero));
+    // A record at evolution 0 holds only pieces (a material of another hero's reinforce): the hero
+    // itself joins now, at its first level and grade, and keeps those pieces.
+    if (held && held->evolution <= 0) {
+        held->level = std::max<std::int32_t>(1, held->level);
+        held->evolution = 1;
+        return store.saveHero(user, *held);
+    }
+    return creditHero(store, user, hero, 1);
+}
+
+namespace {
+
+// A hero a post or a drop pays joins the player when it was held only as pieces; a hero the player
+// has is pieces.
+bool payHero(CollectionStore& store, std::uint32_t user, const TownStore::Reward& reward) {
+    const std::optional<CollectionStore::Hero> held = store.hero(user, static_cast<std::uint32_t>(reward.index));
+    if (held && held->evolution <= 0) return joinHero(store, user, reward.index);
+    return creditHero(store, user, reward.index, reward.count);
+}
+
+}  // namespace
 
 bool creditCreature(PlayerStore& players, std::uint32_t user, std::int32_t creature, std::int32_t pieces) {
     if (creature == 0) return false;
@@ -151,7 +166,7 @@ flatbuffers::Offset<flatbuffers::Vector<flatbuffers::Offset<proto::proto_totalRe
             continue;
         }
         if (reward.type == kTownHeroReward)
-            creditHero(collection, user, reward.index, reward.count);
+            payHero(collection, user, reward);
         else
             credit(players, user, reward);
         records.push_back(recordOf(fbb, reward));
