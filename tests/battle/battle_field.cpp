@@ -1,14 +1,11 @@
 #include "battle_field.h"
 
 #include "data/game_manager.h"
-#include "net/global.h"
-#include "net/web_client.h"
 #include "platform/core/autorelease_pool.h"
 #include "platform/render/sprite_frame.h"
 #include "platform/render/sprite_frame_cache.h"
 #include "platform/runtime/director.h"
 #include "scene/game_scene.h"
-#include "support/main_thread_pump.h"
 #include "ui/popup_manager.h"
 
 namespace {
@@ -127,16 +124,8 @@ void BattleFieldTest::SetUp() {
     resources.write("fonts/font_bm.fnt", "font");
     fieldSpriteFrames(resources);
     auto* director = platform::Director::getInstance();
-    // The scene's start reads the new player's data behind the office tutorial. No server answers
-    // here: the read is refused at once on the loopback, given up and forgotten, so that the tests'
-    // own servers and alerts see only their own requests.
-    WebClient& web = *Global::Instance()->Web();
-    web.SetBaseUrl("http://127.0.0.1:1");
     director->replaceScene(GameScene::createScene());
     director->step(0.0f);
-    support::pumpMainThreadUntil([&web] { return web.unansweredCount() == 0; }, 200);
-    web.ClearPendingRequest();
-    PopupManager::getInstance()->hideAlertPopup();
     GameScene::getInstance()->getField()->setContentSize(platform::Size(1000.0f, 1000.0f));
     // Takes over from the scene's own battle as the instance the actors report to.
     battle = CountingBattle::make();

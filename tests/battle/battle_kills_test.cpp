@@ -56,6 +56,9 @@ protected:
             [] { return std::chrono::system_clock::time_point(std::chrono::seconds(kKillsNow)); });
         UserInfo::getInstance().setUserIdx(55);
         WebClient& web = *Global::Instance()->Web();
+        // The main scene's start read the new player's data behind the office tutorial from the
+        // address set before this server's: that read is given up (parked) first.
+        ASSERT_TRUE(support::pumpMainThreadUntil([&web] { return web.unansweredCount() == 0; }, 200));
         web.SetBaseUrl(server.baseUrl());
         web.SetHeader(55, "1.0.0", "aos", 9295, 4242);
         server.route("POST", "/v0/user/resource/saveCurrentPosition", support::ScriptedReply{200, unreadBody()});
