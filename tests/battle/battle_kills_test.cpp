@@ -56,9 +56,6 @@ protected:
             [] { return std::chrono::system_clock::time_point(std::chrono::seconds(kKillsNow)); });
         UserInfo::getInstance().setUserIdx(55);
         WebClient& web = *Global::Instance()->Web();
-        // The main scene's start read the new player's data behind the office tutorial from the
-        // address set before this server's: that read is given up (parked) first.
-        ASSERT_TRUE(support::pumpMainThreadUntil([&web] { return web.unansweredCount() == 0; }, 200));
         web.SetBaseUrl(server.baseUrl());
         web.SetHeader(55, "1.0.0", "aos", 9295, 4242);
         server.route("POST", "/v0/user/resource/saveCurrentPosition", support::ScriptedReply{200, unreadBody()});
@@ -325,6 +322,8 @@ TEST_F(BattleKillsTest, AKeptEquipmentDropJoinsTheBagOnceWithItsBanner) {
     StructReward piece = reward(5, 7, 1, 4242);
     piece.grade = 3;
     answerList(0, level, 0, {piece});
+    const auto listsAnswered = [] { return Global::Instance()->Web()->answeredCount("v2/user/tile/acquireTileRewardList"); };
+    const std::size_t before = listsAnswered();
 
     kill(enemy(2001, 0, true));
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return user.getEquip(4242) != nullptr; }, 50));
@@ -338,7 +337,9 @@ TEST_F(BattleKillsTest, AKeptEquipmentDropJoinsTheBagOnceWithItsBanner) {
     ASSERT_TRUE(awaitSent("/v2/user/tile/acquireTileRewardList", 1));
     kill(enemy(2001, 0, true, {320, 300}));
     ASSERT_TRUE(awaitSent("/v2/user/tile/acquireTileRewardList", 2));
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return Global::Instance()->Web()->unansweredCount() == 0; }, 50));
+    // Both kill lists answered (the scene's start-up player data read, sent before this server was
+    // set, may still be trying its own address).
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return listsAnswered() == before + 2; }, 50));
     EXPECT_EQ(user.getEquip().size(), bag);
 
     user.subEquip(4242);
