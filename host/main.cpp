@@ -10,6 +10,7 @@
 #include "host_boot.h"
 #include "host_options.h"
 #include "missing_report.h"
+#include "platform/core/log.h"
 #include "platform/io/file_utils.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/director.h"
@@ -126,6 +127,9 @@ int main(int argc, char** argv) {
         options->writableDir = scratch->path();
     }
 
+    // The game's traces (each portrait re-test, each pass mission count) are for the tests' log
+    // readers; the console keeps the steps, the warnings and the errors.
+    platform::Log::setConsoleLevel(platform::LogLevel::Info);
     HostBoot boot(*options, std::cout);
     if (!boot.launch()) {
         std::cerr << "game_host: launch failed\n";

@@ -79,6 +79,18 @@ bool joinHero(CollectionStore& store, std::uint32_t user, std::int32_t hero) {
     return creditHero(store, user, hero, 1);
 }
 
+namespace {
+
+// A hero a post or a drop pays joins the player when it was held only as pieces; a hero the player
+// has is pieces.
+bool payHero(CollectionStore& store, std::uint32_t user, const TownStore::Reward& reward) {
+    const std::optional<CollectionStore::Hero> held = store.hero(user, static_cast<std::uint32_t>(reward.index));
+    if (held && held->evolution <= 0) return joinHero(store, user, reward.index);
+    return creditHero(store, user, reward.index, reward.count);
+}
+
+}  // namespace
+
 bool creditCreature(PlayerStore& players, std::uint32_t user, std::int32_t creature, std::int32_t pieces) {
     if (creature == 0) return false;
     CreatureStore creatures(players);
@@ -154,7 +166,7 @@ flatbuffers::Offset<flatbuffers::Vector<flatbuffers::Offset<proto::proto_totalRe
             continue;
         }
         if (reward.type == kTownHeroReward)
-            creditHero(collection, user, reward.index, reward.count);
+            payHero(collection, user, reward);
         else
             credit(players, user, reward);
         records.push_back(recordOf(fbb, reward));

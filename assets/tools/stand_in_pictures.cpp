@@ -143,6 +143,16 @@ std::string StandInPictures::sheetJson(const Sheet& sheet, const std::string& te
     return std::string(buffer.GetString(), buffer.GetSize()) + "\n";
 }
 
+std::vector<std::string> StandInPictures::paths() const {
+    std::vector<std::string> made;
+    for (const Sheet& sheet : sheets) {
+        made.push_back(texturePathOf(sheet.path).generic_string());
+        made.push_back(sheet.path);
+    }
+    for (const auto& [path, size] : files) made.push_back(path);
+    return made;
+}
+
 bool StandInPictures::write(const fs::path& folder, std::string& error) const {
     const auto put = [&folder, &error](const fs::path& relative, const std::string& bytes) {
         if (TableFiles::write(folder / relative, bytes)) return true;

@@ -37,6 +37,8 @@ struct StandInPictures {
     // The sheet's JSON naming `texture` beside it.
     static std::string sheetJson(const Sheet& sheet, const std::string& texture);
 
+    // Every file `write` makes, relative to its folder: each sheet and its texture, then the files.
+    std::vector<std::string> paths() const;
     // Writes every sheet, its texture and every file below `folder`; false with the reason in
     // `error` at the first file that cannot be written.
     bool write(const std::filesystem::path& folder, std::string& error) const;

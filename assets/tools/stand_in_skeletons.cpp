@@ -4,6 +4,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -125,6 +126,28 @@ bool entryAnimations(const Value& entry, const std::string& where, const std::ma
     return true;
 }
 
+bool entrySkins(const Value& entry, const std::string& where, std::vector<std::string>& out, std::string& error) {
+    out.assign(1, "default");
+    const auto it = entry.FindMember("skins");
+    if (it == entry.MemberEnd()) return true;
+    if (!it->value.IsArray()) {
+        error = where + ": \"skins\" is not a list";
+        return false;
+    }
+    for (const Value& name : it->value.GetArray()) {
+        if (!name.IsString() || name.GetStringLength() == 0) {
+            error = where + ": a skin needs a name";
+            return false;
+        }
+        if (std::find(out.begin(), out.end(), name.GetString()) != out.end()) {
+            error = where + ": skin " + inQuotes(name.GetString()) + " is named twice";
+            return false;
+        }
+        out.emplace_back(name.GetString());
+    }
+    return true;
+}
+
 bool entryPaths(const Value& entry, std::vector<std::string>& out, std::string& error) {
     const auto one = entry.FindMember("path");
     const auto many = entry.FindMember("paths");
@@ -216,6 +239,7 @@ std::optional<StandInSkeletons> StandInSkeletons::parse(const std::string& json,
             return std::nullopt;
         }
         if (!entryAnimations(entry, where, sets, skeleton.animations, error)) return std::nullopt;
+        if (!entrySkins(entry, where, skeleton.skins, error)) return std::nullopt;
         for (const std::string& path : paths) {
             if (!result.skeletons.emplace(path, skeleton).second) {
                 error = "skeleton " + inQuotes(path) + " is listed twice";
@@ -244,6 +268,15 @@ std::string StandInSkeletons::skeletonJson(const Skeleton& skeleton) {
     writer.String("root");
     writer.EndObject();
     writer.EndArray();
+    writer.Key("skins");
+    writer.StartArray();
+    for (const std::string& skin : skeleton.skins) {
+        writer.StartObject();
+        writer.Key("name");
+        writer.String(skin.c_str());
+        writer.EndObject();
+    }
+    writer.EndArray();
     writer.Key("animations");
     writer.StartArray();
     for (const Animation& animation : skeleton.animations) {
@@ -263,6 +296,12 @@ std::string StandInSkeletons::skeletonJson(const Skeleton& skeleton) {
     writer.EndArray();
     writer.EndObject();
     return std::string(buffer.GetString(), buffer.GetSize()) + "\n";
+}
+
+std::vector<std::string> StandInSkeletons::paths() const {
+    std::vector<std::string> made;
+    for (const auto& [path, skeleton] : skeletons) made.push_back(path);
+    return made;
 }
 
 bool StandInSkeletons::write(const std::filesystem::path& folder, std::string& error) const {

@@ -20,7 +20,9 @@
 //     ]
 //   }
 // An entry names one file ("path") or several sharing everything else ("paths"); its animations are
-// its sets' in order, then its own. An event may carry an "int", a "float" and a "string".
+// its sets' in order, then its own. An event may carry an "int", a "float" and a "string". Every
+// skeleton has the skin "default", as an exported one does; an entry's "skins" names the others
+// the game asks for (a hero's costumes).
 struct StandInSkeletons {
     using Size = stand_in_list::Size;
     struct Event {
@@ -38,19 +40,23 @@ struct StandInSkeletons {
     struct Skeleton {
         Size size;
         std::vector<Animation> animations;
+        // "default" first, then the entry's own, each name once.
+        std::vector<std::string> skins;
         const Animation* animation(const std::string& name) const;
     };
     // By path below the resource folder.
     std::map<std::string, Skeleton> skeletons;
 
     // Null with the reason in `error` when the list is malformed: a bad path or size, a path listed
-    // twice, an unknown set, an animation named twice in one skeleton, a negative duration, or an
-    // event outside its animation.
+    // twice, an unknown set, an animation or skin named twice in one skeleton, a negative duration,
+    // or an event outside its animation.
     static std::optional<StandInSkeletons> parse(const std::string& json, std::string& error);
 
     // The skeleton file the platform's reader takes.
     static std::string skeletonJson(const Skeleton& skeleton);
 
+    // Every file `write` makes, relative to its folder.
+    std::vector<std::string> paths() const;
     // Writes every skeleton below `folder`; false with the reason in `error` at the first file that
     // cannot be written.
     bool write(const std::filesystem::path& folder, std::string& error) const;

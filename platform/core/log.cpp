@@ -9,6 +9,7 @@ namespace {
 struct LogState {
     std::mutex mutex;
     Log::Sink sink;
+    LogLevel consoleLevel = LogLevel::Debug;
 };
 
 LogState& state() {
@@ -35,6 +36,7 @@ void Log::write(LogLevel level, std::string_view tag, std::string_view text) {
         s.sink(LogLine{level, std::string(tag), std::string(text)});
         return;
     }
+    if (level < s.consoleLevel) return;
     if (tag.empty()) {
         std::fprintf(stderr, "[%s] %.*s\n", levelName(level), static_cast<int>(text.size()), text.data());
     } else {
@@ -47,6 +49,12 @@ void Log::setSink(Sink sink) {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
     s.sink = std::move(sink);
+}
+
+void Log::setConsoleLevel(LogLevel lowest) {
+    LogState& s = state();
+    std::lock_guard lock(s.mutex);
+    s.consoleLevel = lowest;
 }
 
 }  // namespace platform

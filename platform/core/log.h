@@ -27,6 +27,9 @@ public:
 
     // An empty sink restores the standard error output.
     static void setSink(Sink sink);
+    // Standard error leaves out the lines below `lowest` (all are printed at first); an installed
+    // sink still gets every line.
+    static void setConsoleLevel(LogLevel lowest);
 };
 
 }  // namespace platform

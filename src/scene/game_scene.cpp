@@ -25,6 +25,7 @@
 #include "scene/game_scene_ui.h"
 #include "scene/hero_effects/summon_unit_effect.h"
 #include "scene/hero_effects/upgrade_effect.h"
+#include "scene/office/office.h"
 #include "scene/popup_base.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "state/user_info.h"
@@ -138,8 +139,13 @@ bool GameScene::init() {
     scheduleUpdate();
     TutorialLayer* tutorial = hud ? hud->getTutorialLayer() : nullptr;
     if (tutorial) tutorial->startTutorial(kOfficeTutorial);
-    // Otherwise the tutorial layer starts the reads when the office tutorial ends.
-    if (!tutorial || !tutorial->isPlaying(kOfficeTutorial)) firstPacketStart();
+    // Otherwise the tutorial layer starts the reads when the office tutorial ends; the player's
+    // heroes, pieces and items are read behind that tutorial, as its office field does.
+    if (!tutorial || !tutorial->isPlaying(kOfficeTutorial)) {
+        firstPacketStart();
+    } else {
+        Office::readPlayerData();
+    }
     scheduleWeeklyNotifications();
     for (const char* sound : kCombatSounds) SoundManager::SoundPreload(sound);
     registerTouchListener(true);

@@ -151,7 +151,7 @@ void countEventPassMissions(int type, int amount) {
 }  // namespace
 
 void GameScene::addUserPassQuestCount(int type, int amount, const CountDone&) {
-    platform::Log::info(ZubUtils::format("pass missions of type %d: +%d", type, amount));
+    platform::Log::debug(ZubUtils::format("pass missions of type %d: +%d", type, amount));
     countEventPassMissions(type, amount);
     const UserInfo& user = UserInfo::getInstance();
     if (user.getPassIdx() == 0 || user.getPassType() == 0) return;

@@ -191,7 +191,7 @@ void GameScene::checkPortraitConditionAll() {
 
 void GameScene::checkPortraitCondition(int trigger, int value, int extra) {
     // The callers' moments are traced: a portrait rule is judged only by what reached it.
-    platform::Log::info(ZubUtils::format("portrait condition %d re-tested with %d, %d", trigger, value, extra));
+    platform::Log::debug(ZubUtils::format("portrait condition %d re-tested with %d, %d", trigger, value, extra));
     unsigned int& count = portraitProgress[trigger];
     if (listed(trigger, kStoredValues)) count = static_cast<unsigned int>(value);
     const InfoPortrait* portrait = GameManager::getInstance().characters().GetPortrait(trigger);

@@ -13,6 +13,8 @@
 #include "platform/render/sprite_frame_cache.h"
 #include "platform/runtime/director.h"
 #include "support/resource_dir.h"
+#include "stand_in_skeletons.h"
+#include "stand_in_tool.h"
 #include "table_files.h"
 
 namespace {
@@ -153,6 +155,50 @@ TEST_F(StandInPicturesFilesTest, TheWrittenSheetAndFilesLoadAtTheirSizes) {
         EXPECT_EQ(read.width, file.width) << file.path;
         EXPECT_EQ(read.height, file.height) << file.path;
     }
+}
+
+// The build's steps share one folder with the tables: a second run removes only what its own earlier
+// run wrote and its list no longer names.
+TEST_F(StandInPicturesFilesTest, ARunRemovesWhatItsListNoLongerNames) {
+    const std::string folder = resources_.path();
+    const auto run = [&folder](auto tag, const std::string& json, const std::string& record) {
+        using List = typename decltype(tag)::type;
+        const std::string list = folder + "lists/list.json";
+        EXPECT_TRUE(TableFiles::write(list, json));
+        std::string args[] = {"tool", "--list", list, "--out", folder, "--record", folder + record};
+        char* argv[7];
+        for (int i = 0; i < 7; ++i) argv[i] = args[i].data();
+        return makeStandIns<List>("tool", 7, argv);
+    };
+    struct Pictures {
+        using type = StandInPictures;
+    };
+    struct Skeletons {
+        using type = StandInSkeletons;
+    };
+    const auto exists = [&folder](const char* path) { return TableFiles::read(folder + path).has_value(); };
+    resources_.write("build_data/table.txt", "kept");
+    ASSERT_EQ(run(Pictures{}, R"({"sheets": [{"sheet": "res/atlas/hud.plist", "frames": {"a.png": [4, 4]}}],
+                                 "files": {"res/ui/a.png": [2, 2], "res/ui/b.png": [2, 2]}})",
+                  "pictures.files"),
+              0);
+    ASSERT_EQ(run(Skeletons{}, R"({"skeletons": [{"path": "res/ui/effect/fx.json", "size": [10, 10],
+                                  "animations": [{"name": "play", "duration": 1}]}]})",
+                  "skeletons.files"),
+              0);
+    ASSERT_TRUE(exists("res/ui/b.png") && exists("res/atlas/hud.png") && exists("res/ui/effect/fx.json"));
+
+    ASSERT_EQ(run(Pictures{}, R"({"files": {"res/ui/a.png": [2, 2]}})", "pictures.files"), 0);
+    EXPECT_TRUE(exists("res/ui/a.png"));
+    for (const char* gone : {"res/ui/b.png", "res/atlas/hud.png", "res/atlas/hud.plist"}) EXPECT_FALSE(exists(gone)) << gone;
+    // The tables and the other step's files stay.
+    EXPECT_TRUE(exists("build_data/table.txt"));
+    EXPECT_TRUE(exists("res/ui/effect/fx.json"));
+    EXPECT_EQ(TableFiles::read(folder + "pictures.files"), "res/ui/a.png\n");
+
+    ASSERT_EQ(run(Skeletons{}, R"({"skeletons": []})", "skeletons.files"), 0);
+    EXPECT_FALSE(exists("res/ui/effect/fx.json"));
+    EXPECT_TRUE(exists("res/ui/a.png"));
 }
 
 }  // namespace

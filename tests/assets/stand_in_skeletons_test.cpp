@@ -45,6 +45,10 @@ TEST(StandInSkeletonsTest, AMalformedListIsRefusedWithItsReason) {
          "animation \"idle\" is named twice"},
         {R"({"skeletons": [{"path": "u1.json", "size": [1, 1]}, {"paths": ["u2.json", "u1.json"], "size": [1, 1]}]})",
          "skeleton \"u1.json\" is listed twice"},
+        {R"({"skeletons": [{"path": "u1.json", "size": [1, 1], "skins": "basic"}]})", "\"skins\" is not a list"},
+        {R"({"skeletons": [{"path": "u1.json", "size": [1, 1], "skins": [""]}]})", "a skin needs a name"},
+        {R"({"skeletons": [{"path": "u1.json", "size": [1, 1], "skins": ["default"]}]})",
+         "skin \"default\" is named twice"},
     };
     for (const auto& one : cases) {
         std::string error;
@@ -69,7 +73,7 @@ TEST_F(StandInSkeletonsFilesTest, TheWrittenFilesAreReadWithTheirAnimationsAndEv
                           {"name": "attack", "duration": 1.0, "events": [{"name": "hit", "time": 0.5}]}]},
         "skeletons": [
           {"paths": ["res/character/unit/u1.json", "res/character/unit/u2.json"], "size": [60, 100],
-           "sets": ["body"],
+           "sets": ["body"], "skins": ["basic", "summer"],
            "animations": [{"name": "skill_1", "duration": 1.5,
                            "events": [{"name": "hit", "time": 1.0}, {"name": "sound", "time": 0.2, "string": "s.mp3"},
                                       {"name": "hit", "time": 1.4, "int": 3, "float": 0.25}]}]},
@@ -99,12 +103,16 @@ TEST_F(StandInSkeletonsFilesTest, TheWrittenFilesAreReadWithTheirAnimationsAndEv
         EXPECT_EQ(skill->events[0].stringValue, "s.mp3");
         EXPECT_EQ(skill->events[2].intValue, 3);
         EXPECT_FLOAT_EQ(skill->events[2].floatValue, 0.25f);
+        for (const char* skin : {"default", "basic", "summer"}) EXPECT_NE(data->findSkin(skin), nullptr) << path << " " << skin;
     }
     const platform::SkeletonData* effect = platform::SkeletonData::createWithJsonFile("res/character/unit/u1_effect.json", "");
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->getSize(), platform::Size(40, 40));
     EXPECT_NE(effect->findAnimation("skill_1_effect"), nullptr);
     EXPECT_EQ(effect->findAnimation("idle"), nullptr);
+    // A skeleton without skins of its own still has the exported default one.
+    EXPECT_NE(effect->findSkin("default"), nullptr);
+    EXPECT_EQ(effect->findSkin("basic"), nullptr);
 }
 
 }  // namespace

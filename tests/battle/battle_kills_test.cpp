@@ -322,6 +322,8 @@ TEST_F(BattleKillsTest, AKeptEquipmentDropJoinsTheBagOnceWithItsBanner) {
     StructReward piece = reward(5, 7, 1, 4242);
     piece.grade = 3;
     answerList(0, level, 0, {piece});
+    const auto listsAnswered = [] { return Global::Instance()->Web()->answeredCount("v2/user/tile/acquireTileRewardList"); };
+    const std::size_t before = listsAnswered();
 
     kill(enemy(2001, 0, true));
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return user.getEquip(4242) != nullptr; }, 50));
@@ -335,7 +337,9 @@ TEST_F(BattleKillsTest, AKeptEquipmentDropJoinsTheBagOnceWithItsBanner) {
     ASSERT_TRUE(awaitSent("/v2/user/tile/acquireTileRewardList", 1));
     kill(enemy(2001, 0, true, {320, 300}));
     ASSERT_TRUE(awaitSent("/v2/user/tile/acquireTileRewardList", 2));
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return Global::Instance()->Web()->unansweredCount() == 0; }, 50));
+    // Both kill lists answered (the scene's start-up player data read, sent before this server was
+    // set, may still be trying its own address).
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return listsAnswered() == before + 2; }, 50));
     EXPECT_EQ(user.getEquip().size(), bag);
 
     user.subEquip(4242);

@@ -98,6 +98,20 @@ protected:
             },
             100, std::chrono::milliseconds(50));
     }
+    // A new player's intro leaves no finished run of the player data reads; then, until the 48
+    // reads behind the office tutorial are answered.
+    static void newPlayer() {
+        UserInfo::getInstance().completedTutorials.clear();
+        DataLoadingManager::getInstance()->clearComplete();
+    }
+    static bool playerDataRead() {
+        return support::pumpMainThreadUntil(
+            [] {
+                frame();
+                return DataLoadingManager::getInstance()->getIsComplete();
+            },
+            400, std::chrono::milliseconds(50));
+    }
     // A few rounds of frames and replies, for what must not happen.
     static void settleRounds() {
         support::pumpMainThreadUntil(
@@ -276,33 +290,41 @@ TEST_F(FirstDataSequenceTest, TheSecondAttendanceReadOpensThePopupWithItsRemaini
 }
 
 TEST_F(FirstDataSequenceTest, TheOfficeTutorialHoldsTheReadsBackUntilItEnds) {
-    UserInfo::getInstance().completedTutorials.clear();
+    newPlayer();
     start();
     GameScene* scene = runMainScene();
     ASSERT_NE(scene, nullptr);
     TutorialLayer* tutorial = GameSceneUI::getInstance()->getTutorialLayer();
     ASSERT_TRUE(tutorial->isPlaying(1));
-    settleRounds();
+    // Behind the tutorial only the player's data is read, without the loading cover.
+    ASSERT_TRUE(playerDataRead());
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
     tutorial->endTutorial();
     EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
     ASSERT_TRUE(firstReadsDone());
-    const std::vector<std::string> reads = readsAfterResync(answered());
+    const std::vector<std::string> requests = answered();
+    const std::vector<std::string> reads = readsAfterResync(requests);
     ASSERT_GE(reads.size(), 6u);
     EXPECT_EQ(std::vector<std::string>(reads.begin(), reads.begin() + 6), kSixReads);
+    // The player's pieces were read once, before the resync.
+    const auto resync = std::find(requests.begin(), requests.end(), "POST v0/user/resource/getSecondOfAllUpdateDate");
+    EXPECT_EQ(std::count(requests.begin(), resync, "GET v0/user/equipment"), 1);
+    EXPECT_EQ(std::count(resync, requests.end(), "GET v0/user/equipment"), 0);
 }
 
 TEST_F(FirstDataSequenceTest, TheOfficeHoldsSixCharactersAndReadsThePlayerDataOnce) {
-    UserInfo::getInstance().completedTutorials.clear();
+    newPlayer();
     start();
     runMainScene();
     Office* office = Office::getInstance();
     ASSERT_NE(office, nullptr);
     DataLoadingManager* loading = DataLoadingManager::getInstance();
-    office->joinOffice();
-    ASSERT_TRUE(settleUntil([loading] { return loading->getIsComplete(); }));
+    // The scene's start of the office tutorial reads the player's data behind it, as entering the
+    // office does.
+    ASSERT_TRUE(playerDataRead());
+    EXPECT_TRUE(loading->getIsComplete());
     EXPECT_FALSE(GameSceneUI::getInstance()->getTutorialLayer()->isSkipBtnVisible());
-    // A second join replaces the characters and reads nothing more.
+    // A join once it is read replaces the characters and reads nothing more.
     office->joinOffice();
     settleRounds();
     ASSERT_EQ(office->getNpc().size(), 6u);

@@ -154,8 +154,11 @@ TEST_F(TownServerTest, TheStartPostsFollowTheWelcomePostAndPayTheirHeroes) {
                        {"post": 1, "type": 1, "idx": 2, "count": 9000},
                        {"post": 2, "idx": 103, "count": 1},
                        {"post": 2, "type": 2, "idx": 104, "count": 0},
+                       {"post": 2, "type": 2, "idx": 106, "count": 1},
                        {"type": 2, "idx": 105, "count": 1}])");
     seedPlayer(0, 10);
+    // Hero 106 is held only as pieces (a reinforce material): the post makes it join, keeping them.
+    ASSERT_TRUE(CollectionStore(*openStore()).saveHero(kUser, CollectionStore::Hero{106, 0, 0, 7}));
     start();
     UserInfo& user = UserInfo::getInstance();
     ASSERT_TRUE(answered([](auto done) { PacketManager::Mail::readNewGift(done); }));
@@ -165,7 +168,8 @@ TEST_F(TownServerTest, TheStartPostsFollowTheWelcomePostAndPayTheirHeroes) {
     EXPECT_EQ(posts.at(0)->getRewardCount(0), 100);
     EXPECT_EQ(posts.at(1)->getGiftIdx(), 2);
     EXPECT_EQ(posts.at(1)->getRewardIdx(0), 102);
-    EXPECT_EQ(posts.at(1)->getRewardIdx(1), 0);
+    EXPECT_EQ(posts.at(1)->getRewardIdx(1), 106);
+    EXPECT_EQ(posts.at(1)->getRewardIdx(2), 0);
     EXPECT_EQ(posts.at(2)->getGiftIdx(), 3);
     EXPECT_EQ(posts.at(2)->getRewardCount(0), 50);
     EXPECT_EQ(posts.at(2)->getRewardCount(1), 5);
@@ -176,6 +180,11 @@ TEST_F(TownServerTest, TheStartPostsFollowTheWelcomePostAndPayTheirHeroes) {
     const std::optional<CollectionStore::Hero> hero = CollectionStore(*store).hero(kUser, 102);
     ASSERT_TRUE(hero);
     EXPECT_EQ(hero->evolution, 1);
+    const std::optional<CollectionStore::Hero> joined = CollectionStore(*store).hero(kUser, 106);
+    ASSERT_TRUE(joined);
+    EXPECT_EQ(joined->evolution, 1);
+    EXPECT_EQ(joined->level, 1);
+    EXPECT_EQ(joined->piece, 7u);
     EXPECT_FALSE(CollectionStore(*store).hero(kUser, 104));
     const CollectionStore::Holdings held = CollectionStore(*store).holdings(kUser).value_or(CollectionStore::Holdings{});
     EXPECT_EQ(held.gold, 50u);

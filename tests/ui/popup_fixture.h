@@ -2,11 +2,14 @@
 #include <string>
 #include <vector>
 
+#include "net/global.h"
 #include "net/sound_manager.h"
+#include "net/web_client.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/input/event_listener_touch.h"
 #include "platform/runtime/director.h"
 #include "scene/game_scene.h"
+#include "support/main_thread_pump.h"
 #include "support/resource_dir.h"
 #include "support/temp_dir.h"
 #include "toolkit/language.h"
@@ -94,6 +97,10 @@ protected:
         auto* director = platform::Director::getInstance();
         director->replaceScene(GameScene::createScene());
         director->step(0.0f);
+        // The scene's start reads the new player's data behind the office tutorial: those reads,
+        // and the toast their answers may raise, are over (or given up) before a test sends its own.
+        support::pumpMainThreadUntil([] { return Global::Instance()->Web()->unansweredCount() == 0; }, 200);
+        PopupManager::getInstance()->hideToastPopup();
         return GameScene::getInstance();
     }
 

@@ -13,7 +13,8 @@ class Sprite;
 class PassBuyPopup : public PopupBase {
 public:
     static PassBuyPopup* create();
-    void initUI() override {}
+    // Named, as the other offers are, so that the back key's target can be told.
+    void initUI() override { setName("PassBuyPopup"); }
     const char* getTypeName() const override { return "PassBuyPopup"; }
 
 protected:

@@ -79,6 +79,8 @@ void MonthlyCardsPickUpPopup::initList(float lineBottom) {
                                           [this](CellUnit* tapped) { onClick_UnitCell(tapped); });
         if (!cell) continue;
         cell->showAlarm(false);
+        // Named by its place in the list, so that a scenario can tap one.
+        cell->setName(ZubUtils::format("UNIT_%zu", unitCells.size()));
         listView->getContainer()->addChild(cell);
         unitCells.pushBack(cell);
     }

@@ -83,6 +83,10 @@ void Office::joinOffice() {
     createOfficeCharacter();
     setVisible(true);
     scheduleUpdate();
+    readPlayerData();
+}
+
+void Office::readPlayerData() {
     DataLoadingManager* loading = DataLoadingManager::getInstance();
     // Listeners that do nothing, not none: the sequencer marks itself complete only for one.
     if (loading->getIsComplete()) {

@@ -19,6 +19,10 @@ public:
     // Shows the office with new characters; the first login's player data is read behind it
     // unless that has finished.
     void joinOffice();
+    // The first login's player data behind the office tutorial, read from the second entry of the
+    // loading sequence unless that has finished: asked by the office's join and by the main
+    // scene's start of that tutorial.
+    static void readPlayerData();
     // Hides the office, its characters gone; the field camera goes to the ground's centre, 100
     // lower.
     void outOffice();

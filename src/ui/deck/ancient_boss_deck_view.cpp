@@ -68,8 +68,7 @@ bool AncientBossDeckView::isAllChange() const {
 DeckInfo* AncientBossDeckView::slotDeck() const { return UserInfo::getInstance().getDeckInfo(slotType); }
 
 void AncientBossDeckView::redisplay() {
-    if (deck == nullptr) return;
-    show(UserInfo::getInstance().getDeckInfoByIdx(deck->getDeckIdx()), false);
+    if (DeckInfo* deck = getDeck()) show(deck, false);
 }
 
 void AncientBossDeckView::reportChangeCount() {
@@ -183,7 +182,7 @@ void AncientBossDeckView::redrawGradePointOfUnits() {
 
 void AncientBossDeckView::setBattleScore() {
     const int score =
-        deck != nullptr ? static_cast<int>(UserInfo::getInstance().getBattleScoreByDeckIdx(deck->getDeckIdx())) : 0;
+        getDeck() != nullptr ? static_cast<int>(UserInfo::getInstance().getBattleScoreByDeckIdx(getDeck()->getDeckIdx())) : 0;
     if (ZubUtils::toInt(parts.lastBattleScoreLabel->getString()) == score) return;
     // The team is not committed yet, so its score is not reported.
     showBattleScore(score);

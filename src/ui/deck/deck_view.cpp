@@ -15,6 +15,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "state/deck_info.h"
+#include "state/deck_info_10_arena.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_button.h"
@@ -54,25 +55,25 @@ std::string DeckView::getCurrentTabTitle() const {
 }
 
 bool DeckView::isInUnitSlots(int heroId) const {
-    if (deck == nullptr || heroId == 0) return false;
+    if (getDeck() == nullptr || heroId == 0) return false;
     const int slots = slotType == kDeckViewTenHeroSlotType ? kDeckViewTenHeroSlots : kSlots;
     for (int slot = 0; slot < slots; ++slot)
-        if (deck->getUnit(slot) == heroId) return true;
+        if (getDeck()->getUnit(slot) == heroId) return true;
     return false;
 }
 
 int DeckView::placedPosition(int tab, int id, int position) const {
-    if (deck == nullptr || id == 0) return 0;
+    if (getDeck() == nullptr || id == 0) return 0;
     const auto holds = [&](int slot) {
         switch (tab) {
             case TAB_UNIT:
-                return deck->getUnit(slot) == id;
+                return getDeck()->getUnit(slot) == id;
             case TAB_SUPPORTER:
-                return deck->getSupporter(slot) == id;
+                return getDeck()->getSupporter(slot) == id;
             case TAB_PET:
-                return slot == 0 && deck->getPet() == id;
+                return slot == 0 && getDeck()->getPet() == id;
             case TAB_ZUVUVOR:
-                return slot == 0 && deck->getZuvuvor() == id;
+                return slot == 0 && getDeck()->getZuvuvor() == id;
             default:
                 return false;
         }
@@ -87,18 +88,18 @@ int DeckView::placedPosition(int tab, int id, int position) const {
 }
 
 bool DeckView::isEquip(int tab, int id) const {
-    if (deck == nullptr) return false;
+    if (getDeck() == nullptr) return false;
     switch (tab) {
         case TAB_UNIT:
             return isInUnitSlots(id);
         case TAB_SUPPORTER:
             for (int slot = 0; slot < DeckInfo::kSupporterSlots; ++slot)
-                if (id != 0 && deck->getSupporter(slot) == id) return true;
+                if (id != 0 && getDeck()->getSupporter(slot) == id) return true;
             return false;
         case TAB_PET:
-            return deck->getPet() == id;
+            return getDeck()->getPet() == id;
         case TAB_ZUVUVOR:
-            return deck->getZuvuvor() == id;
+            return getDeck()->getZuvuvor() == id;
         default:
             return false;
     }
@@ -158,13 +159,30 @@ void DeckView::show(int slotTypeIn, bool resetScroll) {
     show(user.getDeckInfo(slotType), resetScroll);
 }
 
+DeckInfo* DeckView::getDeck() const {
+    if (shownDeckIdx == kNoDeckShown) return nullptr;
+    return UserInfo::getInstance().getDeckInfoByIdx(shownDeckIdx);
+}
+
+void DeckView::setShownDeck(const DeckInfo* shown) {
+    if (shown == nullptr) {
+        shownDeckIdx = kNoDeckShown;
+    } else if (dynamic_cast<const DeckInfo10Arena*>(shown) != nullptr) {
+        // The arena's team stands outside the deck list, under a number of its own.
+        shownDeckIdx = UserInfo::kArenaDeckIdx;
+    } else {
+        shownDeckIdx = shown->getDeckIdx();
+    }
+}
+
 void DeckView::show(DeckInfo* shown, bool resetScroll) {
     parts.deckListButton->setVisible(deckChangeMode);
     const bool arrows = deck_view_rules::lockOpen(kDeckViewArrowLock);
     parts.prevDeckButton->setVisible(arrows && deckChangeMode);
     parts.nextDeckButton->setVisible(arrows && deckChangeMode);
     parts.selectPanel->setVisible(false);
-    deck = shown;
+    setShownDeck(shown);
+    const DeckInfo* const deck = getDeck();
     drawTabs();
     if (deck == nullptr) {
         platform::Log::warning(
@@ -198,13 +216,12 @@ void DeckView::show(DeckInfo* shown, bool resetScroll) {
 }
 
 void DeckView::redrawDeck() {
-    if (deck == nullptr) return;
-    show(UserInfo::getInstance().getDeckInfoByIdx(deck->getDeckIdx()), false);
+    if (DeckInfo* deck = getDeck()) show(deck, false);
 }
 
 void DeckView::onClick_ArrowBtn(ZubNode::ZubButtonItem* sender) {
-    if (deck == nullptr) return;
-    const int current = deck->getDeckIdx();
+    if (getDeck() == nullptr) return;
+    const int current = getDeck()->getDeckIdx();
     const int decks = static_cast<int>(GameManager::GetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM));
     int next = 0;
     if (sender == parts.prevDeckButton) {

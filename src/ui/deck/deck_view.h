@@ -46,6 +46,7 @@ public:
     enum Tab_Type : std::int32_t { TAB_UNIT = 0, TAB_SUPPORTER = 1, TAB_PET = 2, TAB_ZUVUVOR = 3 };
     static constexpr int kTabs = 4;
     static constexpr int kSlots = 5;
+    static constexpr int kNoDeckShown = -1;
 
     static DeckView* create(const platform::Size& size);
 
@@ -159,7 +160,8 @@ public:
 
     int getCurrentTab() const { return currentTab; }
     int getSlotType() const { return slotType; }
-    DeckInfo* getDeck() const { return deck; }
+    // The shown deck as the player state holds it now: the reads replace the deck list.
+    DeckInfo* getDeck() const;
     const std::vector<int>& getUsableSupporterIds() const { return usableSupporterIds; }
 
     // The parts, for the owners, the tutorial and the tests.
@@ -298,6 +300,7 @@ protected:
     void addFloatingScore(int difference);
     // Counts the shown score to that value with its floating change; nothing when it is unchanged.
     void showBattleScore(int after);
+    void setShownDeck(const DeckInfo* shown);
 
     std::function<void()> goTownCallback;
     int currentTab = TAB_UNIT;
@@ -308,7 +311,8 @@ protected:
     bool unitSortReversed = false;
     bool zuvuvorSortReversed = false;
     bool supporterSortReversed = false;
-    DeckInfo* deck = nullptr;
+    // Kept by number, since the player state frees its decks when it reads them anew.
+    int shownDeckIdx = kNoDeckShown;
     std::vector<int> usableSupporterIds;
     Parts parts;
     platform::RefVector<ZubNode::ZubButtonItem> tabButtons;

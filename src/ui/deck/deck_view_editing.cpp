@@ -144,7 +144,7 @@ void DeckView::setSelectCellPet(CellUnit* cell) {
     TextButton* equip = parts.equipButton;
     if (editingOwned(pet, true)) {
         equip->setEnabled(true);
-        if (deck != nullptr && deck->getPet() == pet->getIdx()) {
+        if (getDeck() != nullptr && getDeck()->getPet() == pet->getIdx()) {
             equip->setText(Language::Lang("common_1703"), 0);
             equip->setOnClickListener([this](ZubNode::ZubButtonItem* sender) { onClick_UnEquip(sender); });
         } else {
@@ -310,11 +310,11 @@ bool DeckView::unEquipAllowed() {
         unAbleChangeMessage();
         return false;
     }
-    if (currentTab == TAB_UNIT && deck != nullptr) {
+    if (currentTab == TAB_UNIT && getDeck() != nullptr) {
         const int slots = slotType == kEditingTenHeroSlotType ? 10 : kSlots;
         int placed = 0;
         for (int slot = 0; slot < slots; ++slot)
-            if (deck->getUnit(slot) != 0) ++placed;
+            if (getDeck()->getUnit(slot) != 0) ++placed;
         if (placed == 1) {
             rules_::toast(Language::Lang("common_1494"));
             return false;

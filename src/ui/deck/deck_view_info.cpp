@@ -23,7 +23,7 @@ void DeckView::onClick_Info(ZubNode::ZubButtonItem*) {
     if (currentTab == TAB_PET) {
         InfoPet* pet = parts.selectedCellPreview->getInfoPet();
         if (pet == nullptr || !windows.showPetWindow) return;
-        windows.showPetWindow(pet, 0, [self] { self->show(self->deck, false); });
+        windows.showPetWindow(pet, 0, [self] { self->show(self->getDeck(), false); });
         return;
     }
     auto* hero = dynamic_cast<InfoUnit*>(parts.selectedCellPreview->getInfo());
@@ -35,7 +35,7 @@ void DeckView::onClick_Info(ZubNode::ZubButtonItem*) {
         hero, slotType, currentTab == TAB_SUPPORTER, browsed,
         [self](int heroId) { self->checkUseableSupporterState(heroId); },
         [self] {
-            self->show(self->deck, false);
+            self->show(self->getDeck(), false);
             if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->setTeamUI();
         });
 }

@@ -210,10 +210,10 @@ void DeckView::drawUnits() {
     parts.tabInfoButton->setVisible(false);
     parts.gradePointButton->setVisible(true);
     resetUnitSlotCells();
-    if (deck == nullptr) return;
+    if (getDeck() == nullptr) return;
     UserInfo& user = UserInfo::getInstance();
     const bool gradePoints = UserInfo::getGradePoint();
-    const int placedCount = fillSlotRow(unitSlotCells, user.getEquipUnitListByDeckIdx(deck->getDeckIdx()), gradePoints);
+    const int placedCount = fillSlotRow(unitSlotCells, user.getEquipUnitListByDeckIdx(getDeck()->getDeckIdx()), gradePoints);
     parts.slotCountLabel->setString(ZubUtils::format(Language::Lang("common_553").c_str(), placedCount, kSlots));
 
     const FilterPopup* filter = FilterPopup::shared(FilterPopup::kDeckUnitSlot);
@@ -265,11 +265,11 @@ void DeckView::drawSupports() {
     parts.tabInfoButton->setVisible(true);
     parts.gradePointButton->setVisible(true);
     supporterDeckSlotOpen();
-    if (deck == nullptr) return;
+    if (getDeck() == nullptr) return;
     UserInfo& user = UserInfo::getInstance();
     const bool gradePoints = UserInfo::getGradePoint();
     const int placedCount =
-        fillSlotRow(supporterSlotCells, user.getEquipSupportUnitListByDeckIdx(deck->getDeckIdx()), gradePoints);
+        fillSlotRow(supporterSlotCells, user.getEquipSupportUnitListByDeckIdx(getDeck()->getDeckIdx()), gradePoints);
     parts.slotCountLabel->setString(ZubUtils::format(Language::Lang("common_553").c_str(), placedCount, kSlots));
 
     const int evolution = rules_::setting(E_SETTING::CHARACTER_SUPPORTING_OPENCONDITION_CHARACTER_EVOLVE);
@@ -309,9 +309,9 @@ void DeckView::drawPets() {
     parts.deckPassiveButton->setVisible(false);
     parts.tabInfoButton->setVisible(true);
     parts.gradePointButton->setVisible(false);
-    if (deck == nullptr) return;
+    if (getDeck() == nullptr) return;
     UserInfo& user = UserInfo::getInstance();
-    InfoPet* pet = user.getEquipPetByDeckIdx(deck->getDeckIdx());
+    InfoPet* pet = user.getEquipPetByDeckIdx(getDeck()->getDeckIdx());
     CellUnit* slot = parts.petSlotCell;
     slot->setInfoPet(pet);
     slot->setVisible(true);
@@ -319,7 +319,7 @@ void DeckView::drawPets() {
     slot->getButton()->setEnabled(true);
     slot->redraw(false);
     parts.slotCountLabel->setString(
-        ZubUtils::format(Language::Lang("common_553").c_str(), deck->getPet() != 0 ? 1 : 0, 1));
+        ZubUtils::format(Language::Lang("common_553").c_str(), getDeck()->getPet() != 0 ? 1 : 0, 1));
     const std::vector<InfoPet*>& pets = user.getPet();
     const int n = static_cast<int>(pets.size());
     prepareList(n, true);
@@ -328,7 +328,7 @@ void DeckView::drawPets() {
         InfoPet* entry = pets[static_cast<std::size_t>(i)];
         CellUnit* cell = showListEntry(i, entry, true, true);
         if (entry->getEvolution() >= 1) ++owned;
-        cell->redraw(entry->getIdx() == deck->getPet());
+        cell->redraw(entry->getIdx() == getDeck()->getPet());
     }
     setTabGuideText(Language::Lang("common_2681"), ZubUtils::format("%d / %d", owned, n), ZubUtils::toString(owned));
 }
@@ -338,16 +338,16 @@ void DeckView::drawZuvuvors() {
     parts.deckPassiveButton->setVisible(false);
     parts.tabInfoButton->setVisible(false);
     parts.gradePointButton->setVisible(false);
-    if (deck == nullptr) return;
+    if (getDeck() == nullptr) return;
     UserInfo& user = UserInfo::getInstance();
     CellUnit* slot = parts.zuvuvorSlotCell;
-    slot->setInfo(user.getEquipZuvuvorByDeckIdx(deck->getDeckIdx()));
+    slot->setInfo(user.getEquipZuvuvorByDeckIdx(getDeck()->getDeckIdx()));
     slot->getButton()->setEnabled(true);
     slot->setVisible(true);
     slot->setIsPet(false);
     slot->redraw(false);
     parts.slotCountLabel->setString(
-        ZubUtils::format(Language::Lang("common_553").c_str(), deck->getZuvuvor() != 0 ? 1 : 0, 1));
+        ZubUtils::format(Language::Lang("common_553").c_str(), getDeck()->getZuvuvor() != 0 ? 1 : 0, 1));
     const FilterPopup* filter = FilterPopup::shared(FilterPopup::kDeckCreatureSlot);
     orderList(filter == nullptr || filter->isClearFilter() ? listsRecords(user.getZuvuvor())
                                                            : listsRecords(filter->getAllFilteredMonInfo()),
@@ -359,7 +359,7 @@ void DeckView::drawZuvuvors() {
         InfoCharacter* creature = listEntries.at(static_cast<std::size_t>(i));
         CellUnit* cell = showListEntry(i, creature, true, false);
         if (creature->getLevel() >= 1) ++owned;
-        cell->redraw(creature->getIdx() == deck->getZuvuvor());
+        cell->redraw(creature->getIdx() == getDeck()->getZuvuvor());
     }
     setTabGuideText(Language::Lang("common_2682"), ZubUtils::format("%d / %d", owned, n), ZubUtils::toString(owned));
 }

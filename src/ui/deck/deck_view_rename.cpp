@@ -29,8 +29,8 @@ constexpr const char* kRenameButtonImage = "res/ui/common/common_btn_1.png";
 }  // namespace
 
 void DeckView::onClick_DeckRenameBtn(ZubNode::ZubButtonItem*) {
-    if (deck == nullptr) return;
-    const int deckIdx = deck->getDeckIdx();
+    if (getDeck() == nullptr) return;
+    const int deckIdx = getDeck()->getDeckIdx();
     PopupManager& popups = *PopupManager::getInstance();
     popups.showEditPopup(
         PopupManager::TYPE_TWO_BUTTON,
@@ -69,6 +69,6 @@ void DeckView::onDeckRenamed(int deckIdx, const std::string& text, const char* r
     } else {
         popups.hideEditPopup();
         if (DeckInfo* renamed = UserInfo::getInstance().getDeckInfoByIdx(deckIdx)) renamed->setDeckName(text);
-        if (deck != nullptr && deck->getDeckIdx() == deckIdx) parts.deckNameLabel->setString(text);
+        if (getDeck() != nullptr && getDeck()->getDeckIdx() == deckIdx) parts.deckNameLabel->setString(text);
     }
 }

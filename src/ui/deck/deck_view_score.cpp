@@ -18,7 +18,7 @@ constexpr int kScoreLinear = 0;
 
 void DeckView::setBattleScore() {
     showBattleScore(
-        deck != nullptr ? static_cast<int>(UserInfo::getInstance().getBattleScoreByDeckIdx(deck->getDeckIdx())) : 0);
+        getDeck() != nullptr ? static_cast<int>(UserInfo::getInstance().getBattleScoreByDeckIdx(getDeck()->getDeckIdx())) : 0);
     PacketManager::BattleScore::updateBattleScore(slotType, {});
 }
 

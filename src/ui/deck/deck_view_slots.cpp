@@ -92,12 +92,12 @@ void DeckView::unEquipNormalDeck(int slot) { sendUnitSlot(kSlotsHero, slot, 0, f
 void DeckView::unEquipSupporterDeck(int slot) { sendSupporterSlot(slot, 0, false); }
 
 void DeckView::sendUnitSlot(int updateType, int position, int id, bool placing) {
-    if (deck == nullptr) return;
+    if (getDeck() == nullptr) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0);
     // The view stays until its reply arrives, whatever closes meanwhile.
     retain();
     PacketManager::Team::updateUserHeroSlot(
-        updateType, deck->getDeckIdx(), position, id, [this, placing](const char* reply) {
+        updateType, getDeck()->getDeckIdx(), position, id, [this, placing](const char* reply) {
             PopupManager::getInstance()->hideLoadingPopup(false);
             if (slotsChanged<proto::proto_updateUserHeroSlotResult_v1>(reply)) {
                 if (changeDeckCallback) changeDeckCallback(true);
@@ -113,11 +113,11 @@ void DeckView::sendUnitSlot(int updateType, int position, int id, bool placing) 
 }
 
 void DeckView::sendSupporterSlot(int position, int heroId, bool placing) {
-    if (deck == nullptr) return;
+    if (getDeck() == nullptr) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0);
     retain();
     PacketManager::Team::updateUserHeroSupporterSlot(
-        deck->getDeckIdx(), position, heroId, [this, placing](const char* reply) {
+        getDeck()->getDeckIdx(), position, heroId, [this, placing](const char* reply) {
             PopupManager::getInstance()->hideLoadingPopup(false);
             const bool changed = slotsChanged<proto::proto_updateUserHeroSupportSlotResult_v1>(reply);
             if (placing) {
@@ -141,9 +141,9 @@ void DeckView::unEquipFromDeckBySupporter(int heroId, std::function<void()> then
         [this, heroId, then = std::move(then)] {
             int placed = 0;
             int found = 0;
-            for (int slot = 1; deck != nullptr && slot <= kSlots; ++slot) {
-                if (deck->getUnit(slot - 1) != 0) ++placed;
-                if (found == 0 && deck->getUnit(slot - 1) == heroId) found = slot;
+            for (int slot = 1; getDeck() != nullptr && slot <= kSlots; ++slot) {
+                if (getDeck()->getUnit(slot - 1) != 0) ++placed;
+                if (found == 0 && getDeck()->getUnit(slot - 1) == heroId) found = slot;
             }
             if (placed == 1) {
                 rules_::toast(Language::Lang("common_1494"));
@@ -153,7 +153,7 @@ void DeckView::unEquipFromDeckBySupporter(int heroId, std::function<void()> then
                 PopupManager::getInstance()->showLoadingPopup(false, 0);
                 retain();
                 PacketManager::Team::updateUserHeroSlot(
-                    kSlotsHero, deck->getDeckIdx(), found, 0, [this, then](const char* reply) {
+                    kSlotsHero, getDeck()->getDeckIdx(), found, 0, [this, then](const char* reply) {
                         PopupManager::getInstance()->hideLoadingPopup(false);
                         if (slotsChanged<proto::proto_updateUserHeroSlotResult_v1>(reply)) {
                             if (changeDeckCallback) changeDeckCallback(true);
@@ -173,8 +173,8 @@ void DeckView::unEquipFromSupporterByDeck(int heroId, std::function<void()> then
         PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1017"), Language::Lang("common_2291"),
         [this, heroId, then = std::move(then)] {
             int found = 0;
-            for (int slot = 1; deck != nullptr && slot <= kSlots && found == 0; ++slot)
-                if (deck->getSupporter(slot - 1) == heroId) found = slot;
+            for (int slot = 1; getDeck() != nullptr && slot <= kSlots && found == 0; ++slot)
+                if (getDeck()->getSupporter(slot - 1) == heroId) found = slot;
             if (found == 0) {
                 parts.selectedCellPreview->isSupporter(false);
                 if (then) then();
@@ -182,7 +182,7 @@ void DeckView::unEquipFromSupporterByDeck(int heroId, std::function<void()> then
                 PopupManager::getInstance()->showLoadingPopup(false, 0);
                 retain();
                 PacketManager::Team::updateUserHeroSupporterSlot(
-                    deck->getDeckIdx(), found, 0, [this, then](const char* reply) {
+                    getDeck()->getDeckIdx(), found, 0, [this, then](const char* reply) {
                         PopupManager::getInstance()->hideLoadingPopup(false);
                         if (slotsChanged<proto::proto_updateUserHeroSupportSlotResult_v1>(reply)) {
                             if (changeDeckCallback) changeDeckCallback(true);

@@ -187,7 +187,7 @@ void DeckView::redrawSummonedZuvuvor() {
         const InfoCharacter* creature = cell->getInfo();
         if (creature == nullptr) break;
         if (creature->getLevel() >= 1) ++owned;
-        cell->redraw(deck != nullptr && creature->getIdx() == deck->getZuvuvor());
+        cell->redraw(getDeck() != nullptr && creature->getIdx() == getDeck()->getZuvuvor());
     }
     setTabGuideText(Language::Lang("common_2682"), ZubUtils::format("%d / %d", owned, n), ZubUtils::toString(owned));
 }

@@ -85,8 +85,8 @@ void DeckView::drawTabs() {
             case TAB_SUPPORTER: {
                 if (!usableSupporterIds.empty() && tab->icon2) tab->icon2->setVisible(true);
                 int supporters = 0;
-                for (int slot = 0; deck != nullptr && slot < DeckInfo::kSupporterSlots; ++slot)
-                    if (deck->getSupporter(slot) != 0) ++supporters;
+                for (int slot = 0; getDeck() != nullptr && slot < DeckInfo::kSupporterSlots; ++slot)
+                    if (getDeck()->getSupporter(slot) != 0) ++supporters;
                 if (tab->label)
                     tab->label->setString(
                         ZubUtils::format(Language::Lang("common_2536").c_str(), supporters, getOpenSupporterSlotCnt()));
@@ -115,7 +115,7 @@ void DeckView::drawTabs() {
                     parts.petTabIcon->setTexture(kTabsPetEmpty);
                 } else {
                     parts.petTabBlind->setVisible(false);
-                    InfoPet* pet = deck != nullptr ? UserInfo::getInstance().getEquipPetByDeckIdx(deck->getDeckIdx())
+                    InfoPet* pet = getDeck() != nullptr ? UserInfo::getInstance().getEquipPetByDeckIdx(getDeck()->getDeckIdx())
                                                    : nullptr;
                     const std::string frame =
                         pet != nullptr ? GameManager::GetPetSmallIconPath(pet->getIdx(), pet->getPetEvolutionGrade())
@@ -139,7 +139,7 @@ void DeckView::drawTabs() {
                 if (rules_::lockOpen(kTabsZuvuvorLock)) {
                     parts.zuvuvorTabBlind->setVisible(false);
                     InfoMonster* creature =
-                        deck != nullptr ? UserInfo::getInstance().getEquipZuvuvorByDeckIdx(deck->getDeckIdx()) : nullptr;
+                        getDeck() != nullptr ? UserInfo::getInstance().getEquipZuvuvorByDeckIdx(getDeck()->getDeckIdx()) : nullptr;
                     if (creature != nullptr) {
                         parts.zuvuvorTabIcon->setTexture(
                             GameManager::GetMonsterIconPath(creature->getType(), creature->getRid(), true));
@@ -179,7 +179,7 @@ void DeckView::onClick_Tab(ZubNode::ZubButtonItem* sender) {
     }
     hideDeckSlots(currentTab);
     currentTab = tab;
-    show(deck, true);
+    show(getDeck(), true);
 }
 
 void DeckView::onClick_BattleScore(ZubNode::ZubButtonItem*) {

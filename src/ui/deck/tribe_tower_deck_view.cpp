@@ -116,7 +116,7 @@ void TribeTowerDeckView::show(int type, bool) {
 
 void TribeTowerDeckView::show(DeckInfo* shown, bool) {
     parts.selectPanel->setVisible(false);
-    deck = shown;
+    setShownDeck(shown);
     rules_::resnapshotBattleTeam();
     drawUnits();
     setBattleScore();

@@ -14,6 +14,7 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
+#include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
 #include "ui/cells/grade_star.h"
 #include "ui/equipment/filter_popup.h"
@@ -145,6 +146,7 @@ void LayerInven::buildTabBar(float width, float height) {
         button->setTextureSize(platform::Size(kTabWidth, kTabBarHeight));
         button->setPosition(kTabWidth * static_cast<float>(j) + kTabWidth / 2.0f, kTabBarHeight / 2.0f);
         button->setTag(j);
+        button->setName(ZubUtils::format("INVEN_TAB_%d", j));
         bar->addChild(button);
         nodes.tabButtons[j] = button;
         nodes.tabAlarms[j] = inven_parts::alarm(button, kTabWidth * 0.95f, kTabBarHeight * 0.95f);

@@ -99,8 +99,8 @@ void LayerInven::drawEquipSort() {
             view->getContainer()->addChild(cell);
             equipCells.pushBack(cell);
         }
-        // Named after its piece's kind, so that a scenario can pick it.
-        cell->setName(ZubUtils::format("EQUIP_%d", piece->getIndex()));
+        // Named after its piece, so that a scenario can pick one of several of a kind.
+        cell->setName(ZubUtils::format("EQUIP_%u", piece->getUniqueId()));
         cell->showBlind(piece->getLock());
         cell->showSelect(conversionMode != MODE_NONE, false);
         ++i;

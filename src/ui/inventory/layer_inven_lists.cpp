@@ -99,6 +99,8 @@ void LayerInven::drawList() {
             if (!cell) break;
             if (chip) cell->setInfo(chip, 0);
             else cell->setInfo(item, 0);
+            // Named after its item, as the piece cells are, so that a scenario can pick it.
+            cell->setName(ZubUtils::format("ITEM_%d", item->getIdx()));
             cell->showAlarm(item->getNew());
             cell->showSelect(converting, false);
             cell->setSelect(false);

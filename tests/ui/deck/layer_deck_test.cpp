@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/battle.h"
+#include "net/messages/packet_manager_team_list.h"
 #include "platform/core/log.h"
 #include "platform/runtime/director.h"
 #include "scene/game_scene.h"
@@ -110,6 +111,33 @@ TEST_F(LayerDeckClosingTest, ClosingAppliesAChangeOrRedrawsTheScoreAndReportsThe
     tab->setDeckChangeMode(false);
     tab->onChangeDeck(true);
     EXPECT_FALSE(tab->getDeckChanged());
+}
+
+TEST_F(LayerDeckClosingTest, TheOpenTabFollowsTheDeckListTheReadsReplace) {
+    GameScene::getInstance()->setCurrentFieldType(2);
+    tab->showMenuLayer();
+    DeckView* editor = tab->getDeckView();
+    ASSERT_EQ(editor->getDeck(), user().getDeckInfoByIdx(1));
+    // The player data read while the tab is up: deck 1 now holds heroes 4 and 5.
+    server.route("GET", "/v0/user/hero/slot/all/list/77",
+                 support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                            std::vector<flatbuffers::Offset<proto::proto_userHeroSlotInfo>> teams{
+                                                proto::Createproto_userHeroSlotInfo(
+                                                    fbb, 1, flatbuffers::Offset<flatbuffers::String>(), 4, 5)};
+                                            return proto::Createproto_userHeroSlotAllDirect(fbb, &teams, nullptr,
+                                                                                            nullptr);
+                                        })});
+    PacketManager::TeamList::readUserHeroSlotAllList({});
+    settle();
+    ASSERT_EQ(user().getDeckInfoByIdx(1)->getUnit(0), 4);
+    EXPECT_EQ(editor->getDeck(), user().getDeckInfoByIdx(1));
+    EXPECT_TRUE(editor->isEquip(DeckView::TAB_UNIT, 5));
+    EXPECT_FALSE(editor->isEquip(DeckView::TAB_UNIT, 1));
+    // Closing redraws the shown team's score from the deck the player state holds now.
+    tab->hideMenuLayer();
+    tab->showMenuLayer();
+    EXPECT_EQ(editor->getDeck(), user().getDeckInfoByIdx(1));
+    tab->hideMenuLayer();
 }
 
 TEST_F(LayerDeckClosingTest, TheTeamsScoreAddsItsSupportersPetAndCreature) {

@@ -150,6 +150,8 @@ TEST_F(LayerInvenConversionTest, AWornPieceAsksFirstAndEachChoiceSendsWhatItSays
 
 TEST_F(LayerInvenConversionTest, ThePromptsCloseButtonRunsNeitherChoice) {
     const std::vector<InfoEquip*> pieces = partModeWith(2, 3);
+    // Only the scene's start-up reads were sent.
+    const std::size_t startUp = transport->transferCount();
     UserInfo::getInstance().getDeckInfoByIdx(2)->setEquipments(
         R"([{"idx":11,"e3":)" + std::to_string(pieces[0]->getUniqueId()) + "}]");
     layer->confirmEquipPartConversion();
@@ -160,7 +162,7 @@ TEST_F(LayerInvenConversionTest, ThePromptsCloseButtonRunsNeitherChoice) {
     EXPECT_FALSE(popups().isAlertPopup());
     EXPECT_FALSE(popups().isLoadingPopup());
     support::pumpMainThreadUntil([] { return false; }, 5);
-    EXPECT_EQ(transport->transferCount(), 0u);
+    EXPECT_EQ(transport->transferCount(), startUp);
 }
 
 TEST_F(LayerInvenConversionTest, APromptButtonWithoutAStepOnlyRemovesThePopup) {
