@@ -77,6 +77,11 @@ std::vector<RecordedRequest> LoopbackServer::requests() const {
     return requests_;
 }
 
+void LoopbackServer::forgetRequests() {
+    std::lock_guard lock(mutex_);
+    requests_.clear();
+}
+
 std::vector<RecordedRequest> LoopbackServer::requestsTo(const std::string& path) const {
     std::lock_guard lock(mutex_);
     std::vector<RecordedRequest> found;

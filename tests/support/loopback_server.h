@@ -69,6 +69,8 @@ public:
     // The requests to that path ("/v0/..."), in arrival order.
     std::vector<RecordedRequest> requestsTo(const std::string& path) const;
     std::size_t requestCount() const;
+    // Forgets what arrived so far, so a case counts only the requests it makes itself.
+    void forgetRequests();
 
     // Lets every held reply go, those waiting now and any that come later.
     void release();

@@ -2,6 +2,7 @@
 #include <flatbuffers/flatbuffers.h>
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,9 @@ protected:
         web.SetBaseUrl(server.baseUrl());
         web.SetHeader(kUser, "1.0.0", "aos", 9295, 4242);
         runGameScene();
+        // The scene's start reads the new player's data from this server too: the cases count
+        // only the requests they make themselves.
+        server.forgetRequests();
         window = UnitPopup::getInstance();
         ASSERT_NE(window, nullptr);
     }
@@ -227,6 +231,7 @@ protected:
     UnitPopup* window = nullptr;
     std::vector<InfoUnit*> heroes;
     std::vector<InfoMonster*> creatures;
-    std::vector<std::string> bodies;
+    // A deque, so the tables read from earlier bodies stay valid as more are kept.
+    std::deque<std::string> bodies;
     std::vector<std::string> logLines;
 };
