@@ -61,16 +61,19 @@ void GameEffect::initPetPages() {
     };
     const NexusRow rows[] = {{"myNexusBg", "common_2362", {0.0f, 0.0f}, 30.0f},
                              {"enemyNexusBg", "common_377", {1.0f, 0.0f}, dim.width - 30.0f}};
-    for (const NexusRow& spec : rows) {
+    for (const NexusRow& panel : rows) {
         platform::Node* row = platform::Scale9Sprite::create("res/ui/arena_battle/arena_battle_result_textbg.png");
         if (row == nullptr) row = platform::Node::create();
-        row->setName(spec.name);
+        row->setName(panel.name);
         row->setContentSize(kNexusRowSize);
-        row->setAnchorPoint(spec.anchor);
-        row->setPosition(spec.x, rowsY);
-        platform::Label* caption = platform::Label::createWithTTF(Language::Lang(spec.caption), kNexusFont, 20.0f);
-        if (caption == nullptr) caption = platform::Label::create();
-        caption->setString(Language::Lang(spec.caption));
+        row->setAnchorPoint(panel.anchor);
+        row->setPosition(panel.x, rowsY);
+        const std::string text = Language::Lang(panel.caption);
+        platform::Label* caption = platform::Label::createWithTTF(text, kNexusFont, 20.0f);
+        if (caption == nullptr) {
+            caption = platform::Label::create();
+            caption->setString(text);
+        }
         caption->setColor(platform::Color3B(246, 206, 44));
         caption->enableOutline(platform::Color4B::BLACK, 1);
         caption->setPosition(kNexusRowSize.width / 2.0f, kNexusRowSize.height);
