@@ -6,9 +6,21 @@ set(ZUB_AGENT_CONSTANT "1236683272" CACHE STRING
     "Query string agent mixing constant (unsigned 32-bit)")
 set(ZUB_SERVER_LOCAL_DEV "http://127.0.0.1:5000/" CACHE STRING
     "Base address of the local development server (ends with /)")
-set(ZUB_SERVER_DEV "https://dev.game.invalid/" CACHE STRING
+# A build with the tests sends whatever reaches the remote servers to a closed loopback port: a test
+# never waits on a name lookup or a network outside the machine (where the resolver is out of reach,
+# each lookup holds the single network thread for seconds, and every request queued behind it).
+if(ZUB_BUILD_TESTS)
+  set(_zub_server_dev "http://127.0.0.1:9/")
+  set(_zub_server_live "http://127.0.0.1:9/")
+  set(_zub_storage "http://127.0.0.1:9")
+else()
+  set(_zub_server_dev "https://dev.game.invalid/")
+  set(_zub_server_live "https://live.game.invalid/")
+  set(_zub_storage "https://storage.game.invalid")
+endif()
+set(ZUB_SERVER_DEV "${_zub_server_dev}" CACHE STRING
     "Base address of the development server (ends with /)")
-set(ZUB_SERVER_LIVE "https://live.game.invalid/" CACHE STRING
+set(ZUB_SERVER_LIVE "${_zub_server_live}" CACHE STRING
     "Base address of the live server (ends with /)")
 set(ZUB_ATTRIBUTION_DEV_KEY "jIhKtJ0RlgLKOmxgJTeKdN" CACHE STRING
     "Attribution kit developer key: 22 ASCII letters and digits")
@@ -19,7 +31,7 @@ set(ZUB_ADS_GAME_ID "5512034" CACHE STRING
 set(ZUB_CHAT_SERVER_LOCAL_DEV "" CACHE STRING
     "Chat server address taken while no version file names one, such as the local chat counterpart; empty: no chat")
 option(ZUB_DEVELOPMENT_BUILD "A development build: plain-HTTP addresses from the version file are taken, for the local server" ON)
-set(ZUB_VERSION_FILE_HOST "https://storage.game.invalid" CACHE STRING
+set(ZUB_VERSION_FILE_HOST "${_zub_storage}" CACHE STRING
     "Host of the version file /info/info.json, without a final /")
 set(ZUB_STORE_PAGE_IOS "https://apps.store.invalid/app/game" CACHE STRING
     "The game's page on the iOS app store")
