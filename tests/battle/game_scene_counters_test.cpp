@@ -43,6 +43,7 @@
 #include "data/shop/info_shop.h"
 #include "data/shop/package_tables.h"
 #include "data/shop/shop_tables.h"
+#include "event_reward_generated.h"
 #include "package_generated.h"
 #include "platform/io/user_default.h"
 #include "platform/kits/attribution_kit.h"
@@ -1744,6 +1745,14 @@ TEST_F(GameSceneCountersTest, AnOpenBingoWindowRedrawsItsMissionAndReadsTheBoard
     ASSERT_NE(bingo, nullptr);
     hud->addPopup(bingo, false);
     ASSERT_EQ(hud->getPopup(BingoEventPopup::kName), bingo);
+    // Answered, so each read is one request: a refused read is sent again, and its repeats would
+    // be counted as the board's later reads.
+    const std::string board = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        std::vector<proto::proto_bingoQuestInfo> history;
+        return proto::Createproto_readBingoGameEventReply(
+            fbb, proto::Createproto_bingoGameInfo(fbb, 3, 0, nullptr, fbb.CreateVectorOfStructs(history), 3600));
+    });
+    server.route("GET", "/v0/user/event/readBingoGameEvent/55", support::ScriptedReply{200, board});
     auto bingoReads = [this] {
         int reads = 0;
         for (const support::RecordedRequest& request : server.requests())

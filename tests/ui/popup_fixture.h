@@ -29,6 +29,8 @@ protected:
 
     void SetUp() override {
         TouchTest::SetUp();
+        // A fresh client: requests an earlier case left unanswered would hold up this one's start.
+        Global::Close();
         for (const char* image :
              {"res/ui/common/common_btn_1.png", "res/ui/common/common_btn_1_off.png",
               "res/ui/common/common_btn_2.png", "res/ui/common/common_btn_price_1.png",
@@ -54,6 +56,9 @@ protected:
 
     void TearDown() override {
         PopupManager::getInstance()->deletePopupManager();
+        // The case's requests go with it: a reply still on its way when the platform's queue is
+        // emptied would leave its request unanswered for good, and the next case's start waiting on it.
+        Global::Close();
         TouchTest::TearDown();
         Language::SetTextTable(0, {});
         SoundManager::SetAutoPreload(false);

@@ -162,7 +162,8 @@ TEST_F(EquipSaveTest, ARefusedOrDroppedSaveLowersTheCoverAndPutsTheHerosPiecesBa
         server.route("POST", kTeamSavePath, c.reply);
         const std::size_t sent = requestsTo(kTeamSavePath).size();
         popup().showPopup(piece, user().getCharacter(101), EquipPopup::VIEW_FULL, 1);
-        tap(popup().getEquipButton());
+        // No frame yet: a quick reply would lower the cover before it is seen.
+        press(popup().getEquipButton());
         EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup()) << c.outcome;
         ASSERT_TRUE(until([&] {
             return requestsTo(kTeamSavePath).size() == sent + 1 && !PopupManager::getInstance()->isLoadingPopup();

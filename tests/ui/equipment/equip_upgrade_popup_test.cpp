@@ -134,7 +134,8 @@ TEST_F(EquipUpgradeTest, ARefusedOrDroppedReinforceLowersTheCoverAndThePageReinf
     std::size_t sent = 0;
     for (const support::UnansweredReply& c : support::unansweredReplies(good)) {
         server.route("POST", kReinforcePath, c.reply);
-        tap(upgrade().getReinforceButton());
+        // No frame yet: a quick reply would lower the cover before it is seen.
+        press(upgrade().getReinforceButton());
         EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup()) << c.outcome;
         ASSERT_TRUE(until([&] { return requestsTo(kReinforcePath).size() == sent + 1; })) << c.outcome;
         ++sent;
