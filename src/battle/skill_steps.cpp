@@ -21,6 +21,7 @@ namespace {
 constexpr int kSkillStepZOrder = 2001;
 constexpr float kSkillStepRainHeight = 300.0f;
 constexpr float kSkillStepRainFall = 0.1f;
+constexpr float kSkillStepRainTurned = 180.0f;
 
 }  // namespace
 
@@ -165,22 +166,29 @@ platform::Vec2 randomPointWithin(const platform::Vec2& centre, float range) {
 }
 
 void rainOfNodes(Character& caster, int n, int count, float range, float time, const std::string& fallAnimation,
-                 const std::string& landAnimation) {
+                 const std::string& landAnimation, RainLook look) {
     for (int drop = 0; drop < count; ++drop) {
         ActiveSkill* node = caster.getActiveSkill(n);
         if (node == nullptr) return;
         node->setVisible(true);
         node->setOpacity(0);
         if (!node->play(fallAnimation, true)) continue;
+        if (look.turned) node->setRotation(kSkillStepRainTurned);
         node->setPosition(randomPointWithin(caster.getPosition(), range) + platform::Vec2(0.0f, kSkillStepRainHeight));
         node->setLocalZOrder(kSkillStepZOrder);
+        if (look.posed) {
+            node->platform::SkeletonAnimation::update(0.0f);
+            node->clearTrack(1);
+        }
         node->stopAllActions();
         const auto delay = static_cast<float>(time * unitRoll());
+        const bool upright = look.turned;
         node->runAction(platform::Sequence::create(
             platform::DelayTime::create(delay), platform::FadeIn::create(0.0f),
             platform::MoveBy::create(kSkillStepRainFall, platform::Vec2(0.0f, -kSkillStepRainHeight)),
-            platform::CallFunc::create([node, landAnimation] {
+            platform::CallFunc::create([node, landAnimation, upright] {
                 node->play(landAnimation, false);
+                if (upright) node->setRotation(0.0f);
                 node->setLocalZOrder(0);
             })));
     }

@@ -63,10 +63,17 @@ void meleeAttack(Character& caster);
 
 // A point at a random whole angle and then a random distance 1 + (range - 1) × u from the centre.
 platform::Vec2 randomPointWithin(const platform::Vec2& centre, float range);
+// How a rain's nodes look on their way down.
+struct RainLook {
+    // Posed on the first frame of the fall animation instead of looping it.
+    bool posed = false;
+    // Upside down while falling, upright once landed.
+    bool turned = false;
+};
 // A rain of pooled nodes of skill n around the caster, within the range: each loops its falling
 // animation 300 above its spot, drops at a random moment of the time and plays its landing there.
 void rainOfNodes(Character& caster, int n, int count, float range, float time, const std::string& fallAnimation,
-                 const std::string& landAnimation);
+                 const std::string& landAnimation, RainLook look = {});
 // A repeat count from a skill's time: one tick a second, never wrapping below zero.
 unsigned ticksOfTime(float time);
 

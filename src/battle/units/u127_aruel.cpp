@@ -80,7 +80,7 @@ void U127_Aruel::skill3_Hit(int n) {
     const InfoSkill* skill = info != nullptr ? info->getInfoSkill(3) : nullptr;
     // The arrows are only the look; the ticks do the damage.
     skill_steps::rainOfNodes(*this, n, kAruelArrows, skill != nullptr ? skill->getAttackRange() : 0.0f, time,
-                             "skill_arrow", "skill_3_arrow");
+                             "skill_arrow", "skill_3_arrow", {.turned = true});
     schedule([this](float dt) { scheduleSkill3(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f, kAruelTickKey);
 }
 

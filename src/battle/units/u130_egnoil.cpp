@@ -47,7 +47,7 @@ void U130_Egnoil::skill2_Hit(int n) {
         shock->setVisible(true);
         shock->setPosition(enemy->getPosition());
         shock->setScale(enemy->getSpineScale());
-        shock->setLocalZOrder(2000 - static_cast<int>(shock->getPositionY()));
+        shock->setLocalZOrder(static_cast<int>(2000.0f - shock->getPositionY()));
         shock->play("skill_2_shock", false);
     }
     skill_steps::selfEffect(*this, n);

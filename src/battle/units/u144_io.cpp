@@ -78,7 +78,8 @@ void U144_Io::skill1_Hit(int n) {
     const float time = info != nullptr ? info->getSkillTime(n) : 0.0f;
     const InfoSkill* skill = info != nullptr ? info->getInfoSkill(n) : nullptr;
     const float range = skill != nullptr ? skill->getAttackRange() : 0.0f;
-    skill_steps::rainOfNodes(*this, n, kIoArrows, range, time, "u144_skill_1_effect", "u144_skill_1_effect");
+    skill_steps::rainOfNodes(*this, n, kIoArrows, range, time, "u144_skill_1_effect", "u144_skill_1_effect",
+                             {.posed = true});
     scheduleSkill1(0.0f);
     schedule([this](float dt) { scheduleSkill1(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f, kIoTickKey);
 }

@@ -15,6 +15,7 @@
 #include "battle/units/u126_kean.h"
 #include "battle/units/u127_aruel.h"
 #include "battle/units/u128_ena.h"
+#include "battle/units/u130_egnoil.h"
 #include "battle/units/u131_sharktus.h"
 #include "battle/units/u132_turtlequeen.h"
 #include "battle/units/u133_redpin.h"
@@ -22,6 +23,7 @@
 #include "data/game_manager.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/skeleton/track_entry.h"
+#include "../skill_body.h"
 #include "../skill_field.h"
 
 namespace {
@@ -91,6 +93,8 @@ protected:
         resources.write("res/character/unit/u2_effect.json", kHeroes122Looks);
         resources.write("res/character/summon/s101.json", kHeroes122SummonBody);
         resources.write("res/character/summon/s102.json", kHeroes122SummonBody);
+        resources.write("res/character/unit/u" + std::to_string(kCastingResource) + ".json", kCastingBodySkeleton);
+        resources.write("res/character/unit/u" + std::to_string(kCastingResource) + "_effect.json", kHeroes122Looks);
         // Bodies and looks cached by earlier tests under the same names are read again.
         GameManager::ClearSpineData();
     }
@@ -100,9 +104,12 @@ protected:
         SkillFieldTest::TearDown();
     }
 
+    // The body of this resource lands its skills at 0.3 s, for casting through the skill use.
+    static constexpr int kCastingResource = 5;
+
     template <typename Hero>
-    Hero* hero(int idx, const platform::Vec2& at, float skillTime = 0.0f) {
-        SkilledRecord* record = skilled(E_CHARACTER_TYPE::HERO, idx, 2, skillTime);
+    Hero* hero(int idx, const platform::Vec2& at, float skillTime = 0.0f, int rid = 2) {
+        SkilledRecord* record = skilled(E_CHARACTER_TYPE::HERO, idx, rid, skillTime);
         for (int stat = 1; stat <= 4; ++stat) record->setBaseStat(stat, 2000);
         auto* made = dynamic_cast<Hero*>(onField(record, true, at));
         EXPECT_NE(made, nullptr);
@@ -145,6 +152,18 @@ protected:
     }
 
     static bool has(const Character* actor, E_CHARACTER_EFFECT kind) { return actor->isEffectSkill(kind); }
+
+    // The skill as the skill flow and the skill buttons use it, at the target; the hero stays put.
+    static void cast(Character* actor, int n, Character* target) {
+        // Evolution 4 has every skill learned.
+        static_cast<SkilledRecord*>(actor->getInfo())->setEvolution(4);
+        actor->paused = false;
+        actor->setTarget(target);
+        if (n == 1) actor->skill1();
+        else if (n == 2) actor->skill2();
+        else actor->skill3();
+        actor->paused = true;
+    }
 };
 
 TEST_F(Heroes122To135Test, EachHeroNumberGetsItsClassAndSoundFiles) {
@@ -384,6 +403,55 @@ TEST_F(Heroes122To135Test, AruelsRainShowsThirtyArrowsAndStrikesWhereItStoodOnce
         EXPECT_EQ(enemy->hitsOf(3), check.hits) << check.at;
     }
     EXPECT_EQ(visibleNodes(aruel, 3, "skill_arrow"), 0);
+}
+
+TEST_F(Heroes122To135Test, AruelsArrowsFallUpsideDownAndStandUprightOnceLanded) {
+    HeroTally* enemy = tallyAt({350, 300}, false);
+    auto* aruel = hero<U127_Aruel>(127, {300, 300}, 4.0f, kCastingResource);
+    cast(aruel, 3, enemy);
+    stepSeconds(0.35f);
+    ASSERT_EQ(visibleNodes(aruel, 3, "skill_arrow"), 30) << "the rain of the skill's hit event";
+    // Frames seen of falling and of landed arrows, and of those turned otherwise.
+    int falling = 0;
+    int landed = 0;
+    int misturned = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        for (ActiveSkill* node : aruel->activeSkills[2]) {
+            const platform::TrackEntry* entry = node->getCurrent(1);
+            if (!node->isVisible() || entry == nullptr) continue;
+            if (entry->getAnimationName() == "skill_arrow") {
+                ++falling;
+                misturned += node->getRotation() == 180.0f ? 0 : 1;
+            } else if (entry->getAnimationName() == "skill_3_arrow") {
+                ++landed;
+                misturned += node->getRotation() == 0.0f && node->getLocalZOrder() == 0 ? 0 : 1;
+            }
+        }
+        stepSeconds(0.05f);
+    }
+    EXPECT_GT(falling, 0);
+    EXPECT_GT(landed, 0);
+    EXPECT_EQ(misturned, 0);
+    EXPECT_EQ(enemy->hitsOf(3), 4) << "one tick a second of the 4 s";
+    aruel->die(nullptr);
+}
+
+TEST_F(Heroes122To135Test, EgnoilsShockStandsAtTheWholePartOfTwoThousandLessItsHeight) {
+    HeroTally* enemy = tallyAt({340.0f, 300.5f}, false);
+    auto* egnoil = hero<U130_Egnoil>(130, {300, 300}, 0.0f, kCastingResource);
+    cast(egnoil, 2, enemy);
+    stepSeconds(0.35f);
+    ASSERT_EQ(enemy->hitsOf(2), 1);
+    int shocks = 0;
+    for (ActiveSkill* node : egnoil->activeSkills[1]) {
+        const platform::TrackEntry* entry = node->getCurrent(1);
+        if (!node->isVisible() || entry == nullptr || entry->getAnimationName() != "skill_2_shock") continue;
+        ++shocks;
+        EXPECT_EQ(node->getPosition(), enemy->getPosition());
+        EXPECT_EQ(node->getLocalZOrder(), 1699) << "2000 - 300.5, cut to a whole number";
+    }
+    EXPECT_EQ(shocks, 1);
+    egnoil->die(nullptr);
 }
 
 TEST_F(Heroes122To135Test, EnasSplitHealHealsTheMostHurtAndGivesTheRestAroundItTheOtherSlots) {

@@ -10,6 +10,7 @@
 #include "battle/units/u143_melmel.h"
 #include "battle/units/u144_io.h"
 #include "battle/units/u145_cosmos.h"
+#include "platform/skeleton/track_entry.h"
 #include "slotted_heroes.h"
 
 namespace {
@@ -209,6 +210,40 @@ TEST_F(StackHeroTest, IosArrowRainHitsAtOnceAndThenEverySecondOfItsTime) {
         }
         EXPECT_EQ(seen, c.hitsBySecond);
     }
+}
+
+TEST_F(StackHeroTest, IosRainArrowsWaitPosedOnTheirFirstFrameAndPlayOnceTheyLand) {
+    DamageTaker* enemy = takerAt({350, 300});
+    auto* io = slotted<U144_Io>(144, {300, 300}, 0.0f, 0.0f, 4, 3.0f, kCastingResource);
+    io->startCharacter();
+    io->setTarget(enemy);
+    io->skill1();
+    // Stands still meanwhile; its skeleton still plays the skill.
+    io->paused = true;
+    stepSeconds(0.35f);
+    ASSERT_EQ(enemy->hitsOfSkill(1), 1) << "the immediate hit of the skill's hit event";
+    // Each arrow waits unseen with its track cleared, then drops and plays its animation once.
+    int waiting = 0;
+    int playingWhileWaiting = 0;
+    int landed = 0;
+    for (int frame = 0; frame < 80; ++frame) {
+        for (ActiveSkill* node : io->activeSkills[0]) {
+            if (!node->isVisible()) continue;
+            const platform::TrackEntry* entry = node->getCurrent(1);
+            if (node->getOpacity() == 0) {
+                ++waiting;
+                playingWhileWaiting += entry != nullptr ? 1 : 0;
+            } else if (entry != nullptr && entry->getAnimationName() == "u144_skill_1_effect" && !entry->getLoop() &&
+                       node->getLocalZOrder() == 0) {
+                ++landed;
+            }
+        }
+        stepSeconds(0.05f);
+    }
+    EXPECT_GT(waiting, 0);
+    EXPECT_EQ(playingWhileWaiting, 0);
+    EXPECT_GT(landed, 0);
+    io->die(nullptr);
 }
 
 TEST_F(StackHeroTest, IosBombExplodesWhenItsCarrierDiesAndForgetsAHeroThatLeft) {

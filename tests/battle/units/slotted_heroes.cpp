@@ -2,6 +2,7 @@
 
 #include "battle/active_skill.h"
 #include "platform/skeleton/track_entry.h"
+#include "../skill_body.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ void SlottedHeroTest::SetUp() {
     SkillFieldTest::SetUp();
     resources.write("res/character/unit/u3.json", kSlottedBody);
     resources.write("res/character/unit/u3_effect.json", kSlottedVisuals);
+    resources.write("res/character/unit/u4.json", kCastingBodySkeleton);
+    resources.write("res/character/unit/u4_effect.json", kSlottedVisuals);
 }
 
 void SlottedHeroTest::TearDown() {
