@@ -465,8 +465,7 @@ void Battle::resetBattleData() {
             const InfoIndianaMain* stage = data.eventBattles().GetInfoIndianaMain(user.getIndianaStageIdx());
             dungeonTime = stage != nullptr ? stage->getTime() : 30;
         } else if (in(&GameScene::isDungeonTribeTower)) {
-            const InfoTribeTower* floor = data.dungeons().GetInfoTribeTower(user.getSelectedTribeTower(),
-                                                                            user.getTribeTowerDay(), user.getTribeTowerFloor());
+            const InfoTribeTower* floor = user.GetCurrentTribeTower();
             dungeonTime = floor != nullptr ? floor->getTime() : 1;
         } else {
             dungeonTime = 0;

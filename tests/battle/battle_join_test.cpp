@@ -7,14 +7,13 @@
 #include "data/characters/character_tables.h"
 #include "data/characters/info_unit.h"
 #include "data/game_manager.h"
-#include "data/pub/info_pub.h"
-#include "data/pub/pub_tables.h"
 #include "data/world/info_dungeon.h"
 #include "data/world/info_world_map.h"
 #include "data/world/info_world_map_object.h"
 #include "data/world/world_tables.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "support/pub_map_rows.h"
 
 namespace {
 
@@ -212,14 +211,7 @@ TEST_F(BattleControllerTest, ThePubFieldStandsTheLeaderWhereItsMapPutsItAndNobod
         const char* map;
         platform::Vec2 at;
     } maps[] = {{"other", {0, 0}}, {"01_map", {120, 50}}, {"02_map", {190, 50}}, {"03_map", {440, 50}}};
-    UserInfo::getInstance().setPubLV(2);
-    auto* pub = new InfoPub();
-    pub->setLevel(2);
-    pub->setInteriorObjectIdx(900);
-    GameManager::getInstance().pub().pubList.adopt(pub);
-    auto* row = new InfoWorldMapObject();
-    row->setIdx(900);
-    GameManager::getInstance().world().worldMapObjectList.adopt(row);
+    InfoWorldMapObject* row = support::addPubMapRow(2, 900);
     addTile(4, 4, 108);
     standAt(4, 4, 108);
     Character* leader = hero(101, 1, CharacterNode::STATE_IDLE);
