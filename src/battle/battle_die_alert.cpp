@@ -91,7 +91,16 @@ void Battle::killMy(Character* /*hero*/) {
 void Battle::showAllDieAlertPopup() {
     setBattleState(kStateEnded);
     setBattleSpeed();
-    pauseAllCharacters();
+    // Only the player's side stops: a revive wakes it again, and the enemies fight on.
+    for (auto* list : {&myTeam, &myPets, &myZuvuvors}) {
+        for (Character* actor : *list) actor->pauseCharacter();
+    }
+    GameSceneUI* ui = GameSceneUI::getInstance();
+    for (Character* supporter : mySupporters) {
+        supporter->pauseCharacter();
+        supporter->setCompulsionVisible(false);
+        if (ui != nullptr) ui->setSupporterSkillActivate(supporter, false);
+    }
     MessageScreens& screens = PacketManager::screens();
     MessageScreens::call(screens.endedNormalQuestAuto);
     // The shop's gem-shortage alert stays in front; closing the shop tab opens the popup again.
@@ -179,6 +188,8 @@ void Battle::onDieAlertNo(bool silent) {
     MessageScreens::call(screens.hideAlert);
     GameScene* scene = GameScene::getInstance();
     if (scene == nullptr) return;
+    // The creature dungeon's minimap shows its points; the field's tiles come back.
+    if (scene->isDungeonZuvuvor() && hud != nullptr) hud->changeMiniMapType(false);
     if (scene->isDungeon() || scene->isDungeonZuvuvor() || scene->isDungeonIndiana()) {
         // Each dungeon is left by its own exit.
         if (scene->isDungeon()) scene->dungeonOut();

@@ -1,5 +1,6 @@
 // Joining a field and starting its battle.
 #include <algorithm>
+#include <string>
 
 #include "battle/battle.h"
 #include "battle/character.h"
@@ -230,8 +231,11 @@ bool Battle::joinByFieldType(int fieldType) {
                 leader->resumeCharacter();
                 leader->startCharacter();
                 leader->setVisible(true);
-                // The pub map the leader's stand point depends on is not named by the pub
-                // records yet, so the leader stays where it is.
+                // Each pub map has the leader stand by its own counter; other maps leave it be.
+                const std::string map = GameScene::pubMapName();
+                if (map == "01_map") leader->setPosition(120.0f, 50.0f);
+                else if (map == "02_map") leader->setPosition(190.0f, 50.0f);
+                else if (map == "03_map") leader->setPosition(440.0f, 50.0f);
             }
             for (Character* hero : myTeam) {
                 for (Character* summon : hero->summons) joinStandDown(summon);
@@ -461,8 +465,7 @@ void Battle::resetBattleData() {
             const InfoIndianaMain* stage = data.eventBattles().GetInfoIndianaMain(user.getIndianaStageIdx());
             dungeonTime = stage != nullptr ? stage->getTime() : 30;
         } else if (in(&GameScene::isDungeonTribeTower)) {
-            const InfoTribeTower* floor = data.dungeons().GetInfoTribeTower(user.getSelectedTribeTower(),
-                                                                            user.getTribeTowerDay(), user.getTribeTowerFloor());
+            const InfoTribeTower* floor = user.GetCurrentTribeTower();
             dungeonTime = floor != nullptr ? floor->getTime() : 1;
         } else {
             dungeonTime = 0;

@@ -205,8 +205,8 @@ void Battle::recvDungeonPubTileClear(const char* reply) {
     }
     // The reward toast comes first; the buff popup opens over it.
     if (!types.empty())
-        MessageScreens::call(PacketManager::screens().touchRewardToast, Language::Lang("common_1989"), types, indexes,
-                             counts, false, std::function<void()>());
+        MessageScreens::call(PacketManager::screens().rewardToast, Language::Lang("common_1989"), types, indexes,
+                             counts);
     PacketManager::Item::autoConversion(nullptr, false);
     if (scene != nullptr) scene->battleAchievementsRewardCheck();
 

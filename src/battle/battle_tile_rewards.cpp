@@ -67,10 +67,10 @@ InfoEquip* heldEquipmentOf(const StructReward& reward) {
     return reward.type == kRewardEquipment ? UserInfo::getInstance().getEquip(reward.uniqueId) : nullptr;
 }
 
+// The token's toast closes by itself: the field goes on under it.
 void showTileToast(int count) {
-    MessageScreens::call(PacketManager::screens().touchRewardToast, Language::Lang(kToastTitle),
-                         std::vector<int>{kRewardItem}, std::vector<int>{kToastItem}, std::vector<int>{count}, false,
-                         std::function<void()>());
+    MessageScreens::call(PacketManager::screens().rewardToast, Language::Lang(kToastTitle),
+                         std::vector<int>{kRewardItem}, std::vector<int>{kToastItem}, std::vector<int>{count});
 }
 
 GameNoti* tileNoti(GameScene& scene) { return scene.getHud() != nullptr ? scene.getHud()->getGameNoti() : nullptr; }
@@ -279,6 +279,6 @@ void Battle::recvAcquireTileReward(const PacketManager::TileRewards::Reply& repl
         closed(false);
         return;
     }
-    MessageScreens::call(PacketManager::screens().touchRewardToast, Language::Lang(kToastTitle), toastTypes,
-                         toastIndexes, toastCounts, false, std::function<void()>([closed] { closed(true); }));
+    MessageScreens::call(PacketManager::screens().dungeonRewardToast, Language::Lang(kToastTitle), toastTypes,
+                         toastIndexes, toastCounts, std::function<void()>([closed] { closed(true); }));
 }

@@ -35,7 +35,6 @@
 #include "scene/game_scene_ui.h"
 #include "scene/initialised_node.h"
 #include "state/user_info.h"
-#include "toolkit/language.h"
 #include "toolkit/p_layer.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
@@ -465,7 +464,7 @@ void EventLayer::startEvent() {
     std::string name;
     const auto asObject = [&] {
         portrait = GameManager::GetMainObjectIconPath(row->getTargetIdx(), row->getIllustration());
-        name = Language::Lang(row->getNameKey().c_str());
+        name = row->getName();
     };
     switch (row->getTargetType()) {
         case EventCharacter::kObjectTarget: asObject(); break;
@@ -473,7 +472,7 @@ void EventLayer::startEvent() {
             const int code = row->getTargetIdx();
             if (const InfoNpc* npc = GameManager::getInstance().world().GetNpcInfo(code)) {
                 portrait = GameManager::GetNpcIconPath((code % 10000) / 100, npc->getNpcNum());
-                name = Language::Lang(npc->getNameKey().c_str());
+                name = npc->getNpcName();
             } else {
                 platform::Log::warning("story: no NPC record for code " + std::to_string(code));
             }

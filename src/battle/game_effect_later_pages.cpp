@@ -3,7 +3,6 @@
 #include <string>
 
 #include "battle/game_effect.h"
-#include "data/dungeons/dungeon_tables.h"
 #include "data/dungeons/info_tribe_tower.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
@@ -29,12 +28,6 @@ constexpr int kMirrorCells = 3;
 constexpr int kWideCells = 6;
 constexpr int kUnrankedStageType = 6;
 constexpr float kCellGap = 10.0f;
-
-const InfoTribeTower* currentTribeTower() {
-    const UserInfo& user = UserInfo::getInstance();
-    return GameManager::getInstance().dungeons().GetInfoTribeTower(user.getSelectedTribeTower(), user.getTribeTowerDay(),
-                                                                   user.getTribeTowerFloor());
-}
 
 }  // namespace
 
@@ -153,7 +146,7 @@ void GameEffect::drawDungeonIndiana() { drawCentredRewardPage(effectType == INDI
 void GameEffect::drawDungeonTribeTower() {
     const bool cleared = effectType == TRIBE_TOWER_CLEAR;
     drawCentredRewardPage(cleared, "tribe tower");
-    const InfoTribeTower* record = currentTribeTower();
+    const InfoTribeTower* record = UserInfo::getInstance().GetCurrentTribeTower();
     if (record == nullptr || record->getStageType() == kUnrankedStageType) return;
     const UserInfo& user = UserInfo::getInstance();
     if (cleared && user.getTribeTowerFloor() >= static_cast<int>(GameManager::GetSettingValue(E_SETTING::TRIBE_TOWER)))

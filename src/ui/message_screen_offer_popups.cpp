@@ -16,6 +16,12 @@ const bool offerPopupsRegistered = [] {
         PopupManager::getInstance()->showTouchToastRewardPopup(title, kinds, indexes, counts, chapter, false, true,
                                                                std::move(closed));
     };
+    screens.dungeonRewardToast = [](const std::string& title, const std::vector<int>& kinds,
+                                    const std::vector<int>& indexes, const std::vector<int>& counts,
+                                    std::function<void()> closed) {
+        PopupManager::getInstance()->showTouchToastRewardPopupForDungeon(title, kinds, indexes, counts,
+                                                                         std::move(closed));
+    };
     screens.alertWithRedText = [](const std::string& title, const std::string& text, const std::string& redText) {
         PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, title, text, redText,
                                                     platform::Color3B::RED, {}, {});

@@ -66,6 +66,29 @@ TEST_F(BattleDieAlertTest, OnlyTheLastFallenHeroOnTheFieldOpensTheDefeatPopup) {
     EXPECT_FALSE(popup->isVisible());
 }
 
+TEST_F(BattleDieAlertTest, AWipeOnTheFieldStopsOnlyThePlayersSide) {
+    Character* enemy = place(Character::create(monster(501), false, CharacterNode::PLACE_FIELD, false), false, {400, 100});
+    enemy->setState(CharacterNode::STATE_IDLE);
+    for (Character* fighter : heroes) fighter->setState(CharacterNode::STATE_DIE);
+    battle->Battle::killMy(heroes[1]);
+    ASSERT_TRUE(popup->isVisible());
+    for (const Character* fighter : heroes) EXPECT_TRUE(fighter->paused);
+    // The field's enemies go on: nothing would wake them after a revive.
+    EXPECT_FALSE(enemy->paused);
+}
+
+TEST_F(BattleDieAlertTest, GivingUpInTheCreatureDungeonTurnsItsMinimapBackToTiles) {
+    UserInfo& user = UserInfo::getInstance();
+    user.fieldX = 1120;
+    user.fieldY = 1120;
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    hud->changeMiniMapType(true);
+    battle->onDieAlertNo(true);
+    EXPECT_FALSE(hud->miniMapType);
+    user.fieldX = 0;
+    user.fieldY = 0;
+}
+
 TEST_F(BattleDieAlertTest, TheGemReviveAsksFirstAndExplainsAShortage) {
     const struct {
         std::uint32_t gems;

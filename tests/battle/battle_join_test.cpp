@@ -9,9 +9,11 @@
 #include "data/game_manager.h"
 #include "data/world/info_dungeon.h"
 #include "data/world/info_world_map.h"
+#include "data/world/info_world_map_object.h"
 #include "data/world/world_tables.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "support/pub_map_rows.h"
 
 namespace {
 
@@ -202,6 +204,39 @@ TEST_F(BattleControllerTest, AnUnclearedBossTileWithoutEnemiesStartsWithoutWaiti
     EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning) << "the banner of no boss ends within a frame";
     EXPECT_FALSE(overlay->isVisible());
     EXPECT_TRUE(overlay->getQueue().empty());
+}
+
+TEST_F(BattleControllerTest, ThePubFieldStandsTheLeaderWhereItsMapPutsItAndNobodyFights) {
+    const struct {
+        const char* map;
+        platform::Vec2 at;
+    } maps[] = {{"other", {0, 0}}, {"01_map", {120, 50}}, {"02_map", {190, 50}}, {"03_map", {440, 50}}};
+    InfoWorldMapObject* row = support::addPubMapRow(2, 900);
+    addTile(4, 4, 108);
+    standAt(4, 4, 108);
+    Character* leader = hero(101, 1, CharacterNode::STATE_IDLE);
+    Character* other = hero(102, 2, CharacterNode::STATE_IDLE);
+    for (const auto& c : maps) {
+        SCOPED_TRACE(c.map);
+        row->setObj(c.map);
+        battle->joinBattle();
+        ASSERT_EQ(scene()->getLeaderCharacter(), leader);
+        const platform::Vec2 placed = scene()->getLeaderCharacter()->getPosition();
+        // A map of its own moves the leader; another leaves it where the join put it.
+        if (c.at != platform::Vec2(0, 0)) {
+            EXPECT_EQ(placed, c.at);
+        } else {
+            for (const platform::Vec2& stand : {platform::Vec2(120, 50), platform::Vec2(190, 50), platform::Vec2(440, 50)})
+                EXPECT_NE(placed, stand);
+        }
+        EXPECT_FLOAT_EQ(leader->getScale(), 1.2f);
+        EXPECT_TRUE(leader->isVisible());
+        EXPECT_FALSE(other->isVisible());
+        EXPECT_EQ(battle->getBattleState(), Battle::kStatePreparing);
+    }
+    GameManager::getInstance().pub().pubList.clear();
+    GameManager::getInstance().world().worldMapObjectList.clear();
+    UserInfo::getInstance().setPubLV(0);
 }
 
 TEST_F(BattleControllerTest, SavedHealthAndBuffsOfLongRunsApplyAtTheStart) {

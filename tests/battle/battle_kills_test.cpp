@@ -65,15 +65,20 @@ protected:
         screens.addEventQuestCount = [this](int type, int key, int, int amount) {
             eventQuests.push_back({type, key, amount});
         };
-        screens.touchRewardToast = [this](const std::string& title, const std::vector<int>& kinds,
-                                          const std::vector<int>& indexes, const std::vector<int>& counts, bool,
-                                          std::function<void()> closed) {
-            std::string text = title;
-            for (std::size_t i = 0; i < kinds.size(); ++i)
-                text += " (" + std::to_string(kinds[i]) + "," + std::to_string(indexes[i]) + "," +
-                        std::to_string(counts[i]) + ")";
-            toasts.push_back(text);
+        // The token's toast closes by itself; the boss tile's is the dungeon form, closed by a tap.
+        screens.rewardToast = [this](const std::string& title, const std::vector<int>& kinds,
+                                     const std::vector<int>& indexes, const std::vector<int>& counts) {
+            toasts.push_back(toastText(title, kinds, indexes, counts));
+        };
+        screens.dungeonRewardToast = [this](const std::string& title, const std::vector<int>& kinds,
+                                            const std::vector<int>& indexes, const std::vector<int>& counts,
+                                            std::function<void()> closed) {
+            toasts.push_back("dungeon " + toastText(title, kinds, indexes, counts));
             toastClosed = std::move(closed);
+        };
+        screens.touchRewardToast = [this](const std::string&, const std::vector<int>&, const std::vector<int>&,
+                                          const std::vector<int>&, bool, std::function<void()>) {
+            toasts.push_back("waits for a tap");
         };
         // The leader's speech bubble needs its picture.
         resources.writePng("res/ui/common/common_id_talkbg_1.png", 160, 100);
@@ -93,6 +98,15 @@ protected:
         Global::Close();
         Language::SetTextTable(0, {});
         BattleJoinTest::TearDown();
+    }
+
+    static std::string toastText(const std::string& title, const std::vector<int>& kinds,
+                                 const std::vector<int>& indexes, const std::vector<int>& counts) {
+        std::string text = title;
+        for (std::size_t i = 0; i < kinds.size(); ++i)
+            text += " (" + std::to_string(kinds[i]) + "," + std::to_string(indexes[i]) + "," +
+                    std::to_string(counts[i]) + ")";
+        return text;
     }
 
     struct Quest {
@@ -448,7 +462,7 @@ TEST_F(BattleKillsTest, ADungeonFloorReportsItsLastKillAndTheBossTileClearsTheDu
     EXPECT_FALSE(dungeon->getPlaying());
     EXPECT_TRUE(dungeon->getCleared());
     EXPECT_EQ(scene()->getClearDungeonDraws(), 1);
-    EXPECT_EQ(toasts, (std::vector<std::string>{"Rewards (5,5001,1)"}));
+    EXPECT_EQ(toasts, (std::vector<std::string>{"dungeon Rewards (5,5001,1)"}));
     EXPECT_EQ(battle->getBattleField()->getChildrenCount(), fieldNodes) << "a boss tile's rewards fly no icon";
     ASSERT_TRUE(toastClosed);
     eventQuests.clear();

@@ -22,8 +22,8 @@ void ContentPlayTest::SetUp() {
     screens.toast = [this](const std::string& text) { toasts.push_back(text); };
     screens.showLoading = [this] { ++loadingShown; };
     screens.hideLoading = [this] { ++loadingHidden; };
-    screens.touchRewardToast = [this](const std::string& title, const std::vector<int>& kinds, const std::vector<int>& indexes,
-                                      const std::vector<int>& counts, bool, std::function<void()>) {
+    screens.rewardToast = [this](const std::string& title, const std::vector<int>& kinds, const std::vector<int>& indexes,
+                                 const std::vector<int>& counts) {
         std::string text = title;
         for (std::size_t i = 0; i < kinds.size(); ++i)
             text += " (" + std::to_string(kinds[i]) + "," + std::to_string(indexes[i]) + "," + std::to_string(counts[i]) + ")";

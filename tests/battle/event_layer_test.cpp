@@ -24,6 +24,7 @@
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "toolkit/language.h"
 #include "toolkit/p_layer.h"
 #include "toolkit/zub_label.h"
 
@@ -52,6 +53,7 @@ protected:
         npc->setTownIdx(1);
         npc->setNpcType(2);
         npc->setNpcNum(3);
+        npc->setNameKey("npc_story_smith");
         town->addNpc(npc);
         GameManager::getInstance().world().townMap.adopt(1, town);
         layer = scene()->getHud()->getEventLayer();
@@ -160,6 +162,10 @@ TEST_F(EventLayerTest, AScenePausesTheFieldBuildsItsStageAndTypesItsFirstRow) {
 }
 
 TEST_F(EventLayerTest, TapsCompleteTheTextThenAdvanceAndTheLastOneEndsTheScene) {
+    const Language::TextTable saved = Language::GetLanguageMap();
+    Language::TextTable texts = saved;
+    texts["npc_story_smith"] = "Smith Oda";
+    Language::SetTextTable(Language::GetLanguage(), texts);
     fiveScene();
     layer->showLayer(0, [this] { ++ended; });
     fine(0.65f);
@@ -180,6 +186,9 @@ TEST_F(EventLayerTest, TapsCompleteTheTextThenAdvanceAndTheLastOneEndsTheScene) 
     EXPECT_EQ(layer->rightCharacters[0]->getState(), 4);
     fine(0.5f);
     EXPECT_EQ(typed(), "row one");
+    // The NPC speaks under its own name and its type-and-number portrait.
+    EXPECT_EQ(layer->nameLabel->getString(), "Smith Oda");
+    EXPECT_EQ(layer->portraitPath, "res/mainquest/npc/n203.png");
     layer->onClick_Next(nullptr);
     EXPECT_EQ(layer->rightCharacters[0]->getState(), 5);
     EXPECT_FALSE(layer->namePlate->isVisible());
@@ -199,6 +208,7 @@ TEST_F(EventLayerTest, TapsCompleteTheTextThenAdvanceAndTheLastOneEndsTheScene) 
     EXPECT_FALSE(layer->isVisible());
     EXPECT_FALSE(layer->dialogLayer->isVisible());
     EXPECT_EQ(ended, 1);
+    Language::SetTextTable(Language::GetLanguage(), saved);
 }
 
 TEST_F(EventLayerTest, SkipWhileTypingEndsTheSceneAndTheNextStartsAtItsFirstRow) {

@@ -10,6 +10,7 @@
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/track_entry.h"
 #include "scene/field_move_fixture.h"
+#include "support/pub_map_rows.h"
 
 namespace {
 
@@ -150,14 +151,7 @@ TEST_F(PortalTest, ThePubShowsOnlyItsDoorWhereItsMapPutsIt) {
         const char* map;
         float x;
     } maps[] = {{"01_map", 120}, {"02_map", 190}, {"03_map", 370}, {"other", 621}};
-    UserInfo::getInstance().setPubLV(2);
-    auto* pub = new InfoPub();
-    pub->setLevel(2);
-    pub->setInteriorObjectIdx(900);
-    GameManager::getInstance().pub().pubList.adopt(pub);
-    auto* row = new InfoWorldMapObject();
-    row->setIdx(900);
-    GameManager::getInstance().world().worldMapObjectList.adopt(row);
+    InfoWorldMapObject* row = support::addPubMapRow(2, 900);
     addField(1115, 1115, 108, 2);
     addField(1116, 1115, 1, 2);
     standAt(1115, 1115);

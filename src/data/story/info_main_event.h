@@ -42,6 +42,8 @@ public:
     void setFeel(int emotion) { feel = emotion; }
     const std::string& getNameKey() const { return nameKey; }
     void setNameKey(const std::string& key) { nameKey = key; }
+    // The speaker's display name in the current language.
+    std::string getName() const;
     // The line, translated in the language of the load.
     const std::string& getDesc() const { return desc; }
     void setDesc(const std::string& text) { desc = text; }

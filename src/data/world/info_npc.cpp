@@ -1,12 +1,15 @@
 #include "data/world/info_npc.h"
 
 #include "data/game_manager.h"
+#include "toolkit/language.h"
 
 namespace {
 
 bool npcIsQuestSlot(int slot) { return slot >= 0 && slot < InfoNpcQuest::kQuestSlots; }
 
 }  // namespace
+
+std::string InfoNpc::getNpcName() const { return Language::Lang(nameKey.c_str()); }
 
 void InfoNpc::setPosText(const std::string& text) {
     const platform::Vec2 position = GameManager::ConvertStringPosition(text, '_');

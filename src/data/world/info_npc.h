@@ -35,6 +35,8 @@ public:
     void setPosText(const std::string& text);
     const std::string& getNameKey() const { return nameKey; }
     void setNameKey(const std::string& key) { nameKey = key; }
+    // The NPC's display name in the current language.
+    std::string getNpcName() const;
     const std::string& getNameKey2() const { return nameKey2; }
     void setNameKey2(const std::string& key) { nameKey2 = key; }
     int getAirshipTarget() const { return airshipTarget; }

@@ -163,7 +163,7 @@ void DamageTestFieldPopup::initUI() {
     for (int i = 0; i < kStatusCount; ++i) {
         TextButton* status = toggleButton(Language::Lang(kStatusKeys[i]), platform::Vec2(statusX[i], 610.0f),
                                           [this, i](ZubNode::ZubButtonItem*) { onClick_Status(i); });
-        statusButtons[static_cast<std::size_t>(i)] = status;
+        statusButton(i) = status;
         settingsPage->addChild(status, 1);
     }
     settingsPage->addChild(caption("common_1669", w / 2, 530.0f));
@@ -187,7 +187,7 @@ void DamageTestFieldPopup::initUI() {
 
     showSettingsPage(true);
     for (int i = 0; i < kStatusCount; ++i) {
-        statusButtons[static_cast<std::size_t>(i)]->setTag(1);
+        statusButton(i)->setTag(1);
         onClick_Status(i);
     }
     eggButton->setTag(1);
@@ -222,7 +222,7 @@ void DamageTestFieldPopup::drawText() {
         time > 0 ? ZubUtils::format(Language::Lang("common_156").c_str(), time) : Language::Lang("common_681");
     std::array<std::string, kStatusCount> statuses;
     for (std::size_t i = 0; i < statuses.size(); ++i)
-        statuses[i] = statusButtons[i]->getTag() != 0 ? Language::Lang(kStatusKeys[i]) : std::string();
+        statuses[i] = statusButton(static_cast<int>(i))->getTag() != 0 ? Language::Lang(kStatusKeys[i]) : std::string();
     const std::string choice = Language::Lang(eggButton->getTag() != 0 ? "common_998" : "common_489");
     summaryLabel->setString(ZubUtils::format(Language::Lang("common_43").c_str(), choice, level, timeText, statuses[0],
                                              statuses[1], statuses[2], statuses[3]));
@@ -235,9 +235,18 @@ void DamageTestFieldPopup::showSettingsPage(bool settings) {
     fieldTabButton->setEnabled(settings);
 }
 
+TextButton*& DamageTestFieldPopup::statusButton(int status) {
+    switch (status) {
+        case 0: return stunButton;
+        case 1: return frozenButton;
+        case 2: return fetterButton;
+        default: return bleedingButton;
+    }
+}
+
 void DamageTestFieldPopup::onClick_Status(int status) {
     if (status < 0 || status >= kStatusCount) return;
-    TextButton* button = statusButtons[static_cast<std::size_t>(status)];
+    TextButton* button = statusButton(status);
     const bool turnedOff = button->getTag() == 1;
     button->setTag(turnedOff ? 0 : 1);
     button->setColor(turnedOff ? kOffTint : platform::Color3B::WHITE);
@@ -285,10 +294,10 @@ void DamageTestFieldPopup::onClick_Start() {
         }
         scene->setDamageTestFieldLevel(level);
         scene->setDamageTestFieldTime(time);
-        scene->setDamageTestFieldStun(statusButtons[0]->getTag() != 0);
-        scene->setDamageTestFieldFrozen(statusButtons[1]->getTag() != 0);
-        scene->setDamageTestFieldFetter(statusButtons[2]->getTag() != 0);
-        scene->setDamageTestFieldBleeding(statusButtons[3]->getTag() != 0);
+        scene->setDamageTestFieldStun(stunButton->getTag() != 0);
+        scene->setDamageTestFieldFrozen(frozenButton->getTag() != 0);
+        scene->setDamageTestFieldFetter(fetterButton->getTag() != 0);
+        scene->setDamageTestFieldBleeding(bleedingButton->getTag() != 0);
         scene->setDamageTestFieldDeckPopup(true);
         scene->setDamageTestFieldHideTop(true);
         if (decks != nullptr) openDeck(eggButton->getTag() != 0 ? decks->getEgg() : decks->getCarrot());

@@ -54,7 +54,11 @@ public:
     platform::Node* fieldPage = nullptr;
     platform::EditBox* levelEditBox = nullptr;
     platform::EditBox* timeEditBox = nullptr;
-    std::array<TextButton*, kStatusCount> statusButtons{};
+    // The four status toggles, in the order stun, frozen, fetter, bleeding.
+    TextButton* stunButton = nullptr;
+    TextButton* frozenButton = nullptr;
+    TextButton* fetterButton = nullptr;
+    TextButton* bleedingButton = nullptr;
     TextButton* eggButton = nullptr;
     TextButton* carrotButton = nullptr;
     platform::Label* summaryLabel = nullptr;
@@ -65,6 +69,8 @@ protected:
     DamageTestFieldPopup() = default;
 
 private:
+    // The toggle of a status number (0 stun, 1 frozen, 2 fetter, 3 bleeding).
+    TextButton*& statusButton(int status);
     // Opens a deck for the test with this popup's deck-change notice.
     void openDeck(PopupBase* deck);
 

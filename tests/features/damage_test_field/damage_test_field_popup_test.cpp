@@ -52,7 +52,8 @@ TEST_F(DamageTestFieldPopupTest, StartsWithEveryStatusOffTheEggChosenAndItsSumma
     EXPECT_FALSE(popup->fieldPage->isVisible());
     // The page buttons follow the frame statistics display, off here.
     EXPECT_FALSE(popup->settingsTabButton->isVisible());
-    for (const TextButton* status : popup->statusButtons) EXPECT_EQ(status->getTag(), 0);
+    for (const TextButton* status : {popup->stunButton, popup->frozenButton, popup->fetterButton, popup->bleedingButton})
+        EXPECT_EQ(status->getTag(), 0);
 
     popup->levelEditBox->setText("150");
     popup->timeEditBox->setText("60");

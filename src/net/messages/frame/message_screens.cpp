@@ -18,7 +18,7 @@ namespace {
     X(rewardToast) X(addWeekMissionCount) X(addZuvuvorPassQuestCount) X(checkPortraitConditionAll) \
     X(drawMakingEquipment) X(addPieceCnt) X(addPartItemCnt) X(addPartPieceCnt) X(addPartReward) \
     X(showAutoConversionToast) X(showMainQuestProgress) X(endedMainQuestAuto) X(showStoryLayer) \
-    X(touchRewardToast) X(alertWithRedText) X(timingConditionDaysAndAchieve) X(timingConditionPackageList) \
+    X(touchRewardToast) X(dungeonRewardToast) X(alertWithRedText) X(timingConditionDaysAndAchieve) X(timingConditionPackageList) \
     X(timingConditionFirstPacket) X(createTimingPackagePopup) X(dailyEventButton) X(hudHasPopup) \
     X(showPassBuyPopup) X(showDailyEventPopup) X(showRubyBackPopup) X(cloudAnimationRunning) \
     X(checkEventButton) X(openPassPopup) X(playSound) X(drawQuestNpcAlarm) X(drawTownQuestList) \

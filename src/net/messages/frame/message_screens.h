@@ -122,6 +122,10 @@ struct MessageScreens {
     std::function<void(const std::string& title, const std::vector<int>& kinds, const std::vector<int>& indexes,
                        const std::vector<int>& counts, bool chapter, std::function<void()> closed)>
         touchRewardToast;
+    // The dungeon form of that toast, shown when a dungeon's boss tile is cleared.
+    std::function<void(const std::string& title, const std::vector<int>& kinds, const std::vector<int>& indexes,
+                       const std::vector<int>& counts, std::function<void()> closed)>
+        dungeonRewardToast;
     // A one-button alert with a second text in red below its text.
     std::function<void(const std::string& title, const std::string& text, const std::string& redText)>
         alertWithRedText;
