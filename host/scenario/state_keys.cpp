@@ -214,6 +214,14 @@ std::string battleHeroes(const std::string&, const HostState&) {
     return battle != nullptr ? std::to_string(battle->getMyTeam().size()) : "none";
 }
 
+std::string labPoint(const std::string&, const HostState&) {
+    return std::to_string(UserInfo::getInstance().getContaminatedLabPoint());
+}
+
+std::string labStage(const std::string&, const HostState&) {
+    return std::to_string(UserInfo::getInstance().getContaminatedLabStage());
+}
+
 std::string mainQuest(const std::string&, const HostState&) {
     return std::to_string(UserInfo::getInstance().mainQuestIdx);
 }
@@ -401,6 +409,8 @@ constexpr StateKey kKeys[] = {
     {"battle_state", "the battle's state: 0 running, 1 preparing, 2 ended or idle", battleState},
     {"battle_enemies", "the enemies of the field still up", battleEnemies},
     {"battle_heroes", "the heroes of the battle's team", battleHeroes},
+    {"lab_point", "the contaminated lab's gauge points", labPoint},
+    {"lab_stage", "the contaminated lab's stage", labStage},
     {"gems", "the gems the player holds", gems},
     {"main_quest", "the index of the player's current main quest", mainQuest},
     {"main_quest_count", "the player's progress count on the current main quest", mainQuestCount},

@@ -14,6 +14,7 @@
 #include "data/world/info_dungeon.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
+#include "scene/game_scene_ui.h"
 #include "scene/main_scene_fixture.h"
 #include "state/user_info.h"
 
@@ -91,6 +92,31 @@ TEST_F(ContentEntryTest, TheTowerIsEnteredAtItsCodeAndLeftForTheFieldItWasEntere
     EXPECT_EQ(UserInfo::getInstance().getLocalMoveDirection(), 7);
     EXPECT_TRUE(scene->getChangeCharacter());
     EXPECT_EQ(scene->getMoveAnimationStarts(), 2);
+}
+
+TEST_F(ContentEntryTest, TheLabIsLeftForTheFieldItWasEnteredFromSoEachRunEntersFromThere) {
+    GameSceneUI* hud = scene->getHud();
+    ASSERT_NE(hud, nullptr);
+    UserInfo& user = UserInfo::getInstance();
+    const int savedBoss = user.getContaminatedLabBoss();
+    user.setContaminatedLabBoss(30002);
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        scene->dungeonContaminatedLabJoin();
+        EXPECT_EQ(position(), (std::vector<int>{1109, 1109, 0, 12, 7}));
+        hud->changeMiniMapType(true);
+        scene->setChangeCharacter(false);
+
+        // The field's exit button, as the run's result page and alerts leave too.
+        hud->exitCurrentContent();
+        EXPECT_EQ(position(), (std::vector<int>{12, 7, 0, 1109, 1109}));
+        EXPECT_EQ(user.getLocalMoveDirection(), 7);
+        EXPECT_TRUE(scene->getChangeCharacter());
+        EXPECT_FALSE(hud->miniMapType);
+        EXPECT_EQ(scene->getMoveAnimationStarts(), run * 2);
+    }
+    user.setContaminatedLabBoss(savedBoss);
+    user.initDeckPassiveVal(0, true);
 }
 
 TEST_F(ContentEntryTest, ContentsWithoutTheirOwnViewHideTheLeadersMarks) {
