@@ -23,6 +23,11 @@ std::size_t ScriptedTransport::transferCount() const {
     return transfers_.size();
 }
 
+void ScriptedTransport::forgetTransfers() {
+    std::lock_guard lock(mutex_);
+    transfers_.clear();
+}
+
 platform::HttpTransferResult ScriptedTransport::perform(const platform::HttpTransfer& transfer,
                                                         const std::atomic<bool>&) {
     std::lock_guard lock(mutex_);

@@ -30,6 +30,8 @@ public:
 
     std::vector<platform::HttpTransfer> transfers() const;
     std::size_t transferCount() const;
+    // Drops the transfers recorded so far.
+    void forgetTransfers();
 
     platform::HttpTransferResult perform(const platform::HttpTransfer& transfer,
                                          const std::atomic<bool>& cancelled) override;

@@ -1,16 +1,15 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "net/global.h"
 #include "net/sound_manager.h"
-#include "net/web_client.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/input/event_listener_touch.h"
 #include "platform/runtime/director.h"
 #include "scene/game_scene.h"
-#include "support/main_thread_pump.h"
 #include "support/resource_dir.h"
+#include "support/scene_start_reads.h"
 #include "support/temp_dir.h"
 #include "toolkit/language.h"
 #include "toolkit/p_layer_color.h"
@@ -97,14 +96,14 @@ protected:
                                                                                                         backstop);
     }
 
-    // Replaces the running scene with a new main scene, entered and ready.
-    static GameScene* runGameScene() {
+    // Replaces the running scene with a new main scene, entered and ready. The scene's start-up
+    // reads, and the toast their answers may raise, are over (or given up) before a test sends its
+    // own; `forget` drops what the test's transport or server recorded of them.
+    static GameScene* runGameScene(const std::function<void()>& forget = {}) {
         auto* director = platform::Director::getInstance();
         director->replaceScene(GameScene::createScene());
         director->step(0.0f);
-        // The scene's start reads the new player's data behind the office tutorial: those reads,
-        // and the toast their answers may raise, are over (or given up) before a test sends its own.
-        support::pumpMainThreadUntil([] { return Global::Instance()->Web()->unansweredCount() == 0; }, 200);
+        support::settleSceneStartReads(forget);
         PopupManager::getInstance()->hideToastPopup();
         return GameScene::getInstance();
     }

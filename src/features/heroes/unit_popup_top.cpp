@@ -106,6 +106,8 @@ void UnitPopup::initTopPanel() {
         const float x = i < 3 ? layer.width * 0.2f : layer.width * 0.8f;
         cell->setPosition(x, layer.height - 135 - static_cast<float>(i % 3) * 110);
         cell->setTag(kWornOrder[i]);
+        // Named after its slot, so that a scenario can tap the piece a slot wears.
+        cell->setName(ZubUtils::format("WORN_%d", kWornOrder[i]));
         equipLayer->addChild(cell);
         wornEquipCells[i] = cell;
     }

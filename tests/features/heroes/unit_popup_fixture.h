@@ -86,10 +86,9 @@ protected:
         WebClient& web = *Global::Instance()->Web();
         web.SetBaseUrl(server.baseUrl());
         web.SetHeader(kUser, "1.0.0", "aos", 9295, 4242);
-        runGameScene();
         // The scene's start reads the new player's data from this server too: the cases count
         // only the requests they make themselves.
-        server.forgetRequests();
+        runGameScene([this] { server.forgetRequests(); });
         window = UnitPopup::getInstance();
         ASSERT_NE(window, nullptr);
     }

@@ -191,9 +191,10 @@ protected:
     }
     static void setGold(std::uint32_t gold) { UserInfo::getInstance().setGoods(1, gold); }
 
-    // The main scene and its HUD, built over the tables as they stand.
+    // The main scene and its HUD, built over the tables as they stand; the transport keeps none of
+    // the scene's start-up reads.
     LayerMaking* openScene() {
-        PopupManager::getInstance()->initPopupManager(runGameScene());
+        PopupManager::getInstance()->initPopupManager(runGameScene([this] { transport->forgetTransfers(); }));
         return LayerMaking::fromHud();
     }
 
