@@ -14,6 +14,7 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "scene/hero_effects/upgrade_effect.h"
+#include "scene/hud/buff_select_popup.h"
 #include "scene/hud/extra_work_layer.h"
 #include "scene/park_card_hooks.h"
 #include "scene/pub/pub_npc.h"
@@ -40,6 +41,7 @@ HookSlots declared() {
     GameNoti::ListHooks(slots);
     UpgradeEffect::ListHooks(slots);
     ExtraWorkLayer::ListHooks(slots);
+    BuffSelectPopup::ListHooks(slots);
     PubNPC::ListHooks(slots);
     TalkBox::ListHooks(slots);
     park_cards::listHooks(slots);

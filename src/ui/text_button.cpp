@@ -95,7 +95,7 @@ void TextButton::setEnabled(bool enabled) {
         }
         return;
     }
-    if (!enabled || type == TYPE_HIGHLIGHT || type == TYPE_OUTLINED) {
+    if (!enabled || type == TYPE_HIGHLIGHT) {
         label->enableOutline(platform::Color4B::BLACK, 1);
     } else {
         label->enableOutline(type == TYPE_GREEN ? button_look::kGreenOutline : button_look::kPurpleOutline,

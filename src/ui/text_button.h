@@ -16,8 +16,8 @@ public:
         TYPE_HIGHLIGHT = 2,
         // A tab: disabled marks the selected one.
         TYPE_TAB = 3,
-        // The purple background with text outlined in black, as every disabled button's: the
-        // secondary action beside a green one, such as a release or a list button.
+        // The purple look, for the secondary action beside a green one; a screen that wants
+        // its text outlined in black sets that on the label itself.
         TYPE_OUTLINED = 4,
     };
 

@@ -63,8 +63,9 @@ TEST_F(TextButtonTest, ImagesAndOutlinesByLook) {
          Color4B(140, 55, 140, 255)},
         {TextButton::TYPE_HIGHLIGHT, "res/ui/common/common_btn_11_on.png",
          "res/ui/common/common_btn_1_off.png", Color4B::BLACK},
+        // Every look but green, highlight and tab takes the purple outline.
         {TextButton::TYPE_OUTLINED, "res/ui/common/common_btn_2.png", "res/ui/common/common_btn_1_off.png",
-         Color4B::BLACK},
+         Color4B(140, 55, 140, 255)},
     };
     for (const auto& c : cases) {
         TextButton* button = TextButton::create(c.type, Size(200, 84), {});

@@ -26,6 +26,7 @@ constexpr const char* kHighlight = "res/ui/common/buff_frame_light.png";
 constexpr platform::Color3B kTitleColour{246, 206, 44};
 constexpr platform::Color3B kBuffSelectPopupTextColour{247, 245, 235};
 const platform::Vec2 kFrameOffset(5.0f, -6.0f);
+BuffSelectPopup::SelectButtonMaker buffSelectButtonMaker = nullptr;
 
 ZubNode::ZubLabel* outlined(const std::string& text, float size, const platform::Color3B& colour) {
     ZubNode::ZubLabel* made = hud_parts::label(text, size);
@@ -103,8 +104,31 @@ void BuffSelectPopup::initUI() {
     description->setMaxScaleWidth(w - 40.0f);
     background->addChild(description);
 
-    selectButton = addSelectButton(background, platform::Size(236.0f, 100.0f), platform::Vec2(0.5f * w, -100.0f), 215.0f,
-                                   [this](ZubNode::ZubButtonItem* sender) { onClick_Btn(sender); });
+    const auto clicked = [this](ZubNode::ZubButtonItem* sender) { onClick_Btn(sender); };
+    const platform::Size selectSize(236.0f, 100.0f);
+    const platform::Vec2 selectAt(0.5f * w, -100.0f);
+    if (buffSelectButtonMaker == nullptr) {
+        platform::Log::warning(std::string(kBuffSelectPopupPart) + ": no text button maker; SELECT takes the plain look");
+        selectButton = addSelectButton(background, selectSize, selectAt, 215.0f, clicked);
+        return;
+    }
+    selectButton = buffSelectButtonMaker(selectSize, clicked);
+    if (selectButton == nullptr) return;
+    selectButton->setName("SELECT");
+    selectButton->setPosition(selectAt);
+    if (selectButton->label != nullptr) {
+        selectButton->label->setString(Language::Lang("common_867"));
+        selectButton->label->setMaxScaleWidth(215.0f);
+    }
+    background->addChild(selectButton);
+}
+
+BuffSelectPopup::SelectButtonMaker BuffSelectPopup::SetSelectButtonMaker(SelectButtonMaker maker) {
+    return std::exchange(buffSelectButtonMaker, maker);
+}
+
+void BuffSelectPopup::ListHooks(HookSlots& into) {
+    addHookSlot(into, "BuffSelectPopup", "selectButtonMaker", buffSelectButtonMaker);
 }
 
 platform::Scale9Sprite* BuffSelectPopup::addBand(PopupBase* popup, float height) {

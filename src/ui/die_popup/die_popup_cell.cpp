@@ -70,10 +70,9 @@ void DiePopupCell::setData(TYPE kind, const std::string& name, const std::string
                                                                   : "res/ui/common/common_ad_icon.png",
                                   [this](ZubNode::ZubButtonItem* sender) { onClick_ADSBuff(sender); });
         if (button != nullptr) {
-            button->createLabel(Language::Lang("common_671"), kDieCellFont, 26.0f, platform::Color3B::WHITE);
-            const auto minutes = static_cast<long long>(GameManager::GetSettingValue(E_SETTING::ADS_POWER_COUNT));
-            button->createLabel2(ZubUtils::convertNumberToTime(minutes, ZubUtils::FORM_MINUTES), kDieCellFont, 24.0f,
-                                 platform::Color3B::WHITE);
+            if (button->label) button->label->setString(Language::Lang("common_671"));
+            const auto seconds = static_cast<long long>(GameManager::GetSettingValue(E_SETTING::ADS_POWER_COUNT));
+            if (button->label2) button->label2->setString(ZubUtils::convertNumberToTime(seconds, ZubUtils::FORM_MINUTES));
         }
     } else {
         button = ZubNode::ZubSpriteButton::create("res/ui/common/common_btn_1.png", "res/ui/common/common_btn_1.png",
@@ -138,6 +137,21 @@ ZubNode::ZubSpriteButton* DiePopupCell::createBuffButton(const std::string& norm
     strip->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
     strip->setPosition(size.width * 0.5f, strip->getContentSize().height * 0.5f + 14.0f);
     made->addChild(strip);
+    // The caption beside the icon, and the duration on the strip.
+    made->createLabel("", kDieCellFont, 26.0f, platform::Color3B::WHITE);
+    if (ZubNode::ZubLabel* caption = made->label) {
+        caption->setAlignment(platform::TextHAlignment::CENTER, platform::TextVAlignment::CENTER);
+        caption->setPosition(size.width * 0.6f, picture->getPositionY() - 4.0f);
+        caption->enableOutline(platform::Color4B::BLACK, 1);
+        caption->setMaxScaleWidth(100.0f);
+    }
+    made->createLabel2("", kDieCellFont, 24.0f, platform::Color3B::WHITE);
+    if (ZubNode::ZubLabel* duration = made->label2) {
+        duration->setAlignment(platform::TextHAlignment::CENTER, platform::TextVAlignment::CENTER);
+        duration->setPosition(strip->getPosition());
+        duration->setMaxScaleWidth(strip->getContentSize().width);
+        duration->enableOutline(platform::Color4B::BLACK, 1);
+    }
     return made;
 }
 

@@ -13,7 +13,6 @@
 #include "net/messages/packet_manager_offer.h"
 #include "net/sound_manager.h"
 #include "net/zub_analytics_manager.h"
-#include "platform/runtime/director.h"
 #include "platform/scene/layer.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -180,15 +179,13 @@ void DiePopupView::initUI() {
         lower->setPosition(panel.width * 0.5f, priceButton->getBoundingBox().getMaxY() + 20.0f);
         background->addChild(lower);
     }
-    // A development control: only while the frame statistics show.
-    if (platform::Director::getInstance()->isDisplayStats()) {
-        testButton = TextButton::create(TextButton::TYPE_GREEN, platform::Size(100.0f, 30.0f),
-                                        [this](ZubNode::ZubButtonItem*) { drawUI(); });
-        if (testButton != nullptr) {
-            testButton->setText("테스트", 0.0f);
-            testButton->setPosition(0.0f, 0.0f);
-            addChild(testButton);
-        }
+    // A small control in the corner that redraws the popup.
+    testButton = TextButton::create(TextButton::TYPE_GREEN, platform::Size(100.0f, 30.0f),
+                                    [this](ZubNode::ZubButtonItem*) { drawUI(); });
+    if (testButton != nullptr) {
+        testButton->setText("테스트", 0.0f);
+        testButton->setPosition(0.0f, 0.0f);
+        addChild(testButton);
     }
 }
 

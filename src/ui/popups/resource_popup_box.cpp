@@ -167,11 +167,9 @@ void ResourcePopup::onClick_BoxSequence(ZubNode::ZubButtonItem* sender) {
     const InfoSummon* summon = GameManager::getInstance().summons().GetSummonInfo(reward.index);
     if (reward.getItemType() != kBoxItemKind || !summon) return;
     SoundManager::SoundEffectStart(kBoxButtonSound);
-    // The open-in-sequence button opens the shown box itself.
-    if (sender) {
-        storedBoxIdx = reward.index;
-        storedChoiceIdx = 0;
-    }
+    // The button opens what this showing stored; every show clears the box, and a request for
+    // box 0 could never open anything, so the shown box stands in for an unset one.
+    if (sender && storedBoxIdx == 0) storedBoxIdx = reward.index;
     long long boxes = reward.count;
     if (isEquipmentBox(reward.index)) {
         const long long free = std::max(0LL, freeBagRoom());

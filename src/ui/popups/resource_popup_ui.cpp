@@ -70,6 +70,7 @@ void addInfoLabel(platform::Node* parent, ZubNode::ZubLabel* label) {
 
 void ResourcePopup::initUI() {
     nodes.panel = infoPanel("res/ui/common/small_popup/common_spopup_bg_2.png");
+    nodes.panel->setCapInsets(platform::Rect(359.0f, 329.0f, 10.0f, 10.0f));
     nodes.panel->setContentSize(platform::Size(660.0f, 780.0f));
     nodes.panel->setPosition(getContentSize().width / 2.0f, getContentSize().height / 2.0f);
     addChild(nodes.panel);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ui/text_button.h"
+
 #include <algorithm>
 #include <set>
 #include <string>
@@ -200,10 +202,18 @@ TEST_F(BuffPopupsTest, SelectHandsTheClickedBuffOnOnceAndTheOfferLeavesTheHud) {
     for (int kind = 1; kind <= 4; ++kind) labRow(kind, 1);
     std::vector<InfoContaminatedLabBuff*> chosen;
     BuffSelectPopup* popup = offer([&chosen](InfoContaminatedLabBuff* buff) { chosen.push_back(buff); });
+    // SELECT is the green text button of 236 x 100 under the band.
+    auto* select = dynamic_cast<TextButton*>(popup->getSelectButton());
+    ASSERT_NE(select, nullptr);
+    EXPECT_EQ(select->getName(), "SELECT");
+    EXPECT_EQ(select->getContentSize(), platform::Size(236, 100));
+    EXPECT_EQ(select->getPosition(), platform::Vec2(popup->getBackground()->getContentSize().width * 0.5f, -100));
+    EXPECT_EQ(select->label->getString(), "SELECT");
+    EXPECT_EQ(select->label->getOutlineColor(), platform::Color4B(60, 130, 95, 255));
     popup->onClick_Btn(popup->getBuffButton(2));
     EXPECT_TRUE(popup->getBuffButton(2)->icon2->isVisible());
     EXPECT_FALSE(popup->getBuffButton(0)->icon2->isVisible());
-    popup->onClick_Btn(popup->getSelectButton());
+    tapNode(select);
     ASSERT_EQ(chosen.size(), 1u);
     EXPECT_EQ(chosen[0], popup->getOffers()[2]);
     EXPECT_EQ(ui->getPopup(BuffSelectPopup::kName), nullptr);

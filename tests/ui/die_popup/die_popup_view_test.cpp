@@ -172,14 +172,49 @@ TEST_F(DiePopupViewTest, ThePowerBuffRowShowsOnlyWhileTheBuffIsNotRunning) {
     }
 }
 
+// The buff button carries its caption beside the icon and the buff's minutes on the strip below.
+TEST_F(DiePopupViewTest, TheBuffButtonNamesItsBuffAndItsMinutes) {
+    show();
+    ZubNode::ZubSpriteButton* buff = popup->getCell(DiePopupCell::TYPE_ADS_BUFF)->getButton();
+    ASSERT_NE(buff, nullptr);
+    const platform::Size size = buff->getContentSize();
+    EXPECT_EQ(size, platform::Size(152, 92));
+    ASSERT_NE(buff->label, nullptr);
+    ASSERT_NE(buff->label2, nullptr);
+    const platform::Node* icon = buff->getChildByName("icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FLOAT_EQ(buff->label->getPositionX(), size.width * 0.6f);
+    EXPECT_FLOAT_EQ(buff->label->getPositionY(), icon->getPositionY() - 4.0f);
+    EXPECT_EQ(buff->label->getOutlineColor(), platform::Color4B::BLACK);
+    EXPECT_EQ(buff->label->getOutlineSize(), 1);
+    const auto seconds = static_cast<long long>(GameManager::GetSettingValue(E_SETTING::ADS_POWER_COUNT));
+    EXPECT_EQ(buff->label2->getString(), std::to_string(seconds / 60) + "m");
+    // Centred on the strip, 14 above the button's foot.
+    const float stripHeight = size.height * 0.3f;
+    EXPECT_FLOAT_EQ(buff->label2->getPositionX(), size.width * 0.5f);
+    EXPECT_FLOAT_EQ(buff->label2->getPositionY(), stripHeight * 0.5f + 14.0f);
+    EXPECT_EQ(buff->label2->getOutlineSize(), 1);
+}
+
 TEST_F(DiePopupViewTest, TheButtonsNameThePlaceAndThePrice) {
     show();
     EXPECT_EQ(popup->getTextButton()->label->getString(), "common_628");
     EXPECT_EQ(popup->getPriceButton()->label->getString(), "common_1400");
     EXPECT_EQ(popup->getPriceButton()->label2->getString(), "50");
     EXPECT_EQ(popup->getAdsButton()->label->getString(), "common_1400");
-    // No test control outside a development run.
-    EXPECT_EQ(popup->getTestButton(), nullptr);
+    // The small control at the layer's origin redraws the popup: the buff row comes back once
+    // the buff has run out.
+    TextButton* redraw = popup->getTestButton();
+    ASSERT_NE(redraw, nullptr);
+    EXPECT_EQ(redraw->label->getString(), "테스트");
+    EXPECT_EQ(redraw->getPosition(), platform::Vec2(0, 0));
+    EXPECT_EQ(redraw->getContentSize(), platform::Size(100, 30));
+    user().setTimer(kPowerBuff, 120, 0, 0);
+    popup->drawUI();
+    EXPECT_EQ(shownRows(), (std::vector<int>{1, 2, 3, 4}));
+    user().setTimer(kPowerBuff, 0, 0, 0);
+    tapNode(redraw);
+    EXPECT_EQ(shownRows(), (std::vector<int>{0, 1, 2, 3, 4}));
 
     auto* dungeon = new InfoDungeon();
     dungeon->setIdx(5);

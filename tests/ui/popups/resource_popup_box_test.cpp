@@ -17,6 +17,7 @@
 #include "data/summon/summon_tables.h"
 #include "features/gifts/box_open_popup.h"
 #include "features/heroes/unit_select_popup.h"
+#include "platform/runtime/director.h"
 #include "ui/popups/resource_select_popup.h"
 #include "ui/cell_unit.h"
 #include "ui/popups/count_popup.h"
@@ -42,6 +43,7 @@ protected:
     }
     void TearDown() override {
         GameManager::SetSettingValue(E_SETTING::CHEST_OPEN_MAX, 0.0f);
+        platform::Director::getInstance()->setDisplayStats(false);
         ItemActionTest::TearDown();
     }
     static InfoSummon* summon(int box, int type, int count, int group = 0) {
@@ -370,6 +372,53 @@ TEST_F(ResourcePopupBoxTest, APickOneBoxOpensTheChosenRow) {
     picker->onClick_Ok(nullptr);
     waitFor([&] { return !lastOpen().empty(); });
     EXPECT_EQ(lastOpen(), (std::vector<std::uint32_t>{33006, 1, 1}));
+}
+
+// The open-in-sequence button (shown only with the statistics switch on) opens what was stored:
+// the hero chosen for this showing stays the choice; with nothing stored yet, the shown box.
+TEST_F(ResourcePopupBoxTest, OpenInSequenceSendsTheStoredChoiceAndOtherwiseTheShownBox) {
+    tableItem(30015, 4, 3, 0, 1);
+    summon(30015, 3, 1);
+    auto* hero = new InfoUnit();
+    hero->setIdx(1001);
+    GameManager::getInstance().characters().characterList.adopt(hero);
+    openScene();
+    platform::Director::getInstance()->setDisplayStats(true);
+    const auto tapOpenChain = [](ResourcePopup* popup) {
+        TextButton* button = popup->getNodes().openChain;
+        ASSERT_TRUE(button->isVisible());
+        const platform::Size size = button->getContentSize();
+        const platform::Vec2 at = button->convertToWorldSpace(platform::Vec2(size.width / 2, size.height / 2));
+        down(at);
+        up(at);
+    };
+    const auto confirmCount = [&](int count) {
+        ASSERT_NE(countPopup(), nullptr);
+        EXPECT_EQ(countPopup()->getSliderMaximum(), 3);
+        countPopup()->setSliderValue(count);
+        const std::size_t before = bodiesTo(kOpen).size();
+        willOpen(0, 30015, 3, {}, {});
+        countPopup()->onClick_Confirm();
+        waitFor([&] { return bodiesTo(kOpen).size() > before && !PopupManager::getInstance()->isLoadingPopup(); });
+    };
+
+    // Nothing stored since the show: the shown box, no choice.
+    ResourcePopup* popup = showItem(30015);
+    tapOpenChain(popup);
+    confirmCount(2);
+    EXPECT_EQ(lastOpen(), (std::vector<std::uint32_t>{30015, 0, 2}));
+    ASSERT_TRUE(popup->isVisible());
+
+    // A hero picked by quick use is stored with the box; the button opens with that hero.
+    popup->onClick_Use(popup->getNodes().useFast);
+    CellUnit* cell = CellUnit::create(CellUnit::TYPE_PICKER, static_cast<InfoCharacter*>(hero), nullptr, nullptr);
+    ASSERT_NE(cell, nullptr);
+    popup->selectGetUnit(cell);
+    ASSERT_NE(countPopup(), nullptr);
+    countPopup()->hidePopup();
+    tapOpenChain(popup);
+    confirmCount(3);
+    EXPECT_EQ(lastOpen(), (std::vector<std::uint32_t>{30015, 1001, 3}));
 }
 
 }  // namespace

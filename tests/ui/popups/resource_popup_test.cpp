@@ -93,6 +93,9 @@ TEST_F(ResourcePopupTest, AnOwnedItemWithoutActionsShowsItsHeldCountAndTwoButton
     popup->showPopup(item(1001), false);
     ASSERT_TRUE(popup->isVisible());
     const ResourcePopup::Nodes& n = popup->getNodes();
+    // The panel stretches only its middle strip, keeping the frame's corners.
+    EXPECT_EQ(n.panel->getCapInsets(), platform::Rect(359, 329, 10, 10));
+    EXPECT_EQ(n.panel->getContentSize(), platform::Size(660, 780));
     EXPECT_EQ(n.titleLabel->getString(), "Potion");
     EXPECT_TRUE(n.lowerCaption->isVisible());
     EXPECT_EQ(n.lowerCaption->getString(), "COMMON_765");
