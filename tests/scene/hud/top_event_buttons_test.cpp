@@ -282,8 +282,9 @@ TEST_F(TopEventButtonsTest, ATapOnTheTimedOfferReadsThePackagesThenOpensItsPopup
     TopEventButton* offer = ui->offerEventButtons.at(0);
     ASSERT_EQ(offer->getType(), TopEventButton::TYPE_TIMING_PACKAGE);
     offer->onClick_Btn(offer->getButton());
-    EXPECT_TRUE(soundRequested("sound/ui/ui_button.mp3"));
+    // Before any frame: a frame may already bring a quick reply.
     EXPECT_EQ(ui->getPopup("TimingPackagePopup"), nullptr) << "the popup waits for the read";
+    EXPECT_TRUE(soundRequested("sound/ui/ui_button.mp3"));
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return ui->getPopup("TimingPackagePopup") != nullptr; }, 50));
     auto* popup = dynamic_cast<TimingPackagePopup*>(ui->getPopup("TimingPackagePopup"));
     ASSERT_NE(popup, nullptr);
