@@ -5,7 +5,13 @@
 
 #include "battle/battle.h"
 #include "battle/character.h"
+#include "data/characters/character_tables.h"
+#include "data/characters/info_costume.h"
 #include "data/characters/info_unit.h"
+#include "data/guild/guild_records.h"
+#include "data/guild/guild_tables.h"
+#include "data/guild/info_guild.h"
+#include "data/world/world_tables.h"
 #include "data/e_setting.h"
 #include "data/guide/guide_tables.h"
 #include "data/guide/info_content_lock.h"
@@ -431,3 +437,107 @@ TEST_F(SceneUpdateTest, TheNpcATalkQuestNamesWearsTheMarkUntilTheTalkIsDone) {
 }
 
 }  // namespace
+
+TEST_F(SceneUpdateTest, TheTownShopsOnSaleAndTheRunningGuildRaidCountDownEachSecond) {
+    GameManager& data = GameManager::getInstance();
+    data.world().townMap.clear();
+    auto* town = new InfoTown();
+    town->setTownIdx(101);
+    auto* open = new InfoNpcShop();
+    open->setIsLoaded(true);
+    open->setRefreshTime(1);
+    open->setRefreshCoolTime(5);
+    auto* closed = new InfoNpcShop();
+    closed->setRefreshTime(5);
+    town->addNpc(open);
+    town->addNpc(closed);
+    data.world().townMap.adopt(101, town);
+    InfoGuild* guild = UserInfo::getInstance().getGuildInfo();
+    ASSERT_NE(guild, nullptr);
+    guild->setRaidPhase(true);
+    guild->setRaidCoolTime(1);
+    auto* boss = new InfoGuildRaidBoss();
+    boss->setPlayTime(0);
+    boss->setPlaying(true);
+    data.guild().guildRaidBossList.adopt(boss);
+
+    stepSeconds(1.1f);
+    EXPECT_EQ(open->getRefreshTime(), -1);
+    EXPECT_EQ(open->getRefreshCoolTime(), 4);
+    EXPECT_EQ(closed->getRefreshTime(), 5) << "a shop whose goods never came keeps its times";
+    EXPECT_EQ(guild->getRaidCoolTime(), 0);
+    EXPECT_EQ(boss->getPlayTime(), -1);
+    EXPECT_FALSE(boss->isPlaying());
+
+    guild->setRaidPhase(false);
+    stepSeconds(1.0f);
+    EXPECT_EQ(guild->getRaidCoolTime(), 0) << "only a running raid counts down";
+    EXPECT_EQ(open->getRefreshTime(), -1);
+    EXPECT_EQ(open->getRefreshCoolTime(), 3);
+    guild->setRaidCoolTime(0);
+    data.guild().guildRaidBossList.clear();
+    data.world().townMap.clear();
+}
+
+TEST_F(SceneUpdateTest, RentedCostumesThatRunOutComeOffTheirHeroAndLeaveTheList) {
+    UserInfo& user = UserInfo::getInstance();
+    auto* wearer = new InfoUnit();
+    wearer->setIdx(101);
+    wearer->setCostumeIdx(7);
+    user.setCharacters({wearer});
+    CharacterTables& heroes = GameManager::getInstance().characters();
+    const auto addCostume = [&heroes](int index, int hero, int seconds) {
+        auto* costume = new InfoCostume();
+        costume->setIdx(index);
+        costume->setCharacterId(hero);
+        costume->setRemainTime(seconds);
+        heroes.costumeList.adopt(costume);
+        return costume;
+    };
+    InfoCostume* worn = addCostume(7, 101, 1);
+    InfoCostume* spare = addCostume(8, 102, 1);
+    InfoCostume* later = addCostume(9, 101, 3);
+    user.costumes = {7, 8, 9, 40};
+    const std::string takeOff = "v0/user/hero/updateUserHeroCostume";
+    answerEmpty(takeOff);
+    answerEmpty(takeOff + "/" + std::to_string(kUser));
+
+    stepSeconds(1.1f);
+    EXPECT_EQ(user.costumes, (std::vector<int>{9, 40})) << "both costumes of this second leave, the unknown one stays";
+    EXPECT_EQ(worn->getRemainTime(), 0);
+    EXPECT_FALSE(worn->isExist());
+    EXPECT_FALSE(spare->isExist());
+    EXPECT_EQ(later->getRemainTime(), 2);
+    EXPECT_EQ(wearer->getCostumeIdx(), 0);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return requestsTo(takeOff) == 1; }));
+    stepSeconds(1.0f);
+    EXPECT_EQ(requestsTo(takeOff), 1u) << "only the worn costume is taken off on the server";
+    heroes.costumeList.clear();
+    user.costumes.clear();
+    user.setCharacters({});
+}
+
+TEST_F(SceneUpdateTest, TheDungeonDoorLeadsTheTeamOut) {
+    addField(12, 7, 1, 1);
+    standAt(12, 7);
+    UserInfo::getInstance().fieldDungeonIdx = 3;
+    scene->setCurrentFieldType(101);
+    Character* leader = addLeader(600.0f, 400.0f);
+    platform::Node* door = scene->getPortalNode();
+    ASSERT_NE(door, nullptr);
+    door->setVisible(true);
+    door->setContentSize(platform::Size(200.0f, 200.0f));
+    door->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+    door->setPosition(scene->getField()->convertToWorldSpace(platform::Vec2(600.0f, 400.0f)));
+    door->setPosition(door->getParent()->convertToNodeSpace(door->getPosition()));
+    leader->setState(Character::STATE_MOVE);
+    stepSeconds(1.0f / 60.0f);
+    EXPECT_EQ(scene->getMoveAnimationStarts(), 0) << "the combat move does not use the door";
+
+    leader->setState(Character::STATE_FOLLOW);
+    leader->setPosition(600.0f, 400.0f);
+    stepSeconds(1.0f / 60.0f);
+    EXPECT_EQ(scene->getMoveAnimationStarts(), 1);
+    EXPECT_TRUE(scene->getChangeCharacter());
+    UserInfo::getInstance().fieldDungeonIdx = 0;
+}
