@@ -858,6 +858,8 @@ private:
     // The HUD's event mark, and the legend button's mark while the legend event's reward is open.
     void drawEventAlarm();
     void dailyReset();
+    // A pick-up summon event ended: its banner tab and popup show what is left.
+    static void pickupEnded();
     // The guild raid's time and its bosses' play times, while the raid runs.
     static void countDownGuildRaid(InfoGuild& guild);
     // Rented costumes run out: taken off their hero, here and on the server, and dropped from the

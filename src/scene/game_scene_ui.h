@@ -244,6 +244,8 @@ public:
     bool readBingoAgain() const;
     void drawBingoInfo() const;
     void showTownArenaPopup(int tab, int arenaKind);
+    // The arena hub's tab at its last opening, at which a redraw shows it again.
+    int getTownArenaTab() const { return townArenaTab; }
     void showUnitPopup(InfoUnit* hero);
     int getMainQuestProgressDraws() const { return mainQuestProgressDraws; }
 
@@ -681,6 +683,7 @@ public:
     void layoutDamageMeter();
 
 private:
+    int townArenaTab = 0;
     // --- end of the damage meter's layout
 
     // --- Top bar, bottom menu locks, field layer and field controls ---

@@ -47,6 +47,7 @@
 #include "platform/runtime/scheduler.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
+#include "scene/menu/menu_layer.h"
 #include "scene/popup_base.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "state/contents_timer.h"
@@ -74,6 +75,14 @@ constexpr int kDirectionUp = 3;
 constexpr int kLegendAlarmEvent = 58;
 // A GM raid that has stages left to play keeps the event mark on.
 constexpr int kLastGmRaidStage = 5;
+// The arena hub redrawn at the daily reset shows the ordinary arena.
+constexpr int kOrdinaryArena = 1;
+constexpr int kMissionMenu = 4;
+constexpr int kShopMenu = 5;
+// The pick-up summon events, and the shop's tab of their banners.
+constexpr int kFirstPickupEvent = 101;
+constexpr int kLastPickupEvent = 105;
+constexpr int kPickupShopTab = 3;
 // The team whose bonuses count when no hero screen names another.
 constexpr int kFieldTeamType = 0;
 // The shop types whose countdowns the player state keeps.
@@ -274,7 +283,8 @@ void GameScene::checkTimer() {
     for (InfoEvent* event : events) {
         if (event->eventTime == 0) continue;
         --event->eventTime;
-        if (event->eventTime == 0 && event->type >= 101 && event->type <= 105) user.setPickupGachaIndex(0);
+        if (event->eventTime == 0 && event->type >= kFirstPickupEvent && event->type <= kLastPickupEvent)
+            pickupEnded();
     }
     if (InfoGuild* guild = user.getGuildInfo()) {
         if (guild->getGuildJoinTime() >= 1) guild->setGuildJoinTime(guild->getGuildJoinTime() - 1);
@@ -309,6 +319,16 @@ void GameScene::checkTimer() {
     if (user.getOvertimeAdsLeft() >= 1) user.setOvertimeAdsLeft(user.getOvertimeAdsLeft() - 1);
     if (user.getAnnivPullRemainTime() != 0) user.setAnnivPullRemainTime(user.getAnnivPullRemainTime() - 1);
     if (changed) MessageScreens::call(PacketManager::screens().checkEventButton);
+}
+
+void GameScene::pickupEnded() {
+    UserInfo::getInstance().setPickupGachaIndex(0);
+    GameSceneUI* ui = GameSceneUI::getInstance();
+    if (ui == nullptr) return;
+    MenuLayer* shop = ui->getMenuLayer(kShopMenu);
+    if (shop != nullptr && shop->isVisible() && shop->getCurrentTab() == kPickupShopTab) shop->drawTapInfo();
+    PopupBase* pickup = ui->getPopup("PickupGachaPopup");
+    if (pickup != nullptr && pickup->isVisible()) pickup->showPopup();
 }
 
 void GameScene::countDownGuildRaid(InfoGuild& guild) {
@@ -352,8 +372,12 @@ void GameScene::costumeTakenOff() {
 
 void GameScene::dailyReset() {
     GameManager& data = GameManager::getInstance();
-    for (InfoQuestDaily* quest : data.quests().GetQuestDaily().records()) quest->setCount(0);
     GameSceneUI* ui = GameSceneUI::getInstance();
+    const platform::Node* arena = ui != nullptr ? ui->getPrebuilt("TownArenaPopup") : nullptr;
+    if (arena != nullptr && arena->isVisible()) ui->showTownArenaPopup(ui->getTownArenaTab(), kOrdinaryArena);
+    for (InfoQuestDaily* quest : data.quests().GetQuestDaily().records()) quest->setCount(0);
+    if (MenuLayer* missions = ui != nullptr ? ui->getMenuLayer(kMissionMenu) : nullptr; missions && missions->isVisible())
+        missions->drawTapInfo();
     if (ui != nullptr) {
         ui->runAction(platform::Sequence::create(
             platform::DelayTime::create(kDailyEventDelay),

@@ -12,6 +12,9 @@
 #include "data/guild/guild_tables.h"
 #include "data/guild/info_guild.h"
 #include "data/world/world_tables.h"
+#include "features/arena/town_arena_popup.h"
+#include "features/missions/layer_mission.h"
+#include "features/shop/layer_shop.h"
 #include "data/e_setting.h"
 #include "data/guide/guide_tables.h"
 #include "data/guide/info_content_lock.h"
@@ -20,6 +23,7 @@
 #include "net/messages/packet_manager.h"
 #include "platform/android/java_bridge.h"
 #include "platform/runtime/scheduler.h"
+#include "platform/ui/scroll_view.h"
 #include "scene/field_move_fixture.h"
 #include "scene/game_scene_ui.h"
 #include "scene/popup_base.h"
@@ -540,4 +544,45 @@ TEST_F(SceneUpdateTest, TheDungeonDoorLeadsTheTeamOut) {
     EXPECT_EQ(scene->getMoveAnimationStarts(), 1);
     EXPECT_TRUE(scene->getChangeCharacter());
     UserInfo::getInstance().fieldDungeonIdx = 0;
+}
+
+TEST_F(SceneUpdateTest, TheDailyResetRedrawsTheOpenArenaHubAndMissionTab) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    hud->showTownArenaPopup(301, 3);
+    auto* arena = dynamic_cast<TownArenaPopup*>(hud->getPrebuilt(TownArenaPopup::kName));
+    ASSERT_NE(arena, nullptr);
+    auto* missions = dynamic_cast<LayerMission*>(hud->getMenuLayer(4));
+    ASSERT_NE(missions, nullptr);
+    missions->showView(LayerMission::ACHIEVEMENT);
+    missions->setVisible(true);
+    const int achieveDraws = missions->getAchieveListDraws();
+    UserInfo::getInstance().setTimer(4, 1, UserInfo::kNoTimer, 0);
+
+    stepSeconds(1.1f);
+    EXPECT_EQ(arena->getShownTab(), 301);
+    EXPECT_EQ(arena->getShownArenaKind(), 1) << "the hub comes back on the ordinary arena";
+    EXPECT_EQ(missions->getAchieveListDraws(), achieveDraws + 1);
+    missions->setVisible(false);
+    arena->setVisible(false);
+}
+
+TEST_F(SceneUpdateTest, APickupEventsEndRedrawsTheShopsSummonTab) {
+    UserInfo& user = UserInfo::getInstance();
+    user.clearEvents();
+    user.addEvent(7, 101, true, 1);
+    user.setPickupGachaIndex(4);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    auto* shop = dynamic_cast<LayerShop*>(hud->getMenuLayer(5));
+    ASSERT_NE(shop, nullptr);
+    shop->setCurrentTab(3);
+    shop->setVisible(true);
+    platform::ScrollView* summons = shop->getTabScrollView(3);
+    ASSERT_NE(summons, nullptr);
+    summons->setVisible(false);
+
+    stepSeconds(1.1f);
+    EXPECT_EQ(user.getPickupGachaIndex(), 0);
+    EXPECT_TRUE(summons->isVisible());
+    shop->setVisible(false);
+    user.clearEvents();
 }

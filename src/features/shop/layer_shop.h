@@ -40,7 +40,7 @@ public:
     void hideMenuLayer() override;
 
     void createList();
-    void drawTapInfo();
+    void drawTapInfo() override;
     void drawList();
     void refreshGoldList();
     void onClick_Tap(ZubNode::ZubButtonItem* sender);
@@ -54,7 +54,7 @@ public:
     // -2 when no row of sub-tab 4 runs on that timer.
     int getAdsSeconds(int resourceTimeType) const;
 
-    int getCurrentTab() const { return currentTab; }
+    int getCurrentTab() const override { return currentTab; }
     void setCurrentTab(int tab) { currentTab = tab; }
     void selectTab(int tab) override {
         setCurrentTab(tab);

@@ -34,6 +34,9 @@ public:
     virtual void setMenuType(E_MENU type) { menuType = type; }
     // A tab with sub-tabs opens the given one and redraws; others ignore it.
     virtual void selectTab(int) {}
+    // The sub-tab shown now (0 on a tab of one view), and its redraw.
+    virtual int getCurrentTab() const { return 0; }
+    virtual void drawTapInfo() {}
     // The mission tab's test switch for the story quests, off on every other tab.
     virtual bool isQuestTestSwitchOn() const { return false; }
 

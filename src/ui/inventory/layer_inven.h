@@ -60,7 +60,7 @@ public:
 
     // --- Tabs, modes and the bottom bar (layer_inven_tabs.cpp) ---
     void initUI();
-    void drawTapInfo();
+    void drawTapInfo() override;
     void drawBottom();
     void setLayerInvenAlarms();
     // A level bundle box (index between the two settings) the player's account level may open.
@@ -227,7 +227,7 @@ public:
     };
     const Nodes& getNodes() const { return nodes; }
 
-    int getCurrentTab() const { return currentTab; }
+    int getCurrentTab() const override { return currentTab; }
     void setCurrentTab(int tab) { currentTab = tab; }
     int getConversionMode() const { return conversionMode; }
     int getKindFilter() const { return kindFilter; }
