@@ -24,6 +24,7 @@
 #include "platform/android/java_bridge.h"
 #include "platform/runtime/scheduler.h"
 #include "platform/ui/scroll_view.h"
+#include "toolkit/zub_button_item.h"
 #include "scene/field_move_fixture.h"
 #include "scene/game_scene_ui.h"
 #include "scene/popup_base.h"
@@ -585,4 +586,28 @@ TEST_F(SceneUpdateTest, APickupEventsEndRedrawsTheShopsSummonTab) {
     EXPECT_TRUE(summons->isVisible());
     shop->setVisible(false);
     user.clearEvents();
+}
+
+TEST_F(SceneUpdateTest, EachSecondOfPlayTheHudRefreshesTheTabDotsAndTheTopBarDots) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    auto* missions = dynamic_cast<LayerMission*>(hud->getMenuLayer(4));
+    ASSERT_NE(missions, nullptr);
+    ZubNode::ZubButtonItem* mailbox = hud->getTopButton(GameSceneUI::TOP_MAILBOX);
+    ASSERT_NE(mailbox, nullptr);
+    ASSERT_NE(mailbox->icon, nullptr);
+    mailbox->icon->setVisible(false);
+    UserInfo& user = UserInfo::getInstance();
+    user.setExistGift(1);
+    const int refreshes = missions->getAlarmRefreshes();
+
+    stepSeconds(1.1f);
+    EXPECT_EQ(missions->getAlarmRefreshes(), refreshes + 1);
+    EXPECT_TRUE(mailbox->icon->isVisible());
+
+    user.setExistGift(0);
+    scene->setCurrentFieldType(9);
+    stepSeconds(2.0f);
+    EXPECT_EQ(missions->getAlarmRefreshes(), refreshes + 1) << "the office field refreshes no dot";
+    EXPECT_TRUE(mailbox->icon->isVisible());
+    scene->setCurrentFieldType(0);
 }

@@ -60,6 +60,7 @@ public:
     bool isQuestTestSwitchOn() const override { return testSwitch; }
     void drawTapInfo() override;
     virtual void setLayerMissionAlarms();
+    void setLayerAlarms() override { setLayerMissionAlarms(); }
     void onClick_Tap(ZubNode::ZubButtonItem* sender);
 
     // The main quest view.

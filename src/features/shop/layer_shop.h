@@ -45,6 +45,7 @@ public:
     void refreshGoldList();
     void onClick_Tap(ZubNode::ZubButtonItem* sender);
     void setLayerShopAlarms();
+    void setLayerAlarms() override { setLayerShopAlarms(); }
     // Builds one banner in the view; answers the height it takes in the list.
     int createBoxBanner(int banner, platform::ScrollView* view);
     // The pick-up banner's button, or null without one.

@@ -63,6 +63,7 @@ public:
     void drawTapInfo() override;
     void drawBottom();
     void setLayerInvenAlarms();
+    void setLayerAlarms() override { setLayerInvenAlarms(); }
     // A level bundle box (index between the two settings) the player's account level may open.
     static bool bundleBoxUsable(const InfoItem& item);
     void onClick_Tap(ZubNode::ZubButtonItem* sender);
