@@ -254,6 +254,7 @@ void GameScene::ListHooks(HookSlots& into) {
     add("introSceneFactory", introSceneFactory);
     ListAttendHooks(into);
     ListTimingPackageHooks(into);
+    ListUpdateHooks(into);
 }
 
 void GameScene::onKeyReleased(platform::EventKeyboard::KeyCode key, platform::Event*) {

@@ -56,6 +56,7 @@ class TownCharacter;
 class TownPub;
 class InfoNewTimingPackage;
 class PopupBase;
+class InfoGuild;
 class InfoGuildRaidBoss;
 class InfoGuildRaidLevel;
 class InfoPubDungeonFloorTile;
@@ -379,6 +380,11 @@ public:
     // Answers the factory it replaces.
     static TimingPackagePopupFactory SetTimingPackagePopupFactory(TimingPackagePopupFactory factory);
     static void ListTimingPackageHooks(HookSlots& into);
+    // Redraws the hero and team screens after a rented costume was taken off; returns the team
+    // type the hero screen shows, whose bonuses are counted again. Set by the hero screens.
+    using CostumeTakeOffRedraw = int (*)();
+    static CostumeTakeOffRedraw SetCostumeTakeOffRedraw(CostumeTakeOffRedraw redraw);
+    static void ListUpdateHooks(HookSlots& into);
     // The offer popup of a store package id, opened by the player (not yet listed); null while
     // no layer registered one.
     static PopupBase* makeTimingPackagePopup(int packageId, bool isAutoOpen);
@@ -852,6 +858,14 @@ private:
     // The HUD's event mark, and the legend button's mark while the legend event's reward is open.
     void drawEventAlarm();
     void dailyReset();
+    // A pick-up summon event ended: its banner tab and popup show what is left.
+    static void pickupEnded();
+    // The guild raid's time and its bosses' play times, while the raid runs.
+    static void countDownGuildRaid(InfoGuild& guild);
+    // Rented costumes run out: taken off their hero, here and on the server, and dropped from the
+    // player's list.
+    static void expireTimedCostumes();
+    static void costumeTakenOff();
     void drawLeaderMarks(Character& leader);
     bool touchInLane(const platform::Touch* touch, int lane) const;
     void finishMapRedraw();

@@ -113,7 +113,7 @@ void GameScene::createTimingPackagePopup(int packageId, bool replace) {
     // The offer's button and its timer show before the popup opens over them.
     hud->checkEventButton();
     if (replace) {
-        if (PopupBase* open = hud->getPopup(kTimingPackagePopupName)) open->removePopup();
+        hud->hidePopup(kTimingPackagePopupName);
     }
     if (PopupBase* popup = makeTimingPackagePopup(packageId, true)) hud->addPopup(popup, true);
 }

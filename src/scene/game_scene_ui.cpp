@@ -35,8 +35,6 @@
 namespace {
 
 GameSceneUI* currentHud = nullptr;
-// Set during static initialisation by the layer that provides the shared popups.
-GameSceneUI::MenuPopupInstaller menuPopupInstaller = nullptr;
 
 constexpr int kBannerZ = 10;
 constexpr int kGuideArrowZ = 11;
@@ -96,7 +94,6 @@ GameSceneUI::MenuLayerFactory GameSceneUI::SetLayerPopupFactory(MenuLayerFactory
 }
 
 void hud_hooks::listBuild(HookSlots& into) {
-    addHookSlot(into, "GameSceneUI", "menuPopupInstaller", menuPopupInstaller);
     for (int tab = 1; tab <= kTabCount; ++tab) {
         const std::string entry = "menuLayerFactory." + std::to_string(tab);
         addHookSlot(into, "GameSceneUI", entry.c_str(), tabFactories()[static_cast<std::size_t>(tab)]);
@@ -127,8 +124,6 @@ GameSceneUI::~GameSceneUI() {
     // A newer HUD may already have taken the slot.
     if (currentHud == this) currentHud = nullptr;
 }
-
-void GameSceneUI::SetMenuPopupInstaller(MenuPopupInstaller installer) { menuPopupInstaller = installer; }
 
 GameSceneUI::PrebuiltFactory GameSceneUI::SetPrebuiltFactory(const std::string& slot, PrebuiltFactory factory) {
     auto& factories = prebuiltFactories();
@@ -335,7 +330,6 @@ void GameSceneUI::initMenuLayer() {
         prebuilt.emplace_back(name, node);
         keepScenePrebuilt(name, node);
     }
-    if (menuPopupInstaller) menuPopupInstaller(*this);
     for (int type = 1; type <= kTabCount; ++type) {
         const MenuLayerFactory factory = tabFactories()[static_cast<std::size_t>(type)];
         MenuLayer* tab = factory ? factory() : nullptr;

@@ -109,11 +109,6 @@ public:
     static MenuLayerFactory SetMenuLayerFactory(E_MENU type, MenuLayerFactory factory);
     static MenuLayerFactory SetLayerPopupFactory(MenuLayerFactory factory);
 
-    // Shared popups added after the slots by an older registration: hidden, a child at z 100,
-    // appended to the popup list. Set once at start by the layer that owns them.
-    using MenuPopupInstaller = void (*)(GameSceneUI& hud);
-    static void SetMenuPopupInstaller(MenuPopupInstaller installer);
-
     // A popup closed by name whose class closes with its own hidePopup(false) (the dungeon lab,
     // the creature park, the GM raid and the event contents), registered once by that class.
     using NamedPopupCloser = void (*)(PopupBase* popup);
@@ -188,10 +183,9 @@ public:
     // The first tab screen of that menu type, or null.
     MenuLayer* getMenuLayer(int menuType) const;
     ZubNode::ZubButtonItem* getBottomMenuButton(int index) const;
-    // What refreshes a menu button's red dot; run once per second of play outside the office field.
-    using BottomAlarmRefresh = std::function<void()>;
-    void setBottomAlarmRefresh(E_MENU menu, BottomAlarmRefresh refresh);
-    void updateBottomAlarms(float dt);
+    // The tab screens' red dots on their menu buttons, in menu order; the crafting dot only
+    // while crafting is open to the player.
+    void refreshMenuAlarms();
 
     // Main-quest auto play. Starting needs the current field, so without one it ends instead.
     virtual void startMainQuestAuto();
@@ -244,6 +238,8 @@ public:
     bool readBingoAgain() const;
     void drawBingoInfo() const;
     void showTownArenaPopup(int tab, int arenaKind);
+    // The arena hub's tab at its last opening, at which a redraw shows it again.
+    int getTownArenaTab() const { return townArenaTab; }
     void showUnitPopup(InfoUnit* hero);
     int getMainQuestProgressDraws() const { return mainQuestProgressDraws; }
 
@@ -411,8 +407,6 @@ private:
     std::array<ZubNode::ZubButtonItem*, kBottomMenuCount> bottomMenuButtons{};
     std::array<platform::LayerColor*, kBottomMenuCount> bottomMenuLocks{};
     std::array<platform::Label*, kBottomMenuCount> bottomMenuLabels{};
-    std::array<BottomAlarmRefresh, kBottomMenuCount> bottomAlarmRefresh{};
-    float bottomAlarmTime = 0.0f;
     // Shows a stored red dot on its button, once the buttons exist.
     void drawBottomAlarm(int menu);
     int topInfoDraws = 0;
@@ -662,6 +656,7 @@ public:
     float chatCooldown = 0.0f;
 
 private:
+    int townArenaTab = 0;
     bool eventAlarm = false;
 
 public:

@@ -45,7 +45,6 @@ constexpr int kShopLock = 45;
 // The tribe tower's field, where no tab opens, and the office field of the tutorial, where the
 // red dots are not refreshed.
 constexpr int kTribeTowerField = 117;
-constexpr int kMenuOfficeField = 9;
 
 int bottomLockOf(int index) {
     if (index == static_cast<int>(E_MENU::CRAFTING)) return kCraftingLock;
@@ -109,7 +108,6 @@ void GameSceneUI::initBottomUI() {
     bottomBarCover->setVisible(false);
     bar->addChild(bottomBarCover, 20);
     currentMenu = 0;
-    schedule([this](float dt) { updateBottomAlarms(dt); }, "bottom_menu_alarms");
 }
 
 void GameSceneUI::drawBottomUI() {
@@ -202,21 +200,10 @@ ZubNode::ZubButtonItem* GameSceneUI::getBottomMenuButton(int index) const {
     return bottomMenuButtons[static_cast<std::size_t>(index)];
 }
 
-void GameSceneUI::setBottomAlarmRefresh(E_MENU menu, BottomAlarmRefresh refresh) {
-    const auto index = static_cast<std::size_t>(menu);
-    if (index < bottomAlarmRefresh.size()) bottomAlarmRefresh[index] = std::move(refresh);
-}
-
-void GameSceneUI::updateBottomAlarms(float dt) {
-    bottomAlarmTime += dt;
-    // Sixty frames of 1/60 s may add up to a hair under a second.
-    if (bottomAlarmTime + 1e-4f < 1.0f) return;
-    bottomAlarmTime = 0.0f;
-    const GameScene* scene = GameScene::getInstance();
-    if (scene != nullptr && scene->getCurrentFieldType() == kMenuOfficeField) return;
-    for (int i = 0; i < kBottomMenuCount; ++i) {
-        // A locked menu keeps the dot it had.
-        if (isBottomMenuLocked(static_cast<E_MENU>(i))) continue;
-        if (const BottomAlarmRefresh& refresh = bottomAlarmRefresh[static_cast<std::size_t>(i)]) refresh();
+void GameSceneUI::refreshMenuAlarms() {
+    for (int i = 1; i < kBottomMenuCount; ++i) {
+        const auto menu = static_cast<E_MENU>(i);
+        if (menu == E_MENU::CRAFTING && isBottomMenuLocked(menu)) continue;
+        if (MenuLayer* tab = getMenuLayer(i)) tab->setLayerAlarms();
     }
 }

@@ -248,6 +248,7 @@ void GameSceneUI::showTownArenaPopup(int tab, int arenaKind) {
         platform::Log::warning("HUD: no town arena to show");
         return;
     }
+    townArenaTab = tab;
     arenaOpener(arena, tab, arenaKind);
 }
 

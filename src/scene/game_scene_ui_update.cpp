@@ -55,6 +55,8 @@ void GameSceneUI::updateHud(float dt) {
     // Sixty frames of 1/60 s may add up to a hair under a second.
     if (alarmTimer + 1e-4f >= 1.0f && scene->getCurrentFieldType() != kHudOfficeField) {
         alarmTimer = 0.0f;
+        refreshMenuAlarms();
+        drawTopAlarm();
         const Battle* battle = scene->getBattle();
         const bool lapTime = battle != nullptr && battle->getIsLapTimeNow();
         if (!lapTime && !scene->isPub()) {

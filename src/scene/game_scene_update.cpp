@@ -1,7 +1,9 @@
 // The main scene's per-frame step: real-time countdowns, the gift poll, the log-out report and the
 // moves the leader's directed walk starts at a field exit or an entrance.
+#include <algorithm>
 #include <array>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "battle/battle.h"
@@ -9,7 +11,15 @@
 #include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "data/guide/guide_tables.h"
+#include "data/characters/character_tables.h"
+#include "data/characters/info_character.h"
+#include "data/characters/info_costume.h"
+#include "data/characters/info_unit.h"
+#include "data/guild/guild_records.h"
+#include "data/guild/guild_tables.h"
 #include "data/guild/info_guild.h"
+#include "data/world/info_town.h"
+#include "data/world/world_tables.h"
 #include "data/quests/info_quest_daily.h"
 #include "data/quests/quest_tables.h"
 #include "data/shop/info_new_timing_package.h"
@@ -22,6 +32,7 @@
 #include "net/messages/packet_manager.h"
 #include "net/messages/packet_manager_attendance.h"
 #include "net/messages/packet_manager_event.h"
+#include "net/messages/packet_manager_hero.h"
 #include "net/messages/packet_manager_log_out.h"
 #include "net/messages/packet_manager_mail.h"
 #include "net/messages/packet_manager_offer.h"
@@ -36,6 +47,7 @@
 #include "platform/runtime/scheduler.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
+#include "scene/menu/menu_layer.h"
 #include "scene/popup_base.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "state/contents_timer.h"
@@ -63,6 +75,16 @@ constexpr int kDirectionUp = 3;
 constexpr int kLegendAlarmEvent = 58;
 // A GM raid that has stages left to play keeps the event mark on.
 constexpr int kLastGmRaidStage = 5;
+// The arena hub redrawn at the daily reset shows the ordinary arena.
+constexpr int kOrdinaryArena = 1;
+constexpr int kMissionMenu = 4;
+constexpr int kShopMenu = 5;
+// The pick-up summon events, and the shop's tab of their banners.
+constexpr int kFirstPickupEvent = 101;
+constexpr int kLastPickupEvent = 105;
+constexpr int kPickupShopTab = 3;
+// The team whose bonuses count when no hero screen names another.
+constexpr int kFieldTeamType = 0;
 // The shop types whose countdowns the player state keeps.
 constexpr std::array<int, 7> kUpdateTownShopTypes = {1, 2, 3, 4, 9, 10, 11};
 
@@ -101,7 +123,17 @@ constexpr EntranceRow kEntranceRows[] = {
     {10, false, 8, "DungeonCarrotPopup"},       {10, true, 7, "DungeonEggPopup"},
 };
 
+GameScene::CostumeTakeOffRedraw costumeTakeOffRedraw = nullptr;
+
 }  // namespace
+
+GameScene::CostumeTakeOffRedraw GameScene::SetCostumeTakeOffRedraw(CostumeTakeOffRedraw redraw) {
+    return std::exchange(costumeTakeOffRedraw, redraw);
+}
+
+void GameScene::ListUpdateHooks(HookSlots& into) {
+    addHookSlot(into, "GameScene", "costumeTakeOffRedraw", costumeTakeOffRedraw);
+}
 
 void GameScene::update(float dt) {
     moveField(dt);
@@ -206,8 +238,8 @@ bool GameScene::checkEntrances(const Character& leader) {
     }
     if (UserInfo::getInstance().fieldDungeonIdx >= 1 && portalNode != nullptr && portalNode->isVisible() &&
         leaderInside(leader, portalNode)) {
-        // Leaving the dungeon by its door belongs to the content exit, not built yet.
-        platform::Log::info("update: the leader reached the dungeon door");
+        GameSceneUI::getInstance()->showGuideArrow(false, 0.0f, platform::Vec2::ZERO);
+        dungeonOutCommon();
     }
     return true;
 }
@@ -223,6 +255,12 @@ void GameScene::checkBuffTimer() {
 void GameScene::checkTimer() {
     UserInfo& user = UserInfo::getInstance();
     GameManager& data = GameManager::getInstance();
+    for (const InfoTown* town : data.world().GetTownInfo().records()) {
+        for (InfoNpc* npc : town->getNpcs()) {
+            auto* shop = dynamic_cast<InfoNpcShop*>(npc);
+            if (shop != nullptr && shop->getIsLoaded()) countDownShop(*shop);
+        }
+    }
     for (int type : kUpdateTownShopTypes) {
         if (InfoNpcShop* shop = user.getTownShop(type)) countDownShop(*shop);
     }
@@ -245,12 +283,14 @@ void GameScene::checkTimer() {
     for (InfoEvent* event : events) {
         if (event->eventTime == 0) continue;
         --event->eventTime;
-        if (event->eventTime == 0 && event->type >= 101 && event->type <= 105) user.setPickupGachaIndex(0);
+        if (event->eventTime == 0 && event->type >= kFirstPickupEvent && event->type <= kLastPickupEvent)
+            pickupEnded();
     }
     if (InfoGuild* guild = user.getGuildInfo()) {
         if (guild->getGuildJoinTime() >= 1) guild->setGuildJoinTime(guild->getGuildJoinTime() - 1);
         if (guild->getGuildMemoTime() >= 1) guild->setGuildMemoTime(guild->getGuildMemoTime() - 1);
         if (guild->getGuildAttendTime() >= 1) guild->setGuildAttendTime(guild->getGuildAttendTime() - 1);
+        if (guild->isRaidPhase()) countDownGuildRaid(*guild);
     }
     if (user.getRecycleTimeMoveMap() >= 0) user.setRecycleTimeMoveMap(user.getRecycleTimeMoveMap() - 1);
     bool changed = false;
@@ -275,15 +315,69 @@ void GameScene::checkTimer() {
     countDown(user.getBuffSelectLeftTime(), [&user](double v) { user.setBuffSelectLeftTime(v); });
     countDown(user.getEventShopDayTime(), [&user](double v) { user.setEventShopDayTime(v); });
     countDown(user.getBingoLeftTime(), [&user](double v) { user.setBingoLeftTime(v); });
+    expireTimedCostumes();
     if (user.getOvertimeAdsLeft() >= 1) user.setOvertimeAdsLeft(user.getOvertimeAdsLeft() - 1);
     if (user.getAnnivPullRemainTime() != 0) user.setAnnivPullRemainTime(user.getAnnivPullRemainTime() - 1);
     if (changed) MessageScreens::call(PacketManager::screens().checkEventButton);
 }
 
+void GameScene::pickupEnded() {
+    UserInfo::getInstance().setPickupGachaIndex(0);
+    GameSceneUI* ui = GameSceneUI::getInstance();
+    if (ui == nullptr) return;
+    MenuLayer* shop = ui->getMenuLayer(kShopMenu);
+    if (shop != nullptr && shop->isVisible() && shop->getCurrentTab() == kPickupShopTab) shop->drawTapInfo();
+    PopupBase* pickup = ui->getPopup("PickupGachaPopup");
+    if (pickup != nullptr && pickup->isVisible()) pickup->showPopup();
+}
+
+void GameScene::countDownGuildRaid(InfoGuild& guild) {
+    if (guild.getRaidCoolTime() >= 0) guild.setRaidCoolTime(guild.getRaidCoolTime() - 1);
+    for (InfoGuildRaidBoss* boss : GameManager::getInstance().guild().GetGuildRaidBossInfo().records()) {
+        if (boss->getPlayTime() < 0) continue;
+        boss->setPlayTime(boss->getPlayTime() - 1);
+        if (boss->getPlayTime() < 0) boss->setPlaying(false);
+    }
+}
+
+void GameScene::expireTimedCostumes() {
+    UserInfo& user = UserInfo::getInstance();
+    const CharacterTables& heroes = GameManager::getInstance().characters();
+    std::vector<int> expired;
+    for (int index : user.costumes) {
+        InfoCostume* costume = heroes.GetCharacterCostume(index);
+        if (costume == nullptr) continue;
+        if (costume->getRemainTime() > 1) {
+            costume->setRemainTime(costume->getRemainTime() - 1);
+            continue;
+        }
+        costume->setRemainTime(0);
+        costume->setIsExist(false);
+        expired.push_back(index);
+        InfoUnit* hero = user.getCharacter(costume->getCharacterId());
+        if (hero == nullptr || hero->getCostumeIdx() != index) continue;
+        hero->setCostumeIdx(0);
+        PacketManager::Hero::setCostumeWearState(hero->getIdx(), 0, PacketManager::Hero::kTakeOff,
+                                                 [](const char*) { costumeTakenOff(); });
+    }
+    std::erase_if(user.costumes, [&expired](int index) { return std::ranges::find(expired, index) != expired.end(); });
+}
+
+void GameScene::costumeTakenOff() {
+    const SystemPopups& system = systemPopups();
+    if (system.hideLoadingPopup) system.hideLoadingPopup(false);
+    const int teamType = costumeTakeOffRedraw != nullptr ? costumeTakeOffRedraw() : kFieldTeamType;
+    UserInfo::getInstance().initDeckPassiveVal(teamType, true);
+}
+
 void GameScene::dailyReset() {
     GameManager& data = GameManager::getInstance();
-    for (InfoQuestDaily* quest : data.quests().GetQuestDaily().records()) quest->setCount(0);
     GameSceneUI* ui = GameSceneUI::getInstance();
+    const platform::Node* arena = ui != nullptr ? ui->getPrebuilt("TownArenaPopup") : nullptr;
+    if (arena != nullptr && arena->isVisible()) ui->showTownArenaPopup(ui->getTownArenaTab(), kOrdinaryArena);
+    for (InfoQuestDaily* quest : data.quests().GetQuestDaily().records()) quest->setCount(0);
+    if (MenuLayer* missions = ui != nullptr ? ui->getMenuLayer(kMissionMenu) : nullptr; missions && missions->isVisible())
+        missions->drawTapInfo();
     if (ui != nullptr) {
         ui->runAction(platform::Sequence::create(
             platform::DelayTime::create(kDailyEventDelay),

@@ -70,12 +70,6 @@ const bool hudMenuPopupsInstalled = [] {
     GameSceneUI::SetMenuLayerFactory(E_MENU::HEROES, []() -> MenuLayer* { return LayerDeck::create(); });
     GameSceneUI::SetMenuLayerFactory(E_MENU::CRAFTING, []() -> MenuLayer* { return LayerMaking::create(); });
     GameSceneUI::SetPrebuiltFactory("EquipmentTranscendencePopup", &makeHudPrebuilt<EquipmentTranscendencePopup>);
-    // The bottom menu's crafting dot follows what can be crafted now.
-    GameSceneUI::SetMenuPopupInstaller([](GameSceneUI& hud) {
-        hud.setBottomAlarmRefresh(E_MENU::CRAFTING, [] {
-            if (LayerMaking* crafting = LayerMaking::fromHud()) crafting->setLayerMakingAlarms();
-        });
-    });
     GameSceneUI::SetMenuLayerFactory(E_MENU::INVENTORY, []() -> MenuLayer* { return LayerInven::create(); });
     // Replies that change the pieces redraw the HUD's inventory grid.
     PacketManager::screens().drawInventoryList = [] {

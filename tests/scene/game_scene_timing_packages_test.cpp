@@ -179,7 +179,10 @@ TEST_F(GameSceneTimingPackagesTest, TheOfferPopupOpensWhileItsPackageSellsAndCan
     game->createTimingPackagePopup(900, true);
     game->createTimingPackagePopup(900, false);
     EXPECT_EQ(offerPopupsShown(), (std::vector<int>{900, 900}));
+    int closings = 0;
+    hud->getPopup("TimingPackagePopup")->setHideCallback([&closings] { ++closings; });
     game->createTimingPackagePopup(900, true);
+    EXPECT_EQ(closings, 1) << "the replaced offer closes as by its own close button";
     // Replacing closes the offer popup shown last; the older one stays behind it.
     EXPECT_EQ(offerPopupsShown().size(), 2u);
     EXPECT_EQ(hud->getEventButtonChecks(), checks + 3);

@@ -5,7 +5,16 @@
 
 #include "battle/battle.h"
 #include "battle/character.h"
+#include "data/characters/character_tables.h"
+#include "data/characters/info_costume.h"
 #include "data/characters/info_unit.h"
+#include "data/guild/guild_records.h"
+#include "data/guild/guild_tables.h"
+#include "data/guild/info_guild.h"
+#include "data/world/world_tables.h"
+#include "features/arena/town_arena_popup.h"
+#include "features/missions/layer_mission.h"
+#include "features/shop/layer_shop.h"
 #include "data/e_setting.h"
 #include "data/guide/guide_tables.h"
 #include "data/guide/info_content_lock.h"
@@ -14,6 +23,8 @@
 #include "net/messages/packet_manager.h"
 #include "platform/android/java_bridge.h"
 #include "platform/runtime/scheduler.h"
+#include "platform/ui/scroll_view.h"
+#include "toolkit/zub_button_item.h"
 #include "scene/field_move_fixture.h"
 #include "scene/game_scene_ui.h"
 #include "scene/popup_base.h"
@@ -431,3 +442,172 @@ TEST_F(SceneUpdateTest, TheNpcATalkQuestNamesWearsTheMarkUntilTheTalkIsDone) {
 }
 
 }  // namespace
+
+TEST_F(SceneUpdateTest, TheTownShopsOnSaleAndTheRunningGuildRaidCountDownEachSecond) {
+    GameManager& data = GameManager::getInstance();
+    data.world().townMap.clear();
+    auto* town = new InfoTown();
+    town->setTownIdx(101);
+    auto* open = new InfoNpcShop();
+    open->setIsLoaded(true);
+    open->setRefreshTime(1);
+    open->setRefreshCoolTime(5);
+    auto* closed = new InfoNpcShop();
+    closed->setRefreshTime(5);
+    town->addNpc(open);
+    town->addNpc(closed);
+    data.world().townMap.adopt(101, town);
+    InfoGuild* guild = UserInfo::getInstance().getGuildInfo();
+    ASSERT_NE(guild, nullptr);
+    guild->setRaidPhase(true);
+    guild->setRaidCoolTime(1);
+    auto* boss = new InfoGuildRaidBoss();
+    boss->setPlayTime(0);
+    boss->setPlaying(true);
+    data.guild().guildRaidBossList.adopt(boss);
+
+    stepSeconds(1.1f);
+    EXPECT_EQ(open->getRefreshTime(), -1);
+    EXPECT_EQ(open->getRefreshCoolTime(), 4);
+    EXPECT_EQ(closed->getRefreshTime(), 5) << "a shop whose goods never came keeps its times";
+    EXPECT_EQ(guild->getRaidCoolTime(), 0);
+    EXPECT_EQ(boss->getPlayTime(), -1);
+    EXPECT_FALSE(boss->isPlaying());
+
+    guild->setRaidPhase(false);
+    stepSeconds(1.0f);
+    EXPECT_EQ(guild->getRaidCoolTime(), 0) << "only a running raid counts down";
+    EXPECT_EQ(open->getRefreshTime(), -1);
+    EXPECT_EQ(open->getRefreshCoolTime(), 3);
+    guild->setRaidCoolTime(0);
+    data.guild().guildRaidBossList.clear();
+    data.world().townMap.clear();
+}
+
+TEST_F(SceneUpdateTest, RentedCostumesThatRunOutComeOffTheirHeroAndLeaveTheList) {
+    UserInfo& user = UserInfo::getInstance();
+    auto* wearer = new InfoUnit();
+    wearer->setIdx(101);
+    wearer->setCostumeIdx(7);
+    user.setCharacters({wearer});
+    CharacterTables& heroes = GameManager::getInstance().characters();
+    const auto addCostume = [&heroes](int index, int hero, int seconds) {
+        auto* costume = new InfoCostume();
+        costume->setIdx(index);
+        costume->setCharacterId(hero);
+        costume->setRemainTime(seconds);
+        heroes.costumeList.adopt(costume);
+        return costume;
+    };
+    InfoCostume* worn = addCostume(7, 101, 1);
+    InfoCostume* spare = addCostume(8, 102, 1);
+    InfoCostume* later = addCostume(9, 101, 3);
+    user.costumes = {7, 8, 9, 40};
+    const std::string takeOff = "v0/user/hero/updateUserHeroCostume";
+    answerEmpty(takeOff);
+    answerEmpty(takeOff + "/" + std::to_string(kUser));
+
+    stepSeconds(1.1f);
+    EXPECT_EQ(user.costumes, (std::vector<int>{9, 40})) << "both costumes of this second leave, the unknown one stays";
+    EXPECT_EQ(worn->getRemainTime(), 0);
+    EXPECT_FALSE(worn->isExist());
+    EXPECT_FALSE(spare->isExist());
+    EXPECT_EQ(later->getRemainTime(), 2);
+    EXPECT_EQ(wearer->getCostumeIdx(), 0);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return requestsTo(takeOff) == 1; }));
+    stepSeconds(1.0f);
+    EXPECT_EQ(requestsTo(takeOff), 1u) << "only the worn costume is taken off on the server";
+    heroes.costumeList.clear();
+    user.costumes.clear();
+    user.setCharacters({});
+}
+
+TEST_F(SceneUpdateTest, TheDungeonDoorLeadsTheTeamOut) {
+    addField(12, 7, 1, 1);
+    standAt(12, 7);
+    UserInfo::getInstance().fieldDungeonIdx = 3;
+    scene->setCurrentFieldType(101);
+    Character* leader = addLeader(600.0f, 400.0f);
+    platform::Node* door = scene->getPortalNode();
+    ASSERT_NE(door, nullptr);
+    door->setVisible(true);
+    door->setContentSize(platform::Size(200.0f, 200.0f));
+    door->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+    door->setPosition(scene->getField()->convertToWorldSpace(platform::Vec2(600.0f, 400.0f)));
+    door->setPosition(door->getParent()->convertToNodeSpace(door->getPosition()));
+    leader->setState(Character::STATE_MOVE);
+    stepSeconds(1.0f / 60.0f);
+    EXPECT_EQ(scene->getMoveAnimationStarts(), 0) << "the combat move does not use the door";
+
+    leader->setState(Character::STATE_FOLLOW);
+    leader->setPosition(600.0f, 400.0f);
+    stepSeconds(1.0f / 60.0f);
+    EXPECT_EQ(scene->getMoveAnimationStarts(), 1);
+    EXPECT_TRUE(scene->getChangeCharacter());
+    UserInfo::getInstance().fieldDungeonIdx = 0;
+}
+
+TEST_F(SceneUpdateTest, TheDailyResetRedrawsTheOpenArenaHubAndMissionTab) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    hud->showTownArenaPopup(301, 3);
+    auto* arena = dynamic_cast<TownArenaPopup*>(hud->getPrebuilt(TownArenaPopup::kName));
+    ASSERT_NE(arena, nullptr);
+    auto* missions = dynamic_cast<LayerMission*>(hud->getMenuLayer(4));
+    ASSERT_NE(missions, nullptr);
+    missions->showView(LayerMission::ACHIEVEMENT);
+    missions->setVisible(true);
+    const int achieveDraws = missions->getAchieveListDraws();
+    UserInfo::getInstance().setTimer(4, 1, UserInfo::kNoTimer, 0);
+
+    stepSeconds(1.1f);
+    EXPECT_EQ(arena->getShownTab(), 301);
+    EXPECT_EQ(arena->getShownArenaKind(), 1) << "the hub comes back on the ordinary arena";
+    EXPECT_EQ(missions->getAchieveListDraws(), achieveDraws + 1);
+    missions->setVisible(false);
+    arena->setVisible(false);
+}
+
+TEST_F(SceneUpdateTest, APickupEventsEndRedrawsTheShopsSummonTab) {
+    UserInfo& user = UserInfo::getInstance();
+    user.clearEvents();
+    user.addEvent(7, 101, true, 1);
+    user.setPickupGachaIndex(4);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    auto* shop = dynamic_cast<LayerShop*>(hud->getMenuLayer(5));
+    ASSERT_NE(shop, nullptr);
+    shop->setCurrentTab(3);
+    shop->setVisible(true);
+    platform::ScrollView* summons = shop->getTabScrollView(3);
+    ASSERT_NE(summons, nullptr);
+    summons->setVisible(false);
+
+    stepSeconds(1.1f);
+    EXPECT_EQ(user.getPickupGachaIndex(), 0);
+    EXPECT_TRUE(summons->isVisible());
+    shop->setVisible(false);
+    user.clearEvents();
+}
+
+TEST_F(SceneUpdateTest, EachSecondOfPlayTheHudRefreshesTheTabDotsAndTheTopBarDots) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    auto* missions = dynamic_cast<LayerMission*>(hud->getMenuLayer(4));
+    ASSERT_NE(missions, nullptr);
+    ZubNode::ZubButtonItem* mailbox = hud->getTopButton(GameSceneUI::TOP_MAILBOX);
+    ASSERT_NE(mailbox, nullptr);
+    ASSERT_NE(mailbox->icon, nullptr);
+    mailbox->icon->setVisible(false);
+    UserInfo& user = UserInfo::getInstance();
+    user.setExistGift(1);
+    const int refreshes = missions->getAlarmRefreshes();
+
+    stepSeconds(1.1f);
+    EXPECT_EQ(missions->getAlarmRefreshes(), refreshes + 1);
+    EXPECT_TRUE(mailbox->icon->isVisible());
+
+    user.setExistGift(0);
+    scene->setCurrentFieldType(9);
+    stepSeconds(2.0f);
+    EXPECT_EQ(missions->getAlarmRefreshes(), refreshes + 1) << "the office field refreshes no dot";
+    EXPECT_TRUE(mailbox->icon->isVisible());
+    scene->setCurrentFieldType(0);
+}

@@ -4,9 +4,11 @@
 
 #include "data/characters/info_unit.h"
 #include "features/heroes/unit_popup.h"
+#include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "ui/deck/deck_view.h"
 #include "ui/deck/layer_deck.h"
+#include "ui/unit_deck_popup.h"
 
 namespace {
 
@@ -34,6 +36,19 @@ const bool heroWindowInstalled = [] {
                 if (auto* unit = dynamic_cast<InfoUnit*>(entry)) list.push_back(unit);
         }
         window->showPopup(hero, 0, false, list);
+    });
+    // A rented costume ran out and came off: the open hero and team screens show it.
+    GameScene::SetCostumeTakeOffRedraw([] {
+        const GameSceneUI* hud = GameSceneUI::getInstance();
+        if (hud == nullptr) return 0;
+        auto* window = dynamic_cast<UnitPopup*>(hud->getPrebuilt("UnitPopup"));
+        if (window != nullptr && window->isVisible()) {
+            window->redrawTopInfo(false);
+            window->redrawCostumeTab();
+        }
+        auto* team = dynamic_cast<UnitDeckPopup*>(hud->getPrebuilt(UnitDeckPopup::kName));
+        if (team != nullptr && team->isVisible()) team->redrawUI(true);
+        return window != nullptr ? window->getCurrentTeamType() : 0;
     });
     return true;
 }();

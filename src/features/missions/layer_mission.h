@@ -58,8 +58,9 @@ public:
     void showMissionLayer(int view);
     void showView(int view) override { showMissionLayer(view); }
     bool isQuestTestSwitchOn() const override { return testSwitch; }
-    void drawTapInfo();
+    void drawTapInfo() override;
     virtual void setLayerMissionAlarms();
+    void setLayerAlarms() override { setLayerMissionAlarms(); }
     void onClick_Tap(ZubNode::ZubButtonItem* sender);
 
     // The main quest view.
@@ -114,7 +115,7 @@ public:
     int getAlarmRefreshes() const { return alarmRefreshes; }
     int getGuildQuestListDraws() const { return guildQuestListDraws; }
 
-    int getCurrentTab() const { return currentTab; }
+    int getCurrentTab() const override { return currentTab; }
     ZubNode::ZubSpriteButton* getTabButton(int tab) const { return tabButtons[slot(tab)]; }
     ZubNode::ZubLabel* getTabLabel(int tab) const { return tabLabels[slot(tab)]; }
     platform::Sprite* getTabAlarm(int tab) const { return tabAlarms[slot(tab)]; }

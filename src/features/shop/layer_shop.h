@@ -40,11 +40,12 @@ public:
     void hideMenuLayer() override;
 
     void createList();
-    void drawTapInfo();
+    void drawTapInfo() override;
     void drawList();
     void refreshGoldList();
     void onClick_Tap(ZubNode::ZubButtonItem* sender);
     void setLayerShopAlarms();
+    void setLayerAlarms() override { setLayerShopAlarms(); }
     // Builds one banner in the view; answers the height it takes in the list.
     int createBoxBanner(int banner, platform::ScrollView* view);
     // The pick-up banner's button, or null without one.
@@ -54,7 +55,7 @@ public:
     // -2 when no row of sub-tab 4 runs on that timer.
     int getAdsSeconds(int resourceTimeType) const;
 
-    int getCurrentTab() const { return currentTab; }
+    int getCurrentTab() const override { return currentTab; }
     void setCurrentTab(int tab) { currentTab = tab; }
     void selectTab(int tab) override {
         setCurrentTab(tab);

@@ -34,6 +34,11 @@ public:
     virtual void setMenuType(E_MENU type) { menuType = type; }
     // A tab with sub-tabs opens the given one and redraws; others ignore it.
     virtual void selectTab(int) {}
+    // The tab's red dot on its bottom-menu button, refreshed once a second of play.
+    virtual void setLayerAlarms() {}
+    // The sub-tab shown now (0 on a tab of one view), and its redraw.
+    virtual int getCurrentTab() const { return 0; }
+    virtual void drawTapInfo() {}
     // The mission tab's test switch for the story quests, off on every other tab.
     virtual bool isQuestTestSwitchOn() const { return false; }
 

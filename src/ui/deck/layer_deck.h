@@ -22,6 +22,7 @@ public:
     // The bottom menu's heroes dot: on while a hero of the running content's team can evolve, be
     // reinforced, wear a better piece or transcend one it wears.
     void setLayerUnitAlarms();
+    void setLayerAlarms() override { setLayerUnitAlarms(); }
 
     DeckView* getDeckView() const { return deckView; }
     bool getDeckChanged() const { return deckChanged; }

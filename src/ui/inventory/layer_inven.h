@@ -60,9 +60,10 @@ public:
 
     // --- Tabs, modes and the bottom bar (layer_inven_tabs.cpp) ---
     void initUI();
-    void drawTapInfo();
+    void drawTapInfo() override;
     void drawBottom();
     void setLayerInvenAlarms();
+    void setLayerAlarms() override { setLayerInvenAlarms(); }
     // A level bundle box (index between the two settings) the player's account level may open.
     static bool bundleBoxUsable(const InfoItem& item);
     void onClick_Tap(ZubNode::ZubButtonItem* sender);
@@ -227,7 +228,7 @@ public:
     };
     const Nodes& getNodes() const { return nodes; }
 
-    int getCurrentTab() const { return currentTab; }
+    int getCurrentTab() const override { return currentTab; }
     void setCurrentTab(int tab) { currentTab = tab; }
     int getConversionMode() const { return conversionMode; }
     int getKindFilter() const { return kindFilter; }

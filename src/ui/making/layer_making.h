@@ -29,6 +29,7 @@ public:
     void selectView(int menu);
     // The bottom menu's red dot follows the item boxes alone.
     void setLayerMakingAlarms();
+    void setLayerAlarms() override { setLayerMakingAlarms(); }
     // Where crafting stones come from: toasts "common_2317" and opens the inventory tab in its
     // conversion of equipment, as the crafting views' stone buttons do.
     static void openStoneConversion();
