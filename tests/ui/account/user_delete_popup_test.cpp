@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "account_generated.h"
 #include "net/global.h"
@@ -23,6 +24,8 @@
 namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr const char* kDeletePath = "/v0/user/account/delete";
 
 class UserDeletePopupTest : public options_test::OptionsTest {
 protected:
@@ -106,7 +109,9 @@ TEST_F(UserDeletePopupTest, OnlyTheExactWordEnablesTheButtonOnceEditingEnds) {
     field->deleteBackward();
     EXPECT_TRUE(popup->getDeleteButton()->isEnabled());
     popup->onClick_DeleteBtn(popup->getDeleteButton());
-    EXPECT_EQ(server.requestCount(), 0u);
+    support::pumpMainThreadUntil([] { return false; }, 3);  // a request sent would arrive by now
+    // Only the deletion counts: the scene's other requests may reach this server too.
+    EXPECT_TRUE(server.requestsTo(kDeletePath).empty());
 }
 
 TEST_F(UserDeletePopupTest, AnAcceptedDeletionSendsTheKitIdAndServerThenSignsOut) {
@@ -117,8 +122,9 @@ TEST_F(UserDeletePopupTest, AnAcceptedDeletionSendsTheKitIdAndServerThenSignsOut
     popup->onClick_DeleteBtn(popup->getDeleteButton());
     ASSERT_TRUE(support::pumpMainThreadUntil([this] { return deleteOuts == 1; }, 50));
 
-    ASSERT_EQ(server.requestCount(), 1u);
-    const support::RecordedRequest request = server.requests().front();
+    const std::vector<support::RecordedRequest> deletions = server.requestsTo(kDeletePath);
+    ASSERT_EQ(deletions.size(), 1u);
+    const support::RecordedRequest& request = deletions.front();
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(request.path, "/v0/user/account/delete");
     flatbuffers::Verifier verifier(reinterpret_cast<const std::uint8_t*>(request.body.data()), request.body.size());
