@@ -47,7 +47,8 @@ UnitDeckPopup::~UnitDeckPopup() {
 }
 
 bool UnitDeckPopup::findCvCSlot(int heroIdx) const {
-    return std::any_of(cvcTeam.begin(), cvcTeam.end(), [heroIdx](const InfoUnit* hero) {
+    const platform::RefVector<InfoUnit> team = getCurrentCvCTeam();
+    return std::any_of(team.begin(), team.end(), [heroIdx](const InfoUnit* hero) {
         return hero != nullptr && hero->getIdx() == heroIdx;
     });
 }
@@ -62,7 +63,7 @@ void UnitDeckPopup::RegisterGuildArenaView() {
     };
     field.cvcTeam = [] {
         const UnitDeckPopup* popup = shownGuildArenaPopup();
-        return popup != nullptr ? popup->getCurrentCvCTeam() : std::vector<InfoUnit*>{};
+        return popup != nullptr ? popup->getCurrentCvCTeam() : platform::RefVector<InfoUnit>{};
     };
     tables.SetBattlefield(std::move(field));
 }

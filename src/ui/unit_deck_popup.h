@@ -101,7 +101,11 @@ public:
     std::vector<InfoUnit*> getCharacterList() const;
     std::vector<InfoUnit*> getZuvuvorList();
     CellUnit* getCellUnit(int heroId) const;
+    // Brings the list cell into view (the tutorial points at a hero found with getCellUnit).
+    void moveScrollView(CellUnit* cell, bool animated);
     platform::Node* getStartButton() const;
+    // Outside the guild arena there is no opponent to look for.
+    void showCheckYourDeck();
 
     // --- Picking and restrictions (unit_deck_popup_select.cpp, unit_deck_popup_supporters.cpp) ---
     virtual void onClick_UnitListSelect(CellUnit* cell);
@@ -139,9 +143,9 @@ public:
     // The popup shows a guild-arena team.
     bool getIsCvC() const { return isCvC; }
     void setIsCvC(bool shown) { isCvC = shown; }
-    // The heroes of the guild-arena team shown, borrowed from the player's list.
-    const std::vector<InfoUnit*>& getCurrentCvCTeam() const { return cvcTeam; }
-    void setCurrentCvCTeam(std::vector<InfoUnit*> heroes) { cvcTeam = std::move(heroes); }
+    // The heroes of the guild-arena team shown, read from the teams at each call and held by the
+    // list; empty outside the guild arena.
+    platform::RefVector<InfoUnit> getCurrentCvCTeam() const;
     // The hero of that index is in the guild-arena team shown.
     bool findCvCSlot(int heroIdx) const;
 
@@ -266,7 +270,6 @@ private:
     InfoUnit* cvcSlotHero(int team, int slot) const;
     // The entries of the team in slot order (the map holds them unordered).
     std::vector<std::pair<int, InfoUnit*>> cvcTeamEntries(int team) const;
-    void refreshCurrentCvCTeam();
     void ensureListCells(std::size_t count);
     void buildBanPanel();
     void buildClassCountBar();
@@ -338,7 +341,6 @@ private:
     ZubNode::ZubLabel* battleScoreLabel = nullptr;
     platform::Sprite* battleScoreIcon = nullptr;
     bool isTutorial = false;
-    std::vector<InfoUnit*> cvcTeam;
     // The member's hero last read for the hero window, one reference; the window borrows it.
     InfoUnit* cvcDetailHero = nullptr;
 };

@@ -2,6 +2,7 @@
 #include <functional>
 #include <utility>
 
+#include "platform/core/ref_ptr.h"
 #include "platform/core/log.h"
 #include "scene/game_scene.h"
 #include "toolkit/language.h"
@@ -82,8 +83,8 @@ void UnitDeckPopup::buildCvcButtons() {
 
 void UnitDeckPopup::onClick_CvcMatch() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    retain();
-    PacketManager::GuildArena::readGuildArenaBossInfo([this](const char*, PacketManager::GuildArena::TeamsMap teams) {
+    const platform::RefPtr<UnitDeckPopup> keep(this);
+    PacketManager::GuildArena::readGuildArenaBossInfo([this, keep](const char*, PacketManager::GuildArena::TeamsMap teams) {
         PopupManager::getInstance()->hideLoadingPopup(false);
         PacketManager::GuildArena::releaseTeams(cvcTeams);
         cvcTeams = std::move(teams);
@@ -91,7 +92,6 @@ void UnitDeckPopup::onClick_CvcMatch() {
         PopupManager::getInstance()->hideLoadingPopup(false);
         drawTabs();
         redrawUI(true);
-        release();
     });
 }
 

@@ -15,6 +15,7 @@
 #include "net/messages/packet_manager_guild_arena.h"
 #include "net/messages/packet_manager_team_equipment.h"
 #include "net/messages/packet_manager_timers.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/core/log.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/sprite.h"
@@ -80,19 +81,18 @@ void UnitDeckPopup::showForCvC(bool flag) {
     cvcTeamNumber = 1;
     slotType = kCvcSlotType;
     cvcLoading();
-    retain();
+    const platform::RefPtr<UnitDeckPopup> keep(this);
     PacketManager::TeamEquipment::readEquipmentSlot(
-        static_cast<PacketManager::SlotType>(kCvcSlotType), [this](const char*) {
-            PacketManager::Timers::readUserSeason([this](const char* reply) {
+        static_cast<PacketManager::SlotType>(kCvcSlotType), [this, keep](const char*) {
+            PacketManager::Timers::readUserSeason([this, keep](const char* reply) {
                 const auto* season = reply != nullptr ? flatbuffers::GetRoot<proto::proto_readUserSeasonReply>(reply) : nullptr;
                 cvcBanKey = season != nullptr ? season->season() : 0;
                 PacketManager::GuildArena::readGuildArenaMyInfo(
-                    [this](const char* info, TeamsMap teams, platform::RefVector<InfoUnit> roster) {
+                    [this, keep](const char* info, TeamsMap teams, platform::RefVector<InfoUnit> roster) {
                         takeCvCData(info, std::move(teams), std::move(roster));
                         showPopupEnded();
                         for (ZubNode::ZubButtonItem* button : teamButtons)
                             button->setEnabled(button->getTag() != cvcTeamNumber - 1);
-                        release();
                     });
             });
         });
@@ -105,7 +105,6 @@ void UnitDeckPopup::takeCvCData(const char* reply, TeamsMap teams, platform::Ref
     cvcTeams = std::move(teams);
     cvcRoster = std::move(roster);
     cvcRoster.stableSort([](const InfoUnit* a, const InfoUnit* b) { return a->getLevel() > b->getLevel(); });
-    refreshCurrentCvCTeam();
 }
 
 InfoUnit* UnitDeckPopup::cvcSlotHero(int team, int slot) const {
@@ -124,12 +123,12 @@ std::vector<std::pair<int, InfoUnit*>> UnitDeckPopup::cvcTeamEntries(int team) c
     return entries;
 }
 
-void UnitDeckPopup::refreshCurrentCvCTeam() {
-    std::vector<InfoUnit*> heroes;
+platform::RefVector<InfoUnit> UnitDeckPopup::getCurrentCvCTeam() const {
+    platform::RefVector<InfoUnit> heroes;
     if (isCvC)
         for (const auto& [slot, hero] : cvcTeamEntries(cvcTeamNumber))
-            if (hero != nullptr) heroes.push_back(hero);
-    setCurrentCvCTeam(std::move(heroes));
+            if (hero != nullptr) heroes.pushBack(hero);
+    return heroes;
 }
 
 int UnitDeckPopup::getEnteredClass(int team, int c) const {
@@ -230,7 +229,6 @@ void UnitDeckPopup::drawCvC() {
             cell->showBan();
         }
     }
-    refreshCurrentCvCTeam();
 }
 
 void UnitDeckPopup::pickCvC(CellUnit* cell) {
@@ -278,19 +276,17 @@ void UnitDeckPopup::updateCompanyArenaTeam() {
             entries.push_back({team, slot, hero != nullptr ? hero->getUserIdxForCvC() : 0,
                                hero != nullptr ? hero->getRosterIdForCvC() : 0u});
     }
-    refreshCurrentCvCTeam();
-    retain();
-    PacketManager::GuildArena::updateGuildArenaSlotList(entries, [this](int result) {
+    const platform::RefPtr<UnitDeckPopup> keep(this);
+    PacketManager::GuildArena::updateGuildArenaSlotList(entries, [this, keep](int result) {
         if (result != 0) {
             cvcLoaded();
             cvcAlert(ZubUtils::format(Language::Lang("common_1004").c_str(), result));
             // The local change was refused: show what the server holds.
             PacketManager::GuildArena::readGuildArenaMyInfo(
-                [this](const char* info, TeamsMap teams, platform::RefVector<InfoUnit> roster) {
+                [this, keep](const char* info, TeamsMap teams, platform::RefVector<InfoUnit> roster) {
                     takeCvCData(info, std::move(teams), std::move(roster));
                     drawTabs();
                     redrawUI(true);
-                    release();
                 });
             return;
         }
@@ -298,33 +294,30 @@ void UnitDeckPopup::updateCompanyArenaTeam() {
         cvcLoaded();
         drawTabs();
         redrawUI(true);
-        release();
-    });
+    }, [keep] { cvcLoaded(); });
 }
 
 void UnitDeckPopup::updateCompanyArenaSlot(int characterId, int slot) {
     cvcLoading();
-    retain();
-    PacketManager::GuildArena::updateGuildArenaSlot(characterId, slot, [this](int result) {
+    const platform::RefPtr<UnitDeckPopup> keep(this);
+    PacketManager::GuildArena::updateGuildArenaSlot(characterId, slot, [this, keep](int result) {
         cvcLoaded();
         if (result != 0) {
             cvcAlert(result == kCvcHeroRefused ? Language::Lang("common_1740")
                                                : ZubUtils::format(Language::Lang("common_1004").c_str(), result));
-            release();
             return;
         }
         cvcLoading();
         PacketManager::GuildArena::readGuildArenaMyInfo(
-            [this](const char* info, TeamsMap teams, platform::RefVector<InfoUnit> roster) {
+            [this, keep](const char* info, TeamsMap teams, platform::RefVector<InfoUnit> roster) {
                 takeCvCData(info, std::move(teams), std::move(roster));
                 if (GameScene* scene = GameScene::getInstance())
                     scene->checkPortraitCondition(kPortraitTeamChange, 0, 0);
                 cvcLoaded();
                 drawTabs();
                 redrawUI(true);
-                release();
             });
-    });
+    }, [keep] { cvcLoaded(); });
 }
 
 void UnitDeckPopup::setCvCEnterButtons() {
@@ -396,14 +389,13 @@ void UnitDeckPopup::startCvC() {
         return;
     }
     if (placed <= kCvcTeamCount * kCvcTeamSlots - 1 && placed < static_cast<int>(cvcRoster.size()) - bannedInRoster) {
-        retain();
+        const platform::RefPtr<UnitDeckPopup> keep(this);
         PopupManager::getInstance()->showAlertPopup(
             PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_994"), Language::Lang("common_1763"),
-            [this] {
+            [this, keep] {
                 sendCvCMatchingUserInfo();
-                release();
             },
-            [this] { release(); });
+            [keep] {});
         return;
     }
     sendCvCMatchingUserInfo();

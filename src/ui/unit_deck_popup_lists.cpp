@@ -21,6 +21,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
+#include "ui/list_scroll.h"
 #include "ui/cell_unit.h"
 #include "ui/deck/deck_view_parts.h"
 #include "ui/deck/deck_view_rules.h"
@@ -420,6 +421,12 @@ CellUnit* UnitDeckPopup::getCellUnit(int heroId) const {
     for (CellUnit* cell : listCells)
         if (cell->getInfo() != nullptr && cell->getInfo()->getIdx() == heroId && !cell->isTaken()) return cell;
     return nullptr;
+}
+
+void UnitDeckPopup::moveScrollView(CellUnit* cell, bool animated) { scrollListToCell(listView, cell, animated); }
+
+void UnitDeckPopup::showCheckYourDeck() {
+    if (!isCvC) cvcMatchButton->setVisible(false);
 }
 
 platform::Node* UnitDeckPopup::getStartButton() const {

@@ -187,6 +187,61 @@ TEST_F(UnitDeckPopupCvcTest, OpeningReadsEquipmentThenSeasonThenTheTeamsAndSorts
     EXPECT_FALSE(popup->findCvCSlot(2));
 }
 
+TEST_F(UnitDeckPopupCvcTest, TheCurrentTeamIsHandedOutRetainedAndEndsWithTheGuildArenaMode) {
+    answerMySlots(4, 0, {placedOf(1, 1, 1), placedOf(1, 2, 2), placedOf(2, 1, 3)}, sixMembers());
+    openCvC();
+    openTeams();
+    UnitDeckPopup::RegisterGuildArenaView();
+    std::vector<unsigned> counts;
+    {
+        const platform::RefVector<InfoUnit> team = popup->getCurrentCvCTeam();
+        ASSERT_EQ(team.size(), 2u);
+        for (const InfoUnit* hero : team) counts.push_back(hero->getReferenceCount());
+        // The passive bonuses count the shown team as allies.
+        const InfoUnit* hero = team.at(0);
+        std::vector<InfoCharacter*> allies = hero->getAllyInfoVector(nullptr, FindPassiveType::EQUIPMENT, 12);
+        EXPECT_EQ(allies.size(), 2u);
+        for (InfoCharacter* ally : allies) static_cast<platform::Ref*>(ally)->release();
+    }
+    EXPECT_TRUE(popup->findCvCSlot(1));
+    EXPECT_TRUE(popup->findCvCSlot(2));
+    EXPECT_FALSE(popup->findCvCSlot(3));
+    // The list handed out held one reference on each hero, given back with it.
+    std::size_t i = 0;
+    for (const InfoUnit* hero : popup->getCurrentCvCTeam()) EXPECT_EQ(hero->getReferenceCount(), counts.at(i++));
+
+    popup->hidePopup();
+    settle();
+    popup->showPopup(kTenHero);
+    awaitReply();
+    settle();
+    EXPECT_TRUE(popup->getCurrentCvCTeam().empty());
+    EXPECT_FALSE(popup->findCvCSlot(1));
+}
+
+TEST_F(UnitDeckPopupCvcTest, ASaveThatNeverAnswersDoesNotKeepThePopup) {
+    answerMySlots(4, 0, {placedOf(1, 1, 1)}, sixMembers());
+    openCvC();
+    const std::string good = resultReply(0).body;
+    const unsigned held = popup->getReferenceCount();
+    for (const support::UnansweredReply& c : support::unansweredReplies(good)) {
+        // The heroes view saves one hero, the team view all three teams.
+        server.route("POST", kHeroSave, c.reply);
+        tapListCell(5);
+        awaitReply();
+        settle();
+        EXPECT_EQ(popup->getReferenceCount(), held) << c.outcome;
+        openTeams();
+        server.route("POST", kTeamSave, c.reply);
+        tapListCell(2);
+        awaitReply();
+        settle();
+        EXPECT_EQ(popup->getReferenceCount(), held) << c.outcome;
+        openTab(UnitDeckPopup::TAB_HERO);
+        settle();
+    }
+}
+
 TEST_F(UnitDeckPopupCvcTest, TeamChangesSaveAllThreeTeamsAndARefusalRereadsThem) {
     const std::uint32_t big = 16777217;
     std::vector<Member> roster = sixMembers();

@@ -123,6 +123,56 @@ TEST_F(UnitDeckPopupFlowTest, EveryHeroIsListedOnTheGridEvenBeyondTheZuvuvorCoun
     EXPECT_EQ(shown, 12);
 }
 
+TEST_F(UnitDeckPopupFlowTest, TheListScrollsToAHeroFoundByIdAndKeepsItInView) {
+    for (int id = 7; id <= 30; ++id)
+        loadRow("character", loader_test::rowJson(character_rows::hero(id), {{"order", "1"}, {"is_release", "1"}}));
+    user().loadGameData();
+    open(kTenHero);
+    platform::ScrollView* list = popup->getListView();
+    ASSERT_GT(list->getContainerSize().height, list->getViewSize().height);
+    // Heroes 1 and 2 are in the team: drawn as placed, they are not offered to point at.
+    EXPECT_EQ(popup->getCellUnit(1), nullptr);
+    EXPECT_EQ(popup->getCellUnit(99), nullptr);
+    CellUnit* last = popup->getCellUnit(30);
+    ASSERT_NE(last, nullptr);
+    ASSERT_EQ(last, listCellShowing(30));
+
+    const float hc = list->getContainerSize().height;
+    const float view = list->getViewSize().height;
+    const float y = last->getPositionY();
+    const float h = last->getContentSize().height;
+    const float b = last->getAnchorPoint().y;
+    const float a = list->getAnchorPoint().y;
+    // From the top of the list the bottom row lies below the view: it is brought up to the view's edge.
+    list->setContentOffset(platform::Vec2(0.0f, view - hc), false);
+    popup->moveScrollView(last, false);
+    float expected = view - hc;
+    if (expected < hc * a - y) expected = hc * a - y;
+    if (expected - view > -y - h * b) expected = view - y - h * b;
+    EXPECT_FLOAT_EQ(list->getContentOffset().y, expected);
+    const float bottom = y + list->getContentOffset().y - h * b;
+    EXPECT_GE(bottom, -0.5f);
+    EXPECT_LE(bottom + h, view + 0.5f);
+
+    // Animated, the same move takes 0.15 s.
+    list->setContentOffset(platform::Vec2(0.0f, view - hc), false);
+    popup->moveScrollView(last, true);
+    EXPECT_FLOAT_EQ(list->getContentOffset().y, view - hc);
+    step(0.16f);
+    EXPECT_FLOAT_EQ(list->getContentOffset().y, expected);
+}
+
+TEST_F(UnitDeckPopupFlowTest, CheckingTheTeamHidesTheGuildArenaMatchOutsideTheGuildArena) {
+    open(kTenHero);
+    popup->getCvcMatchButton()->setVisible(true);
+    popup->showCheckYourDeck();
+    EXPECT_FALSE(popup->getCvcMatchButton()->isVisible());
+    EXPECT_FALSE(popup->getIsTutorial());
+    popup->setIsTutorial(true);
+    EXPECT_TRUE(popup->getIsTutorial());
+    popup->setIsTutorial(false);
+}
+
 TEST_F(UnitDeckPopupFlowTest, TheSupporterListDimsTheUnitTeamAndCountsSupporters) {
     answerTenHeroTeam({1, 2, 0, 0, 0}, {0, 0, 0, 0, 0}, {4, 0, 0, 0, 0});
     open(kTenHero);

@@ -22,25 +22,21 @@ TEST_F(UnitDeckPopupTest, AGuildArenaTeamShownInTheHudIsTheScreensTeam) {
     scene()->addChild(hud);
     InfoUnit hero;
     hero.setIdx(101);
-    InfoUnit partner;
-    partner.setIdx(102);
     UnitDeckPopup* popup = UnitDeckPopup::create();
     ASSERT_NE(popup, nullptr);
     popup->retain();
-    popup->setCurrentCvCTeam({&hero, &partner});
     hud->setDeckPopup(popup);
 
     // Not yet a guild-arena team: the hero is placed in no team.
     EXPECT_FALSE(tables.GetBattlefield().guildArenaView());
     EXPECT_TRUE(hero.getAllyInfoVector(nullptr, FindPassiveType::EQUIPMENT, 2).empty());
 
+    // The guild arena's teams come from the server (covered with the guild-arena flow); before any
+    // read the shown team is empty.
     popup->setIsCvC(true);
     EXPECT_TRUE(tables.GetBattlefield().guildArenaView());
-    EXPECT_TRUE(tables.GetBattlefield().cvcSlot(102));
-    EXPECT_FALSE(tables.GetBattlefield().cvcSlot(103));
-    std::vector<InfoCharacter*> allies = hero.getAllyInfoVector(nullptr, FindPassiveType::EQUIPMENT, 2);
-    EXPECT_EQ(allies, (std::vector<InfoCharacter*>{&hero, &partner}));
-    for (InfoCharacter* ally : allies) static_cast<platform::Ref*>(ally)->release();
+    EXPECT_FALSE(tables.GetBattlefield().cvcSlot(101));
+    EXPECT_TRUE(tables.GetBattlefield().cvcTeam().empty());
 
     popup->release();
     platform::AutoreleasePool::getInstance().clear();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/tables/record_list.h"
+#include "platform/core/ref_vector.h"
 #include "data/tables/table_set.h"
 
 class InfoBattleScore;
@@ -84,7 +85,7 @@ public:
         // The team-editing popup shows a guild-arena team; whether a hero is in it; its heroes.
         std::function<bool()> guildArenaView;
         std::function<bool(int hero)> cvcSlot;
-        std::function<std::vector<InfoUnit*>()> cvcTeam;
+        std::function<platform::RefVector<InfoUnit>()> cvcTeam;
         // The guild raid tile the battle runs on, which names the tile boss's animations.
         std::function<int()> guildRaidTile;
     };

@@ -45,6 +45,8 @@ constexpr int kQuestGatedDungeon = 720;
 constexpr int kQuestGateLast = 97;
 // From this index on a dungeon counts its free entries against its own setting.
 constexpr int kEndlessDungeonFirst = 10000;
+constexpr int kOrdinaryFreeEntries = 10;
+constexpr int kEndlessFreeEntries = 435;
 // Dungeon 110 is entered without the team warnings.
 constexpr int kWarninglessDungeon = 110;
 constexpr int kEntryInfoZ = 11;
@@ -62,7 +64,7 @@ bool questGated(const InfoDungeon& dungeon) {
 
 // The free-entry limit of the dungeon's kind.
 int freeEntryLimit(const InfoDungeon& dungeon) {
-    return dungeonSetting(dungeon.getIdx() >= kEndlessDungeonFirst ? 435 : 10);
+    return dungeonSetting(dungeon.getIdx() >= kEndlessDungeonFirst ? kEndlessFreeEntries : kOrdinaryFreeEntries);
 }
 
 void logAdvert(const char* event, bool skipped) {
@@ -264,8 +266,8 @@ void DungeonContentPopup::startBattle() {
     UserInfo& user = UserInfo::getInstance();
     if (!priceButton->isVisible()) {
         if (!dungeon->getPlaying()) {
-            // The cap is the limit the opening counted against.
-            user.setDungeonFreeCount(std::min(user.getDungeonFreeCount() + 1, freeEntryLimit(*dungeon)));
+            // The one counter serves every dungeon and is capped at the ordinary dungeons' limit.
+            user.setDungeonFreeCount(std::min(user.getDungeonFreeCount() + 1, dungeonSetting(kOrdinaryFreeEntries)));
             for (InfoWorldMap* floor : dungeon->getFloors()) {
                 floor->setState(1);
                 floor->setKillCur(0);
@@ -356,7 +358,9 @@ void DungeonContentPopup::joinByAdvert() {
 void DungeonContentPopup::onClick_Buff(ZubNode::ZubButtonItem* /*sender*/) {
     GameScene* scene = GameScene::getInstance();
     if (scene == nullptr) return;
-    const auto buffReported = [this] {
+    // Held by the callbacks, which a dropped report or video destroys unrun.
+    const platform::RefPtr<DungeonContentPopup> keep(this);
+    const auto buffReported = [this, keep] {
         GameScene* shown = GameScene::getInstance();
         if (buffButton != nullptr) buffButton->setVisible(UserInfo::getInstance().getCoolTime(kBuffTimer) < 1);
         UserInfo::getInstance().addDrawCount();
@@ -364,26 +368,21 @@ void DungeonContentPopup::onClick_Buff(ZubNode::ZubButtonItem* /*sender*/) {
             shown->addUserDailyQuestCount(kAdsViewDailyQuest, 1, nullptr);
             shown->addUserDailyQuestCount(kAdsDailyQuest, 1, nullptr);
         }
-        release();
     };
     if (GameScene::isAdvertPassActive()) {
-        retain();
         scene->sendFinishAds(kBuffTimer, kAdsChoice, false, buffReported);
         logAdvert("m_ad_power_dungeon", true);
         return;
     }
     PopupManager::getInstance()->showLoadingPopup(false, 10.0f);
-    retain();
     rewarded_video::show([this, buffReported](int result) {
         if (checkAdsResult(result)) {
             if (GameScene* shown = GameScene::getInstance()) {
-                retain();
                 shown->sendFinishAds(kBuffTimer, kAdsChoice, false, buffReported);
             }
         } else {
             PopupManager::getInstance()->hideLoadingPopup(false);
         }
-        release();
     });
     logAdvert("m_ad_power_dungeon", false);
 }

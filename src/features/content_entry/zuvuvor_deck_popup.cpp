@@ -22,6 +22,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
+#include "ui/list_scroll.h"
 #include "ui/cell_unit.h"
 #include "ui/deck/deck_view_rules.h"
 #include "ui/hud_shared_popup.h"
@@ -495,25 +496,4 @@ CellUnit* ZuvuvorDeckPopup::getCellUnit(int zuvuvorId) const {
     return nullptr;
 }
 
-void ZuvuvorDeckPopup::moveScrollView(CellUnit* cell, bool animated) {
-    if (cell == nullptr || listView == nullptr) return;
-    listView->unscheduleAllCallbacks();
-    const float y = cell->getPositionY();
-    const float h = cell->getContentSize().height;
-    const float a = cell->getAnchorPoint().y;
-    const float containerHeight = listView->getContainerSize().height;
-    const float s = listView->getAnchorPoint().y;
-    const float viewHeight = listView->getViewSize().height;
-    auto moveTo = [this, animated](float offset) {
-        if (animated)
-            listView->setContentOffsetInDuration(platform::Vec2(0.0f, offset), 0.15f);
-        else
-            listView->setContentOffset(platform::Vec2(0.0f, offset), false);
-    };
-    float o = listView->getContentOffset().y;
-    if (o < containerHeight * s - y) {
-        moveTo(containerHeight * s - y);
-        o = containerHeight * s - y;
-    }
-    if (o - viewHeight > -y - h * a) moveTo(viewHeight - y - h * a);
-}
+void ZuvuvorDeckPopup::moveScrollView(CellUnit* cell, bool animated) { scrollListToCell(listView, cell, animated); }

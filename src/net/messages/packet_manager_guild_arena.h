@@ -33,7 +33,8 @@ public:
     // when the request is given up, its reply is refused or its result is not 0, so that the
     // caller can lift its overlay and let go of what it holds for the reply.
     static void updateGuildArenaLocation(ReplyCallback callback, std::function<void()> failed = {});
-    // The own teams' saves; the callback gets the reply's result (0 saved), a refused reply none.
+    // The own teams' saves; the callback gets the reply's result (0 saved); a reply that fails
+    // verification or a dropped request calls `failed` instead.
     using ResultCallback = std::function<void(int result)>;
     // One team entry: team 1 to 3, slot, the hero's owner and roster id (both 0 for an empty slot).
     struct SlotEntry {
@@ -42,9 +43,11 @@ public:
         int owner = 0;
         unsigned int rosterId = 0;
     };
-    static void updateGuildArenaSlotList(const std::vector<SlotEntry>& entries, ResultCallback callback);
+    static void updateGuildArenaSlotList(const std::vector<SlotEntry>& entries, ResultCallback callback,
+                                         std::function<void()> failed = {});
     // One of the two guild-arena heroes (slot 0 or 1) becomes the own hero of that character id.
-    static void updateGuildArenaSlot(int characterId, int slot, ResultCallback callback);
+    static void updateGuildArenaSlot(int characterId, int slot, ResultCallback callback,
+                                     std::function<void()> failed = {});
 
     static void finishRoundGuildArena(int guildIdx, int opponent, int round, ReplyCallback callback);
 

@@ -35,7 +35,7 @@ auto resultOnly(PacketManager::GuildArena::ResultCallback callback) {
 }  // namespace
 
 void PacketManager::GuildArena::updateGuildArenaSlotList(const std::vector<SlotEntry>& entries,
-                                                         ResultCallback callback) {
+                                                         ResultCallback callback, std::function<void()> failed) {
     std::vector<proto::proto_arenaGuildSlot_v1> slots;
     slots.reserve(entries.size());
     for (const SlotEntry& entry : entries)
@@ -47,10 +47,11 @@ void PacketManager::GuildArena::updateGuildArenaSlotList(const std::vector<SlotE
         [&](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_updateGuildArenaSlotList_v1(fbb, header, guild, fbb.CreateVectorOfStructs(slots));
         },
-        resultOnly(std::move(callback)));
+        resultOnly(std::move(callback)), std::move(failed));
 }
 
-void PacketManager::GuildArena::updateGuildArenaSlot(int characterId, int slot, ResultCallback callback) {
+void PacketManager::GuildArena::updateGuildArenaSlot(int characterId, int slot, ResultCallback callback,
+                                                     std::function<void()> failed) {
     const std::uint32_t guild = ownGuildIndex();
     send(
         kUpdateGuildArenaSlot,
@@ -58,5 +59,5 @@ void PacketManager::GuildArena::updateGuildArenaSlot(int characterId, int slot, 
             return proto::Createproto_updateGuildArenaSlot_v1(fbb, header, guild, static_cast<std::uint32_t>(characterId),
                                                               static_cast<std::uint32_t>(slot));
         },
-        resultOnly(std::move(callback)));
+        resultOnly(std::move(callback)), std::move(failed));
 }

@@ -261,7 +261,8 @@ TEST_F(DungeonContentPopupTest, FreeStartCountsAgainstTheDungeonsOwnLimit) {
     GameManager::SetSettingValue(static_cast<E_SETTING>(435), 5.0f);
     const std::vector<Case> cases = {
         {"ordinary dungeon", 5, false, 2, 3, true},
-        {"endless dungeon beyond the ordinary limit", 10001, false, 4, 5, true},
+        // Whatever the dungeon, the count is capped at the ordinary dungeons' limit.
+        {"endless dungeon beyond the ordinary limit", 10001, false, 4, 3, true},
         {"entered dungeon keeps its counts", 5, true, 2, 2, false},
     };
     for (const Case& c : cases) {
@@ -370,6 +371,105 @@ TEST_F(DungeonContentPopupTest, AdvertCoolTimeStillRunningOnlyExplains) {
     EXPECT_EQ(alertText(), "common_1017|common_396");
     EXPECT_TRUE(videoCallbacks().empty());
     EXPECT_EQ(requestsTo(support::kFinishAdsPath), 0u);
+}
+
+}  // namespace
+}  // namespace content_entry_test
+
+namespace content_entry_test {
+namespace {
+
+TEST_F(DungeonContentPopupTest, TheStartsThatEnterNoDungeon) {
+    // The damage test field's team is being set: the start opens the field in place of the dungeon.
+    GameScene* scene = GameScene::getInstance();
+    user().setDungeonFreeCount(2);
+    scene->setDamageTestFieldDeckPopup(true);
+    openDungeon();
+    tapFree(*popup);
+    EXPECT_TRUE(scene->getDamageTestField());
+    EXPECT_TRUE(joins().empty());
+    EXPECT_EQ(user().getDungeonFreeCount(), 2);
+    EXPECT_FALSE(GameSceneUI::getInstance()->isPopup());
+    scene->setDamageTestFieldDeckPopup(false);
+    scene->setDamageTestField(false);
+
+    // Dungeon 720 before main quest 98: only a toast.
+    dungeon->setIdx(720);
+    user().mainQuestIdx = 97;
+    openDungeon();
+    ASSERT_EQ(freeText(*popup), "common_1217");
+    tapFree(*popup);
+    EXPECT_EQ(toastText(), "common_1716");
+    EXPECT_TRUE(joins().empty());
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(user().getDungeonFreeCount(), 2);
+}
+
+TEST_F(DungeonContentPopupTest, DungeonOneHundredTenStartsWithoutTheTeamWarnings) {
+    // A team with an empty slot: an ordinary dungeon warns first.
+    user().getDeckInfoByIdx(1)->setUnit(4, 0);
+    user().setDungeonFreeCount(2);
+    openDungeon();
+    tapFree(*popup);
+    EXPECT_EQ(alertText(), "common_1017|common_800");
+    EXPECT_TRUE(joins().empty());
+    PopupManager::getInstance()->hideAlertPopup();
+
+    dungeon->setIdx(110);
+    openDungeon();
+    tapFree(*popup);
+    EXPECT_EQ(joins(), std::vector<std::string>{"dungeonJoin"});
+
+    // The paid start goes straight to the last question.
+    dungeon->setPlaying(false);
+    user().setDungeonFreeCount(3);
+    user().setGoods(2, 500);
+    openDungeon();
+    ASSERT_TRUE(popup->getPriceButton()->isVisible());
+    tapPrice(*popup);
+    EXPECT_EQ(alertText(), "common_1017|common_1092");
+    tapAlertYes();
+    awaitRequests(kPaidEntryPath, 1);
+    awaitReply();
+    EXPECT_EQ(paidEntries(), (std::vector<std::pair<unsigned int, bool>>{{110, false}}));
+}
+
+TEST_F(DungeonContentPopupTest, ThePowerBuffAdvertCountsTheViewAndHidesWhileItsCoolTimeRuns) {
+    struct Case {
+        const char* name;
+        bool pass;
+    };
+    for (const Case& c : {Case{"advert pass", true}, Case{"watched video", false}}) {
+        SCOPED_TRACE(c.name);
+        const std::size_t reports = requestsTo(support::kFinishAdsPath);
+        platform::AttributionKit::getInstance().reset();
+        videoCallbacks().clear();
+        user().setTimer(11, 0, 0, 0);
+        if (c.pass) turnAdvertPassOn();
+        else if (pass != nullptr) pass->setDay(0);
+        support::answerAdvertRoutes(server, proto::proto_contentsTimerInfo(11, 0, 0, 0),
+                                    proto::proto_contentsTimerInfo(11, 1, 600, 600));
+        openDungeon();
+        ASSERT_TRUE(popup->getBuffButton()->isVisible());
+        const std::uint32_t views = user().getADSDrawCount();
+        tapNode(popup->getBuffButton());
+        if (!c.pass) {
+            ASSERT_TRUE(support::pumpMainThreadUntil([] { return !videoCallbacks().empty(); }, 50));
+            videoCallbacks().front()(0);
+            settle();
+            step(2.1f);
+        }
+        awaitRequests(support::kFinishAdsPath, reports + 1);
+        awaitReply();
+        settle();
+        EXPECT_EQ(videoCallbacks().empty(), c.pass);
+        // Only the event's name is reported, not its "skip" value.
+        EXPECT_EQ(platform::AttributionKit::getInstance().eventNames(), std::vector<std::string>{"m_ad_power_dungeon"});
+        EXPECT_FALSE(popup->getBuffButton()->isVisible());
+        EXPECT_EQ(user().getADSDrawCount(), views + 1);
+        EXPECT_TRUE(joins().empty());
+        popup->hidePopup();
+    }
 }
 
 }  // namespace
