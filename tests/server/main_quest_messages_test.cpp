@@ -257,7 +257,7 @@ TEST_F(MainQuestServerTest, ACountShortOfTheTargetAlertsAndCallsBack) {
     EXPECT_EQ(UserInfo::getInstance().mainQuestCount, 4);
 }
 
-TEST_F(MainQuestServerTest, AnotherFailureHidesTheLoadingPopupShowsTheCodeAndAllowsANewFinish) {
+TEST_F(MainQuestServerTest, AnotherFailureHidesTheLoadingPopupShowsNothingAndAllowsANewFinish) {
     shipQuests({{86, 13, 1, 0}, {87, 13, 2, 0}});
     sample.writeRoutes(R"({"routes": [{"method": "POST", "path": "v0/user/mainQuest/finishUserMainQuest",
                            "request": "proto_finishMainQuest", "reply": "proto_finishMainQuestReply",
@@ -269,7 +269,7 @@ TEST_F(MainQuestServerTest, AnotherFailureHidesTheLoadingPopupShowsTheCodeAndAll
     finish([&called](const char*) { called = true; });
     EXPECT_FALSE(called);
     EXPECT_EQ(calls, (std::vector<std::string>{"hideLoading"}));
-    EXPECT_EQ(reports, (std::vector<std::string>{"|Error 3"}));
+    EXPECT_TRUE(reports.empty());
     EXPECT_EQ(UserInfo::getInstance().mainQuestIdx, 86);
 
     finish();

@@ -131,7 +131,8 @@ void applyFinish(const MainQuestFinishReply& reply, const std::function<void()>&
     PacketManager::Pass::loadChapterPass();
 
     const bool hasStory = !GameManager::getInstance().story().GetMainEvent(next, kStoryOfQuestStart).empty();
-    auto toast = [finished, resume] { showFinishToast(finished, resume); };
+    // The quest before the one held when the toast is built, which may be after the story.
+    auto toast = [resume] { showFinishToast(UserInfo::getInstance().mainQuestIdx - 1, resume); };
     if (hasStory) {
         MessageScreens::call(screens.hideLoading);
         if (screens.showStoryLayer && screens.showStoryLayer(kStoryOfQuestStart, toast)) return;
@@ -196,10 +197,9 @@ void PacketManager::MainQuest::finishMainQuest(ReplyCallback callback) {
                 return;
             }
             if (!reply.succeeded()) {
-                // The caller hides its loading popup only in the callback, which a failure never
-                // reaches: hide it here so that play goes on.
+                // Silent, but the caller hides its loading popup only in the callback, which a
+                // failure never reaches: hide it here so that play goes on.
                 MessageScreens::call(screens.hideLoading);
-                showCodeToast(reply.result());
                 return;
             }
             applyFinish(reply, ReplyRewards::later(callback, reply.body(), reply.size()));

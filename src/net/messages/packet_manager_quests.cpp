@@ -147,7 +147,7 @@ void applyFinishedQuests(const QuestFamily& family, const FinishReply& reply) {
         const int index = static_cast<int>(quest->index());
         bool countsForCounter = false;
         int stepsGained = 0;
-        withQuestRecord(family, index, [&](auto& record) {
+        const bool found = withQuestRecord(family, index, [&](auto& record) {
             const int previousStep = record.getLevel();
             record.setLevel(static_cast<int>(quest->step()));
             record.setCount(static_cast<std::int64_t>(quest->count()));
@@ -157,7 +157,7 @@ void applyFinishedQuests(const QuestFamily& family, const FinishReply& reply) {
         });
         if (family.counterRule != CounterRule::None && countsForCounter && index != family.counterQuest)
             advanceCounterQuest(family, stepsGained);
-        if (family.dailyType == kAchievements && screens.missionTabVisible && screens.missionTabVisible()) {
+        if (found && family.dailyType == kAchievements && screens.missionTabVisible && screens.missionTabVisible()) {
             MessageScreens::call(screens.drawAchieveList);
             MessageScreens::call(screens.setLayerMissionAlarms);
         }

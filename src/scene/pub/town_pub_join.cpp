@@ -4,6 +4,9 @@
 #include "data/game_manager.h"
 #include "data/pub/info_pub_object.h"
 #include "data/pub/pub_tables.h"
+#include "data/quests/info_quest_daily.h"
+#include "data/quests/quest_tables.h"
+#include "net/messages/packet_manager_quests.h"
 #include "platform/actions/actions.h"
 #include "platform/actions/repeat.h"
 #include "platform/core/random.h"
@@ -16,12 +19,29 @@ namespace {
 
 constexpr float kTownPubZTop = 2000.0f;
 constexpr float kTownPubEmotionStep = 0.2f;
+// The daily quest that counts entering the pub.
+constexpr int kEnterPubDailyQuest = 1034;
+
+bool unfinished(InfoQuestDaily* quest) {
+    return quest != nullptr && quest->getCount() < quest->currentLevel().questCount;
+}
+
+// Entering counts only while the day's (or else the week's) quest still wants it.
+void countPubEntry() {
+    const QuestTables& quests = GameManager::getInstance().quests();
+    if (!unfinished(quests.GetQuestDaily(kEnterPubDailyQuest, TODO_QUEST_DAILY_TYPE::DAILY)) &&
+        !unfinished(quests.GetQuestDaily(kEnterPubDailyQuest, TODO_QUEST_DAILY_TYPE::WEEKLY)))
+        return;
+    if (GameScene* scene = GameScene::getInstance()) scene->addUserDailyQuestCount(kEnterPubDailyQuest, 1, nullptr);
+    PacketManager::Quests::updateDailyQuest(kEnterPubDailyQuest, nullptr);
+}
 
 }  // namespace
 
 void TownPub::joinPub() {
     createNPC();
     setVisible(true);
+    countPubEntry();
 }
 
 void TownPub::outPub() {

@@ -1,5 +1,6 @@
 #include "net/messages/packet_manager_quests.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "daily_quest_generated.h"
@@ -220,6 +221,13 @@ TEST_F(QuestMessagesTest, AnAchievementFinishRedrawsTheMissionTabOnlyWhileItShow
     missionTabShown = true;
     handled([](auto done) { Quests::finishAchievementQuest({4}, true, done); });
     EXPECT_EQ(calls, (std::vector<std::string>{"drawAchieveList", "missionAlarms", "rewardToast Rewards"}));
+
+    // An achievement the tables lack is skipped, and so is its redraw.
+    calls.clear();
+    answerFinish("/v3/user/achievement/finishUserAchievement", 0, {{4, 3, 9}, {99, 1, 1}});
+    handled([](auto done) { Quests::finishAchievementQuest({4, 99}, true, done); });
+    EXPECT_EQ(achievement->getLevel(), 3);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "drawAchieveList"), 1);
 }
 
 }  // namespace

@@ -10,12 +10,15 @@
 
 #include "battle/battle.h"
 #include "battle/character.h"
+#include "daily_quest_generated.h"
 #include "data/characters/info_unit.h"
 #include "data/guide/guide_tables.h"
 #include "data/guide/info_content_lock.h"
 #include "data/pub/info_pub_guest.h"
 #include "data/pub/info_pub_guest_quest.h"
 #include "data/pub/info_pub_object.h"
+#include "data/quests/info_quest_daily.h"
+#include "data/quests/quest_tables.h"
 #include "net/messages/frame/message_screens.h"
 #include "net/messages/packet_manager.h"
 #include "platform/scene/scale9_sprite.h"
@@ -415,6 +418,63 @@ TEST_F(PubNpcTest, ATapOnTheSpeechBoxOpensTheScreenAfterItsReadsBehindItsLock) {
     PubNPC::SetScreenOpener(before);
     PacketManager::screens() = installed;
     GameManager::getInstance().guide().contentLockList.clear();
+}
+
+// Entering counts quest 1034 and tells the server only while the day's quest, or else the week's,
+// still wants it.
+TEST_F(PubNpcTest, EnteringThePubCountsItsDailyQuestWhileTheDayOrWeekStillWantsIt) {
+    transport->fallback({200, unreadReply(), ""});
+    struct Quest {
+        int dailyType;
+        int count;
+        int required;
+    };
+    const struct Case {
+        const char* name;
+        std::vector<Quest> quests;
+        bool counted;
+    } cases[] = {
+        {"the day's quest unfinished", {{0, 0, 1}, {1, 5, 5}}, true},
+        {"the day done, the week's unfinished", {{0, 1, 1}, {1, 1, 3}}, true},
+        {"only a week's quest, unfinished", {{1, 0, 2}}, true},
+        {"both done", {{0, 1, 1}, {1, 3, 3}}, false},
+        {"no quest of that index", {}, false},
+    };
+    const auto reports = [this] {
+        std::vector<int> types;
+        for (const platform::HttpTransfer& transfer : transport->transfers())
+            if (transfer.url.find("v0/user/dailyQuest/updateUserDailyQuest") != std::string::npos)
+                types.push_back(flatbuffers::GetRoot<GameWeb::Document::Protocol::Definition::proto_updateUserDailyQuest>(
+                                    transfer.body.data())
+                                    ->quest_type());
+        return types;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameManager::getInstance().quests().questDailyList.clear();
+        std::vector<InfoQuestDaily*> made;
+        for (const Quest& q : c.quests) {
+            auto* quest = new InfoQuestDaily();
+            quest->setIdx(1034);
+            quest->setDailyType(q.dailyType);
+            QuestDailyLevel step;
+            step.setQuestCount(q.required);
+            quest->addLevel(step);
+            quest->setCount(q.count);
+            GameManager::getInstance().quests().questDailyList.adopt(quest);
+            made.push_back(quest);
+        }
+        transport->forgetTransfers();
+        scene->getTownPub()->joinPub();
+        support::pumpMainThreadUntil([&] { return !reports().empty(); }, c.counted ? 50 : 5);
+        EXPECT_EQ(reports(), c.counted ? std::vector<int>{1034} : std::vector<int>{});
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            const Quest& q = c.quests[i];
+            EXPECT_EQ(made[i]->getCount(), c.counted && q.count < q.required ? q.count + 1 : q.count) << i;
+        }
+        scene->getTownPub()->outPub();
+    }
+    GameManager::getInstance().quests().questDailyList.clear();
 }
 
 }  // namespace
