@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common_generated.h"
+#include "daily_quest_generated.h"
 #include "data/game_manager.h"
 #include "data/guide/guide_tables.h"
 #include "data/guide/info_content_lock.h"
@@ -116,6 +117,16 @@ protected:
         unsigned int y;
         unsigned int state;
     };
+    // The daily quest types reported so far, in order.
+    std::vector<int> reportedDailyQuests() const {
+        std::vector<int> types;
+        for (const platform::HttpTransfer& transfer : transport->transfers())
+            if (transfer.url.find("v0/user/dailyQuest/updateUserDailyQuest") != std::string::npos)
+                types.push_back(flatbuffers::GetRoot<GameWeb::Document::Protocol::Definition::proto_updateUserDailyQuest>(
+                                    transfer.body.data())
+                                    ->quest_type());
+        return types;
+    }
     // The position saves sent so far, in order.
     std::vector<SavedPosition> positionSaves() const {
         std::vector<SavedPosition> out;

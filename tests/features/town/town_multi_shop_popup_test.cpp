@@ -21,16 +21,6 @@ protected:
         GameManager::getInstance().quests().questDailyList.clear();
         FieldMoveTest::TearDown();
     }
-
-    std::vector<int> reportedQuests() const {
-        std::vector<int> types;
-        for (const platform::HttpTransfer& transfer : transport->transfers())
-            if (transfer.url.find("v0/user/dailyQuest/updateUserDailyQuest") != std::string::npos)
-                types.push_back(flatbuffers::GetRoot<GameWeb::Document::Protocol::Definition::proto_updateUserDailyQuest>(
-                                    transfer.body.data())
-                                    ->quest_type());
-        return types;
-    }
 };
 
 TEST_F(TownMultiShopPopupTest, EachOpeningFromTheHudCountsAndReportsTheVisit) {
@@ -53,8 +43,8 @@ TEST_F(TownMultiShopPopupTest, EachOpeningFromTheHudCountsAndReportsTheVisit) {
         EXPECT_TRUE(street->isVisible());
         EXPECT_EQ(street->getInfoDraws(), visit);
         EXPECT_EQ(quest->getCount(), visit);
-        support::pumpMainThreadUntil([&] { return reportedQuests().size() == static_cast<std::size_t>(visit); }, 50);
-        EXPECT_EQ(reportedQuests(), std::vector<int>(static_cast<std::size_t>(visit), 1032));
+        support::pumpMainThreadUntil([&] { return reportedDailyQuests().size() == static_cast<std::size_t>(visit); }, 50);
+        EXPECT_EQ(reportedDailyQuests(), std::vector<int>(static_cast<std::size_t>(visit), 1032));
         street->hidePopup();
     }
 }

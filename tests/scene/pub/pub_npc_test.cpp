@@ -440,15 +440,6 @@ TEST_F(PubNpcTest, EnteringThePubCountsItsDailyQuestWhileTheDayOrWeekStillWantsI
         {"both done", {{0, 1, 1}, {1, 3, 3}}, false},
         {"no quest of that index", {}, false},
     };
-    const auto reports = [this] {
-        std::vector<int> types;
-        for (const platform::HttpTransfer& transfer : transport->transfers())
-            if (transfer.url.find("v0/user/dailyQuest/updateUserDailyQuest") != std::string::npos)
-                types.push_back(flatbuffers::GetRoot<GameWeb::Document::Protocol::Definition::proto_updateUserDailyQuest>(
-                                    transfer.body.data())
-                                    ->quest_type());
-        return types;
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameManager::getInstance().quests().questDailyList.clear();
@@ -466,8 +457,8 @@ TEST_F(PubNpcTest, EnteringThePubCountsItsDailyQuestWhileTheDayOrWeekStillWantsI
         }
         transport->forgetTransfers();
         scene->getTownPub()->joinPub();
-        support::pumpMainThreadUntil([&] { return !reports().empty(); }, c.counted ? 50 : 5);
-        EXPECT_EQ(reports(), c.counted ? std::vector<int>{1034} : std::vector<int>{});
+        support::pumpMainThreadUntil([&] { return !reportedDailyQuests().empty(); }, c.counted ? 50 : 5);
+        EXPECT_EQ(reportedDailyQuests(), c.counted ? std::vector<int>{1034} : std::vector<int>{});
         for (std::size_t i = 0; i < made.size(); ++i) {
             const Quest& q = c.quests[i];
             EXPECT_EQ(made[i]->getCount(), c.counted && q.count < q.required ? q.count + 1 : q.count) << i;
