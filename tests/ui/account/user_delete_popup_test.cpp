@@ -105,8 +105,11 @@ TEST_F(UserDeletePopupTest, OnlyTheExactWordEnablesTheButtonOnceEditingEnds) {
     EXPECT_TRUE(popup->getDeleteButton()->isEnabled());
     EXPECT_EQ(popup->getDeleteButton()->label->getColor(), platform::Color3B::RED);
 
-    // Changed without ending the edit: still enabled, but the click sends nothing.
+    // Changed without ending the edit: still enabled, but the click sends nothing. (A box whose
+    // edit has ended takes no deletion: the player taps it first.)
+    field->openKeyboard();
     field->deleteBackward();
+    EXPECT_EQ(field->getText(), "delet");
     EXPECT_TRUE(popup->getDeleteButton()->isEnabled());
     popup->onClick_DeleteBtn(popup->getDeleteButton());
     support::pumpMainThreadUntil([] { return false; }, 3);  // a request sent would arrive by now
