@@ -166,6 +166,11 @@ void Label::setLineSpacing(float spacing) {
     relayout();
 }
 
+void Label::setAdditionalKerning(float kerning) {
+    kerning_ = kerning;
+    relayout();
+}
+
 void Label::enableOutline(const Color4B& color, int outlineSize) {
     outlineColor_ = color;
     outlineSize_ = outlineSize > 0 ? outlineSize : 0;
@@ -185,7 +190,7 @@ void Label::disableEffect(Effect effect) {
 
 void Label::relayout() {
     float wrapWidth = dimensions_.width > 0.0f ? dimensions_.width : maxLineWidth_;
-    layout_ = TextLayout::compute(text_, getRenderingFontSize(), wrapWidth, lineSpacing_);
+    layout_ = TextLayout::compute(text_, getRenderingFontSize(), wrapWidth, lineSpacing_, kerning_);
     glyphOfLetter_.assign(layout_.letterCount, -1);
     for (std::size_t i = 0; i < layout_.glyphs.size(); ++i) {
         glyphOfLetter_[layout_.glyphs[i].letterIndex] = static_cast<long>(i);

@@ -106,6 +106,9 @@ public:
     // Extra points between two lines; may be negative.
     void setLineSpacing(float spacing);
     float getLineSpacing() const { return lineSpacing_; }
+    // Extra points between two letters of a line; may be negative.
+    void setAdditionalKerning(float kerning);
+    float getAdditionalKerning() const { return kerning_; }
     float getLineHeight() const { return layout_.lineHeight; }
 
     // Effects are recorded and do not change the metrics. A non-positive size turns the outline off.
@@ -156,6 +159,7 @@ private:
     TextHAlignment hAlignment_ = TextHAlignment::LEFT;
     TextVAlignment vAlignment_ = TextVAlignment::TOP;
     float lineSpacing_ = 0.0f;
+    float kerning_ = 0.0f;
 
     int outlineSize_ = 0;
     Color4B outlineColor_;

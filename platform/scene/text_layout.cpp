@@ -35,7 +35,8 @@ float TextLayout::advanceOf(char32_t codePoint, float fontSize) {
     return (isWide(codePoint) ? WIDE_ADVANCE : ADVANCE) * fontSize;
 }
 
-TextLayout TextLayout::compute(std::string_view utf8, float fontSize, float maxLineWidth, float lineSpacing) {
+TextLayout TextLayout::compute(std::string_view utf8, float fontSize, float maxLineWidth, float lineSpacing,
+                               float kerning) {
     TextLayout layout;
     layout.lineHeight = LINE_HEIGHT * fontSize;
     layout.lineSpacing = lineSpacing;
@@ -92,7 +93,7 @@ TextLayout TextLayout::compute(std::string_view utf8, float fontSize, float maxL
         glyph.x = x;
         glyphs.push_back(glyph);
         blank.push_back(isBlankGlyph);
-        x += glyph.advance;
+        x += glyph.advance + kerning;
         if (isBlankGlyph || wide) breakAt = i + 1;
     }
 

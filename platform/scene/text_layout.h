@@ -24,8 +24,10 @@ struct TextLayout {
         bool drawn = false;  // false for blanks, line breaks and zero-width marks
     };
 
-    // `maxLineWidth` 0 means no limit; `lineSpacing` is added between two lines (may be negative).
-    static TextLayout compute(std::string_view utf8, float fontSize, float maxLineWidth, float lineSpacing);
+    // `maxLineWidth` 0 means no limit; `lineSpacing` is added between two lines and `kerning`
+    // between two letters of a line (either may be negative).
+    static TextLayout compute(std::string_view utf8, float fontSize, float maxLineWidth, float lineSpacing,
+                              float kerning = 0.0f);
     static float advanceOf(char32_t codePoint, float fontSize);
 
     std::vector<Glyph> glyphs;

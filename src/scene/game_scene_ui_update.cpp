@@ -139,7 +139,7 @@ void GameSceneUI::showMailboxEffect() {
         if (icon == nullptr) return;
         const float scale = icon->getScale();
         icon->stopAllActions();
-        icon->runAction(platform::Sequence::create(platform::ScaleTo::create(0.1f, scale * 1.3f),
+        icon->runAction(platform::Sequence::create(platform::ScaleTo::create(0.1f, scale + 0.3f),
                                                    platform::ScaleTo::create(0.1f, scale), nullptr));
     };
     mailFlySprite->runAction(platform::Spawn::create(

@@ -273,6 +273,7 @@ void CellUnit::buildGauges(platform::ScrollView* scrollView) {
 
     reinforceText = unit_cell_parts::bitmapLabel("fonts/LVFont.fnt", 24, platform::Color3B(246, 206, 44));
     reinforceText->setAnchorPoint(platform::Vec2(1.0f, 0.5f));
+    reinforceText->setAdditionalKerning(-4.0f);
     levelText = ui_nodes::label("", unit_cell_parts::kFont, 22, platform::Color3B(247, 245, 235));
     levelText->enableOutline(platform::Color4B::BLACK, 1);
     pieceCountText = unit_cell_parts::bitmapLabel("fonts/font_bm.fnt", 16, platform::Color3B(225, 245, 255));

@@ -241,6 +241,8 @@ public:
     void showToastQueue(const std::string& text);
     void hideToastPopup();
     bool isToastPopup() const;
+    // Whether the toast showing now holds back every touch (`showToastUntouchable`).
+    bool isToastHoldingTouches() const { return untouchableToastListener != nullptr; }
     // Stops the toasts' timing and leaves nothing of them showing inside the layer.
     void initToastPopupAction();
     // Drops the toasts' touch listeners, and the stored callbacks of the reward toasts they

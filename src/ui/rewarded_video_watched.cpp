@@ -12,14 +12,18 @@ constexpr int kAdvertWatchedPortrait = 1033;
 
 namespace rewarded_video {
 
-bool checkWatched(int result) {
+bool checkWatched(int result, FailedToast failed) {
     PopupManager* popups = PopupManager::getInstance();
     if (result == kNoVideoResult) {
         popups->showToastUntouchable(Language::Lang("common_393"));
         return false;
     }
     if (result != 0) {
-        popups->showToastUntouchable(Language::Lang("common_942"));
+        if (failed == FailedToast::Plain) {
+            popups->showToastPopup(Language::Lang("common_942"));
+        } else {
+            popups->showToastUntouchable(Language::Lang("common_942"));
+        }
         return false;
     }
     if (GameScene* scene = GameScene::getInstance()) scene->checkPortraitCondition(kAdvertWatchedPortrait, 0, 0);

@@ -180,6 +180,12 @@ TEST_F(CellUnitTest, AHeroNotOwnedShowsGreyWithItsPieceGauge) {
     EXPECT_TRUE(cell->getGradeStars()->isVisible());
     EXPECT_EQ(cell->getLevelLabel()->getString(), "LV.12");
     EXPECT_TRUE(cell->getLevelLabel()->isVisible());
+    // The reinforce count in the level font, its digits drawn 4 points closer.
+    ZubNode::ZubLabel* reinforce = cell->getReinforceText();
+    EXPECT_TRUE(reinforce->isVisible());
+    EXPECT_EQ(reinforce->getString(), "+0");
+    EXPECT_FLOAT_EQ(reinforce->getAdditionalKerning(), -4.0f);
+    EXPECT_EQ(reinforce->getColor(), platform::Color3B(246, 206, 44));
 
     // Drawn empty, only the frame is left; drawn again, everything is back.
     cell->redraw(true);

@@ -340,7 +340,9 @@ void DungeonContentPopup::callBackUnityAds(int result) {
     });
 }
 
-bool DungeonContentPopup::checkAdsResult(int result) { return rewarded_video::checkWatched(result); }
+bool DungeonContentPopup::checkAdsResult(int result) {
+    return rewarded_video::checkWatched(result, rewarded_video::FailedToast::Untouchable);
+}
 
 void DungeonContentPopup::joinByAdvert() {
     const InfoDungeon* dungeon = shownDungeon();

@@ -258,7 +258,7 @@ void TribeTowerContentPopup::callAds() {
 
 void TribeTowerContentPopup::checkAdsResult(int result) {
     PopupManager::getInstance()->hideLoadingPopup(false);
-    if (rewarded_video::checkWatched(result)) enterByAdvert();
+    if (rewarded_video::checkWatched(result, rewarded_video::FailedToast::Untouchable)) enterByAdvert();
 }
 
 void TribeTowerContentPopup::enterByAdvert() {

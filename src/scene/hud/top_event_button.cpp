@@ -21,7 +21,9 @@
 #include "net/messages/packet_manager_packages.h"
 #include "net/messages/packet_manager_pass.h"
 #include "net/sound_manager.h"
+#include "net/zub_analytics_manager.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
@@ -385,15 +387,19 @@ void TopEventButton::onClick_Btn(ZubNode::ZubButtonItem*) {
             if (user.getZuvuvorPassType() == kZuvuvorPassKind) MessageScreens::call(Battle::contentScreens().openZuvuvorPass);
             return;
         case TYPE_TIMING_PACKAGE: {
-            const auto* offer = dynamic_cast<const InfoNewTimingPackage*>(getUserObject());
-            if (offer == nullptr) return;
-            const int packageId = offer->getPackageID();
             showLoading();
-            PacketManager::Packages::readPackage([packageId](const char*) {
+            // The offer is the one the button carries when the packages have been read; the
+            // reply holds the button until then.
+            PacketManager::Packages::readPackage([self = platform::RefPtr<TopEventButton>(this)](const char*) {
                 hideLoading();
+                const auto* offer = dynamic_cast<const InfoNewTimingPackage*>(self->getUserObject());
+                if (offer == nullptr) return;
+                ZubAnalyticsManager::LogEvent(ZubUtils::format("timing_package_%02d", offer->getIdx()).c_str(), {}, {},
+                                              false);
                 GameSceneUI* shown = GameSceneUI::getInstance();
                 if (shown == nullptr) return;
-                if (PopupBase* popup = GameScene::makeTimingPackagePopup(packageId, false)) shown->addPopup(popup, true);
+                if (PopupBase* popup = GameScene::makeTimingPackagePopup(offer->getPackageID(), false))
+                    shown->addPopup(popup, true);
             }, readFailed("v0/npc/packageShop"));
             return;
         }

@@ -80,7 +80,9 @@ void DiePopupView::callBackUnityAds(int result) {
     scene->sendFinishAds(kReviveAdvertTimer, kDieAdsChoice, false, GameScene::FinishAdsDone(&finishAdsRevive));
 }
 
-bool DiePopupView::checkAdsResult(int result) { return rewarded_video::checkWatched(result); }
+bool DiePopupView::checkAdsResult(int result) {
+    return rewarded_video::checkWatched(result, rewarded_video::FailedToast::Plain);
+}
 
 void DiePopupView::finishAdsRevive() {
     if (Battle* battle = Battle::getInstance()) battle->ReviveHero(true);
@@ -104,7 +106,7 @@ void DiePopupView::sendAdsBuff() {
 
 void DiePopupView::callBackAdsBuff(int result) {
     GameScene* scene = GameScene::getInstance();
-    if (!rewarded_video::checkWatched(result) || scene == nullptr) {
+    if (!checkAdsResult(result) || scene == nullptr) {
         PopupManager::getInstance()->hideLoadingPopup(false);
         return;
     }

@@ -278,7 +278,7 @@ void InventoryBuyPopup::sendADSInventory() {
 }
 
 void InventoryBuyPopup::recvAdsResult(int result) {
-    if (rewarded_video::checkWatched(result)) {
+    if (rewarded_video::checkWatched(result, rewarded_video::FailedToast::Untouchable)) {
         sendADSInventory();
         return;
     }

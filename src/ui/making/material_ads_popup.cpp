@@ -198,7 +198,7 @@ void MaterialAdsPopup::onClick_AdButton(ZubNode::ZubButtonItem*) {
 }
 
 bool MaterialAdsPopup::checkAdsResult(int result) {
-    adCounted = rewarded_video::checkWatched(result);
+    adCounted = rewarded_video::checkWatched(result, rewarded_video::FailedToast::Untouchable);
     return adCounted;
 }
 

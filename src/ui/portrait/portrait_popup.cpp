@@ -258,9 +258,10 @@ void PortraitPopup::markEquipped() {
 }
 
 void PortraitPopup::onclickPortraitEquip() {
-    if (selected == nullptr) return;
-    // Decided from what is worn, not from the button's words.
-    const bool wear = selected->getIdx() != wornIndex();
+    if (selected == nullptr || equipButton == nullptr || equipButton->label == nullptr) return;
+    // The button's word decides: it offers what the player sees, even when the worn portrait
+    // changed under it.
+    const bool wear = equipButton->label->getString() == Language::Lang("common_1286");
     const int index = selected->getIdx();
     SoundManager::SoundEffectStart(kButtonSound);
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);

@@ -145,6 +145,19 @@ TEST_F(LabelTest, ShorterLinesCentreOnTheWidestAndSpacingMovesLinesApart) {
     EXPECT_EQ(letter->getPosition(), Vec2(7.5f, 6.0f));
 }
 
+TEST_F(LabelTest, KerningMovesLettersOfALineTogetherAndNarrowsIt) {
+    Label* label = ttf("abcd\nab");
+    label->setAdditionalKerning(-1.0f);
+    EXPECT_FLOAT_EQ(label->getAdditionalKerning(), -1.0f);
+    // Three gaps on the widest line; none after its last letter.
+    EXPECT_FLOAT_EQ(label->getContentSize().width, 17.0f);
+    Sprite* second = label->getLetter(1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FLOAT_EQ(second->getPositionX(), 6.5f);
+    label->setAdditionalKerning(0.0f);
+    EXPECT_FLOAT_EQ(label->getContentSize().width, 20.0f);
+}
+
 TEST_F(LabelTest, LettersMoveWithTheTextAndGoWhenTheirCharacterGoes) {
     Label* label = ttf("ab");
     Sprite* second = label->getLetter(1);

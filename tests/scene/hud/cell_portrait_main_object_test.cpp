@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "data/characters/info_portrait.h"
@@ -251,9 +252,13 @@ TEST_F(FieldCellsTest, TheRewardFlyInEndsOnTheInventoryButtonAndPulsesItsIcon) {
     EXPECT_NEAR(flier->getPositionX(), centre.x + 20.0f, 0.5f);
     EXPECT_NEAR(flier->getPositionY(), centre.y + 20.0f, 0.5f);
     EXPECT_LT(flier->getOpacity(), 255) << "fading at the end";
-    platform::Director::getInstance()->step(1.0f / 60.0f);
-    EXPECT_GT(inventory->icon->getScale(), iconScale) << "the icon swells on arrival";
-    for (int i = 0; i < 20; ++i) platform::Director::getInstance()->step(1.0f / 60.0f);
+    // The pulse grows the icon by 0.3 over its own scale, whatever that scale is, and settles back.
+    float peak = iconScale;
+    for (int i = 0; i < 21; ++i) {
+        platform::Director::getInstance()->step(1.0f / 60.0f);
+        peak = std::max(peak, inventory->icon->getScale());
+    }
+    EXPECT_NEAR(peak, iconScale + 0.3f, 0.01f) << "the icon swells on arrival";
     EXPECT_FLOAT_EQ(inventory->icon->getScale(), iconScale);
     EXPECT_EQ(flier->getOpacity(), 0);
 }

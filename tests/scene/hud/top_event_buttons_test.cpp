@@ -22,6 +22,7 @@
 #include "data/shop/info_ruby_pay_back_reward.h"
 #include "data/shop/info_week_package.h"
 #include "data/shop/package_tables.h"
+#include "platform/kits/attribution_kit.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/hud/hud_fixture.h"
@@ -281,9 +282,11 @@ TEST_F(TopEventButtonsTest, ATapOnTheTimedOfferReadsThePackagesThenOpensItsPopup
     ui->checkEventButton();
     TopEventButton* offer = ui->offerEventButtons.at(0);
     ASSERT_EQ(offer->getType(), TopEventButton::TYPE_TIMING_PACKAGE);
+    platform::AttributionKit::getInstance().reset();
     offer->onClick_Btn(offer->getButton());
     // Before any frame: a frame may already bring a quick reply.
     EXPECT_EQ(ui->getPopup("TimingPackagePopup"), nullptr) << "the popup waits for the read";
+    EXPECT_TRUE(platform::AttributionKit::getInstance().eventNames().empty()) << "logged with the reply";
     EXPECT_TRUE(soundRequested("sound/ui/ui_button.mp3"));
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return ui->getPopup("TimingPackagePopup") != nullptr; }, 50));
     auto* popup = dynamic_cast<TimingPackagePopup*>(ui->getPopup("TimingPackagePopup"));
@@ -291,6 +294,9 @@ TEST_F(TopEventButtonsTest, ATapOnTheTimedOfferReadsThePackagesThenOpensItsPopup
     EXPECT_EQ(popup->getPackageId(), 5001);
     EXPECT_FALSE(popup->getIsAutoOpen()) << "a tap is no automatic opening";
     EXPECT_TRUE(popup->isVisible());
+    // The offer's number, two digits, every time it is opened.
+    EXPECT_EQ(platform::AttributionKit::getInstance().eventNames(), std::vector<std::string>{"timing_package_01"});
+    platform::AttributionKit::getInstance().reset();
 }
 
 TEST_F(TopEventButtonsTest, ARefusedReadBehindATapLiftsTheLoadingCoverAndOpensNothing) {

@@ -350,10 +350,14 @@ TEST_F(DiePopupViewTest, TheAdvertPassSkipsTheVideoAndTheWait) {
 }
 
 TEST_F(DiePopupViewTest, AFailedVideoOrARunningCoolTimeRevivesNobody) {
+    // No video holds back touches while its toast shows; a video that failed or was closed early
+    // tells so in a plain toast. A result the kit never gives (7) is a failure as well, never a
+    // watched video: a failure is not reported as success.
     const struct {
         int result;
         const char* toast;
-    } cases[] = {{2, "common_393"}, {1, "common_942"}, {3, "common_942"}, {7, "common_942"}};
+        bool holdsTouches;
+    } cases[] = {{2, "common_393", true}, {1, "common_942", false}, {3, "common_942", false}, {7, "common_942", false}};
     show();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.result);
@@ -362,6 +366,7 @@ TEST_F(DiePopupViewTest, AFailedVideoOrARunningCoolTimeRevivesNobody) {
         ASSERT_TRUE(support::pumpMainThreadUntil([] { return !videoCallbacks().empty(); }, 50));
         videoCallbacks().front()(c.result);
         EXPECT_EQ(toastText(), c.toast);
+        EXPECT_EQ(PopupManager::getInstance()->isToastHoldingTouches(), c.holdsTouches);
         step(2.1f);
         settle();
         EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
@@ -376,6 +381,30 @@ TEST_F(DiePopupViewTest, AFailedVideoOrARunningCoolTimeRevivesNobody) {
     awaitReply();
     EXPECT_EQ(alertText(), "common_1017|common_396");
     EXPECT_TRUE(videoCallbacks().empty());
+}
+
+TEST_F(DiePopupViewTest, AFailedPowerBuffVideoGrantsNothingAndTellsWhy) {
+    const struct {
+        int result;
+        const char* toast;
+        bool holdsTouches;
+    } cases[] = {{2, "common_393", true}, {1, "common_942", false}, {3, "common_942", false}};
+    show();
+    ZubNode::ZubSpriteButton* buff = popup->getCell(DiePopupCell::TYPE_ADS_BUFF)->getButton();
+    ASSERT_NE(buff, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        videoCallbacks().clear();
+        tapNode(buff);
+        ASSERT_TRUE(support::pumpMainThreadUntil([] { return !videoCallbacks().empty(); }, 50));
+        videoCallbacks().front()(c.result);
+        EXPECT_EQ(toastText(), c.toast);
+        EXPECT_EQ(PopupManager::getInstance()->isToastHoldingTouches(), c.holdsTouches);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        step(2.1f);
+        settle();
+    }
+    EXPECT_TRUE(advertPaths().empty()) << "nothing is reported for a video not watched";
 }
 
 TEST_F(DiePopupViewTest, AnUnavailableRevivingAdvertShowsItsCoolTime) {

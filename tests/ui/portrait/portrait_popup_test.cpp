@@ -170,6 +170,27 @@ TEST_F(PortraitPopupTest, WearingAndTakingOffFollowTheServersVerifiedReplies) {
     EXPECT_TRUE(endsWith(equipPicture(popup), "res/ui/common/common_btn_1.png")) << equipPicture(popup);
 }
 
+TEST_F(PortraitPopupTest, TheButtonsWordDecidesWhetherATapWearsOrTakesOff) {
+    UserInfo::getInstance().setPortraitIdx(2);
+    PortraitPopup* popup = open();
+    tapPortrait(popup, 2);
+    TextButton* button = popup->getEquipButton();
+    ASSERT_EQ(button->label->getString(), "TAKE OFF");
+    // Taken off meanwhile by another part of the game: the button still offers to take it off,
+    // and its tap does what it says.
+    UserInfo::getInstance().setPortraitIdx(0);
+    const platform::Size size = button->getContentSize();
+    const platform::Vec2 centre = button->convertToWorldSpace(platform::Vec2(size.width / 2, size.height / 2));
+    down(centre);
+    up(centre);
+    ASSERT_TRUE(awaitRequests(1));
+    EXPECT_EQ(lastWear()->emblem_index(), 2u);
+    EXPECT_EQ(lastWear()->take_off(), 1);
+    ASSERT_TRUE(support::pumpMainThreadUntil(
+        [popup] { return popup->getEquipButton()->label->getString() == "WEAR"; }, 50));
+    EXPECT_EQ(UserInfo::getInstance().getPortraitIdx(), 0);
+}
+
 TEST_F(PortraitPopupTest, ARefusedReplyChangesNothing) {
     support::ScriptedReply refused;
     refused.body = "not a reply";
