@@ -1,5 +1,4 @@
 // What the message handlers reach in the main scene and its HUD, registered once at start.
-#include "battle/damage_meter.h"
 #include "net/messages/packet_manager.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
@@ -62,10 +61,6 @@ const bool messageSceneHooksRegistered = [] {
     };
     screens.setLaptimeUI = [] {
         if (GameSceneUI* ui = GameSceneUI::getInstance()) ui->setLaptimeUI();
-    };
-    screens.hideDamageMeter = [] {
-        GameSceneUI* ui = GameSceneUI::getInstance();
-        if (DamageMeter* meter = ui != nullptr ? ui->getDamageMeter() : nullptr) meter->hide();
     };
     return true;
 }();

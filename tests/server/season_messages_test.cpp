@@ -167,8 +167,9 @@ TEST_F(SeasonServerTest, ANewArenaMatchStartsAgainstAnOfferedOpponentOnly) {
     Arena::startArenaNew(9, [&started](const char*) { started = true; });
     ASSERT_TRUE(answered([](auto done) { Arena::readNewArenaRecord(done); }));
     EXPECT_FALSE(started);
-    EXPECT_EQ(reports, (std::vector<std::string>{"|Error 5"}));
-    EXPECT_EQ(calls, (std::vector<std::string>{"hideLoading"}));
+    // Its code 5 ends the start silently.
+    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(SeasonServerTest, ASkipChargesGemsAndCompletesTheMissionAndRewardsAreKept) {

@@ -221,9 +221,8 @@ void PacketManager::Arena::startArenaNew(int opponent, ReplyCallback callback) {
                 if (callback) callback(reply.body());
                 return;
             }
-            // The caller's loading popup would otherwise stay up with nothing to close it.
-            if (reply.result() != kArenaStartUnset) MessageScreens::call(screens().hideLoading);
-            showCodeToast(reply.result());
+            // Only an unset result is reported; every other refusal ends the start silently.
+            if (reply.result() == kArenaStartUnset) showCodeToast(kArenaStartUnset);
         });
 }
 

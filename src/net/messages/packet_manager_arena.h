@@ -29,7 +29,7 @@ public:
     static void readNewArenaPrevSeaonRanking(ReplyCallback callback);
     static void readNewArenaCurrentSeaonRanking(ReplyCallback callback);
     static void refreshNewArenaMatchingUsers(ReplyCallback callback);
-    // Calls back on success only; a refusal hides the loading popup and shows its code.
+    // Calls back on success only; an unset result (0) shows the code toast, any other refusal nothing.
     static void startArenaNew(int opponent, ReplyCallback callback);
     static void finishArenaNew(int result, int opponent, ReplyCallback callback);
 

@@ -48,8 +48,7 @@ constexpr Message<proto::proto_buyEventSeasonPass, proto::proto_unreadReply> kBu
 constexpr Message<NoBody, proto::proto_readChapterPassReply> kGetChapterPass{
     .name = "getChapterPass", .path = "v0/user/chapterPass/info", .method = HttpMethod::Get};
 constexpr Message<proto::proto_rewardChapterPass, proto::proto_rewardChapterPassReply> kRecvChapterPassReward{
-    .name = "recvChapterPassReward", .path = "v0/user/chapterPass/reward", .result = ResultKind::Int32,
-    .needsScene = true};
+    .name = "recvChapterPassReward", .path = "v0/user/chapterPass/reward", .result = ResultKind::Int32};
 constexpr Message<NoBody, proto::proto_readWeekMissionReply> kReadWeekMission{
     .name = "readWeekMission", .path = "v1/user/week/mission", .method = HttpMethod::Get};
 

@@ -115,7 +115,6 @@ void PacketManager::Pub::getTownPubInfo(ReplyCallback callback) {
         user.setIsContributeAtPub(reply->contributed());
         user.setPubQuestCount(reply->quest_count());
         user.setPubDayContribute(static_cast<std::uint32_t>(reply->day_contribute()));
-        MessageScreens::call(PacketManager::screens().hideDamageMeter);
         platform::Log::info(ZubUtils::format("pub: level %d, %d guests", user.getPubLV(), user.getPubGuestCount()));
         callBack(callback, reply.body());
     });

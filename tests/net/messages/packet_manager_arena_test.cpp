@@ -19,12 +19,21 @@ protected:
     void SetUp() override {
         MessageReplyFixture::SetUp();
         PacketManager::screens().hideLoading = [this] { calls.push_back("hideLoading"); };
+        forgetBoards();
     }
     void TearDown() override {
         UserInfo& user = UserInfo::getInstance();
         user.arenaStanding = {};
         user.arenaPrevStanding = {};
+        forgetBoards();
         MessageReplyFixture::TearDown();
+    }
+
+    // The player state keeps its three board lists for its whole life and has no way to empty
+    // them; the lists themselves are not const, so the cases empty them through the one accessor.
+    static void forgetBoards() {
+        for (const int kind : {0, 1, 3})
+            const_cast<std::vector<StructArenaLocation>&>(UserInfo::getInstance().getArenaLocations(kind)).clear();
     }
 
     static std::vector<ArenaPlace> board(int kind) {
@@ -161,17 +170,19 @@ TEST_F(ArenaMessagesTest, ABoardSaveSendsTheKindsListInOrderAndAnEmptyListAsAnEm
     EXPECT_EQ(newArena.boards()->size(), 0u);
 }
 
-TEST_F(ArenaMessagesTest, AMatchStartCallsBackOnlyOnSuccessAndARefusalClosesTheLoadingPopup) {
+TEST_F(ArenaMessagesTest, AMatchStartCallsBackOnlyOnSuccessAndToastsOnlyAnUnsetResult) {
     const struct {
         std::optional<std::int32_t> result;
         int called;
         std::vector<std::string> shown;
-        std::vector<std::string> made;
     } cases[] = {
-        {127, 1, {}, {}},
-        {0, 0, {"|Error 0"}, {}},
-        {std::nullopt, 0, {"|Error 0"}, {}},
-        {5, 0, {"|Error 5"}, {"hideLoading"}},
+        {127, 1, {}},
+        {0, 0, {"|Error 0"}},
+        {std::nullopt, 0, {"|Error 0"}},
+        // Any other refusal ends the start silently, with no popup touched.
+        {5, 0, {}},
+        {-1, 0, {}},
+        {126, 0, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.result.value_or(-1));
@@ -184,7 +195,7 @@ TEST_F(ArenaMessagesTest, AMatchStartCallsBackOnlyOnSuccessAndARefusalClosesTheL
         });
         EXPECT_EQ(handled([](auto done) { Arena::startArenaNew(3, done); }), c.called);
         EXPECT_EQ(reports, c.shown);
-        EXPECT_EQ(calls, c.made);
+        EXPECT_TRUE(calls.empty());
     }
     const std::string body = server.requests().at(0).body;
     EXPECT_EQ(flatbuffers::GetRoot<proto::proto_startArenaNew>(body.data())->opponent(), 3u);

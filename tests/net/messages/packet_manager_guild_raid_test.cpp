@@ -93,6 +93,8 @@ TEST_F(GuildRaidMessagesTest, TheReadStoresTheRaidAndSkipsABossOfAnotherTile) {
     EXPECT_EQ(firstBoss->getHighUserValue(), 800u);
     EXPECT_EQ(firstBoss->getHighUserEmblem(), 6u);
     EXPECT_EQ(firstBoss->getHighUserGrade(), 2u);
+    // Tile 9 has no boss row: it is skipped rather than written onto the last row, whose boss is
+    // another tile's fight.
     EXPECT_EQ(lastBoss->getHp(), 1234);
     EXPECT_EQ(lastBoss->getPlayUser(), "");
 }

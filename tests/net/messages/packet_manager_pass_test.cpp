@@ -194,6 +194,23 @@ TEST_F(PassMessagesTest, TheRewardAndPurchaseRequestsCarryTheirFieldsInOrder) {
               (std::vector<unsigned>{2, 14, 3}));
 }
 
+// The claim screens read these replies themselves and wait on them: without the main scene they
+// still get them (the chapter pass row holds itself and its loading cover until then).
+TEST_F(PassMessagesTest, TheClaimRepliesReachTheirCallersWithoutTheMainScene) {
+    answer("POST", "/v1/user/seasonPass/reward",
+           [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_rewardSeasonPassReply(fbb); });
+    answer("POST", "/v0/user/event/buyEventSeasonPass",
+           [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_unreadReply(fbb); });
+    answer("POST", "/v0/user/chapterPass/reward",
+           [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_rewardChapterPassReply(fbb, 8); });
+    sceneUp = false;
+    EXPECT_EQ(handled([](auto done) { Pass::getPassReward(1, 7, 2, 3, false, done); }), 1);
+    EXPECT_EQ(handled([](auto done) { Pass::buyEventSeasonPass(56, 7, 2, 9, done); }), 1);
+    EXPECT_EQ(handled([](auto done) { Pass::recvChapterPassReward(2, 14, 3, done); }), 1);
+    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(PassMessagesTest, EventPassesAreTakenByTheirRunningEventsAndTheSeasonEventNeedsTheBoughtPass) {
     struct Case {
         const char* name;

@@ -155,20 +155,6 @@ TEST_F(PubMessagesTest, ThePubReadsStoreEveryField) {
     }
 }
 
-// The pub information arriving folds the field's damage meter once.
-TEST_F(PubMessagesTest, ThePubInformationFoldsTheDamageMeter) {
-    MessageScreens& screens = PacketManager::screens();
-    const auto registered = screens.hideDamageMeter;
-    int folds = 0;
-    screens.hideDamageMeter = [&folds] { ++folds; };
-    answer("GET", "/v1/user/pub/123", [](flatbuffers::FlatBufferBuilder& fbb) {
-        return proto::Createproto_readPubReply(fbb, 3, 450, 2, 70, true, 120, 5, 2);
-    });
-    EXPECT_EQ(handled([](auto done) { Pub::getTownPubInfo(done); }), 1);
-    screens.hideDamageMeter = registered;
-    EXPECT_EQ(folds, 1);
-}
-
 TEST_F(PubMessagesTest, TheGuestListKeepsOnlyGuestsTheTableKnowsInReplyOrder) {
     answer("GET", "/v0/user/pub/guestList/123", [](flatbuffers::FlatBufferBuilder& fbb) {
         const std::vector<proto::proto_pubGuestInfo> list{{1, 10, 3}, {9, 99, 1}, {2, 20, 5}};

@@ -36,8 +36,6 @@ struct MessageScreens {
     std::function<void()> drawBattleScore;
     std::function<void()> drawMiniMap;
     std::function<void()> setLaptimeUI;
-    // The field's damage meter folds and stops its redraw (the pub's information arriving).
-    std::function<void()> hideDamageMeter;
     // The world-map popup, when open: re-test the lap-time red dot, then redraw.
     std::function<void()> refreshWorldMapLapTime;
     // The HUD's offline-hunt reward popup asks for its reward and shows it.
