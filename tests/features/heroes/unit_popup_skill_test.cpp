@@ -42,7 +42,7 @@ protected:
                                                            {"common_1668", "Damage"},
                                                            {"skill_name_1", "Slash"},
                                                            {"skill_desc_1", "Deals %.0f (%.0f)"},
-                                                           {"skill_desc_4", "Guards %.1f"}})
+                                                           {"skill_desc_4", "[255000000]Guards[-] %.1f"}})
             texts[key] = text;
         Language::SetTextTable(0, texts);
         hero = new SkilledHero;
@@ -130,7 +130,10 @@ TEST_F(UnitPopupSkillTest, PickingAnIconFillsThePanelForThatSlot) {
     EXPECT_TRUE(icon(4)->icon->isVisible());
     // Passive slots have no cool time; their description takes V (2 x 100) first.
     EXPECT_EQ(window->skillCoolLabel->getString(), "Cool 0.0 s");
+    // The description's markup colours its letters and is not shown.
     EXPECT_EQ(window->skillDescLabel->getString(), "Guards 200.0");
+    ASSERT_NE(window->skillDescLabel->getLetter(0), nullptr);
+    EXPECT_EQ(window->skillDescLabel->getLetter(0)->getColor(), platform::Color3B(255, 0, 0));
     EXPECT_TRUE(window->skillRows[0].row->isVisible());
     EXPECT_EQ(window->skillRows[0].value->getString(), "200.00%");
     EXPECT_FALSE(window->skillRows[1].row->isVisible());
