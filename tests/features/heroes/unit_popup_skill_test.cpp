@@ -157,6 +157,9 @@ TEST_F(UnitPopupSkillTest, ArtifactBonusIsShownApartFromTheLevel) {
     row("character_artifact", artifact);
     hero->setArtifactLevel(30);
     hero->setEvolution(16);  // slot 1 at level 5 by the evolution, 7 with the artifact
+    Language::TextTable texts = Language::GetLanguageMap();
+    texts["skill_name_1"] = "Slash of the seven winds that cut through every shield and every wall";
+    Language::SetTextTable(0, texts);
     window->showPopup(hero, 1, false, {hero});
     tap(window->tabButtons[UnitPopup::TAB_SKILL]);
     ASSERT_EQ(window->getSelectSkill(), 1);
@@ -171,7 +174,8 @@ TEST_F(UnitPopupSkillTest, ArtifactBonusIsShownApartFromTheLevel) {
         ASSERT_NE(level->getLetter(letter), nullptr);
         EXPECT_EQ(level->getLetter(letter)->getColor(), platform::Color3B(0, 255, 0)) << letter;
     }
-    // The name follows the level's shown width.
+    // The name shrinks to its width and follows the level's shown width.
+    EXPECT_LE(window->skillNameLabel->getContentSize().width * window->skillNameLabel->getScaleX(), 390.0f);
     EXPECT_FLOAT_EQ(window->skillNameLabel->getPositionX(),
                     level->getPositionX() + level->getContentSize().width + 12.5f);
 }
