@@ -1,5 +1,6 @@
 #include "features/heroes/unit_popup.h"
 
+#include "battle/character.h"
 #include "data/characters/info_monster.h"
 #include "data/characters/info_unit.h"
 #include "features/heroes/hero_window_parts.h"
@@ -95,6 +96,7 @@ UnitPopup* UnitPopup::getInstance() {
 bool UnitPopup::init() { return PopupBase::init(); }
 
 UnitPopup::~UnitPopup() {
+    supporterActor.reset();
     browseList.clear();
     zuvuvorMaterialCells.clear();
     arrowBtnCallback = nullptr;
@@ -423,7 +425,10 @@ void UnitPopup::redrawTab() {
 }
 
 void UnitPopup::hidePopup() {
-    // The skill tab's supporter actor belongs to the skill tab, which keeps none yet.
+    if (supporterActor) {
+        supporterActor->removeFromParent();
+        supporterActor.reset();
+    }
     isLevelUpGuide = false;
     hideLevelUpGuide();
     PopupBase::hidePopup();

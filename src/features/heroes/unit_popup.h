@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/core/ref_ptr.h"
 #include "platform/core/ref_vector.h"
 #include "platform/scene/node.h"
 #include "features/heroes/unit_popup_costume_cell.h"
@@ -29,6 +30,7 @@ class ZubSpriteButton;
 }  // namespace ZubNode
 
 class CellItem;
+class Character;
 class CellUnit;
 class GameButton;
 class InfoEquip;
@@ -411,6 +413,8 @@ public:
     platform::Sprite* supporterEMark = nullptr;
     platform::Sprite* supporterSkillIcon = nullptr;
     platform::SkeletonAnimation* supporterEffect = nullptr;
+    // The supporter page's numbers are read for this actor, made anew on every panel draw there.
+    platform::RefPtr<Character> supporterActor;
 
 protected:
     UnitPopup() = default;

@@ -140,7 +140,10 @@ void UnitPopup::initSkillTab() {
     skillLevelLabel = panelLabel(page, 28, platform::Color3B::WHITE, Vec2(75, 424), Vec2(0.0f, 0.5f));
     skillLevelLabel->enableOutline(platform::Color4B::BLACK, 1);
     skillLevelLabel->enableShadow(platform::Color4B::BLACK, platform::Size(0, -2));
+    // The artifact's share of the level is drawn in green markup.
+    skillLevelLabel->setBBCode(true);
     skillNameLabel = panelLabel(page, 28, kTextColor, Vec2(75, 424), Vec2(0.0f, 0.5f));
+    skillNameLabel->setMaxScaleWidth(390);
     skillTypeIcon = hero_window::sprite(GameManager::GetCharacterSkillTypePath(E_CHARACTER_SKILL::SKILL1));
     skillTypeIcon->setAnchorPoint(Vec2(1.0f, 0.5f));
     skillTypeIcon->setPosition(centre + 290, 424);
@@ -161,6 +164,7 @@ void UnitPopup::initSkillTab() {
     skillDescView->setPosition(centre - view.width / 2, 150);
     page->addChild(skillDescView);
     skillDescLabel = hero_window::label("", 22, kTextColor);
+    skillDescLabel->setBBCode(true);
     skillDescLabel->setAnchorPoint(Vec2(0.0f, 1.0f));
     skillDescLabel->setMaxLineWidth(size.width * 0.8f);
     skillDescView->getContainer()->addChild(skillDescLabel);

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/character.h"
 #include "data/characters/e_character.h"
 #include "data/characters/info_unit.h"
 #include "data/e_setting.h"
@@ -190,9 +191,19 @@ void UnitPopup::drawSkillInfo(int slot, InfoSkill* skill) {
     if (icon->icon != nullptr) icon->icon->setVisible(true);
     icon->setEnabled(false);
 
-    // Abilities are read without an actor; the supporter view scales them by its settings.
-    const auto ability = [hero](E_CHARACTER_ABILITY kind) {
-        return static_cast<float>(hero->getAbility(kind, nullptr, nullptr, true, false, true, 0, 0));
+    // A supporter's numbers are those of a supporter actor, which leaves out what only fighters
+    // get, scaled by the supporter settings; the hero view reads them with no actor.
+    const CombatActor* actor = nullptr;
+    if (isSupporterView) {
+        supporterActor = Character::create(hero, true, CharacterNode::PLACE_FIELD, false);
+        if (supporterActor) {
+            supporterActor->isSupporter(true, nullptr);
+            supporterActor->setCompulsionVisible(false);
+        }
+        actor = supporterActor.get();
+    }
+    const auto ability = [hero, actor](E_CHARACTER_ABILITY kind) {
+        return static_cast<float>(hero->getAbility(kind, actor, nullptr, true, false, true, 0, 0));
     };
     float a = ability(E_CHARACTER_ABILITY::ATTACK);
     const float c = ability(E_CHARACTER_ABILITY::COOL_TIME);
@@ -266,7 +277,7 @@ void UnitPopup::drawSkillInfo(int slot, InfoSkill* skill) {
     }
 
     const platform::Size view = skillDescView->getContentSize();
-    const float height = std::max(view.height, skillDescLabel->getContentSize().height);
+    const float height = skillDescLabel->getContentSize().height;
     skillDescView->setContainerSize(platform::Size(view.width, height));
     skillDescLabel->setPosition(0.0f, height);
     skillDescView->setContentOffset(platform::Vec2(0.0f, view.height - height));

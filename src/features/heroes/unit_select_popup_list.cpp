@@ -59,7 +59,8 @@ std::vector<CellUnit*> UnitSelectPopup::filteredCells() {
                 continue;
             }
             show(cell, false);
-            const InfoEquip* worn = hero->getEquipment(equip->getSubType());
+            // The piece worn in the slot the offered one fits.
+            const InfoEquip* worn = hero->getEquipment(equip->getMainType());
             const float offered = equip->getPoint(hero->getClassType());
             const float wearing = worn ? worn->getPoint(hero->getClassType()) : 0.0f;
             if (worn == nullptr || offered > wearing) {

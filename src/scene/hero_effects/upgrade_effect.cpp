@@ -71,8 +71,12 @@ void UpgradeEffect::ListHooks(HookSlots& into) {
 platform::Node* UpgradeEffect::getResultNode() const { return closeButton; }
 
 void UpgradeEffect::play(TYPE shown, Callback callback) {
-    kind = shown;
     completion = std::move(callback);
+    play(shown);
+}
+
+void UpgradeEffect::play(TYPE shown) {
+    kind = shown;
     setEffect();
     startEffect();
 }
@@ -88,14 +92,14 @@ void UpgradeEffect::showUnitReinforce(InfoUnit* shownHero) {
     if (shownHero == nullptr) return platform::Log::warning("UpgradeEffect: no hero to show a reinforce of");
     hero = shownHero;
     result = SUCCESS;
-    play(UNIT_REINFORCE, {});
+    play(UNIT_REINFORCE);
 }
 
 void UpgradeEffect::showPetEvolution(InfoPet* shownPet) {
     if (shownPet == nullptr) return platform::Log::warning("UpgradeEffect: no pet to show an evolution of");
     pet = shownPet;
     result = SUCCESS;
-    play(PET_EVOLUTION, {});
+    play(PET_EVOLUTION);
 }
 
 void UpgradeEffect::showEquipReinforce(InfoEquip* piece, RESULT outcome, bool withHolyWater, Callback callback) {
@@ -126,7 +130,7 @@ void UpgradeEffect::showEquipReinforceTransfer(InfoEquip* source, InfoEquip* tar
     transferTarget = target;
     previousLevel = levelBefore;
     result = SUCCESS;
-    play(EQUIP_REINFORCE_TRANSFER, {});
+    play(EQUIP_REINFORCE_TRANSFER);
 }
 
 void UpgradeEffect::showZazidudiEvolution(InfoMonster* zuvuvor, int sealSlot, int from, int to, Callback callback) {

@@ -188,6 +188,9 @@ private:
     void followCardBone(platform::Node* node);
     // Starts a kind: the arguments are stored, then the reset and the animations.
     void play(TYPE shown, Callback callback);
+    // The kinds without a callback of their own keep the one held, so that a result restarted
+    // while shown still runs the callback of the one it replaced.
+    void play(TYPE shown);
 
     TYPE kind = UNIT_EVOLUTION;
     RESULT result = SUCCESS;

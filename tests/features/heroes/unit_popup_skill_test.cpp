@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/battle.h"
 #include "battle/character.h"
 #include "data/skills/info_skill.h"
+#include "toolkit/zub_utils.h"
 #include "pet_generated.h"
 #include "scene/hud/supporter_cool_time_icon.h"
 #include "team_list_generated.h"
@@ -40,7 +42,7 @@ protected:
                                                            {"common_1668", "Damage"},
                                                            {"skill_name_1", "Slash"},
                                                            {"skill_desc_1", "Deals %.0f (%.0f)"},
-                                                           {"skill_desc_4", "Guards %.1f"}})
+                                                           {"skill_desc_4", "[255000000]Guards[-] %.1f"}})
             texts[key] = text;
         Language::SetTextTable(0, texts);
         hero = new SkilledHero;
@@ -128,7 +130,10 @@ TEST_F(UnitPopupSkillTest, PickingAnIconFillsThePanelForThatSlot) {
     EXPECT_TRUE(icon(4)->icon->isVisible());
     // Passive slots have no cool time; their description takes V (2 x 100) first.
     EXPECT_EQ(window->skillCoolLabel->getString(), "Cool 0.0 s");
+    // The description's markup colours its letters and is not shown.
     EXPECT_EQ(window->skillDescLabel->getString(), "Guards 200.0");
+    ASSERT_NE(window->skillDescLabel->getLetter(0), nullptr);
+    EXPECT_EQ(window->skillDescLabel->getLetter(0)->getColor(), platform::Color3B(255, 0, 0));
     EXPECT_TRUE(window->skillRows[0].row->isVisible());
     EXPECT_EQ(window->skillRows[0].value->getString(), "200.00%");
     EXPECT_FALSE(window->skillRows[1].row->isVisible());
@@ -151,8 +156,77 @@ TEST_F(UnitPopupSkillTest, ArtifactBonusIsShownApartFromTheLevel) {
     artifact += R"(, "unique_value1": 0, "unique_value2": 0, "unique_value3": 2})";
     row("character_artifact", artifact);
     hero->setArtifactLevel(30);
-    showSkillTab(16);  // slot 1 at level 5 by the evolution, 7 with the artifact
-    EXPECT_EQ(window->skillLevelLabel->getString(), "LV.5 [000255000](+2)[-]");
+    hero->setEvolution(16);  // slot 1 at level 5 by the evolution, 7 with the artifact
+    Language::TextTable texts = Language::GetLanguageMap();
+    texts["skill_name_1"] = "Slash of the seven winds that cut through every shield and every wall";
+    Language::SetTextTable(0, texts);
+    window->showPopup(hero, 1, false, {hero});
+    tap(window->tabButtons[UnitPopup::TAB_SKILL]);
+    ASSERT_EQ(window->getSelectSkill(), 1);
+    // The markup colours the bonus green and is not shown itself.
+    ZubNode::ZubLabel* level = window->skillLevelLabel;
+    ASSERT_EQ(level->getString(), "LV.5 (+2)");
+    for (int letter = 0; letter < 4; ++letter) {
+        ASSERT_NE(level->getLetter(letter), nullptr);
+        EXPECT_EQ(level->getLetter(letter)->getColor(), platform::Color3B::WHITE) << letter;
+    }
+    for (int letter = 5; letter < 9; ++letter) {
+        ASSERT_NE(level->getLetter(letter), nullptr);
+        EXPECT_EQ(level->getLetter(letter)->getColor(), platform::Color3B(0, 255, 0)) << letter;
+    }
+    // The name shrinks to its width and follows the level's shown width.
+    EXPECT_LE(window->skillNameLabel->getContentSize().width * window->skillNameLabel->getScaleX(), 390.0f);
+    EXPECT_FLOAT_EQ(window->skillNameLabel->getPositionX(),
+                    level->getPositionX() + level->getContentSize().width + 12.5f);
+}
+
+// The supporter page reads the numbers of a supporter actor: a fighter-only passive of the hero
+// (its own passive skill raising the attack) does not count there, and the supporter settings
+// scale the attack and the cool time.
+TEST_F(UnitPopupSkillTest, SupporterPageNumbersAreThoseOfASupporterActor) {
+    hero->setBaseStat(3, 500);
+    hero->setEvolution(5);
+    hero->setSupportSkill(1);
+    skills[2]->setPassiveIndex(101);  // slot 4: attack in percent
+    skills[2]->setValue(50.0f);
+    GameManager::SetSettingValue(E_SETTING::CHARACTER_SUPPORTING_DAMAGE, 2.0f);
+    GameManager::SetSettingValue(E_SETTING::CHARACTER_SUPPORTING_COOLTIME, 0.5f);
+    const auto heroView = [&] {
+        window->showPopup(hero, 1, false, {hero});
+        tap(window->tabButtons[UnitPopup::TAB_SKILL]);
+        return std::pair{window->skillRows[0].value->getString(), window->skillCoolLabel->getString()};
+    };
+    const auto [withPassive, heroCool] = heroView();
+    skills[2]->setPassiveIndex(0);
+    const auto [withoutPassive, sameCool] = heroView();
+    ASSERT_NE(withPassive, withoutPassive);
+    EXPECT_EQ(window->supporterActor, nullptr);
+    skills[2]->setPassiveIndex(101);
+    window->hidePopup();
+
+    window->showPopup(hero, 1, true, {hero});
+    ASSERT_EQ(window->getCurrentTab(), UnitPopup::TAB_SKILL);
+    ASSERT_EQ(window->getSelectSkill(), 1);
+    ASSERT_NE(window->supporterActor, nullptr);
+    Character* actor = window->supporterActor.get();
+    EXPECT_TRUE(actor->isSupporter());
+    EXPECT_FALSE(actor->isVisible());
+    EXPECT_EQ(actor->getInfo(), hero);
+    EXPECT_EQ(window->skillRows[0].value->getString(), ZubUtils::format("%.0f", 2.0 * std::stod(withoutPassive)));
+    const float cool = std::stof(heroCool.substr(std::string("Cool ").size()));
+    EXPECT_EQ(window->skillCoolLabel->getString(), ZubUtils::format("Cool %.1f s", cool * 0.5f));
+
+    // Every panel draw makes a new actor and lets the old one go; hiding forgets it.
+    actor->retain();
+    tap(window->tabButtons[UnitPopup::TAB_GROW]);
+    tap(window->tabButtons[UnitPopup::TAB_SKILL]);
+    EXPECT_NE(window->supporterActor.get(), actor);
+    EXPECT_EQ(actor->getReferenceCount(), 1u);
+    actor->release();
+    window->hidePopup();
+    EXPECT_EQ(window->supporterActor, nullptr);
+    GameManager::SetSettingValue(E_SETTING::CHARACTER_SUPPORTING_DAMAGE, 0.0f);
+    GameManager::SetSettingValue(E_SETTING::CHARACTER_SUPPORTING_COOLTIME, 0.0f);
 }
 
 TEST_F(UnitPopupSkillTest, SupporterPageShowsTheChosenSupportSkill) {

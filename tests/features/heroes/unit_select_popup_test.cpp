@@ -65,12 +65,16 @@ protected:
 };
 
 TEST_F(UnitSelectPopupTest, TheEquipModeListsOwnedHeroesOfTheClassWithArrowsAndTheTeamFirst) {
-    hero(11, 2);
     hero(12, 2);
     hero(13, 1);
     hero(14, 2, 0);
     InfoUnit* wearing = hero(15, 2);
-    wearing->setEquipment(2, piece(200.0f));
+    wearing->setEquipment(1, piece(200.0f));
+    // Armour, however strong, is not what a weapon is weighed against.
+    InfoEquip* armour = piece(900.0f);
+    armour->setMainType(2);
+    armour->setSubType(7);
+    hero(11, 2)->setEquipment(2, armour);
     Battle* battle = Battle::getInstance();
     ASSERT_NE(battle, nullptr);
     battle->setSlotType(1);

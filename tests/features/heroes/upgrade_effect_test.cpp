@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/characters/info_pet.h"
 #include "data/growth/growth_tables.h"
 #include "data/growth/info_zuvuvor_groth.h"
 #include "features/heroes/upgrade_effect_fixture.h"
@@ -129,26 +130,36 @@ TEST_F(UpgradeEffectHeroTest, TheSkipFlagOpensAnEquipmentResultAtItsEnd) {
     EXPECT_EQ(effect->rows[0].name->getOpacity(), 255);
 }
 
-TEST_F(UpgradeEffectHeroTest, EveryEntryPointHoldsExactlyTheCallbackItIsGiven) {
+TEST_F(UpgradeEffectHeroTest, AnEntryPointWithACallbackReplacesTheHeldOneAndTheOthersKeepIt) {
     int evolution = 0;
     int equipment = 0;
     InfoEquip* piece = addPiece(5, {});
     InfoEquip* target = addPiece(7, {});
-    // A restart while shown: only the later overlay's callback may run.
+    auto* pet = new InfoPet();
+    pet->setIdx(3);
+    pet->setEvolution(2);
+    // A restart while shown with a callback of its own: only the later overlay's callback runs.
     effect->showUnitEvolution(hero, [&evolution] { ++evolution; });
     effect->showEquipRare(piece, [&equipment] { ++equipment; });
     effect->hidePopup();
     EXPECT_EQ(evolution, 0);
     EXPECT_EQ(equipment, 1);
+    // The kinds that take no callback leave the held one in place: it runs once, at their close.
     for (const auto& restart : std::vector<std::function<void()>>{
              [&] { effect->showUnitReinforce(hero); },
+             [&] { effect->showPetEvolution(pet); },
              [&] { effect->showEquipReinforceTransfer(piece, target, 2); },
          }) {
+        const int before = evolution;
         effect->showUnitEvolution(hero, [&evolution] { ++evolution; });
         restart();
+        EXPECT_EQ(evolution, before);
         effect->hidePopup();
+        EXPECT_EQ(evolution, before + 1);
+        effect->hidePopup();
+        EXPECT_EQ(evolution, before + 1);
     }
-    EXPECT_EQ(evolution, 0);
+    releaseRecord(pet);
 }
 
 TEST_F(UpgradeEffectHeroTest, ReinforceResultsOfAPieceCompareTheRightLevels) {
