@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/geometry.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/core/ref_vector.h"
 #include "platform/scene/sprite.h"
 #include "net/messages/packet_manager_guild_arena.h"
@@ -235,6 +236,9 @@ protected:
     ~UnitDeckPopup() override;
 
 private:
+    // One reference for a callback that may never run (a request the client drops, an alert closed
+    // unanswered): the popup goes when the callback does.
+    platform::RefPtr<UnitDeckPopup> holdSelf() { return platform::RefPtr<UnitDeckPopup>(this); }
     void buildTabs();
     void buildBottomBar();
     void buildListView();

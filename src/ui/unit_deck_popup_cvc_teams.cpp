@@ -281,13 +281,10 @@ void UnitDeckPopup::updateCompanyArenaTeam() {
         if (result != 0) {
             cvcLoaded();
             cvcAlert(ZubUtils::format(Language::Lang("common_1004").c_str(), result));
-            // The local change was refused: show what the server holds.
-            PacketManager::GuildArena::readGuildArenaMyInfo(
-                [this, keep](const char* info, TeamsMap teams, platform::RefVector<InfoUnit> roster) {
-                    takeCvCData(info, std::move(teams), std::move(roster));
-                    drawTabs();
-                    redrawUI(true);
-                });
+            // The change stays for another try: every save sends all three teams as the popup
+            // holds them, so the next one that is taken stores it.
+            drawTabs();
+            redrawUI(true);
             return;
         }
         if (GameScene* scene = GameScene::getInstance()) scene->checkPortraitCondition(kPortraitTeamChange, 0, 0);

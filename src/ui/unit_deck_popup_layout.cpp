@@ -1,11 +1,13 @@
 // The team-editing popup's construction, opening, tab switch, redraw, battle score and closing.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "battle/battle.h"
 #include "battle/character.h"
 #include "net/messages/packet_manager_battle_score.h"
 #include "net/messages/packet_manager_team_list.h"
+#include "platform/core/log.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -18,6 +20,7 @@
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
+#include "toolkit/zub_utils.h"
 #include "ui/cell_unit.h"
 #include "ui/deck/deck_view_parts.h"
 #include "ui/deck/deck_view_rules.h"
@@ -26,6 +29,7 @@
 #include "ui/text_button.h"
 #include "ui/unit_deck_popup.h"
 #include "ui/deck/unit_deck_location_popup.h"
+#include "ui/deck/unit_deck_passive_popup.h"
 
 namespace {
 
@@ -248,15 +252,15 @@ void UnitDeckPopup::buildScore() {
 }
 
 void UnitDeckPopup::showPopup(int type) {
+    // The guild arena's class counts stay behind otherwise.
+    if (classCountBar != nullptr) classCountBar->setVisible(false);
     isCvC = false;
     slotType = static_cast<std::uint8_t>(type);
     cvcTeamNumber = 1;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    retain();
-    PacketManager::TeamList::readUserSlotAll(type, [this](const char*) {
+    PacketManager::TeamList::readUserSlotAll(type, [this, keep = holdSelf()](const char*) {
         deck_view_rules::resnapshotBattleTeam();
         showPopupEnded();
-        release();
     });
 }
 
@@ -443,7 +447,11 @@ void UnitDeckPopup::hidePopup() {
     deck_view_rules::restoreFieldTeam();
 }
 
-void UnitDeckPopup::removePopup() { PopupBase::removePopup(); }
+void UnitDeckPopup::removePopup() {
+    isCvC = false;
+    PopupBase::removePopup();
+    if (GameScene* scene = GameScene::getInstance()) scene->setDamageTestFieldDeckPopup(false);
+}
 
 void UnitDeckPopup::onClick_InfoMode() {
     if (priceStartButton->isVisible()) {
@@ -468,8 +476,22 @@ void UnitDeckPopup::onClick_InfoModeDone() {
 }
 
 void UnitDeckPopup::onClick_DeckPassive() {
-    // The deck passive popup is not part of this library yet.
-    platform::Log::info("team editing popup: no deck passive popup to open");
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    UnitDeckPassivePopup* passives = nullptr;
+    if (isCvC) {
+        std::vector<InfoUnit*> team;
+        for (const auto& [slot, hero] : cvcTeamEntries(cvcTeamNumber))
+            if (hero != nullptr) team.push_back(hero);
+        passives = UnitDeckPassivePopup::create(team);
+    } else {
+        passives = UnitDeckPassivePopup::create(slotType);
+    }
+    if (hud == nullptr || passives == nullptr) {
+        platform::Log::warning("team editing popup: the deck passive popup could not be opened");
+    } else {
+        hud->addPopup(passives, true);
+        if (isCvC) passives->setTitle(ZubUtils::format(Language::Lang("common_887").c_str(), cvcTeamNumber));
+    }
     infoBubble->setVisible(false);
 }
 

@@ -59,12 +59,8 @@ void UnitDeckPopup::changeUnitPetCallback() {
 void UnitDeckPopup::sendUnitSlot(int slot, int heroId) {
     const bool back = slotType == kSlotTenHeroArena && slot > kPickFrontHalf;
     pickLoading();
-    retain();
     PacketManager::Team::updateUnitSlot(back ? kSlotTenHeroBack : slotType, back ? slot - kPickFrontHalf : slot, heroId,
-                                        [this](const char*) {
-                                            changeUnitPetCallback();
-                                            release();
-                                        });
+                                        [this, keep = holdSelf()](const char*) { changeUnitPetCallback(); });
 }
 
 void UnitDeckPopup::openInfoWindow(CellUnit* cell) {
@@ -125,11 +121,8 @@ void UnitDeckPopup::onClick_UnitListSelect(CellUnit* cell) {
     if (slotType == kSlotMonsterPark) {
         if (free == 0) return;
         pickLoading();
-        retain();
-        PacketManager::Team::updateMonParkSlot(free, id, [this](const char*) {
-            changeUnitPetCallback();
-            release();
-        });
+        PacketManager::Team::updateMonParkSlot(free, id,
+                                               [this, keep = holdSelf()](const char*) { changeUnitPetCallback(); });
         return;
     }
     switch (tab) {
@@ -152,14 +145,12 @@ void UnitDeckPopup::onClick_UnitListSelect(CellUnit* cell) {
             const int previous = deck != nullptr ? deck->getZuvuvor() : 0;
             if (kind == kPickZuvuvor) user.setZuvuvorSlot(slotType, id);
             pickLoading();
-            retain();
             PacketManager::Team::updateUserHeroSlot(
-                kind, deckIndex(), 1, id, [this, kind, previous](const char* reply) {
+                kind, deckIndex(), 1, id, [this, keep = holdSelf(), kind, previous](const char* reply) {
                     // The Zuvuvor was written before the request; a refusal puts the previous one back.
                     if (kind == kPickZuvuvor && !rules_::teamChanged<proto::proto_updateUserHeroSlotResult_v1>(reply))
                         UserInfo::getInstance().setZuvuvorSlot(slotType, previous);
                     changeUnitPetCallback();
-                    release();
                 });
             return;
         }
@@ -186,18 +177,15 @@ void UnitDeckPopup::pickSupporter(int heroId, int freeSlot) {
         askUnitToSupporter(heroId, freeSlot);
     } else {
         pickLoading();
-        retain();
-        PacketManager::Team::updateUserHeroSupporterSlot(deckIndex(), freeSlot, heroId, [this](const char*) {
-            changeUnitPetCallback();
-            release();
-        });
+        PacketManager::Team::updateUserHeroSupporterSlot(
+            deckIndex(), freeSlot, heroId, [this, keep = holdSelf()](const char*) { changeUnitPetCallback(); });
     }
 }
 
 void UnitDeckPopup::askUnitToSupporter(int heroId, int supporterSlot) {
     PopupManager::getInstance()->showAlertPopup(
         PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1017"), Language::Lang("common_2668"),
-        [this, heroId, supporterSlot] {
+        [this, keep = holdSelf(), heroId, supporterSlot] {
             UserInfo& user = UserInfo::getInstance();
             const DeckInfo* deck = user.getDeckInfo(slotType);
             int found = 0;
@@ -208,20 +196,15 @@ void UnitDeckPopup::askUnitToSupporter(int heroId, int supporterSlot) {
             if (found == 0) return;
             const bool back = slotType == kSlotTenHeroArena && found > kPickFrontHalf;
             pickLoading();
-            retain();
             PacketManager::Team::updateUnitSlot(
                 back ? kSlotTenHeroBack : slotType, back ? found - kPickFrontHalf : found, 0,
-                [this, heroId, supporterSlot](const char* reply) {
+                [this, keep, heroId, supporterSlot](const char* reply) {
                     if (!rules_::teamChanged<proto::proto_updateUserHeroSlotResult>(reply)) {
                         PopupManager::getInstance()->hideLoadingPopup(false);
-                        release();
                         return;
                     }
-                    PacketManager::Team::updateUserHeroSupporterSlot(deckIndex(), supporterSlot, heroId,
-                                                                     [this](const char*) {
-                                                                         changeUnitPetCallback();
-                                                                         release();
-                                                                     });
+                    PacketManager::Team::updateUserHeroSupporterSlot(
+                        deckIndex(), supporterSlot, heroId, [this, keep](const char*) { changeUnitPetCallback(); });
                 });
         },
         {});
@@ -230,7 +213,7 @@ void UnitDeckPopup::askUnitToSupporter(int heroId, int supporterSlot) {
 void UnitDeckPopup::askSupporterToUnit(int heroId, int unitSlot) {
     PopupManager::getInstance()->showAlertPopup(
         PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1017"), Language::Lang("common_2291"),
-        [this, heroId, unitSlot] {
+        [this, keep = holdSelf(), heroId, unitSlot] {
             int found = 0;
             for (int slot = 1; slot <= 5 && found == 0; ++slot) {
                 const InfoUnit* supporter = UserInfo::getInstance().getEquipSupportUnit(slotType, slot - 1);
@@ -238,16 +221,13 @@ void UnitDeckPopup::askSupporterToUnit(int heroId, int unitSlot) {
             }
             if (found == 0) return;
             pickLoading();
-            retain();
             PacketManager::Team::updateUserHeroSupporterSlot(
-                deckIndex(), found, 0, [this, heroId, unitSlot](const char* reply) {
+                deckIndex(), found, 0, [this, keep, heroId, unitSlot](const char* reply) {
                     if (!rules_::teamChanged<proto::proto_updateUserHeroSupportSlotResult_v1>(reply)) {
                         PopupManager::getInstance()->hideLoadingPopup(false);
-                        release();
                         return;
                     }
                     sendUnitSlot(unitSlot, heroId);
-                    release();
                 });
         },
         {});
@@ -268,13 +248,9 @@ void UnitDeckPopup::onClick_UnitEquipSelect(CellUnit* cell) {
         openInfoWindow(cell);
         return;
     }
-    const auto done = [this](const char*) {
-        changeUnitPetCallback();
-        release();
-    };
+    const auto done = [this, keep = holdSelf()](const char*) { changeUnitPetCallback(); };
     if (slotType == kSlotMonsterPark) {
         pickLoading();
-        retain();
         PacketManager::Team::updateMonParkSlot(tag, 0, done);
         return;
     }
@@ -284,18 +260,15 @@ void UnitDeckPopup::onClick_UnitEquipSelect(CellUnit* cell) {
             return;
         case TAB_SUPPORTER:
             pickLoading();
-            retain();
             PacketManager::Team::updateUserHeroSupporterSlot(deckIndex(), tag, 0, done);
             return;
         case TAB_PET:
             pickLoading();
-            retain();
             PacketManager::Team::updateUserHeroSlot(kPickPet, deckIndex(), 1, 0, done);
             return;
         case TAB_ZUVUVOR:
             UserInfo::getInstance().setZuvuvorSlot(slotType, 0);
             pickLoading();
-            retain();
             PacketManager::Team::updateUserHeroSlot(kPickZuvuvor, deckIndex(), 1, 0, done);
             return;
         case TAB_HERO:

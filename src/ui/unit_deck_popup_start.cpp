@@ -210,14 +210,9 @@ void UnitDeckPopup::onClick_Start(platform::Node* /*sender*/) {
         askPaidStart();
         return;
     }
-    retain();
     PopupManager::getInstance()->showAlertPopup(
         PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1017"), Language::Lang(warning),
-        [this] {
-            askPaidStart();
-            release();
-        },
-        [this] { release(); });
+        [this, keep = holdSelf()] { askPaidStart(); }, {});
 }
 
 void UnitDeckPopup::askPaidStart() {
@@ -225,14 +220,9 @@ void UnitDeckPopup::askPaidStart() {
         startBattle();
         return;
     }
-    retain();
     PopupManager::getInstance()->showAlertPopup(
         PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1017"), Language::Lang("common_1092"),
-        [this] {
-            startBattle();
-            release();
-        },
-        [this] { release(); });
+        [this, keep = holdSelf()] { startBattle(); }, {});
 }
 
 void UnitDeckPopup::startBattle() {

@@ -12,6 +12,7 @@
 #include "support/unanswered_replies.h"
 #include "timers_generated.h"
 #include "ui/deck/deck_view_windows.h"
+#include "ui/deck/unit_deck_passive_popup.h"
 #include "ui/unit_deck_popup_fixture.h"
 
 namespace unit_deck_test {
@@ -242,7 +243,7 @@ TEST_F(UnitDeckPopupCvcTest, ASaveThatNeverAnswersDoesNotKeepThePopup) {
     }
 }
 
-TEST_F(UnitDeckPopupCvcTest, TeamChangesSaveAllThreeTeamsAndARefusalRereadsThem) {
+TEST_F(UnitDeckPopupCvcTest, TeamChangesSaveAllThreeTeamsAndARefusalKeepsTheChange) {
     const std::uint32_t big = 16777217;
     std::vector<Member> roster = sixMembers();
     roster.push_back({kOwner + 1, big, 6, 1});
@@ -264,7 +265,8 @@ TEST_F(UnitDeckPopupCvcTest, TeamChangesSaveAllThreeTeamsAndARefusalRereadsThem)
     EXPECT_EQ(linesWith("portrait condition 10037 re-tested with 0, 0"), 1);
     EXPECT_TRUE(popup->getSlotCells().at(3)->isTaken());
 
-    // The next pick fills slot 4 again; the server refuses it and the teams are read anew.
+    // The next pick fills slot 4 again; the server refuses it. The change stays, shown, and is
+    // not read back: the next save carries it again.
     const std::size_t reads = server.requestsTo(kMySlots).size();
     tapListCell(5);
     awaitReply();
@@ -273,10 +275,17 @@ TEST_F(UnitDeckPopupCvcTest, TeamChangesSaveAllThreeTeamsAndARefusalRereadsThem)
     refilled[3] = {1, 4, kOwner, 15};
     EXPECT_EQ(savedTeams(1), refilled);
     EXPECT_EQ(alertText(), "common_994|common_1004 3");
-    EXPECT_EQ(server.requestsTo(kMySlots).size(), reads + 1);
-    // Drawn from what the server holds.
+    EXPECT_EQ(server.requestsTo(kMySlots).size(), reads);
     ASSERT_NE(popup->getSlotCells().at(3)->getInfo(), nullptr);
-    EXPECT_EQ(popup->getSlotCells().at(3)->getInfo()->getIdx(), 4);
+    EXPECT_EQ(popup->getSlotCells().at(3)->getInfo()->getIdx(), 5);
+    PopupManager::getInstance()->hideAlertPopup();
+    answerTeamSave({0});
+    tapListCell(6);
+    awaitReply();
+    settle();
+    std::vector<Entry> next = refilled;
+    next.insert(next.begin() + 4, Entry{1, 5, kOwner, 16});
+    EXPECT_EQ(savedTeams(2), next);
 }
 
 TEST_F(UnitDeckPopupCvcTest, TheTwoHeroesChangeOneAtATimeAndCannotBeEmptied) {
@@ -610,6 +619,70 @@ TEST_F(UnitDeckPopupCvcTest, TheDaysBattlesSetTheStartAndAPaidMatchOpensTheArena
     EXPECT_EQ(match.value7, 7);
     EXPECT_EQ(match.values, (std::vector<int>{3, 4, 5}));
     EXPECT_TRUE(match.started);
+}
+
+TEST_F(UnitDeckPopupCvcTest, TheDeckPassiveButtonOpensThePassivesOfTheTeamShown) {
+    Language::TextTable table = texts();
+    table["common_886"] = "common_886";
+    table["common_887"] = "common_887 %d";
+    Language::SetTextTable(0, table);
+    const auto shownPassives = [] {
+        return dynamic_cast<UnitDeckPassivePopup*>(GameSceneUI::getInstance()->getPopup(UnitDeckPassivePopup::kName));
+    };
+    const auto title = [](const UnitDeckPassivePopup* passives) {
+        const auto* label = dynamic_cast<ZubNode::ZubLabel*>(passives->getBackground()->getChildByName("title"));
+        return label != nullptr ? label->getString() : std::string();
+    };
+    // Outside the guild arena the content's team, under the popup's own title.
+    open(kTenHero);
+    tapNode(popup->getDeckPassiveButton());
+    UnitDeckPassivePopup* passives = shownPassives();
+    ASSERT_NE(passives, nullptr);
+    EXPECT_TRUE(passives->isVisible());
+    EXPECT_EQ(title(passives), "common_886");
+    EXPECT_FALSE(popup->getInfoBubble()->isVisible());
+    passives->hidePopup();
+    settle();
+    ASSERT_EQ(shownPassives(), nullptr);
+    popup->hidePopup();
+    settle();
+
+    // In the guild arena the team chosen, titled with its number.
+    answerMySlots(4, 0, {placedOf(1, 1, 1), placedOf(2, 1, 3), placedOf(2, 2, 4)}, sixMembers());
+    openCvC();
+    openTeams();
+    ASSERT_TRUE(popup->getDeckPassiveButton()->isVisible());
+    tapNode(popup->getTeamButtons().at(1));
+    tapNode(popup->getDeckPassiveButton());
+    passives = shownPassives();
+    ASSERT_NE(passives, nullptr);
+    EXPECT_TRUE(passives->isVisible());
+    EXPECT_EQ(title(passives), "common_887 2");
+    passives->hidePopup();
+    settle();
+}
+
+TEST_F(UnitDeckPopupCvcTest, LeavingTheGuildArenaDropsItsClassCountsAndRemovalEndsTheMode) {
+    answerMySlots(4, 0, {placedOf(1, 1, 1)}, sixMembers());
+    openCvC();
+    openTeams();
+    ASSERT_TRUE(popup->getClassCountBar()->isVisible());
+    popup->hidePopup();
+    settle();
+    popup->showPopup(kTenHero);
+    EXPECT_FALSE(popup->getClassCountBar()->isVisible());
+    awaitReply();
+    settle();
+    EXPECT_FALSE(popup->getClassCountBar()->isVisible());
+    popup->hidePopup();
+    settle();
+
+    // Removed from the HUD, the popup leaves the guild arena and the damage-test field's deck.
+    openCvC();
+    GameScene::getInstance()->setDamageTestFieldDeckPopup(true);
+    popup->removePopup();
+    EXPECT_FALSE(popup->getIsCvC());
+    EXPECT_FALSE(GameScene::getInstance()->getDamageTestFieldDeckPopup());
 }
 
 }  // namespace

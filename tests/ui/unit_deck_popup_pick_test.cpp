@@ -1,10 +1,12 @@
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "features/arena/town_arena_popup.h"
 #include "platform/ui/edit_box.h"
 #include "state/deck_info.h"
+#include "support/unanswered_replies.h"
 #include "ui/unit_deck_popup_fixture.h"
 
 namespace unit_deck_test {
@@ -243,6 +245,52 @@ TEST_F(UnitDeckPopupFlowTest, ANamedOpponentIsNeitherEmptyNorThePlayer) {
         PopupManager::getInstance()->hideAlertPopup();
     }
     EXPECT_EQ(hub->getMatchingRequests(), (std::vector<std::string>{"Rival"}));
+}
+
+// A request the client gives up on never calls back: the popup must not be kept by it.
+TEST_F(UnitDeckPopupFlowTest, ARequestThatNeverAnswersDoesNotKeepThePopup) {
+    constexpr const char* kUnitSlot = "/v0/user/hero/updateUserHeroSlot";
+    constexpr const char* kMember = "/v1/user/hero/updateUserHeroSlot";
+    constexpr const char* kSupporter = "/v1/user/hero/support/updateUserHeroSupportSlot";
+    user().getZuvuvor(30)->setLevel(1);
+    struct Step {
+        const char* what;
+        int slotType;
+        int tab;
+        const char* method;
+        std::string path;
+        std::function<void()> tap;
+    };
+    const std::vector<Step> steps{
+        {"the read on opening", kTenHero, UnitDeckPopup::TAB_HERO, "GET", "/v1/user/hero/slot/all/77/9",
+         [this] { popup->showPopup(kTenHero); }},
+        {"a hero pick", kTenHero, UnitDeckPopup::TAB_HERO, "POST", kUnitSlot, [this] { tapListCell(4); }},
+        {"an emptied place", kTenHero, UnitDeckPopup::TAB_HERO, "POST", kUnitSlot,
+         [this] { tapCell(popup->getSlotCells().at(0)); }},
+        {"a supporter pick", kTenHero, UnitDeckPopup::TAB_SUPPORTER, "POST", kSupporter, [this] { tapListCell(4); }},
+        {"a Zuvuvor pick", kTenHero, UnitDeckPopup::TAB_ZUVUVOR, "POST", kMember, [this] { tapListCell(30); }},
+        {"a park pick", kPark, UnitDeckPopup::TAB_HERO, "POST", kUnitSlot, [this] { tapListCell(30); }},
+    };
+    const std::string good = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_updateUserHeroSlotResult(fbb, 127, proto::E_SlotType::GRAND_ARENA_FIRST_HALF, 1, 4);
+    });
+    for (const support::UnansweredReply& c : support::unansweredReplies(good)) {
+        for (const Step& step : steps) {
+            answerTenHeroTeam({1, 2, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0});
+            answerPark({0, 0, 0, 0, 0});
+            open(step.slotType);
+            if (step.tab != UnitDeckPopup::TAB_HERO) openTab(step.tab);
+            const unsigned held = popup->getReferenceCount();
+            const std::size_t sent = requestsTo(step.path);
+            server.route(step.method, step.path, c.reply);
+            step.tap();
+            awaitRequests(step.path, sent + 1);
+            EXPECT_EQ(popup->getReferenceCount(), held) << c.outcome << ": " << step.what;
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            popup->hidePopup();
+            settle();
+        }
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "data/characters/info_monster.h"
 #include "platform/core/color.h"
 #include "platform/core/geometry.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/core/ref_vector.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scale9_sprite.h"
@@ -229,6 +230,9 @@ public:
 protected:
     DeckView() = default;
     ~DeckView() override;
+
+    // One reference for a reply callback, which may never run: the view goes when the callback does.
+    platform::RefPtr<DeckView> holdSelf() { return platform::RefPtr<DeckView>(this); }
 
     // A new view initialised, laid out for that size and autoreleased; null when it cannot init.
     template <class View>

@@ -194,11 +194,10 @@ void DeckView::unAbleChangeMessage() {
             GameScene* current = GameScene::getInstance();
             const InfoTown* town = current != nullptr ? current->getFindNearTown() : nullptr;
             if (town != nullptr) {
-                retain();
-                current->fieldMove(town->getWorldX(), town->getWorldY(), kEditingTownDirection, [this] {
-                    if (goTownCallback) goTownCallback();
-                    release();
-                });
+                current->fieldMove(town->getWorldX(), town->getWorldY(), kEditingTownDirection,
+                                   [this, keep = holdSelf()] {
+                                       if (goTownCallback) goTownCallback();
+                                   });
             }
         },
         {});

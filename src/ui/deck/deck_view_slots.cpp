@@ -94,10 +94,8 @@ void DeckView::unEquipSupporterDeck(int slot) { sendSupporterSlot(slot, 0, false
 void DeckView::sendUnitSlot(int updateType, int position, int id, bool placing) {
     if (getDeck() == nullptr) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0);
-    // The view stays until its reply arrives, whatever closes meanwhile.
-    retain();
     PacketManager::Team::updateUserHeroSlot(
-        updateType, getDeck()->getDeckIdx(), position, id, [this, placing](const char* reply) {
+        updateType, getDeck()->getDeckIdx(), position, id, [this, keep = holdSelf(), placing](const char* reply) {
             PopupManager::getInstance()->hideLoadingPopup(false);
             if (slotsChanged<proto::proto_updateUserHeroSlotResult_v1>(reply)) {
                 if (changeDeckCallback) changeDeckCallback(true);
@@ -108,16 +106,14 @@ void DeckView::sendUnitSlot(int updateType, int position, int id, bool placing) 
                 }
                 redrawDeck();
             }
-            release();
         });
 }
 
 void DeckView::sendSupporterSlot(int position, int heroId, bool placing) {
     if (getDeck() == nullptr) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0);
-    retain();
     PacketManager::Team::updateUserHeroSupporterSlot(
-        getDeck()->getDeckIdx(), position, heroId, [this, placing](const char* reply) {
+        getDeck()->getDeckIdx(), position, heroId, [this, keep = holdSelf(), placing](const char* reply) {
             PopupManager::getInstance()->hideLoadingPopup(false);
             const bool changed = slotsChanged<proto::proto_updateUserHeroSupportSlotResult_v1>(reply);
             if (placing) {
@@ -130,7 +126,6 @@ void DeckView::sendSupporterSlot(int position, int heroId, bool placing) {
                 parts.selectPanel->setVisible(false);
                 redrawDeck();
             }
-            release();
         });
 }
 
@@ -151,9 +146,8 @@ void DeckView::unEquipFromDeckBySupporter(int heroId, std::function<void()> then
                 if (then) then();
             } else {
                 PopupManager::getInstance()->showLoadingPopup(false, 0);
-                retain();
                 PacketManager::Team::updateUserHeroSlot(
-                    kSlotsHero, getDeck()->getDeckIdx(), found, 0, [this, then](const char* reply) {
+                    kSlotsHero, getDeck()->getDeckIdx(), found, 0, [this, keep = holdSelf(), then](const char* reply) {
                         PopupManager::getInstance()->hideLoadingPopup(false);
                         if (slotsChanged<proto::proto_updateUserHeroSlotResult_v1>(reply)) {
                             if (changeDeckCallback) changeDeckCallback(true);
@@ -161,7 +155,6 @@ void DeckView::unEquipFromDeckBySupporter(int heroId, std::function<void()> then
                         }
                         // The server keeps the last word on a hero in two roles.
                         if (then) then();
-                        release();
                     });
             }
         },
@@ -180,16 +173,14 @@ void DeckView::unEquipFromSupporterByDeck(int heroId, std::function<void()> then
                 if (then) then();
             } else {
                 PopupManager::getInstance()->showLoadingPopup(false, 0);
-                retain();
                 PacketManager::Team::updateUserHeroSupporterSlot(
-                    getDeck()->getDeckIdx(), found, 0, [this, then](const char* reply) {
+                    getDeck()->getDeckIdx(), found, 0, [this, keep = holdSelf(), then](const char* reply) {
                         PopupManager::getInstance()->hideLoadingPopup(false);
                         if (slotsChanged<proto::proto_updateUserHeroSupportSlotResult_v1>(reply)) {
                             if (changeDeckCallback) changeDeckCallback(true);
                             redrawDeck();
                         }
                         if (then) then();
-                        release();
                     });
             }
         },

@@ -69,10 +69,8 @@ void DeckView::summonPet() {
     const InfoPet* pet = parts.selectedCellPreview->getInfoPet();
     if (pet == nullptr) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    retain();
-    PacketManager::Pet::updatePetGrade(pet->getIdx(), [this](const char* reply) {
+    PacketManager::Pet::updatePetGrade(pet->getIdx(), [this, keep = holdSelf()](const char* reply) {
         onPetSummoned(reply);
-        release();
     });
 }
 
@@ -111,10 +109,8 @@ void DeckView::summonZuvuvor() {
     }
     const std::map<int, int> pieces{{zuvuvor->getIdx(), first->getPiece()}};
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    retain();
-    PacketManager::Pet::updateZuvuvorGrade(zuvuvor->getIdx(), pieces, [this](const char* reply) {
+    PacketManager::Pet::updateZuvuvorGrade(zuvuvor->getIdx(), pieces, [this, keep = holdSelf()](const char* reply) {
         onZuvuvorSummoned(reply);
-        release();
     });
 }
 
@@ -134,10 +130,8 @@ void DeckView::summonUnit() {
     const InfoCharacter* hero = parts.selectedCellPreview->getInfo();
     if (hero == nullptr) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    retain();
-    PacketManager::Hero::updateHeroEvolve(static_cast<unsigned>(hero->getIdx()), [this](const char* reply) {
+    PacketManager::Hero::updateHeroEvolve(static_cast<unsigned>(hero->getIdx()), [this, keep = holdSelf()](const char* reply) {
         onHeroSummoned(reply);
-        release();
     });
 }
 

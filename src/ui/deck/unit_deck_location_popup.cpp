@@ -6,6 +6,7 @@
 #include "data/characters/info_unit.h"
 #include "data/e_setting.h"
 #include "net/messages/packet_manager_arena.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/render/texture2d.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/scale9_sprite.h"
@@ -293,19 +294,18 @@ void UnitDeckLocationPopup::onClick_Team(ZubNode::ZubButtonItem* button) {
 }
 
 void UnitDeckLocationPopup::onClick_OK() {
-    retain();
-    const auto done = [this](const char*) {
+    // The board goes with the save's callbacks, which a dropped request never runs.
+    const platform::RefPtr<UnitDeckLocationPopup> keep(this);
+    const auto done = [this, keep](const char*) {
         PopupManager::getInstance()->hideLoadingPopup(false);
         hidePopup();
-        release();
     };
     if (isGuildArena()) {
         // A refused guild-arena save leaves the board open with its change for another try; the
         // overlay's limit still lifts it should no answer ever come.
         PopupManager::getInstance()->showLoadingPopup(false, 10.0f);
-        PacketManager::GuildArena::updateGuildArenaLocation(done, [this] {
+        PacketManager::GuildArena::updateGuildArenaLocation(done, [keep] {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            release();
         });
     } else {
         PopupManager::getInstance()->showLoadingPopup(false, 0.0f);

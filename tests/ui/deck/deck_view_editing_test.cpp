@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "data/world/info_town.h"
 #include "data/world/world_tables.h"
 #include "data/world/world_rows.h"
+#include "support/unanswered_replies.h"
 #include "ui/deck/deck_view_fixture.h"
 #include "platform/scene/layer_color.h"
 #include "platform/ui/scroll_view.h"
@@ -334,6 +336,41 @@ TEST_F(DeckEditingTest, ATouchOnAListedHeroOpensItsPanelAtEitherEndOfTheList) {
         ASSERT_TRUE(view->getParts().selectPanel->isVisible());
         ASSERT_NE(view->getParts().selectedCellPreview->getShownRecord(), nullptr);
         EXPECT_EQ(view->getParts().selectedCellPreview->getShownRecord()->getIdx(), c.hero);
+    }
+}
+
+// A change whose reply never comes calls nothing back: the view must not be kept by it.
+TEST_F(DeckEditingTest, AChangeThatNeverAnswersDoesNotKeepTheView) {
+    for (const support::UnansweredReply& c : support::unansweredReplies(slotReply())) {
+        SCOPED_TRACE(c.outcome);
+        struct Step {
+            const char* what;
+            const char* path;
+            std::function<void()> tap;
+        };
+        const std::vector<Step> steps{
+            {"a placement", kSlotPath, [this] {
+                 placeHeroFour();
+                 tapCell(unitSlot(2));
+             }},
+            {"an emptied slot", kSlotPath, [this] {
+                 view->onClick_NormalDeck(unitSlot(1));
+                 tapEquip();
+             }},
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.what);
+            const unsigned held = view->getReferenceCount();
+            const std::size_t sent = requestsTo(step.path);
+            server.route("POST", step.path, c.reply);
+            step.tap();
+            awaitRequests(step.path, sent + 1);
+            EXPECT_EQ(view->getReferenceCount(), held);
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            view->closeChangeBlind();
+            answerSlots(127);
+            settle();
+        }
     }
 }
 

@@ -103,6 +103,8 @@ TEST_F(DeckSummonTest, APetSummonAppliesTheReplyRedrawsThePetTabAndRevealsThePet
 
 TEST_F(DeckSummonTest, ARefusedPetSummonToastsAndChangesNothing) {
     showTab(DeckView::TAB_PET);
+    // Only the protocol's success code counts as a summon: any other code is a refusal, named by
+    // its number when it has no text of its own.
     for (const auto& [code, toast] : std::vector<std::pair<int, std::string>>{
              {7, "common_1004 7"}, {1, "common_1931"}, {5, "common_1378"}, {20, "common_1004 20"}, {0, "common_1004 0"}}) {
         view->onClick_CellInScrollView(petCell(3));

@@ -4,6 +4,7 @@
 #include "arena_generated.h"
 #include "data/guild/info_guild.h"
 #include "guild_generated.h"
+#include "support/unanswered_replies.h"
 #include "ui/deck/deck_view_fixture.h"
 #include "ui/deck/unit_deck_location_popup.h"
 
@@ -184,6 +185,28 @@ TEST_F(UnitDeckLocationPopupTest, ARefusedGuildArenaSaveKeepsTheBoardOpenAndLets
         EXPECT_NE(popup->getParent(), nullptr);
         EXPECT_EQ(popup->getReferenceCount(), held);
         EXPECT_EQ(user().getCompanyArenaLocationInIndex(true, 1, 20).slot, 1);
+        popup->removePopup();
+        popup->release();
+        settle();
+    }
+}
+
+// The board is made per opening: a save that never answers must not keep it.
+TEST_F(UnitDeckLocationPopupTest, AnArenaSaveThatNeverAnswersLetsGoOfTheBoard) {
+    const std::string good = support::finishedBuffer(
+        [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_unreadReply(fbb); });
+    for (const support::UnansweredReply& c : support::unansweredReplies(good)) {
+        SCOPED_TRACE(c.outcome);
+        server.route("POST", "/v0/user/arenaRanking/updateArenaBoard", c.reply);
+        UnitDeckLocationPopup* popup = open(0);
+        ASSERT_NE(popup, nullptr);
+        popup->retain();
+        const unsigned held = popup->getReferenceCount();
+        const std::size_t sent = requestsTo("/v0/user/arenaRanking/updateArenaBoard");
+        popup->onClick_OK();
+        awaitRequests("/v0/user/arenaRanking/updateArenaBoard", sent + 1);
+        EXPECT_EQ(popup->getReferenceCount(), held);
+        PopupManager::getInstance()->hideLoadingPopup(false);
         popup->removePopup();
         popup->release();
         settle();
