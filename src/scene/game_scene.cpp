@@ -117,7 +117,7 @@ bool GameScene::init() {
     portraitProgress.clear();
     portraitCounters.assign(2, 0);
     PacketManager::getInstance()->initData();
-    if (popupInstaller) popupInstaller(this);
+    attachSystemPopups();
     // The intro's music must not play over the field.
     SoundManager::SoundStop();
     visibleSize = director->getVisibleSize();
@@ -255,6 +255,7 @@ void GameScene::ListHooks(HookSlots& into) {
     ListAttendHooks(into);
     ListTimingPackageHooks(into);
     ListUpdateHooks(into);
+    ListArenaReturnHooks(into);
 }
 
 void GameScene::onKeyReleased(platform::EventKeyboard::KeyCode key, platform::Event*) {
@@ -320,6 +321,10 @@ void GameScene::resetPlayerForNewLogin() {
 }
 
 void GameScene::SetPopupInstaller(PopupInstaller installer) { popupInstaller = installer; }
+
+void GameScene::attachSystemPopups() {
+    if (popupInstaller) popupInstaller(this);
+}
 
 void GameScene::SetIntroSceneFactory(SceneFactory factory) { introSceneFactory = factory; }
 

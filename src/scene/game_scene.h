@@ -267,6 +267,8 @@ public:
     void accountLevelUp(int level);
     void addUserZuvuvorPassQuestCount(int type, int amount, const CountDone& done);
     void addUserPassQuestCount(int type, int amount, const CountDone& done);
+    // The two event passes' missions (types 99997 and 99998), while their events run.
+    void addUserPassEventQuestCount(int type, int amount, const CountDone& done);
     void addUserGuildQuestCount(int type, int amount, const CountDone& done);
     // Portraits and titles (game_scene_portraits.cpp). Something that may earn the portrait of
     // that trigger happened; `value` and `extra` depend on the trigger. The counts and the two
@@ -531,6 +533,8 @@ private:
     void initDamageLabels();
     void scheduleWeeklyNotifications();
     static void resetPlayerForNewLogin();
+    // The system popups (alerts, toasts, loading) built over this scene, as on every start.
+    void attachSystemPopups();
     platform::SkeletonAnimation* fieldSkeleton(const std::string& base);
 
     platform::Size visibleSize;
@@ -593,8 +597,12 @@ private:
     // Entering the contents: the steps some joins add to the common ones.
     struct JoinSteps {
         bool hideLeaderMarks = false;
+        // The minimap shows the actors' points instead of the tiles.
+        bool pointView = false;
         std::function<void()> beforeMove = {};
     };
+    // A main quest hunting in the dungeon about to be entered switches its auto-run on.
+    void startMainQuestAutoIn(const InfoDungeon& dungeon);
     void joinContent(const char* name, int code, int slotType, JoinSteps steps);
     void joinContent(const char* name, int code, int slotType);
     // Writes the player's position, the previous one kept where a coordinate changes.
@@ -725,7 +733,30 @@ public:
     void dungeonPubOut();
     // The leader's marks: both select marks, the range mark and the guide line.
     void setLeaderMarkVisible(bool visible);
+    // Back from a match of the arena scene (game_scene_arena_return.cpp): the system popups and
+    // the field team back, and the arena screen of that type open again.
+    void drawReturnArena(int arenaType);
+    // A new-arena hub still listed is shown again and reads its opponents anew; set once at start
+    // by the layer that owns it.
+    using ArenaHubReloader = void (*)(PopupBase* hub);
+    static ArenaHubReloader SetNewArenaReloader(ArenaHubReloader reloader);
+    static void ListArenaReturnHooks(HookSlots& into);
+    // What the first visit of a place shows (game_scene_first_visits.cpp).
+    bool isFirstArenaTown() const;
+    bool isFirstBeachTown() const;
+    bool isFirstDungeonEntry() const;
+    bool isFirstRuverivTower() const;
+    bool isFirstPetFarm() const;
+    bool isFirstDefense() const;
     // --- end of leaving the contents
+
+private:
+    // The field team's saved equipment and supporter skills back on its heroes; the save data of
+    // the battle's team and supporters.
+    void reapplyFieldDeck();
+    void saveBattleTeams();
+
+public:
 
     // --- Content unlocks (game_scene_content_unlocks.cpp) ---
     // Announces one content that has just opened: its toast, its tutorial and the handled list
@@ -738,6 +769,8 @@ public:
     // Walks a held copy of the content-lock table in order, over the open locks that have a
     // tutorial and are not handled yet, until `visit` answers true.
     static void walkOpenTutorialLocks(const std::function<bool(const InfoContentLock&)>& visit);
+    // The same over every lock with a tutorial not handled yet, open or not.
+    static void walkTutorialLocks(const std::function<bool(const InfoContentLock&)>& visit);
     // --- end of content unlocks
 
     // --- Per-frame update, timers and field moves (game_scene_update.cpp, game_scene_field_move.cpp,
@@ -822,6 +855,8 @@ public:
     // The map name of the pub level's interior: the "obj" of its first object row; empty when
     // the tables lack it.
     static std::string pubMapName();
+    // The quest markers of the main-story objects follow the quest state.
+    void drawFieldEvent();
     // A new list of the main-story objects on the field, each retained for the caller.
     std::vector<CellMainObject*> getMainObj() const;
     platform::RefVector<CellMainObject> mainObjectCells;
@@ -869,6 +904,10 @@ private:
     void drawLeaderMarks(Character& leader);
     bool touchInLane(const platform::Touch* touch, int lane) const;
     void finishMapRedraw();
+    // The redraw's last step, by where the team arrived: the guide into the first dungeon, or
+    // the creature park's camera, touches and lanes.
+    void finishRedrawByPlace();
+    void buildParkLanes();
 public:
     // --- The quest auto-move's targets: the door of the dungeon on an entrance field, set by the
     // field drawing; null when the field has none ---

@@ -73,7 +73,11 @@ void GameScene::cloudLifted() {
     if (system.isAlertPopup && system.isAlertPopup()) return;
     checkAttendPopup(&chooseAttendance);
     if (hud != nullptr) {
-        if (PopupBase* notice = hud->getWebViewNoticePopup()) notice->setLocalZOrder(400);
+        // Its show from here only closes what an earlier notice left open.
+        if (PopupBase* notice = hud->getWebViewNoticePopup()) {
+            notice->hidePopup();
+            notice->setLocalZOrder(400);
+        }
     }
 }
 

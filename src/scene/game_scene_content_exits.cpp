@@ -37,21 +37,15 @@ constexpr int kTowerEntranceType = 7;
 constexpr int kPetEntranceType = 10;
 constexpr int kDefenseEntranceType = 13;
 
-// The field team's saved equipment and supporter skills back on the heroes, and their save data.
-void restoreFieldTeam(Battle* battle) {
-    if (const DeckInfo* deck = UserInfo::getInstance().getDeckInfo(kFieldSlotType)) {
-        PacketManager::TeamEquipment::applyUnitEquipJson(deck->getEquipments());
-        PacketManager::TeamEquipment::applySupporterSkillJson(deck->getSupporterSkill());
-    }
-    if (battle == nullptr) return;
-    for (Character* hero : battle->myTeamList()) hero->setSaveData();
-    for (Character* supporter : battle->mySupportTeamList()) supporter->setSaveData();
-}
 
 void hideRunOverlays(GameSceneUI* hud) {
     if (hud == nullptr) return;
     if (GameEffect* effect = hud->getGameEffect()) effect->hidePopup();
-    if (FieldNoti* noti = hud->getFieldNoti()) noti->setVisible(false);
+    if (FieldNoti* noti = hud->getFieldNoti()) noti->hide();
+}
+
+void showMiniMapTiles(GameSceneUI* hud) {
+    if (hud != nullptr) hud->changeMiniMapType(false);
 }
 
 bool tileCleared(const InfoPubDungeonFloorTile* tile) {
@@ -59,6 +53,19 @@ bool tileCleared(const InfoPubDungeonFloorTile* tile) {
 }
 
 }  // namespace
+
+void GameScene::reapplyFieldDeck() {
+    if (const DeckInfo* deck = UserInfo::getInstance().getDeckInfo(kFieldSlotType)) {
+        PacketManager::TeamEquipment::applyUnitEquipJson(deck->getEquipments());
+        PacketManager::TeamEquipment::applySupporterSkillJson(deck->getSupporterSkill());
+    }
+}
+
+void GameScene::saveBattleTeams() {
+    if (battle == nullptr) return;
+    for (Character* hero : battle->myTeamList()) hero->setSaveData();
+    for (Character* supporter : battle->mySupportTeamList()) supporter->setSaveData();
+}
 
 void GameScene::setLeaderMarkVisible(bool visible) {
     if (selectMarkA) selectMarkA->setVisible(visible);
@@ -68,8 +75,9 @@ void GameScene::setLeaderMarkVisible(bool visible) {
 }
 
 void GameScene::dungeonOutCommon() {
-    restoreFieldTeam(battle);
+    reapplyFieldDeck();
     if (battle != nullptr) battle->clearGimmick();
+    saveBattleTeams();
     UserInfo& user = UserInfo::getInstance();
     user.initDeckPassiveVal(kFieldSlotType, true);
     if (hud) hud->showTopButtons(true);
@@ -84,9 +92,13 @@ void GameScene::dungeonOutCommon() {
     user.setLocalMoveDirection(kExitMoveDirection);
     moveAnimationStart();
     setChangeCharacter(true);
+    if (hud) hud->setVisibleHandAni(true);
 }
 
-void GameScene::dungeonOut() { dungeonOutCommon(); }
+void GameScene::dungeonOut() {
+    if (hud) hud->showGuideArrow(false, 0.0f, platform::Vec2::ZERO);
+    dungeonOutCommon();
+}
 
 void GameScene::dungeonTowerOut() {
     if (getCurrentFieldType() == kTowerEntranceType) return;
@@ -102,6 +114,7 @@ void GameScene::dungeonPetCarrotOut() {
 }
 void GameScene::dungeonDefenseOut() {
     if (getCurrentFieldType() == kDefenseEntranceType) return;
+    showMiniMapTiles(hud);
     dungeonOutCommon();
 }
 void GameScene::dungeonGuildRaidOut() { dungeonOutCommon(); }
@@ -140,15 +153,19 @@ void GameScene::dungeonAncientBossOut() {
 }
 void GameScene::dungeonHalloweenOut() { dungeonOutCommon(); }
 void GameScene::dungeonMirrorMapOut() {
+    showMiniMapTiles(hud);
     dungeonOutCommon();
 }
 void GameScene::dungeonZuvuvorOut() {
+    showMiniMapTiles(hud);
     dungeonOutCommon();
 }
 void GameScene::dungeonIndianaTileOut() {
+    showMiniMapTiles(hud);
     dungeonOutCommon();
 }
 void GameScene::dungeonTribeTowerOut() {
+    showMiniMapTiles(hud);
     dungeonOutCommon();
     UserInfo::getInstance().setTribeAdsEnter(false);
 }
@@ -178,7 +195,10 @@ void GameScene::dungeonPubJoin() {
         return;
     }
     user.setPubDungeonFloorNum(static_cast<std::uint32_t>(floorNum));
-    if (hud) hud->showTopButtons(false);
+    if (hud) {
+        hud->showTopButtons(false);
+        hud->setVisibleHandAni(false);
+    }
     moveWorldPosition(tile->getX(), tile->getY(), 0);
     if (battle) {
         battle->clearPubDungeonBuffs();
@@ -189,6 +209,7 @@ void GameScene::dungeonPubJoin() {
     moveAnimationStart();
     setChangeCharacter(true);
     user.initDeckPassiveVal(kPubDungeonSlotType, true);
+    if (hud) hud->setVisibleLegendLeeAlarm(false);
 }
 
 void GameScene::dungeonPubJoinToNextFloor() {
@@ -203,21 +224,29 @@ void GameScene::dungeonPubJoinToNextFloor() {
         return;
     }
     user.setPubDungeonFloorNum(static_cast<std::uint32_t>(next));
-    if (hud) hud->showTopButtons(false);
+    if (hud) {
+        hud->showTopButtons(false);
+        hud->setVisibleHandAni(false);
+    }
     moveWorldPosition(tile->getX(), tile->getY(), 0);
     user.setLocalMoveDirection(kExitJoinDirection);
     moveAnimationStart();
 }
 
 void GameScene::dungeonPubOut() {
-    restoreFieldTeam(battle);
+    reapplyFieldDeck();
+    saveBattleTeams();
     UserInfo& user = UserInfo::getInstance();
     user.initDeckPassiveVal(kFieldSlotType, true);
     hideRunOverlays(hud);
-    if (hud) hud->showTopButtons(false);
+    if (hud) {
+        hud->showTopButtons(false);
+        hud->setVisibleHandAni(false);
+    }
     moveWorldPosition(kPubFieldCode, kPubFieldCode, 0);
     user.setPubDungeonFloorNum(0);
     user.setLocalMoveDirection(kExitMoveDirection);
     moveAnimationStart();
     setChangeCharacter(true);
+    if (hud) hud->setVisibleHandAni(true);
 }

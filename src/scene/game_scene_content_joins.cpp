@@ -12,7 +12,10 @@
 #include "data/game_manager.h"
 #include "data/shop/info_shop.h"
 #include "data/shop/shop_tables.h"
+#include "data/story/info_main_quest.h"
+#include "data/story/story_tables.h"
 #include "data/world/info_dungeon.h"
+#include "scene/hud/quest_progress_new.h"
 #include "net/messages/frame/message_screens.h"
 #include "net/messages/packet_manager.h"
 #include "scene/game_scene.h"
@@ -46,6 +49,10 @@ constexpr int kJoinMoveDirection = 6;
 // The advert pass: while its day count is above 0 a watched advert is reported at once.
 constexpr int kJoinAdvertPass = 4003;
 
+// A main quest of this type hunts the monster its quest index names; a floor lists five.
+constexpr int kHuntMainQuestType = 6;
+constexpr int kFloorMonsterSlots = 5;
+
 // The lab's boss decides which team fights it.
 int labSlotTypeOf(int boss) {
     switch (boss) {
@@ -60,13 +67,8 @@ int labSlotTypeOf(int boss) {
 }  // namespace
 
 void GameScene::moveWorldPosition(int x, int y, int mapIndex) {
-    UserInfo& user = UserInfo::getInstance();
-    user.prevFieldDungeonIdx = user.fieldDungeonIdx;
-    if (user.fieldX != x) user.prevFieldX = user.fieldX;
-    if (user.fieldY != y) user.prevFieldY = user.fieldY;
-    user.fieldX = x;
-    user.fieldY = y;
-    user.fieldDungeonIdx = mapIndex;
+    writePosition(x, y);
+    writeDungeonIndex(mapIndex);
 }
 
 bool GameScene::isAdvertPassActive() {
@@ -75,7 +77,11 @@ bool GameScene::isAdvertPassActive() {
 }
 
 void GameScene::joinContent(const char* name, int code, int slotType, JoinSteps steps) {
-    if (hud) hud->showTopButtons(false);
+    if (hud) {
+        hud->showTopButtons(false);
+        hud->setVisibleHandAni(false);
+        if (steps.pointView) hud->changeMiniMapType(true);
+    }
     moveWorldPosition(code, code, 0);
     UserInfo& user = UserInfo::getInstance();
     user.setPubDungeonFloorNum(0);
@@ -86,6 +92,7 @@ void GameScene::joinContent(const char* name, int code, int slotType, JoinSteps 
     setChangeCharacter(true);
     if (steps.hideLeaderMarks) setLeaderMarkVisible(false);
     user.initDeckPassiveVal(slotType, true);
+    if (hud) hud->setVisibleLegendLeeAlarm(false);
 }
 
 void GameScene::joinContent(const char* name, int code, int slotType) { joinContent(name, code, slotType, JoinSteps{}); }
@@ -96,6 +103,8 @@ void GameScene::dungeonJoin() {
         platform::Log::info("dungeon join: the dungeon has no floor 1");
         return;
     }
+    startMainQuestAutoIn(*currentDungeon);
+    if (hud) hud->setVisibleHandAni(false);
     moveWorldPosition(floor->getX(), floor->getY(), floor->getDungeonIdx());
     UserInfo& user = UserInfo::getInstance();
     user.setLocalMoveDirection(kJoinMoveDirection);
@@ -103,14 +112,35 @@ void GameScene::dungeonJoin() {
     moveAnimationStart();
     setChangeCharacter(true);
     user.initDeckPassiveVal(2, true);
+    if (hud) hud->setVisibleLegendLeeAlarm(false);
+}
+
+void GameScene::startMainQuestAutoIn(const InfoDungeon& dungeon) {
+    UserInfo& user = UserInfo::getInstance();
+    const InfoMainQuest* quest = GameManager::getInstance().story().GetMainQuest(user.mainQuestIdx);
+    if (quest == nullptr || quest->getQuestType() != kHuntMainQuestType) return;
+    for (const InfoWorldMap* floor : dungeon.getFloors()) {
+        if (floor == nullptr) continue;
+        bool hunted = false;
+        for (int slot = 1; slot <= kFloorMonsterSlots; ++slot) hunted = hunted || floor->getMonster(slot) == quest->getQuestIdx();
+        if (!hunted) continue;
+        // The quest's monsters live in here: the auto-run walks on inside.
+        if (QuestProgressNew* box = hud != nullptr ? hud->getMainQuestBox() : nullptr) {
+            box->setLoopAnim();
+            box->runIconAction(true);
+        }
+        user.setMainQuestAutoMoveType(0);
+        user.setMainQuestAutoEnabled(true);
+        if (battle != nullptr) battle->setMainQuestAutoMoveType();
+    }
 }
 void GameScene::dungeonPetEggJoin() { joinContent("dungeonPetEggJoin", kJoinEggCode, 4); }
 void GameScene::dungeonPetCarrotJoin() { joinContent("dungeonPetCarrotJoin", kJoinCarrotCode, 5); }
 void GameScene::dungeonTowerJoin() { joinContent("dungeonTowerJoin", kJoinTowerCode, 3); }
-void GameScene::dungeonDefenseJoin() { joinContent("dungeonDefenseJoin", kJoinDefenseCode, 6); }
+void GameScene::dungeonDefenseJoin() { joinContent("dungeonDefenseJoin", kJoinDefenseCode, 6, {.pointView = true}); }
 void GameScene::dungeonContaminatedLabJoin() {
     joinContent("dungeonContaminatedLabJoin", kJoinLabCode,
-                labSlotTypeOf(UserInfo::getInstance().getContaminatedLabBoss()));
+                labSlotTypeOf(UserInfo::getInstance().getContaminatedLabBoss()), {.pointView = true});
 }
 void GameScene::dungeonMonParkJoin() {
     joinContent("dungeonMonParkJoin", kJoinMonParkCode, 16, {.hideLeaderMarks = true});
@@ -147,14 +177,14 @@ void GameScene::dungeonHalloweenJoin() {
     joinContent("dungeonHalloweenJoin", kJoinHalloweenCode, 7, {.hideLeaderMarks = true});
 }
 void GameScene::dungeonMirrorMapJoin() {
-    joinContent("dungeonMirrorMapJoin", kJoinMirrorMapCode, 26, {.hideLeaderMarks = true});
+    joinContent("dungeonMirrorMapJoin", kJoinMirrorMapCode, 26, {.hideLeaderMarks = true, .pointView = true});
 }
 void GameScene::dungeonZuvuvorJoin() {
-    joinContent("dungeonZuvuvorJoin", kJoinZuvuvorCode, 28, {.hideLeaderMarks = true});
+    joinContent("dungeonZuvuvorJoin", kJoinZuvuvorCode, 28, {.hideLeaderMarks = true, .pointView = true});
 }
 void GameScene::dungeonIndianaTileJoin() {
-    joinContent("dungeonIndianaTileJoin", kJoinIndianaCode, 29, {.hideLeaderMarks = true});
+    joinContent("dungeonIndianaTileJoin", kJoinIndianaCode, 29, {.hideLeaderMarks = true, .pointView = true});
 }
 void GameScene::dungeonTribeTowerJoin() {
-    joinContent("dungeonTribeTowerJoin", kJoinTribeTowerCode, 30, {.hideLeaderMarks = true});
+    joinContent("dungeonTribeTowerJoin", kJoinTribeTowerCode, 30, {.hideLeaderMarks = true, .pointView = true});
 }

@@ -68,7 +68,7 @@ void GameScene::announceContentUnlock(const InfoContentLock& lock) {
     announceOpened(lock);
 }
 
-void GameScene::walkOpenTutorialLocks(const std::function<bool(const InfoContentLock&)>& visit) {
+void GameScene::walkTutorialLocks(const std::function<bool(const InfoContentLock&)>& visit) {
     // Held while walked: a table reload must not free a record under the walk.
     std::vector<InfoContentLock*> locks =
         GameManager::getInstance().guide().GetInfoContentLock().findAll([](const InfoContentLock&) { return true; });
@@ -77,18 +77,28 @@ void GameScene::walkOpenTutorialLocks(const std::function<bool(const InfoContent
     for (const InfoContentLock* lock : locks) {
         if (lock->getTutorial_idx() == 0) continue;
         if (std::find(handled.begin(), handled.end(), lock->getIdx()) != handled.end()) continue;
-        if (!ContentLocks::CheckContentLock(lock)) continue;
         if (visit(*lock)) break;
     }
     for (InfoContentLock* lock : locks) lock->release();
 }
 
+void GameScene::walkOpenTutorialLocks(const std::function<bool(const InfoContentLock&)>& visit) {
+    walkTutorialLocks([&visit](const InfoContentLock& lock) { return ContentLocks::CheckContentLock(&lock) && visit(lock); });
+}
+
 void GameScene::checkTutorial() {
-    walkOpenTutorialLocks([this](const InfoContentLock& lock) {
+    walkTutorialLocks([this](const InfoContentLock& lock) {
         const int content = lock.getIdx();
-        // The arena town's first visit announces the arena, whatever its lock says; the visit
-        // test needs the arena records, which the player state does not keep yet.
-        if (content == kArenaTownContent) return false;
+        // The arena is announced on the first visit of an arena town, whatever its lock says,
+        // and over whatever is open.
+        if (content == kArenaTownContent) {
+            if (!isFirstArenaTown()) return false;
+            unlockToast(lock);
+            startUnlockTutorial(lock.getTutorial_idx());
+            markHandled(content);
+            return true;
+        }
+        if (!ContentLocks::CheckContentLock(&lock)) return false;
         closeMenusAndPopups(hud);
         if (content == kToastOnlyContent) {
             unlockToast(lock);

@@ -150,9 +150,13 @@ void countEventPassMissions(int type, int amount) {
 
 }  // namespace
 
-void GameScene::addUserPassQuestCount(int type, int amount, const CountDone&) {
-    platform::Log::debug(ZubUtils::format("pass missions of type %d: +%d", type, amount));
+void GameScene::addUserPassEventQuestCount(int type, int amount, const CountDone&) {
     countEventPassMissions(type, amount);
+}
+
+void GameScene::addUserPassQuestCount(int type, int amount, const CountDone& done) {
+    platform::Log::debug(ZubUtils::format("pass missions of type %d: +%d", type, amount));
+    addUserPassEventQuestCount(type, amount, done);
     const UserInfo& user = UserInfo::getInstance();
     if (user.getPassIdx() == 0 || user.getPassType() == 0) return;
     const char* key = user.getPassType() == 1   ? "str_pass_season"
@@ -296,9 +300,9 @@ void GameScene::countEventQuests(int type, int value1, int value2, int amount) {
         const int after = absolute ? amount : before + amount;
         quest->setCurrentCount(after);
         if (quest->getEventIdx() == kBingoEvent) bingoTook = true;
-        // Announced once: when the progress reaches the target or jumps over it.
+        // Announced when the progress lands on the target; one that passes over it stays quiet.
         const int target = quest->getQuestCount();
-        if (!(before < target && after >= target) || !ContentLocks::CheckContentLockIdx(kEventQuestToastLock))
+        if (after != target || after == before || !ContentLocks::CheckContentLockIdx(kEventQuestToastLock))
             continue;
         const std::string format = Language::Lang(quest->getDesc().c_str());
         std::string body;
@@ -431,4 +435,5 @@ void GameScene::sendUpdateMainQuestCount(int amount) {
         if (user.mainQuestCount > before) drawMiniMap();
     }
     if (hud != nullptr) hud->checkContentLocks();
+    drawFieldEvent();
 }

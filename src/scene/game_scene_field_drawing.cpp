@@ -55,12 +55,21 @@ bool drawCodeIs(int code) {
     return user.fieldX == code && user.fieldY == code;
 }
 
+// The pub's ground, by the map of the pub level's interior.
+platform::Size pubGroundSize(const std::string& map) {
+    if (map == "01_map") return {860, 480};
+    if (map == "02_map") return {1160, 700};
+    if (map == "03_map") return {1160, 790};
+    return {0, 0};
+}
+
 FieldSize fieldSizeOfPosition() {
     if (drawCodeIs(1003)) return {{3375, 4005}, {1863, 1863}};
     if (drawCodeIs(1109)) return {{2250, 2670}, {700, 700}};
     const UserInfo& user = UserInfo::getInstance();
     if (user.fieldX == user.fieldY && user.fieldX >= 1101 && user.fieldX <= 1108) return {{1710, 2070}, {700, 700}};
     if (drawCodeIs(1111)) return {{2409, 2070}, {1400, 700}};
+    if (drawCodeIs(1115)) return {{2250, 2670}, pubGroundSize(GameScene::pubMapName())};
     if (drawCodeIs(1120) || drawCodeIs(1121) || drawCodeIs(1122)) return {{2409, 2070}, {1300, 950}};
     return {{2250, 2670}, {kDrawGroundSize, kDrawGroundSize}};
 }
@@ -194,6 +203,8 @@ void GameScene::setFieldSetting() {
     fieldRoot->setContentSize(size.root);
     fieldGround->setContentSize(size.ground);
     fieldGround->setOpacity(0);
+    // The pub's exit markers cover its smaller ground.
+    if (drawCodeIs(1115) && exitMarkerLayer != nullptr) exitMarkerLayer->setContentSize(size.ground);
     for (platform::Node* node : {static_cast<platform::Node*>(fieldGround), exitMarkerLayer, mapBackLayer,
                                  mapFrontLayer, mapEffectLayer}) {
         if (node != nullptr) node->stopAllActions();
@@ -405,6 +416,10 @@ void GameScene::placeMainObjects() {
         const bool finishing = user.isMaxMainQuestCount() || quest->getQuestType() == kDrawQuestWalkType;
         if (idx == (finishing ? quest->getCompleteIdx() : quest->getQuestIdx())) setMainObject(cell);
     }
+}
+
+void GameScene::drawFieldEvent() {
+    for (CellMainObject* cell : mainObjectCells) cell->drawObject();
 }
 
 std::vector<CellMainObject*> GameScene::getMainObj() const {

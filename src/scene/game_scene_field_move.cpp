@@ -155,18 +155,12 @@ void GameScene::fieldMove(int direction) {
 
 void GameScene::fieldMove(int x, int y, int direction, const FieldMoveDone& done) {
     UserInfo& user = UserInfo::getInstance();
-    const GameSceneUI* ui = GameSceneUI::getInstance();
-    if (ui != nullptr && ui->isKindOfDungeon(true)) {
+    if (GameSceneUI* ui = GameSceneUI::getInstance(); ui != nullptr && ui->isKindOfDungeon(true)) {
+        ui->showGuideArrow(false, 0.0f, platform::Vec2::ZERO);
         // The field team takes back its own passives, equipment and supporter skills.
         user.initDeckPassiveVal(kFieldDeckSlot, true);
-        if (const DeckInfo* deck = user.getDeckInfo(kFieldDeckSlot)) {
-            PacketManager::TeamEquipment::applyUnitEquipJson(deck->getEquipments());
-            PacketManager::TeamEquipment::applySupporterSkillJson(deck->getSupporterSkill());
-        }
-        if (battle != nullptr) {
-            for (Character* member : battle->getMyTeam()) member->setSaveData();
-            for (Character* member : battle->mySupportTeamList()) member->setSaveData();
-        }
+        reapplyFieldDeck();
+        saveBattleTeams();
     }
     user.setLocalMoveDirection(direction);
     writePosition(x, y);

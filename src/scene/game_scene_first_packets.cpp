@@ -64,6 +64,7 @@ constexpr const char* kPushNotRegistered = "not_registered";
 constexpr const char* kPackageShowKey = "is_package_show";
 constexpr int kNightPortrait = 1009;
 constexpr int kNightPortraitValue = 28800;
+constexpr const char* kSeasonResultPopup = "ArenaSeasonPopup";
 
 void forwardFirstPacket(const char* reply) {
     if (GameScene* scene = GameScene::getInstance()) scene->firstPacketCallback(reply);
@@ -132,6 +133,8 @@ void GameScene::firstPacketDone() {
     startCloudAnimation();
     checkPortraitConditionAll();
     checkPortraitCondition(kNightPortrait, kNightPortraitValue, 0);
+    // Last season's results, once per season change.
+    if (!UserInfo::getInstance().getShowLastSeaonContent() && hud != nullptr) hud->openNewPopup(kSeasonResultPopup);
     const TutorialLayer* tutorial = hud != nullptr ? hud->getTutorialLayer() : nullptr;
     if (tutorial == nullptr || !tutorial->isVisible()) {
         drawMap();
@@ -142,10 +145,13 @@ void GameScene::firstPacketDone() {
     platform::UserDefault& store = platform::UserDefault::getInstance();
     store.setBoolForKey(kPackageShowKey, true);
     store.flush();
-    if (hud != nullptr) hud->setBattleScore(false);
-    if (hud != nullptr) monthly_card_picks::openOpenPicks(*hud);
+    if (hud != nullptr) {
+        hud->setBattleScore(false);
+        hud->setVisibleHandAni(true);
+    }
     const std::string token = ZubNative::GetUserPushToken();
     if (!token.empty() && token != kPushNotRegistered) PacketManager::Timers::updateUserPushToken({});
+    if (hud != nullptr) monthly_card_picks::openOpenPicks(*hud);
     UserInfo& user = UserInfo::getInstance();
     user.clearTribeTowerSlot();
     user.clearTribeTowerDiedList();

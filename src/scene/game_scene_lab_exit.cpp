@@ -8,5 +8,6 @@ void GameScene::dungeonContaminatedLabOut() {
     if (Battle* current = Battle::getInstance()) current->backToMyTeam();
     // Back on the field the lab was entered from, so the next run starts as the first did.
     dungeonOutCommon();
-    // The lab's entry popup, shown at the entrance here, is still to come.
+    // The lab's entry popup again, for the next run.
+    if (hud) hud->openNewPopup("DungeonLabPopup");
 }

@@ -11,7 +11,6 @@
 #include "net/messages/packet_manager_offer.h"
 #include "platform/core/log.h"
 #include "platform/runtime/director.h"
-#include "scene/field/cell_main_object.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "battle/event_layer.h"
@@ -82,7 +81,7 @@ void GameScene::sendFinishUserMainQuest() {
         ++user.mainQuestIdx;
         user.mainQuestCount = 0;
         if (hud != nullptr) hud->showMainQuestProgress();
-        for (CellMainObject* cell : mainObjectCells) cell->drawObject();
+        drawFieldEvent();
         drawMiniMap();
         if (hasStartStory(user.mainQuestIdx))
             showStartStory(hud);

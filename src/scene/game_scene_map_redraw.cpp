@@ -26,7 +26,10 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "scene/popup_base.h"
+#include "platform/input/event_listener_touch.h"
+#include "scene/office/office.h"
 #include "scene/pub/town_pub.h"
+#include "toolkit/zub_button_item.h"
 #include "scene/town/town.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
@@ -51,6 +54,20 @@ constexpr int kPubFieldType = 108;
 constexpr int kRedrawTowerCode = 1000;
 constexpr int kRedrawLabCode = 1109;
 constexpr int kDungeonClosedResult = 107;
+constexpr int kOfficeFieldTypeOfRedraw = 9;
+constexpr int kRedrawEntranceType = 3;
+constexpr int kRedrawParkType = 20;
+constexpr int kRedrawParkCode = 1111;
+// The main quest of the map drawn, and the one that first leads into a dungeon.
+constexpr int kMapDrawnQuestType = 7;
+constexpr int kFirstDungeonQuest = 7;
+constexpr int kMapBottomButton = 5;
+// The park's camera start and its three lanes, on the field root.
+const platform::Vec2 kParkStart(1200.0f, 200.0f);
+constexpr float kParkLaneX = 515.0f;
+constexpr float kParkLaneY = 880.0f;
+constexpr float kParkLaneStep = 240.0f;
+constexpr float kParkLaneWidth = 1452.0f;
 
 bool redrawTypeIn(int type, std::initializer_list<int> types) {
     return std::find(types.begin(), types.end(), type) != types.end();
@@ -302,7 +319,12 @@ void GameScene::drawMap() {
     setPortalMove(false);
     MessageScreens::call(PacketManager::screens().drawMiniMap);
     const int current = getCurrentFieldType();
-    if (current == kTownFieldType) {
+    if (current == kOfficeFieldTypeOfRedraw) {
+        if (office != nullptr) office->joinOffice();
+        if (town != nullptr) town->outTown();
+        if (townPub != nullptr) townPub->outPub();
+    } else if (current == kTownFieldType) {
+        if (office != nullptr) office->outOffice();
         if (townPub != nullptr) townPub->outPub();
         if (town != nullptr) {
             town->joinTown(currentWorldMap->getFieldIdx());
@@ -311,6 +333,7 @@ void GameScene::drawMap() {
         }
         checkPortraitCondition(10030, 0, 0);
     } else {
+        if (office != nullptr) office->outOffice();
         if (town != nullptr) town->outTown();
         if (townPub != nullptr) {
             if (current == kPubFieldType) {
@@ -326,14 +349,15 @@ void GameScene::drawMap() {
             battle->changeMyTeam();
             battle->createMySupportTeam();
         }
-        FieldNoti* banner = GameSceneUI::getInstance() != nullptr ? GameSceneUI::getInstance()->getFieldNoti() : nullptr;
-        if (banner != nullptr) banner->hide();
-        // Leaving the tile ends a lap-time run without its result.
-        if (battle->getIsLapTimeNow()) battle->stopLapTime();
         battle->joinBattle();
-        if (banner != nullptr) banner->showJoin({});
     }
-    if (ui != nullptr) ui->setFieldUI();
+    if (ui != nullptr) {
+        ui->setFieldUI();
+        if (FieldNoti* banner = ui->getFieldNoti()) {
+            banner->hide();
+            banner->showJoin({});
+        }
+    }
     finishMapRedraw();
 }
 
@@ -348,16 +372,81 @@ void GameScene::finishMapRedraw() {
     }
     if (dungeonStoneSkeleton != nullptr) dungeonStoneSkeleton->setVisible(false);
     user.setLocalMoveDirection(-1);
+    addUserMainQuestCount(kMapDrawnQuestType, 0, 1);
     for (int trigger : {1003, 10011, 1040}) checkPortraitCondition(trigger, 0, 0);
     if (getBeforeFieldArea() != 0 && drawnFieldArea != 0 && getBeforeFieldArea() != drawnFieldArea) {
         GameManager::ClearSpineData();
         platform::TextureCache::getInstance().removeUnusedTextures();
     }
     damageLabels.hideAll();
+    GameSceneUI* ui = GameSceneUI::getInstance();
+    // Leaving the tile ends a lap-time run without its result; the pub keeps no laps.
+    if (getCurrentFieldType() != kPubFieldType) {
+        if (ui != nullptr) ui->stopLapTime(false);
+        if (battle != nullptr) battle->stopLapTime();
+    }
     if (afterMoveCallback) {
         // Taken first: the callback may start the next move, which sets its own.
         FieldMoveDone done = std::move(afterMoveCallback);
         afterMoveCallback = nullptr;
         done();
+    }
+    finishRedrawByPlace();
+}
+
+void GameScene::finishRedrawByPlace() {
+    const UserInfo& user = UserInfo::getInstance();
+    GameSceneUI* ui = GameSceneUI::getInstance();
+    const int before = getBeforeFieldType();
+    if ((before == kRedrawEntranceType || before == 0) && user.fieldDungeonIdx >= 1) {
+        // The main quest that first leads into a dungeon points at the map button.
+        if (user.mainQuestIdx != kFirstDungeonQuest || ui == nullptr) return;
+        if (const ZubNode::ZubButtonItem* map = ui->getBottomButton(kMapBottomButton)) {
+            const platform::Node* parent = map->getParent();
+            const platform::Vec2 at = parent != nullptr ? parent->convertToWorldSpace(map->getPosition()) : map->getPosition();
+            const platform::Size size = map->getContentSize();
+            ui->showGuideArrow(true, 0.0f, platform::Vec2(at.x - size.width * 0.5f, at.y + size.height));
+        }
+        return;
+    }
+    if (user.fieldX == kRedrawParkCode && user.fieldY == kRedrawParkCode) {
+        if (ui != nullptr) ui->showBottomButtons(false);
+        parkScrollTarget = kParkStart;
+        processMove(kParkStart);
+        if (platform::EventListenerTouchOneByOne* touches = getTouchListener()) touches->setSwallowTouches(true);
+        buildParkLanes();
+        return;
+    }
+    if (before == kRedrawParkType && ui != nullptr) ui->showBottomButtons(true);
+    if (platform::EventListenerTouchOneByOne* touches = getTouchListener()) touches->setSwallowTouches(false);
+}
+
+void GameScene::buildParkLanes() {
+    if (fieldRoot == nullptr) return;
+    for (int lane = 0; lane < kParkLanes; ++lane) {
+        const auto at = static_cast<std::size_t>(lane);
+        // A redraw of the park builds its lanes anew.
+        for (platform::Scale9Sprite* old : {parkZoneFrames[at], parkLaneHighlights[at]}) {
+            if (old != nullptr) old->removeFromParent();
+        }
+        platform::Scale9Sprite* frame = platform::Scale9Sprite::create("res/ui/zuvuvor_park/area_1.png");
+        if (frame == nullptr) frame = platform::Scale9Sprite::create();
+        const platform::Size image = frame->getContentSize();
+        frame->setVisible(false);
+        frame->setCapInsets(platform::Rect(0.0f, 0.0f, image.width, image.height));
+        frame->setContentSize(platform::Size(image.width * 2.4f, image.height * 2.8f));
+        frame->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
+        frame->setPosition(kParkLaneX, kParkLaneY + kParkLaneStep * static_cast<float>(lane));
+        fieldRoot->addChild(frame, 1);
+        parkZoneFrames[at] = frame;
+
+        platform::Scale9Sprite* highlight = platform::Scale9Sprite::create("res/ui/zuvuvor_park/area_2.png");
+        if (highlight == nullptr) highlight = platform::Scale9Sprite::create();
+        highlight->setVisible(false);
+        highlight->setContentSize(platform::Size(kParkLaneWidth, frame->getContentSize().height));
+        highlight->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
+        highlight->setPosition(kParkLaneX, frame->getPositionY());
+        fieldRoot->addChild(highlight, 1);
+        parkLaneHighlights[at] = highlight;
     }
 }

@@ -45,6 +45,7 @@ constexpr int kLoginPortrait = 1009;
 constexpr int kTownHeroPortrait = 1040;
 constexpr int kPortraitCountPortrait = 61;
 constexpr int kArenaStreakPortrait = 1014;
+constexpr int kSeasonChampionPortrait = 1021;
 constexpr int kDelayedTownArea = 6;
 constexpr float kTownHeroDelay = 43200.0f;
 constexpr int kLeaderHero = 101;
@@ -473,6 +474,8 @@ bool GameScene::portraitRuleHolds(int trigger, int value, int extra) {
             return user.getBuffTime(1) >= 86400;
         case kPortraitCountPortrait:
             return ownedPortraits() >= 100;
+        case kSeasonChampionPortrait:
+            return user.getLastSeasonArenaRank() == 1 || user.getLastSeasonNewArenaRank() == 1;
         case 10030:
             return everyTownVisited();
         case 1025: {
@@ -607,9 +610,11 @@ void GameScene::grantLater(int trigger, int value) {
             }
         }
     }
-    // One pending grant at most: each draw restarts the wait.
-    ui->stopActionByTag(kTownHeroPortrait);
-    if (!inTown) return;
+    // Away from such a town one pending wait ends; each draw in one starts another.
+    if (!inTown) {
+        ui->stopActionByTag(kTownHeroPortrait);
+        return;
+    }
     platform::Action* wait = platform::Sequence::create(platform::DelayTime::create(kTownHeroDelay),
                                                         platform::CallFunc::create([] {
                                                             if (GameScene* scene = GameScene::getInstance())

@@ -113,14 +113,16 @@ struct EntranceRow {
     bool touchB;
     int lock;  // 0: none
     const char* popup;
+    // A new popup pushed on the HUD's list, rather than the HUD's own one shown.
+    bool fresh;
 };
 
 constexpr EntranceRow kEntranceRows[] = {
-    {3, false, 3, "DungeonJoinPopup"},          {7, false, 5, "DungeonTowerPopup"},
-    {13, false, 10, "DungeonDefensePopup"},     {15, false, 9, "DungeonLabPopup"},
-    {19, false, 11, "DungeonMonParkPopup"},     {21, false, 92, "DungeonZuvuvorPopup"},
-    {103, false, 0, "GmRaidPopup"},             {116, false, 94, "DungeonTribeTowerPopup"},
-    {10, false, 8, "DungeonCarrotPopup"},       {10, true, 7, "DungeonEggPopup"},
+    {3, false, 3, "DungeonJoinPopup", false},       {7, false, 5, "DungeonTowerPopup", false},
+    {13, false, 10, "DungeonDefensePopup", false},  {15, false, 9, "DungeonLabPopup", true},
+    {19, false, 11, "DungeonMonParkPopup", true},   {21, false, 92, "DungeonZuvuvorPopup", true},
+    {103, false, 0, "GmRaidPopup", true},           {116, false, 94, "DungeonTribeTowerPopup", true},
+    {10, false, 8, "DungeonCarrotPopup", false},    {10, true, 7, "DungeonEggPopup", false},
 };
 
 GameScene::CostumeTakeOffRedraw costumeTakeOffRedraw = nullptr;
@@ -228,6 +230,10 @@ bool GameScene::checkEntrances(const Character& leader) {
         }
         GameSceneUI* ui = GameSceneUI::getInstance();
         if (ZubNode::ZubJoystick* pad = ui->getJoystick()) pad->onTouchEnded(nullptr, nullptr);
+        if (row->fresh) {
+            ui->openNewPopup(row->popup);
+            return true;
+        }
         auto* popup = dynamic_cast<PopupBase*>(ui->getPrebuilt(row->popup));
         if (popup == nullptr) {
             platform::Log::info(ZubUtils::format("update: no entry popup %s for field type %d", row->popup, fieldType));

@@ -643,6 +643,10 @@ public:
         std::array<int, kArenaTypes> rank{};
     };
     ArenaPrevStanding arenaPrevStanding;
+    // Last season's place in the classic arena, from the ranked-content summary, and in the new
+    // arena, from that arena's previous-season ranking (the summary also writes it); 1 is first.
+    int getLastSeasonArenaRank() const { return arenaPrevStanding.rank[0]; }
+    int getLastSeasonNewArenaRank() const { return arenaPrevStanding.rank[3]; }
     // One new-arena opponent the player ticked in the new arena hub: its name, the server's entry
     // of that opponent (1 to 5) and its user index.
     struct MatchingUser {

@@ -415,7 +415,7 @@ TEST_F(GameSceneCountersTest, DailyQuestsCompletedTogetherShowOneToastAndCallBac
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(GameSceneCountersTest, AnEventQuestIsAnnouncedOnceWhenItReachesOrPassesItsTarget) {
+TEST_F(GameSceneCountersTest, AnEventQuestIsAnnouncedOnlyWhenItLandsOnItsTarget) {
     UserInfo& user = UserInfo::getInstance();
     user.addEvent(1, 7, true, 3600);
     ASSERT_TRUE(user.isEvent(7));
@@ -435,13 +435,23 @@ TEST_F(GameSceneCountersTest, AnEventQuestIsAnnouncedOnceWhenItReachesOrPassesIt
     otherEvent->setQuestCount(10);
     GameManager::getInstance().eventRewards().eventQuestList.adopt(otherEvent);
 
+    // 9 + 3 passes over the target of 10: counted, not announced (this case expected a toast
+    // here before).
     scene()->countEventQuests(3, 4, 0, 3);
     EXPECT_EQ(quest->getCurrentCount(), 12);
     EXPECT_EQ(otherEvent->getCurrentCount(), 0) << "an event that is not running";
-    EXPECT_EQ(toasts, (std::vector<std::string>{"[Event 7] Reach 4"}));
+    EXPECT_TRUE(toasts.empty());
     scene()->countEventQuests(3, 4, 0, 3);
     EXPECT_EQ(quest->getCurrentCount(), 15);
-    EXPECT_EQ(toasts.size(), 1u) << "announced once";
+    EXPECT_TRUE(toasts.empty()) << "a later amount never announces it";
+
+    quest->setCurrentCount(7);
+    scene()->countEventQuests(3, 4, 0, 3);
+    EXPECT_EQ(toasts, (std::vector<std::string>{"[Event 7] Reach 4"}));
+    // An absolute type that stays on its target is not announced again.
+    quest->setQuestType(17);
+    scene()->countEventQuests(17, 4, 0, 10);
+    EXPECT_EQ(toasts.size(), 1u);
 }
 
 TEST_F(GameSceneCountersTest, NewcomerQuestsCountWhileTheirEventRunsAndAnnounceOnlyOnAnOpenDay) {
@@ -1008,6 +1018,17 @@ protected:
         static std::vector<int> opened;
         return opened;
     }
+    // The skeletons of a main-story object and of its quest marker, with every animation the scene
+    // tests play on them: the first test of the process to read one decides it for the rest.
+    void writeMainObjectSkeletons() {
+        const auto skeleton = [this](const std::string& base, const std::vector<std::string>& names) {
+            std::string list;
+            for (const std::string& name : names) list += (list.empty() ? "" : ", ") + (R"({"name": ")" + name + R"(", "duration": 1})");
+            resources.write(base + ".json", R"({"animations": [)" + list + "]}");
+        };
+        skeleton("res/mainquest/main_obj", {"obj_04_3", "obj_04_6", "obj_05_3", "obj_05_6", "obj_06_3", "obj_1028_1"});
+        skeleton("res/ui/town/condition_icon", {"exclamation_green", "exclamation_yellow", "question_green"});
+    }
 
     void answerFinish(std::uint8_t result, int next) {
         server.route("POST", "/v0/user/mainQuest/finishUserMainQuest",
@@ -1176,6 +1197,103 @@ TEST_F(GameSceneMainQuestFinishTest, TheMissionTabsTestSwitchMovesTheQuestOnWith
     scene()->sendFinishUserMainQuest();
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return user.mainQuestIdx == 32; }, 50));
     EXPECT_EQ(sentTo("/v0/user/mainQuest/finishUserMainQuest"), 1u);
+}
+
+TEST_F(GameSceneMainQuestFinishTest, AKillThatReachesTheMainQuestsGoalMovesTheFieldsQuestMarker) {
+    writeMainObjectSkeletons();
+    // Quest 31 hunts monster 7001 once, asks at object 4 and is handed in at object 5.
+    InfoMainQuest* quest = GameManager::getInstance().story().GetMainQuest(31);
+    ASSERT_NE(quest, nullptr);
+    quest->setQuestType(3);
+    quest->setQuestIdx(4);
+    quest->setCompleteIdx(5);
+    quest->setQuestCount(1);
+    UserInfo& user = UserInfo::getInstance();
+    user.mainQuestIdx = 31;
+    user.mainQuestCount = 0;
+    platform::RefVector<InfoMainObject> records;
+    std::vector<CellMainObject*> cells;
+    for (int idx : {4, 5}) {
+        auto* record = new InfoMainObject();
+        record->setIdx(idx);
+        record->setQuestIdx(31);
+        records.pushBack(record);
+        record->release();
+        CellMainObject* cell = CellMainObject::create();
+        ASSERT_NE(cell, nullptr);
+        cell->setInfo(record);
+        scene()->getFieldGround()->addChild(cell);
+        scene()->mainObjectCells.pushBack(cell);
+        cells.push_back(cell);
+    }
+    scene()->drawFieldEvent();
+    ASSERT_NE(cells[1]->getMarker(), nullptr);
+    EXPECT_EQ(cells[1]->getMarker()->getTag(), CellMainObject::kMarkerNone);
+
+    // The quest index names the monster of a kill quest.
+    quest->setQuestIdx(7001);
+    scene()->battleAchievementsMonsterSettingSync(1, 7001);
+    EXPECT_EQ(user.mainQuestCount, 1);
+    EXPECT_EQ(cells[1]->getMarker()->getTag(), CellMainObject::kMarkerComplete);
+    EXPECT_TRUE(cells[1]->getMarker()->isVisible());
+    scene()->mainObjectCells.clear();
+    for (CellMainObject* cell : cells) cell->removeFromParent();
+}
+
+TEST_F(GameSceneMainQuestFinishTest, TheMissionTabsTestButtonsMoveTheFieldsQuestMarkers) {
+    writeMainObjectSkeletons();
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    auto* missions = dynamic_cast<LayerMission*>(hud->getMenuLayer(4));
+    ASSERT_NE(missions, nullptr);
+    platform::Director::getInstance()->setDisplayStats(true);
+    ZubNode::ZubSpriteButton* button = ZubNode::ZubSpriteButton::createSprite("zub/white_pixel.png", {});
+    ASSERT_NE(button, nullptr);
+    button->setTag(7);
+    missions->onClick_Test(button);
+    ASSERT_TRUE(missions->isQuestTestSwitchOn());
+    // Quest 31 asks for object 4 and is handed in at object 5.
+    InfoMainQuest* quest = GameManager::getInstance().story().GetMainQuest(31);
+    ASSERT_NE(quest, nullptr);
+    quest->setQuestIdx(4);
+    quest->setCompleteIdx(5);
+    UserInfo& user = UserInfo::getInstance();
+    user.mainQuestIdx = 31;
+    user.mainQuestCount = 0;
+    platform::RefVector<InfoMainObject> records;
+    std::vector<CellMainObject*> cells;
+    for (int idx : {4, 5}) {
+        auto* record = new InfoMainObject();
+        record->setIdx(idx);
+        record->setQuestIdx(31);
+        records.pushBack(record);
+        record->release();
+        CellMainObject* cell = CellMainObject::create();
+        ASSERT_NE(cell, nullptr);
+        cell->setInfo(record);
+        scene()->getFieldGround()->addChild(cell);
+        scene()->mainObjectCells.pushBack(cell);
+        cells.push_back(cell);
+    }
+    scene()->drawFieldEvent();
+    ASSERT_NE(cells[0]->getMarker(), nullptr);
+    EXPECT_EQ(cells[0]->getMarker()->getTag(), CellMainObject::kMarkerTarget);
+    EXPECT_EQ(cells[1]->getMarker()->getTag(), CellMainObject::kMarkerNone);
+
+    // "Cnt": the goal is reached, so the hand-in object carries the marker now.
+    button->setTag(6);
+    missions->onClick_Test(button);
+    EXPECT_EQ(user.mainQuestCount, 3);
+    EXPECT_FALSE(cells[0]->getMarker()->isVisible());
+    EXPECT_EQ(cells[1]->getMarker()->getTag(), CellMainObject::kMarkerComplete);
+    EXPECT_TRUE(cells[1]->getMarker()->isVisible());
+
+    // "OK" on quest 1, which names neither object.
+    button->setTag(5);
+    missions->onClick_Test(button);
+    EXPECT_EQ(user.mainQuestIdx, 1);
+    EXPECT_FALSE(cells[1]->getMarker()->isVisible());
+    scene()->mainObjectCells.clear();
+    for (CellMainObject* cell : cells) cell->removeFromParent();
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "data/pub/info_pub_dungeon_floor.h"
+#include "data/story/info_main_quest.h"
+#include "data/story/story_tables.h"
+#include "platform/skeleton/skeleton_animation.h"
 #include "platform/scene/sprite.h"
 #include "data/world/info_dungeon.h"
 #include "data/world/info_world_map.h"
@@ -237,6 +240,129 @@ TEST_F(ContentEntryTest, TheNumberedDungeonIsEnteredOnItsFirstFloor) {
     EXPECT_EQ(position()[2], 0);
     scene->setCurrentDungeon(nullptr);
     dungeon->release();
+}
+
+TEST_F(ContentEntryTest, AJoinHidesTheQuestHandAndTheLegendMarkAndItsExitShowsTheHandAgain) {
+    GameSceneUI* ui = scene->getHud();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(ui->questHandHint, nullptr);
+    ASSERT_NE(ui->legendAlarm, nullptr);
+    struct Case {
+        const char* content;
+        std::function<void(GameScene&)> join;
+        bool pointView;
+    };
+    const std::vector<Case> cases = {
+        {"egg", [](GameScene& game) { game.dungeonPetEggJoin(); }, false},
+        {"defense", [](GameScene& game) { game.dungeonDefenseJoin(); }, true},
+        {"lab", [](GameScene& game) { game.dungeonContaminatedLabJoin(); }, true},
+        {"creature park", [](GameScene& game) { game.dungeonMonParkJoin(); }, false},
+        {"mirror map", [](GameScene& game) { game.dungeonMirrorMapJoin(); }, true},
+        {"creature dungeon", [](GameScene& game) { game.dungeonZuvuvorJoin(); }, true},
+        {"Indiana", [](GameScene& game) { game.dungeonIndianaTileJoin(); }, true},
+        {"tribe tower", [](GameScene& game) { game.dungeonTribeTowerJoin(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        standAt(12, 7);
+        ui->questHandHint->setVisible(true);
+        ui->legendAlarm->setVisible(true);
+        c.join(*scene);
+        EXPECT_FALSE(ui->questHandHint->isVisible());
+        EXPECT_FALSE(ui->legendAlarm->isVisible());
+        EXPECT_EQ(ui->miniMapType, c.pointView);
+
+        // The leave button's yes, from inside the content.
+        scene->setCurrentFieldType(1);
+        ui->exitCurrentContent();
+        EXPECT_EQ(position()[0], 12);
+        EXPECT_TRUE(ui->questHandHint->isVisible());
+        EXPECT_FALSE(ui->miniMapType);
+    }
+    UserInfo::getInstance().initDeckPassiveVal(0, true);
+}
+
+TEST_F(ContentEntryTest, TheDefenseLeftFromItsEntranceKeepsItsMinimapView) {
+    GameSceneUI* ui = scene->getHud();
+    ASSERT_NE(ui, nullptr);
+    scene->dungeonDefenseJoin();
+    scene->setCurrentFieldType(13);
+    scene->dungeonDefenseOut();
+    EXPECT_TRUE(ui->miniMapType);
+    EXPECT_EQ(position()[0], 1003);
+    ui->changeMiniMapType(false);
+}
+
+TEST_F(ContentEntryTest, EnteringADungeonWhereTheMainQuestHuntsSwitchesItsAutoRunOn) {
+    GameSceneUI* ui = scene->getHud();
+    ASSERT_NE(ui, nullptr);
+    UserInfo& user = UserInfo::getInstance();
+    const int savedQuest = user.mainQuestIdx;
+    auto* quest = new InfoMainQuest();
+    quest->setIdx(40);
+    quest->setQuestType(6);
+    quest->setQuestIdx(7301);
+    quest->setQuestCount(5);
+    // Its dungeon's entrance is the field the team stands on.
+    quest->setQuestX(12);
+    quest->setQuestY(7);
+    GameManager::getInstance().story().mainQuestList.adopt(quest);
+    auto* dungeon = new InfoDungeon();
+    dungeon->setIdx(5);
+    dungeon->setX(12);
+    dungeon->setY(7);
+    // The hunted monster stands on the second floor only.
+    for (int number : {1, 2}) {
+        auto* floor = new InfoWorldMap();
+        floor->setFloorNum(number);
+        floor->setX(number);
+        floor->setY(1);
+        floor->setDungeonIdx(5);
+        floor->setMonster(1, 7001);
+        if (number == 2) floor->setMonster(5, 7301);
+        dungeon->addFloor(floor);
+    }
+    scene->setCurrentDungeon(dungeon);
+
+    struct Case {
+        int questType;
+        int mainQuest;
+        bool autoRun;
+    };
+    for (const Case& c : {Case{6, 41, false}, Case{5, 40, false}, Case{6, 40, true}}) {
+        SCOPED_TRACE(c.questType * 100 + c.mainQuest);
+        standAt(12, 7);
+        scene->setCurrentFieldType(3);
+        quest->setQuestType(c.questType);
+        user.mainQuestIdx = c.mainQuest;
+        user.mainQuestCount = 0;
+        user.setMainQuestAutoEnabled(false);
+        user.setMainQuestAutoMoveType(3);
+        ui->questHandHint->setVisible(true);
+        scene->dungeonJoin();
+        EXPECT_EQ(position()[2], 5);
+        EXPECT_EQ(user.getMainQuestAutoEnabled(), c.autoRun);
+        // The battle walks the auto-run to the dungeon's door.
+        EXPECT_EQ(user.getMainQuestAutoMoveType(), c.autoRun ? 2 : 3);
+        EXPECT_FALSE(ui->questHandHint->isVisible());
+    }
+
+    // Leaving takes the guide arrow down.
+    ui->showGuideArrow(true, 90.0f, platform::Vec2(10, 10));
+    ASSERT_NE(ui->getTutorialArrow(), nullptr);
+    ASSERT_TRUE(ui->getTutorialArrow()->isVisible());
+    ui->exitCurrentContent();
+    EXPECT_FALSE(ui->getTutorialArrow()->isVisible());
+    EXPECT_EQ(position()[0], 12);
+    EXPECT_TRUE(ui->questHandHint->isVisible());
+
+    user.setMainQuestAutoEnabled(false);
+    user.setMainQuestAutoMoveType(0);
+    user.mainQuestIdx = savedQuest;
+    GameManager::getInstance().story().mainQuestList.clear();
+    scene->setCurrentDungeon(nullptr);
+    dungeon->release();
+    user.initDeckPassiveVal(0, true);
 }
 
 // The pub dungeon's floors: tiles at (floor, tile), cleared as given.

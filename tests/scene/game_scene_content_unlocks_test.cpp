@@ -7,10 +7,14 @@
 #include "data/game_manager.h"
 #include "data/guide/guide_tables.h"
 #include "data/json_row.h"
+#include "data/world/info_npc.h"
+#include "data/world/info_town.h"
+#include "data/world/world_tables.h"
 #include "net/global.h"
 #include "net/messages/frame/message_screens.h"
 #include "net/messages/packet_manager.h"
 #include "scene/main_scene_fixture.h"
+#include "scene/town/town.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
@@ -118,6 +122,35 @@ TEST_F(ContentUnlockTest, OneCheckAnnouncesOneOpenedContentAndTheNextCheckTheNex
     EXPECT_EQ(reported(2), (std::vector<std::string>{"[30]", "[30,31]"}));
     scene->checkTutorial();
     EXPECT_EQ(reported(2).size(), 2u);
+}
+
+TEST_F(ContentUnlockTest, TheArenaIsAnnouncedOnTheFirstVisitOfATownWithAnArena) {
+    addLock(12, true, 120, "arena!");
+    addLock(30, true, 300, "thirty");
+    GameScene* scene = GameScene::getInstance();
+    ASSERT_NE(scene->getTown(), nullptr);
+    // Outside an arena town the arena waits; the next open content goes first.
+    scene->checkTutorial();
+    EXPECT_EQ(toasts, std::vector<std::string>{"thirty"});
+    EXPECT_EQ(reported(1), std::vector<std::string>{"[30]"});
+
+    auto* town = new InfoTown();
+    town->setTownIdx(301);
+    town->setWorldPosition(40, 3);
+    auto* keeper = new InfoNpc();
+    keeper->setTownIdx(301);
+    keeper->setNpcType(4);
+    keeper->setNpcNum(1);
+    town->addNpc(keeper);
+    GameManager::getInstance().world().townMap.adopt(301, town);
+    scene->getTown()->joinTown(301);
+    scene->setCurrentFieldType(2);
+    scene->checkTutorial();
+    EXPECT_EQ(toasts, (std::vector<std::string>{"thirty", "arena!"}));
+    EXPECT_EQ(tutorial().getPlaying(), 120);
+    EXPECT_EQ(reported(2), (std::vector<std::string>{"[30]", "[30,12]"}));
+    scene->getTown()->outTown();
+    GameManager::getInstance().world().townMap.clear();
 }
 
 TEST_F(ContentUnlockTest, TheToastOnlyContentIsAnnouncedOnTheWayToTheNext) {

@@ -10,6 +10,7 @@
 #include "data/story/story_tables.h"
 #include "data/world/info_world_map_object.h"
 #include "platform/audio/audio_engine.h"
+#include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/render/sprite_frame_cache.h"
 #include "scene/field/cell_main_object.h"
@@ -268,6 +269,11 @@ TEST_F(FieldDrawingTest, ThePubDrawsItsLevelsInteriorAndKeepsItsDoorFree) {
     EXPECT_NE(scene->getMapBackLayer()->getChildByName("02_map"), nullptr);
     ASSERT_FALSE(scene->getBuildingRects().empty());
     EXPECT_EQ(scene->getBuildingRects().front(), platform::Rect(-50, 670, 200, 140));
+    // The ground and the exit markers take the map's size.
+    scene->setFieldSetting();
+    EXPECT_EQ(scene->getFieldGround()->getContentSize(), platform::Size(1160, 700));
+    EXPECT_EQ(scene->getExitMarkerLayer()->getContentSize(), platform::Size(1160, 700));
+    EXPECT_EQ(scene->getFieldRoot()->getContentSize(), platform::Size(2250, 2670));
     user.setPubLV(level);
     GameManager::getInstance().pub().pubList.clear();
 }

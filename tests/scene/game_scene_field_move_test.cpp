@@ -5,11 +5,17 @@
 #include <tuple>
 #include <vector>
 
+#include "data/story/info_main_quest.h"
+#include "data/story/story_tables.h"
 #include "data/world/info_dungeon.h"
 #include "net/messages/frame/message_screens.h"
 #include "net/messages/packet_manager.h"
 
+#include "platform/input/event_listener_touch.h"
+#include "platform/scene/scale9_sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
+#include "scene/office/office.h"
+#include "toolkit/zub_button_item.h"
 #include "toolkit/language.h"
 #include "scene/field_move_fixture.h"
 
@@ -264,6 +270,148 @@ TEST_F(FieldMoveTest, ADungeonClosedToThePlayerSendsTheTeamBackToItsEntrance) {
     EXPECT_EQ(user.fieldY, 20);
     PacketManager::screens() = installed;
     GameManager::getInstance().world().dungeonMap.clear();
+}
+
+}  // namespace
+
+namespace {
+
+using scene_test::FieldMoveTest;
+
+TEST_F(FieldMoveTest, TheOfficeIsJoinedOnItsFieldAndLeftOnAnyOther) {
+    // The office reads the player's data behind it; those replies are not looked at here.
+    transport->fallback({200, unreadReply(), ""});
+    Office* office = scene->getOffice();
+    ASSERT_NE(office, nullptr);
+    addField(12, 7, 9, 2);
+    addField(13, 7, 1, 2);
+    standAt(12, 7);
+    scene->drawMap();
+    EXPECT_TRUE(office->isVisible());
+    EXPECT_EQ(office->getNpc().size(), 6u);
+    scene->fieldMove(0);
+    stepSeconds(0.35f);
+    ASSERT_TRUE(redrawn());
+    EXPECT_FALSE(office->isVisible());
+    EXPECT_TRUE(office->getNpc().empty());
+}
+
+TEST_F(FieldMoveTest, EveryRedrawCountsTheMainQuestOfTheFieldShown) {
+    auto* quest = new InfoMainQuest();
+    quest->setIdx(12);
+    quest->setQuestType(7);
+    quest->setQuestX(13);
+    quest->setQuestY(7);
+    quest->setQuestCount(1);
+    GameManager::getInstance().story().mainQuestList.adopt(quest);
+    UserInfo& user = UserInfo::getInstance();
+    const int savedQuest = user.mainQuestIdx;
+    user.mainQuestIdx = 12;
+    user.mainQuestCount = 0;
+    addField(12, 7, 1, 2);
+    addField(13, 7, 1, 2);
+    standAt(12, 7);
+    scene->drawMap();
+    EXPECT_EQ(user.mainQuestCount, 0) << "not the quest's field";
+    scene->fieldMove(0);
+    stepSeconds(0.35f);
+    ASSERT_TRUE(redrawn());
+    EXPECT_EQ(user.mainQuestCount, 1);
+    user.mainQuestIdx = savedQuest;
+    user.mainQuestCount = 0;
+    GameManager::getInstance().story().mainQuestList.clear();
+}
+
+TEST_F(FieldMoveTest, TheCreatureParkTakesTheTouchesStartsItsCameraAndLaysItsThreeLanes) {
+    addField(12, 7, 1, 2);
+    addField(1111, 1111, 20, 2);
+    standAt(12, 7);
+    scene->drawMap();
+    GameSceneUI* ui = scene->getHud();
+    ASSERT_NE(ui, nullptr);
+    scene->dungeonMonParkJoin();
+    stepSeconds(0.35f);
+    ASSERT_EQ(scene->getCurrentFieldType(), 20);
+    EXPECT_FALSE(ui->getBottomButtonsShown());
+    ASSERT_NE(scene->getTouchListener(), nullptr);
+    EXPECT_TRUE(scene->getTouchListener()->isSwallowTouches());
+    EXPECT_EQ(scene->parkScrollTarget, platform::Vec2(1200.0f, 200.0f));
+    for (int lane = 0; lane < GameScene::kParkLanes; ++lane) {
+        SCOPED_TRACE(lane);
+        platform::Scale9Sprite* frame = scene->parkZoneFrames[static_cast<std::size_t>(lane)];
+        platform::Scale9Sprite* highlight = scene->parkLaneHighlights[static_cast<std::size_t>(lane)];
+        ASSERT_NE(frame, nullptr);
+        ASSERT_NE(highlight, nullptr);
+        EXPECT_EQ(frame->getParent(), scene->getFieldRoot());
+        EXPECT_FALSE(frame->isVisible());
+        EXPECT_FLOAT_EQ(frame->getPositionX(), 515.0f);
+        EXPECT_FLOAT_EQ(frame->getPositionY(), 880.0f + 240.0f * static_cast<float>(lane));
+        EXPECT_FLOAT_EQ(highlight->getContentSize().width, 1452.0f);
+        EXPECT_FLOAT_EQ(highlight->getPositionY(), frame->getPositionY());
+    }
+    // The HUD's drop finds the lane under the finger.
+    scene->showZone();
+    EXPECT_TRUE(scene->parkZoneFrames[1]->isVisible());
+    scene->hideZone();
+
+    scene->dungeonMonParkOut();
+    stepSeconds(0.35f);
+    ASSERT_TRUE(redrawn());
+    EXPECT_TRUE(ui->getBottomButtonsShown());
+    EXPECT_FALSE(scene->getTouchListener()->isSwallowTouches());
+}
+
+TEST_F(FieldMoveTest, TheFirstDungeonOfMainQuestSevenPointsTheGuideAtTheMapButton) {
+    GameSceneUI* ui = scene->getHud();
+    ASSERT_NE(ui, nullptr);
+    UserInfo& user = UserInfo::getInstance();
+    const int savedQuest = user.mainQuestIdx;
+    auto* dungeon = new InfoDungeon();
+    dungeon->setIdx(5);
+    dungeon->setX(12);
+    dungeon->setY(7);
+    auto* floor = new InfoWorldMap();
+    floor->setFloorNum(1);
+    floor->setX(4);
+    floor->setY(1);
+    floor->setDungeonIdx(5);
+    floor->setFieldType(4);
+    dungeon->addFloor(floor);
+    GameManager::getInstance().world().dungeonMap.adopt(5, dungeon);
+    InfoWorldMap* entrance = addField(12, 7, 3, 2);
+    entrance->setFieldIdx(5);
+    answerEmpty("v0/user/resource/saveCurrentPosition");
+    for (int quest : {6, 7}) {
+        SCOPED_TRACE(quest);
+        user.mainQuestIdx = quest;
+        standAt(12, 7);
+        scene->drawMap();
+        ASSERT_EQ(scene->getCurrentDungeon(), dungeon);
+        ui->showGuideArrow(false, 0.0f, platform::Vec2::ZERO);
+        if (platform::SkeletonAnimation* arrow = ui->getTutorialArrow()) arrow->setPosition(-1.0f, -1.0f);
+        scene->dungeonJoin();
+        stepSeconds(0.35f);
+        ASSERT_TRUE(redrawn());
+        ASSERT_EQ(user.fieldDungeonIdx, 5);
+        // The HUD's own steering takes the arrow down again on its next frame; where it was put
+        // stays.
+        platform::SkeletonAnimation* arrow = ui->getTutorialArrow();
+        if (quest == 6) {
+            EXPECT_TRUE(arrow == nullptr || arrow->getPosition() == platform::Vec2(-1.0f, -1.0f)) << "not before quest 7";
+            continue;
+        }
+        ASSERT_NE(arrow, nullptr);
+        const ZubNode::ZubButtonItem* map = ui->getBottomButton(5);
+        ASSERT_NE(map, nullptr);
+        const platform::Vec2 at = map->getParent()->convertToWorldSpace(map->getPosition());
+        EXPECT_FLOAT_EQ(arrow->getPositionX(), at.x - map->getContentSize().width * 0.5f);
+        EXPECT_FLOAT_EQ(arrow->getPositionY(), at.y + map->getContentSize().height);
+        EXPECT_FLOAT_EQ(arrow->getRotation(), 0.0f);
+    }
+    user.mainQuestIdx = savedQuest;
+    user.fieldDungeonIdx = 0;
+    GameManager::getInstance().world().dungeonMap.clear();
+    user.initDeckPassiveVal(0, true);
 }
 
 }  // namespace

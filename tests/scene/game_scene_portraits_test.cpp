@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "account_generated.h"
+#include "arena_generated.h"
 #include "battle/battle.h"
 #include "battle/character.h"
 #include "common_generated.h"
@@ -29,6 +30,7 @@
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
 #include "net/global.h"
+#include "net/messages/packet_manager_arena.h"
 #include "net/messages/packet_manager_storage.h"
 #include "net/web_client.h"
 #include "platform/core/autorelease_pool.h"
@@ -383,19 +385,32 @@ TEST_F(GameScenePortraitsTest, TheEightHourGrantWaitsOnTheHudAndSkipsAnOwnedPort
     EXPECT_EQ(grantsSent(), (std::vector<int>{1009}));
 }
 
-TEST_F(GameScenePortraitsTest, MapDrawsInAnAreaSixTownKeepOnePendingTwelveHourGrant) {
+TEST_F(GameScenePortraitsTest, EachMapDrawInAnAreaSixTownStartsATwelveHourGrantAndADrawElsewhereEndsOne) {
     InfoPortrait* town = addPortrait(1040);
     team({101});
     standOnField(600, true);
     GameSceneUI* ui = hud();
+    // Two draws, two waits (this case asserted one, restarted on every draw, before).
     scene->checkPortraitCondition(1040, 0, 0);
     scene->checkPortraitCondition(1040, 0, 0);
-    EXPECT_EQ(ui->getNumberOfRunningActionsByTag(1040), 1u);
+    EXPECT_EQ(ui->getNumberOfRunningActionsByTag(1040), 2u);
 
-    // Area 5 (obj_num 50000) is no town of area 6: the pending grant stops.
+    // Area 5 (obj_num 50000) is no town of area 6: one pending wait stops per draw.
     standOnField(50000, true);
     scene->checkPortraitCondition(1040, 0, 0);
+    EXPECT_EQ(ui->getNumberOfRunningActionsByTag(1040), 1u);
+    scene->checkPortraitCondition(1040, 0, 0);
     EXPECT_EQ(ui->getNumberOfRunningActionsByTag(1040), 0u);
+
+    // Without hero 101 in the team nothing changes.
+    standOnField(600, true);
+    scene->checkPortraitCondition(1040, 0, 0);
+    team({102});
+    standOnField(50000, true);
+    scene->checkPortraitCondition(1040, 0, 0);
+    EXPECT_EQ(ui->getNumberOfRunningActionsByTag(1040), 1u);
+    ui->stopAllActionsByTag(1040);
+    team({101});
 
     standOnField(60000, true);
     scene->checkPortraitCondition(1040, 0, 0);
@@ -699,3 +714,53 @@ TEST_F(GameScenePortraitsTest, TheTownShopsSealsAndAttendanceEarnTheirPortraits)
 }
 
 }  // namespace
+
+TEST_F(GameScenePortraitsTest, FirstPlaceLastSeasonInTheArenaOrTheNewArenaEarnsTheSeasonTitle) {
+    // Ranks of last season: the classic arena's from the ranked-content summary, the new arena's
+    // from its previous-season ranking.
+    const auto summary = [](int arenaRank, int newArenaRank) {
+        return support::ScriptedReply{200, support::finishedBuffer([=](flatbuffers::FlatBufferBuilder& fbb) {
+                                          return proto::Createproto_readRankContentReply(
+                                              fbb, true, arenaRank, 7, 4, 5, 0, 0, 0, 0, 0, 0, newArenaRank, 6);
+                                      })};
+    };
+    const auto previousSeason = [](int rank) {
+        return support::ScriptedReply{200, support::finishedBuffer([=](flatbuffers::FlatBufferBuilder& fbb) {
+                                          return proto::Createproto_readNewArenaRankingReply(fbb, rank, 6, 1900);
+                                      })};
+    };
+    const auto readSummary = [] {
+        bool read = false;
+        PacketManager::Arena::readRankContent([&read](const char*) { read = true; });
+        return support::pumpMainThreadUntil([&read] { return read; }, 50);
+    };
+    const auto readPreviousSeason = [] {
+        bool read = false;
+        PacketManager::Arena::readNewArenaPrevSeaonRanking([&read](const char*) { read = true; });
+        return support::pumpMainThreadUntil([&read] { return read; }, 50);
+    };
+    const char* summaryPath = "/v0/user/resource/readRankContent/55";
+    const char* previousPath = "/v0/user/arena/new/ranking/list/55/1";
+    InfoPortrait* champion = addPortrait(1021);
+    server.route("GET", summaryPath, {summary(2, 2), summary(1, 2), summary(3, 4)});
+    server.route("GET", previousPath, previousSeason(1));
+
+    // Second everywhere (the grand arena's first place does not count).
+    ASSERT_TRUE(readSummary());
+    UserInfo::getInstance().arenaPrevStanding.rank[1] = 1;
+    scene->checkPortraitCondition(1021, 0, 0);
+    EXPECT_FALSE(champion->getIsOpen());
+
+    ASSERT_TRUE(readSummary());
+    scene->checkPortraitCondition(1021, 0, 0);
+    EXPECT_TRUE(champion->getIsOpen());
+
+    champion->setIsOpen(false);
+    ASSERT_TRUE(readSummary());
+    ASSERT_TRUE(readPreviousSeason());
+    scene->checkPortraitCondition(1021, 0, 0);
+    EXPECT_TRUE(champion->getIsOpen());
+    ASSERT_TRUE(awaitGrants(2));
+    EXPECT_EQ(grantsSent(), (std::vector<int>{1021, 1021}));
+    UserInfo::getInstance().arenaPrevStanding = {};
+}

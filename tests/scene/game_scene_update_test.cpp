@@ -262,6 +262,24 @@ TEST_F(SceneUpdateTest, WalkingUpIntoTheTowerEntranceOpensItsPopupOnceTheLockIsO
 }
 
 
+TEST_F(SceneUpdateTest, WalkingUpIntoTheGMRaidEntrancePushesANewRaidPopup) {
+    addField(12, 7, 103, 2);
+    standAt(12, 7);
+    scene->setCurrentFieldType(103);
+    platform::Node* entrance = scene->getEntranceTouchA();
+    ASSERT_NE(entrance, nullptr);
+    const platform::Rect box = entrance->getBoundingBox();
+    Character* leader = addLeader(box.getMidX(), box.getMidY());
+    ASSERT_EQ(hud()->getPopup("GmRaidPopup"), nullptr);
+    leader->setState(Character::STATE_FOLLOW);
+    leader->setMoveDirection(E_DIRECTION_UP);
+    stepSeconds(1.0f / 60.0f);
+    PopupBase* raid = hud()->getPopup("GmRaidPopup");
+    ASSERT_NE(raid, nullptr) << "the entrance has no popup of the HUD's own";
+    EXPECT_TRUE(raid->isVisible());
+    EXPECT_TRUE(toasts.empty()) << "the GM raid has no lock";
+}
+
 TEST_F(SceneUpdateTest, TheSecondEntranceLeadsSomewhereOnlyOnTheHatchery) {
     for (int lock : {5, 7, 8}) setLock(lock, true);
     platform::Node* entrance = scene->getEntranceTouchB();

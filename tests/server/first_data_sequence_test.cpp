@@ -19,6 +19,7 @@
 #include "platform/runtime/director.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/scene.h"
+#include "platform/skeleton/skeleton_animation.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "scene/popup_base.h"
@@ -166,6 +167,8 @@ protected:
 };
 
 TEST_F(FirstDataSequenceTest, SixReadsFollowTheResyncOneAfterAnotherUnderTheCloud) {
+    // The quest hand's skeleton.
+    resources.write("res/ui/effect/tutorial.json", R"({"animations": [{"name": "tutorial_arrow", "duration": 1}]})");
     start();
     GameScene* scene = runMainScene();
     ASSERT_NE(scene, nullptr);
@@ -173,8 +176,17 @@ TEST_F(FirstDataSequenceTest, SixReadsFollowTheResyncOneAfterAnotherUnderTheClou
     EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
     ASSERT_NE(scene->getCloudLayer(), nullptr);
     EXPECT_FLOAT_EQ(scene->getFieldRoot()->getScale(), UserInfo::getInstance().getLocalFieldScale() - 0.2f);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->questHandHint, nullptr);
+    hud->questHandHint->setVisible(false);
     ASSERT_TRUE(firstReadsDone());
     EXPECT_TRUE(platform::UserDefault::getInstance().getBoolForKey("is_package_show", false));
+    EXPECT_TRUE(hud->questHandHint->isVisible()) << "the quest hand shows once the data are in";
+    // A web notice still up from before is closed as the cloud goes.
+    PopupBase* notice = hud->getWebViewNoticePopup();
+    ASSERT_NE(notice, nullptr);
+    notice->setVisible(true);
 
     // The lift: 0.1 s, then the zoom back over 1.0 s; the cloud is gone at 1.3 s.
     const float fieldScale = UserInfo::getInstance().getLocalFieldScale();
@@ -183,6 +195,8 @@ TEST_F(FirstDataSequenceTest, SixReadsFollowTheResyncOneAfterAnotherUnderTheClou
     EXPECT_NEAR(scene->getFieldRoot()->getScale(), fieldScale, 0.01f);
     support::stepFor(0.25f);
     EXPECT_EQ(scene->getCloudLayer(), nullptr);
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_EQ(notice->getLocalZOrder(), 400);
     ASSERT_TRUE(settleUntil([] { return GameSceneUI::getInstance()->getPopup(AttendPopup::kName) != nullptr; }));
     // A newcomer's check-in opens the popup; its reply carries no remaining time.
     auto* attend = dynamic_cast<AttendPopup*>(GameSceneUI::getInstance()->getPopup(AttendPopup::kName));

@@ -2,10 +2,53 @@
 
 #include <algorithm>
 
+#include "net/messages/frame/message_screens.h"
+#include "net/messages/packet_manager.h"
+#include "net/messages/packet_manager_arena.h"
+#include "scene/game_scene.h"
 #include "state/user_info.h"
 #include "ui/hud_shared_popup.h"
 
+namespace {
+
+const bool newArenaHubRegistered = [] {
+    GameSceneUI::SetPrebuiltFactory(TownNewArenaPopup::kName,
+                                    []() -> platform::Node* { return TownNewArenaPopup::create(); });
+    // Back from a new-arena match the hub still listed shows the standing after the fight.
+    GameScene::SetNewArenaReloader([](PopupBase* hub) {
+        hub->setVisible(true);
+        if (auto* arena = dynamic_cast<TownNewArenaPopup*>(hub)) arena->reloadEnemyData();
+    });
+    return true;
+}();
+
+}  // namespace
+
 TownNewArenaPopup* TownNewArenaPopup::create() { return initSharedPopup(new TownNewArenaPopup); }
+
+void TownNewArenaPopup::showPopup() {
+    PopupBase::showPopup();
+    reloadEnemyData();
+}
+
+void TownNewArenaPopup::reloadEnemyData() {
+    ++enemyReads;
+    MessageScreens::call(PacketManager::screens().showLoading);
+    // The hub may be gone by the reply: it is looked up again then.
+    PacketManager::Arena::readNewArenaInfo([](const char* reply) {
+        if (TownNewArenaPopup* hub = shared()) {
+            hub->recvArenaData(reply);
+        } else {
+            MessageScreens::call(PacketManager::screens().hideLoading);
+        }
+    });
+}
+
+void TownNewArenaPopup::recvArenaData(const char*) {
+    MessageScreens::call(PacketManager::screens().hideLoading);
+    if (shared() != this) return;
+    setVisible(true);
+}
 
 TownNewArenaPopup* TownNewArenaPopup::shared() { return hudSharedPopup<TownNewArenaPopup>(); }
 

@@ -15,6 +15,8 @@ public:
     // The instance on the HUD's popup list, or null.
     static TownNewArenaPopup* shared();
     void initUI() override {}
+    // Shown, then the standing and opponents are read.
+    void showPopup() override;
 
     // A ticked opponent joins the end of the player's matching list once; an unticked one
     // leaves it.
@@ -22,8 +24,17 @@ public:
     // Whether the matching can start: an opponent is ticked.
     bool canMatch() const;
 
+    // Reads the player's standing and opponents again behind the loading popup.
+    void reloadEnemyData();
+    // The standing's reply: dropped once this hub has left the HUD's list.
+    void recvArenaData(const char* reply);
+    int getEnemyReads() const { return enemyReads; }
+
     const char* getTypeName() const override { return kName; }
 
 protected:
     TownNewArenaPopup() = default;
+
+private:
+    int enemyReads = 0;
 };

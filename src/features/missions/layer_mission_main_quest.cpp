@@ -391,4 +391,5 @@ void LayerMission::onClick_Test(ZubNode::ZubButtonItem* sender) {
     }
     drawTest();
     drawMainQuest();
+    if (GameScene* scene = GameScene::getInstance()) scene->drawFieldEvent();
 }

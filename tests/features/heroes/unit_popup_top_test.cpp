@@ -5,6 +5,7 @@
 
 #include "common_generated.h"
 #include "hero_generated.h"
+#include "hero_state_generated.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "support/unanswered_replies.h"
 #include "ui/text_button.h"
