@@ -335,6 +335,8 @@ public:
     platform::Node* getMailFlyRoot() const { return mailFlyRoot; }
     platform::Sprite* getMailFlySprite() const { return mailFlySprite; }
     platform::SkeletonAnimation* getTutorialArrow() const { return tutorialArrow; }
+    // The arrow that showGuideArrow puts at a given place; null until it is first shown.
+    platform::SkeletonAnimation* getGuideArrow() const { return guideArrow; }
     // The movement pad; null when it could not be made.
     ZubNode::ZubJoystick* getJoystick() const { return joystick; }
     // The pad's report: while dragged the leader walks the drag's direction for the frame; on
@@ -428,6 +430,7 @@ private:
     platform::Node* mailFlyRoot = nullptr;
     platform::Sprite* mailFlySprite = nullptr;
     platform::SkeletonAnimation* tutorialArrow = nullptr;
+    platform::SkeletonAnimation* guideArrow = nullptr;
     ZubNode::ZubJoystick* joystick = nullptr;
     int autoBattleButtonClicks = 0;
     int battleScoreDraws = 0;

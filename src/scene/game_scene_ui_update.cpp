@@ -88,8 +88,9 @@ void GameSceneUI::steerGuideArrow() {
     const bool pointed = object != nullptr && object->isVisible() && object->getParent() != nullptr &&
                          marker != nullptr && marker->isVisible() && marker->getTag() == CellMainObject::kMarkerTarget &&
                          info != nullptr && info->getQuestIdx() >= kGuideArrowFirstQuest;
+    if (tutorialArrow == nullptr) return;
     if (!pointed) {
-        if (tutorialArrow != nullptr && tutorialArrow->isVisible()) showGuideArrow(false, 0.0f, platform::Vec2::ZERO);
+        tutorialArrow->setVisible(false);
         return;
     }
     platform::Vec2 position = object->getParent()->convertToWorldSpace(object->getPosition());
@@ -107,11 +108,8 @@ void GameSceneUI::steerGuideArrow() {
                                         : position;
         rotation = ZubUtils::getRotate(from, position, true) + 180.0f;
     }
-    // Started once; later frames only move and turn it, so its loop keeps playing.
-    if (tutorialArrow == nullptr || !tutorialArrow->isVisible()) {
-        showGuideArrow(true, rotation, position);
-        return;
-    }
+    // Its loop was started with the HUD; the frames only show, move and turn it.
+    tutorialArrow->setVisible(true);
     tutorialArrow->setPosition(position);
     tutorialArrow->setRotation(rotation);
 }

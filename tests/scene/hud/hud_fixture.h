@@ -56,6 +56,10 @@ protected:
         user.fieldDungeonIdx = 0;
         user.fieldX = 30;
         user.fieldY = 20;
+        // An exit walks back to the previous position when no outdoor field is current.
+        user.prevFieldDungeonIdx = 0;
+        user.prevFieldX = 0;
+        user.prevFieldY = 0;
         user.setAccountLevel(0);
         user.setAccountExp(0);
         user.setLocalAutoBattle(false);
