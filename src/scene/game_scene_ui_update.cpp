@@ -35,11 +35,6 @@ constexpr int kFlyInInventoryButton = 3;
 
 }  // namespace
 
-void GameSceneUI::setMailAlarm(bool on) {
-    if (on) UserInfo::getInstance().setExistGift(1);
-    mailAlarm = on;
-}
-
 platform::Sprite* GameSceneUI::getBuffIcon(int buff) const {
     return buff >= 1 && buff <= kBuffSlots ? buffOffIcons[static_cast<std::size_t>(buff - 1)] : nullptr;
 }
