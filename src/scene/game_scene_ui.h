@@ -642,8 +642,10 @@ public:
 
     // --- The HUD's own update and the buff icons (game_scene_ui_update.cpp) ---
     // Once a second, outside the office field: the red dots and the three buffs' times. Every
-    // frame: the chat line's cooldown and the guide arrow.
+    // frame: the chat line's cooldown, the lap-time box's place and the guide arrow.
     void updateHud(float dt);
+    // Keeps the lap-time box under the lower of the two quest boxes that shows.
+    void placeLapTimeBox();
     // Points the guide arrow at the story object that starts the current main quest, kept between
     // the bars and turned towards the object when it lies off-screen.
     void steerGuideArrow();

@@ -1,5 +1,5 @@
 // The HUD's own update: the once-a-second red dots and buff times, the chat line's cooldown, the
-// guide arrow; the buff icons' layout and pulse; the reward fly-in; the two red dots of the top bar.
+// lap-time box's place, the guide arrow; the buff icons' layout and pulse; the reward fly-in.
 #include <algorithm>
 #include <cmath>
 
@@ -19,9 +19,11 @@
 #include "platform/scene/sprite.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
+#include "scene/hud/quest_progress_new.h"
 #include "state/user_info.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -32,6 +34,7 @@ constexpr float kBuffGap = 12.5f;
 constexpr int kGuideArrowFirstQuest = 3;
 constexpr float kGuideArrowRaise = 0.8f;
 constexpr int kFlyInInventoryButton = 3;
+constexpr float kLapTimeBoxGap = 12.5f;
 
 }  // namespace
 
@@ -72,7 +75,18 @@ void GameSceneUI::updateHud(float dt) {
         setBuffPosition();
     }
     if (chatCooldown > 0.0f) chatCooldown = std::max(0.0f, chatCooldown - dt);
+    placeLapTimeBox();
     steerGuideArrow();
+}
+
+void GameSceneUI::placeLapTimeBox() {
+    if (lapTimeButton == nullptr) return;
+    const platform::Node* under = normalQuestBox != nullptr && normalQuestBox->isVisible()
+                                      ? static_cast<const platform::Node*>(normalQuestBox)
+                                      : static_cast<const platform::Node*>(mainQuestBox);
+    if (under == nullptr) return;
+    const platform::Rect box = under->getBoundingBox();
+    lapTimeButton->setPosition(box.getMidX(), box.getMinY() - kLapTimeBoxGap);
 }
 
 void GameSceneUI::steerGuideArrow() {
