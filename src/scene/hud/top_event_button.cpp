@@ -21,6 +21,7 @@
 #include "net/messages/packet_manager_packages.h"
 #include "net/messages/packet_manager_pass.h"
 #include "net/sound_manager.h"
+#include "net/zub_analytics_manager.h"
 #include "platform/core/log.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene.h"
@@ -388,11 +389,13 @@ void TopEventButton::onClick_Btn(ZubNode::ZubButtonItem*) {
             const auto* offer = dynamic_cast<const InfoNewTimingPackage*>(getUserObject());
             if (offer == nullptr) return;
             const int packageId = offer->getPackageID();
+            const int offerIdx = offer->getIdx();
             showLoading();
-            PacketManager::Packages::readPackage([packageId](const char*) {
+            PacketManager::Packages::readPackage([packageId, offerIdx](const char*) {
                 hideLoading();
                 GameSceneUI* shown = GameSceneUI::getInstance();
                 if (shown == nullptr) return;
+                ZubAnalyticsManager::LogEvent(ZubUtils::format("timing_package_%02d", offerIdx).c_str(), {}, {}, false);
                 if (PopupBase* popup = GameScene::makeTimingPackagePopup(packageId, false)) shown->addPopup(popup, true);
             }, readFailed("v0/npc/packageShop"));
             return;

@@ -8,6 +8,7 @@
 #include "features/shop/custom_package_popup.h"
 #include "features/shop/timing_package_popup.h"
 #include "net/global.h"
+#include "platform/kits/attribution_kit.h"
 #include "net/messages/frame/message_screens.h"
 #include "net/messages/packet_manager.h"
 #include "net/web_client.h"
@@ -281,6 +282,7 @@ TEST_F(TopEventButtonsTest, ATapOnTheTimedOfferReadsThePackagesThenOpensItsPopup
     ui->checkEventButton();
     TopEventButton* offer = ui->offerEventButtons.at(0);
     ASSERT_EQ(offer->getType(), TopEventButton::TYPE_TIMING_PACKAGE);
+    platform::AttributionKit::getInstance().reset();
     offer->onClick_Btn(offer->getButton());
     // Before any frame: a frame may already bring a quick reply.
     EXPECT_EQ(ui->getPopup("TimingPackagePopup"), nullptr) << "the popup waits for the read";
@@ -291,6 +293,9 @@ TEST_F(TopEventButtonsTest, ATapOnTheTimedOfferReadsThePackagesThenOpensItsPopup
     EXPECT_EQ(popup->getPackageId(), 5001);
     EXPECT_FALSE(popup->getIsAutoOpen()) << "a tap is no automatic opening";
     EXPECT_TRUE(popup->isVisible());
+    // The opening is reported under the offer's index.
+    EXPECT_EQ(platform::AttributionKit::getInstance().eventNames(), (std::vector<std::string>{"timing_package_01"}));
+    platform::AttributionKit::getInstance().reset();
 }
 
 TEST_F(TopEventButtonsTest, ARefusedReadBehindATapLiftsTheLoadingCoverAndOpensNothing) {
