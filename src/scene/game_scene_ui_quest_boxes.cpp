@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -260,7 +261,7 @@ void GameSceneUI::initExtraWorkUI() {
     if (extraWorkLayer == nullptr) return;
     extraWorkLayer->setName("ExtraWorkLayer");
     extraWorkLayer->setContentSize(platform::Size(visibleSize.width, kHudExtraWorkHeight));
-    extraWorkLayer->setPosition(0.0f, bottomBar != nullptr ? bottomBar->getContentSize().height : 0.0f);
+    extraWorkLayer->setPosition(0.0f, bottomBar != nullptr ? std::trunc(bottomBar->getContentSize().height) : 0.0f);
     addChild(extraWorkLayer, kHudExtraWorkZ);
     extraWorkLayer->drawUI();
     // The whole box answers a tap, through a clear area over it.
@@ -281,8 +282,8 @@ void GameSceneUI::initExtraWorkUI() {
     drawExtraWorkStage();
 }
 
-void GameSceneUI::onClick_ExtraMenu(ZubNode::ZubButtonItem* sender) {
-    if (extraWorkLayer != nullptr) extraWorkLayer->onClick_Btn(sender);
+void GameSceneUI::onClick_ExtraMenu(ZubNode::ZubButtonItem*) {
+    if (extraWorkLayer != nullptr) extraWorkLayer->openReward(true);
 }
 
 void GameSceneUI::drawExtraWorkStage() {

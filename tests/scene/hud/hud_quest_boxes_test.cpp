@@ -297,7 +297,7 @@ TEST_F(HudQuestBoxesTest, TheStripPlaysTheStageOfTheExtraWorkTimer) {
         hud()->drawExtraWorkStage();
         EXPECT_EQ(strip->getBoxType(), c.stage) << c.seconds;
         ASSERT_NE(strip->getSpineBox(), nullptr);
-        EXPECT_EQ(strip->getSpineBox()->getCurrent(0)->getAnimationName(), "box" + std::to_string(c.stage));
+        EXPECT_EQ(strip->getSpineBox()->getCurrent(1)->getAnimationName(), "box" + std::to_string(c.stage));
     }
 }
 
