@@ -85,6 +85,7 @@ void GameSceneUI::showMainQuestProgress() {
     mainQuestBox->setVisible(true);
     // The box text was put in the player's language as the table loaded.
     mainQuestBox->setInfo(quest, quest->getDesc2(), user.mainQuestCount, quest->getQuestCount());
+    setVisibleHandAni(true);
 }
 
 void GameSceneUI::onClick_QuestProgressAuto(ZubNode::ZubButtonItem* sender) {
@@ -164,6 +165,7 @@ void GameSceneUI::endedMainQuestAuto() {
         mainQuestBox->clearAnim();
         mainQuestBox->runIconAction(false);
     }
+    setVisibleHandAni(true);
 }
 
 void GameSceneUI::normalQuestAutoModeOn() {
