@@ -335,6 +335,8 @@ public:
     platform::Node* getMailFlyRoot() const { return mailFlyRoot; }
     platform::Sprite* getMailFlySprite() const { return mailFlySprite; }
     platform::SkeletonAnimation* getTutorialArrow() const { return tutorialArrow; }
+    // The arrow that showGuideArrow puts at a given place; null until it is first shown.
+    platform::SkeletonAnimation* getGuideArrow() const { return guideArrow; }
     // The movement pad; null when it could not be made.
     ZubNode::ZubJoystick* getJoystick() const { return joystick; }
     // The pad's report: while dragged the leader walks the drag's direction for the frame; on
@@ -428,6 +430,7 @@ private:
     platform::Node* mailFlyRoot = nullptr;
     platform::Sprite* mailFlySprite = nullptr;
     platform::SkeletonAnimation* tutorialArrow = nullptr;
+    platform::SkeletonAnimation* guideArrow = nullptr;
     ZubNode::ZubJoystick* joystick = nullptr;
     int autoBattleButtonClicks = 0;
     int battleScoreDraws = 0;
@@ -639,8 +642,10 @@ public:
 
     // --- The HUD's own update and the buff icons (game_scene_ui_update.cpp) ---
     // Once a second, outside the office field: the red dots and the three buffs' times. Every
-    // frame: the chat line's cooldown and the guide arrow.
+    // frame: the chat line's cooldown, the lap-time box's place and the guide arrow.
     void updateHud(float dt);
+    // Keeps the lap-time box under the lower of the two quest boxes that shows.
+    void placeLapTimeBox();
     // Points the guide arrow at the story object that starts the current main quest, kept between
     // the bars and turned towards the object when it lies off-screen.
     void steerGuideArrow();

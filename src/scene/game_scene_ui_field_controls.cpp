@@ -203,25 +203,25 @@ void GameSceneUI::exitCurrentContent() {
 
 void GameSceneUI::showGuideArrow(bool show, float rotation, const platform::Vec2& position) {
     if (!show) {
-        if (tutorialArrow == nullptr) return;
-        tutorialArrow->clearTracks();
-        tutorialArrow->setVisible(false);
+        if (guideArrow == nullptr) return;
+        guideArrow->clearTracks();
+        guideArrow->setVisible(false);
         return;
     }
-    if (tutorialArrow == nullptr) {
-        tutorialArrow = platform::SkeletonAnimation::createWithJsonFile("res/ui/effect/tutorial.json", "res/ui/effect/tutorial.atlas");
-        if (tutorialArrow == nullptr) {
+    if (guideArrow == nullptr) {
+        guideArrow = platform::SkeletonAnimation::createWithJsonFile("res/ui/effect/tutorial.json", "res/ui/effect/tutorial.atlas");
+        if (guideArrow == nullptr) {
             platform::Log::warning("HUD: the guide arrow's skeleton is missing");
             return;
         }
-        addChild(tutorialArrow, kGuideArrowZ);
+        guideArrow->setScale(1.0f);
+        guideArrow->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_BOTTOM);
+        addChild(guideArrow, kGuideArrowZ);
     }
-    tutorialArrow->setScale(1.0f);
-    tutorialArrow->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_BOTTOM);
-    tutorialArrow->setVisible(true);
-    tutorialArrow->setAnimation(1, "tutorial_arrow", true);
-    tutorialArrow->setPosition(position);
-    tutorialArrow->setRotation(rotation);
+    guideArrow->setVisible(true);
+    guideArrow->setAnimation(1, "tutorial_arrow", true);
+    guideArrow->setPosition(position);
+    guideArrow->setRotation(rotation);
 }
 
 void GameSceneUI::setBattleScore(bool animate) {
@@ -264,10 +264,14 @@ void GameSceneUI::setVisibleSkillButtons(bool show) {
 }
 
 void GameSceneUI::onClick_DailyBuff() {
-    // The read may open the day's popup itself; a tap never opens a second one.
+    // The read may open the day's popup itself; a tap never opens a second one, it shows the one listed.
     PacketManager::Event::readDailyEvent([](const char* reply) {
         GameSceneUI* hud = GameSceneUI::getInstance();
-        if (hud == nullptr || reply == nullptr || hud->getPopup("DailyEventPopup") != nullptr) return;
+        if (hud == nullptr || reply == nullptr) return;
+        if (PopupBase* listed = hud->getPopup("DailyEventPopup")) {
+            listed->showPopup();
+            return;
+        }
         const auto* week = flatbuffers::GetRoot<proto::proto_readDailyEventReply>(reply);
         std::vector<int> schedule;
         if (const auto* events = week->events()) schedule.assign(events->rbegin(), events->rend());

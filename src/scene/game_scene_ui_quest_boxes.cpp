@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,7 @@ void GameSceneUI::showMainQuestProgress() {
     mainQuestBox->setVisible(true);
     // The box text was put in the player's language as the table loaded.
     mainQuestBox->setInfo(quest, quest->getDesc2(), user.mainQuestCount, quest->getQuestCount());
+    setVisibleHandAni(true);
 }
 
 void GameSceneUI::onClick_QuestProgressAuto(ZubNode::ZubButtonItem* sender) {
@@ -163,6 +165,7 @@ void GameSceneUI::endedMainQuestAuto() {
         mainQuestBox->clearAnim();
         mainQuestBox->runIconAction(false);
     }
+    setVisibleHandAni(true);
 }
 
 void GameSceneUI::normalQuestAutoModeOn() {
@@ -260,7 +263,7 @@ void GameSceneUI::initExtraWorkUI() {
     if (extraWorkLayer == nullptr) return;
     extraWorkLayer->setName("ExtraWorkLayer");
     extraWorkLayer->setContentSize(platform::Size(visibleSize.width, kHudExtraWorkHeight));
-    extraWorkLayer->setPosition(0.0f, bottomBar != nullptr ? bottomBar->getContentSize().height : 0.0f);
+    extraWorkLayer->setPosition(0.0f, bottomBar != nullptr ? std::trunc(bottomBar->getContentSize().height) : 0.0f);
     addChild(extraWorkLayer, kHudExtraWorkZ);
     extraWorkLayer->drawUI();
     // The whole box answers a tap, through a clear area over it.
@@ -281,8 +284,8 @@ void GameSceneUI::initExtraWorkUI() {
     drawExtraWorkStage();
 }
 
-void GameSceneUI::onClick_ExtraMenu(ZubNode::ZubButtonItem* sender) {
-    if (extraWorkLayer != nullptr) extraWorkLayer->onClick_Btn(sender);
+void GameSceneUI::onClick_ExtraMenu(ZubNode::ZubButtonItem*) {
+    if (extraWorkLayer != nullptr) extraWorkLayer->openReward(true);
 }
 
 void GameSceneUI::drawExtraWorkStage() {

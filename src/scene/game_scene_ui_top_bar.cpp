@@ -526,6 +526,12 @@ bool GameSceneUI::getAttendAlarm() const {
     return attend != nullptr && attend->icon2 != nullptr && attend->icon2->isVisible();
 }
 
+void GameSceneUI::setMailAlarm(bool on) {
+    if (on) UserInfo::getInstance().setExistGift(1);
+    mailAlarm = on;
+    if (platform::Sprite* dot = redDotOf(getTopButton(TOP_MAILBOX))) dot->setVisible(on);
+}
+
 void GameSceneUI::setEventAlarm(bool on) {
     eventAlarm = on;
     if (platform::Sprite* dot = redDotOf(getTopButton(TOP_EVENT))) dot->setVisible(on);

@@ -1,5 +1,5 @@
 // The HUD's own update: the once-a-second red dots and buff times, the chat line's cooldown, the
-// guide arrow; the buff icons' layout and pulse; the reward fly-in; the two red dots of the top bar.
+// lap-time box's place, the guide arrow; the buff icons' layout and pulse; the reward fly-in.
 #include <algorithm>
 #include <cmath>
 
@@ -19,9 +19,11 @@
 #include "platform/scene/sprite.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
+#include "scene/hud/quest_progress_new.h"
 #include "state/user_info.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -32,13 +34,9 @@ constexpr float kBuffGap = 12.5f;
 constexpr int kGuideArrowFirstQuest = 3;
 constexpr float kGuideArrowRaise = 0.8f;
 constexpr int kFlyInInventoryButton = 3;
+constexpr float kLapTimeBoxGap = 12.5f;
 
 }  // namespace
-
-void GameSceneUI::setMailAlarm(bool on) {
-    if (on) UserInfo::getInstance().setExistGift(1);
-    mailAlarm = on;
-}
 
 platform::Sprite* GameSceneUI::getBuffIcon(int buff) const {
     return buff >= 1 && buff <= kBuffSlots ? buffOffIcons[static_cast<std::size_t>(buff - 1)] : nullptr;
@@ -77,7 +75,18 @@ void GameSceneUI::updateHud(float dt) {
         setBuffPosition();
     }
     if (chatCooldown > 0.0f) chatCooldown = std::max(0.0f, chatCooldown - dt);
+    placeLapTimeBox();
     steerGuideArrow();
+}
+
+void GameSceneUI::placeLapTimeBox() {
+    if (lapTimeButton == nullptr) return;
+    const platform::Node* under = normalQuestBox != nullptr && normalQuestBox->isVisible()
+                                      ? static_cast<const platform::Node*>(normalQuestBox)
+                                      : static_cast<const platform::Node*>(mainQuestBox);
+    if (under == nullptr) return;
+    const platform::Rect box = under->getBoundingBox();
+    lapTimeButton->setPosition(box.getMidX(), box.getMinY() - kLapTimeBoxGap);
 }
 
 void GameSceneUI::steerGuideArrow() {
@@ -88,8 +97,9 @@ void GameSceneUI::steerGuideArrow() {
     const bool pointed = object != nullptr && object->isVisible() && object->getParent() != nullptr &&
                          marker != nullptr && marker->isVisible() && marker->getTag() == CellMainObject::kMarkerTarget &&
                          info != nullptr && info->getQuestIdx() >= kGuideArrowFirstQuest;
+    if (tutorialArrow == nullptr) return;
     if (!pointed) {
-        if (tutorialArrow != nullptr && tutorialArrow->isVisible()) showGuideArrow(false, 0.0f, platform::Vec2::ZERO);
+        tutorialArrow->setVisible(false);
         return;
     }
     platform::Vec2 position = object->getParent()->convertToWorldSpace(object->getPosition());
@@ -107,11 +117,8 @@ void GameSceneUI::steerGuideArrow() {
                                         : position;
         rotation = ZubUtils::getRotate(from, position, true) + 180.0f;
     }
-    // Started once; later frames only move and turn it, so its loop keeps playing.
-    if (tutorialArrow == nullptr || !tutorialArrow->isVisible()) {
-        showGuideArrow(true, rotation, position);
-        return;
-    }
+    // Its loop was started with the HUD; the frames only show, move and turn it.
+    tutorialArrow->setVisible(true);
     tutorialArrow->setPosition(position);
     tutorialArrow->setRotation(rotation);
 }

@@ -715,8 +715,8 @@ TEST_F(GameSceneQuestBoxTest, ADoneQuestShowsItsCountTheDoneIconAndTheClearLoop)
         EXPECT_EQ(c.box->getQuestIcon()->getSpriteFrameName(), c.icon);
         ASSERT_NE(c.box->getLoopSkeleton(), nullptr);
         EXPECT_TRUE(c.box->getLoopSkeleton()->isVisible());
-        ASSERT_NE(c.box->getLoopSkeleton()->getCurrent(0), nullptr);
-        EXPECT_EQ(c.box->getLoopSkeleton()->getCurrent(0)->getAnimationName(), "animation_clear");
+        ASSERT_NE(c.box->getLoopSkeleton()->getCurrent(1), nullptr);
+        EXPECT_EQ(c.box->getLoopSkeleton()->getCurrent(1)->getAnimationName(), "animation_clear");
         c.box->clearQuest();
     }
 }

@@ -39,6 +39,9 @@ constexpr const char* kExtraWorkAdIcon = "res/ui/common/common_ad_icon.png";
 constexpr const char* kExtraWorkPassAdIcon = "res/ui/common/common_ad_icon_1.png";
 constexpr const char* kExtraWorkExpIcon = "res/ui/common/common_icon_exp.png";
 constexpr float kExtraWorkMascotX = 220.0f;
+// Every animation of the strip plays on this track.
+constexpr int kExtraWorkTrack = 1;
+const platform::Color3B kExtraWorkSpeechColour(94, 72, 50);
 constexpr float kExtraWorkBubbleTime = 4.0f;
 constexpr int kExtraWorkBubbleTexts = 115;
 constexpr int kExtraWorkDropsPerKill = 2;
@@ -108,69 +111,102 @@ ExtraWorkLayer::~ExtraWorkLayer() {
     for (platform::Sprite* icon : rewardIcons) icon->release();
 }
 
+platform::SkeletonAnimation* ExtraWorkLayer::overtimeSkeleton(const char* animation) {
+    platform::SkeletonAnimation* made = hud_parts::skeleton(kExtraWorkSkeleton, 1.0f, kExtraWorkPart);
+    if (made == nullptr) return nullptr;
+    made->setAnchorPoint(platform::Vec2::ZERO);
+    made->setAnimation(kExtraWorkTrack, animation, true);
+    return made;
+}
+
 void ExtraWorkLayer::drawUI() {
     const platform::Size size = getContentSize();
     platform::Sprite* background = hud_parts::fileSprite("res/ui/time_reward/overtime_bg.png", kExtraWorkPart);
-    if (background->getContentSize().width > 0.0f) background->setScale(size.width / background->getContentSize().width);
-    background->setPosition(size.width * 0.5f, size.height * 0.5f);
-    addChild(background);
+    // The strip's art is drawn for one width and stretched evenly to the screen's.
+    const float backWidth = background->getContentSize().width;
+    const float s = backWidth > 0.0f ? size.width / backWidth : 1.0f;
+    background->setAnchorPoint(platform::Vec2::ZERO);
+    background->setPosition(0.0f, 0.0f);
+    background->setScale(s);
+    addChild(background, 0);
 
-    spineBox = hud_parts::skeleton(kExtraWorkSkeleton, 2.0f, kExtraWorkPart);
+    spineBox = overtimeSkeleton("box1");
     if (spineBox != nullptr) {
-        spineBox->setAnimation(0, "box1", true);
-        spineBox->setPosition(kDropX, kGroundY);
+        spineBox->setScale(2.0f);
+        spineBox->setPosition(spineBox->getBoundingBox().size.width / 2.0f, kGroundY);
         addChild(spineBox, 4);
     }
-    spineBormic = hud_parts::skeleton(kExtraWorkSkeleton, 1.0f, kExtraWorkPart);
+    spineBormic = overtimeSkeleton("um101_idle");
     if (spineBormic != nullptr) {
-        spineBormic->setAnimation(0, "um101_idle", true);
         spineBormic->setPosition(kExtraWorkMascotX, kGroundY);
+        spineBormic->setScale(s);
         spineBormic->setCompleteListener([this](platform::TrackEntry* entry) { extraCompleteListener(entry); });
         addChild(spineBormic, 3);
     }
+    const platform::Rect mascot = spineBormic != nullptr ? spineBormic->getBoundingBox()
+                                                         : platform::Rect(kExtraWorkMascotX, kGroundY, 0.0f, 0.0f);
 
     adButton = ZubNode::ZubSpriteButton::createSprite("res/ui/common/common_btn_ads_2.png",
                                                       [this](ZubNode::ZubButtonItem* sender) { onClick_Btn(sender); });
     if (adButton != nullptr) {
+        adButton->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_BOTTOM);
+        adButton->setPosition(mascot.getMidX() - 70.0f, mascot.getMaxY() + 10.0f);
         adButton->setScale(0.7f);
-        adButton->setPosition(kExtraWorkMascotX, kGroundY + 100.0f);
-        adButton->createLabel(Language::Lang("common_1497"), hud_parts::kFont, 22, platform::Color3B::WHITE);
+        const platform::Size button = adButton->getContentSize();
+        adButton->createLabel(Language::Lang("common_1497"), hud_parts::kFont, 26, platform::Color3B::WHITE);
+        platform::Vec2 labelAt(0.6f * button.width, 0.6f * button.height);
+        float labelWidth = 0.0f;
+        if (ZubNode::ZubLabel* label = adButton->label) {
+            label->enableShadow(platform::Color4B::BLACK, platform::Size(2.0f, -2.0f));
+            label->enableOutline(platform::Color4B::BLACK, 1);
+            label->setAlignment(platform::TextHAlignment::CENTER, platform::TextVAlignment::CENTER);
+            label->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE);
+            label->setPosition(labelAt);
+            label->setMaxScaleWidth(0.6f * button.width);
+            labelWidth = label->getContentSize().width;
+        }
         adIcon = hud_parts::fileSprite(kExtraWorkAdIcon, kExtraWorkPart);
-        adIcon->setPosition(adButton->getContentSize().width * 0.2f, adButton->getContentSize().height * 0.5f);
+        adIcon->setPosition(0.24f * labelWidth, labelAt.y);
+        adIcon->setScale(1.6f);
         adButton->addChild(adIcon);
         adButton->setVisible(false);
-        addChild(adButton, 5);
+        addChild(adButton);
     }
     speechBubble = platform::Scale9Sprite::create("res/ui/time_reward/speech_bubble.png");
     if (speechBubble == nullptr) speechBubble = platform::Scale9Sprite::create();
     speechBubble->setContentSize(platform::Size(260.0f, 104.0f));
-    speechBubble->setPosition(kExtraWorkMascotX, kGroundY + 110.0f);
+    speechBubble->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_BOTTOM);
+    speechBubble->setPosition(mascot.getMidX() - 70.0f, mascot.getMaxY() + 20.0f);
     speechBubble->setVisible(false);
-    addChild(speechBubble, 5);
-    bubbleLabel = hud_parts::label(Language::Lang("common_2440"), 20);
-    bubbleLabel->setColor(platform::Color3B::BLACK);
-    bubbleLabel->setMaxScaleWidth(240.0f);
-    bubbleLabel->setPosition(130.0f, 56.0f);
+    addChild(speechBubble);
+    const platform::Size bubble = speechBubble->getContentSize();
+    bubbleLabel = hud_parts::label(Language::Lang("common_2440"), 16);
+    bubbleLabel->setColor(kExtraWorkSpeechColour);
+    bubbleLabel->setHorizontalAlignment(platform::TextHAlignment::LEFT);
+    bubbleLabel->setMaxLineWidth(bubble.width - 20.0f);
+    bubbleLabel->setMaxScaleWidth(bubble.width - 20.0f);
+    bubbleLabel->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE);
+    bubbleLabel->setPosition(bubble.width * 0.5f, bubble.height * 0.5f + 10.0f);
     speechBubble->addChild(bubbleLabel);
 
     for (int tag = 0; tag < kMonsters; ++tag) {
-        platform::SkeletonAnimation* monster = hud_parts::skeleton(kExtraWorkSkeleton, 1.0f, kExtraWorkPart);
+        platform::SkeletonAnimation* monster = overtimeSkeleton("mm101_run");
         if (monster == nullptr) break;
-        monster->setAnimation(0, "mm101_run", true);
         monster->setPosition(size.width * 0.5f + 10.0f, kGroundY);
-        monster->setScaleX(-1.0f);
+        monster->setScaleX(-s);
+        monster->setScaleY(s);
         monster->setTag(tag);
         addChild(monster, 2);
         monster->retain();
         monsters.push_back(monster);
     }
     for (int i = 0; i < kDrops; ++i) {
-        platform::SkeletonAnimation* drop = hud_parts::skeleton(kExtraWorkSkeleton, 2.0f, kExtraWorkPart);
+        platform::SkeletonAnimation* drop = overtimeSkeleton(i % 2 == 0 ? "coin" : "exp");
         if (drop == nullptr) break;
-        drop->setAnimation(0, i % 2 == 0 ? "coin" : "exp", true);
         drop->setPosition(kDropX, kGroundY);
+        drop->setScale(2.0f);
         drop->setVisible(false);
-        addChild(drop, 4);
+        addChild(drop, 1);
         drop->retain();
         drops.push_back(drop);
     }
@@ -178,12 +214,14 @@ void ExtraWorkLayer::drawUI() {
     for (int i = 0; i < kRewardIcons; ++i) {
         platform::Sprite* icon = hud_parts::fileSprite(i % 2 == 0 ? kExtraWorkExpIcon : gold, kExtraWorkPart);
         icon->setTag(i % 2);
+        icon->setAnchorPoint(platform::Vec2::ZERO);
         icon->setPosition(kCollectX, kGroundY);
         icon->setVisible(false);
-        addChild(icon, 6);
+        addChild(icon, 1);
         icon->retain();
         rewardIcons.push_back(icon);
     }
+    redrawIcon();
 }
 
 void ExtraWorkLayer::playAction(int type) {
@@ -191,7 +229,7 @@ void ExtraWorkLayer::playAction(int type) {
     if (adButton != nullptr) adButton->setVisible(false);
     if (type == BOX_5) {
         resetAction();
-        if (spineBormic != nullptr) spineBormic->setAnimation(0, "um101_idle", true);
+        if (spineBormic != nullptr) spineBormic->setAnimation(kExtraWorkTrack, "um101_idle", true);
         if (speechBubble != nullptr) {
             bubbleLabel->setString(Language::Lang("common_2441"));
             speechBubble->stopAllActions();
@@ -201,7 +239,11 @@ void ExtraWorkLayer::playAction(int type) {
         monsterAction();
     }
     boxType = static_cast<BOX_TYPE>(type);
-    if (spineBox != nullptr) spineBox->setAnimation(0, ZubUtils::format("box%d", type), true);
+    if (spineBox != nullptr) {
+        spineBox->setAnimation(kExtraWorkTrack, ZubUtils::format("box%d", type), true);
+        spineBox->update(0.0f);
+        spineBox->setPosition(spineBox->getBoundingBox().size.width / 2.0f, kGroundY);
+    }
     if (type == BOX_1) showADSButton();
 }
 
@@ -236,14 +278,14 @@ void ExtraWorkLayer::monsterAction() {
         platform::Show::create(), platform::MoveTo::create(0.5f, platform::Vec2(mascotX + 70.0f, kGroundY)),
         platform::CallFunc::create([this] {
             if (spineBormic == nullptr) return;
-            spineBormic->setAnimation(1, "um101_attack", false);
-            spineBormic->addAnimation(1, "um101_idle", true);
+            spineBormic->setAnimation(kExtraWorkTrack, "um101_attack", false);
+            spineBormic->addAnimation(kExtraWorkTrack, "um101_idle", true);
         }),
-        platform::DelayTime::create(1.0f), platform::CallFunc::create([monster] { monster->setAnimation(0, "death", false); }),
+        platform::DelayTime::create(1.0f), platform::CallFunc::create([monster] { monster->setAnimation(kExtraWorkTrack, "death", false); }),
         platform::DelayTime::create(1.0f), platform::FadeOut::create(0.3f), platform::Hide::create(),
         platform::MoveTo::create(0.1f, platform::Vec2(getContentSize().width * 0.5f + 10.0f, kGroundY)),
         platform::DelayTime::create(1.0f), platform::FadeIn::create(0.1f), platform::CallFunc::create([monster] {
-            monster->setAnimation(0, ZubUtils::format("mm10%d_run", extraWorkDraw(1, 2)), true);
+            monster->setAnimation(kExtraWorkTrack, ZubUtils::format("mm10%d_run", extraWorkDraw(1, 2)), true);
         }))));
     isAction = true;
 }
@@ -303,10 +345,12 @@ void ExtraWorkLayer::redrawIcon() {
     }
 }
 
-void ExtraWorkLayer::onClick_Btn(ZubNode::ZubButtonItem*) {
+void ExtraWorkLayer::onClick_Btn(ZubNode::ZubButtonItem*) { openReward(false); }
+
+void ExtraWorkLayer::openReward(bool reported) {
     if (UserInfo::getInstance().getAccountLevel() < kExtraWorkAdLevel) return;
     SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
-    ZubAnalyticsManager::LogEvent("m_click_extra_work", {}, {}, false);
+    if (reported) ZubAnalyticsManager::LogEvent("m_click_extra_work", {}, {}, false);
     RewardPopupOpener opener = extraWorkRewardOpener();
     if (opener == nullptr) {
         platform::Log::warning("ExtraWorkLayer: no reward popup to open");

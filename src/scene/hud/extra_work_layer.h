@@ -53,8 +53,10 @@ public:
     // Shown only at stage 1 once the extra-work advert may be offered again.
     void showADSButton();
     void redrawIcon();
-    // From player level 5, opens the reward popup; its collect flies the icons.
+    // The ad button: from player level 5, opens the reward popup; its collect flies the icons.
     void onClick_Btn(ZubNode::ZubButtonItem* sender);
+    // The same opening; a tap on the strip itself is also reported to the analytics kit.
+    void openReward(bool reported);
     // 5 to 30 icons, by stage, fly to the top bar's experience and gold counters.
     void rewardAction(int type);
 
@@ -82,6 +84,8 @@ protected:
     ExtraWorkLayer() = default;
 
 private:
+    // A skeleton of the strip's art, anchored bottom-left, looping the animation.
+    static platform::SkeletonAnimation* overtimeSkeleton(const char* animation);
     void launchDrop(platform::SkeletonAnimation* drop, int hop);
     void flyIcon(platform::Sprite* icon, const platform::Vec2& target, platform::Node* pulsed, float pulse);
 

@@ -32,6 +32,8 @@ constexpr float kQuestBoxPop = 0.1f;
 constexpr int kQuestAnimNone = 0;
 constexpr int kQuestAnimLoop = 1;
 constexpr int kQuestAnimDone = 2;
+// Every animation of the box plays on this track.
+constexpr int kQuestBoxTrack = 1;
 
 platform::Color3B questBoxTitleColour(QuestProgressNew::TYPE type) {
     return type == QuestProgressNew::TYPE_MAIN ? platform::Color3B(172, 244, 88) : platform::Color3B(246, 206, 44);
@@ -73,7 +75,6 @@ void QuestProgressNew::initUI() {
     boxBackground->setTouchEnabled(false, false);
     boxBackground->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_RIGHT);
     boxBackground->setPosition(centre);
-    boxBackground->setScale(kQuestBoxScale);
     addChild(boxBackground);
     skeletonA = hud_parts::skeleton(kQuestBoxSkeleton, 1.0f, kQuestBoxPart);
     if (skeletonA != nullptr) {
@@ -114,6 +115,25 @@ void QuestProgressNew::initUI() {
 
 void QuestProgressNew::setCallback(Callback callbackIn) { callback = std::move(callbackIn); }
 
+void QuestProgressNew::layOut() {
+    if (boxBackground == nullptr) return;
+    const float countWidth = countLabel->getContentSize().width;
+    const float titleWidth = titleLabel->getContentSize().width;
+    boxBackground->setTextureSize(
+        platform::Size(countWidth + 50.0f + titleWidth, boxBackground->getContentSize().height));
+    const platform::Size bar = boxBackground->getContentSize();
+    countLabel->setPosition(bar.width - getContentSize().width * 0.5f - 10.0f, bar.height * 0.5f);
+    titleLabel->setPosition(countLabel->getBoundingBox().getMinX() - 10.0f, bar.height * 0.5f);
+    if (skeletonA != nullptr) skeletonA->setPosition(countLabel->getBoundingBox().getMaxX() + countWidth + 50.0f, 0.0f);
+    // The touch area follows the bar, so a tap anywhere on a long text still reaches the box.
+    if (touchButton != nullptr && iconBackground != nullptr) {
+        const platform::Size frame = iconBackground->getContentSize();
+        touchButton->setContentSize(platform::Size(bar.width + frame.width + 50.0f, bar.height + 10.0f));
+        touchButton->setPosition(iconBackground->getPositionX() - (titleWidth * 0.5f + countWidth),
+                                 iconBackground->getPositionY());
+    }
+}
+
 void QuestProgressNew::drawUI() {
     if (boxBackground == nullptr) return;
     titleLabel->setPosition(countLabel->getBoundingBox().getMinX() - 10.0f,
@@ -128,26 +148,22 @@ void QuestProgressNew::setInfo(platform::Ref* quest, const std::string& text, in
     if (GameScene::getInstance() == nullptr || boxBackground == nullptr) return;
     if (done && quest == shownQuest) return;
     shownQuest = quest;
-    std::string title = hud_parts::shortTitle(text);
+    std::string title = text;
     if (type == TYPE_MAIN) {
         if (const auto* main = dynamic_cast<const InfoMainQuest*>(quest)) {
             if (std::string goal = quest_npc_goal::text(*main); !goal.empty()) title = std::move(goal);
         }
     }
+    // The hand-in text is cut like any other.
+    title = hud_parts::shortTitle(title);
     titleLabel->setString(title);
     countLabel->setString(ZubUtils::format("%d/%d", count, target));
     titleLabel->stopAllActions();
     titleLabel->runAction(platform::Sequence::create(platform::ScaleTo::create(kQuestBoxPop, 1.1f),
                                                      platform::ScaleTo::create(kQuestBoxPop, 1.0f), nullptr));
-    const float countWidth = countLabel->getContentSize().width;
-    boxBackground->setTextureSize(platform::Size(countWidth + 50.0f + titleLabel->getContentSize().width,
-                                                 boxBackground->getContentSize().height));
-    drawUI();
+    layOut();
     done = count >= target;
-    if (skeletonA != nullptr) {
-        skeletonA->setPosition(countLabel->getBoundingBox().getMaxX() + countWidth + 50.0f, 50.0f);
-        skeletonA->setAnimation(0, done ? "animation_clear2" : "animation2", true);
-    }
+    if (skeletonA != nullptr) skeletonA->setAnimation(kQuestBoxTrack, done ? "animation_clear2" : "animation2", true);
     const int iconIndex = (type == TYPE_MAIN ? 0 : 1) + (done ? 2 : 0);
     questIcon->setSpriteFrame(ZubUtils::format("battle_icon_quest_%d.png", iconIndex));
     if (done) {
@@ -170,19 +186,22 @@ void QuestProgressNew::setDoneAnim() {
     if (animTag == kQuestAnimDone || skeletonB == nullptr) return;
     animTag = kQuestAnimDone;
     skeletonB->setVisible(true);
-    skeletonB->setAnimation(0, "animation_clear", true);
+    skeletonB->clearTrack(kQuestBoxTrack);
+    skeletonB->setAnimation(kQuestBoxTrack, "animation_clear", true);
 }
 
 void QuestProgressNew::setLoopAnim() {
     if (animTag == kQuestAnimLoop || skeletonB == nullptr) return;
     animTag = kQuestAnimLoop;
     skeletonB->setVisible(true);
-    skeletonB->setAnimation(0, "animation", true);
+    skeletonB->clearTrack(kQuestBoxTrack);
+    skeletonB->setAnimation(kQuestBoxTrack, "animation", true);
 }
 
 void QuestProgressNew::clearAnim() {
     if (animTag == kQuestAnimNone || skeletonB == nullptr) return;
     animTag = kQuestAnimNone;
+    skeletonB->clearTrack(kQuestBoxTrack);
     skeletonB->setVisible(false);
 }
 

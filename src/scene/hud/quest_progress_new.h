@@ -62,6 +62,8 @@ protected:
     QuestProgressNew() = default;
 
 private:
+    // The bar's width follows the texts; the count, the title, the shine and the touch area follow it.
+    void layOut();
     TYPE type = TYPE_MAIN;
     bool fold = false;
     bool done = false;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/random.h"
+#include "platform/kits/attribution_kit.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -13,6 +14,8 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/popup_fixture.h"
 
@@ -79,6 +82,46 @@ protected:
     ExtraWorkLayer::RewardPopupOpener before = nullptr;
 };
 
+// The strip's parts stand where its art puts them: the background stretched over the width, the
+// mascot and monsters at the same stretch, the ad button and the bubble over the mascot.
+TEST_F(ExtraWorkLayerTest, TheStripIsLaidOutFromItsArt) {
+    platform::SkeletonAnimation* mascot = layer->getSpineBormic();
+    platform::SkeletonAnimation* box = layer->getSpineBox();
+    ASSERT_NE(mascot, nullptr);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getCurrent(1)->getAnimationName(), "box1");
+    EXPECT_EQ(mascot->getCurrent(1)->getAnimationName(), "um101_idle");
+    EXPECT_FLOAT_EQ(box->getScale(), 2.0f);
+    EXPECT_EQ(box->getLocalZOrder(), 4);
+    EXPECT_EQ(mascot->getPosition(), Vec2(220, 28));
+    EXPECT_EQ(mascot->getLocalZOrder(), 3);
+    const float s = mascot->getScaleX();
+    for (platform::SkeletonAnimation* monster : layer->getMonsters()) {
+        EXPECT_FLOAT_EQ(monster->getScaleX(), -s);
+        EXPECT_FLOAT_EQ(monster->getScaleY(), s);
+        EXPECT_EQ(monster->getLocalZOrder(), 2);
+        EXPECT_EQ(monster->getCurrent(1)->getAnimationName(), "mm101_run");
+    }
+    for (platform::SkeletonAnimation* drop : layer->getDrops()) {
+        EXPECT_FLOAT_EQ(drop->getScale(), 2.0f);
+        EXPECT_EQ(drop->getLocalZOrder(), 1);
+    }
+    for (platform::Sprite* icon : layer->getRewardIcons()) {
+        EXPECT_EQ(icon->getAnchorPoint(), Vec2::ZERO);
+        EXPECT_EQ(icon->getLocalZOrder(), 1);
+    }
+    const platform::Rect body = mascot->getBoundingBox();
+    ZubNode::ZubSpriteButton* ad = layer->getAdButton();
+    ASSERT_NE(ad, nullptr);
+    EXPECT_EQ(ad->getAnchorPoint(), Vec2::ANCHOR_MIDDLE_BOTTOM);
+    EXPECT_EQ(ad->getPosition(), Vec2(body.getMidX() - 70.0f, body.getMaxY() + 10.0f));
+    EXPECT_FLOAT_EQ(ad->getScale(), 0.7f);
+    EXPECT_FLOAT_EQ(layer->getAdIcon()->getScale(), 1.6f);
+    EXPECT_EQ(layer->getSpeechBubble()->getPosition(), Vec2(body.getMidX() - 70.0f, body.getMaxY() + 20.0f));
+    EXPECT_EQ(layer->getBubbleLabel()->getString(), Language::Lang("common_2440"));
+    EXPECT_EQ(layer->getBubbleLabel()->getColor(), platform::Color3B(94, 72, 50));
+}
+
 TEST_F(ExtraWorkLayerTest, AKillMakesTwoDropsHopToTheCollectPoint) {
     platform::SkeletonAnimation* mascot = layer->getSpineBormic();
     ASSERT_NE(mascot, nullptr);
@@ -88,8 +131,8 @@ TEST_F(ExtraWorkLayerTest, AKillMakesTwoDropsHopToTheCollectPoint) {
     EXPECT_TRUE(drops[0]->isVisible());
     EXPECT_TRUE(drops[1]->isVisible());
     EXPECT_EQ(visibleDrops(), 2);
-    EXPECT_EQ(drops[0]->getCurrent(0)->getAnimationName(), "coin");
-    EXPECT_EQ(drops[1]->getCurrent(0)->getAnimationName(), "exp");
+    EXPECT_EQ(drops[0]->getCurrent(1)->getAnimationName(), "coin");
+    EXPECT_EQ(drops[1]->getCurrent(1)->getAnimationName(), "exp");
 
     // The hops take 2 s from the kill; the idle loop's own completions launch nothing.
     platform::Director::getInstance()->step(1.999f);
@@ -112,7 +155,7 @@ TEST_F(ExtraWorkLayerTest, KillsLaunchTheNextRestingDropsUntilAllTenFly) {
         layer->extraCompleteListener(attack);
         EXPECT_EQ(visibleDrops(), flying);
     }
-    platform::TrackEntry* idle = layer->getSpineBormic()->setAnimation(0, "um101_idle", true);
+    platform::TrackEntry* idle = layer->getSpineBormic()->setAnimation(1, "um101_idle", true);
     layer->resetAction();
     layer->extraCompleteListener(idle);
     EXPECT_EQ(visibleDrops(), 0);
@@ -173,7 +216,8 @@ TEST_F(ExtraWorkLayerTest, TheAdButtonShowsOnlyAtTheFirstStageOnceTheAdvertIsRea
         user.setOvertimeAdsLeft(c.coolDown);
         layer->playAction(c.type);
         EXPECT_EQ(layer->getBoxType(), c.type);
-        EXPECT_EQ(layer->getSpineBox()->getCurrent(0)->getAnimationName(), "box" + std::to_string(c.type));
+        EXPECT_EQ(layer->getSpineBox()->getCurrent(1)->getAnimationName(), "box" + std::to_string(c.type));
+        EXPECT_EQ(layer->getSpineBox()->getPosition(), Vec2(layer->getSpineBox()->getBoundingBox().size.width / 2, 28));
         layer->showADSButton();
         EXPECT_EQ(layer->getAdButton()->isVisible(), c.shown) << c.type << " " << c.coolDown;
     }
@@ -194,9 +238,11 @@ TEST_F(ExtraWorkLayerTest, TheAdButtonOpensTheRewardPopupFromLevelFive) {
 
     user.setAccountLevel(5);
     layer->playAction(2);
+    platform::AttributionKit::getInstance().reset();
     layer->onClick_Btn(layer->getAdButton());
     EXPECT_EQ(openings, 1);
     EXPECT_TRUE(soundRequested("sound/ui/ui_button.mp3"));
+    EXPECT_TRUE(platform::AttributionKit::getInstance().eventNames().empty()) << "only a tap on the strip is reported";
     ASSERT_TRUE(openedWith);
     openedWith();
     int flying = 0;

@@ -66,6 +66,21 @@ TEST_F(HudBottomMenuTest, ATabOpensAloneAndItsButtonClosesIt) {
     EXPECT_EQ(ui->currentMenu, 0);
 }
 
+// A finger on a menu button opens its tab, and a second tap on it closes the tab again.
+TEST_F(HudBottomMenuTest, ATapOnAMenuButtonOpensItsTab) {
+    runGameScene();
+    GameSceneUI* ui = hud();
+    ZubNode::ZubButtonItem* button = ui->getBottomMenuButton(3);
+    ASSERT_NE(button, nullptr);
+    const platform::Rect box = button->getBoundingBox();
+    const Vec2 centre = button->getParent()->convertToWorldSpace(Vec2(box.getMidX(), box.getMidY()));
+    tap(centre);
+    EXPECT_EQ(ui->currentMenu, 3);
+    support::stepFor(0.5f);
+    tap(centre);
+    EXPECT_EQ(ui->currentMenu, 0);
+}
+
 TEST_F(HudBottomMenuTest, ClosedMenusOnlySayWhy) {
     lockAtLevel(16, 99);
     for (int lock = 42; lock <= 46; ++lock) lockAtLevel(lock, 99);

@@ -96,7 +96,7 @@ TEST_F(HudFieldControlsTest, TheSpeedStepsInsideTheTowerOnly) {
         EXPECT_EQ(iconOf(GameSceneUI::BTN_SPEED)->getSpriteFrameName(), step.icon) << step.speed;
         EXPECT_FLOAT_EQ(platform::Director::getInstance()->getScheduler()->getTimeScale(), step.scale) << step.speed;
         EXPECT_EQ(platform::UserDefault::getInstance().getIntegerForKey("SPEED_FIELDTYPE_8", 0), step.speed);
-        if (step.speed == 4) EXPECT_FALSE(ui->getTutorialArrow()->isVisible()) << "the fastest speed hides the arrow";
+        if (step.speed == 4) EXPECT_FALSE(ui->getGuideArrow()->isVisible()) << "the fastest speed hides the arrow";
     }
 
     // A world field has no speed to step.
@@ -130,6 +130,58 @@ TEST_F(HudFieldControlsTest, AWorldFieldShowsItsButtonsAndPacksThemRight) {
 
     ui->showBottomButtons(false);
     EXPECT_EQ(visibleButtons(), (std::vector<int>{1}));
+}
+
+// The auto button stands over the battle-score box, in the field layer, so the legend and the
+// damage meter above it stay on the screen.
+TEST_F(HudFieldControlsTest, TheAutoButtonStandsOverTheScoreBoxOfItsOwnBuild) {
+    runGameScene();
+    GameSceneUI* ui = hud();
+    const ZubNode::ZubButtonItem* autoButton = ui->getBottomButton(GameSceneUI::BTN_AUTO);
+    ASSERT_NE(autoButton, nullptr);
+    ASSERT_NE(ui->battleScoreBox, nullptr);
+    ASSERT_EQ(autoButton->getParent(), ui->fieldLayer);
+    ASSERT_EQ(ui->battleScoreBox->getParent(), ui->fieldLayer);
+    const Vec2 expected(ui->statusMenu->getPositionX(), ui->battleScoreBox->getBoundingBox().getMaxY() + 10.0f);
+    EXPECT_EQ(autoButton->getPosition(), expected);
+    for (bool shown : {true, false, true}) {
+        ui->showBottomButtons(shown);
+        EXPECT_EQ(autoButton->getPosition(), expected) << shown;
+    }
+    // Bottom-right anchored: the whole button lies inside the field layer.
+    const platform::Rect box = autoButton->getBoundingBox();
+    EXPECT_GT(box.getMinY(), ui->battleScoreBox->getBoundingBox().getMaxY());
+    EXPECT_LT(box.getMaxY(), ui->fieldLayer->getContentSize().height);
+}
+
+// The arrow put up at a place stands apart from the one the HUD steers to the story object: the
+// HUD's frames leave it standing, and hiding it before it was ever shown does nothing.
+TEST_F(HudFieldControlsTest, TheGuideArrowIsItsOwnAndOutlastsTheHudsFrames) {
+    runGameScene();
+    GameSceneUI* ui = hud();
+    ASSERT_EQ(ui->getGuideArrow(), nullptr);
+    ui->showGuideArrow(false, 0.0f, Vec2::ZERO);
+    EXPECT_EQ(ui->getGuideArrow(), nullptr);
+
+    ui->showGuideArrow(true, 30.0f, Vec2(100, 200));
+    platform::SkeletonAnimation* arrow = ui->getGuideArrow();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_NE(arrow, ui->getTutorialArrow());
+    EXPECT_EQ(arrow->getParent(), ui);
+    EXPECT_EQ(arrow->getLocalZOrder(), 11);
+    EXPECT_EQ(arrow->getAnchorPoint(), Vec2::ANCHOR_MIDDLE_BOTTOM);
+    EXPECT_EQ(arrow->getPosition(), Vec2(100, 200));
+    EXPECT_FLOAT_EQ(arrow->getRotation(), 30.0f);
+    // No story object is pointed at: the HUD hides its own arrow and leaves this one.
+    support::stepFor(1.5f);
+    EXPECT_TRUE(arrow->isVisible());
+    EXPECT_FALSE(ui->getTutorialArrow()->isVisible());
+
+    ui->showGuideArrow(false, 0.0f, Vec2::ZERO);
+    EXPECT_FALSE(arrow->isVisible());
+    ui->showGuideArrow(true, 0.0f, Vec2(10, 20));
+    EXPECT_EQ(ui->getGuideArrow(), arrow) << "made once";
+    EXPECT_TRUE(arrow->isVisible());
 }
 
 TEST_F(HudFieldControlsTest, InsideAContentTheButtonsLeaveAndStep) {
@@ -303,7 +355,8 @@ TEST_F(HudFieldControlsTest, AutoPlayFlipsAndOffDropsEveryTarget) {
     ui->onClick_BattleSupportButton(ui->getBottomButton(GameSceneUI::BTN_AUTO));
     EXPECT_TRUE(user.getLocalAutoBattle());
     EXPECT_NE(first->getTarget(), nullptr) << "turning on keeps the targets";
-    // Redrawing while on keeps one spin: half a turn a second.
+    // Redrawing while on keeps one spin: half a turn a second. A second spin would not add speed,
+    // as each sets the angle from its own start; it would only pile up actions.
     ui->drawAutoButton();
     ui->drawAutoButton();
     platform::Sprite* icon = iconOf(GameSceneUI::BTN_AUTO);

@@ -19,6 +19,7 @@
 #include "scene/hud/extra_work_layer.h"
 #include "scene/game_scene.h"
 #include "scene/hud/quest_progress_new.h"
+#include "scene/tutorial/tutorial_layer.h"
 #include "scene/main_scene_fixture.h"
 #include "state/user_info.h"
 #include "net/global.h"
@@ -93,6 +94,54 @@ protected:
         support::pumpMainThreadUntil([] { return false; }, 1, std::chrono::milliseconds(1));
     }
 };
+
+// The hand points at the main-quest box for the early story quests, on an open field, with auto-run
+// off and no tutorial showing; a refresh of the box brings it back.
+TEST_F(HudQuestBoxesTest, TheHandPointsAtTheBoxOnlyForEarlyQuestsOnAnOpenField) {
+    loadRow("setting", R"({"idx": "tutorial_point_out_questidx", "value": 4})");
+    UserInfo& user = UserInfo::getInstance();
+    user.mainQuestIdx = 4;
+    GameScene* scene = runGameScene();
+    GameSceneUI* ui = hud();
+    platform::SkeletonAnimation* hand = ui->questHandHint;
+    ASSERT_NE(hand, nullptr);
+    scene->setCurrentFieldType(1);
+    hand->setRotation(30.0f);
+    ui->showMainQuestProgress();
+    ASSERT_TRUE(hand->isVisible());
+    EXPECT_FLOAT_EQ(hand->getRotation(), 0.0f);
+    ASSERT_NE(hand->getCurrent(1), nullptr);
+    EXPECT_EQ(hand->getCurrent(1)->getAnimationName(), "tutorial_hand");
+
+    const struct {
+        const char* name;
+        int quest;
+        int fieldType;
+        bool autoRun;
+        bool tutorial;
+    } hidden[] = {{"a later quest", 5, 1, false, false},
+                  {"a dungeon floor", 4, 8, false, false},
+                  {"auto-run on", 4, 1, true, false},
+                  {"a tutorial showing", 4, 1, false, true}};
+    for (const auto& c : hidden) {
+        user.mainQuestIdx = c.quest;
+        scene->setCurrentFieldType(c.fieldType);
+        user.setMainQuestAutoEnabled(c.autoRun);
+        if (ui->getTutorialLayer() != nullptr) ui->getTutorialLayer()->setVisible(c.tutorial);
+        if (c.tutorial && ui->getTutorialLayer() == nullptr) continue;
+        ui->setVisibleHandAni(true);
+        EXPECT_FALSE(hand->isVisible()) << c.name;
+    }
+    if (ui->getTutorialLayer() != nullptr) ui->getTutorialLayer()->setVisible(false);
+    user.mainQuestIdx = 4;
+    scene->setCurrentFieldType(1);
+    user.setMainQuestAutoEnabled(true);
+    // Ending auto-run brings the hand back.
+    ui->endedMainQuestAuto();
+    EXPECT_TRUE(hand->isVisible());
+    ui->setVisibleHandAni(false);
+    EXPECT_FALSE(hand->isVisible());
+}
 
 TEST_F(HudQuestBoxesTest, TheMainQuestBoxShowsTheStoryQuestAndItsCount) {
     UserInfo& user = UserInfo::getInstance();
@@ -297,7 +346,7 @@ TEST_F(HudQuestBoxesTest, TheStripPlaysTheStageOfTheExtraWorkTimer) {
         hud()->drawExtraWorkStage();
         EXPECT_EQ(strip->getBoxType(), c.stage) << c.seconds;
         ASSERT_NE(strip->getSpineBox(), nullptr);
-        EXPECT_EQ(strip->getSpineBox()->getCurrent(0)->getAnimationName(), "box" + std::to_string(c.stage));
+        EXPECT_EQ(strip->getSpineBox()->getCurrent(1)->getAnimationName(), "box" + std::to_string(c.stage));
     }
 }
 

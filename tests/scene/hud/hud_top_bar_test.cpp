@@ -3,6 +3,8 @@
 #include <string>
 
 #include "features/shop/layer_shop.h"
+#include "net/messages/frame/message_screens.h"
+#include "net/messages/packet_manager.h"
 #include "platform/scene/label.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -176,6 +178,35 @@ TEST_F(HudTopBarTest, TheTodoButtonInsideADungeonOnlySays) {
     auto* todo = dynamic_cast<PopupBase*>(ui->getPrebuilt("TodoListPopup"));
     ASSERT_NE(todo, nullptr);
     EXPECT_FALSE(todo->isVisible());
+}
+
+// A reply that files mail lights the mailbox at once, and the gifts it records keep the dot on at
+// the next refresh; the events dot follows its own setter.
+TEST_F(HudTopBarTest, TheMailAndEventAlarmsLightTheirButtons) {
+    runGameScene();
+    GameSceneUI* ui = hud();
+    UserInfo& user = UserInfo::getInstance();
+    user.setExistGift(0);
+    ui->drawTopAlarm();
+    platform::Sprite* mail = ui->getTopButton(GameSceneUI::TOP_MAILBOX)->icon;
+    platform::Sprite* events = ui->getTopButton(GameSceneUI::TOP_EVENT)->icon;
+    ASSERT_NE(mail, nullptr);
+    ASSERT_NE(events, nullptr);
+    ASSERT_FALSE(mail->isVisible());
+
+    MessageScreens::call(PacketManager::screens().setMailAlarm, true);
+    EXPECT_TRUE(mail->isVisible());
+    EXPECT_EQ(user.getExistGift(), 1);
+    ui->drawTopAlarm();
+    EXPECT_TRUE(mail->isVisible()) << "the recorded gifts keep it on";
+    ui->setMailAlarm(false);
+    EXPECT_FALSE(mail->isVisible());
+
+    ui->setEventAlarm(true);
+    EXPECT_TRUE(events->isVisible());
+    ui->setEventAlarm(false);
+    EXPECT_FALSE(events->isVisible());
+    user.setExistGift(0);
 }
 
 TEST_F(HudTopBarTest, TheTopButtonsCarryTheirTitlesAndFallBack) {

@@ -69,7 +69,7 @@ TEST_F(QuestProgressTest, TheNewBoxShowsAShortFirstLineAndTheCount) {
     EXPECT_TRUE(box->isDone());
     ASSERT_NE(box->getLoopSkeleton(), nullptr);
     EXPECT_TRUE(box->getLoopSkeleton()->isVisible());
-    EXPECT_EQ(box->getLoopSkeleton()->getCurrent(0)->getAnimationName(), "animation_clear");
+    EXPECT_EQ(box->getLoopSkeleton()->getCurrent(1)->getAnimationName(), "animation_clear");
     box->setInfo(quest, "other text", 1, 10);
     EXPECT_EQ(box->getTitleLabel()->getString(), "done quest");
     // A new quest takes the box again.
@@ -80,6 +80,24 @@ TEST_F(QuestProgressTest, TheNewBoxShowsAShortFirstLineAndTheCount) {
     EXPECT_FALSE(box->getLoopSkeleton()->isVisible());
     quest->release();
     next->release();
+}
+
+// The touch area grows with the bar: a finger on the start of a long text still presses the box.
+TEST_F(QuestProgressTest, ATapOnTheStartOfALongTextPressesTheBox) {
+    QuestProgressNew* box = QuestProgressNew::create(QuestProgressNew::TYPE_NORMAL);
+    ASSERT_NE(box, nullptr);
+    box->setPosition(700, 600);
+    GameScene::getInstance()->addChild(box);
+    int presses = 0;
+    box->setCallback([&presses](ZubNode::ZubButtonItem*) { ++presses; });
+    auto* quest = new TestQuest;
+    box->setInfo(quest, "abcdefghijklmno", 3, 10);
+    ZubNode::ZubLabel* title = box->getTitleLabel();
+    const platform::Rect text = title->getBoundingBox();
+    const platform::Vec2 start = title->getParent()->convertToWorldSpace(platform::Vec2(text.getMinX() + 2, text.getMidY()));
+    tap(start);
+    EXPECT_EQ(presses, 1);
+    quest->release();
 }
 
 TEST_F(QuestProgressTest, PressingTheBoxRunsTheCallbackWhenThereIsOne) {

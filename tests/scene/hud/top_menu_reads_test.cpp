@@ -336,7 +336,11 @@ TEST_F(TopMenuReadsTest, TheDailyBuffTapOpensTheDaysPopupWithItsEventsLastFirstA
         ASSERT_TRUE(support::pumpMainThreadUntil([&] { return handled; }));
         EXPECT_EQ(requestsTo("readWeekEvent"), before + 1);
         ASSERT_EQ(opened.size(), c.opens);
-        if (c.opens == 0) continue;
+        if (c.opens == 0) {
+            EXPECT_TRUE(stand->isVisible()) << "the listed popup is shown";
+            stand->hidePopup();
+            continue;
+        }
         EXPECT_EQ(opened[0].first, 3);
         EXPECT_EQ(opened[0].second, (std::vector<int>{5, 2, 1}));
     }
