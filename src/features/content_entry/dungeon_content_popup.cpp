@@ -309,20 +309,14 @@ void DungeonContentPopup::recvAdsTimeCheck(const char* /*reply*/) {
     GameScene* scene = GameScene::getInstance();
     if (scene == nullptr) return;
     if (GameScene::isAdvertPassActive()) {
-        retain();
-        scene->sendFinishAds(kAdsEntryTimer, kAdsChoice, false, [this] {
-            joinByAdvert();
-            release();
-        });
+        scene->sendFinishAds(kAdsEntryTimer, kAdsChoice, false,
+                             [this, keep = platform::RefPtr<DungeonContentPopup>(this)] { joinByAdvert(); });
         logAdvert("m_ad_dungeon_join", true);
         return;
     }
     popups->showLoadingPopup(false, 10.0f);
-    retain();
-    rewarded_video::show([this](int result) {
-        callBackUnityAds(result);
-        release();
-    });
+    rewarded_video::show(
+        [this, keep = platform::RefPtr<DungeonContentPopup>(this)](int result) { callBackUnityAds(result); });
     logAdvert("m_ad_dungeon_join", false);
 }
 
@@ -333,11 +327,8 @@ void DungeonContentPopup::callBackUnityAds(int result) {
     }
     GameScene* scene = GameScene::getInstance();
     if (scene == nullptr) return;
-    retain();
-    scene->sendFinishAds(kAdsEntryTimer, kAdsChoice, false, [this] {
-        joinByAdvert();
-        release();
-    });
+    scene->sendFinishAds(kAdsEntryTimer, kAdsChoice, false,
+                         [this, keep = platform::RefPtr<DungeonContentPopup>(this)] { joinByAdvert(); });
 }
 
 bool DungeonContentPopup::checkAdsResult(int result) { return rewarded_video::checkWatched(result); }

@@ -229,10 +229,8 @@ void PubDungeonContentPopup::callAds() {
     }
     logAdvert(false);
     PopupManager::getInstance()->showLoadingPopup(false, 10.0f);
-    retain();
-    rewarded_video::show([this](int result) {
+    rewarded_video::show([this, keep = platform::RefPtr<PubDungeonContentPopup>(this)](int result) {
         checkAdsResult(result);
-        release();
     });
 }
 
@@ -256,12 +254,11 @@ void PubDungeonContentPopup::startBattle() {
         return;
     }
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    retain();
-    PacketManager::Pub::getEnterUserPubDungeon(static_cast<int>(UserInfo::getInstance().getSelectPubDungeonStage()),
-                                               [this](const char* reply) {
-                                                   recvEnterDungeon(reply);
-                                                   release();
-                                               });
+    PacketManager::Pub::getEnterUserPubDungeon(
+        static_cast<int>(UserInfo::getInstance().getSelectPubDungeonStage()),
+        [this, keep = platform::RefPtr<PubDungeonContentPopup>(this)](const char* reply) {
+            recvEnterDungeon(reply);
+        });
 }
 
 void PubDungeonContentPopup::recvEnterDungeon(const char* reply) {
