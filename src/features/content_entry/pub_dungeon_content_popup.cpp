@@ -275,8 +275,13 @@ void PubDungeonContentPopup::recvEnterDungeon(const char* reply) {
         popups->showToastPopup(Language::Lang("common_1222"));
         return;
     }
+    if (result == 0) {
+        // No result at all: the failure of code 0.
+        popups->showToastPopup(ZubUtils::format(Language::Lang("common_1004").c_str(), 0));
+        return;
+    }
     if (result != kPubEntered) {
-        popups->showToastPopup(ZubUtils::format(Language::Lang("common_1004").c_str(), result));
+        platform::Log::info(ZubUtils::format("pub dungeon entry: refused with %d", result));
         return;
     }
     UserInfo& user = UserInfo::getInstance();

@@ -137,7 +137,8 @@ void TribeTowerContentPopup::drawAdsButton() {
     if (!user.isAvailableCoolTime(kind, 1) && left <= 0 && timer->getTotalTime() >= 1) {
         adsEntryButton->setEnabled(false);
         if (adsEntryButton->label)
-            adsEntryButton->label->setString(ZubUtils::convertNumberToTime(timer->getTotalTime(), ZubUtils::FORM_MM_SS));
+            adsEntryButton->label->setString(
+                ZubUtils::convertNumberToTime(timer->getTotalTime(), ZubUtils::FORM_HH_MM_SS));
         return;
     }
     if (adsEntryButton->label)
@@ -164,7 +165,8 @@ void TribeTowerContentPopup::update(float dt) {
     } else if (timer != nullptr && timer->getTotalTime() >= 1) {
         if (adsEntryButton->isEnabled()) adsEntryButton->setEnabled(false);
         if (adsEntryButton->label)
-            adsEntryButton->label->setString(ZubUtils::convertNumberToTime(timer->getTotalTime(), ZubUtils::FORM_MM_SS));
+            adsEntryButton->label->setString(
+                ZubUtils::convertNumberToTime(timer->getTotalTime(), ZubUtils::FORM_HH_MM_SS));
     }
 }
 
@@ -222,8 +224,12 @@ void TribeTowerContentPopup::onClick_ADS(ZubNode::ZubButtonItem*) {
     const int kind = advertKind();
     if (!UserInfo::getInstance().isAvailableCoolTime(kind, advertLimit())) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    PacketManager::Timers::readAdsTime(kind, [this, keep = platform::RefPtr<TribeTowerContentPopup>(this)](
-                                                 const char* reply) { recvAdsTimeCheck(reply); });
+    PacketManager::Timers::readAdsTime(
+        kind,
+        [this, keep = platform::RefPtr<TribeTowerContentPopup>(this)](const char* reply) {
+            recvAdsTimeCheck(reply);
+        },
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
 
 void TribeTowerContentPopup::recvAdsTimeCheck(const char*) {
