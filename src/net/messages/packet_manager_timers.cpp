@@ -234,7 +234,6 @@ void PacketManager::Timers::sendUseTicket(int ticketItemIdx, ReplyCallback callb
                 if (callback) callback(reply.body());
                 return;
             }
-            MessageScreens::call(screens().hideLoading);
             show({ResultReport::Alert, Language::Lang(kTicketTitle), Language::Lang(kTicketFailed)});
         });
 }
