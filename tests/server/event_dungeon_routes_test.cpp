@@ -89,7 +89,8 @@ TEST_F(EventDungeonServerTest, TheAncientBossKeepsItsBestsAndTakenLevels) {
     EXPECT_EQ(user.getAncientBossRewards(), std::vector<int>{3});
     ASSERT_TRUE(answered([](auto done) { EventDungeons::recvAncientBossEventRankingReward(done); }));
     ASSERT_TRUE(answered([](auto done) { EventDungeons::recvAncientBossEventRankingReward(done); }));
-    EXPECT_EQ(calls, std::vector<std::string>{"mailAlarm"});
+    // The entry waits behind the loading cover, raised and lowered by its own message.
+    EXPECT_EQ(calls, (std::vector<std::string>{"showLoading", "hideLoading", "mailAlarm"}));
 }
 
 TEST_F(EventDungeonServerTest, AnAncientBossRunTakesItsEntriesAndTeamChangesWithinTheSettings) {

@@ -176,7 +176,8 @@ TEST_F(TimerMessagesTest, AFailedTicketIsAnAlertAndNeverReachesTheCaller) {
     ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !reports.empty(); }, 50));
     EXPECT_FALSE(failedCalled);
     EXPECT_EQ(reports, (std::vector<std::string>{"Ticket|Not used"}));
-    EXPECT_EQ(calls, (std::vector<std::string>{"hideLoading"}));
+    // The ticket waits behind the loading cover, which the reply lowers.
+    EXPECT_EQ(calls, (std::vector<std::string>{"showLoading", "hideLoading"}));
     ASSERT_TRUE(answered([](auto done) { Timers::sendUseTicket(1103, done); }));
 }
 

@@ -89,11 +89,10 @@ void AncientBossChangingContentPopup::onChangeDeckCount(int refilled, bool allCh
 void AncientBossChangingContentPopup::startBattle() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     // Cached for the run; the hold only covers a scene torn down mid-request.
-    retain();
-    PacketManager::EventDungeons::changeHeroAncientBossEvent([this](const char* reply) {
-        recvChangeDeckData(reply);
-        release();
-    });
+    PacketManager::EventDungeons::changeHeroAncientBossEvent(
+        [this, keep = platform::RefPtr<AncientBossChangingContentPopup>(this)](const char* reply) {
+            recvChangeDeckData(reply);
+        });
 }
 
 void AncientBossChangingContentPopup::recvChangeDeckData(const char* reply) {
@@ -221,11 +220,10 @@ void AncientBossContentPopup::onClickFreeButton() {
 
 void AncientBossContentPopup::startBattle() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    retain();
-    PacketManager::EventDungeons::enterAncientBossDungeon([this](const char* reply) {
-        recvEnterDungeon(reply);
-        release();
-    });
+    PacketManager::EventDungeons::enterAncientBossDungeon(
+        [this, keep = platform::RefPtr<AncientBossContentPopup>(this)](const char* reply) {
+            recvEnterDungeon(reply);
+        });
 }
 
 void AncientBossContentPopup::recvEnterDungeon(const char* reply) {

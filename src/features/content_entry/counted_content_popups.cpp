@@ -13,6 +13,7 @@
 #include "net/messages/packet_manager_dungeons.h"
 #include "net/messages/packet_manager_guild_raid.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
@@ -216,11 +217,10 @@ void LabContentPopup::startBattle() {
     const int boss = user.getContaminatedLabBoss();
     const unsigned int bossField = boss >= kLabFirstBoss ? static_cast<unsigned int>(boss - kLabFirstBoss) : 0u;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    retain();
-    PacketManager::Dungeons::enterDungeonLab(bossField, [this, price](const char* reply) {
-        recvLabEntry(reply, price);
-        release();
-    });
+    PacketManager::Dungeons::enterDungeonLab(
+        bossField, [this, keep = platform::RefPtr<LabContentPopup>(this), price](const char* reply) {
+            recvLabEntry(reply, price);
+        });
 }
 
 void LabContentPopup::recvLabEntry(const char* reply, int price) {
@@ -285,23 +285,23 @@ void CompanyRaidContentPopup::startBattle() {
                 return;
             }
             PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-            retain();
-            PacketManager::GuildRaid::joinGuildRaid(tile, [this](const char* reply) {
-                PopupManager::getInstance()->hideLoadingPopup(false);
-                const auto* answer =
-                    reply != nullptr ? flatbuffers::GetRoot<proto::proto_joinGuildRaidTileReply>(reply) : nullptr;
-                GameSceneUI* shown = GameSceneUI::getInstance();
-                TownGuildRaidPopup* raidPopup = shown != nullptr ? shown->getGuildRaidPopup() : nullptr;
-                if (answer != nullptr && answer->result() == kRaidJoined) {
-                    if (GameScene* scene = GameScene::getInstance()) scene->dungeonGuildRaidJoin();
-                    if (raidPopup != nullptr) raidPopup->hidePopup(false);
-                    finishEntry(nullptr);
-                } else {
-                    hidePopup();
-                    if (raidPopup != nullptr) raidPopup->showPopup();
-                }
-                release();
-            });
+            PacketManager::GuildRaid::joinGuildRaid(
+                tile, [this, keep = platform::RefPtr<CompanyRaidContentPopup>(this)](const char* reply) {
+                    PopupManager::getInstance()->hideLoadingPopup(false);
+                    const auto* answer =
+                        reply != nullptr ? flatbuffers::GetRoot<proto::proto_joinGuildRaidTileReply>(reply)
+                                         : nullptr;
+                    GameSceneUI* shown = GameSceneUI::getInstance();
+                    TownGuildRaidPopup* raidPopup = shown != nullptr ? shown->getGuildRaidPopup() : nullptr;
+                    if (answer != nullptr && answer->result() == kRaidJoined) {
+                        if (GameScene* scene = GameScene::getInstance()) scene->dungeonGuildRaidJoin();
+                        if (raidPopup != nullptr) raidPopup->hidePopup(false);
+                        finishEntry(nullptr);
+                    } else {
+                        hidePopup();
+                        if (raidPopup != nullptr) raidPopup->showPopup();
+                    }
+                });
         },
         nullptr);
 }

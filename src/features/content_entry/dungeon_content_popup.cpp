@@ -38,6 +38,7 @@ constexpr int kDungeonSlotType = 2;
 constexpr int kBuffTimer = 11;
 constexpr int kAdsEntryTimer = 30;
 constexpr int kAdsChoice = 2;
+constexpr int kAdvertCounted = 127;
 constexpr int kAdsDailyQuest = 1036;
 constexpr int kAdsViewDailyQuest = 10;
 // Dungeon 720 opens with main quest 98.
@@ -65,6 +66,11 @@ bool questGated(const InfoDungeon& dungeon) {
 // The free-entry limit of the dungeon's kind.
 int freeEntryLimit(const InfoDungeon& dungeon) {
     return dungeonSetting(dungeon.getIdx() >= kEndlessDungeonFirst ? kEndlessFreeEntries : kOrdinaryFreeEntries);
+}
+
+// The advert timer's time to go, as a clock (time format 1).
+std::string countdownText(const ContentsTimer& timer) {
+    return ZubUtils::convertNumberToTime(timer.getTotalTime(), ZubUtils::FORM_HH_MM_SS);
 }
 
 void logAdvert(const char* event, bool skipped) {
@@ -100,9 +106,9 @@ void DungeonContentPopup::initUI() {
         icon->setPosition(size.width / 2.0f, size.height * 0.55f);
         buffButton->addChild(icon);
         const platform::Rect box = icon->getBoundingBox();
-        ZubNode::ZubLabel* time = ui_nodes::label(
-            ZubUtils::convertNumberToTime(dungeonSetting(32), ZubUtils::FORM_TEXT_DAYS), kDungeonEntryFont, 28.0f,
-            platform::Color3B::WHITE);
+        ZubNode::ZubLabel* time =
+            ui_nodes::label(ZubUtils::convertNumberToTime(dungeonSetting(32), ZubUtils::FORM_MINUTES),
+                            kDungeonEntryFont, 28.0f, platform::Color3B::WHITE);
         time->enableOutline(platform::Color4B::BLACK, 2);
         time->setMaxScaleWidth(60.0f);
         time->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
@@ -203,8 +209,7 @@ void DungeonContentPopup::drawAdsEntry(bool offered) {
     }
     adsEntryButton->setEnabled(false);
     const ContentsTimer* timer = UserInfo::getInstance().getTimer(kAdsEntryTimer);
-    if (timer != nullptr && timer->getTotalTime() >= 1)
-        adsEntryButton->setText(ZubUtils::convertNumberToTime(timer->getTotalTime(), ZubUtils::FORM_MM_SS), 0.0f);
+    if (timer != nullptr && timer->getTotalTime() >= 1) adsEntryButton->setText(countdownText(*timer), 0.0f);
 }
 
 void DungeonContentPopup::update(float dt) {
@@ -215,7 +220,7 @@ void DungeonContentPopup::update(float dt) {
     const ContentsTimer* timer = UserInfo::getInstance().getTimer(kAdsEntryTimer);
     if (timer == nullptr || timer->getTotalTime() < 1) return;
     if (adsEntryButton->isEnabled()) adsEntryButton->setEnabled(false);
-    adsEntryButton->setText(ZubUtils::convertNumberToTime(timer->getTotalTime(), ZubUtils::FORM_MM_SS), 0.0f);
+    adsEntryButton->setText(countdownText(*timer), 0.0f);
 }
 
 bool DungeonContentPopup::skipsDeckWarnings() const {
@@ -309,20 +314,14 @@ void DungeonContentPopup::recvAdsTimeCheck(const char* /*reply*/) {
     GameScene* scene = GameScene::getInstance();
     if (scene == nullptr) return;
     if (GameScene::isAdvertPassActive()) {
-        retain();
-        scene->sendFinishAds(kAdsEntryTimer, kAdsChoice, false, [this] {
-            joinByAdvert();
-            release();
-        });
+        reportAdvert(kAdsEntryTimer,
+                     [this, keep = platform::RefPtr<DungeonContentPopup>(this)] { joinByAdvert(); });
         logAdvert("m_ad_dungeon_join", true);
         return;
     }
     popups->showLoadingPopup(false, 10.0f);
-    retain();
-    rewarded_video::show([this](int result) {
-        callBackUnityAds(result);
-        release();
-    });
+    rewarded_video::show(
+        [this, keep = platform::RefPtr<DungeonContentPopup>(this)](int result) { callBackUnityAds(result); });
     logAdvert("m_ad_dungeon_join", false);
 }
 
@@ -331,13 +330,19 @@ void DungeonContentPopup::callBackUnityAds(int result) {
         PopupManager::getInstance()->hideLoadingPopup(false);
         return;
     }
+    reportAdvert(kAdsEntryTimer,
+                 [this, keep = platform::RefPtr<DungeonContentPopup>(this)] { joinByAdvert(); });
+}
+
+void DungeonContentPopup::reportAdvert(int timer, std::function<void()> reported) {
     GameScene* scene = GameScene::getInstance();
     if (scene == nullptr) return;
-    retain();
-    scene->sendFinishAds(kAdsEntryTimer, kAdsChoice, false, [this] {
-        joinByAdvert();
-        release();
-    });
+    // Only a report the server counted pays for the entry or the buff; a refused one has shown
+    // its own toast.
+    scene->sendFinishAds(timer, kAdsChoice, false,
+                         GameScene::FinishAdsResult([reported = std::move(reported)](int result) {
+                             if (result == kAdvertCounted && reported) reported();
+                         }));
 }
 
 bool DungeonContentPopup::checkAdsResult(int result) {
@@ -372,16 +377,14 @@ void DungeonContentPopup::onClick_Buff(ZubNode::ZubButtonItem* /*sender*/) {
         }
     };
     if (GameScene::isAdvertPassActive()) {
-        scene->sendFinishAds(kBuffTimer, kAdsChoice, false, buffReported);
+        reportAdvert(kBuffTimer, buffReported);
         logAdvert("m_ad_power_dungeon", true);
         return;
     }
     PopupManager::getInstance()->showLoadingPopup(false, 10.0f);
     rewarded_video::show([this, buffReported](int result) {
         if (checkAdsResult(result)) {
-            if (GameScene* shown = GameScene::getInstance()) {
-                shown->sendFinishAds(kBuffTimer, kAdsChoice, false, buffReported);
-            }
+            reportAdvert(kBuffTimer, buffReported);
         } else {
             PopupManager::getInstance()->hideLoadingPopup(false);
         }

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "features/content_entry/content_deck_popup.h"
 
 class GameButton;
@@ -45,6 +47,8 @@ private:
     void drawAdsEntry(bool offered);
     // After the advert was reported: the entry by advert.
     void joinByAdvert();
+    // Reports the watched advert of the timer; `reported` runs only when the server counted it.
+    void reportAdvert(int timer, std::function<void()> reported);
     void enterDungeon();
     bool advertEntriesUsedUp() const;
     int paidPrice() const;

@@ -8,6 +8,7 @@
 #include "event_dungeons_generated.h"
 #include "net/messages/packet_manager_event_dungeons.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "scene/game_scene.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
@@ -115,11 +116,9 @@ void MirrorMapDeckPopup::startBattle() {
         return;
     }
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    retain();
-    PacketManager::EventDungeons::openMirrorTile(level, tile->getX(), tile->getY(), [this](const char* reply) {
-        recvTileOpen(reply);
-        release();
-    });
+    PacketManager::EventDungeons::openMirrorTile(level, tile->getX(), tile->getY(),
+                                                 [this, keep = platform::RefPtr<MirrorMapDeckPopup>(this)](
+                                                     const char* reply) { recvTileOpen(reply); });
 }
 
 void MirrorMapDeckPopup::recvTileOpen(const char* reply) {

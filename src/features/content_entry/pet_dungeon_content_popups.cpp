@@ -5,6 +5,7 @@
 #include "features/dungeons/dungeon_carrot_popup.h"
 #include "features/dungeons/dungeon_egg_popup.h"
 #include "net/messages/packet_manager_timers.h"
+#include "platform/core/ref_ptr.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "state/dungeon_entry_counts.h"
@@ -83,14 +84,14 @@ void PetDungeonContentPopup::onClickFreeButton() {
         PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_994"), Language::Lang("common_1937"),
         [this] {
             PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-            retain();
-            PacketManager::Timers::sendUseTicket(content.ticketItem, [this](const char*) {
-                PopupManager::getInstance()->hideLoadingPopup(false);
-                UserInfo::getInstance().subItem(content.ticketItem, 1);
-                counts().freeUsed = 0;
-                drawButton();
-                release();
-            });
+            PacketManager::Timers::sendUseTicket(
+                content.ticketItem,
+                [this, keep = platform::RefPtr<PetDungeonContentPopup>(this)](const char*) {
+                    PopupManager::getInstance()->hideLoadingPopup(false);
+                    UserInfo::getInstance().subItem(content.ticketItem, 1);
+                    counts().freeUsed = 0;
+                    drawButton();
+                });
         },
         nullptr);
 }

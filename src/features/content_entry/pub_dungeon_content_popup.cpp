@@ -229,10 +229,8 @@ void PubDungeonContentPopup::callAds() {
     }
     logAdvert(false);
     PopupManager::getInstance()->showLoadingPopup(false, 10.0f);
-    retain();
-    rewarded_video::show([this](int result) {
+    rewarded_video::show([this, keep = platform::RefPtr<PubDungeonContentPopup>(this)](int result) {
         checkAdsResult(result);
-        release();
     });
 }
 
@@ -256,12 +254,11 @@ void PubDungeonContentPopup::startBattle() {
         return;
     }
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    retain();
-    PacketManager::Pub::getEnterUserPubDungeon(static_cast<int>(UserInfo::getInstance().getSelectPubDungeonStage()),
-                                               [this](const char* reply) {
-                                                   recvEnterDungeon(reply);
-                                                   release();
-                                               });
+    PacketManager::Pub::getEnterUserPubDungeon(
+        static_cast<int>(UserInfo::getInstance().getSelectPubDungeonStage()),
+        [this, keep = platform::RefPtr<PubDungeonContentPopup>(this)](const char* reply) {
+            recvEnterDungeon(reply);
+        });
 }
 
 void PubDungeonContentPopup::recvEnterDungeon(const char* reply) {
@@ -278,8 +275,13 @@ void PubDungeonContentPopup::recvEnterDungeon(const char* reply) {
         popups->showToastPopup(Language::Lang("common_1222"));
         return;
     }
+    if (result == 0) {
+        // No result at all: the failure of code 0.
+        popups->showToastPopup(ZubUtils::format(Language::Lang("common_1004").c_str(), 0));
+        return;
+    }
     if (result != kPubEntered) {
-        popups->showToastPopup(ZubUtils::format(Language::Lang("common_1004").c_str(), result));
+        platform::Log::info(ZubUtils::format("pub dungeon entry: refused with %d", result));
         return;
     }
     UserInfo& user = UserInfo::getInstance();

@@ -99,11 +99,8 @@ void TribeTowerContentPopup::showPopup(DeckChanged callback) {
 
 void TribeTowerContentPopup::drawInfo() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    retain();
-    PacketManager::ZuvuvorTribe::readTribeTower([this](const char*) {
-        drawOpened();
-        release();
-    });
+    PacketManager::ZuvuvorTribe::readTribeTower(
+        [this, keep = platform::RefPtr<TribeTowerContentPopup>(this)](const char*) { drawOpened(); });
 }
 
 void TribeTowerContentPopup::drawOpened() {
@@ -121,11 +118,9 @@ void TribeTowerContentPopup::drawOpened() {
     freeButton->setText(Language::Lang("common_1216"), 0.0f);
     drawCountedEntry(towerSetting(E_SETTING::SEED_DAILY_ENTRANCE), user.getTribeTowerFreeCount(tribe), paidPrice(), false);
     drawAdvertIcon(adsEntryButton, GameScene::isAdvertPassActive());
-    retain();
-    PacketManager::Timers::readAdsTime(advertKind(), [this](const char*) {
-        drawAdsButton();
-        release();
-    });
+    PacketManager::Timers::readAdsTime(
+        advertKind(),
+        [this, keep = platform::RefPtr<TribeTowerContentPopup>(this)](const char*) { drawAdsButton(); });
 }
 
 void TribeTowerContentPopup::drawAdsButton() {
@@ -142,7 +137,8 @@ void TribeTowerContentPopup::drawAdsButton() {
     if (!user.isAvailableCoolTime(kind, 1) && left <= 0 && timer->getTotalTime() >= 1) {
         adsEntryButton->setEnabled(false);
         if (adsEntryButton->label)
-            adsEntryButton->label->setString(ZubUtils::convertNumberToTime(timer->getTotalTime(), ZubUtils::FORM_MM_SS));
+            adsEntryButton->label->setString(
+                ZubUtils::convertNumberToTime(timer->getTotalTime(), ZubUtils::FORM_HH_MM_SS));
         return;
     }
     if (adsEntryButton->label)
@@ -169,7 +165,8 @@ void TribeTowerContentPopup::update(float dt) {
     } else if (timer != nullptr && timer->getTotalTime() >= 1) {
         if (adsEntryButton->isEnabled()) adsEntryButton->setEnabled(false);
         if (adsEntryButton->label)
-            adsEntryButton->label->setString(ZubUtils::convertNumberToTime(timer->getTotalTime(), ZubUtils::FORM_MM_SS));
+            adsEntryButton->label->setString(
+                ZubUtils::convertNumberToTime(timer->getTotalTime(), ZubUtils::FORM_HH_MM_SS));
     }
 }
 
@@ -227,11 +224,12 @@ void TribeTowerContentPopup::onClick_ADS(ZubNode::ZubButtonItem*) {
     const int kind = advertKind();
     if (!UserInfo::getInstance().isAvailableCoolTime(kind, advertLimit())) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    retain();
-    PacketManager::Timers::readAdsTime(kind, [this](const char* reply) {
-        recvAdsTimeCheck(reply);
-        release();
-    });
+    PacketManager::Timers::readAdsTime(
+        kind,
+        [this, keep = platform::RefPtr<TribeTowerContentPopup>(this)](const char* reply) {
+            recvAdsTimeCheck(reply);
+        },
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
 
 void TribeTowerContentPopup::recvAdsTimeCheck(const char*) {
@@ -249,10 +247,8 @@ void TribeTowerContentPopup::callAds() {
         return;
     }
     PopupManager::getInstance()->showLoadingPopup(false, 10.0f);
-    retain();
-    rewarded_video::show([this](int result) {
+    rewarded_video::show([this, keep = platform::RefPtr<TribeTowerContentPopup>(this)](int result) {
         checkAdsResult(result);
-        release();
     });
 }
 

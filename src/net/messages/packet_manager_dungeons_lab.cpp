@@ -9,7 +9,7 @@ namespace {
 namespace proto = GameWeb::Document::Protocol::Definition;
 
 constexpr Message<proto::proto_enterUserDungeonLab, proto::proto_enterUserDungeonLabReply> kEnterDungeonLab{
-    .name = "enterDungeonLab", .path = "v0/user/dungeon/lab/enterUserDungeonLab"};
+    .name = "enterDungeonLab", .path = "v0/user/dungeon/lab/enterUserDungeonLab", .cover = true};
 
 }  // namespace
 

@@ -43,7 +43,10 @@ constexpr ResultText kOpenTileFailures[] = {{4, "common_1222"}, {13, "common_115
 constexpr Message<NoBody, proto::proto_readAncientBossEventReply> kReadAncientBoss{
     .name = "readAncientBossEvent", .path = "v0/user/event/readAncientBossEvent", .method = HttpMethod::Get};
 constexpr Message<NoBody, proto::proto_enterAncientBossEventReply> kEnterAncientBoss{
-    .name = "enterAncientBossDungeon", .path = "v0/user/event/enterAncientBossEvent", .method = HttpMethod::Get};
+    .name = "enterAncientBossDungeon",
+    .path = "v0/user/event/enterAncientBossEvent",
+    .method = HttpMethod::Get,
+    .cover = true};
 constexpr Message<proto::proto_rewardAncientBossEvent, Unread> kRewardAncientBoss{
     .name = "recvRewardAncientBossEvent", .path = "v0/user/event/rewardAncientBossEvent"};
 constexpr Message<proto::proto_finishAncientBossEvent, proto::proto_finishAncientBossEventReply> kFinishAncientBoss{
@@ -52,8 +55,9 @@ constexpr Message<NoBody, Unread> kAncientBossRanking{.name = "readAncientBossEv
                                                       .path = "v0/user/event/readAncientBossEventRankingList",
                                                       .method = HttpMethod::Get};
 constexpr Message<proto::proto_changeHeroAncientBossEvent, proto::proto_changeHeroAncientBossEventReply>
-    kChangeAncientBossTeam{
-    .name = "changeHeroAncientBossEvent", .path = "v0/user/event/changeHeroAncientBossEvent"};
+    kChangeAncientBossTeam{.name = "changeHeroAncientBossEvent",
+                           .path = "v0/user/event/changeHeroAncientBossEvent",
+                           .cover = true};
 constexpr Message<NoBody, proto::proto_ancientBossRankingRewardReply> kAncientBossRankingReward{
     .name = "recvAncientBossEventRankingReward", .path = "v0/user/event/ancientBossEventRankingReward",
     .method = HttpMethod::Get, .result = ResultKind::Int32, .needsScene = true};
@@ -89,6 +93,7 @@ constexpr Message<proto::proto_updateMirrorEventTileInfo_v1, proto::proto_update
     kOpenMirrorTile{.name = "openMirrorTile",
                     .path = "v1/user/event/updateMirrorEventTileInfo",
                     .result = ResultKind::Int32,
+                    .cover = true,
                     .failures = kOpenTileFailures};
 
 bool mainSceneShown() {

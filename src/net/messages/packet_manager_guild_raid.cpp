@@ -39,7 +39,8 @@ constexpr Message<proto::proto_joinGuildRaidTile, proto::proto_joinGuildRaidTile
     .name = "joinGuildRaid",
     .path = "v0/user/dungeon/guildraid/joinGuildRaidTile",
     .result = ResultKind::OneByte,
-    .needsScene = true};
+    .needsScene = true,
+    .cover = true};
 constexpr Message<proto::proto_finishGuildRaid, RaidResultReply> kCloseGuildRaid{
     .name = "closeGuildRaid",
     .path = "v0/user/dungeon/guildraid/finishGuildRaid",

@@ -60,7 +60,7 @@ constexpr Message<proto::proto_finishUserPubSales, proto::proto_finishUserPubSal
 constexpr Message<NoBody, proto::proto_readPubDungeonReply> kReadPubDungeon{
     .name = "getPubDungeonInfo", .path = "v0/user/pub/dungeon", .method = HttpMethod::Get};
 constexpr Message<proto::proto_enterUserPubDungeon, proto::proto_enterUserPubDungeonReply> kEnterPubDungeon{
-    .name = "getEnterUserPubDungeon", .path = "v0/user/pub/enterUserPubDungeon"};
+    .name = "getEnterUserPubDungeon", .path = "v0/user/pub/enterUserPubDungeon", .cover = true};
 constexpr Message<proto::proto_clearUserPubDungeonTile, proto::proto_clearUserPubDungeonTileReply> kClearPubDungeonTile{
     .name = "clearUserPubDungeonTile", .path = "v0/user/pub/clearUserPubDungeonTile"};
 

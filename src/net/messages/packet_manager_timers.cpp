@@ -53,7 +53,7 @@ constexpr Message<proto::proto_updateUserTutorialInfo, proto::proto_unreadReply>
 constexpr Message<NoBody, proto::proto_readUserSeasonReply> kUserSeason{
     .name = "readUserSeason", .path = "v0/user/season", .method = HttpMethod::Get};
 constexpr Message<proto::proto_useTicket, proto::proto_useTicketReply> kUseTicket{
-    .name = "sendUseTicket", .path = "v0/user/item/useTicket", .result = ResultKind::Int32};
+    .name = "sendUseTicket", .path = "v0/user/item/useTicket", .result = ResultKind::Int32, .cover = true};
 constexpr Message<proto::proto_push, proto::proto_unreadReply> kPushToken{.name = "updateUserPushToken",
                                                                           .path = "v0/user/push"};
 constexpr Message<NoBody, proto::proto_unreadReply> kDebugLog{
@@ -234,7 +234,6 @@ void PacketManager::Timers::sendUseTicket(int ticketItemIdx, ReplyCallback callb
                 if (callback) callback(reply.body());
                 return;
             }
-            MessageScreens::call(screens().hideLoading);
             show({ResultReport::Alert, Language::Lang(kTicketTitle), Language::Lang(kTicketFailed)});
         });
 }

@@ -63,7 +63,7 @@ constexpr Message<proto::proto_finishIndianaEventTile, IndianaReply> kFinishIndi
     .name = "finishIndianaTile", .path = "v1/user/event/finishIndianaEventTile", .result = ResultKind::Int32,
     .failures = kIndianaFailures};
 constexpr Message<NoBody, proto::proto_readDungeonTribeTowerReply> kReadTribeTower{
-    .name = "readTribeTower", .path = "v0/user/DungeonTribeTower", .method = HttpMethod::Get};
+    .name = "readTribeTower", .path = "v0/user/DungeonTribeTower", .method = HttpMethod::Get, .cover = true};
 constexpr Message<proto::proto_updateDungeonTribeTowerDeck, proto::proto_updateDungeonTribeTowerDeckReply>
     kUpdateTribeTowerDeck{
         .name = "updateTribeTowerDeck", .path = "v0/user/DungeonTribeTower/updateDeck", .result = ResultKind::Int32};

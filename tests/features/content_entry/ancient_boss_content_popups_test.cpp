@@ -1,5 +1,7 @@
 // The ancient boss's team change popup: its counter of changes, the button that waits for every
 // possible change, and the request that commits the team.
+#include "features/content_entry/ancient_boss_content_popups.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,19 +9,18 @@
 #include <utility>
 #include <vector>
 
-#include "event_dungeons_generated.h"
-#include "features/content_entry/ancient_boss_content_popups.h"
-#include "features/content_entry/content_entry_fixture.h"
-#include "features/event/event_run_popups.h"
 #include "data/characters/info_pet.h"
 #include "data/records/info_equip.h"
-#include "state/deck_info.h"
+#include "event_dungeons_generated.h"
+#include "features/content_entry/content_entry_fixture.h"
+#include "features/event/event_run_popups.h"
 #include "platform/core/wall_clock.h"
-#include "toolkit/zub_utils.h"
 #include "scene/content_deck/content_deck_manager.h"
+#include "state/deck_info.h"
 #include "team_list_generated.h"
 #include "toolkit/p_layer_color.h"
 #include "toolkit/zub_sprite_button.h"
+#include "toolkit/zub_utils.h"
 #include "ui/deck/ancient_boss_deck_view.h"
 
 namespace content_entry_test {
@@ -160,6 +161,16 @@ TEST_F(AncientBossChangeTest, ARefusedChangeToastsAndLeavesTheBattleWaiting) {
     }
 }
 
+TEST_F(AncientBossChangeTest, AChangeThatNeverAnswersDoesNotKeepThePopup) {
+    AncientBossChangingContentPopup* popup = openRefilled();
+    ASSERT_NE(popup, nullptr);
+    const std::string changed = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_changeHeroAncientBossEventReply(fbb, 127, 2);
+    });
+    expectUnansweredLeaveNoHold(*popup, "POST", kChangePath, changed, [popup] { tapFree(*popup); });
+    EXPECT_TRUE(calls.empty());
+}
+
 // --- The entry ---
 
 constexpr const char* kEnterPath = "/v0/user/event/enterAncientBossEvent/77";
@@ -244,6 +255,17 @@ protected:
 
     std::int64_t now = 1'000'000;
 };
+
+TEST_F(AncientBossEntryTest, AnEntryThatNeverAnswersDoesNotKeepThePopup) {
+    user().setAncientBossFreeCount(0);
+    AncientBossContentPopup* popup = openEntry();
+    ASSERT_NE(popup, nullptr);
+    const std::string entered = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_enterAncientBossEventReply(fbb, 127);
+    });
+    expectUnansweredLeaveNoHold(*popup, "GET", kEnterPath, entered, [popup] { tapFree(*popup); });
+    EXPECT_TRUE(joins().empty());
+}
 
 TEST_F(AncientBossEntryTest, UsedUpFreeEntriesCountDownAlsoWhileTheEntryIsHidden) {
     AncientBossContentPopup* popup = openEntry();
@@ -364,16 +386,12 @@ TEST_F(AncientBossEntryTest, TheEventScreensJoinStartsARunWithNoChangeMade) {
 // Leaving the event screen outside the boss dungeon puts the field team's outfit back from the
 // field deck; only hiding it leaves the outfit as it is.
 TEST_F(AncientBossEntryTest, LeavingTheEventScreenOutsideTheDungeonPutsTheFieldTeamsOutfitBack) {
+    InfoEquip* piece = dressHeroOutsideTheFieldTeam();
     InfoUnit* hero = user().getCharacter(1);
     ASSERT_NE(hero, nullptr);
-    DeckInfo* field = user().getDeckInfo(0);
-    ASSERT_NE(field, nullptr);
-    field->setEquipments("[]");
-    auto* piece = new InfoEquip();
     AncientBossEventPopup* event = AncientBossEventPopup::create();
     GameSceneUI::getInstance()->addMenuPopup(event);
 
-    hero->setEquipment(1, piece);
     event->showPopup();
     event->hidePopup(false);
     EXPECT_EQ(hero->getEquipment(1), piece);

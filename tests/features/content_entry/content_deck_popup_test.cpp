@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "data/characters/info_pet.h"
+#include "features/content_entry/content_entry_fixture.h"
 #include "features/content_entry/counted_content_popups.h"
 #include "features/content_entry/free_start_content_popups.h"
 #include "features/dungeons/dungeon_defense_popup.h"
-#include "features/content_entry/content_entry_fixture.h"
+#include "platform/core/ref_ptr.h"
+#include "platform/runtime/director.h"
+#include "platform/scene/scale9_sprite.h"
 #include "ui/hud_shared_popup.h"
 
 namespace content_entry_test {
@@ -110,6 +113,91 @@ TEST_F(ContentDeckPopupTest, SupporterWarningNeedsAnOpenSlotAFreeCandidateAndThe
     closeSupporterSlots();
     EXPECT_EQ(popup->getOpenSupporterSlotCnt(), 0);
     EXPECT_FALSE(popup->equippableSupporterDeck());
+    // The fifth slot's rule met but not the first's: the count is taken from the top.
+    GameManager::SetSettingValue(static_cast<E_SETTING>(358), 1.0f);
+    GameManager::SetSettingValue(static_cast<E_SETTING>(359), 0.0f);
+    EXPECT_EQ(popup->getOpenSupporterSlotCnt(), 5);
+}
+
+TEST_F(ContentDeckPopupTest, AnOpenSupporterSlotWarnsBeforeAFreeStart) {
+    GameManager::SetSettingValue(E_SETTING::CHARACTER_SUPPORTING_OPERATION_PVE_RELIC, 1);
+    // The supporters' content lock.
+    setLock(31, true);
+    GameManager::SetSettingValue(static_cast<E_SETTING>(147), 2.0f);
+    user().relicDefence = {0, 0};
+    contentTeam(5, 7);
+    RelicContentPopup* popup = open(RelicContentPopup::create());
+    ASSERT_TRUE(popup->getFreeButton()->isVisible());
+    tapFree(*popup);
+    ASSERT_EQ(alertText(), "common_1017|common_2294");
+    EXPECT_TRUE(joins().empty());
+    tapAlertYes();
+    EXPECT_EQ(joins(), std::vector<std::string>{"dungeonDefenseJoin"});
+
+    // Every open slot taken: the start goes at once.
+    DeckInfo* deck = user().getDeckInfoByIdx(kContentDeck);
+    for (int slot = 0; slot < 3; ++slot) deck->setSupporter(slot, 3);
+    popup->showPopup(ContentDeckPopup::DeckChanged{});
+    awaitReply();
+    tapFree(*popup);
+    EXPECT_EQ(alertText(), "");
+    EXPECT_EQ(joins().size(), 2u);
+    setLock(31, false);
+    GameManager::SetSettingValue(E_SETTING::CHARACTER_SUPPORTING_OPERATION_PVE_RELIC, 0);
+}
+
+TEST_F(ContentDeckPopupTest, TheFrameStandsWhereEveryEntryPopupHasIt) {
+    GMRaidContentPopup* popup = open(GMRaidContentPopup::create());
+    const platform::Size visible = platform::Director::getInstance()->getVisibleSize();
+    const platform::Scale9Sprite* frame = popup->getBackground();
+    EXPECT_EQ(frame->getContentSize(), platform::Size(724.0f, 1330.0f));
+    EXPECT_EQ(frame->getPosition(), platform::Vec2(visible.width / 2.0f, visible.height / 2.0f));
+    EXPECT_EQ(popup->getTitleLabel()->getString(), "common_555");
+    EXPECT_EQ(popup->getTitleLabel()->getPosition(), platform::Vec2(362.0f, 1290.0f));
+    EXPECT_EQ(popup->getCloseButton()->getPosition(), platform::Vec2(684.0f, 1290.0f));
+    const platform::Scale9Sprite* panel = popup->getBottomPanel();
+    EXPECT_EQ(panel->getContentSize(), platform::Size(700.0f, 144.0f));
+    EXPECT_EQ(panel->getAnchorPoint(), platform::Vec2(0.5f, 0.0f));
+    EXPECT_EQ(panel->getPosition(), platform::Vec2(362.0f, 30.0f));
+    EXPECT_EQ(panel->getLocalZOrder(), 10);
+    for (const platform::Node* button : {static_cast<const platform::Node*>(popup->getPriceButton()),
+                                         static_cast<const platform::Node*>(popup->getFreeButton())}) {
+        EXPECT_EQ(button->getParent(), panel);
+        EXPECT_EQ(button->getContentSize(), platform::Size(260.0f, 100.0f));
+        EXPECT_FLOAT_EQ(button->getPositionX(), 350.0f);
+        EXPECT_FLOAT_EQ(button->getPositionY(), 144.0f * 0.47f);
+    }
+    EXPECT_EQ(popup->getPriceButton()->label->getString(), "common_1091");
+    EXPECT_EQ(priceText(*popup), "50");
+    const DeckView* view = popup->getDeckView();
+    EXPECT_EQ(view->getParent(), frame);
+    EXPECT_EQ(view->getContentSize(), platform::Size(704.0f, 1076.0f));
+    EXPECT_EQ(view->getAnchorPoint(), platform::Vec2(0.5f, 1.0f));
+    EXPECT_EQ(view->getPosition(), platform::Vec2(362.0f, 1250.0f));
+    EXPECT_EQ(view->getLocalZOrder(), 9);
+}
+
+TEST_F(ContentDeckPopupTest, TheCloseButtonPutsTheFieldTeamsOutfitBackOnlyOutsideTheDungeons) {
+    GMRaidContentPopup* popup = open(GMRaidContentPopup::create());
+    InfoUnit* hero = user().getCharacter(1);
+    ASSERT_NE(hero, nullptr);
+    // In a dungeon the heroes keep what they wear.
+    InfoEquip* piece = dressHeroOutsideTheFieldTeam();
+    user().fieldDungeonIdx = 5;
+    tapNode(popup->getCloseButton());
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(hero->getEquipment(1), piece);
+    hero->setEquipment(1, nullptr);
+    piece->release();
+    // On the field they wear the field team's outfit again.
+    user().fieldDungeonIdx = 0;
+    popup->showPopup(ContentDeckPopup::DeckChanged{});
+    awaitReply();
+    piece = dressHeroOutsideTheFieldTeam();
+    tapNode(popup->getCloseButton());
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(hero->getEquipment(1), nullptr);
+    piece->release();
 }
 
 TEST_F(ContentDeckPopupTest, RelicPaidStartAlwaysPassesThePaidConfirmation) {
@@ -178,6 +266,15 @@ TEST_F(ContentDeckPopupTest, HidingRunsTheHideCallbackOnceAndClearsTheTestFieldF
     EXPECT_EQ(hides, 1);
     EXPECT_TRUE(GameScene::getInstance()->getDamageTestFieldDeckPopup());
     GameScene::getInstance()->setDamageTestFieldDeckPopup(false);
+
+    // With the remove flag the popup leaves the HUD instead of hiding.
+    const platform::RefPtr<GMRaidContentPopup> kept(popup);
+    popup->showPopup(ContentDeckPopup::DeckChanged{});
+    awaitReply();
+    popup->setRemove(true);
+    popup->hidePopup();
+    EXPECT_EQ(popup->getParent(), nullptr);
+    EXPECT_EQ(GameSceneUI::getInstance()->getPopup(popup->getName()), nullptr);
 }
 
 TEST_F(ContentDeckPopupTest, TheTeamSwitchReachesTheOpenersCallbackAndTheEditorMayEditWhileShown) {

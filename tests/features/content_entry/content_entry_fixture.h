@@ -1,11 +1,13 @@
 #pragma once
 #include <flatbuffers/flatbuffers.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "data/game_manager.h"
+#include "data/records/info_equip.h"
 #include "data/world/info_dungeon.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
@@ -16,6 +18,7 @@
 #include "scene/popup_base.h"
 #include "state/deck_info.h"
 #include "state/user_info.h"
+#include "support/unanswered_replies.h"
 #include "team_list_generated.h"
 #include "toolkit/zub_label.h"
 #include "ui/deck/deck_view_fixture.h"
@@ -128,6 +131,35 @@ protected:
         GameSceneUI::getInstance()->addMenuPopup(opener);
         opener->showPopup();
         return opener;
+    }
+
+    // Each way a request ends without a handled reply, the request sent by `send`: the loading
+    // cover comes down and the popup is held no more than before.
+    void expectUnansweredLeaveNoHold(const platform::Ref& popup, const std::string& method,
+                                     const std::string& path, const std::string& goodBody,
+                                     const std::function<void()>& send) {
+        const unsigned held = popup.getReferenceCount();
+        for (const support::UnansweredReply& c : support::unansweredReplies(goodBody)) {
+            server.route(method, path, c.reply);
+            const std::size_t sent = requestsTo(path);
+            send();
+            awaitRequests(path, sent + 1);
+            settle();
+            EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup()) << path << " " << c.outcome;
+            EXPECT_EQ(popup.getReferenceCount(), held) << path << " " << c.outcome;
+        }
+    }
+
+    // Hero 1 wears a piece that the field team's outfit ("[]") does not hold; the caller releases it.
+    static InfoEquip* dressHeroOutsideTheFieldTeam() {
+        DeckInfo* field = user().getDeckInfo(0);
+        InfoUnit* hero = user().getCharacter(1);
+        EXPECT_NE(field, nullptr);
+        EXPECT_NE(hero, nullptr);
+        auto* piece = new InfoEquip();
+        if (field != nullptr) field->setEquipments("[]");
+        if (hero != nullptr) hero->setEquipment(1, piece);
+        return piece;
     }
 
     static std::vector<std::string> joins() { return GameScene::getInstance()->getContentJoins(); }

@@ -149,14 +149,15 @@ TEST_F(DungeonContentPopupTest, AdvertButtonCountsDownOnceTheAdvertEntriesAreUse
     openDungeon();
     ASSERT_TRUE(popup->getAdsEntryButton()->isVisible());
     EXPECT_FALSE(popup->getAdsEntryButton()->isEnabled());
-    EXPECT_EQ(adsText(), "02:05");
+    // The clock of time format 1: hours, minutes and seconds.
+    EXPECT_EQ(adsText(), "00:02:05");
     // The countdown follows the timer once a second.
     user().getTimer(30)->setTotalTime(64);
     step(0.5f);
-    EXPECT_EQ(adsText(), "02:05");
+    EXPECT_EQ(adsText(), "00:02:05");
     step(0.6f);
     // The main scene counts the timer down in the same second.
-    EXPECT_EQ(adsText(), "01:03");
+    EXPECT_EQ(adsText(), "00:01:03");
     // With entries left again, the next opening gives the button back.
     user().setTimer(30, 0, 0, 1);
     popup->hidePopup();
@@ -227,6 +228,37 @@ TEST_F(DungeonContentPopupTest, ARefusedOrDroppedPaidEntryLowersTheCoverAndLeave
     EXPECT_EQ(joins(), std::vector<std::string>{"dungeonJoin"});
 }
 
+TEST_F(DungeonContentPopupTest, AnEntryOrAVideoThatNeverEndsDoesNotKeepThePopup) {
+    user().setGoods(2, 200);
+    user().setTimer(30, 0, 0, 1);
+    answerAdsTime(1, 0, 0);
+    openDungeon();
+    // The frame's end lets the creation's autorelease go.
+    step(0.0f);
+    const unsigned held = popup->getReferenceCount();
+    // A paid entry refused or dropped: its callback goes unrun, and the popup with it.
+    expectUnansweredLeaveNoHold(*popup, "POST", kPaidEntryPath, paidReply(0, 55), [this] {
+        tapPrice(*popup);
+        tapAlertYes();
+    });
+    // An advert entry whose video never ends: the kit drops the result callback.
+    popup->onClick_Ads(popup->getAdsEntryButton());
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return !videoCallbacks().empty(); }, 50));
+    videoCallbacks().clear();
+    EXPECT_EQ(popup->getReferenceCount(), held);
+    // The cover's ten seconds run out.
+    step(10.5f);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    // The power buff's video the same way.
+    ASSERT_TRUE(popup->getBuffButton()->isVisible());
+    tapNode(popup->getBuffButton());
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return !videoCallbacks().empty(); }, 50));
+    videoCallbacks().clear();
+    EXPECT_EQ(popup->getReferenceCount(), held);
+    EXPECT_TRUE(joins().empty());
+    PopupManager::getInstance()->hideLoadingPopup(false);
+}
+
 TEST_F(DungeonContentPopupTest, ARefusedOrDroppedTeamReadLowersTheCoverAndTheNextOpeningShowsThePopup) {
     const std::string path = "/v0/user/hero/contents/slot/" + std::to_string(kUser) + "/" + std::to_string(kDungeon);
     const std::string deck = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
@@ -249,7 +281,7 @@ TEST_F(DungeonContentPopupTest, ARefusedOrDroppedTeamReadLowersTheCoverAndTheNex
     EXPECT_TRUE(entry->isVisible());
 }
 
-TEST_F(DungeonContentPopupTest, FreeStartCountsAgainstTheDungeonsOwnLimit) {
+TEST_F(DungeonContentPopupTest, AFreeStartCountsOneEntryCappedAtTheOrdinaryDungeonsLimit) {
     struct Case {
         const char* name;
         int dungeonIdx;
@@ -288,6 +320,22 @@ TEST_F(DungeonContentPopupTest, FreeStartCountsAgainstTheDungeonsOwnLimit) {
     EXPECT_TRUE(paidEntries().empty());
 }
 
+TEST_F(DungeonContentPopupTest, WithTheShippedLimitsTheEndlessDungeonsFreeEntriesRunOut) {
+    // The shipped rows give both kinds three free entries, so the capped counter reaches the
+    // endless dungeons' limit too.
+    GameManager::SetSettingValue(static_cast<E_SETTING>(435), 3.0f);
+    dungeon->setIdx(10001);
+    user().setDungeonFreeCount(2);
+    openDungeon();
+    ASSERT_EQ(freeText(*popup), "common_676 1 3");
+    tapFree(*popup);
+    EXPECT_EQ(user().getDungeonFreeCount(), 3);
+    dungeon->setPlaying(false);
+    openDungeon();
+    EXPECT_FALSE(popup->getFreeButton()->isVisible());
+    EXPECT_FALSE(popup->getPriceButton()->isVisible());
+}
+
 TEST_F(DungeonContentPopupTest, AdvertPassEntersWithoutAVideoOrAWait) {
     turnAdvertPassOn();
     user().setTimer(30, 0, 0, 1);
@@ -303,6 +351,34 @@ TEST_F(DungeonContentPopupTest, AdvertPassEntersWithoutAVideoOrAWait) {
     EXPECT_EQ(platform::AttributionKit::getInstance().eventNames(), std::vector<std::string>{"m_ad_dungeon_join"});
     EXPECT_EQ(joins(), std::vector<std::string>{"dungeonJoin"});
     EXPECT_EQ(user().getTimer(30)->getUseCount(), 2);
+}
+
+TEST_F(DungeonContentPopupTest, AnAdvertReportTheServerRefusesGivesNeitherEntryNorBuff) {
+    turnAdvertPassOn();
+    user().setTimer(30, 0, 0, 1);
+    user().setTimer(11, 0, 0, 0);
+    answerAdsTime(1, 0, 0);
+    const std::string refused = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        proto::proto_finishAdsReplyBuilder reply(fbb);
+        reply.add_result(10);
+        return reply.Finish();
+    });
+    server.route("POST", support::kFinishAdsPath, support::ScriptedReply{200, refused});
+    openDungeon();
+    popup->onClick_Ads(popup->getAdsEntryButton());
+    awaitRequests(support::kFinishAdsPath, 1);
+    awaitReply();
+    settle();
+    EXPECT_TRUE(paidEntries().empty());
+    EXPECT_TRUE(joins().empty());
+
+    const std::uint32_t views = user().getADSDrawCount();
+    tapNode(popup->getBuffButton());
+    awaitRequests(support::kFinishAdsPath, 2);
+    awaitReply();
+    settle();
+    EXPECT_EQ(user().getADSDrawCount(), views);
+    EXPECT_TRUE(popup->getBuffButton()->isVisible());
 }
 
 TEST_F(DungeonContentPopupTest, OnlyAWatchedVideoIsReportedAndEntersAfterTheWait) {

@@ -1,5 +1,7 @@
 // The pub dungeon's entry popup: its buttons by the entries made, the entry and its reply, the
 // advert entry and the floor records built from the reply.
+#include "features/content_entry/pub_dungeon_content_popup.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +15,6 @@
 #include "data/pub/pub_tables.h"
 #include "data/shop/info_shop.h"
 #include "features/content_entry/content_entry_fixture.h"
-#include "features/content_entry/pub_dungeon_content_popup.h"
 #include "features/pub/dungeon_pub_popup.h"
 #include "platform/kits/attribution_kit.h"
 #include "pub_generated.h"
@@ -236,16 +237,12 @@ TEST_F(PubDungeonContentPopupTest, APaidEntryAsksThenEntersTheSortedFloorsOfTheR
 }
 
 TEST_F(PubDungeonContentPopupTest, RefusedEntriesToastAndLeaveThePopupOpen) {
-    user().setGoods(2, 69);
-    openPub(4);
-    // Too few gems for the price shown: nothing is sent.
-    popup->startBattle();
-    EXPECT_EQ(toastText(), "common_611");
-    EXPECT_EQ(requestsTo(kPubEnterPath), 0u);
-
     user().setGoods(2, 1000);
+    openPub(4);
+    // A code of its own shows nothing (so it comes before any toast); the toasts are for the codes
+    // the entry knows.
     const std::vector<std::pair<int, std::string>> cases{
-        {2, "common_611"}, {10, "common_1222"}, {33, "common_1004 33"}, {0, "common_1004 0"}};
+        {33, ""}, {2, "common_611"}, {10, "common_1222"}, {0, "common_1004 0"}};
     for (const auto& [result, toast] : cases) {
         answerEnter(enterReply(result, kStage, 9, 1, {{1, {{1, kGroup, 1}}}}));
         const std::size_t before = requestsTo(kPubEnterPath);
@@ -258,6 +255,32 @@ TEST_F(PubDungeonContentPopupTest, RefusedEntriesToastAndLeaveThePopupOpen) {
     EXPECT_TRUE(user().getPubDungeonFloor().empty());
     EXPECT_EQ(user().getGoods(2), 1000u);
     EXPECT_EQ(user().getPubDungeonEnterCount(), 4u);
+
+    // Too few gems for the price shown: nothing is sent.
+    const std::size_t sent = requestsTo(kPubEnterPath);
+    user().setGoods(2, 69);
+    popup->startBattle();
+    EXPECT_EQ(toastText(), "common_611");
+    settle();
+    EXPECT_EQ(requestsTo(kPubEnterPath), sent);
+    EXPECT_TRUE(joins().empty());
+}
+
+TEST_F(PubDungeonContentPopupTest, AnEntryOrAVideoThatNeverEndsDoesNotKeepThePopup) {
+    user().setGoods(2, 1000);
+    openPub(4);
+    const unsigned held = popup->getReferenceCount();
+    expectUnansweredLeaveNoHold(*popup, "POST", kPubEnterPath,
+                                enterReply(127, kStage, 5, 930, {{1, {{1, kGroup, 1}}}}),
+                                [this] { popup->startBattle(); });
+    // The kit never answers the advert entry's video and drops its callback.
+    rewarded_video::setPlayer([](rewarded_video::ResultCallback) {});
+    openPub(0);
+    popup->onClick_ADS(popup->getAdsButton());
+    passAlerts();
+    settle();
+    EXPECT_EQ(popup->getReferenceCount(), held);
+    PopupManager::getInstance()->hideLoadingPopup(false);
     EXPECT_TRUE(joins().empty());
 }
 

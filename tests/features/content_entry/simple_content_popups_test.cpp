@@ -7,12 +7,12 @@
 #include "battle/battle.h"
 #include "data/event_battles/event_battle_tables.h"
 #include "data/event_battles/info_mirror_map.h"
+#include "data/guild/info_guild.h"
 #include "dungeon_generated.h"
 #include "features/content_entry/content_entry_fixture.h"
 #include "features/content_entry/counted_content_popups.h"
 #include "features/content_entry/free_start_content_popups.h"
 #include "features/content_entry/pet_dungeon_content_popups.h"
-#include "data/guild/info_guild.h"
 #include "features/guild/town_guild_raid_popup.h"
 #include "guild_generated.h"
 #include "timers_generated.h"
@@ -47,6 +47,15 @@ protected:
             return reply.Finish();
         });
     }
+    // One egg ticket (item 1104) in the bag.
+    void holdEggTicket() {
+        loadRow(
+            "item",
+            R"({"idx": 1104, "type": 1, "inventype": 0, "name": "item_name_1104", "desc": "item_desc_1104",)"
+            R"( "value": 0, "price": 0, "continuity_type": 0, "gain_item_type": 0, "gain_item_idx": 0,)"
+            R"( "is_piece": 0, "use_condition_lv": 0, "is_sell": 0, "is_find": 0})");
+        user().setItem(1104, 1);
+    }
     // The boss field of every lab entry sent.
     std::vector<unsigned int> labEntries() const {
         std::vector<unsigned int> sent;
@@ -60,10 +69,7 @@ protected:
 TEST_F(SimpleContentPopupsTest, EggTicketGivesTheFreeEntriesBackWithoutStartingABattle) {
     GameManager::SetSettingValue(static_cast<E_SETTING>(141), 3.0f);
     user().eggDungeon = {3, 0};
-    loadRow("item", R"({"idx": 1104, "type": 1, "inventype": 0, "name": "item_name_1104", "desc": "item_desc_1104",)"
-                    R"( "value": 0, "price": 0, "continuity_type": 0, "gain_item_type": 0, "gain_item_idx": 0,)"
-                    R"( "is_piece": 0, "use_condition_lv": 0, "is_sell": 0, "is_find": 0})");
-    user().setItem(1104, 1);
+    holdEggTicket();
     server.route("POST", kUseTicketPath, support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
                                                                      return proto::Createproto_useTicketReply(fbb, 127);
                                                                  })});
@@ -139,7 +145,8 @@ TEST_F(SimpleContentPopupsTest, LabEntryAsksTheServerAndTakesGemsOnlyWhenEntered
     EXPECT_EQ(priceText(*popup), "140");
     EXPECT_FALSE(popup->getPriceButton()->isEnabled());
 
-    // A closed lab: the alert, no reward, the popup stays.
+    // A closed lab: the alert and the popup stays. The rewards of the reply are not given: only
+    // the success code counts as an entry, so a refusal adds nothing to the player's goods.
     user().setContaminatedLabPlayCount(0);
     popup->hidePopup();
     popup->showPopup(ContentDeckPopup::DeckChanged{});
@@ -169,6 +176,46 @@ TEST_F(SimpleContentPopupsTest, LabEntryAsksTheServerAndTakesGemsOnlyWhenEntered
     EXPECT_EQ(user().getGoods(2), 90u);
     EXPECT_EQ(joins(), std::vector<std::string>{"dungeonContaminatedLabJoin"});
     EXPECT_EQ(user().fieldX, 1109);
+}
+
+TEST_F(SimpleContentPopupsTest, EntryRequestsWithoutAnAnswerDoNotKeepThePopups) {
+    GameManager::SetSettingValue(static_cast<E_SETTING>(197), 2.0f);
+    user().setContaminatedLabBoss(30001);
+    LabContentPopup* lab = open(LabContentPopup::create());
+    expectUnansweredLeaveNoHold(*lab, "POST", kLabEntryPath, labReply(127, {}), [lab] { tapFree(*lab); });
+    lab->hidePopup();
+
+    user().getGuildInfo()->setIdx(3);
+    TownGuildRaidPopup* raid = TownGuildRaidPopup::create();
+    GameSceneUI::getInstance()->addMenuPopup(raid);
+    GameSceneUI::getInstance()->setGuildRaidPopup(raid);
+    raid->setSelectTile(7);
+    CompanyRaidContentPopup* guild = open(CompanyRaidContentPopup::create());
+    const std::string joined = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_joinGuildRaidTileReply(fbb, 1);
+    });
+    expectUnansweredLeaveNoHold(*guild, "POST", kRaidJoinPath, joined, [guild] {
+        guild->startBattle();
+        tapAlertYes();
+    });
+    GameSceneUI::getInstance()->setGuildRaidPopup(nullptr);
+    user().getGuildInfo()->setIdx(0);
+    guild->hidePopup();
+
+    GameManager::SetSettingValue(static_cast<E_SETTING>(141), 3.0f);
+    user().eggDungeon = {3, 0};
+    holdEggTicket();
+    EggContentPopup* egg = open(EggContentPopup::create());
+    ASSERT_TRUE(egg->isTicketOffered());
+    const std::string used = support::finishedBuffer(
+        [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_useTicketReply(fbb, 127); });
+    expectUnansweredLeaveNoHold(*egg, "POST", kUseTicketPath, used, [egg] {
+        tapFree(*egg);
+        tapAlertYes();
+    });
+    // A ticket the server never took stays in the bag.
+    EXPECT_EQ(user().getItemCount(1104), 1u);
+    EXPECT_TRUE(joins().empty());
 }
 
 TEST_F(SimpleContentPopupsTest, LabPracticeSendsNothing) {

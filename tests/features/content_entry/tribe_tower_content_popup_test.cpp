@@ -1,5 +1,7 @@
 // The tribe tower's entry popup: the title and the entry it offers, the team check and the advert
 // entry.
+#include "features/content_entry/tribe_tower_content_popup.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +10,6 @@
 
 #include "daily_quest_generated.h"
 #include "features/content_entry/content_entry_fixture.h"
-#include "features/content_entry/tribe_tower_content_popup.h"
 #include "state/contents_timer.h"
 #include "support/advert_routes.h"
 #include "toolkit/zub_sprite_button.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int kTribe = 2;
 constexpr int kAdsKind = 32;
+constexpr const char* kTowerPath = "/v0/user/DungeonTribeTower/77";
 constexpr const char* kTribeDailyQuestPath = "/v0/user/dailyQuest/updateUserDailyQuest";
 
 // Tribe 2 of five owned heroes (21..25) on floor 10, two free entries a day, all used, two paid
@@ -72,16 +74,18 @@ protected:
 
     // The tower read: the tribe's (slot, hero, health) places, free count 2 and two paid entries.
     void answerTower(const std::vector<std::tuple<int, int, int>>& places) {
-        server.route("GET", "/v0/user/DungeonTribeTower/77",
-                     support::ScriptedReply{200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
-                         std::vector<flatbuffers::Offset<proto::proto_tribeTowerSlotInfo>> slots;
-                         for (const auto& [slot, hero, health] : places)
-                             slots.push_back(proto::Createproto_tribeTowerSlotInfo(
-                                 fbb, static_cast<std::uint16_t>(slot), hero, static_cast<std::uint16_t>(health)));
-                         const std::vector<flatbuffers::Offset<proto::proto_tribeTowerInfo>> towers{
-                             proto::Createproto_tribeTowerInfoDirect(fbb, kTribe, 10, 2, 2, &slots)};
-                         return proto::Createproto_readDungeonTribeTowerReplyDirect(fbb, &towers);
-                     })});
+        server.route("GET", kTowerPath, support::ScriptedReply{200, towerReply(places)});
+    }
+    static std::string towerReply(const std::vector<std::tuple<int, int, int>>& places) {
+        return support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+            std::vector<flatbuffers::Offset<proto::proto_tribeTowerSlotInfo>> slots;
+            for (const auto& [slot, hero, health] : places)
+                slots.push_back(proto::Createproto_tribeTowerSlotInfo(
+                    fbb, static_cast<std::uint16_t>(slot), hero, static_cast<std::uint16_t>(health)));
+            const std::vector<flatbuffers::Offset<proto::proto_tribeTowerInfo>> towers{
+                proto::Createproto_tribeTowerInfoDirect(fbb, kTribe, 10, 2, 2, &slots)};
+            return proto::Createproto_readDungeonTribeTowerReplyDirect(fbb, &towers);
+        });
     }
     void answerAdsTime(int useCount, int coolTime, int totalTime) {
         support::answerAdvertRoutes(server, proto::proto_contentsTimerInfo(kAdsKind, useCount, coolTime, totalTime),
@@ -191,7 +195,8 @@ TEST_F(TribeTowerContentPopupTest, TheAdvertButtonFollowsTheTimerAndTheAdvertPas
     openTower();
     ASSERT_TRUE(popup->getAdsEntryButton()->isVisible());
     EXPECT_FALSE(popup->getAdsEntryButton()->isEnabled());
-    EXPECT_EQ(adsText(), "60:00");
+    // The clock of time format 1: hours, minutes and seconds.
+    EXPECT_EQ(adsText(), "01:00:00");
     const std::size_t reads = requestsTo(support::kAdsTimePath);
     popup->onClick_ADS(popup->getAdsEntryButton());
     settle();
@@ -225,6 +230,38 @@ TEST_F(TribeTowerContentPopupTest, TheAdvertButtonFollowsTheTimerAndTheAdvertPas
     user().setGoods(2, 1000);
     popup->onClickPriceButton();
     EXPECT_FALSE(user().getTribeAdsEnter());
+}
+
+TEST_F(TribeTowerContentPopupTest, ReadsOrAVideoThatNeverEndDoNotKeepThePopup) {
+    GameManager::SetSettingValue(E_SETTING::SEED_DAILY_ENTRANCE_AD, 3);
+    answerAdsTime(1, 0, 0);
+    openTower();
+    const unsigned held = popup->getReferenceCount();
+    const std::string timer = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        const proto::proto_contentsTimerInfo read(kAdsKind, 1, 0, 0);
+        return proto::Createproto_beforeAdsReply(fbb, &read);
+    });
+    // The advert timer read of a tap, refused or dropped.
+    expectUnansweredLeaveNoHold(*popup, "POST", support::kAdsTimePath, timer,
+                                [this] { popup->onClick_ADS(popup->getAdsEntryButton()); });
+    // The tower read of an opening, refused or dropped.
+    expectUnansweredLeaveNoHold(*popup, "GET", kTowerPath, towerReply({{1, 21, 100}}), [this] {
+        popup->hidePopup();
+        popup->showPopup(ContentDeckPopup::DeckChanged{});
+    });
+    // The kit never answers the advert entry's video and drops its callback.
+    answerTower({{1, 21, 100}, {2, 22, 100}, {3, 23, 100}});
+    answerAdsTime(1, 0, 0);
+    popup->hidePopup();
+    openTower();
+    rewarded_video::setPlayer([](rewarded_video::ResultCallback) {});
+    tapAds();
+    ASSERT_EQ(alertText(), "common_1017|common_800");
+    tapAlertYes();
+    settle();
+    EXPECT_EQ(popup->getReferenceCount(), held);
+    EXPECT_TRUE(joins().empty());
+    PopupManager::getInstance()->hideLoadingPopup(false);
 }
 
 }  // namespace

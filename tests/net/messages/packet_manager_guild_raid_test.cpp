@@ -176,7 +176,8 @@ TEST_F(GuildRaidMessagesTest, AJoinWritesTheCurrentBossTheEntriesAndTheGems) {
     EXPECT_EQ(own().getRaidCount(), 2);
     EXPECT_EQ(own().getRaidCountOver(), 0);
     EXPECT_EQ(UserInfo::getInstance().getGoods(2), 340u);
-    EXPECT_EQ(calls, (std::vector<std::string>{"raidTile 2", "addReward 1 3 4", "topInfo"}));
+    // The join waits behind the loading cover, which comes down before the reply is applied.
+    EXPECT_EQ(calls, (std::vector<std::string>{"hideLoading", "raidTile 2", "addReward 1 3 4", "topInfo"}));
     EXPECT_EQ(reports, (std::vector<std::string>{"|Entered late"}));
 
     firstBoss->setPlaying(true);
@@ -199,7 +200,7 @@ TEST_F(GuildRaidMessagesTest, AJoinWithoutABossRecordOrWithAFailureSkipsWhatItCa
     currentBoss = firstBoss;
     answerJoin(6, "Mia");
     EXPECT_EQ(handled([](auto done) { GuildRaid::joinGuildRaid(2, done); }), 1);
-    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(calls, std::vector<std::string>{"hideLoading"});
     EXPECT_EQ(firstBoss->getHp(), 0);
     EXPECT_EQ(UserInfo::getInstance().getGoods(2), 0u);
 }
