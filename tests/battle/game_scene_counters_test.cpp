@@ -1018,6 +1018,23 @@ protected:
         static std::vector<int> opened;
         return opened;
     }
+    // The field's cells of main objects 4 and 5, both of quest 31, with their markers drawn.
+    void placeQuestObjects(platform::RefVector<InfoMainObject>& records, std::vector<CellMainObject*>& cells) {
+        for (int idx : {4, 5}) {
+            auto* record = new InfoMainObject();
+            record->setIdx(idx);
+            record->setQuestIdx(31);
+            records.pushBack(record);
+            record->release();
+            CellMainObject* cell = CellMainObject::create();
+            ASSERT_NE(cell, nullptr);
+            cell->setInfo(record);
+            scene()->getFieldGround()->addChild(cell);
+            scene()->mainObjectCells.pushBack(cell);
+            cells.push_back(cell);
+        }
+        scene()->drawFieldEvent();
+    }
     // The skeletons of a main-story object and of its quest marker, with every animation the scene
     // tests play on them: the first test of the process to read one decides it for the rest.
     void writeMainObjectSkeletons() {
@@ -1213,20 +1230,7 @@ TEST_F(GameSceneMainQuestFinishTest, AKillThatReachesTheMainQuestsGoalMovesTheFi
     user.mainQuestCount = 0;
     platform::RefVector<InfoMainObject> records;
     std::vector<CellMainObject*> cells;
-    for (int idx : {4, 5}) {
-        auto* record = new InfoMainObject();
-        record->setIdx(idx);
-        record->setQuestIdx(31);
-        records.pushBack(record);
-        record->release();
-        CellMainObject* cell = CellMainObject::create();
-        ASSERT_NE(cell, nullptr);
-        cell->setInfo(record);
-        scene()->getFieldGround()->addChild(cell);
-        scene()->mainObjectCells.pushBack(cell);
-        cells.push_back(cell);
-    }
-    scene()->drawFieldEvent();
+    ASSERT_NO_FATAL_FAILURE(placeQuestObjects(records, cells));
     ASSERT_NE(cells[1]->getMarker(), nullptr);
     EXPECT_EQ(cells[1]->getMarker()->getTag(), CellMainObject::kMarkerNone);
 
@@ -1261,20 +1265,7 @@ TEST_F(GameSceneMainQuestFinishTest, TheMissionTabsTestButtonsMoveTheFieldsQuest
     user.mainQuestCount = 0;
     platform::RefVector<InfoMainObject> records;
     std::vector<CellMainObject*> cells;
-    for (int idx : {4, 5}) {
-        auto* record = new InfoMainObject();
-        record->setIdx(idx);
-        record->setQuestIdx(31);
-        records.pushBack(record);
-        record->release();
-        CellMainObject* cell = CellMainObject::create();
-        ASSERT_NE(cell, nullptr);
-        cell->setInfo(record);
-        scene()->getFieldGround()->addChild(cell);
-        scene()->mainObjectCells.pushBack(cell);
-        cells.push_back(cell);
-    }
-    scene()->drawFieldEvent();
+    ASSERT_NO_FATAL_FAILURE(placeQuestObjects(records, cells));
     ASSERT_NE(cells[0]->getMarker(), nullptr);
     EXPECT_EQ(cells[0]->getMarker()->getTag(), CellMainObject::kMarkerTarget);
     EXPECT_EQ(cells[1]->getMarker()->getTag(), CellMainObject::kMarkerNone);
