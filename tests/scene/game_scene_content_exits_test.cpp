@@ -247,6 +247,10 @@ TEST_F(ContentEntryTest, AJoinHidesTheQuestHandAndTheLegendMarkAndItsExitShowsTh
     ASSERT_NE(ui, nullptr);
     ASSERT_NE(ui->questHandHint, nullptr);
     ASSERT_NE(ui->legendAlarm, nullptr);
+    // The hand points at the quest box only for the early story quests.
+    const float pointOut = GameManager::GetSettingValue(E_SETTING::TUTORIAL_POINT_OUT_QUESTIDX);
+    GameManager::SetSettingValue(E_SETTING::TUTORIAL_POINT_OUT_QUESTIDX, 4.0f);
+    UserInfo::getInstance().mainQuestIdx = 4;
     struct Case {
         const char* content;
         std::function<void(GameScene&)> join;
@@ -279,6 +283,7 @@ TEST_F(ContentEntryTest, AJoinHidesTheQuestHandAndTheLegendMarkAndItsExitShowsTh
         EXPECT_TRUE(ui->questHandHint->isVisible());
         EXPECT_FALSE(ui->miniMapType);
     }
+    GameManager::SetSettingValue(E_SETTING::TUTORIAL_POINT_OUT_QUESTIDX, pointOut);
     UserInfo::getInstance().initDeckPassiveVal(0, true);
 }
 
@@ -349,12 +354,17 @@ TEST_F(ContentEntryTest, EnteringADungeonWhereTheMainQuestHuntsSwitchesItsAutoRu
 
     // Leaving takes the guide arrow down.
     ui->showGuideArrow(true, 90.0f, platform::Vec2(10, 10));
-    ASSERT_NE(ui->getTutorialArrow(), nullptr);
-    ASSERT_TRUE(ui->getTutorialArrow()->isVisible());
+    ASSERT_NE(ui->getGuideArrow(), nullptr);
+    ASSERT_TRUE(ui->getGuideArrow()->isVisible());
     ui->exitCurrentContent();
-    EXPECT_FALSE(ui->getTutorialArrow()->isVisible());
+    EXPECT_FALSE(ui->getGuideArrow()->isVisible());
     EXPECT_EQ(position()[0], 12);
-    EXPECT_TRUE(ui->questHandHint->isVisible());
+    // Quest 40 is past the early story quests the hand points out.
+    const float pointOut = GameManager::GetSettingValue(E_SETTING::TUTORIAL_POINT_OUT_QUESTIDX);
+    GameManager::SetSettingValue(E_SETTING::TUTORIAL_POINT_OUT_QUESTIDX, 4.0f);
+    ui->setVisibleHandAni(true);
+    EXPECT_FALSE(ui->questHandHint->isVisible());
+    GameManager::SetSettingValue(E_SETTING::TUTORIAL_POINT_OUT_QUESTIDX, pointOut);
 
     user.setMainQuestAutoEnabled(false);
     user.setMainQuestAutoMoveType(0);

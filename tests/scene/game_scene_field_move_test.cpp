@@ -388,14 +388,12 @@ TEST_F(FieldMoveTest, TheFirstDungeonOfMainQuestSevenPointsTheGuideAtTheMapButto
         scene->drawMap();
         ASSERT_EQ(scene->getCurrentDungeon(), dungeon);
         ui->showGuideArrow(false, 0.0f, platform::Vec2::ZERO);
-        if (platform::SkeletonAnimation* arrow = ui->getTutorialArrow()) arrow->setPosition(-1.0f, -1.0f);
+        if (platform::SkeletonAnimation* arrow = ui->getGuideArrow()) arrow->setPosition(-1.0f, -1.0f);
         scene->dungeonJoin();
         stepSeconds(0.35f);
         ASSERT_TRUE(redrawn());
         ASSERT_EQ(user.fieldDungeonIdx, 5);
-        // The HUD's own steering takes the arrow down again on its next frame; where it was put
-        // stays.
-        platform::SkeletonAnimation* arrow = ui->getTutorialArrow();
+        platform::SkeletonAnimation* arrow = ui->getGuideArrow();
         if (quest == 6) {
             EXPECT_TRUE(arrow == nullptr || arrow->getPosition() == platform::Vec2(-1.0f, -1.0f)) << "not before quest 7";
             continue;

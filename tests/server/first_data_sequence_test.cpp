@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/game_manager.h"
 #include "data/guild/info_guild.h"
 #include "features/gifts/attend_popup.h"
 #include "net/messages/loading/data_loading_manager.h"
@@ -180,6 +181,12 @@ TEST_F(FirstDataSequenceTest, SixReadsFollowTheResyncOneAfterAnotherUnderTheClou
     ASSERT_NE(hud, nullptr);
     ASSERT_NE(hud->questHandHint, nullptr);
     hud->questHandHint->setVisible(false);
+    // The new player's first quest is one of the early story quests the hand points out.
+    struct SettingBack {
+        float value;
+        ~SettingBack() { GameManager::SetSettingValue(E_SETTING::TUTORIAL_POINT_OUT_QUESTIDX, value); }
+    } pointOutBack{GameManager::GetSettingValue(E_SETTING::TUTORIAL_POINT_OUT_QUESTIDX)};
+    GameManager::SetSettingValue(E_SETTING::TUTORIAL_POINT_OUT_QUESTIDX, 1000.0f);
     ASSERT_TRUE(firstReadsDone());
     EXPECT_TRUE(platform::UserDefault::getInstance().getBoolForKey("is_package_show", false));
     EXPECT_TRUE(hud->questHandHint->isVisible()) << "the quest hand shows once the data are in";
