@@ -41,7 +41,7 @@ void TownNewArenaPopup::reloadEnemyData() {
         } else {
             MessageScreens::call(PacketManager::screens().hideLoading);
         }
-    });
+    }, [] { MessageScreens::call(PacketManager::screens().hideLoading); });
 }
 
 void TownNewArenaPopup::recvArenaData(const char*) {

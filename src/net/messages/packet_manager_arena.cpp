@@ -180,7 +180,7 @@ void PacketManager::Arena::updateArenaLocation(int arenaType, ReplyCallback call
         passThrough<proto::proto_unreadReply>(std::move(callback)));
 }
 
-void PacketManager::Arena::readNewArenaInfo(ReplyCallback callback) {
+void PacketManager::Arena::readNewArenaInfo(ReplyCallback callback, std::function<void()> failed) {
     sendForUser(kReadNewArenaInfo, [callback = std::move(callback)](const VerifiedReply<proto::proto_readNewArenaReply>& reply) {
         UserInfo::ArenaStanding& standing = UserInfo::getInstance().arenaStanding;
         standing.point[kNewArena] = reply->score();
@@ -191,7 +191,7 @@ void PacketManager::Arena::readNewArenaInfo(ReplyCallback callback) {
         standing.lose[kNewArena] = reply->record_2();
         standing.draw[kNewArena] = reply->record_3();
         if (callback) callback(reply.body());
-    });
+    }, failed);
 }
 
 void PacketManager::Arena::readNewArenaRecord(ReplyCallback callback) {

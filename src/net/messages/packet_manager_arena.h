@@ -24,7 +24,8 @@ public:
     // A lost or refused reply calls back with null.
     static void readArenaLocation(int arenaType, ReplyCallback callback);
     static void updateArenaLocation(int arenaType, ReplyCallback callback);
-    static void readNewArenaInfo(ReplyCallback callback);
+    // `failed` runs when the read is refused or dropped.
+    static void readNewArenaInfo(ReplyCallback callback, std::function<void()> failed = {});
     static void readNewArenaRecord(ReplyCallback callback);
     static void readNewArenaPrevSeaonRanking(ReplyCallback callback);
     static void readNewArenaCurrentSeaonRanking(ReplyCallback callback);

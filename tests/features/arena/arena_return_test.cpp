@@ -12,6 +12,7 @@
 #include "scene/field_move_fixture.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
+#include "ui/popup_manager.h"
 #include "scene/town/town.h"
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
@@ -65,6 +66,18 @@ TEST_F(ArenaReturnTest, BackFromTheNewArenaTheListedHubShowsAgainAndReadsItsStan
     ASSERT_TRUE(support::pumpMainThreadUntil([] { return UserInfo::getInstance().arenaStanding.grade[3] == 4; }));
     EXPECT_TRUE(hub->isVisible());
     UserInfo::getInstance().arenaStanding = {};
+}
+
+TEST_F(ArenaReturnTest, AStandingReadThatIsRefusedTakesTheLoadingCoverDown) {
+    // An empty body is no reply the hub can read.
+    transport->script(std::string(kBase) + kStandingPath, {200, "", ""});
+    TownNewArenaPopup* hub = TownNewArenaPopup::create();
+    ASSERT_NE(hub, nullptr);
+    ui->addPopup(hub, false);
+    hub->reloadEnemyData();
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return requestsTo(kStandingPath) == 1; }));
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }));
 }
 
 TEST_F(ArenaReturnTest, WithoutAListedHubTheNewArenaReturnOpensANewOne) {
