@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <utility>
 
 #include "data/e_equip_core.h"
 #include "data/rewards/struct_reward.h"
@@ -44,6 +45,9 @@ public:
     // The scroll view, when given, limits the button's touches to its visible area. The callback
     // replaces the information popup on click. Null when the cell cannot be built.
     static CellItem* create(E_CELLITEMTYPE kind, platform::ScrollView* scrollView, ClickCallback callback);
+    // Owners that lend the cell's tap to another screen swap it here; empty brings back the
+    // information popup.
+    void setClickCallback(ClickCallback callback) { clickCallback = std::move(callback); }
 
     // --- Content (cell_item.cpp); each setter clears first, a null record only clears ---
 

@@ -295,7 +295,7 @@ void UnitPopup::layoutTabsForKind() {
         resizeTab(growSubTabButtons[GROW_EVOLUTION], 234, panelWidth / 2 + 117);
         growSubTabButtons[GROW_REINFORCE]->setVisible(false);
         growSubTabButtons[GROW_COSTUME_STAT]->setVisible(false);
-        // The evolution tab gives its material cell the creature picker when it is built.
+        if (evoMaterialCell != nullptr) evoMaterialCell->setClickCallback([this](CellItem*) { onClick_EvolutionMaterial(); });
     } else {
         tabButtons[TAB_SEAL]->setVisible(false);
         constexpr std::array<float, 4> kHeroTabX = {88.0f, 264.0f, 440.0f, 616.0f};
@@ -308,6 +308,8 @@ void UnitPopup::layoutTabsForKind() {
         resizeTab(growSubTabButtons[GROW_EVOLUTION], 156, panelWidth / 2 - 78);
         growSubTabButtons[GROW_REINFORCE]->setVisible(true);
         growSubTabButtons[GROW_COSTUME_STAT]->setVisible(true);
+        // A hero's own pieces: the cell's tap shows where they are found.
+        if (evoMaterialCell != nullptr) evoMaterialCell->setClickCallback(nullptr);
     }
 }
 

@@ -112,8 +112,8 @@ void UnitPopup::initEvolutionTab() {
     evoPieceCountLabel = hero_window::label("", 20, hero_window::kNormalColor);
     evoPieceCountLabel->setPosition(evoGauge->getPosition());
     page->addChild(evoPieceCountLabel, 1);
-    evoMaterialCell = CellItem::create(CellItem::CELLITEM_OWNED, nullptr,
-                                       [this](CellItem*) { onClick_EvolutionMaterial(); });
+    // The tap goes to the creature picker only while a creature is shown (layoutTabsForKind).
+    evoMaterialCell = CellItem::create(CellItem::CELLITEM_OWNED, nullptr, nullptr);
     if (evoMaterialCell) {
         evoMaterialCell->setScale(0.6f);
         evoMaterialCell->setPosition(gaugeLeft - 40, gaugeY);

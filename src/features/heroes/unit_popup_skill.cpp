@@ -97,9 +97,16 @@ void UnitPopup::initSkillTab() {
         button->setTag(slot);
         button->setName("ICON");
         button->setPosition(centre + 122.0f * static_cast<float>(slot - 3), 541);
-        button->setScale(kIconScale);
+        // Only the picture grows: the selection mark keeps its own size, and the button takes
+        // touches over the grown picture.
+        if (button->sprite != nullptr) {
+            button->sprite->setScale(kIconScale);
+            button->setContentSize(button->sprite->getBoundingBox().size);
+        }
         button->createIcon("res/ui/common/common_icon_skill_select.png");
         if (button->icon != nullptr) {
+            const platform::Size area = button->getContentSize();
+            button->icon->setPosition(area.width / 2, area.height / 2);
             button->icon->setVisible(false);
             button->icon->runAction(platform::RepeatForever::create(platform::Sequence::create(
                 platform::ScaleTo::create(0.75f, 0.95f), platform::ScaleTo::create(0.5f, 1.0f))));
@@ -157,7 +164,9 @@ void UnitPopup::initSkillTab() {
     upright->setPosition(divider, 364 - 17.5f);
     page->addChild(upright);
 
-    const platform::Size view(size.width * 0.8f, size.height * 0.27f);
+    // The description is sized on the paper, not on the wider page.
+    const platform::Size sheet = paper->getContentSize();
+    const platform::Size view(sheet.width * 0.8f, sheet.height * 0.27f);
     skillDescView = platform::ScrollView::create(view);
     skillDescView->setDirection(platform::ScrollView::Direction::VERTICAL);
     skillDescView->setDelegate(this);
@@ -166,7 +175,7 @@ void UnitPopup::initSkillTab() {
     skillDescLabel = hero_window::label("", 22, kTextColor);
     skillDescLabel->setBBCode(true);
     skillDescLabel->setAnchorPoint(Vec2(0.0f, 1.0f));
-    skillDescLabel->setMaxLineWidth(size.width * 0.8f);
+    skillDescLabel->setMaxLineWidth(sheet.width * 0.8f);
     skillDescView->getContainer()->addChild(skillDescLabel);
 
     skillStateLabel = panelLabel(page, 16, kLabelColor, Vec2(divider + 20, 364), Vec2(0.0f, 0.5f));

@@ -16,6 +16,7 @@
 #include "ui/cell_item.h"
 #include "ui/cell_unit.h"
 #include "ui/popups/count_popup.h"
+#include "ui/popups/resource_popup.h"
 #include "ui/price_button.h"
 #include "unit_popup_fixture.h"
 
@@ -268,6 +269,25 @@ TEST_F(UnitPopupCreatureEvolutionTest, ChosenMaterialsAreSentAndASuccessPlaysThe
     closeOverlay();
     support::stepFor(1.0f);
     EXPECT_EQ(countOf("/v0/limitpackagelist"), 0u);
+}
+
+TEST_F(UnitPopupCreatureEvolutionTest, TheMaterialCellPicksOnlyForACreatureAndShowsAHerosPieces) {
+    InfoUnit* hero = addHero(7);
+    hero->setPiece(3, false);
+    ResourcePopup* info = ResourcePopup::shared();
+    ASSERT_NE(info, nullptr);
+    // The same window after a creature: the hero's cell is the plain piece cell again.
+    showEvolutionTab(hero);
+    tap(window->evoMaterialCell);
+    EXPECT_FALSE(picker->isVisible());
+    ASSERT_TRUE(info->isVisible());
+    EXPECT_EQ(info->getReward().index, 7);
+    info->hidePopup();
+
+    showEvolutionTab(creature);
+    tap(window->evoMaterialCell);
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_FALSE(info->isVisible());
 }
 
 TEST_F(UnitPopupCreatureEvolutionTest, ARefusalEmptiesTheSelectionAndAnUnknownCodeIsNoSuccess) {

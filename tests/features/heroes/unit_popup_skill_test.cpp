@@ -146,6 +146,45 @@ TEST_F(UnitPopupSkillTest, PickingAnIconFillsThePanelForThatSlot) {
     EXPECT_EQ(window->getSelectSkill(), 4);
 }
 
+TEST_F(UnitPopupSkillTest, OnlyTheIconPictureIsScaledAndTheDescriptionFitsThePaper) {
+    resources.writePng("res/icon/skill_active/i1011.png", 50, 50);
+    resources.writePng("res/ui/common/common_icon_skill_select.png", 60, 60);
+    hero->setEvolution(21);
+    // The window builds its tabs on its first open, after the pictures are in place.
+    window->showPopup(hero, 1, false, {hero});
+    tap(window->tabButtons[UnitPopup::TAB_SKILL]);
+    ASSERT_EQ(window->getCurrentTab(), UnitPopup::TAB_SKILL);
+    for (int slot = 1; slot <= UnitPopup::kSkillSlots; ++slot) {
+        SCOPED_TRACE(slot);
+        ZubNode::ZubButtonItem* button = icon(slot);
+        EXPECT_FLOAT_EQ(button->getScale(), 1.0f);
+        ASSERT_NE(button->sprite, nullptr);
+        EXPECT_FLOAT_EQ(button->sprite->getScale(), 1.8f);
+        EXPECT_FLOAT_EQ(button->getContentSize().width, 90.0f);
+        EXPECT_FLOAT_EQ(button->getContentSize().height, 90.0f);
+        // The mark keeps its own size at the middle of the grown picture.
+        ASSERT_NE(button->icon, nullptr);
+        EXPECT_FLOAT_EQ(button->icon->getScale(), 1.0f);
+        EXPECT_FLOAT_EQ(button->icon->getPositionX(), 45.0f);
+        EXPECT_FLOAT_EQ(button->icon->getPositionY(), 45.0f);
+        EXPECT_FLOAT_EQ(button->getPositionX(),
+                        window->tabPages[UnitPopup::TAB_SKILL]->getContentSize().width / 2 + 122.0f * (slot - 3));
+        EXPECT_FLOAT_EQ(button->getPositionY(), 541.0f);
+    }
+    tap(icon(4));
+    EXPECT_EQ(window->getSelectSkill(), 4);
+    EXPECT_TRUE(icon(4)->icon->isVisible());
+    EXPECT_FALSE(icon(1)->icon->isVisible());
+
+    // The description view and its lines take 80 % of the 680 by 634 paper, not of the page.
+    const float centre = window->tabPages[UnitPopup::TAB_SKILL]->getContentSize().width / 2;
+    EXPECT_FLOAT_EQ(window->skillDescView->getViewSize().width, 544.0f);
+    EXPECT_FLOAT_EQ(window->skillDescView->getViewSize().height, 634.0f * 0.27f);
+    EXPECT_FLOAT_EQ(window->skillDescView->getPositionX(), centre - 272.0f);
+    EXPECT_FLOAT_EQ(window->skillDescView->getPositionY(), 150.0f);
+    EXPECT_FLOAT_EQ(window->skillDescLabel->getMaxLineWidth(), 544.0f);
+}
+
 TEST_F(UnitPopupSkillTest, ArtifactBonusIsShownApartFromTheLevel) {
     // The artifact at level 30 grants its third unique value, 2, to the skill levels.
     std::string artifact = R"({"character_idx": 101, "e_level": 30, "name": "a")";
