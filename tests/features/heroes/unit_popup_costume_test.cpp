@@ -234,6 +234,37 @@ TEST_F(UnitPopupCostumeTest, LevellingChecksTheItemsConfirmsTheGainAndAppliesOnl
     EXPECT_EQ(priceOf(cardOf(1203)->levelUpButton), "250");
 }
 
+// Every button of a card belongs to the strip: a drag that starts on one scrolls and presses nothing,
+// so a swipe through the looks neither spends costume items nor changes the worn look.
+TEST_F(UnitPopupCostumeTest, ADragOfTheStripPressesNoCardButton) {
+    premium->setIsExist(true);
+    premium->setLevel(3);
+    premium->setPriceStart(100);
+    premium->setPriceMax(250);
+    holdCostumeItems(0);
+    openCostumeTab(hero);
+    UnitPopupCostumeCell* card = cardOf(1203);
+    ASSERT_NE(card, nullptr);
+    for (ZubNode::ZubButtonItem* button : {static_cast<ZubNode::ZubButtonItem*>(card->levelUpButton),
+                                           static_cast<ZubNode::ZubButtonItem*>(card->wearButton)}) {
+        ASSERT_TRUE(button->isVisible() && button->isEnabled());
+        const platform::Size size = button->getContentSize();
+        const platform::Vec2 from = button->convertToWorldSpace(platform::Vec2(size.width / 2, size.height / 2));
+        const platform::Vec2 to(from.x + 40.0f, from.y);
+        down(from);
+        move(to);
+        up(to);
+        step(0.0f);
+    }
+    step(0.5f);
+    EXPECT_FALSE(manager()->isAlertPopup());
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_EQ(hero->getCostumeIdx(), 0);
+    // A plain tap still presses.
+    tap(card->levelUpButton);
+    EXPECT_EQ(alertText(), "common_773");
+}
+
 TEST_F(UnitPopupCostumeTest, WearingPutsTheCostumeOnAndTheDefaultLookTakesItOff) {
     answerWear();
     openCostumeTab(hero);
