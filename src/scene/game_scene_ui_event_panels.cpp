@@ -85,8 +85,11 @@ void GameSceneUI::createDungeonPubUI() {
     panelBarFill->setTag(static_cast<int>(panelBarFill->getContentSize().width));
     gauge->addChild(panelBarFill);
 
-    addTimerBox(true, "res/ui/common/common_id_bg_1.png",
-                platform::Vec2(visibleSize.width / 2.0f, stageBox.getMinY() - 40.0f), "common_2079", nullptr);
+    ZubNode::ZubLabel* timerTitle = nullptr;
+    const platform::Node* timer =
+        addTimerBox(true, "res/ui/common/common_id_bg_1.png",
+                    platform::Vec2(visibleSize.width / 2.0f, stageBox.getMinY() - 40.0f), "common_2079", &timerTitle);
+    if (timerTitle != nullptr) timerTitle->setMaxScaleWidth(timer->getContentSize().width);
 
     ZubNode::ZubSpriteButton* buff =
         ZubNode::ZubSpriteButton::create("res/icon/skill_active/icon_buff.png", [](ZubNode::ZubButtonItem*) {
@@ -144,6 +147,7 @@ void GameSceneUI::createDungeonPubUI() {
         ZubNode::ZubLabel* caption = styled(Language::Lang("str_pirupub_105"), 24.0f);
         caption->setColor(autoMove ? hud_parts::kYellow : hud_parts::kIvory);
         caption->setPosition(size.width / 2.0f, size.height * 0.55f);
+        caption->setMaxScaleWidth(0.9f * size.width);
         move->addChild(caption);
         move->label = caption;
         if (autoPlay != nullptr)
@@ -173,7 +177,9 @@ void GameSceneUI::createDungeonAncientBoss() {
     strip->addChild(pattern);
 
     panelCountLabel = styled("", 29.0f);
+    panelCountLabel->setAlignment(platform::TextHAlignment::CENTER);
     panelCountLabel->setPosition(size.width / 2.0f, size.height - 34.0f);
+    panelCountLabel->setMaxScaleWidth(size.width / 2.0f);
     strip->addChild(panelCountLabel);
 
     platform::Scale9Sprite* bar = hud_parts::scale9(true, "res/ui/guild_raid/raid_boss_hp_bg.png", kEventPanelPart);
@@ -191,7 +197,9 @@ void GameSceneUI::createDungeonAncientBoss() {
     strip->addChild(panelBar);
     const platform::Size barSize = bar->getContentSize();
     panelValueLabel = hud_parts::bitmapLabel("0/0", kBmFont, 22.0f, kEventPanelPart);
+    panelValueLabel->setAlignment(platform::TextHAlignment::CENTER);
     panelValueLabel->setPosition(bar->getPositionX(), bar->getPositionY() + barSize.height / 2.0f);
+    panelValueLabel->setMaxScaleWidth(0.9f * barSize.width);
     strip->addChild(panelValueLabel);
     platform::Scale9Sprite* frame = hud_parts::scale9(true, "res/ui/guild_raid/raid_boss_hp_frame.png", kEventPanelPart);
     frame->setContentSize(platform::Size(650.0f, 58.0f));
@@ -199,7 +207,9 @@ void GameSceneUI::createDungeonAncientBoss() {
     frame->setPosition(bar->getPosition());
     strip->addChild(frame);
     panelInfoLabel = hud_parts::bitmapLabel("Lv.00", kBmFont, 26.0f, kEventPanelPart);
+    panelInfoLabel->setAlignment(platform::TextHAlignment::RIGHT, platform::TextVAlignment::BOTTOM);
     panelInfoLabel->setAnchorPoint(platform::Vec2(1.0f, 0.0f));
+    panelInfoLabel->setMaxScaleWidth(200.0f);
     panelInfoLabel->setPosition(bar->getPositionX() + barSize.width / 2.0f - 10.0f,
                                 bar->getPositionY() + barSize.height + 4.0f);
     strip->addChild(panelInfoLabel);

@@ -5,13 +5,14 @@
 #include "battle/battle.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
-#include "data/game_manager.h"
 #include "net/messages/frame/message_screens.h"
 #include "net/messages/packet_manager.h"
 #include "platform/actions/actions.h"
 #include "platform/core/log.h"
+#include "platform/io/file_utils.h"
 #include "platform/scene/clipping_node.h"
 #include "platform/scene/layer_color.h"
+#include "platform/scene/particle_system.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -44,6 +45,7 @@ constexpr int kTimerBoxTag = 6001;
 constexpr int kBuffButtonTag = 7001;
 constexpr int kLabClipTag = 4;
 constexpr float kRowDrop = 70.0f;
+constexpr const char* kGaugeParticles = "res/ui/effect/ui_particle_gauge.plist";
 
 ZubNode::ZubLabel* titleLabel(const std::string& text) {
     ZubNode::ZubLabel* title = hud_parts::label(text, 20.0f);
@@ -263,6 +265,15 @@ void GameSceneUI::buildLabPanel() {
     clip->setTag(kLabClipTag);
     clip->setContentSize(panelBarFill->getContentSize());
     back->addChild(clip);
+    if (platform::FileUtils::getInstance().isFileExist(kGaugeParticles)) {
+        if (platform::ParticleSystem* sparks = platform::ParticleSystem::create(kGaugeParticles)) {
+            const platform::Size fill = panelBarFill->getContentSize();
+            sparks->setPosition(fill.width / 2.0f - 70.0f, fill.height / 2.0f + 7.5f);
+            clip->addChild(sparks);
+        }
+    } else {
+        platform::Log::warning(std::string(kPanelPart) + ": no particles \"" + kGaugeParticles + "\"");
+    }
 
     const platform::Size barSize = panelBar->getContentSize();
     panelBarFlash = platform::LayerColor::create(platform::Color4B::WHITE, barSize.width, barSize.height);

@@ -5,8 +5,8 @@
 #include "data/characters/info_monster.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
-#include "data/game_manager.h"
 #include "platform/core/log.h"
+#include "platform/render/texture2d.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
@@ -28,13 +28,20 @@ constexpr int kCardLightTag = 799;
 constexpr int kCardTag = 899;
 constexpr float kGaugeWidth = 654.0f;
 
-// Twice its own size, the whole image as its insets.
-platform::Scale9Sprite* doubled(bool fromFile, const std::string& image) {
+// Twice its own size; the small pixel pictures take the whole image as their insets and keep
+// hard edges.
+platform::Scale9Sprite* doubled(bool fromFile, const std::string& image, bool pixelArt) {
     platform::Scale9Sprite* made = hud_parts::scale9(fromFile, image, kParkPart);
     const platform::Size size = made->getContentSize();
-    made->setCapInsets(platform::Rect(0.0f, 0.0f, size.width, size.height));
+    if (pixelArt) made->setCapInsets(platform::Rect(0.0f, 0.0f, size.width, size.height));
     made->setContentSize(platform::Size(size.width * 2.0f, size.height * 2.0f));
     return made;
+}
+
+// The picture of a nine-slice keeps hard edges.
+void nearestClamped(const platform::Scale9Sprite* made) {
+    if (made->getSprite() != nullptr && made->getSprite()->getTexture() != nullptr)
+        made->getSprite()->getTexture()->setAliasTexParameters();
 }
 
 }  // namespace
@@ -56,7 +63,7 @@ void GameSceneUI::setMonParkUI() {
     dungeonPanel->addChild(itemBox, 0);
     platform::Sprite* chip = hud_parts::fileSprite("res/ui/zuvuvor_park/semiconductor_icon.png", kParkPart);
     chip->setPosition(26.0f, 24.0f);
-    chip->setScale(2.0f);
+    GameManager::SetScaleAndTexParams(chip, 2.0f);
     chip->setTag(1);
     itemBox->addChild(chip);
     panelValueLabel = hud_parts::bitmapLabel("0", "fonts/font_critical.fnt", 26.0f, kParkPart);
@@ -64,7 +71,7 @@ void GameSceneUI::setMonParkUI() {
     itemBox->addChild(panelValueLabel);
 
     const std::string backImage = "res/ui/zuvuvor_park/cost_gauge_back.png";
-    platform::Scale9Sprite* back = doubled(true, backImage);
+    platform::Scale9Sprite* back = doubled(true, backImage, false);
     back->setTag(kParkGaugeBackTag);
     back->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
     back->setPosition(dungeonPanel->getContentSize().width / 2.0f + 12.5f, 20.0f);
@@ -90,8 +97,9 @@ void GameSceneUI::setMonParkUI() {
     }
 
     const std::string costImage = "res/ui/zuvuvor_park/cost_back_1.png";
-    platform::Scale9Sprite* costBox = doubled(true, costImage);
+    platform::Scale9Sprite* costBox = doubled(true, costImage, true);
     costBox->setTag(kCostBoxTag);
+    nearestClamped(costBox);
     const platform::Rect backBox = back->getBoundingBox();
     costBox->setPosition(backBox.getMinX(), backBox.getMidY());
     dungeonPanel->addChild(costBox);
@@ -104,7 +112,7 @@ void GameSceneUI::setMonParkUI() {
     const UserInfo& user = UserInfo::getInstance();
     float x = costBox->getBoundingBox().getMinX();
     for (int k = 1; k <= UserInfo::kMonParkSlots; ++k) {
-        platform::Scale9Sprite* frame = doubled(false, cardFrame);
+        platform::Scale9Sprite* frame = doubled(false, cardFrame, true);
         frame->setAnchorPoint(platform::Vec2::ZERO);
         frame->setTag(kCardFrameTag + k);
         frame->setPosition(x, backBox.getMaxY() + 20.0f);
@@ -112,8 +120,9 @@ void GameSceneUI::setMonParkUI() {
         const platform::Rect frameBox = frame->getBoundingBox();
         x = frameBox.getMaxX() + 6.5f;
         const std::string lightImage = "res/ui/zuvuvor_park/card_light.png";
-        platform::Scale9Sprite* light = doubled(true, lightImage);
+        platform::Scale9Sprite* light = doubled(true, lightImage, true);
         light->setTag(kCardLightTag + k);
+        nearestClamped(light);
         light->setPosition(frameBox.getMidX(), frameBox.getMidY());
         dungeonPanel->addChild(light, 4);
         InfoMonster* creature = user.getZuvuvor(user.getMonParkSlot(k));

@@ -97,7 +97,7 @@ void DeckView::createTabs() {
         tab->setTextureSize(platform::Size(w * 0.25f, imageHeight));
         tab->setTag(i);
         tab->createLabel(Language::Lang(kDeckLayoutTabTitles[i]), parts_::kFont, 20, platform::Color3B::WHITE);
-        if (tab->label) tab->label->setMaxScaleWidth(tab->getContentSize().width * 0.9f);
+        if (tab->label) tab->label->setMaxLineWidth(tab->getContentSize().width * 0.9f);
         tab->createIcon2("res/ui/common/common_alarm.png");
         if (tab->icon2) {
             tab->icon2->setPosition(tab->getContentSize().width * 0.15f, tab->getContentSize().height * 0.45f);
@@ -264,7 +264,7 @@ void DeckView::createSupporterDeck() {
 void DeckView::createScoreArea() {
     const float w = viewSize.width;
     const float top = viewSize.height - tabButtons.front()->getContentSize().height - static_cast<float>(deckInfoHeight);
-    platform::Sprite* bar = parts_::sprite("res/ui/unit/unit_equip_text_bg4.png");
+    platform::Scale9Sprite* bar = ui_nodes::panel("res/ui/unit/unit_equip_text_bg4.png", "team editor");
     bar->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE);
     bar->setScale(w / 750.0f * 2.0f, 2.0f);
     bar->setPosition(w * 0.5f, top - static_cast<float>(deckAreaHeight) + bar->getContentSize().height * 2.0f * 0.5f);
@@ -364,11 +364,13 @@ void DeckView::createSorting() {
     parts.tabGuideNode->setPosition(strip->getContentSize().width * 0.5f, 44.0f);
     strip->addChild(parts.tabGuideNode);
     parts.tabGuideTitleLabel = parts_::label("", 26, parts_::kLightText);
+    parts.tabGuideTitleLabel->setAlignment(platform::TextHAlignment::LEFT, platform::TextVAlignment::CENTER);
     parts.tabGuideTitleLabel->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_LEFT);
     parts_::outline(parts.tabGuideTitleLabel);
     parts.tabGuideTitleLabel->setMaxScaleWidth(530.0f);
     parts.tabGuideNode->addChild(parts.tabGuideTitleLabel);
     parts.tabGuideValueLabel = parts_::label("", 26, parts_::kLightText);
+    parts.tabGuideValueLabel->setAlignment(platform::TextHAlignment::CENTER);
     parts.tabGuideValueLabel->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_LEFT);
     parts_::outline(parts.tabGuideValueLabel);
     parts.tabGuideNode->addChild(parts.tabGuideValueLabel);
@@ -420,10 +422,12 @@ void DeckView::createScrollView() {
     addChild(parts.listView, 5);
 
     parts.emptyListBlind = platform::LayerColor::create(platform::Color4B(0, 0, 0, 180), w, l);
+    parts.emptyListBlind->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE);
     parts.emptyListBlind->setVisible(false);
     addChild(parts.emptyListBlind, 5);
     const auto blindLabel = [this, w, l](float dy) {
         ZubNode::ZubLabel* text = parts_::label("", 30, platform::Color3B::WHITE);
+        text->setAlignment(platform::TextHAlignment::CENTER);
         text->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE);
         text->setPosition(w * 0.5f, l * 0.5f + dy);
         parts_::outline(text);
@@ -467,13 +471,16 @@ void DeckView::createSelectPanel() {
                                            [this](ZubNode::ZubButtonItem* sender) { onClick_Equip(sender); });
     parts.equipButton->setPosition(panelSize.width * 0.5f, panelSize.height - 294.0f);
     if (parts.equipButton->label) parts.equipButton->label->setMaxScaleWidth(105.0f);
-    parts.selectPanel->addChild(parts.equipButton);
+    // The container takes the panel's taps, so the two buttons listen to none of their own.
+    parts.equipButton->setTouchEnabled(false, false);
+    buttons->addChild(parts.equipButton);
     parts.infoButton = TextButton::create(TextButton::TYPE_PURPLE, platform::Size(120.0f, 80.0f),
                                           [this](ZubNode::ZubButtonItem* sender) { onClick_Info(sender); });
     parts.infoButton->setPosition(panelSize.width * 0.5f, panelSize.height - 388.0f);
     parts.infoButton->setText(Language::Lang("common_1359"), 0);
     if (parts.infoButton->label) parts.infoButton->label->setMaxScaleWidth(105.0f);
-    parts.selectPanel->addChild(parts.infoButton);
+    parts.infoButton->setTouchEnabled(false, false);
+    buttons->addChild(parts.infoButton);
     const platform::Size equipSize = parts.equipButton->getContentSize();
     parts.equipButtonBlind = platform::LayerColor::create(platform::Color4B(0, 0, 0, 180), equipSize.width,
                                                           equipSize.height);
@@ -492,6 +499,7 @@ void DeckView::createChangeBlind(const platform::Size& blindSize) {
     parts.changeBlindCell->getButton()->setEnabled(false);
     parts.changeBlind->addChild(parts.changeBlindCell);
     parts.changeBlindLabel = parts_::label(Language::Lang("common_2432"), 26, platform::Color3B::WHITE);
+    parts.changeBlindLabel->setAlignment(platform::TextHAlignment::CENTER, platform::TextVAlignment::CENTER);
     parts.changeBlindLabel->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE);
     parts.changeBlindLabel->setPosition(blindSize.width * 0.5f, blindSize.height - 60.0f);
     parts_::outline(parts.changeBlindLabel);

@@ -78,7 +78,7 @@ void DeckView::drawTabs() {
         if (tab->label) {
             tab->label->setColor(deck_view_parts::kTabOff);
             tab->label->setPosition(d * 0.5f, th * 0.53f);
-            tab->label->setMaxScaleWidth(d * 0.9f);
+            tab->label->setMaxLineWidth(d * 0.9f);
         }
         const platform::Size size(d, th);
         switch (tab->getTag()) {
@@ -104,7 +104,7 @@ void DeckView::drawTabs() {
                 tabsCover(parts.petTabBlind, parts.petTabLock, parts.petTabIcon, size);
                 if (tab->label) {
                     tab->label->setPositionX(d * 0.34f);
-                    tab->label->setMaxScaleWidth(d * 0.6f);
+                    tab->label->setMaxLineWidth(d * 0.6f);
                 }
                 const InfoContentLock* lock = GameManager::getInstance().guide().GetInfoContentLock(kTabsPetLock);
                 if (lock == nullptr) {
@@ -134,7 +134,7 @@ void DeckView::drawTabs() {
                 parts.zuvuvorTabIcon->setPosition(d - 4.0f, th * 0.525f);
                 if (tab->label) {
                     tab->label->setPositionX(d * 0.34f);
-                    tab->label->setMaxScaleWidth(d * 0.6f);
+                    tab->label->setMaxLineWidth(d * 0.6f);
                 }
                 if (rules_::lockOpen(kTabsZuvuvorLock)) {
                     parts.zuvuvorTabBlind->setVisible(false);

@@ -17,8 +17,10 @@
 #include "features/monsters/monster_popup.h"
 #include "field_hud_fixture.h"
 #include "platform/actions/action.h"
+#include "platform/scene/clipping_node.h"
 #include "platform/scene/label.h"
 #include "platform/scene/layer_color.h"
+#include "platform/scene/particle_system.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/runtime/director.h"
@@ -47,6 +49,7 @@ constexpr int kLabCode = 1109;
 constexpr int kMirrorMapCode = 1119;
 constexpr int kEggCode = 1001;
 constexpr int kTribeTowerCode = 1122;
+constexpr int kAncientBossCode = 1117;
 // The field banner's emergency notice runs under this tag.
 const platform::Color3B kWarning(255, 106, 73);
 const platform::Color3B kIvory(247, 245, 235);
@@ -376,6 +379,83 @@ TEST_F(FieldModesTest, ALabPointAboveTheTopIsStoredBackAndFillsAndFlashesTheGaug
     ui->drawDungeonContLabGauge();
     EXPECT_FLOAT_EQ(ui->panelBar->getPercentage(), 50.0f);
     EXPECT_FALSE(ui->panelBarFlash->isVisible());
+}
+
+TEST_F(FieldModesTest, TheLabGaugeSparklesInsideItsClip) {
+    addFrame("common_purple_gauge_0.png");
+    resources.write("res/ui/effect/ui_particle_gauge.plist", "{}");
+    standIn(kLabCode, 10);
+    ui->setFieldUI();
+    ASSERT_NE(ui->panelBarFill, nullptr);
+    platform::Node* back = ui->dungeonPanel->getChildByTag(6000);
+    ASSERT_NE(back, nullptr);
+    auto* clip = dynamic_cast<platform::ClippingNode*>(back->getChildByTag(4));
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->getStencil(), ui->panelBarFill);
+    const platform::ParticleSystem* sparks = nullptr;
+    for (platform::Node* child : clip->getChildren()) {
+        if (auto* found = dynamic_cast<platform::ParticleSystem*>(child)) sparks = found;
+    }
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_TRUE(sparks->getFile().ends_with("res/ui/effect/ui_particle_gauge.plist"));
+    // The fill is built at its frame's 8 x 8 (the first draw then narrows it to the lab's points).
+    EXPECT_EQ(sparks->getPosition(), platform::Vec2(8.0f / 2.0f - 70.0f, 8.0f / 2.0f + 7.5f));
+}
+
+// Long texts shrink to the widths the pub and ancient-boss panels give them, and the boss strip's
+// labels keep their alignments.
+TEST_F(FieldModesTest, ThePubAndBossPanelLabelsFitTheirWidths) {
+    const Language::TextTable savedTexts = Language::GetLanguageMap();
+    const int savedLanguage = Language::GetLanguage();
+    const std::string wide(60, 'W');
+    Language::SetTextTable(savedLanguage, {{"common_2079", wide}, {"str_pirupub_105", wide}});
+    resources.writePng("res/ui/common/common_btn_11.png", 60, 60);
+    resources.writePng("res/ui/common/common_btn_11_off.png", 60, 60);
+    UserInfo& user = UserInfo::getInstance();
+    user.setPubDungeonFloorNum(1);
+    scene->setCurrentFieldType(116);
+    ui->setFieldUI();
+    const platform::Node* timer = ui->dungeonPanel->getChildByTag(6001);
+    ASSERT_NE(timer, nullptr);
+    const ZubNode::ZubLabel* title = nullptr;
+    const ZubNode::ZubLabel* caption = nullptr;
+    for (platform::Node* child : timer->getChildren()) {
+        auto* label = dynamic_cast<ZubNode::ZubLabel*>(child);
+        if (label != nullptr && label != ui->panelTimeLabel) title = label;
+    }
+    for (platform::Node* child : ui->dungeonPanel->getChildren()) {
+        auto* button = dynamic_cast<ZubNode::ZubSpriteButton*>(child);
+        if (button != nullptr && button->getTag() != 7001) caption = button->label;
+    }
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(title->getString(), wide);
+    EXPECT_LE(title->getContentSize().width, timer->getContentSize().width + 0.01f);
+    EXPECT_EQ(caption->getString(), wide);
+    EXPECT_LE(caption->getContentSize().width, 0.9f * 170.0f + 0.01f);
+    user.setPubDungeonFloorNum(0);
+    Language::SetTextTable(savedLanguage, savedTexts);
+
+    standIn(kAncientBossCode, 112);
+    ui->setFieldUI();
+    ASSERT_NE(ui->panelCountLabel, nullptr);
+    const platform::Node* strip = ui->dungeonPanel->getChildByTag(4000);
+    ASSERT_NE(strip, nullptr);
+    const struct {
+        ZubNode::ZubLabel* label;
+        float limit;
+        platform::TextHAlignment across;
+    } labels[] = {{ui->panelCountLabel, strip->getContentSize().width / 2.0f, platform::TextHAlignment::CENTER},
+                  {ui->panelValueLabel, 0.9f * 620.0f, platform::TextHAlignment::CENTER},
+                  {ui->panelInfoLabel, 200.0f, platform::TextHAlignment::RIGHT}};
+    for (const auto& entry : labels) {
+        ASSERT_NE(entry.label, nullptr);
+        SCOPED_TRACE(entry.limit);
+        EXPECT_EQ(entry.label->getHorizontalAlignment(), entry.across);
+        entry.label->setString(wide + wide);
+        EXPECT_LE(entry.label->getContentSize().width, entry.limit + 0.01f);
+    }
+    EXPECT_EQ(ui->panelInfoLabel->getVerticalAlignment(), platform::TextVAlignment::BOTTOM);
 }
 
 TEST_F(FieldModesTest, TheTowerTimePulsesWhileMoreThanTwoSeventyRemain) {

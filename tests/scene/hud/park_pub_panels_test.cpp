@@ -9,7 +9,9 @@
 #include "data/game_manager.h"
 #include "data/pub/info_pub_dungeon_floor.h"
 #include "field_hud_fixture.h"
+#include "platform/render/texture2d.h"
 #include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
@@ -78,6 +80,39 @@ TEST_F(ParkPubPanelsTest, TheParkPanelHasFiveFramesAndLightsAndACardPerFilledSlo
     ui->drawDungeonMonParkCost();
     EXPECT_FLOAT_EQ(ui->panelBarFill->getContentSize().width, 0.0f);
     EXPECT_TRUE(dynamic_cast<CellUnit*>(ui->parkCards.at(1))->isBan());
+}
+
+// The park's small pixel pictures are drawn at twice their size with hard edges and whole-image
+// insets; the gauge back is the one true nine-slice among them.
+TEST_F(ParkPubPanelsTest, TheParkPixelPicturesKeepHardEdgesAndTheGaugeBackStretches) {
+    for (const char* file : {"res/ui/zuvuvor_park/semiconductor_icon.png", "res/ui/zuvuvor_park/cost_gauge_back.png",
+                             "res/ui/zuvuvor_park/cost_back_1.png", "res/ui/zuvuvor_park/card_light.png"})
+        resources.writePng(file, 20, 10);
+    enterPark({{501, 5}}, {1});
+    const auto sharp = [](const platform::Texture2D* texture) {
+        return texture != nullptr && texture->getTexParameters().minFilter == platform::Texture2D::Filter::NEAREST &&
+               texture->getTexParameters().magFilter == platform::Texture2D::Filter::NEAREST &&
+               texture->getTexParameters().wrapS == platform::Texture2D::Wrap::CLAMP_TO_EDGE;
+    };
+    ASSERT_NE(ui->panelValueLabel, nullptr);
+    const auto* chip = dynamic_cast<platform::Sprite*>(ui->panelValueLabel->getParent()->getChildByTag(1));
+    ASSERT_NE(chip, nullptr);
+    EXPECT_FLOAT_EQ(chip->getScale(), 2.0f);
+    EXPECT_TRUE(sharp(chip->getTexture()));
+
+    const platform::Rect whole(0, 0, 20, 10);
+    const struct {
+        int tag;
+        bool pixelArt;
+    } pictures[] = {{6100, true}, {800, true}, {804, true}, {6000, false}};
+    for (const auto& picture : pictures) {
+        SCOPED_TRACE(picture.tag);
+        const auto* made = dynamic_cast<platform::Scale9Sprite*>(ui->dungeonPanel->getChildByTag(picture.tag));
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->getContentSize(), platform::Size(40, 20));
+        EXPECT_EQ(made->getCapInsets().equals(whole), picture.pixelArt);
+        if (picture.pixelArt) EXPECT_TRUE(sharp(made->getSprite()->getTexture()));
+    }
 }
 
 TEST_F(ParkPubPanelsTest, ACardDroppedOutsideTheLanesReturnsToItsSlot) {

@@ -7,6 +7,9 @@
 
 #include "ui/deck/deck_view_fixture.h"
 #include "platform/io/user_default.h"
+#include "platform/scene/layer_color.h"
+#include "platform/scene/scale9_sprite.h"
+#include "toolkit/zub_button.h"
 #include "platform/kits/attribution_kit.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/track_entry.h"
@@ -53,6 +56,44 @@ TEST_F(DeckViewTest, TheTabBarShowsTheSupporterTabOnlyOnceEnoughHeroesEvolved) {
     settle();
     EXPECT_EQ(server.requestCount(), sent);
     EXPECT_FLOAT_EQ(list->getContentOffset().y, scrolled.y);
+}
+
+// The view's own build: tab titles wrap within their tab, the texts over the list keep their
+// alignments, the select panel's buttons take their taps through one container, and the bar under
+// the slots stretches as a nine-slice.
+TEST_F(DeckViewTest, TheViewsTextsWrapAlignAndTheSelectButtonsShareOneContainer) {
+    view->show(kDungeon, true);
+    for (ZubNode::ZubButtonItem* tab : view->getTabButtons()) {
+        if (!tab->isVisible()) continue;
+        SCOPED_TRACE(tab->getTag());
+        ASSERT_NE(tab->label, nullptr);
+        const float share = tab->getTag() == DeckView::TAB_PET || tab->getTag() == DeckView::TAB_ZUVUVOR ? 0.6f : 0.9f;
+        EXPECT_FLOAT_EQ(tab->label->getMaxLineWidth(), share * tab->getContentSize().width);
+    }
+    const DeckView::Parts& parts = view->getParts();
+    EXPECT_EQ(parts.tabGuideTitleLabel->getHorizontalAlignment(), platform::TextHAlignment::LEFT);
+    EXPECT_EQ(parts.tabGuideTitleLabel->getVerticalAlignment(), platform::TextVAlignment::CENTER);
+    EXPECT_EQ(parts.tabGuideValueLabel->getHorizontalAlignment(), platform::TextHAlignment::CENTER);
+    EXPECT_EQ(parts.emptyListLabel->getHorizontalAlignment(), platform::TextHAlignment::CENTER);
+    EXPECT_EQ(parts.emptyListSubLabel->getHorizontalAlignment(), platform::TextHAlignment::CENTER);
+    EXPECT_EQ(parts.emptyListBlind->getAnchorPoint(), platform::Vec2::ANCHOR_MIDDLE);
+    EXPECT_EQ(parts.changeBlindLabel->getHorizontalAlignment(), platform::TextHAlignment::CENTER);
+    EXPECT_EQ(parts.changeBlindLabel->getVerticalAlignment(), platform::TextVAlignment::CENTER);
+
+    auto* buttons = dynamic_cast<ZubNode::ZubButton*>(parts.equipButton->getParent());
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(buttons->getParent(), parts.selectPanel);
+    EXPECT_EQ(buttons->getPosition(), platform::Vec2::ZERO);
+    EXPECT_EQ(parts.infoButton->getParent(), buttons);
+
+    const platform::Scale9Sprite* bar = nullptr;
+    for (platform::Node* child : view->getChildren()) {
+        auto* made = dynamic_cast<platform::Scale9Sprite*>(child);
+        if (made != nullptr && made->getLocalZOrder() == 10 && made->getScaleY() == 2.0f) bar = made;
+    }
+    ASSERT_NE(bar, nullptr) << "the bar under the slots";
+    EXPECT_FLOAT_EQ(bar->getScaleX(), 704.0f / 750.0f * 2.0f);
+    EXPECT_FLOAT_EQ(bar->getPositionY(), parts.slotCountLabel->getPositionY());
 }
 
 TEST_F(DeckViewTest, TheUnitListPutsNewSummonsThenSummonableHeroesFirst) {
