@@ -295,7 +295,9 @@ void EquipUpgradePopup::buildOptionInfo() {
         ZubNode::ZubLabel* text = upgradeLabel(container, 22.0f, platform::Vec2(10.0f, y));
         text->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_LEFT);
         text->setString(Language::Lang(option->getInfo().c_str()));
-        text->setMaxScaleWidth(330.0f);
+        // A 330-wide box whose lines sit at 0.8 of the font's own line height.
+        text->setDimensions(330.0f, 0.0f);
+        text->setLineSpacing(-0.2f * text->getLineHeight());
         ZubNode::ZubLabel* range = upgradeLabel(container, 24.0f, platform::Vec2(list.width - 10.0f, y));
         range->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_RIGHT);
         range->setString(ZubUtils::format("%.2f~%.2f%%", static_cast<double>(option->getMin()) * 100.0,

@@ -168,6 +168,8 @@ TEST_F(EquipSaveTest, AnEquipThatMayNotBeSendsAndShowsNothing) {
     }
 }
 
+// A refused save leaves the server with the old pieces, so the hero takes them back rather than
+// show a dress the server never stored.
 TEST_F(EquipSaveTest, AFailedSaveToastsTheCodeAndPutsTheHerosPiecesBack) {
     answerSave(kTeamSavePath, 5);
     popup().showPopup(piece, user().getCharacter(101), EquipPopup::VIEW_FULL, 1);
