@@ -1,5 +1,7 @@
 #include "features/world_map/world_map_popup.h"
 
+#include "features/world_map/world_map_tile.h"
+
 #include "data/game_manager.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
@@ -83,8 +85,47 @@ void WorldMapPopup::showDungeonPubMapPopup() {
     showPopup();
 }
 
-// The contents come with the world-map screens; until then there is nothing to draw.
-void WorldMapPopup::drawInfo() {}
+void WorldMapPopup::initUI() {
+    constexpr float kTile = 65.0f;
+    auto* grid = platform::Node::create();
+    grid->setContentSize(platform::Size(kTile * kColumns, kTile * kRows));
+    addChild(grid);
+    const WorldTables& world = GameManager::getInstance().world();
+    for (int x = 1; x <= kColumns; ++x) {
+        for (int y = 1; y <= kRows; ++y) {
+            InfoWorldMap* record = world.GetWorldMapInfo(x, y);
+            if (record == nullptr) continue;
+            WorldMapTile* tile = WorldMapTile::create(this, record);
+            if (tile == nullptr) continue;
+            // Column 1 is the left edge, row 1 the top edge.
+            tile->setPosition(kTile * static_cast<float>(x - 1), grid->getContentSize().height - kTile * static_cast<float>(y - 1));
+            grid->addChild(tile);
+            tiles[static_cast<std::size_t>((x - 1) * kRows + (y - 1))] = tile;
+        }
+    }
+}
+
+void WorldMapPopup::hidePopup() {
+    PopupBase::hidePopup();
+    targetQuest = nullptr;
+    missionQuest = nullptr;
+    findItem = nullptr;
+    findHero = nullptr;
+    findEquip = nullptr;
+    monsterSizeMarker = 0;
+    mode = 0;
+}
+
+WorldMapTile* WorldMapPopup::getTile(int x, int y) const {
+    if (x < 1 || x > kColumns || y < 1 || y > kRows) return nullptr;
+    return tiles[static_cast<std::size_t>((x - 1) * kRows + (y - 1))];
+}
+
+// Every tile redraws its mark for the mode's search target.
+void WorldMapPopup::drawInfo() {
+    for (WorldMapTile* tile : tiles)
+        if (tile != nullptr) tile->redraw(false);
+}
 
 void WorldMapPopup::checkLapTimeRedDot() {
     // The selected tile is the player's current field.

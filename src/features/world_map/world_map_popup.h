@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "scene/popup_base.h"
 
 class InfoCharacter;
@@ -6,6 +8,7 @@ class InfoEquip;
 class InfoItem;
 class InfoMainQuest;
 class InfoQuestNormal;
+class WorldMapTile;
 
 // The world-map popup of the HUD: the fields the player reached, their lap times and rewards.
 // Tile and lap-time replies ask an open one to redraw.
@@ -15,9 +18,14 @@ public:
     // The shown world-map popup of the HUD, or null.
     static WorldMapPopup* getShown();
 
-    void initUI() override {}
+    // Builds the grid: one tile per world-map record.
+    void initUI() override;
+    // Clears the search targets and the mode as it hides.
+    void hidePopup() override;
     // Redraws the popup from the world-map records.
     virtual void drawInfo();
+    // The tile of (x, y), x 1 to 70 and y 1 to 50; null outside the grid or where no record is.
+    WorldMapTile* getTile(int x, int y) const;
     // Re-tests the lap-time red dot of the selected tile.
     virtual void checkLapTimeRedDot();
 
@@ -65,6 +73,9 @@ private:
     int selectedY = -1;
     bool selectedFocus = false;
     int monsterSizeMarker = 0;
+    static constexpr int kColumns = 70;
+    static constexpr int kRows = 50;
+    std::array<WorldMapTile*, kColumns * kRows> tiles{};
 
 public:
     // --- Where an item or a hero can be found (the item information popup's map button) ---

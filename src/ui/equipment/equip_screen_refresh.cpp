@@ -1,8 +1,7 @@
 #include "ui/equipment/equip_screen_refresh.h"
 
-#include "battle/battle.h"
-#include "battle/character.h"
 #include "net/messages/packet_manager.h"
+#include "ui/deck/deck_view_rules.h"
 #include "ui/equipment/equip_popup.h"
 #include "ui/equipment/equip_screen_links.h"
 
@@ -17,13 +16,8 @@ void heroWindow() {
 
 void inventoryList() { MessageScreens::call(PacketManager::screens().drawInventoryList); }
 
-void battleCharacters() {
-    Battle* battle = Battle::getInstance();
-    if (!battle) return;
-    // A snapshot never changes the team, but a copy keeps the walk safe all the same.
-    const std::vector<Character*> team = battle->getMyTeam();
-    for (Character* fighter : team) fighter->setSaveData();
-}
+// The fighters and the supporters both wear the changed pieces.
+void battleCharacters() { deck_view_rules::resnapshotBattleTeam(); }
 
 void afterEquipmentSave() {
     heroWindow();

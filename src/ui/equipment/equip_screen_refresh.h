@@ -7,10 +7,10 @@ namespace equip_refresh {
 void heroWindow();
 // The inventory list, when the inventory tab shows.
 void inventoryList();
-// Every fighter of the battle's own team takes a fresh snapshot of its record.
+// Every fighter and supporter of the battle takes a fresh snapshot of its record.
 void battleCharacters();
 // After a save of the worn equipment: the hero window, the inventory list, the HUD's detail
-// popup and the hero picker closed when visible, and the battle's fighters.
+// popup and the hero picker closed when visible, and the battle's fighters and supporters.
 void afterEquipmentSave();
 
 }  // namespace equip_refresh

@@ -112,6 +112,7 @@ public:
     ZubNode::ZubLabel* getEffectText() const { return effectText; }
     platform::LayerColor* getDimLayer() const { return dimLayer; }
     platform::Scale9Sprite* getOptionInfoPanel() const { return optionInfoPanel; }
+    ZubNode::ZubSpriteButton* getOptionInfoButton() const { return optionInfoButton; }
 
     const char* getTypeName() const override { return "EquipUpgradePopup"; }
 

@@ -259,6 +259,15 @@ void EquipUpgradePopup::buildOptionInfo() {
     optionInfoPanel->setVisible(false);
     addChild(optionInfoPanel, 255);
     const platform::Size panel = optionInfoPanel->getContentSize();
+    // Takes every touch while the panel shows, so that none reaches the option rows beneath.
+    if (ZubNode::ZubSpriteButton* cover =
+            ZubNode::ZubSpriteButton::createScale9Sprite("zub/white_pixel.png", [](ZubNode::ZubButtonItem*) {})) {
+        cover->setName("INFO_COVER");
+        cover->setTextureSize(size);
+        cover->setOpacity(0);
+        cover->setPosition(panel.width / 2.0f, panel.height / 2.0f);
+        optionInfoPanel->addChild(cover, -1);
+    }
     ZubNode::ZubLabel* title = upgradeLabel(optionInfoPanel, 36.0f, platform::Vec2(panel.width / 2.0f, panel.height - 60.0f));
     title->setString(Language::Lang("common_777"));
     ZubNode::ZubSpriteButton* close = ZubNode::ZubSpriteButton::create(
@@ -286,11 +295,18 @@ void EquipUpgradePopup::buildOptionInfo() {
         ZubNode::ZubLabel* text = upgradeLabel(container, 22.0f, platform::Vec2(10.0f, y));
         text->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_LEFT);
         text->setString(Language::Lang(option->getInfo().c_str()));
-        text->setMaxScaleWidth(330.0f);
+        // A 330-wide box whose lines sit at 0.8 of the font's own line height.
+        text->setDimensions(330.0f, 0.0f);
+        text->setLineSpacing(-0.2f * text->getLineHeight());
         ZubNode::ZubLabel* range = upgradeLabel(container, 24.0f, platform::Vec2(list.width - 10.0f, y));
         range->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_RIGHT);
         range->setString(ZubUtils::format("%.2f~%.2f%%", static_cast<double>(option->getMin()) * 100.0,
                                           static_cast<double>(option->getMax()) * 100.0));
+        if (platform::Sprite* line = ui_nodes::sprite("res/ui/common/small_popup/common_spopup_line_2.png", kUpgradeScreen)) {
+            line->setName("INFO_LINE");
+            line->setPosition(list.width / 2.0f, y - kInfoRow / 2.0f);
+            container->addChild(line);
+        }
     }
     scroll->setContentOffset(scroll->getMinContainerOffset());
 }

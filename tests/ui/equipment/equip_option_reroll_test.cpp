@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,53 @@ TEST_F(EquipRerollTest, ARerollLeftWaitingReopensDecidingAndANumberPastTheSlotsO
     EXPECT_FALSE(upgrade().isVisible());
     EXPECT_FALSE(popup().isVisible());
     EXPECT_EQ(alertText(), "");
+}
+
+TEST_F(EquipRerollTest, TheOptionListCoversTheRowsBeneathUntilItsCloseIsTapped) {
+    for (const char* image : {"zub/white_pixel.png", "res/ui/common/common_btn_info.png",
+                              "res/ui/common/popup/common_popup_x.png"})
+        resources.writePng(image, 40, 40);
+    for (const char* idx : {"31", "32"})
+        loadRow("character_passive_skill", std::string(R"({"idx": )") + idx +
+                                               R"(, "rare": "a", "desc": "d", "info": "i", "prob": 1,
+            "min": 0.05, "max": 0.125, "mon_prob": 0, "mon_min": 0, "mon_add": 0})");
+    upgrade().showOptionPopup(piece);
+    tap(upgrade().getOptionInfoButton());
+    ASSERT_TRUE(upgrade().getOptionInfoPanel()->isVisible());
+    EXPECT_TRUE(upgrade().getDimLayer()->isVisible());
+    // One line under each of the two possible options.
+    int lines = 0;
+    std::vector<std::string> ranges;
+    std::function<void(const platform::Node*)> walk = [&](const platform::Node* node) {
+        for (const platform::Node* child : node->getChildren()) {
+            if (child->getName() == "INFO_LINE") ++lines;
+            if (const auto* label = dynamic_cast<const ZubNode::ZubLabel*>(child);
+                label && label->getString().find('~') != std::string::npos)
+                ranges.push_back(label->getString());
+            walk(child);
+        }
+    };
+    walk(upgrade().getOptionInfoPanel());
+    EXPECT_EQ(lines, 2);
+    EXPECT_EQ(ranges, (std::vector<std::string>{"5.00~12.50%", "5.00~12.50%"}));
+    // A tap on the panel, beside its list, where an option row lies beneath chooses nothing.
+    const ZubNode::ZubButtonItem* row = upgrade().getOptionRow(1);
+    const platform::Vec2 rowEnd = row->convertToWorldSpace(platform::Vec2(12.0f, row->getContentSize().height / 2.0f));
+    const platform::Vec2 panelCorner = upgrade().getOptionInfoPanel()->convertToWorldSpace(platform::Vec2::ZERO);
+    ASSERT_GT(rowEnd.x, panelCorner.x) << "the row's end lies under the panel";
+    down(rowEnd);
+    up(rowEnd);
+    platform::Director::getInstance()->step(0.0f);
+    EXPECT_TRUE(upgrade().getOptionRow(1)->isEnabled());
+    EXPECT_EQ(textOf(upgrade().getSelectedOptionLabel()), "common_1084");
+    EXPECT_TRUE(upgrade().getOptionInfoPanel()->isVisible());
+
+    const platform::Node* close = upgrade().getOptionInfoPanel()->getChildByName("INFO_CLOSE");
+    tap(close);
+    EXPECT_FALSE(upgrade().getOptionInfoPanel()->isVisible());
+    EXPECT_FALSE(upgrade().getDimLayer()->isVisible());
+    tap(upgrade().getOptionRow(1));
+    EXPECT_EQ(textOf(upgrade().getSelectedOptionLabel()), "option32 20");
 }
 
 // Piece 31 is a grade-6 weapon at reinforce level 5 and rare level 4; grade 6 has no fifth rare

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "app/hook_census.h"
+#include "battle/battle.h"
+#include "battle/character.h"
 #include "data/e_setting.h"
 #include "data/equipment/equipment_rows.h"
 #include "equipment_generated.h"
@@ -109,6 +111,29 @@ TEST_F(EquipSaveTest, EquippingSavesTheHerosSixSlotsAndClosesThePopup) {
     EXPECT_EQ(wornBy(101), (std::vector<std::uint32_t>{11, 99, 13, 14, 0, 0}));
 }
 
+TEST_F(EquipSaveTest, ASavedEquipRefreshesTheBattlesFightersAndSupporters) {
+    Battle* battle = Battle::getInstance();
+    ASSERT_NE(battle, nullptr);
+    Character* fighter = Character::create(user().getCharacter(101), true, CharacterNode::PLACE_FIELD, false);
+    Character* supporter = Character::create(user().getCharacter(103), true, CharacterNode::PLACE_FIELD, false);
+    ASSERT_NE(fighter, nullptr);
+    ASSERT_NE(supporter, nullptr);
+    battle->addMyTeam(fighter);
+    supporter->retain();
+    battle->mySupportTeamList().push_back(supporter);
+    // Values no record gives: the refresh writes the records' own over them.
+    fighter->moveSpeed = -1.0f;
+    supporter->moveSpeed = -1.0f;
+    answerSave(kTeamSavePath, 127);
+    popup().showPopup(piece, user().getCharacter(101), EquipPopup::VIEW_FULL, 1);
+    tap(popup().getEquipButton());
+    ASSERT_TRUE(until([&] { return !popup().isVisible(); }));
+    EXPECT_NE(fighter->moveSpeed, -1.0f);
+    EXPECT_NE(supporter->moveSpeed, -1.0f);
+    battle->removeMySupportTeam();
+    battle->removeMyTeam();
+}
+
 TEST_F(EquipSaveTest, TheGuildArenaSlotSavesUnderItsOwnPath) {
     answerSave(kGuildSavePath, 127);
     popup().showPopup(piece, user().getCharacter(101), EquipPopup::VIEW_FULL, 12);
@@ -143,6 +168,8 @@ TEST_F(EquipSaveTest, AnEquipThatMayNotBeSendsAndShowsNothing) {
     }
 }
 
+// A refused save leaves the server with the old pieces, so the hero takes them back rather than
+// show a dress the server never stored.
 TEST_F(EquipSaveTest, AFailedSaveToastsTheCodeAndPutsTheHerosPiecesBack) {
     answerSave(kTeamSavePath, 5);
     popup().showPopup(piece, user().getCharacter(101), EquipPopup::VIEW_FULL, 1);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "battle/battle.h"
+#include "battle/character.h"
 #include "item_generated.h"
 #include "platform/scene/scale9_sprite.h"
 #include "ui/equipment/data_chip_list_popup.h"
@@ -72,6 +74,20 @@ protected:
         ASSERT_TRUE(yes->isVisibleInTree());
         tap(yes);
     }
+    // A supporter of the battle with a value no record gives: a refresh writes the record's own over it.
+    Character* staleSupporter() {
+        giveHeroes({{101, 2, 10}});
+        Character* supporter = Character::create(user().getCharacter(101), true, CharacterNode::PLACE_FIELD, false);
+        EXPECT_NE(supporter, nullptr);
+        supporter->retain();
+        Battle::getInstance()->mySupportTeamList().push_back(supporter);
+        supporter->moveSpeed = -1.0f;
+        return supporter;
+    }
+    void TearDown() override {
+        if (Battle* battle = Battle::getInstance()) battle->removeMySupportTeam();
+        EquipPopupTest::TearDown();
+    }
 
     InfoEquip* piece = nullptr;
 };
@@ -119,8 +135,10 @@ TEST_F(EquipSocketsTest, AnOpenRowOffersAChipAndALockedRowItsPrice) {
 
 TEST_F(EquipSocketsTest, AnUnlockAsksFirstAndAppliesTheGoldTheServerAnswers) {
     answerUnlock(127, 7000);
+    Character* supporter = staleSupporter();
     unlockSocketTwo();
     ASSERT_TRUE(until([&] { return piece->getSocketValue(1) == 1; }));
+    EXPECT_NE(supporter->moveSpeed, -1.0f) << "the battle's supporters wear the piece anew";
     const auto sent = requestsTo(kUnlockPath);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].method, "POST");
@@ -166,9 +184,11 @@ TEST_F(EquipSocketsTest, TheChipListMountsChangesAndReleasesKeepingTheItemsInSte
     EXPECT_EQ(list->getSocket(), 1);
     EXPECT_EQ(list->getKind(), 1);
     EXPECT_EQ(list->getSocketValue(), 1);
+    Character* supporter = staleSupporter();
     list->choose(3001);
     EXPECT_EQ(piece->getSocketValue(0), 3001);
     EXPECT_EQ(user().getItemCount(3001), 2u);
+    EXPECT_NE(supporter->moveSpeed, -1.0f) << "the battle's supporters wear the piece anew";
 
     // A change gives the old chip back and takes the new one.
     tap(row(0).change);
