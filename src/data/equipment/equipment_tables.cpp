@@ -174,6 +174,10 @@ InfoMaking* EquipmentTables::GetMakingEquip(int resultIdx) const {
         [resultIdx](const InfoMaking& record) { return record.getResultIdx() == resultIdx; });
 }
 
+InfoMaking* EquipmentTables::GetMakingRecipe(int makingType, int resultIdx, int firstMaterial) const {
+    return InfoMaking::isItemMaking(makingType) ? GetMakingItem(resultIdx, firstMaterial) : GetMakingEquip(resultIdx);
+}
+
 std::vector<InfoMaking*> EquipmentTables::GetMakingEquipFromMakingType(int type) const {
     return makingEquipList.findAll(
         [type](const InfoMaking& record) { return record.getMakingType() == type; });

@@ -126,6 +126,9 @@ public:
     // The index the first recipe built on that core material makes; 0 when none is.
     int GetMakingEquipIdx(int firstMaterial) const;
     const RecordList<InfoMaking>& GetMakingEquip() const { return makingEquipList; }
+    // The recipe of that crafting kind, index made and first material in whichever list holds its
+    // kind: item kinds (transfer material among them) in the item list, the rest in the equipment list.
+    InfoMaking* GetMakingRecipe(int makingType, int resultIdx, int firstMaterial) const;
     // Upgrades, by the piece upgraded and the grade reached.
     InfoMaking* GetMakingEquipUpgrade(int resultIdx, int grade) const;
     const RecordList<InfoMaking>& GetMakingEquipUpgrade() const { return makingEquipUpgradeList; }

@@ -136,17 +136,21 @@ void PacketManager::Growth::updateUserEquipmentCore(const InfoMaking& recipe,
                                                     const std::vector<std::uint32_t>& uniqueIds,
                                                     const ReplyCallback& callback) {
     const int recipeIdx = recipe.getResultIdx();
+    const int makingType = recipe.getMakingType();
+    const int firstMaterial = recipe.getMaterialIdx(1);
     send(
         kInjectCore,
         [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_updateUserEquipmentMainMaterialDirect(
                 fbb, header, static_cast<std::uint32_t>(recipeIdx), &uniqueIds);
         },
-        [recipeIdx, uniqueIds,
+        [makingType, recipeIdx, firstMaterial, uniqueIds,
          callback](const VerifiedReply<proto::proto_updateUserEquipmentMainMaterialReply>& reply) {
             if (reply.succeeded()) {
-                // Looked up again: a table refresh may have replaced the record meanwhile.
-                if (InfoMaking* made = GameManager::getInstance().equipment().GetMakingEquip(recipeIdx))
+                // Looked up again: a table refresh may have replaced the record meanwhile. Transfer
+                // material is an item recipe, so it is not among the equipment recipes.
+                if (InfoMaking* made = GameManager::getInstance().equipment().GetMakingRecipe(makingType, recipeIdx,
+                                                                                              firstMaterial))
                     made->setDeliveredCoreCount(reply->main_material_count());
                 for (const std::uint32_t id : uniqueIds) UserInfo::getInstance().subEquip(id);
             }

@@ -263,7 +263,8 @@ private:
     void buildFeedPanel(float width, float barHeight);
     void enterConversionMode(int mode);
     void drawCoreSummary(int mode);
-    // The pieces of the batch list's last cells, at most kBatchPieces, released from the list.
+    // The pieces of the batch list's last cells, at most kBatchPieces, last cell first, released
+    // from the list.
     platform::RefVector<InfoEquip> takeBatch();
     bool selectedPiece(const std::function<bool(const InfoEquip&)>& test) const;
     void alertNothingToSend(Step after);

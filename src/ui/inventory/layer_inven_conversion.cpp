@@ -34,6 +34,8 @@ namespace proto = GameWeb::Document::Protocol::Definition;
 constexpr std::int32_t kConverted = 127;
 const platform::Color3B kResultText{94, 72, 50};
 const platform::Color3B kAlertNote{255, 0, 0};
+// The warnings under a conversion's confirmation.
+const platform::Color3B kWarningNote{255, 106, 73};
 constexpr int kTopPieceGrade = 4;
 
 PopupManager& popups() { return *PopupManager::getInstance(); }
@@ -93,7 +95,7 @@ void LayerInven::convertToPiece() {
     }
     const bool cored = isIncludeCoreItem();
     popups().showAlertPopup(PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1283"), Language::Lang("common_1356"),
-                            cored ? Language::Lang("common_1546") : std::string(), kAlertNote,
+                            cored ? Language::Lang("common_1546") : std::string(), kWarningNote,
                             [this] { confirmPieceConversion(); }, {});
 }
 
@@ -106,7 +108,7 @@ void LayerInven::convertToComponent() {
             return;
         }
         popups().showAlertPopup(PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_2342"), Language::Lang("common_2343"),
-                                cored ? Language::Lang("common_2345") : std::string(), kAlertNote,
+                                cored ? Language::Lang("common_2345") : std::string(), kWarningNote,
                                 [this] { confirmItemPartConversion(); }, {});
         return;
     }
@@ -120,7 +122,7 @@ void LayerInven::convertToComponent() {
     else if (selectedPiece([](const InfoEquip& piece) { return piece.getGrade() > kTopPieceGrade; }))
         note = Language::Lang("common_2347");
     popups().showAlertPopup(PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_2346"), Language::Lang("common_2343"),
-                            note, kAlertNote, [this] { confirmEquipPartConversion(); }, {});
+                            note, kWarningNote, [this] { confirmEquipPartConversion(); }, {});
 }
 
 void LayerInven::pendSelectedPieces() {
@@ -264,10 +266,12 @@ void LayerInven::removeUsingEqiupmentsFromList(Step followUp) {
 }
 
 platform::RefVector<InfoEquip> LayerInven::takeBatch() {
-    const std::size_t first = pendingList.size() > kBatchPieces ? pendingList.size() - kBatchPieces : 0;
+    // Taken one by one from the end, so a batch lists its pieces last cell first.
     platform::RefVector<InfoEquip> pieces;
-    for (std::size_t k = first; k < pendingList.size(); ++k) pieces.pushBack(pendingList.at(k)->getInfoEquip());
-    while (pendingList.size() > first) pendingList.popBack();
+    while (!pendingList.empty() && pieces.size() < kBatchPieces) {
+        pieces.pushBack(pendingList.back()->getInfoEquip());
+        pendingList.popBack();
+    }
     return pieces;
 }
 

@@ -371,11 +371,8 @@ void LayerMakingEquipment::injectEnded() {
     initMakeCntOfAllCells();
     drawCanMakingCount();
     isVisibleAlarms();
-    // A failed injection is reported with its first failing result.
-    const std::string text = injectFailures.empty() ? Language::Lang("common_2322")
-                                                    : ZubUtils::format(Language::Lang("common_1004").c_str(),
-                                                                       injectFailures.front());
-    popups.showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"), text, {}, {});
+    popups.showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"),
+                          making_run::injectEndText(injectFailures), {}, {});
 }
 
 void LayerMakingEquipment::sendInject(std::function<void()> done) {

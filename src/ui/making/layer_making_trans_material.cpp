@@ -37,6 +37,7 @@ constexpr float kTransViewBottomHeight = 120.0f;
 constexpr int kTransViewGuide = 29;
 constexpr int kTransViewFirstLock = 33;
 constexpr int kTransViewWarnedGrade = 4;
+constexpr int kTransViewInjected = 127;
 constexpr int kTransViewStone1 = 501;
 constexpr int kTransViewStone2 = 502;
 const platform::Color3B kTransViewToggleText(208, 216, 230);
@@ -315,12 +316,14 @@ void LayerMakingTransMaterial::onClick_GoMake(platform::Ref*) {
         warned ? Language::Lang("common_2323") : std::string(), making_nodes::kShortageRed,
         [this] {
             PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+            injectFailures.clear();
             retain();
             sendInject([this] {
                 PopupManager::getInstance()->hideLoadingPopup(false);
                 onClick_CancelMake(cancelButton);
+                // A refused injection is not reported as done.
                 PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"),
-                                                            Language::Lang("common_2322"), {}, {});
+                                                            making_run::injectEndText(injectFailures), {}, {});
                 release();
             });
         },
@@ -329,7 +332,10 @@ void LayerMakingTransMaterial::onClick_GoMake(platform::Ref*) {
 
 void LayerMakingTransMaterial::sendInject(std::function<void()> done) {
     making_run::injectReservations(
-        [](const InfoMaking& recipe, const InfoEquip& piece) { return making_equip::isFreePiece(recipe, piece); }, {},
+        [](const InfoMaking& recipe, const InfoEquip& piece) { return making_equip::isFreePiece(recipe, piece); },
+        [this](int result) {
+            if (result != kTransViewInjected) injectFailures.push_back(result);
+        },
         std::move(done));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "platform/core/ref_vector.h"
 #include "ui/making/making_selection_view.h"
@@ -94,4 +95,6 @@ private:
     platform::ScrollView* scrollView = nullptr;
     platform::RefVector<CellMakingTransMaterial> cells;
     int drawCount = 0;
+    // Results of the refused injections of the running chain.
+    std::vector<int> injectFailures;
 };

@@ -58,6 +58,8 @@ constexpr int kPortraitMadeItem = 1023;
 // The materials the shop's item pack sells, its advert timer and where the pack sits.
 constexpr int kItemPackTimer = 25;
 constexpr int kShopMenu = 5;
+// The shop's sub-tab that sells the item packs.
+constexpr int kItemPackShopTab = 4;
 constexpr int kItemPackMaterials[] = {101, 102, 103, 1001};
 
 std::uint32_t rowGoods(int priceType) { return UserInfo::getInstance().getGoods(priceType); }
@@ -337,4 +339,5 @@ void MakingListModel::onClick_AdsButton() {
         return;
     }
     shop->showMenuLayer();
+    shop->selectTab(kItemPackShopTab);
 }

@@ -241,6 +241,11 @@ void injectReservations(Picks picks, std::function<void(int result)> answered, s
         });
 }
 
+std::string injectEndText(const std::vector<int>& failures) {
+    return failures.empty() ? Language::Lang("common_2322")
+                            : ZubUtils::format(Language::Lang("common_1004").c_str(), failures.front());
+}
+
 void Run::makeOnce(InfoMaking& recipe, Answer answer) {
     PacketManager::Crafting::createEquipment(recipe, [answer = std::move(answer)](int uniqueId, int, int) {
         if (answer) answer(uniqueId);

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/geometry.h"
@@ -76,6 +77,9 @@ CellItem* shownCoreCell(ZubGridView* grid, std::size_t index);
 // one); a failure does not stop the chain. `done` runs once, when the map is empty.
 using Picks = std::function<bool(const InfoMaking& recipe, const InfoEquip& piece)>;
 void injectReservations(Picks picks, std::function<void(int result)> answered, std::function<void()> done);
+// The closing alert's text of an inject chain: done, or the first failing result when a reply
+// refused its pieces.
+std::string injectEndText(const std::vector<int>& failures);
 
 class Run : public std::enable_shared_from_this<Run> {
 public:

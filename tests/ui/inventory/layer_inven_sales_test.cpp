@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ui/inventory/conversion_fixture.h"
@@ -102,9 +103,11 @@ protected:
         return {table->GetOptionalFieldOffset(proto::proto_disassembleUserEquipment::VT_KEEP_OPTIONS) != 0,
                 body->keep_options()};
     }
+    static ZubNode::ZubLabel* alertSubLabel() {
+        return popups().getAlertTitleLable()->getParent()->getChildByTag<ZubNode::ZubLabel>(system_popup::kSubTextTag);
+    }
     static std::string alertSubText() {
-        auto* sub = popups().getAlertTitleLable()->getParent()->getChildByTag<ZubNode::ZubLabel>(
-            system_popup::kSubTextTag);
+        ZubNode::ZubLabel* sub = alertSubLabel();
         return sub != nullptr && sub->isVisible() ? sub->getString() : std::string();
     }
     bool owned(std::uint32_t id) const { return UserInfo::getInstance().getEquip(id) != nullptr; }
@@ -126,10 +129,12 @@ TEST_F(LayerInvenSalesTest, PiecesBreakTwentyAtATimeFromTheEndAndEndInOneRewardP
 
     const std::vector<platform::HttpTransfer> breaks = sentTo(kBreakUrl);
     ASSERT_EQ(breaks.size(), 3u);
-    // Each batch is the last cells of what is left, in list order.
-    EXPECT_EQ(brokenIdsOf(breaks[0]), std::vector<std::uint32_t>(order.begin() + 25, order.end()));
-    EXPECT_EQ(brokenIdsOf(breaks[1]), std::vector<std::uint32_t>(order.begin() + 5, order.begin() + 25));
-    EXPECT_EQ(brokenIdsOf(breaks[2]), std::vector<std::uint32_t>(order.begin(), order.begin() + 5));
+    // Each batch takes the last cells of what is left one by one, so it names them last cell first
+    // (it asserted list order within a batch before).
+    const std::vector<std::uint32_t> backwards(order.rbegin(), order.rend());
+    EXPECT_EQ(brokenIdsOf(breaks[0]), std::vector<std::uint32_t>(backwards.begin(), backwards.begin() + 20));
+    EXPECT_EQ(brokenIdsOf(breaks[1]), std::vector<std::uint32_t>(backwards.begin() + 20, backwards.begin() + 40));
+    EXPECT_EQ(brokenIdsOf(breaks[2]), std::vector<std::uint32_t>(backwards.begin() + 40, backwards.end()));
     for (const platform::HttpTransfer& sent : breaks) EXPECT_FALSE(transferFlagOf(sent).first);
     EXPECT_EQ(passSteps, (std::vector<std::pair<int, int>>(3, {kBreakMission, 1})));
 
@@ -324,6 +329,11 @@ TEST_F(LayerInvenSalesTest, TheConfirmationWarnsOfCoreAndHighGradePieces) {
         else layer->convertToComponent();
         EXPECT_EQ(alertText(), c.mode == LayerInven::MODE_PIECE ? "common_1283/common_1356" : "common_2346/common_2343");
         EXPECT_EQ(alertSubText(), c.subText);
+        // The warning colour of a confirmation (it was the in-use texts' red before).
+        if (*c.subText != '\0') {
+            const platform::Color3B colour = alertSubLabel()->getColor();
+            EXPECT_EQ(std::make_tuple(colour.r, colour.g, colour.b), std::make_tuple(255, 106, 73));
+        }
         popups().hideAlertPopup();
         layer->removeFromParent();
         for (InfoEquip* piece : pieces) UserInfo::getInstance().subEquip(piece->getUniqueId());

@@ -294,4 +294,38 @@ TEST_F(LayerMakingItemTest, ItemOneThousandTwoNeverShowsADotEvenWhenAffordable) 
     EXPECT_FALSE(LayerMaking::fromHud()->getTabBar()->getTab(LayerMaking::MAKING_ITEM)->isAlarmShown());
 }
 
+// The pack shortcut of a row short of a pack material opens the shop on the packs' sub-tab, and
+// only while the pack timer has run out.
+TEST_F(LayerMakingItemTest, TheAdsShortcutOpensTheShopOnThePackTabForAPackMaterial) {
+    struct Case {
+        const char* name;
+        int material;
+        int coolTime;
+        bool opens;
+    };
+    const std::vector<Case> cases = {
+        {"a pack material, timer out", 101, 0, true},
+        {"a pack material, timer running", 1001, 60, false},
+        {"no pack material", 701, 0, false},
+    };
+    for (const Case& c : cases) addItem(c.material);
+    addItem(9101, 0, 5);
+    InfoMaking* making = addMaking(1, 9101, 1, 500, 3, {{3, 701, 2}});
+    openScene();
+    MenuLayer* shop = GameSceneUI::getInstance()->getMenuLayer(5);
+    ASSERT_NE(shop, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        making->setMaterialIdx(1, c.material);
+        itemView()->show(true);
+        UserInfo::getInstance().setTimer(25, c.coolTime, 0, 0);
+        shop->setVisible(false);
+        shop->selectTab(0);
+        row(0)->onClick_AdsButton();
+        EXPECT_EQ(shop->isVisible(), c.opens);
+        EXPECT_EQ(shop->getCurrentTab(), c.opens ? 4 : 0);
+    }
+    UserInfo::getInstance().setTimer(25, 0, 0, 0);
+}
+
 }  // namespace

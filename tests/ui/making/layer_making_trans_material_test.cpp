@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "data/e_setting.h"
 #include "data/records/info_equip.h"
+#include "equipment_generated.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/ui/scroll_view.h"
+#include "support/main_thread_pump.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/making/cell_making_trans_material.h"
@@ -203,6 +206,85 @@ TEST_F(LayerMakingTransMaterialTest, TheCraftButtonOpensTheMaterialGridAndTheEmp
     view->sendInject([&done] { ++done; });
     EXPECT_EQ(done, 1);
     EXPECT_EQ(transport->transferCount(), before);
+}
+
+// A transfer recipe keeps the pieces injected into it like an equipment recipe does: the reply's
+// count lands on the recipe itself, so its alarm counts what the server holds.
+TEST_F(LayerMakingTransMaterialTest, AnInjectionStoresTheServersCountOnTheTransferRecipe) {
+    namespace proto = GameWeb::Document::Protocol::Definition;
+    constexpr const char* kInjectUrl = "http://game.test/v0/user/equipment/updateUserEquipmentMainMaterial";
+    // Equipment 257 is of type 1 in its low byte, so its pieces both count for the recipe and are free.
+    constexpr int kInjectedPiece = 257;
+    struct Case {
+        const char* name;
+        int result;
+        int storedCount;
+        bool pieceLeft;
+        bool alarm;
+        const char* endAlert;
+    };
+    // A refusal is reported with its code, not as done.
+    const std::vector<Case> cases = {
+        {"the success code", 127, 3, false, true, "common_994/common_2322"},
+        {"a refusal", 1, 0, true, false, "common_994/error 1"},
+    };
+    Language::TextTable texts = Language::GetLanguageMap();
+    for (const char* key : {"common_994", "common_2320", "common_2321", "common_2322"}) texts[key] = key;
+    Language::SetTextTable(0, texts);
+    GameManager::SetSettingValue(E_SETTING::EQUIP_LIMIT_LEVOL, 5.0f);
+    addEquipRecord(kInjectedPiece, true);
+    addItem(kTransViewFirstItem);
+    InfoMaking* recipe = addMaking(4, kTransViewFirstItem, 1, 100, 1, {{105, kInjectedPiece, 3}, {3, kTransViewSecond, 1}});
+    // An equipment recipe making the same index must not take the count.
+    InfoMaking* twin = addEquipRecipe(kTransViewFirstItem, kTransViewPiece, 1, 0, 100, 0);
+    LayerMakingTransMaterial* view = openView();
+    ASSERT_NE(view, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        recipe->setDeliveredCoreCount(0);
+        for (std::uint32_t id = 1; id <= 2; ++id) {
+            UserInfo::OwnedPiece piece;
+            piece.equipIdx = kInjectedPiece;
+            piece.uniqueId = id;
+            piece.grade = 5;
+            UserInfo::getInstance().addEquip(piece);
+        }
+        const std::uint32_t firstOwned = UserInfo::getInstance().getEquip().front()->getUniqueId();
+        transport->script(kInjectUrl, injectedReply(c.result, 3));
+        view->show(true);
+        CellMakingTransMaterial* cell = view->getCells().at(0);
+        EXPECT_FALSE(cell->getAlarm()->isVisible());
+        view->onClick_SelectInject(nullptr);
+        cell->onClick_MakeCntPlus(nullptr);
+        ASSERT_EQ(UserInfo::getInstance().makingCheckMap.size(), 1u);
+        const std::size_t before = transport->transferCount();
+        view->onClick_GoMake(nullptr);
+        EXPECT_EQ(alertText(), "common_994/common_2321");
+        PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return alertText() == c.endAlert; }));
+
+        const std::vector<platform::HttpTransfer> transfers = sent();
+        ASSERT_EQ(transfers.size(), before + 1);
+        EXPECT_EQ(transfers[before].url.substr(0, transfers[before].url.find('?')), kInjectUrl);
+        const auto* body = flatbuffers::GetRoot<proto::proto_updateUserEquipmentMainMaterial>(transfers[before].body.data());
+        EXPECT_EQ(body->making_index(), static_cast<std::uint32_t>(kTransViewFirstItem));
+        ASSERT_NE(body->piece_ids(), nullptr);
+        // One piece for the one craft chosen: the first free one the player holds.
+        EXPECT_EQ(std::vector<std::uint32_t>(body->piece_ids()->begin(), body->piece_ids()->end()),
+                  std::vector<std::uint32_t>{firstOwned});
+
+        EXPECT_EQ(recipe->getDeliveredCoreCount(), c.storedCount);
+        EXPECT_EQ(twin->getDeliveredCoreCount(), 0);
+        EXPECT_EQ(UserInfo::getInstance().getEquip(firstOwned) != nullptr, c.pieceLeft);
+        EXPECT_FALSE(view->isSelecting());
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        // Injected 3 and one free piece left meet the 3 a craft takes; 0 and two do not.
+        EXPECT_EQ(cell->getAlarm()->isVisible(), c.alarm);
+        EXPECT_EQ(LayerMakingTransMaterial::isMakingEquipCheck(recipe), c.alarm);
+        PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());
+        for (InfoEquip* piece : std::vector<InfoEquip*>(UserInfo::getInstance().getEquip()))
+            UserInfo::getInstance().subEquip(piece->getUniqueId());
+    }
 }
 
 }  // namespace
