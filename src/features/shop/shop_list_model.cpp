@@ -292,6 +292,12 @@ void ShopListModel::drawInfo() {
                 mainButton->setContentSize(platform::Size(kRowButtonWidth, kRowButtonHeight));
                 mainButton->setPosition(kWidth - 0.5f * kRowButtonWidth - 40.0f, h - 108.0f);
                 mainButton->setText(Language::Lang("common_699"), 0.0f);
+                // The advert icon over its text.
+                if (mainButton->icon) mainButton->icon->setPosition(0.5f * kRowButtonWidth, 0.8f * kRowButtonHeight);
+                if (mainButton->label) {
+                    mainButton->label->setPosition(0.5f * kRowButtonWidth, 0.3f * kRowButtonHeight);
+                    mainButton->label->setMaxScaleWidth(0.75f * kRowButtonWidth);
+                }
                 if (secondButton) secondButton->setVisible(false);
                 if (account != nullptr) showGold(account->getShopGold() * count1);
             }

@@ -320,6 +320,11 @@ TEST_F(LayerShopTest, TheGoldAdvertRowGoesLastOnceTheDaysAdvertsAreUsed) {
     ShopListModel* second = rowOf(shop, 1, 1002);
     ShopListModel* third = rowOf(shop, 1, 1003);
     ASSERT_TRUE(advert && second && third);
+    // One full-size button: the advert icon over the text.
+    const GameButton* advertButton = advert->getMainButton();
+    EXPECT_EQ(advertButton->getContentSize(), platform::Size(154.0f, 112.0f));
+    EXPECT_EQ(advertButton->icon->getPosition(), platform::Vec2(0.5f * 154.0f, 0.8f * 112.0f));
+    EXPECT_EQ(advertButton->label->getPosition(), platform::Vec2(0.5f * 154.0f, 0.3f * 112.0f));
     const float first = advert->getPositionY();
     const float pitch = ShopListModel::kHeight + 8.0f;
     EXPECT_FLOAT_EQ(second->getPositionY(), first - pitch);
