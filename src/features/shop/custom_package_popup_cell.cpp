@@ -244,7 +244,10 @@ void CustomPackagePopupCell::drawInfo() {
     scheduleUpdate();
     buyButton->setVisible(false);
     adsButton->setVisible(true);
-    if (package_advert::skipPassRuns()) adsButton->setButtonType(GameButton::TYPE_ADS_FREE);
+    if (package_advert::skipPassRuns()) {
+        adsButton->setButtonType(GameButton::TYPE_ADS_FREE);
+        adsButton->setIconSize(1.5f);
+    }
     const bool available = user.isAvailableCoolTime(kAdvertTimer, package->getSellCount());
     adsButton->setEnabled(available);
     const ContentsTimer* timer = user.getTimer(kAdvertTimer);

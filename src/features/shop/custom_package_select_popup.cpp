@@ -170,7 +170,6 @@ void CustomPackageSelectPopup::drawInfo(InfoWeekPackage* shown) {
         const int firstChoice = CustomPackagePopup::firstChoicePosition(*package);
         for (int p = 0; p < kSlots; ++p) {
             previous[static_cast<std::size_t>(p)] = p < firstChoice ? StructReward{} : tableReward(p);
-            changed[static_cast<std::size_t>(p)] = false;
             if (CustomPackagePopup::isPick(tableReward(p).type)) storeReward(p, tableReward(p));
         }
     }
@@ -242,13 +241,9 @@ void CustomPackageSelectPopup::onClick_SelectReward(int position) {
     const InfoCustomPackageDetail* options =
         GameManager::getInstance().packages().GetInfoCustomPackageDetail(tableReward(selected).index);
     if (options == nullptr) return;
-    const auto at = static_cast<std::size_t>(selected);
-    // The first change of a slot remembers what it held; later changes keep that memory.
-    if (!changed[at]) {
-        const StructReward stored = storedReward(selected);
-        previous[at] = CustomPackagePopup::isPick(stored.type) ? stored : tableReward(selected);
-        changed[at] = true;
-    }
+    // Every press remembers what the slot held just before it.
+    const StructReward stored = storedReward(selected);
+    previous[static_cast<std::size_t>(selected)] = CustomPackagePopup::isPick(stored.type) ? stored : tableReward(selected);
     StructReward pick;
     pick.type = options->getItemType(position + 1);
     pick.index = options->getItemIdx(position + 1);

@@ -58,9 +58,8 @@ private:
 
     int selected = -1;
     InfoWeekPackage* package = nullptr;
-    // Each slot's pick before its first change while the popup is open.
+    // Each slot's pick before its latest option press.
     std::array<StructReward, kSlots> previous{};
-    std::array<bool, kSlots> changed{};
     platform::Scale9Sprite* panel = nullptr;
     ZubNode::ZubLabel* titleLabel = nullptr;
     std::array<CellItem*, kSlots> slotCells{};

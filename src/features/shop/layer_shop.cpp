@@ -462,8 +462,10 @@ void LayerShop::setLayerShopAlarms() {
         if (user.getCoolTime(kBuffAdvertTimer) < 1) {
             advertDot = true;
         } else {
+            // The item pack's timer counts the uses left for the day.
             const ContentsTimer* timer = user.getTimer(kItemAdvertTimer);
-            advertDot = !(user.getCoolTime(kItemAdvertTimer) > 0 || timer == nullptr);
+            const bool usesLeft = timer != nullptr && timer->getUseCount() > 0;
+            advertDot = user.getCoolTime(kItemAdvertTimer) <= 0 && usesLeft;
         }
         if (tabAlarms[4]) tabAlarms[4]->setVisible(advertDot);
     }

@@ -15,6 +15,8 @@
 #include "data/growth/info_account_data.h"
 #include "data/shop/info_shop.h"
 #include "data/shop/shop_tables.h"
+#include "data/summon/info_summon.h"
+#include "data/summon/summon_tables.h"
 #include "features/shop/layer_shop.h"
 #include "package_generated.h"
 #include "net/messages/packet_manager.h"
@@ -23,6 +25,7 @@
 #include "net/zub_analytics_manager.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
@@ -36,6 +39,7 @@
 #include "ui/game_button.h"
 #include "ui/node_makers.h"
 #include "ui/popup_manager.h"
+#include "ui/popups/resource_popup.h"
 
 namespace {
 
@@ -55,6 +59,12 @@ constexpr int kPriceStore = 0;
 constexpr int kPriceGems = 1;
 constexpr int kPriceAdvert = 2;
 constexpr int kPriceNumber = 3;
+constexpr int kGoldAdvertProduct = 5002;
+constexpr int kBuffAdvertProduct = 5000;
+constexpr int kItemReward = 3;
+constexpr int kEffectItemType = 2;
+constexpr int kSummonBoxType = 4;
+const platform::Color3B kDaysColor(255, 0, 0);
 
 // The shared flag of the advert buttons: true for the main button.
 bool& pressedMainButton() {
@@ -120,6 +130,15 @@ void ShopListModel::initUI() {
         infoButton->setPosition(frame.width, frame.height);
         infoButton->setVisible(false);
         iconFrame->addChild(infoButton, 6);
+    }
+    // One effect over the icon and one under it, for the summon boxes that glow.
+    for (auto [effect, z] : {std::pair{&effectAbove, 2}, std::pair{&effectBelow, 0}}) {
+        *effect = platform::SkeletonAnimation::createWithJsonFile("res/ui/effect/ui_effect.json",
+                                                                   "res/ui/effect/ui_effect.atlas", 1.0f);
+        if (*effect == nullptr) continue;
+        (*effect)->setPosition(frame.width / 2.0f, frame.height / 2.0f);
+        (*effect)->setVisible(false);
+        iconFrame->addChild(*effect, z);
     }
     amountLabel = rowLabel(iconFrame, 24.0f, platform::Vec2(1.0f, 0.5f), frame.width * 0.85f, frame.height * 0.2f);
     amountLabel->enableOutline(platform::Color4B::BLACK, 1);
@@ -206,7 +225,7 @@ void ShopListModel::drawInfo() {
     mainButton->setPosition(kWidth - 116.0f, h - 108.0f);
     nameLabel->setPositionY(h - 38.0f);
     descLabel->setPositionY(h - 81.0f);
-    bonusBubble->setContentSize(platform::Size(192.0f, 54.0f));
+    sizeBonusBubble(192.0f);
     bonusBubble->setVisible(false);
 
     const int idx = info->getIdx();
@@ -258,22 +277,83 @@ void ShopListModel::drawInfo() {
                     secondButton->setText(Language::Lang("common_699"), 0.0f);
                 }
             }
-            if (info->getShopType() == 1 && account != nullptr) {
+            if (idx == kGoldAdvertProduct) {
+                if (account != nullptr)
+                    showGold(static_cast<int>(GameManager::GetSettingValue(E_SETTING::ADS_GOLD_NORMAL_VALUE) *
+                                              static_cast<float>(account->getOfflineGoldMin())));
+            } else if (idx == kBuffAdvertProduct) {
+                amountLabel->setString("");
+                const InfoItem* buff = UserInfo::getInstance().getItem(info->getRewardIdx(1));
+                const int minutes = static_cast<int>(GameManager::GetSettingValue(E_SETTING::ADS_POWER_NORMAL_COUNT)) / 60;
+                desc = ZubUtils::format(info->getDesc().c_str(), minutes,
+                                        static_cast<double>((buff != nullptr ? buff->getValue() : 0.0f) * 100.0f));
+            } else if (info->getShopType() == 1) {
                 // The gold advert row keeps one full-size button.
                 mainButton->setContentSize(platform::Size(kRowButtonWidth, kRowButtonHeight));
                 mainButton->setPosition(kWidth - 0.5f * kRowButtonWidth - 40.0f, h - 108.0f);
                 mainButton->setText(Language::Lang("common_699"), 0.0f);
+                // The advert icon over its text.
+                if (mainButton->icon) mainButton->icon->setPosition(0.5f * kRowButtonWidth, 0.8f * kRowButtonHeight);
+                if (mainButton->label) {
+                    mainButton->label->setPosition(0.5f * kRowButtonWidth, 0.3f * kRowButtonHeight);
+                    mainButton->label->setMaxScaleWidth(0.75f * kRowButtonWidth);
+                }
                 if (secondButton) secondButton->setVisible(false);
-                showGold(account->getShopGold() * count1);
+                if (account != nullptr) showGold(account->getShopGold() * count1);
             }
             break;
         case kPriceNumber:
         default: break;
     }
+    drawBtn();
+    drawItemReward(desc);
     nameLabel->setString(name);
     descLabel->setString(desc);
-    drawBtn();
     drawIcon();
+}
+
+void ShopListModel::sizeBonusBubble(float width) {
+    const platform::Size size(width, 54.0f);
+    bonusBubble->setContentSize(size);
+    bonusLabel->setMaxScaleWidth(width - 30.0f);
+    bonusLabel->setPosition(size.width * 0.52f, size.height * 0.52f);
+}
+
+void ShopListModel::drawItemReward(std::string& desc) {
+    if (infoButton) infoButton->setVisible(false);
+    for (platform::SkeletonAnimation* effect : {effectAbove, effectBelow})
+        if (effect) effect->setVisible(false);
+    if (info->getRewardType(1) != kItemReward) return;
+    const int itemIdx = info->getRewardIdx(1);
+    const InfoItem* item = UserInfo::getInstance().getItem(itemIdx);
+    if (item == nullptr) return;
+    if (item->getType() == kEffectItemType) {
+        // The buff advert already told its minutes and effect; its text takes two values, not one.
+        if (info->getIdx() != kBuffAdvertProduct)
+            desc = ZubUtils::format(info->getDesc().c_str(), static_cast<double>(item->getValue() * 100.0f));
+        return;
+    }
+    if (item->getType() != kSummonBoxType) return;
+    if (infoButton) infoButton->setVisible(true);
+    if (itemIdx == 30102 || itemIdx == 30103) {
+        const std::string up = "animation_" + std::to_string(itemIdx) + "_up";
+        const std::string down = "animation_" + std::to_string(itemIdx) + "_down";
+        if (effectAbove) {
+            effectAbove->setVisible(true);
+            effectAbove->setAnimation(1, up, true);
+        }
+        if (effectBelow) {
+            effectBelow->setVisible(true);
+            effectBelow->setAnimation(1, down, true);
+        }
+    }
+    const InfoSummon* summon = GameManager::getInstance().summons().GetSummonInfo(item->getIdx());
+    if (summon != nullptr && summon->getValue(5) != 0 && itemIdx <= 31000) {
+        bonusLabel->setString(ZubUtils::format(Language::Lang("common_1482").c_str(), summon->getValue(5) * summon->getCount()));
+        bonusBubble->setVisible(true);
+    } else {
+        bonusBubble->setVisible(false);
+    }
 }
 
 void ShopListModel::drawIcon() {
@@ -286,9 +366,10 @@ void ShopListModel::drawIcon() {
         mainButton->setEnabled(true);
         mainButton->setText(info->getPriceText(), 0.0f);
         if (info->getDay() >= 1) {
-            descLabel->setString(info->getDesc() + "\n" +
-                                 ZubUtils::format(Language::Lang("common_3105").c_str(), info->getDay()));
-            bonusBubble->setContentSize(platform::Size(350.0f, 54.0f));
+            const std::string days = ZubUtils::format(Language::Lang("common_3105").c_str(), info->getDay());
+            descLabel->setString(info->getDesc() + "\n" + days);
+            ZubUtils::ChangeLabel(descLabel, days, kDaysColor, false, true);
+            sizeBonusBubble(350.0f);
             bonusBubble->setVisible(true);
             bonusLabel->setString(Language::Lang("common_3106"));
         } else {
@@ -355,6 +436,7 @@ void ShopListModel::drawBtn() {
     const UserInfo& user = UserInfo::getInstance();
     if (info->getShopType() == 1) {
         mainButton->setEnabled(false);
+        if (mainButton->icon) mainButton->icon->setVisible(false);
         if (user.getTimer(26) == nullptr) {
             mainButton->setVisible(false);
             return;
@@ -362,6 +444,7 @@ void ShopListModel::drawBtn() {
         const int limitOfDay = static_cast<int>(GameManager::GetSettingValue(E_SETTING::AD_FREE_GOLD));
         if (user.isAvailableCoolTime(26, limitOfDay)) {
             mainButton->setEnabled(true);
+            if (mainButton->icon) mainButton->icon->setVisible(true);
         } else if (const ContentsTimer* timer = user.getTimer(26); timer != nullptr && timer->getTotalTime() >= 1) {
             // The day's adverts are used: the wait until they reset.
             mainButton->setText(ZubUtils::convertNumberToTime(timer->getTotalTime(), ZubUtils::FORM_HH_MM_SS), 0.0f);
@@ -382,6 +465,9 @@ void ShopListModel::drawBtn() {
     if (secondButton) secondButton->setVisible(false);
     mainButton->setContentSize(platform::Size(kRowButtonWidth, kRowButtonHeight));
     mainButton->setPosition(kWidth - 116.0f, h - 108.0f);
+    // The wait alone, centred: no advert icon while it runs.
+    if (mainButton->icon) mainButton->icon->setVisible(false);
+    if (mainButton->label) mainButton->label->setPosition(kRowButtonWidth / 2.0f, kRowButtonHeight / 2.0f);
     mainButton->setText(ZubUtils::format(Language::Lang("common_2484").c_str(), info->getPriceText().c_str()), 0.0f);
 }
 
@@ -394,7 +480,12 @@ void ShopListModel::update(float dt) {
 
 void ShopListModel::onClick_Info(ZubNode::ZubButtonItem*) {
     SoundManager::SoundEffectStart(kRowSound);
-    // The HUD's reward information popup comes with the shared item popups.
+    if (info == nullptr) return;
+    StructReward reward;
+    reward.type = info->getRewardType(1);
+    reward.index = info->getRewardIdx(1);
+    reward.count = info->getRewardCount(1);
+    if (ResourcePopup* popup = ResourcePopup::shared()) popup->showPopup(reward, CellItem::CELLITEM_REWARD, false);
 }
 
 void ShopListModel::onClick_Buy(ZubNode::ZubButtonItem*, bool main) {

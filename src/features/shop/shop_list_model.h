@@ -4,6 +4,7 @@
 namespace platform {
 class ScrollView;
 class Scale9Sprite;
+class SkeletonAnimation;
 class Sprite;
 }  // namespace platform
 namespace ZubNode {
@@ -72,6 +73,10 @@ public:
     platform::Sprite* getEventTag() const { return eventTag; }
     platform::Scale9Sprite* getBonusBubble() const { return bonusBubble; }
     platform::Sprite* getFirstBonus() const { return firstBonus; }
+    ZubNode::ZubLabel* getBonusLabel() const { return bonusLabel; }
+    ZubNode::ZubSpriteButton* getInfoButton() const { return infoButton; }
+    platform::SkeletonAnimation* getEffectAbove() const { return effectAbove; }
+    platform::SkeletonAnimation* getEffectBelow() const { return effectBelow; }
 
     const char* getTypeName() const override { return "ShopListModel"; }
 
@@ -83,7 +88,10 @@ protected:
 private:
     void initUI();
     void drawIcon();
+    // Item rewards retell the description; summon boxes add their information and bonus.
+    void drawItemReward(std::string& desc);
     bool halfPrice() const;
+    void sizeBonusBubble(float width);
 
     InfoShop* info = nullptr;
     float elapsed = 0.0f;
@@ -91,6 +99,8 @@ private:
     platform::Sprite* icon = nullptr;
     platform::Sprite* eventTag = nullptr;
     ZubNode::ZubSpriteButton* infoButton = nullptr;
+    platform::SkeletonAnimation* effectAbove = nullptr;
+    platform::SkeletonAnimation* effectBelow = nullptr;
     ZubNode::ZubLabel* amountLabel = nullptr;
     platform::Sprite* firstBonus = nullptr;
     platform::Scale9Sprite* bonusBubble = nullptr;

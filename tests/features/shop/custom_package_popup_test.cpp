@@ -126,6 +126,21 @@ TEST_F(CustomPackagePopupTest, ThePopupShowsAfterTheReadAndLaysOutTheDrawnPackag
     EXPECT_EQ(order(popup), (std::vector<int>{801, 802, 5012}));
 }
 
+// The first row drawn starts half a row down even when the list's first entry is not on sale:
+// kept against offsetting only entry 0, which would put this row's top above the list's content.
+TEST_F(CustomPackagePopupTest, TheFirstDrawnRowStartsHalfARowDownWhenTheFirstEntryIsNotOnSale) {
+    addCustom(802, 3, 0, 0);
+    addCustom(801, 4, 3, 1);
+    CustomPackagePopup* popup = showList();
+    EXPECT_EQ(order(popup), (std::vector<int>{802, 801}));
+    const float content = 236.0f + 30.0f + 286.0f + 30.0f;
+    EXPECT_FLOAT_EQ(popup->getListView()->getContainer()->getContentSize().height, content);
+    CustomPackagePopupCell* big = cellOf(popup, 801);
+    ASSERT_NE(big, nullptr);
+    EXPECT_FLOAT_EQ(big->getPositionY(), content - (266.0f / 2.0f + 20.0f) - 20.0f);
+    EXPECT_LE(big->getPositionY() + 266.0f / 2.0f, content);
+}
+
 TEST_F(CustomPackagePopupTest, ARefusedReadLiftsTheLoadingCoverAndShowsThePicksHeld) {
     addCustom(801, 4, 3, 1);
     const struct {
@@ -349,22 +364,36 @@ TEST_F(CustomPackagePopupTest, ClosingForgetsUnfixedPicksAfterAskingAndRestoresA
     EXPECT_EQ(user.getCustomPackageSlot(801, 4).type, 0);
     EXPECT_EQ(select->getParent(), nullptr);
 
-    // A fixed package: the pick the server holds comes back, however often the slot changed.
+    // A fixed package: every option press remembers the pick just before it, so closing takes back
+    // only the latest press (this case used to expect the server's pick 7059 after two presses).
     StructReward fixedPick;
     fixedPick.type = 1;
     fixedPick.index = 7059;
     fixedPick.count = 9;
-    user.setCustomPackageSlot(801, 4, fixedPick);
-    user.fixedCustomPackage(801, true);
-    select = CustomPackageSelectPopup::create();
-    GameSceneUI::getInstance()->addPopup(select, true);
-    select->selectCell(4, package);
-    select->onClick_SelectReward(0);
-    select->onClick_SelectReward(1);
-    EXPECT_EQ(user.getCustomPackageSlot(801, 4).index, 7052);
-    select->onClick_Close(nullptr);
-    EXPECT_EQ(user.getCustomPackageSlot(801, 4).index, 7059);
-    EXPECT_EQ(user.getCustomPackageSlot(801, 4).count, 9);
+    const auto tapOption = [this](CustomPackageSelectPopup* popup, int option) {
+        const CellItem* cell = popup->getOptionCells()[static_cast<std::size_t>(option)];
+        const platform::Size size = cell->getContentSize();
+        tap(cell->convertToWorldSpace(platform::Vec2(size.width / 2.0f, size.height / 2.0f)));
+    };
+    struct Case {
+        std::vector<int> presses;
+        int restoredIndex;
+        int restoredCount;
+    };
+    for (const Case& c : {Case{{0}, 7059, 9}, Case{{0, 1}, 7051, 1}, Case{{0, 1, 2}, 7052, 2}}) {
+        SCOPED_TRACE(c.presses.size());
+        user.setCustomPackageSlot(801, 4, fixedPick);
+        user.fixedCustomPackage(801, true);
+        select = CustomPackageSelectPopup::create();
+        GameSceneUI::getInstance()->addPopup(select, true);
+        select->selectCell(4, package);
+        for (int option : c.presses) tapOption(select, option);
+        EXPECT_EQ(user.getCustomPackageSlot(801, 4).index, 7050 + c.presses.back() + 1);
+        select->onClick_Close(nullptr);
+        EXPECT_EQ(user.getCustomPackageSlot(801, 4).index, c.restoredIndex);
+        EXPECT_EQ(user.getCustomPackageSlot(801, 4).count, c.restoredCount);
+        EXPECT_EQ(select->getParent(), nullptr);
+    }
 }
 
 // The advert package with its choice slot picked, the video held until the test answers it.

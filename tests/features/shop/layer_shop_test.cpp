@@ -9,7 +9,14 @@
 #include <vector>
 
 #include "data/e_setting.h"
+#include "data/equipment/info_item.h"
+#include "data/growth/growth_tables.h"
+#include "data/growth/info_account_data.h"
 #include "data/guide/guide_tables.h"
+#include "data/summon/info_summon.h"
+#include "data/summon/summon_tables.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "ui/popups/resource_popup.h"
 #include "data/shop/info_shop.h"
 #include "data/shop/shop_tables.h"
 #include "features/shop/shop_fixture.h"
@@ -32,6 +39,9 @@ namespace proto = GameWeb::Document::Protocol::Definition;
 
 using LayerShopTest = shop_test::ShopTest;
 
+// Open sub-tabs take the places left to right in the slot order 4, 0, 1, 2, 3 and close up: kept
+// against placing each at its fixed slot times the open width, which pushes a sub-tab off the bar
+// whenever fewer than all five are open (with 42 and 45 open, sub-tab 3 would sit at twice the width).
 TEST_F(LayerShopTest, OpenSubTabsCloseUpFromTheAdvertTabWithoutGaps) {
     const struct {
         std::vector<int> open;   // locks 42..46
@@ -143,6 +153,95 @@ TEST_F(LayerShopTest, SaleLimitAndHalfPriceShowOnTheRow) {
     (void)half;
 }
 
+TEST_F(LayerShopTest, ItemAndAdvertProductsRetellTheirRowAndTheInfoButtonShowsTheReward) {
+    openAll({42, 43, 44, 45, 46});
+    Language::TextTable texts = Language::GetLanguageMap();
+    texts["desc_4"] = "boost %.0f";
+    texts["desc_5"] = "box";
+    texts["desc_5000"] = "%d min %.0f";
+    texts["desc_5002"] = "gold %d";
+    texts["common_1482"] = "bonus %d";
+    Language::SetTextTable(0, texts);
+    resources.write("res/ui/effect/ui_effect.json", R"({"animations": [{"name": "animation_30102_up", "duration": 1},
+        {"name": "animation_30102_down", "duration": 1}]})");
+    addItem(901, 0, 2);
+    addItem(30102, 0, 4);
+    addItem(902, 0, 2);
+    UserInfo& user = UserInfo::getInstance();
+    user.getItem(901)->setValue(0.3f);
+    user.getItem(902)->setValue(0.5f);
+    auto* summon = new InfoSummon();
+    summon->setIdx(30102);
+    summon->setCount(10);
+    summon->setValue(5, 2);
+    GameManager::getInstance().summons().summonList.adopt(summon);
+    auto* account = new InfoAccountData();
+    account->setLevel(1);
+    account->setOfflineGoldMin(4.5f);
+    GameManager::getInstance().growth().accountList.adopt(account);
+    GameManager::SetSettingValue(E_SETTING::ADS_POWER_NORMAL_COUNT, 1800.0f);
+    GameManager::SetSettingValue(E_SETTING::ADS_GOLD_NORMAL_VALUE, 10.0f);
+    for (const auto& [idx, item] : {std::pair{4, 901}, std::pair{5, 30102}}) {
+        InfoShop* product = addProduct(idx, 1, 10.0f);
+        product->setRewardType(1, 3);
+        product->setRewardIdx(1, item);
+        product->setRewardCount(1, 3);
+    }
+    InfoShop* buff = addProduct(5000, 2, 0.0f);
+    buff->setRewardType(1, 3);
+    buff->setRewardIdx(1, 902);
+    user.setTimer(11, 0, 0, 0);
+    LayerShop* shop = openShop();
+
+    ShopListModel* effectRow = rowOf(shop, 0, 4);
+    ASSERT_NE(effectRow, nullptr);
+    EXPECT_EQ(effectRow->getDescLabel()->getString(), "boost 30");
+    EXPECT_FALSE(effectRow->getInfoButton()->isVisible());
+
+    // A summon box: its information, its glow and the bonus of its fifth value times its count.
+    ShopListModel* boxRow = rowOf(shop, 0, 5);
+    ASSERT_NE(boxRow, nullptr);
+    EXPECT_TRUE(boxRow->getInfoButton()->isVisible());
+    ASSERT_TRUE(boxRow->getEffectAbove() && boxRow->getEffectBelow());
+    EXPECT_TRUE(boxRow->getEffectAbove()->isVisible());
+    EXPECT_TRUE(boxRow->getEffectBelow()->isVisible());
+    EXPECT_TRUE(boxRow->getBonusBubble()->isVisible());
+    EXPECT_EQ(boxRow->getBonusLabel()->getString(), "bonus 20");
+    ZubNode::ZubSpriteButton* info = boxRow->getInfoButton();
+    boxRow->onClick_Info(info);
+    ResourcePopup* resource = ResourcePopup::shared();
+    ASSERT_NE(resource, nullptr);
+    EXPECT_TRUE(resource->isVisible());
+    EXPECT_EQ(resource->getReward().type, 3);
+    EXPECT_EQ(resource->getReward().index, 30102);
+    EXPECT_EQ(resource->getReward().count, 3);
+    resource->hidePopup();
+
+    // The buff advert: minutes of its setting and its item's effect; no amount.
+    ShopListModel* buffRow = rowOf(shop, 4, 5000);
+    ASSERT_NE(buffRow, nullptr);
+    EXPECT_EQ(buffRow->getDescLabel()->getString(), "30 min 50");
+    EXPECT_EQ(buffRow->getAmountLabel()->getString(), "");
+    EXPECT_TRUE(buffRow->getMainButton()->icon->isVisible());
+    // While its cool time runs the wait shows alone, without the advert icon.
+    user.setTimer(11, 30, 0, 0);
+    buffRow->drawBtn();
+    EXPECT_FALSE(buffRow->getMainButton()->isEnabled());
+    EXPECT_FALSE(buffRow->getMainButton()->icon->isVisible());
+    EXPECT_FALSE(buffRow->getSecondButton()->isVisible());
+
+    // The gold advert product: the setting's minutes of offline gold.
+    InfoShop* goldAdvert = addProduct(5002, 2, 0.0f);
+    ShopListModel* goldRow = ShopListModel::create();
+    platform::RefPtr<ShopListModel> held(goldRow);
+    goldRow->setInfo(goldAdvert);
+    EXPECT_EQ(goldRow->getAmountLabel()->getString(), "45");
+    EXPECT_EQ(goldRow->getDescLabel()->getString(), "gold 45");
+    user.setTimer(11, 0, 0, 0);
+    GameManager::SetSettingValue(E_SETTING::ADS_POWER_NORMAL_COUNT, 0.0f);
+    GameManager::SetSettingValue(E_SETTING::ADS_GOLD_NORMAL_VALUE, 0.0f);
+}
+
 TEST_F(LayerShopTest, TheGemPurchaseIsSentOnlyWithEnoughGemsAndItsReplyIsApplied) {
     openAll({42, 43, 44, 45, 46});
     addProduct(3001, 1, 99.0f);
@@ -221,6 +320,11 @@ TEST_F(LayerShopTest, TheGoldAdvertRowGoesLastOnceTheDaysAdvertsAreUsed) {
     ShopListModel* second = rowOf(shop, 1, 1002);
     ShopListModel* third = rowOf(shop, 1, 1003);
     ASSERT_TRUE(advert && second && third);
+    // One full-size button: the advert icon over the text.
+    const GameButton* advertButton = advert->getMainButton();
+    EXPECT_EQ(advertButton->getContentSize(), platform::Size(154.0f, 112.0f));
+    EXPECT_EQ(advertButton->icon->getPosition(), platform::Vec2(0.5f * 154.0f, 0.8f * 112.0f));
+    EXPECT_EQ(advertButton->label->getPosition(), platform::Vec2(0.5f * 154.0f, 0.3f * 112.0f));
     const float first = advert->getPositionY();
     const float pitch = ShopListModel::kHeight + 8.0f;
     EXPECT_FLOAT_EQ(second->getPositionY(), first - pitch);
@@ -250,18 +354,21 @@ TEST_F(LayerShopTest, RedDotsLightForAReadyAdvertAndGoldAdvertsLeft) {
     const struct {
         int buffCool;
         int itemCool;
+        int itemUsed;  // of the item pack's 3 a day: timer 25 keeps the uses left
         int goldUsed;
         bool advertDot;
         bool goldDot;
     } cases[] = {
-        {0, 5, 0, true, true},
-        {10, 0, 3, true, false},
-        {10, 5, 3, false, false},
-        {10, 5, 2, false, true},
+        {0, 5, 3, 0, true, true},
+        {10, 0, 1, 3, true, false},
+        {10, 0, 3, 3, false, false},
+        {10, 5, 1, 3, false, false},
+        {10, 5, 1, 2, false, true},
     };
+    GameManager::SetSettingValue(E_SETTING::ADS_ITEMPACK_DAILY_LIMIT, 3.0f);
     for (const auto& c : cases) {
         user.setTimer(11, c.buffCool, 0, 0);
-        user.setTimer(25, c.itemCool, 0, 0);
+        user.setTimer(25, c.itemCool, 0, c.itemUsed);
         user.setTimer(26, 0, 0, c.goldUsed);
         shop->setLayerShopAlarms();
         EXPECT_EQ(shop->getTabAlarm(4)->isVisible(), c.advertDot) << c.buffCool << " " << c.itemCool;
@@ -270,6 +377,7 @@ TEST_F(LayerShopTest, RedDotsLightForAReadyAdvertAndGoldAdvertsLeft) {
     }
     user.setTimer(11, 0, 0, 0);
     user.setTimer(25, 0, 0, 0);
+    GameManager::SetSettingValue(E_SETTING::ADS_ITEMPACK_DAILY_LIMIT, 0.0f);
 }
 
 }  // namespace

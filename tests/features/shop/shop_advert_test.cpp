@@ -112,6 +112,30 @@ TEST_F(ShopAdvertTest, AWatchedGoldAdvertIsReportedTwoSecondsLaterAndMovesTheRow
     EXPECT_FLOAT_EQ(advert->getPositionY(), top - (ShopListModel::kHeight + 8.0f));
 }
 
+// A watched advert is claimed as the press that started it, even when the tab redraws its rows
+// while the video runs: kept against the shared last-press flag that every draw clears, which
+// would report a watched advert as a claim without one (choice 1).
+TEST_F(ShopAdvertTest, AWatchedAdvertKeepsItsPressThroughARedrawOfTheRows) {
+    addProduct(5000, 2, 0.0f);
+    LayerShop* shop = openShop();
+    ShopListModel* buff = rowOf(shop, 4, 5000);
+    ASSERT_NE(buff, nullptr);
+    scriptTimer(11, 0, 0);
+    scriptFinish(127, 11, 1);
+    buff->onClick_Buy(buff->getMainButton(), true);
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return videosAsked == 1; }, 30));
+    shop->setCurrentTab(4);
+    shop->drawTapInfo();
+    EXPECT_FALSE(ShopListModel::getPressedMainButton());
+    pendingVideo(0);
+    stepSeconds(2.1f);
+    ASSERT_TRUE(waitFor("/v3/user/resource/finishAds", 1));
+    const std::vector<platform::HttpTransfer> reports = sentTo("/v3/user/resource/finishAds");
+    const proto::proto_finishAds& report = reportOf(reports[0]);
+    EXPECT_EQ(report.resource_time_type(), 11);
+    EXPECT_EQ(report.ads_choice_type(), 2);
+}
+
 TEST_F(ShopAdvertTest, AVideoNotWatchedOrACoolTimeStillRunningReportsNothing) {
     addProduct(1001, 2, 0.0f);
     LayerShop* shop = openShop();
