@@ -131,7 +131,6 @@ void LayerInven::pendSelectedPieces() {
 }
 
 void LayerInven::confirmPieceConversion() {
-    clearGainedList();
     pendSelectedPieces();
     if (checkUsingEquipment(platform::RefVector<CellItem>(pendingList))) {
         showAllUnequipAllDeckPieces();
@@ -213,7 +212,7 @@ void LayerInven::showAllUnequipAllDeckPieces() {
 }
 
 void LayerInven::showAllUnequipAllDeckParts() {
-    openUsingPrompt("common_2346", [this] { showAllConversionToParts(); },
+    openUsingPrompt("common_1283", [this] { showAllConversionToParts(); },
                     [this] { showNotUsingEquipmentConversionToParts(); });
 }
 
