@@ -8,6 +8,7 @@
 
 #include <flatbuffers/flatbuffers.h>
 
+#include "data/characters/info_unit.h"
 #include "data/equipment/equipment_tables.h"
 #include "data/game_manager.h"
 #include "data/guide/guide_tables.h"
@@ -401,17 +402,22 @@ void ZuvuvorMissionPassItem::goLocation() {
             }
             case Place::CreatureScreen: {
                 auto* deck = dynamic_cast<LayerDeck*>(hud->getMenuLayer(static_cast<int>(E_MENU::HEROES)));
+                // The window pages through what the deck's creature tab lists.
+                std::vector<InfoUnit*> browse;
                 if (deck != nullptr) {
                     deck->showMenuLayer();
                     if (DeckView* view = deck->getDeckView()) {
                         if (ZubNode::ZubButtonItem* tab = view->getTab(kCreatureTab)) tab->activate();
+                        for (InfoCharacter* entry : view->getListEntries()) {
+                            if (auto* unit = dynamic_cast<InfoUnit*>(entry)) browse.push_back(unit);
+                        }
                     }
                 }
                 auto* unitPopup = hudPrebuiltPopup<UnitPopup>(UnitPopup::kName);
                 UserInfo& user = UserInfo::getInstance();
                 InfoUnit* shown = user.getEquipZuvuvor(0);
                 if (shown == nullptr) shown = user.getCharacter(0);
-                if (unitPopup != nullptr && shown != nullptr) unitPopup->showPopup(shown, 0, false, {});
+                if (unitPopup != nullptr && shown != nullptr) unitPopup->showPopup(shown, 0, false, browse);
                 break;
             }
             case Place::Crafting:

@@ -12,6 +12,7 @@
 #include "data/passes/info_pass.h"
 #include "data/passes/pass_tables.h"
 #include "features/passes/pass_buy_popups.h"
+#include "features/passes/pass_time_box.h"
 #include "features/passes/pass_title.h"
 #include "features/passes/zuvuvor_mission_pass_item.h"
 #include "net/messages/packet_manager_battle_score.h"
@@ -158,15 +159,11 @@ void ZuvuvorPassPopup::initUI() {
     bannerBottom->setPosition(bannerSize.width * 0.95f, bannerSize.height * 0.65f);
     bannerBottom->setMaxScaleWidth(std::max(bannerSize.width - 100.0f, 1.0f));
     banner->addChild(bannerBottom, 1);
-    platform::Sprite* timeBox = ui_nodes::sprite("res/ui/event/event_time_bg.png", kPassScreen);
-    timeBox->setAnchorPoint(platform::Vec2(1.0f, 0.0f));
+    const PassTimeBox time = makePassTimeBox(kPassScreen);
+    timeBox = time.box;
+    timeLabel = time.label;
     timeBox->setPosition(bannerSize.width - 25.0f, 17.0f);
     banner->addChild(timeBox, 1);
-    timeLabel = ui_nodes::label("", kPassFont, 18.0f, platform::Color3B::WHITE);
-    timeLabel->setMaxScaleWidth(310.0f);
-    timeLabel->setAnchorPoint(platform::Vec2(1.0f, 0.5f));
-    timeLabel->setPosition(315.0f, timeBox->getContentSize().height / 2.0f);
-    timeBox->addChild(timeLabel);
 
     const float headerTop = kPopupHeight - 88.0f - bannerSize.height - 10.0f;
     const struct {
@@ -344,21 +341,22 @@ void ZuvuvorPassPopup::receiveAll() {
         const bool missionComplete = isMissionComplete(mission);
         const bool paidDue = missionComplete && user.getIsBuyZuvuvorPass() && !mission.getIsPassRewarded();
         if (mission.getOrder() != 0 && missionComplete && !mission.getIsRewarded()) {
-            sendClaim(mission.getOrder(), false, true);
+            sendClaim(kPassType, mission.getOrder(), false, true);
             return;
         }
+        // A paid reward alone is claimed under the pass type the last pass read gave.
         if (mission.getOrder() != 0 && !mission.getIsPassRewarded() && paidDue) {
-            sendClaim(mission.getOrder(), true, false);
+            sendClaim(user.getZuvuvorPassType(), mission.getOrder(), true, false);
             return;
         }
         ++cursor;
     }
 }
 
-void ZuvuvorPassPopup::sendClaim(int order, bool paid, bool thenPaid) {
+void ZuvuvorPassPopup::sendClaim(int passType, int order, bool paid, bool thenPaid) {
     const UserInfo& user = UserInfo::getInstance();
     const std::shared_ptr<ZuvuvorPassPopup> held = keepAlive();
-    PacketManager::Pass::getPassReward(kPassType, user.getZuvuvorPassIdx(), user.getZuvuvorPassSeason(), order, paid,
+    PacketManager::Pass::getPassReward(passType, user.getZuvuvorPassIdx(), user.getZuvuvorPassSeason(), order, paid,
                                        [held, paid, thenPaid](const char* reply) { held->afterClaim(reply, paid, thenPaid); });
 }
 
@@ -379,7 +377,7 @@ void ZuvuvorPassPopup::afterClaim(const char* reply, bool paid, bool thenPaid) {
     }
     const UserInfo& user = UserInfo::getInstance();
     if (thenPaid && user.getIsBuyZuvuvorPass() && isMissionComplete(mission) && !mission.getIsPassRewarded()) {
-        sendClaim(mission.getOrder(), true, false);
+        sendClaim(kPassType, mission.getOrder(), true, false);
         return;
     }
     ++cursor;

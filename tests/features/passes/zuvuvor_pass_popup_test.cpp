@@ -10,6 +10,8 @@
 #include "data/e_setting.h"
 #include "data/passes/info_pass.h"
 #include "data/passes/pass_tables.h"
+#include "data/shop/info_shop.h"
+#include "data/shop/shop_tables.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
 #include "features/missions/mission_fixture.h"
@@ -17,15 +19,18 @@
 #include "features/passes/zuvuvor_mission_pass_item.h"
 #include "features/passes/zuvuvor_pass_popup.h"
 #include "features/world_map/world_map_popup.h"
+#include "net/messages/packet_manager.h"
 #include "pass_generated.h"
 #include "platform/core/wall_clock.h"
 #include "platform/io/user_default.h"
+#include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
+#include "toolkit/zub_utils.h"
 #include "ui/price_button.h"
 #include "ui/text_button.h"
 
@@ -66,6 +71,8 @@ protected:
         UserInfo& user = UserInfo::getInstance();
         user.setIsBuyZuvuvorPass(false);
         user.setZuvuvorPassIdx(0);
+        user.setZuvuvorPassType(0);
+        user.setZuvuvorPassSeasonLeftTime(0.0);
         user.setCurrentByPassType(0);
         user.fieldDungeonIdx = 0;
         MissionTest::TearDown();
@@ -152,6 +159,8 @@ TEST_F(ZuvuvorPassTest, OpeningReadsThePassFirstAndOffersItOnceADayWhileNotBough
     EXPECT_TRUE(popup->getRows()[1]->getGoButton()->isVisible());
     EXPECT_FALSE(popup->getRows()[2]->getGoButton()->isVisible());
     EXPECT_TRUE(popup->getOfferBubble()->isVisible());
+    EXPECT_FLOAT_EQ(popup->getTimeBox()->getContentSize().width, 320.0f);
+    EXPECT_EQ(popup->getTimeLabel()->getHorizontalAlignment(), platform::TextHAlignment::RIGHT);
 
     ZuvuvorPassBuyPopup* offer = shownOffer();
     ASSERT_NE(offer, nullptr);
@@ -174,6 +183,70 @@ TEST_F(ZuvuvorPassTest, OpeningReadsThePassFirstAndOffersItOnceADayWhileNotBough
     EXPECT_EQ(offersListed(), 0);
     EXPECT_FALSE(bought->getOfferButton()->isEnabled());
     EXPECT_EQ(bought->getOfferBubble(), nullptr);
+}
+
+TEST_F(ZuvuvorPassTest, TheOfferShowsItsMarkedUpTextsOverA320WideTimeBoxAndThePriceOf6104) {
+    addMissions(2);
+    openMissions();
+    Language::TextTable texts = Language::GetLanguageMap();
+    texts["str_pass_zuvuvor"] = "Creature\\nPass";
+    texts["common_2503"] = "[ff0000]%s[-] opens";
+    texts["common_2507"] = "[255000000]%s[-]: %s x%d";
+    Language::SetTextTable(0, texts);
+    InfoShop* product = new InfoShop();
+    product->setIdx(ZuvuvorPassBuyPopup::kProduct);
+    product->setPriceType(1);
+    product->setPrice(300.0f);
+    GameManager::getInstance().shop().shopList.adopt(product);
+    answerInfo(false, {{10, false, false}, {0, false, false}});
+    ZuvuvorPassPopup* popup = openPass();
+    ZuvuvorPassBuyPopup* offer = shownOffer();
+    ASSERT_NE(offer, nullptr);
+
+    // The tags are read, not shown, on both texts.
+    EXPECT_TRUE(offer->getUnlocksLabel()->getBBCode());
+    EXPECT_EQ(offer->getUnlocksLabel()->getString(), "Creature Pass opens");
+    EXPECT_TRUE(offer->getHeadlineLabel()->getBBCode());
+    EXPECT_EQ(offer->getHeadlineLabel()->getString(),
+              "Creature Pass: " + GameManager::GetRewardName(2, 1) + " x5");
+    EXPECT_FLOAT_EQ(offer->getTimeBox()->getContentSize().width, 320.0f);
+    EXPECT_FALSE(offer->getTimeBox()->isVisible());
+    ASSERT_TRUE(offer->getOfferButton()->isEnabled());
+    EXPECT_EQ(offer->getOfferButton()->getName(), "300");
+    EXPECT_EQ(offer->getOfferButton()->label->getString(), "300");
+    EXPECT_FLOAT_EQ(offer->getOfferButton()->getPositionY(), 780.0f * 0.145f);
+    offer->hidePopup();
+    popup->hidePopup();
+}
+
+TEST_F(ZuvuvorPassTest, OfferedForTheSeasonPassTheOfferCountsTheSeasonDown) {
+    addMissions(1);
+    openMissions();
+    Language::TextTable texts = Language::GetLanguageMap();
+    texts["common_458"] = "ends in %s";
+    Language::SetTextTable(0, texts);
+    UserInfo& user = UserInfo::getInstance();
+    user.setCurrentByPassType(1);
+    user.setZuvuvorPassSeasonLeftTime(3 * 86400.0 + 4 * 3600.0 + 5 * 60.0);
+    PacketManager::screens().showPassBuyPopup(5);
+    ZuvuvorPassBuyPopup* offer = shownOffer();
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(offer->getTimeBox()->isVisible());
+    const auto shown = [](double seconds) {
+        return "ends in " + ZubUtils::convertNumberToTime(seconds, ZubUtils::FORM_TEXT_DAYS_HOURS_MINUTES);
+    };
+    EXPECT_EQ(offer->getTimeLabel()->getString(), shown(3 * 86400.0 + 4 * 3600.0 + 5 * 60.0));
+    user.setZuvuvorPassSeasonLeftTime(2 * 86400.0);
+    stepSeconds(0.2f);
+    EXPECT_EQ(offer->getTimeLabel()->getString(), shown(2 * 86400.0));
+    // Closed, it stops reading the season; the HUD drops it then, so the test holds it.
+    ZubNode::ZubLabel* label = offer->getTimeLabel();
+    label->retain();
+    offer->hidePopup();
+    user.setZuvuvorPassSeasonLeftTime(86400.0);
+    stepSeconds(0.2f);
+    EXPECT_EQ(label->getString(), shown(2 * 86400.0));
+    label->release();
 }
 
 TEST_F(ZuvuvorPassTest, ReceiveAllClaimsFreeThenPaidOfEachCompleteMissionInTurn) {
@@ -221,6 +294,26 @@ TEST_F(ZuvuvorPassTest, ReceiveAllClaimsFreeThenPaidOfEachCompleteMissionInTurn)
     EXPECT_NEAR(popup->getOfferButton()->getContentSize().width, 200.0f, 0.01f);
     EXPECT_FLOAT_EQ(popup->getOfferButton()->getPositionX(), 700.0f * 0.35f);
     EXPECT_FLOAT_EQ(popup->getReceiveAllButton()->getPositionX(), 700.0f * 0.65f);
+}
+
+TEST_F(ZuvuvorPassTest, APaidRewardLeftAloneIsClaimedUnderThePassTypeOfTheLastRead) {
+    addMissions(2);
+    openMissions();
+    UserInfo::getInstance().setIsBuyZuvuvorPass(true);
+    answerInfo(true, {{10, true, true}, {10, true, false}});
+    platform::UserDefault::getInstance().setStringForKey("5_pass_no_show", "2025_3_7_pass_no_show");
+    ZuvuvorPassPopup* popup = openPass();
+    UserInfo::getInstance().setZuvuvorPassType(7);
+    answerReward(127);
+    const std::size_t reads = sentTo(kInfo).size();
+    popup->onClick_ReceiveAll(nullptr);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return sentTo(kInfo).size() > reads; }));
+    const std::vector<platform::HttpTransfer> claims = sentTo(kReward);
+    ASSERT_EQ(claims.size(), 1u);
+    const auto* body = flatbuffers::GetRoot<proto::proto_rewardSeasonPass_v1>(claims[0].body.data());
+    EXPECT_EQ(body->mission_order(), 1u);
+    EXPECT_TRUE(body->pass_reward());
+    EXPECT_EQ(body->pass_kind(), 7u);
 }
 
 TEST_F(ZuvuvorPassTest, ARefusedClaimIsNotMarkedAndTheChainGoesOn) {
