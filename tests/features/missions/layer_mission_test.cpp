@@ -16,8 +16,11 @@
 #include "features/missions/mission_fixture.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
+#include "scene/hud/quest_progress_new.h"
 #include "state/presentation/content_locks.h"
 #include "support/finished_buffer.h"
 #include "support/unanswered_replies.h"
@@ -287,6 +290,11 @@ TEST_F(LayerMissionTest, ActionButtonTravelsToTheGoalOrTheHandInFieldAndToastsOn
         field->setFieldType(1);
         world.worldMap.adopt(WorldTables::positionKey(x, y), field);
     }
+    // The quest box's highlight and the hand over it, which the action button drives.
+    resources.write("res/ui/effect/ingame_quest.json", R"({"animations": [{"name": "animation", "duration": 1}]})");
+    resources.write("res/ui/effect/ingame_quest.atlas", "");
+    resources.write("res/ui/effect/tutorial.json", R"({"animations": [{"name": "tutorial_hand", "duration": 1}]})");
+    resources.write("res/ui/effect/tutorial.atlas", "");
     LayerMission* tab = openMissions();
     const struct {
         const char* name;
@@ -310,7 +318,17 @@ TEST_F(LayerMissionTest, ActionButtonTravelsToTheGoalOrTheHandInFieldAndToastsOn
         user.setLocalMoveDirection(0);
         GameScene::getInstance()->setCurrentWorldMapData();
         tab->showMissionLayer(LayerMission::MAIN_QUEST);
+        GameSceneUI* hud = GameSceneUI::getInstance();
+        QuestProgressNew* box = hud->getMainQuestBox();
+        ASSERT_NE(box, nullptr);
+        box->clearAnim();
+        ASSERT_NE(hud->questHandHint, nullptr);
+        hud->questHandHint->setVisible(true);
         tab->onClick_Auto(nullptr);
+        // The HUD's quest box loops its highlight and the hand pointing at it goes.
+        ASSERT_NE(box->getLoopSkeleton(), nullptr);
+        EXPECT_TRUE(box->getLoopSkeleton()->isVisible()) << c.name;
+        EXPECT_FALSE(hud->questHandHint->isVisible()) << c.name;
         EXPECT_EQ(user.fieldX, c.targetX) << c.name;
         EXPECT_EQ(user.fieldY, c.targetY) << c.name;
         EXPECT_EQ(user.getLocalMoveDirection(), c.toast ? 0 : 8) << c.name;
