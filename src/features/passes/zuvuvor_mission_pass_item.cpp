@@ -63,7 +63,6 @@ constexpr float kCellScale = 0.55f;
 constexpr int kEquipmentReward = 5;
 constexpr int kSuccess = 127;
 constexpr int kNoDirection = 4;
-constexpr int kCreatureTab = 3;
 const platform::Color3B kBadgeNormal(255, 255, 255);
 const platform::Color3B kBadgeCurrent(255, 222, 0);
 
@@ -407,7 +406,8 @@ void ZuvuvorMissionPassItem::goLocation() {
                 if (deck != nullptr) {
                     deck->showMenuLayer();
                     if (DeckView* view = deck->getDeckView()) {
-                        if (ZubNode::ZubButtonItem* tab = view->getTab(kCreatureTab)) tab->activate();
+                        // The tab buttons are never menu-activated; the press goes to the view.
+                        if (ZubNode::ZubButtonItem* tab = view->getTab(DeckView::TAB_ZUVUVOR)) view->onClick_Tab(tab);
                         for (InfoCharacter* entry : view->getListEntries()) {
                             if (auto* unit = dynamic_cast<InfoUnit*>(entry)) browse.push_back(unit);
                         }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/characters/info_monster.h"
 #include "data/e_setting.h"
 #include "data/passes/info_pass.h"
 #include "data/passes/pass_tables.h"
@@ -14,6 +15,7 @@
 #include "data/shop/shop_tables.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
+#include "features/heroes/unit_popup.h"
 #include "features/missions/mission_fixture.h"
 #include "features/passes/pass_buy_popups.h"
 #include "features/passes/zuvuvor_mission_pass_item.h"
@@ -31,6 +33,8 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
+#include "ui/deck/deck_view.h"
+#include "ui/deck/layer_deck.h"
 #include "ui/price_button.h"
 #include "ui/text_button.h"
 
@@ -416,6 +420,51 @@ TEST_F(ZuvuvorPassTest, ACreatureDungeonMissionOpensTheMapOnItsUnclearedEntrance
     EXPECT_EQ(worldMap->getSelectedTileY(), 19);
     // The pass closes on the way, which takes it off the HUD.
     EXPECT_EQ(GameSceneUI::getInstance()->getPopup(ZuvuvorPassPopup::kName), nullptr);
+}
+
+TEST_F(ZuvuvorPassTest, ACreatureScreenMissionOpensTheEquippedCreaturePagingThroughTheDecksCreatureTab) {
+    addMissions(2, 23);
+    // The deck's creature tab.
+    setLock(32, true);
+    UserInfo& user = UserInfo::getInstance();
+    GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 3.0f);
+    user.clearDeckInfos();
+    user.initDeckInfosIdx();
+    std::vector<InfoMonster*> owned;
+    for (int id : {3001, 3002}) {
+        auto* creature = new InfoMonster();
+        creature->setIdx(id);
+        creature->setType(E_CHARACTER_TYPE::MONSTER);
+        creature->setIsZuvuvor(true);
+        creature->setRelease(1);
+        creature->setLevel(1);
+        creature->setEvolution(1);
+        owned.push_back(creature);
+    }
+    user.setZuvuvors(owned);
+    user.setZuvuvorSlot(0, 3002);
+    openMissions();
+    answerInfo(true, {{10, true, true}, {3, false, false}});
+    ZuvuvorPassPopup* popup = openPass();
+    popup->getRows()[1]->goLocation();
+
+    UnitPopup* window = UnitPopup::getInstance();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->getCurrentHero(), owned[1]);
+    auto* deck = dynamic_cast<LayerDeck*>(GameSceneUI::getInstance()->getMenuLayer(static_cast<int>(E_MENU::HEROES)));
+    ASSERT_NE(deck, nullptr);
+    EXPECT_EQ(deck->getDeckView()->getCurrentTab(), DeckView::TAB_ZUVUVOR);
+    std::vector<InfoUnit*> listed;
+    for (InfoCharacter* entry : deck->getDeckView()->getListEntries()) listed.push_back(dynamic_cast<InfoUnit*>(entry));
+    EXPECT_FALSE(listed.empty());
+    std::vector<InfoUnit*> browsed(window->getBrowseList().begin(), window->getBrowseList().end());
+    EXPECT_EQ(browsed, listed);
+    EXPECT_EQ(GameSceneUI::getInstance()->getPopup(ZuvuvorPassPopup::kName), nullptr);
+    window->hidePopup();
+    user.setZuvuvors({});
+    GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 0.0f);
+    user.clearDeckInfos();
 }
 
 TEST_F(ZuvuvorPassTest, InsideADungeonTheCreatureDungeonShortcutOnlyToastsAndThePassStaysOpen) {
