@@ -390,10 +390,12 @@ void LayerMission::onClick_Test(ZubNode::ZubButtonItem* sender) {
         case 5:
             user.mainQuestIdx = testQuestNumber;
             user.mainQuestCount = 0;
+            if (GameScene* scene = GameScene::getInstance()) scene->drawMiniMap();
             break;
         case 6:
             if (const InfoMainQuest* quest = GameManager::getInstance().story().GetMainQuest(user.mainQuestIdx))
                 user.mainQuestCount = quest->getQuestCount();
+            if (GameScene* scene = GameScene::getInstance()) scene->drawMiniMap();
             break;
         case 7: testSwitch = !testSwitch; break;
         default: return;

@@ -14,6 +14,8 @@
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
 #include "features/missions/mission_fixture.h"
+#include "net/messages/packet_manager.h"
+#include "platform/runtime/director.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -278,6 +280,43 @@ TEST_F(LayerMissionTest, GoalStateAndActionFollowTheProgressAndTheQuestType) {
     EXPECT_FALSE(nodes.actionButton->isEnabled());
     EXPECT_EQ(nodes.goal->getString(), "");
     EXPECT_FALSE(nodes.mapButton->isVisible());
+}
+
+TEST_F(LayerMissionTest, TheDeveloperPanelJumpsToAQuestOrFillsItsCountAndRedrawsTheMiniMap) {
+    addChapter(3);
+    auto* field = new InfoWorldMap();
+    field->setX(40);
+    field->setY(40);
+    field->setFieldType(1);
+    GameManager::getInstance().world().worldMap.adopt(WorldTables::positionKey(40, 40), field);
+    UserInfo& user = UserInfo::getInstance();
+    user.fieldX = 40;
+    user.fieldY = 40;
+    platform::Director::getInstance()->setDisplayStats(true);
+    LayerMission* tab = openMissions();
+    GameScene::getInstance()->setCurrentWorldMapData();
+    MessageScreens& screens = PacketManager::screens();
+    const std::function<void()> kept = screens.drawMiniMap;
+    int redrawn = 0;
+    screens.drawMiniMap = [&redrawn] { ++redrawn; };
+    tab->showMissionLayer(LayerMission::MAIN_QUEST);
+    const LayerMission::MainQuestNodes& nodes = tab->getMainQuestNodes();
+    const auto press = [&](int tag) { tab->onClick_Test(nodes.testButtons[static_cast<std::size_t>(tag - 1)]); };
+    EXPECT_TRUE(nodes.testPanel->isVisible());
+    press(7);
+    press(2);
+    press(4);
+    // +10 stops at the last main quest.
+    EXPECT_EQ(tab->getTestQuestNumber(), 3);
+    press(5);
+    EXPECT_EQ(user.mainQuestIdx, 3);
+    EXPECT_EQ(user.mainQuestCount, 0);
+    EXPECT_EQ(redrawn, 1);
+    press(6);
+    EXPECT_EQ(user.mainQuestCount, 30);
+    EXPECT_EQ(redrawn, 2);
+    screens.drawMiniMap = kept;
+    platform::Director::getInstance()->setDisplayStats(false);
 }
 
 TEST_F(LayerMissionTest, ActionButtonTravelsToTheGoalOrTheHandInFieldAndToastsOnTheTargetItself) {
