@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/battle.h"
@@ -159,6 +160,10 @@ void ZuvuvorPassPopup::initUI() {
     bannerBottom->setPosition(bannerSize.width * 0.95f, bannerSize.height * 0.65f);
     bannerBottom->setMaxScaleWidth(std::max(bannerSize.width - 100.0f, 1.0f));
     banner->addChild(bannerBottom, 1);
+    platform::Sprite* separator = ui_nodes::sprite("res/ui/event/event_line.png", kPassScreen);
+    separator->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
+    separator->setPosition(kPopupWidth / 2.0f, kPopupHeight - 88.0f - bannerSize.height);
+    background->addChild(separator, 1);
     const PassTimeBox time = makePassTimeBox(kPassScreen);
     timeBox = time.box;
     timeLabel = time.label;
@@ -206,6 +211,21 @@ void ZuvuvorPassPopup::initUI() {
         list->getContainer()->addChild(row);
         row->setIdx(shown[i]->getOrder());
         rows.push_back(row);
+    }
+
+    // Rows scrolled out of the view still stand above and below it; these take their taps.
+    const float listTop = listBottom + listHeight;
+    for (const auto& [bottom, top] :
+         {std::pair{listBottom - kPopupHeight, listBottom}, std::pair{listTop, listTop + kPopupHeight}}) {
+        ZubNode::ZubSpriteButton* cover =
+            ZubNode::ZubSpriteButton::createSprite("zub/white_pixel.png", [](ZubNode::ZubButtonItem*) {});
+        if (cover == nullptr) continue;
+        cover->setTextureSize(platform::Size(kPopupWidth, top - bottom));
+        cover->setContentSize(platform::Size(kPopupWidth, top - bottom));
+        cover->setOpacity(0);
+        cover->setPosition(kPopupWidth / 2.0f, (bottom + top) / 2.0f);
+        background->addChild(cover, 2);
+        touchCovers.push_back(cover);
     }
 
     platform::Scale9Sprite* bar = ui_nodes::panel("res/ui/common/popup/common_popup_bottom_1.png",

@@ -11,6 +11,7 @@ class Scale9Sprite;
 namespace ZubNode {
 class ZubButtonItem;
 class ZubLabel;
+class ZubSpriteButton;
 }  // namespace ZubNode
 class PriceButton;
 class TextButton;
@@ -48,6 +49,7 @@ public:
     TextButton* getReceiveAllButton() const { return receiveAllButton; }
     platform::Node* getOfferBubble() const { return offerBubble; }
     platform::Scale9Sprite* getTimeBox() const { return timeBox; }
+    const std::vector<ZubNode::ZubSpriteButton*>& getTouchCovers() const { return touchCovers; }
     ZubNode::ZubLabel* getTimeLabel() const { return timeLabel; }
     int getCursor() const { return cursor; }
 
@@ -74,5 +76,6 @@ private:
     platform::Node* offerBubble = nullptr;
     platform::Scale9Sprite* timeBox = nullptr;
     ZubNode::ZubLabel* timeLabel = nullptr;
+    std::vector<ZubNode::ZubSpriteButton*> touchCovers;
     int cursor = 0;
 };

@@ -369,6 +369,38 @@ TEST_F(ZuvuvorPassTest, SkipNeedsTheRubiesAndSendsTheCurrentMission) {
     EXPECT_TRUE(support::pumpMainThreadUntil([&] { return popup->getRows()[2]->getGoButton()->isVisible(); }));
 }
 
+TEST_F(ZuvuvorPassTest, ARowScrolledOutOfTheListTakesNoTapWhileAShownOneClaims) {
+    addMissions(12);
+    openMissions();
+    std::vector<MissionState> states(12, MissionState{10, false, false});
+    answerInfo(false, states);
+    platform::UserDefault::getInstance().setStringForKey("5_pass_no_show", "2025_3_7_pass_no_show");
+    ZuvuvorPassPopup* popup = openPass();
+    ASSERT_EQ(popup->getTouchCovers().size(), 2u);
+    // The list shows its last complete mission; the first rows stand above the view.
+    const auto cellAt = [](ZuvuvorMissionPassItem* row) {
+        CellItem* cell = row->getFreeCell();
+        return cell->getParent()->convertToWorldSpace(cell->getPosition());
+    };
+    ZuvuvorMissionPassItem* hidden = popup->getRows()[1];
+    ZuvuvorMissionPassItem* shown = popup->getRows().back();
+    const ZubNode::ZubSpriteButton* above = popup->getTouchCovers()[1];
+    const float listTop = above->getParent()
+                              ->convertToWorldSpace(platform::Vec2(0.0f, above->getPositionY() -
+                                                                             above->getContentSize().height / 2.0f))
+                              .y;
+    ASSERT_GT(cellAt(hidden).y, listTop);
+    answerReward(127);
+    tap(cellAt(hidden));
+    support::pumpMainThreadUntil([] { return false; }, 2);
+    EXPECT_TRUE(sentTo(kReward).empty());
+    tap(cellAt(shown));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !sentTo(kReward).empty(); }));
+    const std::vector<platform::HttpTransfer> claims = sentTo(kReward);
+    const auto* body = flatbuffers::GetRoot<proto::proto_rewardSeasonPass_v1>(claims[0].body.data());
+    EXPECT_EQ(body->mission_order(), 11u);
+}
+
 TEST_F(ZuvuvorPassTest, ARowClaimsItsFreeRewardAndShowsTheResult) {
     addMissions(2);
     openMissions();
