@@ -15,6 +15,7 @@
 #include "data/passes/info_pass.h"
 #include "data/passes/pass_tables.h"
 #include "data/rewards/struct_reward.h"
+#include "data/skeletons/game_manager_skeletons.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
 #include "features/dungeons/dungeon_mon_park_popup.h"
@@ -28,6 +29,7 @@
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "state/presentation/content_locks.h"
@@ -168,9 +170,31 @@ bool ZuvuvorMissionPassItem::init() {
         passCell->setScale(kCellScale);
         passCell->setPosition(kPassWidth / 2.0f, kHeight / 2.0f);
         passPart->addChild(passCell, 2);
+        const platform::Size cellSize = passCell->getContentSize();
+        const platform::Vec2 middle(cellSize.width / 2.0f, cellSize.height / 2.0f);
         platform::Sprite* frame = ui_nodes::sprite("res/ui/equip/icon_frame.png", kRowScreen);
-        frame->setPosition(passCell->getContentSize().width / 2.0f, passCell->getContentSize().height / 2.0f);
+        const float frameWidth = frame->getContentSize().width;
+        // A missing picture has no width and keeps its own scale.
+        if (frameWidth > 0.0f) frame->setScale(cellSize.width / frameWidth + 0.25f);
+        frame->setPosition(middle);
         passCell->addChild(frame, 5);
+        if (auto* fx = platform::SkeletonAnimation::createWithJsonFile("res/ui/effect/ui_effect.json",
+                                                                       "res/ui/effect/ui_effect.atlas")) {
+            fx->setName("chapter_reward_effect");
+            fx->setScale(0.5f);
+            fx->setAnimation(0, "quest_reward_fx2", true);
+            fx->setPosition(middle);
+            passCell->addChild(fx, 6);
+        }
+        if (platform::SkeletonData* effects = GameManager::GetUIEffectSpineData()) {
+            if (auto* glitter = platform::SkeletonAnimation::createWithData(effects)) {
+                glitter->setName("glitter");
+                glitter->setScale(0.75f);
+                glitter->setAnimation(0, "event_reward_fx", true);
+                glitter->setPosition(middle);
+                passCell->addChild(glitter, 6);
+            }
+        }
     }
     lock = ui_nodes::sprite("res/ui/common/common_icon_lock_2.png", kRowScreen);
     lock->setAnchorPoint(platform::Vec2(1.0f, 1.0f));

@@ -150,9 +150,15 @@ protected:
 
 TEST_F(ZuvuvorPassTest, OpeningReadsThePassFirstAndOffersItOnceADayWhileNotBought) {
     addMissions(3);
+    // The effects over the paid rewards.
+    resources.write("res/ui/effect/ui_effect.json",
+                    R"({"animations": [{"name": "quest_reward_fx2", "duration": 1}, {"name": "event_reward_fx", "duration": 1}]})");
+    resources.write("res/ui/effect/ui_effect.atlas", "");
     openMissions();
     answerInfo(false, {{10, false, false}, {3, false, false}, {0, false, false}});
     ZuvuvorPassPopup* popup = openPass();
+    for (const char* effect : {"chapter_reward_effect", "glitter"})
+        EXPECT_NE(popup->getRows()[1]->getPassCell()->getChildByName(effect), nullptr) << effect;
     ASSERT_FALSE(sentTo(kInfo).empty());
     EXPECT_EQ(UserInfo::getInstance().getZuvuvorPassIdx(), kPassIdx);
     ASSERT_EQ(popup->getRows().size(), 3u);
