@@ -207,7 +207,11 @@ bool ZuvuvorMissionPassItem::init() {
     passClaimed->setScale(0.7f);
     passClaimed->setVisible(false);
     passPart->addChild(passClaimed, 4);
-    currentFrame = ui_nodes::panel("res/ui/common/common_icon_skill_select.png", platform::Size(kWidth, kHeight), kRowScreen);
+    currentFrame = ui_nodes::panel("res/ui/common/common_icon_skill_select.png", kRowScreen);
+    // Only the picture's middle 10 by 10 stretches, so its corners keep their size.
+    const platform::Size frameImage = currentFrame->getContentSize();
+    currentFrame->setCapInsets(platform::Rect(frameImage.width / 2.0f - 5.0f, frameImage.height / 2.0f - 5.0f, 10.0f, 10.0f));
+    currentFrame->setContentSize(platform::Size(kWidth, kHeight));
     currentFrame->setPosition(kWidth / 2.0f, kHeight / 2.0f);
     currentFrame->setVisible(false);
     addChild(currentFrame, 6);

@@ -154,11 +154,17 @@ TEST_F(ZuvuvorPassTest, OpeningReadsThePassFirstAndOffersItOnceADayWhileNotBough
     resources.write("res/ui/effect/ui_effect.json",
                     R"({"animations": [{"name": "quest_reward_fx2", "duration": 1}, {"name": "event_reward_fx", "duration": 1}]})");
     resources.write("res/ui/effect/ui_effect.atlas", "");
+    resources.writePng("res/ui/common/common_icon_skill_select.png", 40, 40);
     openMissions();
     answerInfo(false, {{10, false, false}, {3, false, false}, {0, false, false}});
     ZuvuvorPassPopup* popup = openPass();
     for (const char* effect : {"chapter_reward_effect", "glitter"})
         EXPECT_NE(popup->getRows()[1]->getPassCell()->getChildByName(effect), nullptr) << effect;
+    // The current row's frame stretches only the 10 by 10 middle of its 40 by 40 picture.
+    const platform::Scale9Sprite* frame = popup->getRows()[1]->getCurrentFrame();
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->getCapInsets(), platform::Rect(15.0f, 15.0f, 10.0f, 10.0f));
+    EXPECT_EQ(frame->getContentSize(), platform::Size(700.0f, 150.0f));
     ASSERT_FALSE(sentTo(kInfo).empty());
     EXPECT_EQ(UserInfo::getInstance().getZuvuvorPassIdx(), kPassIdx);
     ASSERT_EQ(popup->getRows().size(), 3u);
