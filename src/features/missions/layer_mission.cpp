@@ -95,8 +95,8 @@ void LayerMission::initUI() {
     buildTabs();
     createMainQuestUI();
     createQuestUI();
-    createGuildQuestUI();
     createAchievementUI();
+    createGuildQuestUI();
     createChapterUI();
     createChapterPassUI();
 }

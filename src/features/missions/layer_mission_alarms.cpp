@@ -6,7 +6,9 @@
 #include "data/guild/guild_records.h"
 #include "data/passes/info_chapter_pass_mission.h"
 #include "data/passes/pass_tables.h"
+#include "data/quests/info_achievement.h"
 #include "data/quests/info_quest_normal.h"
+#include "features/missions/cell_mission.h"
 #include "features/missions/layer_mission.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr int kTownQuestAlarmLock = 4;
 constexpr int kGuildQuestAlarmLock = 1;
+constexpr int kAchievementAlarmLock = 40;
 
 bool missionAlarmLockOpen(int lock) {
     return ContentLocks::CheckContentLock(GameManager::getInstance().guide().GetInfoContentLock(lock));
@@ -29,6 +32,19 @@ bool anyTownQuestComplete() {
         static_cast<platform::Ref*>(quest)->release();
     }
     return complete;
+}
+
+// A listed achievement whose current step is reached and not yet claimed.
+bool anyAchievementReached(const std::vector<CellMission*>& rows) {
+    for (CellMission* row : rows) {
+        InfoAchievement* record = row->getAchievement();
+        if (record == nullptr) continue;
+        // Raises a level below 1 to 1 before it is compared.
+        record->levelInForce();
+        if (record->getLevel() <= static_cast<int>(record->getLevels().size()) && record->getCount() >= record->getTarget())
+            return true;
+    }
+    return false;
 }
 
 bool anyGuildQuestComplete() {
@@ -58,7 +74,7 @@ void LayerMission::setLayerMissionAlarms() {
     std::array<bool, kTabs> lit{};
     lit[MAIN_QUEST] = UserInfo::getInstance().isMaxMainQuestCount();
     if (missionAlarmLockOpen(kTownQuestAlarmLock)) lit[TOWN_QUEST] = anyTownQuestComplete();
-    // The achievement rows come with the achievement view; none is listed before it.
+    if (missionAlarmLockOpen(kAchievementAlarmLock)) lit[ACHIEVEMENT] = anyAchievementReached(achievementRows);
     if (missionAlarmLockOpen(kGuildQuestAlarmLock)) lit[GUILD_QUEST] = anyGuildQuestComplete();
     const bool anyLit = std::find(lit.begin(), lit.end(), true) != lit.end();
     if (!anyLit && chapterPassRewardWaiting()) lit[MAIN_QUEST] = true;

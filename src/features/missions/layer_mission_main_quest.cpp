@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "battle/battle.h"
 #include "build_settings.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
+#include "scene/hud/quest_progress_new.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
@@ -335,8 +337,13 @@ void LayerMission::onClick_Auto(ZubNode::ZubButtonItem*) {
     if (quest == nullptr) return;
     UserInfo& user = UserInfo::getInstance();
     GameSceneUI* hud = GameSceneUI::getInstance();
+    if (QuestProgressNew* box = hud != nullptr ? hud->getMainQuestBox() : nullptr) {
+        box->setLoopAnim();
+        box->runIconAction(true);
+    }
     user.setMainQuestAutoMoveType(0);
     user.setMainQuestAutoEnabled(true);
+    if (hud != nullptr) hud->setVisibleHandAni(false);
     user.setLocalAutoBattle(true);
     if (hud != nullptr) hud->drawAutoButton();
     const bool reached = user.isMaxMainQuestCount();
@@ -348,6 +355,8 @@ void LayerMission::onClick_Auto(ZubNode::ZubButtonItem*) {
             scene->fieldMove(x, y, kQuestMoveDirectionNone, {});
         } else {
             PopupManager::getInstance()->showToastPopup(Language::Lang("common_1723"));
+            // Already there: the battle picks the auto move on this field.
+            if (Battle* battle = scene->getBattle()) battle->setMainQuestAutoMoveType();
         }
     }
     if (hud != nullptr) hud->allPopupClose(false);
@@ -381,10 +390,12 @@ void LayerMission::onClick_Test(ZubNode::ZubButtonItem* sender) {
         case 5:
             user.mainQuestIdx = testQuestNumber;
             user.mainQuestCount = 0;
+            if (GameScene* scene = GameScene::getInstance()) scene->drawMiniMap();
             break;
         case 6:
             if (const InfoMainQuest* quest = GameManager::getInstance().story().GetMainQuest(user.mainQuestIdx))
                 user.mainQuestCount = quest->getQuestCount();
+            if (GameScene* scene = GameScene::getInstance()) scene->drawMiniMap();
             break;
         case 7: testSwitch = !testSwitch; break;
         default: return;

@@ -6,7 +6,7 @@ class ZubLabel;
 }  // namespace ZubNode
 class TextButton;
 namespace platform {
-class Sprite;
+class Scale9Sprite;
 }  // namespace platform
 
 // The pass purchase offers, one per pass family.
@@ -48,8 +48,10 @@ public:
     void showPopup() override;
     void hidePopup() override;
 
-    platform::Sprite* getTimeBox() const { return timeBox; }
+    platform::Scale9Sprite* getTimeBox() const { return timeBox; }
     ZubNode::ZubLabel* getTimeLabel() const { return timeLabel; }
+    ZubNode::ZubLabel* getUnlocksLabel() const { return unlocksLabel; }
+    ZubNode::ZubLabel* getHeadlineLabel() const { return headlineLabel; }
     TextButton* getOfferButton() const { return offerButton; }
     const char* getTypeName() const override { return "ZuvuvorPassBuyPopup"; }
 
@@ -61,8 +63,10 @@ protected:
 private:
     void drawLeftTime();
 
-    platform::Sprite* timeBox = nullptr;
+    platform::Scale9Sprite* timeBox = nullptr;
     ZubNode::ZubLabel* timeLabel = nullptr;
+    ZubNode::ZubLabel* unlocksLabel = nullptr;
+    ZubNode::ZubLabel* headlineLabel = nullptr;
     TextButton* offerButton = nullptr;
 };
 

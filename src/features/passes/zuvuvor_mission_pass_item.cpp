@@ -8,12 +8,14 @@
 
 #include <flatbuffers/flatbuffers.h>
 
+#include "data/characters/info_unit.h"
 #include "data/equipment/equipment_tables.h"
 #include "data/game_manager.h"
 #include "data/guide/guide_tables.h"
 #include "data/passes/info_pass.h"
 #include "data/passes/pass_tables.h"
 #include "data/rewards/struct_reward.h"
+#include "data/skeletons/game_manager_skeletons.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
 #include "features/dungeons/dungeon_mon_park_popup.h"
@@ -27,6 +29,7 @@
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "state/presentation/content_locks.h"
@@ -62,7 +65,6 @@ constexpr float kCellScale = 0.55f;
 constexpr int kEquipmentReward = 5;
 constexpr int kSuccess = 127;
 constexpr int kNoDirection = 4;
-constexpr int kCreatureTab = 3;
 const platform::Color3B kBadgeNormal(255, 255, 255);
 const platform::Color3B kBadgeCurrent(255, 222, 0);
 
@@ -168,9 +170,31 @@ bool ZuvuvorMissionPassItem::init() {
         passCell->setScale(kCellScale);
         passCell->setPosition(kPassWidth / 2.0f, kHeight / 2.0f);
         passPart->addChild(passCell, 2);
+        const platform::Size cellSize = passCell->getContentSize();
+        const platform::Vec2 middle(cellSize.width / 2.0f, cellSize.height / 2.0f);
         platform::Sprite* frame = ui_nodes::sprite("res/ui/equip/icon_frame.png", kRowScreen);
-        frame->setPosition(passCell->getContentSize().width / 2.0f, passCell->getContentSize().height / 2.0f);
+        const float frameWidth = frame->getContentSize().width;
+        // A missing picture has no width and keeps its own scale.
+        if (frameWidth > 0.0f) frame->setScale(cellSize.width / frameWidth + 0.25f);
+        frame->setPosition(middle);
         passCell->addChild(frame, 5);
+        if (auto* fx = platform::SkeletonAnimation::createWithJsonFile("res/ui/effect/ui_effect.json",
+                                                                       "res/ui/effect/ui_effect.atlas")) {
+            fx->setName("chapter_reward_effect");
+            fx->setScale(0.5f);
+            fx->setAnimation(0, "quest_reward_fx2", true);
+            fx->setPosition(middle);
+            passCell->addChild(fx, 6);
+        }
+        if (platform::SkeletonData* effects = GameManager::GetUIEffectSpineData()) {
+            if (auto* glitter = platform::SkeletonAnimation::createWithData(effects)) {
+                glitter->setName("glitter");
+                glitter->setScale(0.75f);
+                glitter->setAnimation(0, "event_reward_fx", true);
+                glitter->setPosition(middle);
+                passCell->addChild(glitter, 6);
+            }
+        }
     }
     lock = ui_nodes::sprite("res/ui/common/common_icon_lock_2.png", kRowScreen);
     lock->setAnchorPoint(platform::Vec2(1.0f, 1.0f));
@@ -183,7 +207,11 @@ bool ZuvuvorMissionPassItem::init() {
     passClaimed->setScale(0.7f);
     passClaimed->setVisible(false);
     passPart->addChild(passClaimed, 4);
-    currentFrame = ui_nodes::panel("res/ui/common/common_icon_skill_select.png", platform::Size(kWidth, kHeight), kRowScreen);
+    currentFrame = ui_nodes::panel("res/ui/common/common_icon_skill_select.png", kRowScreen);
+    // Only the picture's middle 10 by 10 stretches, so its corners keep their size.
+    const platform::Size frameImage = currentFrame->getContentSize();
+    currentFrame->setCapInsets(platform::Rect(frameImage.width / 2.0f - 5.0f, frameImage.height / 2.0f - 5.0f, 10.0f, 10.0f));
+    currentFrame->setContentSize(platform::Size(kWidth, kHeight));
     currentFrame->setPosition(kWidth / 2.0f, kHeight / 2.0f);
     currentFrame->setVisible(false);
     addChild(currentFrame, 6);
@@ -401,17 +429,23 @@ void ZuvuvorMissionPassItem::goLocation() {
             }
             case Place::CreatureScreen: {
                 auto* deck = dynamic_cast<LayerDeck*>(hud->getMenuLayer(static_cast<int>(E_MENU::HEROES)));
+                // The window pages through what the deck's creature tab lists.
+                std::vector<InfoUnit*> browse;
                 if (deck != nullptr) {
                     deck->showMenuLayer();
                     if (DeckView* view = deck->getDeckView()) {
-                        if (ZubNode::ZubButtonItem* tab = view->getTab(kCreatureTab)) tab->activate();
+                        // The tab buttons are never menu-activated; the press goes to the view.
+                        if (ZubNode::ZubButtonItem* tab = view->getTab(DeckView::TAB_ZUVUVOR)) view->onClick_Tab(tab);
+                        for (InfoCharacter* entry : view->getListEntries()) {
+                            if (auto* unit = dynamic_cast<InfoUnit*>(entry)) browse.push_back(unit);
+                        }
                     }
                 }
                 auto* unitPopup = hudPrebuiltPopup<UnitPopup>(UnitPopup::kName);
                 UserInfo& user = UserInfo::getInstance();
                 InfoUnit* shown = user.getEquipZuvuvor(0);
                 if (shown == nullptr) shown = user.getCharacter(0);
-                if (unitPopup != nullptr && shown != nullptr) unitPopup->showPopup(shown, 0, false, {});
+                if (unitPopup != nullptr && shown != nullptr) unitPopup->showPopup(shown, 0, false, browse);
                 break;
             }
             case Place::Crafting:

@@ -6,6 +6,7 @@
 #include "data/shop/info_shop.h"
 #include "data/shop/shop_tables.h"
 #include "features/passes/pass_buy_popups.h"
+#include "features/passes/pass_time_box.h"
 #include "features/passes/pass_title.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -28,8 +29,11 @@ constexpr float kOfferHeight = 780.0f;
 constexpr int kSeasonPassType = 1;
 
 ZubNode::ZubLabel* offerLabel(platform::Node* parent, const std::string& text, float size, const platform::Color3B& colour,
-                              float y) {
-    ZubNode::ZubLabel* label = ui_nodes::label(text, kOfferFont, size, colour);
+                              float y, bool markup = false) {
+    ZubNode::ZubLabel* label = ui_nodes::label("", kOfferFont, size, colour);
+    // Markup is read when the text is set, so it is switched on first.
+    label->setBBCode(markup);
+    label->setString(text);
     label->setPosition(kOfferWidth / 2.0f, y);
     parent->addChild(label, 2);
     return label;
@@ -82,17 +86,12 @@ void ZuvuvorPassBuyPopup::initUI() {
     banner->setScale(2.0f);
     banner->setPosition(kOfferWidth / 2.0f, kOfferHeight * 0.7f);
     background->addChild(banner, 1);
-    timeBox = ui_nodes::sprite("res/ui/event/event_time_bg.png", kOfferScreen);
-    timeBox->setAnchorPoint(platform::Vec2(1.0f, 0.0f));
+    const PassTimeBox time = makePassTimeBox(kOfferScreen);
+    timeBox = time.box;
+    timeLabel = time.label;
+    timeLabel->enableOutline(platform::Color4B::BLACK, 1);
     timeBox->setPosition(banner->getContentSize().width, 0.0f);
     banner->addChild(timeBox, 1);
-    timeLabel = ui_nodes::label("", kOfferFont, 18.0f, platform::Color3B::WHITE);
-    timeLabel->enableOutline(platform::Color4B::BLACK, 1);
-    timeLabel->setAlignment(platform::TextHAlignment::RIGHT);
-    timeLabel->setMaxScaleWidth(310.0f);
-    timeLabel->setAnchorPoint(platform::Vec2(1.0f, 0.5f));
-    timeLabel->setPosition(315.0f, timeBox->getContentSize().height / 2.0f);
-    timeBox->addChild(timeLabel);
 
     platform::Scale9Sprite* panel = ui_nodes::panel("res/ui/common/common_text_bg_9.png", platform::Size(540.0f, 236.0f), kOfferScreen);
     panel->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
@@ -103,20 +102,20 @@ void ZuvuvorPassBuyPopup::initUI() {
     panel->addChild(divider);
 
     const UserInfo& user = UserInfo::getInstance();
-    ZubNode::ZubLabel* unlocks =
+    unlocksLabel =
         offerLabel(background, ZubUtils::format(Language::Lang("common_2503").c_str(), title.c_str()), 28.0f,
-                   platform::Color3B::WHITE, 372.5f);
-    unlocks->setMaxScaleWidth(kOfferWidth - 145.0f);
+                   platform::Color3B::WHITE, 372.5f, true);
+    unlocksLabel->setMaxScaleWidth(kOfferWidth - 145.0f);
     std::string rewardName;
     int rewardCount = 0;
     if (const InfoPass* first = GameManager::getInstance().passes().GetInfoPass(user.getZuvuvorPassIdx(), 0)) {
         rewardName = GameManager::GetRewardName(first->getPassRewardType(), first->getPassRewardIdx());
         rewardCount = first->getPassRewardCount();
     }
-    ZubNode::ZubLabel* headline = offerLabel(
+    headlineLabel = offerLabel(
         background, ZubUtils::format(Language::Lang("common_2507").c_str(), title.c_str(), rewardName.c_str(), rewardCount),
-        32.0f, platform::Color3B::BLACK, 260.0f);
-    headline->setMaxScaleWidth(kOfferWidth - 145.0f);
+        32.0f, platform::Color3B::BLACK, 260.0f, true);
+    headlineLabel->setMaxScaleWidth(kOfferWidth - 145.0f);
     platform::Sprite* lower = ui_nodes::sprite("res/ui/common/small_popup/common_spopup_line_2.png", kOfferScreen);
     lower->setPosition(kOfferWidth / 2.0f, 180.0f);
     background->addChild(lower, 1);

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/battle.h"
@@ -12,6 +13,7 @@
 #include "data/passes/info_pass.h"
 #include "data/passes/pass_tables.h"
 #include "features/passes/pass_buy_popups.h"
+#include "features/passes/pass_time_box.h"
 #include "features/passes/pass_title.h"
 #include "features/passes/zuvuvor_mission_pass_item.h"
 #include "net/messages/packet_manager_battle_score.h"
@@ -158,15 +160,15 @@ void ZuvuvorPassPopup::initUI() {
     bannerBottom->setPosition(bannerSize.width * 0.95f, bannerSize.height * 0.65f);
     bannerBottom->setMaxScaleWidth(std::max(bannerSize.width - 100.0f, 1.0f));
     banner->addChild(bannerBottom, 1);
-    platform::Sprite* timeBox = ui_nodes::sprite("res/ui/event/event_time_bg.png", kPassScreen);
-    timeBox->setAnchorPoint(platform::Vec2(1.0f, 0.0f));
+    platform::Sprite* separator = ui_nodes::sprite("res/ui/event/event_line.png", kPassScreen);
+    separator->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
+    separator->setPosition(kPopupWidth / 2.0f, kPopupHeight - 88.0f - bannerSize.height);
+    background->addChild(separator, 1);
+    const PassTimeBox time = makePassTimeBox(kPassScreen);
+    timeBox = time.box;
+    timeLabel = time.label;
     timeBox->setPosition(bannerSize.width - 25.0f, 17.0f);
     banner->addChild(timeBox, 1);
-    timeLabel = ui_nodes::label("", kPassFont, 18.0f, platform::Color3B::WHITE);
-    timeLabel->setMaxScaleWidth(310.0f);
-    timeLabel->setAnchorPoint(platform::Vec2(1.0f, 0.5f));
-    timeLabel->setPosition(315.0f, timeBox->getContentSize().height / 2.0f);
-    timeBox->addChild(timeLabel);
 
     const float headerTop = kPopupHeight - 88.0f - bannerSize.height - 10.0f;
     const struct {
@@ -209,6 +211,21 @@ void ZuvuvorPassPopup::initUI() {
         list->getContainer()->addChild(row);
         row->setIdx(shown[i]->getOrder());
         rows.push_back(row);
+    }
+
+    // Rows scrolled out of the view still stand above and below it; these take their taps.
+    const float listTop = listBottom + listHeight;
+    for (const auto& [bottom, top] :
+         {std::pair{listBottom - kPopupHeight, listBottom}, std::pair{listTop, listTop + kPopupHeight}}) {
+        ZubNode::ZubSpriteButton* cover =
+            ZubNode::ZubSpriteButton::createSprite("zub/white_pixel.png", [](ZubNode::ZubButtonItem*) {});
+        if (cover == nullptr) continue;
+        cover->setTextureSize(platform::Size(kPopupWidth, top - bottom));
+        cover->setContentSize(platform::Size(kPopupWidth, top - bottom));
+        cover->setOpacity(0);
+        cover->setPosition(kPopupWidth / 2.0f, (bottom + top) / 2.0f);
+        background->addChild(cover, 2);
+        touchCovers.push_back(cover);
     }
 
     platform::Scale9Sprite* bar = ui_nodes::panel("res/ui/common/popup/common_popup_bottom_1.png",
@@ -344,21 +361,22 @@ void ZuvuvorPassPopup::receiveAll() {
         const bool missionComplete = isMissionComplete(mission);
         const bool paidDue = missionComplete && user.getIsBuyZuvuvorPass() && !mission.getIsPassRewarded();
         if (mission.getOrder() != 0 && missionComplete && !mission.getIsRewarded()) {
-            sendClaim(mission.getOrder(), false, true);
+            sendClaim(kPassType, mission.getOrder(), false, true);
             return;
         }
+        // A paid reward alone is claimed under the pass type the last pass read gave.
         if (mission.getOrder() != 0 && !mission.getIsPassRewarded() && paidDue) {
-            sendClaim(mission.getOrder(), true, false);
+            sendClaim(user.getZuvuvorPassType(), mission.getOrder(), true, false);
             return;
         }
         ++cursor;
     }
 }
 
-void ZuvuvorPassPopup::sendClaim(int order, bool paid, bool thenPaid) {
+void ZuvuvorPassPopup::sendClaim(int passType, int order, bool paid, bool thenPaid) {
     const UserInfo& user = UserInfo::getInstance();
     const std::shared_ptr<ZuvuvorPassPopup> held = keepAlive();
-    PacketManager::Pass::getPassReward(kPassType, user.getZuvuvorPassIdx(), user.getZuvuvorPassSeason(), order, paid,
+    PacketManager::Pass::getPassReward(passType, user.getZuvuvorPassIdx(), user.getZuvuvorPassSeason(), order, paid,
                                        [held, paid, thenPaid](const char* reply) { held->afterClaim(reply, paid, thenPaid); });
 }
 
@@ -379,7 +397,7 @@ void ZuvuvorPassPopup::afterClaim(const char* reply, bool paid, bool thenPaid) {
     }
     const UserInfo& user = UserInfo::getInstance();
     if (thenPaid && user.getIsBuyZuvuvorPass() && isMissionComplete(mission) && !mission.getIsPassRewarded()) {
-        sendClaim(mission.getOrder(), true, false);
+        sendClaim(kPassType, mission.getOrder(), true, false);
         return;
     }
     ++cursor;

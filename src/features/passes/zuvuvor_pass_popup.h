@@ -11,6 +11,7 @@ class Scale9Sprite;
 namespace ZubNode {
 class ZubButtonItem;
 class ZubLabel;
+class ZubSpriteButton;
 }  // namespace ZubNode
 class PriceButton;
 class TextButton;
@@ -47,6 +48,9 @@ public:
     TextButton* getOfferButton() const { return offerButton; }
     TextButton* getReceiveAllButton() const { return receiveAllButton; }
     platform::Node* getOfferBubble() const { return offerBubble; }
+    platform::Scale9Sprite* getTimeBox() const { return timeBox; }
+    const std::vector<ZubNode::ZubSpriteButton*>& getTouchCovers() const { return touchCovers; }
+    ZubNode::ZubLabel* getTimeLabel() const { return timeLabel; }
     int getCursor() const { return cursor; }
 
     const char* getTypeName() const override { return "ZuvuvorPassPopup"; }
@@ -60,7 +64,7 @@ private:
     void openOffer();
     void drawLeftTime();
     // A receive-all claim; thenPaid claims the paid reward next when it is due.
-    void sendClaim(int order, bool paid, bool thenPaid);
+    void sendClaim(int passType, int order, bool paid, bool thenPaid);
     // The receive-all step after a claim: marks it when the reply says so, then goes on.
     void afterClaim(const char* reply, bool paid, bool thenPaid);
 
@@ -70,6 +74,8 @@ private:
     TextButton* offerButton = nullptr;
     TextButton* receiveAllButton = nullptr;
     platform::Node* offerBubble = nullptr;
+    platform::Scale9Sprite* timeBox = nullptr;
     ZubNode::ZubLabel* timeLabel = nullptr;
+    std::vector<ZubNode::ZubSpriteButton*> touchCovers;
     int cursor = 0;
 };

@@ -133,7 +133,6 @@ void LayerInven::pendSelectedPieces() {
 }
 
 void LayerInven::confirmPieceConversion() {
-    clearGainedList();
     pendSelectedPieces();
     if (checkUsingEquipment(platform::RefVector<CellItem>(pendingList))) {
         showAllUnequipAllDeckPieces();
@@ -215,7 +214,7 @@ void LayerInven::showAllUnequipAllDeckPieces() {
 }
 
 void LayerInven::showAllUnequipAllDeckParts() {
-    openUsingPrompt("common_2346", [this] { showAllConversionToParts(); },
+    openUsingPrompt("common_1283", [this] { showAllConversionToParts(); },
                     [this] { showNotUsingEquipmentConversionToParts(); });
 }
 

@@ -128,8 +128,9 @@ void LayerInven::recvSellEquip(const char* reply, const std::vector<std::uint32_
     }
     salePopups().hideLoadingPopup(false);
     if (result == kSaleNoSuchPiece || result == kSaleWornPiece) {
-        // The list no longer matches the server: the alert's button reads the pieces again.
-        saleAlert(result == kSaleNoSuchPiece ? "common_1273" : "common_1277", [] { resynchronise(true); });
+        // The list no longer matches the server: the alert's button reads the pieces again, with
+        // no loading cover of its own.
+        saleAlert(result == kSaleNoSuchPiece ? "common_1273" : "common_1277", [] { resynchronise(false); });
         return;
     }
     salePopups().showToastPopup(ZubUtils::format(Language::Lang("common_1004").c_str(), std::max(result, 0)));

@@ -190,10 +190,12 @@ void LayerInven::onClick_Filter(ZubNode::ZubButtonItem*) {
 
 void LayerInven::onClick_ClearFilter(ZubNode::ZubButtonItem*) {
     SoundManager::SoundEffectStart(inven_parts::kButtonSound);
-    if (currentTab != TAB_EQUIP && currentTab != TAB_DATACHIP) return;
-    FilterPopup* filter = FilterPopup::shared(currentTab == TAB_EQUIP ? FilterPopup::kInventorySlot
-                                                                      : FilterPopup::kInventoryListSlot);
-    if (filter) filter->clearFilter();
+    // The item tabs have no filter to clear; their grid is redrawn all the same.
+    if (currentTab == TAB_EQUIP || currentTab == TAB_DATACHIP) {
+        FilterPopup* filter = FilterPopup::shared(currentTab == TAB_EQUIP ? FilterPopup::kInventorySlot
+                                                                          : FilterPopup::kInventoryListSlot);
+        if (filter) filter->clearFilter();
+    }
     drawList();
 }
 

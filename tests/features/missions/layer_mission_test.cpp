@@ -14,10 +14,15 @@
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
 #include "features/missions/mission_fixture.h"
+#include "net/messages/packet_manager.h"
+#include "platform/runtime/director.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
+#include "scene/hud/quest_progress_new.h"
 #include "state/presentation/content_locks.h"
 #include "support/finished_buffer.h"
 #include "support/unanswered_replies.h"
@@ -277,6 +282,43 @@ TEST_F(LayerMissionTest, GoalStateAndActionFollowTheProgressAndTheQuestType) {
     EXPECT_FALSE(nodes.mapButton->isVisible());
 }
 
+TEST_F(LayerMissionTest, TheDeveloperPanelJumpsToAQuestOrFillsItsCountAndRedrawsTheMiniMap) {
+    addChapter(3);
+    auto* field = new InfoWorldMap();
+    field->setX(40);
+    field->setY(40);
+    field->setFieldType(1);
+    GameManager::getInstance().world().worldMap.adopt(WorldTables::positionKey(40, 40), field);
+    UserInfo& user = UserInfo::getInstance();
+    user.fieldX = 40;
+    user.fieldY = 40;
+    platform::Director::getInstance()->setDisplayStats(true);
+    LayerMission* tab = openMissions();
+    GameScene::getInstance()->setCurrentWorldMapData();
+    MessageScreens& screens = PacketManager::screens();
+    const std::function<void()> kept = screens.drawMiniMap;
+    int redrawn = 0;
+    screens.drawMiniMap = [&redrawn] { ++redrawn; };
+    tab->showMissionLayer(LayerMission::MAIN_QUEST);
+    const LayerMission::MainQuestNodes& nodes = tab->getMainQuestNodes();
+    const auto press = [&](int tag) { tab->onClick_Test(nodes.testButtons[static_cast<std::size_t>(tag - 1)]); };
+    EXPECT_TRUE(nodes.testPanel->isVisible());
+    press(7);
+    press(2);
+    press(4);
+    // +10 stops at the last main quest.
+    EXPECT_EQ(tab->getTestQuestNumber(), 3);
+    press(5);
+    EXPECT_EQ(user.mainQuestIdx, 3);
+    EXPECT_EQ(user.mainQuestCount, 0);
+    EXPECT_EQ(redrawn, 1);
+    press(6);
+    EXPECT_EQ(user.mainQuestCount, 30);
+    EXPECT_EQ(redrawn, 2);
+    screens.drawMiniMap = kept;
+    platform::Director::getInstance()->setDisplayStats(false);
+}
+
 TEST_F(LayerMissionTest, ActionButtonTravelsToTheGoalOrTheHandInFieldAndToastsOnTheTargetItself) {
     addQuest(1, 1, 1, 1, 30);
     WorldTables& world = GameManager::getInstance().world();
@@ -287,6 +329,11 @@ TEST_F(LayerMissionTest, ActionButtonTravelsToTheGoalOrTheHandInFieldAndToastsOn
         field->setFieldType(1);
         world.worldMap.adopt(WorldTables::positionKey(x, y), field);
     }
+    // The quest box's highlight and the hand over it, which the action button drives.
+    resources.write("res/ui/effect/ingame_quest.json", R"({"animations": [{"name": "animation", "duration": 1}]})");
+    resources.write("res/ui/effect/ingame_quest.atlas", "");
+    resources.write("res/ui/effect/tutorial.json", R"({"animations": [{"name": "tutorial_hand", "duration": 1}]})");
+    resources.write("res/ui/effect/tutorial.atlas", "");
     LayerMission* tab = openMissions();
     const struct {
         const char* name;
@@ -310,7 +357,17 @@ TEST_F(LayerMissionTest, ActionButtonTravelsToTheGoalOrTheHandInFieldAndToastsOn
         user.setLocalMoveDirection(0);
         GameScene::getInstance()->setCurrentWorldMapData();
         tab->showMissionLayer(LayerMission::MAIN_QUEST);
+        GameSceneUI* hud = GameSceneUI::getInstance();
+        QuestProgressNew* box = hud->getMainQuestBox();
+        ASSERT_NE(box, nullptr);
+        box->clearAnim();
+        ASSERT_NE(hud->questHandHint, nullptr);
+        hud->questHandHint->setVisible(true);
         tab->onClick_Auto(nullptr);
+        // The HUD's quest box loops its highlight and the hand pointing at it goes.
+        ASSERT_NE(box->getLoopSkeleton(), nullptr);
+        EXPECT_TRUE(box->getLoopSkeleton()->isVisible()) << c.name;
+        EXPECT_FALSE(hud->questHandHint->isVisible()) << c.name;
         EXPECT_EQ(user.fieldX, c.targetX) << c.name;
         EXPECT_EQ(user.fieldY, c.targetY) << c.name;
         EXPECT_EQ(user.getLocalMoveDirection(), c.toast ? 0 : 8) << c.name;

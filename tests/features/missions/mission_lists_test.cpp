@@ -279,6 +279,41 @@ TEST_F(MissionListsTest, TheAchievementListPutsClaimableFirstAndFinishedLastAndC
     EXPECT_FALSE(tab->getAchievementNodes().claimAll->isEnabled());
 }
 
+TEST_F(MissionListsTest, TheAchievementDotLightsForAListedUnclaimedReachedStepWhileItsLockIsOpen) {
+    InfoAchievement* record = addAchievement(1, 2, 1, 0);
+    // Never listed: its reached step lights nothing.
+    addAchievement(18, 2, 1, 500);
+    setLock(40, false);
+    LayerMission* tab = openMissions();
+    ASSERT_NE(tab, nullptr);
+    InfoContentLock* lock = GameManager::getInstance().guide().GetInfoContentLock(40);
+    ASSERT_NE(lock, nullptr);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    const struct {
+        const char* name;
+        bool open;
+        int level;
+        long long count;
+        bool lit;
+    } cases[] = {
+        {"reached behind the lock", false, 1, 150, false},
+        {"below its target", true, 1, 50, false},
+        {"reached", true, 1, 150, true},
+        {"a level below 1 counts as the first", true, 0, 100, true},
+        {"last step reached", true, 2, 200, true},
+        {"every step claimed", true, 3, 500, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        lock->setUnlock_idx(c.open ? 0 : 999);
+        record->setLevel(c.level);
+        record->setCount(c.count);
+        tab->setLayerMissionAlarms();
+        EXPECT_EQ(tab->getTabAlarm(LayerMission::ACHIEVEMENT)->isVisible(), c.lit);
+        EXPECT_EQ(hud->getBottomAlarm(static_cast<int>(E_MENU::MISSIONS)), c.lit);
+    }
+}
+
 TEST_F(MissionListsTest, TheAchievementPercentCountsClaimedStepsAndNothingReachedSendsNothing) {
     addAchievement(1, 5, 1, 0);
     addAchievement(2, 5, 3, 0);

@@ -7,25 +7,34 @@
 #include <utility>
 #include <vector>
 
+#include "data/characters/info_monster.h"
 #include "data/e_setting.h"
 #include "data/passes/info_pass.h"
 #include "data/passes/pass_tables.h"
+#include "data/shop/info_shop.h"
+#include "data/shop/shop_tables.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
+#include "features/heroes/unit_popup.h"
 #include "features/missions/mission_fixture.h"
 #include "features/passes/pass_buy_popups.h"
 #include "features/passes/zuvuvor_mission_pass_item.h"
 #include "features/passes/zuvuvor_pass_popup.h"
 #include "features/world_map/world_map_popup.h"
+#include "net/messages/packet_manager.h"
 #include "pass_generated.h"
 #include "platform/core/wall_clock.h"
 #include "platform/io/user_default.h"
+#include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
+#include "toolkit/zub_utils.h"
+#include "ui/deck/deck_view.h"
+#include "ui/deck/layer_deck.h"
 #include "ui/price_button.h"
 #include "ui/text_button.h"
 
@@ -66,6 +75,8 @@ protected:
         UserInfo& user = UserInfo::getInstance();
         user.setIsBuyZuvuvorPass(false);
         user.setZuvuvorPassIdx(0);
+        user.setZuvuvorPassType(0);
+        user.setZuvuvorPassSeasonLeftTime(0.0);
         user.setCurrentByPassType(0);
         user.fieldDungeonIdx = 0;
         MissionTest::TearDown();
@@ -139,9 +150,21 @@ protected:
 
 TEST_F(ZuvuvorPassTest, OpeningReadsThePassFirstAndOffersItOnceADayWhileNotBought) {
     addMissions(3);
+    // The effects over the paid rewards.
+    resources.write("res/ui/effect/ui_effect.json",
+                    R"({"animations": [{"name": "quest_reward_fx2", "duration": 1}, {"name": "event_reward_fx", "duration": 1}]})");
+    resources.write("res/ui/effect/ui_effect.atlas", "");
+    resources.writePng("res/ui/common/common_icon_skill_select.png", 40, 40);
     openMissions();
     answerInfo(false, {{10, false, false}, {3, false, false}, {0, false, false}});
     ZuvuvorPassPopup* popup = openPass();
+    for (const char* effect : {"chapter_reward_effect", "glitter"})
+        EXPECT_NE(popup->getRows()[1]->getPassCell()->getChildByName(effect), nullptr) << effect;
+    // The current row's frame stretches only the 10 by 10 middle of its 40 by 40 picture.
+    const platform::Scale9Sprite* frame = popup->getRows()[1]->getCurrentFrame();
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->getCapInsets(), platform::Rect(15.0f, 15.0f, 10.0f, 10.0f));
+    EXPECT_EQ(frame->getContentSize(), platform::Size(700.0f, 150.0f));
     ASSERT_FALSE(sentTo(kInfo).empty());
     EXPECT_EQ(UserInfo::getInstance().getZuvuvorPassIdx(), kPassIdx);
     ASSERT_EQ(popup->getRows().size(), 3u);
@@ -152,6 +175,8 @@ TEST_F(ZuvuvorPassTest, OpeningReadsThePassFirstAndOffersItOnceADayWhileNotBough
     EXPECT_TRUE(popup->getRows()[1]->getGoButton()->isVisible());
     EXPECT_FALSE(popup->getRows()[2]->getGoButton()->isVisible());
     EXPECT_TRUE(popup->getOfferBubble()->isVisible());
+    EXPECT_FLOAT_EQ(popup->getTimeBox()->getContentSize().width, 320.0f);
+    EXPECT_EQ(popup->getTimeLabel()->getHorizontalAlignment(), platform::TextHAlignment::RIGHT);
 
     ZuvuvorPassBuyPopup* offer = shownOffer();
     ASSERT_NE(offer, nullptr);
@@ -174,6 +199,70 @@ TEST_F(ZuvuvorPassTest, OpeningReadsThePassFirstAndOffersItOnceADayWhileNotBough
     EXPECT_EQ(offersListed(), 0);
     EXPECT_FALSE(bought->getOfferButton()->isEnabled());
     EXPECT_EQ(bought->getOfferBubble(), nullptr);
+}
+
+TEST_F(ZuvuvorPassTest, TheOfferShowsItsMarkedUpTextsOverA320WideTimeBoxAndThePriceOf6104) {
+    addMissions(2);
+    openMissions();
+    Language::TextTable texts = Language::GetLanguageMap();
+    texts["str_pass_zuvuvor"] = "Creature\\nPass";
+    texts["common_2503"] = "[ff0000]%s[-] opens";
+    texts["common_2507"] = "[255000000]%s[-]: %s x%d";
+    Language::SetTextTable(0, texts);
+    InfoShop* product = new InfoShop();
+    product->setIdx(ZuvuvorPassBuyPopup::kProduct);
+    product->setPriceType(1);
+    product->setPrice(300.0f);
+    GameManager::getInstance().shop().shopList.adopt(product);
+    answerInfo(false, {{10, false, false}, {0, false, false}});
+    ZuvuvorPassPopup* popup = openPass();
+    ZuvuvorPassBuyPopup* offer = shownOffer();
+    ASSERT_NE(offer, nullptr);
+
+    // The tags are read, not shown, on both texts.
+    EXPECT_TRUE(offer->getUnlocksLabel()->getBBCode());
+    EXPECT_EQ(offer->getUnlocksLabel()->getString(), "Creature Pass opens");
+    EXPECT_TRUE(offer->getHeadlineLabel()->getBBCode());
+    EXPECT_EQ(offer->getHeadlineLabel()->getString(),
+              "Creature Pass: " + GameManager::GetRewardName(2, 1) + " x5");
+    EXPECT_FLOAT_EQ(offer->getTimeBox()->getContentSize().width, 320.0f);
+    EXPECT_FALSE(offer->getTimeBox()->isVisible());
+    ASSERT_TRUE(offer->getOfferButton()->isEnabled());
+    EXPECT_EQ(offer->getOfferButton()->getName(), "300");
+    EXPECT_EQ(offer->getOfferButton()->label->getString(), "300");
+    EXPECT_FLOAT_EQ(offer->getOfferButton()->getPositionY(), 780.0f * 0.145f);
+    offer->hidePopup();
+    popup->hidePopup();
+}
+
+TEST_F(ZuvuvorPassTest, OfferedForTheSeasonPassTheOfferCountsTheSeasonDown) {
+    addMissions(1);
+    openMissions();
+    Language::TextTable texts = Language::GetLanguageMap();
+    texts["common_458"] = "ends in %s";
+    Language::SetTextTable(0, texts);
+    UserInfo& user = UserInfo::getInstance();
+    user.setCurrentByPassType(1);
+    user.setZuvuvorPassSeasonLeftTime(3 * 86400.0 + 4 * 3600.0 + 5 * 60.0);
+    PacketManager::screens().showPassBuyPopup(5);
+    ZuvuvorPassBuyPopup* offer = shownOffer();
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(offer->getTimeBox()->isVisible());
+    const auto shown = [](double seconds) {
+        return "ends in " + ZubUtils::convertNumberToTime(seconds, ZubUtils::FORM_TEXT_DAYS_HOURS_MINUTES);
+    };
+    EXPECT_EQ(offer->getTimeLabel()->getString(), shown(3 * 86400.0 + 4 * 3600.0 + 5 * 60.0));
+    user.setZuvuvorPassSeasonLeftTime(2 * 86400.0);
+    stepSeconds(0.2f);
+    EXPECT_EQ(offer->getTimeLabel()->getString(), shown(2 * 86400.0));
+    // Closed, it stops reading the season; the HUD drops it then, so the test holds it.
+    ZubNode::ZubLabel* label = offer->getTimeLabel();
+    label->retain();
+    offer->hidePopup();
+    user.setZuvuvorPassSeasonLeftTime(86400.0);
+    stepSeconds(0.2f);
+    EXPECT_EQ(label->getString(), shown(2 * 86400.0));
+    label->release();
 }
 
 TEST_F(ZuvuvorPassTest, ReceiveAllClaimsFreeThenPaidOfEachCompleteMissionInTurn) {
@@ -223,6 +312,26 @@ TEST_F(ZuvuvorPassTest, ReceiveAllClaimsFreeThenPaidOfEachCompleteMissionInTurn)
     EXPECT_FLOAT_EQ(popup->getReceiveAllButton()->getPositionX(), 700.0f * 0.65f);
 }
 
+TEST_F(ZuvuvorPassTest, APaidRewardLeftAloneIsClaimedUnderThePassTypeOfTheLastRead) {
+    addMissions(2);
+    openMissions();
+    UserInfo::getInstance().setIsBuyZuvuvorPass(true);
+    answerInfo(true, {{10, true, true}, {10, true, false}});
+    platform::UserDefault::getInstance().setStringForKey("5_pass_no_show", "2025_3_7_pass_no_show");
+    ZuvuvorPassPopup* popup = openPass();
+    UserInfo::getInstance().setZuvuvorPassType(7);
+    answerReward(127);
+    const std::size_t reads = sentTo(kInfo).size();
+    popup->onClick_ReceiveAll(nullptr);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return sentTo(kInfo).size() > reads; }));
+    const std::vector<platform::HttpTransfer> claims = sentTo(kReward);
+    ASSERT_EQ(claims.size(), 1u);
+    const auto* body = flatbuffers::GetRoot<proto::proto_rewardSeasonPass_v1>(claims[0].body.data());
+    EXPECT_EQ(body->mission_order(), 1u);
+    EXPECT_TRUE(body->pass_reward());
+    EXPECT_EQ(body->pass_kind(), 7u);
+}
+
 TEST_F(ZuvuvorPassTest, ARefusedClaimIsNotMarkedAndTheChainGoesOn) {
     addMissions(3);
     openMissions();
@@ -270,6 +379,38 @@ TEST_F(ZuvuvorPassTest, SkipNeedsTheRubiesAndSendsTheCurrentMission) {
     EXPECT_EQ(body->mission_order(), 1u);
     // Redrawn from the read: the current mission moved on.
     EXPECT_TRUE(support::pumpMainThreadUntil([&] { return popup->getRows()[2]->getGoButton()->isVisible(); }));
+}
+
+TEST_F(ZuvuvorPassTest, ARowScrolledOutOfTheListTakesNoTapWhileAShownOneClaims) {
+    addMissions(12);
+    openMissions();
+    std::vector<MissionState> states(12, MissionState{10, false, false});
+    answerInfo(false, states);
+    platform::UserDefault::getInstance().setStringForKey("5_pass_no_show", "2025_3_7_pass_no_show");
+    ZuvuvorPassPopup* popup = openPass();
+    ASSERT_EQ(popup->getTouchCovers().size(), 2u);
+    // The list shows its last complete mission; the first rows stand above the view.
+    const auto cellAt = [](ZuvuvorMissionPassItem* row) {
+        CellItem* cell = row->getFreeCell();
+        return cell->getParent()->convertToWorldSpace(cell->getPosition());
+    };
+    ZuvuvorMissionPassItem* hidden = popup->getRows()[1];
+    ZuvuvorMissionPassItem* shown = popup->getRows().back();
+    const ZubNode::ZubSpriteButton* above = popup->getTouchCovers()[1];
+    const float listTop = above->getParent()
+                              ->convertToWorldSpace(platform::Vec2(0.0f, above->getPositionY() -
+                                                                             above->getContentSize().height / 2.0f))
+                              .y;
+    ASSERT_GT(cellAt(hidden).y, listTop);
+    answerReward(127);
+    tap(cellAt(hidden));
+    support::pumpMainThreadUntil([] { return false; }, 2);
+    EXPECT_TRUE(sentTo(kReward).empty());
+    tap(cellAt(shown));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !sentTo(kReward).empty(); }));
+    const std::vector<platform::HttpTransfer> claims = sentTo(kReward);
+    const auto* body = flatbuffers::GetRoot<proto::proto_rewardSeasonPass_v1>(claims[0].body.data());
+    EXPECT_EQ(body->mission_order(), 11u);
 }
 
 TEST_F(ZuvuvorPassTest, ARowClaimsItsFreeRewardAndShowsTheResult) {
@@ -323,6 +464,51 @@ TEST_F(ZuvuvorPassTest, ACreatureDungeonMissionOpensTheMapOnItsUnclearedEntrance
     EXPECT_EQ(worldMap->getSelectedTileY(), 19);
     // The pass closes on the way, which takes it off the HUD.
     EXPECT_EQ(GameSceneUI::getInstance()->getPopup(ZuvuvorPassPopup::kName), nullptr);
+}
+
+TEST_F(ZuvuvorPassTest, ACreatureScreenMissionOpensTheEquippedCreaturePagingThroughTheDecksCreatureTab) {
+    addMissions(2, 23);
+    // The deck's creature tab.
+    setLock(32, true);
+    UserInfo& user = UserInfo::getInstance();
+    GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 3.0f);
+    user.clearDeckInfos();
+    user.initDeckInfosIdx();
+    std::vector<InfoMonster*> owned;
+    for (int id : {3001, 3002}) {
+        auto* creature = new InfoMonster();
+        creature->setIdx(id);
+        creature->setType(E_CHARACTER_TYPE::MONSTER);
+        creature->setIsZuvuvor(true);
+        creature->setRelease(1);
+        creature->setLevel(1);
+        creature->setEvolution(1);
+        owned.push_back(creature);
+    }
+    user.setZuvuvors(owned);
+    user.setZuvuvorSlot(0, 3002);
+    openMissions();
+    answerInfo(true, {{10, true, true}, {3, false, false}});
+    ZuvuvorPassPopup* popup = openPass();
+    popup->getRows()[1]->goLocation();
+
+    UnitPopup* window = UnitPopup::getInstance();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->getCurrentHero(), owned[1]);
+    auto* deck = dynamic_cast<LayerDeck*>(GameSceneUI::getInstance()->getMenuLayer(static_cast<int>(E_MENU::HEROES)));
+    ASSERT_NE(deck, nullptr);
+    EXPECT_EQ(deck->getDeckView()->getCurrentTab(), DeckView::TAB_ZUVUVOR);
+    std::vector<InfoUnit*> listed;
+    for (InfoCharacter* entry : deck->getDeckView()->getListEntries()) listed.push_back(dynamic_cast<InfoUnit*>(entry));
+    EXPECT_FALSE(listed.empty());
+    std::vector<InfoUnit*> browsed(window->getBrowseList().begin(), window->getBrowseList().end());
+    EXPECT_EQ(browsed, listed);
+    EXPECT_EQ(GameSceneUI::getInstance()->getPopup(ZuvuvorPassPopup::kName), nullptr);
+    window->hidePopup();
+    user.setZuvuvors({});
+    GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 0.0f);
+    user.clearDeckInfos();
 }
 
 TEST_F(ZuvuvorPassTest, InsideADungeonTheCreatureDungeonShortcutOnlyToastsAndThePassStaysOpen) {

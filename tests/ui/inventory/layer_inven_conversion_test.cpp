@@ -106,10 +106,13 @@ TEST_F(LayerInvenConversionTest, AWornPieceAsksFirstAndEachChoiceSendsWhatItSays
         const std::size_t feedsBefore = sentTo(kFeedUrl).size();
         const std::size_t savesBefore = sentTo(kSaveUrl).size();
 
-        layer->confirmEquipPartConversion();
+        layer->convertToComponent();
+        EXPECT_EQ(alertText(), "common_2346/common_2343");
+        pressAlertYes();
         UsingEquipmentConversionPopup* asked = prompt();
         ASSERT_NE(asked, nullptr);
-        EXPECT_EQ(text(asked->getTitle()), "common_2346");
+        // The prompt shares the piece conversion's title, not the part alert's.
+        EXPECT_EQ(text(asked->getTitle()), "common_1283");
         EXPECT_EQ(text(asked->getContent()), "common_2686");
         EXPECT_EQ(text(asked->getFirstLabel()), "common_2687");
         EXPECT_EQ(text(asked->getSecondLabel()), "common_1360");

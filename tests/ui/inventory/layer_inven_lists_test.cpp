@@ -43,6 +43,19 @@ TEST_F(LayerInvenListsTest, TheComponentsModeListsOnlyPieceItemsAndBrowsingLists
     EXPECT_EQ(listedIndexes(LayerInven::TAB_ITEM), (std::vector<int>{226, 301}));
 }
 
+TEST_F(LayerInvenListsTest, TheFilterResetRedrawsTheItemGridThoughItHasNoFilter) {
+    loadItemRow(301, 0, 3, false);
+    loadItemRow(302, 0, 3, false);
+    holdItem(301, 2);
+    makeLayer();
+    layer->setCurrentTab(LayerInven::TAB_ITEM);
+    layer->drawTapInfo();
+    EXPECT_EQ(listedIndexes(LayerInven::TAB_ITEM), (std::vector<int>{301}));
+    holdItem(302, 1);
+    layer->onClick_ClearFilter(nullptr);
+    EXPECT_EQ(listedIndexes(LayerInven::TAB_ITEM), (std::vector<int>{301, 302}));
+}
+
 TEST_F(LayerInvenListsTest, TappingAPieceItemAsksACountOfAtMostAHundredAndTheCountMarksTheCell) {
     loadItemRow(226, 0, 5, true);
     InfoItem* item = holdItem(226, 250);

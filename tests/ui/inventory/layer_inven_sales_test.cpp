@@ -255,7 +255,8 @@ TEST_F(LayerInvenSalesTest, APieceInADeckAsksAndEachChoiceBreaksWhatItSays) {
         transport->script(kBreakUrl, breakReplyWith(127, {}));
         transport->script(kSaveUrl, saveReply(c.saveResult));
 
-        layer->confirmPieceConversion();
+        layer->convertToPiece();
+        pressAlertYes();
         UsingEquipmentConversionPopup* asked = prompt();
         ASSERT_NE(asked, nullptr);
         EXPECT_EQ(text(asked->getTitle()), "common_1283");
@@ -295,6 +296,51 @@ TEST_F(LayerInvenSalesTest, APieceInADeckAsksAndEachChoiceBreaksWhatItSays) {
         layer->removeFromParent();
         for (std::uint32_t id : ids) UserInfo::getInstance().subEquip(id);
         UserInfo::getInstance().clearDeckInfos();
+    }
+}
+
+TEST_F(LayerInvenSalesTest, OnlyAConfirmedPartConversionEmptiesTheRewardList) {
+    constexpr int kPiece = 212;
+    loadItemRow(kPiece, 0, 5, true);
+    struct Case {
+        const char* name;
+        int mode;
+        int tab;
+        std::size_t rewardsLeft;
+    };
+    const Case cases[] = {
+        {"pieces", LayerInven::MODE_PIECE, LayerInven::TAB_EQUIP, 1},
+        {"equipment into parts", LayerInven::MODE_COMPONENT, LayerInven::TAB_EQUIP, 0},
+        {"items into parts", LayerInven::MODE_COMPONENT, LayerInven::TAB_ITEM, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RewardPopup* rewards = RewardPopup::shared();
+        ASSERT_NE(rewards, nullptr);
+        rewards->clearList();
+        // A converted piece leaves the player: the ids outlive it.
+        const std::vector<std::uint32_t> ids{own(3)->getUniqueId(), own(3)->getUniqueId()};
+        holdItem(kPiece, 10);
+        makeLayer();
+        layer->setCurrentTab(c.tab);
+        layer->drawTapInfo();
+        enterMode(c.mode);
+        selectAll();
+        if (c.tab == LayerInven::TAB_ITEM) layer->onCountChosen(cellOfItem(LayerInven::TAB_ITEM, kPiece), 2);
+        transport->script(kBreakUrl, breakReplyWith(127, {}));
+        transport->script(kFeedUrl, feedReply(127, 1));
+        rewards->addReward(3, kParts, 1, false);
+
+        if (c.mode == LayerInven::MODE_PIECE) layer->convertToPiece();
+        else layer->convertToComponent();
+        pressAlertYes();
+        EXPECT_EQ(rewards->getRewardList().size(), c.rewardsLeft);
+        ASSERT_TRUE(runChain());
+        popups().hideAlertPopup();
+        if (RewardPopup* shown = shownRewards()) shown->hidePopup();
+        rewards->clearList();
+        layer->removeFromParent();
+        for (std::uint32_t id : ids) UserInfo::getInstance().subEquip(id);
     }
 }
 
@@ -418,7 +464,10 @@ TEST_F(LayerInvenSalesTest, ARefusedPieceSaleAlertsAndItsButtonReadsThePiecesAga
         EXPECT_EQ(sentTo(kEquipReadUrl).size(), readsBefore);
         pressAlertYes();
         EXPECT_FALSE(popups().isAlertPopup());
-        ASSERT_TRUE(runChain());
+        // A sale's re-read puts up no loading cover of its own.
+        EXPECT_FALSE(popups().isLoadingPopup());
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !owned(order.front()); }));
+        EXPECT_FALSE(popups().isLoadingPopup());
         EXPECT_EQ(sentTo(kEquipReadUrl).size(), readsBefore + 1);
         layer->removeFromParent();
         for (std::uint32_t id : order) UserInfo::getInstance().subEquip(id);

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+namespace ZubNode {
+class ZubLabel;
+}  // namespace ZubNode
+namespace platform {
+class Scale9Sprite;
+}  // namespace platform
+
+// The season's time box of the creature pass screens: a plate 320 wide holding a right-aligned
+// label that shrinks to 310.
+struct PassTimeBox {
+    platform::Scale9Sprite* box = nullptr;
+    ZubNode::ZubLabel* label = nullptr;
+};
+
+PassTimeBox makePassTimeBox(const std::string& screen);
