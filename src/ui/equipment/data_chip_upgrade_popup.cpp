@@ -313,11 +313,15 @@ void DataChipUpgradePopup::onClick_Btn(platform::Ref* sender) {
     SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
     if (isUpgradeEffect()) return;
     auto* node = dynamic_cast<platform::Node*>(sender);
-    if (!node || !chip) return;
+    if (!node) return;
     const std::string name = node->getName();
     if (name == "CLOSE") {
         hidePopup();
-    } else if (name == "OPTION") {
+        return;
+    }
+    // Without a chip the popup can only be closed.
+    if (!chip) return;
+    if (name == "OPTION") {
         optionChange();
     } else if (name == "GRADE") {
         gradeChange();

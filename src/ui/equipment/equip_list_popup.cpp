@@ -146,8 +146,7 @@ void EquipListPopup::loadData(const std::vector<FilterData>& conditions, const p
         return;
     }
     if (emptyNotice) emptyNotice->setVisible(false);
-    // Without conditions the pieces keep the player state's order.
-    if (!conditions.empty()) listed.stableSort([](const InfoEquip* a, const InfoEquip* b) {
+    listed.stableSort([](const InfoEquip* a, const InfoEquip* b) {
         if (a->getIndex() != b->getIndex()) return a->getIndex() > b->getIndex();
         return a->getRareLevel() > b->getRareLevel();
     });

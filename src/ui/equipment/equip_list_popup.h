@@ -42,8 +42,8 @@ public:
     void hidePopup() override;
     void removePopup() override;
 
-    // With no condition every owned piece in stored order; otherwise the pieces meeting every
-    // condition, neither excluded nor stored, higher equipment index first, then higher rare level.
+    // With no condition every owned piece; otherwise the pieces meeting every condition, neither
+    // excluded nor stored. Either way higher equipment index first, then higher rare level.
     void loadData(const std::vector<FilterData>& conditions, const platform::RefVector<InfoEquip>& excluded);
     // Ticks the shown cell of the piece with that unique id, as a touch would.
     void setDefaultCheck(InfoEquip* piece);
