@@ -240,6 +240,7 @@ void DataChipUpgradePopup::drawOptionList() {
                               {12.5f, 53.0f}, platform::Vec2::ANCHOR_MIDDLE_LEFT)) {
             text->setName("OPTION");
             text->setDimensions(302.5f, 0.0f);
+            text->setLineSpacing(-0.2f * text->getLineHeight());
         }
         if (ZubNode::ZubLabel* chance = addPopupLabel(
                 row, ZubUtils::format("%.2f%%", static_cast<double>(kind->getOptionChangeProb() * 100.0f)),

@@ -157,6 +157,7 @@ TEST_F(DataChipUpgradeTest, TheOptionPageListsTheKindsOfTheGradeAndTypeWithTheir
     EXPECT_FALSE(upgrade().getGradePage()->isVisible());
     EXPECT_EQ(textOf(upgrade().getCurrentOption()), "option40 5 (PVP)");
     EXPECT_EQ(textOf(upgrade().getOptionNote()), "common_2226 common_705");
+    EXPECT_EQ(upgrade().getOptionNote()->getColor(), platform::Color3B(94, 72, 50));
     EXPECT_EQ(textOf(upgrade().getChipName()), "item_2101");
     EXPECT_EQ(upgrade().getCostCell()->getRewardIndex(), kOptionScroll);
     EXPECT_EQ(upgrade().getCostCell()->getRewardCount(), 3);
