@@ -29,6 +29,8 @@ class EquipListPopup : public PopupBase, public ZubGridViewDelegate, public ZubG
 public:
     static constexpr const char* kName = "EquipListPopup";
     static constexpr const char* kItemCellName = "itemCell";
+    // The menu holding the close item ("CLOSE").
+    static constexpr const char* kCloseMenuName = "CLOSE_MENU";
     // The node name of the detail popups opened in info mode.
     static constexpr const char* kDetailName = "EquipListDetailPopup";
     static constexpr int kColumns = 5;

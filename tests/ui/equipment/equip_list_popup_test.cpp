@@ -246,7 +246,7 @@ TEST_F(EquipListPopupTest, ConfirmHandsOverTheTickedPiecesAndRemovesTheList) {
     // Closing hands nothing over.
     list = openForSource([&](const platform::RefVector<InfoEquip>&) { ++calls; });
     touch(list, 8);
-    tap(list->getPanel()->getChildByName("CLOSE"));
+    tap(list->getPanel()->getChildByName(EquipListPopup::kCloseMenuName)->getChildByName("CLOSE"));
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(GameSceneUI::getInstance()->getPopup(EquipListPopup::kName), nullptr);
 }
