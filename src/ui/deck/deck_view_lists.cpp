@@ -29,8 +29,9 @@ namespace rules_ = deck_view_rules;
 constexpr int kListsIndianaSlotType = 29;
 constexpr float kListsRowStep = 0.9f;
 
-template <class Record>
-std::vector<InfoCharacter*> listsRecords(const std::vector<Record*>& records) {
+// The list shows records the player state keeps, so a filter's references may go with its list.
+template <class Records>
+std::vector<InfoCharacter*> listsRecords(const Records& records) {
     return std::vector<InfoCharacter*>(records.begin(), records.end());
 }
 

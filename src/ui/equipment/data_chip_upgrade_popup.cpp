@@ -240,6 +240,7 @@ void DataChipUpgradePopup::drawOptionList() {
                               {12.5f, 53.0f}, platform::Vec2::ANCHOR_MIDDLE_LEFT)) {
             text->setName("OPTION");
             text->setDimensions(302.5f, 0.0f);
+            text->setLineSpacing(-0.2f * text->getLineHeight());
         }
         if (ZubNode::ZubLabel* chance = addPopupLabel(
                 row, ZubUtils::format("%.2f%%", static_cast<double>(kind->getOptionChangeProb() * 100.0f)),
@@ -313,11 +314,15 @@ void DataChipUpgradePopup::onClick_Btn(platform::Ref* sender) {
     SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
     if (isUpgradeEffect()) return;
     auto* node = dynamic_cast<platform::Node*>(sender);
-    if (!node || !chip) return;
+    if (!node) return;
     const std::string name = node->getName();
     if (name == "CLOSE") {
         hidePopup();
-    } else if (name == "OPTION") {
+        return;
+    }
+    // Without a chip the popup can only be closed.
+    if (!chip) return;
+    if (name == "OPTION") {
         optionChange();
     } else if (name == "GRADE") {
         gradeChange();

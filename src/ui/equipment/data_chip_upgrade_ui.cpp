@@ -101,7 +101,7 @@ void DataChipUpgradePopup::buildOptionPage() {
     optionPage->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_TOP);
     mainPanel->addChild(optionPage);
     const platform::Size page = optionPage->getContentSize();
-    upgradeLabel(optionPage, Language::Lang("common_1018"), 30.0f, kDataChipUpgradeUiOrangeBrown, {page.width / 2.0f, 380.0f});
+    upgradeLabel(optionPage, Language::Lang("common_1018"), 30.0f, kBrown, {page.width / 2.0f, 380.0f});
     separator(optionPage, "res/ui/common/small_popup/common_spopup_line_1.png", {page.width / 2.0f, 350.0f});
     platform::Scale9Sprite* box =
         ui_nodes::panel("res/ui/usim/usim_text_bg_02.png", platform::Size(560.0f, 65.0f), kUpgradeScreen);
@@ -109,7 +109,7 @@ void DataChipUpgradePopup::buildOptionPage() {
     optionPage->addChild(box);
     currentOption = upgradeLabel(box, "", 22.0f, kGreen, {20.0f, 32.5f}, platform::Vec2::ANCHOR_MIDDLE_LEFT);
     if (currentOption) currentOption->setDimensions(560.0f - 40.0f, 0.0f);
-    optionNote = upgradeLabel(optionPage, "", 30.0f, kDataChipUpgradeUiOrangeBrown, {page.width - 30.0f, 220.0f},
+    optionNote = upgradeLabel(optionPage, "", 30.0f, kBrown, {page.width - 30.0f, 220.0f},
                               platform::Vec2::ANCHOR_MIDDLE_RIGHT);
     if (optionNote) optionNote->setMaxScaleWidth(page.width - 60.0f);
     separator(optionPage, "res/ui/common/small_popup/common_spopup_line_2.png", {page.width / 2.0f, 170.0f});

@@ -14,6 +14,8 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_grid_view.h"
 #include "toolkit/zub_label.h"
+#include "toolkit/zub_menu.h"
+#include "toolkit/zub_menu_item_sprite.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
 #include "ui/equipment/equip_popup.h"
@@ -63,11 +65,18 @@ void EquipListPopup::initUI() {
         ui_nodes::label(Language::Lang("common_1259"), kEquipListFont, 32.0f, platform::Color3B(85, 81, 75));
     title->setPosition(panelSize.width / 2.0f, panelSize.height * 0.96f);
     panel->addChild(title);
-    if (ZubNode::ZubSpriteButton* close = ZubNode::ZubSpriteButton::create(
-            "res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem*) { hidePopup(); })) {
+    constexpr const char* kCloseImage = "res/ui/common/popup/common_popup_x.png";
+    ZubNode::ZubMenuItemSprite* close =
+        ZubNode::ZubMenuItemSprite::create(ui_nodes::sprite(kCloseImage, kEquipListScreen),
+                                           ui_nodes::sprite(kCloseImage, kEquipListScreen),
+                                           [this](platform::Ref*) { hidePopup(); });
+    if (ZubNode::ZubMenu* menu = close ? ZubNode::ZubMenu::create() : nullptr) {
+        menu->setName(kCloseMenuName);
+        menu->setPosition(platform::Vec2::ZERO);
         close->setName("CLOSE");
         close->setPosition(panelSize.width * 0.95f, panelSize.height * 0.96f);
-        panel->addChild(close);
+        menu->addChild(close);
+        panel->addChild(menu);
     }
     // Sized here, so that the buttons placed by its size stay apart without the picture.
     platform::Scale9Sprite* bar =
@@ -146,8 +155,7 @@ void EquipListPopup::loadData(const std::vector<FilterData>& conditions, const p
         return;
     }
     if (emptyNotice) emptyNotice->setVisible(false);
-    // Without conditions the pieces keep the player state's order.
-    if (!conditions.empty()) listed.stableSort([](const InfoEquip* a, const InfoEquip* b) {
+    listed.stableSort([](const InfoEquip* a, const InfoEquip* b) {
         if (a->getIndex() != b->getIndex()) return a->getIndex() > b->getIndex();
         return a->getRareLevel() > b->getRareLevel();
     });

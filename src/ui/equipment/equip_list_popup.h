@@ -29,6 +29,8 @@ class EquipListPopup : public PopupBase, public ZubGridViewDelegate, public ZubG
 public:
     static constexpr const char* kName = "EquipListPopup";
     static constexpr const char* kItemCellName = "itemCell";
+    // The menu holding the close item ("CLOSE").
+    static constexpr const char* kCloseMenuName = "CLOSE_MENU";
     // The node name of the detail popups opened in info mode.
     static constexpr const char* kDetailName = "EquipListDetailPopup";
     static constexpr int kColumns = 5;
@@ -42,8 +44,8 @@ public:
     void hidePopup() override;
     void removePopup() override;
 
-    // With no condition every owned piece in stored order; otherwise the pieces meeting every
-    // condition, neither excluded nor stored, higher equipment index first, then higher rare level.
+    // With no condition every owned piece; otherwise the pieces meeting every condition, neither
+    // excluded nor stored. Either way higher equipment index first, then higher rare level.
     void loadData(const std::vector<FilterData>& conditions, const platform::RefVector<InfoEquip>& excluded);
     // Ticks the shown cell of the piece with that unique id, as a touch would.
     void setDefaultCheck(InfoEquip* piece);

@@ -233,10 +233,7 @@ FilterView* FilterPopup::getFilterView(E_FILTER_TYPE type) const {
         case FILTER_TYPE_CLASS: return classView;
         case FILTER_TYPE_EQUIP_TYPE: return typeView;
         case FILTER_TYPE_CORE: return coreView;
-        case FILTER_TYPE_EVOLUTION_RANGE: return gradeView;
-        case FILTER_TYPE_LEVEL_RANGE: return levelView;
-        case FILTER_TYPE_TRIBE: return tribeView;
-        case FILTER_TYPE_RARITY: return rarityView;
+        // The bands, tribes and rarities are reached through their slots only.
         default: return nullptr;
     }
 }

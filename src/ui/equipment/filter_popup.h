@@ -62,7 +62,7 @@ public:
     void refreshAll();
     void checkInfoBlink();
     void onFilterChanged(platform::Ref* sender);
-    // The section testing that type; none when the kind has no such section.
+    // The section of a grade, class, main-type or core slot; none for any other type or an empty slot.
     FilterView* getFilterView(E_FILTER_TYPE type) const;
     platform::Sprite* createTitleBar(const std::string& title, std::function<void(bool)> onAll);
     static bool checkCondition(E_FILTER_CONDITION condition, int value, int x);
@@ -72,7 +72,7 @@ public:
     void initEquipmentFilter();
     void initDataChipFilter();
     // The owned pieces matching the row, in the player state's order, stored or not. Needs no
-    // popup; an invalid row raises one alert and matches nothing.
+    // popup; an invalid row raises the alert once per piece it is tried on and matches nothing.
     static platform::RefVector<InfoEquip> getFilteredInfo(const FilterData& row);
     // Row by row; a piece matching two rows is listed twice.
     static platform::RefVector<InfoEquip> getFilteredInfo(const std::vector<FilterData>& rows);
@@ -101,10 +101,10 @@ public:
     static platform::RefVector<InfoMonster> getFilteredMonInfo(const FilterData& row);
     static platform::RefVector<InfoMonster> getFilteredMonInfo(const std::vector<FilterData>& rows);
     // Each record passing the checked rows once, in no particular order; empty while nothing is
-    // checked. The records stay the player state's.
-    std::vector<InfoUnit*> getAllFilteredUnitInfo() const;
-    std::vector<InfoUnit*> getAllFilteredSupporterInfo() const;
-    std::vector<InfoMonster*> getAllFilteredMonInfo() const;
+    // checked. The records stay the player state's; the list holds a reference to each.
+    platform::RefVector<InfoUnit> getAllFilteredUnitInfo() const;
+    platform::RefVector<InfoUnit> getAllFilteredSupporterInfo() const;
+    platform::RefVector<InfoMonster> getAllFilteredMonInfo() const;
 
     E_FILFTER getKind() const { return kind; }
     platform::Scale9Sprite* getBackground() const { return background; }
@@ -130,6 +130,8 @@ private:
     // Places a section under the previous one (or at the top) with its title bar, and fills it.
     FilterView* addSection(const char* titleKey, E_FILTER_TYPE type, const std::vector<FilterData>& rows);
     void selectOnlyMainTypes(int first, int last);
+    // The hero and supporter sections; they differ in the number of evolution bands.
+    void initHeroSections(int evolutionBands);
     // The built sections in slot order.
     std::vector<FilterView*> builtSections() const;
 

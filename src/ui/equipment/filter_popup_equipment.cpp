@@ -36,7 +36,7 @@ std::vector<FilterData> equipTypeRows(int first) {
     return rows;
 }
 
-// One alert for a row that fails the validity rule, however many records it was tried on.
+// Raised for every record an invalid row is tried on.
 void alertInvalidFilterRow(const FilterData& row) {
     PopupManager::getInstance()->showAlertPopup(
         PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"),
@@ -100,14 +100,12 @@ void FilterPopup::initDataChipFilter() { typeView = addSection("common_1242", FI
 platform::RefVector<InfoEquip> FilterPopup::getFilteredInfo(const FilterData& row) {
     platform::RefVector<InfoEquip> found;
     const bool valid = checkFilterCondition(row);
-    bool alerted = false;
     for (InfoEquip* piece : UserInfo::getInstance().getEquip()) {
         if (!piece) continue;
         const std::optional<int> x = pieceFilterValue(*piece, row);
         if (!x) continue;
         if (!valid) {
-            if (!alerted) alertInvalidFilterRow(row);
-            alerted = true;
+            alertInvalidFilterRow(row);
             continue;
         }
         if (checkCondition(row.condition, row.value, *x)) found.pushBack(piece);
@@ -170,13 +168,11 @@ platform::RefVector<InfoItem> FilterPopup::getFilteredDataChipInfo(const FilterD
     platform::RefVector<InfoItem> found;
     const EquipmentTables& tables = GameManager::getInstance().equipment();
     const bool valid = checkFilterCondition(row);
-    bool alerted = false;
     for (InfoItem* item : UserInfo::getInstance().getItem().records()) {
         const InfoEquipDataChip* chip = tables.GetInfoEquipDataChip(item->getIdx());
         if (!chip) continue;
         if (!valid) {
-            if (!alerted) alertInvalidFilterRow(row);
-            alerted = true;
+            alertInvalidFilterRow(row);
             continue;
         }
         const int x = row.type == FILTER_TYPE_EQUIP_TYPE ? chip->getTypeMain() : 0;

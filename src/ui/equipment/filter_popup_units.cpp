@@ -108,7 +108,7 @@ platform::RefVector<Record> unitRecordsJoined(const std::vector<FilterData>& row
 // Every record of a restricting section's result that is in all restricting sections' results,
 // once per table index, the first kept.
 template <class Record, class Joined>
-std::vector<Record*> unitRecordsInEverySection(std::initializer_list<const FilterView*> sections, Joined joined) {
+platform::RefVector<Record> unitRecordsInEverySection(std::initializer_list<const FilterView*> sections, Joined joined) {
     std::vector<platform::RefVector<Record>> results;
     for (const FilterView* view : sections) {
         const std::vector<FilterData> checked = view ? view->getCheckedDatas() : std::vector<FilterData>{};
@@ -123,27 +123,25 @@ std::vector<Record*> unitRecordsInEverySection(std::initializer_list<const Filte
             if (everywhere) gathered.emplace(record->getIdx(), record);
         }
     }
-    std::vector<Record*> accepted;
-    for (const auto& [index, record] : gathered) accepted.push_back(record);
+    platform::RefVector<Record> accepted;
+    for (const auto& [index, record] : gathered) accepted.pushBack(record);
     return accepted;
 }
 
 }  // namespace
 
-void FilterPopup::initUnitFilter() {
-    gradeView = addSection("common_882", FILTER_TYPE_EVOLUTION_RANGE, unitRangeRows(kUnitEvolutionRows, kEvolutionStep));
+void FilterPopup::initUnitFilter() { initHeroSections(kUnitEvolutionRows); }
+
+void FilterPopup::initSupporterFilter() { initHeroSections(kSupporterEvolutionRows); }
+
+void FilterPopup::initHeroSections(int evolutionBands) {
+    gradeView = addSection("common_882", FILTER_TYPE_EVOLUTION_RANGE, unitRangeRows(evolutionBands, kEvolutionStep));
     levelView = addSection("common_580", FILTER_TYPE_LEVEL_RANGE, unitRangeRows(kUnitLevelRows, kLevelStep));
     std::vector<FilterData> tribes;
     for (int tribe = 1; tribe <= kUnitTribes; ++tribe)
         tribes.push_back(unitFilterRow(GameManager::GetCharactetTribeName(tribe), tribe));
     tribeView = addSection("common_1388", FILTER_TYPE_TRIBE, tribes);
     classView = addSection("common_1422", FILTER_TYPE_CLASS, unitClassRows());
-}
-
-void FilterPopup::initSupporterFilter() {
-    initUnitFilter();
-    // One evolution band fewer than the heroes'.
-    if (gradeView) gradeView->setFilterData(FILTER_TYPE_EVOLUTION_RANGE, unitRangeRows(kSupporterEvolutionRows, kEvolutionStep));
 }
 
 void FilterPopup::initZuvuvorFilter() {
@@ -180,14 +178,14 @@ platform::RefVector<InfoMonster> FilterPopup::getFilteredMonInfo(const std::vect
     return unitRecordsJoined<InfoMonster>(rows, [](const FilterData& row) { return getFilteredMonInfo(row); });
 }
 
-std::vector<InfoUnit*> FilterPopup::getAllFilteredUnitInfo() const {
+platform::RefVector<InfoUnit> FilterPopup::getAllFilteredUnitInfo() const {
     return unitRecordsInEverySection<InfoUnit>({gradeView, levelView, tribeView, classView},
                                                [](const std::vector<FilterData>& rows) { return getFilteredUnitInfo(rows); });
 }
 
-std::vector<InfoUnit*> FilterPopup::getAllFilteredSupporterInfo() const { return getAllFilteredUnitInfo(); }
+platform::RefVector<InfoUnit> FilterPopup::getAllFilteredSupporterInfo() const { return getAllFilteredUnitInfo(); }
 
-std::vector<InfoMonster*> FilterPopup::getAllFilteredMonInfo() const {
+platform::RefVector<InfoMonster> FilterPopup::getAllFilteredMonInfo() const {
     return unitRecordsInEverySection<InfoMonster>({gradeView, levelView, rarityView, classView},
                                                   [](const std::vector<FilterData>& rows) { return getFilteredMonInfo(rows); });
 }

@@ -157,8 +157,8 @@ void EquipmentTransMaterialPopup::initUI() {
         selectBar->addChild(autoSelect);
         countX = barSize.width * 0.2f + autoSize.width / 2.0f + 10.0f;
     }
-    makeCountLabel = ui_nodes::label(ZubUtils::format(Language::Lang("common_2755").c_str(), 0), kEquipmentTransMaterialPopupFont, 24.0f,
-                                     platform::Color3B::WHITE);
+    // The placeholder until a recipe is drawn.
+    makeCountLabel = ui_nodes::label("n개 제작", kEquipmentTransMaterialPopupFont, 24.0f, platform::Color3B::WHITE);
     makeCountLabel->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
     makeCountLabel->setPosition(countX, barSize.height / 2.0f);
     selectBar->addChild(makeCountLabel);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@
 #include "platform/skeleton/track_entry.h"
 #include "platform/ui/scroll_view.h"
 #include "support/unanswered_replies.h"
+#include "platform/ui/table_view_cell.h"
+#include "toolkit/zub_grid_view.h"
+#include "ui/equipment/cell_filter.h"
+#include "ui/equipment/filter_popup.h"
+#include "ui/equipment/filter_view.h"
 
 namespace deck_test {
 namespace {
@@ -119,6 +125,43 @@ TEST_F(DeckViewTest, TheUnitListPutsNewSummonsThenSummonableHeroesFirst) {
 
     view->onClick_SortingBtn(nullptr);
     EXPECT_EQ(listOrder(), (std::vector<int>{5, 3, 6, 1, 2, 4}));
+}
+
+// The editor's filter button opens the HUD's hero filter; its confirm redraws the list with the
+// heroes of the checked band only, and a cleared filter brings the whole list back.
+TEST_F(DeckViewTest, TheHeroFilterNarrowsTheListWhenConfirmed) {
+    resources.writePng("res/ui/common/popup/common_popup_textbg_2.png", 700, 50);
+    for (const char* image : {"res/ui/common/popup/common_popup_check_bg.png", "res/ui/common/common_check_1.png",
+                              "res/ui/common/popup/common_popup_btn_1_off.png",
+                              "res/ui/common/popup/common_popup_btn_1_on.png"})
+        resources.writePng(image, 40, 40);
+    user().getCharacter(1)->setEvolution(6);
+    user().getCharacter(4)->setEvolution(10);
+    view->show(kDungeon, true);
+    ASSERT_EQ(listOrder().size(), 6u);
+    view->onClick_SortSettingBtn(nullptr);
+    FilterPopup* filter = FilterPopup::shared(FilterPopup::kDeckUnitSlot);
+    ASSERT_NE(filter, nullptr);
+    ASSERT_TRUE(filter->isVisible());
+    ASSERT_NE(filter->getGradeView(), nullptr);
+    // Row 1 of the evolution section is 6~10.
+    platform::TableViewCell* band = filter->getGradeView()->getGridView()->cellAtIndex(1);
+    ASSERT_NE(band, nullptr);
+    tapNode(band->getChildByName(CellFilter::kName));
+    platform::Director::getInstance()->step(0.0f);
+    ASSERT_FALSE(filter->isClearFilter());
+    tapNode(filter->getConfirmButton());
+    platform::Director::getInstance()->step(0.0f);
+    EXPECT_FALSE(filter->isVisible());
+    std::vector<int> shown = listOrder();
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<int>{1, 4}));
+
+    filter->showPopup();
+    tapNode(filter->getResetButton());
+    tapNode(filter->getConfirmButton());
+    platform::Director::getInstance()->step(0.0f);
+    EXPECT_EQ(listOrder().size(), 6u);
 }
 
 TEST_F(DeckViewTest, CreaturesListByRarityThenId) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,9 @@
 #include "platform/ui/scroll_view.h"
 #include "reward_generated.h"
 #include "shop_generated.h"
+#include "ui/cell_item.h"
 #include "ui/equipment/data_chip_fixture.h"
+#include "ui/equipment/data_chip_list_popup.h"
 #include "ui/equipment/data_chip_popup.h"
 #include "ui/equipment/equip_popup_fixture.h"
 #include "ui/popup_manager.h"
@@ -154,6 +157,7 @@ TEST_F(DataChipUpgradeTest, TheOptionPageListsTheKindsOfTheGradeAndTypeWithTheir
     EXPECT_FALSE(upgrade().getGradePage()->isVisible());
     EXPECT_EQ(textOf(upgrade().getCurrentOption()), "option40 5 (PVP)");
     EXPECT_EQ(textOf(upgrade().getOptionNote()), "common_2226 common_705");
+    EXPECT_EQ(upgrade().getOptionNote()->getColor(), platform::Color3B(94, 72, 50));
     EXPECT_EQ(textOf(upgrade().getChipName()), "item_2101");
     EXPECT_EQ(upgrade().getCostCell()->getRewardIndex(), kOptionScroll);
     EXPECT_EQ(upgrade().getCostCell()->getRewardCount(), 3);
@@ -390,6 +394,66 @@ TEST_F(DataChipUpgradeTest, ReachingTheTopGradeClosesThePopupWithTheOverlay) {
     ASSERT_TRUE(until([&] { return upgrade().getChip() == chip(2104); }));
     pass(2.5f);
     tap(upgrade().getResultClose());
+    EXPECT_FALSE(upgrade().isVisible());
+}
+
+// The information popup's grade button opens the page; each material button fills its own slot
+// from the HUD's chip list, and closing without a change leaves the information popup open.
+TEST_F(DataChipUpgradeTest, AMaterialButtonFillsOnlyItsSlotAndClosingUnchangedKeepsTheInformation) {
+    hold({{2121, 1}, {2101, 2}, {2111, 1}, {kRareScroll, 5}});
+    DataChipPopup* info = DataChipPopup::shared();
+    info->showPopup(chip(2121), 0u, 0, {});
+    tap(info->getGradeButton());
+    ASSERT_TRUE(upgrade().isVisible());
+    ASSERT_EQ(upgrade().getMode(), DataChipUpgradePopup::TYPE_GRADE);
+    DataChipListPopup* list = DataChipListPopup::shared();
+    const auto pickFor = [&](int slot, int chipIdx) {
+        tap(upgrade().getMaterialButton(slot));
+        ASSERT_TRUE(list->isVisible());
+        EXPECT_EQ(list->getSelectType(), DataChipListPopup::SELECT_MATERIAL);
+        CellItem* cell = nullptr;
+        for (CellItem* shown : list->getShownCells())
+            if (shown->getRewardIndex() == chipIdx) cell = shown;
+        ASSERT_NE(cell, nullptr) << chipIdx;
+        tap(cell->getButton());
+        tap(list->getSelectButton());
+        EXPECT_FALSE(list->isVisible());
+    };
+    pickFor(1, 2111);
+    EXPECT_EQ(upgrade().getMaterials(), (std::array<int, 3>{0, 2111, 0}));
+    EXPECT_EQ(textOf(upgrade().getMaterialLabel(1)), "option41 5 (PVP)");
+    EXPECT_EQ(textOf(upgrade().getMaterialLabel(0)), "common_1005");
+    pickFor(1, 2101);
+    EXPECT_EQ(upgrade().getMaterials(), (std::array<int, 3>{0, 2101, 0}));
+
+    tap(upgrade().getCloseButton());
+    EXPECT_FALSE(upgrade().isVisible());
+    EXPECT_TRUE(info->isVisible());
+    info->hidePopup();
+}
+
+// A second show replaces the callback: the change answered after it reaches only the new one.
+TEST_F(DataChipUpgradeTest, ASecondShowReplacesTheCallback) {
+    hold({{2101, 2}, {kOptionScroll, 5}});
+    int first = 0;
+    upgrade().showPopup(DataChipUpgradePopup::TYPE_OPTION, chip(2101), 0, 0, [&](int idx) { first = idx; });
+    upgrade().showPopup(DataChipUpgradePopup::TYPE_OPTION, chip(2101), 0, 0, [&](int idx) { changedTo = idx; });
+    answerOption(127, {proto::proto_resourceInfo(0, 2121, 1)});
+    tap(upgrade().getOptionButton());
+    ASSERT_TRUE(until([&] { return changedTo != 0; }));
+    EXPECT_EQ(changedTo, 2121);
+    EXPECT_EQ(first, 0);
+    pass(1.1f);
+    tap(upgrade().getResultClose());
+    upgrade().hidePopup();
+}
+
+// Without a chip nothing draws, but the popup still closes.
+TEST_F(DataChipUpgradeTest, WithoutAChipItToastsAndStillCloses) {
+    upgrade().showPopup(DataChipUpgradePopup::TYPE_OPTION, nullptr, 0, 0, {});
+    EXPECT_EQ(toastText(), "common_981");
+    ASSERT_TRUE(upgrade().isVisible());
+    tap(upgrade().getCloseButton());
     EXPECT_FALSE(upgrade().isVisible());
 }
 

@@ -101,12 +101,42 @@ TEST_F(EquipListPopupTest, ConditionsNarrowTheOwnedPiecesAndNoConditionListsThem
     EXPECT_EQ(list->getEmptyNotice(), nullptr);
     ASSERT_NE(cellOf(list, 8), nullptr);
 
+    // Without conditions every owned piece is listed, the excluded and the stored one too, in the
+    // same order: index 1210, 1203, then the pieces of 1202 by rare level.
     list->loadData({}, {});
-    std::vector<std::uint32_t> owned;
-    for (const InfoEquip* piece : user().getEquip()) owned.push_back(piece->getUniqueId());
-    EXPECT_EQ(owned.size(), 8u);
-    EXPECT_EQ(idsOf(list->getListed()), owned);
+    const std::vector<std::uint32_t> listed = idsOf(list->getListed());
+    ASSERT_EQ(listed.size(), 8u);
+    EXPECT_EQ(std::vector<std::uint32_t>(listed.begin(), listed.begin() + 4), (std::vector<std::uint32_t>{8, 5, 3, 2}));
     list->hidePopup();
+}
+
+TEST_F(EquipListPopupTest, ARequiredCountAboveOneStopsTicksAtTheLimitAndNoneLeavesConfirmOpen) {
+    EquipListPopup* list = open();
+    list->requiredCount = 3;
+    list->loadData({}, {});
+    EXPECT_FALSE(list->getConfirmButton()->isEnabled());
+    for (std::uint32_t id : {1u, 2u, 3u}) touch(list, id);
+    EXPECT_TRUE(list->getConfirmButton()->isEnabled());
+    touch(list, 4);
+    EXPECT_EQ(idsOf(list->getTicked()), (std::vector<std::uint32_t>{1, 2, 3}));
+    EXPECT_FALSE(cellOf(list, 4)->getSelect());
+    touch(list, 2);
+    EXPECT_FALSE(list->getConfirmButton()->isEnabled());
+    touch(list, 4);
+    EXPECT_EQ(idsOf(list->getTicked()), (std::vector<std::uint32_t>{1, 3, 4}));
+    list->hidePopup();
+
+    int calls = 0;
+    std::vector<std::uint32_t> received{99};
+    list = open([&](const platform::RefVector<InfoEquip>& picked) {
+        ++calls;
+        received = idsOf(picked);
+    });
+    list->loadData({}, {});
+    EXPECT_TRUE(list->getConfirmButton()->isEnabled());
+    tap(list->getConfirmButton());
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(received.empty());
 }
 
 TEST_F(EquipListPopupTest, AListWithNothingShowsOneNoticeAcrossLoads) {
@@ -185,6 +215,14 @@ TEST_F(EquipListPopupTest, InfoModeOpensADetailPopupWhoseHidingRedrawsTheGrid) {
     EXPECT_EQ(listDetail(), nullptr);
     EXPECT_TRUE(shows(cellOf(list, 8)->getParts().blind));
 
+    // A worn piece opens too, with its equip button enabled since it is not ticked.
+    user().getEquip(2)->setWearer(101);
+    list->getGridView()->reloadData();
+    touch(list, 2);
+    ASSERT_NE(listDetail(), nullptr);
+    EXPECT_TRUE(listDetail()->getEquipButton()->isEnabled());
+    listDetail()->hidePopup();
+
     tap(list->getBackButton());
     EXPECT_FALSE(list->isInfoMode());
     EXPECT_TRUE(list->getConfirmButton()->isVisible());
@@ -208,7 +246,7 @@ TEST_F(EquipListPopupTest, ConfirmHandsOverTheTickedPiecesAndRemovesTheList) {
     // Closing hands nothing over.
     list = openForSource([&](const platform::RefVector<InfoEquip>&) { ++calls; });
     touch(list, 8);
-    tap(list->getPanel()->getChildByName("CLOSE"));
+    tap(list->getPanel()->getChildByName(EquipListPopup::kCloseMenuName)->getChildByName("CLOSE"));
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(GameSceneUI::getInstance()->getPopup(EquipListPopup::kName), nullptr);
 }

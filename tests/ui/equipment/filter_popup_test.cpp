@@ -158,7 +158,24 @@ TEST_F(FilterPopupTest, CountsFollowTheStorageFlagAndAddHeldChips) {
         user().setItem(index, static_cast<std::uint32_t>(held));
     }
     // Row 1 of the chip section is main type 1.
-    EXPECT_EQ(textOf(cellOf(shown(FilterPopup::kInventoryListSlot)->getTypeView(), 1)->getSubLabel()), "(5)");
+    FilterPopup* chips = shown(FilterPopup::kInventoryListSlot);
+    EXPECT_EQ(textOf(cellOf(chips->getTypeView(), 1)->getSubLabel()), "(5)");
+
+    // The chip filter lists the chips of the checked main type, held or not.
+    tap(cellOf(chips->getTypeView(), 1));
+    std::vector<int> passed;
+    for (const InfoItem* item : chips->getAllFilteredDataChipInfo()) passed.push_back(item->getIdx());
+    std::sort(passed.begin(), passed.end());
+    EXPECT_EQ(passed, (std::vector<int>{21, 22, 23}));
+    tap(cellOf(chips->getTypeView(), 0));
+    EXPECT_EQ(chips->getAllFilteredDataChipInfo().size(), 3u) << "main type 0 has no chip";
+    chips->clearFilter();
+
+    soundsPlayed();
+    const int quiet = soundsPlayed();
+    EXPECT_TRUE(FilterPopup::getFilteredDataChipInfo(row(FILTER_TYPE_EQUIP_TYPE, FILTER_CONDITION_AT_LEAST, 0)).empty());
+    EXPECT_EQ(soundsPlayed() - quiet, 3) << "the alert is raised for each chip tried";
+    PopupManager::getInstance()->hideAlertPopup();
 }
 
 TEST_F(FilterPopupTest, SectionsJoinTheirCheckedRowsAndEverySectionWithOneMustHold) {
@@ -201,6 +218,15 @@ TEST_F(FilterPopupTest, SectionsJoinTheirCheckedRowsAndEverySectionWithOneMustHo
     EXPECT_TRUE(allCheckShown(classes));
     tap(cellOf(classes, 3));
     EXPECT_FALSE(allCheckShown(classes));
+
+    // The close button hides and keeps the rows; the next show draws them checked again.
+    tap(filter->getBackground()->getChildByName("CLOSE"));
+    EXPECT_FALSE(filter->isVisible());
+    EXPECT_EQ(applied, 0);
+    filter->showPopup();
+    EXPECT_EQ(grades->getCheckedDatas().size(), 2u);
+    EXPECT_TRUE(cellOf(grades, 5)->isChecked());
+    EXPECT_EQ(filter->getInfoLabel()->getTag(), FilterPopup::kInfoBlinking);
 
     tap(filter->getResetButton());
     EXPECT_TRUE(filter->isClearFilter());
@@ -246,7 +272,7 @@ TEST_F(FilterPopupTest, TheAllCheckChecksItsSectionAndThePartsSelectionIsPutBack
     filter->clearFilter();
 }
 
-TEST_F(FilterPopupTest, ASingleRowFiltersWithoutAPopupAndAnInvalidRowAlertsOncePerCall) {
+TEST_F(FilterPopupTest, ASingleRowFiltersWithoutAPopupAndAnInvalidRowAlertsForEachPieceTried) {
     addRecord(3001, 1, 2, 5);
     for (std::uint32_t id = 1; id <= 7; ++id) own(3001, id, 5)->setReinforceLevel(static_cast<int>(7 - id));
     std::vector<std::uint32_t> below;
@@ -266,7 +292,7 @@ TEST_F(FilterPopupTest, ASingleRowFiltersWithoutAPopupAndAnInvalidRowAlertsOnceP
     soundsPlayed();
     const int quiet = soundsPlayed();
     EXPECT_TRUE(FilterPopup::getFilteredInfo(row(FILTER_TYPE_EQUIP_TYPE, FILTER_CONDITION_GREATER, 2)).empty());
-    EXPECT_EQ(soundsPlayed() - quiet, 1) << "one alert for seven pieces";
+    EXPECT_EQ(soundsPlayed() - quiet, 7) << "the alert is raised for each of the seven pieces tried";
     PopupManager* popups = PopupManager::getInstance();
     ASSERT_TRUE(popups->isAlertPopup());
     EXPECT_EQ(textOf(popups->getAlertTitleLable()) + "|" + textOf(popups->getAlertContentLable()),

@@ -95,10 +95,10 @@ protected:
         view->setAllDatas(rows);
         view->redrawCells();
     }
-    template <class Record>
-    static std::vector<int> idsOf(const std::vector<Record*>& records) {
+    template <class Records>
+    static std::vector<int> idsOf(const Records& records) {
         std::vector<int> ids;
-        for (const Record* record : records) ids.push_back(record->getIdx());
+        for (const auto* record : records) ids.push_back(record->getIdx());
         std::sort(ids.begin(), ids.end());
         return ids;
     }
@@ -147,6 +147,26 @@ TEST_F(UnitFilterTest, EachKindBuildsItsSectionsOnTheFirstShowAndHidesTheInfoBar
     }
 }
 
+// The band, tribe and rarity sections are reached through their slots only, even where the slot is filled.
+TEST_F(UnitFilterTest, FilterViewGivesOnlyTheGradeClassTypeAndCoreSlots) {
+    FilterPopup* heroes = shown(FilterPopup::kDeckUnitSlot);
+    FilterPopup* creatures = shown(FilterPopup::kDeckCreatureSlot);
+    ASSERT_NE(heroes->getLevelView(), nullptr);
+    ASSERT_NE(heroes->getTribeView(), nullptr);
+    ASSERT_NE(creatures->getRarityView(), nullptr);
+    ASSERT_EQ(heroes->getGradeView()->getFilterType(), FILTER_TYPE_EVOLUTION_RANGE);
+    for (FilterPopup* filter : {heroes, creatures}) {
+        for (E_FILTER_TYPE type : {FILTER_TYPE_EVOLUTION_RANGE, FILTER_TYPE_REINFORCE, FILTER_TYPE_LEVEL_RANGE,
+                                   FILTER_TYPE_TRIBE, FILTER_TYPE_RARITY, FILTER_TYPE_EQUIP_TYPE, FILTER_TYPE_CORE}) {
+            SCOPED_TRACE(type);
+            EXPECT_EQ(filter->getFilterView(type), nullptr);
+        }
+        EXPECT_EQ(filter->getFilterView(FILTER_TYPE_GRADE), filter->getGradeView());
+        EXPECT_EQ(filter->getFilterView(FILTER_TYPE_CLASS), filter->getClassView());
+        EXPECT_NE(filter->getClassView(), nullptr);
+    }
+}
+
 TEST_F(UnitFilterTest, CheckedRowsJoinWithinASectionAndEveryRestrictingSectionMustHold) {
     const struct {
         const char* what;
@@ -180,6 +200,14 @@ TEST_F(UnitFilterTest, CheckedRowsJoinWithinASectionAndEveryRestrictingSectionMu
     FilterPopup* supporters = shown(FilterPopup::kDeckSupporterSlot);
     supporters->getGradeView()->checkAll(true);
     EXPECT_EQ(idsOf(supporters->getAllFilteredSupporterInfo()), (std::vector<int>{1, 2, 3}));
+    // The result holds a reference to each record for as long as it lives.
+    const InfoUnit* first = user().getCharacter().front();
+    const unsigned held = first->getReferenceCount();
+    {
+        const platform::RefVector<InfoUnit> passed = supporters->getAllFilteredSupporterInfo();
+        EXPECT_EQ(first->getReferenceCount(), held + 1);
+    }
+    EXPECT_EQ(first->getReferenceCount(), held);
 }
 
 TEST_F(UnitFilterTest, RowCountsCountTheWholeListWhateverOtherSectionsHoldChecked) {

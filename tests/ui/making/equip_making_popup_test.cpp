@@ -368,6 +368,19 @@ TEST_F(EquipMakingPopupTest, WithoutThePlayableAnimationTheResultsShowAtTheRunsE
     RewardPopup::shared()->hidePopup();
 }
 
+// A relic is made from the relic parts: the counter and the count read item 502, not 501.
+TEST_F(EquipMakingPopupTest, ARelicTargetCountsRelicParts) {
+    InfoMaking* recipe = addRecipe(1, 1, 100, 2, 5);
+    setGold(1000);
+    addItem(501, 9);
+    addItem(502, 3);
+    EquipMakingPopup* popup = openPopup(recipe);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getPartsLabel()->getString(), "3 / 2");
+    EXPECT_EQ(popup->getExpectMakingCount(), 1u);
+    popup->onClick_CloseBtn(nullptr);
+}
+
 TEST_F(EquipMakingPopupTest, PicksAreInjectedFirstAndARarePickWarnsInTheConfirmation) {
     InfoMaking* recipe = addRecipe(2, 0, 100, 1);
     own(10)->setCoreType(EQUIP_CORE::HIGH_MATERIAL);

@@ -121,6 +121,18 @@ protected:
     InfoMaking* recipe = nullptr;
 };
 
+// Shown before its recipe is given, the popup draws nothing of a recipe and keeps its placeholders.
+TEST_F(TransMaterialTest, BeforeItsRecipeThePopupKeepsItsPlaceholders) {
+    if (GameSceneUI::getInstance() == nullptr) openScene();
+    EquipmentTransMaterialPopup* popup = EquipmentTransMaterialPopup::create();
+    ASSERT_NE(popup, nullptr);
+    GameSceneUI::getInstance()->addPopup(popup, true);
+    EXPECT_EQ(popup->getName(), "EquipmentTransMaterialPopup");
+    EXPECT_EQ(popup->getMakeCountLabel()->getString(), "n개 제작");
+    EXPECT_TRUE(popup->getCellList().empty());
+    popup->onClick_CloseBtn(nullptr);
+}
+
 TEST_F(TransMaterialTest, ListsOnlyFreeGradeFivePiecesOfTheMainTypeInRowsOfFive) {
     ownSixAndTheIneligible();
     resources.writePng(GameManager::GetItemIconPath(kSecondItem, false), 40, 40);
