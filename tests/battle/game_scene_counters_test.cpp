@@ -1011,27 +1011,37 @@ protected:
         GameManager::getInstance().story().mainEventList.clear();
         platform::Director::getInstance()->setDisplayStats(false);
         UserInfo::getInstance().setPrevMainQuestAutoState(false);
+        if (!questCells.empty()) {
+            scene()->mainObjectCells.clear();
+            for (CellMainObject* cell : questCells) cell->removeFromParent();
+            questCells.clear();
+        }
+        questRecords.clear();
         GameSceneCountersTest::TearDown();
     }
+
+    platform::RefVector<InfoMainObject> questRecords;
+    std::vector<CellMainObject*> questCells;
 
     static std::vector<int>& offersOpened() {
         static std::vector<int> opened;
         return opened;
     }
-    // The field's cells of main objects 4 and 5, both of quest 31, with their markers drawn.
-    void placeQuestObjects(platform::RefVector<InfoMainObject>& records, std::vector<CellMainObject*>& cells) {
+    // The field's cells of main objects 4 and 5, both of quest 31, with their markers drawn; the
+    // fixture takes them off the field again, also after a failed assertion.
+    void placeQuestObjects() {
         for (int idx : {4, 5}) {
             auto* record = new InfoMainObject();
             record->setIdx(idx);
             record->setQuestIdx(31);
-            records.pushBack(record);
+            questRecords.pushBack(record);
             record->release();
             CellMainObject* cell = CellMainObject::create();
             ASSERT_NE(cell, nullptr);
             cell->setInfo(record);
             scene()->getFieldGround()->addChild(cell);
             scene()->mainObjectCells.pushBack(cell);
-            cells.push_back(cell);
+            questCells.push_back(cell);
         }
         scene()->drawFieldEvent();
     }
@@ -1228,9 +1238,8 @@ TEST_F(GameSceneMainQuestFinishTest, AKillThatReachesTheMainQuestsGoalMovesTheFi
     UserInfo& user = UserInfo::getInstance();
     user.mainQuestIdx = 31;
     user.mainQuestCount = 0;
-    platform::RefVector<InfoMainObject> records;
-    std::vector<CellMainObject*> cells;
-    ASSERT_NO_FATAL_FAILURE(placeQuestObjects(records, cells));
+    ASSERT_NO_FATAL_FAILURE(placeQuestObjects());
+    const std::vector<CellMainObject*>& cells = questCells;
     ASSERT_NE(cells[1]->getMarker(), nullptr);
     EXPECT_EQ(cells[1]->getMarker()->getTag(), CellMainObject::kMarkerNone);
 
@@ -1240,8 +1249,6 @@ TEST_F(GameSceneMainQuestFinishTest, AKillThatReachesTheMainQuestsGoalMovesTheFi
     EXPECT_EQ(user.mainQuestCount, 1);
     EXPECT_EQ(cells[1]->getMarker()->getTag(), CellMainObject::kMarkerComplete);
     EXPECT_TRUE(cells[1]->getMarker()->isVisible());
-    scene()->mainObjectCells.clear();
-    for (CellMainObject* cell : cells) cell->removeFromParent();
 }
 
 TEST_F(GameSceneMainQuestFinishTest, TheMissionTabsTestButtonsMoveTheFieldsQuestMarkers) {
@@ -1263,9 +1270,8 @@ TEST_F(GameSceneMainQuestFinishTest, TheMissionTabsTestButtonsMoveTheFieldsQuest
     UserInfo& user = UserInfo::getInstance();
     user.mainQuestIdx = 31;
     user.mainQuestCount = 0;
-    platform::RefVector<InfoMainObject> records;
-    std::vector<CellMainObject*> cells;
-    ASSERT_NO_FATAL_FAILURE(placeQuestObjects(records, cells));
+    ASSERT_NO_FATAL_FAILURE(placeQuestObjects());
+    const std::vector<CellMainObject*>& cells = questCells;
     ASSERT_NE(cells[0]->getMarker(), nullptr);
     EXPECT_EQ(cells[0]->getMarker()->getTag(), CellMainObject::kMarkerTarget);
     EXPECT_EQ(cells[1]->getMarker()->getTag(), CellMainObject::kMarkerNone);
@@ -1283,8 +1289,6 @@ TEST_F(GameSceneMainQuestFinishTest, TheMissionTabsTestButtonsMoveTheFieldsQuest
     missions->onClick_Test(button);
     EXPECT_EQ(user.mainQuestIdx, 1);
     EXPECT_FALSE(cells[1]->getMarker()->isVisible());
-    scene()->mainObjectCells.clear();
-    for (CellMainObject* cell : cells) cell->removeFromParent();
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "features/world_map/world_map_popup.h"
 #include "platform/actions/actions.h"
 #include "platform/scene/sprite.h"
-#include "ui/hud_shared_popup.h"
 
 namespace {
 
@@ -67,7 +66,6 @@ bool WorldMapTile::initUI() {
 }
 
 void WorldMapTile::redraw(bool) {
-    if (popup == nullptr) popup = hudPrebuiltPopup<WorldMapPopup>("WorldMapPopup");
     if (popup == nullptr || record == nullptr || record->getTileNum() == 0) return;
     if (record->getFieldType() == kHiddenField) {
         setVisible(false);
