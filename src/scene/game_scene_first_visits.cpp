@@ -36,22 +36,27 @@ bool shownInTown(const InfoWorldMap* shown, int townIdx) {
     return town != nullptr && shownAt(shown, town->getWorldX(), town->getWorldY());
 }
 
+// The field shown for the first time is the given town's.
+bool firstVisitOfTown(const GameScene& scene, const InfoWorldMap* shown, int townIdx) {
+    return scene.getCurrentFieldNew() && scene.getCurrentFieldType() == kFirstVisitTownField && shownInTown(shown, townIdx);
+}
+
 }  // namespace
 
 bool GameScene::isFirstBeachTown() const {
-    return getCurrentFieldNew() && getCurrentFieldType() == kFirstVisitTownField && shownInTown(currentWorldMap, kBeachTown);
+    return firstVisitOfTown(*this, currentWorldMap, kBeachTown);
 }
 
 bool GameScene::isFirstRuverivTower() const {
-    return getCurrentFieldNew() && getCurrentFieldType() == kFirstVisitTownField && shownInTown(currentWorldMap, kRuverivTown);
+    return firstVisitOfTown(*this, currentWorldMap, kRuverivTown);
 }
 
 bool GameScene::isFirstPetFarm() const {
-    return getCurrentFieldNew() && getCurrentFieldType() == kFirstVisitTownField && shownInTown(currentWorldMap, kPetFarmTown);
+    return firstVisitOfTown(*this, currentWorldMap, kPetFarmTown);
 }
 
 bool GameScene::isFirstDefense() const {
-    return getCurrentFieldNew() && getCurrentFieldType() == kFirstVisitTownField && shownInTown(currentWorldMap, kDefenseTown);
+    return firstVisitOfTown(*this, currentWorldMap, kDefenseTown);
 }
 
 bool GameScene::isFirstDungeonEntry() const {
