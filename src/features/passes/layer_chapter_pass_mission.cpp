@@ -49,6 +49,8 @@ constexpr int kChapterPassTakenBefore = 8;
 constexpr int kChapterPassNotReady = 10;
 constexpr float kChapterPassPitchGap = 4.0f;
 constexpr float kRewardButtonSize = 0.76f;
+// The close button's centre, in from the top-right corner.
+constexpr float kCloseInset = 10.0f;
 const platform::Color3B kChapterPassLight(247, 245, 235);
 const platform::Color3B kChapterPassBrown(94, 72, 50);
 const platform::Color3B kChapterPassYellow(246, 206, 44);
@@ -372,8 +374,7 @@ void LayerChapterPassMission::initUI() {
     if (closeButton != nullptr) {
         closeButton->actionScale(0.1f, 1.0f, 0.9f, 1.0f);
         closeButton->setAnchorPoint(kMiddle);
-        const platform::Size size = closeButton->getContentSize();
-        closeButton->setPosition(width - 10.0f - size.width / 2.0f, height - 10.0f - size.height / 2.0f);
+        closeButton->setPosition(width - kCloseInset, height - kCloseInset);
         addChild(closeButton, 4);
     }
 

@@ -282,7 +282,7 @@ TEST_F(ChapterPassMissionTest, MoreMissionsAddRowsAndFewerHideTheSpareOnes) {
 
 }  // namespace
 
-TEST_F(ChapterPassMissionTest, TheRewardButtonIsSizedToItsPictureAndTheTitleStandsBesideIt) {
+TEST_F(ChapterPassMissionTest, TheRewardButtonIsSizedToItsPictureAndTheCloseButtonSitsInTheCorner) {
     resources.writePng("res/ui/equip/equip_icon_bg_hexagon_5.png", 100, 120);
     LayerChapterPassMission* screen = openPass();
     ASSERT_NE(screen, nullptr);
@@ -299,4 +299,10 @@ TEST_F(ChapterPassMissionTest, TheRewardButtonIsSizedToItsPictureAndTheTitleStan
     EXPECT_EQ(cell->getRewardIcon()->getPosition(), platform::Vec2(38.0f, 45.6f));
     EXPECT_EQ(cell->getRewardAmount()->getPosition(), platform::Vec2(76.0f * 0.9f, 10.0f));
     EXPECT_FLOAT_EQ(cell->getMissionLabel()->getPositionX(), 100.0f + 38.0f + 30.0f);
+
+    // The close button is centred 10 in from the screen's top-right corner.
+    ASSERT_NE(screen->getCloseButton(), nullptr);
+    EXPECT_EQ(screen->getCloseButton()->getAnchorPoint(), platform::Vec2(0.5f, 0.5f));
+    EXPECT_EQ(screen->getCloseButton()->getPosition(),
+              platform::Vec2(screen->getContentSize().width - 10.0f, screen->getContentSize().height - 10.0f));
 }
